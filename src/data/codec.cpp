@@ -1,0 +1,78 @@
+#include "data/codec.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "data/encoded.h"
+
+namespace keel::data {
+
+std::string Codec::entryName(const void*, std::size_t number) const { return fmt::format("entry {}", number); }
+
+RecordCodec::RecordCodec(std::string_view names, std::vector<Field> fields, void (*check)(const void*))
+    : fields_(std::move(fields)), check_(check) {
+  const std::vector<std::string_view> parts = split(names, ',');
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    std::string_view name = parts[i];
+    if (name.starts_with(' ')) name.remove_prefix(1);
+    if (name.ends_with('_')) name.remove_suffix(1);
+    fields_[i].name = name;
+    required_[i] = !fields_[i].optional;
+  }
+}
+
+Slot RecordCodec::member(void* value, std::string_view name, Progress& progress) const {
+  // Files mostly keep the order of the struct, so that is tried first.
+  std::size_t index = progress.count;
+  if (index >= fields_.size() || fields_[index].name != name) {
+    index = static_cast<std::size_t>(std::ranges::find(fields_, name, &Field::name) - fields_.begin());
+    if (index == fields_.size()) throw DataError("unknown field");
+  }
+  if (progress.seen[index]) throw DataError("repeated field");
+  progress.seen[index] = true;
+  return {static_cast<char*>(value) + fields_[index].offset, fields_[index].codec};
+}
+
+void RecordCodec::close(void* value, const Progress& progress) const {
+  if (const auto missing = required_ & ~progress.seen; missing.any()) {
+    std::size_t index = 0;
+    while (!missing[index]) ++index;
+    throw DataError(fmt::format("{}: missing field", fields_[index].name));
+  }
+  if (check_) check_(value);
+}
+
+void RecordCodec::write(const void* value, JsonWriter& out) const {
+  out.beginRecord();
+  for (const Field& field : fields_) writeField(field, value, out);
+  out.endRecord();
+}
+
+void RecordCodec::writeRow(const void* value, bool draft, JsonWriter& out) const {
+  if (fields_.size() == 2 && fields_[0].name == "key" && fields_[1].name == "value") {
+    return fields_[1].codec->write(static_cast<const char*>(value) + fields_[1].offset, out);
+  }
+  out.beginRecord();
+  for (const Field& field : fields_) {
+    if (field.name != "key") writeField(field, value, out);
+  }
+  if (draft) out.key("draft").boolean(true);
+  out.endRecord();
+}
+
+void RecordCodec::writeField(const Field& field, const void* record, JsonWriter& out) const {
+  const void* value = static_cast<const char*>(record) + field.offset;
+  if (!field.codec->absent(value)) field.codec->write(value, out.key(field.name));
+}
+
+namespace detail {
+
+void refuseRange(std::int64_t number) { throw DataError(fmt::format("{} is out of range", number)); }
+
+void refuseLength(std::size_t wanted) { throw DataError(fmt::format("the list must hold {} entries", wanted)); }
+
+int numberKey(std::string_view name) { return parseInt(name); }
+
+}  // namespace detail
+}  // namespace keel::data

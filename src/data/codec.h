@@ -1,0 +1,327 @@
+#pragma once
+
+// How C++ types are read from JSON and written back. Row types need only KEEL_FIELDS, at the end of this file.
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "data/error.h"
+#include "data/json_writer.h"
+
+namespace keel::data {
+
+enum class Token { Null, Boolean, Integer, Real, Text, List, Record };
+
+class Codec;
+
+/// A place for one value, and the codec that knows its type. Without a codec it is no place.
+struct Slot {
+  void* value = nullptr;
+  const Codec* codec = nullptr;
+};
+
+inline constexpr std::size_t kMaxFields = 256;
+
+/// How far the reader has come in one list or record.
+struct Progress {
+  std::size_t count = 0;  ///< The entries or members begun before the present one.
+  std::bitset<kMaxFields> seen;
+};
+
+/// Fills values of one C++ type as the reader meets their JSON. What is refused throws DataError.
+class Codec {
+ public:
+  /// What a value must be, for error messages: "a whole number".
+  virtual std::string expected() const = 0;
+  /// Where a value that begins with this token goes; no place if the type is wrong.
+  virtual Slot open(void* value, Token token) const = 0;
+  virtual void write(const void* value, JsonWriter& out) const = 0;
+  /// Whether an optional field is left out.
+  virtual bool absent(const void* /*value*/) const { return false; }
+
+  virtual void setBoolean(void* /*value*/, bool /*flag*/) const {}
+  virtual void setInteger(void* /*value*/, std::int64_t /*number*/) const {}
+  virtual void setReal(void* /*value*/, double /*number*/) const {}
+  virtual void setText(void* /*value*/, std::string_view /*text*/) const {}
+  virtual Slot entry(void* /*value*/, std::size_t /*index*/) const { return {}; }
+  virtual Slot member(void* /*value*/, std::string_view /*name*/, Progress& /*progress*/) const { return {}; }
+  virtual void close(void* /*value*/, const Progress& /*progress*/) const {}
+  /// What an error message calls the entry of a list that is being read, counted from 1.
+  virtual std::string entryName(const void* value, std::size_t number) const;
+
+ protected:
+  ~Codec() = default;
+};
+
+/// A codec whose values all begin with the same token.
+template <Token Kind>
+class CodecFor : public Codec {
+ public:
+  Slot open(void* value, Token token) const final { return token == Kind ? Slot{value, this} : Slot{}; }
+
+ protected:
+  ~CodecFor() = default;
+};
+
+/// The codec of a struct, made by KEEL_FIELDS.
+class RecordCodec final : public CodecFor<Token::Record> {
+ public:
+  struct Field {
+    std::size_t offset;
+    const Codec* codec;
+    bool optional;
+    std::string_view name = {};
+  };
+
+  RecordCodec(std::string_view names, std::vector<Field> fields, void (*check)(const void*));
+
+  std::string expected() const override { return "a record"; }
+  Slot member(void* value, std::string_view name, Progress& progress) const override;
+  void close(void* value, const Progress& progress) const override;
+  void write(const void* value, JsonWriter& out) const override;
+  /// Writes a row of a table, whose key stands before it. See Table for the fields `key` and `value`.
+  void writeRow(const void* value, bool draft, JsonWriter& out) const;
+
+ private:
+  void writeField(const Field& field, const void* record, JsonWriter& out) const;
+
+  std::vector<Field> fields_;
+  std::bitset<kMaxFields> required_;
+  void (*check_)(const void*);
+};
+
+/// Specialised for every type that a table may hold.
+template <class T>
+class CodecOf;
+
+template <class T>
+concept Record = requires {
+  recordCodec(std::type_identity<T>{});
+};
+
+template <class T>
+const Codec& codecOf() {
+  if constexpr (Record<T>) {
+    return recordCodec(std::type_identity<T>{});
+  } else {
+    static constexpr CodecOf<T> kCodec{};
+    return kCodec;
+  }
+}
+
+template <class T>
+Slot slotOf(T& value) {
+  return {&value, &codecOf<T>()};
+}
+
+template <class T>
+void writeJson(const T& value, JsonWriter& out) {
+  codecOf<T>().write(&value, out);
+}
+
+/// Fills a slot from JSON. An error names `source`, then the row and the field.
+void readJson(std::string_view json, std::string_view source, Slot target);
+
+template <class T>
+T readJson(std::string_view json, std::string_view source) {
+  T value{};
+  readJson(json, source, slotOf(value));
+  return value;
+}
+
+namespace detail {
+
+template <class T>
+T& as(void* value) {
+  return *static_cast<T*>(value);
+}
+
+template <class T>
+const T& as(const void* value) {
+  return *static_cast<const T*>(value);
+}
+
+[[noreturn]] void refuseRange(std::int64_t number);
+[[noreturn]] void refuseLength(std::size_t wanted);
+int numberKey(std::string_view name);
+
+template <class List>
+void writeList(const List& list, JsonWriter& out) {
+  out.beginList();
+  for (const auto& entry : list) writeJson(entry, out);
+  out.endList();
+}
+
+template <class T>
+inline constexpr bool kOptional = false;
+template <class T>
+inline constexpr bool kOptional<std::optional<T>> = true;
+
+template <class Type, class... Members>
+RecordCodec describe(const Type& probe, std::string_view names, const Members&... members) {
+  static_assert(sizeof...(members) <= kMaxFields);
+  void (*check)(const void*) = nullptr;
+  if constexpr (requires { probe.check(); }) check = [](const void* value) { as<Type>(value).check(); };
+  [[maybe_unused]] const auto* start = reinterpret_cast<const char*>(&probe);
+  return {names,
+          {{static_cast<std::size_t>(reinterpret_cast<const char*>(&members) - start), &codecOf<Members>(),
+            kOptional<Members>}...},
+          check};
+}
+
+}  // namespace detail
+
+template <>
+class CodecOf<bool> final : public CodecFor<Token::Boolean> {
+  std::string expected() const override { return "true or false"; }
+  void setBoolean(void* value, bool flag) const override { detail::as<bool>(value) = flag; }
+  void write(const void* value, JsonWriter& out) const override { out.boolean(detail::as<bool>(value)); }
+};
+
+/// Whole numbers, and enumerations stored as their numbers.
+template <class T>
+requires std::is_integral_v<T> || std::is_enum_v<T>
+class CodecOf<T> final : public CodecFor<Token::Integer> {
+  std::string expected() const override { return "a whole number"; }
+  void setInteger(void* value, std::int64_t number) const override {
+    const T narrowed = static_cast<T>(number);
+    if (static_cast<std::int64_t>(narrowed) != number) detail::refuseRange(number);
+    detail::as<T>(value) = narrowed;
+  }
+  void write(const void* value, JsonWriter& out) const override {
+    out.integer(static_cast<std::int64_t>(detail::as<T>(value)));
+  }
+};
+
+template <>
+class CodecOf<double> final : public Codec {
+  std::string expected() const override { return "a number"; }
+  Slot open(void* value, Token token) const override {
+    return token == Token::Integer || token == Token::Real ? Slot{value, this} : Slot{};
+  }
+  void setInteger(void* value, std::int64_t number) const override { setReal(value, static_cast<double>(number)); }
+  void setReal(void* value, double number) const override { detail::as<double>(value) = number; }
+  void write(const void* value, JsonWriter& out) const override { out.number(detail::as<double>(value)); }
+};
+
+template <>
+class CodecOf<std::string> final : public CodecFor<Token::Text> {
+  std::string expected() const override { return "a text"; }
+  void setText(void* value, std::string_view text) const override {
+    detail::as<std::string>(value) = std::string(text);
+  }
+  void write(const void* value, JsonWriter& out) const override { out.text(detail::as<std::string>(value)); }
+};
+
+/// A field that a row may leave out.
+template <class T>
+class CodecOf<std::optional<T>> final : public Codec {
+  using Value = std::optional<T>;
+  std::string expected() const override { return codecOf<T>().expected(); }
+  Slot open(void* value, Token token) const override {
+    return codecOf<T>().open(&(detail::as<Value>(value) = T{}).value(), token);
+  }
+  bool absent(const void* value) const override { return !detail::as<Value>(value); }
+  void write(const void* value, JsonWriter& out) const override {
+    absent(value) ? out.null() : writeJson(*detail::as<Value>(value), out);
+  }
+};
+
+/// A value of several forms, told apart by their JSON types; the first that fits is taken.
+template <class... Forms>
+class CodecOf<std::variant<Forms...>> final : public Codec {
+  using Value = std::variant<Forms...>;
+  std::string expected() const override {
+    std::string forms;
+    ((forms += (forms.empty() ? "" : " or ") + codecOf<Forms>().expected()), ...);
+    return forms;
+  }
+  Slot open(void* value, Token token) const override {
+    Slot slot;
+    ((slot = codecOf<Forms>().open(&std::get<Forms>(detail::as<Value>(value) = Forms{}), token)).codec || ...);
+    return slot;
+  }
+  void write(const void* value, JsonWriter& out) const override {
+    std::visit([&](const auto& form) { writeJson(form, out); }, detail::as<Value>(value));
+  }
+};
+
+template <class T>
+class CodecOf<std::vector<T>> final : public CodecFor<Token::List> {
+  using Value = std::vector<T>;
+  std::string expected() const override { return "a list"; }
+  Slot entry(void* value, std::size_t) const override { return slotOf(detail::as<Value>(value).emplace_back()); }
+  void write(const void* value, JsonWriter& out) const override { detail::writeList(detail::as<Value>(value), out); }
+};
+
+/// A list of a fixed length.
+template <class T, std::size_t N>
+class CodecOf<std::array<T, N>> final : public CodecFor<Token::List> {
+  using Value = std::array<T, N>;
+  std::string expected() const override { return "a list"; }
+  Slot entry(void* value, std::size_t index) const override {
+    if (index >= N) detail::refuseLength(N);
+    return slotOf(detail::as<Value>(value)[index]);
+  }
+  void close(void*, const Progress& progress) const override {
+    if (progress.count != N) detail::refuseLength(N);
+  }
+  void write(const void* value, JsonWriter& out) const override { detail::writeList(detail::as<Value>(value), out); }
+};
+
+/// A JSON object whose member names are the keys: texts, or whole numbers written as texts.
+template <class K, class T, class Order>
+class CodecOf<std::map<K, T, Order>> final : public CodecFor<Token::Record> {
+  using Value = std::map<K, T, Order>;
+  static K keyOf(std::string_view name) {
+    if constexpr (std::is_same_v<K, int>) {
+      return detail::numberKey(name);
+    } else {
+      return K(name);
+    }
+  }
+  std::string expected() const override { return "a record"; }
+  Slot member(void* value, std::string_view name, Progress&) const override {
+    const auto [place, added] = detail::as<Value>(value).try_emplace(keyOf(name));
+    if (!added) throw DataError("repeated key");
+    return slotOf(place->second);
+  }
+  void write(const void* value, JsonWriter& out) const override {
+    out.beginRecord();
+    for (const auto& [key, member] : detail::as<Value>(value)) {
+      if constexpr (std::is_same_v<K, int>) {
+        writeJson(member, out.key(std::to_string(key)));
+      } else {
+        writeJson(member, out.key(key));
+      }
+    }
+    out.endRecord();
+  }
+};
+
+}  // namespace keel::data
+
+/// Makes a struct readable and writable: KEEL_FIELDS(City, id, name), after the struct and in its namespace.
+///
+/// Every field is required unless it is a std::optional, and inherited fields may be named. A trailing underscore is
+/// not part of the stored name, so `default_` reads "default". If the struct has a `void check() const`, the reader
+/// calls it on each complete record; it refuses one by throwing DataError("field: what is wrong").
+#define KEEL_FIELDS(Type, ...)                                                                       \
+  inline const ::keel::data::RecordCodec& recordCodec(std::type_identity<Type>) {                    \
+    struct Probe : Type {                                                                            \
+      auto describeFields() const {                                                                  \
+        return ::keel::data::detail::describe<Type>(*this, #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
+      }                                                                                              \
+    };                                                                                               \
+    static const ::keel::data::RecordCodec kCodec = Probe{}.describeFields();                        \
+    return kCodec;                                                                                   \
+  }                                                                                                  \
+  static_assert(true)

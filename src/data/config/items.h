@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "data/reward.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+/// Anything that a reward, a cost, a shop or the bag can name.
+struct Item {
+  int id;
+  std::string name;
+  std::string Desc;
+  int type;   ///< 2 is a captain fragment.
+  int type2;  ///< The sub-kind within `type`.
+  int quality;
+  int level;                 ///< -1 for none.
+  int ueslevel;              ///< The player level from which it can be used.
+  int pile;                  ///< How many one stack holds.
+  int price;                 ///< The selling price; -1 if it cannot be sold.
+  NumberText data;           ///< A value whose meaning depends on `type`.
+  int drop;                  ///< A drop group of Config_Drop; -1 for none.
+  std::string assembleItem;  ///< Its entry in the bag's compose dialog; "-1" for none.
+  int assembleNeedMoney;
+  int restrainExp;
+  int rubbish;               ///< 1 if the bulk sale takes it as junk.
+  std::string script;        ///< The name of its use action; "null" for none.
+  std::vector<int> skillId;  ///< {-1} for none.
+};
+KEEL_FIELDS(Item, id, name, Desc, type, type2, quality, level, ueslevel, pile, price, data, drop, assembleItem,
+            assembleNeedMoney, restrainExp, rubbish, script, skillId);
+
+inline constexpr Table<Item> Config_Item{"Config_Item", &Item::id};
+
+/// One thing that a drop group can yield. The server draws; the client only shows what is possible.
+struct Drop {
+  int id;
+  int dropId;  ///< The group, by which other tables name it.
+  int team;    ///< The sub-group within the group.
+  RewardType itemType;
+  int itemId;
+  int minNum;
+  int maxNum;
+  int probability;
+};
+KEEL_FIELDS(Drop, id, dropId, team, itemType, itemId, minNum, maxNum, probability);
+
+inline constexpr Table<Drop> Config_Drop{"Config_Drop", &Drop::id};
+
+/// The drop rows by group. The table is long, so the index is made once: by `prepare`, or else on first use.
+class DropGroups {
+ public:
+  explicit DropGroups(const Rows<Drop>& drops) : drops_(&drops) {}
+
+  void prepare();
+  bool prepared() const { return groups_.has_value(); }
+  /// The rows of a group in key order; none for an unknown group.
+  std::span<const Drop* const> of(int dropId);
+
+ private:
+  const Rows<Drop>* drops_;
+  std::optional<std::map<int, std::vector<const Drop*>>> groups_;
+};
+
+}  // namespace keel::data

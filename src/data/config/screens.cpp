@@ -1,0 +1,55 @@
+#include "data/config/screens.h"
+
+#include <fmt/core.h>
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_UI};
+
+template <class Member>
+const Member* findMember(const ScreenRegistry& registry, std::string_view key) {
+  const auto found = registry.find(key);
+  return found == registry.end() ? nullptr : std::get_if<Member>(&found->second);
+}
+
+}  // namespace
+
+std::vector<std::string> parseResourceList(std::string_view text) {
+  std::vector<std::string> items;
+  if (text.empty()) return items;
+  for (const std::string_view item : split(text, ',')) {
+    if (item.empty()) refuseText(text, "a list of resources");
+    items.emplace_back(item);
+  }
+  return items;
+}
+
+std::string_view ScreenEntry::layoutPath() const { return std::string_view(csb).substr(0, csb.rfind('.')); }
+
+void checkScreenNames(ScreenRegistry& registry, Tables&) {
+  for (const auto& [key, member] : registry) {
+    const auto* entry = std::get_if<ScreenEntry>(&member);
+    if (entry && entry->name != key) throw DataError(fmt::format("{}: name: \"{}\" is not the key", key, entry->name));
+  }
+}
+
+const ScreenEntry* findScreen(const ScreenRegistry& registry, std::string_view key) {
+  return findMember<ScreenEntry>(registry, key);
+}
+
+std::vector<const ScreenEntry*> screenEntries(const ScreenRegistry& registry) {
+  std::vector<const ScreenEntry*> entries;
+  for (const auto& [key, member] : registry) {
+    if (const auto* entry = std::get_if<ScreenEntry>(&member)) entries.push_back(entry);
+  }
+  return entries;
+}
+
+const ResourceList& preloadList(const ScreenRegistry& registry) {
+  const auto* list = findMember<ResourceList>(registry, "LOGINGAME_PRELOADRES");
+  if (!list) throw DataError("Config_UI has no resource list LOGINGAME_PRELOADRES");
+  return *list;
+}
+
+}  // namespace keel::data

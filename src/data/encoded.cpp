@@ -1,0 +1,59 @@
+#include "data/encoded.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace keel::data {
+namespace {
+
+template <class Number>
+Number parseWhole(std::string_view text, std::string_view form) {
+  Number number{};
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end) refuseText(text, form);
+  return number;
+}
+
+}  // namespace
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t cut = text.find(separator); cut != std::string_view::npos; cut = text.find(separator)) {
+    parts.push_back(text.substr(0, cut));
+    text.remove_prefix(cut + 1);
+  }
+  parts.push_back(text);
+  return parts;
+}
+
+void refuseText(std::string_view text, std::string_view form) {
+  throw DataError(fmt::format("\"{}\" is not {}", text, form));
+}
+
+std::vector<std::string_view> splitExactly(std::string_view text, char separator, std::size_t count,
+                                           std::string_view form) {
+  std::vector<std::string_view> parts = split(text, separator);
+  if (parts.size() != count) refuseText(text, form);
+  return parts;
+}
+
+int parseInt(std::string_view text) { return parseWhole<int>(text, "a whole number"); }
+
+std::int64_t parseInt64(std::string_view text) { return parseWhole<std::int64_t>(text, "a whole number"); }
+
+double parseNumber(std::string_view text) {
+  const auto number = parseWhole<double>(text, "a number");
+  if (!std::isfinite(number)) refuseText(text, "a number");
+  return number;
+}
+
+std::vector<int> idsOf(const std::vector<int>& stored) {
+  std::vector<int> ids = stored;
+  std::erase(ids, kNone);
+  return ids;
+}
+
+}  // namespace keel::data

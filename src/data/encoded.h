@@ -1,0 +1,85 @@
+#pragma once
+
+// Texts that hold numbers and lists, such as "137,2", and the tools to read them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/codec.h"
+
+namespace keel::data {
+
+/// The parts between the separators, empty ones included: "" is one empty part.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+/// Throws DataError: "2_1" is not type_id_count.
+[[noreturn]] void refuseText(std::string_view text, std::string_view form);
+
+/// Splits a text that must have `count` parts; `form` names them in the error.
+std::vector<std::string_view> splitExactly(std::string_view text, char separator, std::size_t count,
+                                           std::string_view form);
+
+/// The whole text must be the number; anything else throws DataError.
+int parseInt(std::string_view text);
+std::int64_t parseInt64(std::string_view text);
+double parseNumber(std::string_view text);
+
+/// Reads each part of a joined list with `Parse`. "-1" is the empty list.
+template <auto Parse, char Separator = ','>
+auto parseList(std::string_view text) {
+  std::vector<decltype(Parse(text))> list;
+  if (text == "-1") return list;
+  for (const std::string_view part : split(text, Separator)) list.push_back(Parse(part));
+  return list;
+}
+
+/// A field that is stored as a text and read by `Parse` as its table loads, so that a malformed one is refused there.
+/// It keeps both: `text()` is the stored form and `*field` the value. One that holds a list can be walked as it is.
+template <auto Parse>
+class Encoded {
+ public:
+  using Value = decltype(Parse(std::string_view()));
+
+  Encoded() = default;
+  explicit Encoded(std::string_view text) : text_(text), value_(Parse(text)) {}
+
+  const std::string& text() const { return text_; }
+  const Value& operator*() const { return value_; }
+  const Value* operator->() const { return &value_; }
+
+  auto begin() const { return value_.begin(); }
+  auto end() const { return value_.end(); }
+  std::size_t size() const { return value_.size(); }
+  bool empty() const { return value_.empty(); }
+  const auto& operator[](std::size_t index) const { return value_[index]; }
+
+  bool operator==(const Encoded& other) const { return text_ == other.text_; }
+
+ private:
+  std::string text_;
+  Value value_{};
+};
+
+template <auto Parse>
+class CodecOf<Encoded<Parse>> final : public CodecFor<Token::Text> {
+  using Value = Encoded<Parse>;
+  std::string expected() const override { return "a text"; }
+  void setText(void* value, std::string_view text) const override { detail::as<Value>(value) = Value(text); }
+  void write(const void* value, JsonWriter& out) const override { out.text(detail::as<Value>(value).text()); }
+};
+
+using IntText = Encoded<parseInt>;                   ///< "40"
+using Int64Text = Encoded<parseInt64>;               ///< "700000000"
+using NumberText = Encoded<parseNumber>;             ///< "0.8"
+using IntList = Encoded<parseList<parseInt>>;        ///< "137,2"
+using IntTuple = Encoded<parseList<parseInt, '_'>>;  ///< "1005_1006"
+
+/// Marks "none" in a number field.
+inline constexpr int kNone = -1;
+
+/// The ids of a stored list, without the -1 that stands for none or closes it.
+std::vector<int> idsOf(const std::vector<int>& stored);
+
+}  // namespace keel::data

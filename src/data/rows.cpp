@@ -1,0 +1,69 @@
+#include "data/rows.h"
+
+#include <fmt/core.h>
+
+namespace keel::data::detail {
+
+std::string keyText(int key) { return std::to_string(key); }
+
+std::string keyText(const std::string& key) { return key; }
+
+std::string keyText(const MixedKey& key) {
+  return std::visit([](const auto& form) { return keyText(form); }, key);
+}
+
+void refuseMissingRow(std::string_view table, const std::string& key) {
+  throw DataError(fmt::format("{} has no row {}", table, key));
+}
+
+Slot RowListReader::open(void* self, Token token) const {
+  return token == (inRow_ ? Token::Record : Token::List) ? Slot{self, this} : Slot{};
+}
+
+Slot RowListReader::entry(void* self, std::size_t) const {
+  RowListReader& reader = of(self);
+  reader.current_ = reader.beginRow();
+  reader.inRow_ = true;
+  reader.readingKey_ = false;
+  reader.keyKnown_ = current_.key == nullptr;
+  reader.draft_.reset();
+  return {self, this};
+}
+
+Slot RowListReader::member(void* self, std::string_view name, Progress& progress) const {
+  RowListReader& reader = of(self);
+  reader.keyKnown_ |= readingKey_;
+  if (name == "draft") {
+    if (draft_) throw DataError("repeated field");
+    return slotOf(reader.draft_);
+  }
+  const Slot slot = fields_.member(current_.row, name, progress);
+  reader.readingKey_ = slot.value == current_.key;
+  return slot;
+}
+
+void RowListReader::close(void* self, const Progress& progress) const {
+  if (!inRow_) return;
+  RowListReader& reader = of(self);
+  reader.keyKnown_ |= readingKey_;
+  fields_.close(current_.row, progress);
+  reader.endRow(draft_.value_or(false));
+  reader.inRow_ = false;
+}
+
+std::string RowListReader::entryName(const void*, std::size_t number) const {
+  return keyKnown_ ? fmt::format("row {}", currentKey()) : fmt::format("row {} of the file", number);
+}
+
+std::size_t RowListReader::likelyRows(std::string_view json) {
+  constexpr std::size_t kShortestRow = 32;
+  std::size_t lines = 0;
+  for (std::size_t at = json.find('\n'); at != std::string_view::npos; at = json.find('\n', at + 1)) ++lines;
+  return std::min(lines, json.size() / kShortestRow);
+}
+
+void RowListReader::refuseRepeatedKey(std::string_view source, const std::string& key) {
+  throw DataError(fmt::format("{}: row {}: repeated key", source, key));
+}
+
+}  // namespace keel::data::detail

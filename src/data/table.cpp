@@ -1,0 +1,98 @@
+#include "data/table.h"
+
+#include <fmt/core.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+namespace keel::data {
+namespace {
+
+constexpr std::string_view kLoadPrefix = "data.";
+constexpr std::string_view kLoader = "data.RequireAllConfig";
+
+using Catalogue = std::map<std::string_view, const TableInfo*>;
+
+Catalogue& listedTables() {
+  static Catalogue tables;
+  return tables;
+}
+
+/// The row of a table that is in the load order but that no feature reads yet: it has no fields.
+struct OpenRow {};
+KEEL_FIELDS(OpenRow, );
+
+const Catalogue& catalogue() {
+  static std::deque<Table<OpenRow>> open;
+  static const Catalogue all = [] {
+    Catalogue tables = listedTables();
+    for (const std::string_view name : loadOrder()) {
+      if (!tables.contains(name)) tables[name] = &open.emplace_back(name, CountedFrom{1});
+    }
+    return tables;
+  }();
+  return all;
+}
+
+}  // namespace
+
+Listed::Listed(std::initializer_list<const TableInfo*> tables) {
+  for (const TableInfo* table : tables) {
+    if (!listedTables().emplace(table->name(), table).second) {
+      throw std::logic_error(fmt::format("{} is listed twice", table->name()));
+    }
+  }
+}
+
+const TableInfo* findTable(std::string_view name) {
+  const auto found = catalogue().find(name);
+  return found == catalogue().end() ? nullptr : found->second;
+}
+
+std::vector<std::string_view> tableNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, table] : catalogue()) names.push_back(name);
+  return names;
+}
+
+Tables::Tables(std::string folder, Edition edition) : folder_(std::move(folder)), edition_(std::move(edition)) {}
+
+void Tables::load(std::string_view loadName) {
+  if (loadName == kLoader) {
+    for (const std::string_view name : loadOrder()) loadOnce(*findTable(name));
+    return;
+  }
+  const TableInfo* table = loadName.starts_with(kLoadPrefix) ? findTable(loadName.substr(kLoadPrefix.size())) : nullptr;
+  if (!table) throw DataError(fmt::format("no table has the load name \"{}\"", loadName));
+  loadOnce(*table);
+}
+
+std::string Tables::fileOf(const TableInfo& table) const {
+  return (std::filesystem::path(folder_) / fmt::format("{}.json", table.name())).string();
+}
+
+std::string Tables::readFile(const TableInfo& table) const {
+  const std::string path = fileOf(table);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) throw DataError(fmt::format("{}: {}", path, error.message()));
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+    throw DataError(fmt::format("{}: cannot be read", path));
+  }
+  return bytes;
+}
+
+const void* Tables::loadOnce(const TableInfo& table) {
+  if (!isLoaded(table)) loaded_.emplace(table.name(), table.load(*this));
+  return loadedValue(table);
+}
+
+void* Tables::loadedValue(const TableInfo& table) const {
+  const auto found = loaded_.find(table.name());
+  if (found == loaded_.end()) throw DataError(fmt::format("{} must be loaded first", table.name()));
+  return found->second.get();
+}
+
+}  // namespace keel::data

@@ -1,0 +1,181 @@
+#pragma once
+
+// Declaring tables, and the registry that loads them.
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/codec.h"
+#include "data/rows.h"
+
+namespace keel::data {
+
+class Tables;
+
+/// What is known of a table before it is loaded: its name, and how to read and write it.
+class TableInfo {
+ public:
+  constexpr std::string_view name() const { return name_; }
+
+  virtual std::shared_ptr<void> load(Tables& tables) const = 0;
+  virtual void write(const void* loaded, JsonWriter& out) const = 0;
+
+ protected:
+  constexpr explicit TableInfo(std::string_view name) : name_(name) {}
+  ~TableInfo() = default;
+
+ private:
+  std::string_view name_;
+};
+
+/// A table that loads as a `Value`.
+template <class Value>
+class TableOf : public TableInfo {
+ public:
+  /// Computes, as the table loads, what its file does not hold. It may load or require other tables.
+  using Finish = void (*)(Value&, Tables&);
+
+  /// Reads and checks the bytes of the table's file; `source` names them in errors.
+  virtual Value parse(std::string_view json, std::string_view source) const = 0;
+
+  std::shared_ptr<void> load(Tables& tables) const override;
+
+ protected:
+  constexpr TableOf(std::string_view name, Finish finish) : TableInfo(name), finish_(finish) {}
+  ~TableOf() = default;
+
+ private:
+  Finish finish_;
+};
+
+/// Keys rows by their place in the file, for a row type that does not repeat its key.
+struct CountedFrom {
+  int first;
+};
+
+/// A table of like rows: `inline constexpr Table<City> Config_City{"Config_City", &City::id};`
+///
+/// Rows that have no key of their own and cannot be counted carry it in a field named `key`, which is not printed with
+/// the row; a row of just `key` and `value` is printed as that value.
+template <class Row, class Key = int>
+class Table final : public TableOf<Rows<Row, Key>> {
+  using Base = TableOf<Rows<Row, Key>>;
+
+ public:
+  constexpr Table(std::string_view name, Key Row::*key, typename Base::Finish finish = nullptr)
+      : Base(name, finish), key_(key) {}
+  constexpr Table(std::string_view name, CountedFrom counted, typename Base::Finish finish = nullptr)
+      : Base(name, finish), firstKey_(counted.first) {}
+
+  Rows<Row, Key> parse(std::string_view json, std::string_view source) const override {
+    return detail::RowsReader<Row, Key>(this->name(), key_, firstKey_).read(json, source);
+  }
+  void write(const void* loaded, JsonWriter& out) const override { detail::as<Rows<Row, Key>>(loaded).write(out); }
+
+ private:
+  Key Row::*key_ = nullptr;
+  int firstKey_ = 1;
+};
+
+/// A table whose whole file is one value: a struct of settings, a grid, a map or a plain list.
+template <class Value>
+class Document final : public TableOf<Value> {
+ public:
+  constexpr explicit Document(std::string_view name, typename TableOf<Value>::Finish finish = nullptr)
+      : TableOf<Value>(name, finish) {}
+
+  Value parse(std::string_view json, std::string_view source) const override { return readJson<Value>(json, source); }
+  void write(const void* loaded, JsonWriter& out) const override { writeJson(detail::as<Value>(loaded), out); }
+};
+
+/// Makes tables known by name. Each feature lists its own in its source file: `const Listed listed{&Config_City};`
+struct Listed {
+  Listed(std::initializer_list<const TableInfo*> tables);
+};
+
+/// The table of that name, or null.
+const TableInfo* findTable(std::string_view name);
+/// The names of all tables, sorted.
+std::vector<std::string_view> tableNames();
+/// The tables that "data.RequireAllConfig" loads, in its order.
+std::span<const std::string_view> loadOrder();
+
+/// Which build of the game is running.
+struct Edition {
+  std::string language = "ko-kr";       ///< PACKAGE_LANGUAGE: "zh-cn", "ko-kr", "zh-tw" or "vi-vn".
+  std::optional<std::string> platform;  ///< The device's platform name, such as "windows" or "android".
+  std::optional<int> payType;           ///< PACKAGE_PAYTYPE.
+};
+
+/// The tables loaded from one folder. Each is loaded once and kept; a load that fails registers nothing.
+class Tables {
+ public:
+  explicit Tables(std::string folder, Edition edition = {});
+  Tables(Tables&&) = default;
+  Tables& operator=(Tables&&) = default;
+
+  const Edition& edition() const { return edition_; }
+
+  /// The table, loaded now if it is not yet.
+  template <class Value>
+  const Value& load(const TableOf<Value>& table) {
+    return *static_cast<const Value*>(loadOnce(table));
+  }
+
+  /// Loads by load name: "data.Config_Hero", or "data.RequireAllConfig" for the whole load order.
+  void load(std::string_view loadName);
+
+  /// A table that must be loaded already; otherwise DataError.
+  template <class Value>
+  const Value& require(const TableOf<Value>& table) const {
+    return *static_cast<const Value*>(loadedValue(table));
+  }
+
+  bool isLoaded(const TableInfo& table) const { return loaded_.contains(table.name()); }
+
+  /// A loaded table, to be patched or assigned anew. Tables are read-only after start-up.
+  template <class Value>
+  Value& edit(const TableOf<Value>& table) {
+    return *static_cast<Value*>(loadedValue(table));
+  }
+
+  /// Registers a value under a table's name, in place of its file.
+  template <class Value>
+  void put(const TableOf<Value>& table, Value value) {
+    loaded_[table.name()] = std::make_shared<Value>(std::move(value));
+  }
+
+  /// Loads a table and writes it as JSON.
+  void write(const TableInfo& table, JsonWriter& out) { table.write(loadOnce(table), out); }
+
+  std::string fileOf(const TableInfo& table) const;
+  std::string readFile(const TableInfo& table) const;
+
+ private:
+  const void* loadOnce(const TableInfo& table);
+  void* loadedValue(const TableInfo& table) const;
+
+  std::string folder_;
+  Edition edition_;
+  std::map<std::string_view, std::shared_ptr<void>> loaded_;
+};
+
+template <class Value>
+std::shared_ptr<void> TableOf<Value>::load(Tables& tables) const {
+  const std::string file = tables.fileOf(*this);
+  auto value = std::make_shared<Value>(parse(tables.readFile(*this), file));
+  try {
+    if (finish_) finish_(*value, tables);
+  } catch (const DataError& error) {
+    throw DataError(file + ": " + error.what());
+  }
+  return value;
+}
+
+}  // namespace keel::data

@@ -1,0 +1,32 @@
+#include "data/text/markup.h"
+
+#include <charconv>
+
+#include "data/encoded.h"
+
+namespace keel::data {
+namespace {
+
+constexpr std::size_t kColourPrefix = 8;  // "#A8410E,"
+
+std::optional<std::uint32_t> colourOf(std::string_view part) {
+  if (part.size() < kColourPrefix || part.front() != '#' || part[kColourPrefix - 1] != ',') return std::nullopt;
+  std::uint32_t rgb = 0;
+  const char* const end = part.data() + kColourPrefix - 1;
+  if (std::from_chars(part.data() + 1, end, rgb, 16).ptr != end) return std::nullopt;
+  return rgb;
+}
+
+}  // namespace
+
+std::vector<MarkupRun> parseColorMarkup(std::string_view text) {
+  std::vector<MarkupRun> runs;
+  for (std::string_view part : split(text, '_')) {
+    const std::optional<std::uint32_t> rgb = colourOf(part);
+    if (rgb) part.remove_prefix(kColourPrefix);
+    if (!part.empty()) runs.push_back({std::string(part), rgb});
+  }
+  return runs;
+}
+
+}  // namespace keel::data

@@ -1,0 +1,67 @@
+#include "data/text/placeholders.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "data/encoded.h"
+
+namespace keel::data {
+namespace {
+
+const std::string& valueFor(std::string_view text, const std::vector<std::string>& values, std::size_t number) {
+  if (number < 1 || number > values.size()) {
+    throw DataError(fmt::format("\"{}\" needs value {}, but has {}", text, number, values.size()));
+  }
+  return values[number - 1];
+}
+
+}  // namespace
+
+std::string numberText(double number) { return number == 0 ? "0" : fmt::format("{:.14g}", number); }
+
+std::string fillPositional(std::string_view text, const std::vector<std::string>& values) {
+  std::string filled;
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char form = text[i] == '%' && i + 1 < text.size() ? text[i + 1] : '\0';
+    switch (form) {
+      case 's': filled += valueFor(text, values, ++used); break;
+      case 'd': filled += fmt::format("{:.0f}", std::trunc(parseNumber(valueFor(text, values, ++used))) + 0.0); break;
+      case '%': filled += '%'; break;
+      default: filled += text[i]; continue;
+    }
+    ++i;
+  }
+  return filled;
+}
+
+std::string fillParam(std::string_view text, std::string_view value) { return replaceAll(text, "param", value); }
+
+std::string fillDialog(std::string_view text, const std::vector<std::string>& values) {
+  constexpr std::string_view kPlaceholder = "%param";
+  std::string filled;
+  std::string_view rest = text;
+  for (std::size_t at = rest.find(kPlaceholder); at != std::string_view::npos; at = rest.find(kPlaceholder)) {
+    filled += rest.substr(0, at);
+    rest.remove_prefix(at + kPlaceholder.size());
+    std::size_t number = 1;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (error == std::errc::result_out_of_range) refuseText(text, "a dialog text");
+    rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
+    filled += valueFor(text, values, number);
+  }
+  return filled += rest;
+}
+
+std::string replaceAll(std::string_view text, std::string_view word, std::string_view replacement) {
+  std::string replaced;
+  for (std::size_t at = text.find(word); at != std::string_view::npos && !word.empty(); at = text.find(word)) {
+    replaced.append(text.substr(0, at)).append(replacement);
+    text.remove_prefix(at + word.size());
+  }
+  return replaced += text;
+}
+
+}  // namespace keel::data

@@ -1,0 +1,27 @@
+#pragma once
+
+// The three ways in which a shown text takes values. Each fills in one pass, so a value is never searched for
+// placeholders itself. Too few values throw DataError; values left over are ignored.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keel::data {
+
+/// A number as texts show it: up to 14 significant digits, whatever the locale.
+std::string numberText(double number);
+
+/// Fills "%s" and "%d" in order; "%%" is one percent sign. "%d" takes a number and drops its fraction.
+std::string fillPositional(std::string_view text, const std::vector<std::string>& values);
+
+/// Replaces every bare word "param". A "%" is an ordinary character here.
+std::string fillParam(std::string_view text, std::string_view value);
+
+/// Fills a dialog's text: "%param2" takes the second value, and "%param" without a number the first.
+std::string fillDialog(std::string_view text, const std::vector<std::string>& values);
+
+/// Replaces every occurrence of a word.
+std::string replaceAll(std::string_view text, std::string_view word, std::string_view replacement);
+
+}  // namespace keel::data

@@ -1,0 +1,63 @@
+#include "data/attributes.h"
+#include "data/reward.h"
+#include "data/text/markup.h"
+#include "data/text/placeholders.h"
+#include "support/fixtures.h"
+
+namespace keel::data {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(Rewards, AreReadInTheOrderShown) {
+  EXPECT_THAT(*RewardSpec("1_1_50,3_30014_2000,-2_1_5"),
+              ElementsAre(Reward{RewardType::Gold, 1, 50}, Reward{RewardType::Item, 30014, 2000},
+                          Reward{RewardType::ExpeditionToken, 1, 5}));
+  EXPECT_THAT(*RewardSpec("-1"), IsEmpty());
+  EXPECT_THAT(*RewardSteps("1_1_40,3_30003_4|1_1_40|"), ElementsAre(SizeIs(2), SizeIs(1), IsEmpty()));
+
+  const RewardThresholds stars("5|3_30000_1,2_1_5000;10|7_1_5000");
+  ASSERT_EQ(stars.size(), 2U);
+  EXPECT_EQ(stars[1].threshold, 10);
+  EXPECT_THAT(stars[0].rewards, SizeIs(2));
+}
+
+TEST(Rewards, MalformedTextsAreRefused) {
+  for (const char* text : {"2_1", "2_1_5_5", "2_1_x", "2_1_5, 2_1_5", "2_1_1.5", "2__5", "3_99999999999_1"}) {
+    EXPECT_THROW(RewardSpec{text}, DataError) << text;
+  }
+  EXPECT_THROW(RewardThresholds("2_1_5"), DataError);
+}
+
+TEST(Attributes, ListsStagesAndSkillLevels) {
+  const AttribStages stages("atk_563,def_262|atk_1408");
+  ASSERT_EQ(stages.size(), 2U);
+  EXPECT_THAT(stages[0], ElementsAre(AttribBonus{"atk", 563}, AttribBonus{"def", 262}));
+  EXPECT_THAT(*SkillLevelRef("5600_100,5601_50"), ElementsAre(SkillAtLevel{5600, 100}, SkillAtLevel{5601, 50}));
+  EXPECT_TRUE(AttribList("-1").empty());
+  for (const char* text : {"", "atk", "_5", "atk_nan"}) EXPECT_THROW(AttribList{text}, DataError) << text;
+}
+
+TEST(Placeholders, AreFilledInOnePass) {
+  EXPECT_EQ(fillPositional("x%s배 %d%% 5%", {"%s", "3.9"}), "x%s배 3% 5%");
+  EXPECT_EQ(fillParam("경험치 +param%", "param"), "경험치 +param%");
+  EXPECT_EQ(fillDialog("%param2, %param1를 %param", {"%param2", "b"}), "b, %param2를 %param2");
+  EXPECT_EQ(fillPositional("%n %x", {}), "%n %x");
+}
+
+TEST(Placeholders, TooFewValuesAreAnError) {
+  EXPECT_THROW(fillPositional("%s %s", {"a"}), DataError);
+  EXPECT_THROW(fillDialog("%param", {}), DataError);
+  EXPECT_THROW(fillDialog("%param0", {"a"}), DataError);
+}
+
+TEST(Markup, EveryUnderscoreCuts) {
+  EXPECT_THAT(parseColorMarkup("a_#FF6405,120%__#A8410E,+300_#A8410E,b_#12345G,c"),
+              ElementsAre(MarkupRun{"a"}, MarkupRun{"120%", 0xFF6405}, MarkupRun{"+300", 0xA8410E},
+                          MarkupRun{"b", 0xA8410E}, MarkupRun{"#12345G,c"}));
+}
+
+}  // namespace
+}  // namespace keel::data

@@ -1,0 +1,60 @@
+#include <filesystem>
+#include <set>
+
+#include "data/config/constants.h"
+#include "data/config/items.h"
+#include "data/config/player_levels.h"
+#include "support/fixtures.h"
+
+namespace keel::data {
+namespace {
+
+using test::errorOf;
+using testing::HasSubstr;
+
+TEST(Tables, TheLoadOrderNamesEachTableOnce) {
+  const auto order = loadOrder();
+  EXPECT_EQ(std::set(order.begin(), order.end()).size(), 238U);
+  EXPECT_EQ(order[22], "Config_Hero");
+  EXPECT_EQ(order[43], "Config_City");
+}
+
+TEST(Tables, EveryFileIsATable) {
+  for (const auto& file : std::filesystem::directory_iterator(test::dataFolder())) {
+    EXPECT_NE(findTable(file.path().stem().string()), nullptr) << file;
+  }
+}
+
+TEST(Tables, ATableIsLoadedOnceWhicheverWayItIsAskedFor) {
+  const test::TempFolder folder;
+  folder.write("Config_ExpAddRate.json", R"([{"id": 1, "minLv": 1, "maxLv": 5, "rate": 20}])");
+  Tables tables(folder.path());
+  EXPECT_EQ(errorOf([&] { tables.require(Config_ExpAddRate); }), "Config_ExpAddRate must be loaded first");
+
+  tables.load("data.Config_ExpAddRate");
+  folder.write("Config_ExpAddRate.json", "damaged since");
+  EXPECT_EQ(&tables.load(Config_ExpAddRate), &tables.require(Config_ExpAddRate));
+  EXPECT_EQ(tables.load(Config_ExpAddRate).size(), 1U);
+}
+
+TEST(Tables, TheLoaderStopsAtAFaultAndKeepsWhatCameBefore) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_Item.json", R"([{"id": 1)");
+  Tables tables(folder.path());
+
+  EXPECT_THAT(errorOf([&] { tables.load("data.RequireAllConfig"); }), HasSubstr("Config_Item.json: "));
+  EXPECT_TRUE(tables.isLoaded(Config_ConstantDefine));
+  EXPECT_FALSE(tables.isLoaded(Config_Item));
+  EXPECT_FALSE(tables.isLoaded(Config_Drop));
+}
+
+TEST(Tables, OnlyKnownLoadNamesReachTheFolder) {
+  Tables tables(test::dataFolder());
+  for (const char* name : {"Config_Item", "data.Config_Nothing", "data.../data/Config_Item", "data./etc/passwd", ""}) {
+    EXPECT_THAT(errorOf([&] { tables.load(name); }), HasSubstr("no table has the load name"));
+  }
+}
+
+}  // namespace
+}  // namespace keel::data

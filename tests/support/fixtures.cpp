@@ -1,0 +1,42 @@
+#include "support/fixtures.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "data/startup.h"
+
+namespace keel::test {
+
+namespace fs = std::filesystem;
+
+std::string dataFolder() { return KEEL_SOURCE_DIR "/data"; }
+
+data::Tables& shippedTables() {
+  static data::Tables tables = [] {
+    data::Tables loaded(dataFolder());
+    data::startUp(loaded);
+    return loaded;
+  }();
+  return tables;
+}
+
+TempFolder::TempFolder() : path_((fs::temp_directory_path() / "keel-XXXXXX").string()) {
+  if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+std::string TempFolder::write(std::string_view name, std::string_view content) const {
+  const fs::path file = fs::path(path_) / name;
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+  return file.string();
+}
+
+void TempFolder::copyShippedData() const { fs::copy(dataFolder(), path_); }
+
+}  // namespace keel::test

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "data/table.h"
+
+namespace keel::test {
+
+/// The project's own data folder.
+std::string dataFolder();
+
+/// The project's own tables after start-up, shared by the tests that only read them.
+data::Tables& shippedTables();
+
+template <class Value>
+const Value& shipped(const data::TableOf<Value>& table) {
+  return shippedTables().load(table);
+}
+
+/// The message of what an action throws; "" if it throws nothing.
+template <class Action>
+std::string errorOf(Action action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "";
+}
+
+/// An empty folder that is removed with all it holds when the test ends.
+class TempFolder {
+ public:
+  TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder();
+
+  const std::string& path() const { return path_; }
+  /// Writes a file, making its folders, and returns its full path.
+  std::string write(std::string_view name, std::string_view content) const;
+  void copyShippedData() const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace keel::test
