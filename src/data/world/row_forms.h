@@ -1,0 +1,87 @@
+#pragma once
+
+// Row forms that the world, instance and war tables share. Their rank bands and world-level gates are in data/bands.h.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/reward.h"
+#include "data/rows.h"
+
+namespace keel::data {
+
+/// Where a battle is fought and what runs it: the least that a row needs to start one.
+struct BattleSetting {
+  int battleFieldId;  ///< The scene; see `battleScenePath`.
+  std::string logic;  ///< The name of the game's battle script, passed on unchanged.
+};
+
+/// The battle columns of a stage against a fixed fleet.
+struct BattleStageRow : BattleSetting {
+  std::vector<int> npc;  ///< The enemy ships in slot order, as keys of Config_NpcData; one id may stand for several.
+  int dropId;            ///< The group of Config_Drop rolled for a win; -1 for none.
+  int instanceMapId;     ///< The battle map, chosen independently of the scene.
+  int consumeFood;       ///< The food that one sortie spends; -1 if the row fixes no cost.
+
+  int foodCost() const { return consumeFood == kNone ? 0 : consumeFood; }
+};
+
+/// The path of a battle scene's layout: "battleField/BattleField13".
+std::string battleScenePath(int battleFieldId);
+
+/// Whether a list of camps, ship types or captains names this one. {-1} names none.
+bool listHolds(const std::vector<int>& list, int id);
+
+/// Rewards stored as lists of three numbers, type, id and count, in the order shown.
+using RewardTriples = std::vector<std::array<int, 3>>;
+
+std::vector<Reward> rewardsOf(const RewardTriples& triples);
+
+/// One entry of a mode's shop. The server names the entries on offer.
+struct ShopGoodsRow {
+  int id;
+  RewardType itemType;
+  int itemId;
+  int itemNum;
+  int costNum;   ///< The price, in the shop's own currency.
+  int freeShow;  ///< 1 flags the goods in the shop's free list.
+  int goldShow;  ///< 1 flags the goods in the shop's gold list.
+
+  Reward goods() const { return {itemType, itemId, itemNum}; }
+};
+KEEL_FIELDS(ShopGoodsRow, id, itemType, itemId, itemNum, costNum, freeShow, goldShow);
+
+/// The strength levels given to enemy fleets, by a level from 1. Each table names its own value columns, one for each
+/// tier of fleet, and its row lists them: `std::array<int, 2> tiers() const { return {strength1, strength2}; }`
+template <class Row>
+using NpcStrengthTable = Rows<Row>;
+
+/// The strength of a tier, counted from 1, at a level; nothing if the table has no such level or tier.
+template <class Row>
+std::optional<int> npcStrengthAt(const NpcStrengthTable<Row>& table, int level, int tier = 1) {
+  const Row* row = table.find(level);
+  if (!row) return std::nullopt;
+  const auto tiers = row->tiers();
+  if (tier < 1 || tier > std::ssize(tiers)) return std::nullopt;
+  return tiers[static_cast<std::size_t>(tier - 1)];
+}
+
+struct WeightedCount {
+  int weight;
+  int count;
+
+  bool operator==(const WeightedCount&) const = default;
+};
+
+/// "80_1", the weight first.
+WeightedCount parseWeightedCount(std::string_view text);
+
+/// "0_0,80_1,20_2": one in 80 draws of 100, two in 20, and never none.
+using WeightedCountList = Encoded<parseList<parseWeightedCount>>;
+
+/// The count that a roll from [0, 1) draws; nothing if no entry has any weight.
+std::optional<int> drawCount(const WeightedCountList& list, double roll);
+
+}  // namespace keel::data
