@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/table.h"
+
+namespace keel::data {
+
+/// The fields of the mount skill's packed text once the formula book has split it: numbers, and pairs of numbers.
+using PackedSkillFields = std::vector<std::variant<double, std::array<double, 2>>>;
+
+/// One parameter of a formula: a number in every row but the mount skill's, which packs all its values into one text.
+using SkillParam = std::variant<double, std::string, PackedSkillFields>;
+
+/// A skill, or a state that a skill puts on a unit. A state of skill X has the id X * 10 + k, k from 1 to 5.
+struct HeroSkill {
+  int id;
+  std::string name;
+  std::string desc;  ///< Each "%s" takes the next display value of the formula; a state has a short label.
+  std::string desc2;
+  int type;  ///< 0 is an active skill.
+  int quality;
+  int icon;                        ///< N of the frame "icons_skill<N>.png".
+  std::vector<SkillParam> params;  ///< Coefficients, or one value for each level; {-1} for none.
+  std::vector<double> params2;
+  std::array<double, 2> skillPower;
+  double cd;  ///< The cooldown; -1 for none.
+  int time;   ///< How long the state lasts, in milliseconds; -1 for none.
+  int priority;
+  int stack;
+  int source;
+  int eff;                  ///< The effect shown while the state lasts; -1 for none.
+  std::vector<int> effect;  ///< The effects that the skill plays; {-1} for none.
+  int effectType;
+
+  // Flags, 1 for yes.
+  int bTimeExtend;  ///< `time` may be lengthened.
+  int canDodged;
+  int copyStateTosummoned;  ///< Units that the holder summons get the state too.
+  int damageEffectByInte;   ///< The amounts grow with the caster's intelligence.
+  int passiveEffectByCmd;   ///< The passive effects grow with the owner's command.
+  int delWhenDie;           ///< The state ends when its holder dies.
+  int delOthersWhenDie;     ///< The states that the owner put on others end when the owner dies.
+  int isControlSkill;
+  int isHarm;
+  int isRealDamage;
+  int isShow;
+  int needCalculate;
+};
+KEEL_FIELDS(HeroSkill, id, name, desc, desc2, type, quality, icon, params, params2, skillPower, cd, time, priority,
+            stack, source, eff, effect, effectType, bTimeExtend, canDodged, copyStateTosummoned, damageEffectByInte,
+            passiveEffectByCmd, delWhenDie, delOthersWhenDie, isControlSkill, isHarm, isRealDamage, isShow,
+            needCalculate);
+
+inline constexpr Table<HeroSkill> Config_HeroSkill{"Config_HeroSkill", &HeroSkill::id};
+
+}  // namespace keel::data
