@@ -1,0 +1,37 @@
+#include "data/captain/heroes.h"
+
+#include "data/captain/columns.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_Hero};
+
+}  // namespace
+
+TalentBuff parseTalentBuff(std::string_view text) {
+  const auto parts = splitExactly(text, '_', 2, "talent_hp");
+  return {parseNumber(parts[0]), parseNumber(parts[1])};
+}
+
+void Hero::check() const {
+  requireEntries("superHeroId", superHeroId.size(), kBreakthroughStages);
+  requireEntries("superHeroLv", superHeroLv.size(), kBreakthroughStages);
+  requireEntries("superHeroAttribute", superHeroAttribute.size(), kBreakthroughStages);
+  requireEntries("talentBuff", talentBuff.size(), kBreakthroughStages);
+  requireEntries("soldierMasteryId", soldierMasteryId.size(), 2);
+}
+
+std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage) {
+  if (stage < 1 || stage > kBreakthroughStages) return std::nullopt;
+  const auto at = static_cast<std::size_t>(stage - 1);
+  return Breakthrough{{hero.superHeroId[at], hero.superHeroLv[at]}, hero.superHeroAttribute[at], hero.talentBuff[at]};
+}
+
+std::optional<SkillAtLevel> talentOf(const Hero& hero, int step) {
+  if (step < 1 || step > kTalentSteps) return std::nullopt;
+  const auto at = static_cast<std::size_t>(step - 1);
+  return SkillAtLevel{hero.talentId[at], hero.talentLv[at]};
+}
+
+}  // namespace keel::data

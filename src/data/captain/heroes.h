@@ -1,0 +1,103 @@
+#pragma once
+
+// The captain catalogue. A captain's growth is the player's and the server's; a row never changes.
+
+#include "data/attributes.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+inline constexpr int kBreakthroughStages = 5;
+inline constexpr int kTalentTiers = 11;
+inline constexpr int kTalentsPerTier = 9;
+inline constexpr int kTalentSteps = kTalentTiers * kTalentsPerTier;
+
+/// The two fractions that a breakthrough stage shows as its talent bonus and its HP bonus.
+struct TalentBuff {
+  double talent;
+  double hp;
+
+  bool operator==(const TalentBuff&) const = default;
+};
+
+/// "0.12_0"
+TalentBuff parseTalentBuff(std::string_view text);
+
+struct Hero {
+  int id;
+  std::string name;
+  std::string Desc;  ///< The biography.
+  std::string beRecruitedTalk;
+  std::string chuanname;  ///< The name of the captain's ship; "-1" for none.
+  int sex;
+  int face;
+  int heroType;
+  int isShow;
+  int callRoll;
+  int season;  ///< -1 for none.
+  std::array<int, 2> pos;
+
+  int job;            ///< The ship type, 1 to 5.
+  int country;        ///< The camp, 1 to 4.
+  int rank;           ///< The starting promotion rank.
+  int star;           ///< The starting star.
+  int potential;      ///< The aptitude grade, 1 to 5.
+  int showPotential;  ///< That grade as the player sees it: 6, 7, 8, 10 or 12.
+
+  int force;
+  int inte;
+  int cmd;
+  int hitValue;
+  int criValue;
+  int dodgeValue;
+  int toughValue;
+
+  int sk1;  ///< The main skill.
+  int sk2;
+  int sk3;  ///< The passive skill.
+  int sk4;
+  std::array<int, kTalentSteps> talentId;
+  std::array<int, kTalentSteps> talentLv;
+
+  // These four have one entry for each breakthrough stage.
+  IntList superHeroId;
+  IntList superHeroLv;
+  AttribStages superHeroAttribute;
+  Encoded<parseList<parseTalentBuff>> talentBuff;
+
+  int artifactId;                    ///< The exclusive item, a key of Config_artiFact.
+  std::array<int, 8> artifactSkill;  ///< Its skills, in the order in which they open.
+  IntList heroYuan;                  ///< The captain's bonds, keys of Config_HeroYuan.
+  std::vector<int> yuanskill;        ///< The bond skills.
+  IntTuple soldierMasteryId;         ///< The two keys of Config_SoldierMastery to choose from.
+
+  int needSoul;                  ///< The captain's fragment item.
+  std::vector<int> SoulAcquire;  ///< Codes of the ways to obtain the fragments.
+  std::array<int, 5> cost;       ///< Food costs.
+
+  void check() const;
+};
+KEEL_FIELDS(Hero, id, name, Desc, beRecruitedTalk, chuanname, sex, face, heroType, isShow, callRoll, season, pos, job,
+            country, rank, star, potential, showPotential, force, inte, cmd, hitValue, criValue, dodgeValue, toughValue,
+            sk1, sk2, sk3, sk4, talentId, talentLv, superHeroId, superHeroLv, superHeroAttribute, talentBuff,
+            artifactId, artifactSkill, heroYuan, yuanskill, soldierMasteryId, needSoul, SoulAcquire, cost);
+
+inline constexpr Table<Hero> Config_Hero{"Config_Hero", &Hero::id};
+
+/// What one breakthrough stage gives.
+struct Breakthrough {
+  SkillAtLevel skill;
+  std::vector<AttribBonus> attributes;
+  TalentBuff buff;
+};
+
+/// Stage 1 to 5 of a captain; any other stage gives nothing.
+std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage);
+
+/// The talent that step 1 to 99 opens.
+std::optional<SkillAtLevel> talentOf(const Hero& hero, int step);
+
+/// The tier, 1 to 11, that a talent step belongs to: its place in the talent limits of Config_GameData.
+constexpr int talentTierOf(int step) { return (step - 1) / kTalentsPerTier + 1; }
+
+}  // namespace keel::data
