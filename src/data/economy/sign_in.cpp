@@ -1,0 +1,34 @@
+#include "data/economy/sign_in.h"
+
+#include "data/economy/tiers.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_LoginDayReward, &Config_ExtraLoginDayReward, &Config_LuxurySign, &Config_ExtraLuxurySign,
+                    &Config_SevenLogin,     &Config_SevenLoTest,         &Config_NewbieItem};
+
+}  // namespace
+
+std::optional<int> signInVipLevel(const SignInDay& day, const Edition& edition) {
+  const int level = edition.language == "zh-tw" ? day.twVipLv : day.vipLv;
+  if (level <= 0) return std::nullopt;
+  return level;
+}
+
+Reward signInReward(const SignInDay& day, int vipLevel, const Edition& edition) {
+  const std::optional<int> needed = signInVipLevel(day, edition);
+  const std::int64_t multiplier = needed && vipLevel >= *needed ? day.vTimes : 1;
+  return {day.type, day.itemId, day.num * multiplier};
+}
+
+std::optional<Reward> luxurySignInReward(const LuxurySignInDay& day, std::int64_t goldRechargedToday) {
+  if (goldRechargedToday < day.needMoney) return std::nullopt;
+  return Reward{day.type, day.itemId, day.itemNum};
+}
+
+std::vector<const OneTimeGift*> signInGiftsReached(const Rows<OneTimeGift>& gifts, int days) {
+  return tiersReached(gifts, &OneTimeGift::id, days);
+}
+
+}  // namespace keel::data

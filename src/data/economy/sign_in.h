@@ -1,0 +1,81 @@
+#pragma once
+
+// The rewards for showing up. The game server records the sign-ins and the claims.
+
+#include <optional>
+
+#include "data/reward.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+/// A day of the thirty-day sign-in.
+struct SignInDay {
+  int id;
+  RewardType type;
+  int itemId;
+  int num;
+  int vipLv;    ///< The VIP level from which the reward is multiplied; 0 on a day without a multiplier.
+  int vTimes;   ///< The multiplier.
+  int twVipLv;  ///< Takes the place of `vipLv` in the "zh-tw" edition.
+};
+KEEL_FIELDS(SignInDay, id, type, itemId, num, vipLv, vTimes, twVipLv);
+
+inline constexpr Table<SignInDay> Config_LoginDayReward{"Config_LoginDayReward", &SignInDay::id};
+
+/// The VIP level that a day's ribbon names in an edition; none on a day without a multiplier.
+std::optional<int> signInVipLevel(const SignInDay& day, const Edition& edition);
+/// What a day pays a player of a VIP level.
+Reward signInReward(const SignInDay& day, int vipLevel, const Edition& edition);
+
+/// A day of the luxury sign-in, which counts only the days with a recharge.
+struct LuxurySignInDay {
+  int id;
+  RewardType type;
+  int itemId;
+  int itemNum;
+  int needMoney;  ///< The gold to recharge on the day.
+};
+KEEL_FIELDS(LuxurySignInDay, id, type, itemId, itemNum, needMoney);
+
+inline constexpr Table<LuxurySignInDay> Config_LuxurySign{"Config_LuxurySign", &LuxurySignInDay::id};
+
+/// What a luxury day pays; none until the day's recharge is enough to make it count.
+std::optional<Reward> luxurySignInReward(const LuxurySignInDay& day, std::int64_t goldRechargedToday);
+
+/// A gift that is claimed once, at a count of days or at a step of the newcomer guidance.
+struct OneTimeGift {
+  int id;
+  RewardSpec rewards;
+};
+KEEL_FIELDS(OneTimeGift, id, rewards);
+
+/// Keyed by the number of days signed in; a count without a row pays nothing extra.
+inline constexpr Table<OneTimeGift> Config_ExtraLoginDayReward{"Config_ExtraLoginDayReward", &OneTimeGift::id};
+/// Keyed likewise by the number of luxury days.
+inline constexpr Table<OneTimeGift> Config_ExtraLuxurySign{"Config_ExtraLuxurySign", &OneTimeGift::id};
+inline constexpr Table<OneTimeGift> Config_NewbieItem{"Config_NewbieItem", &OneTimeGift::id};
+
+/// The gifts that a count of days has earned so far.
+std::vector<const OneTimeGift*> signInGiftsReached(const Rows<OneTimeGift>& gifts, int days);
+
+/// One of a new player's first seven login days.
+struct SevenLoginDay {
+  int id;
+  RewardSpec reward;
+  RewardSpec twreward;  ///< The "zh-tw" edition copies it over `reward` at start-up.
+};
+KEEL_FIELDS(SevenLoginDay, id, reward, twreward);
+
+inline constexpr Table<SevenLoginDay> Config_SevenLogin{"Config_SevenLogin", &SevenLoginDay::id};
+
+/// One of the seven days of the gift for those who played in the test period.
+struct TestPeriodLoginDay {
+  int id;
+  RewardSpec reward;
+};
+KEEL_FIELDS(TestPeriodLoginDay, id, reward);
+
+inline constexpr Table<TestPeriodLoginDay> Config_SevenLoTest{"Config_SevenLoTest", &TestPeriodLoginDay::id};
+
+}  // namespace keel::data
