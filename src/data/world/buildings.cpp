@@ -1,0 +1,91 @@
+#include "data/world/buildings.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_Build,     &Config_BuildNum,  &Config_Mansion,    &Config_GrainHouse,   &Config_SilverHouse,
+                    &Config_Farm,      &Config_Household, &Config_Store,      &Config_Pasture,      &Config_Deckarmour,
+                    &Config_Gunpowder, &Config_Statue,    &Config_Ammunition, &Config_HomeStyleData};
+
+const ManorLevel* manorLevel(Tables& tables, int buildingId, int level) {
+  switch (buildingId) {
+    case kManorFarm: return tables.load(Config_Farm).find(level);
+    case kManorHousehold: return tables.load(Config_Household).find(level);
+    case kManorStore: return tables.load(Config_Store).find(level);
+    case kManorPasture: return tables.load(Config_Pasture).find(level);
+    default: return nullptr;
+  }
+}
+
+const ResearchLevel* researchLevel(Tables& tables, int buildingId, int level) {
+  switch (buildingId) {
+    case kDeckArmourResearch: return tables.load(Config_Deckarmour).find(level);
+    case kFirepowerResearch: return tables.load(Config_Gunpowder).find(level);
+    case kEnduranceResearch: return tables.load(Config_Statue).find(level);
+    case kAmmunitionResearch: return tables.load(Config_Ammunition).find(level);
+    default: return nullptr;
+  }
+}
+
+template <class Row>
+std::optional<int> columnOf(const Row* row, int Row::*column) {
+  return row ? std::optional(row->*column) : std::nullopt;
+}
+
+}  // namespace
+
+const BuildingLevelRow* buildingLevel(Tables& tables, int buildingId, int level) {
+  if (buildingId == kCaptainsCabin) return tables.load(Config_Mansion).find(level);
+  if (buildingId == kFoodStore) return tables.load(Config_GrainHouse).find(level);
+  if (buildingId == kSilverVault) return tables.load(Config_SilverHouse).find(level);
+  if (buildingId <= kManorPasture) return manorLevel(tables, buildingId, level);
+  return researchLevel(tables, buildingId, level);
+}
+
+std::optional<BuildingUpgrade> nextBuildingUpgrade(Tables& tables, int buildingId, int level) {
+  if (!buildingLevel(tables, buildingId, level)) return std::nullopt;
+  const BuildingLevelRow* next = buildingLevel(tables, buildingId, level + 1);
+  if (!next) return std::nullopt;
+  if (buildingId != kCaptainsCabin) return BuildingUpgrade{next->mainLv, 0, next->needMoney, next->costTime};
+
+  const MainLevel* gate = tables.load(Config_BuildNum).find(level + 1);
+  if (!gate) return std::nullopt;
+  return BuildingUpgrade{0, gate->needPlayerLv, next->needMoney, next->costTime};
+}
+
+std::optional<int> storageCap(Tables& tables, int buildingId, int level) {
+  switch (buildingId) {
+    case kFoodStore: return columnOf(tables.load(Config_GrainHouse).find(level), &FoodStoreLevel::maxFoodNum);
+    case kSilverVault: return columnOf(tables.load(Config_SilverHouse).find(level), &SilverVaultLevel::maxSilverNum);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<int> manorOutput(Tables& tables, int buildingId, int level) {
+  return columnOf(manorLevel(tables, buildingId, level), &ManorLevel::produceNum);
+}
+
+std::optional<int> researchBonus(Tables& tables, int buildingId, int level) {
+  switch (buildingId) {
+    case kDeckArmourResearch: return columnOf(tables.load(Config_Deckarmour).find(level), &DeckArmourLevel::def);
+    case kFirepowerResearch: return columnOf(tables.load(Config_Gunpowder).find(level), &FirepowerLevel::atk);
+    case kEnduranceResearch: return columnOf(tables.load(Config_Statue).find(level), &EnduranceLevel::hp);
+    case kAmmunitionResearch: return columnOf(tables.load(Config_Ammunition).find(level), &AmmunitionLevel::criValue);
+    default: return std::nullopt;
+  }
+}
+
+std::vector<int> researchSkills(Tables& tables, int buildingId, int level) {
+  const ResearchLevel* row = researchLevel(tables, buildingId, level);
+  return row ? row->skills() : std::vector<int>{};
+}
+
+std::optional<int> researchSkillOpeningLevel(Tables& tables, int buildingId, int skillId) {
+  for (int level = 0; const ResearchLevel* row = researchLevel(tables, buildingId, level); ++level) {
+    const std::vector<int> skills = row->skills();
+    if (std::find(skills.begin(), skills.end(), skillId) != skills.end()) return level;
+  }
+  return std::nullopt;
+}
+
+}  // namespace keel::data

@@ -1,0 +1,41 @@
+#include "data/world/ports.h"
+
+#include <fmt/core.h>
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_City};
+
+bool isCoordinate(std::string_view part, std::string_view axis) {
+  return part.starts_with(axis) && part.size() > axis.size() &&
+         part.find_first_not_of("0123456789", axis.size()) == std::string_view::npos;
+}
+
+}  // namespace
+
+WorldPoint parseWorldPoint(std::string_view text) {
+  constexpr std::string_view kForm = "x=number,y=number";
+  const auto parts = splitExactly(text, ',', 2, kForm);
+  if (!isCoordinate(parts[0], "x=") || !isCoordinate(parts[1], "y=")) refuseText(text, kForm);
+  return {parseInt(parts[0].substr(2)), parseInt(parts[1].substr(2))};
+}
+
+bool City::isNextTo(int portId) const { return std::find(near.begin(), near.end(), portId) != near.end(); }
+
+void City::check() const {
+  if (cityType < PortClass::Small || cityType > PortClass::Special) throw DataError("cityType: must be 1 to 4");
+}
+
+std::vector<const City*> portsToOpenFirst(const Rows<City>& ports, const City& port) {
+  std::vector<const City*> chain;
+  for (int id = port.needCityId; id != kNone; id = chain.back()->needCityId) {
+    if (chain.size() == ports.size()) {
+      throw DataError(fmt::format("the opening chain of port {} runs in a circle", port.id));
+    }
+    chain.push_back(&ports.at(id));
+  }
+  return chain;
+}
+
+}  // namespace keel::data

@@ -1,0 +1,68 @@
+#pragma once
+
+// The ports of the world map. Which of them are open, held or at war is the server's to say.
+
+#include <array>
+
+#include "data/reward.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+/// A place in pixels of the world-map scene: x grows to the east, y to the north.
+struct WorldPoint {
+  int x;
+  int y;
+
+  bool operator==(const WorldPoint&) const = default;
+};
+KEEL_FIELDS(WorldPoint, x, y);
+
+WorldPoint parseWorldPoint(std::string_view text);
+
+/// "x=5010,y=6723"
+using WorldPointText = Encoded<parseWorldPoint>;
+
+enum class PortClass : int { Small = 1, Medium = 2, Large = 3, Special = 4 };
+
+/// A port of the world map. Its stages are keys of Config_InstanceData.
+struct City {
+  int id;
+  std::string name;
+  std::string desc;
+  PortClass cityType;
+  int cityBelong;  ///< Its region.
+  int cityWordLv;  ///< The port's level.
+  int cost;
+  int needCityId;              ///< The port that must be open first; -1 for none.
+  std::vector<int> near;       ///< The adjacent ports, on which its holder may declare war.
+  std::vector<int> canLeadTo;  ///< Those of `near` that it leads to.
+  int heroId;                  ///< The port's captain.
+  int ordinaryInst;            ///< The normal pirate hunt.
+  int hardInst;                ///< The hard pirate hunt.
+  int fightIns;
+  std::string logic;  ///< The battle script of the port's own battle.
+  IntList simInst;    ///< The story battles, in play order.
+  RewardSpec simInstAward;
+  RewardSpec simInstAward2;
+  int simNeedPlayerLv;
+  RewardSpec award;
+  RewardSpec treasure;
+  WorldPointText random, random1, random2, random3, random4;
+
+  /// Its five places on the world map.
+  std::array<WorldPoint, 5> points() const { return {*random, *random1, *random2, *random3, *random4}; }
+  bool isNextTo(int portId) const;
+  void check() const;
+};
+KEEL_FIELDS(City, id, name, desc, cityType, cityBelong, cityWordLv, cost, needCityId, near, canLeadTo, heroId,
+            ordinaryInst, hardInst, fightIns, logic, simInst, simInstAward, simInstAward2, simNeedPlayerLv, award,
+            treasure, random, random1, random2, random3, random4);
+
+inline constexpr Table<City> Config_City{"Config_City", &City::id};
+
+/// The ports that must be open before this one, from the one it waits for back to the start of the chain.
+/// A chain that runs in a circle or names an unknown port throws DataError.
+std::vector<const City*> portsToOpenFirst(const Rows<City>& ports, const City& port);
+
+}  // namespace keel::data
