@@ -1,0 +1,31 @@
+#include "data/config/sprites.h"
+
+#include <fmt/core.h>
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_SpriteData, &Config_Spine};
+
+}  // namespace
+
+void SpriteModel::check() const {
+  if (id != std::to_string(key)) throw DataError(fmt::format("id: \"{}\" is not the key", id));
+  for (const auto& [name, played] : action) {
+    if (played.referTo && !action.contains(*played.referTo)) {
+      throw DataError(fmt::format("action: {}: referTo: the model has no action \"{}\"", name, *played.referTo));
+    }
+  }
+}
+
+SpriteModel getDefaultAction(int id) {
+  SpriteModel model{id, std::to_string(id), fmt::format("model{}", id), {}};
+  for (const char* name : {"idle", "run", "attack", "stuck", "die"}) {
+    SpriteAction& action = model.action[name];
+    action.apy = 0.5;
+    action.hasSnd = false;
+  }
+  return model;
+}
+
+}  // namespace keel::data
