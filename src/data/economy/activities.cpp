@@ -1,0 +1,85 @@
+#include "data/economy/activities.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_Activity, &Config_DoubleDrop, &Config_ActivityParam, &Config_ActivityOpen,
+                    &Config_ActivityOpen_quel};
+
+constexpr int kHoursADay = 24;
+
+void checkHours(const std::string& field, const IntList& hours) {
+  if (std::ranges::any_of(hours, [](int hour) { return hour < 0 || hour >= kHoursADay; })) {
+    throw DataError(field + ": an hour lies outside 0 to 23");
+  }
+}
+
+bool namesPage(const Activity& activity) {
+  return std::ranges::any_of(activity.uiName, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+}
+
+}  // namespace
+
+void Activity::check() const {
+  checkHours("openTime", openTime);
+  checkHours("endTime", endTime);
+  if (!endTime.empty() && endTime.size() != openTime.size()) {
+    throw DataError("endTime: must hold one hour for each hour of openTime");
+  }
+  for (const auto& [opens, closes] : activityWindows(*this)) {
+    if (closes && *closes <= opens) throw DataError("endTime: a window must close after it opens");
+  }
+}
+
+std::vector<ActivityWindow> activityWindows(const Activity& activity) {
+  std::vector<ActivityWindow> windows;
+  for (std::size_t i = 0; i < activity.openTime.size(); ++i) {
+    std::optional<int> closes;
+    if (i < activity.endTime.size()) closes = activity.endTime[i] == 0 ? kHoursADay : activity.endTime[i];
+    windows.push_back({activity.openTime[i], closes});
+  }
+  return windows;
+}
+
+std::optional<ActivityWindow> activityWindowAt(const Activity& activity, int hour) {
+  for (const ActivityWindow& window : activityWindows(activity)) {
+    if (window.opens <= hour && hour < window.closes.value_or(window.opens + 1)) return window;
+  }
+  return std::nullopt;
+}
+
+bool activityEntryShown(const Activity& activity, int playerLevel) {
+  return activity.showSite != kNone && playerLevel >= *activity.playerLv;
+}
+
+bool activityTriggered(const Activity& activity, int playerLevel) { return playerLevel >= *activity.triggerLv; }
+
+bool activityRunsOnDay(const Activity& activity, int day) {
+  return day >= 1 && (activity.durationTimes == kNone || day <= activity.durationTimes);
+}
+
+std::optional<std::string> activityScreenKey(const Activity& activity) {
+  if (activity.uiName == "-1" || namesPage(activity)) return std::nullopt;
+  return activity.uiName;
+}
+
+std::optional<std::string> activityPagePath(const Activity& activity) {
+  if (!namesPage(activity)) return std::nullopt;
+  return "ui/activity/" + activity.uiName;
+}
+
+const TableInfo* activityDetailTable(const Activity& activity) { return findTable(activity.extConf); }
+
+std::optional<double> activityParamValue(const Rows<ActivityParam>& params, std::string_view name) {
+  const ActivityParam* found = params.first([&](const ActivityParam& param) { return param.name == name; });
+  if (!found) return std::nullopt;
+  return *found->data;
+}
+
+std::vector<const ActivityCycle*> activityCycles(const Rows<ActivityCycle>& schedule, ActivityCycleKind kind) {
+  auto cycles = schedule.where(&ActivityCycle::actType, kind);
+  std::ranges::stable_sort(cycles, {}, &ActivityCycle::version);
+  return cycles;
+}
+
+}  // namespace keel::data

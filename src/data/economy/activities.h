@@ -1,0 +1,115 @@
+#pragma once
+
+// Which activities exist and when they run. Whether one is running, and all progress in it, is the server's.
+
+#include <optional>
+
+#include "data/encoded.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+struct Activity {
+  int id;
+  std::string name;
+  std::string Desc;
+  int type;                ///< 1 treasure island, 2 hour-window mini-game, 3 double drop, 4 first recharge.
+  int timeType;            ///< How the duration is counted.
+  int durationTimes;       ///< The days it lasts; -1 for no limit.
+  IntList openTime;        ///< The hours at which its windows open; "-1" for none.
+  IntList endTime;         ///< The hours at which they close, 0 being midnight; "-1" for no listed end.
+  IntText playerLv;        ///< The level from which its entry is shown.
+  IntText triggerLv;       ///< The level at which it is triggered for the player.
+  int showSite;            ///< Which entry place shows it; -1 for none.
+  int showTimeOnBtn;       ///< 1 shows the remaining time on the entry button.
+  std::string uiName;      ///< A key of Config_UI, or the name of a page layout; "-1" for none.
+  std::string referLogic;  ///< The key of the logic that drives it; "-1" for none.
+  std::string extConf;     ///< The name of the table with its detail rows; "-1" for none.
+  std::string pic;
+  std::string sendMsg;
+
+  void check() const;
+};
+KEEL_FIELDS(Activity, id, name, Desc, type, timeType, durationTimes, openTime, endTime, playerLv, triggerLv, showSite,
+            showTimeOnBtn, uiName, referLogic, extConf, pic, sendMsg);
+
+inline constexpr Table<Activity> Config_Activity{"Config_Activity", &Activity::id};
+
+/// The hours of a day in which an activity can be played.
+struct ActivityWindow {
+  int opens;
+  std::optional<int> closes;  ///< Up to 24; none where the hour only starts a run.
+
+  bool operator==(const ActivityWindow&) const = default;
+};
+
+std::vector<ActivityWindow> activityWindows(const Activity& activity);
+/// The window that is open in an hour of the day. A run without a listed end can be joined within its own hour.
+std::optional<ActivityWindow> activityWindowAt(const Activity& activity, int hour);
+
+bool activityEntryShown(const Activity& activity, int playerLevel);
+bool activityTriggered(const Activity& activity, int playerLevel);
+/// Whether it still runs on its n-th day, counted from 1.
+bool activityRunsOnDay(const Activity& activity, int day);
+
+/// The key of Config_UI that the entry opens, if `uiName` is one: keys have no lower-case letters.
+std::optional<std::string> activityScreenKey(const Activity& activity);
+/// Otherwise the path of its page in the activity centre, if it has one: "ui/activity/ActivityOnepiece".
+std::optional<std::string> activityPagePath(const Activity& activity);
+/// The table that `extConf` names, or null.
+const TableInfo* activityDetailTable(const Activity& activity);
+
+/// A feature whose rewards can be doubled. Config_GameData.doubleDrop, not the name, ties a feature to its row.
+struct DoubleDropEntry {
+  int id;
+  std::string name;
+  std::string pic;  ///< A frame's name without its ".png".
+  int time;
+};
+KEEL_FIELDS(DoubleDropEntry, id, name, pic, time);
+
+inline constexpr Table<DoubleDropEntry> Config_DoubleDrop{"Config_DoubleDrop", &DoubleDropEntry::id};
+
+/// A tuning number of the gold rain ("heaven_...") or of the eating game ("eat_...").
+struct ActivityParam {
+  int id;
+  std::string name;
+  NumberText data;
+  std::string desc;  ///< A note for the designers; players never see it.
+};
+KEEL_FIELDS(ActivityParam, id, name, data, desc);
+
+inline constexpr Table<ActivityParam> Config_ActivityParam{"Config_ActivityParam", &ActivityParam::id};
+
+/// The value of the parameter with exactly that name.
+std::optional<double> activityParamValue(const Rows<ActivityParam>& params, std::string_view name);
+
+enum class ActivityCycleKind : int {
+  AccumulatedRecharge = 32,
+  AccumulatedSpending = 33,
+  DailyRecharge = 39,
+  RechargeBenefit = 40
+};
+
+/// One cycle of a recharge activity. The server sets when it starts.
+struct ActivityCycle {
+  int id;
+  std::string actName;
+  ActivityCycleKind actType;
+  int continueDay;  ///< The days it lasts.
+  int openOrCostDay;
+  int isCheck;
+  IntText newActivity2Id;  ///< The key of its content in Config_newActivity2.
+  int version;             ///< Its number within its kind, from 1.
+};
+KEEL_FIELDS(ActivityCycle, id, actName, actType, continueDay, openOrCostDay, isCheck, newActivity2Id, version);
+
+/// The default schedule.
+inline constexpr Table<ActivityCycle> Config_ActivityOpen{"Config_ActivityOpen", &ActivityCycle::id};
+/// The schedule of an edition that has its own.
+inline constexpr Table<ActivityCycle> Config_ActivityOpen_quel{"Config_ActivityOpen_quel", &ActivityCycle::id};
+
+/// The cycles of one kind in the order in which they run.
+std::vector<const ActivityCycle*> activityCycles(const Rows<ActivityCycle>& schedule, ActivityCycleKind kind);
+
+}  // namespace keel::data

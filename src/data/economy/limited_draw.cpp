@@ -1,0 +1,40 @@
+#include "data/economy/limited_draw.h"
+
+#include "data/economy/chances.h"
+#include "data/economy/tiers.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_LimitHero,    &Config_LimitHeroCanShow, &Config_LimitHeroOneTime,
+                    &Config_LimitHeroTen, &Config_LimitHeroReward,  &Config_LimitHeroShop};
+
+}  // namespace
+
+void LimitedDrawPeriod::check() const {
+  if (showHeroId.size() != 3) throw DataError("showHeroId: must name three captains");
+}
+
+LimitedDrawContent limitedDrawContent(Tables& tables, const LimitedDrawPeriod& period) {
+  return {
+      .captains = tables.load(Config_LimitHeroCanShow).where(&LimitedDrawEntry::teamId, period.canShowTeamId),
+      .singlePool = tables.load(Config_LimitHeroOneTime).where(&LimitedDrawPrize::teamId, period.oneTimeTeamId),
+      .tenPool = tables.load(Config_LimitHeroTen).where(&LimitedDrawPrize::teamId, period.tenTeamId),
+      .ladder = tables.load(Config_LimitHeroReward).where(&LimitedDrawStep::teamId, period.progressTeamId),
+      .shop = tables.load(Config_LimitHeroShop).where(&LimitedDrawOffer::teamId, period.scoreTeamId),
+  };
+}
+
+std::vector<double> limitedDrawChances(std::span<const LimitedDrawPrize* const> pool) {
+  return chancesInGroup(pool, &LimitedDrawPrize::rate);
+}
+
+std::vector<const LimitedDrawStep*> limitedDrawStepsReached(const LimitedDrawContent& content, int points) {
+  return tiersReached(content.ladder, &LimitedDrawStep::needScore, points);
+}
+
+std::vector<const LimitedDrawOffer*> limitedDrawOffersAffordable(const LimitedDrawContent& content, int points) {
+  return tiersReached(content.shop, &LimitedDrawOffer::costScore, points);
+}
+
+}  // namespace keel::data

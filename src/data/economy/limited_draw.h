@@ -1,0 +1,94 @@
+#pragma once
+
+// The timed draw that features three captains. Each draw earns a point; points climb a ladder and pay in a shop.
+// The running period, the results and the player's points are the server's.
+
+#include <span>
+
+#include "data/reward.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+/// A period of the event. Each `...TeamId` names its group of rows in one of the five tables below.
+struct LimitedDrawPeriod {
+  int id;
+  IntList showHeroId;  ///< The three featured captains in display order; the first is the scarce one.
+  int canShowTeamId;
+  int oneTimeTeamId;
+  int tenTeamId;
+  int progressTeamId;
+  int scoreTeamId;
+
+  void check() const;
+};
+KEEL_FIELDS(LimitedDrawPeriod, id, showHeroId, canShowTeamId, oneTimeTeamId, tenTeamId, progressTeamId, scoreTeamId);
+
+inline constexpr Table<LimitedDrawPeriod> Config_LimitHero{"Config_LimitHero", &LimitedDrawPeriod::id};
+
+/// A captain whom a period can show.
+struct LimitedDrawEntry {
+  int id;
+  int teamId;
+  RewardType itemType;
+  int itemId;
+  int num;
+  int rate;  ///< Its weight within the group.
+
+  Reward reward() const { return {itemType, itemId, num}; }
+};
+KEEL_FIELDS(LimitedDrawEntry, id, teamId, itemType, itemId, num, rate);
+
+inline constexpr Table<LimitedDrawEntry> Config_LimitHeroCanShow{"Config_LimitHeroCanShow", &LimitedDrawEntry::id};
+
+/// One thing that a draw can give.
+struct LimitedDrawPrize : LimitedDrawEntry {
+  int level;
+};
+KEEL_FIELDS(LimitedDrawPrize, id, teamId, itemType, itemId, num, level, rate);
+
+inline constexpr Table<LimitedDrawPrize> Config_LimitHeroOneTime{"Config_LimitHeroOneTime", &LimitedDrawPrize::id};
+inline constexpr Table<LimitedDrawPrize> Config_LimitHeroTen{"Config_LimitHeroTen", &LimitedDrawPrize::id};
+
+/// The columns that the ladder and the shop share.
+struct LimitedDrawGoods {
+  int id;
+  int teamId;
+  RewardType itemType;
+  int itemId;
+  int itemNum;
+
+  Reward reward() const { return {itemType, itemId, itemNum}; }
+};
+
+struct LimitedDrawStep : LimitedDrawGoods {
+  int needScore;
+};
+KEEL_FIELDS(LimitedDrawStep, id, teamId, needScore, itemType, itemId, itemNum);
+
+inline constexpr Table<LimitedDrawStep> Config_LimitHeroReward{"Config_LimitHeroReward", &LimitedDrawStep::id};
+
+struct LimitedDrawOffer : LimitedDrawGoods {
+  int costScore;  ///< The points that one purchase costs.
+};
+KEEL_FIELDS(LimitedDrawOffer, id, teamId, costScore, itemType, itemId, itemNum);
+
+inline constexpr Table<LimitedDrawOffer> Config_LimitHeroShop{"Config_LimitHeroShop", &LimitedDrawOffer::id};
+
+/// The five groups of a period, each in key order.
+struct LimitedDrawContent {
+  std::vector<const LimitedDrawEntry*> captains;
+  std::vector<const LimitedDrawPrize*> singlePool;
+  std::vector<const LimitedDrawPrize*> tenPool;
+  std::vector<const LimitedDrawStep*> ladder;
+  std::vector<const LimitedDrawOffer*> shop;
+};
+
+LimitedDrawContent limitedDrawContent(Tables& tables, const LimitedDrawPeriod& period);
+
+/// The chance of each prize of a pool, in the pool's order.
+std::vector<double> limitedDrawChances(std::span<const LimitedDrawPrize* const> pool);
+std::vector<const LimitedDrawStep*> limitedDrawStepsReached(const LimitedDrawContent& content, int points);
+std::vector<const LimitedDrawOffer*> limitedDrawOffersAffordable(const LimitedDrawContent& content, int points);
+
+}  // namespace keel::data

@@ -1,0 +1,71 @@
+#include "data/economy/quests.h"
+
+#include "data/economy/tiers.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_Achieve,      &Config_MeanMission,    &Config_Mission,          &Config_Liveness,
+                    &Config_ThreeMission, &Config_ThreeMissLabel, &Config_HeroPowerMission, &Config_ScorePoints};
+
+}  // namespace
+
+bool questOffered(const QuestGoal& quest, int playerLevel, const std::set<int>& completed) {
+  const bool unlocked = quest.needMissionId == kNone || completed.contains(quest.needMissionId);
+  return unlocked && playerLevel >= quest.needPlayerLv && !completed.contains(quest.id);
+}
+
+bool questComplete(const QuestGoal& quest, std::int64_t progress) { return progress >= *quest.condition; }
+
+int activityPointsEarned(const Rows<DailyOrStoryQuest>& quests, const std::set<int>& completedToday) {
+  int points = 0;
+  for (const DailyOrStoryQuest& quest : quests) {
+    if (completedToday.contains(quest.id)) points += quest.activeValue;
+  }
+  return points;
+}
+
+std::set<int> completedAfterDailyReset(const Rows<DailyOrStoryQuest>& quests, std::set<int> completed) {
+  for (const DailyOrStoryQuest& quest : quests) {
+    if (quest.dayReset == 1) completed.erase(quest.id);
+  }
+  return completed;
+}
+
+std::vector<const ActivityChest*> activityChestsFor(const Rows<ActivityChest>& chests, int playerLevel) {
+  const ActivityChest* first = gatedRow(chests, &ActivityChest::rewardDemandLevel, playerLevel);
+  if (!first) return {};
+  return chests.where(&ActivityChest::rewardDemandLevel, first->rewardDemandLevel);
+}
+
+std::vector<const ActivityChest*> activityChestsReached(const Rows<ActivityChest>& chests, int playerLevel,
+                                                        int points) {
+  const auto pointsNeeded = [](const ActivityChest& chest) { return *chest.condition; };
+  return tiersReached(activityChestsFor(chests, playerLevel), pointsNeeded, points);
+}
+
+std::vector<const ThreeDayLabel*> threeDayTabs(const Rows<ThreeDayLabel>& labels, const Rows<ThreeDayGoal>& goals,
+                                               int day) {
+  return labels.where([&](const ThreeDayLabel& label) { return !threeDayGoals(goals, day, label.id).empty(); });
+}
+
+std::vector<const ThreeDayGoal*> threeDayGoals(const Rows<ThreeDayGoal>& goals, int day, int labelId) {
+  return goals.where([&](const ThreeDayGoal& goal) { return goal.day == day && goal.labelId == labelId; });
+}
+
+std::vector<const CaptainGoal*> offeredCaptainGoals(const Rows<CaptainGoal>& goals, int playerLevel) {
+  return tiersReached(goals, &CaptainGoal::needPlayerLv, playerLevel);
+}
+
+bool captainGoalReached(const CaptainGoal& goal, std::span<const CaptainGoalStanding> formation) {
+  const auto meetsGoal = [&](const CaptainGoalStanding& captain) {
+    return captain.level >= goal.heroLv && captain.rank >= goal.heroRank && captain.skillLevel >= goal.heroSkillLv;
+  };
+  return !formation.empty() && std::ranges::all_of(formation, meetsGoal);
+}
+
+const ScoreRewardBand* scoreRewardFor(const Rows<ScoreRewardBand>& bands, int score) {
+  return bandOf(bands, &ScoreRewardBand::score, &ScoreRewardBand::scoreMax, score);
+}
+
+}  // namespace keel::data

@@ -1,0 +1,66 @@
+#pragma once
+
+// What a final rank or score in a ranking event pays. The server ranks, and pays by mail once the event has ended.
+// A rank past the last band of its group finds no row.
+
+#include "data/reward.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+/// A band of ranks, both ends included, on a board of the server-merge event.
+struct ServerMergeReward {
+  int id;
+  int frequency;  ///< Which occurrence of the event it belongs to.
+  int type;       ///< The board, 1 to 5.
+  int startRank;
+  int endRank;
+  RewardSpec rewards;
+};
+KEEL_FIELDS(ServerMergeReward, id, frequency, type, startRank, endRank, rewards);
+
+inline constexpr Table<ServerMergeReward> Config_HefuRankReward{"Config_HefuRankReward", &ServerMergeReward::id};
+
+std::vector<const ServerMergeReward*> serverMergeBands(const Rows<ServerMergeReward>& rewards, int frequency, int type);
+const ServerMergeReward* serverMergeRewardFor(const Rows<ServerMergeReward>& rewards, int frequency, int type,
+                                              int rank);
+
+struct RankingEventReward {
+  int id;
+  int type;  ///< The ranking event.
+  int rank;  ///< The last rank it pays; its band starts after the previous row's.
+  RewardSpec rewards;
+  int showPanel;  ///< Which panel shows it.
+};
+KEEL_FIELDS(RankingEventReward, id, type, rank, rewards, showPanel);
+
+inline constexpr Table<RankingEventReward> Config_RankReward{"Config_RankReward", &RankingEventReward::id};
+
+std::vector<const RankingEventReward*> rankingEventBands(const Rows<RankingEventReward>& rewards, int type);
+const RankingEventReward* rankingEventRewardFor(const Rows<RankingEventReward>& rewards, int type, int rank);
+
+/// A chest of the archery contest, opened once by the contest score.
+struct ArcheryChest {
+  int id;
+  int needScore;
+  RewardSpec reward;
+};
+KEEL_FIELDS(ArcheryChest, id, needScore, reward);
+
+inline constexpr Table<ArcheryChest> Config_archery{"Config_archery", &ArcheryChest::id};
+
+std::vector<const ArcheryChest*> archeryChestsReached(const Rows<ArcheryChest>& chests, int score);
+
+struct ArcheryRankReward {
+  int id;
+  int rankMin;
+  int rankMax;  ///< Included; 999999 takes every rank from `rankMin` on.
+  RewardSpec reward;
+};
+KEEL_FIELDS(ArcheryRankReward, id, rankMin, rankMax, reward);
+
+inline constexpr Table<ArcheryRankReward> Config_archeryRank{"Config_archeryRank", &ArcheryRankReward::id};
+
+const ArcheryRankReward* archeryRewardFor(const Rows<ArcheryRankReward>& rewards, int rank);
+
+}  // namespace keel::data

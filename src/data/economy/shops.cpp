@@ -1,0 +1,68 @@
+#include "data/economy/shops.h"
+
+#include "data/economy/chances.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_ShopDropItem, &Config_ShopRefreshMoney, &Config_ShopNeedLv};
+
+ShopPrice discounted(int costType, int cost, const ShopDiscount& discount) {
+  return {costType, cost, static_cast<int>(std::int64_t{cost} * discount.paidPercent / 100)};
+}
+
+}  // namespace
+
+ShopDiscount parseShopDiscount(std::string_view text) {
+  if (text == "-1") return {};
+  constexpr std::string_view kForm = "percent_percent";
+  const auto parts = splitExactly(text, '_', 2, kForm);
+  const ShopDiscount discount{parseInt(parts[0]), parseInt(parts[1])};
+  if (discount.paidPercent < 0 || discount.secondPercent < 0) refuseText(text, kForm);
+  return discount;
+}
+
+std::vector<const ShopOffer*> shopDrawGroup(const Rows<ShopOffer>& offers, int shopType, int show, int playerLevel) {
+  return offers.where([&](const ShopOffer& offer) {
+    return offer.shopType == shopType && offer.show == show && playerLevel >= offer.level;
+  });
+}
+
+std::vector<double> shopOfferChances(std::span<const ShopOffer* const> group) {
+  return chancesInGroup(group, &ShopOffer::probability);
+}
+
+std::vector<ShopPrice> shopOfferPrices(const ShopOffer& offer) {
+  std::vector<ShopPrice> prices{discounted(offer.costType, offer.costNum, *offer.discountRate)};
+  if (offer.costType2 != kNone) prices.push_back(discounted(offer.costType2, offer.costNum2, *offer.discountRate2));
+  return prices;
+}
+
+std::optional<int> shopPurchasesLeft(const ShopOffer& offer, const ShopPurchaseCounts& bought) {
+  std::optional<int> left;
+  const auto limit = [&](int allowed, int used) {
+    if (allowed != kNone) left = std::min(left.value_or(allowed), std::max(0, allowed - used));
+  };
+  limit(offer.dayBuyTimes, bought.today);
+  limit(offer.allBuyTimes, bought.inAll);
+  if (offer.limitType != kNone) limit(offer.limitNum, bought.againstLimit);
+  return left;
+}
+
+bool shopTypeOpen(const Rows<ShopOpening>& openings, int shopType, int playerLevel) {
+  const ShopOpening* opening = openings.find(shopType);
+  return opening && playerLevel >= opening->lv;
+}
+
+std::optional<int> shopRefreshMoney(const Rows<ShopRefreshCost>& costs, int refresh) {
+  const ShopRefreshCost* cost = costs.find(refresh);
+  if (!cost) return std::nullopt;
+  return cost->money;
+}
+
+std::optional<int> shopRefreshGold(std::span<const int> steps, int refresh) {
+  if (refresh < 1 || refresh > std::ssize(steps)) return std::nullopt;
+  return steps[static_cast<std::size_t>(refresh - 1)];
+}
+
+}  // namespace keel::data

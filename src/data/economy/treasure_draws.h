@@ -1,0 +1,60 @@
+#pragma once
+
+// The treasure house and the treasure grid. The explores, the luck gauge and the player's count are the server's.
+
+#include <optional>
+
+#include "data/economy/timed_events.h"
+
+namespace keel::data {
+
+/// What the treasure house holds while the server has this row in force. A `...DropId` is a group of Config_Drop.
+struct TreasureHouseDraw {
+  int id;
+  int oneDropId;
+  int twoDropId;
+  int threeDropId;
+  int genDropId;
+  int ancTreaOneDropTeamId;  ///< The drop team of a single explore.
+  int tenDropTeamId;         ///< The drop team of a tenfold explore.
+  int progressId;            ///< Its ladder in Config_AncTreaProReward.
+};
+KEEL_FIELDS(TreasureHouseDraw, id, oneDropId, twoDropId, threeDropId, genDropId, ancTreaOneDropTeamId, tenDropTeamId,
+            progressId);
+
+inline constexpr Table<TreasureHouseDraw> Config_AncTrea{"Config_AncTrea", &TreasureHouseDraw::id};
+/// The progress rewards by the number of explores; see `countLadder` and `ladderStepsReached`.
+inline constexpr Table<GroupedLadderStep> Config_AncTreaProReward{"Config_AncTreaProReward", &GroupedLadderStep::id};
+
+/// One thing that a cell of the treasure grid can yield. It is written like a reward, but is none.
+struct TreasureYield {
+  int kind;       ///< 1 to 4.
+  int parameter;  ///< The row's tier for kinds 1 and 2; -1 for the others.
+  int weight;
+
+  bool operator==(const TreasureYield&) const = default;
+};
+
+/// "3_-1_1000"
+TreasureYield parseTreasureYield(std::string_view text);
+/// The weights of a list add up to 10000.
+using TreasureYields = Encoded<parseList<parseTreasureYield>>;
+
+struct TreasureGrid {
+  int id;
+  int gridNum;             ///< The number of cells.
+  TreasureYields genDrop;  ///< Of an ordinary cell.
+  TreasureYields smallBoxDrop;
+  TreasureYields bigBoxDrop;
+};
+KEEL_FIELDS(TreasureGrid, id, gridNum, genDrop, smallBoxDrop, bigBoxDrop);
+
+inline constexpr Table<TreasureGrid> Config_Treasure{"Config_Treasure", &TreasureGrid::id};
+
+/// The chance of each yield, in the list's order.
+std::vector<double> treasureYieldChances(const TreasureYields& yields);
+/// The yield that a roll from [0, 1) draws; null if none has any weight.
+const TreasureYield* drawTreasureYield(const TreasureYields& yields, double roll);
+std::optional<int> treasureGridTier(const TreasureGrid& grid);
+
+}  // namespace keel::data

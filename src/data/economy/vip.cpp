@@ -1,0 +1,59 @@
+#include "data/economy/vip.h"
+
+#include "data/economy/chances.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_Vip};
+
+template <class Pair>
+Pair parseCounts(std::string_view text, std::string_view form) {
+  const auto parts = splitExactly(text, '_', 2, form);
+  const int first = parseInt(parts[0]);
+  const int second = parseInt(parts[1]);
+  if (first < 0 || second < 0) refuseText(text, form);
+  return {first, second};
+}
+
+}  // namespace
+
+PracticeCritical parsePracticeCritical(std::string_view text) {
+  return parseCounts<PracticeCritical>(text, "multiplier_weight");
+}
+
+ExtraEquipmentPurchases parseExtraEquipmentPurchases(std::string_view text) {
+  return parseCounts<ExtraEquipmentPurchases>(text, "item_count");
+}
+
+const VipLevel* vipLevelFor(const Rows<VipLevel>& levels, std::int64_t vipExp) {
+  return gatedRow(levels, &VipLevel::needGold, vipExp);
+}
+
+std::optional<std::int64_t> vipExpToNextLevel(const Rows<VipLevel>& levels, std::int64_t vipExp) {
+  const VipLevel* next = levels.first([&](const VipLevel& level) { return level.needGold > vipExp; });
+  if (!next) return std::nullopt;
+  return next->needGold - vipExp;
+}
+
+std::vector<std::string> vipPrivilegeLines(const VipLevel& level) {
+  if (level.describe == "-1") return {};
+  const auto lines = split(level.describe, '|');
+  return {lines.begin(), lines.end()};
+}
+
+int vipAllowanceLeft(const VipLevel& level, int VipLevel::*allowance, int usedToday) {
+  return std::max(0, level.*allowance - usedToday);
+}
+
+int vipTenDrawPrice(const VipLevel& level, int fullPrice, int discountedToday) {
+  if (discountedToday >= level.tenRecruitTimes) return fullPrice;
+  return static_cast<int>(std::int64_t{fullPrice} * level.tenRecruitRate / 100);
+}
+
+int vipPracticeMultiplier(const VipLevel& level, double roll) {
+  const PracticeCritical* drawn = drawFromGroup(level.practiceCrit, &PracticeCritical::weight, roll);
+  return drawn ? drawn->multiplier : 1;
+}
+
+}  // namespace keel::data

@@ -1,0 +1,208 @@
+#include "data/economy/activities.h"
+#include "data/economy/famous_captains.h"
+#include "data/economy/game_day.h"
+#include "data/economy/limited_draw.h"
+#include "data/economy/ranking_rewards.h"
+#include "data/economy/timed_events.h"
+#include "data/economy/treasure_draws.h"
+#include "row_ids.h"
+
+namespace keel::data {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(GameDay, ChangesAtFiveInTheMorning) {
+  using namespace std::chrono_literals;
+  const std::chrono::local_days today{2024y / 3 / 1};
+  EXPECT_TRUE(gameDayOf(today + 5h - 1s) == today - std::chrono::days{1});
+  EXPECT_TRUE(gameDayOf(today + 5h) == today);
+}
+
+TEST(Activities, HourWindowsEndAtMidnightOrOnlyStartARun) {
+  const auto& activities = shipped(Config_Activity);
+  const Activity& goldRain = activities.at(2);
+  const Activity& eating = activities.at(3);
+  EXPECT_THAT(activityWindows(eating),
+              ElementsAre(ActivityWindow{12, 18}, ActivityWindow{18, 21}, ActivityWindow{21, 24}));
+  EXPECT_EQ(activityWindowAt(eating, 18), (ActivityWindow{18, 21}));
+  EXPECT_EQ(activityWindowAt(eating, 23), (ActivityWindow{21, 24}));
+  EXPECT_EQ(activityWindowAt(eating, 0), std::nullopt);
+  EXPECT_EQ(activityWindowAt(goldRain, 9), (ActivityWindow{9, std::nullopt}));
+  EXPECT_EQ(activityWindowAt(goldRain, 10), std::nullopt);
+  EXPECT_TRUE(activityWindows(activities.at(1)).empty());
+}
+
+TEST(Activities, GatesAndDurationsCompareAsNumbers) {
+  const auto& activities = shipped(Config_Activity);
+  EXPECT_FALSE(activityTriggered(activities.at(2), 30));
+  EXPECT_FALSE(activityEntryShown(activities.at(2), 200)) << "it has no entry place";
+  EXPECT_TRUE(activityTriggered(activities.at(5), 1));
+  EXPECT_FALSE(activityEntryShown(activities.at(5), 3));
+  EXPECT_TRUE(activityEntryShown(activities.at(5), 4));
+  EXPECT_TRUE(activityRunsOnDay(activities.at(1), 3));
+  EXPECT_FALSE(activityRunsOnDay(activities.at(1), 4));
+  EXPECT_TRUE(activityRunsOnDay(activities.at(5), 1000));
+}
+
+TEST(Activities, NameAScreenAPageOrNothing) {
+  const auto& activities = shipped(Config_Activity);
+  EXPECT_EQ(activityPagePath(activities.at(1)), "ui/activity/ActivityOnepiece");
+  EXPECT_EQ(activityScreenKey(activities.at(4)), "SHUANGBEI");
+  for (const int id : {1, 5}) EXPECT_EQ(activityScreenKey(activities.at(id)), std::nullopt);
+  for (const int id : {4, 5}) EXPECT_EQ(activityPagePath(activities.at(id)), std::nullopt);
+  EXPECT_EQ(activityDetailTable(activities.at(4)), &Config_DoubleDrop);
+  EXPECT_EQ(activityDetailTable(activities.at(1)), nullptr);
+}
+
+TEST(Activities, ParametersKeepTheirFractionsAndTheirSpelling) {
+  EXPECT_EQ(activityParamValue(shipped(Config_ActivityParam), "heaven_goldoneAcqGold"), 0.5);
+  EXPECT_EQ(activityParamValue(shipped(Config_ActivityParam), "heaven_goldOneAcqGold"), std::nullopt);
+}
+
+TEST(Activities, CyclesOfAKindRunInVersionOrder) {
+  auto schedule = shipped(Config_ActivityOpen_quel);
+  EXPECT_EQ(rowIds(activityCycles(schedule, ActivityCycleKind::DailyRecharge)), (Ids{4, 5}));
+  schedule.at(4).version = 3;
+  EXPECT_EQ(rowIds(activityCycles(schedule, ActivityCycleKind::DailyRecharge)), (Ids{5, 4}));
+}
+
+TEST(EventTables, RefuseMalformedRows) {
+  EXPECT_THAT(refusalAfterEdit(Config_Activity, "18,21,0", "18,21"), HasSubstr("row 3: endTime: "));
+  EXPECT_THAT(refusalAfterEdit(Config_Activity, "18,21,0", "18,17,0"), HasSubstr("row 3: endTime: "));
+  EXPECT_THAT(refusalAfterEdit(Config_Activity, "9,12,15,18", "9,24"), HasSubstr("row 2: openTime: "));
+  EXPECT_THAT(refusalAfterEdit(Config_FunctionalActivities, "25,30", "25,30,35"), HasSubstr("row 1: reward: "));
+  EXPECT_THAT(refusalAfterEdit(Config_FunctionalActivities, "25,30", "30,25"), HasSubstr("row 1: times: "));
+  EXPECT_THAT(refusalAfterEdit(Config_LimitHero, "2005,1015,2004", "2005"), HasSubstr("row 1: showHeroId: "));
+  EXPECT_THAT(refusalAfterEdit(Config_Treasure, "3_-1_1000", "3_1_-1000"), HasSubstr("row 1: genDrop: "));
+}
+
+TEST(GoalEvents, PairRewardsWithThresholdsByPosition) {
+  const auto& events = shipped(Config_FunctionalActivities);
+  EXPECT_EQ(events.at(4).reward.size(), 6U);
+  EXPECT_EQ(goalEventStepsReached(events.at(4), 1000).size(), 5U);
+
+  const auto steps = goalEventStepsReached(events.at(5), 100);
+  ASSERT_EQ(steps.size(), 2U);
+  EXPECT_EQ(steps[1].rewards, parseRewards("3_30013_1200,3_30020_800,3_30014_20000"));
+  EXPECT_EQ(goalEventStepsReached(events.at(7), 1).at(0).rewards, parseRewards("1_1_200,3_30014_50000"));
+}
+
+TEST(GoalEvents, StayOpenForTheirTimeLimit) {
+  const GoalEvent& queensGift = *goalEventsOfKind(shipped(Config_FunctionalActivities), 4).at(0);
+  EXPECT_FALSE(goalEventOpen(queensGift, 34, 0));
+  EXPECT_TRUE(goalEventOpen(queensGift, 35, 86399));
+  EXPECT_FALSE(goalEventOpen(queensGift, 35, 86400));
+}
+
+TEST(TreasureIsland, EachBoxWaitsAfterTheOneBefore) {
+  const auto& boxes = shipped(Config_GodsTreasure);
+  EXPECT_EQ(rowIds(treasureIslandBoxesOpened(boxes, 1, 2399)), (Ids{1}));
+  EXPECT_EQ(rowIds(treasureIslandBoxesOpened(boxes, 1, 3000)), (Ids{1, 2, 3}));
+  for (const int day : {1, 2, 3}) {
+    EXPECT_EQ(treasureIslandBoxesOpened(boxes, day, 10199).size(), 5U);
+    EXPECT_EQ(treasureIslandBoxesOpened(boxes, day, 10200).size(), 6U);
+  }
+  EXPECT_TRUE(treasureIslandBoxes(boxes, 4).empty());
+}
+
+TEST(TimedEvents, EveryReachedStepStaysClaimable) {
+  EXPECT_EQ(rowIds(ladderStepsReached(shipped(Config_Junshen), 10)), (Ids{1, 2, 3}));
+  EXPECT_EQ(rowIds(ladderStepsReached(shipped(Config_Doujiu), 1001, 29)), (Ids{1, 2}));
+  EXPECT_TRUE(ladderStepsReached(shipped(Config_Zhengshui), 1002, 200).empty());
+  const int progress = shipped(Config_AncTrea).at(16).progressId;
+  EXPECT_EQ(ladderStepsReached(shipped(Config_AncTreaProReward), progress, 5000).size(), 11U);
+  EXPECT_EQ(rowIds(archeryChestsReached(shipped(Config_archery), 79)), (Ids{1, 2, 3}));
+  EXPECT_EQ(wanderingMerchantsFor(shipped(Config_Xunyou), 99).size(), 17U);
+  EXPECT_EQ(wanderingMerchantsFor(shipped(Config_Xunyou), 100).size(), 18U);
+}
+
+TEST(TimedEvents, AnExchangeNeedsTokensAndStock) {
+  const HolidayExchangeOffer& offer = shipped(Config_ChristmasExchange).at(2);
+  EXPECT_TRUE(canTakeHolidayOffer(offer, 20, 2));
+  EXPECT_FALSE(canTakeHolidayOffer(offer, 19, 0));
+  EXPECT_FALSE(canTakeHolidayOffer(offer, 100, 3));
+}
+
+TEST(TimedEvents, ASeasonWithoutADisplayShowsNothing) {
+  EXPECT_EQ(rowId(seasonDisplayOf(shipped(Config_clientDisplay), 2)), 2);
+  EXPECT_EQ(seasonDisplayOf(shipped(Config_clientDisplay), 3), nullptr);
+}
+
+TEST(RankingRewards, ARankIsLookedUpWithinItsGroup) {
+  const auto& merge = shipped(Config_HefuRankReward);
+  for (const auto& [rank, id] : {std::pair{0, kNone}, {7, 58}, {8, 59}, {11, 60}, {300, 60}, {301, kNone}}) {
+    EXPECT_EQ(rowId(serverMergeRewardFor(merge, 2, 5, rank)), id) << rank;
+  }
+  EXPECT_EQ(rowId(serverMergeRewardFor(merge, 1, 5, 1)), 25);
+  EXPECT_EQ(rowId(rankingEventRewardFor(shipped(Config_RankReward), 18, 4)), 34);
+  EXPECT_EQ(rankingEventRewardFor(shipped(Config_RankReward), 26, 4), nullptr);
+}
+
+TEST(RankingRewards, TheLastArcheryBandHasNoEnd) {
+  for (const auto& [rank, id] : {std::pair{0, kNone}, {200, 9}, {201, 10}, {1000000, 10}}) {
+    EXPECT_EQ(rowId(archeryRewardFor(shipped(Config_archeryRank), rank)), id) << rank;
+  }
+}
+
+TEST(LimitedDraw, EachGroupIsFoundThroughItsOwnField) {
+  const LimitedDrawPeriod mixed{1, IntList("2005,1015,2004"), 1001, 1002, 1000, 1003, 1004};
+  const LimitedDrawContent content = limitedDrawContent(shippedTables(), mixed);
+  EXPECT_EQ(content.captains.at(0)->teamId, 1001);
+  EXPECT_EQ(content.singlePool.at(0)->teamId, 1002);
+  EXPECT_EQ(content.tenPool.size(), 19U);
+  EXPECT_EQ(content.ladder.at(0)->teamId, 1003);
+  EXPECT_EQ(content.shop.at(0)->teamId, 1004);
+}
+
+TEST(LimitedDraw, TheFirstFeaturedCaptainIsTheScarceOneInEveryPeriod) {
+  for (const LimitedDrawPeriod& period : shipped(Config_LimitHero)) {
+    SCOPED_TRACE(period.id);
+    const LimitedDrawContent content = limitedDrawContent(shippedTables(), period);
+    const int fragment = 20000 + period.showHeroId[0];
+    EXPECT_EQ(content.captains.at(0)->itemId, period.showHeroId[0]);
+    EXPECT_EQ(content.singlePool.at(0)->itemId, fragment);
+    const auto chances = limitedDrawChances(content.singlePool);
+    EXPECT_DOUBLE_EQ(chances.at(0) * 2, chances.at(1));
+    EXPECT_EQ(limitedDrawStepsReached(content, 499).size() + 1, content.ladder.size());
+    EXPECT_EQ(content.ladder.back()->reward(), (Reward{RewardType::Item, fragment, 20}));
+    EXPECT_EQ(limitedDrawOffersAffordable(content, 4).size(), 7U);
+  }
+}
+
+TEST(FamousCaptains, AreListedByPeriodAndTab) {
+  const auto& offers = shipped(Config_Mingjiang);
+  EXPECT_EQ(rowIds(famousCaptainOffers(offers, 1, FamousCaptainTab::Attack)), (Ids{1, 2, 3}));
+  EXPECT_EQ(rowIds(famousCaptainOffers(offers, 2, FamousCaptainTab::Support)), (Ids{13}));
+  EXPECT_TRUE(famousCaptainOffers(offers, 3, FamousCaptainTab::Attack).empty());
+}
+
+TEST(FamousCaptains, PurchasesAreBoundByQuantityAndTheMeritAllowance) {
+  using enum FamousCaptainPurchase;
+  const FamousCaptainOffer& offer = shipped(Config_Mingjiang).at(8);
+  EXPECT_EQ(famousCaptainPrice(offer, OneForGold), 50);
+  EXPECT_EQ(famousCaptainPrice(offer, TenForGold), 500);
+  EXPECT_EQ(famousCaptainPrice(offer, TenForMerit), 2500);
+  EXPECT_TRUE(famousCaptainPurchaseAllowed(offer, TenForMerit, 90, 1));
+  EXPECT_FALSE(famousCaptainPurchaseAllowed(offer, TenForMerit, 0, 2));
+  EXPECT_FALSE(famousCaptainPurchaseAllowed(offer, TenForGold, 91, 0));
+  EXPECT_TRUE(famousCaptainPurchaseAllowed(offer, OneForGold, 99, 2));
+}
+
+TEST(TreasureGrid, DrawsOneYieldByWeight) {
+  const TreasureGrid& grid = shipped(Config_Treasure).at(5);
+  EXPECT_EQ(treasureGridTier(grid), 3);
+  EXPECT_THAT(treasureYieldChances(grid.genDrop), ElementsAre(0.001, 0.1, 0.899));
+  EXPECT_EQ(*drawTreasureYield(grid.genDrop, 0.0009), (TreasureYield{1, 3, 10}));
+  EXPECT_EQ(*drawTreasureYield(grid.genDrop, 0.001), (TreasureYield{3, kNone, 1000}));
+  EXPECT_EQ(drawTreasureYield(grid.genDrop, 0.9999)->kind, 4);
+
+  const TreasureYields weightless("1_1_0");
+  EXPECT_THAT(treasureYieldChances(weightless), ElementsAre(0.0));
+  EXPECT_EQ(drawTreasureYield(weightless, 0), nullptr);
+}
+
+}  // namespace
+}  // namespace keel::data
