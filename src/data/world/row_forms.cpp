@@ -4,6 +4,23 @@
 
 namespace keel::data {
 
+bool StageChapter::isOpen(int playerLv, const std::set<int>& passedChapters) const {
+  return playerLv >= needLv && (needChapterId == kNone || passedChapters.contains(needChapterId));
+}
+
+std::optional<int> StageChapter::nextStage(const std::set<int>& wonStages) const {
+  for (const int stage : idsOf(instance)) {
+    if (!wonStages.contains(stage)) return stage;
+  }
+  return std::nullopt;
+}
+
+std::optional<SortieRefusal> sortieRefusal(const BattleStageRow& stage, int needLv, int playerLv, std::int64_t food) {
+  if (playerLv < needLv) return SortieRefusal::LevelTooLow;
+  if (food < stage.foodCost()) return SortieRefusal::NotEnoughFood;
+  return std::nullopt;
+}
+
 std::string battleScenePath(int battleFieldId) { return "battleField/BattleField" + std::to_string(battleFieldId); }
 
 bool listHolds(const std::vector<int>& list, int id) { return id != kNone && std::ranges::count(list, id) > 0; }
@@ -12,6 +29,11 @@ std::vector<Reward> rewardsOf(const RewardTriples& triples) {
   std::vector<Reward> rewards;
   for (const auto& [type, id, count] : triples) rewards.push_back({static_cast<RewardType>(type), id, count});
   return rewards;
+}
+
+bool holdsItem(const std::vector<Reward>& rewards, int itemId) {
+  return std::ranges::any_of(
+      rewards, [&](const Reward& reward) { return reward.type == RewardType::Item && reward.id == itemId; });
 }
 
 WeightedCount parseWeightedCount(std::string_view text) {

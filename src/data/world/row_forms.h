@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,26 @@ struct BattleStageRow : BattleSetting {
   int foodCost() const { return consumeFood == kNone ? 0 : consumeFood; }
 };
 
+/// A chapter of a campaign. It is passed when all its stages are won.
+struct StageChapter {
+  int id;
+  std::string name;
+  int needChapterId;  ///< The chapter of the same list that must be passed first; -1 for none.
+  int needLv;
+  std::vector<int> instance;  ///< Its stages in play order, as keys of the campaign's own stage table.
+
+  bool isOpen(int playerLv, const std::set<int>& passedChapters) const;
+  /// The first of its stages that is not won yet; nothing once the chapter is passed.
+  std::optional<int> nextStage(const std::set<int>& wonStages) const;
+};
+KEEL_FIELDS(StageChapter, id, name, needChapterId, needLv, instance);
+
+/// Why a sortie is refused. The value is the row of Config_Message that tells the player.
+enum class SortieRefusal { NotEnoughFood = 11, LevelTooLow = 12 };
+
+/// What keeps an admiral out of a stage that opens at `needLv`; nothing if the fleet may sail.
+std::optional<SortieRefusal> sortieRefusal(const BattleStageRow& stage, int needLv, int playerLv, std::int64_t food);
+
 /// The path of a battle scene's layout: "battleField/BattleField13".
 std::string battleScenePath(int battleFieldId);
 
@@ -38,6 +59,8 @@ bool listHolds(const std::vector<int>& list, int id);
 using RewardTriples = std::vector<std::array<int, 3>>;
 
 std::vector<Reward> rewardsOf(const RewardTriples& triples);
+
+bool holdsItem(const std::vector<Reward>& rewards, int itemId);
 
 /// One entry of a mode's shop. The server names the entries on offer.
 struct ShopGoodsRow {

@@ -1,0 +1,25 @@
+#include "data/world/adventure_book.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_Shenjiang, &Config_ShenjiangChallenge, &Config_ShenjiangExchange, &Config_ShenjiangLogin,
+                    &Config_ShenjiangMission};
+
+/// How much of one resource or item a list holds.
+std::int64_t amountIn(const std::vector<Reward>& list, const Reward& kind) {
+  std::int64_t amount = 0;
+  for (const Reward& entry : list) {
+    if (entry.type == kind.type && entry.id == kind.id) amount += entry.count;
+  }
+  return amount;
+}
+
+}  // namespace
+
+bool AdventureExchange::canBeMade(int made, const std::vector<Reward>& owned) const {
+  const auto isCovered = [&](const Reward& cost) { return amountIn(owned, cost) >= amountIn(*needItems, cost); };
+  return timesLeft(made) > 0 && std::ranges::all_of(*needItems, isCovered);
+}
+
+}  // namespace keel::data

@@ -1,0 +1,43 @@
+#pragma once
+
+// The battles against fixed fleets. Ports, level battles, adventure books and trade all name their stages here.
+
+#include "data/table.h"
+#include "data/world/row_forms.h"
+
+namespace keel::data {
+
+struct InstanceStage : BattleStageRow {
+  int id;
+  std::string name;
+  std::string desc;  ///< A port and a number; not always the port that uses the stage.
+  int instanceType;
+  std::vector<double> cameraPos;  ///< {-1} leaves the camera to the scene and the script.
+  std::string winDesc;            ///< The victory condition.
+  std::string speDesc;            ///< The side objective; "-1" for none.
+  RewardSpec addSpeItem;          ///< The side objective's reward.
+  RewardTriples awardInfo;        ///< The rewards shown before the battle.
+  int addSilver;
+  int addHeroExp;  ///< For each captain of the fleet.
+  int addPlayerExp;
+  double addPlayerExpRatio;
+  int noCost;               ///< 1 if entering costs nothing; -1 if the stage's costs apply.
+  int fight;                ///< The enemy's power as shown; -1 shows none.
+  int giveHero;             ///< A captain that the stage gives; -1 for none.
+  RewardSpec saodangItems;  ///< The items that a mop-up needs.
+
+  bool isFree() const { return noCost == 1; }
+  bool placesCamera() const { return !cameraPos.empty() && cameraPos != std::vector<double>{kNone}; }
+  std::optional<std::string_view> sideObjective() const;
+  std::vector<Reward> shownRewards() const { return rewardsOf(awardInfo); }
+};
+KEEL_FIELDS(InstanceStage, id, name, desc, instanceType, instanceMapId, battleFieldId, logic, npc, cameraPos, winDesc,
+            speDesc, addSpeItem, awardInfo, dropId, addSilver, addHeroExp, addPlayerExp, addPlayerExpRatio, consumeFood,
+            noCost, fight, giveHero, saodangItems);
+
+inline constexpr Table<InstanceStage> Config_InstanceData{"Config_InstanceData", &InstanceStage::id};
+
+/// The stages that show an item among their rewards: where to look for a material or a captain's fragments.
+std::vector<const InstanceStage*> instancesYielding(const Rows<InstanceStage>& stages, int itemId);
+
+}  // namespace keel::data

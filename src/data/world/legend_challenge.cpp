@@ -1,0 +1,20 @@
+#include "data/world/legend_challenge.h"
+
+#include <numeric>
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_LegendChallenge};
+
+}  // namespace
+
+void LegendStage::check() const {
+  if (npc.size() != 6) throw DataError("npc: needs a boss and five escorts");
+  if (criChance.size() != 3 || std::ranges::min(*criChance) < 0 ||
+      std::accumulate(criChance.begin(), criChance.end(), std::int64_t{0}) != 100) {
+    throw DataError("criChance: needs three percentages that sum to 100");
+  }
+}
+
+}  // namespace keel::data

@@ -1,0 +1,54 @@
+#pragma once
+
+// The rewards of the raid in which a whole server fights one boss.
+
+#include <set>
+
+#include "data/table.h"
+#include "data/world/row_forms.h"
+
+namespace keel::data {
+
+/// The chests that the kill releases, from a world level on.
+struct BossChests {
+  int needWorldLv;
+  int genDropId;                ///< The drop group of the ordinary chests.
+  int bigDropId;                ///< The drop group of the big chests.
+  WeightedCountList bigNumber;  ///< How many big chests there are.
+};
+KEEL_FIELDS(BossChests, needWorldLv, genDropId, bigDropId, bigNumber);
+
+inline constexpr Table<BossChests> Config_BossBoxReward{"Config_BossBoxReward", &BossChests::needWorldLv};
+
+const BossChests* bossChestsAt(const Rows<BossChests>& chests, int worldLv);
+
+struct BossDamageStep {
+  int id;
+  std::int64_t needTotalDamage;  ///< Over the whole raid.
+  RewardSpec itemReward;
+};
+KEEL_FIELDS(BossDamageStep, id, needTotalDamage, itemReward);
+
+inline constexpr Table<BossDamageStep> Config_BossDamageReward{"Config_BossDamageReward", &BossDamageStep::id};
+
+/// The steps that a player's damage has reached and whose ids are not among the claimed.
+std::vector<const BossDamageStep*> claimableBossSteps(const Rows<BossDamageStep>& steps, std::int64_t totalDamage,
+                                                      const std::set<int>& claimed);
+
+struct BossRankBand {
+  int id;
+  int upId;         ///< The band's first rank.
+  int downId;       ///< Its last.
+  int needWorldLv;  ///< The world level from which its set of bands applies.
+  RewardSpec reward;
+};
+KEEL_FIELDS(BossRankBand, id, upId, downId, needWorldLv, reward);
+
+inline constexpr Table<BossRankBand> Config_BossRankingReward{"Config_BossRankingReward", &BossRankBand::id};
+
+/// The set of bands in force at a world level, the best ranks first.
+std::vector<const BossRankBand*> bossRankBandsAt(const Rows<BossRankBand>& bands, int worldLv);
+
+const BossRankBand* bossRankBand(const Rows<BossRankBand>& bands, int worldLv, int rank);
+
+}  // namespace keel::data
