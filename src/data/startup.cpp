@@ -1,12 +1,27 @@
 #include "data/startup.h"
 
+#include "data/config/edition.h"
+#include "data/config/game_data.h"
 #include "data/config/screens.h"
+#include "data/config/settings.h"
+#include "data/text/dialogs.h"
+#include "data/text/language.h"
+#include "data/text/update_texts.h"
 
 namespace keel::data {
 
 void startUp(Tables& tables) {
+  // The screens before the game proper, the update step among them, need only these.
+  tables.load(Config_Sys);
   tables.load(Config_UI);
+  tables.load(Config_LanguageForUpdate);
+
   tables.load("data.RequireAllConfig");
+  tables.load(Config_GameData);
+  tables.load(Config_Language);
+  tables.load(Config_Message);
+
+  setInitMultiVersion(tables);
 }
 
 }  // namespace keel::data

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/captain/heroes.h"
 #include "data/config/sprites.h"
 
 namespace keel::data {
@@ -92,7 +93,7 @@ namespace {
 
 void finishGameData(GameData& game, Tables& tables) {
   tables.load(Config_SpriteData);
-  tables.load("data.Config_Hero");
+  tables.load(Config_Hero);
   for (const MountModel& mount : game.gameMountDataCache) {
     if (mount.type == MountModel::Type::Normal) {
       game.mountSkins.push_back(mount.uiAvtIds);
@@ -125,6 +126,8 @@ const GameData::Feature& GameData::feature(std::string_view key) const {
 void GameData::check() const {
   if (gameMountDataCache.empty()) throw DataError("gameMountDataCache: there must be a first mount to fall back on");
 }
+
+bool needNotBeAttackedAndDamage(std::optional<int> skillId) { return skillId != 40811; }
 
 int nextPrice(const GameData::Prices& prices, int bought) {
   if (prices.empty()) throw DataError("a list of prices is empty");

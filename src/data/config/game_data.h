@@ -340,6 +340,9 @@ struct GameData {
 /// Loading it loads Config_SpriteData and Config_Hero too.
 extern const TableOf<GameData>& Config_GameData;
 
+/// False for the healing skill 40811 alone.
+bool needNotBeAttackedAndDamage(std::optional<int> skillId);
+
 /// What a purchase costs after `bought` earlier ones. Past the end of the list the last price stays.
 int nextPrice(const GameData::Prices& prices, int bought);
 

@@ -42,8 +42,6 @@ struct SystemSettings : ServiceAddresses {
   bool editMapItem;              ///< The map-item editor.
   /// The developer server. A desktop build takes these addresses as the table loads; then the member is dropped.
   std::optional<ServiceAddresses> windows;
-
-  bool hidesCharge(int price) const;
 };
 KEEL_FIELDS(SystemSettings, sokectAddress, sokectPort, chatAddress, chatPort, serverId, shieldForCheck, showTerrain,
             editArmy, showPrint, printTime, aStarNative, enterGameInitDropData, skipNewBie, skipNewBieLv, showFps,

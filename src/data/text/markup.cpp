@@ -9,15 +9,26 @@ namespace {
 
 constexpr std::size_t kColourPrefix = 8;  // "#A8410E,"
 
-std::optional<std::uint32_t> colourOf(std::string_view part) {
-  if (part.size() < kColourPrefix || part.front() != '#' || part[kColourPrefix - 1] != ',') return std::nullopt;
+std::optional<std::uint32_t> hexColour(std::string_view text) {
+  if (text.size() != kColourPrefix - 1 || text.front() != '#') return std::nullopt;
   std::uint32_t rgb = 0;
-  const char* const end = part.data() + kColourPrefix - 1;
-  if (std::from_chars(part.data() + 1, end, rgb, 16).ptr != end) return std::nullopt;
+  const char* const end = text.data() + text.size();
+  if (std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) return std::nullopt;
   return rgb;
 }
 
+std::optional<std::uint32_t> colourOf(std::string_view part) {
+  if (part.size() < kColourPrefix || part[kColourPrefix - 1] != ',') return std::nullopt;
+  return hexColour(part.substr(0, kColourPrefix - 1));
+}
+
 }  // namespace
+
+std::uint32_t parseColour(std::string_view text) {
+  const std::optional<std::uint32_t> rgb = hexColour(text);
+  if (!rgb) refuseText(text, "#rrggbb");
+  return *rgb;
+}
 
 std::vector<MarkupRun> parseColorMarkup(std::string_view text) {
   std::vector<MarkupRun> runs;

@@ -16,6 +16,9 @@ struct MarkupRun {
   bool operator==(const MarkupRun&) const = default;
 };
 
+/// "#8cffe0" as 0xRRGGBB; anything else throws DataError.
+std::uint32_t parseColour(std::string_view text);
+
 /// Reads ColorMarkup: "_#A8410E,선장실_" is a coloured run. Every underscore cuts, and empty parts are dropped.
 /// Placeholders are filled before this.
 std::vector<MarkupRun> parseColorMarkup(std::string_view text);

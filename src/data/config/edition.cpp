@@ -1,0 +1,93 @@
+#include "data/config/edition.h"
+
+#include "data/config/game_data.h"
+#include "data/config/screens.h"
+#include "data/economy/recharge.h"
+#include "data/economy/sign_in.h"
+#include "data/text/dialogs.h"
+#include "data/text/language.h"
+#include "data/text/placeholders.h"
+
+namespace keel::data {
+namespace {
+
+void setText(TextTable& texts, const MixedKey& key, std::string text) { texts.put(key, {key, std::move(text)}); }
+
+void useOwnVipScreen(ScreenRegistry& screens) {
+  ScreenEntry entry{};
+  entry.csb = "ui/home/VipAndPay_tw.lua";
+  entry.hasLogic = std::string("VIPANDPAY_TW");
+  entry.name = "VIPANDPAY";
+  entry.needAction = true;
+  entry.keyBackClosed = true;
+  screens.insert_or_assign("VIPANDPAY", std::move(entry));
+}
+
+void useOwnTexts(TextTable& texts) {
+  for (const std::string key : {"ykts", "fukuTip2", "xywjvip", "xyvip"})
+    setText(texts, key, textOf(texts, key + "_tw"));
+  setText(texts, "yuan_head", textOf(texts, "nt"));
+}
+
+/// This edition sells a membership card where the others say VIP.
+void renameVip(TextTable& texts, DialogTable& dialogs) {
+  const std::string card = textOf(texts, "zuanKa");
+  setText(texts, 50, replaceAll(textOf(texts, 50), "VIP", card));
+  for (const char* key : {"csbz", "enterVipStandsFail", "vipNotEnough"}) {
+    setText(texts, key, replaceAll(textOf(texts, key), "Vip", card));
+  }
+
+  const auto rename = [&](std::string& text) { text = replaceAll(text, "Vip", card); };
+  for (const MixedKey& key : {MixedKey(106), MixedKey(1061), MixedKey("gmcs")}) {
+    rename(dialogs.at(key).title);
+    rename(dialogs.at(key).desc);
+  }
+  for (const char* key : {"farmvip", "farmvip1"}) rename(dialogs.at(key).desc);
+}
+
+bool isMarkedSm(const RechargeProduct& product) {
+  const std::string channelId = product.otherChannelId();
+  const std::vector<std::string_view> parts = split(channelId, '.');
+  return parts.size() >= 5 && parts[4] == "sm";
+}
+
+/// The products that a package's way of paying can sell, keyed by product id.
+Rows<RechargeProduct> productsOnSale(const Rows<RechargeProduct>& products, const Edition& edition) {
+  const bool otherChannel = edition.payType == 1;
+  const bool android = !otherChannel && edition.platform == "android";
+  const bool googleStore = android && edition.payType == 2;
+  const bool sellsAll = android && !googleStore;
+
+  Rows<RechargeProduct> onSale(Config_Recharge.name());
+  for (const RechargeProduct& product : products) {
+    if (otherChannel && product.otherChannelId() == "-1") continue;
+    if (!sellsAll && isMarkedSm(product)) continue;
+    onSale.put(product.proId, product, products.isDraft(product));
+    if (googleStore) onSale.at(product.proId).iosStr = product.googleStr;
+  }
+  return onSale;
+}
+
+void switchToTraditionalChinese(Tables& tables) {
+  useOwnVipScreen(tables.edit(Config_UI));
+  for (SevenLoginDay& day : tables.edit(Config_SevenLogin)) day.reward = day.twreward;
+  useOwnTexts(tables.edit(Config_Language));
+  renameVip(tables.edit(Config_Language), tables.edit(Config_Message));
+  tables.edit(Config_Recharge) = productsOnSale(tables.require(Config_Recharge), tables.edition());
+}
+
+void switchToVietnamese(Tables& tables) {
+  TextTable& texts = tables.edit(Config_Language);
+  setText(texts, "yuan_head", "$");
+  setText(texts, "yuan", "USD");
+}
+
+}  // namespace
+
+void setInitMultiVersion(Tables& tables) {
+  const GameData::Languages& languages = tables.require(Config_GameData).multiLanguage;
+  if (tables.edition().language == languages.tw) switchToTraditionalChinese(tables);
+  if (tables.edition().language == languages.vietnam) switchToVietnamese(tables);
+}
+
+}  // namespace keel::data
