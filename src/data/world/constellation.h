@@ -1,0 +1,54 @@
+#pragma once
+
+// The guild constellation event: each constellation sets one task, whose points reach its eight stages and a ranking.
+
+#include "data/reward.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+struct Constellation {
+  int id;
+  std::string name;
+  int type;          ///< The kind of task: 1 spend food, 2 defeat fleets, 3 buy, 4 spend silver, 5 gain fragments.
+  std::string desc;  ///< The task as shown.
+  IntList score;     ///< The parameters by which the server scores the task.
+  std::string pic;
+};
+KEEL_FIELDS(Constellation, id, name, type, desc, score, pic);
+
+inline constexpr Table<Constellation> Config_FactionStar{"Config_FactionStar", &Constellation::id};
+
+struct ConstellationStage {
+  int id;
+  int starId;  ///< Its constellation.
+  int level;
+  int needScore;
+  RewardSpec acqItems;
+};
+KEEL_FIELDS(ConstellationStage, id, starId, level, needScore, acqItems);
+
+inline constexpr Table<ConstellationStage> Config_FactionStarReward{"Config_FactionStarReward",
+                                                                    &ConstellationStage::id};
+
+/// A constellation's stages, the first stage first.
+std::vector<const ConstellationStage*> constellationStages(const Rows<ConstellationStage>& stages, int starId);
+/// The highest stage that the points reach; null below the first.
+const ConstellationStage* constellationStageReached(const Rows<ConstellationStage>& stages, int starId, int points);
+/// The stage that can be claimed now, if any: the one after the last level claimed (0 for none yet), once reached.
+const ConstellationStage* claimableConstellationStage(const Rows<ConstellationStage>& stages, int starId, int points,
+                                                      int lastClaimed);
+
+struct ConstellationBand {
+  int id;            ///< Its first rank.
+  int maxId;         ///< Its last rank; 9999999 for no upper end.
+  std::string rank;  ///< The label, shown with its blanks.
+  RewardSpec reward;
+};
+KEEL_FIELDS(ConstellationBand, id, maxId, rank, reward);
+
+inline constexpr Table<ConstellationBand> Config_FactionStarRank{"Config_FactionStarRank", &ConstellationBand::id};
+
+const ConstellationBand* constellationBand(const Rows<ConstellationBand>& bands, int rank);
+
+}  // namespace keel::data

@@ -1,0 +1,56 @@
+#pragma once
+
+// The royal court, held by the guild that wins the royal city. It has five offices; office 1 is the king.
+
+#include "data/reward.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+struct CourtTitle {
+  int job;
+  std::string title;
+};
+KEEL_FIELDS(CourtTitle, job, title);
+
+inline constexpr Table<CourtTitle> Config_PalaceTitle{"Config_PalaceTitle", &CourtTitle::job};
+
+struct CourtSalary {
+  int job;
+  RewardSpec rewards;  ///< Granted daily.
+};
+KEEL_FIELDS(CourtSalary, job, rewards);
+
+inline constexpr Table<CourtSalary> Config_PalaceBaiguan{"Config_PalaceBaiguan", &CourtSalary::job};
+
+/// The court's settings, all in row 1.
+struct CourtSettings {
+  int id;
+  RewardSpec emperorRewards;   ///< The king's reward.
+  int visitEmperorDropId;      ///< The drop group of an audience with the king.
+  int visitMaxNum;             ///< The most audiences counted.
+  std::vector<int> yufuMoney;  ///< The rising amounts of the royal treasury.
+};
+KEEL_FIELDS(CourtSettings, id, emperorRewards, visitEmperorDropId, visitMaxNum, yufuMoney);
+
+inline constexpr Table<CourtSettings> Config_PalacePeriod{"Config_PalacePeriod", &CourtSettings::id};
+
+struct CourtLevel {
+  int lv;
+  int exp;
+  int money;
+};
+KEEL_FIELDS(CourtLevel, lv, exp, money);
+
+inline constexpr Table<CourtLevel> Config_PalaceExpMoney{"Config_PalaceExpMoney", &CourtLevel::lv};
+
+/// What the grant popup shows to the holder of an office.
+struct CourtGrant {
+  std::string title;
+  std::vector<Reward> rewards;
+};
+
+/// Nothing for an admiral without an office.
+std::optional<CourtGrant> courtGrantOf(Tables& tables, int job);
+
+}  // namespace keel::data

@@ -1,0 +1,31 @@
+#include "data/world/cross_server.h"
+
+#include "data/bands.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_CsBoxReward, &Config_CsKillRankingReward, &Config_CsRankingReward,
+                    &Config_CrossKingRanking};
+
+}  // namespace
+
+std::vector<int> GranaryBox::dropGroups(double roll) const {
+  std::vector<int> groups{genDropId};
+  groups.insert(groups.end(), static_cast<std::size_t>(drawCount(bigNumber, roll).value_or(0)), bigDropId);
+  return groups;
+}
+
+const GranaryBox* granaryBoxAt(const Rows<GranaryBox>& boxes, int granaryType, int worldLv) {
+  return gatedRow(boxes.where(&GranaryBox::granaryType, granaryType), &GranaryBox::needWorldLv, worldLv);
+}
+
+const CrossKillBand* crossKillBand(const Rows<CrossKillBand>& bands, int rank) {
+  return bandOf(bands, &CrossKillBand::rankMin, &CrossKillBand::rankMax, rank);
+}
+
+const CrossKingBand* crossKingBand(const Rows<CrossKingBand>& bands, int rank) {
+  return bandOf(bands, &CrossKingBand::minRank, &CrossKingBand::maxRank, rank);
+}
+
+}  // namespace keel::data

@@ -1,0 +1,97 @@
+#include "data/world/guild.h"
+
+#include <cmath>
+#include <limits>
+
+#include "data/text/placeholders.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_FactionLv,       &Config_FactionEnsign, &Config_FactionOfficial,    &Config_FactionCityJob,
+                    &Config_FactionOpenCall, &Config_FactionTech,   &Config_FactionShopDropItem};
+
+constexpr int kSkillEffect = 1;
+
+TitleBonusType parseBonusType(std::string_view text) {
+  const auto type = static_cast<TitleBonusType>(parseInt(text));
+  if (type < TitleBonusType::SilverIncome || type > TitleBonusType::DailyGold) refuseText(text, "a bonus type");
+  return type;
+}
+
+}  // namespace
+
+std::optional<int> GuildLevel::portCap(PortClass portClass) const {
+  switch (portClass) {
+    case PortClass::Small: return checkpoint;
+    case PortClass::Medium: return xianCityNum;
+    case PortClass::Large: return duCityNum;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv) {
+  const GuildLevel* next = levels.contains(lv) ? levels.find(lv + 1) : nullptr;
+  return next ? std::optional(next->upCost) : std::nullopt;
+}
+
+TitleBonus parseIncomeBonus(std::string_view text) {
+  constexpr std::string_view kForm = "type_fraction_fraction";
+  const auto parts = splitExactly(text, '_', 3, kForm);
+  // Rounded, not cut: a sum of decimal fractions can fall just short of its whole percent.
+  const double percent = std::round((parseNumber(parts[1]) + parseNumber(parts[2])) * 100);
+  if (!(std::abs(percent) <= std::numeric_limits<int>::max())) refuseText(text, kForm);
+  return {parseBonusType(parts[0]), static_cast<int>(percent)};
+}
+
+TitleBonus parseCountBonus(std::string_view text) {
+  const auto parts = splitExactly(text, '_', 2, "type_count");
+  return {parseBonusType(parts[0]), parseInt(parts[1])};
+}
+
+std::vector<TitleBonus> NobleTitle::bonuses() const {
+  std::vector<TitleBonus> all = *attribute;
+  all.insert(all.end(), attribute1.begin(), attribute1.end());
+  return all;
+}
+
+std::vector<std::string> NobleTitle::bonusLines(std::span<const std::string> labels) const {
+  std::vector<std::string> lines;
+  for (const TitleBonus& bonus : bonuses()) {
+    const auto place = static_cast<std::size_t>(bonus.type);
+    if (place > labels.size()) throw DataError("no label for title bonus " + std::to_string(place));
+    lines.push_back(fillParam(labels[place - 1], std::to_string(bonus.value)));
+  }
+  return lines;
+}
+
+std::vector<const NobleTitle*> titleSlotsOf(const Rows<NobleTitle>& titles, int grade) {
+  return titles.where(&NobleTitle::type, grade);
+}
+
+TechEffects parseTechEffects(std::string_view text) {
+  TechEffects effects;
+  for (const std::string_view entry : split(text, ',')) {
+    const std::vector<int> numbers = parseList<parseInt, '_'>(entry);
+    if (numbers.size() == 3 && numbers[0] == kSkillEffect) {
+      effects.skills.push_back({numbers[1], numbers[2]});
+    } else if (numbers.size() != 2 || numbers[0] == kSkillEffect) {
+      refuseText(entry, "1_skill_level or kind_value");
+    } else if (!effects.values.emplace(numbers[0], numbers[1]).second) {
+      refuseText(text, "a list that names each kind once");
+    }
+  }
+  return effects;
+}
+
+const TechEffects* GuildTech::effectsAt(int level) const {
+  const std::array levels{&*lv1, &*lv2, &*lv3, &*lv4, &*lv5, &*lv6, &*lv7, &*lv8, &*lv9, &*lv10};
+  return level >= 1 && level <= std::ssize(levels) ? levels[static_cast<std::size_t>(level - 1)] : nullptr;
+}
+
+std::optional<int> guildTechCost(std::span<const int> upTechNeedFund, int level) {
+  if (level < 1 || level > std::ssize(upTechNeedFund)) return std::nullopt;
+  return upTechNeedFund[static_cast<std::size_t>(level - 1)];
+}
+
+}  // namespace keel::data

@@ -1,0 +1,129 @@
+#pragma once
+
+// The fixed rules of a guild: its levels, badges, noble titles, calls, technologies and shop.
+
+#include <span>
+
+#include "data/attributes.h"
+#include "data/world/ports.h"
+#include "data/world/row_forms.h"
+
+namespace keel::data {
+
+struct GuildLevel {
+  int lv;
+  int perNum;       ///< The most members.
+  int duCityNum;    ///< The most large ports held.
+  int xianCityNum;  ///< The most medium ports.
+  int checkpoint;   ///< The most small ports.
+  int declareWar;   ///< How many war-declaration slots it has.
+  int upCost;       ///< The guild fund that rising to this level costs.
+  int maintenCost;  ///< The upkeep, in guild fund.
+  int storeBuyTimes;
+
+  /// How many ports of a class the guild may hold; the special port has no cap.
+  std::optional<int> portCap(PortClass portClass) const;
+};
+KEEL_FIELDS(GuildLevel, lv, perNum, duCityNum, xianCityNum, checkpoint, declareWar, upCost, maintenCost, storeBuyTimes);
+
+inline constexpr Table<GuildLevel> Config_FactionLv{"Config_FactionLv", &GuildLevel::lv};
+
+/// The guild fund that rising from a level costs; nothing at the top level.
+std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv);
+
+struct GuildBadge {
+  int id;
+  int needMoney;  ///< The gold that switching to it costs.
+};
+KEEL_FIELDS(GuildBadge, id, needMoney);
+
+inline constexpr Table<GuildBadge> Config_FactionEnsign{"Config_FactionEnsign", &GuildBadge::id};
+
+/// A grade of the noble titles, each with its own tree of title slots.
+struct NobleGrade {
+  int id;
+  std::string name;
+  int condition;  ///< How many large ports the guild must hold.
+
+  bool isActive(int largePortsHeld) const { return largePortsHeld >= condition; }
+};
+KEEL_FIELDS(NobleGrade, id, name, condition);
+
+inline constexpr Table<NobleGrade> Config_FactionOfficial{"Config_FactionOfficial", &NobleGrade::id};
+
+/// Also the place of the bonus's label in Config_Language.factionjobReward.
+enum class TitleBonusType : int { SilverIncome = 1, FoodIncome = 2, Revives = 3, DailyGold = 4 };
+
+struct TitleBonus {
+  TitleBonusType type;
+  int value;  ///< As shown: a percentage for an income, otherwise a count.
+
+  bool operator==(const TitleBonus&) const = default;
+};
+
+/// "1_0.56_0.14": a type and two fractions, of which only the sum is shown, here as 70.
+TitleBonus parseIncomeBonus(std::string_view text);
+/// "3_3": a type and a count.
+TitleBonus parseCountBonus(std::string_view text);
+
+/// A slot of a grade's title tree.
+struct NobleTitle {
+  int id;
+  int type;   ///< Its grade, a key of Config_FactionOfficial.
+  int level;  ///< Its tier in the tree, 1 at the top.
+  std::string name;
+  Encoded<parseList<parseIncomeBonus>> attribute;
+  Encoded<parseList<parseCountBonus>> attribute1;
+  std::string desc;  ///< All bonuses in one line.
+
+  std::vector<TitleBonus> bonuses() const;
+  /// One line for each bonus, from the labels of Config_Language.factionjobReward.
+  std::vector<std::string> bonusLines(std::span<const std::string> labels) const;
+};
+KEEL_FIELDS(NobleTitle, id, type, level, name, attribute, attribute1, desc);
+
+inline constexpr Table<NobleTitle> Config_FactionCityJob{"Config_FactionCityJob", &NobleTitle::id};
+
+/// The titles of a grade's tree, slot 1 first.
+std::vector<const NobleTitle*> titleSlotsOf(const Rows<NobleTitle>& titles, int grade);
+
+/// The three costs of a guild's n-th call.
+struct GuildCall {
+  int id;
+  int p1, p2, p3;
+};
+KEEL_FIELDS(GuildCall, id, p1, p2, p3);
+
+inline constexpr Table<GuildCall> Config_FactionOpenCall{"Config_FactionOpenCall", &GuildCall::id};
+
+/// All that a technology does at one level. It replaces the level below and does not add to it.
+struct TechEffects {
+  std::vector<SkillAtLevel> skills;  ///< The entries of kind 1.
+  std::map<int, int> values;         ///< The value of every other kind.
+};
+
+TechEffects parseTechEffects(std::string_view text);
+
+/// "1_3030_2,4_3": each entry begins with its kind; kind 1 goes on with a skill and its level, the others with a value.
+using TechEffectList = Encoded<parseTechEffects>;
+
+struct GuildTech {
+  int id;
+  int icon;
+  std::string name;
+  std::string desc;
+  TechEffectList lv1, lv2, lv3, lv4, lv5, lv6, lv7, lv8, lv9, lv10;
+
+  /// Null for a level that it does not have.
+  const TechEffects* effectsAt(int level) const;
+};
+KEEL_FIELDS(GuildTech, id, icon, name, desc, lv1, lv2, lv3, lv4, lv5, lv6, lv7, lv8, lv9, lv10);
+
+inline constexpr Table<GuildTech> Config_FactionTech{"Config_FactionTech", &GuildTech::id};
+
+/// The guild fund that a technology's level costs, out of Config_GameData.faction.upTechNeedFund.
+std::optional<int> guildTechCost(std::span<const int> upTechNeedFund, int level);
+
+inline constexpr Table<ShopGoodsRow> Config_FactionShopDropItem{"Config_FactionShopDropItem", &ShopGoodsRow::id};
+
+}  // namespace keel::data

@@ -1,0 +1,107 @@
+#include "data/world/land.h"
+
+#include <cmath>
+
+#include "data/bands.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_LandInfo, &Config_LandLv};
+
+ValueChance parseValueChance(std::string_view text) {
+  constexpr std::string_view kForm = "value_probability";
+  const auto parts = splitExactly(text, '_', 2, kForm);
+  const ValueChance chance{parseNumber(parts[0]), parseNumber(parts[1])};
+  if (chance.probability < 0) refuseText(text, kForm);
+  return chance;
+}
+
+ChanceList parseChanceList(std::string_view text) { return ChanceList(text); }
+
+template <auto Member, auto Parse>
+void readInto(LandSettings& settings, std::string_view data) {
+  settings.*Member = Parse(data);
+}
+
+struct ParameterForm {
+  std::string_view name;
+  void (*read)(LandSettings&, std::string_view);
+};
+
+constexpr ParameterForm kParameterForms[] = {
+    {"openLandNeedLv", readInto<&LandSettings::openLandNeedLv, parseInt>},
+    {"openNeedMoney", readInto<&LandSettings::openNeedMoney, parseList<parseInt>>},
+    {"timePoint", readInto<&LandSettings::timePoint, parseList<parseInt>>},
+    {"forciblyLandMoney", readInto<&LandSettings::forciblyLandMoney, parseList<parseInt>>},
+    {"perCulLandFoodRate", readInto<&LandSettings::perCulLandFoodRate, parseChanceList>},
+    {"maxAcqItemNum", readInto<&LandSettings::maxAcqItemNum, parseInt>},
+};
+
+std::optional<int> nthPrice(const std::vector<int>& prices, int nth) {
+  if (nth < 1 || nth > std::ssize(prices)) return std::nullopt;
+  return prices[static_cast<std::size_t>(nth - 1)];
+}
+
+}  // namespace
+
+std::vector<ValueChance> parseValueChances(std::string_view text) {
+  const auto chances = parseList<parseValueChance>(text);
+  double total = 0;
+  for (const ValueChance& chance : chances) total += chance.probability;
+  if (!(std::abs(total - 1) < 1e-9)) refuseText(text, "a list of chances that add up to 1");
+  return chances;
+}
+
+double drawValue(const ChanceList& list, double roll) {
+  double drawn = 0;
+  double reached = 0;
+  for (const ValueChance& chance : list) {
+    if (chance.probability == 0) continue;
+    drawn = chance.value;
+    reached += chance.probability;
+    if (roll < reached) break;
+  }
+  return drawn;
+}
+
+void LandParameter::check() const {
+  LandSettings trial;
+  try {
+    for (const ParameterForm& form : kParameterForms) {
+      if (form.name == name) form.read(trial, data);
+    }
+  } catch (const DataError& error) {
+    throw DataError(std::string("data: ") + error.what());
+  }
+}
+
+const LandParameter* findLandParameter(const Rows<LandParameter>& parameters, std::string_view name) {
+  return parameters.first([&](const LandParameter& parameter) { return parameter.name == name; });
+}
+
+LandSettings landSettings(const Rows<LandParameter>& parameters) {
+  LandSettings settings;
+  for (const ParameterForm& form : kParameterForms) {
+    const LandParameter* parameter = findLandParameter(parameters, form.name);
+    if (!parameter) throw DataError("Config_LandInfo has no parameter " + std::string(form.name));
+    form.read(settings, parameter->data);
+  }
+  return settings;
+}
+
+std::optional<int> LandSettings::plotCost(int plot) const { return nthPrice(openNeedMoney, plot); }
+
+std::optional<int> LandSettings::levyCost(int nth) const { return nthPrice(forciblyLandMoney, nth); }
+
+bool LandSettings::isHarvestHour(int hour) const { return std::ranges::count(timePoint, hour) > 0; }
+
+int LandLevel::cultivationFood(const LandSettings& settings, double roll) const {
+  return static_cast<int>(std::lround(perFood * drawValue(settings.perCulLandFoodRate, roll)));
+}
+
+int LandLevel::harvestItem(double roll) const { return static_cast<int>(std::lround(drawValue(timeAcqItemStr, roll))); }
+
+const LandLevel* landLevelAt(const Rows<LandLevel>& levels, int exp) { return gatedRow(levels, &LandLevel::exp, exp); }
+
+}  // namespace keel::data

@@ -1,0 +1,43 @@
+#include "data/world/port_war_rewards.h"
+
+#include "data/bands.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_CityKillOneArmyReward, &Config_CityKillEquipDrop, &Config_CityCumuReward,
+                    &Config_CityRankReward, &Config_CityReward};
+
+}  // namespace
+
+PortFightReward PortKillReward::against(PortWarEnemy enemy, bool won) const {
+  if (enemy == PortWarEnemy::Npc) {
+    return {won ? npcExp : npcFailExp, npcSilver, npcFund, npcExploit, npcBrave, npcEquipment};
+  }
+  return {won ? genExp : genFailExp, genSilver, genFund, genExploit, genBrave, genEquipment};
+}
+
+const DailyKillStep* nextDailyKillStep(const Rows<DailyKillStep>& steps, int lastClaimed) {
+  return steps.first([&](const DailyKillStep& step) { return step.id > lastClaimed; });
+}
+
+const PortKillBand* portKillBand(const Rows<PortKillBand>& bands, int rank) {
+  return bandOf(bands, &PortKillBand::id, &PortKillBand::maxId, rank);
+}
+
+const PortIncome* portIncome(const Rows<PortIncome>& incomes, PortClass portClass) {
+  return incomes.find(static_cast<int>(portClass));
+}
+
+std::int64_t dailyGuildFund(Tables& tables, std::span<const int> heldPorts) {
+  const auto& ports = tables.load(Config_City);
+  const auto& incomes = tables.load(Config_CityReward);
+  std::int64_t fund = 0;
+  for (const int id : heldPorts) {
+    const City* port = ports.find(id);
+    if (const PortIncome* income = port ? portIncome(incomes, port->cityType) : nullptr) fund += income->fund;
+  }
+  return fund;
+}
+
+}  // namespace keel::data

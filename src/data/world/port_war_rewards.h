@@ -1,0 +1,90 @@
+#pragma once
+
+// What the war over the ports pays: for each fight, for the day's kills, for the kill ranking and for each port held.
+
+#include <span>
+
+#include "data/config/items.h"
+#include "data/world/ports.h"
+
+namespace keel::data {
+
+enum class PortWarEnemy { Player, Npc };
+
+/// What one fight pays.
+struct PortFightReward {
+  int exp;
+  int silver;
+  int fund;     ///< Guild fund.
+  int exploit;  ///< Merit.
+  int brave;
+  int equipment;  ///< A group of Config_CityKillEquipDrop; -1 for none.
+
+  bool operator==(const PortFightReward&) const = default;
+};
+
+/// The rewards of a fight at a level: `gen` against a player's fleet, `npc` against a garrison or a raider.
+struct PortKillReward {
+  int lv;
+  int genExp, genFailExp, genSilver, genFund, genExploit, genBrave, genEquipment;
+  int npcExp, npcFailExp, npcSilver, npcFund, npcExploit, npcBrave, npcEquipment;
+
+  /// The outcome decides only the experience.
+  PortFightReward against(PortWarEnemy enemy, bool won) const;
+};
+KEEL_FIELDS(PortKillReward, lv, genExp, genFailExp, genSilver, genFund, genExploit, genBrave, genEquipment, npcExp,
+            npcFailExp, npcSilver, npcFund, npcExploit, npcBrave, npcEquipment);
+
+inline constexpr Table<PortKillReward> Config_CityKillOneArmyReward{"Config_CityKillOneArmyReward",
+                                                                    &PortKillReward::lv};
+
+/// The equipment materials that a kill can drop. DropGroups reads it as it does Config_Drop.
+inline constexpr Table<Drop> Config_CityKillEquipDrop{"Config_CityKillEquipDrop", &Drop::id};
+
+/// A step of the port assault page. The steps are claimed in order and start again each day.
+struct DailyKillStep {
+  int id;
+  int needKillNum;
+  RewardSpec item;
+  int dropId;
+
+  bool isReached(int killsToday) const { return killsToday >= needKillNum; }
+};
+KEEL_FIELDS(DailyKillStep, id, needKillNum, item, dropId);
+
+inline constexpr Table<DailyKillStep> Config_CityCumuReward{"Config_CityCumuReward", &DailyKillStep::id};
+
+/// The step after the last one claimed today (0 for none yet); null when all are claimed.
+const DailyKillStep* nextDailyKillStep(const Rows<DailyKillStep>& steps, int lastClaimed);
+
+struct PortKillBand {
+  int id;     ///< Its first rank.
+  int maxId;  ///< Its last rank.
+  RewardSpec acqItem;
+  int dropId;
+};
+KEEL_FIELDS(PortKillBand, id, maxId, acqItem, dropId);
+
+inline constexpr Table<PortKillBand> Config_CityRankReward{"Config_CityRankReward", &PortKillBand::id};
+
+/// Null for a rank past the last band, which earns nothing.
+const PortKillBand* portKillBand(const Rows<PortKillBand>& bands, int rank);
+
+/// What one held port brings.
+struct PortIncome {
+  int id;       ///< The port class.
+  int silver;   ///< To the members, every hour.
+  int exploit;  ///< Merit, likewise.
+  int fund;     ///< To the guild, at 18:00.
+  int dropId;
+};
+KEEL_FIELDS(PortIncome, id, silver, exploit, fund, dropId);
+
+inline constexpr Table<PortIncome> Config_CityReward{"Config_CityReward", &PortIncome::id};
+
+/// Null for the special port, which brings nothing.
+const PortIncome* portIncome(const Rows<PortIncome>& incomes, PortClass portClass);
+/// The guild fund that the ports with these ids bring together at 18:00.
+std::int64_t dailyGuildFund(Tables& tables, std::span<const int> heldPorts);
+
+}  // namespace keel::data

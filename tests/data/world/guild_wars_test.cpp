@@ -1,0 +1,148 @@
+#include "data/world/constellation.h"
+#include "data/world/court.h"
+#include "data/world/cross_server.h"
+#include "data/world/guild.h"
+#include "data/world/port_war_fleets.h"
+#include "data/world/port_war_rewards.h"
+#include "support/fixtures.h"
+
+namespace keel::data {
+namespace {
+
+using test::errorOf;
+using test::shipped;
+using test::shippedTables;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+template <class Row>
+int idOrNone(const Row* row) {
+  return row ? row->id : kNone;
+}
+
+TEST(WarRankings, EachEndsInItsOwnWay) {
+  struct Case {
+    int rank, crossKill, crossKing, portKill, constellation;
+  };
+  for (const Case& c : std::initializer_list<Case>{{0, kNone, kNone, kNone, kNone},
+                                                   {10, 10, 10, 10, 10},
+                                                   {30, 11, 12, 30, 11},
+                                                   {31, 12, 12, 31, 31},
+                                                   {500, 14, 16, 201, 201},
+                                                   {501, 15, 17, kNone, 501},
+                                                   {999999, 15, 18, kNone, 5001},
+                                                   {10000000, 15, kNone, kNone, 5001}}) {
+    SCOPED_TRACE(c.rank);
+    EXPECT_EQ(idOrNone(crossKillBand(shipped(Config_CsKillRankingReward), c.rank)), c.crossKill);
+    EXPECT_EQ(idOrNone(crossKingBand(shipped(Config_CrossKingRanking), c.rank)), c.crossKing);
+    EXPECT_EQ(idOrNone(portKillBand(shipped(Config_CityRankReward), c.rank)), c.portKill);
+    EXPECT_EQ(idOrNone(constellationBand(shipped(Config_FactionStarRank), c.rank)), c.constellation);
+  }
+}
+
+TEST(GranaryBoxes, FollowTheWorldLevelWithinTheirKind) {
+  const auto& boxes = shipped(Config_CsBoxReward);
+  EXPECT_EQ(granaryBoxAt(boxes, 2, 0), nullptr);
+  EXPECT_THAT(granaryBoxAt(boxes, 2, 74)->dropGroups(0), ElementsAre(75002, 75003));
+  EXPECT_THAT(granaryBoxAt(boxes, 2, 75)->dropGroups(0.8), ElementsAre(75004, 75005, 75005));
+}
+
+TEST(Court, GrantsGoOnlyToTheFiveOffices) {
+  const auto king = courtGrantOf(shippedTables(), 1);
+  EXPECT_EQ(king->title, "황제");
+  EXPECT_THAT(king->rewards, ElementsAre(Reward{RewardType::Gold, 1, 200}, Reward{RewardType::Item, 30057, 6000}));
+  EXPECT_FALSE(courtGrantOf(shippedTables(), 0));
+}
+
+TEST(Court, ExperiencePairsUpFromLevelSeven) {
+  for (const auto& [lv, exp] : {std::pair{6, 23}, {7, 24}, {8, 24}, {10, 26}, {60, 63}, {100, 93}, {120, 108}}) {
+    EXPECT_EQ(shipped(Config_PalaceExpMoney).at(lv).exp, exp) << lv;
+  }
+}
+
+TEST(PortWar, StrengthGoesThroughTheNpcLevel) {
+  Tables& tables = shippedTables();
+  const auto& raiders = shipped(Config_CityAtkNpc);
+  const auto& garrisons = shipped(Config_CityDefenseNpc);
+  EXPECT_EQ(idOrNone(raidingFleet(raiders, 4, 3)), 12);
+  EXPECT_EQ(raidingFleet(raiders, 1, 4), nullptr);
+
+  EXPECT_EQ(portWarFleetStrength(tables, raiders.at(12), 10, 3), 32);
+  EXPECT_EQ(portWarFleetStrength(tables, garrisons.at(4), 10, 2), 22);
+  EXPECT_EQ(portWarFleetStrength(tables, garrisons.at(999), 10, 2), std::nullopt);
+  EXPECT_EQ(portWarFleetStrength(tables, garrisons.at(1), 10, 6), std::nullopt);
+  EXPECT_EQ(portWarFleetStrength(tables, garrisons.at(1), 1000, 1), std::nullopt);
+}
+
+TEST(PortWar, AFightPaysByEnemyAndOutcome) {
+  PortKillReward row = shipped(Config_CityKillOneArmyReward).at(2);
+  row.genFailExp = 1;
+  row.npcFailExp = 2;
+  EXPECT_EQ(row.against(PortWarEnemy::Player, true), (PortFightReward{11, 50, 150, 6, 0, kNone}));
+  EXPECT_EQ(row.against(PortWarEnemy::Npc, false), (PortFightReward{2, 100, 300, 12, 0, kNone}));
+}
+
+TEST(PortWar, DailyStepsAreClaimedInOrder) {
+  const auto& steps = shipped(Config_CityCumuReward);
+  EXPECT_FALSE(nextDailyKillStep(steps, 0)->isReached(9));
+  EXPECT_TRUE(nextDailyKillStep(steps, 0)->isReached(10));
+  EXPECT_EQ(nextDailyKillStep(steps, 9)->needKillNum, 300);
+  EXPECT_EQ(nextDailyKillStep(steps, 10), nullptr);
+}
+
+TEST(PortWar, TheSpecialPortAddsNoFund) {
+  EXPECT_EQ(dailyGuildFund(shippedTables(), std::array{2, 5, 1}), 120000);
+  EXPECT_EQ(dailyGuildFund(shippedTables(), std::array{6, 81}), 0);
+}
+
+TEST(Guild, LevelsCapPortsAndEndAtTen) {
+  const auto& levels = shipped(Config_FactionLv);
+  EXPECT_EQ(levels.at(9).portCap(PortClass::Large), 9);
+  EXPECT_EQ(levels.at(9).portCap(PortClass::Small), 12);
+  EXPECT_EQ(levels.at(9).portCap(PortClass::Special), std::nullopt);
+  EXPECT_EQ(guildLevelUpCost(levels, 1), 1600000);
+  EXPECT_EQ(guildLevelUpCost(levels, 10), std::nullopt);
+  EXPECT_FALSE(shipped(Config_FactionOfficial).at(4).isActive(9));
+  EXPECT_TRUE(shipped(Config_FactionOfficial).at(4).isActive(10));
+}
+
+TEST(Guild, TitleBonusesAgreeWithTheirSummary) {
+  const std::vector<std::string> labels{"영지 은화 수입 +param%", "영지 식빵 수입 +param%", "대해전 부활 횟수 +param"};
+  const auto slots = titleSlotsOf(shipped(Config_FactionCityJob), 1);
+  ASSERT_EQ(slots.size(), 15U);
+  for (const NobleTitle* title : slots) {
+    const auto lines = title->bonusLines(labels);
+    EXPECT_EQ(lines.at(0) + ", " + lines.at(1) + ", " + lines.at(2), title->desc);
+  }
+  EXPECT_EQ(parseIncomeBonus("1_0.29_0").value, 29);
+  EXPECT_THAT(errorOf([] { parseCountBonus("0_1"); }), HasSubstr("is not a bonus type"));
+}
+
+TEST(Guild, ATechnologyLevelHoldsAllItsEffects) {
+  const auto& techs = shipped(Config_FactionTech);
+  EXPECT_THAT(techs.at(1).effectsAt(2)->skills, ElementsAre(SkillAtLevel{3030, 1}, SkillAtLevel{3031, 1}));
+  EXPECT_THAT(techs.at(3).effectsAt(10)->values, ElementsAre(Pair(6, 20), Pair(7, 20), Pair(8, 20)));
+  EXPECT_EQ(techs.at(1).effectsAt(0), nullptr);
+  EXPECT_EQ(techs.at(1).effectsAt(11), nullptr);
+  EXPECT_EQ(guildTechCost(std::array{5, 7}, 2), 7);
+  EXPECT_EQ(guildTechCost(std::array{5, 7}, 3), std::nullopt);
+  for (const char* text : {"1_3030", "2_5_1", "2", "2_5,2_6"}) {
+    EXPECT_THAT(errorOf([&] { parseTechEffects(text); }), HasSubstr("is not")) << text;
+  }
+}
+
+TEST(Constellations, StagesAreReachedByPointsAndClaimedInOrder) {
+  const auto& stages = shipped(Config_FactionStarReward);
+  EXPECT_EQ(constellationStageReached(stages, 5, 749), nullptr);
+  EXPECT_EQ(idOrNone(constellationStageReached(stages, 5, 750)), 33);
+  EXPECT_EQ(idOrNone(constellationStageReached(stages, 3, 999999)), 24);
+
+  EXPECT_EQ(idOrNone(claimableConstellationStage(stages, 2, 12000, 0)), 9);
+  EXPECT_EQ(idOrNone(claimableConstellationStage(stages, 2, 12000, 2)), 11);
+  EXPECT_EQ(claimableConstellationStage(stages, 2, 12000, 3), nullptr);
+  EXPECT_EQ(claimableConstellationStage(stages, 2, 999999, 8), nullptr);
+}
+
+}  // namespace
+}  // namespace keel::data
