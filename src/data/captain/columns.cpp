@@ -1,10 +1,24 @@
 #include "data/captain/columns.h"
 
-#include <string>
-
-#include "data/error.h"
+#include <algorithm>
 
 namespace keel::data {
+
+double amountOf(const AttribTotals& totals, std::string_view attribute) {
+  const auto found = totals.find(attribute);
+  return found == totals.end() ? 0 : found->second;
+}
+
+double amountOf(const std::vector<AttribBonus>& bonuses, std::string_view attribute) {
+  const auto found = std::ranges::find(bonuses, attribute, &AttribBonus::name);
+  return found == bonuses.end() ? 0 : found->amount;
+}
+
+AttribTotals increaseOver(const AttribTotals& level, const AttribTotals& below) {
+  AttribTotals increase = level;
+  for (auto& [attribute, amount] : increase) amount -= amountOf(below, attribute);
+  return increase;
+}
 
 void requireEntries(std::string_view field, std::size_t count, std::size_t wanted) {
   if (count == wanted) return;

@@ -1,0 +1,26 @@
+#include "data/captain/equipment.h"
+
+#include "data/bands.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_EquipSkills, &Config_EquipLegion, &Config_EquipmentYuan};
+
+}  // namespace
+
+ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKind kind,
+                                 const std::array<int, kEquipmentParts>& partLevels) {
+  const EquipResonance* reached =
+      gatedRow(levels.where(&EquipResonance::type, kind), &EquipResonance::needLv, std::ranges::min(partLevels));
+  const int nextLevel = reached ? reached->level + 1 : 1;
+  return {reached, levels.first([&](const EquipResonance& row) { return row.type == kind && row.level == nextLevel; })};
+}
+
+void EquipmentSet::check() const { requireEntries("attribute", attribute.size(), equipIds.size()); }
+
+const EquipmentSet* equipmentSetOf(const Rows<EquipmentSet>& sets, int heroId) {
+  return sets.first([&](const EquipmentSet& set) { return set.needHero == heroId; });
+}
+
+}  // namespace keel::data

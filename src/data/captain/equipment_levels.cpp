@@ -1,0 +1,36 @@
+#include "data/captain/equipment_levels.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_EquipLevelUp, &Config_EquipLevelRankUp, &Config_EquipmentRefineLv,
+                    &Config_EquipmentUpgrade};
+
+constexpr AttribTotals StrengthenLevel::*kPartColumns[] = {
+    &StrengthenLevel::attr1, &StrengthenLevel::attr2, &StrengthenLevel::attr3, &StrengthenLevel::attr4,
+    &StrengthenLevel::attr5, &StrengthenLevel::attr6, &StrengthenLevel::attr7, &StrengthenLevel::attr8};
+
+}  // namespace
+
+void StrengthenLevel::check() const {
+  int part = 0;
+  for (const auto column : kPartColumns) requireEntries("attr" + std::to_string(++part), (this->*column).size(), 1);
+}
+
+std::optional<AttribBonus> strengthenBonus(const StrengthenLevel& level, int part) {
+  if (part < 1 || part > std::ssize(kPartColumns)) return std::nullopt;
+  const auto& [name, amount] = *(level.*kPartColumns[part - 1]).begin();
+  return AttribBonus{name, amount};
+}
+
+std::optional<int> refineAmount(const EquipRefineLevel& level, int quality) {
+  switch (quality) {
+    case 2: return level.quality2;
+    case 3: return level.quality3;
+    case 4: return level.quality4;
+    case 5: return level.quality5;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace keel::data

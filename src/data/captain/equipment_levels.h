@@ -1,0 +1,62 @@
+#pragma once
+
+// The four ladders of equipment. Row n prices the step into level n and holds the whole bonus of that level.
+
+#include "data/captain/columns.h"
+#include "data/reward.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+/// A strengthening level, from 0.
+struct StrengthenLevel {
+  int id;
+  RewardSpec cost1;                                                     ///< The material.
+  int cost2;                                                            ///< The silver.
+  AttribTotals attr1, attr2, attr3, attr4, attr5, attr6, attr7, attr8;  ///< One attribute for each part.
+
+  void check() const;
+};
+KEEL_FIELDS(StrengthenLevel, id, cost1, cost2, attr1, attr2, attr3, attr4, attr5, attr6, attr7, attr8);
+
+inline constexpr Table<StrengthenLevel> Config_EquipLevelUp{"Config_EquipLevelUp", &StrengthenLevel::id};
+
+/// The bonus of part 1 to 8.
+std::optional<AttribBonus> strengthenBonus(const StrengthenLevel& level, int part);
+
+/// A rank-up level, 0 to 45: nine qualities of five stars. The screens call this track refining.
+struct EquipRankUpLevel {
+  int level;
+  int quality;
+  int star;
+  RewardSpec cost1;
+  int attr;                                  ///< The bonus over the item's base attributes, in per cent.
+  Encoded<parseList<parseNumber>> baseAttr;  ///< "7,0.30"
+};
+KEEL_FIELDS(EquipRankUpLevel, level, quality, star, cost1, attr, baseAttr);
+
+inline constexpr Table<EquipRankUpLevel> Config_EquipLevelRankUp{"Config_EquipLevelRankUp", &EquipRankUpLevel::level};
+
+struct EquipRefineLevel {
+  int refineLv;
+  int quality2, quality3, quality4, quality5;  ///< The amount for an item of that quality.
+};
+KEEL_FIELDS(EquipRefineLevel, refineLv, quality2, quality3, quality4, quality5);
+
+inline constexpr Table<EquipRefineLevel> Config_EquipmentRefineLv{"Config_EquipmentRefineLv",
+                                                                  &EquipRefineLevel::refineLv};
+
+/// Items of quality 1 have no amount.
+std::optional<int> refineAmount(const EquipRefineLevel& level, int quality);
+
+struct EquipUpgradeLevel {
+  int equipLv;
+  int cost;
+  int decCost;  ///< What decomposing equipment of this level returns.
+};
+KEEL_FIELDS(EquipUpgradeLevel, equipLv, cost, decCost);
+
+inline constexpr Table<EquipUpgradeLevel> Config_EquipmentUpgrade{"Config_EquipmentUpgrade",
+                                                                  &EquipUpgradeLevel::equipLv};
+
+}  // namespace keel::data

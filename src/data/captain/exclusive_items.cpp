@@ -1,0 +1,36 @@
+#include "data/captain/exclusive_items.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_artiFact, &Config_artiFactLv, &Config_artiFactOpenSkill, &Config_artiFactSkillLv};
+
+}  // namespace
+
+std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,
+                                                           int heroLv) {
+  if (heroLv < level.needHeroLv) return std::nullopt;
+  std::vector<MaterialCost> cost{{level.itemId, level.materialNum}};
+  if (level.fragNum > 0) cost.push_back({item.breakLvItem, level.fragNum});
+  return cost;
+}
+
+std::vector<int> openExclusiveSkills(const Rows<ExclusiveSkillSlot>& slots, const Hero& hero, int itemLv) {
+  std::vector<int> open;
+  int slot = 0;
+  for (const int skillId : hero.artifactSkill) {
+    if (itemLv >= slots.at(++slot).needArtifactLv) open.push_back(skillId);
+  }
+  return open;
+}
+
+int exclusiveSkillCap(const Rows<ExclusiveSkillLevel>& levels, int itemLv) {
+  int cap = 0;
+  for (const ExclusiveSkillLevel& level : levels) {
+    if (itemLv < level.needArtifactLv) break;
+    cap = level.lv;
+  }
+  return cap;
+}
+
+}  // namespace keel::data

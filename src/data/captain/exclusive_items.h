@@ -1,0 +1,64 @@
+#pragma once
+
+// A captain's exclusive item, which opens eight skills as it grows. Row n of a level table prices the step into level
+// n.
+
+#include "data/captain/columns.h"
+#include "data/captain/heroes.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+struct ExclusiveItem {
+  int id;
+  std::string name;
+  std::string icon;
+  int type;                           ///< A category, 1 to 3.
+  int breakLvItem;                    ///< Its own fragments, which every tenth level takes.
+  std::vector<AttribBonus> initAttr;  ///< Attack, defence, HP, critical and toughness.
+};
+KEEL_FIELDS(ExclusiveItem, id, name, icon, type, breakLvItem, initAttr);
+
+inline constexpr Table<ExclusiveItem> Config_artiFact{"Config_artiFact", &ExclusiveItem::id};
+
+struct ExclusiveItemLevel {
+  int lv;
+  int itemId;
+  int materialNum;
+  int fragNum;
+  int needHeroLv;
+};
+KEEL_FIELDS(ExclusiveItemLevel, lv, itemId, materialNum, fragNum, needHeroLv);
+
+inline constexpr Table<ExclusiveItemLevel> Config_artiFactLv{"Config_artiFactLv", &ExclusiveItemLevel::lv};
+
+/// What raising an item to a level takes: the material, then its fragments if any. Nothing if the captain's level is
+/// too low.
+std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,
+                                                           int heroLv);
+
+struct ExclusiveSkillSlot {
+  int lv;              ///< The slot, 1 to 8.
+  int needArtifactLv;  ///< The item level that opens it.
+};
+KEEL_FIELDS(ExclusiveSkillSlot, lv, needArtifactLv);
+
+inline constexpr Table<ExclusiveSkillSlot> Config_artiFactOpenSkill{"Config_artiFactOpenSkill",
+                                                                    &ExclusiveSkillSlot::lv};
+
+/// The captain's exclusive skills that are open at an item level, in slot order.
+std::vector<int> openExclusiveSkills(const Rows<ExclusiveSkillSlot>& slots, const Hero& hero, int itemLv);
+
+struct ExclusiveSkillLevel {
+  int lv;
+  int costNum;  ///< In silver.
+  int needArtifactLv;
+};
+KEEL_FIELDS(ExclusiveSkillLevel, lv, costNum, needArtifactLv);
+
+inline constexpr Table<ExclusiveSkillLevel> Config_artiFactSkillLv{"Config_artiFactSkillLv", &ExclusiveSkillLevel::lv};
+
+/// The highest skill level that an item of this level allows; 0 if none.
+int exclusiveSkillCap(const Rows<ExclusiveSkillLevel>& levels, int itemLv);
+
+}  // namespace keel::data

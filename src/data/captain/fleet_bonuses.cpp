@@ -1,0 +1,33 @@
+#include "data/captain/fleet_bonuses.h"
+
+#include "data/bands.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_Wusheng, &Config_Zhangu, &Config_ChainSoul};
+
+}  // namespace
+
+PowerStanding powerStanding(const Rows<PowerRank>& ranks, std::int64_t totalPower) {
+  const PowerRank* reached = gatedRow(ranks, &PowerRank::needTotalPower, totalPower);
+  return {reached, ranks.find(reached ? reached->lv + 1 : 1)};
+}
+
+WarGoddessIncrease warGoddessIncrease(const Rows<WarGoddessLevel>& levels, const WarGoddessLevel& level) {
+  const WarGoddessLevel* below = levels.find(level.id - 1);
+  if (!below) return {level.perValue, level.intValue};
+  return {increaseOver(level.perValue, below->perValue), increaseOver(level.intValue, below->intValue)};
+}
+
+SoulChainProgress fillSoulChain(const Rows<SoulChainLevel>& levels, SoulChainProgress progress, std::int64_t exp) {
+  progress.exp += exp;
+  while (levels.contains(progress.level + 1)) {
+    const int gap = levels.at(progress.level).expGap;
+    if (progress.exp < gap) break;
+    progress = {progress.level + 1, progress.exp - gap};
+  }
+  return progress;
+}
+
+}  // namespace keel::data

@@ -1,0 +1,72 @@
+#pragma once
+
+// The three ladders whose bonus every captain of a player shares: power rank, war goddess and soul chain.
+// Each row holds the whole bonus of its level.
+
+#include "data/captain/columns.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+/// A level reached by the summed combat power of all the player's captains.
+struct PowerRank {
+  int id;
+  int lv;
+  std::int64_t needCombatPower;  ///< What this level asks beyond the one below.
+  std::int64_t needTotalPower;
+  int atk;
+  int def;
+  int maxHp;
+};
+KEEL_FIELDS(PowerRank, id, lv, needCombatPower, needTotalPower, atk, def, maxHp);
+
+inline constexpr Table<PowerRank> Config_Wusheng{"Config_Wusheng", &PowerRank::lv};
+
+struct PowerStanding {
+  const PowerRank* reached;  ///< Null below the first level.
+  const PowerRank* next;     ///< Progress is the total power against its `needTotalPower`. Null at the last level.
+};
+
+PowerStanding powerStanding(const Rows<PowerRank>& ranks, std::int64_t totalPower);
+
+struct WarGoddessLevel {
+  int id;
+  std::string name;
+  int costGold;  ///< The price of activating this level.
+  int batPower;
+  AttribTotals perValue;  ///< Fractions.
+  AttribTotals intValue;  ///< Flat amounts.
+};
+KEEL_FIELDS(WarGoddessLevel, id, name, costGold, batPower, perValue, intValue);
+
+inline constexpr Table<WarGoddessLevel> Config_Zhangu{"Config_Zhangu", &WarGoddessLevel::id};
+
+struct WarGoddessIncrease {
+  AttribTotals perValue;
+  AttribTotals intValue;
+};
+
+/// What activating a level adds; the first counts in full.
+WarGoddessIncrease warGoddessIncrease(const Rows<WarGoddessLevel>& levels, const WarGoddessLevel& level);
+
+/// A level of the soul chain, which captain fragments fill. The screens call it refining.
+struct SoulChainLevel {
+  int level;
+  int expGap;  ///< The experience that fills the gauge at this level and so leads to the next.
+  AttribList hpBuff;
+};
+KEEL_FIELDS(SoulChainLevel, level, expGap, hpBuff);
+
+inline constexpr Table<SoulChainLevel> Config_ChainSoul{"Config_ChainSoul", &SoulChainLevel::level};
+
+struct SoulChainProgress {
+  int level;
+  std::int64_t exp;
+
+  bool operator==(const SoulChainProgress&) const = default;
+};
+
+/// Adds experience, rising through as many levels as it fills. What the last level cannot use is kept.
+SoulChainProgress fillSoulChain(const Rows<SoulChainLevel>& levels, SoulChainProgress progress, std::int64_t exp);
+
+}  // namespace keel::data

@@ -1,0 +1,28 @@
+#include "data/captain/hero_growth.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_HeroLv, &Config_HeroQuality, &Config_HeroStar, &Config_HeroRestraintLevel,
+                    &Config_HeroSkillLv};
+
+}  // namespace
+
+std::optional<RankGrowth> growthOf(const HeroRank& rank, int job) {
+  switch (job) {
+    case 1: return RankGrowth{rank.addAtk_job1, rank.addDef_job1, rank.addHp_job1, rank.policy1};
+    case 2: return RankGrowth{rank.addAtk_job2, rank.addDef_job2, rank.addHp_job2, rank.policy2};
+    case 3: return RankGrowth{rank.addAtk_job3, rank.addDef_job3, rank.addHp_job3, rank.policy3};
+    case 4: return RankGrowth{rank.addAtk_job4, rank.addDef_job4, rank.addHp_job4, rank.policy4};
+    case 5: return RankGrowth{rank.addAtk_job5, rank.addDef_job5, rank.addHp_job5, rank.policy5};
+    default: return std::nullopt;
+  }
+}
+
+std::int64_t skillRaiseCost(const Rows<HeroSkillLevel>& levels, int from, int to) {
+  std::int64_t silver = 0;
+  for (int lv = from; lv < to; ++lv) silver += levels.at(lv + 1).cost;
+  return silver;
+}
+
+}  // namespace keel::data

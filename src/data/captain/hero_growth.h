@@ -1,0 +1,85 @@
+#pragma once
+
+// The ladders along which a captain grows: level, promotion rank, star, restraint level and skill level.
+// How they combine into the captain's attributes is the game's to decide.
+
+#include "data/table.h"
+
+namespace keel::data {
+
+struct HeroLevel {
+  int lv;
+  int atk;
+  int def;
+  int hp;
+  int exp;  ///< The experience needed to rise from this level to the next.
+};
+KEEL_FIELDS(HeroLevel, lv, atk, def, hp, exp);
+
+inline constexpr Table<HeroLevel> Config_HeroLv{"Config_HeroLv", &HeroLevel::lv};
+
+/// A promotion rank. The numbered columns go by ship type; `growthOf` picks a type's own.
+struct HeroRank {
+  int rank;
+  int quality;
+  int color;        ///< The index of the colour in which a captain of this rank is shown.
+  int cost;         ///< The price of promotion to this rank.
+  int hasSkillNum;  ///< How many of the captain's skills are open.
+  double addHp;     ///< An HP bonus, as a fraction.
+  double addAtk_job1, addAtk_job2, addAtk_job3, addAtk_job4, addAtk_job5;
+  double addDef_job1, addDef_job2, addDef_job3, addDef_job4, addDef_job5;
+  double addHp_job1, addHp_job2, addHp_job3, addHp_job4, addHp_job5;
+  int policy1, policy2, policy3, policy4, policy5;
+};
+KEEL_FIELDS(HeroRank, rank, quality, color, cost, hasSkillNum, addHp, addAtk_job1, addAtk_job2, addAtk_job3,
+            addAtk_job4, addAtk_job5, addDef_job1, addDef_job2, addDef_job3, addDef_job4, addDef_job5, addHp_job1,
+            addHp_job2, addHp_job3, addHp_job4, addHp_job5, policy1, policy2, policy3, policy4, policy5);
+
+inline constexpr Table<HeroRank> Config_HeroQuality{"Config_HeroQuality", &HeroRank::rank};
+
+/// What a rank holds for one ship type.
+struct RankGrowth {
+  double addAtk;
+  double addDef;
+  double addHp;
+  int policy;  ///< The training set, a key of Config_HeroEquPolicy.
+
+  bool operator==(const RankGrowth&) const = default;
+};
+
+/// Nothing unless `job` is a ship type, 1 to 5.
+std::optional<RankGrowth> growthOf(const HeroRank& rank, int job);
+
+struct HeroStar {
+  int star;
+  double add1, add2, add3, add4, add5;            ///< Growth multipliers.
+  double addHp1, addHp2, addHp3, addHp4, addHp5;  ///< HP bonuses, as fractions.
+  int soul;                                       ///< The captain's fragments that this star takes.
+  int cost;                                       ///< The price of rising to this star.
+  int backNum;                                    ///< The fragments that a captain of this star gives back.
+};
+KEEL_FIELDS(HeroStar, star, add1, add2, add3, add4, add5, addHp1, addHp2, addHp3, addHp4, addHp5, soul, cost, backNum);
+
+inline constexpr Table<HeroStar> Config_HeroStar{"Config_HeroStar", &HeroStar::star};
+
+struct RestraintLevel {
+  int lv;
+  int exp;  ///< Filled with the `restrainExp` of items.
+};
+KEEL_FIELDS(RestraintLevel, lv, exp);
+
+inline constexpr Table<RestraintLevel> Config_HeroRestraintLevel{"Config_HeroRestraintLevel", &RestraintLevel::lv};
+
+struct HeroSkillLevel {
+  int lv;
+  int cost;    ///< The silver that raising a skill to this level costs.
+  int heroLv;  ///< The captain level that it needs.
+};
+KEEL_FIELDS(HeroSkillLevel, lv, cost, heroLv);
+
+inline constexpr Table<HeroSkillLevel> Config_HeroSkillLv{"Config_HeroSkillLv", &HeroSkillLevel::lv};
+
+/// The silver that raising a skill from one level to a higher one costs. A step without a row throws DataError.
+std::int64_t skillRaiseCost(const Rows<HeroSkillLevel>& levels, int from, int to);
+
+}  // namespace keel::data

@@ -1,0 +1,19 @@
+#include "data/captain/masteries.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_SoldierMastery, &Config_SoldierMasteryLv};
+
+}  // namespace
+
+const MasteryLevel* masteryLevel(const Rows<MasteryLevel>& levels, int masteryId, int lv) {
+  return levels.first([&](const MasteryLevel& row) { return row.teamId == masteryId && row.lv == lv; });
+}
+
+std::optional<SkillAtLevel> masteryBonus(const MasteryLevel& level) {
+  if (level.skillId == kNone) return std::nullopt;
+  return SkillAtLevel{level.skillId, level.skillLv};
+}
+
+}  // namespace keel::data

@@ -1,0 +1,49 @@
+#pragma once
+
+// Ship-type mastery: each type offers two specialisations, of which a captain follows one.
+
+#include "data/attributes.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+struct Mastery {
+  int id;
+  std::string name;
+  std::string desc;  ///< What it does, then its role in battle.
+  std::string icon;  ///< N of the frame "heroui_bingzhong<N>.png".
+  int type;          ///< The ship type.
+  int needHeroLv;
+  int needHeroQuality;
+  IntText skill1;  ///< The battle skill of its second grade.
+  IntText skill2;  ///< The battle skill of its fifth grade.
+};
+KEEL_FIELDS(Mastery, id, name, desc, icon, type, needHeroLv, needHeroQuality, skill1, skill2);
+
+inline constexpr Table<Mastery> Config_SoldierMastery{"Config_SoldierMastery", &Mastery::id};
+
+/// One level of one mastery. Level 0 costs and gives nothing: its currency, item and skill are -1.
+struct MasteryLevel {
+  int id;
+  int teamId;  ///< The mastery.
+  int lv;
+  int cost;
+  int currencyType;  ///< The RewardType in which `cost` is paid.
+  int itemId;
+  int costItemNum;
+  int skillId;
+  int skillLv;
+};
+KEEL_FIELDS(MasteryLevel, id, teamId, lv, cost, currencyType, itemId, costItemNum, skillId, skillLv);
+
+inline constexpr Table<MasteryLevel> Config_SoldierMasteryLv{"Config_SoldierMasteryLv", &MasteryLevel::id};
+
+const MasteryLevel* masteryLevel(const Rows<MasteryLevel>& levels, int masteryId, int lv);
+
+/// The formula whose permanent bonus a level grants.
+std::optional<SkillAtLevel> masteryBonus(const MasteryLevel& level);
+
+/// Levels 1 to 10 are grade 1, and so on up to grade 5; level 0 has grade 0.
+constexpr int masteryGradeOf(int lv) { return (lv + 9) / 10; }
+
+}  // namespace keel::data

@@ -1,0 +1,53 @@
+#pragma once
+
+// The pet: fed through levels that are grouped in stages, each stage with its own mount.
+
+#include "data/captain/columns.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+struct MountLevel {
+  int lv;
+  int stage;
+  int itemId;     ///< The feed.
+  int num;        ///< How much of it one feeding takes.
+  int needExp;    ///< The feeding experience that completes the level's step.
+  double upRate;  ///< The chance, 0 to 1, that one feeding completes it at once.
+  int needPlayerLv;
+  AttribTotals stageAttri;  ///< The whole bonus of this level.
+};
+KEEL_FIELDS(MountLevel, lv, stage, itemId, num, needExp, upRate, needPlayerLv, stageAttri);
+
+inline constexpr Table<MountLevel> Config_MountUpRank{"Config_MountUpRank", &MountLevel::lv};
+
+struct MountFeeding {
+  MaterialCost consumed;
+  bool completesStep;
+};
+
+/// One feeding that brings the step's experience to `expAfter`. `roll` is a draw from 0 up to, but not including, 1.
+/// Nothing if the player's level is too low for the step.
+std::optional<MountFeeding> feedMount(const MountLevel& step, int playerLv, int expAfter, double roll);
+
+struct MountStage {
+  int stage;
+  int itemId;  ///< The item of the stage's mount.
+};
+KEEL_FIELDS(MountStage, stage, itemId);
+
+inline constexpr Table<MountStage> Config_MountRankItem{"Config_MountRankItem", &MountStage::stage};
+
+/// The item of the mount that a pet of this level is.
+std::optional<int> mountItemOf(const Rows<MountStage>& stages, const MountLevel& level);
+
+struct MountSkillLevel {
+  int lv;
+  int needItemId;
+  int needNum;
+};
+KEEL_FIELDS(MountSkillLevel, lv, needItemId, needNum);
+
+inline constexpr Table<MountSkillLevel> Config_MountUpSkill{"Config_MountUpSkill", &MountSkillLevel::lv};
+
+}  // namespace keel::data

@@ -1,0 +1,14 @@
+#include "data/captain/practice.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_Practice, &Config_PracLv};
+
+}  // namespace
+
+const PracticeLevel* practiceLevel(const Rows<PracticeLevel>& levels, int lv) {
+  return levels.first([&](const PracticeLevel& row) { return row.lv == lv; });
+}
+
+}  // namespace keel::data

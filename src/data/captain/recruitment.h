@@ -1,0 +1,43 @@
+#pragma once
+
+// How captains join the player. The draws themselves are the server's.
+
+#include "data/reward.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+struct RecruitPoolEntry {
+  int id;
+  RewardType type;
+  int itemId;  ///< The captain.
+  int minNum;
+  int maxNum;
+  int rate;       ///< Its weight in the pool.
+  std::string a;  ///< The captain's name.
+};
+KEEL_FIELDS(RecruitPoolEntry, id, type, itemId, minNum, maxNum, rate, a);
+
+inline constexpr Table<RecruitPoolEntry> Config_Recruit{"Config_Recruit", &RecruitPoolEntry::id};
+
+struct RecruitCountReward {
+  int id;  ///< The total number of recruitments that earns it.
+  RewardSpec rewards;
+};
+KEEL_FIELDS(RecruitCountReward, id, rewards);
+
+inline constexpr Table<RecruitCountReward> Config_RecruitTotalTimes{"Config_RecruitTotalTimes",
+                                                                    &RecruitCountReward::id};
+
+/// A captain whom the inn never offers.
+struct InnExclusion {
+  int id;
+};
+KEEL_FIELDS(InnExclusion, id);
+
+inline constexpr Table<InnExclusion> Config_InnNoShow{"Config_InnNoShow", &InnExclusion::id};
+
+/// Those of the captains whom the inn may offer, in their order.
+std::vector<int> innOffer(const Rows<InnExclusion>& excluded, std::vector<int> heroIds);
+
+}  // namespace keel::data

@@ -1,0 +1,43 @@
+#include "data/captain/ship_types.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_HeroJob, &Config_SoldierAdvanced};
+
+// The attributes that advancement raises, in the order of the vocabulary.
+constexpr std::string_view kAdvancedAttributes[] = {"atk",      "def",        "maxHp",     "criValue",
+                                                    "hitValue", "toughValue", "dodgeValue"};
+
+}  // namespace
+
+void UnitType::check() const {
+  const auto* text = std::get_if<std::string>(&addAttribute);
+  if (text && *text != "-1") throw DataError("addAttribute: a text here must be \"-1\"");
+}
+
+bool countersUnit(const UnitType& attacker, const UnitType& defender) {
+  return attacker.restraintId != kNone && attacker.restraintId == defender.restrainType;
+}
+
+const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int job, int level) {
+  return levels.first([&](const ShipAdvancement& row) { return row.realJob == job && row.level == level; });
+}
+
+std::vector<AttribBonus> advancementTotals(const Rows<ShipAdvancement>& levels, int job, int level) {
+  std::vector<AttribBonus> totals;
+  for (const ShipAdvancement& row : levels) {
+    if (row.realJob != job || row.level > level) continue;
+    const auto total = std::ranges::find(totals, row.singelAttr.name, &AttribBonus::name);
+    if (total == totals.end()) {
+      totals.push_back(row.singelAttr);
+    } else {
+      total->amount += row.singelAttr.amount;
+    }
+  }
+  std::ranges::sort(totals, {},
+                    [](const AttribBonus& total) { return std::ranges::find(kAdvancedAttributes, total.name); });
+  return totals;
+}
+
+}  // namespace keel::data

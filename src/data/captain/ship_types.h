@@ -1,0 +1,64 @@
+#pragma once
+
+// The five ship types, the other units of a battlefield, and the advancement of each ship type.
+
+#include "data/captain/columns.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+/// A ship type (1 to 5), a structure or other non-ship unit (6 to 17), or a boss ship (22 to 26).
+struct UnitType {
+  int id;
+  std::string name;
+  int realJob;                     ///< The ship type that it acts as; 6 if it is no ship.
+  int restrainType;                ///< Its class in the counter triangle; -1 if it is no ship.
+  int restraintId;                 ///< The class that it counters; -1 for none.
+  std::vector<int> restrainValue;  ///< Five entries for a ship, otherwise {-1}.
+  std::vector<int> restrainPower;  ///< Likewise.
+  int atkDis;                      ///< The attack range.
+  double atkSpd;                   ///< The seconds between two attacks.
+  int moveSpd;
+  int hit;
+  int hitShake;                 ///< 1 if it shakes when hit.
+  int hpPosY;                   ///< How high above it its HP bar is drawn.
+  std::string form;             ///< "SINGLE", or "SINGLE_DIE_NOTDISAPPEAR" if its wreck stays on the field.
+  std::array<int, 1> unitType;  ///< The model that it is drawn with.
+  /// A ship's weights of "atk", "def" and "hp"; "-1" if it is no ship.
+  std::variant<std::vector<AttribBonus>, std::string> addAttribute;
+  int rank;
+
+  void check() const;
+};
+KEEL_FIELDS(UnitType, id, name, realJob, restrainType, restraintId, restrainValue, restrainPower, atkDis, atkSpd,
+            moveSpd, hit, hitShake, hpPosY, form, unitType, addAttribute, rank);
+
+inline constexpr Table<UnitType> Config_HeroJob{"Config_HeroJob", &UnitType::id};
+
+/// Whether an attack deals the extra damage of the counter triangle.
+bool countersUnit(const UnitType& attacker, const UnitType& defender);
+
+/// One level of one ship type's advancement.
+struct ShipAdvancement {
+  int id;
+  int realJob;
+  int level;
+  int itemId;
+  int itemNum;
+  int needMoney;
+  AttribBonus singelAttr;                    ///< The gain of this level.
+  std::vector<AttribBonus> singleTotalAttr;  ///< The gains up to and including it.
+  std::string allAttr;                       ///< "-1" for none.
+  std::string allTotalSkill;                 ///< "-1" for none.
+};
+KEEL_FIELDS(ShipAdvancement, id, realJob, level, itemId, itemNum, needMoney, singelAttr, singleTotalAttr, allAttr,
+            allTotalSkill);
+
+inline constexpr Table<ShipAdvancement> Config_SoldierAdvanced{"Config_SoldierAdvanced", &ShipAdvancement::id};
+
+const ShipAdvancement* shipAdvancement(const Rows<ShipAdvancement>& levels, int job, int level);
+
+/// Sums a ship type's gains up to a level, in the order of the attribute vocabulary: what `singleTotalAttr` must hold.
+std::vector<AttribBonus> advancementTotals(const Rows<ShipAdvancement>& levels, int job, int level);
+
+}  // namespace keel::data

@@ -1,0 +1,77 @@
+#pragma once
+
+// The player's talent tree, and the prices of a captain's talent steps.
+
+#include <map>
+
+#include "data/encoded.h"
+#include "data/table.h"
+
+namespace keel::data {
+
+/// What one level of a talent adds to its effect.
+struct TalentAmount {
+  int mode;  ///< 1 or 2.
+  double perLevel;
+};
+
+struct TalentPrerequisite {
+  int talentId;
+  int lv;
+};
+
+/// "2_50"
+TalentAmount parseTalentAmount(std::string_view text);
+/// "3_10"
+TalentPrerequisite parseTalentPrerequisite(std::string_view text);
+
+struct PlayerTalent {
+  int id;
+  std::string name;
+  std::string note;  ///< One line on its effect.
+  std::string desc;  ///< Its grade label.
+  int iconId;
+  int type;  ///< The code of the effect that it feeds.
+  Encoded<parseTalentAmount> data;
+  int maxLv;
+  int upNeedPoint;  ///< The talent points that a level costs.
+  int needPlayerLv;
+  int needPushPoint;  ///< The points that must be spent in the tree already.
+  Encoded<parseList<parseTalentPrerequisite>> needTalents;
+  int rank;
+  int showType;
+};
+KEEL_FIELDS(PlayerTalent, id, name, note, desc, iconId, type, data, maxLv, upNeedPoint, needPlayerLv, needPushPoint,
+            needTalents, rank, showType);
+
+inline constexpr Table<PlayerTalent> Config_Talent{"Config_Talent", &PlayerTalent::id};
+
+/// How far a player has come in the tree.
+struct TalentTreeState {
+  int playerLv = 1;
+  int freePoints = 0;
+  int spentPoints = 0;
+  std::map<int, int> levels;  ///< By talent id; one that is absent is at level 0.
+};
+
+bool canRaiseTalent(const PlayerTalent& talent, const TalentTreeState& tree);
+
+/// The price of one of a captain's 99 talent steps.
+struct TalentStepCost {
+  int lv;  ///< The step.
+  int costSilver;
+  int costSoul;  ///< The captain's own fragments.
+};
+KEEL_FIELDS(TalentStepCost, lv, costSilver, costSoul);
+
+inline constexpr Table<TalentStepCost> Config_TalentCost{"Config_TalentCost", &TalentStepCost::lv};
+
+/// A placeholder that start-up does not load: no talent effect is tabulated.
+struct TalentEffects {
+  std::vector<int> talent;
+};
+KEEL_FIELDS(TalentEffects, talent);
+
+inline constexpr Document<TalentEffects> Config_TalentEffect{"Config_TalentEffect"};
+
+}  // namespace keel::data

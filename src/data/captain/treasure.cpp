@@ -1,0 +1,14 @@
+#include "data/captain/treasure.h"
+
+namespace keel::data {
+namespace {
+
+const Listed listed{&Config_HeroTreasure};
+
+}  // namespace
+
+const HeroTreasureStage* heroTreasureStage(const Rows<HeroTreasureStage>& stages, int stage) {
+  return stages.first([&](const HeroTreasureStage& row) { return row.stage == stage; });
+}
+
+}  // namespace keel::data

@@ -1,0 +1,179 @@
+#include "data/captain/bonds.h"
+#include "data/captain/exclusive_items.h"
+#include "data/captain/heroes.h"
+#include "data/captain/masteries.h"
+#include "data/captain/npcs.h"
+#include "data/captain/recruitment.h"
+#include "data/captain/training.h"
+#include "data/text/placeholders.h"
+#include "support/fixtures.h"
+
+namespace keel::data {
+namespace {
+
+using test::shipped;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+template <class Value>
+std::string errorAfterEdit(const TableOf<Value>& table, std::string_view from, std::string_view to) {
+  return test::errorOf([&] { table.parse(replaceAll(test::shippedTables().readFile(table), from, to), "file"); });
+}
+
+TEST(Heroes, BreakthroughStagesAndTalentStepsCountFromOne) {
+  const Hero& hero = shipped(Config_Hero).at(1001);
+  const Breakthrough first = breakthroughOf(hero, 1).value();
+  EXPECT_EQ(first.skill, (SkillAtLevel{4501, 30}));
+  EXPECT_EQ(first.attributes, (std::vector<AttribBonus>{{"atk", 563}, {"def", 262}, {"maxHp", 4883}}));
+  EXPECT_EQ(breakthroughOf(hero, 5).value().buff, (TalentBuff{0.37, 0}));
+  EXPECT_FALSE(breakthroughOf(hero, 0));
+  EXPECT_FALSE(breakthroughOf(hero, 6));
+
+  EXPECT_EQ(talentOf(hero, 9), (SkillAtLevel{4053, 20}));
+  EXPECT_EQ(talentOf(hero, 99), (SkillAtLevel{4302, 30}));
+  EXPECT_FALSE(talentOf(hero, 0));
+  EXPECT_FALSE(talentOf(hero, 100));
+  EXPECT_EQ(talentTierOf(9), 1);
+  EXPECT_EQ(talentTierOf(10), 2);
+}
+
+TEST(Heroes, EachHasItsOwnMasteriesBondsAndItem) {
+  for (const Hero& hero : shipped(Config_Hero)) {
+    SCOPED_TRACE(hero.id);
+    for (const int id : hero.soldierMasteryId) EXPECT_EQ(shipped(Config_SoldierMastery).at(id).type, hero.job);
+    for (const int id : hero.heroYuan) EXPECT_THAT(*shipped(Config_HeroYuan).at(id).heroStr, Contains(hero.id));
+    EXPECT_TRUE(shipped(Config_artiFact).contains(hero.artifactId));
+  }
+}
+
+TEST(CaptainTables, RefuseListsThatDoNotLineUp) {
+  EXPECT_THAT(errorAfterEdit(Config_Hero, "30,16,16,20,16", "30,16"),
+              HasSubstr("row 1001: superHeroLv: has 2 entries, not 5"));
+  EXPECT_THAT(errorAfterEdit(Config_HeroYuan, ";850000", ""), HasSubstr("row 1: costitem: has 20 entries, not 19"));
+  EXPECT_THAT(errorAfterEdit(Config_HeroJob, R"("addAttribute": "-1")", R"("addAttribute": "atk_1")"),
+              HasSubstr("row 6: addAttribute: "));
+  for (const char* pair : {R"(["atk"])", R"(["atk", 30, 1])", R"([30, "atk"])"}) {
+    EXPECT_THAT(errorAfterEdit(Config_HeroEquPolicy, R"(["atk", 30])", pair), HasSubstr("row 1001: attribute1: "));
+  }
+}
+
+TEST(HeroGrowth, SkillLevelsArePricedByTheLevelReached) {
+  const auto& levels = shipped(Config_HeroSkillLv);
+  EXPECT_EQ(skillRaiseCost(levels, 19, 21), 1200 + 2000);
+  EXPECT_EQ(skillRaiseCost(levels, 1, 120), 12'135'750);
+  EXPECT_THROW(skillRaiseCost(levels, 120, 121), DataError);
+}
+
+TEST(Training, EveryRankAndShipTypeHasItsSet) {
+  const auto& sets = shipped(Config_HeroEquPolicy);
+  const auto& ranks = shipped(Config_HeroQuality);
+  for (const HeroRank& rank : ranks) {
+    for (int job = 1; job <= 5; ++job) {
+      const TrainingSet* set = trainingSetOf(sets, rank, job);
+      ASSERT_NE(set, nullptr);
+      EXPECT_EQ(set->policy, job * 1000 + rank.rank);
+      for (const TrainingSlot& slot : slotsOf(*set)) EXPECT_TRUE(shipped(Config_HeroTrain).contains(slot.type));
+    }
+  }
+  EXPECT_EQ(trainingSetOf(sets, ranks.at(1), 6), nullptr);
+  EXPECT_EQ(growthOf(ranks.at(2), 5), (RankGrowth{24.29625, 13.48875, 251.79, 5002}));
+
+  const TrainingSlot last = slotsOf(sets.at(1004))[3];
+  EXPECT_EQ(last, (TrainingSlot{25, {40024, 800}, 7500, 31, {"toughValue", 10}}));
+  EXPECT_FALSE(last.isOpenAt(30));
+  EXPECT_TRUE(last.isOpenAt(31));
+}
+
+TEST(Bonds, ALevelTakesItsEntryOfEachList) {
+  const Bond& bond = shipped(Config_HeroYuan).at(1);
+  EXPECT_EQ(bondLevel(bond, 1), (BondLevel{0, {{{99001, 0}, {99002, 0}}}, {"atk", 39, 0}}));
+  EXPECT_EQ(bondLevel(bond, 20), (BondLevel{850000, {{{99001, 1200}, {99004, 20}}}, {"atk", 9240, 0.15}}));
+  EXPECT_FALSE(bondLevel(bond, 0));
+  EXPECT_FALSE(bondLevel(bond, 21));
+}
+
+TEST(ShipTypes, OnlyTheTriangleAndItsBossShipsCounter) {
+  const auto& types = shipped(Config_HeroJob);
+  std::map<int, std::vector<int>> countered;
+  for (const UnitType& attacker : types) {
+    for (const UnitType& defender : types) {
+      if (countersUnit(attacker, defender)) countered[attacker.id].push_back(defender.id);
+    }
+  }
+  const std::map<int, std::vector<int>> expected{{1, {5}},      {3, {1, 26}},  {5, {3, 24, 25}},
+                                                 {24, {1, 26}}, {25, {1, 26}}, {26, {5}}};
+  EXPECT_EQ(countered, expected);
+}
+
+TEST(ShipTypes, AdvancementTotalsAreTheSummedGains) {
+  const auto& levels = shipped(Config_SoldierAdvanced);
+  EXPECT_EQ(advancementTotals(levels, 1, 4),
+            (std::vector<AttribBonus>{{"atk", 180}, {"def", 180}, {"maxHp", 1800}, {"hitValue", 18}}));
+  for (const ShipAdvancement& row : levels) {
+    EXPECT_EQ(shipAdvancement(levels, row.realJob, row.level), &row);
+    EXPECT_EQ(row.singleTotalAttr, advancementTotals(levels, row.realJob, row.level)) << row.id;
+  }
+  EXPECT_EQ(amountOf(levels.at(8).singleTotalAttr, "maxHp"), 5400);
+  EXPECT_EQ(amountOf(levels.at(8).singleTotalAttr, "criValue"), 0);
+}
+
+TEST(Masteries, RunFromAnEmptyLevelZeroThroughFiveGrades) {
+  const auto& levels = shipped(Config_SoldierMasteryLv);
+  for (const Mastery& mastery : shipped(Config_SoldierMastery)) {
+    for (int lv = 0; lv <= 50; ++lv) {
+      const MasteryLevel* level = masteryLevel(levels, mastery.id, lv);
+      ASSERT_NE(level, nullptr) << mastery.id << " at " << lv;
+      EXPECT_EQ(masteryBonus(*level).has_value(), lv > 0);
+    }
+  }
+  EXPECT_EQ(masteryBonus(*masteryLevel(levels, 1001, 11)), (SkillAtLevel{5123, 295}));
+  EXPECT_EQ(masteryGradeOf(10), 1);
+  EXPECT_EQ(masteryGradeOf(11), 2);
+}
+
+TEST(Npcs, TakeFromTheirTypeWhatTheyDoNotFix) {
+  NpcUnit npc = shipped(Config_NpcData).at(1025);
+  const ResolvedNpc plain = resolveNpc(npc, shipped(Config_HeroJob));
+  EXPECT_EQ(plain.atkDis, 4);
+  EXPECT_EQ(plain.moveSpd, 340);
+  EXPECT_EQ(plain.skills, (std::vector<SkillAtLevel>{{1006, 10}, {2019, 10}}));
+  EXPECT_FALSE(plain.atk || plain.def || plain.hp || plain.skin || plain.bossskill);
+
+  npc.moveSpd = 0;
+  npc.hp = 900;
+  const ResolvedNpc anchored = resolveNpc(npc, shipped(Config_HeroJob));
+  EXPECT_EQ(anchored.moveSpd, 0);
+  EXPECT_EQ(anchored.hp, 900);
+
+  const Deployment& places = shipped(Config_PosArr).at(25);
+  EXPECT_TRUE(places.posArr.front().isFriendOf(3));
+  EXPECT_FALSE(places.ePosArr.front().isFriendOf(3));
+}
+
+TEST(Recruitment, TheInnLeavesOutTheHiddenCaptains) {
+  EXPECT_THAT(innOffer(shipped(Config_InnNoShow), {1004, 2005, 1003, 1001}), ElementsAre(1004, 1001));
+}
+
+TEST(ExclusiveItems, EveryTenthLevelTakesFragments) {
+  using Cost = std::vector<MaterialCost>;
+  const ExclusiveItem& item = shipped(Config_artiFact).at(1001);
+  const auto& levels = shipped(Config_artiFactLv);
+  EXPECT_EQ(exclusiveItemStep(item, levels.at(10), 40), (Cost{{30052, 500}, {81001, 20}}));
+  EXPECT_EQ(exclusiveItemStep(item, levels.at(21), 51), (Cost{{30053, 400}}));
+  EXPECT_FALSE(exclusiveItemStep(item, levels.at(21), 50));
+}
+
+TEST(ExclusiveItems, TheItemLevelOpensAndCapsTheSkills) {
+  const Hero& hero = shipped(Config_Hero).at(1001);
+  const auto& slots = shipped(Config_artiFactOpenSkill);
+  EXPECT_THAT(openExclusiveSkills(slots, hero, 9), IsEmpty());
+  EXPECT_THAT(openExclusiveSkills(slots, hero, 35), ElementsAre(7004, 7000, 7017, 7005));
+  EXPECT_EQ(openExclusiveSkills(slots, hero, shipped(Config_artiFactLv).keys().back()).size(), 8U);
+  EXPECT_EQ(exclusiveSkillCap(shipped(Config_artiFactSkillLv), 0), 0);
+  EXPECT_EQ(exclusiveSkillCap(shipped(Config_artiFactSkillLv), 10), 20);
+}
+
+}  // namespace
+}  // namespace keel::data

@@ -1,0 +1,148 @@
+#include "data/captain/equipment.h"
+#include "data/captain/equipment_levels.h"
+#include "data/captain/fleet_bonuses.h"
+#include "data/captain/gems.h"
+#include "data/captain/mounts.h"
+#include "data/captain/practice.h"
+#include "data/captain/talents.h"
+#include "data/captain/treasure.h"
+#include "support/fixtures.h"
+
+namespace keel::data {
+namespace {
+
+using test::shipped;
+
+TEST(Equipment, ColumnsArePickedByPartAndQuality) {
+  const StrengthenLevel& level = shipped(Config_EquipLevelUp).at(8);
+  EXPECT_EQ(strengthenBonus(level, 1), (AttribBonus{"def", 24}));
+  EXPECT_EQ(strengthenBonus(level, 7), (AttribBonus{"atk", 32}));
+  EXPECT_EQ(strengthenBonus(level, 8), (AttribBonus{"maxHp", 320}));
+  EXPECT_FALSE(strengthenBonus(level, 0));
+  EXPECT_FALSE(strengthenBonus(level, 9));
+
+  StrengthenLevel damaged = level;
+  damaged.attr3.clear();
+  EXPECT_EQ(test::errorOf([&] { damaged.check(); }), "attr3: has 0 entries, not 1");
+
+  EXPECT_EQ(refineAmount(shipped(Config_EquipmentRefineLv).at(12), 5), 15000);
+  EXPECT_FALSE(refineAmount(shipped(Config_EquipmentRefineLv).at(12), 1));
+}
+
+TEST(Equipment, TheLowestPartSetsTheResonance) {
+  const struct {
+    ResonanceKind kind;
+    int lowest;
+    std::string_view reached, next;
+  } cases[] = {
+      {ResonanceKind::Strengthening, 9, "", "9001_1"},    {ResonanceKind::Strengthening, 119, "9001_12", "9001_14"},
+      {ResonanceKind::Strengthening, 300, "9001_40", ""}, {ResonanceKind::RankUp, 45, "9002_360", ""},
+      {ResonanceKind::Quality, 1, "9000_2", "9000_4"},
+  };
+  for (const auto& expected : cases) {
+    const auto [reached, next] = equipResonance(shipped(Config_EquipLegion), expected.kind,
+                                                {300, 300, 300, expected.lowest, 300, 300, 300, 300});
+    EXPECT_EQ(reached ? reached->skill.text() : "", expected.reached);
+    EXPECT_EQ(next ? next->skill.text() : "", expected.next);
+  }
+}
+
+TEST(Equipment, ACaptainHasAtMostOneSet) {
+  const auto& sets = shipped(Config_EquipmentYuan);
+  for (const EquipmentSet& set : sets) EXPECT_EQ(equipmentSetOf(sets, set.needHero), &set);
+  EXPECT_THAT(*sets.at(5).equipIds, testing::ElementsAre(50026, 50046, 50068));
+  EXPECT_EQ(equipmentSetOf(sets, 4023), nullptr);
+}
+
+TEST(Gems, SynthesisIsPricedByItsResultAndKeepsTheKind) {
+  const auto& gems = shipped(Config_Stone);
+  EXPECT_EQ(gemSynthesis(gems, gems.at(95009)), (GemSynthesis{95010, {95009, 3}, 1000000, 0}));
+  for (const Gem& gem : gems) {
+    const auto made = gemSynthesis(gems, gem);
+    ASSERT_EQ(made.has_value(), gem.lv < 10) << gem.id;
+    if (!made) continue;
+    EXPECT_EQ(made->consumed.itemId, gem.id);
+    EXPECT_EQ(gemKindOf(made->resultId), gemKindOf(gem.id));
+  }
+  EXPECT_EQ(gemKindOf(95011), 2);
+}
+
+TEST(Gems, ResonanceNeedsEverySocket) {
+  const auto& levels = shipped(Config_StoneResonate);
+  SocketLevels sockets;
+  sockets.fill({10, 10, 10});
+  EXPECT_EQ(gemResonance(levels, sockets), &levels.at(10));
+  sockets[7][2] = 4;
+  EXPECT_EQ(gemResonance(levels, sockets), &levels.at(4));
+  sockets[3][1] = 0;
+  EXPECT_EQ(gemResonance(levels, sockets), nullptr);
+}
+
+TEST(Talents, EveryConditionMustHold) {
+  PlayerTalent talent = shipped(Config_Talent).at(5);
+  talent.needPlayerLv = 30;
+  talent.needPushPoint = 40;
+  const std::map<int, int> both{{3, 10}, {4, 10}};
+  EXPECT_TRUE(canRaiseTalent(talent, {30, 1, 40, both}));
+  EXPECT_FALSE(canRaiseTalent(talent, {29, 1, 40, both}));
+  EXPECT_FALSE(canRaiseTalent(talent, {30, 0, 40, both}));
+  EXPECT_FALSE(canRaiseTalent(talent, {30, 1, 39, both}));
+  EXPECT_FALSE(canRaiseTalent(talent, {30, 1, 40, {{3, 10}, {4, 9}}}));
+  EXPECT_FALSE(canRaiseTalent(talent, {30, 1, 40, {{3, 10}, {4, 10}, {5, 1}}}));
+  EXPECT_TRUE(canRaiseTalent(shipped(Config_Talent).at(1), {1, 1, 0, {}}));
+}
+
+TEST(Mounts, AFeedingCompletesAStepByExperienceOrByChance) {
+  const auto& levels = shipped(Config_MountUpRank);
+  EXPECT_FALSE(feedMount(levels.at(6), 39, 2, 0).value().completesStep);
+  EXPECT_TRUE(feedMount(levels.at(6), 39, 3, 0.99).value().completesStep);
+  EXPECT_TRUE(feedMount(levels.at(7), 39, 1, 0.14).value().completesStep);
+  EXPECT_FALSE(feedMount(levels.at(7), 38, 3, 0));
+
+  MountLevel level = levels.at(12);
+  level.stage = 11;
+  EXPECT_EQ(mountItemOf(shipped(Config_MountRankItem), level), 90037);
+}
+
+TEST(FleetBonuses, ThePowerRankIsTheHighestReached) {
+  const auto& ranks = shipped(Config_Wusheng);
+  for (const auto& [power, lv] : {std::pair{9999, 0}, {10000, 1}, {11099, 1}, {11100, 2}}) {
+    const auto [reached, next] = powerStanding(ranks, power);
+    EXPECT_EQ(reached, ranks.find(lv)) << power;
+    EXPECT_EQ(next, ranks.find(lv + 1)) << power;
+  }
+  std::int64_t total = 0;
+  for (const PowerRank& rank : ranks) EXPECT_EQ(rank.needTotalPower, total += rank.needCombatPower);
+  EXPECT_EQ(powerStanding(ranks, total).next, nullptr);
+}
+
+TEST(FleetBonuses, ANewAttributeOfTheWarGoddessCountsInFull) {
+  const auto& levels = shipped(Config_Zhangu);
+  EXPECT_EQ(warGoddessIncrease(levels, levels.at(1)).intValue, (AttribTotals{{"atk", 30}}));
+  EXPECT_NEAR(amountOf(warGoddessIncrease(levels, levels.at(4)).perValue, "atk"), 0.05, 1e-12);
+  EXPECT_EQ(warGoddessIncrease(levels, levels.at(5)).intValue,
+            (AttribTotals{{"atk", 0}, {"def", 0}, {"maxHp", 0}, {"toughValue", 20}}));
+}
+
+TEST(FleetBonuses, TheSoulChainFillsStepByStepAndStopsAtItsEnd) {
+  const auto& levels = shipped(Config_ChainSoul);
+  EXPECT_EQ(fillSoulChain(levels, {1, 12}, 17), (SoulChainProgress{1, 29}));
+  EXPECT_EQ(fillSoulChain(levels, {1, 12}, 18 + 35), (SoulChainProgress{3, 0}));
+  const int last = levels.keys().back();
+  EXPECT_EQ(fillSoulChain(levels, {last, 0}, 100000), (SoulChainProgress{last, 100000}));
+}
+
+TEST(GrowthTables, StagesAndLevelsAreFoundByTheirOwnNumberNotByKey) {
+  Rows<HeroTreasureStage> stages;
+  stages.put(1, shipped(Config_HeroTreasure).at(11));
+  EXPECT_EQ(heroTreasureStage(stages, 11), &stages.at(1));
+  EXPECT_EQ(heroTreasureStage(stages, 1), nullptr);
+
+  Rows<PracticeLevel> levels;
+  levels.put(1, shipped(Config_PracLv).at(22));
+  EXPECT_EQ(practiceLevel(levels, 22), &levels.at(1));
+  EXPECT_EQ(practiceLevel(levels, 1), nullptr);
+}
+
+}  // namespace
+}  // namespace keel::data
