@@ -6,6 +6,9 @@
 #include "data/captain/recruitment.h"
 #include "data/captain/training.h"
 #include "data/text/placeholders.h"
+#include "data/world/contest_ladder.h"
+#include "data/world/instances.h"
+#include "data/world/port_war_fleets.h"
 #include "support/fixtures.h"
 
 namespace keel::data {
@@ -150,6 +153,15 @@ TEST(Npcs, TakeFromTheirTypeWhatTheyDoNotFix) {
   const Deployment& places = shipped(Config_PosArr).at(25);
   EXPECT_TRUE(places.posArr.front().isFriendOf(3));
   EXPECT_FALSE(places.ePosArr.front().isFriendOf(3));
+}
+
+TEST(Npcs, EveryShipOfAStageFleetOrPoolCanBeBuilt) {
+  const auto build = [](const auto& ids) {
+    for (const int id : ids) EXPECT_NO_THROW(resolveNpc(shipped(Config_NpcData).at(id), shipped(Config_HeroJob))) << id;
+  };
+  for (const auto& stage : shipped(Config_InstanceData)) build(stage.npc);
+  for (const auto& fleet : shipped(Config_CityAtkNpc)) build(fleet.npcIds);
+  for (const auto& band : shipped(Config_CompetNpcDiff)) build(band.npcIds);
 }
 
 TEST(Recruitment, TheInnLeavesOutTheHiddenCaptains) {
