@@ -1,18 +1,20 @@
-#include <cstdio>
-#include <string>
+#include <filesystem>
+#include <iostream>
 
-#include "data/startup.h"
+#include "app/commands.h"
 
-int main(int argc, char** argv) try {
-  using namespace keel::data;
-  const TableInfo* table = argc == 3 && std::string(argv[1]) == "table" ? findTable(argv[2]) : nullptr;
-  if (!table) return 2;
-  Tables tables(KEEL_SOURCE_DIR "/data");
-  startUp(tables);
-  JsonWriter out(1);
-  tables.write(*table, out);
-  std::puts(out.str().c_str());
-} catch (const std::exception& error) {
-  std::fprintf(stderr, "%s\n", error.what());
-  return 1;
+namespace {
+
+/// The data folder beside the build folder, or failing that the one of the sources that this was built from.
+std::string ownDataFolder() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "data";
+  return !error && fs::exists(beside / "Config_UI.json", error) ? beside.string() : KEEL_SOURCE_DIR "/data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return keel::app::runCommandLine({argv + 1, argv + argc}, ownDataFolder(), std::cout, std::cerr);
 }

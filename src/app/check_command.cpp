@@ -1,0 +1,69 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/commands.h"
+#include "app/connect.h"
+#include "app/preview.h"
+#include "data/config/screens.h"
+#include "data/startup.h"
+
+namespace keel::app {
+namespace {
+
+/// Gathers what goes wrong, each fault once.
+class Faults {
+ public:
+  void add(const std::string& fault) {
+    if (std::ranges::find(all_, fault) == all_.end()) all_.push_back(fault);
+  }
+
+  template <class Action>
+  void attempt(Action action) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      add(error.what());
+    }
+  }
+
+  const std::vector<std::string>& all() const { return all_; }
+
+ private:
+  std::vector<std::string> all_;
+};
+
+}  // namespace
+
+std::vector<std::string> checkCommand(const Options& options, std::ostream& out) {
+  Faults faults;
+  data::Tables tables(options.dataFolder, options.edition);
+  faults.attempt([&] { data::startUp(tables); });
+  // Start-up stops at its first fault, so each table is tried again by itself.
+  for (const auto& names : {std::vector(data::loadOrder().begin(), data::loadOrder().end()), data::tableNames()}) {
+    for (const std::string_view name : names) faults.attempt([&] { tables.load(fmt::format("data.{}", name)); });
+  }
+
+  const std::vector<std::string> paths = layout::layouts().paths();
+  for (const std::string& path : paths) faults.attempt([&] { layout::layouts().create(path); });
+
+  platform::Canvas canvas(options.assetFolder);
+  std::size_t screens = 0;
+  faults.attempt([&] {
+    for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) {
+      faults.attempt([&] { Preview(tables, canvas).open(entry->name); });
+      ++screens;
+    }
+  });
+  for (const Wiring& wiring : allWiring()) {
+    Preview preview(tables, canvas);
+    for (const std::string& fault : wiringFaults(preview, wiring)) faults.add(fault);
+  }
+
+  out << fmt::format("Checked {} tables, {} layouts, {} screens and {} wirings: {} faults\n", data::tableNames().size(),
+                     paths.size(), screens, allWiring().size(), faults.all().size());
+  return faults.all();
+}
+
+}  // namespace keel::app

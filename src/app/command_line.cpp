@@ -1,0 +1,70 @@
+#include <CLI/CLI.hpp>
+
+#include "app/commands.h"
+
+namespace keel::app {
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsage = 2;
+
+/// Lets a command take either names or --all.
+template <class Names>
+void addNamesOrAll(CLI::App& command, const std::string& title, Names& names, const std::string& help) {
+  CLI::Option_group* choice = command.add_option_group("what");
+  choice->add_option(title, names, help);
+  choice->add_flag("--all", "Every layout");
+  choice->require_option(1);
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& arguments, const std::string& ownDataFolder, std::ostream& out, std::ostream& errors) {
+  CLI::App keel("The tables, skill formulas and layouts of a naval strategy game, and a preview of them.", "keel");
+  keel.require_subcommand(1).fallthrough();
+
+  Options options{ownDataFolder};
+  keel.add_option("--data", options.dataFolder, "The folder of the tables")->type_name("DIR");
+  keel.add_option("--assets", options.assetFolder, "The folder of the art; without it pictures are sketched")->type_name("DIR");
+  keel.add_option("--language", options.edition.language, "The edition")->check(CLI::IsMember({"ko-kr", "zh-cn", "zh-tw", "vi-vn"}))->capture_default_str();
+  keel.add_option("--platform", options.edition.platform, "The device's platform, such as android, ios or windows")->type_name("NAME");
+  keel.add_option("--pay-type", options.edition.payType, "The edition's payment channel")->type_name("N");
+
+  std::optional<std::string> name;
+  std::vector<std::string> names;
+  std::string folder;
+  std::vector<std::string> faults;
+
+  CLI::App* show = keel.add_subcommand("show", "Open a window on a screen, or on the start of the game");
+  show->add_option("screen", name, "A registry key or a layout path");
+  show->callback([&] { showCommand(options, name, out); });
+
+  CLI::App* render = keel.add_subcommand("render", "Write screens as PNG files");
+  addNamesOrAll(*render, "screens", names, "Registry keys, layout paths or folders of layouts");
+  render->add_option("-o,--output", folder, "The folder to write to")->type_name("DIR")->required();
+  render->callback([&] { renderCommand(options, names, folder, out); });
+
+  CLI::App* layout = keel.add_subcommand("layout", "Print layout descriptions as JSON");
+  addNamesOrAll(*layout, "path", name, "A layout path");
+  layout->callback([&] { layoutCommand(name, out); });
+
+  CLI::App* table = keel.add_subcommand("table", "Print a table as loaded, as JSON");
+  table->add_option("name", name, "A table's name, such as Config_Item")->required();
+  table->callback([&] { tableCommand(options, *name, out); });
+
+  CLI::App* check = keel.add_subcommand("check", "Try all content and report everything that fails");
+  check->callback([&] { faults = checkCommand(options, out); });
+
+  try {
+    keel.parse(std::vector(arguments.rbegin(), arguments.rend()));
+  } catch (const CLI::ParseError& error) {
+    return keel.exit(error, out, errors) == 0 ? 0 : kUsage;
+  } catch (const std::exception& error) {
+    faults.emplace_back(error.what());
+  }
+  if (!out.flush()) faults.emplace_back("the output cannot be written");
+  for (const std::string& fault : faults) errors << "keel: " << fault << '\n';
+  return faults.empty() ? 0 : kFailure;
+}
+
+}  // namespace keel::app

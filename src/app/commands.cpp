@@ -1,0 +1,51 @@
+#include "app/commands.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "app/layout_json.h"
+#include "app/preview.h"
+#include "data/startup.h"
+
+namespace keel::app {
+namespace {
+
+constexpr const char* kFirstScreen = "MESSAGEBOX";
+
+}  // namespace
+
+data::Tables Options::startedTables() const {
+  data::Tables tables(dataFolder, edition);
+  data::startUp(tables);
+  return tables;
+}
+
+void showCommand(const Options& options, const std::optional<std::string>& screen, std::ostream& out) {
+  data::Tables tables = options.startedTables();
+  platform::Canvas canvas(options.assetFolder);
+  Preview preview(tables, canvas);
+  preview.open(screen.value_or(kFirstScreen));
+
+  if (const auto window = platform::Window::open("Keel")) return window->run(preview);
+  out << "There is no display, so the screen is rendered instead:\n";
+  renderCommand(options, {screen.value_or(kFirstScreen)}, std::filesystem::absolute("keel-screens").string(), out);
+}
+
+void layoutCommand(const std::optional<std::string>& path, std::ostream& out) {
+  const layout::Catalogue& catalogue = layout::layouts();
+  data::JsonWriter json(2);
+  json.beginRecord();
+  for (const std::string& each : path ? std::vector{*path} : catalogue.paths()) writeLayout(catalogue, each, json.key(each));
+  json.endRecord();
+  out << json.str() << '\n';
+}
+
+void tableCommand(const Options& options, const std::string& name, std::ostream& out) {
+  const data::TableInfo* table = data::findTable(name.starts_with("data.") ? name.substr(name.find('.') + 1) : name);
+  if (!table) throw data::DataError("no table is named " + name);
+  data::JsonWriter json(1);
+  options.startedTables().write(*table, json);
+  out << json.str() << '\n';
+}
+
+}  // namespace keel::app

@@ -1,0 +1,154 @@
+#include "app/connect.h"
+
+#include "app/placing.h"
+#include "app/preview.h"
+
+namespace keel::app {
+
+using namespace scene;
+using Kind = Wire::Kind;
+
+namespace {
+
+bool isCloseButton(const Node& node) {
+  const bool named = node.name.find("Close") != std::string::npos || node.name.find("close") != std::string::npos;
+  return named && node.kind() == scene::Kind::Button;
+}
+
+/// The wires of one tab, its page among them.
+std::vector<Wire> wiresOf(const Wire& group, const Wire& tab) {
+  std::vector<Wire> wires = tab.parts;
+  if (!tab.target.empty()) {
+    Wire held = holds(group.node, tab.target).scale(group.factor * tab.factor);
+    held.offset = group.offset + tab.offset;
+    held.inTheMiddle = group.inTheMiddle || tab.inTheMiddle;
+    wires.push_back(held);
+  }
+  return wires;
+}
+
+/// Applies wires to one built layout. It is small enough to be copied into the actions that it sets.
+class Connector {
+ public:
+  Connector(Preview& preview, Node& root) : preview_(&preview), root_(&root) {}
+
+  void apply(const Wire& wire) const {
+    Node& node = at(wire.node);
+    Preview& preview = *preview_;
+    switch (wire.kind) {
+      case Kind::Opens: return whenTapped(node, [&preview, screen = wire.target] { preview.open(screen); });
+      case Kind::GoesTo: return whenTapped(node, [&preview, &node, screen = wire.target] { preview.replace(node, screen); });
+      case Kind::Closes: return whenTapped(node, [&preview, &node] { preview.close(node); });
+      case Kind::Toggles: return whenTapped(node, [&other = at(wire.target)] { other.visible = !other.visible; });
+      case Kind::Shows: node.visible = true; return;
+      case Kind::Hides: node.visible = false; return;
+      case Kind::Holds: return placeLayout(preview, node, wire);
+      case Kind::Rows: return placeRows(preview, node, wire);
+      case Kind::Over: node.insert(0, preview.build(wire.target)); return;
+      case Kind::OnTap: return whenTapped(node, [*this, wires = wire.parts] { applyAfresh(wires); });
+      case Kind::Tabs: return applyTabs(wire);
+      case Kind::Tab: throw std::logic_error("the tab " + wire.node + " is in no group of tabs");
+      case Kind::Runs: return wire.code(preview, node);
+    }
+  }
+
+  /// Applies a wire and, at once, all that a tap could bring about; what it would open must exist.
+  void tryOut(const Wire& wire) const {
+    apply(wire);
+    if (wire.kind == Kind::Opens || wire.kind == Kind::GoesTo) preview_->layoutOf(wire.target);
+    for (const Wire& part : wire.parts) {
+      for (const Wire& inner : wire.kind == Kind::Tabs ? wiresOf(wire, part) : std::vector{part}) tryOut(inner);
+    }
+  }
+
+ private:
+  Node& at(std::string_view path) const { return root_->at(path); }
+
+  void applyAfresh(const std::vector<Wire>& wires) const {
+    for (const Wire& wire : wires) {
+      if (wire.kind == Kind::Holds || wire.kind == Kind::Rows) removePlaced(at(wire.node));
+    }
+    for (const Wire& wire : wires) apply(wire);
+  }
+
+  void undo(const Wire& wire) const {
+    if (wire.kind == Kind::Shows || wire.kind == Kind::Hides) at(wire.node).visible = wire.kind == Kind::Hides;
+    if (wire.kind == Kind::Holds || wire.kind == Kind::Rows) removePlaced(at(wire.node));
+  }
+
+  void applyTabs(const Wire& wire) const {
+    const auto group = std::make_shared<const Wire>(wire);
+    for (const Wire& tab : group->parts) whenTapped(at(tab.node), [*this, group, &tab] { select(*group, tab); });
+    if (!group->parts.empty()) select(*group, group->parts.front());
+  }
+
+  void select(const Wire& group, const Wire& current) const {
+    for (const Wire& tab : group.parts) {
+      for (const Wire& wire : wiresOf(group, tab)) undo(wire);
+      light(at(tab.node), group, &tab == &current);
+    }
+    for (const Wire& wire : wiresOf(group, current)) apply(wire);
+  }
+
+  static void light(Node& tab, const Wire& group, bool lit) {
+    if (auto* button = tab.as<ButtonNode>()) button->lit = lit;
+    for (const auto& child : tab.children()) {
+      if (child->name == group.litName || child->name == "selected") child->visible = lit;
+      if (child->name == group.darkName) child->visible = !lit;
+    }
+  }
+
+  Preview* preview_;
+  Node* root_;
+};
+
+void applyWiring(Preview& preview, Node& root, std::string_view layout) {
+  for (const Wiring& wiring : preview.wiring()) {
+    if (wiring.layout != layout) continue;
+    try {
+      for (const Wire& wire : wiring.wires) Connector(preview, root).apply(wire);
+    } catch (const std::out_of_range& error) {
+      throw layout::LayoutError("wiring of " + wiring.layout + ": " + error.what());
+    }
+  }
+}
+
+/// Inner layouts come first, so that an outer one has the last word on their buttons.
+void connectBelow(Preview& preview, Node& node) {
+  for (const auto& child : node.children()) connectBelow(preview, *child);
+  if (isCloseButton(node)) whenTapped(node, [&preview, &node] { preview.close(node); });
+  if (const auto* nested = node.as<NestedLayout>()) applyWiring(preview, node, nested->layout);
+}
+
+}  // namespace
+
+void connect(Preview& preview, Node& root, std::string_view layout) {
+  connectBelow(preview, root);
+  applyWiring(preview, root, layout);
+}
+
+void whenTapped(Node& node, const std::function<void()>& action) {
+  node.touch = true;
+  node.onTap = action;
+  if (Node* area = node.find("TouchArea")) area->onTap = action;
+}
+
+std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {
+  std::vector<std::string> faults;
+  std::unique_ptr<Node> root;
+  try {
+    root = preview.build(wiring.layout);
+  } catch (const std::exception& error) {
+    return {error.what()};
+  }
+  for (const Wire& wire : wiring.wires) {
+    try {
+      Connector(preview, *root).tryOut(wire);
+    } catch (const std::exception& error) {
+      faults.push_back("wiring of " + wiring.layout + ": " + error.what());
+    }
+  }
+  return faults;
+}
+
+}  // namespace keel::app

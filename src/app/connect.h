@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/wire.h"
+
+namespace keel::app {
+
+/// Applies to a freshly built layout, and to those nested in it, their wiring. A path that names no node throws.
+void connect(Preview& preview, scene::Node& root, std::string_view layout);
+
+/// Makes a node, and the `TouchArea` under it, answer taps.
+void whenTapped(scene::Node& node, const std::function<void()>& action);
+
+/// Follows every wire of a layout, those behind tabs and taps too, and returns what is wrong with them.
+std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring);
+
+}  // namespace keel::app

@@ -1,0 +1,91 @@
+#include "app/placing.h"
+
+#include <algorithm>
+
+#include "app/preview.h"
+
+namespace keel::app {
+
+using namespace scene;
+
+namespace {
+
+/// The name of a node that wraps what was placed. No layout can have it.
+constexpr std::string_view kPlaced = "(placed)";
+constexpr double kRowMargin = 6;
+
+std::unique_ptr<Node> wrapper(Size size = {}) {
+  return std::make_unique<Node>(NodeRecord{.name = std::string(kPlaced), .size = size});
+}
+
+std::unique_ptr<Node> buildScaled(Preview& preview, const Wire& wire) {
+  std::unique_ptr<Node> built = preview.build(wire.target);
+  built->scale = {wire.factor, wire.factor};
+  return built;
+}
+
+/// A block of rows in reading order, each in the middle of its cell.
+std::unique_ptr<Node> grid(Preview& preview, const Wire& wire, int count, int columns) {
+  std::unique_ptr<Node> block = wrapper();
+  const int lines = (count + columns - 1) / columns;
+  for (int index = 0; index < count; ++index) {
+    Node& row = block->add(buildScaled(preview, wire));
+    const Rect drawn = row.bounds(preview.canvas());
+    const Size cell = wire.cellSize.value_or(Size{drawn.width + kRowMargin, drawn.height + kRowMargin});
+    const int line = index / columns;
+    row.position = Vec2{(index % columns + 0.5) * cell.width, (lines - line - 0.5) * cell.height} - drawn.centre() + wire.offset;
+    block->size = {columns * cell.width, lines * cell.height};
+  }
+  return block;
+}
+
+void fillList(Preview& preview, ListNode& list, const Wire& wire) {
+  for (int left = wire.count; left > 0; left -= wire.across) {
+    const int count = std::min(left, wire.across);
+    const bool vertical = list.direction == Direction::Vertical;
+    Node& row = list.addRow(grid(preview, wire, count, vertical ? wire.across : 1));
+    if (vertical) row.position.x = (list.extent(preview.canvas()).width - row.size->width) / 2;
+  }
+}
+
+void fillPages(Preview& preview, PageNode& pages, const Wire& wire) {
+  const Size view = pages.extent(preview.canvas());
+  for (int page = 0; page < 2; ++page) {
+    Node& block = pages.addPage(wrapper(view)).add(grid(preview, wire, wire.count, wire.across));
+    block.position = Rect::of(view).centre() - Rect::of(*block.size).centre();
+  }
+}
+
+}  // namespace
+
+void placeLayout(Preview& preview, Node& holder, const Wire& wire) {
+  std::unique_ptr<Node> built = buildScaled(preview, wire);
+  if (wire.inTheMiddle) {
+    built->position = Rect::of(holder.extent(preview.canvas())).centre() - built->bounds(preview.canvas()).centre();
+  }
+  built->position = built->position + wire.offset;
+  holder.add(wrapper()).add(std::move(built));
+}
+
+void placeRows(Preview& preview, Node& holder, const Wire& wire) {
+  if (auto* list = holder.as<ListNode>()) return fillList(preview, *list, wire);
+  if (auto* pages = holder.as<PageNode>()) return fillPages(preview, *pages, wire);
+
+  auto* scroll = holder.as<ScrollNode>();
+  const bool sideways = scroll && scroll->direction == Direction::Horizontal;
+  Node& block = holder.add(grid(preview, wire, wire.count, sideways && wire.across == 1 ? wire.count : wire.across));
+  const Size own = *block.size;
+  Size room = holder.extent(preview.canvas());
+  if (scroll) {
+    room = scroll->innerSize = sideways ? Size{std::max(room.width, own.width), room.height} : Size{room.width, std::max(room.height, own.height)};
+  }
+  block.position = {std::max(0.0, (room.width - own.width) / 2), room.height - own.height};
+}
+
+void removePlaced(Node& holder) {
+  if (auto* list = holder.as<ListNode>()) return list->clearRows();
+  while (Node* placed = holder.find(kPlaced)) placed->detach();
+  if (auto* scroller = dynamic_cast<Scroller*>(&holder)) scroller->scrollTo(0);
+}
+
+}  // namespace keel::app

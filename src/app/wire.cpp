@@ -1,0 +1,75 @@
+#include "app/wire.h"
+
+namespace keel::app {
+namespace {
+
+using Kind = Wire::Kind;
+
+std::vector<Wiring>& registered() {
+  static std::vector<Wiring> all;
+  return all;
+}
+
+Wire wire(Kind kind, std::string_view node, std::string_view target = {}) {
+  return {.kind = kind, .node = std::string(node), .target = std::string(target)};
+}
+
+template <class Member, class Value>
+Wire changed(Wire wire, Member Wire::*member, const Value& value) {
+  wire.*member = value;
+  return wire;
+}
+
+}  // namespace
+
+Wire Wire::at(double x, double y) const { return changed(*this, &Wire::offset, scene::Vec2{x, y}); }
+
+Wire Wire::centred() const { return changed(*this, &Wire::inTheMiddle, true); }
+
+Wire Wire::scale(double by) const { return changed(*this, &Wire::factor, by); }
+
+Wire Wire::columns(int number) const { return changed(*this, &Wire::across, number); }
+
+Wire Wire::cell(double width, double height) const { return changed(*this, &Wire::cellSize, scene::Size{width, height}); }
+
+Wire Wire::into(std::string_view holder) const { return changed(*this, &Wire::node, holder); }
+
+Wire Wire::lighting(std::string_view lit, std::string_view dark) const {
+  return changed(changed(*this, &Wire::litName, lit), &Wire::darkName, dark);
+}
+
+Wire opens(std::string_view button, std::string_view screen) { return wire(Kind::Opens, button, screen); }
+
+Wire goesTo(std::string_view button, std::string_view screen) { return wire(Kind::GoesTo, button, screen); }
+
+Wire closes(std::string_view button) { return wire(Kind::Closes, button); }
+
+Wire toggles(std::string_view button, std::string_view node) { return wire(Kind::Toggles, button, node); }
+
+Wire shows(std::string_view node) { return wire(Kind::Shows, node); }
+
+Wire hides(std::string_view node) { return wire(Kind::Hides, node); }
+
+Wire holds(std::string_view node, std::string_view layout) { return wire(Kind::Holds, node, layout); }
+
+Wire rows(std::string_view node, std::string_view layout, int count) {
+  return changed(wire(Kind::Rows, node, layout), &Wire::count, count);
+}
+
+Wire over(std::string_view layout) { return wire(Kind::Over, "", layout); }
+
+Wire runs(Wire::Code code) { return {.kind = Kind::Runs, .code = std::move(code)}; }
+
+Wire page(std::string_view button, std::string_view layout) { return wire(Kind::Tab, button, layout); }
+
+Wire tabs(std::vector<Wire> members) { return {.kind = Kind::Tabs, .parts = std::move(members)}; }
+
+Wiring Wiring::of(std::vector<Wire> all) const { return registered().emplace_back(layout, standsIn, std::move(all)); }
+
+Wiring wiring(std::string_view layout) { return {std::string(layout)}; }
+
+Wiring standIn(std::string_view layout) { return {std::string(layout), true}; }
+
+const std::vector<Wiring>& allWiring() { return registered(); }
+
+}  // namespace keel::app

@@ -1,0 +1,110 @@
+#pragma once
+
+// The vocabulary in which the preview's wiring is written. Nodes are named by their name paths from the root of the
+// layout being wired, "" being that root. A screen is named by its registry key, or by the path of its layout.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/geometry.h"
+
+namespace keel::scene {
+class Node;
+}
+
+namespace keel::app {
+
+class Preview;
+
+/// One thing that the preview does to a layout when it has built it.
+struct [[nodiscard]] Wire {
+  enum class Kind { Opens, GoesTo, Closes, Toggles, Shows, Hides, Holds, Rows, Over, OnTap, Tabs, Tab, Runs };
+  using Code = std::function<void(Preview&, scene::Node& root)>;
+
+  Kind kind;
+  std::string node;
+  std::string target;
+  std::vector<Wire> parts;
+  Code code;
+  scene::Vec2 offset;
+  bool inTheMiddle = false;
+  double factor = 1;
+  int count = 0;
+  int across = 1;
+  std::optional<scene::Size> cellSize;
+  std::string litName = "Image_liang";
+  std::string darkName = "Image_an";
+
+  /// Moves a held layout, a tab's page or the first row from where it would stand.
+  Wire at(double x, double y) const;
+  /// Puts the middle of what a held layout or a tab's page draws on the middle of the node that holds it.
+  Wire centred() const;
+  Wire scale(double by) const;
+  /// Sets rows in a grid.
+  Wire columns(int number) const;
+  /// The room that each row takes; without it, the bounds of what the row draws and a small margin.
+  Wire cell(double width, double height) const;
+  /// The node into which tabs put their pages.
+  Wire into(std::string_view holder) const;
+  /// The children of each tab that show while it is, and while it is not, the current one.
+  Wire lighting(std::string_view lit, std::string_view dark = {}) const;
+};
+
+/// A tap opens a screen over this one.
+Wire opens(std::string_view button, std::string_view screen);
+/// A tap opens a screen in place of this one.
+Wire goesTo(std::string_view button, std::string_view screen);
+/// A tap closes the screen. A button with "close" in its name needs no wire for that.
+Wire closes(std::string_view button);
+/// A tap shows a node, and the next hides it.
+Wire toggles(std::string_view button, std::string_view node);
+
+Wire shows(std::string_view node);
+Wire hides(std::string_view node);
+/// A node holds a layout, whose origin lies on the node's own: its lower-left corner.
+Wire holds(std::string_view node, std::string_view layout);
+/// A list, a scroll area, a paged view or any other node holds a row layout a few times, from its upper left.
+Wire rows(std::string_view node, std::string_view layout, int count = 4);
+/// The layout stands over a scene.
+Wire over(std::string_view layout);
+/// Fills the layout by code. It is for the few shared pieces that the preview fills from tables.
+Wire runs(Wire::Code code);
+
+/// A tap applies other wires.
+template <class... Wires>
+Wire onTap(std::string_view button, const Wires&... wires) {
+  return {.kind = Wire::Kind::OnTap, .node = std::string(button), .parts = {wires...}};
+}
+
+/// A tab whose wires hold while it is the current one: what they show is hidden, and what they add removed, on leaving.
+template <class... Wires>
+Wire tab(std::string_view button, const Wires&... wires) {
+  return {.kind = Wire::Kind::Tab, .node = std::string(button), .parts = {wires...}};
+}
+/// A tab that puts a page into the node that its group names with `into`.
+Wire page(std::string_view button, std::string_view layout);
+/// A group of tabs, of which the first is current at the start. The current one keeps its pressed face, and shows its
+/// `Image_liang` or `selected` in place of its `Image_an`.
+Wire tabs(std::vector<Wire> members);
+
+/// The wires of one layout. They hold wherever it is built: as a screen, a page, a row or nested in another.
+struct Wiring {
+  std::string layout;
+  bool standsIn = false;
+  std::vector<Wire> wires;
+
+  /// Gives the layout its wires: `const Wiring bag = wiring("ui/bag/BagUI").of({...});`
+  Wiring of(std::vector<Wire> all) const;
+};
+
+Wiring wiring(std::string_view layout);
+/// For a layout that is the game's own and not Keel's: the preview makes an empty screen, and wires that.
+Wiring standIn(std::string_view layout);
+
+/// Every wiring that is linked into the program. A layout may have several, each from its own feature.
+const std::vector<Wiring>& allWiring();
+
+}  // namespace keel::app

@@ -1,0 +1,45 @@
+#include "platform/art/sheet.h"
+
+#include <fmt/core.h>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <algorithm>
+
+#include "platform/art/surface.h"
+
+namespace keel::platform {
+namespace {
+
+std::string textOf(const rapidjson::Value& value) { return {value.GetString(), value.GetStringLength()}; }
+
+bool isRectangle(const rapidjson::Value& value) {
+  return value.IsArray() && value.Size() == 4 &&
+         std::all_of(value.Begin(), value.End(), [](const auto& it) { return it.IsInt() && it.GetInt() >= 0; }) &&
+         value[2].GetInt() > 0 && value[3].GetInt() > 0;
+}
+
+}  // namespace
+
+Sheet parseSheet(std::string_view json, std::string_view source) {
+  const auto damaged = [&](std::string_view what) { return ArtError(fmt::format("{}: {}", source, what)); };
+
+  rapidjson::Document file;
+  file.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(json.data(), json.size());
+  if (file.HasParseError()) {
+    throw damaged(fmt::format("byte {}: {}", file.GetErrorOffset(), rapidjson::GetParseError_En(file.GetParseError())));
+  }
+  if (!file.IsObject() || !file.HasMember("image") || !file["image"].IsString()) throw damaged("image: expected a text");
+  if (!file.HasMember("frames") || !file["frames"].IsObject()) throw damaged("frames: expected a record");
+
+  Sheet sheet{textOf(file["image"])};
+  for (const auto& frame : file["frames"].GetObject()) {
+    const std::string name = textOf(frame.name);
+    const rapidjson::Value& box = frame.value;
+    if (!isRectangle(box)) throw damaged(fmt::format("frames: {}: expected [x, y, width, height]", name));
+    sheet.frames[name] = {box[0].GetDouble(), box[1].GetDouble(), box[2].GetDouble(), box[3].GetDouble()};
+  }
+  return sheet;
+}
+
+}  // namespace keel::platform

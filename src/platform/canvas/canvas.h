@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/art/assets.h"
+#include "platform/canvas/artist.h"
+#include "platform/canvas/typesetter.h"
+#include "platform/scene/node.h"
+
+namespace keel::platform {
+
+/// Draws node trees, and measures their pictures and texts.
+class Canvas final : public scene::Metrics {
+ public:
+  /// Draws the art in a folder; without one it sketches.
+  explicit Canvas(const std::optional<std::string>& assetFolder = std::nullopt);
+
+  /// Adds a sheet's frames to those that can be drawn. A sketch needs none.
+  void loadSheet(const std::string& path);
+
+  std::optional<scene::Size> pictureSize(const scene::Texture& texture) const override;
+  scene::Size textSize(const scene::TextRecord& text) const override;
+
+  /// Fills a surface with the part of a tree that lies in `view`.
+  void draw(const scene::Node& root, const scene::Rect& view, cairo_surface_t* target) const;
+  Surface render(const scene::Node& root, const scene::Rect& view, double scale = 1) const;
+
+  Typesetter& typesetter() const { return *typesetter_; }
+
+ private:
+  void drawTree(cairo_t* cairo, const scene::Node& node, double inheritedOpacity) const;
+  void drawOwn(cairo_t* cairo, const scene::Node& node, const scene::Rect& box, Paint tint) const;
+
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<Typesetter> typesetter_;
+  std::unique_ptr<Artist> artist_;
+};
+
+}  // namespace keel::platform

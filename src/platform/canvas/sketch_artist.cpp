@@ -1,0 +1,258 @@
+#include "platform/canvas/sketch_artist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/canvas/sketch_look.h"
+
+namespace keel::platform {
+
+using scene::Rect;
+using scene::Vec2;
+
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+
+constexpr Paint kNone{0, 0, 0, 0};
+constexpr Paint kEdge = Paint::hex(0xA9C2D9);
+constexpr Paint kBrass = Paint::hex(0xE2C07C);
+constexpr Paint kPale = Paint::hex(0xF3E9D2);
+constexpr Paint kDeep = Paint::hex(0x0A121B);
+constexpr Paint kPanels[] = {Paint::hex(0x2B4056), Paint::hex(0x30445A), Paint::hex(0x2A4554), Paint::hex(0x344760)};
+constexpr Paint kBackdrops[] = {Paint::hex(0x1F3A4F), Paint::hex(0x22374F), Paint::hex(0x1E3F4C)};
+constexpr Paint kSeas[] = {Paint::hex(0x1D5068), Paint::hex(0x1C4A69), Paint::hex(0x1B5562)};
+constexpr Paint kIcons[] = {Paint::hex(0x527C9C), Paint::hex(0x4C8580), Paint::hex(0x766C9C), Paint::hex(0x8C6F5C), Paint::hex(0x61805C)};
+
+/// One of some tints, always the same for a name.
+template <std::size_t N>
+Paint pick(const Paint (&tints)[N], std::string_view name) {
+  unsigned hash = 0;
+  for (const unsigned char c : name) hash = hash * 31 + c;
+  return tints[hash % N];
+}
+
+/// Draws shapes within one box.
+class Pen {
+ public:
+  Pen(cairo_t* cairo, const Rect& box, Paint tint) : cairo_(cairo), box_(box), tint_(tint), radius_(std::min(box.width, box.height) / 2) {}
+
+  void rounded(double corner, Paint fill, Paint edge = kNone, double edgeWidth = 1) const {
+    const double inset = edge.alpha > 0 ? std::min(edgeWidth / 2, radius_) : 0;
+    const double r = std::clamp(corner, 0.0, radius_ - inset);
+    const double in = inset + r;
+    cairo_new_sub_path(cairo_);
+    cairo_arc(cairo_, box_.right() - in, box_.top() - in, r, 0, kTurn / 4);
+    cairo_arc(cairo_, box_.x + in, box_.top() - in, r, kTurn / 4, kTurn / 2);
+    cairo_arc(cairo_, box_.x + in, box_.y + in, r, kTurn / 2, kTurn * 3 / 4);
+    cairo_arc(cairo_, box_.right() - in, box_.y + in, r, kTurn * 3 / 4, kTurn);
+    cairo_close_path(cairo_);
+    finish(fill, edge, edgeWidth);
+  }
+
+  void flat(Paint fill) const {
+    cairo_rectangle(cairo_, box_.x, box_.y, box_.width, box_.height);
+    finish(fill, kNone, 0);
+  }
+
+  void disc(double share, Paint fill, Paint edge = kNone) const {
+    cairo_new_sub_path(cairo_);
+    cairo_arc(cairo_, box_.centre().x, box_.centre().y, radius_ * share, 0, kTurn);
+    finish(fill, edge, 1.2);
+  }
+
+  /// Fills an ellipse given in shares of the box.
+  void blob(Vec2 centre, Vec2 radii, Paint fill) const {
+    {
+      const Saved saved(cairo_);
+      cairo_translate(cairo_, box_.x + box_.width * centre.x, box_.y + box_.height * centre.y);
+      cairo_scale(cairo_, box_.width * radii.x, box_.height * radii.y);
+      cairo_new_sub_path(cairo_);
+      cairo_arc(cairo_, 0, 0, 1, 0, kTurn);
+    }
+    finish(fill, kNone, 0);
+  }
+
+  /// Joins points given from the centre, in radii.
+  void line(std::initializer_list<Vec2> points, Paint ink) const {
+    for (const Vec2 point : points) lineTo(point);
+    cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    finish(kNone, ink, std::clamp(radius_ / 6, 1.5, 4.0));
+  }
+
+  void star(Paint fill) const {
+    for (int corner = 0; corner < 10; ++corner) {
+      const double reach = corner % 2 ? 0.48 : 1.05;
+      lineTo({reach * std::sin(corner * kTurn / 10), reach * std::cos(corner * kTurn / 10) - 0.08});
+    }
+    finish(fill, kNone, 0);
+  }
+
+  void chevron(Vec2 towards) const {
+    const Vec2 tip{towards.x * 0.3, towards.y * 0.3};
+    const Vec2 side{towards.y * 0.55, towards.x * 0.55};
+    line({side - tip, tip, Vec2{} - side - tip}, kBrass);
+  }
+
+  void waves(Paint ink) const {
+    for (int row = 0; row * 90 + 50 < box_.height; ++row) {
+      for (int x = 30 + row % 2 * 110; x + 50 < box_.width; x += 220) {
+        cairo_move_to(cairo_, box_.x + x, box_.y + row * 90 + 40);
+        cairo_rel_curve_to(cairo_, 16, 10, 32, -10, 48, 0);
+      }
+    }
+    finish(kNone, ink, 2);
+  }
+
+ private:
+  void lineTo(Vec2 point) const {
+    cairo_line_to(cairo_, box_.centre().x + point.x * radius_, box_.centre().y + point.y * radius_);
+  }
+
+  void finish(Paint fill, Paint edge, double edgeWidth) const {
+    if (fill.alpha > 0) {
+      (fill * tint_).use(cairo_);
+      cairo_fill_preserve(cairo_);
+    }
+    if (edge.alpha > 0) {
+      (edge * tint_).use(cairo_);
+      cairo_set_line_width(cairo_, edgeWidth);
+      cairo_stroke_preserve(cairo_);
+    }
+    cairo_new_path(cairo_);
+  }
+
+  cairo_t* cairo_;
+  Rect box_;
+  Paint tint_;
+  double radius_;
+};
+
+Paint buttonFace(const Stroke& stroke) {
+  const std::string& name = stroke.texture.name;
+  if (stroke.use == Use::DisabledFace || name.find("gray") != std::string::npos) return Paint::hex(0xA9AFB5);
+  const Paint face = name.find("btn_2") != std::string::npos ? Paint::hex(0xA8CBD6) : Paint::hex(0xE6CB92);
+  return stroke.use == Use::PressedFace ? face.mixed(kDeep, 0.18) : face;
+}
+
+/// The round back of a small sign that can be pressed.
+void backOfSign(const Pen& pen, const Stroke& stroke) {
+  if (stroke.use != Use::Picture) pen.disc(0.82, kDeep.faded(stroke.use == Use::PressedFace ? 0.8 : 0.45), kBrass.faded(0.8));
+}
+
+/// "artText2_btn_goumai.png" reads "btn goumai".
+std::string wordsOf(std::string name) {
+  name.erase(std::min(name.find('.'), name.size()));
+  if (const std::size_t start = name.find_first_not_of("_ ", name.find('_')); start != std::string::npos) name.erase(0, start);
+  std::ranges::replace(name, '_', ' ');
+  return name;
+}
+
+}  // namespace
+
+void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
+  const Saved saved(cairo);
+  const Pen pen(cairo, stroke.box, stroke.tint);
+  const std::string& name = stroke.texture.name;
+  const bool pressable = stroke.use != Use::Picture;
+  const Paint edge = pressable ? kBrass.faded(0.85) : kEdge.faded(0.35);
+  const double press = stroke.use == Use::PressedFace ? 0.3 : 0;
+  const auto arrow = [&](Vec2 towards) {
+    backOfSign(pen, stroke);
+    pen.chevron(towards);
+  };
+
+  switch (lookOf(stroke)) {
+    case Look::Blank: break;
+    case Look::Words: drawWords(cairo, stroke); break;
+    case Look::Backdrop: pen.flat(pick(kBackdrops, name)); break;
+    case Look::Sea:
+      pen.flat(pick(kSeas, name.substr(0, name.rfind('_'))));
+      pen.waves(kPale.faded(0.12));
+      break;
+    case Look::Panel: pen.rounded(10, pick(kPanels, name).mixed(kBrass, press / 3), edge, 1.5); break;
+    case Look::Plate: pen.rounded(6, Paint::hex(0x4A6785, 0.5).mixed(kBrass, press), edge); break;
+    case Look::Track: pen.rounded(6, kDeep.faded(0.55), edge); break;
+    case Look::Frame: pen.rounded(7, kNone, kEdge.faded(0.7), 1.5); break;
+    case Look::Select: pen.rounded(9, kBrass.faded(0.06), kBrass.faded(0.8), 1.5); break;
+    case Look::Glow:
+      for (const double reach : {0.5, 0.42, 0.32}) pen.blob({0.5, 0.5}, {reach, reach}, kPale.faded(0.025));
+      break;
+    case Look::Shade: pen.flat(kDeep.faded(0.8)); break;
+    case Look::Cloud:
+      for (const Vec2 puff : {Vec2{0.3, 0.42}, Vec2{0.5, 0.6}, Vec2{0.7, 0.44}}) pen.blob(puff, {0.29, 0.32}, Paint::hex(0xE4ECF2, 0.3));
+      break;
+    case Look::Line: {
+      const Rect& box = stroke.box;
+      const Rect thin = box.width >= box.height ? Rect{box.x, box.centre().y - 1, box.width, 2} : Rect{box.centre().x - 1, box.y, 2, box.height};
+      Pen(cairo, thin, stroke.tint).flat(kEdge.faded(0.35));
+      break;
+    }
+    case Look::Icon: pen.rounded(9, pick(kIcons, name).mixed(kBrass, press).faded(0.75), edge); break;
+    case Look::Button: pen.rounded(9, buttonFace(stroke), kPale.faded(0.8)); break;
+    case Look::Tab: pen.rounded(7, Paint::hex(0x3B5571).mixed(kBrass, press), edge.faded(0.6)); break;
+    case Look::LitTab: pen.rounded(7, Paint::hex(0xE6CB92), kPale.faded(0.8)); break;
+    case Look::Bar: pen.rounded(4, Paint::hex(0x3A8F8B)); break;
+    case Look::Dot: pen.disc(0.7, Paint::hex(0xE5584F), kPale); break;
+    case Look::Coin: pen.disc(0.85, Paint::hex(name.find("coin") == std::string::npos ? 0xE0B452 : 0xBCC6CF), kPale); break;
+    case Look::Star: pen.star(Paint::hex(0xF0C95C)); break;
+    case Look::Cross:
+      backOfSign(pen, stroke);
+      pen.line({{-0.3, -0.3}, {0.3, 0.3}}, kPale);
+      pen.line({{-0.3, 0.3}, {0.3, -0.3}}, kPale);
+      break;
+    case Look::Plus:
+      backOfSign(pen, stroke);
+      pen.line({{-0.4, 0}, {0.4, 0}}, kPale);
+      pen.line({{0, -0.4}, {0, 0.4}}, kPale);
+      break;
+    case Look::Minus:
+      backOfSign(pen, stroke);
+      pen.line({{-0.4, 0}, {0.4, 0}}, kPale);
+      break;
+    case Look::Tick: pen.line({{-0.5, 0}, {-0.12, -0.4}, {0.55, 0.45}}, Paint::hex(0x8FDC9A)); break;
+    case Look::Help:
+      pen.disc(0.82, kDeep.faded(0.45), kBrass.faded(0.8));
+      typesetter_.drawCentred(cairo, "?", static_cast<int>(stroke.box.height / 2) + 1, stroke.box, kPale * stroke.tint);
+      break;
+    case Look::ArrowLeft: arrow({-1, 0}); break;
+    case Look::ArrowRight: arrow({1, 0}); break;
+    case Look::ArrowUp: arrow({0, 1}); break;
+    case Look::ArrowDown: arrow({0, -1}); break;
+  }
+}
+
+void SketchArtist::drawEffect(cairo_t* cairo, const Rect& box, Paint tint) {
+  const Saved saved(cairo);
+  const Pen pen(cairo, {box.centre().x - 14, box.centre().y - 14, 28, 28}, tint.faded(0.55));
+  pen.disc(1, kNone, kPale.faded(0.6));
+  for (const Vec2 ray : {Vec2{0.55, 0}, Vec2{0.28, 0.48}, Vec2{-0.28, 0.48}}) pen.line({ray, Vec2{} - ray}, kPale);
+}
+
+void SketchArtist::drawWords(cairo_t* cairo, const Stroke& stroke) {
+  constexpr int kSmallest = 11;
+  const Rect& box = stroke.box;
+  const bool upright = box.height > 1.8 * box.width;
+  const auto [length, thickness] = upright ? std::pair(box.height, box.width) : std::pair(box.width, box.height);
+
+  // Shrink the name to fit; failing that, drop its leading words, and at last its tail.
+  scene::TextRecord name{.text = wordsOf(stroke.texture.name), .fontSize = std::clamp(static_cast<int>(thickness * 0.62), kSmallest, 26)};
+  for (double width = 0; (width = typesetter_.measure(name).width) > length + 6 && name.text.size() > 2;) {
+    if (name.fontSize > kSmallest) {
+      name.fontSize = std::clamp(static_cast<int>(name.fontSize * length / width), kSmallest, name.fontSize - 1);
+    } else if (const std::size_t blank = name.text.find(' '); blank != std::string::npos) {
+      name.text.erase(0, blank + 1);
+    } else {
+      name.text.pop_back();
+    }
+  }
+
+  if (stroke.use != Use::Picture) Pen(cairo, box, stroke.tint).rounded(8, kDeep.faded(0.3), kBrass.faded(0.8));
+  cairo_translate(cairo, box.centre().x, box.centre().y);
+  if (upright) cairo_rotate(cairo, -kTurn / 4);
+  typesetter_.drawCentred(cairo, name.text, name.fontSize, {}, kBrass * stroke.tint);
+}
+
+}  // namespace keel::platform

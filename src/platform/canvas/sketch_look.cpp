@@ -1,0 +1,73 @@
+#include "platform/canvas/sketch_look.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace keel::platform {
+namespace {
+
+constexpr double kAnySize = 1e9;
+
+/// A picture whose name holds one of the words, and whose longer side is at most `longest`, has the look.
+struct Clue {
+  Look look;
+  double longest;
+  std::vector<std::string_view> words;
+};
+
+// The first clue that fits decides.
+const Clue kClues[] = {
+    {Look::Blank, kAnySize, {"kongtu", "kongbai", "_a.jpg", "_alpha_"}},
+    {Look::Words, kAnySize, {"arttext", "atrtext"}},
+    {Look::Sea, kAnySize, {"_sea_", "mapfield/", "water_"}},
+    {Look::Cloud, kAnySize, {"cloud"}},
+    {Look::Shade, kAnySize, {"needload/black", "heise", "mask", "zhezhao", "_black"}},
+    {Look::Cross, 110, {"guanbi", "close", "boss_×"}},
+    {Look::ArrowLeft, 110, {"return", "zuojiantou", "chuanzhangxlzuo"}},
+    {Look::ArrowDown, 110, {"xiangxia", "xiajiantou"}},
+    {Look::ArrowUp, 110, {"xiangshang", "shangjiantou"}},
+    {Look::ArrowRight, 110, {"jiantou", "arrow", "jt."}},
+    {Look::Plus, 80, {"_add", "jiacishu", "_+"}},
+    {Look::Minus, 80, {"_sub"}},
+    {Look::Tick, 80, {"dengjikuang1", "duigou"}},
+    {Look::Help, 80, {"shuoming", "wenhao", "xiangxixx"}},
+    {Look::Dot, 40, {"_red."}},
+    {Look::Coin, 48, {"gold", "coin", "jinbi", "food", "liangcao"}},
+    {Look::Star, 64, {"xingshu", "daxing", "fubenxing", "star"}},
+    {Look::Select, kAnySize, {"box_s.", "xuanzhong", "gaopinzhi", "chose", "palace_select"}},
+    {Look::Glow, kAnySize, {"light", "guang", "glow", "wenli", "diwen", "zhuangshi", "corner", "suipian", "wing", "silk"}},
+    {Look::Line, kAnySize, {"_line", "fenge", "fengge"}},
+    {Look::Track, kAnySize, {"input", "dikuang", "bar_bg", "bg_jingdutiao", "dengjikuang", "qm_bg", "shuzikuang"}},
+    {Look::Frame, 100, {"common2_icon", "common_qm", "kuang", "_box_zhuanshu"}},
+    {Look::Frame, kAnySize, {"heroui_frame", "common2_herobg.", "common2_hero1"}},
+    {Look::LitTab, 260, {"yeqian_02", "biaoqiandown", "new_btn_02", "tab_select"}},
+    {Look::Tab, 260, {"yeqian", "biaoqian", "_tab", "new_btn"}},
+    {Look::Button, 260, {"btn_1", "btn_2", "btn_gray", "kongjian1", "kongjian2"}},
+};
+
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+Look lookOf(const Stroke& stroke) {
+  if (stroke.use == Use::Fill) return Look::Bar;
+  if (stroke.use == Use::Knob) return Look::Coin;
+
+  const std::string name = lowerCase(stroke.texture.name);
+  const auto [shorter, longer] = std::minmax(stroke.box.width, stroke.box.height);
+  for (const Clue& clue : kClues) {
+    const auto occurs = [&](std::string_view word) { return name.find(word) != std::string::npos; };
+    if (longer <= clue.longest && std::ranges::any_of(clue.words, occurs)) return clue.look;
+  }
+
+  if (shorter <= 5) return Look::Line;
+  if (shorter >= 200) return name.ends_with(".jpg") || longer >= 1300 ? Look::Backdrop : Look::Panel;
+  if (longer <= 130 && longer <= 1.45 * shorter) return Look::Icon;
+  return stroke.use != Use::Picture && stroke.box.height <= 80 && longer <= 260 ? Look::Button : Look::Plate;
+}
+
+}  // namespace keel::platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/canvas/artist.h"
+
+namespace keel::platform {
+
+/// The shapes with which pictures are sketched.
+enum class Look {
+  Blank,
+  Words,     ///< A picture of words: its name is shown.
+  Backdrop,  ///< A painted background.
+  Sea,
+  Panel,   ///< A large opaque back.
+  Plate,   ///< A translucent band or back.
+  Track,   ///< A dark hollow: under a bar, a value or typed text.
+  Frame,   ///< An outline that must not hide what it surrounds.
+  Select,  ///< A bright outline.
+  Glow,
+  Shade,
+  Cloud,
+  Line,
+  Icon,
+  Button,
+  Tab,
+  LitTab,
+  Bar,
+  Dot,
+  Coin,
+  Star,
+  Cross,
+  Plus,
+  Minus,
+  Tick,
+  Help,
+  ArrowLeft,
+  ArrowRight,
+  ArrowUp,
+  ArrowDown,
+};
+
+/// Guesses what a picture looks like from the words in its name, which are mostly pinyin, from its size and its use.
+Look lookOf(const Stroke& stroke);
+
+}  // namespace keel::platform

@@ -1,0 +1,150 @@
+#include "platform/canvas/typesetter.h"
+
+#include <fmt/core.h>
+#include <fontconfig/fcfreetype.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+namespace keel::platform {
+
+using namespace scene;
+
+namespace {
+
+constexpr const char* kStandInFamily = "Noto Sans CJK KR";
+/// The stand-in font's own lines are far taller than the game font's, for which the boxes were sized.
+constexpr double kLineHeight = 1.15;
+constexpr std::size_t kMostKeptBlocks = 1500;
+
+/// Makes a font file available, and returns the name of its family.
+std::string addFont(const std::string& file) {
+  const auto* path = reinterpret_cast<const FcChar8*>(file.c_str());
+  int faces = 0;
+  const Owned<FcPattern, FcPatternDestroy> face(FcFreeTypeQuery(path, 0, nullptr, &faces));
+  FcChar8* family = nullptr;
+  if (!face || FcPatternGetString(face.get(), FC_FAMILY, 0, &family) != FcResultMatch || !FcConfigAppFontAddFile(nullptr, path)) {
+    throw ArtError(fmt::format("{}: not a readable font", file));
+  }
+  return reinterpret_cast<const char*>(family);
+}
+
+PangoAlignment alignmentOf(HAlign across) {
+  if (across == HAlign::Left) return PANGO_ALIGN_LEFT;
+  return across == HAlign::Centre ? PANGO_ALIGN_CENTER : PANGO_ALIGN_RIGHT;
+}
+
+/// The share of the spare room that lies before a text.
+template <class Align>
+double lead(Align align) {
+  return static_cast<int>(align) / 2.0;
+}
+
+PangoAttribute* colourOf(const ColourRun& run) {
+  const auto wide = [](std::uint8_t level) { return static_cast<guint16>(level * 257); };
+  PangoAttribute* colour = pango_attr_foreground_new(wide(run.colour.red), wide(run.colour.green), wide(run.colour.blue));
+  colour->start_index = static_cast<guint>(run.begin);
+  colour->end_index = static_cast<guint>(run.end);
+  return colour;
+}
+
+}  // namespace
+
+struct Typesetter::Fonts {
+  std::string family;
+  Owned<PangoFontMap, g_object_unref> map{pango_cairo_font_map_new()};
+  Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(map.get())};
+};
+
+struct Typesetter::Block {
+  Owned<PangoLayout, g_object_unref> layout;
+  Rect lines;  ///< From the layout's top-left corner, y downwards.
+};
+
+Typesetter::Typesetter(const std::optional<std::string>& fontFile, bool keepLegible)
+    : fonts_(new Fonts{fontFile ? addFont(*fontFile) + "," + kStandInFamily : kStandInFamily}), keepLegible_(keepLegible) {
+  // Without hinting a text has one shape at every scale, so what is measured is what is drawn.
+  const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(fonts_->context.get(), options.get());
+  pango_context_set_language(fonts_->context.get(), pango_language_from_string("ko"));
+}
+
+Typesetter::~Typesetter() = default;
+
+Size Typesetter::measure(const TextRecord& text) { return set(text, std::nullopt, false).lines.size(); }
+
+void Typesetter::draw(cairo_t* cairo, const TextRecord& text, const Rect& box, Paint ink) {
+  if (text.text.empty()) return;
+  const auto width = text.fixedBox ? std::optional(box.width) : std::nullopt;
+  const Rect lines = set(text, width, false).lines;
+  const Vec2 corner{box.x + (width ? 0 : (box.width - lines.width) * lead(text.hAlign)),
+                    box.top() - (box.height - lines.height) * lead(text.vAlign)};
+  if (keepLegible_) ink = ink.legibleOn(paintAt(cairo, {corner.x + lines.centre().x, corner.y - text.fontSize / 2.0}));
+
+  const auto show = [&](Vec2 at, const Paint& paint, bool coloured) {
+    const Saved saved(cairo);
+    cairo_translate(cairo, at.x, at.y);
+    cairo_scale(cairo, 1, -1);
+    cairo_move_to(cairo, 0, 0);
+    paint.use(cairo);
+    pango_cairo_show_layout(cairo, set(text, width, coloured).layout.get());
+    cairo_new_path(cairo);
+  };
+  if (text.shadow) {
+    const Paint shade = Paint::of(text.shadow->colour, ink.alpha);
+    const bool smears = keepLegible_ && (shade.luminance() > 0.2) == (ink.luminance() > 0.2);
+    if (!smears) show(corner + text.shadow->offset, shade, false);
+  }
+  if (text.runs.empty() || ink.alpha == 1) return show(corner, ink, !text.runs.empty());
+  cairo_push_group(cairo);
+  show(corner, {ink.red, ink.green, ink.blue}, true);
+  cairo_pop_group_to_source(cairo);
+  cairo_paint_with_alpha(cairo, ink.alpha);
+}
+
+void Typesetter::drawCentred(cairo_t* cairo, std::string_view words, int fontSize, const Rect& box, Paint ink, std::optional<Shadow> shadow) {
+  draw(cairo, {.text = std::string(words), .fontSize = fontSize, .shadow = shadow, .hAlign = HAlign::Centre, .vAlign = VAlign::Centre}, box, ink);
+}
+
+Typesetter::Block& Typesetter::set(const TextRecord& text, std::optional<double> width, bool coloured) {
+  std::string key = fmt::format("{} {} {} ", text.fontSize, width.value_or(-1), static_cast<int>(text.hAlign));
+  for (const ColourRun& run : coloured ? text.runs : std::vector<ColourRun>()) {
+    key += fmt::format("{}-{}:{},{},{} ", run.begin, run.end, run.colour.red, run.colour.green, run.colour.blue);
+  }
+  key.append("|").append(text.text);
+  if (const auto kept = blocks_.find(key); kept != blocks_.end()) return *kept->second;
+  if (blocks_.size() >= kMostKeptBlocks) blocks_.clear();
+
+  auto block = std::make_unique<Block>();
+  block->layout.reset(pango_layout_new(fonts_->context.get()));
+  PangoLayout* layout = block->layout.get();
+
+  const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+  pango_font_description_set_family(font.get(), fonts_->family.c_str());
+  pango_font_description_set_absolute_size(font.get(), text.fontSize * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font.get());
+
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  pango_attr_list_insert(attributes.get(), pango_attr_line_height_new_absolute(pango_units_from_double(text.fontSize * kLineHeight)));
+  pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+  for (const ColourRun& run : text.runs) {
+    if (coloured) pango_attr_list_insert(attributes.get(), colourOf(run));
+  }
+  pango_layout_set_attributes(layout, attributes.get());
+
+  pango_layout_set_alignment(layout, alignmentOf(text.hAlign));
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  if (width) pango_layout_set_width(layout, pango_units_from_double(std::max(*width, 1.0)));
+  pango_layout_set_text(layout, text.text.c_str(), -1);
+
+  PangoRectangle lines;
+  pango_layout_get_extents(layout, nullptr, &lines);
+  block->lines = {pango_units_to_double(lines.x), pango_units_to_double(lines.y), pango_units_to_double(lines.width), pango_units_to_double(lines.height)};
+  return *(blocks_[key] = std::move(block));
+}
+
+}  // namespace keel::platform

@@ -1,0 +1,95 @@
+#include "platform/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace keel::scene {
+
+Node& Node::insert(std::size_t index, std::unique_ptr<Node> child) {
+  child->parent_ = this;
+  return **children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+}
+
+std::unique_ptr<Node> Node::detach() {
+  auto& siblings = parent_->children_;
+  const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+  std::unique_ptr<Node> self = std::move(*place);
+  siblings.erase(place);
+  parent_ = nullptr;
+  return self;
+}
+
+Node* Node::find(std::string_view path) {
+  if (path.empty()) return this;
+  const std::size_t cut = path.find('/');
+  const std::string_view step = path.substr(0, cut);
+  for (const auto& child : children_) {
+    if (child->name == step) return cut == std::string_view::npos ? child.get() : child->find(path.substr(cut + 1));
+  }
+  return nullptr;
+}
+
+Node* Node::search(std::string_view wanted) {
+  for (const auto& child : children_) {
+    if (child->name == wanted) return child.get();
+    if (Node* found = child->search(wanted)) return found;
+  }
+  return nullptr;
+}
+
+void Node::refusePath(std::string_view path) const {
+  throw std::out_of_range(name + " has no such node: " + std::string(path));
+}
+
+Size Node::extent(const Metrics&) const { return size.value_or(Size{}); }
+
+Size Node::extentOf(const Texture& texture, const Metrics& metrics) const {
+  return (texture ? metrics.pictureSize(texture) : std::nullopt).value_or(size.value_or(Size{}));
+}
+
+Transform Node::placement(const Metrics& metrics) const {
+  Transform placed{scale.x, 0, 0, scale.y, position.x, position.y};
+  if (skew != Vec2{}) {
+    // Skew y turns the node's x axis, and skew x its y axis.
+    constexpr double kRadians = std::numbers::pi / 180;
+    const double xAxis = -skew.y * kRadians;
+    const double yAxis = -skew.x * kRadians;
+    placed.a = std::cos(xAxis) * scale.x;
+    placed.b = std::sin(xAxis) * scale.x;
+    placed.c = -std::sin(yAxis) * scale.y;
+    placed.d = std::cos(yAxis) * scale.y;
+  }
+  if (anchor == Vec2{}) return placed;
+  const Size box = extent(metrics);
+  return placed * Transform::shift({-anchor.x * box.width, -anchor.y * box.height});
+}
+
+Transform Node::toWorld(const Metrics& metrics) const {
+  if (!parent_) return placement(metrics);
+  return parent_->toWorld(metrics) * Transform::shift(parent_->childOrigin()) * placement(metrics);
+}
+
+Rect Node::bounds(const Metrics& metrics) const {
+  if (!visible) return {};
+  Rect box = occupiesItsBox() && opacity > 0 ? Rect::of(extent(metrics)) : Rect{};
+  if (!clips()) {
+    const Transform shift = Transform::shift(childOrigin());
+    for (const auto& child : children_) box = box.joined(shift(child->bounds(metrics)));
+  }
+  return box.empty() ? Rect{} : placement(metrics)(box);
+}
+
+bool Node::advance(double seconds) {
+  bool moved = false;
+  for (const auto& child : children_) moved |= child->advance(seconds);
+  return moved;
+}
+
+void walk(Node& node, const std::function<void(Node&)>& visit) {
+  visit(node);
+  for (const auto& child : node.children()) walk(*child, visit);
+}
+
+}  // namespace keel::scene

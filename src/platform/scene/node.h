@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/records.h"
+
+namespace keel::scene {
+
+/// Sizes that only a drawing backend knows. They are asked for when needed, never while a tree is built.
+class Metrics {
+ public:
+  virtual ~Metrics() = default;
+  /// None if there is no such picture.
+  virtual std::optional<Size> pictureSize(const Texture& texture) const = 0;
+  /// The size of a text's lines when nothing wraps them.
+  virtual Size textSize(const TextRecord& text) const = 0;
+};
+
+enum class Kind {
+  Container, Image, Sprite, Text, Button, Panel, ProgressBar, List, Scroll, CheckBox, Slider, Page, Nested, Effect, TextField
+};
+
+/// A node of the scene. By itself it is a ContainerNode, which draws nothing and groups its children.
+class Node : public NodeRecord {
+ public:
+  static constexpr Kind kKind = Kind::Container;
+
+  explicit Node(const NodeRecord& record = {}, Kind kind = kKind) : NodeRecord(record), kind_(kind) {}
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  virtual ~Node() = default;
+
+  Kind kind() const { return kind_; }
+  /// This node as a node of a kind, or null.
+  template <class T>
+  T* as() { return kind_ == T::kKind ? static_cast<T*>(this) : nullptr; }
+  template <class T>
+  const T* as() const { return const_cast<Node*>(this)->as<T>(); }
+
+  Node* parent() const { return parent_; }
+  /// In creation order, which is drawing order.
+  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  void reserveChildren(std::size_t count) { children_.reserve(count); }
+  Node& add(std::unique_ptr<Node> child) { return insert(children_.size(), std::move(child)); }
+  Node& insert(std::size_t index, std::unique_ptr<Node> child);
+  /// Takes the node out of its parent, which it must have, and hands it over.
+  std::unique_ptr<Node> detach();
+
+  /// Follows names joined by "/", taking the first child of each name. "" is this node; null if a step finds none.
+  Node* find(std::string_view path);
+  /// The first node of a name anywhere below this one, in drawing order.
+  Node* search(std::string_view wanted);
+  /// The node at a path that must exist and be of that kind; otherwise std::out_of_range.
+  template <class T = Node>
+  T& at(std::string_view path) {
+    Node* node = find(path);
+    if (!node || (!std::is_same_v<T, Node> && node->kind_ != T::kKind)) refusePath(path);
+    return static_cast<T&>(*node);
+  }
+
+  /// The size with which it is drawn and touched.
+  virtual Size extent(const Metrics& metrics) const;
+  /// From its own box, whose lower-left corner is the origin, to the space of its parent's children.
+  Transform placement(const Metrics& metrics) const;
+  /// From its own box to the space in which the tree's root stands.
+  Transform toWorld(const Metrics& metrics) const;
+  /// Where the origin of its children's space lies in its box; scrolling moves it.
+  virtual Vec2 childOrigin() const { return {}; }
+  virtual bool clips() const { return false; }
+  /// The box around all that it and its shown descendants draw, in the space of its parent's children.
+  Rect bounds(const Metrics& metrics) const;
+
+  /// Lets time pass for it and its descendants. Returns whether anything moved.
+  virtual bool advance(double seconds);
+
+  /// Called when a finger goes down and up on it. It may destroy the node.
+  std::function<void()> onTap;
+
+ protected:
+  /// Whether it draws anything itself, or is a window on its children.
+  virtual bool occupiesItsBox() const { return clips(); }
+  /// A plain picture's own size if it is known, or else the recorded one.
+  Size extentOf(const Texture& texture, const Metrics& metrics) const;
+
+ private:
+  [[noreturn]] void refusePath(std::string_view path) const;
+
+  Kind kind_;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+};
+
+using ContainerNode = Node;
+
+/// Calls `visit` on a node and on all below it, in drawing order.
+void walk(Node& node, const std::function<void(Node&)>& visit);
+
+}  // namespace keel::scene

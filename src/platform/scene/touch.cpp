@@ -1,0 +1,138 @@
+#include "platform/scene/touch.h"
+
+#include <cmath>
+#include <ranges>
+
+namespace keel::scene {
+namespace {
+
+/// How far a finger may slip and still tap.
+constexpr double kSlop = 8;
+
+bool holds(const Node& node, Vec2 local, const Metrics& metrics) {
+  const auto* slider = node.as<SliderNode>();
+  return Rect::of(node.extent(metrics)).contains(local) || (slider && slider->ballBox(metrics).contains(local));
+}
+
+bool isEnabled(const Node& node) {
+  if (const auto* button = node.as<ButtonNode>()) return button->enabled;
+  if (const auto* box = node.as<CheckBoxNode>()) return box->enabled;
+  return true;
+}
+
+void setDown(Node& node, bool down) {
+  if (auto* button = node.as<ButtonNode>()) button->down = down;
+}
+
+template <class Test>
+Scroller* scrollerAround(Node* node, Test test) {
+  for (; node; node = node->parent()) {
+    auto* scroller = dynamic_cast<Scroller*>(node);
+    if (scroller && scroller->touch && test(*scroller)) return scroller;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Node* touchedNode(Node& root, Vec2 point, const Metrics& metrics) {
+  if (!root.visible || (!root.touch && root.children().empty())) return nullptr;
+  const std::optional<Transform> inwards = root.placement(metrics).inverse();
+  if (!inwards) return nullptr;
+  const Vec2 local = (*inwards)(point);
+  const bool inside = holds(root, local, metrics);
+  if (root.clips() && !inside) return nullptr;
+  for (const auto& child : root.children() | std::views::reverse) {
+    if (Node* touched = touchedNode(*child, local - root.childOrigin(), metrics)) return touched;
+  }
+  return root.touch && inside ? &root : nullptr;
+}
+
+void Input::press(Vec2 point) {
+  if (Node* earlier = stillThere(pressed_)) {
+    setDown(*earlier, false);
+    if (auto* scroller = dynamic_cast<Scroller*>(earlier)) scroller->release();
+  }
+  Node* node = touchedNode(root_, point, metrics_);
+  if (TextField* field = focus()) field->focused = false;
+  pressed_ = node;
+  dragging_ = false;
+  last_ = point;
+  if (!node) return;
+  if (auto* field = node->as<TextField>()) field->focused = true;
+  move(point);
+}
+
+void Input::move(Vec2 point) {
+  Node* node = stillThere(pressed_);
+  if (!node) return;
+  if (auto* slider = node->as<SliderNode>()) return slider->slideTo(local(*slider, point).x, metrics_);
+  if (!dragging_) {
+    setDown(*node, isOver(*node, point));
+    beginDrag(*node, point - last_);
+  }
+  if (auto* scroller = dragging_ ? dynamic_cast<Scroller*>(stillThere(pressed_)) : nullptr) {
+    scroller->drag(local(*scroller, point) - local(*scroller, last_));
+    last_ = point;
+  }
+}
+
+void Input::release(Vec2 point) {
+  move(point);
+  Node* node = stillThere(pressed_);
+  pressed_ = nullptr;
+  if (!node) return;
+  setDown(*node, false);
+  if (dragging_) {
+    if (auto* scroller = dynamic_cast<Scroller*>(node)) scroller->release();
+    return;
+  }
+  if (!isOver(*node, point) || !isEnabled(*node)) return;
+  if (auto* box = node->as<CheckBoxNode>()) box->selected = !box->selected;
+  // A copy, for the action may destroy the node that holds it.
+  if (const std::function<void()> action = node->onTap) action();
+}
+
+void Input::tap(Vec2 point) {
+  press(point);
+  release(point);
+}
+
+void Input::wheel(Vec2 point, double distance) {
+  Scroller* scroller = scrollerAround(touchedNode(root_, point, metrics_), [](auto& it) { return it.range() > 0; });
+  if (!scroller) return;
+  if (auto* pages = scroller->as<PageNode>()) return pages->turnTo(pages->currentPage() + (distance > 0 ? 1 : -1));
+  scroller->scrollTo(scroller->offset() + distance);
+}
+
+TextField* Input::focus() {
+  TextField* found = nullptr;
+  walk(root_, [&](Node& node) {
+    if (auto* field = node.as<TextField>(); field && field->focused) found = field;
+  });
+  return found;
+}
+
+Node* Input::stillThere(const Node* node) {
+  Node* found = nullptr;
+  if (node) walk(root_, [&](Node& candidate) { found = &candidate == node ? &candidate : found; });
+  return found;
+}
+
+Vec2 Input::local(const Node& node, Vec2 point) const {
+  return node.toWorld(metrics_).inverse().value_or(Transform{})(point);
+}
+
+bool Input::isOver(const Node& node, Vec2 point) const { return holds(node, local(node, point), metrics_); }
+
+void Input::beginDrag(Node& from, Vec2 travel) {
+  if (std::hypot(travel.x, travel.y) <= kSlop) return;
+  const Direction axis = std::abs(travel.y) >= std::abs(travel.x) ? Direction::Vertical : Direction::Horizontal;
+  if (Scroller* scroller = scrollerAround(&from, [&](auto& it) { return it.axis() == axis; })) {
+    setDown(from, false);
+    pressed_ = scroller;
+    dragging_ = true;
+  }
+}
+
+}  // namespace keel::scene

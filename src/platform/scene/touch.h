@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/scrolling.h"
+
+namespace keel::scene {
+
+/// The topmost shown node that takes touches at a point of the space in which `root` stands; null if there is none.
+Node* touchedNode(Node& root, Vec2 point, const Metrics& metrics);
+
+/// Carries one finger, the wheel and typing to the nodes of a tree. The tree may change between any two calls.
+class Input {
+ public:
+  Input(Node& root, const Metrics& metrics) : root_(root), metrics_(metrics) {}
+
+  void press(Vec2 point);
+  void move(Vec2 point);
+  void release(Vec2 point);
+  void tap(Vec2 point);
+  /// Scrolls what lies under a point further from its start.
+  void wheel(Vec2 point, double distance);
+
+  /// The text field that was tapped last, if it is still there.
+  TextField* focus();
+
+ private:
+  Node* stillThere(const Node* node);
+  Vec2 local(const Node& node, Vec2 point) const;
+  bool isOver(const Node& node, Vec2 point) const;
+  void beginDrag(Node& from, Vec2 travel);
+
+  Node& root_;
+  const Metrics& metrics_;
+  const Node* pressed_ = nullptr;
+  bool dragging_ = false;  ///< `pressed_` is a scroller that has taken the touch over.
+  Vec2 last_;
+};
+
+}  // namespace keel::scene

@@ -1,0 +1,99 @@
+#include "platform/scene/widgets.h"
+
+#include <algorithm>
+
+namespace keel::scene {
+namespace {
+
+double share(double percent) { return std::clamp(percent, 0.0, 100.0) / 100; }
+
+bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+}  // namespace
+
+Size ImageNode::extent(const Metrics& metrics) const {
+  return capInsets ? Node::extent(metrics) : extentOf(texture, metrics);
+}
+
+Size TextNode::extent(const Metrics& metrics) const { return fixedBox ? Node::extent(metrics) : metrics.textSize(*this); }
+
+void TextNode::setText(std::string_view replacement) {
+  text = replacement;
+  runs.clear();
+}
+
+void TextNode::append(std::string_view more, std::optional<Colour> runColour) {
+  if (runColour) runs.push_back({text.size(), text.size() + more.size(), *runColour});
+  text += more;
+}
+
+Size ButtonNode::extent(const Metrics& metrics) const {
+  return capInsets ? Node::extent(metrics) : extentOf(normal, metrics);
+}
+
+const Texture& ButtonNode::face() const {
+  if (!enabled) return disabled ? disabled : normal;
+  return (down || lit) && pressed ? pressed : normal;
+}
+
+Size ProgressBarNode::extent(const Metrics& metrics) const {
+  return nineSlice ? Node::extent(metrics) : extentOf(texture, metrics);
+}
+
+Rect ProgressBarNode::filled(const Metrics& metrics) const {
+  const Size whole = extent(metrics);
+  const double width = whole.width * share(percent);
+  return {fromRight ? whole.width - width : 0, 0, width, whole.height};
+}
+
+const Texture& CheckBoxNode::box() const {
+  if (!enabled && disabledBackground) return disabledBackground;
+  return selected && selectedBackground ? selectedBackground : background;
+}
+
+Texture CheckBoxNode::tick() const {
+  if (!selected) return {};
+  return !enabled && disabledCross ? disabledCross : cross;
+}
+
+Rect SliderNode::filled(const Metrics& metrics) const {
+  const Size whole = extent(metrics);
+  return {0, 0, whole.width * share(percent), whole.height};
+}
+
+Rect SliderNode::ballBox(const Metrics& metrics) const {
+  constexpr Size kUsualBall{28, 28};
+  const Size own = metrics.pictureSize(ball).value_or(kUsualBall);
+  const Rect fill = filled(metrics);
+  return {fill.width - own.width / 2, (fill.height - own.height) / 2, own.width, own.height};
+}
+
+void SliderNode::slideTo(double x, const Metrics& metrics) {
+  if (const double width = extent(metrics).width; width > 0) percent = std::clamp(100 * x / width, 0.0, 100.0);
+}
+
+void TextField::type(std::string_view typed) {
+  for (const char byte : typed) {
+    if (beginsCharacter(byte) && length() >= maxLength) return;
+    text += byte;
+  }
+}
+
+void TextField::eraseLast() {
+  while (!text.empty()) {
+    const bool whole = beginsCharacter(text.back());
+    text.pop_back();
+    if (whole) return;
+  }
+}
+
+std::size_t TextField::length() const { return static_cast<std::size_t>(std::ranges::count_if(text, beginsCharacter)); }
+
+std::string TextField::shown() const {
+  if (!masked) return text;
+  std::string dots;
+  for (std::size_t i = length(); i > 0; --i) dots += "•";
+  return dots;
+}
+
+}  // namespace keel::scene
