@@ -13,21 +13,26 @@ template <class Names>
 void addNamesOrAll(CLI::App& command, const std::string& title, Names& names, const std::string& help) {
   CLI::Option_group* choice = command.add_option_group("what");
   choice->add_option(title, names, help);
-  choice->add_flag("--all", "Every layout");
+  choice->add_flag("--all")->description("Every layout");
   choice->require_option(1);
 }
 
 }  // namespace
 
-int runCommandLine(const std::vector<std::string>& arguments, const std::string& ownDataFolder, std::ostream& out, std::ostream& errors) {
+int runCommandLine(const std::vector<std::string>& arguments, const std::string& ownDataFolder, std::ostream& out,
+                   std::ostream& errors) {
   CLI::App keel("The tables, skill formulas and layouts of a naval strategy game, and a preview of them.", "keel");
-  keel.require_subcommand(1).fallthrough();
+  keel.require_subcommand(1)->fallthrough();
 
   Options options{ownDataFolder};
   keel.add_option("--data", options.dataFolder, "The folder of the tables")->type_name("DIR");
-  keel.add_option("--assets", options.assetFolder, "The folder of the art; without it pictures are sketched")->type_name("DIR");
-  keel.add_option("--language", options.edition.language, "The edition")->check(CLI::IsMember({"ko-kr", "zh-cn", "zh-tw", "vi-vn"}))->capture_default_str();
-  keel.add_option("--platform", options.edition.platform, "The device's platform, such as android, ios or windows")->type_name("NAME");
+  keel.add_option("--assets", options.assetFolder, "The folder of the art; without it pictures are sketched")
+      ->type_name("DIR");
+  keel.add_option("--language", options.edition.language, "The edition")
+      ->check(CLI::IsMember({"ko-kr", "zh-cn", "zh-tw", "vi-vn"}))
+      ->capture_default_str();
+  keel.add_option("--platform", options.edition.platform, "The device's platform, such as android, ios or windows")
+      ->type_name("NAME");
   keel.add_option("--pay-type", options.edition.payType, "The edition's payment channel")->type_name("N");
 
   std::optional<std::string> name;

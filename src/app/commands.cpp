@@ -35,7 +35,8 @@ void layoutCommand(const std::optional<std::string>& path, std::ostream& out) {
   const layout::Catalogue& catalogue = layout::layouts();
   data::JsonWriter json(2);
   json.beginRecord();
-  for (const std::string& each : path ? std::vector{*path} : catalogue.paths()) writeLayout(catalogue, each, json.key(each));
+  for (const std::string& each : path ? std::vector{*path} : catalogue.paths())
+    writeLayout(catalogue, each, json.key(each));
   json.endRecord();
   out << json.str() << '\n';
 }

@@ -24,7 +24,8 @@ struct Options {
 /// Opens a window on a screen, or on the start of the game. With no display it renders instead.
 void showCommand(const Options& options, const std::optional<std::string>& screen, std::ostream& out);
 /// Renders screens by key, layouts by path and all layouts of folders; with no names, every layout.
-void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder, std::ostream& out);
+void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
+                   std::ostream& out);
 /// Prints one layout; with no path, every layout.
 void layoutCommand(const std::optional<std::string>& path, std::ostream& out);
 void tableCommand(const Options& options, const std::string& name, std::ostream& out);
@@ -32,6 +33,7 @@ void tableCommand(const Options& options, const std::string& name, std::ostream&
 std::vector<std::string> checkCommand(const Options& options, std::ostream& out);
 
 /// Runs a command line, given without the program's name, and returns the exit status.
-int runCommandLine(const std::vector<std::string>& arguments, const std::string& ownDataFolder, std::ostream& out, std::ostream& errors);
+int runCommandLine(const std::vector<std::string>& arguments, const std::string& ownDataFolder, std::ostream& out,
+                   std::ostream& errors);
 
 }  // namespace keel::app

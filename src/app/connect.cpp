@@ -37,7 +37,8 @@ class Connector {
     Preview& preview = *preview_;
     switch (wire.kind) {
       case Kind::Opens: return whenTapped(node, [&preview, screen = wire.target] { preview.open(screen); });
-      case Kind::GoesTo: return whenTapped(node, [&preview, &node, screen = wire.target] { preview.replace(node, screen); });
+      case Kind::GoesTo:
+        return whenTapped(node, [&preview, &node, screen = wire.target] { preview.replace(node, screen); });
       case Kind::Closes: return whenTapped(node, [&preview, &node] { preview.close(node); });
       case Kind::Toggles: return whenTapped(node, [&other = at(wire.target)] { other.visible = !other.visible; });
       case Kind::Shows: node.visible = true; return;

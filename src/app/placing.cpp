@@ -33,7 +33,8 @@ std::unique_ptr<Node> grid(Preview& preview, const Wire& wire, int count, int co
     const Rect drawn = row.bounds(preview.canvas());
     const Size cell = wire.cellSize.value_or(Size{drawn.width + kRowMargin, drawn.height + kRowMargin});
     const int line = index / columns;
-    row.position = Vec2{(index % columns + 0.5) * cell.width, (lines - line - 0.5) * cell.height} - drawn.centre() + wire.offset;
+    row.position =
+        Vec2{(index % columns + 0.5) * cell.width, (lines - line - 0.5) * cell.height} - drawn.centre() + wire.offset;
     block->size = {columns * cell.width, lines * cell.height};
   }
   return block;
@@ -77,7 +78,8 @@ void placeRows(Preview& preview, Node& holder, const Wire& wire) {
   const Size own = *block.size;
   Size room = holder.extent(preview.canvas());
   if (scroll) {
-    room = scroll->innerSize = sideways ? Size{std::max(room.width, own.width), room.height} : Size{room.width, std::max(room.height, own.height)};
+    room = scroll->innerSize = sideways ? Size{std::max(room.width, own.width), room.height}
+                                        : Size{room.width, std::max(room.height, own.height)};
   }
   block.position = {std::max(0.0, (room.width - own.width) / 2), room.height - own.height};
 }

@@ -33,7 +33,8 @@ bool isScreenRoot(const Node& root) {
   return root.name == "Layer" && size.width >= kOldDesignSize.width && size.height >= kOldDesignSize.height;
 }
 
-Preview::Preview(data::Tables& tables, platform::Canvas& canvas, const layout::Catalogue& catalogue, const std::vector<Wiring>& wiring)
+Preview::Preview(data::Tables& tables, platform::Canvas& canvas, const layout::Catalogue& catalogue,
+                 const std::vector<Wiring>& wiring)
     : tables_(tables), canvas_(canvas), catalogue_(catalogue), wiring_(wiring), input_(stage_, canvas) {}
 
 std::string Preview::layoutOf(std::string_view screen) const {
@@ -45,7 +46,9 @@ std::string Preview::layoutOf(std::string_view screen) const {
 }
 
 std::unique_ptr<Node> Preview::build(std::string_view path) {
-  std::unique_ptr<Node> root = standsInFor(path) ? std::make_unique<Node>(NodeRecord{.name = "Layer", .size = kDesignSize}) : catalogue_.create(path);
+  std::unique_ptr<Node> root = standsInFor(path)
+                                   ? std::make_unique<Node>(NodeRecord{.name = "Layer", .size = kDesignSize})
+                                   : catalogue_.create(path);
   connect(*this, *root, path);
   return root;
 }
@@ -99,7 +102,8 @@ std::vector<std::string> Preview::openLayouts() const {
 }
 
 Node* Preview::findOpen(std::string_view path) {
-  const auto screen = std::find_if(screens_.rbegin(), screens_.rend(), [&](const Screen& it) { return it.layout == path; });
+  const auto screen =
+      std::find_if(screens_.rbegin(), screens_.rend(), [&](const Screen& it) { return it.layout == path; });
   return screen == screens_.rend() ? nullptr : screen->root;
 }
 
@@ -129,7 +133,8 @@ void Preview::erase() {
 
 void Preview::back() {
   const auto blocks = [](const Screen& screen) { return screen.touches == Touches::Blocked; };
-  if (std::ranges::count_if(screens_, blocks) > 1) close(*std::find_if(screens_.rbegin(), screens_.rend(), blocks)->root);
+  if (std::ranges::count_if(screens_, blocks) > 1)
+    close(*std::find_if(screens_.rbegin(), screens_.rend(), blocks)->root);
 }
 
 bool Preview::advance(double seconds) {

@@ -42,13 +42,15 @@ Surface picture(Preview& preview, const std::string& screen) {
   constexpr double kMargin = 24;
   constexpr double kLongestSide = 2000;
   const Rect drawn = root.bounds(preview.canvas());
-  const Rect view{std::floor(drawn.x - kMargin), std::floor(drawn.y - kMargin), std::ceil(drawn.width + 2 * kMargin), std::ceil(drawn.height + 2 * kMargin)};
+  const Rect view{std::floor(drawn.x - kMargin), std::floor(drawn.y - kMargin), std::ceil(drawn.width + 2 * kMargin),
+                  std::ceil(drawn.height + 2 * kMargin)};
   return preview.canvas().render(root, view, std::min(1.0, kLongestSide / std::max(view.width, view.height)));
 }
 
 }  // namespace
 
-void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder, std::ostream& out) {
+void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
+                   std::ostream& out) {
   data::Tables tables = options.startedTables();
   platform::Canvas canvas(options.assetFolder);
   const std::vector<std::string> screens = expand(names, Preview(tables, canvas));

@@ -30,7 +30,9 @@ Wire Wire::scale(double by) const { return changed(*this, &Wire::factor, by); }
 
 Wire Wire::columns(int number) const { return changed(*this, &Wire::across, number); }
 
-Wire Wire::cell(double width, double height) const { return changed(*this, &Wire::cellSize, scene::Size{width, height}); }
+Wire Wire::cell(double width, double height) const {
+  return changed(*this, &Wire::cellSize, scene::Size{width, height});
+}
 
 Wire Wire::into(std::string_view holder) const { return changed(*this, &Wire::node, holder); }
 

@@ -17,7 +17,7 @@ struct Make {
 
 template <class... Made>
 Overloaded<Make<Made>...> makersOf(const NodeRecord& common) {
-  return {{common}...};
+  return {Make<Made>{common}...};
 }
 
 /// Builds the nodes of one layout, and knows the layouts that it is being nested in.
@@ -27,13 +27,14 @@ class Builder {
       : layout_(layout), catalogue_(catalogue), outer_(outer) {}
 
   std::unique_ptr<Node> build(const Description& description) const {
-    std::unique_ptr<Node> made = std::visit(
-        Overloaded{
-            makersOf<ImageNode, SpriteNode, TextNode, ButtonNode, PanelNode, ProgressBarNode, ListNode, ScrollNode, CheckBoxNode, SliderNode, PageNode, SkillAni>(description.common),
-            [&](const ContainerRecord&) { return std::make_unique<Node>(description.common); },
-            [&](const NestedRecord& own) { return nest(description.common, own); },
-        },
-        description.own);
+    std::unique_ptr<Node> made =
+        std::visit(Overloaded{
+                       makersOf<ImageNode, SpriteNode, TextNode, ButtonNode, PanelNode, ProgressBarNode, ListNode,
+                                ScrollNode, CheckBoxNode, SliderNode, PageNode, SkillAni>(description.common),
+                       [&](const ContainerRecord&) { return std::make_unique<Node>(description.common); },
+                       [&](const NestedRecord& own) { return nest(description.common, own); },
+                   },
+                   description.own);
     addChildren(*made, description);
     return made;
   }

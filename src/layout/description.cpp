@@ -5,26 +5,32 @@ namespace keel::layout {
 using namespace scene;
 
 std::string_view Description::kindName() const {
-  constexpr std::string_view kNames[] = {"ContainerNode", "ImageNode", "SpriteNode", "TextNode", "ButtonNode", "PanelNode", "ProgressBarNode", "ListNode", "ScrollNode", "CheckBoxNode", "SliderNode", "PageNode", "NestedLayout", "SkillAni"};
+  constexpr std::string_view kNames[] = {
+      "ContainerNode", "ImageNode",  "SpriteNode",   "TextNode",   "ButtonNode", "PanelNode",    "ProgressBarNode",
+      "ListNode",      "ScrollNode", "CheckBoxNode", "SliderNode", "PageNode",   "NestedLayout", "SkillAni"};
   static_assert(std::size(kNames) == std::variant_size_v<Own>);
   return kNames[own.index()];
 }
 
 std::vector<Texture> Description::textures() const {
   using Textures = std::vector<Texture>;
-  Textures named = std::visit(
-      Overloaded{
-          [](const ImageRecord& image) { return Textures{image.texture}; },
-          [](const SpriteRecord& sprite) { return Textures{sprite.texture}; },
-          [](const ButtonRecord& button) { return Textures{button.normal, button.pressed, button.disabled}; },
-          [](const ProgressBarRecord& bar) { return Textures{bar.texture}; },
-          [](const CheckBoxRecord& box) {
-            return Textures{box.background, box.selectedBackground, box.cross, box.disabledBackground, box.disabledCross};
-          },
-          [](const SliderRecord& slider) { return Textures{slider.bar, slider.progress, slider.ball}; },
-          [](const auto&) { return Textures{}; },
-      },
-      own);
+  Textures named = std::visit(Overloaded{
+                                  [](const ImageRecord& image) { return Textures{image.texture}; },
+                                  [](const SpriteRecord& sprite) { return Textures{sprite.texture}; },
+                                  [](const ButtonRecord& button) {
+                                    return Textures{button.normal, button.pressed, button.disabled};
+                                  },
+                                  [](const ProgressBarRecord& bar) { return Textures{bar.texture}; },
+                                  [](const CheckBoxRecord& box) {
+                                    return Textures{box.background, box.selectedBackground, box.cross,
+                                                    box.disabledBackground, box.disabledCross};
+                                  },
+                                  [](const SliderRecord& slider) {
+                                    return Textures{slider.bar, slider.progress, slider.ball};
+                                  },
+                                  [](const auto&) { return Textures{}; },
+                              },
+                              own);
   std::erase_if(named, [](const Texture& texture) { return !texture; });
   return named;
 }

@@ -62,19 +62,27 @@ Element Element::withOwn(std::string_view property, Change change) const {
   });
 }
 
-Element Element::named(std::string_view name) const { return with([&](Description& it) { it.common.name = name; }); }
+Element Element::named(std::string_view name) const {
+  return with([&](Description& it) { it.common.name = name; });
+}
 
-Element Element::tag(int number) const { return with([&](Description& it) { it.common.tag = number; }); }
+Element Element::tag(int number) const {
+  return with([&](Description& it) { it.common.tag = number; });
+}
 
 Element Element::at(double x, double y) const { return at({x, y}); }
 
-Element Element::at(Vec2 position) const { return with([&](Description& it) { it.common.position = position; }); }
+Element Element::at(Vec2 position) const {
+  return with([&](Description& it) { it.common.position = position; });
+}
 
 Element Element::size(double width, double height) const {
   return with([&](Description& it) { it.common.size = {width, height}; });
 }
 
-Element Element::anchor(double x, double y) const { return with([&](Description& it) { it.common.anchor = {x, y}; }); }
+Element Element::anchor(double x, double y) const {
+  return with([&](Description& it) { it.common.anchor = {x, y}; });
+}
 
 Element Element::anchorLeft() const { return anchor(0, 0.5); }
 
@@ -84,60 +92,97 @@ Element Element::anchorCentre() const { return anchor(0.5, 0.5); }
 
 Element Element::scale(double factor) const { return scale(factor, factor); }
 
-Element Element::scale(double x, double y) const { return with([&](Description& it) { it.common.scale = {x, y}; }); }
+Element Element::scale(double x, double y) const {
+  return with([&](Description& it) { it.common.scale = {x, y}; });
+}
 
-Element Element::mirrored() const { return with([](Description& it) { it.common.scale.x *= -1; }); }
+Element Element::mirrored() const {
+  return with([](Description& it) { it.common.scale.x *= -1; });
+}
 
-Element Element::flipped() const { return with([](Description& it) { it.common.scale.y *= -1; }); }
+Element Element::flipped() const {
+  return with([](Description& it) { it.common.scale.y *= -1; });
+}
 
-Element Element::skew(double x, double y) const { return with([&](Description& it) { it.common.skew = {x, y}; }); }
+Element Element::skew(double x, double y) const {
+  return with([&](Description& it) { it.common.skew = {x, y}; });
+}
 
 Element Element::rotated(double degreesClockwise) const { return skew(degreesClockwise, degreesClockwise); }
 
-Element Element::opacity(int level) const { return with([&](Description& it) { it.common.opacity = byteOf(level); }); }
+Element Element::opacity(int level) const {
+  return with([&](Description& it) { it.common.opacity = byteOf(level); });
+}
 
-Element Element::colour(Colour tint) const { return with([&](Description& it) { it.common.colour = tint; }); }
+Element Element::colour(Colour tint) const {
+  return with([&](Description& it) { it.common.colour = tint; });
+}
 
-Element Element::colour(int red, int green, int blue) const { return colour({byteOf(red), byteOf(green), byteOf(blue)}); }
+Element Element::colour(int red, int green, int blue) const {
+  return colour({byteOf(red), byteOf(green), byteOf(blue)});
+}
 
-Element Element::hidden(bool hide) const { return with([&](Description& it) { it.common.visible = !hide; }); }
+Element Element::hidden(bool hide) const {
+  return with([&](Description& it) { it.common.visible = !hide; });
+}
 
-Element Element::touch(bool takes) const { return with([&](Description& it) { it.common.touch = takes; }); }
+Element Element::touch(bool takes) const {
+  return with([&](Description& it) { it.common.touch = takes; });
+}
 
-Element Element::children(const Elements& more) const { return with([&](Description& it) { append(it.children, more); }); }
+Element Element::children(const Elements& more) const {
+  return with([&](Description& it) { append(it.children, more); });
+}
 
 Element Element::nineSlice() const {
   return withOwn<ImageRecord, ButtonRecord, ProgressBarRecord>(
-      "nine-slice", Overloaded{[](ProgressBarRecord& it) { it.nineSlice = true; }, [](auto& it) { it.capInsets = kUsualInsets; }});
+      "nine-slice",
+      Overloaded{[](ProgressBarRecord& it) { it.nineSlice = true; }, [](auto& it) { it.capInsets = kUsualInsets; }});
 }
 
 Element Element::nineSlice(double x, double y, double width, double height) const {
   return withOwn<ImageRecord, ButtonRecord>("cap insets", [&](auto& it) { it.capInsets = {x, y, width, height}; });
 }
 
-Element Element::fontSize(int points) const { return withOwn<TextRecord>("font size", [&](auto& it) { it.fontSize = points; }); }
+Element Element::fontSize(int points) const {
+  return withOwn<TextRecord>("font size", [&](auto& it) { it.fontSize = points; });
+}
 
-Element Element::shadow(Shadow cast) const { return withOwn<TextRecord>("shadow", [&](auto& it) { it.shadow = cast; }); }
+Element Element::shadow(Shadow cast) const {
+  return withOwn<TextRecord>("shadow", [&](auto& it) { it.shadow = cast; });
+}
 
 Element Element::box(double width, double height) const {
   return withOwn<TextRecord>("box", [](auto& it) { it.fixedBox = true; }).size(width, height);
 }
 
-Element Element::align(HAlign across) const { return withOwn<TextRecord>("alignment", [&](auto& it) { it.hAlign = across; }); }
+Element Element::align(HAlign across) const {
+  return withOwn<TextRecord>("alignment", [&](auto& it) { it.hAlign = across; });
+}
 
-Element Element::align(VAlign down) const { return withOwn<TextRecord>("alignment", [&](auto& it) { it.vAlign = down; }); }
+Element Element::align(VAlign down) const {
+  return withOwn<TextRecord>("alignment", [&](auto& it) { it.vAlign = down; });
+}
 
 Element Element::align(HAlign across, VAlign down) const { return align(across).align(down); }
 
 Element Element::centred() const { return align(HAlign::Centre, VAlign::Centre); }
 
-Element Element::title(std::string_view words) const { return withOwn<ButtonRecord>("title", [&](auto& it) { it.title = words; }); }
+Element Element::title(std::string_view words) const {
+  return withOwn<ButtonRecord>("title", [&](auto& it) { it.title = words; });
+}
 
-Element Element::titleSize(int points) const { return withOwn<ButtonRecord>("title", [&](auto& it) { it.titleSize = points; }); }
+Element Element::titleSize(int points) const {
+  return withOwn<ButtonRecord>("title", [&](auto& it) { it.titleSize = points; });
+}
 
-Element Element::titleColour(Colour ink) const { return withOwn<ButtonRecord>("title", [&](auto& it) { it.titleColour = ink; }); }
+Element Element::titleColour(Colour ink) const {
+  return withOwn<ButtonRecord>("title", [&](auto& it) { it.titleColour = ink; });
+}
 
-Element Element::titleShadow(Shadow cast) const { return withOwn<ButtonRecord>("title", [&](auto& it) { it.titleShadow = cast; }); }
+Element Element::titleShadow(Shadow cast) const {
+  return withOwn<ButtonRecord>("title", [&](auto& it) { it.titleShadow = cast; });
+}
 
 Element Element::pressed(std::string_view frame) const {
   return withOwn<ButtonRecord>("pressed face", [&](auto& it) { it.pressed = frameOf(frame); });
@@ -155,7 +200,9 @@ Element Element::percent(double filled) const {
   return withOwn<ProgressBarRecord, SliderRecord>("percent", [&](auto& it) { it.percent = filled; });
 }
 
-Element Element::fromRight() const { return withOwn<ProgressBarRecord>("fill direction", [](auto& it) { it.fromRight = true; }); }
+Element Element::fromRight() const {
+  return withOwn<ProgressBarRecord>("fill direction", [](auto& it) { it.fromRight = true; });
+}
 
 Element Element::clipping(bool clips) const {
   return withOwn<PanelRecord, ListRecord, ScrollRecord>("clipping", [&](auto& it) { it.clipping = clips; });
@@ -173,9 +220,13 @@ Element Element::backgroundOpacity(int level) const {
   return withOwn<ListRecord, ScrollRecord>("background", [&](auto& it) { it.backgroundOpacity = byteOf(level); });
 }
 
-Element Element::gap(double points) const { return withOwn<ListRecord>("row gap", [&](auto& it) { it.gap = points; }); }
+Element Element::gap(double points) const {
+  return withOwn<ListRecord>("row gap", [&](auto& it) { it.gap = points; });
+}
 
-Element Element::gravity(Gravity across) const { return withOwn<ListRecord>("gravity", [&](auto& it) { it.gravity = across; }); }
+Element Element::gravity(Gravity across) const {
+  return withOwn<ListRecord>("gravity", [&](auto& it) { it.gravity = across; });
+}
 
 Element Element::inner(double width, double height) const {
   return withOwn<ScrollRecord>("inner area", [&](auto& it) { it.innerSize = {width, height}; });
@@ -185,7 +236,9 @@ Element Element::backgroundInsets(double x, double y, double width, double heigh
   return withOwn<ScrollRecord>("background insets", [&](auto& it) { it.backgroundInsets = {x, y, width, height}; });
 }
 
-Element Element::selected(bool ticked) const { return withOwn<CheckBoxRecord>("tick", [&](auto& it) { it.selected = ticked; }); }
+Element Element::selected(bool ticked) const {
+  return withOwn<CheckBoxRecord>("tick", [&](auto& it) { it.selected = ticked; });
+}
 
 Element Element::withoutDisabledFaces() const {
   return withOwn<CheckBoxRecord>("disabled box", [](auto& it) { it.disabledBackground = it.disabledCross = {}; });
@@ -193,7 +246,9 @@ Element Element::withoutDisabledFaces() const {
 
 Element screen(const Elements& children) { return root("Layer", kDesignSize.width, kDesignSize.height, children); }
 
-Element oldScreen(const Elements& children) { return root("Layer", kOldDesignSize.width, kOldDesignSize.height, children); }
+Element oldScreen(const Elements& children) {
+  return root("Layer", kOldDesignSize.width, kOldDesignSize.height, children);
+}
 
 Element node(const Elements& children) { return root("Node", 0, 0, children); }
 
@@ -211,9 +266,13 @@ Element sprite(std::string_view name, std::string_view picture) {
 
 Element text(std::string_view name, std::string_view words) { return centredOn(name, TextRecord{std::string(words)}); }
 
-Element button(std::string_view name, std::string_view face) { return centredOn(name, ButtonRecord{frameOf(face)}).touch(); }
+Element button(std::string_view name, std::string_view face) {
+  return centredOn(name, ButtonRecord{frameOf(face)}).touch();
+}
 
-Element progressBar(std::string_view name, std::string_view frame) { return centredOn(name, ProgressBarRecord{frameOf(frame)}); }
+Element progressBar(std::string_view name, std::string_view frame) {
+  return centredOn(name, ProgressBarRecord{frameOf(frame)});
+}
 
 Element checkBox(std::string_view name) {
   const Texture box = frameOf("common_dengjikuang.png");
@@ -222,7 +281,8 @@ Element checkBox(std::string_view name) {
 }
 
 Element slider(std::string_view name, std::string_view bar, std::string_view progress, std::string_view ball) {
-  return centredOn(name, SliderRecord{.bar = frameOf(bar), .progress = frameOf(progress), .ball = frameOf(ball)}).touch();
+  return centredOn(name, SliderRecord{.bar = frameOf(bar), .progress = frameOf(progress), .ball = frameOf(ball)})
+      .touch();
 }
 
 Element effect(int id) { return centredOn(numbered("BaseSprite_", id), EffectRecord{id}).size(46, 46); }
@@ -240,7 +300,8 @@ Element scroll(std::string_view name) { return cornered(name, ScrollRecord{}).to
 Element pageView(std::string_view name) { return cornered(name, PageRecord{}).touch(); }
 
 Element nested(std::string_view name, std::string_view path) {
-  return Element({.common = {.name = std::string(name), .cascadeOpacity = true}, .own = NestedRecord{std::string(path)}});
+  return Element(
+      {.common = {.name = std::string(name), .cascadeOpacity = true}, .own = NestedRecord{std::string(path)}});
 }
 
 Element group(const Elements& members) {

@@ -29,7 +29,8 @@ Sheet parseSheet(std::string_view json, std::string_view source) {
   if (file.HasParseError()) {
     throw damaged(fmt::format("byte {}: {}", file.GetErrorOffset(), rapidjson::GetParseError_En(file.GetParseError())));
   }
-  if (!file.IsObject() || !file.HasMember("image") || !file["image"].IsString()) throw damaged("image: expected a text");
+  if (!file.IsObject() || !file.HasMember("image") || !file["image"].IsString())
+    throw damaged("image: expected a text");
   if (!file.HasMember("frames") || !file["frames"].IsObject()) throw damaged("frames: expected a record");
 
   Sheet sheet{textOf(file["image"])};

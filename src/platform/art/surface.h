@@ -17,7 +17,9 @@ class ArtError : public std::runtime_error {
 template <auto Free>
 struct Freeing {
   template <class T>
-  void operator()(T* object) const { Free(object); }
+  void operator()(T* object) const {
+    Free(object);
+  }
 };
 
 /// Owns an object of a C library.

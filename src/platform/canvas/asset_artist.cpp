@@ -35,7 +35,9 @@ Surface tinted(const Picture& picture, const Paint& tint) {
   const auto pixels = static_cast<std::size_t>(picture.rect.width * picture.rect.height);
   auto* pixel = reinterpret_cast<std::uint32_t*>(bytes);
   std::transform(pixel, pixel + pixels, pixel, [&](std::uint32_t argb) {
-    const auto channel = [&](int shift, double by) { return static_cast<std::uint32_t>((argb >> shift & 255) * by) << shift; };
+    const auto channel = [&](int shift, double by) {
+      return static_cast<std::uint32_t>((argb >> shift & 255) * by) << shift;
+    };
     return channel(24, 1) | channel(16, tint.red) | channel(8, tint.green) | channel(0, tint.blue);
   });
   cairo_surface_mark_dirty(copy.get());

@@ -60,7 +60,8 @@ void Canvas::draw(const Node& root, const Rect& view, cairo_surface_t* target) c
   const Context cairo(cairo_create(target));
   artist_->ground().use(cairo.get());
   cairo_paint(cairo.get());
-  cairo_scale(cairo.get(), cairo_image_surface_get_width(target) / view.width, -cairo_image_surface_get_height(target) / view.height);
+  cairo_scale(cairo.get(), cairo_image_surface_get_width(target) / view.width,
+              -cairo_image_surface_get_height(target) / view.height);
   cairo_translate(cairo.get(), -view.x, -view.top());
   drawTree(cairo.get(), root, 1);
   cairo_surface_flush(target);
@@ -93,7 +94,8 @@ void Canvas::drawTree(cairo_t* cairo, const Node& node, double inheritedOpacity)
 }
 
 void Canvas::drawOwn(cairo_t* cairo, const Node& node, const Rect& box, Paint tint) const {
-  const auto picture = [&](const Texture& texture, const Rect& where, Use use = Use::Picture, std::optional<Rect> capInsets = std::nullopt) {
+  const auto picture = [&](const Texture& texture, const Rect& where, Use use = Use::Picture,
+                           std::optional<Rect> capInsets = std::nullopt) {
     if (texture && !where.empty()) artist_->draw(cairo, {texture, where, tint, use, capInsets});
   };
   const auto cutFill = [&](const Texture& texture, const Rect& filled) {
@@ -110,10 +112,12 @@ void Canvas::drawOwn(cairo_t* cairo, const Node& node, const Rect& box, Paint ti
     typesetter_->draw(cairo, *text, box, tint);
   } else if (const auto* button = node.as<ButtonNode>()) {
     picture(button->face(), box, useOf(*button), button->capInsets);
-    typesetter_->drawCentred(cairo, button->title, button->titleSize, box, Paint::of(button->titleColour, tint.alpha), button->titleShadow);
+    typesetter_->drawCentred(cairo, button->title, button->titleSize, box, Paint::of(button->titleColour, tint.alpha),
+                             button->titleShadow);
   } else if (const auto* bar = node.as<ProgressBarNode>()) {
     // Empty insets stretch the picture's middle third.
-    bar->nineSlice ? picture(bar->texture, bar->filled(*this), Use::Fill, Rect{}) : cutFill(bar->texture, bar->filled(*this));
+    bar->nineSlice ? picture(bar->texture, bar->filled(*this), Use::Fill, Rect{})
+                   : cutFill(bar->texture, bar->filled(*this));
   } else if (const auto* checkBox = node.as<CheckBoxNode>()) {
     picture(checkBox->box(), box);
     picture(checkBox->tick(), box);

@@ -16,7 +16,8 @@ constexpr int kPitchY = kHeight + kCaption + kGap;
 
 ContactSheet::ContactSheet(Typesetter& typesetter, int count)
     : typesetter_(typesetter),
-      surface_(makeSurface(std::min(count, kColumns) * kPitchX + kGap, (count + kColumns - 1) / kColumns * kPitchY + kGap)) {
+      surface_(
+          makeSurface(std::min(count, kColumns) * kPitchX + kGap, (count + kColumns - 1) / kColumns * kPitchY + kGap)) {
   const Context cairo(cairo_create(surface()));
   Paint::hex(0x0B1118).use(cairo.get());
   cairo_paint(cairo.get());
@@ -33,7 +34,8 @@ void ContactSheet::add(cairo_surface_t* picture, std::string_view caption) {
     const double width = cairo_image_surface_get_width(picture);
     const double height = cairo_image_surface_get_height(picture);
     const double scale = std::min({1.0, kWidth / width, kHeight / height});
-    cairo_translate(cairo, static_cast<int>((kWidth - width * scale) / 2), static_cast<int>((kHeight - height * scale) / 2));
+    cairo_translate(cairo, static_cast<int>((kWidth - width * scale) / 2),
+                    static_cast<int>((kHeight - height * scale) / 2));
     cairo_scale(cairo, scale, scale);
     cairo_set_source_surface(cairo, picture, 0, 0);
     cairo_paint(cairo);

@@ -23,7 +23,8 @@ Paint Paint::operator*(const Paint& tint) const {
 }
 
 Paint Paint::mixed(const Paint& other, double share) const {
-  return {std::lerp(red, other.red, share), std::lerp(green, other.green, share), std::lerp(blue, other.blue, share), alpha};
+  return {std::lerp(red, other.red, share), std::lerp(green, other.green, share), std::lerp(blue, other.blue, share),
+          alpha};
 }
 
 double Paint::luminance() const {

@@ -23,7 +23,8 @@ constexpr Paint kDeep = Paint::hex(0x0A121B);
 constexpr Paint kPanels[] = {Paint::hex(0x2B4056), Paint::hex(0x30445A), Paint::hex(0x2A4554), Paint::hex(0x344760)};
 constexpr Paint kBackdrops[] = {Paint::hex(0x1F3A4F), Paint::hex(0x22374F), Paint::hex(0x1E3F4C)};
 constexpr Paint kSeas[] = {Paint::hex(0x1D5068), Paint::hex(0x1C4A69), Paint::hex(0x1B5562)};
-constexpr Paint kIcons[] = {Paint::hex(0x527C9C), Paint::hex(0x4C8580), Paint::hex(0x766C9C), Paint::hex(0x8C6F5C), Paint::hex(0x61805C)};
+constexpr Paint kIcons[] = {Paint::hex(0x527C9C), Paint::hex(0x4C8580), Paint::hex(0x766C9C), Paint::hex(0x8C6F5C),
+                            Paint::hex(0x61805C)};
 
 /// One of some tints, always the same for a name.
 template <std::size_t N>
@@ -36,7 +37,8 @@ Paint pick(const Paint (&tints)[N], std::string_view name) {
 /// Draws shapes within one box.
 class Pen {
  public:
-  Pen(cairo_t* cairo, const Rect& box, Paint tint) : cairo_(cairo), box_(box), tint_(tint), radius_(std::min(box.width, box.height) / 2) {}
+  Pen(cairo_t* cairo, const Rect& box, Paint tint)
+      : cairo_(cairo), box_(box), tint_(tint), radius_(std::min(box.width, box.height) / 2) {}
 
   void rounded(double corner, Paint fill, Paint edge = kNone, double edgeWidth = 1) const {
     const double inset = edge.alpha > 0 ? std::min(edgeWidth / 2, radius_) : 0;
@@ -72,6 +74,20 @@ class Pen {
       cairo_arc(cairo_, 0, 0, 1, 0, kTurn);
     }
     finish(fill, kNone, 0);
+  }
+
+  /// A light that fades from the middle of the box to its edges.
+  void glow(Paint light) const {
+    light = light * tint_;
+    const Owned<cairo_pattern_t, cairo_pattern_destroy> fade(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
+    cairo_pattern_add_color_stop_rgba(fade.get(), 0, light.red, light.green, light.blue, light.alpha);
+    cairo_pattern_add_color_stop_rgba(fade.get(), 1, light.red, light.green, light.blue, 0);
+    const Saved saved(cairo_);
+    cairo_translate(cairo_, box_.centre().x, box_.centre().y);
+    cairo_scale(cairo_, box_.width / 2, box_.height / 2);
+    cairo_set_source(cairo_, fade.get());
+    cairo_arc(cairo_, 0, 0, 1, 0, kTurn);
+    cairo_fill(cairo_);
   }
 
   /// Joins points given from the centre, in radii.
@@ -139,13 +155,15 @@ Paint buttonFace(const Stroke& stroke) {
 
 /// The round back of a small sign that can be pressed.
 void backOfSign(const Pen& pen, const Stroke& stroke) {
-  if (stroke.use != Use::Picture) pen.disc(0.82, kDeep.faded(stroke.use == Use::PressedFace ? 0.8 : 0.45), kBrass.faded(0.8));
+  if (stroke.use != Use::Picture)
+    pen.disc(0.82, kDeep.faded(stroke.use == Use::PressedFace ? 0.8 : 0.45), kBrass.faded(0.8));
 }
 
 /// "artText2_btn_goumai.png" reads "btn goumai".
 std::string wordsOf(std::string name) {
   name.erase(std::min(name.find('.'), name.size()));
-  if (const std::size_t start = name.find_first_not_of("_ ", name.find('_')); start != std::string::npos) name.erase(0, start);
+  if (const std::size_t start = name.find_first_not_of("_ ", name.find('_')); start != std::string::npos)
+    name.erase(0, start);
   std::ranges::replace(name, '_', ' ');
   return name;
 }
@@ -177,16 +195,16 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
     case Look::Track: pen.rounded(6, kDeep.faded(0.55), edge); break;
     case Look::Frame: pen.rounded(7, kNone, kEdge.faded(0.7), 1.5); break;
     case Look::Select: pen.rounded(9, kBrass.faded(0.06), kBrass.faded(0.8), 1.5); break;
-    case Look::Glow:
-      for (const double reach : {0.5, 0.42, 0.32}) pen.blob({0.5, 0.5}, {reach, reach}, kPale.faded(0.025));
-      break;
+    case Look::Glow: pen.glow(kPale.faded(0.1)); break;
     case Look::Shade: pen.flat(kDeep.faded(0.8)); break;
     case Look::Cloud:
-      for (const Vec2 puff : {Vec2{0.3, 0.42}, Vec2{0.5, 0.6}, Vec2{0.7, 0.44}}) pen.blob(puff, {0.29, 0.32}, Paint::hex(0xE4ECF2, 0.3));
+      for (const Vec2 puff : {Vec2{0.3, 0.42}, Vec2{0.5, 0.6}, Vec2{0.7, 0.44}})
+        pen.blob(puff, {0.29, 0.32}, Paint::hex(0xE4ECF2, 0.3));
       break;
     case Look::Line: {
       const Rect& box = stroke.box;
-      const Rect thin = box.width >= box.height ? Rect{box.x, box.centre().y - 1, box.width, 2} : Rect{box.centre().x - 1, box.y, 2, box.height};
+      const Rect thin = box.width >= box.height ? Rect{box.x, box.centre().y - 1, box.width, 2}
+                                                : Rect{box.centre().x - 1, box.y, 2, box.height};
       Pen(cairo, thin, stroke.tint).flat(kEdge.faded(0.35));
       break;
     }
@@ -196,7 +214,9 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
     case Look::LitTab: pen.rounded(7, Paint::hex(0xE6CB92), kPale.faded(0.8)); break;
     case Look::Bar: pen.rounded(4, Paint::hex(0x3A8F8B)); break;
     case Look::Dot: pen.disc(0.7, Paint::hex(0xE5584F), kPale); break;
-    case Look::Coin: pen.disc(0.85, Paint::hex(name.find("coin") == std::string::npos ? 0xE0B452 : 0xBCC6CF), kPale); break;
+    case Look::Coin:
+      pen.disc(0.85, Paint::hex(name.find("coin") == std::string::npos ? 0xE0B452 : 0xBCC6CF), kPale);
+      break;
     case Look::Star: pen.star(Paint::hex(0xF0C95C)); break;
     case Look::Cross:
       backOfSign(pen, stroke);
@@ -238,7 +258,8 @@ void SketchArtist::drawWords(cairo_t* cairo, const Stroke& stroke) {
   const auto [length, thickness] = upright ? std::pair(box.height, box.width) : std::pair(box.width, box.height);
 
   // Shrink the name to fit; failing that, drop its leading words, and at last its tail.
-  scene::TextRecord name{.text = wordsOf(stroke.texture.name), .fontSize = std::clamp(static_cast<int>(thickness * 0.62), kSmallest, 26)};
+  scene::TextRecord name{.text = wordsOf(stroke.texture.name),
+                         .fontSize = std::clamp(static_cast<int>(thickness * 0.62), kSmallest, 26)};
   for (double width = 0; (width = typesetter_.measure(name).width) > length + 6 && name.text.size() > 2;) {
     if (name.fontSize > kSmallest) {
       name.fontSize = std::clamp(static_cast<int>(name.fontSize * length / width), kSmallest, name.fontSize - 1);

@@ -1,7 +1,6 @@
 #include "platform/canvas/typesetter.h"
 
 #include <fmt/core.h>
-#include <fontconfig/fcfreetype.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
@@ -24,7 +23,8 @@ std::string addFont(const std::string& file) {
   int faces = 0;
   const Owned<FcPattern, FcPatternDestroy> face(FcFreeTypeQuery(path, 0, nullptr, &faces));
   FcChar8* family = nullptr;
-  if (!face || FcPatternGetString(face.get(), FC_FAMILY, 0, &family) != FcResultMatch || !FcConfigAppFontAddFile(nullptr, path)) {
+  if (!face || FcPatternGetString(face.get(), FC_FAMILY, 0, &family) != FcResultMatch ||
+      !FcConfigAppFontAddFile(nullptr, path)) {
     throw ArtError(fmt::format("{}: not a readable font", file));
   }
   return reinterpret_cast<const char*>(family);
@@ -43,7 +43,8 @@ double lead(Align align) {
 
 PangoAttribute* colourOf(const ColourRun& run) {
   const auto wide = [](std::uint8_t level) { return static_cast<guint16>(level * 257); };
-  PangoAttribute* colour = pango_attr_foreground_new(wide(run.colour.red), wide(run.colour.green), wide(run.colour.blue));
+  PangoAttribute* colour =
+      pango_attr_foreground_new(wide(run.colour.red), wide(run.colour.green), wide(run.colour.blue));
   colour->start_index = static_cast<guint>(run.begin);
   colour->end_index = static_cast<guint>(run.end);
   return colour;
@@ -63,7 +64,8 @@ struct Typesetter::Block {
 };
 
 Typesetter::Typesetter(const std::optional<std::string>& fontFile, bool keepLegible)
-    : fonts_(new Fonts{fontFile ? addFont(*fontFile) + "," + kStandInFamily : kStandInFamily}), keepLegible_(keepLegible) {
+    : fonts_(new Fonts{fontFile ? addFont(*fontFile) + "," + kStandInFamily : kStandInFamily}),
+      keepLegible_(keepLegible) {
   // Without hinting a text has one shape at every scale, so what is measured is what is drawn.
   const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -106,8 +108,15 @@ void Typesetter::draw(cairo_t* cairo, const TextRecord& text, const Rect& box, P
   cairo_paint_with_alpha(cairo, ink.alpha);
 }
 
-void Typesetter::drawCentred(cairo_t* cairo, std::string_view words, int fontSize, const Rect& box, Paint ink, std::optional<Shadow> shadow) {
-  draw(cairo, {.text = std::string(words), .fontSize = fontSize, .shadow = shadow, .hAlign = HAlign::Centre, .vAlign = VAlign::Centre}, box, ink);
+void Typesetter::drawCentred(cairo_t* cairo, std::string_view words, int fontSize, const Rect& box, Paint ink,
+                             std::optional<Shadow> shadow) {
+  draw(cairo,
+       {.text = std::string(words),
+        .fontSize = fontSize,
+        .shadow = shadow,
+        .hAlign = HAlign::Centre,
+        .vAlign = VAlign::Centre},
+       box, ink);
 }
 
 Typesetter::Block& Typesetter::set(const TextRecord& text, std::optional<double> width, bool coloured) {
@@ -129,7 +138,8 @@ Typesetter::Block& Typesetter::set(const TextRecord& text, std::optional<double>
   pango_layout_set_font_description(layout, font.get());
 
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-  pango_attr_list_insert(attributes.get(), pango_attr_line_height_new_absolute(pango_units_from_double(text.fontSize * kLineHeight)));
+  pango_attr_list_insert(attributes.get(),
+                         pango_attr_line_height_new_absolute(pango_units_from_double(text.fontSize * kLineHeight)));
   pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
   for (const ColourRun& run : text.runs) {
     if (coloured) pango_attr_list_insert(attributes.get(), colourOf(run));
@@ -143,7 +153,8 @@ Typesetter::Block& Typesetter::set(const TextRecord& text, std::optional<double>
 
   PangoRectangle lines;
   pango_layout_get_extents(layout, nullptr, &lines);
-  block->lines = {pango_units_to_double(lines.x), pango_units_to_double(lines.y), pango_units_to_double(lines.width), pango_units_to_double(lines.height)};
+  block->lines = {pango_units_to_double(lines.x), pango_units_to_double(lines.y), pango_units_to_double(lines.width),
+                  pango_units_to_double(lines.height)};
   return *(blocks_[key] = std::move(block));
 }
 

@@ -19,7 +19,9 @@ Rect Rect::joined(const Rect& other) const {
   return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
 }
 
-Vec2 Transform::operator()(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+Vec2 Transform::operator()(Vec2 point) const {
+  return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+}
 
 Rect Transform::operator()(const Rect& rect) const {
   const Vec2 centre = (*this)(rect.centre());
@@ -30,7 +32,12 @@ Rect Transform::operator()(const Rect& rect) const {
 
 Transform Transform::operator*(const Transform& inner) const {
   const Vec2 origin = (*this)(Vec2{inner.tx, inner.ty});
-  return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d, b * inner.c + d * inner.d, origin.x, origin.y};
+  return {a * inner.a + c * inner.b,
+          b * inner.a + d * inner.b,
+          a * inner.c + c * inner.d,
+          b * inner.c + d * inner.d,
+          origin.x,
+          origin.y};
 }
 
 std::optional<Transform> Transform::inverse() const {

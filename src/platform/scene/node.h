@@ -20,7 +20,21 @@ class Metrics {
 };
 
 enum class Kind {
-  Container, Image, Sprite, Text, Button, Panel, ProgressBar, List, Scroll, CheckBox, Slider, Page, Nested, Effect, TextField
+  Container,
+  Image,
+  Sprite,
+  Text,
+  Button,
+  Panel,
+  ProgressBar,
+  List,
+  Scroll,
+  CheckBox,
+  Slider,
+  Page,
+  Nested,
+  Effect,
+  TextField
 };
 
 /// A node of the scene. By itself it is a ContainerNode, which draws nothing and groups its children.
@@ -36,9 +50,13 @@ class Node : public NodeRecord {
   Kind kind() const { return kind_; }
   /// This node as a node of a kind, or null.
   template <class T>
-  T* as() { return kind_ == T::kKind ? static_cast<T*>(this) : nullptr; }
+  T* as() {
+    return kind_ == T::kKind ? static_cast<T*>(this) : nullptr;
+  }
   template <class T>
-  const T* as() const { return const_cast<Node*>(this)->as<T>(); }
+  const T* as() const {
+    return const_cast<Node*>(this)->as<T>();
+  }
 
   Node* parent() const { return parent_; }
   /// In creation order, which is drawing order.

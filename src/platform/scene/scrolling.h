@@ -47,7 +47,9 @@ class ScrollNode final : public Widget<Kind::Scroll, ScrollRecord, Scroller> {
   Vec2 childOrigin() const override;
 
  private:
-  double contentLength() const override { return direction == Direction::Vertical ? innerSize.height : innerSize.width; }
+  double contentLength() const override {
+    return direction == Direction::Vertical ? innerSize.height : innerSize.width;
+  }
   bool bounces() const override { return bounce; }
 };
 

@@ -15,7 +15,9 @@ Size ImageNode::extent(const Metrics& metrics) const {
   return capInsets ? Node::extent(metrics) : extentOf(texture, metrics);
 }
 
-Size TextNode::extent(const Metrics& metrics) const { return fixedBox ? Node::extent(metrics) : metrics.textSize(*this); }
+Size TextNode::extent(const Metrics& metrics) const {
+  return fixedBox ? Node::extent(metrics) : metrics.textSize(*this);
+}
 
 void TextNode::setText(std::string_view replacement) {
   text = replacement;

@@ -40,11 +40,13 @@ std::unique_ptr<Window> Window::open(const std::string& title) {
   if (!handles->video.shows()) return nullptr;
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  handles->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_RESIZABLE));
+  handles->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                         SDL_WINDOW_RESIZABLE));
   if (handles->window) handles->renderer.reset(SDL_CreateRenderer(handles->window.get(), -1, 0));
   if (handles->renderer) {
     SDL_RenderSetLogicalSize(handles->renderer.get(), kWidth, kHeight);
-    handles->texture.reset(SDL_CreateTexture(handles->renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight));
+    handles->texture.reset(SDL_CreateTexture(handles->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight));
   }
   if (!handles->texture) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   return std::unique_ptr<Window>(new Window(std::move(handles)));
@@ -96,7 +98,8 @@ void Window::run(WindowClient& client) {
 void Window::present(WindowClient& client) {
   cairo_surface_t* frame = handles_->frame.get();
   client.draw(frame);
-  SDL_UpdateTexture(handles_->texture.get(), nullptr, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
+  SDL_UpdateTexture(handles_->texture.get(), nullptr, cairo_image_surface_get_data(frame),
+                    cairo_image_surface_get_stride(frame));
   SDL_RenderClear(handles_->renderer.get());
   SDL_RenderCopy(handles_->renderer.get(), handles_->texture.get(), nullptr, nullptr);
   SDL_RenderPresent(handles_->renderer.get());

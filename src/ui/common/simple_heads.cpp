@@ -18,7 +18,7 @@ const Layout compactHead("ui/common/HeroHeadSimple2", [] {
       label("Text_Lv", "1").align(HAlign::Right).anchorRight().at(36, -21),
       each(1, 5, [](int n) { return pip(numbered("rank", n)).at(15 * (n - 3), 40); }),
       each(1, 5, [](int n) { return star(n).at(15 * (n - 3), -40); }),
-      text("Text_Name", "선장 이름").fontSize(18).box(105, 40).align(HAlign::Centre).at(0, -70),
+      text("Text_Name", "선장 이름").fontSize(18).box(105, 40).centred().at(0, -64),
   });
 });
 
