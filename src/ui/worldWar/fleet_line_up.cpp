@@ -1,0 +1,22 @@
+#include "ui/shapes.h"
+
+namespace keel::ui {
+namespace {
+
+// A head for each of a fleet's six places, `hero1` to `hero6`, from the first one's centre rightwards.
+Element lineUp(Vec2 first, double pitch, double scale) {
+  return node({
+      each(1, 6, [&](int n) {
+        return nested(numbered("hero", n), "ui/common/HeroHeadSimple2").scale(scale).at(first.x + pitch * (n - 1), first.y);
+      }),
+  });
+}
+
+// A fleet's captains on a card or in a row: 384 points wide, with the names hanging below the origin.
+const Layout narrow("ui/worldWar/EnemyInBatSetupNode", [] { return lineUp({29, 30}, 64, 0.68); });
+
+// A fleet's captains across a popup: they fill a band of 540×140 above and to the right of the origin.
+const Layout wide("ui/worldWar/EnemyInBatSetupNode2", [] { return lineUp({55, 80}, 86, 0.85); });
+
+}  // namespace
+}  // namespace keel::ui
