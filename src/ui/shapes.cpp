@@ -50,6 +50,21 @@ Element downArrow(std::string_view name) { return image(name, "common_xiangxia.p
 
 Element upArrow(std::string_view name) { return downArrow(name).flipped(); }
 
+Element ChatStrip::back(double width) const { return plate(backName, "common2_liaotianchuankou.png", width, 98); }
+
+Element ChatStrip::chatButton() const {
+  return button("Button_LiaoTian", "common_liaotian.png").pressed("common_liaotian.png").size(89, 89).children({
+      when(!dotName.empty(), redDot(dotName).at(14, 75)),
+      when(!captionName.empty(), image(captionName, "artText2_liaotian.png").size(56, 26).at(44.5, 18)),
+  });
+}
+
+Element ChatStrip::bareButton(double width, double height) const {
+  return button("Button_LiaoTian").size(width, height).children({
+      when(!dotName.empty(), redDot(dotName).at(0.1 * width, 0.9 * height)),
+  });
+}
+
 Element itemSlot(std::string_view name) { return nested(name, "ui/common/Icon"); }
 
 Element itemSlots(std::string_view prefix, int count, Vec2 first, double pitch) {

@@ -74,6 +74,23 @@ Element foodIcon(std::string_view name);
 Element downArrow(std::string_view name);
 Element upArrow(std::string_view name);
 
+// Chat.
+
+/// The small chat area along the lower edge of a main screen. The screens name, order and place its parts each in their
+/// own way; the chat lines hang from an empty container beside them.
+struct ChatStrip {
+  std::string_view backName = "chatBgImg";
+  std::string_view dotName = "Image_chatTip";  ///< The button's mark of unread chat; empty for none.
+  std::string_view captionName;                ///< The word on the button; empty for none.
+
+  /// The window behind the lines, 98 high.
+  Element back(double width) const;
+  /// `Button_LiaoTian`, 89×89, which opens the chat.
+  Element chatButton() const;
+  /// `Button_LiaoTian` without a face, for where the picture under it already shows one.
+  Element bareButton(double width, double height) const;
+};
+
 // Items.
 
 /// An item slot, 88×88 around its position.

@@ -1,0 +1,118 @@
+#include "ui/shapes.h"
+
+namespace keel::ui {
+namespace {
+
+constexpr double kStarPlaces[] = {-27.9999, -14, 0.0002, 14.0002, 28.0002};
+constexpr double kPipPlaces[] = {-33.9997, -17, 0.0002, 17.0001};
+
+Element headWindow() {
+  return panel("Layout").clipping().size(80, 80).anchorCentre().children({
+      image("Image_Head").size(80, 80).at(40, 40),
+  });
+}
+
+Element qualityFrame() { return image("Quality", "common_qm1.png").size(88, 88).touch(); }
+
+Element stars(double y) {
+  return each(1, 5, [&](int n) { return image(numbered("star", n), "common2_xiaoxingshu.png").size(14, 13).at(kStarPlaces[n - 1], y); });
+}
+
+Element pips(double lastX, double y) {
+  return each(1, 5, [&](int n) {
+    return image(numbered("j", n), "common2_pin1.png").size(17, 17).at(n == 5 ? lastX : kPipPlaces[n - 1], y);
+  });
+}
+
+// The bar of "hp" or of "mp" on its back.
+Element gauge(const std::string& what) {
+  return group({
+      image(what + "Bg", "instanceMapUI_progress01.png").size(86, 12),
+      progressBar(what + "Bar", "common2_bar_" + what + ".png").size(86, 10).scale(0.95, 0.75).percent(100),
+  });
+}
+
+Element gauges(double y) { return group({gauge("hp").at(0, y), gauge("mp").at(0, y - 12)}); }
+
+Element fallenMark() { return image("zhenwang", "artText_yizhenwang.png").size(49, 25); }
+
+Element level() { return label("lv", "99", 18).anchorRight(); }
+
+Element nameLine(std::string_view name) { return text(name, "최대다섯글자+2").box(125, 23); }
+
+Element checkCircle(std::string_view name, std::string_view frame) {
+  return plate(name, frame, 54, 55).nineSlice(17, 18, 20, 19).at(0, -101).hidden();
+}
+
+// A captain in a line-up, with every mark of its state. The bare form has a larger head and no frame around it.
+Element lineUpHead(bool bare) {
+  return node({
+      plate("back", "instanceMapUI_readytobattle02.png", 150, 210).nineSlice(16, 16, 28, 28).at(0, 4).hidden(),
+      plate("gou", "instanceMapUI_readytobattle01.png", 150, 210).nineSlice(19, 19, 22, 22).at(0, 4).hidden(),
+      image("yishangzhen", "artText_yichuzhan.png").size(70, 26).at(0, 91).hidden(),
+      headWindow().scale(bare ? 1.2 : 1).at(0, 20),
+      plate("black", "common_dikuang.png", 88, 88).nineSlice(10, 10, 155, 12).at(0, 20).hidden(bare),
+      qualityFrame().at(0, 20).hidden(bare),
+      stars(-27),
+      gauges(-42),
+      fallenMark().at(0, 91),
+      image("Image_team", "instanceMapUI_readytobattle03.png").size(76, 44).at(0, 91).hidden(),
+      level().at(36, -7),
+      pips(34.0001, 69).hidden(bare),
+      nameLine("TxtName").align(HAlign::Centre).at(0, -48),
+      nameLine("Name").centred().at(0, -72).hidden(),
+      checkCircle("circle", "common_dengjikuang.png"),
+      checkCircle("circle_choosing", "common_dengjikuang1.png"),
+      image("Selected", "common_xuanzhongtouxiang.png").size(116, 116).at(0, 20),
+      image("zizhi", "common_zuigaopinzhi.png").size(103, 103).at(0, 20).hidden(bare),
+      image("ImgArmType", "heroui_icon_job2.png").size(56, 56).scale(0.5).at(-26, 46),
+  });
+}
+
+const Layout framedHead("ui/common/CharHeadNode2", [] { return lineUpHead(false); });
+const Layout bareHead("ui/common/CharHeadNode4", [] { return lineUpHead(true); });
+
+// A captain on a card of the fleet choice. The fleet's number and the two marks share its top: the game shows one.
+const Layout fleetCard("ui/common/CharHeadNode5", [] {
+  return node({
+      plate("back", "common_new_diban_02.png", 120, 180).nineSlice(13, 11, 28, 32).anchor(0.5, 1).at(0, 90),
+      headWindow().at(0, 13),
+      qualityFrame().at(0, 13),
+      stars(-34),
+      image("img_team2", "artText2_dui.png").size(32, 26).scale(0.8).anchorLeft().at(0, 79),
+      image("img_team1", "artText2_upper1.png").size(28, 26).scale(0.8).anchorRight().at(3, 79),
+      image("yishangzhen", "artText3_shangzhen.png").size(70, 32).scale(0.66).at(0, 79),
+      fallenMark().scale(0.8).at(0, 79),
+      level().at(36, -14),
+      pips(34.0002, 60),
+      label("TxtName", "최대 5자", 18).box(125, 23).align(HAlign::Centre).at(0, -52),
+      plate("Selected", "common_xuanzekuang.png", 120, 150).nineSlice(8, 8, 9, 9).anchor(0.5, 1).at(0, 90).hidden(),
+      image("ImgArmType_color", "heroui_qq_q1.png").size(35, 44).anchor(0, 1).at(-60, 90),
+      image("ImgArmType", "heroui_czxl_4.png").size(35, 35).at(-42.5, 71),
+      gauges(-69),
+  });
+});
+
+Element compactHead() { return nested("Node_Head", "ui/common/HeroHeadSimple2"); }
+
+// A compact head with its hit points, which stand in the place of its name.
+const Layout headWithHitPoints("ui/common/CharHeadNode", [] {
+  return node({
+      image("Image_2", "battle_xinxitu.png").size(114, 135).at(0, -19),
+      compactHead(),
+      progressBar("HpBar", "common_bar.png").size(70, 6).percent(100).at(0, -50),
+      label("hp", "9999", 16).at(0, -68),
+  });
+});
+
+// A compact head in a frame with a name label of its own.
+const Layout headInFrame("ui/common/CharHeadNode3", [] {
+  return node({
+      image("img_bg", "common_avatar_frame.png").size(140, 160),
+      compactHead().at(0, 6),
+      label("Text_Name", "Text Label", 18).at(0, -54),
+  });
+});
+
+}  // namespace
+}  // namespace keel::ui
