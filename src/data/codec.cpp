@@ -5,8 +5,19 @@
 #include <algorithm>
 
 #include "data/encoded.h"
+#include "data/text/utf8.h"
 
 namespace keel::data {
+namespace {
+
+[[noreturn, gnu::noinline]] void refuse(const char* fault) { throw DataError(fault); }
+
+/// Field names are so short that a call to memcmp would cost more than comparing them.
+bool sameName(std::string_view one, std::string_view other) {
+  return std::ranges::equal(one, other, [](char a, char b) { return a == b; });
+}
+
+}  // namespace
 
 std::string Codec::entryName(const void*, std::size_t number) const { return fmt::format("entry {}", number); }
 
@@ -24,12 +35,9 @@ RecordCodec::RecordCodec(std::string_view names, std::vector<Field> fields, void
 
 Slot RecordCodec::member(void* value, std::string_view name, Progress& progress) const {
   // Files mostly keep the order of the struct, so that is tried first.
-  std::size_t index = progress.count;
-  if (index >= fields_.size() || fields_[index].name != name) {
-    index = static_cast<std::size_t>(std::ranges::find(fields_, name, &Field::name) - fields_.begin());
-    if (index == fields_.size()) throw DataError("unknown field");
-  }
-  if (progress.seen[index]) throw DataError("repeated field");
+  const bool inOrder = progress.count < fields_.size() && sameName(fields_[progress.count].name, name);
+  const std::size_t index = inOrder ? progress.count : indexOf(name);
+  if (progress.seen[index]) refuse("repeated field");
   progress.seen[index] = true;
   return {static_cast<char*>(value) + fields_[index].offset, fields_[index].codec};
 }
@@ -61,6 +69,12 @@ void RecordCodec::writeRow(const void* value, bool draft, JsonWriter& out) const
   out.endRecord();
 }
 
+[[gnu::noinline]] std::size_t RecordCodec::indexOf(std::string_view name) const {
+  const auto field = std::ranges::find(fields_, name, &Field::name);
+  if (field == fields_.end()) refuse("unknown field");
+  return static_cast<std::size_t>(field - fields_.begin());
+}
+
 void RecordCodec::writeField(const Field& field, const void* record, JsonWriter& out) const {
   const void* value = static_cast<const char*>(record) + field.offset;
   if (!field.codec->absent(value)) field.codec->write(value, out.key(field.name));
@@ -71,6 +85,11 @@ namespace detail {
 void refuseRange(std::int64_t number) { throw DataError(fmt::format("{} is out of range", number)); }
 
 void refuseLength(std::size_t wanted) { throw DataError(fmt::format("the list must hold {} entries", wanted)); }
+
+std::string_view checkedText(std::string_view text) {
+  if (!isUtf8(text)) refuse("the text is not valid UTF-8");
+  return text;
+}
 
 int numberKey(std::string_view name) { return parseInt(name); }
 

@@ -91,6 +91,7 @@ class RecordCodec final : public CodecFor<Token::Record> {
   void writeRow(const void* value, bool draft, JsonWriter& out) const;
 
  private:
+  std::size_t indexOf(std::string_view name) const;
   void writeField(const Field& field, const void* record, JsonWriter& out) const;
 
   std::vector<Field> fields_;
@@ -152,6 +153,7 @@ const T& as(const void* value) {
 [[noreturn]] void refuseRange(std::int64_t number);
 [[noreturn]] void refuseLength(std::size_t wanted);
 int numberKey(std::string_view name);
+std::string_view checkedText(std::string_view text);
 
 template <class List>
 void writeList(const List& list, JsonWriter& out) {
@@ -285,7 +287,7 @@ class CodecOf<std::map<K, T, Order>> final : public CodecFor<Token::Record> {
     if constexpr (std::is_same_v<K, int>) {
       return detail::numberKey(name);
     } else {
-      return K(name);
+      return K(detail::checkedText(name));
     }
   }
   std::string expected() const override { return "a record"; }

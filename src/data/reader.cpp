@@ -5,11 +5,9 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <charconv>
 
-#include "data/codec.h"
-#include "data/text/utf8.h"
+#include "data/encoded.h"
 
 namespace keel::data {
 namespace {
@@ -28,7 +26,7 @@ std::string_view describe(Token token) {
 }
 
 /// Receives the parser's events. Nesting cannot run deeper than the target's type, which bounds the parser's stack.
-class Filler {
+class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
  public:
   explicit Filler(Slot target) : next_(target) {}
 
@@ -38,24 +36,16 @@ class Filler {
   bool Bool(bool flag) {
     return fill(Token::Boolean, [&](Slot slot) { slot.codec->setBoolean(slot.value, flag); });
   }
-  bool Int(int number) { return Int64(number); }
-  bool Uint(unsigned number) { return Int64(number); }
-  bool Int64(std::int64_t number) {
-    return fill(Token::Integer, [&](Slot slot) { slot.codec->setInteger(slot.value, number); });
+  bool RawNumber(const char* digits, rapidjson::SizeType length, bool) {
+    const char* const end = digits + length;
+    std::int64_t whole = 0;
+    if (const auto [stop, error] = std::from_chars(digits, end, whole); stop == end && error == std::errc()) {
+      return fill(Token::Integer, [&](Slot slot) { slot.codec->setInteger(slot.value, whole); });
+    }
+    return fill(Token::Real, [&](Slot slot) { slot.codec->setReal(slot.value, parseNumber({digits, end})); });
   }
-  bool Uint64(std::uint64_t number) {
-    const bool fits = number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    return fits ? Int64(static_cast<std::int64_t>(number)) : Double(static_cast<double>(number));
-  }
-  bool Double(double number) {
-    return fill(Token::Real, [&](Slot slot) {
-      if (!std::isfinite(number)) throw DataError("the number is out of range");
-      slot.codec->setReal(slot.value, number);
-    });
-  }
-  bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
   bool String(const char* text, rapidjson::SizeType length, bool) {
-    return fill(Token::Text, [&](Slot slot) { slot.codec->setText(slot.value, checked({text, length})); });
+    return fill(Token::Text, [&](Slot slot) { slot.codec->setText(slot.value, detail::checkedText({text, length})); });
   }
   bool StartObject() { return begin(Token::Record); }
   bool StartArray() { return begin(Token::List); }
@@ -64,7 +54,7 @@ class Filler {
 
   bool Key(const char* name, rapidjson::SizeType length, bool) {
     Level& level = levels_.back();
-    level.member = checked({name, length});
+    level.member = {name, length};
     level.inside = true;
     next_ = level.slot.codec->member(level.slot.value, level.member, level.progress);
     return true;
@@ -90,12 +80,7 @@ class Filler {
     Progress progress;
   };
 
-  static std::string_view checked(std::string_view text) {
-    if (!isUtf8(text)) throw DataError("the text is not valid UTF-8");
-    return text;
-  }
-
-  Slot open(Token token) {
+  [[gnu::always_inline]] Slot open(Token token) {
     if (!levels_.empty() && levels_.back().list) {
       Level& level = levels_.back();
       level.inside = true;
@@ -151,7 +136,7 @@ void readJson(std::string_view json, std::string_view source, Slot target) {
   Filler filler(target);
   try {
     rapidjson::ParseResult result =
-        rapidjson::Reader().Parse<rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag>(stream, filler);
+        rapidjson::Reader().Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, filler);
     if (result && stream.Tell() != json.size())
       result.Set(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
     if (result.IsError()) {

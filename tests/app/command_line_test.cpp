@@ -1,0 +1,89 @@
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/commands.h"
+#include "support/fixtures.h"
+
+namespace keel::app {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string errors;
+
+  rapidjson::Document json() const {
+    rapidjson::Document document;
+    EXPECT_FALSE(document.Parse(out.c_str()).HasParseError()) << errors;
+    return document;
+  }
+};
+
+Outcome run(const std::vector<std::string>& arguments) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int status = runCommandLine(arguments, test::dataFolder(), out, errors);
+  return {status, out.str(), errors.str()};
+}
+
+TEST(CommandLine, PrintsLayoutsAndTablesAsJson) {
+  const auto layouts = run({"layout", "ui/common/ItemIcon1"}).json();
+  const auto& head = layouts["ui/common/ItemIcon1"]["root"]["children"][1];
+  EXPECT_STREQ(head["kind"].GetString(), "NestedLayout");
+  EXPECT_STREQ(head["layout"].GetString(), "ui/common/HeroHeadSimple2");
+  EXPECT_TRUE(head["children"].Empty());
+
+  EXPECT_STREQ(run({"table", "Config_Item"}).json()["21003"]["data"].GetString(), "200");
+  EXPECT_STREQ(run({"--language", "zh-tw", "table", "Config_UI"}).json()["VIPANDPAY"]["hasLogic"].GetString(),
+               "VIPANDPAY_TW");
+}
+
+TEST(CommandLine, RendersSeveralLayoutsWithAContactSheet) {
+  const test::TempFolder folder;
+  EXPECT_EQ(run({"render", "MESSAGEBOX", "ui/common/Icon", "-o", folder.path()}).status, 0);
+  for (const char* file : {"/MESSAGEBOX.png", "/ui/common/Icon.png", "/contact-01.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(folder.path() + file)) << file;
+  }
+}
+
+TEST(CommandLine, FailsWithAMessageAndNoOutput) {
+  const test::TempFolder folder;
+  const std::string file = folder.write("file", "");
+  const std::tuple<std::vector<std::string>, int, std::string> cases[] = {
+      {{}, 2, "subcommand"},
+      {{"layout"}, 2, "--all"},
+      {{"render", "--all"}, 2, "--output"},
+      {{"--language", "xx", "check"}, 2, "xx"},
+      {{"layout", "ui/No/Such"}, 1, "ui/No/Such"},
+      {{"table", "../data/Config_Item"}, 1, "../data/Config_Item"},
+      {{"show", "NOSUCH"}, 1, "NOSUCH"},
+      {{"render", "ui/common/Icon", "NOSUCH", "-o", folder.path()}, 1, "NOSUCH"},
+      {{"render", "ui/common/Icon", "-o", file}, 1, "cannot be written"},
+      {{"--data", folder.path(), "table", "Config_Item"}, 1, ".json"},
+      {{"--assets", file, "render", "ui/common/Icon", "-o", folder.path()}, 1, "no such folder"},
+  };
+  for (const auto& [arguments, status, message] : cases) {
+    const Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.status, status) << message;
+    EXPECT_THAT(outcome.errors, HasSubstr(message));
+    EXPECT_EQ(outcome.out, "");
+  }
+}
+
+TEST(CommandLine, CheckReportsEveryDamagedTable) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_Drop.json", R"([{"id": 3}])");
+  folder.write("Config_Vip.json", "[");
+  const Outcome outcome = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors, HasSubstr("Config_Drop.json: row 3: dropId: missing field"));
+  EXPECT_THAT(outcome.errors, HasSubstr("Config_Vip.json: line 1: "));
+}
+
+}  // namespace
+}  // namespace keel::app

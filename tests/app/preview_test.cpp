@@ -1,0 +1,129 @@
+#include "app/preview.h"
+
+#include <SDL.h>
+
+#include "app/connect.h"
+#include "support/fixtures.h"
+
+namespace keel::app {
+namespace {
+
+using namespace layout;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Element tabButton(std::string_view name, double x) {
+  return button(name).size(100, 50).at(x, 700).children({image("Image_an"), image("Image_liang").hidden()});
+}
+
+class Wired : public testing::Test {
+ protected:
+  Wired() {
+    catalogue.add("home", [] {
+      return screen({tabButton("first", 100), tabButton("second", 300), container("content"),
+                     container("extra").hidden(), list("list").size(200, 200).at(1000, 0)});
+    });
+    catalogue.add("page", [] { return node({text("words", "page")}); });
+    catalogue.add("row", [] { return node({button("more", "common_btn_1.png").size(180, 80)}); });
+    catalogue.add("popup", [] { return screen({button("Button_Close").size(80, 50).at(900, 600)}); });
+    wires = {
+        {"home",
+         false,
+         {tabs({page("first", "page"), tab("second", shows("extra"), rows("list", "row", 5))}).into("content")}},
+        {"row", false, {opens("more", "popup")}},
+    };
+    home = &preview.open("home");
+  }
+
+  void tap(scene::Vec2 point) {
+    preview.press(point);
+    preview.release(point);
+  }
+
+  Catalogue catalogue;
+  std::vector<Wiring> wires;
+  platform::Canvas canvas;
+  Preview preview{test::shippedTables(), canvas, catalogue, wires};
+  scene::Node* home = nullptr;
+};
+
+TEST_F(Wired, ATabSwapsItsContentInAndLightsItself) {
+  EXPECT_NE(home->search("words"), nullptr);
+  EXPECT_TRUE(home->at("first/Image_liang").visible);
+
+  tap({300, 700});
+  tap({300, 700});
+  EXPECT_EQ(home->search("words"), nullptr);
+  EXPECT_EQ(home->at("list").children().size(), 5U);
+  EXPECT_TRUE(home->at("extra").visible && home->at("first/Image_an").visible);
+
+  tap({100, 700});
+  EXPECT_TRUE(home->at("list").children().empty());
+  EXPECT_FALSE(home->at("extra").visible);
+}
+
+TEST_F(Wired, APopupBlocksWhatIsUnderItUntilItCloses) {
+  tap({300, 700});
+  tap({1100, 160});
+  tap({1100, 160});
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("home", "popup"));
+  tap({900, 600});
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("home"));
+}
+
+TEST_F(Wired, OverlaysKeepTheirOrderAndTheBackKeyLeavesTheLastScreen) {
+  preview.open("page", 10, Preview::Touches::PassThrough);
+  preview.open("popup");
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("home", "popup", "page"));
+  preview.back();
+  preview.back();
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("home", "page"));
+}
+
+TEST_F(Wired, ATimerEndsWithItsScreen) {
+  int rings = 0;
+  scene::Node& popup = preview.open("popup");
+  preview.after(popup, 1, [&] { rings += 10; });
+  preview.after(*home, 1, [&] { ++rings; });
+  preview.advance(0.6);
+  preview.close(popup);
+  preview.advance(0.6);
+  preview.advance(5);
+  EXPECT_EQ(rings, 1);
+}
+
+TEST_F(Wired, FaultsBehindTapsAndLaterTabsAreFound) {
+  const Wiring faulty{
+      "home",
+      false,
+      {opens("first", "NOSUCHKEY"), onTap("first", shows("gone")), tabs({tab("first"), page("second", "lost")})}};
+  EXPECT_THAT(wiringFaults(preview, faulty), ElementsAre(HasSubstr("NOSUCHKEY"), HasSubstr("gone"), HasSubstr("lost")));
+}
+
+TEST_F(Wired, TheWindowHandsOnTheMouseAndTheKeys) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const auto window = platform::Window::open("test");
+  unsetenv("SDL_VIDEODRIVER");
+  ASSERT_NE(window, nullptr);
+  const auto send = [&](SDL_Event event) {
+    SDL_PushEvent(&event);
+    return window->step(preview, 0.016);
+  };
+
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 300, .y = 50}});
+  }
+  EXPECT_TRUE(home->at("extra").visible);
+
+  send({.motion = {.type = SDL_MOUSEMOTION, .x = 1100, .y = 650}});
+  send({.wheel = {.type = SDL_MOUSEWHEEL, .y = -1}});
+  EXPECT_GT(home->at<scene::ListNode>("list").offset(), 0);
+
+  preview.open("popup");
+  EXPECT_TRUE(send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("home"));
+  EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+}  // namespace
+}  // namespace keel::app

@@ -1,0 +1,143 @@
+#include "platform/canvas/canvas.h"
+
+#include <filesystem>
+
+#include "layout/catalogue.h"
+#include "platform/scene/widgets.h"
+#include "support/fixtures.h"
+
+namespace keel::platform {
+namespace {
+
+using namespace layout;
+using test::errorOf;
+using testing::HasSubstr;
+
+constexpr unsigned kBlack = 0x000000;
+constexpr unsigned kRed = 0xFF0000;
+constexpr unsigned kGreen = 0x00FF00;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr int kSide = 100;
+
+/// A folder with one sheet: "t_box.png", 6×6, is green with a red rim of 2, and "t_white.png" beside it is 4×6.
+class RealArt : public testing::Test {
+ protected:
+  RealArt() {
+    const Surface image = makeSurface(10, 6);
+    const Context cairo(cairo_create(image.get()));
+    for (const auto& [rgb, box] :
+         {std::pair(kWhite, scene::Rect{6, 0, 4, 6}), {kRed, {0, 0, 6, 6}}, {kGreen, {2, 2, 2, 2}}}) {
+      Paint::hex(rgb).use(cairo.get());
+      cairo_rectangle(cairo.get(), box.x, box.y, box.width, box.height);
+      cairo_fill(cairo.get());
+    }
+    writePng(image.get(), art + "/ui/t/t.png");
+    sheet(R"({"image": "t.png", "frames": {"t_box.png": [0, 0, 6, 6], "t_white.png": [6, 0, 4, 6]}})");
+  }
+
+  void sheet(std::string_view json) { folder.write("art/ui/t/t.pnl", json); }
+
+  static std::unique_ptr<scene::Node> built(const Elements& children) {
+    Catalogue catalogue;
+    catalogue.add("inner", [] { return node({container("deep").children({white(kSide, kSide)})}); });
+    catalogue.add("it", [&] { return node(children); });
+    return catalogue.create("it");
+  }
+
+  static Element white(double width, double height) {
+    return image("white", "t_white.png").nineSlice(1, 1, 2, 4).size(width, height).anchor(0, 0);
+  }
+
+  void draw(const scene::Node& root) { drawn = Canvas(art).render(root, {0, 0, kSide, kSide}); }
+  void draw(const Elements& children) { draw(*built(children)); }
+
+  unsigned pixel(int x, int y) const {
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(drawn.get()));
+    return pixels[(kSide - 1 - y) * kSide + x] & 0xFFFFFF;
+  }
+
+  int count(unsigned rgb, scene::Rect box) const {
+    int found = 0;
+    for (int i = 0; i < kSide * kSide; ++i) {
+      const int x = i % kSide, y = i / kSide;
+      found += box.contains({x + 0.5, y + 0.5}) && pixel(x, y) == rgb;
+    }
+    return found;
+  }
+
+  test::TempFolder folder;
+  std::string art = folder.path() + "/art";
+  Surface drawn;
+};
+
+TEST_F(RealArt, APlainPictureKeepsItsOwnSizeAndANineSliceItsCorners) {
+  draw({image("plain", "t_box.png").size(40, 40).anchor(0, 0),
+        image("sliced", "t_box.png").nineSlice(2, 2, 2, 2).size(40, 40).anchor(0, 0).at(50, 50),
+        image("absent", "t_absent.png").size(100, 100)});
+  EXPECT_EQ(count(kRed, {0, 0, 40, 40}), 6 * 6 - 4);
+  EXPECT_EQ(count(kGreen, {50, 50, 40, 40}), 36 * 36);
+  EXPECT_EQ(count(kRed, {50, 50, 40, 40}), 40 * 40 - 36 * 36);
+}
+
+TEST_F(RealArt, TintClippingAndBars) {
+  draw({panel("window").clipping().size(20, 20).children({white(100, 100).colour(0, 255, 0)}),
+        progressBar("bar", "t_white.png").nineSlice().fromRight().percent(30).size(100, 10).anchor(0, 0).at(0, 90)});
+  EXPECT_EQ(count(kGreen, {0, 0, 100, 100}), 20 * 20);
+  EXPECT_EQ(count(kWhite, {70, 90, 30, 10}), 30 * 10);
+  EXPECT_EQ(pixel(69, 95), kBlack);
+}
+
+TEST_F(RealArt, OpacityReachesChildrenOnlyThroughANestedLayout) {
+  draw({white(1, 1).opacity(0).children({white(kSide, kSide)})});
+  EXPECT_EQ(pixel(50, 50), kWhite);
+  draw({nested("faded", "inner").opacity(128)});
+  EXPECT_EQ(pixel(50, 50), 0x808080U);
+}
+
+TEST_F(RealArt, ATextWrapsInItsBoxAndKeepsItsColouredRuns) {
+  const auto root = built({text("words").fontSize(30).box(100, 100).align(HAlign::Right).anchor(0, 0)});
+  auto& words = root->at<scene::TextNode>("words");
+  words.append("■■ ");
+  words.append("■■", Colour{255, 0, 0});
+  draw(*root);
+  EXPECT_GT(count(kWhite, {25, 65, 75, 35}), 500);
+  EXPECT_GT(count(kRed, {25, 30, 75, 35}), 500);
+  EXPECT_EQ(count(kBlack, {0, 0, 25, 100}), 25 * 100);
+}
+
+TEST_F(RealArt, DamageIsReportedWithItsFile) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"image": "t.png", "frames")", "t.pnl: byte "},
+      {std::string(200000, '['), "t.pnl: byte "},
+      {R"({"image": 5, "frames": {}})", "t.pnl: image: "},
+      {R"({"image": "t.png", "frames": {"t_box.png": [0, 0, -6, 6]}})", "t.pnl: frames: t_box.png: "},
+      {R"({"image": "t.png", "frames": {"t_box.png": [8, 0, 6, 6]}})", "t_box.png: lies outside the image"},
+      {R"({"image": "gone.png", "frames": {}})", "its image gone.png is missing"},
+      {R"({"image": "t.pnl", "frames": {"t_box.png": [0, 0, 6, 6]}})", "t.pnl: not a readable picture"},
+      {R"({"image": "../../../secret.png", "frames": {}})", "leads out of"},
+  };
+  for (const auto& [json, message] : cases) {
+    sheet(json);
+    EXPECT_THAT(errorOf([&] { draw({image("it", "t_box.png").size(6, 6)}); }), HasSubstr(message));
+  }
+}
+
+TEST_F(RealArt, NoPathOrLinkLeadsOutOfTheFolder) {
+  const std::string outside = folder.write("art2/secret.png", "");
+  std::filesystem::create_symlink(outside, art + "/link.png");
+  for (const std::string& path : {std::string("../art2/secret.png"), outside, std::string("link.png")}) {
+    EXPECT_THAT(errorOf([&] { draw({imageFile("it", path).size(6, 6)}); }), HasSubstr("leads out of"));
+  }
+}
+
+TEST(Sketch, OnlyAColourTooLikeItsGroundIsShifted) {
+  const Paint dark = Paint::hex(0x2B4056);
+  const Paint light = Paint::hex(0xE6CB92);
+  const Paint brown = Paint::hex(0x6E5348);
+  EXPECT_EQ(brown.legibleOn(light).red, brown.red);
+  EXPECT_GT(brown.legibleOn(dark).luminance(), 0.35);
+  EXPECT_LT(Paint{}.legibleOn(light).luminance(), 0.1);
+}
+
+}  // namespace
+}  // namespace keel::platform

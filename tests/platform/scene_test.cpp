@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/touch.h"
+
+namespace keel::scene {
+namespace {
+
+/// Knows one picture, 40×20, and sets every byte of a text ten points wide.
+struct FixedMetrics : Metrics {
+  std::optional<Size> pictureSize(const Texture& texture) const override {
+    return texture.name == "known.png" ? std::optional(Size{40, 20}) : std::nullopt;
+  }
+  Size textSize(const TextRecord& text) const override { return {10.0 * static_cast<double>(text.text.size()), 20}; }
+};
+
+class Scene : public testing::Test {
+ protected:
+  template <class T>
+  static T& add(Node& parent, Rect box, const typename T::Own& own = {}) {
+    const NodeRecord common{.touch = true, .position = {box.x, box.y}, .size = box.size()};
+    return static_cast<T&>(parent.add(std::make_unique<T>(common, own)));
+  }
+
+  void drag(Vec2 from, Vec2 to) {
+    input.press(from);
+    input.move(to);
+    input.release(to);
+  }
+
+  FixedMetrics metrics;
+  Node root;
+  Input input{root, metrics};
+};
+
+TEST_F(Scene, APathTakesTheFirstChildOfEachNameAndASearchGoesDeep) {
+  const auto named = [](Node& parent, const char* name) -> Node& {
+    return parent.add(std::make_unique<Node>(NodeRecord{name}));
+  };
+  Node& first = named(root, "panel");
+  Node& star = named(named(root, "panel"), "star");
+
+  EXPECT_EQ(root.find("panel"), &first);
+  EXPECT_EQ(root.find("panel/star"), nullptr);
+  EXPECT_EQ(root.find("star"), nullptr);
+  EXPECT_EQ(root.search("star"), &star);
+  EXPECT_THROW(root.at<TextNode>("panel"), std::out_of_range);
+}
+
+TEST_F(Scene, OnlyAPlainPictureThatIsFoundOverridesTheRecordedSize) {
+  const Rect box{0, 0, 100, 50};
+  EXPECT_EQ(add<ImageNode>(root, box, {{"known.png"}}).extent(metrics), (Size{40, 20}));
+  EXPECT_EQ(add<ImageNode>(root, box, {{"known.png"}, Rect{9, 9, 2, 2}}).extent(metrics), box.size());
+  EXPECT_EQ(add<ImageNode>(root, box, {{"missing.png"}}).extent(metrics), box.size());
+  EXPECT_EQ(add<ButtonNode>(root, box).extent(metrics), box.size());
+  EXPECT_EQ(add<TextNode>(root, box, {"abc"}).extent(metrics), (Size{30, 20}));
+}
+
+TEST_F(Scene, AnchorScaleMirrorAndSkewPlaceANode) {
+  struct Case {
+    Vec2 scale, skew, farCorner;
+  };
+  const Case cases[] = {
+      {{1, 1}, {0, 0}, {120, 110}},  {{-2, 1}, {0, 0}, {60, 110}},    {{1, 1}, {90, 90}, {110, 80}},
+      {{1, 1}, {0, 180}, {80, 110}}, {{1, 1}, {450, 450}, {110, 80}}, {{1, 1}, {90, 0}, {130, 100}},
+  };
+  Node& node = add<PanelNode>(root, {100, 100, 40, 20});
+  node.anchor = {0.5, 0.5};
+  for (const Case& it : cases) {
+    node.scale = it.scale;
+    node.skew = it.skew;
+    const Vec2 corner = node.toWorld(metrics)(Vec2{40, 20});
+    EXPECT_NEAR(corner.x, it.farCorner.x, 1e-9);
+    EXPECT_NEAR(corner.y, it.farCorner.y, 1e-9);
+  }
+}
+
+TEST_F(Scene, ATouchGoesToTheTopmostShownTouchableNodeThatIsNotClippedAway) {
+  Node& back = add<PanelNode>(root, {0, 0, 200, 200});
+  Node& window = add<PanelNode>(root, {0, 0, 50, 50}, {.clipping = true});
+  Node& inner = add<ImageNode>(window, {0, 0, 100, 100});
+  inner.opacity = 0;
+  add<ImageNode>(root, {0, 0, 200, 200}).touch = false;
+
+  EXPECT_EQ(touchedNode(root, {25, 25}, metrics), &inner);
+  EXPECT_EQ(touchedNode(root, {75, 75}, metrics), &back);
+  window.visible = false;
+  EXPECT_EQ(touchedNode(root, {25, 25}, metrics), &back);
+  EXPECT_EQ(touchedNode(root, {300, 25}, metrics), nullptr);
+}
+
+TEST_F(Scene, AButtonShowsItsStateAndActsOnlyWhenLetGoOverItEnabled) {
+  auto& button = add<ButtonNode>(root, {0, 0, 50, 50}, {{"up"}, {"down"}, {"grey"}});
+  int taps = 0;
+  button.onTap = [&] { ++taps; };
+
+  input.press({10, 10});
+  EXPECT_EQ(button.face().name, "down");
+  input.move({90, 10});
+  EXPECT_EQ(button.face().name, "up");
+  input.release({90, 10});
+  input.tap({10, 10});
+  button.enabled = false;
+  input.tap({10, 10});
+  EXPECT_EQ(button.face().name, "grey");
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Scene, ANodeMayVanishUnderTheFinger) {
+  Node& first = add<ButtonNode>(root, {0, 0, 50, 50});
+  first.onTap = [&] { first.detach(); };
+  Node& second = add<ButtonNode>(root, {0, 0, 50, 50});
+  input.press({10, 10});
+  second.detach();
+  input.release({10, 10});
+  EXPECT_EQ(root.children().size(), 1U);
+  input.tap({10, 10});
+  EXPECT_TRUE(root.children().empty());
+}
+
+TEST_F(Scene, AListStacksItsRowsAndADragScrollsInsteadOfTapping) {
+  ListRecord record;
+  record.bounce = true;
+  record.gap = 5;
+  record.gravity = Gravity::CentreHorizontal;
+  auto& list = add<ListNode>(root, {0, 0, 100, 100}, record);
+  for (int i = 0; i < 3; ++i) {
+    list.addRow(std::make_unique<ButtonNode>(NodeRecord{.touch = true, .size = Size{80, 60}})).onTap = [] { FAIL(); };
+  }
+  EXPECT_EQ(list.children()[1]->position, (Vec2{10, -25}));
+  EXPECT_EQ(list.range(), 90);
+
+  drag({50, 50}, {50, 90});
+  EXPECT_EQ(list.offset(), 40);
+  EXPECT_EQ(touchedNode(root, {50, 50}, metrics), list.children()[1].get());
+  drag({50, 10}, {50, 210});
+  EXPECT_GT(list.offset(), 90);
+  root.advance(2);
+  EXPECT_EQ(list.offset(), 90);
+}
+
+TEST_F(Scene, AScrollAreaStartsAtItsTopAndStopsAtItsEnds) {
+  auto& area = add<ScrollNode>(root, {0, 0, 100, 100}, {.innerSize = {100, 400}});
+  Node& top = add<ButtonNode>(area, {0, 380, 100, 20});
+  Node& bottom = add<ButtonNode>(area, {0, 0, 100, 20});
+  EXPECT_EQ(touchedNode(root, {50, 90}, metrics), &top);
+  input.wheel({50, 50}, 1000);
+  EXPECT_EQ(touchedNode(root, {50, 10}, metrics), &bottom);
+}
+
+TEST_F(Scene, ASwipeTurnsOnePage) {
+  auto& pages = add<PageNode>(root, {0, 0, 300, 100});
+  for (int i = 0; i < 2; ++i) pages.addPage(std::make_unique<Node>());
+  for (const auto& [endX, page] : {std::pair(230.0, 0), {100.0, 1}, {0.0, 1}}) {
+    drag({250, 50}, {endX, 50});
+    root.advance(2);
+    EXPECT_EQ(pages.offset(), 300 * page);
+  }
+}
+
+TEST_F(Scene, BarsCheckBoxesAndSliders) {
+  auto& bar = add<ProgressBarNode>(root, {0, 500, 200, 10}, {.fromRight = true, .percent = 25});
+  EXPECT_EQ(bar.filled(metrics), (Rect{150, 0, 50, 10}));
+  bar.percent = 140;
+  EXPECT_EQ(bar.filled(metrics).width, 200);
+
+  auto& box = add<CheckBoxNode>(root, {0, 0, 50, 50}, {.cross = {"tick"}});
+  EXPECT_FALSE(box.tick());
+  input.tap({10, 10});
+  EXPECT_TRUE(box.tick());
+
+  auto& slider = add<SliderNode>(root, {0, 100, 100, 10});
+  slider.scale = {2, 1};
+  drag({200, 105}, {50, 140});
+  EXPECT_EQ(slider.percent, 25);
+}
+
+TEST_F(Scene, AFieldTakesWholeCharactersWhileItHasTheFocus) {
+  auto& field = add<TextField>(root, {0, 0, 100, 30}, {.masked = true, .maxLength = 3});
+  input.tap({10, 10});
+  ASSERT_EQ(input.focus(), &field);
+  field.type("a제독님");
+  field.eraseLast();
+  EXPECT_EQ(field.text, "a제");
+  EXPECT_EQ(field.shown(), "••");
+  input.tap({300, 300});
+  EXPECT_EQ(input.focus(), nullptr);
+}
+
+}  // namespace
+}  // namespace keel::scene
