@@ -1,0 +1,148 @@
+// The road of a battle, stepped through by taps: formation, loading, versus intro, HUD, result and rewards.
+
+#include "app/wire.h"
+#include "data/world/row_forms.h"
+
+namespace keel::app {
+namespace {
+
+// The sea of the first pirate hunt.
+Wire overTheSea() { return over(data::battleScenePath(2)); }
+
+Wire shipTypeTabs() {
+  return tabs({tab("panel/BtnAll"), tab("panel/BtnChariot"), tab("panel/BtnCavalryman"), tab("panel/BtnCounsellor"),
+               tab("panel/BtnArcher"), tab("panel/BtnPickman")});
+}
+
+Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 170); }
+
+const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
+    shipTypeTabs(),
+    formationCaptains(),
+    goesTo("panel/Button_add", "PREPAREFORBATTLE"),
+    goesTo("panel/BtnBattle", "BATTLELOADING"),
+});
+
+const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
+    shipTypeTabs(),
+    formationCaptains(),
+    closes("panel/BtnBattle"),
+});
+
+const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
+    overTheSea(),
+    shipTypeTabs(),
+    rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).cell(120, 160),
+    goesTo("panel/BtnBattle", "BATTLELOADING"),
+});
+
+std::vector<Wire> loadingWires() {
+  std::vector<Wire> wires{
+      overTheSea(),
+      holds("panel/vs", "ui/loading/BattleAttackNode").at(-400, 190),
+      holds("panel/vs", "ui/loading/BattleDefendNode").at(400, 190),
+      goesTo("panel", "STARTBATTLEANI"),
+  };
+  for (const std::string column : {"panel/Node_nvshen/node1", "panel/Node_nvshen/node2"}) {
+    wires.insert(wires.end(), {shows(column), shows(column + "/Text_1")});
+    for (int star = 1; star <= 9; ++star) wires.push_back(shows(column + "/s" + std::to_string(star)));
+  }
+  return wires;
+}
+
+const Wiring loading = wiring("ui/loading/BattleLoading").of(loadingWires());
+
+const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({overTheSea(), goesTo("", "BATTLEUI")});
+
+// No battle is fought: the auto button ends it, and other controls bring up what a battle would.
+const Wiring hud = wiring("ui/battle/BattleUI").of({
+    overTheSea(),
+    holds("Node_1", "ui/common/HeroHeadSimple2"),
+    holds("Node_2", "ui/common/HeroHeadSimple2"),
+    holds("Node_3", "ui/common/HeroHeadSimple2"),
+    holds("Node_4", "ui/common/HeroHeadSimple2"),
+    holds("Node_5", "ui/common/HeroHeadSimple2"),
+    holds("node_top", "ui/battle/HeadInfo").at(520, -420),
+    holds("node_top", "ui/battle/TalkBubble").at(520, -290),
+    holds("node_top", "ui/battle/HeadInfo").at(820, -340),
+    opens("node_top/Button_4", "ui/battle/guankarenwu"),
+    opens("node_top/wenhao", "HEROHANDBOOKUI"),
+    opens("node_top/top_bg/Clock", "BATTLEINCIDENTANI"),
+    opens("Image_103", "ui/battle/BattleSkillDescribe"),
+    opens("mountSkill/Image_96", "NODESKILL"),
+    toggles("node_top/top_bg/Silver", "Node_15"),
+    opens("Node_15/Image_105", "ui/battle/NodeRotla"),
+    toggles("Button_setting", "settingUI"),
+    toggles("settingUI/bottom", "settingUI"),
+    goesTo("Button_Auto", "BATTLERESULT"),
+});
+
+const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
+const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
+const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({closes(""), closes("panel")});
+
+const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
+    rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
+    rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
+});
+
+/// A tap shows one outcome: `victory` and `defeat` are `shows` and `hides`, one each.
+Wire turnsResult(std::string_view button, Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)) {
+  Wire tap = onTap(button, defeat("panel/childNode"));
+  for (const std::string name : {"Image_3", "Image_3_0", "Image_1", "Image_1_0", "img_bar", "battle_star_1", "battle_star_2",
+                                 "battle_star_3", "node_role_1", "node_role_2", "node_role_3", "node_role_4", "node_role_5", "ListView"}) {
+    tap.parts.push_back(victory("panel/" + name));
+  }
+  return tap;
+}
+
+// It opens as a victory. The middle star turns it into a defeat, whose first card turns it back.
+const Wiring result = wiring("ui/battle/BattleResult").of({
+    overTheSea(),
+    hides("panel/childNode"),
+    rows("panel/ListView", "ui/common/Icon", 5).cell(107, 190),
+    turnsResult("panel/battle_star_2", hides, shows),
+    turnsResult("panel/childNode/di/pin/Button_1", shows, hides),
+    opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
+    goesTo("Image_bg", "ui/battle/BattleReward"),
+    goesTo("panel", "ui/battle/BattleReward"),
+});
+
+const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({hides("Node_Head/Text_Name")});
+const Wiring defeat = wiring("ui/battle/BattleResultFail").of({opens("btn_shuju", "BATTLEDATAVIEW")});
+
+const Wiring statistics = wiring("ui/battle/BattleDataView").of({
+    tabs({tab("panel/type1"), tab("panel/type3"), tab("panel/type2")}),
+    rows("panel/ref", "ui/battle/BattleDataViewNode", 3).cell(880, 103),
+});
+
+const Wiring statisticsRow = wiring("ui/battle/BattleDataViewNode").of({
+    hides("img_bg_wofang/head1/Text_Name"),
+    hides("img_bg_difang/head2/Text_Name"),
+});
+
+const Wiring occupationReward = wiring("ui/battle/BattleReward").of({goesTo("panel/Button_Close", "ui/battle/RecoverTerritory")});
+const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({goesTo("", "ui/battle/BattleReward2")});
+const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
+
+const Wiring sweepCount = wiring("ui/instanceMapUI/MopTip").of({
+    closes("panel/cancel"),
+    goesTo("panel/submit", "MOPUPRESULTUI"),
+});
+
+const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
+    rows("panel/tableview", "ui/instanceMapUI/MopupInfo", 2),
+    hides("panel/saodang"),
+    toggles("panel", "panel/saodang"),
+    goesTo("panel/saodang/Image_1", "MEETMINGMEN"),
+});
+
+const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({closes("panel/Button_1")});
+
+const Wiring merchant = wiring("ui/instanceMapUI/MeetMingMen").of({
+    closes("panel/cancel"),
+    goesTo("panel/submit", "MINGMEN"),
+});
+
+}  // namespace
+}  // namespace keel::app
