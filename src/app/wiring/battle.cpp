@@ -14,7 +14,12 @@ Wire shipTypeTabs() {
                tab("panel/BtnArcher"), tab("panel/BtnPickman")});
 }
 
-Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 170); }
+Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 160); }
+
+// The heads show all their marks at once until the game picks some. These are captains in harbour, alive and not chosen.
+const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({hides("zhenwang"), hides("Selected"), hides("TxtName")});
+const Wiring listedCard = wiring("ui/common/CharHeadNode5").of({hides("zhenwang"), hides("yishangzhen")});
+const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({hides("Text_Name")});
 
 const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     shipTypeTabs(),
@@ -32,7 +37,7 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
 const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheSea(),
     shipTypeTabs(),
-    rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).cell(120, 160),
+    rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     goesTo("panel/BtnBattle", "BATTLELOADING"),
 });
 

@@ -45,6 +45,8 @@ const Clue kClues[] = {
     {Look::Frame, kAnySize, {"heroui_frame", "common2_herobg."}},
     {Look::Glow, kAnySize, {"common2_hero1", "common2_title_bg_4"}},
     {Look::Plate, kAnySize, {"common_quality_"}},
+    {Look::Frame, 60, {"battle_circle", "readybat_head."}},
+    {Look::LitTab, 260, {"tab_press"}},
     {Look::LitTab, 260, {"yeqian_02", "biaoqiandown", "new_btn_02", "tab_select"}},
     {Look::Tab, 260, {"yeqian", "biaoqian", "_tab", "new_btn"}},
     {Look::Button, 260, {"btn_1", "btn_2", "btn_gray", "kongjian1", "kongjian2"}},

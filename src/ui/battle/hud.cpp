@@ -90,12 +90,13 @@ const Layout stageTask("ui/battle/guankarenwu", [] {
   return node({
       image("Image_1", "battle_task_bg.png").size(299, 276).at(0, -8.5),
       group({
-          caption("Text_11", "승리 조건: ").at(-120, 95),
-          caption("Text_11_Copy", "서브 퀘스트：").at(-120, 28),
-          caption("Text_11_Copy_Copy", "서브 보상：").at(-120, -39),
-          condition("tongguantiaojian", "1111111111").at(-120, 68),
-          condition("jianglitiaojian", "1111111").at(-120, 1),
-      }).anchorLeft(),
+                caption("Text_11", "승리 조건: ").at(-120, 95),
+                caption("Text_11_Copy", "서브 퀘스트：").at(-120, 28),
+                caption("Text_11_Copy_Copy", "서브 보상：").at(-120, -39),
+                condition("tongguantiaojian", "1111111111").at(-120, 68),
+                condition("jianglitiaojian", "1111111").at(-120, 1),
+            })
+          .anchorLeft(),
       itemSlot("item").scale(0.5).at(-90, -85),
   });
 });

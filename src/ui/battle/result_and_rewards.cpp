@@ -58,17 +58,17 @@ const Layout captainExperience("ui/battle/BattleInfoNode", [] {
 const Layout defeat("ui/battle/BattleResultFail", [] {
   const auto card = [](std::string_view name) { return nested(name, "ui/home/AbilityUpNode"); };
   return root("Node", 960, 640, {
-      nested("Node_BattleFailed", "ui/battle/NodeBattleFailed").at(0, 600),
-      text("Text_238", "아래 방식으로 전투력 향상이 가능합니다").fontSize(22).colour(kTan).box(400, 23).centred().at(0, 407),
-      image("di").size(46, 46).at(0, 266).children({
-          card("pin").at(-202, -11),
-          card("xing").at(96, -9),
-          card("jie").at(245, 11),
-          card("ji").at(-54, 10),
-      }),
-      dataButton().nineSlice(15, 11, 73, 26).at(0, 449),
-      container("lbl_continue").at(-255, 45),
-  });
+                                    nested("Node_BattleFailed", "ui/battle/NodeBattleFailed").at(0, 600),
+                                    text("Text_238", "아래 방식으로 전투력 향상이 가능합니다").fontSize(22).colour(kTan).box(400, 23).centred().at(0, 407),
+                                    image("di").size(46, 46).at(0, 266).children({
+                                        card("pin").at(-202, -11),
+                                        card("xing").at(96, -9),
+                                        card("jie").at(245, 11),
+                                        card("ji").at(-54, 10),
+                                    }),
+                                    dataButton().nineSlice(15, 11, 73, 26).at(0, 449),
+                                    container("lbl_continue").at(-255, 45),
+                                });
 });
 
 // The wings and ribbons of a defeat.

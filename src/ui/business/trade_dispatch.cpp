@@ -15,16 +15,16 @@ const Layout dispatch("ui/business/BusinessDispatch", [] {
   });
   return screen({
       formationPanel(frame, {
-          .firstShipType = "쾌속함",
-          .foodCostCaption = "식빵 소모: ",
-          .foodHeldCaption = "총 식빵: ",
-          .squadTitleWidth = 96,
-          .hints = group({
-              label("Text_Tip_0", kIncomeRule, 16).colour(kTaupe).at(794, 99),
-              label("Text_Tip", "수익 0%", 22).colour(kGreen).at(794, 55),
-          }),
-          .close = closeButton().disabled("common_guanbidown.png").at(1138, 634),
-      }),
+                                .firstShipType = "쾌속함",
+                                .foodCostCaption = "식빵 소모: ",
+                                .foodHeldCaption = "총 식빵: ",
+                                .squadTitleWidth = 96,
+                                .hints = group({
+                                    label("Text_Tip_0", kIncomeRule, 16).colour(kTaupe).at(794, 99),
+                                    label("Text_Tip", "수익 0%", 22).colour(kGreen).at(794, 55),
+                                }),
+                                .close = closeButton().disabled("common_guanbidown.png").at(1138, 634),
+                            }),
   });
 });
 

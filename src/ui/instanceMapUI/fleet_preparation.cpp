@@ -11,7 +11,7 @@ Element gauge(int n, std::string_view frame, std::string_view fill, double y) {
 }
 
 Element captainBadge(std::string_view name, std::string_view ring, std::string_view selection, const Element& gauges) {
-  return panel(name).touch().size(140, 60).at(-65, 68).children({
+  return panel(name).touch().size(140, 60).at(-65, 58).children({
       image("head_img", "heroHead2_1000.png").size(80, 80).scale(0.5).at(10, 28),
       image("head_bg", ring).size(46, 46).at(10, 28),
       image("head_select", selection).size(160, 56).at(64, 30).hidden(),
@@ -31,9 +31,10 @@ const Layout shipSlot("ui/instanceMapUI/PrepareBoatNode", [] {
       panel("boatTouch").touch().size(140, 100).at(-70, -32),
       container("boat").at(0, 10),
       captainBadge("heroLayout2", "readybat_head.png", "readybat_head_select.png", group({
-          gauge(2, "readybat_bar_bg.png", "readybat_bar_blue.png", 11),
-          gauge(1, "readybat_bar_bg.png", "readybat_bar_red.png", 26),
-      })).hidden(),
+                                                                                       gauge(2, "readybat_bar_bg.png", "readybat_bar_blue.png", 11),
+                                                                                       gauge(1, "readybat_bar_bg.png", "readybat_bar_red.png", 26),
+                                                                                   }))
+          .hidden(),
       captainBadge("heroLayout1", "battle_circle_1.png", "battle_xuanzhongkuang.png",
                    gauge(1, "battle_dikuang.png", "battle_bar_1.png", 26)),
   });
@@ -43,8 +44,9 @@ constexpr double kListMiddle = 1077;
 
 Element shipTypeTab(std::string_view name, std::string_view words, int place) {
   const std::string_view down = "instanceMapUI_tab_press.png";
-  return button(name, "instanceMapUI_tab_normal.png").pressed(down).disabled(down)
-      .size(81, 50).anchor(0.5, 0).at(kListMiddle + 83 * (place - 2.5), 632).children({label("title", words).at(40.5, 25)});
+  return button(name, "instanceMapUI_tab_normal.png").pressed(down).disabled(down).size(81, 50).anchor(0.5, 0).at(kListMiddle + 83 * (place - 2.5), 632).children({
+      text("title", words).colour(kBrown).shadow(kLightShadow).at(40.5, 25),
+  });
 }
 
 Element captainList() {

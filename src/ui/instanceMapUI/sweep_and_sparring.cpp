@@ -86,7 +86,11 @@ const Layout sweepRun("ui/instanceMapUI/MopupInfo", [] {
 });
 
 constexpr std::string_view kBaseHearts[] = {
-    "Image_133", "star21", "Image_133_Copy_Copy", "Image_133_Copy_Copy_Copy", "Image_133_Copy_Copy_Copy_Copy",
+    "Image_133",
+    "star21",
+    "Image_133_Copy_Copy",
+    "Image_133_Copy_Copy_Copy",
+    "Image_133_Copy_Copy_Copy_Copy",
 };
 
 Element heart(std::string_view name, std::string_view frame, int n) { return image(name, frame).size(26, 25).at(182 + 34 * n, 504); }
