@@ -38,6 +38,8 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheSea(),
     shipTypeTabs(),
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
+    // The panel lies over the top bar, and takes the taps that are meant for its return button.
+    closes("panel"),
     goesTo("panel/BtnBattle", "BATTLELOADING"),
 });
 
