@@ -14,6 +14,11 @@ bool isInside(GridCell cell, int rows, int columns) {
 
 }  // namespace
 
+MiniMapPoint onMiniMap(GridCell cell) {
+  constexpr double kWidth = 1334, kHeight = 750;
+  return {(cell.column - 0.5) * kWidth / kWorldColumns, kHeight - (cell.row - 0.5) * kHeight / kWorldRows};
+}
+
 void checkTerrainDigits(WorldTerrain& terrain, Tables&) {
   for (std::size_t row = 0; row < terrain.size(); ++row) {
     const int highest = std::ranges::max(terrain[row]);

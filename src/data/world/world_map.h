@@ -18,6 +18,15 @@ struct GridCell {
   bool operator==(const GridCell&) const = default;
 };
 
+/// A place on the mini map, which shows the whole grid on 1334×750 points; from its lower-left corner.
+struct MiniMapPoint {
+  double x;
+  double y;
+};
+
+/// The middle of a cell of the world map.
+MiniMapPoint onMiniMap(GridCell cell);
+
 /// One digit for each cell. A grid has no place for a draft mark: from row 5 on the values await the designers, and
 /// until then the 0 cells join the ports.
 using WorldTerrain = std::array<std::array<std::uint8_t, kWorldColumns>, kWorldRows>;

@@ -1,0 +1,17 @@
+#include "data/world/port_visits.h"
+
+#include <algorithm>
+
+namespace keel::data {
+
+int sparsLeft(const GameData& game, int boughtToday, int foughtToday) {
+  return std::max(0, game.instance.visitFightMaxFree + boughtToday - foughtToday);
+}
+
+int captainVisitsLeft(const VipLevel& vip, int visitsToday) { return std::max(0, vip.buyVisitTimes - visitsToday); }
+
+int drinksLeft(const GameData& game, int drinksToday) {
+  return std::max(0, game.instance.drinkTimesOneDay - drinksToday);
+}
+
+}  // namespace keel::data
