@@ -1,0 +1,173 @@
+#include "app/wire.h"
+
+namespace keel::app {
+namespace {
+
+// The hub and its pages.
+
+const Wiring hub = wiring("ui/faction/FactionInfo").of({
+    tabs({
+        page("Image_172/Image_91/Button_0", "ui/faction/CityBattleOverviewUI").at(661, 297),
+        page("Image_172/Image_91/Button_1", "ui/faction/JunFu").at(503, 297),
+        page("Image_172/Image_91/Button_2", "ui/faction/FactionTreasure").at(503, 297),
+        page("Image_172/Image_91/Button_3", "ui/faction/Dashasifang").scale(0.95).at(485, 297),
+        page("Image_172/Image_91/Button_4", "ui/faction/GroupInfoUI").scale(0.89).at(534, 300),
+    }).into("panel/BgNode").lighting("select", "Image_text"),
+});
+
+const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({rows("panel/ref", "ui/faction/CityBattleNode")});
+
+const Wiring comingBattle = wiring("ui/faction/CityBattleNode").of({
+    opens("BackGround", "CITYBATTLENODE1"),
+    opens("Button_1", "CITYWARSETUPUI"),
+});
+
+const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({goesTo("panel/Button_1", "CITYWARSETUPUI")});
+
+const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({
+    rows("panel/ref1", "ui/faction/GroupInfoUINode", 6).columns(3).cell(140, 160),
+    rows("panel/ref2", "ui/faction/GroupInfoUINode", 3).columns(3).cell(140, 160),
+    rows("panel/ref3", "ui/faction/GroupInfoUINode", 2).cell(140, 160),
+});
+
+const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
+    hides("panel/time"),
+    opens("panel/q1", "FACTIONTREASURESHOW"),
+    opens("panel/q2", "FACTIONTREASURESHOW"),
+    opens("panel/q3", "FACTIONTREASURESHOW"),
+    opens("panel/q4", "FACTIONTREASURESHOW"),
+    opens("panel/q5", "FACTIONTREASURESHOW"),
+});
+
+const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
+
+const Wiring killRewards = wiring("ui/faction/Dashasifang").of({
+    hides("panel/hasgetall"),
+    opens("panel/killBtn", "SHADIBANG"),
+    opens("panel/button", "CITYWARSETUPUI"),
+});
+
+const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
+    hides("panel/hasgetall"),
+    opens("panel/killBtn", "SHADIBANG"),
+    closes("panel/getBtn"),
+});
+
+const Wiring killRanking = wiring("ui/faction/Shadibang").of({
+    hides("panel/wu"),
+    rows("panel/ref", "ui/faction/ShadibangNode").cell(780, 62),
+    toggles("panel/box", "panel/baoxiang"),
+});
+
+const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
+
+// Declaring war, and giving ports up.
+
+const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
+    hides("panel/reason"),
+    closes("panel/declareWarButton/Button"),
+});
+
+const Wiring territory = wiring("ui/faction/AbandonCity").of({
+    hides("none"),
+    rows("bgcontent", "ui/faction/AbandonCityNode", 5).cell(640, 81),
+});
+
+// The battle over a port.
+
+const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
+    opens("btn_gong", "ADJUSTARMYUI"),
+    opens("btn_shou", "ADJUSTARMYUI"),
+    opens("btn_che", "WITHDRAWINFOUI"),
+    opens("btn_info", "GROUPSINBATTLEFIELDUI"),
+});
+
+const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
+    rows("panel/bgRef", "ui/faction/AdjustGroupNode", 5).cell(712, 55),
+    toggles("panel/btn3", "panel/btn3/Image_19"),
+    goesTo("panel/btn2", "CITYWARGATERESULTUI"),
+});
+
+const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
+    closes("panel/Button_2"),
+    closes("panel/Button_3"),
+});
+
+const Wiring result = wiring("ui/faction/CITYWARGATERESULTUI").of({closes("panel/Button_1")});
+
+const Wiring bothSides = wiring("ui/faction/GroupsInBattleFieldUI").of({
+    rows("panel/tab1", "ui/faction/GroupNode2", 7).cell(474, 50),
+    rows("panel/tab2", "ui/faction/GroupNode2", 5).cell(474, 50),
+});
+
+const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({opens("liang", "ENEMYINFOVSUI")});
+
+const Wiring fleetWithCaptains = wiring("ui/faction/GroupNode").of({hides("standby")});
+
+const Wiring fleetCard = wiring("ui/faction/EnemyInfoUI").of({hides("mine")});
+
+const Wiring versus = wiring("ui/faction/EnemyInfoVSUI").of({
+    hides("panel/ProjectNode_1/other"),
+    hides("panel/ProjectNode_2/other"),
+    closes("panel/Button_1"),
+});
+
+const Wiring portStrip = wiring("ui/faction/AdjustArmyList").of({
+    holds("Node_1", "ui/faction/CityWarNode"),
+    holds("Node_2", "ui/faction/CityWarNode"),
+    holds("Node_3", "ui/faction/CityWarNode"),
+    holds("Node_4", "ui/faction/CityWarNode"),
+    holds("Node_5", "ui/faction/CityWarNode"),
+});
+
+// The military camp.
+
+// Starting the sorties offers to withdraw them, and the other way round.
+Wire swaps(const std::string& tapped, const std::string& other) { return onTap(tapped, hides(tapped), shows(other)); }
+
+Wire ticks(const std::string& option) { return toggles(option + "/gou1", option + "/gou2"); }
+
+std::vector<Wire> camp(const std::string& body, std::string_view portToggle, std::vector<Wire> own) {
+  own.insert(own.end(), {
+      hides(body + "/Button_stop"),
+      swaps(body + "/Button_go", body + "/Button_stop"),
+      swaps(body + "/Button_stop", body + "/Button_go"),
+      ticks(body + "/option1"),
+      ticks(body + "/option2"),
+      ticks(body + "/option3"),
+      rows(body + "/ListView_1", portToggle, 6).cell(131, 60),
+      rows(body + "/ListView_2", portToggle, 3).cell(131, 60),
+  });
+  return own;
+}
+
+const Wiring campPage = wiring("ui/faction/JunFu").of(camp("Panel", "ui/faction/junfuNode", {}));
+
+const Wiring campScreen = wiring("ui/junfu/JunFuUI").of(camp("panel", "ui/junfu/junfuNode", {
+    opens("panel/taofa1", "JUNFUTAOFALIST"),
+    opens("panel/taofa2", "JUNFUTAOFALIST"),
+    opens("panel/taofa3", "JUNFUTAOFALIST"),
+    opens("panel/taofa_add", "JUNFUTAOFALIST"),
+}));
+
+const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({opens("Button", "TAOFALIST")});
+
+Wiring guildChoice(std::string_view layout) {
+  return wiring(layout).of({
+      rows("panel/bgRef", "ui/faction/TaofaListNode").cell(554, 86).at(-13, 0),
+      closes("panel/Button_1"),
+  });
+}
+
+Wiring portToggle(std::string_view layout) { return wiring(layout).of({toggles("bg", "selected")}); }
+
+const Wiring campParts[] = {
+    guildChoice("ui/faction/TaoFaList"),
+    guildChoice("ui/junfu/TaoFaList"),
+    wiring("ui/faction/TaofaListNode").of({toggles("bg", "gou")}),
+    portToggle("ui/faction/junfuNode"),
+    portToggle("ui/junfu/junfuNode"),
+};
+
+}  // namespace
+}  // namespace keel::app

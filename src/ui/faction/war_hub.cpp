@@ -1,0 +1,90 @@
+#include "ui/faction/war_shapes.h"
+
+namespace keel::ui {
+namespace {
+
+Element hubTab(int number) {
+  const bool first = number == 0;
+  // The last tab's two label pictures are numbered the other way round.
+  const bool swapped = number == 4;
+  const std::string words = numbered("artText_zhenzhan_tab_", number);
+  const Element back = first ? image("select", "common2_tab_di.png").size(162, 80) : image("select", "common_left_btn.png").size(160, 76);
+  return button(numbered("Button_", number), "common_kongtu.png").allStates().nineSlice().size(200, 70).children({
+      image("Image", "common2_tab_ji01.png").size(48, 48).at(22, 35),
+      image("Image_text", words + (swapped ? "0.png" : "1.png")).size(first ? 54 : 106, first ? 28 : 29).at(118, 35),
+      back.at(105, 35).hidden().children({
+          image("Image", "common2_tab_ji02.png").size(73, 73).at(-3, 39),
+          image("Image_text", words + (swapped ? "1.png" : "0.png")).size(first ? 58 : 114, first ? 30 : 32).at(93, 39),
+      }),
+  });
+}
+
+// The guild war's own screen: five tabs on the left choose the page on the right.
+const Layout hub("ui/faction/FactionInfo", [] {
+  return screen({
+      image("Image_bg").size(1334, 750).at(kScreenCentre).touch(),
+      plate("panel", "", 1050, 630).scale(0.9).at(822, 355).touch().children({
+          plate("BgNode", "", 1006, 594).at(525, 315),
+      }),
+      image("Image_172").size(350, 750).at(175, 375).children({
+          image("Image_91").size(112, 742).at(175, 375).children({
+              each(0, 4, [](int n) { return hubTab(n).at(56, 560 - 100 * n); }),
+          }),
+      }),
+      topBar(),
+  });
+});
+
+// The hub's page of coming port battles. The game builds all that it shows.
+const Layout overview("ui/faction/CityBattleOverviewUI", [] {
+  return node({
+      blankPanel().children({
+          unseenListArea("ref", 966, 580).nineSlice().scale(0.9144, 0.9778).at(offPanelCentre(-600, -283)),
+          image("Image_1").size(46, 46).at(offPanelCentre(-160, 0)),
+          image("img_ren_bg").size(46, 46).anchor(0.5, 0).at(offPanelCentre(360, -300)),
+      }),
+  });
+});
+
+Element fleetColumn(std::string_view name, double left, double width) {
+  return plate(name, "", width, 500).anchor(0, 0).at(offPanelCentre(left, -255)).children({
+      upArrow("upArrow").at(width / 2, 486).hidden(),
+      downArrow("downArrow").at(width / 2, 14).hidden(),
+  });
+}
+
+Element wideHeading(std::string_view name) { return image(name, "faction_bg_chuanduixingxi.png").size(392, 44); }
+
+// The hub's page that sorts fleets into those that attack, defend and wait.
+const Layout fleets("ui/faction/GroupInfoUI", [] {
+  return node({
+      blankPanel().children({
+          fleetColumn("ref1", -594, 440),
+          fleetColumn("ref2", -140, 440),
+          fleetColumn("ref3", 314, 210),
+      }),
+      wideHeading("img_atkbg").at(-374, 270),
+      image("Image_13", "artText_jingong.png").size(70, 32).at(-374, 270),
+      headingGlow("Image_36_0").at(-374, 266),
+      wideHeading("img_atkbg2").at(80, 270),
+      image("Image_14", "artText3_fangshou2.png").size(70, 32).at(80, 270),
+      headingGlow("Image_36").at(80, 266),
+      image("img_atkbg3", "faction_wait_title.png").size(184, 36).at(419, 270),
+      image("Image_12", "atrText3_dengdai.png").size(70, 32).at(419, 270),
+  });
+});
+
+// One fleet on that page: its leader's portrait under the icons of its ship and its port.
+const Layout fleetCell("ui/faction/GroupInfoUINode", [] {
+  return node({
+      plate("bg", "instanceMapUI_box_bg.png", 88, 88).at(45, 67),
+      image("head").size(80, 80).at(45, 67),
+      image("qualityBg", "common_qm5.png").size(88, 88).at(45, 67),
+      label("Name", "인명").colour(kCream).align(HAlign::Centre).anchor(0.5, 1).at(45, 22),
+      image("img_chuan").size(46, 46).at(28, 129),
+      image("img_city").size(46, 46).at(110, 129),
+  });
+});
+
+}  // namespace
+}  // namespace keel::ui

@@ -1,0 +1,25 @@
+#include "ui/faction/war_shapes.h"
+
+namespace keel::ui {
+
+Element blankPanel() { return image("panel").size(46, 46); }
+
+Element unseenListArea(std::string_view name, double width, double height) {
+  return image(name).size(width, height).anchor(0, 0).opacity(0);
+}
+
+Element warCaption(std::string_view name, std::string_view words) { return label(name, words).colour(kTan); }
+
+Element warCloseButton() { return closeButton().disabled("common_guanbidown.png"); }
+
+Element steadyButton(std::string_view name, std::string_view face, double width, double height) {
+  return button(name, face).pressed(face).size(width, height);
+}
+
+Element rewardRudder(std::string_view name) { return image(name, "worldMapUI_rudder.png").size(89, 88); }
+
+Element rewardWord(std::string_view name) { return image(name, "artText2_jiangli.png").size(84, 50); }
+
+Element headingGlow(std::string_view name) { return image(name, "common_orn_czxl_jibanguang.png").size(154, 52); }
+
+}  // namespace keel::ui

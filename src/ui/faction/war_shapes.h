@@ -1,0 +1,28 @@
+#pragma once
+
+// The shapes that the guild war's screens share.
+
+#include "ui/shapes.h"
+
+namespace keel::ui {
+
+/// `panel` as a blank 46×46 picture: it only holds the nodes that stand around it.
+Element blankPanel();
+/// A place in a `blankPanel`, measured from its middle.
+constexpr Vec2 offPanelCentre(double x, double y) { return {x + 23, y + 23}; }
+
+/// The unseen rectangle in which the game lays out a list's rows, placed by its lower-left corner.
+Element unseenListArea(std::string_view name, double width, double height);
+/// A column's heading, or the words before a value.
+Element warCaption(std::string_view name, std::string_view words);
+/// A `closeButton` that looks pressed while it is disabled.
+Element warCloseButton();
+/// A button with one picture for its normal and its pressed face.
+Element steadyButton(std::string_view name, std::string_view face, double width, double height);
+/// The rudder on which the word for rewards stands, and that word.
+Element rewardRudder(std::string_view name);
+Element rewardWord(std::string_view name);
+/// The glow that sets off a heading, 154×52.
+Element headingGlow(std::string_view name);
+
+}  // namespace keel::ui
