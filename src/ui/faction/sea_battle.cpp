@@ -55,6 +55,7 @@ Element frameHalf(std::string_view name) { return image(name, "faction_guozhanku
 
 // The commands and figures over the scene of one port's great sea battle.
 const Layout battle("ui/faction/CityWarSetupUI", [] {
+  const ChatStrip chat{.backName = "Image_1", .captionName = "Image_21"};
   return screen({
       nested("cityWarTopInfoNode", "ui/faction/CityWarTopInfoNode").at(667, 750),
       timerBar("timeBg", "time").at(667, 652),
@@ -71,11 +72,8 @@ const Layout battle("ui/faction/CityWarSetupUI", [] {
       textButton("btn_info", "대해전 정보", "common_btn_round.png").allStates().size(180, 66).scale(1, 0.9).at(667, 40),
       container("Node_Left").at(470, 78),
       container("Node_Right").at(864, 78),
-      plate("Image_1", "common2_liaotianchuankou.png", 363, 98).at(179.5, 47),
-      steadyButton("Button_LiaoTian", "common_liaotian.png", 89, 89).at(43.5, 46.5).children({
-          redDot("Image_chatTip").at(14, 76),
-          image("Image_21", "artText2_liaotian.png").size(56, 28).at(44.5, 20),
-      }),
+      chat.back(363).at(179.5, 47),
+      chat.chatButton().at(43.5, 46.5),
       container("Node_chat").at(95.5, 84),
   });
 });
