@@ -7,12 +7,14 @@ namespace {
 
 const Wiring hub = wiring("ui/faction/FactionInfo").of({
     tabs({
-        page("Image_172/Image_91/Button_0", "ui/faction/CityBattleOverviewUI").at(661, 297),
-        page("Image_172/Image_91/Button_1", "ui/faction/JunFu").at(503, 297),
-        page("Image_172/Image_91/Button_2", "ui/faction/FactionTreasure").at(503, 297),
-        page("Image_172/Image_91/Button_3", "ui/faction/Dashasifang").scale(0.95).at(485, 297),
-        page("Image_172/Image_91/Button_4", "ui/faction/GroupInfoUI").scale(0.89).at(534, 300),
-    }).into("panel/BgNode").lighting("select", "Image_text"),
+             page("Image_172/Image_91/Button_0", "ui/faction/CityBattleOverviewUI").at(661, 297),
+             page("Image_172/Image_91/Button_1", "ui/faction/JunFu").at(503, 297),
+             page("Image_172/Image_91/Button_2", "ui/faction/FactionTreasure").at(503, 297),
+             page("Image_172/Image_91/Button_3", "ui/faction/Dashasifang").scale(0.95).at(485, 297),
+             page("Image_172/Image_91/Button_4", "ui/faction/GroupInfoUI").scale(0.89).at(534, 300),
+         })
+        .into("panel/BgNode")
+        .lighting("select", "Image_text"),
 });
 
 const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({rows("panel/ref", "ui/faction/CityBattleNode")});
@@ -129,26 +131,26 @@ Wire ticks(const std::string& option) { return toggles(option + "/gou1", option 
 
 std::vector<Wire> camp(const std::string& body, std::string_view portToggle, std::vector<Wire> own) {
   own.insert(own.end(), {
-      hides(body + "/Button_stop"),
-      swaps(body + "/Button_go", body + "/Button_stop"),
-      swaps(body + "/Button_stop", body + "/Button_go"),
-      ticks(body + "/option1"),
-      ticks(body + "/option2"),
-      ticks(body + "/option3"),
-      rows(body + "/ListView_1", portToggle, 6).cell(131, 60),
-      rows(body + "/ListView_2", portToggle, 3).cell(131, 60),
-  });
+                            hides(body + "/Button_stop"),
+                            swaps(body + "/Button_go", body + "/Button_stop"),
+                            swaps(body + "/Button_stop", body + "/Button_go"),
+                            ticks(body + "/option1"),
+                            ticks(body + "/option2"),
+                            ticks(body + "/option3"),
+                            rows(body + "/ListView_1", portToggle, 6).cell(131, 60),
+                            rows(body + "/ListView_2", portToggle, 3).cell(131, 60),
+                        });
   return own;
 }
 
 const Wiring campPage = wiring("ui/faction/JunFu").of(camp("Panel", "ui/faction/junfuNode", {}));
 
 const Wiring campScreen = wiring("ui/junfu/JunFuUI").of(camp("panel", "ui/junfu/junfuNode", {
-    opens("panel/taofa1", "JUNFUTAOFALIST"),
-    opens("panel/taofa2", "JUNFUTAOFALIST"),
-    opens("panel/taofa3", "JUNFUTAOFALIST"),
-    opens("panel/taofa_add", "JUNFUTAOFALIST"),
-}));
+                                                                                                opens("panel/taofa1", "JUNFUTAOFALIST"),
+                                                                                                opens("panel/taofa2", "JUNFUTAOFALIST"),
+                                                                                                opens("panel/taofa3", "JUNFUTAOFALIST"),
+                                                                                                opens("panel/taofa_add", "JUNFUTAOFALIST"),
+                                                                                            }));
 
 const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({opens("Button", "TAOFALIST")});
 

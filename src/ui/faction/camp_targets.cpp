@@ -40,10 +40,10 @@ const Layout guildRow("ui/faction/TaofaListNode", [] {
 Element portToggle(double height, std::string_view face, std::string_view litFace, Size size) {
   const Vec2 centre{65, height / 2};
   return root("Layer", 130, height, {
-      plate("bg", face, size.width, size.height).at(centre).touch(),
-      plate("selected", litFace, size.width, size.height).at(centre),
-      label("name", "name").centred().at(centre),
-  });
+                                        plate("bg", face, size.width, size.height).at(centre).touch(),
+                                        plate("selected", litFace, size.width, size.height).at(centre),
+                                        label("name", "name").centred().at(centre),
+                                    });
 }
 
 const Layout pageToggle("ui/faction/junfuNode", [] { return portToggle(60, "common2_btn4.png", "common2_btn3.png", {125, 48}); });
@@ -53,11 +53,11 @@ const Layout screenToggle("ui/junfu/junfuNode", [] { return portToggle(66, "comm
 // A target slot of the camp's page: a plus while it is empty, then the guild's flag and name.
 const Layout targetSlot("ui/faction/junfuNode2", [] {
   return root("Layer", 210, 60, {
-      button("Button", "common2_btn3.png").nineSlice().size(210, 48).at(105, 30),
-      image("add", "heroui_add2.png").size(40, 40).scale(0.8).at(105, 30),
-      image("icon", "common_qizhi.png").size(76, 95).scale(0.5).at(28, 30).hidden(),
-      label("Text", "      ").anchorLeft().at(56, 30),
-  });
+                                    button("Button", "common2_btn3.png").nineSlice().size(210, 48).at(105, 30),
+                                    image("add", "heroui_add2.png").size(40, 40).scale(0.8).at(105, 30),
+                                    image("icon", "common_qizhi.png").size(76, 95).scale(0.5).at(28, 30).hidden(),
+                                    label("Text", "      ").anchorLeft().at(56, 30),
+                                });
 });
 
 }  // namespace

@@ -37,8 +37,7 @@ const Layout declaration("ui/faction/DeclareWarUI", [] {
           portLine("defName_Copy_Copy_Copy_Copy_0", "평균 전투력：", "defCombatPower", "985457", 224),
           fundLine(warCaption("zijin", "소모한 길드 자금："), "zijin_icon", "cost", 162),
           fundLine(warCaption("stockZiJin", "보유: 한 길드자금："), "zijin_icon2", "stock", 124),
-          text("reason", "선택한 항구는 길드 점거한 항구와 인접되지 않으므로 선전포고 할 수 없습니다!")
-              .colour(kDarkRed).box(450, 70).centred().at(kCentreLine, 143),
+          text("reason", "선택한 항구는 길드 점거한 항구와 인접되지 않으므로 선전포고 할 수 없습니다!").colour(kDarkRed).box(450, 70).centred().at(kCentreLine, 143),
           nested("declareWarButton", "ui/common/IconButton2").at(180, 28),
           closeButton().at(448, 538),
       }),

@@ -38,13 +38,14 @@ Element boxFigure(int grade) {
 
 Element hiddenBacks() {
   return group({
-      image("Image_up", "common_bg_8.png").size(100, 100).at(0, 150),
-      image("Image_up2", "common_bg_12.png").size(110, 110).at(0, 150),
-      image("Image_up3", "common_line.png").size(900, 17).at(0, 236),
-      image("Image_down", "common_bg_3.png").size(220, 100).at(0, -110),
-      image("Image_bg_award", "common_huodedaoju.png").size(214, 61).at(0, -110),
-      label("label_award", "보상", 22).at(0, -110),
-  }).hidden();
+                   image("Image_up", "common_bg_8.png").size(100, 100).at(0, 150),
+                   image("Image_up2", "common_bg_12.png").size(110, 110).at(0, 150),
+                   image("Image_up3", "common_line.png").size(900, 17).at(0, 236),
+                   image("Image_down", "common_bg_3.png").size(220, 100).at(0, -110),
+                   image("Image_bg_award", "common_huodedaoju.png").size(214, 61).at(0, -110),
+                   label("label_award", "보상", 22).at(0, -110),
+               })
+      .hidden();
 }
 
 Element seizeWord(std::string_view name) { return image(name, "artText_duobao.png").size(129, 43); }
