@@ -1,0 +1,93 @@
+// The tavern, the inn and the events that recruit captains.
+
+#include "app/wire.h"
+
+namespace keel::app {
+namespace {
+
+Wire draws(std::string_view button) { return opens(button, "ACQHEROINFOUI"); }
+
+// One side is stretched at a time. The lines of its closed look are hidden with it, since a sketch lets them through.
+const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
+    tabs({
+        tab("panel/btn_left", hides("panel/lashenyou"), hides("panel/tishi1"), hides("panel/Text_43"), hides("panel/title_haveItemNum")),
+        tab("panel/btn_right", hides("panel/lashenzuo"), hides("panel/tishi1_Copy"), hides("panel/Text_43_Copy_0"),
+            hides("panel/Text_43_Copy_0_Copy")),
+    }),
+    hides("panel/word1bg"),
+    hides("panel/word2bg"),
+    draws("panel/lashenzuo/button_genRecruit"),
+    draws("panel/lashenzuo/button_genTenRecruit"),
+    draws("panel/lashenzuo1/button_genRecruit_2"),
+    draws("panel/lashenyou/button_goldOneRecruit"),
+    draws("panel/lashenyou/button_goldTenRecruit"),
+    opens("panel/Image_intro", "LISTDESP"),
+});
+
+const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
+    shows("Image_135"),
+    shows("ProjectNode_1"),
+    shows("Image_Dialog"),
+    shows("Text_Dialog"),
+    closes(""),
+});
+
+// A header's pictures start at its row's left edge, not in the middle.
+Wire oddsHeader() { return rows("panel/ListDesp", "ui/home/ListDespNode1", 1).cell(782, 35).at(-299, 0); }
+
+Wire oddsRows(int count) { return rows("panel/ListDesp", "ui/home/ListDespNode2", count).cell(782, 40); }
+
+const Wiring odds = wiring("ui/home/ListDesp").of({oddsHeader(), oddsRows(2), oddsHeader(), oddsRows(4)});
+
+const Wiring inn = wiring("ui/inn/innmain").of({
+    hides("panel/cost1"),
+    hides("panel/Image_29"),
+    draws("panel/call"),
+    opens("panel/refreshSee", "LISTDESP"),
+});
+
+const Wiring candidate = wiring("ui/inn/innnode").of({toggles("lock", "status")});
+
+Wire role(std::string_view button, int captains) {
+  return tab(button, rows("panel/content", "ui/heroui/MingjiangNodeHero", captains).scale(0.8).columns(captains).cell(305, 483));
+}
+
+const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({
+    tabs({role("left/bt1", 3), role("left/bt2", 2), role("right/bt3", 1), role("right/bt4", 1)}).lighting("Image2", "Image1"),
+});
+
+const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({opens("hero_box", "MINGJIANGDETAIL")});
+
+// The top bar names the captain here, so the card's own name is not shown.
+const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({hides("LeftNode/hero_box/name_txt")});
+
+Wire logTab(int n, std::string_view row, int count, double height) {
+  const std::string list = "panel/ListView" + std::to_string(n);
+  return tab("panel/tian" + std::to_string(n), shows(list), rows(list, row, count).cell(800, height));
+}
+
+const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
+    tabs({
+        logTab(1, "ui/activity/ShenJiangLoginNode", 7, 156),
+        logTab(2, "ui/activity/ShenJiangRenWu", 8, 126),
+        tab("panel/tian3", holds("panel/pos", "ui/activity/ShenJiangBattle")),
+        logTab(4, "ui/activity/ShenJiangDuiHuan", 4, 160),
+    }),
+});
+
+const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({opens("bg", "ui/activity/ShenJiangDengLu")});
+const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
+
+const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
+    rows("ListView", "ui/activity/ShenJiangBattleNode", 10).cell(800, 164),
+});
+
+const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
+    opens("panel/Image_tishi", "TIMELIMITSHENJIANGTISHI"),
+    opens("panel/Button_ViewAll", "LISTDESP"),
+    draws("panel/Button_One"),
+    draws("panel/Button_Ten"),
+});
+
+}  // namespace
+}  // namespace keel::app

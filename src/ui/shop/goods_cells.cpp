@@ -1,0 +1,197 @@
+// One offer of a shop: as a card, as a list row or as a gift pack.
+
+#include "ui/shapes.h"
+
+namespace keel::ui {
+namespace {
+
+Element buyButton() { return actionButton("Button_1", "구매").pressed("common_btn_1.png"); }
+
+Element smallBuyButton(double width) {
+  return textButton("Button_1", "구매", "common_btn_1_x.png").disabled("common_btn_x_gray.png").nineSlice().size(width, 48);
+}
+
+Element strikeLine() { return image("offLine", "shop_line.png").size(81, 1); }
+
+Element recommendRibbon() { return image("tuijian", "artText_recommend2.png").size(105, 37); }
+
+Element soldOutMark() { return image("soldout").size(46, 46).scale(0.8); }
+
+Element recommendSlot() { return plate("recommend", "", 59, 60).scale(0.7); }
+
+// Cards.
+
+enum class Struck { UpperPrice, LowerPrice };
+
+struct Card {
+  Vec2 slot;
+  Element currency = goldIcon("CostType").scale(0.8);
+  Vec2 price;
+  int priceSize;
+  int offPriceSize = 0;  ///< 0 for a card that shows no discount.
+  Struck struck = Struck::UpperPrice;
+  Element buy;
+  Vec2 name;
+  int nameSize = 20;
+};
+
+Element discount(const Card& card) {
+  const Vec2 lower = card.price - Vec2{0, card.priceSize + 2.0};
+  return group({
+      label("offPrice", "2000", card.offPriceSize).colour(kCream).at(lower),
+      strikeLine().scale(0.7, 1).at((card.struck == Struck::UpperPrice ? card.price : lower) + Vec2{0, 1}),
+  });
+}
+
+Element controls(const Card& card) {
+  return group({
+      itemSlot("Icon").at(card.slot),
+      card.currency.at(card.price - Vec2{46, 0}),
+      label("Price", "2000", card.priceSize).at(card.price),
+      card.buy,
+      when(card.offPriceSize > 0, discount(card)),
+      image("tuijian", "artText_recommend.png").size(85, 47).at(card.slot + Vec2{-4, 24}),
+      label("Text_Name", "", card.nameSize).colour(kCream).centred().at(card.name),
+  });
+}
+
+// The market's cell. Its name prints on a plate of the screen.
+const Layout marketCard("ui/shop/ShopItem", [] {
+  const Element buy = buyButton().scale(0.75).at(116, -24);
+  return node({controls({.slot = {0, 0}, .price = {128, 34}, .priceSize = 18, .offPriceSize = 16, .buy = buy, .name = {64, -68}})});
+});
+
+const Layout compactCard("ui/shop/ShopItem3", [] {
+  const Element buy = smallBuyButton(103).titleSize(22).at(162, 54);
+  return node({controls({.slot = {48, 80}, .price = {175, 114}, .priceSize = 16, .offPriceSize = 14, .buy = buy, .name = {107, 13}})});
+});
+
+Element titleOrnament(std::string_view name) { return image(name, "common2_titleIcon.png").size(18, 16); }
+
+const Layout titledCard("ui/shop/ShopItem4", [] {
+  const Element buy = buyButton().nineSlice().at(180, 40);
+  return node({
+      plate("Image_1", "shop_bg.png", 360, 230).anchor(0, 0),
+      plate("Image_2", "shop_titlebg.png", 364, 60).at(180, 202),
+      titleOrnament("Image_295").at(300, 202),
+      titleOrnament("Image_294").mirrored().at(60, 202),
+      controls({.slot = {98, 124}, .price = {245, 135}, .priceSize = 18, .offPriceSize = 20, .buy = buy, .name = {180, 202},
+                .nameSize = 24}),
+  });
+});
+
+// Unlike its sisters, this card strikes out the lower of its two prices.
+const Layout stripCard("ui/shop/ShopItem5", [] {
+  return node({
+      plate("Image_1", "common_sanri1.jpg", 280, 165).anchor(0, 0),
+      image("Image_2", "shop_name_bg.png").size(200, 33).at(140, 22),
+      controls({.slot = {62, 104}, .currency = goldIcon("CostType"), .price = {215, 138}, .priceSize = 20, .offPriceSize = 18,
+                .struck = Struck::LowerPrice, .buy = smallBuyButton(123).at(206, 74), .name = {140, 22}}),
+      recommendSlot().at(123, 74),
+  });
+});
+
+// Priced in the currency of the royal treasury, and never discounted.
+const Layout columnCard("ui/shop/ShopItem7", [] {
+  return node({
+      controls({.slot = {68, 170}, .currency = image("CostType", "common2_seyin.png").size(29, 29), .price = {86, 103},
+                .priceSize = 20, .buy = buyButton().scale(0.8).at(68, 58), .name = {68, 15}}),
+      recommendSlot().at(-15, 58),
+  });
+});
+
+// A card for goods that are on sale for a time. It has no item slot of its own.
+const Layout timedCard("ui/shop/ShopItem2", [] {
+  constexpr Vec2 kItemPlace{85, 178};
+  return node({
+      plate("Image_2", "", 330, 159).anchor(0, 0).at(kItemPlace),
+      goldIcon("CostType").at(48, 108),
+      label("Price", "2000", 18).at(104, 118),
+      textButton("Button_1", "구매").allStates().at(85, 29),
+      label("offPrice", "2000", 18).colour(kCream).at(104, 97),
+      strikeLine().skew(13, 3).at(104, 119),
+      recommendRibbon().at(53, 212),
+      soldOutMark().at(kItemPlace),
+      label("xiangou", "남은시간:", 18).colour(kTan).align(HAlign::Right).anchorRight().at(100, 73),
+      label("xiangounum", "9999", 18).anchorLeft().at(102, 73),
+  });
+});
+
+// Rows. The game puts the item slot on `pos`.
+
+Element fromLeft(std::string_view name, std::string_view words, int fontSize = 20) {
+  return label(name, words, fontSize).anchorLeft();
+}
+
+Element meritPrice(const std::string& suffix, double x) {
+  return group({
+      image("type" + suffix, "common2_jungong.png").size(29, 29).at(x, 80),
+      fromLeft("price" + suffix, "1000").colour(kYellow).at(x + 16, 80),
+  });
+}
+
+// A second price takes the place of the struck list price.
+const Layout meritRow("ui/shop/ShopItem6", [] {
+  return node({
+      plate("Image_2", "common_new_diban_02.png", 540, 110).anchor(0, 0),
+      container("pos").at(56, 55),
+      recommendRibbon().at(56, 88).hidden(),
+      fromLeft("name", "---").at(119, 80),
+      label("condition", "---").colour(kGreen).box(302, 58).anchor(0, 1).at(119, 70),
+      image("Image_1", "shop_buttonbg.png").size(110, 104).at(482, 55),
+      button("Button_1", "common_kongtu.png").allStates().nineSlice().size(87, 87).at(482, 55).children({
+          image("Image_4", "shop_buy.png").size(80, 64).at(43.5, 57),
+          image("Image_3", "artText2_btn_goumai.png").size(49, 32).at(43.5, 12),
+      }),
+      meritPrice("", 270),
+      label("oriprice", "0000").at(375, 80),
+      image("down", "common_hunpojindu1.png").size(202, 22).scale(0.3492, 0.06).at(375, 80),
+      meritPrice("1", 358).hidden(),
+      fromLeft("condition1", "---").at(119, 30),
+  });
+});
+
+const Layout towerRow("ui/shop/ShopTowerItem", [] {
+  return node({
+      plate("Image_1", "common_list_item_bg_1.png", 490, 110).anchor(0, 0),
+      container("pos").at(65, 56),
+      recommendRibbon().at(62, 88).hidden(),
+      fromLeft("name", "---", 22).at(119, 73),
+      label("condition", "--").align(HAlign::Right).anchorRight().at(449, 94),
+      buyButton().at(396, 54),
+      goldIcon("type").at(133, 34),
+      text("price", "1000").fontSize(22).colour(kCharcoal).anchorLeft().at(150, 34),
+      image("type1").size(30, 34).at(236, 34).hidden(),
+      fromLeft("price1", "1000").colour(255, 244, 160).at(254, 34).hidden(),
+  });
+});
+
+// Gift packs.
+
+Element packLine(std::string_view captionName, std::string_view caption, std::string_view name, std::string_view value, double y) {
+  return group({fromLeft(captionName, caption, 18).at(110, y), fromLeft(name, value, 18).at(200, y)});
+}
+
+// It has no button: the player chooses a pack, and buys it with the button of the shop.
+const Layout giftPack("ui/shop/ShopItem8", [] {
+  constexpr Vec2 kPicture{52, 66};
+  return node({
+      plate("Image_2", "common_new_diban_02.png", 370, 165).anchor(0, 0),
+      plate("Image_3", "common__diban04.png", 370, 36).at(185, 147).children({
+          label("name", "", 22).colour(kCream).centred().at(185, 18),
+      }),
+      image("Image_40", "common2_icon1.png").size(88, 88).at(kPicture),
+      image("Image_41", "common2_libao.png").size(88, 88).at(kPicture),
+      soldOutMark().at(kPicture),
+      packLine("Text_13", "원가: ", "Price", "800", 98),
+      packLine("Text_15", "현재 가격:", "offPrice", "800", 66).colour(kYellow),
+      packLine("Text_17", "남은시간: ", "xiangounum", "999999999", 34),
+      plate("Image_liang", "business_kuang_yellow.png", 370, 164).at(185, 82.5).hidden(),
+      label("time", "", 16).colour(kRed).anchorRight().at(358, 66),
+      image("tuijian", "artText_hefuZhe.png").size(85, 47).anchor(0, 1).at(0, 165),
+      image("zhe", "artText_uiNum229.png").size(23, 31).scale(0.75).rotated(-38).at(15, 135),
+  });
+});
+
+}  // namespace
+}  // namespace keel::ui

@@ -1,0 +1,75 @@
+#include "ui/shapes.h"
+
+namespace keel::ui {
+namespace {
+
+constexpr const char* kNamePlates[] = {"Image_188",   "Image_188_0",   "Image_188_1",   "Image_188_2",
+                                       "Image_188_3", "Image_188_0_0", "Image_188_1_0", "Image_188_2_0"};
+
+/// The origin of goods cell 1 to 8 in the panel: three to a row, so that the last place stays empty.
+Vec2 cellOrigin(int n) { return {130.0 + 330 * ((n - 1) % 3), 486.0 - 150 * ((n - 1) / 3)}; }
+
+// The plates are the screen's and not the cells', so they stay when a cell is hidden.
+Element namePlate(int n) {
+  return image(kNamePlates[n - 1], "shop_name_bg.png").size(200, 33).at(cellOrigin(n) + Vec2{64, -68});
+}
+
+Element goodsTab(int n) {
+  return button(numbered("button", n), "common_new_btn_01.png").pressed("common_new_btn_01.png").disabled("common_new_btn_02.png")
+      .title("보상").titleColour(kCream).size(138, 57).anchor(0.5, 0).at(99 + 142 * (n - 1), 550);
+}
+
+Element amount(std::string_view name, std::string_view value) { return label(name, value).colour(kCream).anchorLeft(); }
+
+Element bottomBar() {
+  constexpr double kLine = 36;
+  return group({
+      plate("Image_40", "common_biaotilan.png", 1010, 72).at(525, kLine),
+      textButton("refresh", "갱신").at(940, kLine),
+      coinIcon("Image_Money").at(740, kLine),
+      amount("needGold", "0").at(760, kLine),
+      goldIcon("zijin1tu").at(60, kLine),
+      amount("zijin1zijin", "-").at(80, kLine),
+      coinIcon("zijin2tu").at(260, kLine),
+      amount("zijin2zijin", "-").at(280, kLine),
+      label("Text_Hint_1", "무료 횟수:").colour(kRed).align(HAlign::Right).anchorRight().at(620, kLine),
+      amount("Text_Hint_2", "0").colour(kRed).at(624, kLine),
+  });
+}
+
+// The market: a list of shops on the left, and a choice of up to eight offers that the player can refresh.
+const Layout market("ui/shop/ShopUI", [] {
+  return screen({
+      backdropSlot(),
+      image("Image_172").size(350, 750).at(175, 375).children({
+          image("Image_91", "heroui_line_cw_yeqianxian.png").size(4, 520).anchor(0, 0).at(60, 91).children({
+              list("ListView").size(350, 520).gravity(Gravity::CentreHorizontal).at(-60, 0),
+          }),
+      }),
+      image("panel").size(1100, 630).at(825, 355).touch().children({
+          plate("Image_41", "common_bg_7.png", 1010, 470).at(525, 315),
+          bottomBar(),
+          image("Image_1").size(1100, 630).anchor(0, 0).children({each(1, 8, namePlate)}),
+          each(1, 8, [](int n) { return nested(numbered("Node_Item_", n), "ui/shop/ShopItem").at(cellOrigin(n)).hidden(); }),
+          each(1, 6, goodsTab),
+      }),
+      topBar(),
+  });
+});
+
+// One shop of the market's list. The lit form covers the plain one while the shop is the current one.
+const Layout entry("ui/shop/ShopUIButton", [] {
+  return root("Layer", 200, 76, {
+      button("Button_1", "common_kongtu.png").allStates().nineSlice().size(200, 76).at(100, 38).children({
+          image("Image_a", "artText2_jishi01.png").size(70, 30).at(132, 38),
+          image("Image_1", "common2_tab_ji01.png").size(48, 48).at(58, 38),
+      }),
+      image("selected", "common2_tab_di.png").size(162, 80).at(100, 38).hidden().children({
+          image("Image_b", "artText2_jishi02.png").size(70, 30).at(113, 40),
+          image("Image_2", "common2_tab_ji02.png").size(73, 73).at(39, 40),
+      }),
+  });
+});
+
+}  // namespace
+}  // namespace keel::ui
