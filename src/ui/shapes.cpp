@@ -12,6 +12,8 @@ Element popupPanel(std::string_view frame, double width, double height) {
 
 Element titleGlow(std::string_view name) { return image(name, "common_dibanlight.png").size(578, 156); }
 
+Element backdropSlot() { return image("Image_bg").size(46, 46).at(kScreenCentre).touch(); }
+
 Element topBar() { return nested("node_top", "ui/common/NodeTop").at(667, 750); }
 
 Element label(std::string_view name, std::string_view words, int fontSize) {

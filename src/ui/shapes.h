@@ -40,6 +40,8 @@ Element plate(std::string_view name, std::string_view frame, double width, doubl
 Element popupPanel(std::string_view frame, double width, double height);
 /// The light behind a popup's title, 578×156. Its top edge belongs just under the popup's.
 Element titleGlow(std::string_view name);
+/// `Image_bg`, a full screen's first node: it swallows taps, and the game gives it the backdrop picture.
+Element backdropSlot();
 /// `node_top`, the bar along the top of a feature screen.
 Element topBar();
 

@@ -11,8 +11,7 @@ Wire draws(std::string_view button) { return opens(button, "ACQHEROINFOUI"); }
 const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     tabs({
         tab("panel/btn_left", hides("panel/lashenyou"), hides("panel/tishi1"), hides("panel/Text_43"), hides("panel/title_haveItemNum")),
-        tab("panel/btn_right", hides("panel/lashenzuo"), hides("panel/tishi1_Copy"), hides("panel/Text_43_Copy_0"),
-            hides("panel/Text_43_Copy_0_Copy")),
+        tab("panel/btn_right", hides("panel/lashenzuo"), hides("panel/tishi1_Copy"), hides("panel/Text_43_Copy_0"), hides("panel/Text_43_Copy_0_Copy")),
     }),
     hides("panel/word1bg"),
     hides("panel/word2bg"),

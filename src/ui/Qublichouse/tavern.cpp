@@ -18,10 +18,11 @@ Element soulPromise(std::string_view name) { return image(name, "artText2_bideji
 // "Ten draws are sure to give", above "three-star" and "captain".
 Element captainPromise(std::string_view opening, std::string_view stars, std::string_view captain, Vec2 middle) {
   return group({
-      image(opening, "artText2_10lianbide.png").size(230, 40).at(middle + Vec2{0, 18}),
-      image(stars, "artText2_sanxing.png").size(110, 40).at(middle + Vec2{-46, -18}),
-      image(captain, "artText2_chuanzhang1.png").size(110, 40).at(middle + Vec2{46, -18}),
-  }).scale(0.8);
+                   image(opening, "artText2_10lianbide.png").size(230, 40).at(middle + Vec2{0, 18}),
+                   image(stars, "artText2_sanxing.png").size(110, 40).at(middle + Vec2{-46, -18}),
+                   image(captain, "artText2_chuanzhang1.png").size(110, 40).at(middle + Vec2{46, -18}),
+               })
+      .scale(0.8);
 }
 
 Element liquorIcon(std::string_view name) { return image(name, "common2_nverhongxiaotu.png").size(64, 64).scale(0.5); }
@@ -46,10 +47,11 @@ Element divider(std::string_view name) { return image(name, "common_fenggexian.p
 
 Element closedLook(const std::string& name, const std::string& art, double x, double stripHeight, const Element& title) {
   return group({
-      image(name + "_down", "Qublichouse_" + art + "_down.png").size(478, 225).at(x, kFloor),
-      plate(name, "Qublichouse_" + art + "_mid.png", 478, stripHeight).at(x, kFloor + 225),
-      image(name + "_up", "Qublichouse_" + art + "_up.png").size(500, 109).at(x, kFloor + 305).children({title.at(kMiddle, 54)}),
-  }).anchor(0.5, 0);
+                   image(name + "_down", "Qublichouse_" + art + "_down.png").size(478, 225).at(x, kFloor),
+                   plate(name, "Qublichouse_" + art + "_mid.png", 478, stripHeight).at(x, kFloor + 225),
+                   image(name + "_up", "Qublichouse_" + art + "_up.png").size(500, 109).at(x, kFloor + 305).children({title.at(kMiddle, 54)}),
+               })
+      .anchor(0.5, 0);
 }
 
 Element closedSides() {
@@ -137,8 +139,7 @@ Element singleGeneralDraw(const SingleDraw& names, double bottom) {
 
 Element stretchedGeneralSide() {
   return generalSide("lashenzuo").size(500, 683).children({
-      singleGeneralDraw({"label_lashen_title_left", "Image_36_0", "Text_43_Copy_1_0", "Image_33_Copy_0", "huafei", "shijian",
-                         "button_genRecruit"}, 311),
+      singleGeneralDraw({"label_lashen_title_left", "Image_36_0", "Text_43_Copy_1_0", "Image_33_Copy_0", "huafei", "shijian", "button_genRecruit"}, 311),
       divider("Image_fengexian2"),
       soulPromise("Image_36").at(kMiddle, 245),
       cost("Text_43_Copy_1", liquorIcon("Image_33_Copy"), {kMiddle, 155}),
@@ -149,8 +150,7 @@ Element stretchedGeneralSide() {
 
 Element shortGeneralSide() {
   return generalSide("lashenzuo1").nineSlice().size(500, 373).hidden().children({
-      singleGeneralDraw({"Image_1", "Image_36_0_7", "Text_43_Copy_1_0_10", "Image_33_Copy_0_9", "huafei_12", "shijian_6",
-                         "button_genRecruit_2"}, 0),
+      singleGeneralDraw({"Image_1", "Image_36_0_7", "Text_43_Copy_1_0_10", "Image_33_Copy_0_9", "huafei_12", "shijian_6", "button_genRecruit_2"}, 0),
   });
 }
 
@@ -179,12 +179,13 @@ const Layout tavern("ui/Qublichouse/QublichouseUI", [] {
 const Layout newCaptain("ui/Qublichouse/AcqHeroInfoUI", [] {
   return screen({
       group({
-          image("Image_135", "Qublichouse_kapai.jpg").size(340, 498).at(kScreenCentre),
-          nested("ProjectNode_1", "ui/heroui/NodeHero").at(kScreenCentre),
-          plate("Image_Dialog", "common_npcduihuankuang.png", 400, 120).at(372, 499),
-          text("Text_Dialog", "Text Label").colour(kBrown).anchorLeft().at(195, 499),
-          container("Node_sprite").scale(2.8).at(kScreenCentre),
-      }).hidden(),
+                image("Image_135", "Qublichouse_kapai.jpg").size(340, 498).at(kScreenCentre),
+                nested("ProjectNode_1", "ui/heroui/NodeHero").at(kScreenCentre),
+                plate("Image_Dialog", "common_npcduihuankuang.png", 400, 120).at(372, 499),
+                text("Text_Dialog", "Text Label").colour(kBrown).anchorLeft().at(195, 499),
+                container("Node_sprite").scale(2.8).at(kScreenCentre),
+            })
+          .hidden(),
   });
 });
 

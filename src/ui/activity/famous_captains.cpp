@@ -85,8 +85,7 @@ const Layout offer("ui/activity/MingJiangDetail", [] {
           }),
           purchase("Text1", goldIcon("Image_748"), purchaseButton("Button_1", "common_kongjian2.png", "1"), kMiddle - 210),
           purchase("Text2", goldIcon("Image_748_0"), purchaseButton("Button_2", "common_kongjian2.png", "10"), kMiddle),
-          purchase("Text3", image("Image_748_0_0", "common2_jungong.png").size(29, 29),
-                   purchaseButton("Button_3", "common__kongjian1.png", "10"), kMiddle + 210),
+          purchase("Text3", image("Image_748_0_0", "common2_jungong.png").size(29, 29), purchaseButton("Button_3", "common__kongjian1.png", "10"), kMiddle + 210),
       }),
       barWithFragments(),
   });

@@ -6,8 +6,7 @@ namespace {
 constexpr double kDetailMiddle = 1064.5;
 
 Element categoryTab(std::string_view name, std::string_view title, int place) {
-  return button(name, "common_new_btn_01.png").pressed("common_new_btn_02.png").title(title).titleColour(kCream)
-      .size(138, 57).at(109 + 142 * place, 550);
+  return button(name, "common_new_btn_01.png").pressed("common_new_btn_02.png").title(title).titleColour(kCream).size(138, 57).at(109 + 142 * place, 550);
 }
 
 Element dividerLine(std::string_view name) { return image(name, "common_fenggexian.png").size(160, 2); }

@@ -21,7 +21,8 @@ Element recommendSlot() { return plate("recommend", "", 59, 60).scale(0.7); }
 
 // Cards.
 
-enum class Struck { UpperPrice, LowerPrice };
+enum class Struck { UpperPrice,
+                    LowerPrice };
 
 struct Card {
   Vec2 slot;
@@ -75,8 +76,7 @@ const Layout titledCard("ui/shop/ShopItem4", [] {
       plate("Image_2", "shop_titlebg.png", 364, 60).at(180, 202),
       titleOrnament("Image_295").at(300, 202),
       titleOrnament("Image_294").mirrored().at(60, 202),
-      controls({.slot = {98, 124}, .price = {245, 135}, .priceSize = 18, .offPriceSize = 20, .buy = buy, .name = {180, 202},
-                .nameSize = 24}),
+      controls({.slot = {98, 124}, .price = {245, 135}, .priceSize = 18, .offPriceSize = 20, .buy = buy, .name = {180, 202}, .nameSize = 24}),
   });
 });
 
@@ -85,8 +85,7 @@ const Layout stripCard("ui/shop/ShopItem5", [] {
   return node({
       plate("Image_1", "common_sanri1.jpg", 280, 165).anchor(0, 0),
       image("Image_2", "shop_name_bg.png").size(200, 33).at(140, 22),
-      controls({.slot = {62, 104}, .currency = goldIcon("CostType"), .price = {215, 138}, .priceSize = 20, .offPriceSize = 18,
-                .struck = Struck::LowerPrice, .buy = smallBuyButton(123).at(206, 74), .name = {140, 22}}),
+      controls({.slot = {62, 104}, .currency = goldIcon("CostType"), .price = {215, 138}, .priceSize = 20, .offPriceSize = 18, .struck = Struck::LowerPrice, .buy = smallBuyButton(123).at(206, 74), .name = {140, 22}}),
       recommendSlot().at(123, 74),
   });
 });
@@ -94,8 +93,7 @@ const Layout stripCard("ui/shop/ShopItem5", [] {
 // Priced in the currency of the royal treasury, and never discounted.
 const Layout columnCard("ui/shop/ShopItem7", [] {
   return node({
-      controls({.slot = {68, 170}, .currency = image("CostType", "common2_seyin.png").size(29, 29), .price = {86, 103},
-                .priceSize = 20, .buy = buyButton().scale(0.8).at(68, 58), .name = {68, 15}}),
+      controls({.slot = {68, 170}, .currency = image("CostType", "common2_seyin.png").size(29, 29), .price = {86, 103}, .priceSize = 20, .buy = buyButton().scale(0.8).at(68, 58), .name = {68, 15}}),
       recommendSlot().at(-15, 58),
   });
 });

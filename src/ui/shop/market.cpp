@@ -3,7 +3,7 @@
 namespace keel::ui {
 namespace {
 
-constexpr const char* kNamePlates[] = {"Image_188",   "Image_188_0",   "Image_188_1",   "Image_188_2",
+constexpr const char* kNamePlates[] = {"Image_188", "Image_188_0", "Image_188_1", "Image_188_2",
                                        "Image_188_3", "Image_188_0_0", "Image_188_1_0", "Image_188_2_0"};
 
 /// The origin of goods cell 1 to 8 in the panel: three to a row, so that the last place stays empty.
@@ -15,8 +15,7 @@ Element namePlate(int n) {
 }
 
 Element goodsTab(int n) {
-  return button(numbered("button", n), "common_new_btn_01.png").pressed("common_new_btn_01.png").disabled("common_new_btn_02.png")
-      .title("보상").titleColour(kCream).size(138, 57).anchor(0.5, 0).at(99 + 142 * (n - 1), 550);
+  return button(numbered("button", n), "common_new_btn_01.png").pressed("common_new_btn_01.png").disabled("common_new_btn_02.png").title("보상").titleColour(kCream).size(138, 57).anchor(0.5, 0).at(99 + 142 * (n - 1), 550);
 }
 
 Element amount(std::string_view name, std::string_view value) { return label(name, value).colour(kCream).anchorLeft(); }
@@ -60,15 +59,15 @@ const Layout market("ui/shop/ShopUI", [] {
 // One shop of the market's list. The lit form covers the plain one while the shop is the current one.
 const Layout entry("ui/shop/ShopUIButton", [] {
   return root("Layer", 200, 76, {
-      button("Button_1", "common_kongtu.png").allStates().nineSlice().size(200, 76).at(100, 38).children({
-          image("Image_a", "artText2_jishi01.png").size(70, 30).at(132, 38),
-          image("Image_1", "common2_tab_ji01.png").size(48, 48).at(58, 38),
-      }),
-      image("selected", "common2_tab_di.png").size(162, 80).at(100, 38).hidden().children({
-          image("Image_b", "artText2_jishi02.png").size(70, 30).at(113, 40),
-          image("Image_2", "common2_tab_ji02.png").size(73, 73).at(39, 40),
-      }),
-  });
+                                    button("Button_1", "common_kongtu.png").allStates().nineSlice().size(200, 76).at(100, 38).children({
+                                        image("Image_a", "artText2_jishi01.png").size(70, 30).at(132, 38),
+                                        image("Image_1", "common2_tab_ji01.png").size(48, 48).at(58, 38),
+                                    }),
+                                    image("selected", "common2_tab_di.png").size(162, 80).at(100, 38).hidden().children({
+                                        image("Image_b", "artText2_jishi02.png").size(70, 30).at(113, 40),
+                                        image("Image_2", "common2_tab_ji02.png").size(73, 73).at(39, 40),
+                                    }),
+                                });
 });
 
 }  // namespace

@@ -55,8 +55,7 @@ Element spareTexts(Vec2 first, double pitch) {
 bool hasDot(int tab) { return tab == 2 || tab == 4; }
 
 Element blankTab(int n) {
-  return button(numbered("button", n), "common_kongtu.png").pressed("common_xuanzhong01.png").disabled("common_xuanzhong01.png")
-      .nineSlice().anchorRight();
+  return button(numbered("button", n), "common_kongtu.png").pressed("common_xuanzhong01.png").disabled("common_xuanzhong01.png").nineSlice().anchorRight();
 }
 
 Element tabWord(std::string_view frame) { return image("Image", frame).size(54, 28); }
@@ -89,15 +88,15 @@ const Layout towerShop("ui/shop/ShopTower", [] {
       .goodsArea = goodsArea(135.3, 12.8).named("Image_6").opacity(6),
   };
   return shopPopup(frame, {
-      goldIcon("zijin1tu").at(260, kReadoutLine),
-      amount("Text_Gold", "3280", 278).colour(kYellow),
-      tallTab(1, goodsWord(), 135.6),
-      tallTab(2, rewardsWord(), 135.6),
-      itemCurrency("zijin1tu_Copy_0", 30061).scale(0.37).at(430, kReadoutLine),
-      amount("Text_Taiping", "0", 450),
-      amount("zijin1_Copy_Copy", "최고 클리어:", 580).colour(kTan),
-      amount("Text_MaxPass", "45", 696).colour(kTan),
-  });
+                              goldIcon("zijin1tu").at(260, kReadoutLine),
+                              amount("Text_Gold", "3280", 278).colour(kYellow),
+                              tallTab(1, goodsWord(), 135.6),
+                              tallTab(2, rewardsWord(), 135.6),
+                              itemCurrency("zijin1tu_Copy_0", 30061).scale(0.37).at(430, kReadoutLine),
+                              amount("Text_Taiping", "0", 450),
+                              amount("zijin1_Copy_Copy", "최고 클리어:", 580).colour(kTan),
+                              amount("Text_MaxPass", "45", 696).colour(kTan),
+                          });
 });
 
 // Sells for arena coins, and pays rewards for the best rank reached.
@@ -106,16 +105,16 @@ const Layout arenaShop("ui/shop/ShopUI1", [] {
     return amount(name, words, right, 22).colour(kTan).align(HAlign::Right).anchorRight();
   };
   return shopPopup({.figure = mirroredFigure(), .goodsArea = goodsArea(134.7, 12.4)}, {
-      image("Image_2", "artText_jingjichangshangcheng.png").size(143, 32).at(500, 508),
-      image("Image_1", "common_jingjibi.png").size(27, 29).at(290, kReadoutLine),
-      caption("zijin1", "뱀코인:", 380),
-      amount("zijin1zijin", "11111", 384),
-      caption("zijin1_Copy_0", "최고 순위:", 640),
-      amount("zijin1zijin_Copy", "99999", 644, 22),
-      shortTab(1, goodsWord().at(60, 35)),
-      shortTab(2, rewardsWord().at(60, 35)),
-      each(3, 4, [](int n) { return shortTab(n, image("Image", "shop_yeqian.png").size(23, 20).at(11, 35).hidden()); }),
-  });
+                                                                                          image("Image_2", "artText_jingjichangshangcheng.png").size(143, 32).at(500, 508),
+                                                                                          image("Image_1", "common_jingjibi.png").size(27, 29).at(290, kReadoutLine),
+                                                                                          caption("zijin1", "뱀코인:", 380),
+                                                                                          amount("zijin1zijin", "11111", 384),
+                                                                                          caption("zijin1_Copy_0", "최고 순위:", 640),
+                                                                                          amount("zijin1zijin_Copy", "99999", 644, 22),
+                                                                                          shortTab(1, goodsWord().at(60, 35)),
+                                                                                          shortTab(2, rewardsWord().at(60, 35)),
+                                                                                          each(3, 4, [](int n) { return shortTab(n, image("Image", "shop_yeqian.png").size(23, 20).at(11, 35).hidden()); }),
+                                                                                      });
 });
 
 const Layout gemShop("ui/shop/ShopGems", [] {
@@ -125,12 +124,12 @@ const Layout gemShop("ui/shop/ShopGems", [] {
       .goodsArea = goodsArea(134.7, 12.4),
   };
   return shopPopup(frame, {
-      goldIcon("Image_190").at(192, kReadoutLine),
-      amount("Text_3", "00", 212, 22),
-      shortTab(1, goodsWord().at(60, 35)),
-      pointsNote().at(840, kReadoutLine),
-      label("zijin1zijin_Copy", "").at(948, 425),
-  });
+                              goldIcon("Image_190").at(192, kReadoutLine),
+                              amount("Text_3", "00", 212, 22),
+                              shortTab(1, goodsWord().at(60, 35)),
+                              pointsNote().at(840, kReadoutLine),
+                              label("zijin1zijin_Copy", "").at(948, 425),
+                          });
 });
 
 /// A tab of the equipment and cross-server shops: materials, then equipment by its quality.
@@ -156,16 +155,16 @@ const Layout equipmentShop("ui/shop/ShopEquip", [] {
       .goodsArea = goodsArea(134.2, 13.2),
   };
   return shopPopup(frame, {
-      goldIcon("Image_190").at(290, kReadoutLine),
-      amount("Text_3", "3280", 308).colour(kYellow),
-      itemCurrency("tu2", 30068).at(470, kReadoutLine),
-      amount("Text_2", "00", 492),
-      itemCurrency("tu1", 30073).at(650, kReadoutLine),
-      amount("Text_1", "00", 672),
-      spareTexts({60, 524}, 100),
-      pointsNote().at(730, 520),
-      each(1, 6, [](int n) { return tallTab(n, tabWord(kGoodsKinds[n - 1].art), 134); }),
-  });
+                              goldIcon("Image_190").at(290, kReadoutLine),
+                              amount("Text_3", "3280", 308).colour(kYellow),
+                              itemCurrency("tu2", 30068).at(470, kReadoutLine),
+                              amount("Text_2", "00", 492),
+                              itemCurrency("tu1", 30073).at(650, kReadoutLine),
+                              amount("Text_1", "00", 672),
+                              spareTexts({60, 524}, 100),
+                              pointsNote().at(730, 520),
+                              each(1, 6, [](int n) { return tallTab(n, tabWord(kGoodsKinds[n - 1].art), 134); }),
+                          });
 });
 
 // The cross-server shop.
@@ -173,8 +172,14 @@ const Layout equipmentShop("ui/shop/ShopEquip", [] {
 Element uprightTab(int n) {
   const GoodsKind& kind = kGoodsKinds[n - 1];
   return button(numbered("button", n), "common2_biaoqianupshu.png")
-      .pressed("common2_biaoqiandownshu.png").disabled("common2_biaoqiandownshu.png")
-      .nineSlice().size(46, 80).anchorLeft().at(860, 465 - 80.5 * (n - 1)).hidden().children({
+      .pressed("common2_biaoqiandownshu.png")
+      .disabled("common2_biaoqiandownshu.png")
+      .nineSlice()
+      .size(46, 80)
+      .anchorLeft()
+      .at(860, 465 - 80.5 * (n - 1))
+      .hidden()
+      .children({
           label("info", kind.word, 24).colour(kind.colour).box(40, 80).centred().at(23, 40).hidden(n == 3 || n == 4),
           when(hasDot(n), redDot("tishi").at(40, 84)),
       });
