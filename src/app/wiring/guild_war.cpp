@@ -82,6 +82,7 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     opens("btn_shou", "ADJUSTARMYUI"),
     opens("btn_che", "WITHDRAWINFOUI"),
     opens("btn_info", "GROUPSINBATTLEFIELDUI"),
+    opens("Button_LiaoTian", "CHATNODE"),
 });
 
 const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({

@@ -52,6 +52,7 @@ const Clue kClues[] = {
     {Look::Frame, kAnySize, {"heroui_frame", "common2_herobg."}},
     {Look::Glow, kAnySize, {"common2_hero1", "common2_title_bg_4"}},
     {Look::Plate, kAnySize, {"common_quality_"}},
+    {Look::Panel, kAnySize, {"common_bg_tip"}},
     {Look::Frame, 60, {"battle_circle", "readybat_head."}},
     {Look::LitTab, 260, {"tab_press"}},
     {Look::LitTab, 260, {"yeqian_02", "biaoqiandown", "new_btn_02", "tab_select"}},
