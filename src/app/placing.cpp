@@ -65,7 +65,11 @@ void placeLayout(Preview& preview, Node& holder, const Wire& wire) {
     built->position = Rect::of(holder.extent(preview.canvas())).centre() - built->bounds(preview.canvas()).centre();
   }
   built->position = built->position + wire.offset;
-  holder.add(wrapper()).add(std::move(built));
+  if (wire.heldName.empty()) {
+    holder.add(wrapper()).add(std::move(built));
+  } else {
+    holder.add(std::move(built)).name = wire.heldName;
+  }
 }
 
 void placeRows(Preview& preview, Node& holder, const Wire& wire) {

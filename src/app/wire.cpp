@@ -28,6 +28,8 @@ Wire Wire::centred() const { return changed(*this, &Wire::inTheMiddle, true); }
 
 Wire Wire::scale(double by) const { return changed(*this, &Wire::factor, by); }
 
+Wire Wire::named(std::string_view name) const { return changed(*this, &Wire::heldName, name); }
+
 Wire Wire::columns(int number) const { return changed(*this, &Wire::across, number); }
 
 Wire Wire::cell(double width, double height) const {

@@ -35,6 +35,7 @@ struct [[nodiscard]] Wire {
   int count = 0;
   int across = 1;
   std::optional<scene::Size> cellSize;
+  std::string heldName;
   std::string litName = "Image_liang";
   std::string darkName = "Image_an";
 
@@ -43,6 +44,8 @@ struct [[nodiscard]] Wire {
   /// Puts the middle of what a held layout or a tab's page draws on the middle of the node that holds it.
   Wire centred() const;
   Wire scale(double by) const;
+  /// Makes a held layout a lasting child of its holder under this name, so that later wires can reach into it.
+  Wire named(std::string_view name) const;
   /// Sets rows in a grid.
   Wire columns(int number) const;
   /// The room that each row takes; without it, the bounds of what the row draws and a small margin.

@@ -50,6 +50,7 @@ const Clue kClues[] = {
     {Look::Track, kAnySize, {"input", "dikuang", "bar_bg", "bg_jingdutiao", "dengjikuang", "qm_bg", "shuzikuang"}},
     {Look::Frame, 100, {"common2_icon", "common_qm", "kuang", "_box_zhuanshu"}},
     {Look::Frame, kAnySize, {"heroui_frame", "common2_herobg."}},
+    {Look::Frame, kAnySize, {"common_frame_2", "common_xuanze", "playersys_biao"}},
     {Look::Glow, kAnySize, {"common2_hero1", "common2_title_bg_4"}},
     {Look::Plate, kAnySize, {"common_quality_"}},
     {Look::Panel, kAnySize, {"common_bg_tip"}},
