@@ -3,13 +3,20 @@
 namespace keel::app {
 namespace {
 
+/// Hides the nodes that these paths name in each of the eight slots, "#" standing for the slot's number.
+std::vector<Wire> hidesInSlots(std::initializer_list<std::string> paths) {
+  std::vector<Wire> wires;
+  for (int part = 1; part <= 8; ++part) {
+    for (std::string path : paths) wires.push_back(hides(path.replace(path.find('#'), 1, std::to_string(part))));
+  }
+  return wires;
+}
+
 // The recycle tab has no back of its own until the game gives it one, so what it covers is hidden.
 Wire recycleTab() {
   Wire recycle = tab("Button_i4", shows("node4"), hides("Image_57"), hides("Image_di1"), hides("Button_1"), hides("Button_2"),
                      hides("rightIcon_bg"), hides("rightIcon"), hides("rightIcon1"));
-  for (const std::string layer : {"I", "Image_e", "p", "e"}) {
-    for (int part = 1; part <= 8; ++part) recycle.parts.push_back(hides(layer + std::to_string(part)));
-  }
+  for (const Wire& wire : hidesInSlots({"I#", "Image_e#", "p#", "e#"})) recycle.parts.push_back(wire);
   return recycle;
 }
 
@@ -25,9 +32,8 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     }),
 });
 
-const Wiring slotCaption = wiring("ui/home/PlayerSysEquipNode1").of({
-    hides("Node_text"),
-});
+// A slot and its caption lie on one point: only the strengthening level of the caption is let through.
+const Wiring captionedSlots = wiring("ui/home/PlayerSysEquip").of(hidesInSlots({"e#/Image_10", "e#/Text_Lv", "p#/Node_text"}));
 
 const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
     opens("Button_2", "PLAYERSYSEQUIPCHANGE"),
@@ -64,6 +70,8 @@ const Wiring resonance = wiring("ui/home/PlayerSysEquipGroupEffect").of({
         tab("panel/Button_4", shows("panel/Node_1"), shows("panel/Node_2")),
     }),
 });
+
+const Wiring resonanceSlots = wiring("ui/home/PlayerSysEquipGroupEffect").of(hidesInSlots({"panel/node#/Image_Jia"}));
 
 Wire emptySocket(const std::string& socket) { return opens(socket + "/Image_di", "PLAYERSYSSELECTGEMS"); }
 

@@ -58,7 +58,7 @@ const Wiring fragmentFilter = wiring("ui/home/PlayerSysSelectSoul").of({
 });
 
 const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
-    rows("ListView", "ui/home/ZhanguListNode", 8),
+    rows("ListView", "ui/home/ZhanguListNode", 8).cell(450, 30).at(-207, 0),
     opens("Button_ok", "ZHANGURECHARGEINFO"),
 });
 
@@ -106,6 +106,7 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
 });
 
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
+    hides("node_top/bg_top/Image_name_bg/Image_name"),
     rows("left/Image_scrollView_bg", "ui/home/PlayerSysJobTitleItem", 5).cell(170, 80),
 });
 

@@ -91,10 +91,9 @@ Element markCount(int n, std::string_view talks, double y) {
 // Rises with the talks, past two chests.
 Element talkGauge() {
   return group({
-      plate("Image_progress_bg1", "playerSys_changtan_bg.png", 25, kGaugeHeight).nineSlice(8, 29, 9, 5)
-          .anchor(0.5, 0).at(kGaugeFoot).children({
-              image("Image_59", "playerSys_changtan_bg1.png").size(23, 28).at(12.5, kGaugeHeight),
-          }),
+      plate("Image_progress_bg1", "playerSys_changtan_bg.png", 25, kGaugeHeight).nineSlice(8, 29, 9, 5).anchor(0.5, 0).at(kGaugeFoot).children({
+          image("Image_59", "playerSys_changtan_bg1.png").size(23, 28).at(12.5, kGaugeHeight),
+      }),
       progressBar("LoadingBar1", "playerSys_changtan_exp.png").size(365, 11).percent(100).anchorLeft().rotated(270).at(kGaugeFoot),
       markBack(1, kFirstMark),
       markChest(1, kFirstMark),

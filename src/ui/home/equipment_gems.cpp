@@ -3,12 +3,16 @@
 namespace keel::ui {
 namespace {
 
+Element socketCard(int n) {
+  return nested(numbered("Node_", n), "ui/home/PlayerSysEquipGemstoneNode").at(219 + 143 * (n - 2), 115);
+}
+
 // The gems tab: the three sockets of the chosen part. Its two groups of buttons take turns.
 const Layout gemsTab("ui/home/PlayerSysEquipInfoNode5", [] {
   return node({
       equipmentTabWell("Image_772", 230),
       redDot("tishi").at(180, -4),
-      each(1, 3, [](int n) { return nested(numbered("Node_", n), "ui/home/PlayerSysEquipGemstoneNode").at(219 + 143 * (n - 2), 115); }),
+      each(1, 3, socketCard),
       container("Node_LvUp").hidden().children({
           compactButton("Button_1", "레벨업").at(219, 14),
           compactButton("Button_1_Copy", "제거").at(219, -36),
@@ -105,8 +109,7 @@ const Layout synthesis("ui/home/PlayerSysGemSynthesis", [] {
 Element bonusLines(std::string_view prefix, int count, int columns, Vec2 first, Vec2 pitch) {
   return each(0, count - 1, [&](int index) {
     const int line = index / columns;
-    return label(numbered(prefix, index + 1), "공격: ").colour(kCream).anchorLeft()
-        .at(first.x + pitch.x * (index % columns), first.y - pitch.y * line);
+    return label(numbered(prefix, index + 1), "공격: ").colour(kCream).anchorLeft().at(first.x + pitch.x * (index % columns), first.y - pitch.y * line);
   });
 }
 

@@ -20,8 +20,7 @@ Element slots() {
 double tabX(int place) { return 140 + 145 * (place - 1); }
 
 Element pageTab(std::string_view name, std::string_view title, int place) {
-  return button(name, "common_new_btn_01.png").pressed("common_new_btn_02.png").disabled("common_new_btn_02.png")
-      .title(title).titleColour(kWhite).titleShadow().size(138, 57).at(tabX(place), 579.5);
+  return button(name, "common_new_btn_01.png").pressed("common_new_btn_02.png").disabled("common_new_btn_02.png").title(title).titleColour(kWhite).titleShadow().size(138, 57).at(tabX(place), 579.5);
 }
 
 Element tabDot(std::string_view name, int place) { return redDot(name).hidden(false).at(tabX(place) + 55, 594); }
@@ -32,13 +31,14 @@ Element tabContent(int number) {
 
 Element chosenItem() {
   return group({
-      equipmentBacking("rightIcon_bg"),
-      plate("rightIcon", "", 88, 88).children({
-          image("Image_e8_bg_0", "common2_icon1.png").size(88, 88).at(44, 44),
-          image("Image_e8_bg_light_0", "common_quality_1.png").size(80, 80).at(44, 44),
-      }),
-      equipmentSlot("rightIcon1"),
-  }).at(kChosenItem);
+                   equipmentBacking("rightIcon_bg"),
+                   plate("rightIcon", "", 88, 88).children({
+                       image("Image_e8_bg_0", "common2_icon1.png").size(88, 88).at(44, 44),
+                       image("Image_e8_bg_light_0", "common_quality_1.png").size(80, 80).at(44, 44),
+                   }),
+                   equipmentSlot("rightIcon1"),
+               })
+      .at(kChosenItem);
 }
 
 // Names the gems that the chosen part takes. It goes with the gems tab, and covers the top of the other tabs.
@@ -85,7 +85,7 @@ const Layout equipmentPage("ui/home/PlayerSysEquip", [] {
 
 Element selectionFrame() { return image("Image_Xuanzhong", "common_box_s.png").size(94, 94).hidden(); }
 
-Element slotStar(int n, double pitch, double y) { return gradeStar(numbered("Image_Star", n)).scale(0.5).at(pitch * (n - 3), y); }
+Element slotStar(int n, double pitch) { return gradeStar(numbered("Image_Star", n)).scale(0.5).at(pitch * (n - 3), -35); }
 
 // One part: its item with level and stars, or the plus sign of an empty slot.
 const Layout slot("ui/home/PlayerSysEquipNode", [] {
@@ -96,12 +96,16 @@ const Layout slot("ui/home/PlayerSysEquipNode", [] {
       container("icon"),
       label("Text_Lv", "0", 18).anchorRight().at(40, 30),
       selectionFrame(),
-      each(1, 5, [](int n) { return slotStar(n, 14, -35); }),
+      each(1, 5, [](int n) { return slotStar(n, 14); }),
       redDot("tishi").at(-36, 36),
   });
 });
 
 double socketX(int socket) { return 28 * (socket - 2); }
+
+Element gemMark(int socket) {
+  return image(numbered("Image_", 5 - socket), "playerSys_baoshi2.png").size(20, 15).at(socketX(socket), -15);
+}
 
 Element gemAnchor(int socket) { return container(numbered("gem", socket)).scale(0.3).at(socketX(socket), -56); }
 
@@ -112,9 +116,9 @@ const Layout slotCaption("ui/home/PlayerSysEquipNode1", [] {
       image("Image_1").size(46, 46),
       selectionFrame(),
       label("Text_info", "강화 15", 18).colour(kYellow).at(0, 30),
-      each(kStars, [](int n) { return slotStar(n, 15, -35); }),
+      each(kStars, [](int n) { return slotStar(n, 15); }),
       container("Node_text").at(0, -18).children({
-          each(1, 3, [](int n) { return image(numbered("Image_", 5 - n), "playerSys_baoshi2.png").size(20, 15).at(socketX(n), -15); }),
+          each(1, 3, gemMark),
           each(1, 3, [](int n) { return label(numbered("Text_number", n), "100", 16).at(socketX(n), -15); }),
       }),
       gemAnchor(1).children({image("Image_5", "playerSys_baoshi1.png").size(30, 30).hidden()}),

@@ -47,8 +47,15 @@ constexpr double kGradeAfter = 347;
 Vec2 starPlace(int n) { return {n <= 5 ? kGradeNow + 30 * (n - 3) : kGradeAfter + 30 * (n - 8), 214}; }
 
 constexpr std::string_view kStarSockets[] = {
-    "Image_24", "Image_24_Copy", "Image_24_Copy_0", "Image_24_Copy_0_Copy", "Image_24_Copy_0_Copy_Copy",
-    "Image_24_Copy_1", "Image_24_Copy_Copy", "Image_24_Copy_0_Copy_0", "Image_24_Copy_0_Copy_Copy_0",
+    "Image_24",
+    "Image_24_Copy",
+    "Image_24_Copy_0",
+    "Image_24_Copy_0_Copy",
+    "Image_24_Copy_0_Copy_Copy",
+    "Image_24_Copy_1",
+    "Image_24_Copy_Copy",
+    "Image_24_Copy_0_Copy_0",
+    "Image_24_Copy_0_Copy_Copy_0",
     "Image_24_Copy_0_Copy_Copy_Copy",
 };
 

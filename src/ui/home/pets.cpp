@@ -38,13 +38,12 @@ Element petSkill(int n) {
   constexpr std::string_view kBadges[] = {"Image_1518", "Image_1518_Copy", "Image_1518_Copy_Copy", "Image_1518_Copy_Copy"};
   const Size size = n == 4 ? Size{75, 76} : Size{46, 46};
   const Vec2 middle{size.width / 2, size.height / 2};
-  return image(numbered("Image_Sk", n), n == 4 ? "heroui_jinengkuang.png" : "").size(size.width, size.height)
-      .at(kBetween + 130 * (n - 2.5), 52).children({
-          image("Image_sk", "icons_skill1036.png").size(80, 80).at(middle),
-          image(numbered("Image_", 6 + n), "common2_icon1.png").size(88, 88).at(middle),
-          image(kBadges[n - 1], "heroui_lv_bg.png").size(37, 38).scale(0.9).at(middle.x, middle.y - 38),
-          label("Text_SkLv", "100", 18).box(33, 21).centred().at(middle.x, middle.y - 38),
-      });
+  return image(numbered("Image_Sk", n), n == 4 ? "heroui_jinengkuang.png" : "").size(size.width, size.height).at(kBetween + 130 * (n - 2.5), 52).children({
+      image("Image_sk", "icons_skill1036.png").size(80, 80).at(middle),
+      image(numbered("Image_", 6 + n), "common2_icon1.png").size(88, 88).at(middle),
+      image(kBadges[n - 1], "heroui_lv_bg.png").size(37, 38).scale(0.9).at(middle.x, middle.y - 38),
+      label("Text_SkLv", "100", 18).box(33, 21).centred().at(middle.x, middle.y - 38),
+  });
 }
 
 // The pet and its enhancement on the left; on the right its bonuses now and at the next level, and its four skills.

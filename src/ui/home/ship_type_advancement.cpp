@@ -55,7 +55,16 @@ const Layout typeCard("ui/home/PlayerSysJobAdvanceItem", [] {
 
 // The ten levels of a stage, along the path on the map.
 constexpr Vec2 kPath[] = {
-    {317, 557}, {482, 557}, {666, 551}, {848, 579}, {950, 445}, {870, 294}, {718, 298}, {571, 370}, {417, 384}, {308, 282},
+    {317, 557},
+    {482, 557},
+    {666, 551},
+    {848, 579},
+    {950, 445},
+    {870, 294},
+    {718, 298},
+    {571, 370},
+    {417, 384},
+    {308, 282},
 };
 constexpr double kShipColumn = 1180;
 
@@ -136,22 +145,27 @@ const Layout stageRow("ui/home/PlayerSysJobTitleItem", [] {
 
 Element typeTab(int type) {
   return image(numbered("Button_", type), type == 1 ? "common2_kongjian_01.png" : "common2_kongjian_02.png")
-      .size(138, 57).anchor(0.5, 1).at(204 + 138 * (type - 1), 480).touch().children({
+      .size(138, 57)
+      .anchor(0.5, 1)
+      .at(204 + 138 * (type - 1), 480)
+      .touch()
+      .children({
           label("text", "철갑함", 24).at(69, 28.5),
       });
 }
 
 Element total(std::string_view caption, std::string_view words, std::string_view value, Vec2 place, double indent) {
   return group({
-      label(caption, words).colour(kTan).at(place),
-      label(value, "0").colour(kCream).at(place.x + indent, place.y),
-  }).anchorLeft().align(VAlign::Centre);
+                   label(caption, words).colour(kTan).at(place),
+                   label(value, "0").colour(kCream).at(place.x + indent, place.y),
+               })
+      .anchorLeft()
+      .align(VAlign::Centre);
 }
 
 Element commonBonus(int n) {
   const int line = (n - 1) / 2;
-  return label(numbered("Text_des", n), "", 22).colour(kGreen).anchorLeft().align(VAlign::Centre)
-      .at(n % 2 == 1 ? 90 : 430, 127 - 35 * line);
+  return label(numbered("Text_des", n), "", 22).colour(kGreen).anchorLeft().align(VAlign::Centre).at(n % 2 == 1 ? 90 : 430, 127 - 35 * line);
 }
 
 Element flourish(std::string_view name) { return image(name, "common2_saiji_zhuangshi.png").size(147, 19); }

@@ -11,11 +11,12 @@ Element soulButton(std::string_view name, std::string_view title) { return textB
 
 Element gauge() {
   return group({
-      image("Image_306", "playerSys_di.png").size(172, 172),
-      progressBar("refineSoulBar", "playerSys_jindu.png").size(173, 172).percent(100).rotated(270),
-      image("Image_306_Copy", "playerSys_di.png").size(172, 172).opacity(0),
-      image("Image_biao", "playerSys_biao.png").size(190, 220),
-  }).at(kGauge);
+                   image("Image_306", "playerSys_di.png").size(172, 172),
+                   progressBar("refineSoulBar", "playerSys_jindu.png").size(173, 172).percent(100).rotated(270),
+                   image("Image_306_Copy", "playerSys_di.png").size(172, 172).opacity(0),
+                   image("Image_biao", "playerSys_biao.png").size(190, 220),
+               })
+      .at(kGauge);
 }
 
 Element valueWell(std::string_view name, double y) { return plate(name, "common_ziyuankuang.png", 84, 28).at(kLeft + 98, y); }
@@ -60,8 +61,7 @@ const Layout refiningPage("ui/home/PlayerSysRefineSoul", [] {
 Element aptitudeRow(int n) {
   constexpr std::string_view kAptitudes[] = {"자질 6", "자질 7", "자질 8", "자질 10", "자질 12 "};
   return image(numbered("Image_132_Copy", n), "common_fenhang1.png").size(340, 46).at(0, 158 - 66 * (n - 1)).children({
-      button("Button_checkBox1_Copy", "common_dengjikuang.png").pressed("common_dengjikuang1.png")
-          .disabled("common_dengjikuang1.png").size(30, 30).at(110, 23),
+      button("Button_checkBox1_Copy", "common_dengjikuang.png").pressed("common_dengjikuang1.png").disabled("common_dengjikuang1.png").size(30, 30).at(110, 23),
       label(n == 1 ? "Text_14" : "Text_14_Copy", kAptitudes[n - 1], 24).colour(kCream).anchorLeft().at(150, 23),
   });
 }
