@@ -143,7 +143,7 @@ const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({goesT
 const Wiring chartScreen = wiring("mapField/FubenMap").of({
     runs([](Preview&, Node& root) { root.at("NodeMenu").position.x -= 340; }),
     rows("scrollView", "mapField/FubenMapNode", 1).cell(3309, 640),
-    opens("Button_junfu", "JUNFU"),
+    opens("Button_junfu", "JUNFUUI"),
 });
 
 const Wiring chartPage = wiring("mapField/FubenMapNode").of({opens("Image_21", "FUBENINFO")});
