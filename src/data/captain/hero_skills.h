@@ -15,7 +15,7 @@ struct HeroSkill {
   int id;
   std::string name;
   std::string desc;  ///< Each "%s" takes the next display value of the formula; a state has a short label.
-  std::string desc2;
+  std::string desc2;  ///< A shorter form, for the levels at which the formula has fewer display values; or "".
   int type;  ///< 0 is an active skill.
   int quality;
   int icon;                        ///< N of the frame "icons_skill<N>.png".
@@ -51,5 +51,8 @@ KEEL_FIELDS(HeroSkill, id, name, desc, desc2, type, quality, icon, params, param
             needCalculate);
 
 inline constexpr Table<HeroSkill> Config_HeroSkill{"Config_HeroSkill", &HeroSkill::id};
+
+/// The n-th parameter, counted from 1. DataError names the skill if the row has no number there.
+double getParams(const HeroSkill& row, int n);
 
 }  // namespace keel::data

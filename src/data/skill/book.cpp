@@ -1,0 +1,84 @@
+#include "data/skill/book.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "data/config/constants.h"
+#include "data/skill/formulas/families.h"
+#include "data/skill/mount_effects.h"
+
+namespace keel::data::skill {
+namespace {
+
+const Listed listed{&Config_SkillUpgrade};
+
+std::optional<double> defenceWeightIn(const Rows<Constant>& constants) {
+  const std::optional<ConstantValue> weight = constantValue(constants, kDefenceWeightConstant);
+  if (!weight || !std::holds_alternative<double>(*weight)) return std::nullopt;
+  return std::get<double>(*weight);
+}
+
+}  // namespace
+
+FormulaBook::FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> defenceWeight)
+    : skills_(&skills), defenceWeight_(defenceWeight) {
+  for (const auto addFamily : kFamilies) addFamily(*this);
+}
+
+void FormulaBook::add(int id, Formula formula) {
+  if (!formulas_.emplace(id, std::move(formula)).second) {
+    throw std::logic_error(fmt::format("skill {} has two formulas", id));
+  }
+}
+
+void FormulaBook::add(std::initializer_list<int> ids, const Formula& formula) {
+  for (const int id : ids) add(id, formula);
+}
+
+std::vector<int> FormulaBook::ids() const {
+  std::vector<int> ids;
+  for (const auto& [id, formula] : formulas_) ids.push_back(id);
+  std::ranges::sort(ids);
+  return ids;
+}
+
+SkillEffect FormulaBook::evaluate(const SkillInstance& sk, const BattleUnit* attacker, const BattleUnit* defender,
+                                  const Surroundings& surroundings) const {
+  const auto found = formulas_.find(sk.id);
+  if (found == formulas_.end()) throw DataError(fmt::format("skill {} has no formula", sk.id));
+  return found->second(Cast(*this, sk, attacker, defender, surroundings));
+}
+
+bool FormulaBook::checkIsActiveSkill(int id) const {
+  const HeroSkill* row = skills_->find(id);
+  return row && row->type == 0;
+}
+
+double FormulaBook::defenceWeight() const {
+  if (!defenceWeight_) {
+    throw DataError(fmt::format("{} has no number in row {}", Config_ConstantDefine.name(), kDefenceWeightConstant));
+  }
+  return *defenceWeight_;
+}
+
+double calAtkSpd(const BattleUnit& owner, const SkillInstance& sk, double percent) {
+  return Unit(&owner, &sk).calAtkSpd(percent);
+}
+
+std::shared_ptr<void> FormulaBookTable::load(Tables& tables) const {
+  const std::optional<double> defenceWeight = defenceWeightIn(tables.load(Config_ConstantDefine));
+  Rows<HeroSkill>& skills = tables.edit(Config_HeroSkill);
+  unpackMountEffects(skills.at(kMountSkill));
+  return std::make_shared<FormulaBook>(skills, defenceWeight);
+}
+
+FormulaBook FormulaBookTable::parse(std::string_view, std::string_view source) const {
+  throw DataError(fmt::format("{}: {} is not read from a file", source, name()));
+}
+
+void FormulaBookTable::write(const void* loaded, JsonWriter& out) const {
+  writeJson(static_cast<const FormulaBook*>(loaded)->ids(), out);
+}
+
+}  // namespace keel::data::skill

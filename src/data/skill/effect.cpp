@@ -1,0 +1,49 @@
+#include "data/skill/effect.h"
+
+namespace keel::data::skill {
+
+std::optional<double> EffectPart::number(Key key) const {
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (keys_[i] == key) return numbers_[i];
+  }
+  return std::nullopt;
+}
+
+template <class Value>
+const Value* EffectPart::other(Key key) const {
+  for (const Other& entry : others_) {
+    if (entry.key == key) return std::get_if<Value>(&entry.value);
+  }
+  return nullptr;
+}
+
+const std::string* EffectPart::text(Key key) const { return other<std::string>(key); }
+
+const StageAmounts* EffectPart::amounts(Key key) const { return other<StageAmounts>(key); }
+
+void EffectPart::put(Key key, double number) {
+  keys_.at(count_) = key;
+  numbers_[count_++] = number + 0.0;  // A loss of nothing is 0, not -0.
+}
+
+void EffectPart::put(Key key, std::string text) { others_.push_back({key, std::move(text)}); }
+
+void EffectPart::put(Key key, const StageAmounts& amounts) { others_.push_back({key, amounts}); }
+
+void EffectPart::write(JsonWriter& out) const {
+  out.beginRecord();
+  for (std::size_t i = 0; i < count_; ++i) out.key(nameOf(keys_[i])).number(numbers_[i]);
+  for (const auto& [key, value] : others_) {
+    out.key(nameOf(key));
+    if (const auto* stage = std::get_if<StageAmounts>(&value)) {
+      out.beginRecord();
+      for (std::size_t i = 0; i < stage->size(); ++i) out.key(nameOf(kStageAttributes[i])).number((*stage)[i]);
+      out.endRecord();
+    } else {
+      out.text(std::get<std::string>(value));
+    }
+  }
+  out.endRecord();
+}
+
+}  // namespace keel::data::skill
