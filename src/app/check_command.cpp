@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/connect.h"
 #include "app/preview.h"
+#include "app/skill_command.h"
 #include "data/config/screens.h"
 #include "data/startup.h"
 
@@ -45,6 +46,12 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
     for (const std::string_view name : names) faults.attempt([&] { tables.load(fmt::format("data.{}", name)); });
   }
 
+  std::size_t formulas = 0;
+  faults.attempt([&] {
+    for (const std::string& fault : formulaFaults(tables)) faults.add(fault);
+    formulas = tables.require(data::Config_SkillUpgrade).ids().size();
+  });
+
   const std::vector<std::string> paths = layout::layouts().paths();
   for (const std::string& path : paths) faults.attempt([&] { layout::layouts().create(path); });
 
@@ -61,7 +68,7 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
     for (const std::string& fault : wiringFaults(preview, wiring)) faults.add(fault);
   }
 
-  out << fmt::format("Checked {} tables, {} layouts, {} screens and {} wirings: {} faults\n", data::tableNames().size(),
+  out << fmt::format("Checked {} tables, {} formulas, {} layouts, {} screens and {} wirings: {} faults\n", data::tableNames().size(), formulas,
                      paths.size(), screens, allWiring().size(), faults.all().size());
   return faults.all();
 }

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/commands.h"
+#include "app/skill_command.h"
 
 namespace keel::app {
 namespace {
@@ -15,6 +16,42 @@ void addNamesOrAll(CLI::App& command, const std::string& title, Names& names, co
   choice->add_option(title, names, help);
   choice->add_flag("--all")->description("Every layout");
   choice->require_option(1);
+}
+
+/// What `keel skill` is asked.
+struct SkillRequest {
+  std::optional<int> id;
+  int level = 1;
+  TrialSetup setup;
+};
+
+void addUnitOption(CLI::App& command, const std::string& name, std::optional<UnitSheet>& unit, const std::string& help) {
+  const auto read = [name, &unit](const std::string& text) {
+    try {
+      unit = parseUnitSheet(text);
+    } catch (const data::DataError& error) {
+      throw CLI::ValidationError(name, error.what());
+    }
+  };
+  command.add_option_function<std::string>(name, read, help)->type_name("UNIT");
+}
+
+void addSkillOptions(CLI::App& command, SkillRequest& request) {
+  CLI::Option_group* choice = command.add_option_group("what");
+  choice->add_option("id", request.id, "The id of a skill or a state");
+  choice->add_flag("--list")->description("The ids that have a formula");
+  choice->require_option(1);
+
+  TrialSetup& setup = request.setup;
+  command.add_option("--level", request.level, "The skill's level")
+      ->check(CLI::Range(0, std::numeric_limits<int>::max(), "0 or more"))
+      ->capture_default_str();
+  addUnitOption(command, "--attacker", setup.attacker, "The unit that acts, such as atk=1000,inte=100,job=2");
+  addUnitOption(command, "--defender", setup.defender, "The unit acted on");
+  addUnitOption(command, "--owner", setup.owner, "The unit that has the skill or bears the state");
+  addUnitOption(command, "--adder", setup.adder, "The unit that applied the state");
+  command.add_option("--count", setup.count, "Every counter that the battle keeps on the skill")->type_name("N");
+  command.add_option("--battle-type", setup.battleType, "Puts the units in a battle of that type")->type_name("N");
 }
 
 }  // namespace
@@ -56,6 +93,13 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
   CLI::App* table = keel.add_subcommand("table", "Print a table as loaded, as JSON");
   table->add_option("name", name, "A table's name, such as Config_Item")->required();
   table->callback([&] { tableCommand(options, *name, out); });
+
+  SkillRequest request;
+  CLI::App* skill = keel.add_subcommand("skill", "Print what a skill does, as JSON");
+  addSkillOptions(*skill, request);
+  skill->callback([&] {
+    request.id ? skillCommand(options, *request.id, request.level, request.setup, out) : skillListCommand(options, out);
+  });
 
   CLI::App* check = keel.add_subcommand("check", "Try all content and report everything that fails");
   check->callback([&] { faults = checkCommand(options, out); });
