@@ -68,8 +68,9 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
     for (const std::string& fault : wiringFaults(preview, wiring)) faults.add(fault);
   }
 
-  out << fmt::format("Checked {} tables, {} formulas, {} layouts, {} screens and {} wirings: {} faults\n", data::tableNames().size(), formulas,
-                     paths.size(), screens, allWiring().size(), faults.all().size());
+  out << fmt::format("Checked {} tables, {} formulas, {} layouts, {} screens and {} wirings: {} faults\n",
+                     data::tableNames().size(), formulas, paths.size(), screens, allWiring().size(),
+                     faults.all().size());
   return faults.all();
 }
 

@@ -25,7 +25,8 @@ struct SkillRequest {
   TrialSetup setup;
 };
 
-void addUnitOption(CLI::App& command, const std::string& name, std::optional<UnitSheet>& unit, const std::string& help) {
+void addUnitOption(CLI::App& command, const std::string& name, std::optional<UnitSheet>& unit,
+                   const std::string& help) {
   const auto read = [name, &unit](const std::string& text) {
     try {
       unit = parseUnitSheet(text);

@@ -52,7 +52,8 @@ TrialSetup sampleBattle() {
   return {friendly, hostile, friendly, hostile, 2, kGuildWar};
 }
 
-TrialUnit::TrialUnit(const UnitSheet& sheet, const data::skill::BattleContext* battle) : sheet_(sheet), battle_(battle) {}
+TrialUnit::TrialUnit(const UnitSheet& sheet, const data::skill::BattleContext* battle)
+    : sheet_(sheet), battle_(battle) {}
 
 double TrialUnit::valueOf(Attribute attribute) const {
   const auto found = sheet_.attributes.find(attribute);

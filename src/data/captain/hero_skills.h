@@ -14,9 +14,9 @@ using SkillParam = std::variant<double, std::string, PackedSkillFields>;
 struct HeroSkill {
   int id;
   std::string name;
-  std::string desc;  ///< Each "%s" takes the next display value of the formula; a state has a short label.
+  std::string desc;   ///< Each "%s" takes the next display value of the formula; a state has a short label.
   std::string desc2;  ///< A shorter form, for the levels at which the formula has fewer display values; or "".
-  int type;  ///< 0 is an active skill.
+  int type;           ///< 0 is an active skill.
   int quality;
   int icon;                        ///< N of the frame "icons_skill<N>.png".
   std::vector<SkillParam> params;  ///< Coefficients, or one value for each level; {-1} for none.
@@ -52,7 +52,13 @@ KEEL_FIELDS(HeroSkill, id, name, desc, desc2, type, quality, icon, params, param
 
 inline constexpr Table<HeroSkill> Config_HeroSkill{"Config_HeroSkill", &HeroSkill::id};
 
+[[noreturn]] void refuseMissingParam(const HeroSkill& row, int n);
+
 /// The n-th parameter, counted from 1. DataError names the skill if the row has no number there.
-double getParams(const HeroSkill& row, int n);
+inline double getParams(const HeroSkill& row, int n) {
+  const auto index = static_cast<std::size_t>(n) - 1;
+  if (index >= row.params.size() || !std::holds_alternative<double>(row.params[index])) refuseMissingParam(row, n);
+  return std::get<double>(row.params[index]);
+}
 
 }  // namespace keel::data

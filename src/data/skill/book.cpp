@@ -27,7 +27,7 @@ FormulaBook::FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> de
 }
 
 void FormulaBook::add(int id, Formula formula) {
-  if (!formulas_.emplace(id, std::move(formula)).second) {
+  if (!formulas_.emplace(id, Entry{std::move(formula), skills_->find(id)}).second) {
     throw std::logic_error(fmt::format("skill {} has two formulas", id));
   }
 }
@@ -38,7 +38,7 @@ void FormulaBook::add(std::initializer_list<int> ids, const Formula& formula) {
 
 std::vector<int> FormulaBook::ids() const {
   std::vector<int> ids;
-  for (const auto& [id, formula] : formulas_) ids.push_back(id);
+  for (const auto& [id, entry] : formulas_) ids.push_back(id);
   std::ranges::sort(ids);
   return ids;
 }
@@ -47,7 +47,7 @@ SkillEffect FormulaBook::evaluate(const SkillInstance& sk, const BattleUnit* att
                                   const Surroundings& surroundings) const {
   const auto found = formulas_.find(sk.id);
   if (found == formulas_.end()) throw DataError(fmt::format("skill {} has no formula", sk.id));
-  return found->second(Cast(*this, sk, attacker, defender, surroundings));
+  return found->second.formula(Cast(*this, sk, found->second.row, attacker, defender, surroundings));
 }
 
 bool FormulaBook::checkIsActiveSkill(int id) const {

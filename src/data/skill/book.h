@@ -28,7 +28,8 @@ class FormulaBook {
  public:
   using Formula = std::function<SkillEffect(const Cast&)>;
 
-  /// The rows must outlive the book. `defenceWeight` is what a point of defence counts for against a point of attack.
+  /// The rows must outlive the book, and none may be added later. `defenceWeight` is what a point of defence counts
+  /// for against a point of attack.
   FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> defenceWeight);
 
   /// Not every skill has a formula: a stun needs none.
@@ -52,9 +53,14 @@ class FormulaBook {
   void add(std::initializer_list<int> ids, const Formula& formula);
 
  private:
+  struct Entry {
+    Formula formula;
+    const HeroSkill* row;  ///< Null if the skill has none.
+  };
+
   const Rows<HeroSkill>* skills_;
   std::optional<double> defenceWeight_;
-  std::unordered_map<int, Formula> formulas_;
+  std::unordered_map<int, Entry> formulas_;
 };
 
 /// The attack that is left after the defence is taken off; never negative.

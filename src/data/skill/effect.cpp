@@ -3,8 +3,8 @@
 namespace keel::data::skill {
 
 std::optional<double> EffectPart::number(Key key) const {
-  for (std::size_t i = 0; i < count_; ++i) {
-    if (keys_[i] == key) return numbers_[i];
+  for (std::size_t i = 0; i < numbers_.count; ++i) {
+    if (numbers_.keys[i] == key) return numbers_.values[i];
   }
   return std::nullopt;
 }
@@ -21,18 +21,13 @@ const std::string* EffectPart::text(Key key) const { return other<std::string>(k
 
 const StageAmounts* EffectPart::amounts(Key key) const { return other<StageAmounts>(key); }
 
-void EffectPart::put(Key key, double number) {
-  keys_.at(count_) = key;
-  numbers_[count_++] = number + 0.0;  // A loss of nothing is 0, not -0.
-}
-
 void EffectPart::put(Key key, std::string text) { others_.push_back({key, std::move(text)}); }
 
 void EffectPart::put(Key key, const StageAmounts& amounts) { others_.push_back({key, amounts}); }
 
 void EffectPart::write(JsonWriter& out) const {
   out.beginRecord();
-  for (std::size_t i = 0; i < count_; ++i) out.key(nameOf(keys_[i])).number(numbers_[i]);
+  for (std::size_t i = 0; i < numbers_.count; ++i) out.key(nameOf(numbers_.keys[i])).number(numbers_.values[i]);
   for (const auto& [key, value] : others_) {
     out.key(nameOf(key));
     if (const auto* stage = std::get_if<StageAmounts>(&value)) {

@@ -27,19 +27,39 @@ class EffectPart {
   const StageAmounts* amounts(Key key) const;
 
   /// The keys that hold numbers, in the order in which they were set.
-  std::span<const Key> numberKeys() const { return {keys_.data(), count_}; }
-  bool empty() const { return count_ == 0 && others_.empty(); }
+  std::span<const Key> numberKeys() const { return {numbers_.keys.data(), numbers_.count}; }
+  bool empty() const { return numbers_.count == 0 && others_.empty(); }
 
   /// Each key is set once.
-  void put(Key key, double number);
+  void put(Key key, double number) {
+    numbers_.keys.at(numbers_.count) = key;
+    numbers_.values[numbers_.count++] = number + 0.0;  // A loss of nothing is 0, not -0.
+  }
   void put(Key key, std::string text);
   void put(Key key, const StageAmounts& amounts);
 
   void write(JsonWriter& out) const;
 
  private:
-  /// The mount skill, with 23, has the most.
-  static constexpr std::size_t kMaxNumbers = 24;
+  /// There is room for the 23 of the mount skill, but most parts have two or three, so only those in use are copied.
+  struct Numbers {
+    static constexpr std::size_t kRoom = 24;
+
+    Numbers() {}
+    Numbers(const Numbers& other) noexcept { *this = other; }
+    Numbers& operator=(const Numbers& other) noexcept {
+      count = other.count;
+      for (std::size_t i = 0; i < count; ++i) {
+        keys[i] = other.keys[i];
+        values[i] = other.values[i];
+      }
+      return *this;
+    }
+
+    std::size_t count = 0;
+    std::array<Key, kRoom> keys;
+    std::array<double, kRoom> values;
+  };
 
   struct Other {
     Key key;
@@ -49,9 +69,7 @@ class EffectPart {
   template <class Value>
   const Value* other(Key key) const;
 
-  std::size_t count_ = 0;
-  std::array<Key, kMaxNumbers> keys_{};
-  std::array<double, kMaxNumbers> numbers_{};
+  Numbers numbers_;
   std::vector<Other> others_;
 };
 

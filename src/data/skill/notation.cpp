@@ -19,24 +19,9 @@ double Unit::tenths(double hitPoints) const {
   return maximum == 0 ? 0 : mathFloor(hitPoints * 10 / maximum);
 }
 
-Cast::Cast(const FormulaBook& book, const SkillInstance& instance, const BattleUnit* acting, const BattleUnit* target,
-           const Surroundings& around)
-    : sk(instance),
-      lv(instance.lv),
-      attacker(acting, &instance),
-      defender(target, &instance),
-      owner(instance.me, &instance),
-      adder(instance.adder, &instance),
-      surroundings(around),
-      book_(book),
-      row_(book.skills().find(instance.id)) {}
-
-const HeroSkill& Cast::row() const {
-  if (!row_) throw DataError(fmt::format("skill {} has no row in {}", sk.id, Config_HeroSkill.name()));
-  return *row_;
+void Cast::refuseMissingRow() const {
+  throw DataError(fmt::format("skill {} has no row in {}", sk.id, Config_HeroSkill.name()));
 }
-
-double Cast::p(int n) const { return getParams(row(), n); }
 
 double Cast::ofLevel() const {
   const int last = std::max(static_cast<int>(row().params.size()), 1);

@@ -81,8 +81,17 @@ class Unit {
 /// One evaluation of a formula: the level, the parameters and the units.
 class Cast {
  public:
-  Cast(const FormulaBook& book, const SkillInstance& instance, const BattleUnit* acting, const BattleUnit* target,
-       const Surroundings& around);
+  Cast(const FormulaBook& book, const SkillInstance& instance, const HeroSkill* row, const BattleUnit* acting,
+       const BattleUnit* target, const Surroundings& around)
+      : sk(instance),
+        lv(instance.lv),
+        attacker(acting, &instance),
+        defender(target, &instance),
+        owner(instance.me, &instance),
+        adder(instance.adder, &instance),
+        surroundings(around),
+        book_(book),
+        row_(row) {}
 
   const SkillInstance& sk;
   const double lv;
@@ -93,11 +102,16 @@ class Cast {
   const Surroundings& surroundings;
 
   /// The cast of another skill, without units.
-  Cast of(const SkillInstance& other) const { return {book_, other, nullptr, nullptr, surroundings}; }
+  Cast of(const SkillInstance& other) const {
+    return {book_, other, book_.skills().find(other.id), nullptr, nullptr, surroundings};
+  }
 
-  const HeroSkill& row() const;
+  const HeroSkill& row() const {
+    if (!row_) refuseMissingRow();
+    return *row_;
+  }
   /// The n-th parameter, counted from 1.
-  double p(int n) const;
+  double p(int n) const { return getParams(row(), n); }
   /// From a list with one parameter for each level; the last stands for every level that the list lacks.
   double ofLevel() const;
 
@@ -119,6 +133,8 @@ class Cast {
   double atkOverDef() const { return getAtkSubDefValue(attacker.atk(), defender.def()); }
 
  private:
+  [[noreturn]] void refuseMissingRow() const;
+
   const FormulaBook& book_;
   const HeroSkill* row_;
 };
@@ -127,6 +143,8 @@ class Cast {
 template <std::optional<EffectPart> SkillEffect::*Part>
 class PartBuilder {
  public:
+  PartBuilder() {}  // Not defaulted, or `{}` would clear all the room for numbers.
+
   template <class Value>
   PartBuilder&& set(Key key, Value value) && {
     part_.put(key, std::move(value));

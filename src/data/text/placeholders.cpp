@@ -19,7 +19,11 @@ const std::string& valueFor(std::string_view text, const std::vector<std::string
 
 }  // namespace
 
-std::string numberText(double number) { return number == 0 ? "0" : fmt::format("{:.14g}", number); }
+std::string numberText(double number) {
+  // Most numbers are whole, and those are much quicker to write. This also keeps the sign off -0.
+  if (std::abs(number) < 1e14 && number == std::trunc(number)) return std::to_string(static_cast<std::int64_t>(number));
+  return fmt::format("{:.14g}", number);
+}
 
 std::string fillPositional(std::string_view text, const std::vector<std::string>& values) {
   std::string filled;

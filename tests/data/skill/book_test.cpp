@@ -48,10 +48,11 @@ TEST_F(Book, HoldsItsCensus) {
   // Forty of these repeat another's formula: 39 permanent ones, and 5501.
   EXPECT_EQ(byParts, (decltype(byParts){{{true, false}, 576}, {{false, true}, 250 + 39}, {{true, true}, 18 + 1}}));
   EXPECT_EQ(users.size(), 80);
-  const std::map<Key, std::size_t> counts{{Key::value, 164}, {Key::damage, 29}, {Key::per, 66},    {Key::Per, 8},
-                                          {Key::rate, 111},  {Key::time, 11},   {Key::atk, 53},    {Key::def, 60},
-                                          {Key::maxHp, 15},  {Key::inte, 14},   {Key::atkSpd, 26}, {Key::moraleIncSpd, 17},
-                                          {Key::note, 129},  {Key::note1, 304}, {Key::note2, 239}, {Key::note3, 83}};
+  const std::map<Key, std::size_t> counts{
+      {Key::value, 164}, {Key::damage, 29}, {Key::per, 66},    {Key::Per, 8},
+      {Key::rate, 111},  {Key::time, 11},   {Key::atk, 53},    {Key::def, 60},
+      {Key::maxHp, 15},  {Key::inte, 14},   {Key::atkSpd, 26}, {Key::moraleIncSpd, 17},
+      {Key::note, 129},  {Key::note1, 304}, {Key::note2, 239}, {Key::note3, 83}};
   for (const auto& [key, count] : counts) EXPECT_EQ(users[key].size(), count) << nameOf(key);
 }
 
@@ -62,9 +63,9 @@ TEST_F(Book, TheCheckNamesEachBrokenRow) {
   row(2002).desc = "%s %s";
   row(9101).params.pop_back();
   row(40621).params = {-1.0};
-  EXPECT_THAT(app::formulaFaults(tables),
-              ElementsAre("Config_HeroSkill: skill 1001: params: no number at place 3", HasSubstr("2002: desc has 2 places"),
-                          HasSubstr("skill 9101"), HasSubstr("40621: atkSpd is not finite")));
+  EXPECT_THAT(app::formulaFaults(tables), ElementsAre("Config_HeroSkill: skill 1001: params: no number at place 3",
+                                                      HasSubstr("2002: desc has 2 places"), HasSubstr("skill 9101"),
+                                                      HasSubstr("40621: atkSpd is not finite")));
 }
 
 TEST_F(Book, NumbersAloneTakeNoHeapMemory) {
@@ -133,7 +134,8 @@ TEST_F(Book, EveryRowHasAPlaceForEachDisplayValue) {
   for (const int id : trial.book().ids()) {
     const HeroSkill& skill = row(id);
     EXPECT_EQ(placesIn(skill.desc), displayValues(trial.evaluate(id, 101)).size()) << id;
-    EXPECT_EQ(placesIn(skill.desc2.empty() ? skill.desc : skill.desc2), displayValues(trial.evaluate(id, 1)).size()) << id;
+    EXPECT_EQ(placesIn(skill.desc2.empty() ? skill.desc : skill.desc2), displayValues(trial.evaluate(id, 1)).size())
+        << id;
   }
 }
 
@@ -151,7 +153,8 @@ Outcome keelSkill(std::vector<std::string> arguments) {
 }
 
 TEST(SkillCommand, PrintsThePartsThatArePresent) {
-  const Outcome strike = keelSkill({"1001", "--level", "11", "--attacker", "atk=1000,force=5", "--defender", "def=1250"});
+  const Outcome strike =
+      keelSkill({"1001", "--level", "11", "--attacker", "atk=1000,force=5", "--defender", "def=1250"});
   EXPECT_THAT(strike.out, HasSubstr(R"("stateAttrInc": {"note1": 60, "note2": 63, "value": -363})"));
   EXPECT_THAT(strike.out, HasSubstr(R"("description": "적 전체에 _#FF6405,60%__#FF6405,+63_)"));
   EXPECT_THAT(strike.out, testing::Not(HasSubstr("permanentIncAttr")));
@@ -165,7 +168,8 @@ TEST(SkillCommand, TellsAFailureFromAWrongUse) {
   EXPECT_EQ(keelSkill({"5108"}).status, 1);
   const std::vector<std::vector<std::string>> wrongUses{
       {}, {"1001", "--list"}, {"1001", "--level", "-1"}, {"1001", "--owner", "attack=5"}, {"1001", "--owner", "atk=x"}};
-  for (const auto& arguments : wrongUses) EXPECT_EQ(keelSkill(arguments).status, 2) << testing::PrintToString(arguments);
+  for (const auto& arguments : wrongUses)
+    EXPECT_EQ(keelSkill(arguments).status, 2) << testing::PrintToString(arguments);
 }
 
 }  // namespace

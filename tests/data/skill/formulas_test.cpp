@@ -37,9 +37,9 @@ class Formulas : public testing::Test {
   EffectPart run(const Case& c) {
     const auto unit = [](const char* text) { return text ? std::optional(parseUnitSheet(text)) : std::nullopt; };
     if (!c.params.empty()) setParams(c.id, c.params);
-    const SkillEffect effect =
-        app::SkillTrial(tables, {unit(c.attacker), unit(c.defender), unit(c.owner), unit(c.adder), c.count, c.battleType})
-            .evaluate(c.id, c.lv);
+    const SkillEffect effect = app::SkillTrial(tables, {unit(c.attacker), unit(c.defender), unit(c.owner),
+                                                        unit(c.adder), c.count, c.battleType})
+                                   .evaluate(c.id, c.lv);
     return effect.permanentIncAttr ? *effect.permanentIncAttr : effect.stateAttrInc.value();
   }
 
@@ -70,7 +70,12 @@ TEST_F(Formulas, CaptainSkillsGiveTheWorkedValues) {
   expectAll({
       {1001, 1, {}, "value=-631 note1=102 note2=52", "atk=1000,inte=100", "def=0"},
       {1001, 11, {}, "value=-363", "atk=1000", "def=1250"},
-      {.id = 1048, .lv = 1, .params = strike, .expected = "value=-820.3 delayTime=0.8", .attacker = "atk=1000", .count = 2},
+      {.id = 1048,
+       .lv = 1,
+       .params = strike,
+       .expected = "value=-820.3 delayTime=0.8",
+       .attacker = "atk=1000",
+       .count = 2},
       {1900, 50, {0.5, 10}, "value=-510 !note1", "atk=1000"},
       {1045, 2, {2, 0.5}, "time=2000 note=2.5"},
       {10371, 1, {0, 0, 0, 0.5, 10, 1}, "atkSpd=-0.63 atk=60", "atkSpd=1.25,def=100"},
@@ -102,7 +107,16 @@ TEST_F(Formulas, CaptainSkillsGiveTheWorkedValues) {
       {2135, 1, {1, 0, 0, 0.001}, "value=160 note1=100", "atk=100,morale=400"},
       {2151, 31, {10, 0.5}, "value=-5"},
       {21761, 1, {0.2, 0}, "atk=300 def=-50 Per=0.2 !per", nullptr, nullptr, "atk=500,def=50", "atk=800"},
-      {10802, 1, {0.25, 0}, "atk=350 atkSpd=-0.7", "atk=1003,atkSpd=1.5,party=2", "atk=403,atkSpd=2,party=2", "party=1", nullptr, {}, 1},
+      {10802,
+       1,
+       {0.25, 0},
+       "atk=350 atkSpd=-0.7",
+       "atk=1003,atkSpd=1.5,party=2",
+       "atk=403,atkSpd=2,party=2",
+       "party=1",
+       nullptr,
+       {},
+       1},
   });
 }
 
@@ -302,7 +316,9 @@ TEST_F(Engine, CripplingDrawsOnceAndOnlyWithAnOwner) {
 }
 
 TEST(AttackSpeed, GoesToTheNearerHundredthAndHalvesUpward) {
-  const auto cut = [](const char* unit, double percent) { return calAtkSpd(TrialUnit(parseUnitSheet(unit), nullptr), {}, percent); };
+  const auto cut = [](const char* unit, double percent) {
+    return calAtkSpd(TrialUnit(parseUnitSheet(unit), nullptr), {}, percent);
+  };
   EXPECT_EQ(cut("atkSpd=2", 0.3), 0.46);
   EXPECT_EQ(cut("atkSpd=1.2", 0.15), 0.16);
   EXPECT_EQ(cut("atkSpd=0.625", 0.25), 0.13);

@@ -24,7 +24,8 @@ void addFixedChances(FormulaBook& book) {
   book.add({7015, 7016},
            [](const Cast& c) { return fractionAndAmount(c).set(Key::rate, c.p(1)).set(Key::note3, c.grown(4, 5)); });
   book.add(70151, [](const Cast& c) { return state().set(Key::atk, c.grown(2, 3)).set(Key::def, -c.grown(4, 5)); });
-  book.add(70161, [](const Cast& c) { return state().set(Key::def, c.grown(2, 3)).set(Key::toughValue, c.grown(4, 5)); });
+  book.add(70161,
+           [](const Cast& c) { return state().set(Key::def, c.grown(2, 3)).set(Key::toughValue, c.grown(4, 5)); });
 
   // A chance of attack, and one of defence.
   book.add({7017, 7018}, [](const Cast& c) { return fractionAndAmount(c).set(Key::rate, c.p(1)); });
@@ -48,15 +49,21 @@ void addStates(FormulaBook& book) {
   // Doubles the speed of movement, whatever is shown, and heals a share of the maximum HP.
   book.add(7022, [](const Cast& c) { return state().notes(c.p(1) * 100, pct2AtOnce(c.grown(2, 3))); });
   book.add(70221, [](const Cast& c) {
-    return state().set(Key::moveSpd, c.defender.moveSpd()).set(Key::value, mathFloor(c.grown(2, 3) * c.defender.maxHp()));
+    return state()
+        .set(Key::moveSpd, c.defender.moveSpd())
+        .set(Key::value, mathFloor(c.grown(2, 3) * c.defender.maxHp()));
   });
 
   // Morale, tied to a fraction.
-  book.add(7023, [](const Cast& c) { return fractionAndAmount(c).set(Key::per, c.p(1)).set(Key::moraleValue, c.grown(2, 3)); });
+  book.add(7023, [](const Cast& c) {
+    return fractionAndAmount(c).set(Key::per, c.p(1)).set(Key::moraleValue, c.grown(2, 3));
+  });
 
   // A growing chance to raise defence, and one to lower it.
   book.add({7024, 7025}, [](const Cast& c) {
-    return state().set(Key::rate, c.grown(1, 2)).notes(pct2AtOnce(c.grown(1, 2) * c.defender.cmdFactor()), c.grown(3, 4));
+    return state()
+        .set(Key::rate, c.grown(1, 2))
+        .notes(pct2AtOnce(c.grown(1, 2) * c.defender.cmdFactor()), c.grown(3, 4));
   });
   book.add(70241, [](const Cast& c) { return state().set(Key::def, c.grown(3, 4)); });
   book.add(70251, [](const Cast& c) { return state().set(Key::def, -c.grown(3, 4)); });
@@ -72,10 +79,13 @@ void addStates(FormulaBook& book) {
   });
 
   // One state gives a fraction and attack; the other takes all defence and all dodging.
-  book.add(7027, [](const Cast& c) { return state().set(Key::per, c.p(1)).notes(c.p(1) * 100, c.grown(2, 3) * 100, c.grown(4, 5)); });
+  book.add(7027, [](const Cast& c) {
+    return state().set(Key::per, c.p(1)).notes(c.p(1) * 100, c.grown(2, 3) * 100, c.grown(4, 5));
+  });
   book.add(70271, [](const Cast& c) { return state().set(Key::value, c.grown(2, 3)).set(Key::atk, c.grown(4, 5)); });
-  book.add(70272,
-           [](const Cast& c) { return state().set(Key::def, -c.defender.def()).set(Key::dodgeValue, -c.defender.dodgeValue()); });
+  book.add(70272, [](const Cast& c) {
+    return state().set(Key::def, -c.defender.def()).set(Key::dodgeValue, -c.defender.dodgeValue());
+  });
 }
 
 State chanceOfShare(const Cast& c) {
@@ -94,7 +104,10 @@ void addLevelMultiples(FormulaBook& book) {
   // One chance that grows, and two.
   book.add(7104, battleMultiple(Key::rate, times100, Key::note));
   book.add(7105, [](const Cast& c) {
-    return state().set(Key::rate, c.p(1) * c.lv).set(Key::rate2, c.p(2) * c.lv).notes(c.p(1) * c.lv * 100, c.p(2) * c.lv * 100);
+    return state()
+        .set(Key::rate, c.p(1) * c.lv)
+        .set(Key::rate2, c.p(2) * c.lv)
+        .notes(c.p(1) * c.lv * 100, c.p(2) * c.lv * 100);
   });
 }
 

@@ -74,10 +74,12 @@ void addCompoundStates(FormulaBook& book) {
 
   // A loss of accuracy and of attack.
   book.add(2044, [](const Cast& c) { return state().notes(dec1(c.grown(1, 2)), c.grown(3, 4)); });
-  book.add(20441, [](const Cast& c) { return state().set(Key::hitValue, -c.grown(1, 2)).set(Key::atk, -c.grown(3, 4)); });
+  book.add(20441,
+           [](const Cast& c) { return state().set(Key::hitValue, -c.grown(1, 2)).set(Key::atk, -c.grown(3, 4)); });
 
   // Attack, defence and maximum HP, stronger by p7 for each bell after the first.
-  book.add(2130, [](const Cast& c) { return state().notes(c.grown(1, 2), c.grown(3, 4), c.grown(5, 6), c.p(7) * 100); });
+  book.add(2130,
+           [](const Cast& c) { return state().notes(c.grown(1, 2), c.grown(3, 4), c.grown(5, 6), c.p(7) * 100); });
   book.add(21301, [](const Cast& c) {
     const double bells = 1 + c.p(7) * std::max(0.0, c.sk.bellCount - 1);
     return state()
@@ -111,13 +113,16 @@ void addOwnBonuses(FormulaBook& book) {
   book.add(2042, [](const Cast& c) { return raiseAllThree(c.grown(1, 2)).note(dec2(c.grown(1, 2))); });
 
   // Command at the cost of intelligence, and intelligence at the cost of force.
-  book.add(2092, [](const Cast& c) { return tradeNotes(c).set(Key::cmd, c.grown(1, 2)).set(Key::inte, -c.grown(3, 4)); });
-  book.add(2114, [](const Cast& c) { return tradeNotes(c).set(Key::force, -c.grown(1, 2)).set(Key::inte, c.grown(3, 4)); });
+  book.add(2092,
+           [](const Cast& c) { return tradeNotes(c).set(Key::cmd, c.grown(1, 2)).set(Key::inte, -c.grown(3, 4)); });
+  book.add(2114,
+           [](const Cast& c) { return tradeNotes(c).set(Key::force, -c.grown(1, 2)).set(Key::inte, c.grown(3, 4)); });
 
   // Maximum HP, while a friend of the second country lives.
   book.add(2053, [](const Cast& c) {
-    const bool allied = std::ranges::any_of(c.owner.friends({.flag1 = true}),
-                                            [](const BattleUnit* unit) { return unit->isAlive() && unit->country() == 2; });
+    const bool allied = std::ranges::any_of(c.owner.friends({.flag1 = true}), [](const BattleUnit* unit) {
+      return unit->isAlive() && unit->country() == 2;
+    });
     return state().set(Key::maxHp, c.grown(1, 2) * (allied ? 1 : 0)).note(mathFloor(c.grown(1, 2)));
   });
 }

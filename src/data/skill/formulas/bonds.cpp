@@ -40,10 +40,12 @@ void addBonds(FormulaBook& book) {
 
   // A chance to take a share of the defender's attack.
   book.add(400012, [](const Cast& c) { return chanceOf(c, Key::per, pct); });
-  book.add(4000121, [](const Cast& c) { return chanceOf(c, Key::per, pct).set(Key::atk, -(c.defender.atk() * c.p(2))); });
+  book.add(4000121,
+           [](const Cast& c) { return chanceOf(c, Key::per, pct).set(Key::atk, -(c.defender.atk() * c.p(2))); });
 
   // A share of a fixed gain of morale, not of the unit's own.
-  book.add(400013, [](const Cast& c) { return state().set(Key::moraleIncSpd, 20 * c.p(1)).note(mathFloor(20 * c.p(1))); });
+  book.add(400013,
+           [](const Cast& c) { return state().set(Key::moraleIncSpd, 20 * c.p(1)).note(mathFloor(20 * c.p(1))); });
 
   // A chance of faster attacks.
   book.add(400014, [](const Cast& c) { return chanceOf(c, Key::per); });

@@ -29,7 +29,8 @@ struct ChanceStrike {
     const double shown = pct2(shownRate(c) * (c.*commander).cmdFactor());
     if (!c.above100()) return state().set(Key::rate, rate(c)).note(shown);
     const double factor = (c.*caster).inteFactor();
-    const double share = hundredFirst ? mathFloor(100 * c.p(3) * c.boost(5) * factor) : pct(c.p(3) * c.boost(5) * factor);
+    const double share =
+        hundredFirst ? mathFloor(100 * c.p(3) * c.boost(5) * factor) : pct(c.p(3) * c.boost(5) * factor);
     return state()
         .set(Key::rate, rate(c))
         .set(Key::value, lateHit(c))
@@ -74,7 +75,8 @@ void addChanceHits(FormulaBook& book) {
   const auto mitigatedSize = [](Who above100) {
     return [=](const Cast& c) {
       const Unit& late = c.*above100;
-      return (c.above100() ? chanceWithParts(c, late, late, late) : chanceWithParts(c, c.defender, c.defender, c.attacker))
+      return (c.above100() ? chanceWithParts(c, late, late, late)
+                           : chanceWithParts(c, c.defender, c.defender, c.attacker))
           .set(Key::value, amount(c, c.mitigated()));
     };
   };
@@ -127,12 +129,14 @@ void addChanceAmounts(FormulaBook& book) {
     return chanceOfAmount(c, pct2(risingChance(c) * c.defender.cmdFactor()), c.attacker.atk(), c.defender.inteFactor());
   });
   // An amount of the defender's attack.
-  book.add(2085,
-           [](const Cast& c) { return chanceOfAmount(c, shownForDefender(c), c.defender.atk(), c.defender.inteFactor()); });
+  book.add(2085, [](const Cast& c) {
+    return chanceOfAmount(c, shownForDefender(c), c.defender.atk(), c.defender.inteFactor());
+  });
 
   // An amount of the attacker's attack, which the state repeats without the boost.
-  book.add(2115,
-           [](const Cast& c) { return chanceOfAmount(c, shownForDefender(c), c.attacker.atk(), c.defender.inteFactor()); });
+  book.add(2115, [](const Cast& c) {
+    return chanceOfAmount(c, shownForDefender(c), c.attacker.atk(), c.defender.inteFactor());
+  });
   book.add(21151, [](const Cast& c) { return state().set(Key::value, c.attacker.atk() * c.p(3) + c.grown(4, 5)); });
 
   // Heals through its state, by one rule at every level.

@@ -40,7 +40,9 @@ void addDefenceModifiers(FormulaBook& book) {
   book.add(5012, powerCurve(3));
 
   // A loss of maximum HP. That of defence is the fraction as a flat amount.
-  book.add(5001, [](const Cast& c) { return levelShare(c).set(Key::def, -c.p(1) * c.lv).set(Key::maxHp, -shareOfHitPoints(c)); });
+  book.add(5001, [](const Cast& c) {
+    return levelShare(c).set(Key::def, -c.p(1) * c.lv).set(Key::maxHp, -shareOfHitPoints(c));
+  });
   // A gain of both.
   book.add(5002, [](const Cast& c) {
     return levelShare(c).set(Key::def, c.defender.def() * c.p(1) * c.lv).set(Key::maxHp, shareOfHitPoints(c));

@@ -36,11 +36,27 @@ void addArtifacts(FormulaBook& book);
 void addBonds(FormulaBook& book);
 void addMounts(FormulaBook& book);
 
-inline constexpr std::array kFamilies{
-    addMitigatedStrikes, addPiercingStrikes, addScaledAmounts, addLevelAmounts, addChanceSkills, addAttributeStates,
-    addSpeedStates, addSummons, addPassives, addTalentBonuses, addTalentShares, addTalentStates, addTalentStrikes,
-    addDefenceModifiers, addMasteries, addGrowthBonuses, addStageBonuses, addEquipment, addArtifacts, addBonds,
-    addMounts};
+inline constexpr std::array kFamilies{addMitigatedStrikes,
+                                      addPiercingStrikes,
+                                      addScaledAmounts,
+                                      addLevelAmounts,
+                                      addChanceSkills,
+                                      addAttributeStates,
+                                      addSpeedStates,
+                                      addSummons,
+                                      addPassives,
+                                      addTalentBonuses,
+                                      addTalentShares,
+                                      addTalentStates,
+                                      addTalentStrikes,
+                                      addDefenceModifiers,
+                                      addMasteries,
+                                      addGrowthBonuses,
+                                      addStageBonuses,
+                                      addEquipment,
+                                      addArtifacts,
+                                      addBonds,
+                                      addMounts};
 
 /// A state that only marks its bearer: the battle engine knows what it means.
 State marker(const Cast& c);

@@ -26,8 +26,10 @@ Formula advancement(Key attribute) {
 
 /// A cabin's four skills, whatever their level: a fraction, two flat amounts and another fraction.
 void addCabin(FormulaBook& book, int firstId, Key flat, Key fraction) {
-  book.add({firstId, firstId + 3}, [=](const Cast& c) { return permanent().set(fraction, c.p(1)).notes(c.p(1) * 100); });
-  book.add({firstId + 1, firstId + 2}, [=](const Cast& c) { return permanent().set(flat, c.p(1)).notes(mathFloor(c.p(1))); });
+  book.add({firstId, firstId + 3},
+           [=](const Cast& c) { return permanent().set(fraction, c.p(1)).notes(c.p(1) * 100); });
+  book.add({firstId + 1, firstId + 2},
+           [=](const Cast& c) { return permanent().set(flat, c.p(1)).notes(mathFloor(c.p(1))); });
 }
 
 }  // namespace

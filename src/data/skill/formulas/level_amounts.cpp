@@ -70,7 +70,8 @@ void addShares(FormulaBook& book) {
 
 void addTimes(FormulaBook& book) {
   // A duration of whole seconds, given in milliseconds.
-  book.add(1045, [](const Cast& c) { return state().set(Key::time, mathFloor(c.grown(1, 2)) * 1000).note(c.grown(1, 2)); });
+  book.add(1045,
+           [](const Cast& c) { return state().set(Key::time, mathFloor(c.grown(1, 2)) * 1000).note(c.grown(1, 2)); });
 
   // Durations in seconds. The state of 2103 takes 15% of the target's defence.
   book.add({2101, 2103}, grownAs(Key::time, dec2));
@@ -79,7 +80,8 @@ void addTimes(FormulaBook& book) {
   book.add(2193, grownAs(Key::time, unrounded, Key::note1));
 
   // Time off a cooldown, none at level 1.
-  book.add(2117, [](const Cast& c) { return state().set(Key::cold, (c.lv - 1) * c.p(1)).note(dec2((c.lv - 1) * c.p(1))); });
+  book.add(2117,
+           [](const Cast& c) { return state().set(Key::cold, (c.lv - 1) * c.p(1)).note(dec2((c.lv - 1) * c.p(1))); });
 
   // Waits that shorten with the level.
   book.add(2144, fallingAs(Key::cd));

@@ -8,7 +8,9 @@ namespace {
 double share(const Cast& c, int parameter = 1) { return c.lv * c.p(parameter); }
 
 /// The whole part of a share of one of the owner's attributes.
-double wholeShare(const Cast& c, double attribute, int parameter = 1) { return mathFloor(attribute * share(c, parameter)); }
+double wholeShare(const Cast& c, double attribute, int parameter = 1) {
+  return mathFloor(attribute * share(c, parameter));
+}
 
 State showsShare(const Cast& c) { return state().notes(pct(share(c))); }
 State showsTwoShares(const Cast& c) { return state().notes(pct(share(c, 1)), pct(share(c, 2))); }
@@ -34,7 +36,10 @@ void addBattleSkills(FormulaBook& book) {
 
   // A chance, shown rounded up, of a fraction of damage.
   book.add(5103, [](const Cast& c) {
-    return state().set(Key::rate, share(c, 1)).set(Key::damage, share(c, 2)).notes(mathCeil(share(c, 1) * 100), pct(share(c, 2)));
+    return state()
+        .set(Key::rate, share(c, 1))
+        .set(Key::damage, share(c, 2))
+        .notes(mathCeil(share(c, 1) * 100), pct(share(c, 2)));
   });
 
   // A share more of the critical rating.
@@ -56,13 +61,18 @@ void addBattleSkills(FormulaBook& book) {
 
   // A share, and longer control effects.
   book.add(5115, [](const Cast& c) {
-    return state().set(Key::per, share(c, 1)).set(Key::controlTimeExtend, share(c, 2)).notes(pct(share(c, 1)), share(c, 2));
+    return state()
+        .set(Key::per, share(c, 1))
+        .set(Key::controlTimeExtend, share(c, 2))
+        .notes(pct(share(c, 1)), share(c, 2));
   });
 
   // A share more of defence and of toughness.
   book.add(5117, showsShare);
   book.add(51171, [](const Cast& c) {
-    return state().set(Key::def, wholeShare(c, c.owner.def())).set(Key::toughValue, wholeShare(c, c.owner.toughValue()));
+    return state()
+        .set(Key::def, wholeShare(c, c.owner.def()))
+        .set(Key::toughValue, wholeShare(c, c.owner.toughValue()));
   });
 
   // Hits by a share of the owner's defence (given as a positive size), attack and maximum HP.

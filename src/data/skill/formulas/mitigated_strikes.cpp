@@ -58,8 +58,8 @@ void addStrikesWithStates(FormulaBook& book) {
 
 void addMitigatedStrikes(FormulaBook& book) {
   // The strike and nothing else.
-  book.add({1001, 1003, 1004, 1005, 1007, 1009, 1012, 1016, 1017, 1018, 1019, 1023, 1029, 1030, 1036, 1038, 1043, 1047,
-            1049, 1800, 1801, 1802},
+  book.add({1001, 1003, 1004, 1005, 1007, 1009, 1012, 1016, 1017, 1018, 1019,
+            1023, 1029, 1030, 1036, 1038, 1043, 1047, 1049, 1800, 1801, 1802},
            mitigatedStrike);
   addStrikesWithStates(book);
 

@@ -8,17 +8,22 @@ namespace {
 
 void addLevelledSkills(FormulaBook& book) {
   // A chance that is a multiple of a growing factor.
-  book.add(8000,
-           [](const Cast& c) { return state().set(Key::rate, c.p(1) * c.grown(2, 3)).notes(c.p(1) * c.grown(2, 3) * 100); });
+  book.add(8000, [](const Cast& c) {
+    return state().set(Key::rate, c.p(1) * c.grown(2, 3)).notes(c.p(1) * c.grown(2, 3) * 100);
+  });
 
   // A fixed chance of a state, whose fraction has grown once already at level 1.
-  book.add(8001,
-           [](const Cast& c) { return state().set(Key::rate, c.p(1)).notes(c.p(1) * 10000 / 100, (c.p(2) + c.p(3) * c.lv) * 100); });
+  book.add(8001, [](const Cast& c) {
+    return state().set(Key::rate, c.p(1)).notes(c.p(1) * 10000 / 100, (c.p(2) + c.p(3) * c.lv) * 100);
+  });
   book.add(80011, [](const Cast& c) { return state().set(Key::value, c.p(2) + c.p(3) * c.lv); });
 
   // A fixed chance of a growing fraction.
   book.add(8002, [](const Cast& c) {
-    return state().set(Key::rate, c.p(1)).set(Key::value, c.grown(2, 3)).notes(c.p(1) * 10000 / 100, c.grown(2, 3) * 100);
+    return state()
+        .set(Key::rate, c.p(1))
+        .set(Key::value, c.grown(2, 3))
+        .notes(c.p(1) * 10000 / 100, c.grown(2, 3) * 100);
   });
 
   // A growing chance.
@@ -86,7 +91,9 @@ void addSpecialMounts(FormulaBook& book) {
   book.add(8502, [](const Cast& c) { return showingCut(c, bonus(c).set(Key::criDmgRate, c.p(1))); });
 
   // With values that are only shown.
-  book.add(8302, [](const Cast& c) { return showing(state(), bonus(c), mathFloor(c.p(1)), dec2(c.p(2)), mathFloor(c.p(3))); });
+  book.add(8302, [](const Cast& c) {
+    return showing(state(), bonus(c), mathFloor(c.p(1)), dec2(c.p(2)), mathFloor(c.p(3)));
+  });
   book.add(8702, [](const Cast& c) { return showingTwo(c, state()); });
 
   // The critical rating and toughness in place of the usual bonus.
@@ -97,9 +104,10 @@ void addSpecialMounts(FormulaBook& book) {
 
   // One amount for all three attributes, and a share more of attack.
   book.add(8602, [](const Cast& c) {
-    return showing(state(),
-                   permanent().set(Key::atk, c.p(2)).set(Key::def, c.p(2)).set(Key::maxHp, c.p(2)).set(Key::atkPer, c.p(1)),
-                   pct2AtOnce(c.p(1)), mathFloor(c.p(2)));
+    return showing(
+        state(),
+        permanent().set(Key::atk, c.p(2)).set(Key::def, c.p(2)).set(Key::maxHp, c.p(2)).set(Key::atkPer, c.p(1)),
+        pct2AtOnce(c.p(1)), mathFloor(c.p(2)));
   });
 
   // Faster attacks for good. Without an attacker the interval is taken to be one second.
@@ -110,20 +118,25 @@ void addSpecialMounts(FormulaBook& book) {
 
   book.add(8901, [](const Cast& c) { return showingOne(c, formation(c), bonus(c)); });
   // A chance, given in both parts.
-  book.add(8903, [](const Cast& c) { return showingOne(c, state().set(Key::rate, c.p(1)), bonus(c).set(Key::rate, c.p(1))); });
+  book.add(8903, [](const Cast& c) {
+    return showingOne(c, state().set(Key::rate, c.p(1)), bonus(c).set(Key::rate, c.p(1)));
+  });
   // Softens the critical hits taken.
   book.add(8905, [](const Cast& c) { return showingOne(c, state(), bonus(c).set(Key::criDmgToughRate, c.p(1))); });
   // A share in battle.
   book.add({8909, 8915}, [](const Cast& c) { return showingOne(c, state().set(Key::per, c.p(1)), bonus(c)); });
 
   // An amount that the state adds to intelligence.
-  book.add(8907, [](const Cast& c) { return showing(state().set(Key::value, c.p(1)), bonus(c), c.p(1), c.p(2), c.p(3)); });
+  book.add(8907,
+           [](const Cast& c) { return showing(state().set(Key::value, c.p(1)), bonus(c), c.p(1), c.p(2), c.p(3)); });
   book.add(89071, [](const Cast& c) { return state().set(Key::inte, c.p(1)).notes(c.p(1), c.p(2), c.p(3)); });
 
   // A chance of a state of faster attacks.
   book.add(8911, [](const Cast& c) { return showingTwo(c, state().set(Key::rate, c.p(1))); });
   book.add(89111, [](const Cast& c) {
-    return state().set(Key::atkSpd, -c.owner.calAtkSpd(c.p(2))).notes(pct2AtOnce(c.p(1)), pct2AtOnce(c.p(2)), c.p(3), c.p(4));
+    return state()
+        .set(Key::atkSpd, -c.owner.calAtkSpd(c.p(2)))
+        .notes(pct2AtOnce(c.p(1)), pct2AtOnce(c.p(2)), c.p(3), c.p(4));
   });
 
   // A state of slower attacks.

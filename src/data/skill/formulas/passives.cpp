@@ -31,7 +31,8 @@ void addSingleBonuses(FormulaBook& book) {
   book.add(3032, guildTechnology(Key::maxHpPer, pct));
 
   // A gain of morale that takes no parameter.
-  book.add(3033, [](const Cast& c) { return permanent().set(Key::moraleIncSpd, 100 + (c.lv - 1)).notes(100 + (c.lv - 1)); });
+  book.add(3033,
+           [](const Cast& c) { return permanent().set(Key::moraleIncSpd, 100 + (c.lv - 1)).notes(100 + (c.lv - 1)); });
 }
 
 void addTrades(FormulaBook& book) {

@@ -116,7 +116,9 @@ void addNegativeHits(FormulaBook& book) {
   // A ramming run: the state gives the speed.
   book.add(2074, [](const Cast& c) {
     const double factor = c.attacker.inteFactor();
-    return state().set(Key::value, -pierce(c, 2)).notes(c.p(1), pct(c.p(2) * factor), mathFloor(c.grown(3, 4) * factor));
+    return state()
+        .set(Key::value, -pierce(c, 2))
+        .notes(c.p(1), pct(c.p(2) * factor), mathFloor(c.grown(3, 4) * factor));
   });
   book.add(20741, [](const Cast& c) { return state().set(Key::moveSpd, c.p(1)); });
 

@@ -99,7 +99,8 @@ void addAmountsOfCasterDefence(FormulaBook& book) {
 
   // The skill shows the amount and its state applies it, both with a share of one half.
   book.add(2010, [](const Cast& c) { return state().set(Key::per, 0.5).note(mathFloor(amount(c, c.attacker.def()))); });
-  book.add(20101, [](const Cast& c) { return state().set(Key::per, 0.5).set(Key::value, amount(c, c.attacker.def())); });
+  book.add(20101,
+           [](const Cast& c) { return state().set(Key::per, 0.5).set(Key::value, amount(c, c.attacker.def())); });
 }
 
 void addAmountsOfDefender(FormulaBook& book) {
@@ -113,8 +114,9 @@ void addAmountsOfDefender(FormulaBook& book) {
   book.add(10341, [](const Cast& c) { return state().set(Key::def, c.grown(4, 5)); });
 
   // The skill shows an amount of the defender's defence, 2017 raised by intelligence, and its state applies it.
-  book.add(2017,
-           [](const Cast& c) { return state().note(mathFloor(amount(c, c.defender.def()) * c.attacker.inteFactor())); });
+  book.add(2017, [](const Cast& c) {
+    return state().note(mathFloor(amount(c, c.defender.def()) * c.attacker.inteFactor()));
+  });
   book.add(2064, [](const Cast& c) { return state().note(mathFloor(amount(c, c.defender.def()))); });
   book.add({20171, 20641}, [](const Cast& c) { return state().set(Key::value, amount(c, c.defender.def())); });
 
@@ -128,8 +130,9 @@ void addAmountsOfDefender(FormulaBook& book) {
     return state().set(Key::value, -amount(c, c.sk.damage)).notes(pct2(c.p(1) * factor), c.grown(2, 3) * factor);
   });
   // Strikes back with the defender's attack.
-  book.add(2022,
-           [](const Cast& c) { return strikeNotes(c, c.defender, pct2).set(Key::value, -amount(c, c.defender.atk())); });
+  book.add(2022, [](const Cast& c) {
+    return strikeNotes(c, c.defender, pct2).set(Key::value, -amount(c, c.defender.atk()));
+  });
 
   // An amount of the defender's attack, given by the skill and again by its state.
   book.add(2093, [](const Cast& c) {

@@ -31,7 +31,8 @@ void addSpeedStates(FormulaBook& book) {
 
   // The bonus is inverted, so it shrinks as the shown one grows. The server has it so too.
   book.add(2008, showsGrown(pct2));
-  book.add(20081, [](const Cast& c) { return state().set(Key::atkSpd, -c.attacker.calAtkSpd(1 / (1.0 + c.grown(1, 2)))); });
+  book.add(20081,
+           [](const Cast& c) { return state().set(Key::atkSpd, -c.attacker.calAtkSpd(1 / (1.0 + c.grown(1, 2)))); });
 
   // Faster for each tenth of its hit points that the defender has lost.
   book.add(2086, showsGrown(times100));

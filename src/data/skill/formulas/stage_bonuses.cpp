@@ -60,7 +60,10 @@ Permanent warGoddess(const Cast& c) {
 
 Permanent mountStage(const Cast& c) {
   const Stage stage = stageOf(c.surroundings.tables.load(Config_MountUpRank), c.sk.lv, &MountLevel::stageAttri);
-  return permanent().set(Key::note2, listOf(stage.steps)).set(Key::note4, listOf(stage.totals)).set(Key::intArr, stage.totals);
+  return permanent()
+      .set(Key::note2, listOf(stage.steps))
+      .set(Key::note4, listOf(stage.totals))
+      .set(Key::intArr, stage.totals);
 }
 
 }  // namespace
@@ -70,7 +73,8 @@ void addStageBonuses(FormulaBook& book) {
   book.add(6003, warGoddess);
   // Every mount has an id of its own for the one table: first the normal mounts, then the special ones.
   book.add({8100, 8110, 8120, 8130, 8140, 8150, 8160, 8170, 8180, 8190, 8191, 8192}, mountStage);
-  book.add({8200, 8300, 8400, 8500, 8600, 8700, 8800, 8900, 8902, 8904, 8906, 8908, 8910, 8912, 8914, 8916}, mountStage);
+  book.add({8200, 8300, 8400, 8500, 8600, 8700, 8800, 8900, 8902, 8904, 8906, 8908, 8910, 8912, 8914, 8916},
+           mountStage);
 }
 
 }  // namespace keel::data::skill

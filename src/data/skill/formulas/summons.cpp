@@ -46,7 +46,10 @@ Formula twin(int npcId) {
 /// A bonus that counts only when the summoned unit itself is the owner.
 State summonedBonus(const Cast& c, int npcId, Key attribute) {
   const double bonus = c.grown(1, 2);
-  return state().set(Key::summonedId, npcId).set(attribute, c.owner.npcId() == npcId ? bonus : 0).notes(mathFloor(bonus));
+  return state()
+      .set(Key::summonedId, npcId)
+      .set(attribute, c.owner.npcId() == npcId ? bonus : 0)
+      .notes(mathFloor(bonus));
 }
 
 State summonDouble(const Cast& c) { return state().set(Key::npcId, kDouble).set(Key::Per, c.grown(1, 2)); }
@@ -67,8 +70,9 @@ void addSummons(FormulaBook& book) {
 
   // Defence for each stack, in a skill that concerns the decoy.
   book.add(2096, [](const Cast& c) { return state().set(Key::summonedId, kDecoy).note(pct2(c.grown(1, 2))); });
-  book.add(20961,
-           [](const Cast& c) { return state().set(Key::summonedId, kDecoy).set(Key::def, c.grown(1, 2) * c.sk.count); });
+  book.add(20961, [](const Cast& c) {
+    return state().set(Key::summonedId, kDecoy).set(Key::def, c.grown(1, 2) * c.sk.count);
+  });
 
   // Maximum HP for the guard, and a chance.
   book.add(2120, [](const Cast& c) {

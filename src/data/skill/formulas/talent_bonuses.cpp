@@ -74,8 +74,9 @@ void addTalentBonuses(FormulaBook& book) {
   book.add(4050, permanentMultiple(Key::moveSpd, unrounded));
 
   // Longer states; the parameter is in per cent.
-  book.add(4008,
-           [](const Cast& c) { return permanent().set(Key::stateTimeExtend, c.lv * c.p(1) / 100).notes(c.lv * c.p(1)); });
+  book.add(4008, [](const Cast& c) {
+    return permanent().set(Key::stateTimeExtend, c.lv * c.p(1) / 100).notes(c.lv * c.p(1));
+  });
   // Shorter restraints; the parameter is a fraction.
   book.add(4009, [](const Cast& c) {
     return permanent().set(Key::restrainSkTimeExtend, -c.lv * c.p(1)).notes(c.lv * c.p(1) * 100);

@@ -7,7 +7,9 @@ namespace keel::data::skill {
 namespace {
 
 /// The whole part of the share `lv * p` of an attribute. The attribute is multiplied by the level first.
-double wholeShare(const Cast& c, double attribute, int parameter) { return std::floor(attribute * c.lv * c.p(parameter)); }
+double wholeShare(const Cast& c, double attribute, int parameter) {
+  return std::floor(attribute * c.lv * c.p(parameter));
+}
 
 State showsTwoPercentages(const Cast& c) { return state().notes(c.lv * c.p(1) * 100, c.lv * c.p(2) * 100); }
 
@@ -17,7 +19,9 @@ void addFlatStates(FormulaBook& book) {
   book.add(40571, [](const Cast& c) { return state().set(Key::atk, c.p(1) * c.lv).set(Key::def, c.p(1) * c.lv); });
 
   // Attack for a time, which is given in milliseconds.
-  book.add(4059, [](const Cast& c) { return state().set(Key::time, c.lv * c.p(1) * 1000).notes(c.lv * c.p(1), c.lv * c.p(2)); });
+  book.add(4059, [](const Cast& c) {
+    return state().set(Key::time, c.lv * c.p(1) * 1000).notes(c.lv * c.p(1), c.lv * c.p(2));
+  });
   book.add(40591, [](const Cast& c) { return state().set(Key::atk, c.lv * c.p(2)); });
 
   // Intelligence.
@@ -58,8 +62,9 @@ void addShareStates(FormulaBook& book) {
 
   // Heals a share of the bearer's maximum HP.
   book.add(4081, showsMultiple(times100, Key::note1));
-  book.add(40811,
-           [](const Cast& c) { return state().set(Key::addhp, c.lv * c.p(1) * c.owner.maxHp()).notes(c.lv * c.p(1) * 100); });
+  book.add(40811, [](const Cast& c) {
+    return state().set(Key::addhp, c.lv * c.p(1) * c.owner.maxHp()).notes(c.lv * c.p(1) * 100);
+  });
 
   // Maximum HP, for the captains of one country.
   book.add(4083, [](const Cast& c) {
@@ -82,8 +87,9 @@ void addShareStates(FormulaBook& book) {
 
   // Maximum HP, only for a bearer that applied the state itself.
   book.add(4093, showsMultiple(times100, Key::note1));
-  book.add(40931,
-           [](const Cast& c) { return state().set(Key::maxHp, c.owner.is(c.adder) ? wholeShare(c, c.owner.maxHp(), 1) : 0); });
+  book.add(40931, [](const Cast& c) {
+    return state().set(Key::maxHp, c.owner.is(c.adder) ? wholeShare(c, c.owner.maxHp(), 1) : 0);
+  });
 
   // Attack and defence, in whole numbers.
   book.add(4111, showsMultiple(times100, Key::note1));
@@ -103,10 +109,12 @@ void addShareStates(FormulaBook& book) {
   });
 
   // Toughness, with a fixed share of one half.
-  book.add(4300,
-           [](const Cast& c) { return state().set(Key::per, 0.5).set(Key::value, c.lv * c.p(1)).notes(plainPct(c.lv * c.p(1))); });
-  book.add(43001,
-           [](const Cast& c) { return state().set(Key::toughValue, std::floor(c.owner.toughValue() * (c.lv * c.p(1)))); });
+  book.add(4300, [](const Cast& c) {
+    return state().set(Key::per, 0.5).set(Key::value, c.lv * c.p(1)).notes(plainPct(c.lv * c.p(1)));
+  });
+  book.add(43001, [](const Cast& c) {
+    return state().set(Key::toughValue, std::floor(c.owner.toughValue() * (c.lv * c.p(1))));
+  });
 }
 
 void addTempoStates(FormulaBook& book) {
@@ -115,7 +123,10 @@ void addTempoStates(FormulaBook& book) {
   book.add(40621, [](const Cast& c) { return state().set(Key::atkSpd, -c.attacker.calAtkSpd(c.p(1))); });
   book.add(4068, [](const Cast& c) { return state().notes(c.p(1) * c.lv, c.p(2) * c.lv * 100); });
   book.add(40681, [](const Cast& c) {
-    return state().set(Key::atk, c.lv * c.p(1)).set(Key::def, c.lv * c.p(1)).set(Key::atkSpd, -c.attacker.calAtkSpd(c.p(2)));
+    return state()
+        .set(Key::atk, c.lv * c.p(1))
+        .set(Key::def, c.lv * c.p(1))
+        .set(Key::atkSpd, -c.attacker.calAtkSpd(c.p(2)));
   });
 
   // Stronger and faster, as often as the engine has counted.
@@ -159,7 +170,8 @@ void addFleetStates(FormulaBook& book) {
   // A share of attack for each friend of one ship type.
   book.add(4104, showsMultiple(times100, Key::note1));
   book.add(41041, [](const Cast& c) {
-    const double peers = countOfJob(c.owner.friends({.flag1 = true, .flag2 = false, .flag3 = true}), Const_Job::COUNSELLOR);
+    const double peers =
+        countOfJob(c.owner.friends({.flag1 = true, .flag2 = false, .flag3 = true}), Const_Job::COUNSELLOR);
     return state().set(Key::atk, std::floor(peers * c.lv * c.p(1) * c.owner.atk()));
   });
 
@@ -175,8 +187,9 @@ void addFleetStates(FormulaBook& book) {
   // Morale, while one particular captain lives in the fleet.
   book.add(4119, [](const Cast& c) {
     constexpr int kPartner = 2031;
-    const bool together = std::ranges::any_of(c.owner.friends({.flag1 = false, .flag2 = false}),
-                                              [](const BattleUnit* unit) { return unit->id() == kPartner && unit->isAlive(); });
+    const bool together =
+        std::ranges::any_of(c.owner.friends({.flag1 = false, .flag2 = false}),
+                            [](const BattleUnit* unit) { return unit->id() == kPartner && unit->isAlive(); });
     return state().set(Key::moraleIncSpd, together ? c.lv * c.p(1) : 0).notes(std::floor(c.lv * c.p(1)));
   });
 }

@@ -17,11 +17,14 @@ double exactHit(const Cast& c, int parameter) { return -c.lv * c.owner.atk() * c
 
 void addWholeHits(FormulaBook& book) {
   // A hit, and in 4124 a heal.
-  book.add({4112, 4113}, [](const Cast& c) { return state().set(Key::value, -shareTimesAttack(c)).notes(shownShare(c, 1)); });
+  book.add({4112, 4113},
+           [](const Cast& c) { return state().set(Key::value, -shareTimesAttack(c)).notes(shownShare(c, 1)); });
   book.add(4124, [](const Cast& c) { return state().set(Key::value, shareTimesAttack(c)).notes(shownShare(c, 1)); });
   book.add(4121, [](const Cast& c) { return state().set(Key::damage, -shareTimesAttack(c)).notes(shownShare(c, 1)); });
-  book.add(4105, [](const Cast& c) { return state().set(Key::damage, -attackTimesShare(c)).notes(plainPct(c.lv * c.p(1))); });
-  book.add({4129, 4130}, [](const Cast& c) { return state().set(Key::damage, -attackTimesShare(c)).notes(shownShare(c, 1)); });
+  book.add(4105,
+           [](const Cast& c) { return state().set(Key::damage, -attackTimesShare(c)).notes(plainPct(c.lv * c.p(1))); });
+  book.add({4129, 4130},
+           [](const Cast& c) { return state().set(Key::damage, -attackTimesShare(c)).notes(shownShare(c, 1)); });
 
   // Makes its bearer unsinkable, with the applier's attack and one attack a second.
   book.add(41291, [](const Cast& c) {
@@ -34,7 +37,9 @@ void addWholeHits(FormulaBook& book) {
 
   // A hit, and defence that is the whole part of a fraction: 0 until that reaches 100%. The server has it so too.
   book.add(4085, [](const Cast& c) {
-    return state().set(Key::dmgValue, -attackTimesShare(c, 2)).notes(plainPct2(c.lv * c.p(1)), plainPct2(c.lv * c.p(2)));
+    return state()
+        .set(Key::dmgValue, -attackTimesShare(c, 2))
+        .notes(plainPct2(c.lv * c.p(1)), plainPct2(c.lv * c.p(2)));
   });
   book.add(40851, [](const Cast& c) { return state().set(Key::def, std::floor(c.lv * c.p(1))); });
 
@@ -68,8 +73,9 @@ State chanceOfExactHit(const Cast& c) { return state().set(Key::rate, c.lv * c.p
 
 void addExactHits(FormulaBook& book) {
   // A share of the attacker's maximum HP.
-  book.add(4055,
-           [](const Cast& c) { return state().set(Key::value, -c.lv * c.p(1) * c.attacker.maxHp()).note(shownShare(c, 1)); });
+  book.add(4055, [](const Cast& c) {
+    return state().set(Key::value, -c.lv * c.p(1) * c.attacker.maxHp()).note(shownShare(c, 1));
+  });
 
   // A fraction, and a chance of a hit.
   book.add(4301, [](const Cast& c) {
@@ -81,8 +87,10 @@ void addExactHits(FormulaBook& book) {
   });
 
   // A chance of a hit. 4302 shows its share; 4303 shows the damage itself, which its state repeats.
-  book.add(4302, [](const Cast& c) { return chanceOfExactHit(c).notes(plainPct(c.lv * c.p(1)), plainPct(c.lv * c.p(2))); });
-  book.add(4303, [](const Cast& c) { return chanceOfExactHit(c).notes(plainPct(c.lv * c.p(1)), attackTimesShare(c, 2)); });
+  book.add(4302,
+           [](const Cast& c) { return chanceOfExactHit(c).notes(plainPct(c.lv * c.p(1)), plainPct(c.lv * c.p(2))); });
+  book.add(4303,
+           [](const Cast& c) { return chanceOfExactHit(c).notes(plainPct(c.lv * c.p(1)), attackTimesShare(c, 2)); });
   book.add(43031, [](const Cast& c) { return state().set(Key::damage, exactHit(c, 2)); });
 }
 
