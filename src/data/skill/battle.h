@@ -24,7 +24,7 @@ struct SkillInstance {
   const BattleUnit* me = nullptr;     ///< Who has the skill, or bears the state.
   const BattleUnit* adder = nullptr;  ///< Who applied the state.
 
-  // Counters that the battle engine keeps. One that it does not keep has the value given here.
+  // Counters that the battle engine keeps. One that it does not keep stays at its default.
   double count = 0;      ///< The stacks of a stacking state.
   double damage = 0;     ///< The damage that the owner has just received.
   double shuCount = 1;   ///< Multiplies the bonus of 40902.

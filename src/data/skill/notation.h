@@ -14,6 +14,9 @@ namespace keel::data::skill {
 /// A parameter grown with the level. As a factor it is one number, but in a sum it is added term by term, which can
 /// differ in the last place: `x + grown` is `(x + base) + gain`.
 struct Grown {
+  Grown(double atLevel1, double gained) : base(atLevel1), gain(gained) {}
+  Grown(int) = delete;  // Keeps `test ? grown : 0` from compiling as a whole number.
+
   double base;
   double gain;
 
