@@ -1,5 +1,7 @@
 #include "ui/heroui/captain_card.h"
 
+#include "ui/heroui/captain_shapes.h"
+
 namespace keel::ui {
 namespace {
 
@@ -12,9 +14,9 @@ Element captionedValue(std::string_view caption, std::string_view words, std::st
       .at(joint);
 }
 
-Element picturedValue(std::string_view picture, const std::string& word, std::string_view value, double x) {
+Element picturedValue(std::string_view picture, std::string_view word, std::string_view value, double x) {
   return group({
-      image(picture, "artText2_czxl_shuxing_" + word + ".png").size(35, 35).at(x, -88),
+      attributeMark(picture, word).at(x, -88),
       label(value, "9999").colour(kCream).anchorLeft().at(x + 24, -88),
   });
 }
@@ -39,7 +41,7 @@ const Layout framedCard("ui/heroui/NodeHero", [] {
 // The card of the full-screen previews: no frame, the name above the portrait and the values in a row below it.
 const Layout openCard("ui/heroui/NodeHero_copy", [] {
   return captainCard(image("Image_q").size(217, 31).at(0, 351), cardBody("", 340, 498).children({
-                                                                    cardCampStrip().at(-50, 600).children({
+                                                                    cardCampStrip().at(-50, 570).children({
                                                                         cardCampBadge().at(24.5, 180),
                                                                         cardStars({24.5, 128}),
                                                                         image("Image_wenhao", "heroui_btn_xiangxixx.png").size(46, 46).at(24.5, -26),
@@ -55,14 +57,14 @@ const Layout openCard("ui/heroui/NodeHero_copy", [] {
                                                                     cardAptitude().at(380, -33),
                                                                     image("Image_pai").size(35, 35).at(62, 600),
                                                                     label("name_txt", "에드먼드 +4", 22).at(170, 600),
-                                                                    image("Image_lv").size(46, 46).anchorRight().at(170, 24),
+                                                                    pictureHolder("Image_lv").anchorRight().at(170, 24),
                                                                 }));
 });
 
 }  // namespace
 
 Element captainCard(const Element& qualityImage, const Element& body) {
-  return node({image("hero_img").size(46, 46), qualityImage, body, container("Node_Sprite")});
+  return node({pictureHolder("hero_img"), qualityImage, body, container("Node_Sprite")});
 }
 
 Element cardQualityImage() { return image("Image_q", "heroui_q_3.png").size(340, 160).at(0, -168); }

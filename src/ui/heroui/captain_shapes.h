@@ -1,0 +1,28 @@
+#pragma once
+
+// The shapes that the captain screens share.
+
+#include "ui/shapes.h"
+
+namespace keel::ui {
+
+/// An image that waits for the game to give it a picture, 46×46.
+Element pictureHolder(std::string_view name);
+/// The arrow that leafs through captains, pointing left, 90×79.
+Element leafArrow(std::string_view name);
+/// The same as a button.
+Element leafButton(std::string_view name);
+/// The trough behind a `growthBar`, which is 4 points longer than the bar.
+Element growthTrough(std::string_view name, double width);
+/// The blue fill of experience, fragments and materials, 14 high.
+Element growthBar(std::string_view name, double width);
+/// The main button of a growth page, 180×66, with a word picture for its title.
+Element growthButton(std::string_view name, std::string_view labelName, std::string_view labelFrame);
+/// The one-syllable picture of an attribute, 35×35: "gong" is attack, "fang" defence, "xue" HP.
+Element attributeMark(std::string_view name, std::string_view word);
+/// `heroui_sp_s.png`, at the left end of a fragment bar.
+Element fragmentMark(std::string_view name);
+/// The word picture "way to obtain", which heads a source; anchored at its left.
+Element sourceHeading(std::string_view name);
+
+}  // namespace keel::ui
