@@ -15,7 +15,7 @@ constexpr Wording kShortWording{
     "공격력/방어력/전략 피해에 영향", "방어/HP/스킬 성공율 영향", "공격/스킬 효과 영향", "그때부터 선원들은 그를 선장으로 모셨다."};
 
 std::string sampleStory(const Wording& wording) {
-  return "에드먼드는 작은 항구 마을에서 어부의 아들로 태어났다. 어려서부터 상선을 타고 먼 바다를 오가며 항해술을 익혔다. "
+  return "에드먼드는 작은 항구 마을에서 어부의 아들로 태어났다. 어릴 적부터 상선을 타고 먼 바다를 오가며 항해술을 익혔다. "
          "폭풍이 몰아치던 밤에는 홀로 키를 잡아 배를 구했다. " +
          std::string(wording.fourthSentence) + " 지금도 그는 새로운 항로를 찾아 바다를 누빈다.";
 }
