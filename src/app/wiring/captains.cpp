@@ -7,13 +7,14 @@ namespace {
 
 const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     tabs({
-        tab("Image_4/button_all"),
-        tab("Image_4/button_car"),
-        tab("Image_4/button_counsellor"),
-        tab("Image_4/button_cavalryman"),
-        tab("Image_4/button_archer"),
-        tab("Image_4/button_pikeman"),
-    }).lighting("bg"),
+             tab("Image_4/button_all"),
+             tab("Image_4/button_car"),
+             tab("Image_4/button_counsellor"),
+             tab("Image_4/button_cavalryman"),
+             tab("Image_4/button_archer"),
+             tab("Image_4/button_pikeman"),
+         })
+        .lighting("bg"),
     rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
     holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
     rows("panel/right_bg", "ui/heroui/HeroInfoUnactivated", 2).columns(2).cell(180, 516).at(272, -14),
@@ -31,22 +32,25 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     holds("Layout/firstNode", "ui/heroui/NodeHero").at(268, 400),
     toggles("node_top/Image_q", "detail"),
     tabs({
-        page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
-        tab("panel/Jiban_Button"),
-        tab("panel/Shenqi"),
-        tab("panel/Talent"),
-        page("panel/Talent_Copy", "ui/heroui/HeroTupo").at(278, 287),
-        tab("panel/Zhuanjing"),
-    }).into("panel/Image_Content").at(340, 24),
+             page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
+             tab("panel/Jiban_Button"),
+             tab("panel/Shenqi"),
+             tab("panel/Talent"),
+             page("panel/Talent_Copy", "ui/heroui/HeroTupo").at(278, 287),
+             tab("panel/Zhuanjing"),
+         })
+        .into("panel/Image_Content")
+        .at(340, 24),
 });
 
 const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
     tabs({
-        tab("Button_xunlian"),
-        page("Button_levelup", "ui/heroui/NodeLvUp"),
-        tab("Button_jineng"),
-        page("Button_shengxing", "ui/heroui/NodeStarUp"),
-    }).into("root/top_bg"),
+             tab("Button_xunlian"),
+             page("Button_levelup", "ui/heroui/NodeLvUp"),
+             tab("Button_jineng"),
+             page("Button_shengxing", "ui/heroui/NodeStarUp"),
+         })
+        .into("root/top_bg"),
 });
 
 const Wiring card = wiring("ui/heroui/NodeHero").of({opens("hero_box/Image_254", "HEROATTRIBDETAIL")});
@@ -59,14 +63,19 @@ const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     opens("Image_wenhao", "GETEXPBOOK"),
 });
 
-Wire experienceItem(const std::string& number) {
-  const std::string slot = "expItemBox/itemIcon_" + number;
-  return tab(slot, shows("expItemBox/Image_" + number), holds(slot, "ui/heroui/ShengJiTips"));
+// The row marks the chosen item with frames of its own, in place of the slots'.
+std::vector<Wire> choiceOfItems() {
+  std::vector<Wire> wires, choices;
+  for (const std::string number : {"1", "2", "3", "4"}) {
+    const std::string slot = "expItemBox/itemIcon_" + number;
+    wires.push_back(hides(slot + "/selected"));
+    choices.push_back(tab(slot + "/bg", shows("expItemBox/Image_" + number), holds(slot, "ui/heroui/ShengJiTips")));
+  }
+  wires.push_back(tabs(choices));
+  return wires;
 }
 
-const Wiring experienceItems = wiring("ui/heroui/HeroUpLv").of({
-    tabs({experienceItem("1"), experienceItem("2"), experienceItem("3"), experienceItem("4")}),
-});
+const Wiring experienceItems = wiring("ui/heroui/HeroUpLv").of(choiceOfItems());
 
 const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     hides("panel/Text_Achieve"),
@@ -86,12 +95,17 @@ const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
 });
 
 const Wiring stageComparison = wiring("ui/heroui/TupoNode2").of({
-    hides("Text_CurT"), hides("Image_71"), hides("Text_NextT"),
-    hides("Text_CurHp"), hides("Image_71_Copy"), hides("Text_NextHp"),
+    hides("Text_CurT"),
+    hides("Image_71"),
+    hides("Text_NextT"),
+    hides("Text_CurHp"),
+    hides("Image_71_Copy"),
+    hides("Text_NextHp"),
 });
 
 const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
-    rows("ScrollView", "ui/heroui/SoulGetNode", 3).scale(0.85),
+    holds("ScrollView", "ui/heroui/SoulGetNode2").scale(0.6).at(3, 530),
+    holds("ScrollView", "ui/heroui/SoulGetNode3").scale(0.6).at(3, 378),
     closes(""),
 });
 

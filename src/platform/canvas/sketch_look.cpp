@@ -43,6 +43,7 @@ const Clue kClues[] = {
     {Look::Coin, 48, {"gold", "coin", "jinbi", "food", "liangcao"}},
     {Look::Star, 64, {"xingshu", "daxing", "fubenxing", "star"}},
     {Look::Star, 64, {"heroui_icon_czxl", "heroui_cw_xingxing", "heroui_xunlian_shengxing"}},
+    {Look::Glow, kAnySize, {"heroui_zd_zt"}},
     {Look::Frame, kAnySize, {"heroui_card_cw_czkuang", "heroui_tab _cw_di"}},
     {Look::Select, kAnySize, {"box_s.", "xuanzhong", "gaopinzhi", "chose", "palace_select"}},
     {Look::Glow,

@@ -10,7 +10,10 @@ constexpr Colour kPaleYellow{255, 250, 190};
 constexpr double kPresent = 90;
 constexpr double kNext = 565;
 
-constexpr Vec2 kSpecialAttributes[] = {{-23, -66}, {192, -66}, {-23, -93}, {192, -93}, {-23, -121}};
+Element specialAttribute(int stage) {
+  constexpr Vec2 kPlaces[] = {{-23, -66}, {192, -66}, {-23, -93}, {192, -93}, {-23, -121}};
+  return label(numbered("Text_sx", stage), "Text Label").colour(kCream).anchorLeft().at(kPlaces[stage - 1]);
+}
 
 // Takes a captain through the five stages beyond its stars.
 const Layout page("ui/heroui/HeroTupo", [] {
@@ -20,7 +23,7 @@ const Layout page("ui/heroui/HeroTupo", [] {
       growthTrough("Image_603", 426).at(58, -186),
       plate("Image_33", "heroui_bg_czxl_tupo_tssx.png", 634, 120).at(57, -90),
       nested("ProjectNode_91", "ui/heroui/TupoNode2").at(-277, 233),
-      each(1, 5, [](int n) { return label(numbered("Text_sx", n), "Text Label").colour(kCream).anchorLeft().at(kSpecialAttributes[n - 1]); }),
+      each(1, 5, specialAttribute),
       itemSlot("icon").scale(0.5).at(-177, -186),
       growthBar("LoadingBar", 422).anchorLeft().at(-153, -186),
       label("Text_Per", "0/100", 14).at(58, -186),

@@ -23,42 +23,44 @@ Element picturedValue(std::string_view picture, std::string_view word, std::stri
 
 // A captain at a glance, with everything inside a frame.
 const Layout framedCard("ui/heroui/NodeHero", [] {
-  return captainCard(cardQualityImage().hidden(), cardBody("heroui_frame.png", 340, 498).children({
-                                                      cardHelpMark().at(24, 526),
-                                                      cardCampStrip().at(38, 490).hidden(),
-                                                      cardStars({38, 410}),
-                                                      cardPowerStrip().at(170, 52),
-                                                      cardValues({170, 98}),
-                                                      cardAptitude().at(276, 466),
-                                                      label("name_txt", "에드먼드 +2", 24).at(170, 144),
-                                                      cardDetailsStrip(cardDetailsCaption()).at(170, 18),
-                                                      cardSeasonBadge().at(300, 36),
-                                                      cardGoldenOverlay().at(170, 249),
-                                                      cardCampBadge().at(38, 460),
-                                                  }));
+  const Element body = cardBody("heroui_frame.png", 340, 498).children({
+      cardHelpMark().at(24, 526),
+      cardCampStrip().at(38, 490).hidden(),
+      cardStars({38, 410}),
+      cardPowerStrip().at(170, 52),
+      cardValues({170, 98}),
+      cardAptitude().at(276, 466),
+      label("name_txt", "에드먼드 +2", 24).at(170, 144),
+      cardDetailsStrip(cardDetailsCaption()).at(170, 18),
+      cardSeasonBadge().at(300, 36),
+      cardGoldenOverlay().at(170, 249),
+      cardCampBadge().at(38, 460),
+  });
+  return captainCard(cardQualityImage().hidden(), body);
 });
 
 // The card of the full-screen previews: no frame, the name above the portrait and the values in a row below it.
 const Layout openCard("ui/heroui/NodeHero_copy", [] {
-  return captainCard(image("Image_q").size(217, 31).at(0, 351), cardBody("", 340, 498).children({
-                                                                    cardCampStrip().at(-50, 570).children({
-                                                                        cardCampBadge().at(24.5, 180),
-                                                                        cardStars({24.5, 128}),
-                                                                        image("Image_wenhao", "heroui_btn_xiangxixx.png").size(46, 46).at(24.5, -26),
-                                                                    }),
-                                                                    plate("Image_153", "common_chuanzhangsuxing.png", 591, 170).at(196, -44),
-                                                                    image("Image_261", "heroui_bg_czxl_zhanlidi.png").size(329, 65).at(130, -33).children({
-                                                                        image("Image_391", "artText_czxl_zhanli.png").size(71, 34).at(70, 32),
-                                                                    }),
-                                                                    picturedValue("gong", "gong", "wu_txt", -50),
-                                                                    picturedValue("bing", "xue", "tong_txt", 85),
-                                                                    picturedValue("fang", "fang", "zhi_txt", 220),
-                                                                    picturedValue("haojin", "hao", "food", 355),
-                                                                    cardAptitude().at(380, -33),
-                                                                    image("Image_pai").size(35, 35).at(62, 600),
-                                                                    label("name_txt", "에드먼드 +4", 22).at(170, 600),
-                                                                    pictureHolder("Image_lv").anchorRight().at(170, 24),
-                                                                }));
+  const Element body = cardBody("", 340, 498).children({
+      cardCampStrip().at(-50, 585).children({
+          cardCampBadge().at(24.5, 204),
+          cardStars({24.5, 150}),
+          image("Image_wenhao", "heroui_btn_xiangxixx.png").size(46, 46).at(24.5, -26),
+      }),
+      plate("Image_153", "common_chuanzhangsuxing.png", 591, 170).at(196, -44),
+      image("Image_261", "heroui_bg_czxl_zhanlidi.png").size(329, 65).at(130, -33).children({
+          image("Image_391", "artText_czxl_zhanli.png").size(71, 34).at(70, 32),
+      }),
+      picturedValue("gong", "gong", "wu_txt", -50),
+      picturedValue("bing", "xue", "tong_txt", 85),
+      picturedValue("fang", "fang", "zhi_txt", 220),
+      picturedValue("haojin", "hao", "food", 355),
+      cardAptitude().at(380, -33),
+      image("Image_pai").size(35, 35).at(62, 600),
+      label("name_txt", "에드먼드 +4", 22).at(170, 600),
+      pictureHolder("Image_lv").anchorRight().at(170, 24),
+  });
+  return captainCard(image("Image_q").size(217, 31).at(0, 351), body);
 });
 
 }  // namespace

@@ -5,8 +5,8 @@ namespace {
 
 Element sideTab(std::string_view name, const std::string& word, std::string_view dot, double y) {
   return button(name).size(140, 76).anchorLeft().at(1194, y).children({
-      image("Image_an", "artText_czxl_" + word + "01.png").size(140, 76).at(70, 38),
-      image("Image_liang", "artText_czxl_" + word + "02.png").size(140, 76).at(70, 38),
+      image("Image_an", "artText_czxl_" + word + "01.png").size(116, 56).at(70, 38),
+      image("Image_liang", "artText_czxl_" + word + "02.png").size(116, 56).at(70, 38),
       when(!dot.empty(), redDot(dot).size(17, 17).at(128, 64)),
   });
 }
@@ -54,9 +54,8 @@ const Layout detail("ui/heroui/HeroAttribUI", [] {
 
 Element growthTab(std::string_view name, std::string_view title, double x) {
   constexpr std::string_view kLit = "heroui_tab_sanji_xunlian02.png";
-  return button(name, "heroui_tab_sanji_xunlian01.png").pressed(kLit).disabled(kLit).size(138, 57).at(x, 520)
-      .title(title).titleColour(kWhite).titleShadow()
-      .children({redDot("Image_red").size(25, 25).at(126, 47)});
+  const Element tab = button(name, "heroui_tab_sanji_xunlian01.png").pressed(kLit).disabled(kLit).size(138, 57).at(x, 520);
+  return tab.title(title).titleColour(kWhite).titleShadow().children({redDot("Image_red").size(25, 25).at(126, 47)});
 }
 
 // The page of the training tab: four tabs of its own above the area of their pages.

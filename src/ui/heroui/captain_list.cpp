@@ -22,9 +22,9 @@ const Filter kFilters[] = {
 Element filterTab(int row) {
   const Filter& filter = kFilters[row];
   return button(filter.name).size(179, 70).at(92, 605 - 80 * row).children({
-      image("Image", "heroui_tab_cw_" + filter.icon + ".png").size(48, 48).at(28, 35),
-      image("bg", "heroui_tab _cw_di.png").size(160, 76).at(99, 35).hidden(row > 0),
-      image("Image_mz", "artText_tab_" + filter.word + ".png").size(110, 30).at(114, 35),
+      image("Image", "heroui_tab_cw_" + filter.icon + ".png").size(48, 48).at(38, 35),
+      image("bg", "heroui_tab _cw_di.png").size(160, 76).at(90, 35).hidden(row > 0),
+      image("Image_mz", "artText_tab_" + filter.word + ".png").size(100, 30).at(116, 35),
   });
 }
 
@@ -34,7 +34,7 @@ const Layout captainList("ui/heroui/HeroUi", [] {
       pictureHolder("Image_bg").at(kScreenCentre).touch(),
       topBar(),
       image("Image_4").size(323, 750).anchor(0, 0).touch().children({
-          image("Image_5", "heroui_line_cw_yeqianxian.png").size(112, 742).at(140, 371),
+          image("Image_5", "heroui_line_cw_yeqianxian.png").size(112, 742).at(186, 371),
           each(0, 5, filterTab),
       }),
       image("panel").size(1334, 750).at(kScreenCentre).children({
@@ -65,12 +65,13 @@ const Layout head("ui/heroui/HeroHead", [] {
 
 Element trainingSlot(int n) {
   return group({
-      image(numbered("equBlackbg", n), "common_qm_bg.png").size(80, 80).scale(0.8),
-      image(numbered("qualityBg", n), "common_quality_1.png").size(80, 80).scale(0.8),
-      image(numbered("equBg", n), "common2_icon1.png").size(88, 88).scale(0.8),
-      image(numbered("slot", n), "heroui_zhuangbei.png").size(60, 60).scale(0.8).hidden(),
-      pictureHolder(numbered("equ", n)).hidden(),
-  }).at(-55 + 80.4 * (n - 1), -26);
+                   image(numbered("equBlackbg", n), "common_qm_bg.png").size(80, 80).scale(0.8),
+                   image(numbered("qualityBg", n), "common_quality_1.png").size(80, 80).scale(0.8),
+                   image(numbered("equBg", n), "common2_icon1.png").size(88, 88).scale(0.8),
+                   image(numbered("slot", n), "heroui_zhuangbei.png").size(60, 60).scale(0.8).hidden(),
+                   pictureHolder(numbered("equ", n)).hidden(),
+               })
+      .at(-55 + 80.4 * (n - 1), -26);
 }
 
 // An owned captain, with the four trainings of its rank.
@@ -133,15 +134,15 @@ const Layout unownedCard("ui/heroui/HeroInfoUnactivated", [] {
 // One captain in brief: its cell, with name, level, quality and experience written over the right part.
 const Layout summary("ui/heroui/showHeroInfo", [] {
   return root("Layer", 290, 110, {
-      image("Image_bg").size(290, 110).opacity(0).at(145, 55),
-      nested("ProjectNode_55", "ui/heroui/HeroInfoActivated").scale(0.82, 0.8).at(145, 55),
-      label("Text_Name", "에드먼드").anchorLeft().at(85, 88),
-      label("Text_LV", "Lv.23").colour(kCream).anchorLeft().at(85, 50),
-      label("Text_quality", "--").colour(kCream).anchorLeft().at(200, 50),
-      plate("Image_758", "common_expbar_bg.png", 200, 12).at(185, 22),
-      progressBar("LoadingBar_11", "common_expbar.png").size(195, 6).at(185, 22),
-      label("Text_CurExp", "0/100", 14).at(185, 22),
-  });
+                                     image("Image_bg").size(290, 110).opacity(0).at(145, 55),
+                                     nested("ProjectNode_55", "ui/heroui/HeroInfoActivated").scale(0.82, 0.8).at(145, 55),
+                                     label("Text_Name", "에드먼드").anchorLeft().at(85, 88),
+                                     label("Text_LV", "Lv.23").colour(kCream).anchorLeft().at(85, 50),
+                                     label("Text_quality", "--").colour(kCream).anchorLeft().at(200, 50),
+                                     plate("Image_758", "common_expbar_bg.png", 200, 12).at(185, 22),
+                                     progressBar("LoadingBar_11", "common_expbar.png").size(195, 6).at(185, 22),
+                                     label("Text_CurExp", "0/100", 14).at(185, 22),
+                                 });
 });
 
 }  // namespace

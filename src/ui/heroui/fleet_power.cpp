@@ -58,9 +58,9 @@ Element explanation() {
       label("Text_17", "총 전투력", 22).colour(kCream).at(350, 173),
       ornament.at(245, 173),
       ornament.named("Image_3_0").mirrored().at(455, 173),
-      text("Text_23_Copy", sentence).fontSize(22).colour(110, 83, 73).box(621, 97).anchor(0.5, 1).at(350, 137),
-      text("Text_1", "더 많은 선장").fontSize(22).colour(kHighlight).at(280, 88),
-      text("Text_1_0", "선장 전투력 증가").fontSize(22).colour(kHighlight).at(460, 88),
+      text("Text_23_Copy", sentence).fontSize(22).colour(110, 83, 73).box(621, 97).anchor(0.5, 1).at(350, 129),
+      text("Text_1", "더 많은 선장").fontSize(22).colour(kHighlight).at(301, 90),
+      text("Text_1_0", "선장 전투력 증가").fontSize(22).colour(kHighlight).at(506, 90),
   });
 }
 

@@ -46,6 +46,7 @@ Element wideBack(double height) { return plate("Image_1", "common_new_diban_02.p
 
 // A source in the captain previews, with the button that leads there.
 const Layout wideRow("ui/heroui/SoulGetNode2", [] {
+  const Element go = button("Button_1", "common_qianwang.png").pressed("common_qianwang.png").disabled("common_btn_gray.png");
   return node({
       wideBack(110),
       plate("Image_5", "heroui_bg_czxl_ckd.png", 95, 110).anchor(1, 0).at(690, 0),
@@ -53,7 +54,7 @@ const Layout wideRow("ui/heroui/SoulGetNode2", [] {
       container("bg").at(54, 55),
       pictureHolder("title").anchorLeft().at(117, 82),
       label("info", "원정상점에서 일정한 확률로 해당 영웅을 구매할 수 있습니다", 18).colour(kIvory).box(471, 52).anchor(0, 1).at(117, 56),
-      button("Button_1", "common_qianwang.png").pressed("common_qianwang.png").disabled("common_btn_gray.png").size(80, 64).at(642, 55).children({
+      go.size(80, 64).at(642, 55).children({
           image("Image_329_98", "artText_business_qianwang.png").size(66, 26).at(40, 16),
       }),
   });
@@ -76,13 +77,13 @@ const Layout pictureCell("ui/heroui/SoulGetNode4", [] { return node({pictureHold
 // A port among the places. `Text_UnPass` is a word picture.
 const Layout portCell("ui/heroui/CityNode", [] {
   return root("Layer", 100, 110, {
-      pictureHolder("Image_1").anchorLeft().at(0, 55),
-      image("Image_2", "common_city_name_bg.png").size(124, 26).scale(0.8).at(50, 55).children({
-          image("Text_UnPass", "artText_chuanzhangxinxiweitongguan.png").size(100, 24).at(62, 13),
-      }),
-      label("Text_CityId", "", 18).at(50, 26),
-      label("Text_Rest", "", 16).colour(kGreen).at(50, 55),
-  });
+                                     pictureHolder("Image_1").anchorLeft().at(0, 55),
+                                     image("Image_2", "common_city_name_bg.png").size(124, 26).scale(0.8).at(50, 55).children({
+                                         image("Text_UnPass", "artText_chuanzhangxinxiweitongguan.png").size(100, 24).at(62, 13),
+                                     }),
+                                     label("Text_CityId", "", 18).at(50, 26),
+                                     label("Text_Rest", "", 16).colour(kGreen).at(50, 55),
+                                 });
 });
 
 // An instance stage among the places.

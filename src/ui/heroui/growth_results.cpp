@@ -127,6 +127,9 @@ constexpr Vec2 kHeadAfter{145, 71};
 
 Element avatarFrame(std::string_view name, Vec2 head) { return image(name, "common_avatar_frame.png").size(140, 160).at(head.x, 83); }
 
+// A second set of pips, which the game puts in place.
+Element extraPip(int n) { return image(numbered("ImgCircle", n), "common2_pin3.png").size(17, 17).at(10 * (n - 1), 10 * (1 - n)); }
+
 Element rankRow(std::string_view caption, std::string_view words, std::string_view before, std::string_view arrow, std::string_view after,
                 double y) {
   return group({
@@ -159,9 +162,7 @@ const Layout rankUp("ui/heroui/HeroRankUpSuccess", [] {
           avatarFrame("Image_25", kHeadBefore),
           avatarFrame("Image_26", kHeadAfter),
           nested("HeadBefore", "ui/common/CharHeadNode2").at(kHeadBefore),
-          nested("HeadAfter", "ui/common/CharHeadNode2").at(kHeadAfter).children({
-              each(1, 5, [](int n) { return image(numbered("ImgCircle", n), "common2_pin3.png").size(17, 17).at(10 * (n - 1), 10 * (1 - n)); }),
-          }),
+          nested("HeadAfter", "ui/common/CharHeadNode2").at(kHeadAfter).children({each(1, 5, extraPip)}),
           invisibleAnchor("ImgAniPos").at(150, 101),
           effect(100052).size(380, 180).at(48, 83),
           invisibleAnchor("ImgHeadAfterPos").at(kHeadAfter),

@@ -8,9 +8,10 @@ namespace {
 // An aptitude and its word. The aptitude pictures differ in width, and the word follows.
 Element aptitude(const std::string& bound, int shown, double width, double y) {
   return group({
-      image("img" + bound + "Level", numbered("common_zizhi_", shown, ".png")).size(width, 32).at(300, y),
-      image("img" + bound + "Desp", "artText2__captain_S.png").size(90, 28).at(304 + width, y),
-  }).anchorLeft();
+                   image("img" + bound + "Level", numbered("common_zizhi_", shown, ".png")).size(width, 32).at(300, y),
+                   image("img" + bound + "Desp", "artText2__captain_S.png").size(90, 28).at(304 + width, y),
+               })
+      .anchorLeft();
 }
 
 // What a tower does, and which captains it accepts.
