@@ -7,12 +7,9 @@ namespace {
 
 Wire draws(std::string_view button) { return opens(button, "ACQHEROINFOUI"); }
 
-// One side is stretched at a time. The lines of its closed look are hidden with it, since a sketch lets them through.
+// One side is stretched at a time, and a tap on the closed one changes over. Nobody speaks in the preview.
 const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
-    tabs({
-        tab("panel/btn_left", hides("panel/lashenyou"), hides("panel/tishi1"), hides("panel/Text_43"), hides("panel/title_haveItemNum")),
-        tab("panel/btn_right", hides("panel/lashenzuo"), hides("panel/tishi1_Copy"), hides("panel/Text_43_Copy_0"), hides("panel/Text_43_Copy_0_Copy")),
-    }),
+    tabs({tab("panel/btn_left", hides("panel/lashenyou")), tab("panel/btn_right", hides("panel/lashenzuo"))}),
     hides("panel/word1bg"),
     hides("panel/word2bg"),
     draws("panel/lashenzuo/button_genRecruit"),

@@ -95,7 +95,7 @@ const Wiring gemShop = wiring("ui/shop/ShopGems").of({
 });
 
 const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
-    rows("Image_138", "ui/shop/ShopItem7", 8).columns(4).cell(140, 226),
+    rows("Image_138", "ui/shop/ShopItem7", 8).columns(4).cell(134, 226),
     closes("Button_8"),
 });
 

@@ -87,7 +87,7 @@ const Layout challenges("ui/activity/ShenJiangBattle", [] {
 
 // The five `Node_Icon` slots are spares, kept hidden outside the row.
 const Layout challenge("ui/activity/ShenJiangBattleNode", [] {
-  const auto reward = [](int n) { return itemSlot(numbered("i", n)).at(72 + 96 * (n - 1), 58); };
+  const auto reward = [](int n) { return itemSlot(numbered("i", n)).at(72 + 96 * (n - 1), 55); };
   return oldScreen({
       itemSlots("Node_Icon", 4, {470, 212}, 96).hidden(),
       rowBack("Image_79", 162),
@@ -96,7 +96,7 @@ const Layout challenge("ui/activity/ShenJiangBattleNode", [] {
       plate("Image_445", "activity_flag_port1.png", 138, 57).at(400, 133.5),
       label("f1t", "전투 보상", 22).colour(kCream).at(400, 133.5),
       each(2, 4, reward),
-      rowButton("goBtn1", "도전하기", 58),
+      rowButton("goBtn1", "도전하기", 55),
   });
 });
 

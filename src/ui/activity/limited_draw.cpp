@@ -6,7 +6,7 @@ namespace keel::ui {
 namespace {
 
 Element featured(int n) {
-  return nested(numbered("Node_", n), "ui/activity/TimeLimitShenJiangNode").scale(n == 2 ? 0.9 : 0.85).at(678 + 326 * (n - 2), 368);
+  return nested(numbered("Node_", n), "ui/activity/TimeLimitShenJiangNode").scale(n == 2 ? 0.9 : 0.85).at(678 + 326 * (n - 2), 371);
 }
 
 Element eventLines() {
@@ -75,10 +75,10 @@ const Layout draw("ui/activity/TimeLimitShenJiang", [] {
 const Layout slot("ui/activity/TimeLimitShenJiangNode", [] {
   return node({
       nested("LeftNode", "ui/activity/TimeLimitShenJiangHeroNode").at(0, 12),
-      label("type", "조각수량：").colour(kTan).anchorRight().at(24, -278),
-      plate("Image_1099", "common_expbar_bg.png", 239, 12).at(0, -296),
-      progressBar("LoadingBar_1", "common_expbar.png").nineSlice().size(230, 6).percent(100).at(0, -296),
-      label("process", "0/10").colour(kCream).anchorLeft().at(24, -278),
+      label("type", "조각수량：").colour(kTan).anchorRight().at(24, -277),
+      plate("Image_1099", "common_expbar_bg.png", 239, 12).at(0, -294),
+      progressBar("LoadingBar_1", "common_expbar.png").nineSlice().size(230, 6).percent(100).at(0, -294),
+      label("process", "0/10").colour(kCream).anchorLeft().at(24, -277),
       image("Image_1", "artText2_yiyongyou.png").size(150, 121).at(90, 120),
   });
 });
