@@ -85,19 +85,19 @@ Element shipType(std::string_view icon, std::string_view word, int job, double x
 // Which ship type counters which.
 const Layout counterHelp("ui/heroui/Chariot2", [] {
   constexpr std::string_view kCounters = "무장상선은 쾌속함 제압\n\n쾌속함은 철갑함 제압\n\n철갑함은 무장상선 제압";
-  return root("Layer", 480, 320, {
-                                     popupPanel("common_bg_1.png", 548, 306).at(266, 151).children({
-                                         plate("Image_16", "common_list_bg_1.png", 230, 170).at(416, 200),
-                                         image("Image_17", "heroui_zd_zt.png").size(230, 230).at(152, 150),
-                                         shipType("Image_19", "Image_20", 1, 152, 258),
-                                         shipType("Image_21", "Image_22", 3, 244, 82),
-                                         shipType("Image_23", "Image_24", 5, 60, 82),
-                                         image("Image_18", "heroui_zd_ztjt.png").size(170, 150).at(152, 140),
-                                         label("Text_15_Copy", "배 종류\n제압 관계", 18).colour(kCream).box(96, 54).centred().at(152, 140),
-                                         label("Text_25", kCounters, 18).box(210, 135).anchor(0, 1).at(318, 254),
-                                         label("Text_25_Copy", "제압 상대의 함선 공격 시 \n추가 피해를 입힙니다.", 18).colour(kTan).box(220, 71).anchor(0.5, 1).at(420, 96),
-                                     }),
-                                 });
+  return root("Layer", 480, 320, {}).children({
+      popupPanel("common_bg_1.png", 548, 306).at(266, 151).children({
+          plate("Image_16", "common_list_bg_1.png", 230, 170).at(416, 200),
+          image("Image_17", "heroui_zd_zt.png").size(230, 230).at(152, 150),
+          shipType("Image_19", "Image_20", 1, 152, 258),
+          shipType("Image_21", "Image_22", 3, 244, 82),
+          shipType("Image_23", "Image_24", 5, 60, 82),
+          image("Image_18", "heroui_zd_ztjt.png").size(170, 150).at(152, 140),
+          label("Text_15_Copy", "배 종류\n제압 관계", 18).colour(kCream).box(96, 54).centred().at(152, 140),
+          label("Text_25", kCounters, 18).box(210, 135).anchor(0, 1).at(318, 254),
+          label("Text_25_Copy", "제압 상대의 함선 공격 시 \n추가 피해를 입힙니다.", 18).colour(kTan).box(220, 71).anchor(0.5, 1).at(420, 96),
+      }),
+  });
 });
 
 }  // namespace

@@ -133,16 +133,16 @@ const Layout unownedCard("ui/heroui/HeroInfoUnactivated", [] {
 
 // One captain in brief: its cell, with name, level, quality and experience written over the right part.
 const Layout summary("ui/heroui/showHeroInfo", [] {
-  return root("Layer", 290, 110, {
-                                     image("Image_bg").size(290, 110).opacity(0).at(145, 55),
-                                     nested("ProjectNode_55", "ui/heroui/HeroInfoActivated").scale(0.82, 0.8).at(145, 55),
-                                     label("Text_Name", "에드먼드").anchorLeft().at(85, 88),
-                                     label("Text_LV", "Lv.23").colour(kCream).anchorLeft().at(85, 50),
-                                     label("Text_quality", "--").colour(kCream).anchorLeft().at(200, 50),
-                                     plate("Image_758", "common_expbar_bg.png", 200, 12).at(185, 22),
-                                     progressBar("LoadingBar_11", "common_expbar.png").size(195, 6).at(185, 22),
-                                     label("Text_CurExp", "0/100", 14).at(185, 22),
-                                 });
+  return root("Layer", 290, 110, {}).children({
+      image("Image_bg").size(290, 110).opacity(0).at(145, 55),
+      nested("ProjectNode_55", "ui/heroui/HeroInfoActivated").scale(0.82, 0.8).at(145, 55),
+      label("Text_Name", "에드먼드").anchorLeft().at(85, 88),
+      label("Text_LV", "Lv.23").colour(kCream).anchorLeft().at(85, 50),
+      label("Text_quality", "--").colour(kCream).anchorLeft().at(200, 50),
+      plate("Image_758", "common_expbar_bg.png", 200, 12).at(185, 22),
+      progressBar("LoadingBar_11", "common_expbar.png").size(195, 6).at(185, 22),
+      label("Text_CurExp", "0/100", 14).at(185, 22),
+  });
 });
 
 }  // namespace

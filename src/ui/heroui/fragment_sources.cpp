@@ -76,14 +76,14 @@ const Layout pictureCell("ui/heroui/SoulGetNode4", [] { return node({pictureHold
 
 // A port among the places. `Text_UnPass` is a word picture.
 const Layout portCell("ui/heroui/CityNode", [] {
-  return root("Layer", 100, 110, {
-                                     pictureHolder("Image_1").anchorLeft().at(0, 55),
-                                     image("Image_2", "common_city_name_bg.png").size(124, 26).scale(0.8).at(50, 55).children({
-                                         image("Text_UnPass", "artText_chuanzhangxinxiweitongguan.png").size(100, 24).at(62, 13),
-                                     }),
-                                     label("Text_CityId", "", 18).at(50, 26),
-                                     label("Text_Rest", "", 16).colour(kGreen).at(50, 55),
-                                 });
+  return root("Layer", 100, 110, {}).children({
+      pictureHolder("Image_1").anchorLeft().at(0, 55),
+      image("Image_2", "common_city_name_bg.png").size(124, 26).scale(0.8).at(50, 55).children({
+          image("Text_UnPass", "artText_chuanzhangxinxiweitongguan.png").size(100, 24).at(62, 13),
+      }),
+      label("Text_CityId", "", 18).at(50, 26),
+      label("Text_Rest", "", 16).colour(kGreen).at(50, 55),
+  });
 });
 
 // An instance stage among the places.
