@@ -45,19 +45,20 @@ std::string Preview::layoutOf(std::string_view screen) const {
   throw layout::LayoutError("no screen key or layout path is " + path);
 }
 
-std::unique_ptr<Node> Preview::build(std::string_view path) {
+std::unique_ptr<Node> Preview::build(std::string_view path, const Wire::Code& fill) {
   std::unique_ptr<Node> root = standsInFor(path)
                                    ? std::make_unique<Node>(NodeRecord{.name = "Layer", .size = kDesignSize})
                                    : catalogue_.create(path);
-  connect(*this, *root, path);
+  connect(*this, *root, fill ? std::string_view{} : path);
+  if (fill) fill(*this, *root);
   return root;
 }
 
-Node& Preview::open(std::string_view screen, int zOrder, Touches touches) {
+Node& Preview::open(std::string_view screen, int zOrder, Touches touches, const Wire::Code& fill) {
   const std::string path = layoutOf(screen);
   const data::ScreenEntry* entry = entryOf(screen);
   loadSheets(entry);
-  std::unique_ptr<Node> built = build(path);
+  std::unique_ptr<Node> built = build(path, fill);
 
   const bool blocks = touches == Touches::Blocked;
   const bool wholeScreen = isScreenRoot(*built);
@@ -74,9 +75,10 @@ Node& Preview::open(std::string_view screen, int zOrder, Touches touches) {
   const double opened = entry && entry->needAction.value_or(false) ? 0 : 1;
   setOpened(body, opened);
 
+  const bool staysOnBack = entry && !entry->keyBackClosed.value_or(false);
   const auto place = std::ranges::upper_bound(screens_, zOrder, {}, &Screen::zOrder);
   Node& placed = stage_.insert(static_cast<std::size_t>(place - screens_.begin()), std::move(layer));
-  screens_.insert(place, {path, zOrder, touches, fullScreen, &placed, &body, &root, opened});
+  screens_.insert(place, {path, zOrder, touches, fullScreen, staysOnBack, &placed, &body, &root, opened});
   hideCoveredScreens();
   return root;
 }
@@ -133,8 +135,9 @@ void Preview::erase() {
 
 void Preview::back() {
   const auto blocks = [](const Screen& screen) { return screen.touches == Touches::Blocked; };
-  if (std::ranges::count_if(screens_, blocks) > 1)
-    close(*std::find_if(screens_.rbegin(), screens_.rend(), blocks)->root);
+  if (std::ranges::count_if(screens_, blocks) < 2) return;
+  const Screen& topmost = *std::find_if(screens_.rbegin(), screens_.rend(), blocks);
+  if (!topmost.staysOnBack) close(*topmost.root);
 }
 
 bool Preview::advance(double seconds) {

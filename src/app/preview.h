@@ -29,14 +29,14 @@ class Preview final : public platform::WindowClient {
 
   /// The layout that a registry key or a layout path names. Anything else throws.
   std::string layoutOf(std::string_view screen) const;
-  /// Builds a layout and wires it.
-  std::unique_ptr<scene::Node> build(std::string_view path);
+  /// Builds a layout and wires it. `fill` takes the place of the layout's own wiring, and so of any sample in that.
+  std::unique_ptr<scene::Node> build(std::string_view path, const Wire::Code& fill = {});
 
   enum class Touches { Blocked, PassThrough };
 
   /// Opens a screen, by key or by path, over those of its drawing order and below any of a higher one. Returns the root
   /// of its layout. A screen through which touches pass is no more than a notice: it neither dims nor hides.
-  scene::Node& open(std::string_view screen, int zOrder = 0, Touches touches = Touches::Blocked);
+  scene::Node& open(std::string_view screen, int zOrder = 0, Touches touches = Touches::Blocked, const Wire::Code& fill = {});
   /// Opens a screen in place of the one that holds a node.
   scene::Node& replace(const scene::Node& inside, std::string_view screen);
   /// Closes the screen that holds a node. Its nodes live on until time next passes.
@@ -71,6 +71,7 @@ class Preview final : public platform::WindowClient {
     int zOrder;
     Touches touches;
     bool fullScreen;     ///< It hides those below it.
+    bool staysOnBack;    ///< Its registry entry does not let the back key close it.
     scene::Node* layer;  ///< Holds the shade and `body`.
     scene::Node* body;   ///< Holds `root`, and grows from the middle as a popup opens.
     scene::Node* root;

@@ -23,7 +23,7 @@ const Layout gameGuide("ui/common/ShowCountryWarInfo", [] {
           }),
           plate("Image_249", "common_list_bg_1.png", 822, 490).at(629, 253),
           image("Image_250", "common_widget1.png").size(31, 74).mirrored().at(1056, 440),
-          list("ListView").gravity(Gravity::Centre).backgroundOpacity(102).size(194, 468).anchor(0.5, 1).at(kListTop),
+          list("ListView").gravity(Gravity::CentreHorizontal).backgroundOpacity(102).size(194, 468).anchor(0.5, 1).at(kListTop),
           container("Node_page").at(629, 253),
           closeButton().disabled("common_guanbiup.png").at(1012, 523),
           each(1, 5, topicTab),

@@ -1,0 +1,154 @@
+#include "app/filling/rewards.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "app/connect.h"
+#include "data/captain/heroes.h"
+#include "data/config/game_data.h"
+#include "data/config/image_paths.h"
+#include "data/config/items.h"
+#include "data/text/language.h"
+
+namespace keel::app {
+
+using namespace scene;
+
+namespace {
+
+constexpr int kGoldText = 4;
+constexpr int kSilverText = 5;
+constexpr int kFragmentType = 2;
+constexpr Size kSlotCell{134, 140};
+
+int popupOrder(Preview& preview) { return preview.tables().load(data::Config_GameData).lZorder.connecting - 1; }
+
+void explainOnTap(Preview& preview, Node& slot, const data::Reward& reward) {
+  whenTapped(slot.at("bg"), [&preview, reward] {
+    preview.open("ui/common/ItemInfoSimple", popupOrder(preview), Preview::Touches::Blocked,
+                 [&](Preview&, Node& box) { fillItemInfo(preview, box, reward); });
+  });
+}
+
+std::unique_ptr<Node> namedSlot(Preview& preview, const data::Reward& reward) {
+  return preview.build("ui/common/Icon", [&](Preview&, Node& slot) {
+    fillSlot(preview, slot, reward);
+    explainOnTap(preview, slot, reward);
+    slot.at("name2").visible = true;
+  });
+}
+
+void fillSlotRow(Preview& preview, Node& popup, std::string_view suffix, Rewards rewards) {
+  constexpr std::size_t kSlots = 5;
+  for (std::size_t index = 0; index < std::max(kSlots, rewards.size()); ++index) {
+    Node& slot = popup.at(fmt::format("panel/icon{}{}", index + 1, suffix));
+    slot.visible = index < rewards.size();
+    if (!slot.visible) continue;
+    fillSlot(preview, slot, rewards[index]);
+    explainOnTap(preview, slot, rewards[index]);
+  }
+}
+
+}  // namespace
+
+RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward) {
+  const data::ImagePaths& paths = tables.load(data::Config_UIPath);
+  const data::TextTable& texts = tables.load(data::Config_Language);
+  RewardLook look;
+  switch (reward.type) {
+    case data::RewardType::Gold: return {paths.common.gold, textOf(texts, kGoldText)};
+    case data::RewardType::Silver: return {paths.common.silver, textOf(texts, kSilverText)};
+    // No table names these two or gives their pictures, so they borrow the nearest.
+    case data::RewardType::Supplies: return {paths.common.food};
+    case data::RewardType::ExpeditionToken: return {paths.common.junling};
+    case data::RewardType::Item:
+      look.picture = data::numberedFrame(paths.common.item, reward.id);
+      if (const data::Item* item = tables.load(data::Config_Item).find(reward.id)) {
+        return {look.picture, item->name, item->Desc, item->quality, item->type == kFragmentType};
+      }
+      break;
+    case data::RewardType::Captain:
+      look.picture = data::numberedFrame(paths.headIcon.path, reward.id);
+      if (const data::Hero* captain = tables.load(data::Config_Hero).find(reward.id)) {
+        return {look.picture, captain->name, captain->Desc, captain->potential};
+      }
+      break;
+  }
+  return look;
+}
+
+void fillSlot(Preview& preview, Node& slot, const data::Reward& reward) {
+  const RewardLook look = lookOfReward(preview.tables(), reward);
+  slot.at<ImageNode>("icon").texture = {look.picture};
+  slot.at<ImageNode>("qualityBg").texture = {fmt::format("common_quality_{}.png", look.quality)};
+  slot.at<ImageNode>("quality").texture = {fmt::format("common2_icon{}.png", look.quality)};
+  slot.at<TextNode>("itemNum").setText(std::to_string(reward.count));
+  slot.at<TextNode>("name2").setText(look.name);
+  slot.at("suipian").visible = look.fragment;
+  slot.at("selected").visible = false;
+}
+
+void fillItemInfo(Preview& preview, Node& box, const data::Reward& reward) {
+  const RewardLook look = lookOfReward(preview.tables(), reward);
+  fillSlot(preview, box.at("icon"), reward);
+  box.at("icon/itemNum").visible = false;
+  box.at<TextNode>("Text_1").setText(look.name);
+  box.at<TextNode>("num").setText(std::to_string(reward.count));
+  box.at<TextNode>("info").setText(look.description);
+}
+
+Node& showRewards(Preview& preview, Rewards rewards) {
+  return preview.open("ACQUIREITEMS", popupOrder(preview), Preview::Touches::Blocked,
+                      [&](Preview&, Node& popup) { fillRewardPopup(preview, popup, rewards); });
+}
+
+void fillRewardPopup(Preview& preview, Node& popup, Rewards rewards) {
+  Node& panel = popup.at("panel");
+  // A plain reward offers no further try, and nobody speaks.
+  for (const char* name : {"Button_Again", "Image_Jiangquan", "Image_Liquor", "Image_GoldIngot", "Text_Tip1",
+                           "Text_Owned", "Text_Dialog", "Image_Dialog"}) {
+    panel.at(name).visible = false;
+  }
+  Node& confirm = panel.at("Button_Confirm");
+  confirm.position.x = panel.size->width / 2;
+  whenTapped(confirm, [&preview, &popup] { preview.close(popup); });
+
+  fillRewardArea(preview, panel.at("Image_Content"), rewards);
+  const auto& slots = panel.at<ScrollNode>("Image_Content/slots");
+  if (slots.range() <= 0) return;
+  const auto pointArrows = [&panel, &slots](double) {
+    panel.at("upArrow").visible = slots.offset() > 0;
+    panel.at("downArrow").visible = slots.offset() < slots.range();
+  };
+  pointArrows(0);
+  preview.everyFrame(popup, pointArrows);
+}
+
+void fillRewardArea(Preview& preview, Node& area, Rewards rewards) {
+  const Size view = *area.size;
+  const int count = static_cast<int>(rewards.size());
+  const int columns = std::max(1, static_cast<int>(view.width / kSlotCell.width));
+  const int lines = (count + columns - 1) / columns;
+  const Size inner{view.width, std::max(view.height, lines * kSlotCell.height)};
+
+  auto slots = std::make_unique<ScrollNode>(NodeRecord{.name = "slots", .touch = true, .size = view});
+  slots->innerSize = inner;
+  for (int index = 0; index < count; ++index) {
+    constexpr double kRoomForName = 14;
+    const int line = index / columns;
+    const int inLine = std::min(columns, count - line * columns);
+    const Vec2 fromMiddle{(index % columns - (inLine - 1) / 2.0) * kSlotCell.width,
+                          ((lines - 1) / 2.0 - line) * kSlotCell.height + kRoomForName};
+    slots->add(namedSlot(preview, rewards[static_cast<std::size_t>(index)])).position =
+        Rect::of(inner).centre() + fromMiddle;
+  }
+  area.add(std::move(slots));
+}
+
+void fillFirstClearPopup(Preview& preview, Node& popup, Rewards firstClear, Rewards regular) {
+  fillSlotRow(preview, popup, "_first", firstClear);
+  fillSlotRow(preview, popup, "", regular);
+}
+
+}  // namespace keel::app

@@ -1,0 +1,40 @@
+#pragma once
+
+// The item slot and the reward popups, filled from rewards.
+
+#include <span>
+
+#include "app/preview.h"
+#include "data/reward.h"
+
+namespace keel::app {
+
+using Rewards = std::span<const data::Reward>;
+
+/// How a reward is shown. An item or a captain without a row has its picture, but no words.
+struct RewardLook {
+  std::string picture;
+  std::string name;
+  std::string description;
+  int quality = 1;
+  bool fragment = false;
+};
+
+RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward);
+
+/// Fills an instance of "ui/common/Icon".
+void fillSlot(Preview& preview, scene::Node& slot, const data::Reward& reward);
+/// Fills "ui/common/ItemInfo" or "ui/common/ItemInfoSimple".
+void fillItemInfo(Preview& preview, scene::Node& box, const data::Reward& reward);
+
+/// Opens the full reward popup over any screen, under the connecting overlay and the message box. Its slots stand in
+/// the rewards' order, and a tap on one tells what it holds.
+scene::Node& showRewards(Preview& preview, Rewards rewards);
+
+void fillRewardPopup(Preview& preview, scene::Node& popup, Rewards rewards);
+/// Lays named slots out in a node's box, in centred rows that scroll if there are too many.
+void fillRewardArea(Preview& preview, scene::Node& area, Rewards rewards);
+/// Fills the popup's two rows of five and hides the slots left over. More than five in a row throw.
+void fillFirstClearPopup(Preview& preview, scene::Node& popup, Rewards firstClear, Rewards regular);
+
+}  // namespace keel::app
