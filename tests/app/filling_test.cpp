@@ -1,0 +1,211 @@
+#include "app/filling/message_box.h"
+#include "app/filling/notices.h"
+#include "app/filling/rewards.h"
+#include "data/text/dialogs.h"
+#include "data/text/random_names.h"
+#include "data/text/word_filters.h"
+#include "support/fixtures.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+using test::shipped;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* kBar = "ui/common/CommonBack";
+constexpr const char* kBox = "ui/common/MessageBox";
+constexpr const char* kNaming = "ui/common/ModifyName";
+constexpr const char* kRewards = "ui/common/AcquireItems";
+constexpr const char* kStrip = "ui/common/horseLamp";
+constexpr const char* kToast = "ui/common/FloatMessage";
+
+class Filling : public testing::Test {
+ protected:
+  void tap(const Node& node) {
+    preview.settle();
+    const Vec2 middle = node.toWorld(canvas)(Rect::of(node.extent(canvas)).centre());
+    preview.press(middle);
+    preview.release(middle);
+  }
+
+  static std::string textAt(Node& root, std::string_view path) { return root.at<TextNode>(path).text; }
+
+  Message asking(data::MixedKey key) {
+    return {std::move(key), {}, [this](int button) { answers.push_back(button); }};
+  }
+
+  platform::Canvas canvas;
+  Preview preview{test::shippedTables(), canvas};
+  Node& bar = preview.open(kBar);
+  std::vector<int> answers;
+};
+
+TEST_F(Filling, EveryDialogRowShowsWithItsButtons) {
+  for (const data::DialogRow& row : shipped(data::Config_Message)) {
+    SCOPED_TRACE(row.desc);
+    Node& box = showMessage(preview, {row.key, {"1", "2", "3"}});
+    EXPECT_THAT(textAt(box, "panel/Desc"), testing::AllOf(Not(IsEmpty()), Not(HasSubstr("%param"))));
+    EXPECT_NE(box.at("panel/lbl_type").visible, box.at("panel/Image_3").visible);
+    auto& first = box.at<ButtonNode>("panel/Button_1");
+    EXPECT_NE(first.title.empty(), first.children().empty()) << "a title or a word picture";
+    EXPECT_EQ(box.at("panel/Button_2").visible, row.buttonCount() == 2);
+    tap(first);
+    ASSERT_THAT(preview.openLayouts(), ElementsAre(kBar));
+  }
+}
+
+TEST_F(Filling, ADialogTakesItsValuesOrDoesNotOpen) {
+  EXPECT_THROW(showMessage(preview, {"deleteFriend"}), data::DataError);
+  EXPECT_THROW(showMessage(preview, {"noSuchRow"}), data::DataError);
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar));
+  EXPECT_EQ(textAt(showMessage(preview, {12, {"30"}}), "panel/Desc"), "레벨 30 미달!");
+}
+
+TEST_F(Filling, TheCountdownPressesItsButtonUnlessThePlayerIsFirst) {
+  Node& box = showMessage(preview, asking(2));
+  preview.advance(58.5);
+  EXPECT_THAT(textAt(box, "panel/Desc"), HasSubstr(" 2초"));
+  preview.advance(1.5);
+  EXPECT_THAT(answers, ElementsAre(2));
+
+  tap(showMessage(preview, asking(2)).at("panel/Button_1"));
+  tap(showMessage(preview, asking(2)).at("panel/Button_Close"));
+  showMessage(preview, asking(11));  // has no countdown, though the box's sample has
+  preview.advance(100);
+  EXPECT_THAT(answers, ElementsAre(2, 1));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kBox));
+}
+
+TEST_F(Filling, OverlaysStayOverLaterScreensAndNoticesLetTapsThrough) {
+  showToast(preview, "first");
+  Node& box = showMessage(preview, asking(11));
+  showRewards(preview, {});
+  preview.open("LAYERCARTOON");
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, "ui/common/LayerCartoon", kRewards, kBox, kToast));
+  tap(box.at("panel/Button_2"));
+  EXPECT_THAT(answers, ElementsAre(2));
+}
+
+TEST_F(Filling, AToastFitsItsLineReplacesTheLastAndGoes) {
+  showToast(preview, "first");
+  preview.advance(1.5);
+  Node& toast = showToast(preview, std::string(60, 'w'));
+  EXPECT_GT(toast.at("ImgBg").size->width, toast.at("TxtMsg").extent(canvas).width);
+  EXPECT_EQ(textAt(showGain(preview, data::parseReward("2_1_500")), "Text_Num"), "+500");
+  preview.advance(1.5);
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kToast, "ui/common/FloatItem"));
+  preview.advance(1);
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar));
+}
+
+TEST_F(Filling, AnnouncementsRunInTurnByPriority) {
+  const auto& notices = shipped(data::Config_Notice);
+  announce(preview, notices.at(6), {"running"});
+  announce(preview, notices.at(6), {"ordinary"});
+  announce(preview, notices.at(7), {"urgent"});
+  Node& strip = *preview.findOpen(kStrip);
+  const auto& line = strip.at<TextNode>("clip/ticker/line");
+  EXPECT_TRUE(strip.at("clip").clips());
+  EXPECT_THAT(line.runs, testing::Contains(testing::Field(&ColourRun::colour, Colour{0x8c, 0xff, 0xe0})));
+
+  for (const auto& [value, seconds] : {std::pair{"running", 20}, {"urgent", 5}, {"ordinary", 20}}) {
+    preview.advance(seconds / 2.0);
+    EXPECT_THAT(line.text, HasSubstr(value));
+    EXPECT_NEAR(line.toWorld(canvas)(Rect::of(line.extent(canvas)).centre()).x, 667, 1);
+    preview.advance(seconds / 2.0);
+  }
+  preview.advance(0.1);
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar));
+}
+
+TEST_F(Filling, EachKindOfRewardGetsItsSlot) {
+  struct Shown {
+    const char *picture, *name, *count;
+    bool fragment;
+  };
+  const Shown expected[] = {{"common2_gold.png", "금화", "50", false},
+                            {"icons_silver.png", "은화", "3000000", false},
+                            {"icons_item21001.png", "에드먼드 조각", "7", true},
+                            {"heroHead2_1002.png", "이사벨", "1", false},
+                            {"icons_item999999.png", "", "2", false}};
+  Node& popup = showRewards(preview, data::parseRewards("1_1_50,2_1_3000000,3_21001_7,5_1002_1,3_999999_2"));
+  const auto& slots = popup.at("panel/Image_Content/slots").children();
+  ASSERT_EQ(slots.size(), std::size(expected));
+  for (std::size_t index = 0; index < slots.size(); ++index) {
+    Node& slot = *slots[index];
+    EXPECT_EQ(slot.at<ImageNode>("icon").texture.name, expected[index].picture);
+    EXPECT_EQ(textAt(slot, "name2"), expected[index].name);
+    EXPECT_EQ(textAt(slot, "itemNum"), expected[index].count);
+    EXPECT_EQ(slot.at("suipian").visible, expected[index].fragment);
+  }
+
+  tap(slots[3]->at("bg"));
+  Node* info = preview.findOpen("ui/common/ItemInfoSimple");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(textAt(*info, "Text_1"), "이사벨");
+  tap(info->at("Button_Close"));
+  tap(popup.at("panel/Button_Confirm"));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar));
+}
+
+TEST_F(Filling, ArrowsPointToTheRewardsOutOfView) {
+  const auto arrows = [](Node& popup) {
+    return std::pair(popup.at("panel/upArrow").visible, popup.at("panel/downArrow").visible);
+  };
+  const data::Reward gold = data::parseReward("1_1_1");
+  EXPECT_EQ(arrows(showRewards(preview, std::vector(10, gold))), std::pair(false, false));
+  Node& popup = showRewards(preview, std::vector(11, gold));
+  EXPECT_EQ(arrows(popup), std::pair(false, true));
+  preview.wheel({667, 340}, 1000);
+  preview.advance(0.1);
+  EXPECT_EQ(arrows(popup), std::pair(true, false));
+}
+
+TEST_F(Filling, TheNamingDialogClosesOnlyOnAnAllowedName) {
+  Node& dialog = preview.open("MODIFYNAME");
+  auto& field = dialog.at<TextField>("panel/nameField");
+  const auto confirm = [&](std::string_view name) {
+    tap(field);
+    while (!field.text.empty()) preview.erase();
+    preview.type(name);
+    tap(dialog.at("panel/Button_1"));
+  };
+
+  for (const auto& [name, row] : {std::pair{"", "nameEmpty"}, {"  ", "nameEmpty"}, {"바다[1]", "nameForbidden"}}) {
+    confirm(name);
+    ASSERT_THAT(preview.openLayouts(), ElementsAre(kBar, kNaming, kBox));
+    EXPECT_EQ(textAt(*preview.findOpen(kBox), "panel/Desc"), shipped(data::Config_Message).at(row).desc);
+    preview.back();
+  }
+  preview.back();
+  ASSERT_THAT(preview.openLayouts(), ElementsAre(kBar, kNaming));
+
+  tap(dialog.at("panel/Button_Rand"));
+  EXPECT_THAT(shipped(data::Config_RandomName).where(&data::NameRow::name, field.text), Not(IsEmpty()));
+  confirm("바다");
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar));
+}
+
+TEST_F(Filling, NoProposedNameWouldBeRefused) {
+  for (const auto* names :
+       {&data::Config_RandomName, &data::Config_LastName, &data::Config_ManName, &data::Config_WomanName}) {
+    for (const data::NameRow& row : shipped(*names)) {
+      EXPECT_EQ(findForbiddenWord(shipped(data::Config_ForbiddenWords), row.name), nullptr) << row.name;
+    }
+  }
+}
+
+TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
+  for (const char* node : {"Image_kongbai", "node_top/expBuff", "node_top/b2"}) tap(bar.at(node));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kBox, kStrip, kToast));
+  preview.back();
+  tap(preview.open("ui/common/CommonMenu").at("Button_Shoufu/Image_des/TouchArea"));
+  EXPECT_NE(preview.findOpen(kRewards), nullptr);
+}
+
+}  // namespace
+}  // namespace keel::app
