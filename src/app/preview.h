@@ -36,7 +36,8 @@ class Preview final : public platform::WindowClient {
 
   /// Opens a screen, by key or by path, over those of its drawing order and below any of a higher one. Returns the root
   /// of its layout. A screen through which touches pass is no more than a notice: it neither dims nor hides.
-  scene::Node& open(std::string_view screen, int zOrder = 0, Touches touches = Touches::Blocked, const Wire::Code& fill = {});
+  scene::Node& open(std::string_view screen, int zOrder = 0, Touches touches = Touches::Blocked,
+                    const Wire::Code& fill = {});
   /// Opens a screen in place of the one that holds a node.
   scene::Node& replace(const scene::Node& inside, std::string_view screen);
   /// Closes the screen that holds a node. Its nodes live on until time next passes.

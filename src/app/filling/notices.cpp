@@ -114,7 +114,8 @@ Node& openStrip(Preview& preview) {
 }  // namespace
 
 Node& showToast(Preview& preview, std::string_view line) {
-  return openToast(preview, "ui/common/FloatMessage", 100, [&](Preview&, Node& root) { fillToast(preview, root, line); });
+  return openToast(preview, "ui/common/FloatMessage", 100,
+                   [&](Preview&, Node& root) { fillToast(preview, root, line); });
 }
 
 Node& showGain(Preview& preview, const data::Reward& gain) {
@@ -145,7 +146,8 @@ void fillStripWithHints(Preview& preview, Node& strip) {
   Ticker& ticker = Ticker::addTo(strip, preview.canvas());
   const auto refill = [&ticker, &hints = preview.tables().load(data::Config_Tips)](double) {
     if (!ticker.idle()) return;
-    for (const data::NoticeTemplate& hint : hints) ticker.enqueue({data::noticeLine(hint), hint.priority, hint.showTime});
+    for (const data::NoticeTemplate& hint : hints)
+      ticker.enqueue({data::noticeLine(hint), hint.priority, hint.showTime});
   };
   refill(0);
   ticker.advance(2);  // so that a still picture shows the first hint

@@ -112,16 +112,18 @@ const Wiring talkBox = wiring("ui/common/TalkBox").of({
 
 constexpr std::string_view kTextBlock = "ui/common/ShowInfoNode";
 
-const Wiring textWindow = wiring("ui/common/ShowInfo").of({holds("bg", kTextBlock).at(406, 310)});
+const Wiring textWindow = wiring("ui/common/ShowInfo").of({holds("bg", kTextBlock).centred()});
 
 const Wiring gameGuide = wiring("ui/common/ShowCountryWarInfo").of({
     tabs({
-        page("panel/Button_1", kTextBlock),
-        page("panel/Button_2", kTextBlock),
-        page("panel/Button_3", kTextBlock),
-        page("panel/Button_4", kTextBlock),
-        page("panel/Button_5", kTextBlock),
-    }).into("panel/Node_page").at(1, 140),
+             page("panel/Button_1", kTextBlock),
+             page("panel/Button_2", kTextBlock),
+             page("panel/Button_3", kTextBlock),
+             page("panel/Button_4", kTextBlock),
+             page("panel/Button_5", kTextBlock),
+         })
+        .into("panel/Node_page")
+        .at(1, 140),
 });
 
 const Wiring innPreview = wiring("ui/common/ShenJiangYuLan").of({

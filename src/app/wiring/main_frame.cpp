@@ -1,4 +1,4 @@
-// The status bar and the menu of the main screens.
+// The status bar and the menu of the main screens, and the nodes that screens share.
 
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
@@ -24,8 +24,8 @@ void announceHint(Preview& preview) { announce(preview, *preview.tables().load(d
 void offerBread(Preview& preview) {
   constexpr int kOutOfBread = 11;
   showMessage(preview, {kOutOfBread, {}, [&preview](int button) {
-    if (button == 2) preview.open("FUKUUI");
-  }});
+                          if (button == 2) preview.open("FUKUUI");
+                        }});
 }
 
 void payQuestReward(Preview& preview) { showRewards(preview, *preview.tables().load(data::Config_Achieve).begin()->acqItems); }
@@ -56,7 +56,7 @@ struct Feature {
 constexpr Feature kLaterFeatures[] = {
     {"Button_Mail", "MAIL"},
     {"Button_Mall", "SHOPUI"},
-    {"Button_Event", "BUSINESSEVENT"},
+    {"Button_Event", "LAYERCARTOON"},
     {"Button_Juntuan", "PALACE"},
     {"Button_Season", "SEASON"},
     {"Button_Practice", "PLAYERSYS"},
@@ -81,7 +81,6 @@ std::vector<Wire> menuWires() {
       opens("Button_Bag", "BAGUI"),
       opens("Button_Shoufu", "MISSIONUI"),
       tapShows("Button_Shoufu/Image_des", payQuestReward),
-      opens("Button_Shoufu/Image_des/Button_go", "LAYERCARTOON"),
       unfolded(true),
       onTap("Button_Fold", unfolded(false)),
       onTap("Button_Unfold", unfolded(true)),
@@ -93,6 +92,11 @@ std::vector<Wire> menuWires() {
 }
 
 const Wiring menu = wiring("ui/common/CommonMenu").of(menuWires());
+
+// Heads whose templates lay one line over another.
+
+const Wiring headWithHitPoints = wiring("ui/common/CharHeadNode").of({hides("Node_Head/Text_Name")});
+const Wiring bareHead = wiring("ui/common/CharHeadNode4").of({hides("TxtName"), hides("zhenwang")});
 
 }  // namespace
 }  // namespace keel::app

@@ -22,6 +22,8 @@ const Clue kClues[] = {
     {Look::Words, kAnySize, {"arttext", "atrtext"}},
     {Look::Sea, kAnySize, {"_sea_", "mapfield/", "water_"}},
     {Look::Cloud, kAnySize, {"cloud"}},
+    {Look::Panel, kAnySize, {"wingbg"}},
+    {Look::Blank, kAnySize, {"avatar_mask"}},
     {Look::Shade, kAnySize, {"needload/black", "heise", "mask", "zhezhao", "_black"}},
     {Look::Sea, kAnySize, {"worldmap/0"}},
     {Look::Icon, kAnySize, {"worldmapmini_city"}},

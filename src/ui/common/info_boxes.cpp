@@ -95,8 +95,7 @@ const Layout skill("ui/common/ShowSkillInfo", [] {
           text("Text_dengji", "Text Label").anchorLeft().at(inBox(2, 54)),
           text("CurLvText", "1").at(kBadge).hidden(),
           text("CurDes", "일반").box(379, 99).anchor(0, 1).at(inBox(-104, 2)),
-          text("Text_1", "설명: 스킬은 자동 시전이며, 등급 단계는 무장 승성을 통해 상승합니다").fontSize(16).colour(kOrange).centred()
-              .at(inBox(0, -135)),
+          text("Text_1", "설명: 스킬은 자동 시전이며, 등급 단계는 무장 승성을 통해 상승합니다").fontSize(16).colour(kOrange).centred().at(inBox(0, -135)),
           closeButton().titleSize(14).at(inBox(248, 140)),
       }),
   });

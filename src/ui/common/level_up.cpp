@@ -17,7 +17,7 @@ Element featureName(int row) {
 }
 
 Element openLevel(int row) {
-  return label(numbered("Text_Tiplv", row), "%d레벨 오픈").colour(kRed).anchorLeft().at(kRowLeft + 166, rowHeight(row) + 20);
+  return label(numbered("Text_Tiplv", row), "%d레벨 오픈").colour(255, 80, 64).anchorLeft().at(kRowLeft + 166, rowHeight(row) + 20);
 }
 
 Element description(int row) {

@@ -81,19 +81,19 @@ Element slotRow(std::string_view suffix, double y) {
 // A stage's rewards for its first clear, over those for every clear.
 const Layout firstClearRewards("ui/common/AcquireItemsFirstPass", [] {
   return wingedPopup(700, 350, {
-      image("Image_6", "KingdomFortress_shoutong.png").size(100, 40).at(100, 200),
-      image("Image_award_title", "artText2_jiangli.png").size(100, 40).at(100, 82),
-      slotRow("_first", 200),
-      slotRow("", 82),
-  });
+                                   image("Image_6", "KingdomFortress_shoutong.png").size(100, 40).at(100, 200),
+                                   image("Image_award_title", "artText2_jiangli.png").size(100, 40).at(100, 82),
+                                   slotRow("_first", 200),
+                                   slotRow("", 82),
+                               });
 });
 
 // A few rewards and a line about them.
 const Layout fewRewards("ui/common/AcquireItemsSimple", [] {
   return wingedPopup(660, 280, {
-      plate("Image_34", "", 525, 150).opacity(10).at(330, 112),
-      text("Text_1").colour(241, 148, 78).centred().at(330, 56),
-  });
+                                   plate("Image_34", "", 525, 150).opacity(10).at(330, 112),
+                                   text("Text_1").colour(241, 148, 78).centred().at(330, 56),
+                               });
 });
 
 Element titleOrnament(std::string_view name) { return plate(name, "common2_titleIcon.png", 150, 16).anchorLeft(); }

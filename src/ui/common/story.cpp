@@ -21,7 +21,8 @@ const Layout talkBox("ui/common/TalkBox", [] {
   });
 });
 
-enum class Side { Left, Right };
+enum class Side { Left,
+                  Right };
 
 /// The pictures are drawn for a speaker on the right, and turned over for one on the left.
 Element facing(Side side, const Element& picture) { return picture.skew(0, side == Side::Left ? 180 : 0); }
