@@ -1,0 +1,220 @@
+#include "app/wire.h"
+
+namespace keel::app {
+namespace {
+
+// Without a guild. In the preview every request is granted at once.
+
+const Wiring entry = wiring("ui/palace/Palace").of({
+    opens("panel/check", "FACTIONL"),
+    opens("panel/create", "CREATEFACTIONUI"),
+});
+
+const Wiring guildList = wiring("ui/palace/FactionL").of({rows("panel/bgRef", "ui/palace/FactionLNode", 5).cell(640, 80)});
+
+const Wiring guildRow = wiring("ui/palace/FactionLNode").of({goesTo("Button_1", "NEWPALACEUI")});
+
+const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
+    opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
+    goesTo("panel/Button_1", "NEWPALACEUI"),
+});
+
+// The main screen. It has no tabs of its own, so the facts of its column stand in for them.
+
+// A page that is a whole layer hangs from the anchor by that layer's top-left corner.
+Wire layerPage(std::string_view fact, std::string_view layout, double indent = 0) { return page(fact, layout).at(indent, -750); }
+
+const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
+    tabs({
+        layerPage("panel/title_memnum", "ui/palace/FactionMember"),
+        layerPage("panel/title_lv", "ui/palace/FactionAffairManage", 44),
+        page("panel/title_gongxun", "ui/palace/FactionOfficialMain"),
+        layerPage("panel/iconFlag", "ui/palace/FactionCamp"),
+        layerPage("panel/Image_BuffClick", "ui/palace/TianXing"),
+    }).into("panel/pos"),
+    opens("panel/Image_lingdi_bg", "COUNTRYWARMANOR"),
+    opens("panel/Image_xuanzhan_bg", "COUNTRYWARINFO"),
+    opens("panel/Button_Apply", "APPLYMEM"),
+    opens("panel/Button_Notice", "FACTIONNOTICE"),
+    goesTo("panel/Button_Leave", "PALACE"),
+});
+
+const Wiring applications = wiring("ui/palace/ApplyMem").of({
+    hides("panel/wu"),
+    rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 76),
+});
+
+const Wiring notice = wiring("ui/palace/FactionNotice").of({closes(""), closes("panel/Button_44")});
+
+// Members.
+
+const Wiring members = wiring("ui/palace/FactionMember").of({rows("panel", "ui/palace/FactionMNodeList", 1).at(0, -34)});
+
+const Wiring memberRow = wiring("ui/palace/FactionMNode").of({opens("liang", "MEMBEROPERATIONUI")});
+
+const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
+    closes(""),
+    goesTo("panel/Node_1/Button_5", "MAILRECEIVE"),
+    goesTo("panel/Node_1/Button_7", "OTHERPLAYERINFO"),
+    onTap("panel/Node_1/Button_2", shows("panel/Image_1_Copy"), hides("panel/Node_1")),
+    closes("panel/Node_1/Button_4"),
+    closes("panel/Node_1/Button_1"),
+    closes("panel/Node_1/Button_6"),
+    closes("panel/Image_1_Copy/2"),
+    closes("panel/Image_1_Copy/3"),
+    closes("panel/Image_1_Copy/4"),
+    closes("panel/Image_1_Copy/5"),
+});
+
+// Affairs.
+
+const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
+    opens("panel/juntuanshengji", "FACTIONAFFAIRLVUP"),
+    opens("panel/juntuanyoujian", "FACTIONAFFAIRMAIL"),
+    opens("panel/juntuandongtai", "FACTIONTRENDS"),
+    opens("panel/changename", "FACTIONCHANGENAMEORDISMISS"),
+    opens("panel/changeflag", "FACTIONAFFAIRCHANGEFLAG"),
+});
+
+const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({closes("panel/submit")});
+
+const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({closes("panel/BtnReceive")});
+
+const Wiring trends = wiring("ui/palace/FactionTrends").of({rows("panel/Image_41", "ui/palace/FactionTrendsInfo", 5).cell(500, 105)});
+
+const Wiring renaming = wiring("ui/palace/FactionChangeNameOrDismiss").of({
+    closes("panel/changename/quxiao"),
+    closes("panel/changename/queding"),
+});
+
+const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
+    tabs({tab("panel/Button_new"), tab("panel/Button_old")}),
+    closes("panel/queding"),
+});
+
+// Of the flags `<prefix>1` and up, one at a time wears its selection frame.
+Wire flagChoice(const std::string& prefix, int count) {
+  std::vector<Wire> flags;
+  for (int n = 1; n <= count; ++n) flags.push_back(tab(prefix + std::to_string(n)));
+  return tabs(flags).lighting("xuanzhong");
+}
+
+const Wiring flagStyles = wiring("ui/palace/FlagNode").of({flagChoice("q", 4)});
+
+const Wiring flagColours = wiring("ui/palace/ColorPanel").of({flagChoice("p", 5)});
+
+// Territory and declarations.
+
+const Wiring territory = wiring("ui/palace/CountryWarManor").of({
+    opens("panel/Button_2", "COUNTRYINFO"),
+    opens("panel/Button_3", "COUNTRYREWARDANDINFO"),
+    onTap("panel/list/open", hides("panel/list"), shows("panel/list1")),
+    onTap("panel/list1/close", hides("panel/list1"), shows("panel/list")),
+});
+
+const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
+    hides("panel/xinxi"),
+    rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
+    opens("panel/Button_fq", "ABANDONCITY"),
+    closes("panel/Button_onekey"),
+});
+
+const Wiring portCard = wiring("ui/palace/CountryManorNode").of({opens("bg", "COUNTRYREWARDANDINFO1")});
+
+const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
+    hides("panel/xinxi"),
+    rows("panel/Image_77", "ui/palace/CountryRewardNode", 5).columns(5).cell(158, 410),
+});
+
+const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
+    hides("panel/xinxi"),
+    rows("panel/Image_5", "ui/palace/CountryRewardNode", 3).columns(3).cell(170, 240),
+    closes("panel/abandon"),
+});
+
+// One slot in each state.
+const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
+    shows("panel/c1/zhandouzhong"),
+    shows("panel/c1/lookup"),
+    shows("panel/c2/kexuanzhan"),
+    shows("panel/c3/kaiqi"),
+    opens("panel/c1/lookup", "CITYWARSETUPUI"),
+    opens("panel/c2", "DECLAREWARUI"),
+});
+
+// The camp, and the fallen captains of the sea battle.
+
+const Wiring camp = wiring("ui/palace/FactionCamp").of({
+    hides("Text_30"),
+    rows("Image_12", "ui/palace/FactionCampNode1", 8).columns(4).cell(199, 190),
+});
+
+const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
+    hides("Image_1"),
+    opens("layout", "HEROREVIVE"),
+});
+
+const Wiring revive = wiring("ui/palace/HeroRevive").of({
+    rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
+    closes("panel/submit"),
+});
+
+const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({hides("Button_1"), toggles("Button_2", "gou")});
+
+// Noble titles.
+
+const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
+    tabs({
+        tab("Node_OfficialGong/Image_Official"),
+        tab("Node_OfficialHou/Image_Official"),
+        tab("Node_OfficialQing/Image_Official"),
+        tab("Node_OfficialFu/Image_Official"),
+    }),
+});
+
+// Each slot keeps the frame of its tier, which opens its title.
+std::vector<Wire> titleSlots() {
+  constexpr int kTiers[] = {1, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4};
+  std::vector<Wire> wires;
+  for (int slot = 1; const int own : kTiers) {
+    for (int tier = 1; tier <= 4; ++tier) {
+      const std::string frame = "Node_Official" + std::to_string(slot) + "/Image_Official" + std::to_string(tier);
+      wires.push_back(tier == own ? opens(frame, "FACTIONOFFICIALINFO") : hides(frame));
+    }
+    ++slot;
+  }
+  return wires;
+}
+
+const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of(titleSlots());
+
+const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
+    hides("panel/Text_Prompt"),
+    goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
+});
+
+const Wiring candidates = wiring("ui/palace/FactionOfficialMember").of({
+    hides("panel/wu"),
+    rows("panel/Image_1308", "ui/palace/FactionOfficialMemItem", 5).cell(640, 80),
+});
+
+const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("Button_Appoint")});
+
+// The constellation event.
+
+const Wiring constellation = wiring("ui/palace/TianXing").of({
+    shows("panel/Text_66"),
+    shows("panel/mission"),
+    shows("panel/process"),
+    shows("panel/get"),
+    holds("panel/node2", "ui/common/Icon"),
+    holds("panel/node1", "ui/common/Icon"),
+    opens("panel/paiming", "TIANXINGRANK"),
+});
+
+const Wiring constellationRanking = wiring("ui/palace/TianXingRank").of({
+    rows("panel/bgcontent", "ui/palace/TianXingNodeZuo", 6).cell(615, 59),
+});
+
+}  // namespace
+}  // namespace keel::app
