@@ -26,17 +26,18 @@ Wire layerPage(std::string_view fact, std::string_view layout, double indent = 0
 
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     tabs({
-        layerPage("panel/title_memnum", "ui/palace/FactionMember"),
-        layerPage("panel/title_lv", "ui/palace/FactionAffairManage", 44),
-        page("panel/title_gongxun", "ui/palace/FactionOfficialMain"),
-        layerPage("panel/iconFlag", "ui/palace/FactionCamp"),
-        layerPage("panel/Image_BuffClick", "ui/palace/TianXing"),
-    }).into("panel/pos"),
+             layerPage("panel/title_memnum", "ui/palace/FactionMember"),
+             layerPage("panel/title_lv", "ui/palace/FactionAffairManage", 44),
+             page("panel/title_gongxun", "ui/palace/FactionOfficialMain"),
+             layerPage("panel/iconFlag", "ui/palace/FactionCamp"),
+             layerPage("panel/Image_BuffClick", "ui/palace/TianXing"),
+         })
+        .into("panel/pos"),
     opens("panel/Image_lingdi_bg", "COUNTRYWARMANOR"),
     opens("panel/Image_xuanzhan_bg", "COUNTRYWARINFO"),
     opens("panel/Button_Apply", "APPLYMEM"),
     opens("panel/Button_Notice", "FACTIONNOTICE"),
-    goesTo("panel/Button_Leave", "PALACE"),
+    closes("panel/Button_Leave"),
 });
 
 const Wiring applications = wiring("ui/palace/ApplyMem").of({
@@ -128,7 +129,7 @@ const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
 
 const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
     hides("panel/xinxi"),
-    rows("panel/Image_5", "ui/palace/CountryRewardNode", 3).columns(3).cell(170, 240),
+    rows("panel/Image_5", "ui/palace/CountryRewardNode", 5).columns(5).cell(162, 240),
     closes("panel/abandon"),
 });
 
@@ -149,10 +150,9 @@ const Wiring camp = wiring("ui/palace/FactionCamp").of({
     rows("Image_12", "ui/palace/FactionCampNode1", 8).columns(4).cell(199, 190),
 });
 
-const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
-    hides("Image_1"),
-    opens("layout", "HEROREVIVE"),
-});
+const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({hides("Image_1")});
+
+const Wiring reviveHint = wiring("ui/instanceMapUI/PrepareForBattle").of({opens("panel/Text_Tip", "HEROREVIVE")});
 
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),

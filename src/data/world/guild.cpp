@@ -49,6 +49,8 @@ TitleBonus parseCountBonus(std::string_view text) {
   return {parseBonusType(parts[0]), parseInt(parts[1])};
 }
 
+std::string NobleGrade::activationTip() const { return "활성화 조건: 도성 " + std::to_string(condition) + "개 점령"; }
+
 std::vector<TitleBonus> NobleTitle::bonuses() const {
   std::vector<TitleBonus> all = *attribute;
   all.insert(all.end(), attribute1.begin(), attribute1.end());
@@ -67,6 +69,15 @@ std::vector<std::string> NobleTitle::bonusLines(std::span<const std::string> lab
 
 std::vector<const NobleTitle*> titleSlotsOf(const Rows<NobleTitle>& titles, int grade) {
   return titles.where(&NobleTitle::type, grade);
+}
+
+int seaBattleRevives(int vipAllowance, const NobleTitle* title) {
+  if (!title) return vipAllowance;
+  int revives = vipAllowance;
+  for (const TitleBonus& bonus : title->attribute1) {
+    if (bonus.type == TitleBonusType::Revives) revives += bonus.value;
+  }
+  return revives;
 }
 
 TechEffects parseTechEffects(std::string_view text) {

@@ -46,6 +46,8 @@ struct NobleGrade {
   int condition;  ///< How many large ports the guild must hold.
 
   bool isActive(int largePortsHeld) const { return largePortsHeld >= condition; }
+  /// The condition as the titles page words it.
+  std::string activationTip() const;
 };
 KEEL_FIELDS(NobleGrade, id, name, condition);
 
@@ -86,6 +88,9 @@ inline constexpr Table<NobleTitle> Config_FactionCityJob{"Config_FactionCityJob"
 
 /// The titles of a grade's tree, slot 1 first.
 std::vector<const NobleTitle*> titleSlotsOf(const Rows<NobleTitle>& titles, int grade);
+
+/// A player's captain revives in the great sea battle: `cityWarReviveTimes` of Config_Vip, and what a title adds.
+int seaBattleRevives(int vipAllowance, const NobleTitle* title);
 
 /// The three costs of a guild's n-th call.
 struct GuildCall {

@@ -95,13 +95,13 @@ const Layout levelUp("ui/palace/FactionAffairLvUp", [] {
           plate("common_hunpojindu", "common_bg_jingdutiao.png", 389, 18).at(420, 148),
           progressBar("loading", "common_bar_lan.png").nineSlice().size(385, 14).percent(100).at(420, 148),
           label("bili", "750/2000", 18).at(420, 148),
-          text("Text_2", "길드 자금은 항구 점령을 통해 획득할 수 있습니다").fontSize(18).colour(kRed).at(420, 114),
+          text("Text_2", "길드 자금은 항구 점령을 통해 획득할 수 있습니다").fontSize(18).colour(kNoticeRed).at(420, 114),
           actionButton("submit", "길드 승성").at(350, 54),
       }),
   });
 });
 
-Element flourish(std::string_view name) { return image(name, "common2_notice_2.png").size(110, 24); }
+Element flourish(std::string_view name) { return image(name, "common2_notice_2.png").size(93, 15); }
 
 Element mailLine(std::string_view name, std::string_view words) { return guildValue(name, words, 24).anchorLeft(); }
 

@@ -43,7 +43,7 @@ const Layout largeCard("ui/palace/FactionCampNode", [] {
 
 // A unit in less room. The button and the power line share the bottom strip.
 const Layout compactCard("ui/palace/FactionCampNode1", [] {
-  constexpr Vec2 kPortrait{98.5, 134};
+  constexpr Vec2 kPortrait{98.5, 142};
   return node({
       plate("image", "common_camp_bg.png", 197, 190).anchor(0, 0),
       image("Image_4", "common_shenqi_mask.png").size(80, 80).at(kPortrait),
@@ -51,10 +51,10 @@ const Layout compactCard("ui/palace/FactionCampNode1", [] {
           image("Image_Head").size(46, 46).scale(0.58).anchor(0, 0),
       }),
       image("back", "common_qm3.png").size(88, 88).at(kPortrait),
-      guildValue("Text_1", "다섯 글자다. 하하하", 18).box(144, 21).centred().at(98.5, 74),
-      withdrawButton().at(98.5, 33),
-      image("Image_1", "artText_zhanli.png").size(46, 27).at(36, 33),
-      power().at(64, 33),
+      guildValue("Text_1", "다섯 글자다. 하하하", 18).box(144, 21).centred().at(98.5, 77),
+      withdrawButton().at(98.5, 29),
+      image("Image_1", "artText_zhanli.png").size(46, 27).at(36, 29),
+      power().at(64, 29),
   });
 });
 

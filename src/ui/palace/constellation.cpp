@@ -29,9 +29,7 @@ Element stageStar(int number) {
 
 Element stageLabel(int number) {
   const Stage& stage = kStages[number - 1];
-  return image(suffixed("Image_1", "_0", number - 1), "home_time_bg.png").size(93, 28)
-      .at(stage.star.x, stage.star.y + stage.labelRise)
-      .children({guildValue(stage.labelName, numbered("단계 ", number), 18).at(46.5, 14)});
+  return image(suffixed("Image_1", "_0", number - 1), "home_time_bg.png").size(93, 28).at(stage.star.x, stage.star.y + stage.labelRise).children({guildValue(stage.labelName, numbered("단계 ", number), 18).at(46.5, 14)});
 }
 
 // The stage's reward with its button, or in their place the reason why there is none.

@@ -4,8 +4,7 @@ namespace keel::ui {
 namespace {
 
 Element editorTab(std::string_view name, std::string_view title) {
-  return steadyButton(name, "common2_kongjian_02.png", 138, 57).disabled("common2_kongjian_01.png")
-      .title(title).titleSize(28).titleColour(kCream).titleShadow();
+  return steadyButton(name, "common2_kongjian_02.png", 138, 57).disabled("common2_kongjian_01.png").title(title).titleSize(28).titleColour(kCream).titleShadow();
 }
 
 Element options(std::string_view name) { return nested(name, "ui/palace/changeFlagOldNode"); }

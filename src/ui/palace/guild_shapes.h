@@ -6,6 +6,8 @@
 
 namespace keel::ui {
 
+inline constexpr Colour kNoticeRed{255, 84, 72};  ///< Pure red is hard to read on a dark popup.
+
 /// A guild popup of a size. Each part comes placed in the body; the popups make them in differing orders.
 struct GuildPopup {
   double width;

@@ -45,12 +45,12 @@ Element connectors() {
   return group({
       bar("Image_325", 270).at(kLeftBranch, kBranchBarY),
       bar("Image_325_0", 270).at(kRightBranch, kBranchBarY),
-      upright("Image_326", 50).at(0, 190),
+      upright("Image_326", 50).at(0, 208),
       upright("Image_326_Copy", 50).at(kLeftBranch, kBranchBarY),
       upright("Image_326_Copy_Copy", 50).at(kRightBranch, kBranchBarY),
       each(0, 3, [](int n) { return upright(suffixed("Image_326_Copy_0", "_0", n), 30).at(kOuterColumns[n], kBranchBarY - 10.5); }),
       each(0, 5, [](int n) { return upright(suffixed("Image_326_Copy_1", "_0", n), 50).at(kColumns[n], -81); }),
-      bar("Image_327", 320).at(0, 165),
+      bar("Image_327", 320).at(0, 187),
   });
 }
 
@@ -107,7 +107,7 @@ const Layout titleInfo("ui/palace/FactionOfficialInfo", [] {
           infoValue("reward4", "--------", 162),
           infoValue("reward5", "----------", 130),
           textButton("Button_Appoint", "작위 파면").allStates().at(300, 58),
-          label("Text_Prompt", "현재 작위시스템이 비활성화상태입니다", 22).colour(kRed).at(300, 58),
+          label("Text_Prompt", "현재 작위시스템이 비활성화상태입니다", 22).colour(kNoticeRed).at(300, 58),
       }),
   });
 });

@@ -16,8 +16,7 @@ Element quotaRow(int row) {
 
 Element quotaNote() {
   return plate("Image_1", "common_bg_8.png", 194, 320).children({
-      label("Text_19", "길드레벨이 높을 수록 점령한 수량이 많을 수록 길드 내무에서 길드레벨을 증가할 수 있다")
-          .colour(kIvory).box(180, 200).at(99, 204),
+      label("Text_19", "길드레벨이 높을 수록 점령한 수량이 많을 수록 길드 내무에서 길드레벨을 증가할 수 있다").colour(kIvory).box(180, 200).at(99, 204),
   });
 }
 
@@ -102,7 +101,7 @@ Element cardValue(std::string_view name, double x, double y) { return guildValue
 const Layout portCard("ui/palace/CountryManorNode", [] {
   return node({
       plate("bg", "common_list_item_bg_1.png", 200, 300).anchor(0, 0),
-      image("Image_1", "common_icon_bg.png").size(276, 276).scale(0.58).at(100, 216),
+      image("Image_1", "common_shenqi_mask.png").size(276, 276).scale(0.58).at(100, 216),
       image("city", "worldMap_11.png").size(163, 105).at(100, 220),
       plate("Image_3", "common_city_name_bg.png", 200, 37).at(100, 138),
       guildValue("name", "낙양", 22).at(100, 138),

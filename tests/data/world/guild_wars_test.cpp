@@ -105,6 +105,13 @@ TEST(Guild, LevelsCapPortsAndEndAtTen) {
   EXPECT_EQ(guildLevelUpCost(levels, 10), std::nullopt);
   EXPECT_FALSE(shipped(Config_FactionOfficial).at(4).isActive(9));
   EXPECT_TRUE(shipped(Config_FactionOfficial).at(4).isActive(10));
+  EXPECT_EQ(shipped(Config_FactionOfficial).at(3).activationTip(), "활성화 조건: 도성 6개 점령");
+}
+
+TEST(Guild, ATitleAddsRevivesToTheVipAllowance) {
+  EXPECT_EQ(seaBattleRevives(5, nullptr), 5);
+  EXPECT_EQ(seaBattleRevives(5, &shipped(Config_FactionCityJob).at(1)), 8);
+  EXPECT_EQ(seaBattleRevives(5, &shipped(Config_FactionCityJob).at(10)), 6);
 }
 
 TEST(Guild, TitleBonusesAgreeWithTheirSummary) {
