@@ -9,12 +9,12 @@ TEST(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
   platform::Canvas canvas;
   Preview preview{test::shippedTables(), canvas};
   const auto page = preview.build("ui/palace/FactionOfficialMain");
-  const scene::Node& tree = page->at("ScrollView_Official/Node_Display");
+  scene::Node& tree = page->at("ScrollView_Official/Node_Display");
   const scene::Rect inner{-tree.position.x, -tree.position.y, 800, 620};
 
   std::vector<scene::Rect> taken;
   for (const int tier : test::shipped(data::Config_GameData).official.grade) {
-    const scene::Node& slot = tree.at("Node_Official" + std::to_string(taken.size() + 1));
+    scene::Node& slot = tree.at("Node_Official" + std::to_string(taken.size() + 1));
     SCOPED_TRACE(slot.name);
     for (int frame = 1; frame <= 4; ++frame) {
       EXPECT_EQ(slot.at("Image_Official" + std::to_string(frame)).visible, frame == tier);

@@ -60,8 +60,8 @@ const Layout territory("ui/palace/CountryWarManor", [] {
           plate("Image_98", "common_mingchengdi.png", 750, 40).at(kMapX, 480).children({
               label("Text_34", "점령한 항구가 많을 수록 보상이 더 풍부합니다").colour(kIvory).at(375, 20),
           }),
-          textButton("Button_2", "영지 상황").at(kMapX + 150, 45).children({redDot("tishi").at(147, 52)}),
-          textButton("Button_3", "특산품 보기").at(kMapX - 150, 45),
+          textButton("Button_2", "영지 상황").at(kMapX + 115, 45).children({redDot("tishi").at(147, 52)}),
+          textButton("Button_3", "특산품 보기").at(kMapX - 115, 45),
           dropDown("list", 60, dropArrow("open")).at(kDropDown),
           dropDown("list1", 450, dropArrow("close").flipped()).at(kDropDown).hidden(),
           image("text", "artText_slck.png").size(129, 25).anchor(0.5, 1).at(kDropDown.x, kDropDown.y - 4),
@@ -101,7 +101,7 @@ Element cardValue(std::string_view name, double x, double y) { return guildValue
 const Layout portCard("ui/palace/CountryManorNode", [] {
   return node({
       plate("bg", "common_list_item_bg_1.png", 200, 300).anchor(0, 0),
-      image("Image_1", "common_shenqi_mask.png").size(276, 276).scale(0.58).at(100, 216),
+      image("Image_1", "common_icon_bg.png").size(276, 276).scale(0.58).at(100, 216),
       image("city", "worldMap_11.png").size(163, 105).at(100, 220),
       plate("Image_3", "common_city_name_bg.png", 200, 37).at(100, 138),
       guildValue("name", "낙양", 22).at(100, 138),
