@@ -3,16 +3,12 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/filling/start_up.h"
 #include "app/layout_json.h"
 #include "app/preview.h"
 #include "data/startup.h"
 
 namespace keel::app {
-namespace {
-
-constexpr const char* kFirstScreen = "MESSAGEBOX";
-
-}  // namespace
 
 data::Tables Options::startedTables() const {
   data::Tables tables(dataFolder, edition);
@@ -24,11 +20,12 @@ void showCommand(const Options& options, const std::optional<std::string>& scree
   data::Tables tables = options.startedTables();
   platform::Canvas canvas(options.assetFolder);
   Preview preview(tables, canvas);
-  preview.open(screen.value_or(kFirstScreen));
+  const std::vector<std::string> screens = screen ? std::vector{*screen} : startUpScreens(tables);
+  preview.open(screens.front());
 
   if (const auto window = platform::Window::open("Keel")) return window->run(preview);
-  out << "There is no display, so the screen is rendered instead:\n";
-  renderCommand(options, {screen.value_or(kFirstScreen)}, std::filesystem::absolute("keel-screens").string(), out);
+  out << "There is no display, so these pictures are rendered instead:\n";
+  renderCommand(options, screens, std::filesystem::absolute("keel-screens").string(), out);
 }
 
 void layoutCommand(const std::optional<std::string>& path, std::ostream& out) {

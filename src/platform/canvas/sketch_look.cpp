@@ -20,6 +20,13 @@ struct Clue {
 const Clue kClues[] = {
     {Look::Blank, kAnySize, {"kongtu", "kongbai", "_a.jpg", "_alpha_"}},
     {Look::Words, kAnySize, {"arttext", "atrtext"}},
+    {Look::Words, kAnySize, {"game_logo"}},
+    {Look::Glow, kAnySize, {"login2_farshot", "login2_building", "login2_closeshot", "login_huawen", "login_boat"}},
+    {Look::Sea, kAnySize, {"login2_sea"}},
+    {Look::Select, kAnySize, {"login_xf_xuanfubtn3"}},
+    {Look::Button, kAnySize, {"login_xf_xuanfubtn1", "login_startgame"}},
+    {Look::Blank, kAnySize, {"common_null"}},
+    {Look::Plate, kAnySize, {"common2_biaoge"}},
     {Look::Sea, kAnySize, {"_sea_", "mapfield/", "water_"}},
     {Look::Cloud, kAnySize, {"cloud"}},
     {Look::Panel, kAnySize, {"wingbg"}},

@@ -57,8 +57,7 @@ const Layout skillAdjuster("ui/common/AdjustSkilAni", [] {
       reading("Text_Time", "-1").centred().at(867.2361, 208.1395),
       label("Text_28", "delay").at(765.8892, 208.6665),
       key("Button_Again", "다시 재생", 60, 46).at(778.8867, 269.7778),
-      slider("Slider_Scale", "common_expbar_bg.png", "common_expbar.png", "common_daxing.png").percent(50)
-          .size(106, 12).at(164.8311, 283.2218),
+      slider("Slider_Scale", "common_expbar_bg.png", "common_expbar.png", "common_daxing.png").percent(50).size(106, 12).at(164.8311, 283.2218),
       label("Text_29", "scale").at(79.5, 320),
       label("Text_Mul", "1").box(45, 20).centred().at(185.5, 322),
       label("Text_31", "").at(223.5, 320),
@@ -85,8 +84,7 @@ const Layout mapCreator("ui/common/creatorMap", [] {
 // The frame of the memory chart. The game draws the curves on it, at one point a megabyte.
 const Layout memoryChart("ui/common/CheckMemory", [] {
   return node({
-      image("Image_1", "common_jiemianditu.png").nineSlice(100, 100, 184, 51).colour(80, 80, 80)
-          .size(900, 500).anchor(0, 0).at(-3.945, -0.7775),
+      image("Image_1", "common_jiemianditu.png").nineSlice(100, 100, 184, 51).colour(80, 80, 80).size(900, 500).anchor(0, 0).at(-3.945, -0.7775),
       text("Text_1", "50M").colour(8, 255, 0).at(19, 50),
       text("Text_1_Copy", "100M").colour(142, 255, 0).at(24, 100),
       text("Text_1_Copy_Copy", "200M").colour(255, 191, 0).at(24, 200),

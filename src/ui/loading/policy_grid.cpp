@@ -68,7 +68,7 @@ struct RowMaker {
       const Cell& cell = row.cells[index];
       const int pass = std::max(row.pass, cell.pass);
       if (cell.overBlank) made.push_back({cellText("blank", index, ""), row.pass});
-      if (cell.mergedWidth > 0) made.push_back({bodyCell(name("cell", index), cell.mergedWidth, row.height).at(cell.mergedLeft, top), pass});
+      if (cell.mergedWidth > 0) made.push_back({bodyCell(name("merged", index), cell.mergedWidth, row.height).at(cell.mergedLeft, top), pass});
       if (cell.words) made.push_back({cellText("text", index, *cell.words), pass});
     }
     if (const auto words = row.cells.front().words) {

@@ -50,6 +50,13 @@ constexpr Cell left(std::string_view words) { return {words, HAlign::Left, VAlig
 constexpr Cell centre(std::string_view words) { return {words, HAlign::Centre, VAlign::Centre}; }
 inline constexpr Cell kDash = centre("-");
 
+// The sanctions, broken to fit an offence column.
+inline constexpr std::string_view kWarning = "경고";
+inline constexpr std::string_view kDay = "1일\n정지";
+inline constexpr std::string_view kWeek = "7일\n정지";
+inline constexpr std::string_view kMonth = "30일\n정지";
+inline constexpr std::string_view kForGood = "영구\n정지";
+
 struct Row {
   double height;
   /// The heights of its type text's box and of the others'. A lower box stands in the middle of its cell; what a

@@ -65,12 +65,15 @@ const Layout consent("ui/loading/ShuoMing", [] {
           sheet("Image_10", "common__diban04.png", 300).at(35.7141, 119.4659),
           sheet("Image_10_0", "common__diban04.png", 300).at(505.8763, 119.4659),
           column("ScrollView_1", kPolicyLength, {
-              nested("node", "ui/loading/ShuoMingNode").at(232.53, 8921),
-              nested("node1", "ui/loading/ShuoMingNode1").at(232.53, 8791),
-          }).anchor(0.5, 1).at(265.7141, 419.4659),
+                                                    nested("node", "ui/loading/ShuoMingNode").at(232.53, 8921),
+                                                    nested("node1", "ui/loading/ShuoMingNode1").at(232.53, 8791),
+                                                })
+              .anchor(0.5, 1)
+              .at(265.7141, 419.4659),
           column("ScrollView_2", kStatementLength, {
-              policyText("Text", kPrivacyStatement, 460, kStatementLength).anchor(0.5, 1).at(230, kStatementLength),
-          }).at(505.8763, 119.4659),
+                                                       policyText("Text", kPrivacyStatement, 460, kStatementLength).anchor(0.5, 1).at(230, kStatementLength),
+                                                   })
+              .at(505.8763, 119.4659),
           agreeLabel("Text_1", 261.58),
           agreeLabel("Text_1_0", 730.78),
       }),

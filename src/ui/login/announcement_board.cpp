@@ -31,8 +31,7 @@ const Layout tab("ui/login/loginTab", [] {
   constexpr std::string_view kLit = "login_tab_select.png";
   return node({
       image("selected", kLit).nineSlice(41, 23, 44, 24).size(150, 70).anchorLeft().at(0.5, 35).hidden(),
-      button("Button_1", "login_tab.png").pressed(kLit).disabled(kLit).nineSlice(15, 11, 156, 48).titleSize(26)
-          .size(150, 70).anchorLeft().at(0.5, 35).children({
+      button("Button_1", "login_tab.png").pressed(kLit).disabled(kLit).nineSlice(15, 11, 156, 48).titleSize(26).size(150, 70).anchorLeft().at(0.5, 35).children({
           text("tabName", "Text Label").fontSize(26).at(75, 35),
       }),
   });

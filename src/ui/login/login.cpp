@@ -71,8 +71,7 @@ Element topControls() {
       button("switchAccount", "common_genghuanzhanghao.png").allStates().size(72, 72).at(60, -84).children({
           image("Image_3").size(46, 46).at(36, -6),
       }),
-      button("Button_Sound", "login_sound_on.png").pressed("login_sound_off.png").disabled("login_sound_off.png")
-          .size(65, 65).at(1284, -50),
+      button("Button_Sound", "login_sound_on.png").pressed("login_sound_off.png").disabled("login_sound_off.png").size(65, 65).at(1284, -50),
   });
 }
 

@@ -44,8 +44,7 @@ const Layout server("ui/login/changeNode1", [] {
 const Layout serverGroup("ui/login/changeNode2", [] {
   constexpr std::string_view kLit = "login_xf_xuanzhong.png";
   return node({
-      button("button", "login_xf_xuanfu.png").pressed(kLit).disabled(kLit).title("---").titleSize(26).titleColour(kWhite)
-          .titleShadow().size(186, 70).at(93, 35),
+      button("button", "login_xf_xuanfu.png").pressed(kLit).disabled(kLit).title("---").titleSize(26).titleColour(kWhite).titleShadow().size(186, 70).at(93, 35),
       image("Image_62", "artText_xf_tuijian.png").size(44, 70).at(164, 35),
   });
 });

@@ -1,0 +1,124 @@
+#include "app/filling/start_up.h"
+
+#include <fmt/core.h>
+
+#include "app/connect.h"
+#include "app/filling/notices.h"
+#include "data/config/game_data.h"
+#include "data/config/settings.h"
+#include "data/text/update_texts.h"
+
+namespace keel::app {
+
+using namespace scene;
+
+namespace {
+
+constexpr double kLogoSeconds = 2;
+constexpr double kCheckSeconds = 1;
+constexpr double kBarSeconds = 1.5;
+constexpr double kConnectingSeconds = 0.5;
+
+bool checksVersion(data::Tables& tables) { return !tables.load(data::Config_Sys).VersionCodePath.empty(); }
+
+void showPicture(ImageNode& slot, const char* file, Size size) {
+  slot.texture = {file, Texture::Source::File};
+  slot.capInsets = Rect{};
+  slot.size = size;
+  slot.visible = true;
+}
+
+void askForConsent(Preview& preview) {
+  Node& terms = preview.open("SHUOMING");
+  whenTapped(terms.at("panel/Button_Close"), [&preview, &terms] {
+    if (terms.at<CheckBoxNode>("panel/CheckBox1").selected && terms.at<CheckBoxNode>("panel/CheckBox2").selected) {
+      preview.replace(terms, "CALLBOARD");
+    } else {
+      showToast(preview, "두 항목에 모두 동의해 주세요");
+    }
+  });
+}
+
+/// Fills a bar from empty, with the percentage in a text, and then goes on.
+void runBar(Preview& preview, ProgressBarNode& bar, TextNode& percentage, std::function<void()> then) {
+  const auto show = [&bar, &percentage](double percent) {
+    bar.percent = std::min(100.0, percent);
+    percentage.setText(fmt::format("{:.0f}%", bar.percent));
+  };
+  show(0);
+  preview.everyFrame(bar, [&bar, show](double seconds) { show(bar.percent + 100 * seconds / kBarSeconds); });
+  preview.after(bar, kBarSeconds, std::move(then));
+}
+
+void enterGame(Preview& preview, Node& from) {
+  Node& overlay = preview.open("CONNECTINGUI", preview.tables().load(data::Config_GameData).lZorder.connecting);
+  preview.after(overlay, kConnectingSeconds, [&preview, &from, &overlay] {
+    preview.replace(from, "LOADING");
+    preview.close(overlay);
+  });
+}
+
+}  // namespace
+
+std::vector<std::string> startUpScreens(data::Tables& tables) {
+  std::vector<std::string> screens{
+      "LOGOUI",      "LOGIN", "SHUOMING", "CALLBOARD", "ui/login/register", "ui/login/register1", "ui/login/register2",
+      "CHANGESERVER"};
+  if (checksVersion(tables)) screens.emplace_back("UPDATELAYERNOPERSON");
+  screens.insert(screens.end(), {"CONNECTINGUI", "LOADING", "MODIFYNAME", "MAINUI"});
+  return screens;
+}
+
+void runLogo(Preview& preview, Node& logo) {
+  showLogo(logo.at<ImageNode>("Image_1"), {300, 80});
+  const auto goOn = [&preview, &logo] {
+    preview.replace(logo, "LOGIN");
+    askForConsent(preview);
+  };
+  whenTapped(logo, goOn);
+  preview.after(logo, kLogoSeconds, goOn);
+}
+
+void startGame(Preview& preview, Node& login) {
+  if (checksVersion(preview.tables())) {
+    preview.replace(login, "UPDATELAYERNOPERSON");
+  } else {
+    enterGame(preview, login);
+  }
+}
+
+void runUpdate(Preview& preview, Node& update) {
+  data::Tables& tables = preview.tables();
+  const data::UpdateStatusTexts& texts = tables.load(data::Config_LanguageForUpdate).strUpdate.status(tables.edition());
+  auto& bar = update.at<ProgressBarNode>("Image_ProgressBg/LoadingBar");
+  auto& check = update.at<TextNode>("Text_Check");
+  auto& status = update.at<TextNode>("Text_Update");
+  auto& percentage = update.at<TextNode>("Text_Percent");
+  bar.percent = 0;
+  check.setText(texts.check);
+  status.setText(texts.load);
+  status.visible = percentage.visible = false;
+
+  preview.after(update, kCheckSeconds, [&] {
+    check.visible = false;
+    status.visible = percentage.visible = true;
+    runBar(preview, bar, percentage, [&preview, &update] { enterGame(preview, update); });
+  });
+}
+
+void runLoading(Preview& preview, Node& loading) {
+  // The picture spans the screen and swallows taps, which beside a bare node would close it.
+  auto& picture = loading.at<ImageNode>("Logo");
+  showPicture(picture, "needLoad/loading.jpg", kDesignSize);
+  picture.touch = true;
+  loading.at<TextNode>("Panel_1/Text_1").setText(preview.tables().load(data::Config_BroadTips).begin()->con);
+  runBar(preview, loading.at<ProgressBarNode>("Panel_1/LoadingBar_1"), loading.at<TextNode>("Panel_1/Text_12"),
+         [&preview, &loading] {
+           preview.replace(loading, "MAINUI");
+           preview.open("MODIFYNAME");
+         });
+}
+
+void showLogo(ImageNode& slot, Size size) { showPicture(slot, "needLoad/game_logo.png", size); }
+
+}  // namespace keel::app

@@ -1,0 +1,25 @@
+#pragma once
+
+// The steps of start-up that go on by themselves. Nothing is fetched, checked or loaded: each screen stands for a
+// moment.
+
+#include "app/preview.h"
+
+namespace keel::app {
+
+/// The screens on the way from the logo to the home harbour, in the order in which a new player meets them.
+std::vector<std::string> startUpScreens(data::Tables& tables);
+
+/// After a while, or a tap, the logo gives way to the login screen. The terms open over that, and then the
+/// announcements.
+void runLogo(Preview& preview, scene::Node& logo);
+/// What the start button does: the update step if Config_Sys sets a version address, and then the loading screen.
+void startGame(Preview& preview, scene::Node& login);
+void runUpdate(Preview& preview, scene::Node& update);
+/// Ends on the main screen, with the naming dialog over it.
+void runLoading(Preview& preview, scene::Node& loading);
+
+/// Gives an image the game's logo, of a size.
+void showLogo(scene::ImageNode& slot, scene::Size size);
+
+}  // namespace keel::app

@@ -1,0 +1,193 @@
+#include <fstream>
+#include <sstream>
+
+#include "app/preview.h"
+#include "data/startup.h"
+#include "support/fixtures.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kLogin = "ui/login/LoginUI";
+constexpr const char* kMain = "ui/worldMapUI/WorldMapUI";
+constexpr const char* kStart = "panel/Node_Mid/Button_1";
+
+/// A player at the preview, who taps what the topmost screen shows.
+struct Player {
+  explicit Player(data::Tables& tables = test::shippedTables()) : preview(tables, canvas) {}
+
+  std::string screen() const { return preview.openLayouts().back(); }
+  Node& top() { return *preview.findOpen(screen()); }
+  std::string text(std::string_view path) { return top().at<TextNode>(path).text; }
+
+  void tap(const Node& node) {
+    preview.settle();
+    const Vec2 middle = node.toWorld(canvas)(Rect::of(node.extent(canvas)).centre());
+    preview.press(middle);
+    preview.release(middle);
+  }
+  void tap(std::string_view path) { tap(top().at(path)); }
+
+  void enter(std::string_view field, std::string_view words) {
+    tap(field);
+    preview.type(words);
+  }
+
+  /// Waits for another screen to come on top, for five seconds at the most, and returns the one on top.
+  std::string nextScreen() {
+    const std::string before = screen();
+    for (int step = 0; step < 50 && screen() == before; ++step) preview.advance(0.1);
+    return screen();
+  }
+
+  platform::Canvas canvas;
+  Preview preview;
+};
+
+/// The shipped tables, with one text of the settings replaced.
+data::Tables tablesWith(const test::TempFolder& folder, const std::string& from, const std::string& to,
+                        const data::Edition& edition = {}) {
+  folder.copyShippedData();
+  std::stringstream file;
+  file << std::ifstream(folder.path() + "/Config_Sys.json").rdbuf();
+  std::string settings = file.str();
+  folder.write("Config_Sys.json", settings.replace(settings.find(from), from.size(), to));
+  data::Tables tables(folder.path(), edition);
+  data::startUp(tables);
+  return tables;
+}
+
+TEST(StartUp, TapsLeadFromTheLogoToTheHarbourAndTheWorldMap) {
+  Player player;
+  player.preview.open("LOGOUI");
+  ASSERT_EQ(player.nextScreen(), "ui/loading/ShuoMing");
+  const std::pair<std::string_view, std::string> steps[] = {
+      {"panel/Button_Close", "ui/login/callBoard"},
+      {"panel/Button_1", kLogin},
+      {"panel/Node_Mid/serverNode/changeServer", "ui/login/changeserver"},
+      {"panel/node2/Button_1", "ui/login/changeserver"},
+      {"panel/node1/Button_1", kLogin},
+      {"panel/Node_Top/switchAccount", "ui/login/register"},
+      {"guest", kLogin},
+      {kStart, "ui/loading/ConnectingUI"},
+  };
+  for (const auto& [tapped, next] : steps) {
+    player.tap(tapped);
+    ASSERT_EQ(player.screen(), next) << tapped;
+  }
+  ASSERT_EQ(player.nextScreen(), "ui/loading/LoadingUI");
+  player.tap("Logo");
+  ASSERT_THAT(player.preview.openLayouts(), ElementsAre("ui/loading/LoadingUI")) << "a tap must not end the loading";
+  ASSERT_EQ(player.nextScreen(), "ui/common/ModifyName");
+  player.top().at<TextField>("panel/nameField").text = "바다";
+  player.tap("panel/Button_1");
+  ASSERT_THAT(player.preview.openLayouts(), ElementsAre(kMain));
+
+  for (const bool atSea : {true, false}) {
+    player.tap("status/Button_Change");
+    EXPECT_EQ(player.top().at("map").visible, atSea);
+    EXPECT_NE(player.top().at("harbour").visible, atSea);
+  }
+  EXPECT_FALSE(player.top().at("status/Button_LiaoTian").visible);
+  player.tap("menu/Button_Fold");
+  EXPECT_TRUE(player.top().at("status/Button_LiaoTian").visible && !player.top().at("menu/Button_Mail").visible);
+}
+
+TEST(StartUp, TheTermsStayUntilBothAreAgreedTo) {
+  for (const char* box : {"panel/CheckBox1", "panel/CheckBox2"}) {
+    Player player;
+    player.tap(player.preview.open("LOGOUI"));
+    Node& terms = player.top();
+    player.tap(box);
+    player.tap("panel/Button_Close");
+    player.preview.back();
+    for (int second = 0; second < 10; ++second) player.preview.advance(1);
+    ASSERT_THAT(player.preview.openLayouts(), ElementsAre(kLogin, "ui/loading/ShuoMing")) << box;
+    player.tap(terms.at(box));
+    player.tap("panel/Button_Close");
+    EXPECT_EQ(player.screen(), "ui/login/callBoard");
+  }
+}
+
+TEST(StartUp, AVersionAddressBringsTheUpdateStepInThePlatformsWords) {
+  const std::array<std::string, 3> cases[] = {
+      {"android", "게임 버전 체크 중..", "업데이트 중 입니다.."},
+      {"ios", "게임 자원 체크 중..", "게임 로딩 중.."},
+  };
+  for (const auto& [platform, check, load] : cases) {
+    const test::TempFolder folder;
+    data::Tables tables = tablesWith(folder, R"("VersionCodePath": "")",
+                                     R"("VersionCodePath": "http://version.example/")", {.platform = platform});
+    Player player(tables);
+    player.preview.open("LOGIN");
+    player.tap(kStart);
+    ASSERT_THAT(player.preview.openLayouts(), ElementsAre("ui/update/updateLayerNoPerson"));
+    EXPECT_EQ(player.text("Text_Check"), check);
+    player.preview.advance(1);
+    player.preview.advance(0.75);
+    EXPECT_TRUE(player.top().at("Text_Update").visible && !player.top().at("Text_Check").visible);
+    EXPECT_EQ(player.text("Text_Update") + player.text("Text_Percent"), load + "50%");
+    EXPECT_EQ(player.nextScreen(), "ui/loading/ConnectingUI");
+    player.nextScreen();
+    EXPECT_THAT(player.preview.openLayouts(), ElementsAre("ui/loading/LoadingUI"));
+  }
+}
+
+TEST(StartUp, SigningUpChecksTheEntriesAndKeepsNoPassword) {
+  Player player;
+  player.preview.open("LOGIN");
+  const auto refusal = [&](std::string_view button) {
+    player.tap(button);
+    const std::string words = player.text("panel/Desc");
+    player.tap("panel/Button_1");
+    return words;
+  };
+  player.tap("panel/Node_Top/switchAccount");
+  player.enter("pwField", "secret");
+  EXPECT_THAT(player.top().at<TextField>("pwField").shown(), Not(HasSubstr("secret")));
+  EXPECT_THAT(refusal("login"), HasSubstr("반드시 입력"));
+
+  player.tap("register");
+  player.enter("userField", "sailor");
+  EXPECT_THAT(refusal("zhuce"), HasSubstr("반드시 입력"));
+  player.enter("pw1Field", "secret");
+  player.enter("pw2Field", "secre");
+  EXPECT_THAT(refusal("zhuce"), HasSubstr("다시 입력"));
+  player.enter("pw2Field", "t");
+  player.tap("zhuce");
+  ASSERT_THAT(player.preview.openLayouts(), ElementsAre(kLogin, "ui/login/register2"));
+  EXPECT_EQ(player.text("user"), "sailor");
+  walk(player.preview.stage(), [](Node& node) {
+    EXPECT_EQ(node.as<TextField>(), nullptr);
+    if (const auto* text = node.as<TextNode>()) {
+      EXPECT_THAT(text->text, Not(HasSubstr("secret")));
+    }
+  });
+}
+
+TEST(StartUp, OnlyDevelopersReachTheirTools) {
+  const test::TempFolder folder;
+  data::Tables tables = tablesWith(folder, R"("showPrint": 0)", R"("showPrint": 0.5)");
+  Player player, developer(tables);
+  player.preview.open("LOGIN");
+  developer.preview.open("LOGIN");
+  for (const std::string control : {"Button_3", "Button_5", "Button_2", "citypos", "Button_4"}) {
+    player.tap("panel/Node_Top/" + control);
+    EXPECT_EQ(player.screen(), kLogin) << control;
+    developer.tap("panel/Node_Top/" + control);
+    EXPECT_NE(developer.screen(), kLogin) << control;
+    developer.preview.back();
+  }
+  player.tap("panel/Node_Top/Button_Notice");
+  developer.tap("panel/Node_Top/Button_Notice");
+  EXPECT_EQ(player.screen(), "ui/login/callBoard");
+  EXPECT_EQ(developer.screen(), "ui/login/callBoardEditor");
+}
+
+}  // namespace
+}  // namespace keel::app
