@@ -1,5 +1,7 @@
 #include "app/wire.h"
 
+#include "platform/scene/widgets.h"
+
 namespace keel::app {
 namespace {
 
@@ -53,6 +55,16 @@ Wire toggles(std::string_view button, std::string_view node) { return wire(Kind:
 Wire shows(std::string_view node) { return wire(Kind::Shows, node); }
 
 Wire hides(std::string_view node) { return wire(Kind::Hides, node); }
+
+Wire moves(std::string_view node, double x, double y) {
+  return runs([path = std::string(node), x, y](Preview&, scene::Node& root) { root.at(path).position = {x, y}; });
+}
+
+Wire says(std::string_view node, std::string_view words) {
+  return runs([path = std::string(node), text = std::string(words)](Preview&, scene::Node& root) {
+    root.at<scene::TextNode>(path).setText(text);
+  });
+}
 
 Wire holds(std::string_view node, std::string_view layout) { return wire(Kind::Holds, node, layout); }
 

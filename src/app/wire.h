@@ -67,6 +67,10 @@ Wire toggles(std::string_view button, std::string_view node);
 
 Wire shows(std::string_view node);
 Wire hides(std::string_view node);
+/// Puts a node that its template leaves off the screen, or off centre, at a place in its parent.
+Wire moves(std::string_view node, double x, double y);
+/// Replaces a text whose placeholder is empty, or would run over its neighbours.
+Wire says(std::string_view node, std::string_view words);
 /// A node holds a layout, whose origin lies on the node's own: its lower-left corner.
 Wire holds(std::string_view node, std::string_view layout);
 /// A list, a scroll area, a paged view or any other node holds a row layout a few times, from its upper left.

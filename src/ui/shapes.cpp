@@ -12,6 +12,19 @@ Element popupPanel(std::string_view frame, double width, double height) {
 
 Element titleGlow(std::string_view name) { return image(name, "common_dibanlight.png").size(578, 156); }
 
+Element wingedRewardTitle(Vec2 place, Size size) {
+  const auto wing = [](std::string_view name, std::string_view ornament) {
+    return image(name, "common2_wing.png").size(150, 50).children({image(ornament, "common2_wingicon.png").size(24, 24).at(136, 25)});
+  };
+  const Vec2 reach{size.width / 2 + 85, 0};
+  return group({
+      wing("Image_2", "Image_3").at(place - reach),
+      image("Image_1", "artText_wing.png").size(size.width, size.height).at(place),
+      wing("Image_4", "Image_5").mirrored().at(place + reach),
+      plate("Image_7", "common_line_2.png", 490, 2).at(place.x, place.y - 36),
+  });
+}
+
 Element backdropSlot() { return image("Image_bg").size(46, 46).at(kScreenCentre).touch(); }
 
 Element topBar() { return nested("node_top", "ui/common/NodeTop").at(667, 750); }
@@ -34,6 +47,11 @@ Element textButton(std::string_view name, std::string_view title, std::string_vi
 
 Element actionButton(std::string_view name, std::string_view title) {
   return textButton(name, title).disabled("common_btn_gray.png");
+}
+
+Element raisedTab(std::string_view name) {
+  constexpr std::string_view kLit = "common2_kongjian_01.png";
+  return button(name, "common2_kongjian_02.png").pressed(kLit).disabled(kLit).size(138, 57);
 }
 
 Element helpButton(std::string_view name) { return button(name, "common_xitongshuoming.png").size(45, 51); }

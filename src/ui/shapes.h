@@ -40,6 +40,8 @@ Element plate(std::string_view name, std::string_view frame, double width, doubl
 Element popupPanel(std::string_view frame, double width, double height);
 /// The light behind a popup's title, 578×156. Its top edge belongs just under the popup's.
 Element titleGlow(std::string_view name);
+/// The title of a reward popup between its two wings, with the line under it; the place and size are those of its words.
+Element wingedRewardTitle(Vec2 place, Size size);
 /// `Image_bg`, a full screen's first node: it swallows taps, and the game gives it the backdrop picture.
 Element backdropSlot();
 /// `node_top`, the bar along the top of a feature screen.
@@ -60,6 +62,8 @@ Element returnButton(std::string_view name);
 Element textButton(std::string_view name, std::string_view title, std::string_view face = "common_btn_1.png");
 /// A `textButton` that turns grey while it is disabled.
 Element actionButton(std::string_view name, std::string_view title);
+/// A tab that stands on the top edge of its page, 138×57. It is lit while pressed or disabled.
+Element raisedTab(std::string_view name);
 /// The small button that opens a feature's rules, 45×51.
 Element helpButton(std::string_view name);
 /// `TouchArea`, the larger tap area of a small button; place it on the button's centre.

@@ -71,6 +71,8 @@ const Clue kClues[] = {
     {Look::Frame, kAnySize, {"heroui_frame", "common2_herobg."}},
     {Look::Frame, kAnySize, {"common_frame_2", "playersys_biao"}},
     {Look::Select, kAnySize, {"common_xuanze."}},
+    {Look::Select, kAnySize, {"playerinfo_txxz"}},
+    {Look::Frame, kAnySize, {"season_card_2"}},
     {Look::Glow, kAnySize, {"playersys_jian", "playersys_icon1"}},
     {Look::LitTab, 260, {"common2_tab_di.", "kongjian_01", "common_btn_5."}},
     {Look::Tab, 260, {"kongjian_02", "common_btn_4."}},

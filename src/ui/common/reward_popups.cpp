@@ -54,20 +54,11 @@ const Layout rewards("ui/common/AcquireItems", [] {
   });
 });
 
-Element wing(std::string_view name, std::string_view ornament) {
-  return image(name, "common2_wing.png").size(150, 50).children({image(ornament, "common2_wingicon.png").size(24, 24).at(136, 25)});
-}
-
 // A panel without a button, under a title between wings.
 Element wingedPopup(double width, double height, const Elements& body) {
-  const double middle = width / 2;
-  const double titleY = height - 42;
   return screen({
       popupPanel("common_wingbg.png", width, height).at(667, 384.5).children({
-          wing("Image_2", "Image_3").at(middle - 165, titleY),
-          image("Image_1", "artText_wing.png").size(160, 40).at(middle, titleY),
-          wing("Image_4", "Image_5").mirrored().at(middle + 165, titleY),
-          plate("Image_7", "common_line_2.png", 490, 2).at(middle, height - 78),
+          wingedRewardTitle({width / 2, height - 42}, {160, 40}),
           group(body),
       }),
   });

@@ -27,8 +27,7 @@ const Layout equipmentPanel("ui/common/EquipInfoRight", [] {
 });
 
 Element topic(int n, std::string_view words) {
-  constexpr std::string_view kChosen = "common2_kongjian_01.png";
-  return button(numbered("Button_", n), "common2_kongjian_02.png").pressed(kChosen).disabled(kChosen).size(138, 57).at(138 * n - 69, 504).children({label("Text", words, 24).at(69, 28.5)});
+  return raisedTab(numbered("Button_", n)).at(138 * n - 69, 504).children({label("Text", words, 24).at(69, 28.5)});
 }
 
 // The right half of a captain's information view: four skills, and three topics over their content area.

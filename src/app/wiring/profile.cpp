@@ -1,0 +1,84 @@
+// The player's profile, the bank and the thirty-day sign-in.
+
+#include "app/wire.h"
+
+namespace keel::app {
+namespace {
+
+const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
+    tabs({
+        tab("panel/PlayerInfo", shows("panel/PlayerInfo_Node")),
+        tab("panel/PlayerConfig", shows("panel/PlayerConfig_Node")),
+        tab("panel/WorldInfo", shows("panel/ListView_1"), rows("panel/ListView_1", "ui/PlayerInfo/PlayerJiacheng", 1).cell(530, 240)),
+    }),
+    opens("panel/HeadPic_Button", "PLAYERPORTRAIT"),
+    opens("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
+});
+
+const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
+    says("Name_Text", "제독 이름"),
+    opens("ChangeName_Button", "CHANGENAME"),
+    opens("Gift_Button", "GIFT"),
+    opens("Exit_Button", "LOGOUT"),
+    opens("Button_CS", "SHOWCOUNTRYWARINFO"),
+    opens("Button_Notice", "CALLBOARD"),
+    opens("Button_Tequan", "VIPANDPAY"),
+});
+
+const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({closes("panel/Button_1")});
+const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({goesTo("panel/Button_1", "ACQUIREITEMS")});
+const Wiring logOut = wiring("ui/PlayerInfo/LogOut").of({closes("panel/Exit_Button"), closes("panel/Cancel_Button")});
+
+const Wiring portraits = wiring("ui/PlayerInfo/PlayerPortrait").of({
+    rows("panel/PageView_Portrait", "ui/PlayerInfo/PlayerList", 1).cell(510, 110),
+    shows("panel/Text_11"),
+    closes("panel/Button_Confirm"),
+});
+
+std::string head(int n) { return "Image_Bg/head_" + std::to_string(n); }
+
+Wire portrait(int n) { return holds(head(n), "ui/PlayerInfo/PlayerPortraitItem").named("cell"); }
+
+Wire choice(int n) { return tab(head(n) + "/cell/Image_Bg", shows(head(n) + "/cell/Image_Select")); }
+
+const Wiring portraitRow = wiring("ui/PlayerInfo/PlayerList").of({
+    portrait(1),
+    portrait(2),
+    portrait(3),
+    portrait(4),
+    tabs({choice(1), choice(2), choice(3), choice(4)}),
+});
+
+// No double event runs in the preview.
+const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({hides("panel/Image_CoinDouble"), hides("panel/Image_FoodDouble")});
+
+// The boards have no close button, so a tap beside them closes them.
+const Wiring signIn = wiring("ui/home/Sign").of({
+    moves("panel", 667, 104),
+    rows("panel/qiandao/tb1", "ui/home/SignNode", 30).scale(0.5).columns(6).cell(83, 84),
+    rows("panel/leiji/tb2", "ui/common/Icon", 3).cell(116, 100),
+    shows("panel/leiji/Button_1"),
+    opens("panel/leiji/Button_1", "ACQUIREITEMS"),
+    opens("panel/qiandao/Button_2", "SIGNR"),
+    opens("panel/qiandao/introduction", "SIGNINFO"),
+    onTap("panel/qiandao"),
+    onTap("panel/leiji"),
+    closes(""),
+});
+
+const Wiring day = wiring("ui/home/SignNode").of({holds("Node_1", "ui/common/Icon")});
+
+// It shows the extra reward as received.
+const Wiring dayReward = wiring("ui/home/SignR").of({
+    hides("panel/Image_56/b1"),
+    hides("panel/Image_56/b2"),
+    hides("panel/Image_56/b3"),
+    hides("panel/Image_56/b4"),
+    closes(""),
+});
+
+// The bubble is lowered to clear the cabins' name plates.
+const Wiring harbour = wiring("homeStyle/HomeStyle1").of({holds("horse1", "ui/home/HorseTalk").at(40, -150)});
+
+}  // namespace
+}  // namespace keel::app

@@ -1,0 +1,114 @@
+// The quests and the season.
+
+#include "app/wire.h"
+
+namespace keel::app {
+namespace {
+
+Wire pays(std::string_view button) { return opens(button, "ACQUIREITEMS"); }
+
+// The rows' parent is as large as the screen, so they are moved into the list's frame.
+Wire questRows() { return rows("panel/tableviewParent", "ui/mission/MissionItem", 3).cell(910, 142).at(168, -151); }
+
+Wire chest(int n) { return pays("panel/Image_185/Button_bx_bg" + std::to_string(n) + "/Button_bx" + std::to_string(n)); }
+
+const Wiring quests = wiring("ui/mission/MissionUI").of({
+    hides("panel/ProjectNode_1"),
+    shows("panel/Button_1"),
+    shows("panel/Button_2"),
+    shows("panel/Image_185/LoadingBar_1"),
+    tabs({
+        tab("panel/Button_1", questRows(), shows("panel/Image_185"), shows("panel/Text_1")),
+        tab("panel/Button_2", questRows()),
+    }),
+    chest(1),
+    chest(2),
+    chest(3),
+    chest(4),
+    chest(5),
+    opens("panel/wenhao", "MISSIONGUIDEUI"),
+});
+
+const Wiring quest = wiring("ui/mission/MissionItem").of({shows("icon1"), shows("icon2"), pays("Button_1")});
+
+const Wiring guide = wiring("ui/mission/MissionGuideUI").of({
+    shows("panel/Image_2"),
+    rows("panel/Image_143", "ui/mission/MissionGuideItem", 6).cell(880, 63),
+});
+
+const Wiring guideRow = wiring("ui/mission/MissionGuideItem").of({
+    says("Name", "퀘스트 이름"),
+    shows("icon1"),
+    shows("icon2"),
+    closes("Button_1"),
+});
+
+std::string seasonButton(int n) { return "Image_172/Image_91/Button_" + std::to_string(n); }
+
+Wire seasonPage(std::string_view layout) { return holds("panel/Node_Page", layout); }
+
+Wire seasonTab(int n, const Wire& page) { return tab(seasonButton(n), page, shows(seasonButton(n) + "/Image_2")); }
+
+// The task list is as high as the screen, and is lowered to start under the top bar.
+const Wiring season = wiring("ui/season/Season").of({
+    shows(seasonButton(2)),
+    shows(seasonButton(3)),
+    shows(seasonButton(4)),
+    tabs({
+             seasonTab(1, seasonPage("ui/season/SeasonTask").at(0, -14)),
+             seasonTab(2, seasonPage("ui/season/SeasonExplain")),
+             seasonTab(3, seasonPage("ui/season/SeasonShop")),
+             seasonTab(4, seasonPage("ui/season/SeasonAward")),
+         })
+        .lighting("select", "Image_1"),
+});
+
+const Wiring tasks = wiring("ui/season/SeasonTask").of({rows("ListView", "ui/season/SeasonTaskNode", 7).cell(986, 136)});
+
+const Wiring task = wiring("ui/season/SeasonTaskNode").of({
+    hides("state"),
+    hides("Button_gray"),
+    hides("Image_text"),
+    opens("icon_bg", "ui/season/ItemShow"),
+    pays("Button_receive"),
+});
+
+const Wiring itemTip = wiring("ui/season/ItemShow").of({closes("Image_Content")});
+
+const Wiring explanation = wiring("ui/season/SeasonExplain").of({shows("all/title/headline"), shows("all/title/time")});
+
+const Wiring shop = wiring("ui/season/SeasonShop").of({
+    hides("Node_reward"),
+    moves("Node_reward", 0, 0),
+    onTap("Button_chooseReward", shows("Node_reward")),
+    onTap("Node_reward/Button_closeReward", hides("Node_reward")),
+    onTap("Node_reward/Button_confirm", hides("Node_reward")),
+    tabs({tab("Node_reward/Image_card1"), tab("Node_reward/Image_card2"), tab("Node_reward/Image_card3")}).lighting("Image_selected"),
+    opens("Button_once", "ACQHEROINFOUI"),
+    opens("Button_ten", "ACQHEROINFOUI"),
+});
+
+Wire turnsToGuilds(std::string_view button) {
+  return onTap(button, hides("Layout/firstNode"), hides("Button_Right"), shows("Layout/secondNode"), shows("Button_Left"));
+}
+
+Wire postTab(int n) {
+  const Wire guilds = rows("Layout/secondNode/tableview", "ui/season/Seasonitem", 6).cell(896, 64);
+  return tab("Layout/secondNode/Button_" + std::to_string(n), guilds);
+}
+
+// The personal award is narrower than the page, and is moved to its middle.
+const Wiring awards = wiring("ui/season/SeasonAward").of({
+    moves("Layout/firstNode", 139, 0),
+    hides("Layout/secondNode"),
+    hides("Button_Left"),
+    turnsToGuilds("Button_Right"),
+    turnsToGuilds("Layout/firstNode/Button_rank"),
+    onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right")),
+    tabs({postTab(1), postTab(2), postTab(3)}),
+    pays("Layout/firstNode/Button_get"),
+    pays("Layout/secondNode/Occlusion/Button_get_sec"),
+});
+
+}  // namespace
+}  // namespace keel::app

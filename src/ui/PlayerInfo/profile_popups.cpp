@@ -1,0 +1,90 @@
+#include "ui/shapes.h"
+
+namespace keel::ui {
+namespace {
+
+Element titleArt(std::string_view name, std::string_view frame) { return image(name, frame).size(133, 32).at(300, 310); }
+
+Element accountPopup(const Element& title, const Elements& body) {
+  return screen({
+      popupPanel("common_bg_5.png", 600, 340).children({
+          titleGlow("Image_112").at(300, 252),
+          title,
+          group(body),
+          closeButton().at(548, 310),
+      }),
+  });
+}
+
+Element prompt(std::string_view name, std::string_view words) { return text(name, words).fontSize(24).colour(kIvory); }
+
+// The game puts its own text input over the empty text.
+Element input(std::string_view name, double width) {
+  return group({plate("Image_13_6", "common_input.png", 244, 41), label(name, "").box(width, 30).align(VAlign::Centre)});
+}
+
+// A new name for the admiral, for gold.
+const Layout renaming("ui/PlayerInfo/ChangeName", [] {
+  return accountPopup(titleArt("Image_1", "artText_genggaixinming.png"), {
+                                                                             prompt("Text_1_6", "이름 변경：").at(175, 205),
+                                                                             label("Text_1_Copy_8", "소모: ", 18).at(258, 140),
+                                                                             goldIcon("Image_14_8").at(300, 140),
+                                                                             label("GoldCost", "1000", 18).anchorLeft().at(320, 140),
+                                                                             textButton("Button_1", "변경 확인").at(300, 62),
+                                                                             input("mingzi", 200).at(362, 205),
+                                                                         });
+});
+
+// Exchanges a coupon code.
+const Layout coupon("ui/PlayerInfo/Gift", [] {
+  return accountPopup(titleArt("Text_1", "artText_jihuomaduihuan.png"), {
+                                                                            prompt("Text_1_6", "쿠폰코드:").anchorRight().at(222, 185),
+                                                                            textButton("Button_1", "교환").at(300, 62),
+                                                                            input("code", 220).at(354, 185),
+                                                                        });
+});
+
+// Asks before the player logs out.
+const Layout logOut("ui/PlayerInfo/LogOut", [] {
+  return accountPopup(titleArt("Image_1", "artText_tuichudenglu.png"), {
+                                                                           textButton("Exit_Button", "확인", "common_btn_2.png").nineSlice().at(430, 62),
+                                                                           textButton("Cancel_Button", "취소").nineSlice().at(170, 62),
+                                                                           prompt("Text_1_Copy", "게임을 종료하시겠습니까?").centred().at(300, 185),
+                                                                       });
+});
+
+// The choice of the player's image, a row of portraits to a page.
+const Layout portraits("ui/PlayerInfo/PlayerPortrait", [] {
+  return screen({
+      popupPanel("common_bg_5.png", 600, 340).children({
+          textButton("Button_Confirm", "확인").at(300, 41),
+          pageView("PageView_Portrait").size(510, 200).touch().at(45, 70),
+          titleGlow("Image_112").nineSlice().at(300, 252),
+          titleArt("Image_1", "artText_xuanzhetouxiang.png"),
+          label("Text_11", "선장 카드 수집을 통해 더 많은 이미지 활성화하기", 16).centred().at(300, 86).hidden(),
+          closeButton().disabled("common_guanbidown.png").at(548, 310),
+      }),
+  });
+});
+
+// The places of four portraits.
+const Layout portraitRow("ui/PlayerInfo/PlayerList", [] {
+  constexpr double kPlaces[] = {53.5, 184.5, 315.5, 456.5};
+  return node({
+      plate("Image_Bg", "", 504, 110).anchor(0, 0).children({
+          each(1, 4, [&](int n) { return container(numbered("head_", n)).at(kPlaces[n - 1], 54.5); }),
+      }),
+  });
+});
+
+// One portrait. A fresh one shows its selection frame until the game hides it.
+const Layout portrait("ui/PlayerInfo/PlayerPortraitItem", [] {
+  return node({
+      image("Image_Bg", "PlayerInfo_circel.png").size(58, 61).scale(1.64, 1.66).at(0, -6),
+      image("Image_Select", "PlayerInfo_txxz.png").size(104, 105),
+      image("Image_Portrait").size(46, 46),
+  });
+});
+
+}  // namespace
+}  // namespace keel::ui
