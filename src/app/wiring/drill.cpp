@@ -1,0 +1,64 @@
+// The three-army drill.
+
+#include "app/wire.h"
+
+namespace keel::app {
+namespace {
+
+// Once matched, the opponent's teams and the match-up take the place of the matching bar and its four buttons.
+std::vector<Wire> stage(bool matched) {
+  std::vector<Wire> wires;
+  for (const std::string node : {"ProjectNode_6", "ProjectNode_7", "ProjectNode_8", "ProjectNode_9", "ProjectNode_10", "Node_1"}) {
+    wires.push_back((matched ? shows : hides)("panel/" + node));
+  }
+  for (const std::string node : {"MatchingBg", "Button_Preview", "Button_WarNews", "Button_Reward", "Button_RankReward"}) {
+    wires.push_back((matched ? hides : shows)("panel/" + node));
+  }
+  return wires;
+}
+
+std::vector<Wire> drillWires() {
+  Wire matching = onTap("panel/MatchingBg/RankMatching");
+  matching.parts = stage(true);
+
+  std::vector<Wire> wires = stage(false);
+  wires.insert(wires.end(), {
+      matching,
+      opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
+      opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),
+      opens("panel/Button_Preview", "YWRULE"),
+      opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
+      opens("panel/Button_Reward", "YWWINPRIZES"),
+      opens("panel/Button_RankReward", "YWRANK"),
+  });
+  return wires;
+}
+
+const Wiring drill = wiring("ui/activity/SanJunYanWu").of(drillWires());
+
+const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({opens("Image_selfinfo_5/headTouch", "ui/activity/SanJunYanWuObj2")});
+const Wiring teamCard = wiring("ui/activity/SanJunYanWuObj2").of({closes("Image_desinfo_5")});
+
+// Matching never fails in the preview.
+std::vector<Wire> boutLeadingTo(std::string_view next) {
+  return {
+      hides("panel/Text_39"),
+      hides("panel/Button_Determine"),
+      closes("panel/Button_Determine"),
+      closes("panel/Button_Defeat"),
+      goesTo("panel/Button_Start", next),
+  };
+}
+
+const Wiring bout = wiring("ui/battle/YwOpenBattleResult").of(boutLeadingTo("ui/battle/NodeSanJun"));
+const Wiring nextRound = wiring("ui/battle/NodeSanJun").of(boutLeadingTo("YWBATTLERESULT"));
+const Wiring result = wiring("ui/activity/YwBattleResult").of({closes("panel/Button_1")});
+
+const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({
+    rows("panel/Image_685", "ui/activity/YwBattleReportNode", 5).cell(750, 87),
+});
+const Wiring ranking = wiring("ui/activity/YwRank").of({rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78)});
+const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({rows("panel/tableView", "ui/activity/YwWinPrizeNode", 3).cell(650, 123)});
+
+}  // namespace
+}  // namespace keel::app

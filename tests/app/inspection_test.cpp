@@ -1,0 +1,54 @@
+#include "data/captain/inspection.h"
+
+#include "app/preview.h"
+#include "support/fixtures.h"
+
+namespace keel::app {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(SectionStack, StartsAtTheTopOfAtLeastOneViewport) {
+  const data::SectionStack brief = data::stackSections({240, 130});
+  EXPECT_EQ(brief.innerHeight, 570);
+  EXPECT_THAT(brief.tops, ElementsAre(570, 330));
+
+  const data::SectionStack tall = data::stackSections({240, 575});
+  EXPECT_EQ(tall.innerHeight, 815);
+  EXPECT_THAT(tall.tops, ElementsAre(815, 575));
+}
+
+TEST(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
+  platform::Canvas canvas;
+  Preview preview{test::shippedTables(), canvas};
+  auto& area = *preview.open("OTHERPLAYERHEROINFO").at("panel/ScrollView").as<scene::ScrollNode>();
+  ASSERT_EQ(area.children().size(), 15u);
+  EXPECT_EQ(area.innerSize.height, 3865);
+
+  double reached = area.innerSize.height;
+  for (const auto& placed : area.children()) {
+    scene::Node& page = *placed->children().front();
+    const scene::Vec2 corner = placed->position + page.position;
+    EXPECT_NEAR(corner.x, 0, 0.1);
+    EXPECT_NEAR(corner.y, reached, 0.2);
+    const scene::Node& back = page.find("Image_frameBack") ? page.at("Image_frameBack") : page.at("shuxing2_bg");
+    reached = corner.y + back.position.y - back.size->height;
+  }
+  EXPECT_EQ(reached, 0);
+}
+
+TEST(DrillPanels, EachSideCountsItsCaptainsFromItsOuterEdge) {
+  for (const char* path : {"ui/battle/NodeSanJun", "ui/battle/YwOpenBattleResult"}) {
+    const auto root = layout::layouts().create(path);
+    scene::Node& panel = root->at("panel");
+    const auto x = [&](int n) { return panel.at(layout::numbered("Icon_", n)).position.x; };
+    for (int n = 1; n <= 5; ++n) {
+      EXPECT_EQ(x(n), x(1) + 50 * (n - 1)) << path;
+      EXPECT_EQ(x(n + 5), panel.size->width - x(n)) << path;
+    }
+    EXPECT_LT(x(5), x(10)) << path;
+  }
+}
+
+}  // namespace
+}  // namespace keel::app
