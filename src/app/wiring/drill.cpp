@@ -23,14 +23,14 @@ std::vector<Wire> drillWires() {
 
   std::vector<Wire> wires = stage(false);
   wires.insert(wires.end(), {
-      matching,
-      opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
-      opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),
-      opens("panel/Button_Preview", "YWRULE"),
-      opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
-      opens("panel/Button_Reward", "YWWINPRIZES"),
-      opens("panel/Button_RankReward", "YWRANK"),
-  });
+                                matching,
+                                opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
+                                opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),
+                                opens("panel/Button_Preview", "YWRULE"),
+                                opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
+                                opens("panel/Button_Reward", "YWWINPRIZES"),
+                                opens("panel/Button_RankReward", "YWRANK"),
+                            });
   return wires;
 }
 

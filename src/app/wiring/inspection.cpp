@@ -25,9 +25,21 @@ std::vector<Wire> profileWires() {
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of(profileWires());
 
 constexpr std::pair<const char*, double> kSections[] = {
-    {"ShuXing", 240},      {"Skill", 130},    {"Soul", 300},      {"Talent", 135},    {"TalentSkill", 250},
-    {"Entanglement", 140}, {"Champion", 120}, {"Chuanxing", 260}, {"Equipment", 575}, {"Jewel", 570},
-    {"Weapon", 160},       {"Treasure", 145}, {"Mount", 300},     {"Pet", 200},       {"Profession", 340},
+    {"ShuXing", 240},
+    {"Skill", 130},
+    {"Soul", 300},
+    {"Talent", 135},
+    {"TalentSkill", 250},
+    {"Entanglement", 140},
+    {"Champion", 120},
+    {"Chuanxing", 260},
+    {"Equipment", 575},
+    {"Jewel", 570},
+    {"Weapon", 160},
+    {"Treasure", 145},
+    {"Mount", 300},
+    {"Pet", 200},
+    {"Profession", 340},
 };
 
 std::string sectionLayout(std::size_t index) { return std::string("ui/common/OtherPlayerHeroInfoMode") + kSections[index].first; }
@@ -63,11 +75,12 @@ const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of(
 
 // The previews.
 
+const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({opens("hero_box", "HEROINFO")});
+const Wiring innCandidate = wiring("ui/inn/innnode").of({opens("Image_1", "ui/common/HeroInfo1")});
+
 const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     tabs({
-        tab("Button_2",
-            holds("Image_1044", "ui/heroui/SoulGetNode2").at(5, 286),
-            holds("Image_1044", "ui/heroui/SoulGetNode3").at(5, 38)),
+        tab("Button_2", holds("Image_1044", "ui/heroui/SoulGetNode2").at(5, 286), holds("Image_1044", "ui/heroui/SoulGetNode3").at(5, 38)),
         tab("Button_1"),
         tab("Button_3"),
     }),

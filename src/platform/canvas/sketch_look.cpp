@@ -56,6 +56,7 @@ const Clue kClues[] = {
     {Look::Dot, 40, {"_red."}},
     {Look::Coin, 48, {"gold", "coin", "jinbi", "food", "liangcao"}},
     {Look::Star, 64, {"heroui_icon_czxl."}},
+    {Look::Star, 64, {"zhongxingxing"}},
     {Look::Star, 64, {"xingshu", "daxing", "fubenxing", "star"}},
     {Look::Star, 64, {"heroui_icon_czxl", "heroui_cw_xingxing", "heroui_xunlian_shengxing"}},
     {Look::Glow, kAnySize, {"heroui_zd_zt"}},

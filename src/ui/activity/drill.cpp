@@ -6,8 +6,16 @@ namespace keel::ui {
 namespace {
 
 constexpr Vec2 kTeams[] = {
-    {195, 502}, {430, 502}, {667, 502}, {900, 502}, {1130, 502},
-    {195, 190}, {430, 190}, {667, 189}, {900, 190}, {1130, 190},
+    {195, 502},
+    {430, 502},
+    {667, 502},
+    {900, 502},
+    {1130, 502},
+    {195, 190},
+    {430, 190},
+    {667, 189},
+    {900, 190},
+    {1130, 190},
 };
 
 Element standing(std::string_view caption, std::string_view words, std::string_view value, std::string_view sample, Vec2 joint) {
@@ -28,7 +36,7 @@ Element matchingBar() {
 
 Element matchUp() {
   return image("Node_1").size(0, 0).at(667, 357).children({
-      image("TextBg", "common_title.png").size(320, 46).at(0, -270),
+      image("TextBg", "common_title.png").size(272, 46).at(0, -270),
       label("Enemy", "대진 푸른바다", 22).at(0, -270),
       drillButton("Button_Start", "전투시작").at(230, -7),
       drillButton("Button_Array", "귀진", "common_btn_2.png").at(-237, -6),
