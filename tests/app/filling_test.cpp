@@ -1,6 +1,7 @@
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "data/text/dialogs.h"
 #include "data/text/random_names.h"
 #include "data/text/word_filters.h"
@@ -205,6 +206,40 @@ TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
   preview.back();
   tap(preview.open("ui/common/CommonMenu").at("Button_Shoufu/Image_des/TouchArea"));
   EXPECT_NE(preview.findOpen(kRewards), nullptr);
+}
+
+TEST_F(Filling, TheSkillPageDescribesTheChosenSkillInColouredRuns) {
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  const auto& description = page.at<TextNode>("ProjectNode_1/panel/CurDes");
+  const auto coloured = [&] {
+    std::vector<std::string> stretches;
+    for (const ColourRun& run : description.runs) {
+      EXPECT_EQ(run.colour, (Colour{0xFF, 0x64, 0x05}));
+      stretches.push_back(description.text.substr(run.begin, run.end - run.begin));
+    }
+    return stretches;
+  };
+  EXPECT_EQ(description.text, "적 전체에 60%+59 피해를 입히며 3초 동안 기절시킵니다.");
+  EXPECT_THAT(coloured(), ElementsAre("60%", "+59"));
+
+  tap(page.at("skill_box_3"));
+  EXPECT_EQ(description.text, "공격 +56");
+  EXPECT_THAT(coloured(), ElementsAre("+56"));
+  EXPECT_FALSE(page.at("skill_box_1/Image").visible);
+  EXPECT_TRUE(page.at("skill_box_3/Image").visible);
+
+  tap(page.at("ProjectNode_1/panel/LvUp_Button"));
+  Node* popup = preview.findOpen("ui/heroui/HeroSkillLvUp");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(textAt(*popup, "panel/CurDes"), "공격 +56");
+}
+
+TEST_F(Filling, TheSkillPopupShowsTheNextLevelAndItsPrice) {
+  Node& popup = preview.open("HEROSKILLLVUP");
+  fillSkillLevelUp(preview, popup, 1001, 10);
+  EXPECT_THAT(textAt(popup, "panel/CurDes"), HasSubstr("+59"));
+  EXPECT_THAT(textAt(popup, "panel/NextDes"), HasSubstr("+63"));
+  EXPECT_EQ(textAt(popup, "panel/CountDown"), "750");
 }
 
 }  // namespace

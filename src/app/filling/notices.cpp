@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "app/filling/markup.h"
 #include "app/filling/rewards.h"
 #include "data/config/game_data.h"
 
@@ -31,11 +32,6 @@ Node& openToast(Preview& preview, std::string_view layout, double height, const 
   preview.everyFrame(toast, [&toast](double seconds) { toast.position.y += kToastRise * seconds; });
   preview.after(toast, kToastSeconds, [&preview, &toast] { preview.close(toast); });
   return toast;
-}
-
-Colour colourOf(std::uint32_t rgb) {
-  const auto byte = [rgb](int shift) { return static_cast<std::uint8_t>(rgb >> shift); };
-  return {byte(16), byte(8), byte(0)};
 }
 
 struct Announcement {
@@ -90,10 +86,7 @@ class Ticker final : public Node {
     auto& line = at<TextNode>("line");
     line.setText("");
     line.position.x = size->width;
-    if (idle()) return;
-    for (const data::MarkupRun& run : queue_.front().runs) {
-      line.append(run.text, run.rgb ? std::optional(colourOf(*run.rgb)) : std::nullopt);
-    }
+    if (!idle()) setRuns(line, queue_.front().runs);
   }
 
   const Metrics& metrics_;

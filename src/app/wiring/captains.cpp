@@ -33,11 +33,11 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     toggles("node_top/Image_q", "detail"),
     tabs({
              page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
-             tab("panel/Jiban_Button"),
-             tab("panel/Shenqi"),
-             tab("panel/Talent"),
+             page("panel/Jiban_Button", "ui/heroui/HeroJiBan").at(335, 289.5),
+             page("panel/Shenqi", "ui/heroui/Shenqi"),
+             page("panel/Talent", "ui/heroui/HeroTalent"),
              page("panel/Talent_Copy", "ui/heroui/HeroTupo").at(278, 287),
-             tab("panel/Zhuanjing"),
+             page("panel/Zhuanjing", "ui/heroui/HeroZhuanjing"),
          })
         .into("panel/Image_Content")
         .at(340, 24),
@@ -45,9 +45,9 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
 
 const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
     tabs({
-             tab("Button_xunlian"),
+             page("Button_xunlian", "ui/heroui/NodeExercise"),
              page("Button_levelup", "ui/heroui/NodeLvUp"),
-             tab("Button_jineng"),
+             page("Button_jineng", "ui/heroui/NodeSkill"),
              page("Button_shengxing", "ui/heroui/NodeStarUp"),
          })
         .into("root/top_bg"),

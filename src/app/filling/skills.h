@@ -1,0 +1,19 @@
+#pragma once
+
+// The views of a skill, with its description filled by the formula book.
+
+#include "app/preview.h"
+#include "data/captain/heroes.h"
+
+namespace keel::app {
+
+/// Fills "ui/heroui/NodeSkill" with a captain's skills, all at one level below the highest. A tap on a box chooses its
+/// skill, and the first is chosen at the start. The level-up button opens the popup for the chosen skill. The box of a
+/// skill without a row is hidden.
+void fillSkillPage(Preview& preview, scene::Node& page, const data::Hero& captain, int level);
+/// Fills "ui/heroui/HeroSkillLvUp" with a skill at a level below the highest, and at the next.
+void fillSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level);
+/// Fills "ui/common/ShowSkillInfo" with a captain's main skill.
+void fillSkillInfo(Preview& preview, scene::Node& popup, const data::Hero& captain, int level);
+
+}  // namespace keel::app
