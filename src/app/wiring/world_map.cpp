@@ -66,6 +66,7 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
     marker("어장", "common2_food.png", {170, 270}, "MAPITEMBUILDUI"),
     marker("관문", "worldMapUI_vs_2.png", {170, 480}, "mapField/FubenMap"),
+    marker("흉신", "boss_xiongsha.png", {1060, 170}, "BOSSMAPINFO"),
     miniMapThumbnail({1040, 430}),
     holds("", "ui/worldMapUI/SearchNode").at(1050, 340),
 });

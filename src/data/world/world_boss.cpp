@@ -1,6 +1,9 @@
 #include "data/world/world_boss.h"
 
+#include <numeric>
+
 #include "data/bands.h"
+#include "data/config/game_data.h"
 
 namespace keel::data {
 namespace {
@@ -28,5 +31,13 @@ std::vector<const BossRankBand*> bossRankBandsAt(const Rows<BossRankBand>& bands
 const BossRankBand* bossRankBand(const Rows<BossRankBand>& bands, int worldLv, int rank) {
   return bandOf(bossRankBandsAt(bands, worldLv), &BossRankBand::upId, &BossRankBand::downId, rank);
 }
+
+std::optional<int> bossInspireCost(const GameData& game, int bought, int layers) {
+  if (bought < 0 || layers < 0 || layers > std::ssize(game.bossInspire) - bought) return std::nullopt;
+  const auto next = game.bossInspire.begin() + bought;
+  return std::accumulate(next, next + layers, 0);
+}
+
+double bossInspireBonus(const GameData& game, int bought) { return bought * game.bossInspireBuffAdd; }
 
 }  // namespace keel::data

@@ -2,12 +2,15 @@
 
 // The rewards of the raid in which a whole server fights one boss.
 
+#include <optional>
 #include <set>
 
 #include "data/table.h"
 #include "data/world/row_forms.h"
 
 namespace keel::data {
+
+struct GameData;
 
 /// The chests that the kill releases, from a world level on.
 struct BossChests {
@@ -50,5 +53,11 @@ inline constexpr Table<BossRankBand> Config_BossRankingReward{"Config_BossRankin
 std::vector<const BossRankBand*> bossRankBandsAt(const Rows<BossRankBand>& bands, int worldLv);
 
 const BossRankBand* bossRankBand(const Rows<BossRankBand>& bands, int worldLv, int rank);
+
+/// The gold that the next `layers` inspire layers cost a player who has `bought` some; nothing if so many are not left.
+std::optional<int> bossInspireCost(const GameData& game, int bought, int layers);
+
+/// The share by which the layers bought raise attack, defence and hit points.
+double bossInspireBonus(const GameData& game, int bought);
 
 }  // namespace keel::data

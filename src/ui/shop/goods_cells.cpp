@@ -93,8 +93,13 @@ const Layout stripCard("ui/shop/ShopItem5", [] {
 // Priced in the currency of the royal treasury, and never discounted.
 const Layout columnCard("ui/shop/ShopItem7", [] {
   return node({
-      controls({.slot = {68, 170}, .currency = image("CostType", "common2_seyin.png").size(29, 29), .price = {86, 103}, .priceSize = 20, .buy = buyButton().scale(0.8).at(68, 58), .name = {68, 15}}),
-      recommendSlot().at(-15, 58),
+      itemSlot("Icon").at(78, 170),
+      image("CostType", "common2_seyin.png").size(29, 29).at(38, 109),
+      label("Price", "2000").align(HAlign::Centre).at(80, 108),
+      buyButton().scale(0.8).at(78, 68),
+      recommendSlot().at(27, 75),
+      image("tuijian", "artText_recommend.png").size(85, 47).at(70, 195),
+      label("Text_Name", "").colour(kCream).centred().at(78, 14),
   });
 });
 

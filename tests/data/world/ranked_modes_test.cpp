@@ -1,3 +1,4 @@
+#include "data/config/game_data.h"
 #include "data/captain/heroes.h"
 #include "data/world/arena.h"
 #include "data/world/army_drill.h"
@@ -79,6 +80,16 @@ TEST(WorldBoss, EachStepReachedIsClaimedOnce) {
   const auto& steps = shipped(Config_BossDamageReward);
   EXPECT_THAT(claimableBossSteps(steps, 599999, {}), IsEmpty());
   EXPECT_THAT(claimableBossSteps(steps, 3000000, {2}), ElementsAre(steps.find(1), steps.find(3)));
+}
+
+TEST(WorldBoss, InspireLayersAreEachPaidAtTheirOwnPriceUntilNoneIsLeft) {
+  const GameData& game = shipped(Config_GameData);
+  EXPECT_EQ(bossInspireCost(game, 9, 1), 10);
+  EXPECT_EQ(bossInspireCost(game, 8, 5), 80);
+  EXPECT_EQ(bossInspireCost(game, 15, 5), 100);
+  EXPECT_EQ(bossInspireCost(game, 16, 5), std::nullopt);
+  EXPECT_EQ(bossInspireCost(game, 20, 1), std::nullopt);
+  EXPECT_DOUBLE_EQ(bossInspireBonus(game, 20), 1);
 }
 
 TEST(ContestLadder, ASeasonHasItsOwnStagesAndTheLastLeadsNowhere) {

@@ -1,0 +1,130 @@
+// The contest for the royal city, and the court of its winner.
+
+#include "app/wire.h"
+
+namespace keel::app {
+namespace {
+
+// The contest.
+
+const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({opens("Button_1", "CITYRACE")});
+
+const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
+    hides("Image_293"),
+    hides("Image_1/node2/isMine"),
+    hides("Image_1/node3/isMine"),
+    hides("Image_1/node4/isMine"),
+    hides("Image_1/node5/isMine"),
+    opens("Image_1/chengmen1", "STANCES"),
+    opens("Image_1/chengmen2", "STANCES"),
+    opens("Image_1/chengmen3", "STANCES"),
+    opens("Image_1/chengmen4", "STANCES"),
+    opens("Image_1/chengmen5", "STANCES"),
+    opens("Image_1/zhu", "HUANGCHENGEND"),
+    opens("wenhao", "CITYRACE"),
+    opens("wenhao1", "CITYRACERANK"),
+    opens("Button_Rank", "CITYRACEFINALRANK1"),
+    // The state plate starts the round's preparation, whose panel gives way to the winner's.
+    onTap("Image_290", shows("status"), shows("status/gold"), shows("status/exp"), hides("Image_293")),
+    onTap("status", hides("status"), shows("Image_293"), shows("Image_293/Text_120")),
+    onTap("Image_293", hides("Image_293")),
+    opens("Image_293/Button_29", "HUANGGONGMAIN"),
+    opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
+    opens("node_top/Button_Vip", "VIPANDPAY"),
+    opens("node_top/b1", "FUKUUI"),
+    opens("node_top/b2", "FUKUUI"),
+    opens("node_top/b3", "VIPANDPAY"),
+});
+
+Wire watching(const std::string& seat) { return toggles(seat + "/Image_134", seat + "/guanzhan"); }
+
+const Wiring seats = wiring("ui/huangcheng/watchNode").of({
+    toggles("watchNodeVip/Image_134", "watchNodeVip/limit"),
+    watching("watchNode1"),
+    watching("watchNode2"),
+    watching("watchNode3"),
+});
+
+const Wiring defenders = wiring("ui/huangcheng/Stances").of({
+    rows("panel/ScrollView_1", "ui/huangcheng/StanceNode").columns(2).cell(342, 235),
+    toggles("panel/Image_197", "panel/infoNode"),
+});
+
+const Wiring defender = wiring("ui/huangcheng/StanceNode").of({opens("Button_Submit", "READYTOBATTLE")});
+
+const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({goesTo("panel/Button_Exit", "APPOINTENEMY")});
+
+const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
+    tabs({
+        tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(650, 86)),
+        tab("Text_417", rows("bgcontent", "ui/huangcheng/yitongnode").cell(650, 86)),
+    }),
+    opens("wenhao", "CITYRACE"),
+    closes("Button_1"),
+});
+
+// The explanation's heading switches between the ranking with the rules and the one without.
+Wiring guildRanking(std::string_view layout, std::string_view other) {
+  return wiring(layout).of({
+      rows("panel/bgcontent", "ui/huangcheng/finalRankNode").cell(609, 76),
+      goesTo("panel/Text_84", other),
+  });
+}
+
+const Wiring rankings[] = {
+    guildRanking("ui/huangcheng/cityRaceFinalRank1", "CITYRACEFINALRANK"),
+    guildRanking("ui/huangcheng/cityRaceFinalRank", "CITYRACEFINALRANK1"),
+    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), toggles("Image_25", "select")}),
+    wiring("ui/huangcheng/yitongnode").of({shows("Image_25")}),
+};
+
+// The court.
+
+const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
+    opens("panel/Button_Salary", "BAIGUANNODE"),
+    opens("panel/Button_Respect", "CANBAIHUANGDI"),
+    opens("panel/Button_Tax", "SACRIFICE"),
+    opens("panel/Button_PubEnemy", "HUANGDI"),
+    opens("panel/Button_Shop", "HUANGJIABAOKU"),
+});
+
+const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({opens("panel/Button_canjian", "CANBAIHUANGDI2")});
+
+const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
+
+const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
+    toggles("panel/Node_8/Image_693", "panel/Node_8/Image_Flag"),
+    onTap("panel/Node_8/Button_Appoint", hides("panel/Node_8"), shows("panel/Node_1")),
+    onTap("panel/Node_1/Image_23", hides("panel/Node_1"), shows("panel/Node_2")),
+    onTap("panel/Node_2/Image_23_0", hides("panel/Node_2"), shows("panel/Node_8")),
+});
+
+const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
+
+std::vector<Wire> shelves() {
+  std::vector<Wire> wires;
+  for (int shelf = 1; shelf <= 8; ++shelf) wires.push_back(holds("panel/node" + std::to_string(shelf), "ui/shop/ShopItem7"));
+  return wires;
+}
+
+const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of(shelves());
+
+const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
+    hides("panel/Text_info2"),
+    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"),
+          hides("panel/Image_B1"), hides("panel/Image_B2"), hides("panel/Image_B3")),
+});
+
+const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({
+    shows("panel/text1"),
+    shows("panel/text2"),
+    shows("panel/text3"),
+    shows("panel/Image_2"),
+    shows("panel/button"),
+    holds("panel/Image_2", "ui/common/Icon").at(176, 90),
+    holds("panel/Image_2", "ui/common/Icon").at(296, 90),
+    onTap("panel/button", hides("panel/button"), hides("panel/Image_2"), shows("panel/Image_1")),
+});
+
+}  // namespace
+}  // namespace keel::app

@@ -1,0 +1,71 @@
+#include "ui/shapes.h"
+
+namespace keel::ui {
+namespace {
+
+struct Offer {
+  double x;
+  std::string side;
+  std::string_view picture, caption;
+  std::string_view gainName, gain, costName;
+  Element buy;
+};
+
+Element buyButton(std::string_view name, std::string_view title, std::string_view face) {
+  return textButton(name, title, face).pressed(face).disabled("common_btn_gray.png");
+}
+
+Element offer(const Offer& it) {
+  return group({
+      image("Image_" + it.side, it.picture).size(220, 210).at(it.x, 385),
+      image("Image_name_" + it.side, it.caption).size(140, 32).at(it.x, 254),
+      label(it.gainName, it.gain, 22).colour(kGreen).at(it.x, 216),
+      image("Image_base_" + it.side, "boss_dizuo.png").size(304, 49).at(it.x, 170),
+      goldIcon("Image_gold_" + it.side).at(it.x - 26, 120),
+      label(it.costName, "200", 22).colour(kCream).anchorLeft().at(it.x - 6, 120),
+      it.buy.at(it.x, 62),
+  });
+}
+
+Element increase(std::string_view captionName, std::string_view caption, std::string_view name, double y) {
+  return group({
+      label(captionName, caption).colour(kTan).align(HAlign::Right).anchorRight().at(556, y),
+      label(name, "0").colour(kGreen).anchorLeft().at(558, y),
+  });
+}
+
+Element currentMorale() {
+  return group({
+      plate("Image_morale", "common_camp_bg.png", 180, 200).at(535, 300),
+      label("Text_Buff_0", "현재 사기", 24).colour(kCream).at(535, 374),
+      label("Text_Buff_1", "제", 22).colour(kIvory).at(500, 336),
+      label("Text_Buff", "%s", 22).colour(kGold).at(535, 336),
+      label("Text_Buff_1_0", "층", 22).colour(kIvory).at(570, 336),
+      increase("Text_95", "공격 증가: ", "Text_Atk", 292),
+      increase("Text_95_Copy", "방어 증가: ", "Text_Def", 260),
+      increase("Text_95_Copy_Copy", "HP 증가:", "Text_MapHp", 228),
+  });
+}
+
+// Sells morale for the raid, one layer or five at a time.
+const Layout inspire("ui/boss/BossInspire", [] {
+  const Element buyOne = buyButton("Button_OneComfirm", "1회", "common_btn_1.png");
+  const Element buyFive = buyButton("Button_FiveConfirm", "5회", "common_btn_2.png");
+  return screen({
+      image("panel").size(1070, 580).at(kScreenCentre).touch().children({
+          image("Image_Bg").size(46, 46).at(535, 290),
+          plate("Image_zhou", "worldMapUI_frame.png", 1070, 580).at(535, 290),
+          image("Image_title_bg", "common_title_3.png").size(494, 44).at(535, 550),
+          image("Image_title", "artText_haishenpihu1.png").size(140, 34).at(535, 550),
+          offer({235, "left", "boss_qidaozhiyu.png", "artText_boss2.png", "Text_46", "1사기 증가", "Text_OneCost", buyOne}),
+          offer({835, "right", "boss_haishenzhige.png", "artText_boss3.png", "Text_46_Copy", "5사기 증가", "Text_FiveCost", buyFive}),
+          goldIcon("Image_gold").at(840, 550),
+          label("Text_Gold", "999", 22).colour(kCream).anchorLeft().at(860, 550),
+          currentMorale(),
+          closeButton().at(1018, 550),
+      }),
+  });
+});
+
+}  // namespace
+}  // namespace keel::ui
