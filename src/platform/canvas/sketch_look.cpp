@@ -44,6 +44,8 @@ const Clue kClues[] = {
     {Look::Star, 100, {"palace_xing"}},
     {Look::Glow, kAnySize, {"gonghuitianxing"}},
     {Look::Cross, 110, {"guanbi", "close", "boss_×"}},
+    {Look::Icon, kAnySize, {"huangcheng_guangjing"}},
+    {Look::Track, kAnySize, {"extraaward_cardbg"}},
     {Look::ArrowLeft, 110, {"return", "zuojiantou", "chuanzhangxlzuo"}},
     {Look::ArrowDown, 110, {"xiangxia", "xiajiantou"}},
     {Look::ArrowDown, 110, {"faction_btn_arrow"}},

@@ -92,7 +92,7 @@ Element battlefield() {
 
 Element rankingButton() {
   return button("Button_Rank", "home_bangdan.png").pressed("home_bangdan.png").size(70, 69).children({
-      image("Image_3", "artText_rank.png").size(56, 26).at(35, 6),
+      image("Image_3", "artText_rank.png").size(56, 26).at(35, 13),
   });
 }
 

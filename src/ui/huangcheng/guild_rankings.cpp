@@ -44,10 +44,10 @@ const Layout withRules("ui/huangcheng/cityRaceFinalRank1", [] {
   return screen({
       popupPanel("common_bg_5.png", 960, 530).children({
           ranking(titleGlow("Image_299").at(480, 446).children({title().at(289, 134)}), "랭킹", 0),
-          rule("Text_427", "4.예선 종료 후 익일에 왕실 쟁탈전 시작").anchor(0, 1).at(55, 122),
-          rule("Text_85", "1.  최소 1개 항구 영지를 보유: 한 길드는 자동으로 쟁탈회 예선에 신청할 수 있다").at(165, 362),
-          rule("Text_85_0", "2. 예선은 1일 지속되며 예선 기간 내 적 치치수 누적됨").at(165, 266),
-          rule("Text_85_1", "3.  예선 종료 후 적 처치수 5위 안에 들면 왕성 쟁탈전 참여 가능").at(165, 176),
+          rule("Text_427", "4.예선 종료 후 익일에 왕실 쟁탈전 시작").anchor(0, 1).at(55, 120),
+          rule("Text_85", "1.  최소 1개 항구 영지를 보유: 한 길드는 자동으로 쟁탈회 예선에 신청할 수 있다").at(165, 366),
+          rule("Text_85_0", "2. 예선은 1일 지속되며 예선 기간 내 적 치치수 누적됨").at(165, 256),
+          rule("Text_85_1", "3.  예선 종료 후 적 처치수 5위 안에 들면 왕성 쟁탈전 참여 가능").at(165, 168),
           contestText("condition1", "적 처치 수: ", 24).anchor(1, 1).at(640, kOwnLineY + 15).hidden(),
           contestText("num", "100", 22).anchorLeft().at(642, kOwnLineY).hidden(),
           contestText("Text_88", "남은시간：", 22).anchorLeft().at(722, kOwnLineY).hidden(),

@@ -52,7 +52,7 @@ Element rebelNamed() {
 }
 
 Element noRebelFound() {
-  const auto line = [](std::string_view name, std::string_view words) { return decreeText(name, words).box(500, 68).anchor(0, 1); };
+  const auto line = [](std::string_view name, std::string_view words) { return decreeText(name, words).fontSize(20).box(500, 68).anchor(0, 1); };
   return decree({"Node_2", "Image_23_0", "Image_80_1", "Image_80_0_0", "Image_706_0", "Text_Name_Copy_Copy_1"}).children({
       line("Text_Name_Copy_Copy_0_0", "아직 반란 혐의를 가진 지방 귀족을 발견하지 못했습니다").at(-250, 58),
       line("Text_Name_Copy_Copy_0_Copy_0", "제독님 여러분들이 제국건설을 위해 계속 헌신해 주시기 바랍니다.").at(-250, -12),
