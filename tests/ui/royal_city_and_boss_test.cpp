@@ -9,7 +9,7 @@ namespace {
 // The effects' names repeat from gate to gate, so the game has only their tags to go by.
 TEST(RoyalCity, AnEffectsTagNamesItsGateAndEveryGateStacksThemAlike) {
   const auto contest = layouts().create("ui/huangcheng/huangChengMain");
-  const scene::Node& field = contest->at("Image_1");
+  scene::Node& field = contest->at("Image_1");
   std::map<int, std::vector<std::string>> effectsByGate;
   for (const auto& child : field.children()) {
     if (!child->tag) continue;
@@ -32,7 +32,8 @@ TEST(BossRaid, TheChestsSlotsFormAnArch) {
   const auto page = layouts().create("ui/boss/BossRankKill");
   std::vector<Vec2> places;
   for (int slot = 1; slot <= 7; ++slot) places.push_back(page->at(numbered("Icon", slot)).position);
-  EXPECT_EQ(places, (std::vector<Vec2>{{0, 130}, {-150, 20}, {150, 20}, {-200, -90}, {200, -90}, {-250, -200}, {250, -200}}));
+  EXPECT_EQ(places,
+            (std::vector<Vec2>{{0, 130}, {-150, 20}, {150, 20}, {-200, -90}, {200, -90}, {-250, -200}, {250, -200}}));
 }
 
 }  // namespace

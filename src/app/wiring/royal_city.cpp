@@ -111,8 +111,7 @@ const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of(shelves());
 
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     hides("panel/Text_info2"),
-    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"),
-          hides("panel/Image_B1"), hides("panel/Image_B2"), hides("panel/Image_B3")),
+    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), hides("panel/Image_B1"), hides("panel/Image_B2"), hides("panel/Image_B3")),
 });
 
 const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({

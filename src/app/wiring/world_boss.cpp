@@ -30,8 +30,7 @@ const Wiring olderMap = wiring("ui/boss/BossMap1").of({opens("Image_Click", "BOS
 const Wiring rewards = wiring("ui/boss/BossRank").of({
     tabs({
         tab("panel/Button_1", rows("panel/Image_Bg", "ui/boss/BossRankDamage", 5).cell(630, 80)),
-        tab("panel/Button_2", rows("panel/Image_Bg", "ui/boss/BossRankProcess", 5).cell(630, 80),
-            shows("panel/Image_gold"), shows("panel/Button_OneKey")),
+        tab("panel/Button_2", rows("panel/Image_Bg", "ui/boss/BossRankProcess", 5).cell(630, 80), shows("panel/Image_gold"), shows("panel/Button_OneKey")),
         tab("panel/Button_3", holds("panel/Image_130", "ui/boss/BossRankKill").at(543, 266), hides("panel/Image_129")),
     }),
 });

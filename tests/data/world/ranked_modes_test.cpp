@@ -1,5 +1,5 @@
-#include "data/config/game_data.h"
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/world/arena.h"
 #include "data/world/army_drill.h"
 #include "data/world/contest_ladder.h"
