@@ -81,7 +81,7 @@ const Wiring innCandidate = wiring("ui/inn/innnode").of({opens("Image_1", "ui/co
 const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     tabs({
         tab("Button_2", holds("Image_1044", "ui/heroui/SoulGetNode2").at(5, 286), holds("Image_1044", "ui/heroui/SoulGetNode3").at(5, 38)),
-        tab("Button_1"),
+        tab("Button_1", rows("Image_1044", "ui/heroui/HeroJiBanNode1", 3).cell(696, 143)),
         tab("Button_3"),
     }),
 });
