@@ -1,8 +1,9 @@
 # The front door: every target installs what is missing and builds first.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 SOURCES = $(shell find src tests bench fuzz examples -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: run test build bench format format-check packages clean
+.PHONY: run test build bench sanitize fuzz tidy format format-check packages clean
 
 run: build
 	build/keel show
@@ -16,6 +17,24 @@ build: packages
 
 bench: build
 	build/keel_bench
+
+sanitize: packages
+	cmake --preset sanitize
+	cmake --build build-sanitize -j $(JOBS) --target keel keel_tests
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp build-sanitize/keel_tests --gtest_brief=1
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp build-sanitize/keel check
+
+fuzz:
+	@scripts/install-packages clang libclang-rt-dev
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	fuzz/run build-fuzz $(FUZZ_SECONDS)
+
+# Layouts and wiring are tables in all but form, and are left out.
+tidy: build
+	@scripts/install-packages clang-tidy
+	@find src -name '*.cpp' -not -path 'src/ui/*' -not -path 'src/app/wiring/*' \
+	  | xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet
 
 format: packages
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 20 clang-format -i

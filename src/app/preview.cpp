@@ -1,7 +1,6 @@
 #include "app/preview.h"
 
 #include <algorithm>
-#include <ranges>
 #include <set>
 
 #include "app/connect.h"
@@ -184,9 +183,9 @@ std::vector<Preview::Screen>::iterator Preview::screenOf(const Node& inside) {
 
 void Preview::hideCoveredScreens() {
   bool covered = false;
-  for (const Screen& screen : screens_ | std::views::reverse) {
-    screen.layer->visible = !covered;
-    covered |= screen.fullScreen;
+  for (auto screen = screens_.rbegin(); screen != screens_.rend(); ++screen) {
+    screen->layer->visible = !covered;
+    covered |= screen->fullScreen;
   }
 }
 

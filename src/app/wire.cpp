@@ -80,7 +80,9 @@ Wire page(std::string_view button, std::string_view layout) { return wire(Kind::
 
 Wire tabs(std::vector<Wire> members) { return {.kind = Kind::Tabs, .parts = std::move(members)}; }
 
-Wiring Wiring::of(std::vector<Wire> all) const { return registered().emplace_back(layout, standsIn, std::move(all)); }
+Wiring Wiring::of(std::vector<Wire> all) const {
+  return registered().emplace_back(Wiring{layout, standsIn, std::move(all)});
+}
 
 Wiring wiring(std::string_view layout) { return {std::string(layout)}; }
 

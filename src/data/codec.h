@@ -248,8 +248,8 @@ class CodecOf<std::variant<Forms...>> final : public Codec {
   }
   Slot open(void* value, Token token) const override {
     Slot slot;
-    ((slot = codecOf<Forms>().open(&std::get<Forms>(detail::as<Value>(value) = Forms{}), token)).codec || ...);
-    return slot;
+    const auto takes = [&](auto& form) { return (slot = slotOf(form).codec->open(&form, token)).codec != nullptr; };
+    return (takes(std::get<Forms>(detail::as<Value>(value) = Forms{})) || ...) ? slot : Slot{};
   }
   void write(const void* value, JsonWriter& out) const override {
     std::visit([&](const auto& form) { writeJson(form, out); }, detail::as<Value>(value));

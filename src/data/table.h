@@ -24,6 +24,8 @@ class TableInfo {
   constexpr std::string_view name() const { return name_; }
 
   virtual std::shared_ptr<void> load(Tables& tables) const = 0;
+  /// Reads and checks the bytes of its file alone, with nothing computed from other tables.
+  virtual std::shared_ptr<void> read(std::string_view json, std::string_view source) const = 0;
   virtual void write(const void* loaded, JsonWriter& out) const = 0;
 
  protected:
@@ -45,6 +47,9 @@ class TableOf : public TableInfo {
   virtual Value parse(std::string_view json, std::string_view source) const = 0;
 
   std::shared_ptr<void> load(Tables& tables) const override;
+  std::shared_ptr<void> read(std::string_view json, std::string_view source) const final {
+    return std::make_shared<Value>(parse(json, source));
+  }
 
  protected:
   constexpr TableOf(std::string_view name, Finish finish) : TableInfo(name), finish_(finish) {}
@@ -169,9 +174,9 @@ class Tables {
 template <class Value>
 std::shared_ptr<void> TableOf<Value>::load(Tables& tables) const {
   const std::string file = tables.fileOf(*this);
-  auto value = std::make_shared<Value>(parse(tables.readFile(*this), file));
+  std::shared_ptr<void> value = read(tables.readFile(*this), file);
   try {
-    if (finish_) finish_(*value, tables);
+    if (finish_) finish_(detail::as<Value>(value.get()), tables);
   } catch (const DataError& error) {
     throw DataError(file + ": " + error.what());
   }

@@ -27,7 +27,7 @@ void Assets::loadSheet(const std::string& path) {
     const Sheet sheet = parseSheet(std::string(std::istreambuf_iterator<char>(stream), {}), *file);
     const std::string imagePath = (fs::path(path).parent_path() / sheet.image).string();
     if (!locate(imagePath)) throw ArtError(fmt::format("{}: its image {} is missing", *file, sheet.image));
-    for (const auto& [name, rect] : sheet.frames) pool_.try_emplace(name, *file, imagePath, rect);
+    for (const auto& [name, rect] : sheet.frames) pool_.try_emplace(name, Frame{*file, imagePath, rect});
   }
   sheets_.insert(path);
 }

@@ -34,7 +34,8 @@ Sheet parseSheet(std::string_view json, std::string_view source) {
   if (!file.HasMember("frames") || !file["frames"].IsObject()) throw damaged("frames: expected a record");
 
   Sheet sheet{textOf(file["image"])};
-  for (const auto& frame : file["frames"].GetObject()) {
+  const rapidjson::Value& frames = file["frames"];
+  for (const auto& frame : frames.GetObject()) {
     const std::string name = textOf(frame.name);
     const rapidjson::Value& box = frame.value;
     if (!isRectangle(box)) throw damaged(fmt::format("frames: {}: expected [x, y, width, height]", name));

@@ -1,7 +1,6 @@
 #include "platform/scene/touch.h"
 
 #include <cmath>
-#include <ranges>
 
 namespace keel::scene {
 namespace {
@@ -42,8 +41,8 @@ Node* touchedNode(Node& root, Vec2 point, const Metrics& metrics) {
   const Vec2 local = (*inwards)(point);
   const bool inside = holds(root, local, metrics);
   if (root.clips() && !inside) return nullptr;
-  for (const auto& child : root.children() | std::views::reverse) {
-    if (Node* touched = touchedNode(*child, local - root.childOrigin(), metrics)) return touched;
+  for (auto child = root.children().rbegin(); child != root.children().rend(); ++child) {
+    if (Node* touched = touchedNode(**child, local - root.childOrigin(), metrics)) return touched;
   }
   return root.touch && inside ? &root : nullptr;
 }
