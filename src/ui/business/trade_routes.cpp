@@ -1,0 +1,217 @@
+#include "ui/shapes.h"
+
+namespace keel::ui {
+namespace {
+
+constexpr Colour kPaleYellow{255, 246, 168};
+
+Element tradeTab(std::string_view name, std::string_view title, std::string_view dotName) {
+  const Element face = button(name, "common2_kongjian_02.png").pressed("common2_kongjian_01.png");
+  return face.disabled("common2_kongjian_01.png").title(title).titleColour(kWhite).titleShadow().size(138, 57).children({
+      redDot(dotName).size(17, 17).at(128, 48),
+  });
+}
+
+Element summary() {
+  const auto line = [](std::string_view name, double x, double y) { return text(name).colour(kCream).anchorLeft().at(x, y); };
+  return image("Image_content_bg").size(46, 46).children({
+      text("text_tip", "무역 누적 수익 최대 12시간").fontSize(24).colour(kOrange).anchorLeft().at(470, 23),
+      line("rountNum", 0, 53),
+      line("totalIncome", 136, 23),
+      line("buffAdd", 0, -7),
+      line("totalIncome_0", 0, 23),
+      image("Image_yin").size(27, 29).at(116, 23),
+  });
+}
+
+// The player's trade routes and fisheries, and what they have earned.
+const Layout trade("ui/business/BusinessRouteUI", [] {
+  return screen({
+      backdropSlot(),
+      popupPanel("", 1270, 640).children({
+          plate("Image_158", "common_new_diban_01.png", 1250, 450).at(635, 315),
+          panel("layout").clipping().touch().size(1240, 435).at(15, 97.5).children({
+              plate("Image_143", "", 1240, 435).opacity(0).at(620, 217.5),
+          }),
+          button("BtnAcquireAll", "business_btn.png").size(180, 66).at(1165, 36).children({
+              image("Image_1", "artText2_yijianlingqu.png").size(120, 32).at(90, 33),
+          }),
+          summary().at(48, 36),
+          image("Image_intro", "heroui_btn_xiangxixx.png").size(46, 46).at(1232, 568.5),
+          tradeTab("BtnBusinessRoute", "무역", "tishi1").at(89, 568.5),
+          tradeTab("BtnFishProcess", "어업 가공장", "tishi2").at(233, 568.5),
+      }),
+      topBar(),
+  });
+});
+
+// A blank picture, stretched so that it keeps its size.
+Element blank(std::string_view name, double width, double height) { return plate(name, "common_kongtu.png", width, height); }
+
+Element namePlate(std::string_view name) { return plate(name, "common2_newtitlebg2.png", 383, 42).scale(0.8); }
+
+Element levelMark(std::string_view name) { return image(name, "artText_zhuLv.png").size(38, 24); }
+
+// A route's two ports mirror each other about its middle, which the dispatch button pushes to the left.
+constexpr double kRouteMiddle = 564;
+constexpr double kNameLine = 20;
+
+Element closedMark(std::string_view name) {
+  return image(name, "artText2_gangkouweikaiqi.png").size(170, 36).at(kRouteMiddle, 60).hidden();
+}
+
+Element portItem(std::string_view name, double x) { return itemSlot(name).scale(0.5).at(x, 56).hidden(); }
+
+Element portBonus(std::string_view name, double x) { return nested(name, "ui/common/WushuangBuff").scale(0.5).at(x, 56).hidden(); }
+
+Element upgradeMark(std::string_view name, double x) {
+  return image(name, "artText_paoshang_keshengji.png").size(90, 37).at(x, kNameLine).hidden();
+}
+
+Element dispatchArea() {
+  return group({
+      image("Image_26", "business_chehui_bg.png").size(110, 104).at(1183, 54),
+      text("Text_tips", "높은 소익").colour(kGreen).at(1183, 96).hidden(),
+      button("Button_1", "common_kongtu.png").allStates().nineSlice().size(90, 80).at(1183, 46).children({
+          image("Image", "business_icon_paiqian.png").size(52, 52).at(45, 52),
+          image("Title", "artText2_paiqianshangdui.png").size(90, 24).at(45, 12),
+      }),
+  });
+}
+
+Element startPort() {
+  return group({
+      image("startCityImg").size(46, 46).at(153, 56),
+      namePlate("startCityName").anchorLeft().at(0, kNameLine),
+      label("startCity", "블로그 개편", 22).centred().at(153, kNameLine),
+      levelMark("Image_254").at(36, kNameLine),
+      closedMark("startCity_Open"),
+      portItem("startCity_Icon", 331),
+  });
+}
+
+Element endPort() {
+  return group({
+      image("endCityImg").size(46, 46).at(975, 56),
+      namePlate("endCityName").anchorRight().at(1128, kNameLine),
+      levelMark("Image_255").at(858, kNameLine),
+      label("endCity", "완료", 22).at(975, kNameLine),
+      closedMark("endCity_Open"),
+      portItem("endCity_Icon", 797),
+  });
+}
+
+// The event mark comes last, as it covers the rest while an event is pending.
+Element routeState() {
+  return group({
+      plate("Image_256", "heroui_bg_jingdutiao_zhanli.png", 317, 18).at(kRouteMiddle, 16),
+      plate("Image_3", "business_bar_lan.png", 314, 14).at(kRouteMiddle, 16).children({label("Desc", "1000", 14).at(157, 7)}),
+      image("Image_upArrow", "common2_xiaojiantou_up.png").size(22, 26).at(738, 18).hidden(),
+      text("text_special").colour(kPaleYellow).at(kRouteMiddle, 60),
+      image("text_suggest", "artText2_tuijianchuanzhangdengji.png").size(160, 24).at(kRouteMiddle, 60),
+      text("text_lowLevelTip", "선장 레벨 부족, 수익 하락").fontSize(16).colour(kPaleYellow).at(kRouteMiddle, 37).hidden(),
+      image("isRunning").size(46, 46).at(kRouteMiddle, 85),
+      blank("btn_event", 111, 104).at(kRouteMiddle, 54).children({
+          image("Image_1", "business_find_award.png").size(60, 50).at(55.5, 76),
+          image("Image_2", "artText2_faxianbaoxiang.png").size(110, 24).at(55.5, 38),
+      }),
+  });
+}
+
+// One trade route between two ports.
+const Layout routeRow("ui/business/BusinessRouteItem", [] {
+  return node({
+      plate("Image_92", "common_new_diban_02.png", 1240, 108).at(620, 54),
+      plate("select", "business_kuang_yellow.png", 1240, 108).at(620, 54).hidden(),
+      image("startCitybg").size(46, 46).anchor(0, 0),
+      image("endCitybg").size(46, 46).anchor(0, 0).mirrored().at(1128, 0),
+      dispatchArea(),
+      startPort(),
+      endPort(),
+      routeState(),
+      portBonus("startBuff1", 379),
+      portBonus("endBuff1", 749),
+      text("text_onLineTime").fontSize(16).colour(kPaleYellow).anchorRight().at(722, 94).hidden(),
+      upgradeMark("Image_ke", 262),
+      upgradeMark("Image_ke_0", 1084),
+  });
+});
+
+// One fishery processing plant. Only its left part takes touches.
+const Layout fisheryRow("ui/business/BusinessFishItem", [] {
+  return node({
+      panel("lbl_layout").touch().size(200, 128).children({
+          blank("Image_92", 614, 122).at(307, 61),
+          image("Citybg").size(236, 166).scale(0.6).at(85, 61),
+          namePlate("CityName").at(323, 98),
+          label("city_name", "카리비브 어업 가공장", 22).centred().at(323, 98),
+          image("img_coin").size(27, 29).at(318, 24),
+          text("income", "750/시간").colour(kYellow).anchorLeft().at(338, 24),
+          label("resource", "자원 생산량: ").colour(kTan).anchorLeft().at(180, 24),
+          image("Image_ke").size(90, 37).at(525, 98),
+          levelMark("Image_LV").at(304, 58),
+          label("fishLv", "어장레벨：").colour(kTan).anchorLeft().at(180, 58),
+      }),
+  });
+});
+
+Element answer(std::string_view name, std::string_view title) { return actionButton(name, title).pressed("common_btn_1.png"); }
+
+Element cross() { return closeButton().disabled("common_guanbidown.png"); }
+
+Element noticeLine(std::string_view name, std::string_view words, double y, double x = 185) {
+  return text(name, words).colour(kIvory).anchorLeft().at(x, y);
+}
+
+Element portName(std::string_view name, double y) { return noticeLine(name, "1,2,3,4,5,6", y).colour(kRed).shadow(); }
+
+// Congratulates the player on a newly opened special route.
+const Layout routeOpened("ui/business/BusinessOpenLineTip", [] {
+  return screen({
+      popupPanel("common_bg_5.png", 600, 340).at(773.72, 375).children({
+          titleGlow("Image_115").at(300, 252),
+          image("Image_116", "artText2_teshuhangxian.png").size(140, 34).at(300, 308),
+          image("Image_114").size(386, 491).at(-43, 200),
+          noticeLine("Text_1", "황금 항로", 220),
+          portName("Text_2", 186),
+          noticeLine("Text_3", "부터", 186, 288),
+          portName("Text_4", 152),
+          noticeLine("Text_5", "까지 항로가 개통되었습니다", 152, 288),
+          noticeLine("Text_6", "상대를 파견하여 무역을 진행할 수 있습니다", 118),
+          noticeLine("Text_des_title", "제독님 축하합니다：", 254),
+          answer("Button_ok", "확인").at(300, 54),
+          cross().at(548, 308),
+      }),
+  });
+});
+
+// Pirates bar a route: fight them for the rewards, or turn back.
+const Layout encounter("ui/business/BusinessEvent", [] {
+  const Element side = image("Image_55", "business_award_left.png").size(47, 282);
+  const Element crest = image("Image_52", "business_award_top.png").size(214, 47);
+  return screen({
+      popupPanel("", 700, 400).at(667, 390).children({
+          side.at(-18, 200),
+          side.named("Image_57").mirrored().at(718, 200),
+          plate("Image_56", "common_bg_5.png", 700, 400).at(350, 200),
+          titleGlow("Image_54").at(350, 312),
+          image("Image_title", "artText_shijian.png").size(70, 34).at(350, 372),
+          crest.at(198, 395),
+          crest.named("Image_53").mirrored().at(502, 395),
+          text("Text_des", "전방에 흉악한 해적들이 상선의 길을 가로막았습니다.").fontSize(24).colour(kIvory).at(350, 305),
+          image("Image_58", "worldMapUI_rudder.png").size(89, 88).at(250, 215).children({
+              image("Image_59", "artText2_jiangli.png").size(84, 50).at(44.5, 44),
+          }),
+          itemSlot("icon2").at(450, 215).hidden(),
+          itemSlot("icon1").at(350, 215).hidden(),
+          image("Image_zhanli_rec", "artText_zhanli_rec.png").size(117, 27).anchorRight().at(350, 132),
+          answer("Button_attack", "공격").at(180, 60),
+          answer("Button_run", "철퇴").at(520, 60),
+          cross().at(652, 368),
+          answer("Button_ok", "확인").at(350, 60).hidden(),
+      }),
+  });
+});
+
+}  // namespace
+}  // namespace keel::ui
