@@ -51,6 +51,7 @@ const Clue kClues[] = {
     {Look::ArrowDown, 110, {"faction_btn_arrow"}},
     {Look::ArrowLeft, 170, {"common_return"}},
     {Look::ArrowUp, 110, {"xiangshang", "shangjiantou"}},
+    {Look::ArrowUp, 110, {"xiaojiantou_up"}},
     {Look::ArrowRight, 110, {"jiantou", "arrow", "jt."}},
     {Look::ArrowRight, 110, {"home_baowu2.", "worldmapui_yuchang1"}},
     {Look::Plus, 80, {"_add", "jiacishu", "_+"}},
