@@ -20,6 +20,11 @@ std::unique_ptr<Node> shade() {
                                      ImageRecord{{"needLoad/black.jpg", Texture::Source::File}, Rect{}});
 }
 
+bool hasTopBar(Node& root) {
+  const Node* top = root.find("node_top");
+  return top && top->kind() == Kind::Nested;
+}
+
 void setOpened(Node& body, double opened) {
   const double scale = 1 - 0.15 * (1 - opened) * (1 - opened);
   body.scale = {scale, scale};
@@ -61,7 +66,7 @@ Node& Preview::open(std::string_view screen, int zOrder, Touches touches, const 
 
   const bool blocks = touches == Touches::Blocked;
   const bool wholeScreen = isScreenRoot(*built);
-  const bool fullScreen = blocks && wholeScreen && (built->find("node_top") || (entry && entry->needAction == false));
+  const bool fullScreen = blocks && wholeScreen && (hasTopBar(*built) || (entry && entry->needAction == false));
   const Rect drawn = wholeScreen ? Rect::of(*built->size) : built->bounds(canvas_);
   built->position = Vec2{} - drawn.centre();
 

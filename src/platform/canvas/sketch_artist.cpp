@@ -18,13 +18,14 @@ constexpr double kTurn = 2 * std::numbers::pi;
 constexpr Paint kNone{0, 0, 0, 0};
 constexpr Paint kEdge = Paint::hex(0xA9C2D9);
 constexpr Paint kBrass = Paint::hex(0xE2C07C);
+constexpr Paint kLitFace = Paint::hex(0xE6CB92);
 constexpr Paint kPale = Paint::hex(0xF3E9D2);
 constexpr Paint kDeep = Paint::hex(0x0A121B);
 constexpr Paint kPanels[] = {Paint::hex(0x2B4056), Paint::hex(0x30445A), Paint::hex(0x2A4554), Paint::hex(0x344760)};
 constexpr Paint kBackdrops[] = {Paint::hex(0x1F3A4F), Paint::hex(0x22374F), Paint::hex(0x1E3F4C)};
 constexpr Paint kSeas[] = {Paint::hex(0x1D5068), Paint::hex(0x1C4A69), Paint::hex(0x1B5562)};
-constexpr Paint kIcons[] = {Paint::hex(0x527C9C), Paint::hex(0x4C8580), Paint::hex(0x766C9C), Paint::hex(0x8C6F5C),
-                            Paint::hex(0x61805C)};
+constexpr Paint kIcons[] = {Paint::hex(0x436787), Paint::hex(0x3B6B70), Paint::hex(0x555D88), Paint::hex(0x625F66),
+                            Paint::hex(0x466A62)};
 
 /// One of some tints, always the same for a name.
 template <std::size_t N>
@@ -64,30 +65,34 @@ class Pen {
     finish(fill, edge, 1.2);
   }
 
-  /// Fills an ellipse given in shares of the box.
-  void blob(Vec2 centre, Vec2 radii, Paint fill) const {
-    {
-      const Saved saved(cairo_);
-      cairo_translate(cairo_, box_.x + box_.width * centre.x, box_.y + box_.height * centre.y);
-      cairo_scale(cairo_, box_.width * radii.x, box_.height * radii.y);
-      cairo_new_sub_path(cairo_);
-      cairo_arc(cairo_, 0, 0, 1, 0, kTurn);
-    }
-    finish(fill, kNone, 0);
-  }
-
   /// A light that fades from the middle of the box to its edges.
   void glow(Paint light) const {
+    // A gradient is slow over a large box, so it is drawn small and stretched.
+    constexpr int kSide = 32;
     light = light * tint_;
-    const Owned<cairo_pattern_t, cairo_pattern_destroy> fade(cairo_pattern_create_radial(0, 0, 0, 0, 0, 1));
+    const Surface small = makeSurface(kSide, kSide);
+    const Context inner(cairo_create(small.get()));
+    constexpr double kMiddle = kSide / 2.0;
+    const Owned<cairo_pattern_t, cairo_pattern_destroy> fade(
+        cairo_pattern_create_radial(kMiddle, kMiddle, 0, kMiddle, kMiddle, kMiddle - 1));
     cairo_pattern_add_color_stop_rgba(fade.get(), 0, light.red, light.green, light.blue, light.alpha);
     cairo_pattern_add_color_stop_rgba(fade.get(), 1, light.red, light.green, light.blue, 0);
+    cairo_set_source(inner.get(), fade.get());
+    cairo_paint(inner.get());
+
     const Saved saved(cairo_);
-    cairo_translate(cairo_, box_.centre().x, box_.centre().y);
-    cairo_scale(cairo_, box_.width / 2, box_.height / 2);
-    cairo_set_source(cairo_, fade.get());
-    cairo_arc(cairo_, 0, 0, 1, 0, kTurn);
-    cairo_fill(cairo_);
+    cairo_translate(cairo_, box_.x, box_.top());
+    cairo_scale(cairo_, box_.width / kSide, -box_.height / kSide);
+    cairo_set_source_surface(cairo_, small.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cairo_);
+  }
+
+  /// The mark in the middle of a picture that stands for a thing.
+  void emblem(Paint fill) const {
+    if (radius_ < 16) return;
+    for (const Vec2 corner : {Vec2{0, 0.4}, Vec2{0.32, 0}, Vec2{0, -0.4}, Vec2{-0.32, 0}}) lineTo(corner);
+    finish(fill, kNone, 0);
   }
 
   /// Joins points given from the centre, in radii.
@@ -149,7 +154,7 @@ class Pen {
 Paint buttonFace(const Stroke& stroke) {
   const std::string& name = stroke.texture.name;
   if (stroke.use == Use::DisabledFace || name.find("gray") != std::string::npos) return Paint::hex(0xA9AFB5);
-  const Paint face = name.find("btn_2") != std::string::npos ? Paint::hex(0xA8CBD6) : Paint::hex(0xE6CB92);
+  const Paint face = name.find("btn_2") != std::string::npos ? Paint::hex(0xA8CBD6) : kLitFace;
   return stroke.use == Use::PressedFace ? face.mixed(kDeep, 0.18) : face;
 }
 
@@ -197,10 +202,7 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
     case Look::Select: pen.rounded(9, kBrass.faded(0.06), kBrass.faded(0.8), 1.5); break;
     case Look::Glow: pen.glow(kPale.faded(0.1)); break;
     case Look::Shade: pen.flat(kDeep.faded(0.8)); break;
-    case Look::Cloud:
-      for (const Vec2 puff : {Vec2{0.3, 0.42}, Vec2{0.5, 0.6}, Vec2{0.7, 0.44}})
-        pen.blob(puff, {0.29, 0.32}, Paint::hex(0xE4ECF2, 0.3));
-      break;
+    case Look::Cloud: pen.glow(Paint::hex(0xE4ECF2, 0.85)); break;
     case Look::Line: {
       const Rect& box = stroke.box;
       const Rect thin = box.width >= box.height ? Rect{box.x, box.centre().y - 1, box.width, 2}
@@ -208,10 +210,13 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
       Pen(cairo, thin, stroke.tint).flat(kEdge.faded(0.35));
       break;
     }
-    case Look::Icon: pen.rounded(9, pick(kIcons, name).mixed(kBrass, press).faded(0.75), edge); break;
+    case Look::Icon:
+      pen.rounded(9, pick(kIcons, name).mixed(kBrass, press).faded(0.8), edge.faded(0.8));
+      pen.emblem(kPale.faded(0.14));
+      break;
     case Look::Button: pen.rounded(9, buttonFace(stroke), kPale.faded(0.8)); break;
-    case Look::Tab: pen.rounded(7, Paint::hex(0x3B5571).mixed(kBrass, press), edge.faded(0.6)); break;
-    case Look::LitTab: pen.rounded(7, Paint::hex(0xE6CB92), kPale.faded(0.8)); break;
+    case Look::Tab: pen.rounded(7, press > 0 ? kLitFace : Paint::hex(0x3B5571), edge.faded(0.6)); break;
+    case Look::LitTab: pen.rounded(7, kLitFace, kPale.faded(0.8)); break;
     case Look::Bar: pen.rounded(4, Paint::hex(0x3A8F8B)); break;
     case Look::Dot: pen.disc(0.7, Paint::hex(0xE5584F), kPale); break;
     case Look::Coin:
@@ -258,8 +263,9 @@ void SketchArtist::drawWords(cairo_t* cairo, const Stroke& stroke) {
   const auto [length, thickness] = upright ? std::pair(box.height, box.width) : std::pair(box.width, box.height);
 
   // Shrink the name to fit; failing that, drop its leading words, and at last its tail.
-  scene::TextRecord name{.text = wordsOf(stroke.texture.name),
-                         .fontSize = std::clamp(static_cast<int>(thickness * 0.62), kSmallest, 26)};
+  scene::TextRecord name{
+      .text = wordsOf(stroke.texture.name),
+      .fontSize = std::clamp(static_cast<int>(thickness * 0.62), kSmallest, thickness > 60 ? 28 : 20)};
   for (double width = 0; (width = typesetter_.measure(name).width) > length + 6 && name.text.size() > 2;) {
     if (name.fontSize > kSmallest) {
       name.fontSize = std::clamp(static_cast<int>(name.fontSize * length / width), kSmallest, name.fontSize - 1);
@@ -270,10 +276,10 @@ void SketchArtist::drawWords(cairo_t* cairo, const Stroke& stroke) {
     }
   }
 
-  if (stroke.use != Use::Picture) Pen(cairo, box, stroke.tint).rounded(8, kDeep.faded(0.3), kBrass.faded(0.8));
+  if (stroke.use != Use::Picture) Pen(cairo, box, stroke.tint).rounded(8, kNone, kBrass.faded(0.8));
   cairo_translate(cairo, box.centre().x, box.centre().y);
   if (upright) cairo_rotate(cairo, -kTurn / 4);
-  typesetter_.drawCentred(cairo, name.text, name.fontSize, {}, kBrass * stroke.tint);
+  typesetter_.drawCentred(cairo, name.text, name.fontSize, {}, kLitFace * stroke.tint, scene::Shadow{{10, 18, 27}});
 }
 
 }  // namespace keel::platform
