@@ -1,0 +1,81 @@
+#include "ui/activity/event_shapes.h"
+
+namespace keel::ui {
+namespace {
+
+// The running activities: a column of tabs, and the chosen one's page at `commonpos`.
+const Layout centre("ui/activity/ActivityUI", [] {
+  constexpr Vec2 kContent{512.5, 315};
+  return screen({
+      backdropSlot(),
+      image("Image_172").size(350, 750).at(175, 375).children({
+          image("Image_91", "heroui_line_cw_yeqianxian.png").size(112, 742).at(64, 375),
+          image("Image_Bg").size(350, 750).touch().at(175, 375),
+      }),
+      image("panel").size(1025, 630).touch().at(780.39, 352).children({
+          plate("Image_67", "common_new_diban_01.png", 996, 590).at(kContent),
+          container("commonpos").at(kContent),
+          label("shuoming", "이번 이벤트가 종료되었습니다. 다음 이벤트 시간:", 24).colour(kCream).at(kContent.x, 280).hidden(),
+      }),
+      topBar(),
+  });
+});
+
+// One activity's tab. Its first three pictures are the chosen look, the last two the normal one.
+const Layout tab("ui/activity/ActivityItem", [] {
+  return node({
+      button("Button", "common_kongtu.png").allStates().size(230, 95).anchor(0, 0).children({
+          image("Image_1", "common2_tab_di.png").size(162, 80).at(141, 47.5).hidden(),
+          image("Image_2", "activity_btn_down_1.png").size(93, 93).at(44, 47.5).hidden(),
+          image("Image_3", "artText2_btn_down_1.png").size(90, 30).at(144, 47.5).hidden(),
+          image("Image_4", "activity_btn_up_10.png").size(72, 72).at(44, 47.5),
+          image("Image_5", "artText2_btn_up_1.png").size(91, 30).at(141, 47.5),
+      }),
+      image("xianshi", "artText_limit.png").size(70, 40).scale(0.64).at(74, 78).hidden(),
+      redDot("tishi").at(74, 78),
+  });
+});
+
+Element boxEffect() { return effect(100044).hidden(); }
+
+Element treasureBox(int n) { return image(numbered("box", n), "common2_box.png").size(80, 80).children({boxEffect().at(40, 40)}); }
+
+// A new player's reward for time online: the day's six boxes along a winding path over the sea.
+const Layout treasureIsland("ui/activity/ActivityOnepiece", [] {
+  return node({
+      imageFile("Image_Map", "needLoad/activity_onePice.jpg").size(986, 581).children({
+          label("titleTime", "다음 보물섬까지 남은시간: 00:00:00", 24).align(HAlign::Right).anchorRight().at(966, 548),
+          container("Node_City").children({
+              vacantPicture("box0").at(491.16, 99).children({boxEffect().at(23, 23)}),
+              treasureBox(1).at(680.2336, 168.0233),
+              treasureBox(2).at(554.5229, 291.7406),
+              treasureBox(3).at(338.8619, 241.2112),
+              container("box3_5").at(233.5484, 364.5785).children({boxEffect()}),
+              treasureBox(4).at(436.4329, 461.9684),
+              treasureBox(5).at(628.6536, 422.6701),
+              treasureBox(6).at(760.2809, 355.6997),
+          }),
+          effect(406).at(489.88, 101),
+          image("Image_Title", "artText2_haidaobaozang.png").size(260, 60).anchorLeft().at(20, 536),
+      }),
+  });
+});
+
+// The sign-in page: thirty days in a scrolling grid, over the bar with the reward for the days signed so far.
+const Layout signIn("ui/activity/Sign", [] {
+  return node({
+      plate("leiji", "common_flag.png", 983, 92).at(0, -245).children({
+          label("Text_1", "1/30", 24).colour(kGreen).anchorLeft().at(220, 46),
+          eventRowArea("tb2", 300, 70).at(400, 11),
+          label("Text_1_Copy", "누적 출석：", 24).colour(kCream).align(HAlign::Right).anchorRight().at(220, 46),
+          rewardClaimButton("Button_1", "common_btn_2.png").at(880, 46),
+      }),
+      image("qiandao").size(985, 490).at(0, 46).children({
+          scroll("ScrollView").size(985, 490).inner(985, 800).bounce(),
+          image("introduction", "common_xitongshuoming.png").size(45, 51).at(45, -46),
+      }),
+  });
+});
+
+}  // namespace
+}  // namespace keel::ui

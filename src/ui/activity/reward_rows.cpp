@@ -1,0 +1,72 @@
+#include "ui/activity/event_shapes.h"
+
+namespace keel::ui {
+namespace {
+
+// One step of an activity: a count to reach, its rewards and the button that claims them.
+const Layout plainRow("ui/activity/ActivityItemDetail", [] {
+  return node({
+      plate("Image_1", "heroui_cw_list.png", 580, 140).anchor(0, 0),
+      text("Text_Title", "Text Label").fontSize(22).colour(kBrown).anchorLeft().at(18, 119),
+      text("Text_Progress", "Text Label").fontSize(22).colour(kGold).centred().at(492, 100),
+      rewardClaimButton("Button_1").at(492, 48),
+      rewardAnchorRow({60, 54}, 101).hidden(),
+  });
+});
+
+// A stage to be fought. The sortie button covers the claim button; the game shows one of them.
+const Layout sortieRow("ui/activity/ActivityItemDetail1", [] {
+  constexpr Vec2 kButton{488, 56};
+  return root("Node", 580, 160, {}).children({
+      plate("Image_bg", "heroui_cw_list.png", 580, 160).anchor(0, 0),
+      image("Image_510", "activity_flag_port1.png").size(138, 57).at(290, 131.5).children({label("title", "Text Label").at(69, 28.5)}),
+      itemSlots("i", 4, {60, 54}, 97),
+      rewardClaimButton("get1").at(kButton),
+      eventButton("goBtn1", "함대 출정").at(kButton),
+  });
+});
+
+// A step as wide as a page of the activity centre.
+const Layout wideRow("ui/activity/ActivityItemDetail2", [] {
+  return node({
+      plate("Image_1", "common_list_item_bg_1.png", 985, 142).anchor(0, 0),
+      image("Image_1", "common_name_bg.png").size(380, 37).anchor(0, 1).at(0, 142),
+      text("Text_Title", "항해시련 — 최초의 항해 5 클리어").fontSize(24).colour(kBrown).anchorLeft().at(18, 123),
+      text("Text_Progress", "Text Label").fontSize(24).colour(kBrown).centred().at(880, 102),
+      rewardClaimButton("Button_1").at(880, 50),
+      rewardAnchorRow({70, 53}, 126).hidden(),
+  });
+});
+
+constexpr Vec2 kTallButton{570.5, 75};
+
+Element tallButton(std::string_view name) { return button(name, "common_kongtu.png").size(95, 146).at(kTallButton); }
+
+Element tallButtonIcon(std::string_view frame) { return image("Image_50", frame).size(80, 64).at(47.5, 92); }
+
+Element tallButtonWord(std::string_view frame) { return image("Image_49", frame).size(76, 36).at(47.5, 44); }
+
+// A sum to recharge. The claim button takes the recharge button's place once the sum is reached.
+const Layout rechargeRow("ui/activity/ActivityItemDetail_copy", [] {
+  return node({
+      plate("Image_1", "common_new_diban_02.png", 620, 150).anchor(0, 0),
+      label("Text_Title", "累计充值300金币可领取奖励", 22).anchorLeft().at(18, 126),
+      label("Text_Progress", "999/999", 22).colour(kYellow).align(HAlign::Right).anchorRight().at(510, 126),
+      rewardAnchorRow({62, 56}, 101).hidden(),
+      image("Image_2", "common2_btn_bg.png").size(95, 146).at(kTallButton),
+      tallButton("Button_1").children({tallButtonWord("artText_hefuCharge.png"), tallButtonIcon("activity_hefu_charge.png")}),
+      tallButton("Button_2").hidden().children({tallButtonIcon("common2_lingqu.png"), tallButtonWord("artText_firstlingqu.png")}),
+  });
+});
+
+// Two lines of caption on a faint strip.
+const Layout captionStrip("ui/activity/Activity3", [] {
+  return node({
+      image("Image_5", "activity_chentu.png").size(441, 106).opacity(127).at(0, 53),
+      text("Text_1", "---").colour(kYellow).centred().at(0, 70),
+      text("Text_2", "-------").colour(kYellow).centred().at(0, 36),
+  });
+});
+
+}  // namespace
+}  // namespace keel::ui
