@@ -190,10 +190,12 @@ const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
 });
 
 std::vector<Wire> captainGoalWires() {
-  const auto alive = [](const std::string& head) { return hides(head + "/zhenwang"); };
-  const auto unnamed = [](const std::string& head) { return hides(head + "/TxtName"); };
-  const auto raises = [](const std::string& head) { return opens(head + "/Quality", "HEROATTRIBUI"); };
-  return withEach("panel/h", 5, raises, withEach("panel/h", 5, unnamed, withEach("panel/h", 5, alive)));
+  std::vector<Wire> wires;
+  for (int n = 1; n <= 5; ++n) {
+    const std::string head = "panel/h" + std::to_string(n);
+    wires.insert(wires.end(), {hides(head + "/zhenwang"), hides(head + "/TxtName"), opens(head + "/Quality", "HEROATTRIBUI")});
+  }
+  return wires;
 }
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of(captainGoalWires());

@@ -6,7 +6,7 @@ namespace {
 // Three old-size popups of one build: a figure at the left, and a column with a heading over rows of reward tiers.
 
 constexpr double kColumn = 590;
-constexpr Vec2 kHeading{480, 580};
+constexpr Vec2 kHeading{480, 570};
 
 Element backdrop(std::string_view frame, double heightScale) {
   return image("Image_74", frame).size(296, 203).scale(3.0074, heightScale).anchor(0, 1).at(35, 594);

@@ -70,7 +70,7 @@ const Layout timeLimitedPack("ui/home/TimeLimitBag", [] {
       plate("panel", "", 600, 490).scale(1.1267, 1.0324).anchor(0.5, 1).at(667, 628).children({
           titleAndBanner(),
           itemSlots("Icon", 4, {126, 215}, 116),
-          image("Image_Center", "common2_xiaojiantou.png").size(30, 30).scale(0.7).at(242, 276),
+          image("Image_Center", "common2_xiaojiantou.png").size(28, 20).scale(0.7).at(242, 276),
           timeAndDescription(),
           priceCut(),
           textButton("Button_Submit", "구매").pressed("common_btn_1.png").at(300, 30),

@@ -57,11 +57,11 @@ const Layout limitedPack("ui/home/PayNode1", [] {
       unseenHint("터치해서 보기").at(68, 84),
       daysLeft().at(34, 200).hidden(),
       packIcon().at(68, 120),
-      label("xiangou", "한정 구매      회").anchorLeft().at(130, 140).children({label("text", "12").colour(kGreen).at(92, 12)}),
+      label("xiangou", "한정 구매      회").anchorLeft().at(130, 140).children({label("text", "12").colour(kGreen).at(95, 12)}),
       label("text3", "23:11:12").colour(kGreen).anchorLeft().at(130, 102),
       figureLine("Text_18", "현가: ", label("price", "90원").colour(kGold), {72, 54}),
       figureLine("Text_20", "원가: ", label("oriprice", "000"), {72, 26}),
-      text("Text_19", "—").colour(kRed).scale(6.8, 0.6).at(80, 26),
+      text("Text_19", "—").colour(kRed).scale(6.8, 0.6).at(72, 26),
       eventButton("Button_4", "구매").nineSlice().at(240, 40),
   });
 });
