@@ -204,10 +204,7 @@ const Wiring captainGoals = wiring("ui/activity/HeroDes").of(captainGoalWires())
 
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     tabs({
-        tab("panel/Button_1",
-            rows("panel/ListView", "ui/home/PayNode", 4).cell(240, 460),
-            rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230),
-            hides("panel/zuo"), hides("panel/you"), shows("panel/listYou")),
+        tab("panel/Button_1", rows("panel/ListView", "ui/home/PayNode", 4).cell(240, 460), rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230), hides("panel/zuo"), hides("panel/you"), shows("panel/listYou")),
         tab("panel/Image_7", rows("panel/ListView", "ui/home/VipNode", 1).scale(0.97).cell(960, 460), shows("panel/page")),
     }),
 });
@@ -218,9 +215,9 @@ const Wiring pointsItem = wiring("ui/home/PayNode2").of({toggles("Image_35", "Im
 const Wiring privilegeLine = wiring("ui/home/PrivilegeItem").of({hides("Image_Char")});
 
 const Wiring vipPage = wiring("ui/home/VipNode").of(withEach("h", 3, itemIn, withEach("m", 3, itemIn, {
-    rows("Image_211", "ui/home/PrivilegeItem", 8).cell(585, 36),
-    hides("upArrow"),
-})));
+                                                                                                          rows("Image_211", "ui/home/PrivilegeItem", 8).cell(585, 36),
+                                                                                                          hides("upArrow"),
+                                                                                                      })));
 
 // Offers.
 

@@ -85,6 +85,7 @@ const Clue kClues[] = {
     {Look::ArrowDown, 110, {"xiahuabiao"}},
     {Look::Bar, kAnySize, {"hunpojindu1"}},
     {Look::Glow, kAnySize, {"common_widget"}},
+    {Look::Select, kAnySize, {"business_kuang_yellow"}},
     {Look::Panel, 1000, {"common2_first."}},
     {Look::Frame, kAnySize, {"common2_first."}},
     {Look::Frame, kAnySize, {"heroui_frame", "common2_herobg."}},

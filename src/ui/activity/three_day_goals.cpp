@@ -12,8 +12,7 @@ Element dayTab(int n) {
 
 Element labelTab(int n) {
   constexpr std::string_view kChosen = "common_biaoqiandown.png";
-  return textButton(numbered("anniu", n), "", "common_biaoqianup.png").pressed(kChosen).disabled(kChosen).nineSlice().size(137, 58)
-      .children({redDot("tishi").at(127, 50)});
+  return textButton(numbered("anniu", n), "", "common_biaoqianup.png").pressed(kChosen).disabled(kChosen).nineSlice().size(137, 58).children({redDot("tishi").at(127, 50)});
 }
 
 // Goals for a new player's three days: a day is chosen at the left, and one of its labels along the banner.
@@ -42,10 +41,11 @@ Element shopCell(int index) {
   const double left = kCellWidth * index;
   const auto name = [&](int part) { return numbered("Image_", 3 * index + part); };
   return group({
-      plate(name(1), "common_sanri1.jpg", kCellWidth, 150).at(left, 0),
-      plate(name(2), "common_sanri2.png", kCellWidth, 150).at(left, 0),
-      image(name(3), "activity_name_bg.png").size(200, 33).at(left + 23, 9.5),
-  }).anchor(0, 0);
+                   plate(name(1), "common_sanri1.jpg", kCellWidth, 150).at(left, 0),
+                   plate(name(2), "common_sanri2.png", kCellWidth, 150).at(left, 0),
+                   image(name(3), "activity_name_bg.png").size(200, 33).at(left + 23, 9.5),
+               })
+      .anchor(0, 0);
 }
 
 // Four goods of the event's shop. The anchors come last, so that their contents draw over every cell.

@@ -11,8 +11,7 @@ Element levelRow() {
   constexpr double kHeight = 562;
   return group({
       image("Image_6", "common2_resultbg.png").size(970, 64).at(598, kHeight),
-      textButton("Button_1", "충전", "common_btn_round.png").pressed("common_btn_round.png").disabled("common_btn_1.png")
-          .size(180, 66).at(208, kHeight),
+      textButton("Button_1", "충전", "common_btn_round.png").pressed("common_btn_round.png").disabled("common_btn_1.png").size(180, 66).at(208, kHeight),
       vipWord("Image_7").at(355, kHeight),
       vipLevel("lv").at(394, kHeight),
       image("Image_8", "common_expbar_bg.png").size(604, 12).at(760, kHeight - 10),
@@ -117,22 +116,15 @@ Element packCard(const Pack& pack) {
 const Layout levelPage("ui/home/VipNode", [] {
   return node({
       privileges(),
-      packCard({.letter = "h", .middle = 52,
-                .frame = "Image_42", .band = "Image_43", .leftGem = "Image_294", .rightGem = "Image_295",
-                .current = {"t1_Copy_Copy", "Image_206_Copy"}, .regular = {"t1_Copy", "Image_206"}, .price = "1000",
-                .strike = "Image_205", .strikeTint = kRed, .action = "특가 구매"}),
-      packCard({.letter = "m", .middle = -178,
-                .frame = "Image_299", .band = "Image_298", .leftGem = "Image_297", .rightGem = "Image_296",
-                .current = {"t1_Copy_Copy_Copy", "Image_206_Copy_Copy"}, .regular = {"t1_Copy_Copy_1", "Image_206_Copy_0"}, .price = "0",
-                .strike = "Image_205_Copy", .strikeTint = {255, 30, 30}, .action = "무료 획득"}),
+      packCard({.letter = "h", .middle = 52, .frame = "Image_42", .band = "Image_43", .leftGem = "Image_294", .rightGem = "Image_295", .current = {"t1_Copy_Copy", "Image_206_Copy"}, .regular = {"t1_Copy", "Image_206"}, .price = "1000", .strike = "Image_205", .strikeTint = kRed, .action = "특가 구매"}),
+      packCard({.letter = "m", .middle = -178, .frame = "Image_299", .band = "Image_298", .leftGem = "Image_297", .rightGem = "Image_296", .current = {"t1_Copy_Copy_Copy", "Image_206_Copy_Copy"}, .regular = {"t1_Copy_Copy_1", "Image_206_Copy_0"}, .price = "0", .strike = "Image_205_Copy", .strikeTint = {255, 30, 30}, .action = "무료 획득"}),
   });
 });
 
 // One privilege. The game keeps either the great-value mark or the bullet.
 const Layout privilegeLine("ui/home/PrivilegeItem", [] {
   return node({
-      text("Text_Desc", "고전전투 소탕 기능 오픈 기능 오픈").colour(kBrown).box(352, 34).align(HAlign::Left, VAlign::Centre)
-          .anchorLeft().at(75, 15),
+      text("Text_Desc", "고전전투 소탕 기능 오픈 기능 오픈").colour(kBrown).box(352, 34).align(HAlign::Left, VAlign::Centre).anchorLeft().at(75, 15),
       image("Image_Char", "artText_chaozhi.png").size(72, 20).at(36, 15),
       image("Image_Dot", "common2_titleIcon.png").size(18, 16).at(12, 15),
   });
