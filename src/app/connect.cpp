@@ -45,7 +45,7 @@ class Connector {
       case Kind::Hides: node.visible = false; return;
       case Kind::Holds: return placeLayout(preview, node, wire);
       case Kind::Rows: return placeRows(preview, node, wire);
-      case Kind::Over: node.insert(0, preview.build(wire.target)); return;
+      case Kind::Over: return placeScene(preview, node, wire);
       case Kind::OnTap: return whenTapped(node, [*this, wires = wire.parts] { applyAfresh(wires); });
       case Kind::Tabs: return applyTabs(wire);
       case Kind::Tab: throw std::logic_error("the tab " + wire.node + " is in no group of tabs");

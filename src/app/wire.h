@@ -39,7 +39,7 @@ struct [[nodiscard]] Wire {
   std::string litName = "Image_liang";
   std::string darkName = "Image_an";
 
-  /// Moves a held layout, a tab's page or the first row from where it would stand.
+  /// Moves a held layout, a scene, a tab's page or the first row from where it would stand.
   Wire at(double x, double y) const;
   /// Puts the middle of what a held layout or a tab's page draws on the middle of the node that holds it.
   Wire centred() const;

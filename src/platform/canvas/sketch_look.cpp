@@ -31,6 +31,8 @@ const Clue kClues[] = {
     {Look::Glow, kAnySize, {"heroui_bg_czxl_jbjsd"}},
     {Look::Plus, 80, {"jiaci1shu"}},
     {Look::Sea, kAnySize, {"_sea_", "mapfield/", "water_"}},
+    {Look::Words, kAnySize, {"kuafuyuanzheng"}},
+    {Look::Sea, kAnySize, {"kuafuzhan_sea"}},
     {Look::Cloud, kAnySize, {"cloud"}},
     {Look::Panel, kAnySize, {"wingbg"}},
     {Look::Blank, kAnySize, {"avatar_mask"}},
