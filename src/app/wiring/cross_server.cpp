@@ -73,6 +73,7 @@ const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
     opens("panel/Button_Aim", "SANGUOINFO"),
     opens("panel/Image_6", "SANGUOSHAINTRO"),
     opens("chatBgImg/Button_LiaoTian", "CHATNODE"),
+    holds("Node_chat1", "ui/home/chatNodeConcent").scale(0.7).at(-58, -40),
 });
 
 const Wiring pointRanking = wiring("ui/kuafuzhan/SanGuoRank").of({
