@@ -4,6 +4,7 @@
 
 #include "app/connect.h"
 #include "app/filling/notices.h"
+#include "app/filling/pictures.h"
 #include "data/config/game_data.h"
 #include "data/config/settings.h"
 #include "data/text/update_texts.h"
@@ -20,13 +21,6 @@ constexpr double kBarSeconds = 1.5;
 constexpr double kConnectingSeconds = 0.5;
 
 bool checksVersion(data::Tables& tables) { return !tables.load(data::Config_Sys).VersionCodePath.empty(); }
-
-void showPicture(ImageNode& slot, const char* file, Size size) {
-  slot.texture = {file, Texture::Source::File};
-  slot.capInsets = Rect{};
-  slot.size = size;
-  slot.visible = true;
-}
 
 void askForConsent(Preview& preview) {
   Node& terms = preview.open("SHUOMING");

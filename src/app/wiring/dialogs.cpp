@@ -1,18 +1,24 @@
 // The dialogs and prompts that show over any screen. Those that are filled from tables show a sample when opened by name.
 
+#include "app/filling/markup.h"
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
+#include "app/filling/pictures.h"
 #include "app/filling/rewards.h"
+#include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/economy/sign_in.h"
+#include "data/text/help_pages.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 
 namespace keel::app {
 namespace {
 
 using scene::Node;
+using scene::TextNode;
 
 constexpr int kConnectionFailed = 2;  ///< The dialog with a countdown.
 
@@ -23,6 +29,10 @@ data::Reward sampleItem(Preview& preview) {
 Rewards firstDayGifts(Preview& preview) { return *preview.tables().load(data::Config_SevenLogin).at(1).reward; }
 
 Rewards levelUpGifts(Preview& preview) { return *preview.tables().load(data::Config_PlayerExp).at(2).rewardStr; }
+
+Wire picture(const char* node, const char* file, scene::Size size) {
+  return runs([=](Preview&, Node& root) { showPicture(root.at<scene::ImageNode>(node), file, size); });
+}
 
 const Wiring messageBox = wiring("ui/common/MessageBox").of({
     runs([](Preview& preview, Node& box) { fillMessageBox(preview, box, {kConnectionFailed}); }),
@@ -81,6 +91,11 @@ const Wiring chestContents = wiring("ui/common/RewardBox").of({
 });
 
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
+    picture("body", "heroBodyBig_1001.png", {500, 750}),
+    moves("body", 140, 0),
+    says("Node_info/name", "에드먼드"),
+    shows("Node_info/Text_1"),
+    shows("Node_info/Text_2"),
     closes("Image_bg"),
     opens("Node_info/skillbg", "SHOWSKILLINFO"),
     opens("Node_info/job_bg", "ui/common/ShowInfo"),
@@ -88,23 +103,73 @@ const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
 
 // Growth.
 
-const Wiring levelUp = wiring("ui/common/LevelUp").of({goesTo("panel/Button_Get", "ACQUIREITEMSSIMPLE")});
+/// The second level, with the features that are then ahead.
+void fillLevelUp(Preview& preview, Node& popup) {
+  const auto& ahead = preview.tables().load(data::Config_GameData).levelUp.openLvs;
+  const Rewards gifts = levelUpGifts(preview);
+  popup.at<TextNode>("panel/Node_Level/TxtLevelCur").setText("Lv2");
+  for (std::size_t row = 0; row < 3; ++row) {
+    const std::string number = std::to_string(row + 1);
+    const auto& feature = ahead.at(row);
+    auto& level = popup.at<TextNode>("panel/Text_Tiplv" + number);
+    level.setText(data::fillPositional(level.text, {std::to_string(feature.level)}));
+    popup.at<TextNode>("panel/Text_Title" + number).setText(feature.title);
+    popup.at<TextNode>("panel/Text_Desc" + number).setText(feature.desc);
+    if (row < gifts.size()) fillSlot(preview, popup.at("panel/Node_Icon" + number), gifts[row]);
+  }
+}
+
+const Wiring levelUp = wiring("ui/common/LevelUp").of({
+    runs(fillLevelUp),
+    goesTo("panel/Button_Get", "ACQUIREITEMSSIMPLE"),
+    opens("panel/Image_54", "XUNYOUBOX"),
+});
+
 const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closes(""), closes("panel")});
-const Wiring resonanceUp = wiring("ui/common/LegionUp").of({closes(""), closes("panel")});
+
+const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
+    says("panel/Text_2_Copy", "강화 공명 등급 향상"),
+    closes(""),
+    closes("panel"),
+});
 
 // Stories.
 
 const Wiring comic = wiring("ui/common/LayerCartoon").of({
+    picture("Image_bg", "needLoad/comic.jpg", {668, 376}),
+    says("Text_des", "새벽 안개 너머로 낯선 돛이 나타났다."),
     goesTo("container", "TALKBOX"),
     closes("Button_2"),
 });
 
+Wiring speech(std::string_view layout, std::string_view speaker, std::string_view line) {
+  return wiring(layout).of({says("Text_Name", speaker), says("TalkContent", line)});
+}
+
+const Wiring speeches[] = {
+    speech("ui/common/TalkBoxNodeLeft2", "에드먼드", "누구냐!"),
+    speech("ui/common/TalkBoxNodeRight2", "유령 선장", "그 누구도 도망갈 수 없다!"),
+    speech("ui/common/TalkBoxNodeLeft", "이사벨", "제독님, 돛을 올리세요!"),
+    speech("ui/common/TalkBoxNodeRight", "로렌조", "뒤는 제가 맡겠습니다."),
+};
+
+/// A tap anywhere brings the next line in place of the last.
+template <class... Wires>
+Wire nextLine(const Wires&... wires) {
+  return onTap("alphaButton", wires...);
+}
+
+Wire linesWithPortraits() {
+  return nextLine(
+      hides("Image_Role_left"),
+      hides("Image_Role_right"),
+      holds("", "ui/common/TalkBoxNodeLeft"),
+      nextLine(holds("", "ui/common/TalkBoxNodeRight").at(1334, 0), closes("alphaButton")));
+}
+
 const Wiring talkBox = wiring("ui/common/TalkBox").of({
-    tabs({
-        tab("Image_Role_left", holds("", "ui/common/TalkBoxNodeLeft2").at(667, 120)),
-        tab("Image_Role_right", holds("", "ui/common/TalkBoxNodeRight2").at(667, 120)),
-    }),
-    closes("alphaButton"),
+    holds("", "ui/common/TalkBoxNodeLeft2").at(667, 120),
+    nextLine(holds("", "ui/common/TalkBoxNodeRight2").at(667, 120), linesWithPortraits()),
     closes("Button_2"),
 });
 
@@ -112,19 +177,23 @@ const Wiring talkBox = wiring("ui/common/TalkBox").of({
 
 constexpr std::string_view kTextBlock = "ui/common/ShowInfoNode";
 
+const Wiring textBlock = wiring(kTextBlock).of({
+    runs([](Preview& preview, Node& block) {
+      const data::HelpEntry& help = preview.tables().load(data::Config_captainDesc).at(1);
+      block.at<TextNode>("Text_1").setText(help.name1);
+      setRuns(block.at<TextNode>("Text_2"), data::parseColorMarkup(help.desc));
+    }),
+});
+
 const Wiring textWindow = wiring("ui/common/ShowInfo").of({holds("bg", kTextBlock).centred()});
 
-const Wiring gameGuide = wiring("ui/common/ShowCountryWarInfo").of({
-    tabs({
-             page("panel/Button_1", kTextBlock),
-             page("panel/Button_2", kTextBlock),
-             page("panel/Button_3", kTextBlock),
-             page("panel/Button_4", kTextBlock),
-             page("panel/Button_5", kTextBlock),
-         })
-        .into("panel/Node_page")
-        .at(1, 140),
-});
+Wire guideTopics() {
+  std::vector<Wire> topics;
+  for (int n = 1; n <= 5; ++n) topics.push_back(page("panel/Button_" + std::to_string(n), kTextBlock));
+  return tabs(topics).into("panel/Node_page").at(1, 140);
+}
+
+const Wiring gameGuide = wiring("ui/common/ShowCountryWarInfo").of({guideTopics()});
 
 const Wiring innPreview = wiring("ui/common/ShenJiangYuLan").of({
     rows("panel/Image_39", "ui/common/ShenJiangNode", 4).columns(4).cell(160, 245),
@@ -133,13 +202,36 @@ const Wiring innPreview = wiring("ui/common/ShenJiangYuLan").of({
 const Wiring junkSale = wiring("ui/common/sellRubbish").of({closes("panel/sell")});
 
 const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
+    picture("panel/Image_Person", "heroBodyBig_1002.png", {220, 330}),
+    says("panel/CityName", "낭트"),
+    says("panel/Text_MissionTip", "Lv14 오픈"),
+    says("panel/Text_sanri", "Lv18 오픈"),
+    says("panel/Text_TrialTip", "Lv20 오픈"),
+    says("panel/Text_chongji", "Lv21 오픈"),
     goesTo("panel/Button_Mission", "MISSIONUI"),
     goesTo("panel/Button_3", "THREEDAYDES"),
     goesTo("panel/Button_Trial", "HEROTRIALUI"),
     goesTo("panel/Button_4", "LVUPSHOP"),
 });
 
-const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({goesTo("panel/Button_Go", "MINGMEN")});
+const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({
+    says("panel/tip", "떠돌이 상인 1"),
+    says("panel/time", "24:00:00"),
+    goesTo("panel/Button_Go", "MINGMEN"),
+});
+
+// The game raises these by itself, so the preview leads to them from the features that they serve.
+const Wiring waysIn[] = {
+    wiring("ui/bag/BagUI").of({
+        opens("panel/price", "SELLRUBBISH"),
+        opens("panel/icon/bg", "ui/common/ItemInfo"),
+        opens("panel/itemName", "ui/common/EquipInfoRight"),
+    }),
+    wiring("ui/inn/innmain").of({opens("panel/Image_493", "SHENJIANGYULAN")}),
+    wiring("ui/activity/MingJiangDetail").of({opens("panel/Button_3", "ACQUIREHERO")}),
+    wiring("ui/home/PlayerSysEquipGroupEffect").of({opens("panel/Image_395_Copy", "LEGIONUP")}),
+    wiring("ui/home/PlayerSysTreasureNode").of({opens("Image_1", "ui/common/ShowTreaInfo")}),
+};
 
 }  // namespace
 }  // namespace keel::app

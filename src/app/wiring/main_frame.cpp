@@ -96,6 +96,7 @@ const Wiring menu = wiring("ui/common/CommonMenu").of(menuWires());
 // Heads whose templates lay one line over another.
 
 const Wiring headWithHitPoints = wiring("ui/common/CharHeadNode").of({hides("Node_Head/Text_Name")});
+const Wiring captainCell = wiring("ui/common/ItemIcon1").of({hides("icon/Text_Name")});
 const Wiring bareHead = wiring("ui/common/CharHeadNode4").of({hides("TxtName"), hides("zhenwang")});
 
 }  // namespace

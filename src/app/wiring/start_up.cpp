@@ -17,10 +17,6 @@ const data::SystemSettings& settingsOf(Preview& preview) { return preview.tables
 /// No server list is fetched, so the one server is the fixed one of the settings.
 std::string serverName(Preview& preview) { return "서버 " + std::to_string(settingsOf(preview).serverId); }
 
-Wire writes(const char* node, const char* words) {
-  return runs([=](Preview&, Node& root) { root.at<TextNode>(node).setText(words); });
-}
-
 const Wiring logo = wiring("ui/logo/LogoUI").of({
     hides("node1/Text_1/Text_4"),
     hides("node1/Text_1_Copy"),
@@ -68,7 +64,7 @@ const Wiring login = wiring("ui/login/LoginUI").of({
 const Wiring announcements = wiring("ui/login/callBoard").of({
     holds("panel/Image_tab_bg", "ui/login/loginTab").named("tab").at(16, 450),
     tabs({tab("panel/Image_tab_bg/tab/Button_1")}),
-    writes("panel/Image_tab_bg/tab/Button_1/tabName", "공지"),
+    says("panel/Image_tab_bg/tab/Button_1/tabName", "공지"),
     runs([](Preview&, Node& root) {
       const NodeRecord top{.position = {400, 420}, .anchor = {0.5, 1}};
       root.at("panel/scrollView").add(std::make_unique<TextNode>(top, TextRecord{.text = "미리보기에는 공지사항이 없습니다.", .fontSize = 24}));
@@ -110,9 +106,11 @@ const Wiring serverChoice = wiring("ui/login/changeserver").of({
 
 const Wiring update = wiring("ui/update/updateLayerNoPerson").of({runs(runUpdate)});
 
-const Wiring connecting = wiring("ui/loading/ConnectingUI").of({writes("panel/Txt", "접속 중...")});
+const Wiring connecting = wiring("ui/loading/ConnectingUI").of({says("panel/Txt", "접속 중...")});
 
 const Wiring loading = wiring("ui/loading/LoadingUI").of({runs(runLoading)});
+
+const Wiring battleLoading = wiring("ui/loading/BattleLoading").of({says("panel/Text_1", "전투 준비 중...")});
 
 // The main screen.
 
@@ -127,7 +125,8 @@ void switchScene(Preview& preview, Node& root) {
 /// The unfolded menu reaches across the chat strip, which therefore shows only while the menu is folded.
 void shareRoomWithChat(Preview&, Node& root) {
   const auto showChat = [&root] {
-    root.at("status/Image_kongbai").visible = root.at("status/Button_LiaoTian").visible = root.at("menu/Button_Unfold").visible;
+    const bool folded = root.at("menu/Button_Unfold").visible;
+    for (const char* part : {"Image_kongbai", "Node_chat", "Button_LiaoTian"}) root.at("status").at(part).visible = folded;
   };
   showChat();
   for (Node* button : {&root.at("menu/Button_Fold"), &root.at("menu/Button_Unfold")}) {

@@ -23,6 +23,7 @@ const Clue kClues[] = {
     {Look::Words, kAnySize, {"game_logo"}},
     {Look::Glow, kAnySize, {"login2_farshot", "login2_building", "login2_closeshot", "login_huawen", "login_boat"}},
     {Look::Sea, kAnySize, {"login2_sea"}},
+    {Look::Glow, kAnySize, {"loading_battle01", "loading_battle02", "loading_battle07"}},
     {Look::Select, kAnySize, {"login_xf_xuanfubtn3"}},
     {Look::Button, kAnySize, {"login_xf_xuanfubtn1", "login_startgame"}},
     {Look::Blank, kAnySize, {"common_null"}},

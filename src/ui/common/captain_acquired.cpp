@@ -9,7 +9,7 @@ constexpr double kStarPlaces[] = {923, 973, 1023, 1074, 1126};
 /// A place of the screen, for a node that hangs from its top right corner.
 constexpr Vec2 onScreen(double x, double y) { return {x - kCorner.x, y - kCorner.y}; }
 
-Element star(int n) { return image(numbered("star", n), "common_daxing.png").size(56, 54).scale(0.8); }
+Element star(int n) { return image(numbered("star", n), "common_daxing.png").size(52, 50).scale(0.8); }
 
 // Presents a captain just obtained. One whom the player had already is turned into fragments.
 const Layout captainAcquired("ui/common/AcquireHero", [] {

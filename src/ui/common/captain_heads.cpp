@@ -3,25 +3,61 @@
 namespace keel::ui {
 namespace {
 
-constexpr double kStarPlaces[] = {-27.9999, -14, 0.0002, 14.0002, 28.0002};
-constexpr double kPipPlaces[] = {-33.9997, -17, 0.0002, 17.0001};
-
 Element headWindow() {
   return panel("Layout").clipping().size(80, 80).anchorCentre().children({
-      image("Image_Head").size(80, 80).at(40, 40),
+      image("Image_Head").size(46, 46).at(40, 40),
   });
 }
 
-Element qualityFrame() { return image("Quality", "common_qm1.png").size(88, 88).touch(); }
+Element qualityFrame(std::string_view name) { return image(name, "common_qm1.png").size(88, 88); }
+
+Element star(int n) { return image(numbered("star", n), "common2_xiaoxingshu.png").size(14, 13); }
+
+Element pip(std::string_view name) { return image(name, "common2_pin1.png").size(17, 17); }
+
+// A captain's head in a square window, with level, rank pips, stars and name around it.
+const Layout simpleHead("ui/common/HeroHeadSimple2", [] {
+  return node({
+      headWindow(),
+      image("morale", "battle_heisejindu.png").size(80, 80).anchor(0.5, 0).at(0, -40).hidden(),
+      qualityFrame("Image_Quality"),
+      label("Text_Lv", "1").align(HAlign::Right).anchorRight().at(39, -25),
+      each(1, 5, [](int n) { return pip(numbered("rank", n)).at(15 * (n - 3), 40); }),
+      each(1, 5, [](int n) { return star(n).at(15 * (n - 3), -40); }),
+      text("Text_Name", "선장 이름").fontSize(18).colour(kIvory).box(105, 40).centred().at(0, -67),
+  });
+});
+
+constexpr double kCardStars[] = {-27.9999, -13.9999, -0.0001, 14.0002, 28.0003};
+constexpr Vec2 kCardPips[] = {{-34, -68.9964}, {-17, -71.9965}, {0.0002, -71.9965}, {17, -71.9965}, {34, -67.9964}};
+
+// A captain's picture on a small card.
+const Layout smallCard("ui/common/IconHero", [] {
+  return node({
+      image("Image_bg_black", "common2_herobg_black.png").size(179, 167),
+      panel("layout").clipping().touch().size(130, 110).anchorCentre().children({
+          image("icon").size(46, 46).scale(0.8).at(70.2, 55),
+      }),
+      image("bg", "common2_herobg.png").size(174, 161).touch(),
+      image("qualityTop", "common2_heroTop1.png").size(106, 50).at(0, 66),
+      image("qualityZuo", "common2_hero1.png").size(53, 53).at(-60, 54),
+      image("qualityYou", "common2_hero1.png").size(53, 53).at(60, 54),
+      label("name", "").at(0, -98),
+      each(1, 5, [](int n) { return star(n).at(kCardStars[n - 1], -57.9993); }),
+      each(1, 5, [](int n) { return pip(numbered("j", n)).at(kCardPips[n - 1]); }),
+  });
+});
+
+// The heads of a line-up.
 
 Element stars(double y) {
-  return each(1, 5, [&](int n) { return image(numbered("star", n), "common2_xiaoxingshu.png").size(14, 13).at(kStarPlaces[n - 1], y); });
+  constexpr double kPlaces[] = {-27.9999, -14, 0.0002, 14.0002, 28.0002};
+  return each(1, 5, [&](int n) { return star(n).at(kPlaces[n - 1], y); });
 }
 
 Element pips(double lastX, double y) {
-  return each(1, 5, [&](int n) {
-    return image(numbered("j", n), "common2_pin1.png").size(17, 17).at(n == 5 ? lastX : kPipPlaces[n - 1], y);
-  });
+  const double places[] = {-33.9997, -17, 0.0002, 17.0001, lastX};
+  return each(1, 5, [&](int n) { return pip(numbered("j", n)).at(places[n - 1], y); });
 }
 
 // The bar of "hp" or of "mp" on its back.
@@ -52,7 +88,7 @@ Element lineUpHead(bool bare) {
       image("yishangzhen", "artText_yichuzhan.png").size(70, 26).at(0, 91).hidden(),
       headWindow().scale(bare ? 1.2 : 1).at(0, 20),
       plate("black", "common_dikuang.png", 88, 88).nineSlice(10, 10, 155, 12).at(0, 20).hidden(bare),
-      qualityFrame().at(0, 20).hidden(bare),
+      qualityFrame("Quality").touch().at(0, 20).hidden(bare),
       stars(-27),
       gauges(-42),
       fallenMark().at(0, 91),
@@ -65,7 +101,7 @@ Element lineUpHead(bool bare) {
       checkCircle("circle_choosing", "common_dengjikuang1.png"),
       image("Selected", "common_xuanzhongtouxiang.png").size(116, 116).at(0, 20),
       image("zizhi", "common_zuigaopinzhi.png").size(103, 103).at(0, 20).hidden(bare),
-      image("ImgArmType", "heroui_icon_job2.png").size(56, 56).scale(0.5).at(-26, 46),
+      image("ImgArmType", "heroui_icon_job2.png").size(50, 52).scale(0.5).at(-26, 46),
   });
 }
 
@@ -77,7 +113,7 @@ const Layout fleetCard("ui/common/CharHeadNode5", [] {
   return node({
       plate("back", "common_new_diban_02.png", 120, 180).nineSlice(13, 11, 28, 32).anchor(0.5, 1).at(0, 90),
       headWindow().at(0, 13),
-      qualityFrame().at(0, 13),
+      qualityFrame("Quality").touch().at(0, 13),
       stars(-34),
       image("img_team2", "artText2_dui.png").size(32, 26).scale(0.8).anchorLeft().at(0, 79),
       image("img_team1", "artText2_upper1.png").size(28, 26).scale(0.8).anchorRight().at(3, 79),

@@ -40,15 +40,15 @@ const Layout item("ui/common/ItemInfoSimple", [] {
   });
 });
 
-Element titleOrnament(std::string_view name) { return image(name, "common2_notice_2.png").size(120, 20); }
+Element titleOrnament(std::string_view name) { return image(name, "common2_notice_2.png").size(93, 15); }
 
 // A window for a longer text, such as a captain's story.
 const Layout textWindow("ui/common/ShowInfo", [] {
   return node({
       plate("bg", "common_bg_8.png", 810, 477).children({
-          titleOrnament("Image_1").at(255, 437),
+          titleOrnament("Image_1").at(270, 437),
           text("Text_1", "선장 소개").fontSize(30).at(405, 437),
-          titleOrnament("Image_2").mirrored().at(555, 437),
+          titleOrnament("Image_2").mirrored().at(540, 437),
       }),
   });
 });
@@ -73,6 +73,7 @@ constexpr Vec2 inBox(double x, double y) { return {x + 23, y + 23}; }
 
 // One skill of a captain in full.
 const Layout skill("ui/common/ShowSkillInfo", [] {
+  constexpr std::string_view kNote = "설명: 스킬은 자동 시전이며, 등급 단계는 무장 승성을 통해 상승합니다";
   constexpr Vec2 kPicture = inBox(-200, 28);
   constexpr Vec2 kBadge = inBox(-164, -8);
   return screen({
@@ -95,7 +96,7 @@ const Layout skill("ui/common/ShowSkillInfo", [] {
           text("Text_dengji", "Text Label").anchorLeft().at(inBox(2, 54)),
           text("CurLvText", "1").at(kBadge).hidden(),
           text("CurDes", "일반").box(379, 99).anchor(0, 1).at(inBox(-104, 2)),
-          text("Text_1", "설명: 스킬은 자동 시전이며, 등급 단계는 무장 승성을 통해 상승합니다").fontSize(16).colour(kOrange).centred().at(inBox(0, -135)),
+          text("Text_1", kNote).fontSize(16).colour(kOrange).centred().at(inBox(0, -135)),
           closeButton().titleSize(14).at(inBox(248, 140)),
       }),
   });

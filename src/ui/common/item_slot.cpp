@@ -22,7 +22,7 @@ const Layout slot("ui/common/Icon", [] {
       namePlate("nameBg1").at(0, 62),
       label("name1", "").at(0, 62),
       image("rank", "common2_jieduan1.png").size(37, 22).at(22, 30).hidden(),
-      text("lv", "Lv.120").fontSize(18).colour(255, 232, 197).at(0, -8).hidden(),
+      text("lv", "Lv.120").fontSize(18).colour(255, 232, 197).hidden(),
       text("talentLv", "100/10").fontSize(18).colour(226, 204, 190).at(0, -29).hidden(),
       image("potential", "common_gaopinzhi.png").size(91, 91).hidden(),
       image("img_hun", "common2_hun.png").size(33, 32).at(-26, 26).hidden(),

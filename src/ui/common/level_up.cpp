@@ -3,25 +3,23 @@
 namespace keel::ui {
 namespace {
 
-// The features that open next stand in three rows. Places are from the corner of the small `panel`, far outside it.
-constexpr double kRowLeft = 440;
-
-double rowHeight(int row) { return 330 - 108 * row; }
+/// A place in one of the three rows of features that open next, from the middle of the row's left edge.
+constexpr Vec2 inRow(int row, double x, double y) { return {440 + x, 330 - 108 * row + y}; }
 
 Element rowBack(int row) {
-  return plate(numbered("Image_", row), "worldMapUI_yuchang2.png", 290, 100).mirrored().at(kRowLeft + 145, rowHeight(row));
+  return plate(numbered("Image_", row), "worldMapUI_yuchang2.png", 290, 100).mirrored().at(inRow(row, 145, 0));
 }
 
 Element featureName(int row) {
-  return text(numbered("Text_Title", row), "경기장").fontSize(26).colour(kCream).anchorLeft().at(kRowLeft + 16, rowHeight(row) + 20);
+  return text(numbered("Text_Title", row), "경기장").fontSize(26).colour(kCream).anchorLeft().at(inRow(row, 16, 20));
 }
 
 Element openLevel(int row) {
-  return label(numbered("Text_Tiplv", row), "%d레벨 오픈").colour(255, 80, 64).anchorLeft().at(kRowLeft + 166, rowHeight(row) + 20);
+  return label(numbered("Text_Tiplv", row), "%d레벨 오픈").colour(255, 80, 64).anchorLeft().at(inRow(row, 166, 20));
 }
 
 Element description(int row) {
-  return text(numbered("Text_Desc", row)).fontSize(22).anchorLeft().at(kRowLeft + 16, rowHeight(row) - 22);
+  return text(numbered("Text_Desc", row)).fontSize(22).anchorLeft().at(inRow(row, 16, -22));
 }
 
 // The admiral's new level, the features ahead and the reward.
@@ -48,8 +46,8 @@ const Layout levelUp("ui/common/LevelUp", [] {
               image("Image_53", "artText_season_getAward.png").size(100, 28).scale(1.25).at(90, 33),
           }),
           itemSlots("Node_Icon", 3, {485, -112}, 100),
-          image("Image_54", "worldMapUI_rudder.png").size(96, 96).at(376, -112).children({
-              image("Image_55", "artText2_jiangli.png").size(70, 32).at(48, 48),
+          image("Image_54", "worldMapUI_rudder.png").size(89, 88).at(376, -112).children({
+              image("Image_55", "artText2_jiangli.png").size(84, 50).at(44.5, 44),
           }),
       }),
   });

@@ -18,7 +18,9 @@ Element banner() {
 }
 
 Element choice(std::string_view name, std::string_view face, const Element& caption) {
-  return button(name, face).pressed(face).disabled("common_btn_gray.png").size(180, 66).children({caption.size(130, 34).at(90, 33)});
+  return button(name, face).pressed(face).disabled("common_btn_gray.png").size(180, 66).children({
+      caption.size(130, 34).at(90, 33),
+  });
 }
 
 // What one more try costs. The three icons share a spot, and the game shows the one that applies.
@@ -55,12 +57,9 @@ const Layout rewards("ui/common/AcquireItems", [] {
 });
 
 // A panel without a button, under a title between wings.
-Element wingedPopup(double width, double height, const Elements& body) {
-  return screen({
-      popupPanel("common_wingbg.png", width, height).at(667, 384.5).children({
-          wingedRewardTitle({width / 2, height - 42}, {160, 40}),
-          group(body),
-      }),
+Element wingedPanel(double width, double height) {
+  return popupPanel("common_wingbg.png", width, height).at(667, 384.5).children({
+      wingedRewardTitle({width / 2, height - 42}, {212, 52}),
   });
 }
 
@@ -71,20 +70,24 @@ Element slotRow(std::string_view suffix, double y) {
 
 // A stage's rewards for its first clear, over those for every clear.
 const Layout firstClearRewards("ui/common/AcquireItemsFirstPass", [] {
-  return wingedPopup(700, 350, {
-                                   image("Image_6", "KingdomFortress_shoutong.png").size(100, 40).at(100, 200),
-                                   image("Image_award_title", "artText2_jiangli.png").size(100, 40).at(100, 82),
-                                   slotRow("_first", 200),
-                                   slotRow("", 82),
-                               });
+  return screen({
+      wingedPanel(700, 350).children({
+          image("Image_6", "KingdomFortress_shoutong.png").size(100, 40).at(100, 200),
+          image("Image_award_title", "artText2_jiangli.png").size(84, 50).at(100, 82),
+          slotRow("_first", 200),
+          slotRow("", 82),
+      }),
+  });
 });
 
 // A few rewards and a line about them.
 const Layout fewRewards("ui/common/AcquireItemsSimple", [] {
-  return wingedPopup(660, 280, {
-                                   plate("Image_34", "", 525, 150).opacity(10).at(330, 112),
-                                   text("Text_1").colour(241, 148, 78).centred().at(330, 56),
-                               });
+  return screen({
+      wingedPanel(660, 280).children({
+          plate("Image_34", "", 525, 150).opacity(10).at(330, 112),
+          text("Text_1").colour(241, 148, 78).centred().at(330, 56),
+      }),
+  });
 });
 
 Element titleOrnament(std::string_view name) { return plate(name, "common2_titleIcon.png", 150, 16).anchorLeft(); }

@@ -38,7 +38,7 @@ const Layout portraitCard("ui/common/ShenJiangNode", [] {
       image("hero").size(340, 498).scale(0.42).at(kMiddle),
       image("Image_1", "common_card_2.png").size(150, 230).at(kMiddle),
       each(0, 4, [](int n) { return star(numbered("star", n)).scale(0.7).at(20, 210 - 21 * n); }),
-      image("Image_12", "heroui_icon_job1.png").size(56, 56).scale(0.48).at(21, 23),
+      image("Image_12", "heroui_icon_job1.png").size(50, 52).scale(0.48).at(21, 23),
       label("Text_1", "모모모모모모", 18).align(VAlign::Centre).anchorLeft().at(38, 23),
   });
 });

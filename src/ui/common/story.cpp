@@ -21,8 +21,10 @@ const Layout talkBox("ui/common/TalkBox", [] {
   });
 });
 
-enum class Side { Left,
-                  Right };
+enum class Side {
+  Left,
+  Right,
+};
 
 /// The pictures are drawn for a speaker on the right, and turned over for one on the left.
 Element facing(Side side, const Element& picture) { return picture.skew(0, side == Side::Left ? 180 : 0); }
@@ -64,7 +66,9 @@ const Layout rightWithPortrait("ui/common/TalkBoxNodeRight", [] { return speechW
 const Layout left("ui/common/TalkBoxNodeLeft2", [] { return speech(Side::Left); });
 const Layout right("ui/common/TalkBoxNodeRight2", [] { return speech(Side::Right); });
 
-Element blackBar(std::string_view name, double width) { return plate(name, "common_ChatNode3.jpg", width, 750).colour(kBlack).touch(); }
+Element blackBar(std::string_view name, double width) {
+  return plate(name, "common_ChatNode3.jpg", width, 750).colour(kBlack).touch();
+}
 
 // Plays a comic, one captioned picture after another. The cover letterboxes it to a window of 1216×436.
 const Layout comic("ui/common/LayerCartoon", [] {

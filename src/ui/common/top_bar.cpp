@@ -17,11 +17,11 @@ const Layout bar("ui/common/NodeTop", [] {
   return node({
       plate("bg_top", "common_bg_top.png", 1334, 46).anchor(0.5, 1).children({
           plate("title_border", "", 1334, 46).at(667, 23).hidden().children({
-              image("Image_name_21", "artText_tab_chuanzhangxunlian.png").size(130, 34).at(100, 23),
-              image("Image_4_23", "heroui_chuanzhangxljt.png").size(23, 20).at(185, 23),
+              image("Image_name_21", "artText_tab_chuanzhangxunlian.png").size(130, 34).at(90, 23),
+              image("Image_4_23", "heroui_chuanzhangxljt.png").size(23, 20).at(170, 22),
           }),
           image("Image_name_bg", "common2_title_bg_4.png").size(241, 108).anchor(0, 1).at(0, 56).children({
-              image("Image_name", "artText2_chuanshuo.png").size(130, 36).at(110, 75),
+              image("Image_name", "artText2_chuanshuo.png").size(55, 32).at(110, 75),
           }),
           stock("gold", "common2_gold.png", "9999999999", "b1").at(1080, 23),
           stock("food", "common2_food.png", "00:00", "b2").at(840, 23),

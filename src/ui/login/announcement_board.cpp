@@ -29,9 +29,10 @@ const Layout board("ui/login/callBoard", [] {
 // One announcement's tab.
 const Layout tab("ui/login/loginTab", [] {
   constexpr std::string_view kLit = "login_tab_select.png";
+  const Element face = button("Button_1", "login_tab.png").pressed(kLit).disabled(kLit).nineSlice(15, 11, 156, 48);
   return node({
       image("selected", kLit).nineSlice(41, 23, 44, 24).size(150, 70).anchorLeft().at(0.5, 35).hidden(),
-      button("Button_1", "login_tab.png").pressed(kLit).disabled(kLit).nineSlice(15, 11, 156, 48).titleSize(26).size(150, 70).anchorLeft().at(0.5, 35).children({
+      face.titleSize(26).size(150, 70).anchorLeft().at(0.5, 35).children({
           text("tabName", "Text Label").fontSize(26).at(75, 35),
       }),
   });

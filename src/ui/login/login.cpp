@@ -59,6 +59,7 @@ Element developerControl(std::string_view name, std::string_view title, double x
 }
 
 Element topControls() {
+  constexpr std::string_view kMuted = "login_sound_off.png";
   return container("Node_Top").children({
       developerControl("Button_3", "전투 연출", 45.4756),
       developerControl("Button_5", "스킬 조명", 145.8804),
@@ -71,7 +72,7 @@ Element topControls() {
       button("switchAccount", "common_genghuanzhanghao.png").allStates().size(72, 72).at(60, -84).children({
           image("Image_3").size(46, 46).at(36, -6),
       }),
-      button("Button_Sound", "login_sound_on.png").pressed("login_sound_off.png").disabled("login_sound_off.png").size(65, 65).at(1284, -50),
+      button("Button_Sound", "login_sound_on.png").pressed(kMuted).disabled(kMuted).size(65, 65).at(1284, -50),
   });
 }
 

@@ -43,8 +43,9 @@ const Layout server("ui/login/changeNode1", [] {
 // The tab of one group of servers, with the mark that recommends it.
 const Layout serverGroup("ui/login/changeNode2", [] {
   constexpr std::string_view kLit = "login_xf_xuanzhong.png";
+  const Element face = button("button", "login_xf_xuanfu.png").pressed(kLit).disabled(kLit);
   return node({
-      button("button", "login_xf_xuanfu.png").pressed(kLit).disabled(kLit).title("---").titleSize(26).titleColour(kWhite).titleShadow().size(186, 70).at(93, 35),
+      face.title("---").titleSize(26).titleColour(kWhite).titleShadow().size(186, 70).at(93, 35),
       image("Image_62", "artText_xf_tuijian.png").size(44, 70).at(164, 35),
   });
 });
