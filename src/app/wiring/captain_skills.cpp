@@ -29,8 +29,9 @@ const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
 
 // Training.
 
-std::vector<Wire> trainingSlots() {
-  std::vector<Wire> wires;
+// Completing all four trainings promotes the captain.
+std::vector<Wire> trainingPageWires() {
+  std::vector<Wire> wires{opens("Button_equip_once", "HERORANKUPSUCCESS")};
   for (const std::string slot : {"equip_1", "equip_2", "equip_3", "equip_4"}) {
     wires.push_back(shows(slot + "/Image_16"));
     wires.push_back(opens(slot, "NEWHEROGETEQUIP"));
@@ -38,14 +39,18 @@ std::vector<Wire> trainingSlots() {
   return wires;
 }
 
-const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of(trainingSlots());
-const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({hides("Image_14/active")});
+const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of(trainingPageWires());
+const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({
+    hides("Image_14/active"),
+    hides("Image_14/Image_265_Copy/icon1/selected"),
+});
 
 // The training stands alone until its sources are asked for; then the halves stand side by side.
 const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
     hides("panel/Image_259"),
     hides("panel/node2"),
-    onTap("panel/node1/Image_14/getequip", hides("panel/node1"), shows("panel/Image_259"), holds("panel", "ui/heroui/HeroEquipActive").at(-384, -255), holds("panel", "ui/heroui/HeroTrainGet").at(0, -255)),
+    moves("panel/node2", 0, -255),
+    onTap("panel/node1/Image_14/getequip", moves("panel/node1", -384, -255), shows("panel/Image_259"), shows("panel/node2")),
 });
 
 // Talents.
@@ -77,7 +82,11 @@ std::vector<Wire> exclusiveItemWires() {
 
 const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of(exclusiveItemWires());
 
-const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({closes("panel/Button_Cancel"), closes("panel/Button_Submit")});
+const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
+    hides("panel/icon/selected"),
+    closes("panel/Button_Cancel"),
+    closes("panel/Button_Submit"),
+});
 
 // Masteries.
 

@@ -90,6 +90,7 @@ const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
 });
 
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
+    hides("icon/selected"),
     opens("Button_Add", "TUPOINFO"),
     opens("Button_Tupo", "HEROTUPOSUCCESS"),
 });
@@ -111,27 +112,46 @@ const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
 
 // Results.
 
-const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({closes("panel/BtnConfirm")});
-const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({hides("panel/TxtPreFight1"), closes("panel/BtnConfirm")});
+// The card before the step is built half off the back; it comes in to face the other, and its stars with it.
+const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
+    moves("panel/HeadBefore", -226.6, 4),
+    moves("panel/NodeStarBefore", -272.6, -127.32),
+    closes("panel/BtnConfirm"),
+});
 
-// A head is built with its battle marks showing.
-std::vector<Wire> withoutBattleMarks(std::vector<Wire> wires) {
+const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
+    moves("panel/HeadBefore", -226.6, 4),
+    moves("panel/NodeStarBefore", -272.6, -119),
+    hides("panel/TxtPreFight1"),
+    closes("panel/BtnConfirm"),
+});
+
+// A head is built with its battle marks showing, and the one after the step with spare pips across its portrait.
+std::vector<Wire> withPlainHeads(std::vector<Wire> wires) {
+  for (int pip = 1; pip <= 5; ++pip) wires.push_back(hides("panel/HeadAfter/ImgCircle" + std::to_string(pip)));
   for (const std::string head : {"panel/HeadBefore/", "panel/HeadAfter/"}) {
     for (const char* mark : {"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}) wires.push_back(hides(head + mark));
   }
   return wires;
 }
 
-const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of(withoutBattleMarks({
+const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of(withPlainHeads({
     opens("panel/ImgSkillBorder", "RANKUPRESULTUI"),
     closes("panel/BtnConfirm"),
 }));
 
-const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({closes("")});
+const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
+    moves("panel", 325, 260),
+    shows("panel/skill"),
+    shows("panel/skillName"),
+    shows("panel/skillInfo"),
+    closes(""),
+});
 
 // Fragment sources.
 
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
+    hides("panel/icon/selected"),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
     holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
 });

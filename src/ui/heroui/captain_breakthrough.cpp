@@ -44,7 +44,7 @@ Element stageMarks(const std::string& prefix, double x) {
   const auto place = [x](int n) { return Vec2{x + 25 * (n - 3), -49}; };
   return group({
       each(1, 5, [&](int n) { return image(numbered(prefix, n), "common2_fubenxing11.png").size(26, 25).scale(0.9).at(place(n)); }),
-      each(1, 5, [&](int n) { return image(numbered(prefix + "X", n), "heroui_icon_czxl.png").size(23, 22).scale(0.95).at(place(n)); }),
+      each(1, 5, [&](int n) { return captainStar(numbered(prefix + "X", n)).scale(0.95).at(place(n)); }),
   });
 }
 
@@ -58,9 +58,10 @@ Element talentBonus(std::string_view caption, std::string_view value, double x) 
 // Attack, defence and HP.
 Element stageValues(std::string_view markPrefix, std::string_view valuePrefix, double x) {
   constexpr std::string_view kWords[] = {"gong", "bing", "xue"};
+  const Element value = label("", "9999", 18).colour(kPaleGold).anchorLeft();
   return group({
       each(1, 3, [&](int n) { return attributeMark(numbered(markPrefix, n), kWords[n - 1]).at(x - 35, -108 - 32 * n); }),
-      each(1, 3, [&](int n) { return label(numbered(valuePrefix, n), "9999", 18).colour(kPaleGold).anchorLeft().at(x - 5, -108 - 32 * n); }),
+      each(1, 3, [&](int n) { return value.named(numbered(valuePrefix, n)).at(x - 5, -108 - 32 * n); }),
   });
 }
 

@@ -6,12 +6,12 @@ namespace keel::ui {
 namespace {
 
 // A caption and its value, meeting at a point.
-Element captionedValue(std::string_view caption, std::string_view words, std::string_view value, std::string_view sample, Vec2 joint) {
+Element captionedValue(std::string_view caption, std::string_view words, std::string_view value, std::string_view sample,
+                       Vec2 joint) {
   return group({
-                   label(caption, words, 18).colour(kTan).align(HAlign::Right).anchorRight(),
-                   label(value, sample, 18).colour(kCream).anchorLeft(),
-               })
-      .at(joint);
+      label(caption, words, 18).colour(kTan).align(HAlign::Right).anchorRight().at(joint),
+      label(value, sample, 18).colour(kCream).anchorLeft().at(joint),
+  });
 }
 
 Element picturedValue(std::string_view picture, std::string_view word, std::string_view value, double x) {
@@ -43,9 +43,9 @@ const Layout framedCard("ui/heroui/NodeHero", [] {
 const Layout openCard("ui/heroui/NodeHero_copy", [] {
   const Element body = cardBody("", 340, 498).children({
       cardCampStrip().at(-50, 585).children({
-          cardCampBadge().at(24.5, 204),
-          cardStars({24.5, 150}),
           image("Image_wenhao", "heroui_btn_xiangxixx.png").size(46, 46).at(24.5, -26),
+          cardStars({24.5, 150}),
+          cardCampBadge().at(24.5, 204),
       }),
       plate("Image_153", "common_chuanzhangsuxing.png", 591, 170).at(196, -44),
       image("Image_261", "heroui_bg_czxl_zhanlidi.png").size(329, 65).at(130, -33).children({
@@ -73,16 +73,14 @@ Element cardQualityImage() { return image("Image_q", "heroui_q_3.png").size(340,
 
 Element cardBody(std::string_view frame, double width, double height) { return plate("hero_box", frame, width, height); }
 
-Element cardHelpMark() { return image("Image_wenhao", "common_xitongshuoming.png").size(45, 51).hidden(); }
+Element cardHelpMark() { return captainHelpMark().hidden(); }
 
 Element cardCampStrip() { return image("Image_shili", "common_shili.png").size(49, 249).anchor(0.5, 1); }
 
 Element cardCampBadge() { return group({image("kuang", "heroui_slbg.png").size(65, 65), image("country_type").size(38, 38)}); }
 
 Element cardStars(Vec2 first) {
-  return each(1, 5, [&](int n) {
-    return image(numbered("star", n), "heroui_icon_czxl.png").size(23, 22).at(first.x, first.y - 26 * (n - 1));
-  });
+  return each(1, 5, [&](int n) { return captainStar(numbered("star", n)).at(first.x, first.y - 26 * (n - 1)); });
 }
 
 Element cardPowerStrip() {
@@ -103,7 +101,9 @@ Element cardValues(Vec2 middle) {
 
 Element cardAptitude() { return image("zizhi", "common_zizhi_12.png").size(74, 32).scale(1.5); }
 
-Element cardDetailsStrip(const Element& caption) { return plate("Image_254", "common_city_name_bg.png", 270, 26).children({caption}); }
+Element cardDetailsStrip(const Element& caption) {
+  return plate("Image_254", "common_city_name_bg.png", 270, 26).children({caption});
+}
 
 Element cardDetailsCaption(std::string_view name) { return label(name, "자세한 정보", 18).colour(kCream).at(135, 13); }
 

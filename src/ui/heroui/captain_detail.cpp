@@ -24,7 +24,7 @@ Element campTip() {
 // One of the player's captains, and the hub of its growth pages. The first tab is training, whatever its name says.
 const Layout detail("ui/heroui/HeroAttribUI", [] {
   return screen({
-      pictureHolder("Image_bg").at(kScreenCentre).touch(),
+      backdropSlot(),
       popupPanel("", 1334, 750).children({
           sideTab("Equip_Button", "xunlian", "", 581),
           sideTab("Jiban_Button", "jiban", "tishi2", 505),

@@ -30,16 +30,20 @@ const Layout page("ui/heroui/NodeLvUp", [] {
       image("Button_shengji", "heroui_btn_2.png").size(180, 66).at(335, 43).touch().children({
           image("Image_154", "artText_shiyong.png").size(100, 32).at(90, 33),
       }),
-      image("Image_wenhao", "common_xitongshuoming.png").size(45, 51).at(560, 43),
+      captainHelpMark().at(470, 43),
   });
 });
+
+Element selectionFrame(int slot) {
+  return image(numbered("Image_", slot), "common_box_s.png").size(94, 94).at(75 + 100 * slot, 180).hidden();
+}
 
 // The four experience items. Their box is nine-slice so that its blank frame does not shrink it.
 const Layout experienceItems("ui/heroui/HeroUpLv", [] {
   return node({
       plate("expItemBox", "common_kongtu.png", 650, 360).children({
           itemSlots("itemIcon_", 4, {175, 180}, 100),
-          each(1, 4, [](int n) { return image(numbered("Image_", n), "common_box_s.png").size(94, 94).at(75 + 100 * n, 180).hidden(); }),
+          each(1, 4, selectionFrame),
       }),
   });
 });

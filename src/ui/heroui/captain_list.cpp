@@ -31,7 +31,7 @@ Element filterTab(int row) {
 // All captains in one sideways list: those that the player owns, a divider, and those still to be won.
 const Layout captainList("ui/heroui/HeroUi", [] {
   return screen({
-      pictureHolder("Image_bg").at(kScreenCentre).touch(),
+      backdropSlot(),
       topBar(),
       image("Image_4").size(323, 750).anchor(0, 0).touch().children({
           image("Image_5", "heroui_line_cw_yeqianxian.png").size(112, 742).at(186, 371),
@@ -64,14 +64,14 @@ const Layout head("ui/heroui/HeroHead", [] {
 });
 
 Element trainingSlot(int n) {
-  return group({
-                   image(numbered("equBlackbg", n), "common_qm_bg.png").size(80, 80).scale(0.8),
-                   image(numbered("qualityBg", n), "common_quality_1.png").size(80, 80).scale(0.8),
-                   image(numbered("equBg", n), "common2_icon1.png").size(88, 88).scale(0.8),
-                   image(numbered("slot", n), "heroui_zhuangbei.png").size(60, 60).scale(0.8).hidden(),
-                   pictureHolder(numbered("equ", n)).hidden(),
-               })
-      .at(-55 + 80.4 * (n - 1), -26);
+  const Element layers = group({
+      image(numbered("equBlackbg", n), "common_qm_bg.png").size(80, 80).scale(0.8),
+      image(numbered("qualityBg", n), "common_quality_1.png").size(80, 80).scale(0.8),
+      image(numbered("equBg", n), "common2_icon1.png").size(88, 88).scale(0.8),
+      image(numbered("slot", n), "heroui_zhuangbei.png").size(60, 60).scale(0.8).hidden(),
+      pictureHolder(numbered("equ", n)).hidden(),
+  });
+  return layers.at(-55 + 80.4 * (n - 1), -26);
 }
 
 // An owned captain, with the four trainings of its rank.

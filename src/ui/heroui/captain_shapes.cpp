@@ -27,6 +27,10 @@ Element attributeMark(std::string_view name, std::string_view word) {
   return image(name, "artText2_czxl_shuxing_" + std::string(word) + ".png").size(35, 35);
 }
 
+Element captainStar(std::string_view name) { return image(name, "heroui_icon_czxl.png").size(23, 22); }
+
+Element captainHelpMark() { return image("Image_wenhao", "common_xitongshuoming.png").size(45, 51); }
+
 Element fragmentMark(std::string_view name) { return image(name, "heroui_sp_s.png").size(28, 28); }
 
 Element sourceHeading(std::string_view name) { return image(name, "artText2_huoqufangshi.png").size(110, 26).anchorLeft(); }

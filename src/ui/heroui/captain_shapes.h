@@ -20,7 +20,11 @@ Element growthBar(std::string_view name, double width);
 Element growthButton(std::string_view name, std::string_view labelName, std::string_view labelFrame);
 /// The one-syllable picture of an attribute, 35×35: "gong" is attack, "fang" defence, "xue" HP.
 Element attributeMark(std::string_view name, std::string_view word);
-/// `heroui_sp_s.png`, at the left end of a fragment bar.
+/// One of a captain's stars, or a mark of its breakthrough stage, 23×22.
+Element captainStar(std::string_view name);
+/// `Image_wenhao`, the question mark that is a picture and not a button, 45×51.
+Element captainHelpMark();
+/// The icon at the left end of a fragment bar, 28×28.
 Element fragmentMark(std::string_view name);
 /// The word picture "way to obtain", which heads a source; anchored at its left.
 Element sourceHeading(std::string_view name);

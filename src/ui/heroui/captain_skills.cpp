@@ -18,10 +18,10 @@ Element skillBox(int n) {
 
 Element skillPointLine(double y) {
   return group({
-      label("Text_111", "기존 포인트： ").at(120, y),
-      text("TickTime", "04:58").at(262, y),
-      text("dianshu_txt", "1/1").colour(kYellow).anchorLeft().at(182, y),
-      text("cd_tip_txt", "후 스킬포인트 1 획득").anchorRight().at(476, y),
+      label("Text_111", "기존 포인트： ").at(86, y),
+      text("TickTime", "04:58").at(226, y),
+      text("dianshu_txt", "1/1").colour(kYellow).anchorLeft().at(148, y),
+      text("cd_tip_txt", "후 스킬포인트 1 획득").anchorRight().at(438, y),
   });
 }
 
@@ -89,9 +89,9 @@ const Layout levelUpPanel("ui/heroui/HeroSkillLvUp_copy", [] {
   });
 });
 
-constexpr double kCurrentHalf = 164;
-constexpr double kNextHalf = 676;
-constexpr double kIconLine = 318;
+constexpr double kCurrentHalf = 162;
+constexpr double kNextHalf = 678;
+constexpr double kIconLine = 314;
 
 Element levelShown(const std::string& side, std::string_view badge, std::string_view level, std::string_view name, double x) {
   return group({
@@ -106,13 +106,13 @@ Element levelShown(const std::string& side, std::string_view badge, std::string_
 
 // A skill at its current level and at the next, side by side.
 const Layout levelUpPopup("ui/heroui/HeroSkillLvUp", [] {
-  const Element half = image("Image_4", "heroui_jinengbg2.png").size(260, 360);
+  const Element half = image("Image_4", "heroui_jinengbg2.png").size(295, 299);
   return screen({
       popupPanel("common_bg_5.png", 840, 450).children({
           titleGlow("Image_352").at(420, 362),
           image("Image_1", "artText2_shengjichongwujineng.png").size(150, 34).at(420, 420),
-          half.mirrored().at(kCurrentHalf, 208),
-          half.named("Image_4_Copy").at(kNextHalf, 208),
+          half.mirrored().at(kCurrentHalf, 238),
+          half.named("Image_4_Copy").at(kNextHalf, 238),
           pictureHolder("Image_2").at(420, 300),
           image("Image_3", "heroui_jinengbg.png").size(170, 170).at(420, 300),
           image("Image_258", "heroui_jiantou.png").size(68, 56).at(420, 300),
@@ -129,8 +129,8 @@ const Layout levelUpPopup("ui/heroui/HeroSkillLvUp", [] {
               text("Text_1", "오픈 조건：").colour(kTan).anchorRight().at(23, 23),
               label("text", kRequirement).colour(kRed).anchorLeft().at(23, 23),
           }),
-          skillPopupButton("LvUp_Button", "Image_5", "artText2_btn_jiengshengji.png").at(420, 88),
-          skillPopupButton("GoGet_Button", "Image_6", "artText2_btn_goumai.png").at(420, 88),
+          skillPopupButton("LvUp_Button", image("Image_5", "artText2_btn_jiengshengji.png").size(118, 35)).at(420, 88),
+          skillPopupButton("GoGet_Button", image("Image_6", "artText2_btn_goumai.png").size(49, 32)).at(420, 88),
           label("Text_TouchTip", "길게 눌러 연속 레벨업", 18).colour(kTan).at(420, 36),
           closeButton().at(788, 420),
       }),

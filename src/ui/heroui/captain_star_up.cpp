@@ -7,12 +7,9 @@ namespace {
 constexpr Vec2 kPentagon[] = {{267, 188}, {222, 322}, {338, 406}, {452, 322}, {408, 190}};
 
 Element starMark(int n) {
-  return group({
-                   image(numbered("Image_", n, "_an"), "heroui_xunlian_shengxing02.png"),
-                   image(numbered("Image_", n, "_liang"), "heroui_xunlian_shengxing01.png").hidden(),
-               })
-      .size(61, 56)
-      .at(kPentagon[n - 1]);
+  const Element dark = image(numbered("Image_", n, "_an"), "heroui_xunlian_shengxing02.png");
+  const Element lit = image(numbered("Image_", n, "_liang"), "heroui_xunlian_shengxing01.png").hidden();
+  return group({dark, lit}).size(61, 56).at(kPentagon[n - 1]);
 }
 
 Element barLayer(std::string_view name, std::string_view frame) { return progressBar(name, frame).nineSlice().size(492, 14); }

@@ -22,7 +22,7 @@ Element trainingSlot(int n) {
 const Layout page("ui/heroui/NodeExercise", [] {
   return node({
       each(1, 4, trainingSlot),
-      oneTapButton("Button_equip_once", 180, "trainbutton", "artText_btn_yijianxunlian.png").at(337, 35),
+      oneTapButton("Button_equip_once", 180, "trainbutton", "artText_btn_yijianxunlian.png").at(337, 34),
   });
 });
 
@@ -107,7 +107,7 @@ const Layout sourcesHalf("ui/heroui/HeroTrainGet", [] {
       image("shop", "common_shop.png").size(114, 120).at(86, 240).children({
           image("Image_286", "artText_shop.png").size(64, 28).at(57, 20),
       }),
-      text("Text_111_Copy_Copy", "상점에서 해당 재료 \n구매 가능").colour(kIvory).anchorLeft().at(164, 240),
+      text("Text_111_Copy_Copy", "상점에서 해당 재료 \n구매 가능").colour(kCream).anchorLeft().at(164, 240),
       label("Text_shilian", "영웅 시련", 24).at(kMiddle, 157),
       source("icon1", 81, 90),
       source("icon2", 196, 90),
@@ -124,7 +124,7 @@ const Layout sourceCell("ui/heroui/HeroTrailGetNode", [] {
       image("tuijian", "artText_recommend2.png").size(105, 37).at(0, 40).hidden(),
       image("suo", "common_lock.png").size(30, 40).hidden(),
       text("limit", "Lv18 오픈").fontSize(18).colour(kRed).at(0, -12).hidden(),
-      text("name", "낙양").colour(kIvory).at(0, -58),
+      text("name", "낙양").colour(kCream).at(0, -58),
   });
 });
 

@@ -78,6 +78,7 @@ const Layout page("ui/heroui/Shenqi", [] {
 });
 
 constexpr double kPictureLine = 196;
+constexpr double kFootLine = 62;
 
 Element levelShown(const std::string& side, std::string_view badge, double x) {
   return group({
@@ -92,7 +93,7 @@ Element levelShown(const std::string& side, std::string_view badge, double x) {
 const Layout skillPopup("ui/heroui/WuHunLvUp", [] {
   return screen({
       popupPanel("common_bg_5.png", 840, 450).children({
-          image("Image_26", "heroui_jinengbg1.png").size(810, 303).at(420, 244),
+          image("Image_26", "heroui_jinengbg1.png").size(810, 303).at(420, 249),
           titleGlow("Image_352").at(420, 362).children({
               image("Image_22", "artText2_btn_chuanhunshengji.png").size(114, 32).at(289, 136),
           }),
@@ -105,14 +106,14 @@ const Layout skillPopup("ui/heroui/WuHunLvUp", [] {
           text("SkillName_0", "방어 상승").anchor(0.5, 1).at(600, 272).hidden(),
           text("SkillName", "방어력 증가:").fontSize(22).colour(kOrange).anchor(0.5, 1).at(250, 376),
           text("NextDes", "\n").fontSize(22).box(410, 114).anchor(0, 1).at(326, 376),
-          text("Text_29", "레벨업 소모:").anchorLeft().at(540, 60),
-          coinIcon("Image_272").at(668, 60),
-          text("CountDown", "11000").colour(kYellow).anchorLeft().at(688, 60),
-          pictureHolder("tip").at(296, 60).hidden().children({
+          text("Text_29", "레벨업 소모:").anchorLeft().at(540, kFootLine),
+          coinIcon("Image_272").at(668, kFootLine),
+          text("CountDown", "11000").colour(kYellow).anchorLeft().at(688, kFootLine),
+          pictureHolder("tip").at(296, kFootLine).hidden().children({
               text("text", "필요한 영웅레벨: 300").colour(kRed).anchorRight().at(46, 23),
           }),
-          skillPopupButton("LvUp_Button", "Image_1", "artText2_chuanhunshenhji.png").at(420, 60),
-          text("Text_TouchTip", "길게 눌러 연속 레벨업").fontSize(16).colour(kBrown).at(420, 16),
+          skillPopupButton("LvUp_Button", image("Image_1", "artText2_chuanhunshenhji.png").size(118, 35)).at(420, kFootLine),
+          text("Text_TouchTip", "길게 눌러 연속 레벨업").fontSize(16).colour(kBrown).at(420, 18),
           closeButton().at(788, 420),
       }),
   });

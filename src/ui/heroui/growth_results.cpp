@@ -7,18 +7,20 @@
 namespace keel::ui {
 namespace {
 
-/// The names of like nodes in the attack, defence and HP rows, or their texts.
-using Column = std::array<std::string_view, 3>;
+/// The names of like nodes in the rows of attack, defence, HP and combat power, or their texts.
+using Column = std::array<std::string_view, 4>;
 
-constexpr Column kCaptions{"Text_1", "Text_1_Copy", "Text_1_Copy_0"};
-constexpr Column kOldValues{"TxtPreAtk", "TxtPreDef", "TxtPreHp"};
-constexpr Column kArrows{"Image_68", "Image_68_Copy", "Image_68_Copy_0"};
-constexpr Column kNewValues{"TxtAtk", "TxtDef", "TxtHp"};
+constexpr Column kCaptions{"Text_1", "Text_1_Copy", "Text_1_Copy_0", "Text_1_Copy_1"};
+constexpr Column kOldValues{"TxtPreAtk", "TxtPreDef", "TxtPreHp", "TxtPreFight"};
+constexpr Column kArrows{"Image_68", "Image_68_Copy", "Image_68_Copy_0", "Image_68_Copy_1"};
+constexpr Column kNewValues{"TxtAtk", "TxtDef", "TxtHp", "TxtFight"};
 
 /// Marks a point where the game plays or moves something.
 Element invisibleAnchor(std::string_view name) { return pictureHolder(name).opacity(0); }
 
-Element oldValue(std::string_view name, std::string_view sample = "Text Label") { return label(name, sample, 18).colour(kCream).anchorLeft(); }
+Element oldValue(std::string_view name, std::string_view sample = "Text Label") {
+  return label(name, sample, 18).colour(kCream).anchorLeft();
+}
 
 Element newValue(std::string_view name, std::string_view sample = "Text Label") { return oldValue(name, sample).colour(kGreen); }
 
@@ -57,12 +59,13 @@ Element cardsBeforeAndAfter() {
   });
 }
 
+// The first three rows, between the cards.
 Element growthColumn(const Column& captions, const Column& words) {
   return container("NodeAttri").at(-103.9, 66.7).children({
-      each(0, 2, [&](int row) { return label(captions[row], words[row], 22).align(HAlign::Centre).at(10, -60 * row); }),
-      each(0, 2, [](int row) { return oldValue(kOldValues[row], "2.25").at(84, -60 * row); }),
-      each(0, 2, [](int row) { return gainArrow(kArrows[row]).at(156, -60 * row); }),
-      each(0, 2, [](int row) { return newValue(kNewValues[row], "2.25").at(184, -60 * row); }),
+      each(0, 2, [&](int row) { return label(captions[row], words[row], 22).align(HAlign::Centre).at(24, -60 * row); }),
+      each(0, 2, [](int row) { return oldValue(kOldValues[row], "2.25").at(92, -60 * row); }),
+      each(0, 2, [](int row) { return gainArrow(kArrows[row]).at(158, -60 * row); }),
+      each(0, 2, [](int row) { return newValue(kNewValues[row], "2.25").at(182, -60 * row); }),
   });
 }
 
@@ -75,7 +78,7 @@ Element cardResultButton() { return actionButton("BtnConfirm", "확인").pressed
 
 Element starRow(std::string_view name) {
   return container(name).children({
-      each(1, 5, [](int n) { return image(numbered("ImgStar", n), "heroui_icon_czxl.png").size(23, 22).at(23 * (n - 1), 0); }),
+      each(1, 5, [](int n) { return captainStar(numbered("ImgStar", n)).at(23 * (n - 1), 0); }),
   });
 }
 
@@ -86,7 +89,7 @@ const Layout starUp("ui/heroui/HeroStarUpSuccess", [] {
           invisibleAnchor("ImgTextPos").at(8, 212.4),
           cardsBeforeAndAfter(),
           growthColumn(kCaptions, {"공격 성장", "방어력 성장", "HP 성장"}),
-          label("Text_1_Copy_1", "전투력", 22).at(-94, -152),
+          label("Text_1_Copy_1", "전투력", 22).at(-80, -152),
           bandValues(-152),
           cardResultButton(),
           label("Text_79", "주: 승성에 성공 시 스킬효과가 강화됩니다").colour(kCream).at(0, -192),
@@ -130,13 +133,14 @@ Element avatarFrame(std::string_view name, Vec2 head) { return image(name, "comm
 // A second set of pips, which the game puts in place.
 Element extraPip(int n) { return image(numbered("ImgCircle", n), "common2_pin3.png").size(17, 17).at(10 * (n - 1), 10 * (1 - n)); }
 
-Element rankRow(std::string_view caption, std::string_view words, std::string_view before, std::string_view arrow, std::string_view after,
-                double y) {
+Element rankRows() {
+  constexpr Column kWords{"공격", "방어", "HP", "전투력"};
+  constexpr double kLines[] = {-33, -68, -104, -141};
   return group({
-      label(caption, words).at(-98, y),
-      oldValue(before).fontSize(16).at(-60, y),
-      gainArrow(arrow).at(72, y),
-      newValue(after).fontSize(16).at(100, y),
+      each(0, 3, [&](int row) { return label(kCaptions[row], kWords[row]).at(-98, kLines[row]); }),
+      each(0, 3, [&](int row) { return oldValue(kOldValues[row]).fontSize(16).at(-60, kLines[row]); }),
+      each(0, 3, [&](int row) { return gainArrow(kArrows[row]).at(72, kLines[row]); }),
+      each(0, 3, [&](int row) { return newValue(kNewValues[row]).fontSize(16).at(100, kLines[row]); }),
   });
 }
 
@@ -167,10 +171,7 @@ const Layout rankUp("ui/heroui/HeroRankUpSuccess", [] {
           effect(100052).size(380, 180).at(48, 83),
           invisibleAnchor("ImgHeadAfterPos").at(kHeadAfter),
           invisibleAnchor("ImgHeadBeforePos").at(kHeadBefore),
-          rankRow("Text_1", "공격", "TxtPreAtk", "Image_68", "TxtAtk", -33),
-          rankRow("Text_1_Copy", "방어", "TxtPreDef", "Image_68_Copy", "TxtDef", -68),
-          rankRow("Text_1_Copy_0", "HP", "TxtPreHp", "Image_68_Copy_0", "TxtHp", -104),
-          rankRow("Text_1_Copy_1", "전투력", "TxtPreFight", "Image_68_Copy_1", "TxtFight", -141),
+          rankRows(),
           label("TxtSkillTip", "새로운 스킬 획득:").at(21, -211),
           label("TxtSkillName", "알파 기습").colour(kCream).anchorLeft().at(115, -211),
           textButton("BtnConfirm", "확인").at(15, -307),

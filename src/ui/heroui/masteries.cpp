@@ -5,8 +5,14 @@ namespace {
 
 constexpr Colour kDarkRed{150, 40, 30};
 
-enum class Track { Left,
-                   Right };
+enum class Track {
+  Left,
+  Right,
+};
+
+Element skillSlot() {
+  return group({pictureHolder("Image_371_Copy_Copy").scale(0.57), specialSkillFrame("Image_474").scale(0.38).touch()});
+}
 
 // Ten levels of a mastery. Its face is empty, and the right track's is the mirror image of the left's.
 Element gradeButton(Track track, int grade) {
@@ -18,10 +24,7 @@ Element gradeButton(Track track, int grade) {
       text("Text_2_Copy", "10").fontSize(countSize).colour(kDarkRed).anchorRight().at(across(92), 22),
       label("Text_1_Copy", "궁기 3", 18).anchor(left ? 0 : 1, 0.5).at(across(68), 48),
       image("Image_370_Copy_Copy", "heroui_bingzhong1001.png").size(60, 61).at(across(32), 35),
-      when(grade == 2 || grade == 5, group({
-                                         pictureHolder("Image_371_Copy_Copy").scale(0.57).at(across(160), 35),
-                                         specialSkillFrame("Image_474").scale(0.38).at(across(160), 35).touch(),
-                                     })),
+      when(grade == 2 || grade == 5, skillSlot().at(across(160), 35)),
   });
 }
 

@@ -17,10 +17,8 @@ Element specialSkillFrame(std::string_view name) { return image(name, "heroui_bo
 
 Element iconPedestal(std::string_view name) { return image(name, "common_icon_bg.png").size(140, 131); }
 
-Element skillPopupButton(std::string_view name, std::string_view labelName, std::string_view labelFrame) {
-  return button(name, "common__kongjian1.png").allStates().size(180, 66).children({
-      image(labelName, labelFrame).size(118, 35).at(90, 33),
-  });
+Element skillPopupButton(std::string_view name, const Element& word) {
+  return button(name, "common__kongjian1.png").allStates().size(180, 66).children({word.at(90, 33)});
 }
 
 Element oneTapButton(std::string_view name, double width, std::string_view labelName, std::string_view labelFrame) {

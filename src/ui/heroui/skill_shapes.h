@@ -14,8 +14,8 @@ Element skillLevelBadge(std::string_view name);
 Element specialSkillFrame(std::string_view name);
 /// The ornament on which a skill or a head stands, 140×131.
 Element iconPedestal(std::string_view name);
-/// The button of a skill popup, 180×66. It looks the same in every state, as it repeats while held.
-Element skillPopupButton(std::string_view name, std::string_view labelName, std::string_view labelFrame);
+/// The button of a skill popup, 180×66, with a word picture on it. It looks the same in every state, as it repeats while held.
+Element skillPopupButton(std::string_view name, const Element& word);
 /// The button that does a whole page's work at once, 66 high. It has no pressed face.
 Element oneTapButton(std::string_view name, double width, std::string_view labelName, std::string_view labelFrame);
 

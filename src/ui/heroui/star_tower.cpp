@@ -8,10 +8,9 @@ namespace {
 // An aptitude and its word. The aptitude pictures differ in width, and the word follows.
 Element aptitude(const std::string& bound, int shown, double width, double y) {
   return group({
-                   image("img" + bound + "Level", numbered("common_zizhi_", shown, ".png")).size(width, 32).at(300, y),
-                   image("img" + bound + "Desp", "artText2__captain_S.png").size(90, 28).at(304 + width, y),
-               })
-      .anchorLeft();
+      image("img" + bound + "Level", numbered("common_zizhi_", shown, ".png")).size(width, 32).anchorLeft().at(300, y),
+      image("img" + bound + "Desp", "artText2__captain_S.png").size(90, 28).anchorLeft().at(304 + width, y),
+  });
 }
 
 // What a tower does, and which captains it accepts.
@@ -27,7 +26,7 @@ const Layout tower("ui/heroui/HeroStarStage", [] {
           image("Image_3", "heroui_starstage_ta1.png").size(148, 237).at(140, 190),
           label("labDesp1", "승성탑은 선장을 승성할 수 있으며 승성 성공 후 사라집니다.").box(400, 75).anchor(0, 1).at(282, 330),
           label("labDesp2", "아래 품질의 선장 승성 가능: ").colour(kCream).anchor(0, 1).at(282, 252),
-          label("labDesp2_0", "설명: 1-4성 선장만 선택하여 승성할 수 있습니다.", 18).colour(255, 100, 5).anchor(0.5, 1).at(350, 38),
+          label("labDesp2_0", "설명: 1-4성 선장만 선택하여 승성할 수 있습니다.", 18).colour(255, 100, 5).anchor(0.5, 1).at(350, 35),
           aptitude("Max", 12, 74, 196),
           aptitude("Min", 8, 32, 154),
       }),
