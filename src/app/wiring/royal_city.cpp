@@ -64,16 +64,16 @@ const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
 });
 
 // The explanation's heading switches between the ranking with the rules and the one without.
-Wiring guildRanking(std::string_view layout, std::string_view other) {
+Wiring guildRanking(std::string_view layout, std::string_view row, std::string_view other) {
   return wiring(layout).of({
-      rows("panel/bgcontent", "ui/huangcheng/finalRankNode").cell(609, 76),
+      rows("panel/bgcontent", row).cell(609, 76),
       goesTo("panel/Text_84", other),
   });
 }
 
 const Wiring rankings[] = {
-    guildRanking("ui/huangcheng/cityRaceFinalRank1", "CITYRACEFINALRANK"),
-    guildRanking("ui/huangcheng/cityRaceFinalRank", "CITYRACEFINALRANK1"),
+    guildRanking("ui/huangcheng/cityRaceFinalRank1", "ui/huangcheng/finalRankNode", "CITYRACEFINALRANK"),
+    guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/activity/RankActivityNode1", "CITYRACEFINALRANK1"),
     wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), toggles("Image_25", "select")}),
     wiring("ui/huangcheng/yitongnode").of({shows("Image_25")}),
 };

@@ -1,0 +1,40 @@
+#include "data/economy/festivals.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace keel::data {
+namespace {
+
+using std::chrono::seconds;
+using std::chrono::year_month_day;
+
+seconds::rep secondsLeft(seconds left) { return std::max(left, seconds::zero()).count(); }
+
+std::string dottedDate(year_month_day date, int digits) {
+  return fmt::format("{:04}.{:0{}}.{:0{}}", int{date.year()}, unsigned{date.month()}, digits, unsigned{date.day()}, digits);
+}
+
+}  // namespace
+
+std::string bannerCountdownText(seconds left) { return fmt::format("{}s", secondsLeft(left)); }
+
+std::string clockCountdownText(seconds left) {
+  const auto total = secondsLeft(left);
+  return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
+}
+
+std::string killRankingPeriodText(year_month_day first, year_month_day last) {
+  return dottedDate(first, 2) + "-" + dottedDate(last, 2);
+}
+
+std::string festivalPeriodText(year_month_day first, year_month_day last) {
+  return dottedDate(first, 1) + "~" + dottedDate(last, 1);
+}
+
+std::string nameWithServerTag(std::string_view serverTag, std::string_view name) {
+  return fmt::format("[{}]{}", serverTag, name);
+}
+
+}  // namespace keel::data

@@ -1,0 +1,24 @@
+#pragma once
+
+// How the festivals and the daily kill ranking write their times and names. Time that has run out reads as none left.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace keel::data {
+
+/// "10s", on the banner of a sent red packet.
+std::string bannerCountdownText(std::chrono::seconds left);
+/// "02:05:09". The hours do not wrap into days.
+std::string clockCountdownText(std::chrono::seconds left);
+
+/// "2017.01.09-2017.01.23".
+std::string killRankingPeriodText(std::chrono::year_month_day first, std::chrono::year_month_day last);
+/// "2019.2.4~2019.2.10".
+std::string festivalPeriodText(std::chrono::year_month_day first, std::chrono::year_month_day last);
+
+/// A name as the players of all servers see it: the tag "S555" gives "[S555]name".
+std::string nameWithServerTag(std::string_view serverTag, std::string_view name);
+
+}  // namespace keel::data
