@@ -40,6 +40,14 @@ constexpr std::string_view kScreens[] = {
     "SHENJIANG",
     "MINGJIANG",
     "TIMELIMITSHENJIANG",
+    "LIMITACTIVITY",
+    "RANKACTIVITY",
+    "RANKREDBAG",
+    "HEFU",
+    "LUCKYBAG",
+    "NIANSHOU",
+    "PLAYERHONGBAO",
+    "KESTRANE",
 };
 
 constexpr double kColumnTop = 650;

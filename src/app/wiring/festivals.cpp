@@ -48,14 +48,15 @@ const Wiring killRow = wiring("ui/activity/RankRedBagNode").of({shows("Image_25"
 // The cat event and the treasure wheel have no page, so the hub opens on the spending ranking.
 const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
     tabs({
-        page("panel/LeftBg/Button_2", "ui/activity/XfRankInfo"),
-        page("panel/LeftBg/Button_3", "ui/activity/RechargerRankInfo"),
-        tab("panel/LeftBg/Button_1"),
-        tab("panel/LeftBg/Button_4"),
-    }).into("panel/rightPos"),
+             page("panel/LeftBg/Button_2", "ui/activity/XfRankInfo"),
+             page("panel/LeftBg/Button_3", "ui/activity/RechargerRankInfo"),
+             tab("panel/LeftBg/Button_1"),
+             tab("panel/LeftBg/Button_4"),
+         })
+        .into("panel/rightPos"),
 });
 
-Wiring goldRanking(const std::string& layout) { return wiring(layout).of({rows("panel/ListView", layout + "Node", 6)}); }
+Wiring goldRanking(const std::string& layout) { return wiring(layout).of({rows("panel/ListView", layout + "Node", 6).cell(960, 90)}); }
 
 Wiring rewardedPlace(std::string_view layout) {
   return wiring(layout).of({rows("Panel_Icon", kItemSlot, 2).scale(0.8).columns(2).cell(90, 80), hides("Image_diming")});
@@ -88,10 +89,14 @@ const Wiring serverMerge[] = {
 
 // The Spring Festival.
 
+/// The sketch of the festival's ribbon is translucent, and would let the bar's own title through.
+Wire withoutBarTitle() { return hides("node_top/bg_top/Image_name_bg"); }
+
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({opens("panel/Button_buy", "MESSAGEBOX")});
 
 const Wiring nianBeast[] = {
     wiring("ui/activity/Nianshou").of({
+        withoutBarTitle(),
         opens("panel/Button_1", "FACTIONINFO"),
         opens("panel/Button_2", "NIANSHOUPAIHANGBANG"),
         opens("panel/Button_3", "NIANSHOUDUIHUAN"),
@@ -112,6 +117,7 @@ const Wiring nianBeast[] = {
 
 const Wiring redPackets[] = {
     wiring("ui/activity/PlayerHongbao").of({
+        withoutBarTitle(),
         opens("panel/Button_2", "PLAYERSENDHONGBAOINFO"),
         opens("panel/Button_3/img_chakan", "VIPANDPAY"),
     }),
@@ -120,8 +126,7 @@ const Wiring redPackets[] = {
     wiring("ui/activity/PlayerGetHongbao").of({
         hides("Panel/gongxi"),
         hides("Panel/shouman"),
-        onTap("Panel/Button_1", hides("Panel/playerName"), hides("Panel/shouman"), hides("Panel/Button_1"), shows("Panel/gongxi"),
-              rows("Panel/bg", "ui/activity/PlayerGetHongbao_node", 5).cell(306, 42)),
+        onTap("Panel/Button_1", hides("Panel/playerName"), hides("Panel/shouman"), hides("Panel/Button_1"), shows("Panel/gongxi"), rows("Panel/bg", "ui/activity/PlayerGetHongbao_node", 5).cell(306, 42)),
         onTap("Panel/text", hides("Panel/playerName"), hides("Panel/gongxi"), shows("Panel/shouman")),
         closes("Panel/Image_235"),
     }),
@@ -131,6 +136,7 @@ const Wiring redPackets[] = {
 
 std::vector<Wire> voyageWires() {
   std::vector<Wire> wires = rewardsIn("panel/reward", 5, 0.8);
+  wires.push_back(withoutBarTitle());
   wires.push_back(boards("panel/Node_button/Day", 7, rows("panel/ListView", "ui/activity/KestraneMissNode", 5).cell(720, 100)));
   return wires;
 }

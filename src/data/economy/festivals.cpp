@@ -1,6 +1,6 @@
 #include "data/economy/festivals.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -13,7 +13,8 @@ using std::chrono::year_month_day;
 seconds::rep secondsLeft(seconds left) { return std::max(left, seconds::zero()).count(); }
 
 std::string dottedDate(year_month_day date, int digits) {
-  return fmt::format("{:04}.{:0{}}.{:0{}}", int{date.year()}, unsigned{date.month()}, digits, unsigned{date.day()}, digits);
+  return fmt::format("{:04}.{:0{}}.{:0{}}", int{date.year()}, unsigned{date.month()}, digits, unsigned{date.day()},
+                     digits);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct Clue {
 // The first clue that fits decides.
 const Clue kClues[] = {
     {Look::Blank, kAnySize, {"kongtu", "kongbai", "_a.jpg", "_alpha_"}},
+    {Look::Button, kAnySize, {"arttext_recharge.", "home_chongzhibtn"}},
     {Look::Words, kAnySize, {"arttext", "atrtext"}},
     {Look::Words, kAnySize, {"game_logo"}},
     {Look::Glow, kAnySize, {"login2_farshot", "login2_building", "login2_closeshot", "login_huawen", "login_boat"}},
@@ -52,6 +53,11 @@ const Clue kClues[] = {
     {Look::ArrowLeft, 110, {"return", "zuojiantou", "chuanzhangxlzuo"}},
     {Look::ArrowDown, 110, {"xiangxia", "xiajiantou"}},
     {Look::ArrowDown, 110, {"faction_btn_arrow"}},
+    {Look::ArrowDown, 110, {"activity_btn_arrow"}},
+    {Look::Words, kAnySize, {"xianshi_zicat", "xiaofeirank", "chongzhirank", "xianshi_duobao", "hengfu"}},
+    {Look::Words, kAnySize, {"common2_qianghongbao", "common2_guizeshuoming"}},
+    {Look::Track, kAnySize, {"activity_hb_tip"}},
+    {Look::Glow, kAnySize, {"activity_fudaikuang", "activity_fudai.png"}},
     {Look::ArrowLeft, 170, {"common_return"}},
     {Look::ArrowUp, 110, {"common_jiantou."}},
     {Look::ArrowUp, 110, {"xiangshang", "shangjiantou"}},

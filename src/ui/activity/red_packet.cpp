@@ -83,7 +83,7 @@ const Layout event("ui/activity/PlayerHongbao", [] {
   return screen({
       vacantPicture("Image_1").at(kScreenCentre),
       image("panel").size(1334, 700).at(667, 350).touch().children({
-          image("Image_role", "activity_hb_role.png").size(520, 520).at(400, 412),
+          image("Image_role", "activity_hb_role.png").size(600, 520).at(370, 425),
           image("Image_light1", "activity_hb_light2.png").size(420, 420).at(kEnvelopeX, 450),
           image("Image_light2", "activity_hb_light1.png").size(480, 160).at(kNotesX, 610),
           image("Image_277", "artText_hb_yx.png").size(380, 96).at(kNotesX, 620),
@@ -153,10 +153,13 @@ const Layout winner("ui/activity/RedBagPop", [] {
       image("Image_1", "common2_weixinhongbao.png").size(399, 452).at(kOldScreenCentre),
       text("Text_3", kWinnerMessage).fontSize(18).colour(kCream).box(350, 150).anchor(0, 1).at(305, 466),
       plate("Image_18", "common_dikuang.png", 250, 32).at(kIdFrame),
-      captionedFigure(label("Text_4", "이벤트 남은시간").colour(kTan), label("Text_RestTime", "00:00:00").colour(kGreen), {506, 288}),
+      label("Text_4", "이벤트 남은시간").colour(kTan).anchorRight().at(500, 288),
+      label("Text_RestTime", "00:00:00").colour(kGreen).anchorLeft().at(512, 288),
       label("Text_6", "위챗 아이디").colour(kTan).anchorRight().at(404, kIdFrame.y),
       textButton("Button_Submit", "확인", "activity_chongzhiup.png")
-          .pressed("activity_chongzhidown.png").disabled("activity_chongzhidown.png").at(480, 142),
+          .pressed("activity_chongzhidown.png")
+          .disabled("activity_chongzhidown.png")
+          .at(480, 142),
       label("Text_Status", "미제출", 18).colour(kYellow).at(kIdFrame.x, 202),
       text("Text_8").fontSize(16).box(250, 20).centred().at(kIdFrame),
       image("Image_19", "common2_qianghongbao.png").size(240, 60).at(480, 506),

@@ -69,8 +69,7 @@ const Layout rankingPage("ui/activity/HefuRankNode", [] {
       boardButton(3, "船长榜"),
       boardButton(4, "战力榜"),
       boardButton(5, "充值榜"),
-      button("Button_6", "common_biaoqianup.png").pressed("common_biaoqiandown.png").disabled("common_biaoqiandown.png")
-          .title("Button").size(100, 46).at(557, 513).hidden(),
+      button("Button_6", "common_biaoqianup.png").pressed("common_biaoqiandown.png").disabled("common_biaoqiandown.png").title("Button").size(100, 46).at(557, 513).hidden(),
       faintArea("Image_Bg_Copy", 530, 451).at(kBoardLeft, 3),
       label("rest", "---").anchorRight().at(925, 66).hidden(),
   });
@@ -88,13 +87,13 @@ const Layout playerRow("ui/activity/HefuRankNode_copy", [] {
   });
 });
 
-// A band of places with its rewards. The third slot stands beyond the back, in the room that the list has to spare.
+// A band of places with its rewards. The back lies under the rewards alone.
 const Layout bandRow("ui/activity/HefuRankNode1", [] {
   return node({
-      plate("Image_13", "worldMapUI_yuchang2.png", 290, 116).rotated(180).at(145, 58),
-      placeWheel("Image_61").at(56, 58),
-      placeWording("Image_160").at(56, 58),
-      label("Text_251", "", 22).colour(kGold).anchorLeft().at(56, 58),
+      plate("Image_13", "worldMapUI_yuchang2.png", 290, 116).rotated(180).at(245, 58),
+      placeWheel("Image_61").at(50, 58),
+      placeWording("Image_160").at(50, 58),
+      label("Text_251", "", 22).colour(kGold).anchorLeft().at(50, 58),
       itemSlots("p", 3, {155, 58}, 90),
   });
 });

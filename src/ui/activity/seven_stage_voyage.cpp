@@ -6,7 +6,9 @@ namespace {
 // The captain's picture is far larger than what shows of it, so its corner lies well off the screen.
 Element captain() {
   constexpr Vec2 kCorner{-176, -460};
-  const auto letter = [&](int n) { return image(numbered("Image_", 12 + n), "artText_S.png").size(111, 111).at(Vec2{60.0 + 112 * n, 110} - kCorner); };
+  const auto letter = [&](int n) {
+    return image(numbered("Image_", 12 + n), "artText_S.png").size(111, 111).at(Vec2{60.0 + 112 * n, 110} - kCorner);
+  };
   return vacantPicture("body").anchor(0, 0).at(kCorner).children({
       image("Image_1", "artText_xianding.png").size(157, 151).at(Vec2{300, 560} - kCorner),
       each(1, 3, letter),
@@ -18,8 +20,7 @@ Element stageTabs() {
   return container("Node_button").at(75, 456).children({
       each(1, 7, [](int n) {
         const int day = 8 - n;
-        return button(numbered("Day", day), "activity_voyage_tab.png").disabled("activity_voyage_tab_select.png")
-            .title(numbered("", day, "단계")).titleSize(22).titleColour(kCream).size(120, 52).at(100 * (day - 1), 0);
+        return button(numbered("Day", day), "activity_voyage_tab.png").disabled("activity_voyage_tab_select.png").title(numbered("", day, "단계")).titleSize(22).titleColour(kCream).size(120, 52).at(100 * (day - 1), 0);
       }),
   });
 }

@@ -1,5 +1,6 @@
 #include "data/economy/activities.h"
 #include "data/economy/famous_captains.h"
+#include "data/economy/festivals.h"
 #include "data/economy/game_day.h"
 #include "data/economy/limited_draw.h"
 #include "data/economy/ranking_rewards.h"
@@ -13,6 +14,22 @@ namespace {
 using namespace test;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+TEST(FestivalTexts, CountdownsStopAtZeroAndKeepTheirHoursPastADay) {
+  using namespace std::chrono_literals;
+  EXPECT_EQ(clockCountdownText(2h + 5min + 9s), "02:05:09");
+  EXPECT_EQ(clockCountdownText(100h - 1s), "99:59:59");
+  EXPECT_EQ(clockCountdownText(-1s), "00:00:00");
+  EXPECT_EQ(bannerCountdownText(70s), "70s");
+  EXPECT_EQ(bannerCountdownText(-1s), "0s");
+}
+
+TEST(FestivalTexts, PeriodsAndNamesTakeTheFormsOfTheirScreens) {
+  using namespace std::chrono_literals;
+  EXPECT_EQ(killRankingPeriodText(2017y / 1 / 9, 2017y / 1 / 23), "2017.01.09-2017.01.23");
+  EXPECT_EQ(festivalPeriodText(2019y / 2 / 4, 2019y / 2 / 10), "2019.2.4~2019.2.10");
+  EXPECT_EQ(nameWithServerTag("S555", "에드먼드"), "[S555]에드먼드");
+}
 
 TEST(GameDay, ChangesAtFiveInTheMorning) {
   using namespace std::chrono_literals;
