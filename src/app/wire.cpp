@@ -66,6 +66,12 @@ Wire says(std::string_view node, std::string_view words) {
   });
 }
 
+Wire wears(std::string_view node, std::string_view frame) {
+  return runs([path = std::string(node), texture = scene::Texture{std::string(frame)}](Preview&, scene::Node& root) {
+    root.at<scene::ImageNode>(path).texture = texture;
+  });
+}
+
 Wire holds(std::string_view node, std::string_view layout) { return wire(Kind::Holds, node, layout); }
 
 Wire rows(std::string_view node, std::string_view layout, int count) {

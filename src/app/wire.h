@@ -71,6 +71,8 @@ Wire hides(std::string_view node);
 Wire moves(std::string_view node, double x, double y);
 /// Replaces a text whose placeholder is empty, or would run over its neighbours.
 Wire says(std::string_view node, std::string_view words);
+/// Gives an image another frame, where the game tells like nodes apart by their pictures.
+Wire wears(std::string_view node, std::string_view frame);
 /// A node holds a layout, whose origin lies on the node's own: its lower-left corner.
 Wire holds(std::string_view node, std::string_view layout);
 /// A list, a scroll area, a paged view or any other node holds a row layout a few times, from its upper left.

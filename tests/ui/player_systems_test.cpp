@@ -1,5 +1,6 @@
 #include "app/preview.h"
 #include "layout/catalogue.h"
+#include "platform/scene/widgets.h"
 #include "support/fixtures.h"
 
 namespace keel::app {
@@ -36,6 +37,16 @@ TEST(PlayerSystemFrame, ShowsOnlyThePageOfTheTabThatWasTapped) {
   EXPECT_NE(frame.search("Button_Gift"), nullptr);
   EXPECT_TRUE(frame.at("Image_172/beauty/selected").visible);
   EXPECT_FALSE(frame.at("Image_172/equip/selected").visible);
+}
+
+TEST(ShipTypeOverview, GivesTheLitPictureOnlyToTheTabThatWasTapped) {
+  platform::Canvas canvas;
+  Preview preview{test::shippedTables(), canvas, layout::layouts(), allWiring()};
+  scene::Node& overview = preview.open("PLAYERSYSJOBATTR");
+
+  overview.at("Button_3").onTap();
+  EXPECT_EQ(overview.at<scene::ImageNode>("Button_3").texture.name, "common2_kongjian_01.png");
+  EXPECT_EQ(overview.at<scene::ImageNode>("Button_1").texture.name, "common2_kongjian_02.png");
 }
 
 }  // namespace

@@ -61,16 +61,20 @@ std::vector<Wire> inspectionWires() {
 
 const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of(inspectionWires());
 
-std::vector<Wire> bondStars() {
+std::vector<Wire> sampleBonds() {
   std::vector<Wire> wires;
-  for (const std::string group : {"talent_1", "talent_2", "talent_3"}) {
-    wires.push_back(shows(group));
-    for (int star = 1; star <= 5; ++star) wires.push_back(shows(group + "/star" + std::to_string(star)));
+  for (const std::string row : {"1", "2", "3"}) {
+    wires.push_back(says("talent" + row, "인연 " + row));
+    wires.push_back(says("talent" + row + "1", "공격 +3240"));
+    wires.push_back(says("talent" + row + "11", "5%"));
+    wires.push_back(shows("talent_" + row));
+    for (int star = 1; star <= 5; ++star) wires.push_back(shows("talent_" + row + "/star" + std::to_string(star)));
   }
   return wires;
 }
 
-const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of(bondStars());
+const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of(sampleBonds());
+const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({says("talentskill", "스킬 설명")});
 const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({hides("Text_close")});
 
 // The previews.

@@ -6,16 +6,17 @@ namespace {
 struct PlayerSystem {
   std::string_view key;
   std::string_view page;
+  std::string_view labelWord;  ///< Its tab's label is "artText_<word>_01.png", and "_02" while it is lit.
 };
 
 constexpr PlayerSystem kSystems[] = {
-    {"equip", "ui/home/PlayerSysEquip"},
-    {"beauty", "ui/home/PlayerSysBeauty"},
-    {"trea", "ui/home/PlayerSysTreasure"},
-    {"refineSoul", "ui/home/PlayerSysRefineSoul"},
-    {"zhangu", "ui/home/PlayerSysZhangu"},
-    {"saddle", "ui/home/PlayerSysSaddle"},
-    {"jobAdvance", "ui/home/PlayerSysJobAdvanceNode"},
+    {"equip", "ui/home/PlayerSysEquip", "equip"},
+    {"beauty", "ui/home/PlayerSysBeauty", "beauty"},
+    {"trea", "ui/home/PlayerSysTreasure", "baowu"},
+    {"refineSoul", "ui/home/PlayerSysRefineSoul", "soul"},
+    {"zhangu", "ui/home/PlayerSysZhangu", "goddess"},
+    {"saddle", "ui/home/PlayerSysSaddle", "pets"},
+    {"jobAdvance", "ui/home/PlayerSysJobAdvanceNode", "ships"},
 };
 
 // The frame has no tabs of its own: one for each system is put down its column.
@@ -23,9 +24,12 @@ std::vector<Wire> systemTabs() {
   std::vector<Wire> wires;
   std::vector<Wire> members;
   double y = 670;
-  for (const auto& [key, page] : kSystems) {
+  for (const auto& [key, page, labelWord] : kSystems) {
     const std::string path = "Image_172/" + std::string(key);
-    wires.push_back(holds("Image_172", "ui/home/PlayerSysButton").named(key).at(0, y -= 84));
+    const std::string label = "artText_" + std::string(labelWord);
+    wires.push_back(holds("Image_172", "ui/home/PlayerSysButton").named(key).at(8, y -= 84));
+    wires.push_back(wears(path + "/Button_1/Image_3", label + "_01.png"));
+    wires.push_back(wears(path + "/selected/Image_4", label + "_02.png"));
     members.push_back(tab(path + "/Button_1", shows(path + "/selected"), holds("panel/Node_Pos", page)));
   }
   wires.push_back(tabs(members));
@@ -58,9 +62,11 @@ const Wiring fragmentFilter = wiring("ui/home/PlayerSysSelectSoul").of({
 });
 
 const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
-    rows("ListView", "ui/home/ZhanguListNode", 8).cell(450, 30).at(-207, 0),
+    rows("ListView", "ui/home/ZhanguListNode", 8).cell(450, 30).at(-140, 0),
     opens("Button_ok", "ZHANGURECHARGEINFO"),
 });
+
+const Wiring goddessBonus = wiring("ui/home/ZhanguListNode").of({says("Text_1", "공격력 +200")});
 
 const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
     closes("panel/submit"),
@@ -77,8 +83,8 @@ Wire backToGrid(std::string_view button) {
 }
 
 const Wiring rarePets = wiring("ui/home/PlayerSysMountChange").of({
-    holds("panel/bg", "ui/home/MountList").at(0, 122),
-    holds("panel/bg", "ui/home/MountList").at(0, -8),
+    holds("panel/bg", "ui/home/MountList").at(6, 124),
+    holds("panel/bg", "ui/home/MountList").at(6, -2),
     hides("panel/Text_Info"),
     hides("panel/upArrow"),
     hides("panel/downArrow"),
@@ -97,8 +103,40 @@ const Wiring petRow = wiring("ui/home/MountList").of({
     holds("Node_4", "ui/home/MountNode"),
 });
 
+// A cell's upper caption would touch the lower one of the cell above.
+const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
+
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
     opens("Button_attr", "PLAYERSYSJOBATTR"),
+});
+
+// The tabs are images: the current one is told by its picture.
+std::vector<Wire> shipTypeTabs() {
+  constexpr std::string_view kShipTypes[] = {"쾌속함", "쇠뇌함", "무장 상선", "포함", "철갑함"};
+  const auto tabOf = [](int type) { return "Button_" + std::to_string(type); };
+  std::vector<Wire> wires;
+  std::vector<Wire> members;
+  for (int type = 1; type <= 5; ++type) {
+    wires.push_back(says(tabOf(type) + "/text", kShipTypes[type - 1]));
+    Wire& member = members.emplace_back(tab(tabOf(type)));
+    for (int other = 1; other <= 5; ++other) {
+      member.parts.push_back(wears(tabOf(other), other == type ? "common2_kongjian_01.png" : "common2_kongjian_02.png"));
+    }
+  }
+  wires.push_back(tabs(members));
+  return wires;
+}
+
+const Wiring overviewTabs = wiring("ui/home/PlayerSysJobAttr").of(shipTypeTabs());
+
+const Wiring overview = wiring("ui/home/PlayerSysJobAttr").of({
+    says("ScrollView_1/Text_des1", "공격 +1%"),
+    says("ScrollView_1/Text_des2", "방어 +1%"),
+    says("ScrollView_1/Text_des3", "HP +1%"),
+    says("ScrollView_1/Text_des4", "명중 +1%"),
+    says("ScrollView_1/Text_des5", "회피 +1%"),
+    says("ScrollView_1/Text_des6", "크리티컬 +1%"),
+    says("ScrollView_1/Text_des7", "근성 +1%"),
 });
 
 const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({

@@ -164,11 +164,12 @@ void backOfSign(const Pen& pen, const Stroke& stroke) {
     pen.disc(0.82, kDeep.faded(stroke.use == Use::PressedFace ? 0.8 : 0.45), kBrass.faded(0.8));
 }
 
-/// "artText2_btn_goumai.png" reads "btn goumai".
+/// "artText2_btn_goumai.png" reads "btn goumai". A digit of a number font, "artText_uiNum271.png", reads "1".
 std::string wordsOf(std::string name) {
   name.erase(std::min(name.find('.'), name.size()));
   if (const std::size_t start = name.find_first_not_of("_ ", name.find('_')); start != std::string::npos)
     name.erase(0, start);
+  if (name.starts_with("uiNum") && name.back() >= '0' && name.back() <= '9') return {name.back()};
   std::ranges::replace(name, '_', ' ');
   return name;
 }
@@ -214,6 +215,10 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
       pen.rounded(9, pick(kIcons, name).mixed(kBrass, press).faded(0.8), edge.faded(0.8));
       pen.emblem(kPale.faded(0.14));
       break;
+    case Look::Disc:
+      pen.disc(0.76, pick(kIcons, name).faded(0.45), edge);
+      pen.emblem(kPale.faded(0.1));
+      break;
     case Look::Button: pen.rounded(9, buttonFace(stroke), kPale.faded(0.8)); break;
     case Look::Tab: pen.rounded(7, press > 0 ? kLitFace : Paint::hex(0x3B5571), edge.faded(0.6)); break;
     case Look::LitTab: pen.rounded(7, kLitFace, kPale.faded(0.8)); break;
@@ -223,6 +228,7 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
       pen.disc(0.85, Paint::hex(name.find("coin") == std::string::npos ? 0xE0B452 : 0xBCC6CF), kPale);
       break;
     case Look::Star: pen.star(Paint::hex(0xF0C95C)); break;
+    case Look::EmptyStar: pen.star(kEdge.faded(0.3)); break;
     case Look::Cross:
       backOfSign(pen, stroke);
       pen.line({{-0.3, -0.3}, {0.3, 0.3}}, kPale);

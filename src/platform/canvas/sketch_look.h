@@ -20,6 +20,7 @@ enum class Look {
   Cloud,
   Line,
   Icon,
+  Disc,  ///< A large round picture that overlaps its neighbours.
   Button,
   Tab,
   LitTab,
@@ -27,6 +28,7 @@ enum class Look {
   Dot,
   Coin,
   Star,
+  EmptyStar,  ///< The place of a star that is not earned yet.
   Cross,
   Plus,
   Minus,

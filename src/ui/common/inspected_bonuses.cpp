@@ -77,7 +77,8 @@ Element gemsOfPart(int part) {
 }
 
 Element captionOfPart(int part) {
-  return sectionCaption(numbered("Text_", part), partWords(part) + (part == kNecklace ? "：" : ":")).at(kSectionMargin, -30 - 30 * part);
+  const std::string words = partWords(part) + (part == kNecklace ? "：" : ":");
+  return sectionCaption(numbered("Text_", part), words).at(kSectionMargin, -30 - 30 * part);
 }
 
 // Three to a row. The game writes each value after the caption, into the same text.

@@ -28,11 +28,9 @@ const Layout beautyPage("ui/home/PlayerSysBeauty", [] {
   });
 });
 
-Element dividingLine(double width) { return plate("Image_line", "common_line_2.png", width, 2); }
-
 Element leftPanel(double height, double dividerY) {
   return plate("Image_flag", "home_tidu1.png", 232, height).anchor(0.5, 1).at(kLeftPanel, 495).children({
-      dividingLine(200).at(116, dividerY),
+      dividingLine("Image_line", 200).at(116, dividerY),
   });
 }
 
@@ -55,11 +53,12 @@ const Layout gifts("ui/home/PlayerSysBeautyNode1", [] {
       label("Text_tip", "친밀도가 10 달성 시 자유채팅 기능 #xA 활성화 가능;").colour(kTaupe).anchorRight().at(706, 29),
       plate("Image_item_list_bg", "common_bg_11.png", 354, 474).at(891, 257.5),
       plate("Image_item_list_content", "", 350, 400).at(891, 291),
-      dividingLine(330).at(891, 88),
+      dividingLine("Image_line", 330).at(891, 88),
       steadyButton("Button_Give", "모두 선물하기", "common_btn_2.png").at(891, 54),
   });
 });
 
+// A gift that the player owns.
 const Layout giftRow("ui/home/PlayerSysBeautyItemNode1", [] {
   return node({
       plate("ImgBg", "common_list_item_bg_1.png", 344, 110).nineSlice(20, 10, 60, 80).anchor(0, 0),
@@ -90,8 +89,9 @@ Element markCount(int n, std::string_view talks, double y) {
 
 // Rises with the talks, past two chests.
 Element talkGauge() {
+  const Element back = plate("Image_progress_bg1", "playerSys_changtan_bg.png", 25, kGaugeHeight).nineSlice(8, 29, 9, 5);
   return group({
-      plate("Image_progress_bg1", "playerSys_changtan_bg.png", 25, kGaugeHeight).nineSlice(8, 29, 9, 5).anchor(0.5, 0).at(kGaugeFoot).children({
+      back.anchor(0.5, 0).at(kGaugeFoot).children({
           image("Image_59", "playerSys_changtan_bg1.png").size(23, 28).at(12.5, kGaugeHeight),
       }),
       progressBar("LoadingBar1", "playerSys_changtan_exp.png").size(365, 11).percent(100).anchorLeft().rotated(270).at(kGaugeFoot),

@@ -109,7 +109,8 @@ const Layout synthesis("ui/home/PlayerSysGemSynthesis", [] {
 Element bonusLines(std::string_view prefix, int count, int columns, Vec2 first, Vec2 pitch) {
   return each(0, count - 1, [&](int index) {
     const int line = index / columns;
-    return label(numbered(prefix, index + 1), "공격: ").colour(kCream).anchorLeft().at(first.x + pitch.x * (index % columns), first.y - pitch.y * line);
+    const Vec2 place{first.x + pitch.x * (index % columns), first.y - pitch.y * line};
+    return label(numbered(prefix, index + 1), "공격: ").colour(kCream).anchorLeft().at(place);
   });
 }
 

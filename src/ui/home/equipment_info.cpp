@@ -78,6 +78,7 @@ const Layout replacement("ui/home/PlayerSysEquipChange", [] {
   });
 });
 
+// An item that could be worn in the chosen slot.
 const Layout replacementRow("ui/home/PlayerSysEquipChangeNode", [] {
   return node({
       equipmentRowBack(),

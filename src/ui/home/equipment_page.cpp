@@ -20,7 +20,8 @@ Element slots() {
 double tabX(int place) { return 140 + 145 * (place - 1); }
 
 Element pageTab(std::string_view name, std::string_view title, int place) {
-  return button(name, "common_new_btn_01.png").pressed("common_new_btn_02.png").disabled("common_new_btn_02.png").title(title).titleColour(kWhite).titleShadow().size(138, 57).at(tabX(place), 579.5);
+  const Element tab = twoFacedButton(name, "common_new_btn_01.png", "common_new_btn_02.png");
+  return tab.title(title).titleColour(kWhite).titleShadow().size(138, 57).at(tabX(place), 579.5);
 }
 
 Element tabDot(std::string_view name, int place) { return redDot(name).hidden(false).at(tabX(place) + 55, 594); }
@@ -31,14 +32,13 @@ Element tabContent(int number) {
 
 Element chosenItem() {
   return group({
-                   equipmentBacking("rightIcon_bg"),
-                   plate("rightIcon", "", 88, 88).children({
-                       image("Image_e8_bg_0", "common2_icon1.png").size(88, 88).at(44, 44),
-                       image("Image_e8_bg_light_0", "common_quality_1.png").size(80, 80).at(44, 44),
-                   }),
-                   equipmentSlot("rightIcon1"),
-               })
-      .at(kChosenItem);
+      equipmentBacking("rightIcon_bg"),
+      plate("rightIcon", "", 88, 88).children({
+          image("Image_e8_bg_0", "common2_icon1.png").size(88, 88).at(44, 44),
+          image("Image_e8_bg_light_0", "common_quality_1.png").size(80, 80).at(44, 44),
+      }),
+      equipmentSlot("rightIcon1"),
+  });
 }
 
 // Names the gems that the chosen part takes. It goes with the gems tab, and covers the top of the other tabs.
@@ -69,7 +69,7 @@ const Layout equipmentPage("ui/home/PlayerSysEquip", [] {
       tabContent(1),
       tabContent(2),
       tabContent(5),
-      chosenItem(),
+      chosenItem().at(kChosenItem),
       tabDot("tishi1", 1),
       pageTab("Button_i5", "보석", 4),
       plate("Image_di1", "common2_title_bg_3.png", 450, 48).skew(0, 180).at(838, 516),

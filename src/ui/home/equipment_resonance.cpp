@@ -9,7 +9,8 @@ constexpr std::string_view kPartNames[] = {"투구", "반지", "갑옷", "목걸
 constexpr double kLevelColumn = 813;
 
 Element kindButton(int n) {
-  return button(numbered("Button_", n), "common_btn_4.png").pressed("common_btn_5.png").disabled("common_btn_5.png").nineSlice().size(154, 70).at(92, 468 - 78 * (n - 1)).children({
+  const Element tab = twoFacedButton(numbered("Button_", n), "common_btn_4.png", "common_btn_5.png");
+  return tab.nineSlice().size(154, 70).at(92, 468 - 78 * (n - 1)).children({
       label("info", kKinds[n - 1], 24).at(77, 35),
   });
 }

@@ -17,7 +17,7 @@ struct EquipmentColumns {
   Vec2 of(int part) const;
 };
 
-/// The three layers of a slot, from the bottom: `I<part>`, `Image_e<part>` and the item.
+/// The three layers of a slot, from the bottom: its backing, the picture of its part, and the item.
 Element equipmentBacking(std::string_view name);
 Element equipmentPartPicture(int part, int quality);
 Element equipmentSlot(std::string_view name);

@@ -10,8 +10,6 @@ constexpr double kBetween = (kNow + kNext) / 2;
 
 Element columnPanel(std::string_view name) { return image(name, "heroui_jinengbg2.png").size(295, 299); }
 
-Element dividingLine(std::string_view name, double width) { return plate(name, "common_line_2.png", width, 2); }
-
 Element decoration() {
   return group({
       image("Image_25", "common2_newtitlebg2.png").size(383, 42).at(kFigure, 600),
@@ -34,11 +32,13 @@ Element bonusLines(std::string_view prefix, double column, Colour ink) {
 
 Element stepButton(std::string_view name) { return button(name, "heroui_chuanzhangxlzuo.png").size(90, 79); }
 
+// Only the fourth slot has a frame of its own under the icon.
 Element petSkill(int n) {
   constexpr std::string_view kBadges[] = {"Image_1518", "Image_1518_Copy", "Image_1518_Copy_Copy", "Image_1518_Copy_Copy"};
   const Size size = n == 4 ? Size{75, 76} : Size{46, 46};
   const Vec2 middle{size.width / 2, size.height / 2};
-  return image(numbered("Image_Sk", n), n == 4 ? "heroui_jinengkuang.png" : "").size(size.width, size.height).at(kBetween + 130 * (n - 2.5), 52).children({
+  const Element slot = image(numbered("Image_Sk", n), n == 4 ? "heroui_jinengkuang.png" : "");
+  return slot.size(size.width, size.height).at(kBetween + 130 * (n - 2.5), 52).children({
       image("Image_sk", "icons_skill1036.png").size(80, 80).at(middle),
       image(numbered("Image_", 6 + n), "common2_icon1.png").size(88, 88).at(middle),
       image(kBadges[n - 1], "heroui_lv_bg.png").size(37, 38).scale(0.9).at(middle.x, middle.y - 38),
@@ -128,6 +128,7 @@ const Layout gridRow("ui/home/MountList", [] {
   });
 });
 
+// One pet's head in such a row.
 const Layout gridCell("ui/home/MountNode", [] {
   return node({
       plate("click", "", 110, 130).anchor(0, 0).opacity(155),

@@ -14,6 +14,12 @@ Element parchmentText(std::string_view name, std::string_view words, int fontSiz
   return text(name, words).fontSize(fontSize).colour(kBrown).shadow(kLightShadow);
 }
 
+Element twoFacedButton(std::string_view name, std::string_view face, std::string_view litFace) {
+  return button(name, face).pressed(litFace).disabled(litFace);
+}
+
+Element dividingLine(std::string_view name, double width) { return plate(name, "common_line_2.png", width, 2); }
+
 Element gradeStar(std::string_view name) { return image(name, "common2_fubenxing1.png").size(26, 25); }
 
 Element gradeStarSocket(std::string_view name) { return image(name, "common2_fubenxing11.png").size(26, 25); }

@@ -12,6 +12,9 @@ Element steadyButton(std::string_view name, std::string_view title, std::string_
 Element compactButton(std::string_view name, std::string_view title);
 /// Brown with a light shadow, for a light panel.
 Element parchmentText(std::string_view name, std::string_view words, int fontSize);
+/// A button that shows another face while it is pressed or disabled, as a tab or a tick box does.
+Element twoFacedButton(std::string_view name, std::string_view face, std::string_view litFace);
+Element dividingLine(std::string_view name, double width);
 /// The stars of a grade, 26×25: one that is earned, and the place of one that is not.
 Element gradeStar(std::string_view name);
 Element gradeStarSocket(std::string_view name);

@@ -6,7 +6,7 @@ namespace {
 // The frame of the systems that raise the whole fleet. The game adds a tab for each, and the current one's page.
 const Layout frame("ui/home/PlayerSys", [] {
   return screen({
-      image("Image_bg").size(46, 46).at(kScreenCentre).touch(),
+      backdropSlot(),
       image("Image_172").size(350, 750).anchor(0, 0).children({
           image("Image_91", "heroui_line_cw_yeqianxian.png").size(112, 742).at(74, 375),
           plate("Image_Bg", "", 350, 750).anchor(0, 0).touch(),
@@ -19,6 +19,7 @@ const Layout frame("ui/home/PlayerSys", [] {
   });
 });
 
+// One system's tab. The game gives it that system's icon and label.
 const Layout systemTab("ui/home/PlayerSysButton", [] {
   return node({
       button("Button_1", "common_kongtu.png").allStates().nineSlice(15, 11, 40, 48).size(200, 80).anchor(0, 0).children({

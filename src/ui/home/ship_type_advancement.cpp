@@ -43,6 +43,7 @@ const Layout advancementPage("ui/home/PlayerSysJobAdvanceNode", [] {
   });
 });
 
+// One ship type on that page.
 const Layout typeCard("ui/home/PlayerSysJobAdvanceItem", [] {
   return node({
       shipPicture("Image_job"),
@@ -97,7 +98,7 @@ Element stockAndCosts() {
 // Advances one ship type, level by level. The stages are listed on the left.
 const Layout advancementScreen("ui/home/PlayerSysJobLvUpLayer", [] {
   return screen({
-      image("Image_bg").size(46, 46).at(kScreenCentre).touch(),
+      backdropSlot(),
       image("panel").size(1334, 750).at(kScreenCentre).children({
           plate("Image_2", "", 784, 39).at(630, 557),
           label("Text_26", "", 24).colour(kGold).at(630, 610),
@@ -134,6 +135,7 @@ const Layout levelPoint("ui/home/PlayerSysJobItem", [] {
   });
 });
 
+// One stage in the left column.
 const Layout stageRow("ui/home/PlayerSysJobTitleItem", [] {
   return node({
       plate("Image_1", "playerSys_btn_gray.png", 147, 70).nineSlice(15, 15, 95, 18).at(-18, 0),
@@ -144,28 +146,26 @@ const Layout stageRow("ui/home/PlayerSysJobTitleItem", [] {
 });
 
 Element typeTab(int type) {
-  return image(numbered("Button_", type), type == 1 ? "common2_kongjian_01.png" : "common2_kongjian_02.png")
-      .size(138, 57)
-      .anchor(0.5, 1)
-      .at(204 + 138 * (type - 1), 480)
-      .touch()
-      .children({
-          label("text", "철갑함", 24).at(69, 28.5),
-      });
+  const Element tab = image(numbered("Button_", type), type == 1 ? "common2_kongjian_01.png" : "common2_kongjian_02.png");
+  return tab.size(138, 57).anchor(0.5, 1).at(204 + 138 * (type - 1), 480).touch().children({
+      label("text", "철갑함", 24).at(69, 28.5),
+  });
+}
+
+Element overviewText(std::string_view name, std::string_view words, Colour ink) {
+  return label(name, words).colour(ink).anchorLeft().align(VAlign::Centre);
 }
 
 Element total(std::string_view caption, std::string_view words, std::string_view value, Vec2 place, double indent) {
   return group({
-                   label(caption, words).colour(kTan).at(place),
-                   label(value, "0").colour(kCream).at(place.x + indent, place.y),
-               })
-      .anchorLeft()
-      .align(VAlign::Centre);
+      overviewText(caption, words, kTan).at(place),
+      overviewText(value, "0", kCream).at(place.x + indent, place.y),
+  });
 }
 
 Element commonBonus(int n) {
   const int line = (n - 1) / 2;
-  return label(numbered("Text_des", n), "", 22).colour(kGreen).anchorLeft().align(VAlign::Centre).at(n % 2 == 1 ? 90 : 430, 127 - 35 * line);
+  return overviewText(numbered("Text_des", n), "", kGreen).fontSize(22).at(n % 2 == 1 ? 90 : 430, 127 - 35 * line);
 }
 
 Element flourish(std::string_view name) { return image(name, "common2_saiji_zhuangshi.png").size(147, 19); }

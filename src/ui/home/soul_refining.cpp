@@ -11,12 +11,11 @@ Element soulButton(std::string_view name, std::string_view title) { return textB
 
 Element gauge() {
   return group({
-                   image("Image_306", "playerSys_di.png").size(172, 172),
-                   progressBar("refineSoulBar", "playerSys_jindu.png").size(173, 172).percent(100).rotated(270),
-                   image("Image_306_Copy", "playerSys_di.png").size(172, 172).opacity(0),
-                   image("Image_biao", "playerSys_biao.png").size(190, 220),
-               })
-      .at(kGauge);
+      image("Image_306", "playerSys_di.png").size(172, 172),
+      progressBar("refineSoulBar", "playerSys_jindu.png").size(173, 172).percent(100).rotated(270),
+      image("Image_306_Copy", "playerSys_di.png").size(172, 172).opacity(0),
+      image("Image_biao", "playerSys_biao.png").size(190, 220),
+  });
 }
 
 Element valueWell(std::string_view name, double y) { return plate(name, "common_ziyuankuang.png", 84, 28).at(kLeft + 98, y); }
@@ -35,7 +34,7 @@ const Layout refiningPage("ui/home/PlayerSysRefineSoul", [] {
       plate("Image_frame", "common2_tihuan2.png", 300, 483).at(kLeft, 310),
       image("Image_beijing", "playerSys_beijing.png").size(292, 475).at(kLeft, 310),
       image("Image_202").size(480, 480).at(kRight, 310),
-      gauge(),
+      gauge().at(kGauge),
       image("Image_level_bg", "common_mingchengdi.png").size(345, 38).at(kLeft, 520),
       label("Text_31", "정제 등급", 24).colour(kCream).anchorRight().at(kLeft + 16, 520),
       label("Text_31_Copy_Copy", "+500", 24).colour(kGreen).anchorLeft().at(kLeft + 24, 520),
@@ -61,7 +60,7 @@ const Layout refiningPage("ui/home/PlayerSysRefineSoul", [] {
 Element aptitudeRow(int n) {
   constexpr std::string_view kAptitudes[] = {"자질 6", "자질 7", "자질 8", "자질 10", "자질 12 "};
   return image(numbered("Image_132_Copy", n), "common_fenhang1.png").size(340, 46).at(0, 158 - 66 * (n - 1)).children({
-      button("Button_checkBox1_Copy", "common_dengjikuang.png").pressed("common_dengjikuang1.png").disabled("common_dengjikuang1.png").size(30, 30).at(110, 23),
+      twoFacedButton("Button_checkBox1_Copy", "common_dengjikuang.png", "common_dengjikuang1.png").size(30, 30).at(110, 23),
       label(n == 1 ? "Text_14" : "Text_14_Copy", kAptitudes[n - 1], 24).colour(kCream).anchorLeft().at(150, 23),
   });
 }

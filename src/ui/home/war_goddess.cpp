@@ -11,6 +11,10 @@ Element levelStar(int level, std::string_view suffix) {
   return gradeStarSocket(numbered("s", level, suffix)).at(183 + 34.375 * (level - 1), 60);
 }
 
+Element raiseButton() {
+  return actionButton("Button_ok", "바로 활성화하기").pressed("common_btn_1.png").nineSlice(51, 19, 53, 20).size(242, 58);
+}
+
 // The war goddess, whose nine star levels raise every captain.
 const Layout goddessPage("ui/home/PlayerSysZhangu", [] {
   return node({
@@ -21,7 +25,7 @@ const Layout goddessPage("ui/home/PlayerSysZhangu", [] {
       image("Image_75", "artText_czxl_shuxingjiacheng.png").size(130, 29).at(kRightPanel, 568),
       list("ListView").size(450, 340).gap(3).at(580, 190),
       goldIcon("yuanbao").at(775, 124).children({label("text", "9999").anchorLeft().at(34, 14.5)}),
-      actionButton("Button_ok", "바로 활성화하기").pressed("common_btn_1.png").nineSlice(51, 19, 53, 20).size(242, 58).at(kRightPanel, 66),
+      raiseButton().at(kRightPanel, 66),
       plate("Image_1", "home_name_bg.png", 350, 44).at(320.5, 60),
       each(1, 9, [](int level) { return levelStar(level, "_Copy").scale(0.9); }),
       each(1, 9, [](int level) { return levelStar(level, "").hidden(); }),
@@ -30,11 +34,12 @@ const Layout goddessPage("ui/home/PlayerSysZhangu", [] {
   });
 });
 
+// One attribute that her level raises.
 const Layout bonusRow("ui/home/ZhanguListNode", [] {
-  return root("Layer", 480, 30, {
-                                    gradeStar("Image_1").at(18, 15),
-                                    label("Text_1", "").colour(kCream).anchor(0, 1).at(40, 27),
-                                });
+  return root("Layer", 480, 30, {}).children({
+      gradeStar("Image_1").at(18, 15),
+      label("Text_1", "").colour(kCream).anchor(0, 1).at(40, 27),
+  });
 });
 
 Element offerBanner() {
