@@ -1,5 +1,6 @@
 #include "app/wire.h"
 
+#include "app/filling/pictures.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -69,6 +70,30 @@ Wire says(std::string_view node, std::string_view words) {
 Wire wears(std::string_view node, std::string_view frame) {
   return runs([path = std::string(node), texture = scene::Texture{std::string(frame)}](Preview&, scene::Node& root) {
     root.at<scene::ImageNode>(path).texture = texture;
+  });
+}
+
+Wire paints(std::string_view node, std::string_view picture, scene::Size size, scene::Vec2 place) {
+  using namespace scene;
+  return runs([path = std::string(node), name = std::string(picture), size, place](Preview&, Node& root) {
+    Node* slot = &root.at(path);
+    if (auto* button = slot->as<ButtonNode>()) {
+      button->normal = textureNamed(name);
+      button->size = size;
+      return;
+    }
+    if (!slot->as<ImageNode>()) {
+      slot =
+          &slot->add(std::make_unique<ImageNode>(NodeRecord{.position = place, .anchor = {0.5, 0.5}}, ImageRecord{}));
+    }
+    showPicture(*slot->as<ImageNode>(), name, size);
+  });
+}
+
+Wire spansScreen() {
+  return runs([](Preview&, scene::Node& root) {
+    root.name = "Layer";
+    root.size = scene::kDesignSize;
   });
 }
 

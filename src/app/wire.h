@@ -73,6 +73,11 @@ Wire moves(std::string_view node, double x, double y);
 Wire says(std::string_view node, std::string_view words);
 /// Gives an image another frame, where the game tells like nodes apart by their pictures.
 Wire wears(std::string_view node, std::string_view frame);
+/// Puts a picture of a size, a file or a frame, into an image or on a button that its template leaves empty.
+/// Any other node gets an image as its child, at `place`.
+Wire paints(std::string_view node, std::string_view picture, scene::Size size, scene::Vec2 place = {});
+/// Makes a whole screen of a layout whose root has no size although its children stand as on one.
+Wire spansScreen();
 /// A node holds a layout, whose origin lies on the node's own: its lower-left corner.
 Wire holds(std::string_view node, std::string_view layout);
 /// A list, a scroll area, a paged view or any other node holds a row layout a few times, from its upper left.

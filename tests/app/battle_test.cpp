@@ -54,5 +54,19 @@ TEST_F(Battle, TheUltimateSettingsKeepTapsFromTheHud) {
   EXPECT_FALSE(top().at("settingUI").visible);
 }
 
+TEST_F(Battle, ScreensThatCoverOrLackTheirCloseButtonCanBeLeft) {
+  const std::pair<const char*, const char*> exits[] = {
+      {"PREPAREFORBATTLE", "node_top/bg_top/Button_Close"},
+      {"NODEWORLDMAPMINI", ""},
+      {"FUBENMAP", "Button_Close"},
+  };
+  for (const auto& [screen, exit] : exits) {
+    preview.open(screen);
+    preview.settle();
+    tap(exit);
+    ASSERT_THAT(preview.openLayouts(), testing::IsEmpty()) << screen;
+  }
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -1,6 +1,7 @@
 // The road of a battle, stepped through by taps: formation, loading, versus intro, HUD, result and rewards.
 
-#include "app/wire.h"
+#include "app/preview.h"
+#include "app/wiring/sample_pictures.h"
 #include "data/world/row_forms.h"
 
 namespace keel::app {
@@ -38,10 +39,12 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheSea(),
     shipTypeTabs(),
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
-    // The panel lies over the top bar, and takes the taps that are meant for its return button.
-    closes("panel"),
+    // The panel lies over the top bar, and would take the taps that are meant for it.
+    runs([](Preview&, scene::Node& root) { root.at("panel").touch = false; }),
     goesTo("panel/BtnBattle", "BATTLELOADING"),
 });
+
+const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("boat", kShipPicture, {120, 90}, {0, 15})});
 
 std::vector<Wire> loadingWires() {
   std::vector<Wire> wires{
@@ -69,8 +72,10 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     holds("Node_3", "ui/common/HeroHeadSimple2"),
     holds("Node_4", "ui/common/HeroHeadSimple2"),
     holds("Node_5", "ui/common/HeroHeadSimple2"),
+    paints("node_top", kShipPicture, {170, 130}, {520, -470}),
     holds("node_top", "ui/battle/HeadInfo").at(520, -420),
     holds("node_top", "ui/battle/TalkBubble").at(520, -290),
+    paints("node_top", kShipPicture, {170, 130}, {820, -390}),
     holds("node_top", "ui/battle/HeadInfo").at(820, -340),
     opens("node_top/Button_4", "ui/battle/guankarenwu"),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
@@ -83,6 +88,19 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     toggles("settingUI/bottom", "settingUI"),
     goesTo("Button_Auto", "BATTLERESULT"),
 });
+
+const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), says("name", "에드먼드")});
+const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({says("words", "전 함대, 돌격!")});
+
+const Wiring handbook = wiring("ui/battle/HeroHandbookUI").of({
+    paints("panel/Image_spine_bg", kFigurePicture, {370, 470}),
+    moves("panel/Image_spine_bg", 225, 270),
+    paints("panel/Image_map", kSeaPicture, {450, 240}),
+    says("panel/Text_special_des", "선장 특성"),
+    says("panel/Text_skill_des", "스킬 설명"),
+});
+
+const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({shows("icon1"), shows("icon2"), shows("icon3")});
 
 const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
 const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
@@ -106,6 +124,8 @@ Wire turnsResult(std::string_view button, Wire (*victory)(std::string_view), Wir
 // It opens as a victory. The middle star turns it into a defeat, whose first card turns it back.
 const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheSea(),
+    paints("body", kFigurePicture, {420, 580}),
+    moves("body", 70, 70),
     hides("panel/childNode"),
     rows("panel/ListView", "ui/common/Icon", 5).cell(107, 190),
     turnsResult("panel/battle_star_2", hides, shows),
@@ -144,9 +164,17 @@ const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
     goesTo("panel/saodang/Image_1", "MEETMINGMEN"),
 });
 
+const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({
+    holds("bg", "ui/common/Icon").at(120, 58),
+    holds("bg", "ui/common/Icon").at(220, 58),
+    holds("bg", "ui/common/Icon").at(320, 58),
+});
+
 const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({closes("panel/Button_1")});
 
 const Wiring merchant = wiring("ui/instanceMapUI/MeetMingMen").of({
+    paints("panel/Image_4", kFigurePicture, {260, 340}),
+    moves("panel/Image_4", -145, 170),
     closes("panel/cancel"),
     goesTo("panel/submit", "MINGMEN"),
 });

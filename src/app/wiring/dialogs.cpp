@@ -4,7 +4,6 @@
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
-#include "app/filling/pictures.h"
 #include "app/filling/rewards.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -29,10 +28,6 @@ data::Reward sampleItem(Preview& preview) {
 Rewards firstDayGifts(Preview& preview) { return *preview.tables().load(data::Config_SevenLogin).at(1).reward; }
 
 Rewards levelUpGifts(Preview& preview) { return *preview.tables().load(data::Config_PlayerExp).at(2).rewardStr; }
-
-Wire picture(const char* node, const char* file, scene::Size size) {
-  return runs([=](Preview&, Node& root) { showPicture(root.at<scene::ImageNode>(node), file, size); });
-}
 
 const Wiring messageBox = wiring("ui/common/MessageBox").of({
     runs([](Preview& preview, Node& box) { fillMessageBox(preview, box, {kConnectionFailed}); }),
@@ -91,7 +86,7 @@ const Wiring chestContents = wiring("ui/common/RewardBox").of({
 });
 
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
-    picture("body", "heroBodyBig_1001.png", {500, 750}),
+    paints("body", "heroBodyBig_1001.png", {500, 750}),
     moves("body", 140, 0),
     says("Node_info/name", "에드먼드"),
     shows("Node_info/Text_1"),
@@ -136,7 +131,7 @@ const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
 // Stories.
 
 const Wiring comic = wiring("ui/common/LayerCartoon").of({
-    picture("Image_bg", "needLoad/comic.jpg", {668, 376}),
+    paints("Image_bg", "needLoad/comic.jpg", {668, 376}),
     says("Text_des", "새벽 안개 너머로 낯선 돛이 나타났다."),
     goesTo("container", "TALKBOX"),
     closes("Button_2"),
@@ -202,7 +197,7 @@ const Wiring innPreview = wiring("ui/common/ShenJiangYuLan").of({
 const Wiring junkSale = wiring("ui/common/sellRubbish").of({closes("panel/sell")});
 
 const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
-    picture("panel/Image_Person", "heroBodyBig_1002.png", {220, 330}),
+    paints("panel/Image_Person", "heroBodyBig_1002.png", {220, 330}),
     says("panel/CityName", "낭트"),
     says("panel/Text_MissionTip", "Lv14 오픈"),
     says("panel/Text_sanri", "Lv18 오픈"),

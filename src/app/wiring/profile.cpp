@@ -77,8 +77,9 @@ const Wiring dayReward = wiring("ui/home/SignR").of({
     closes(""),
 });
 
-// The bubble is lowered to clear the cabins' name plates.
-const Wiring harbour = wiring("homeStyle/HomeStyle1").of({holds("horse1", "ui/home/HorseTalk").at(40, -150)});
+// The bubble floats over the bow, clear of the cabins' name plates.
+const Wiring harbour = wiring("homeStyle/HomeStyle1").of({holds("horse1", "ui/home/HorseTalk").at(325, 212)});
+const Wiring timerBubble = wiring("ui/home/HorseTalk").of({says("Image_1/time", "00:30:00")});
 
 }  // namespace
 }  // namespace keel::app

@@ -143,6 +143,12 @@ const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
     holds("", "worldMap/WorldMap").named("map"),
     holds("", "ui/common/CommonBack").named("status"),
     holds("", "ui/common/CommonMenu").named("menu").at(472, 0),
+    // The menu's upper row would cover the lowest cabins: one button fills the gap below, the rest go under the bar.
+    moves("menu/Button_Business", -19, 50),
+    moves("menu/Button_Chengzhan", 386, 664),
+    moves("menu/Button_Activity", 470, 664),
+    moves("menu/Button_Rank", 554, 664),
+    says("status/node_top/expBuff/txt", "+10%"),
     hides("map"),
     shows("status/Button_Change"),
     onTap("status/Button_Change", runs(switchScene)),

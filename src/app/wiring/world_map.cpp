@@ -1,5 +1,8 @@
+// The world map, its ports and resource points, and the map fields that it leads to.
+
 #include "app/connect.h"
 #include "app/preview.h"
+#include "app/wiring/sample_pictures.h"
 #include "data/world/ports.h"
 
 namespace keel::app {
@@ -15,13 +18,6 @@ Node& place(Preview& preview, Node& map, std::string_view layout, Vec2 spot) {
   Node& placed = map.add(preview.build(layout));
   placed.position = spot;
   return placed;
-}
-
-Wire sea() {
-  return runs([](Preview&, Node& map) {
-    map.add(std::make_unique<scene::ImageNode>(
-        scene::NodeRecord{.size = map.size}, scene::ImageRecord{{"worldMap/00100.jpg", scene::Texture::Source::File}, scene::Rect{}}));
-  });
 }
 
 Wire port(int id, Vec2 spot) {
@@ -41,20 +37,16 @@ Wire marker(const char* name, const char* picture, Vec2 spot, const char* screen
   });
 }
 
-// The mini map has no button of its own, so a tap anywhere on it closes it again.
 Wire miniMapThumbnail(Vec2 spot) {
   return runs([=](Preview& preview, Node& map) {
     Node& thumbnail = place(preview, map, "ui/worldMapUI/NodeWorldMapMini", spot);
     thumbnail.scale = {0.2, 0.2};
-    whenTapped(thumbnail, [&preview] {
-      Node& opened = preview.open("NODEWORLDMAPMINI");
-      whenTapped(opened, [&preview, &opened] { preview.close(opened); });
-    });
+    whenTapped(thumbnail, [&preview] { preview.open("NODEWORLDMAPMINI"); });
   });
 }
 
 const Wiring worldMap = standIn("worldMap/WorldMap").of({
-    sea(),
+    paints("", kSeaPicture, {1334, 750}, {667, 375}),
     port(1, {400, 380}),
     port(2, {480, 520}),
     holds("", "ui/worldMapUI/CityStateNode").at(480, 562),
@@ -68,17 +60,26 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     holds("", "ui/worldMap/NodeCloud7").scale(0.13).at(680, 622),
     marker("성지", "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
     marker("어장", "common2_food.png", {170, 270}, "MAPITEMBUILDUI"),
-    marker("관문", "worldMapUI_vs_2.png", {170, 480}, "mapField/FubenMap"),
+    marker("관문", "worldMapUI_vs_2.png", {170, 480}, "FUBENMAP"),
     marker("흉신", "boss_xiongsha.png", {1060, 170}, "BOSSMAPINFO"),
     miniMapThumbnail({1040, 430}),
     holds("", "ui/worldMapUI/SearchNode").at(1050, 340),
 });
 
+// The mini map has no button of its own, so a tap anywhere closes it, unless it is a part of another screen.
+void closeOnTap(Preview& preview, Node& map) {
+  if (!map.as<scene::NestedLayout>()) whenTapped(map, [&preview, &map] { preview.close(map); });
+}
+
 // The territories go among the tiles, whose scale they need.
 const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
+    paints("rootContainer", kSeaPicture, {1334, 750}),
+    runs(closeOnTap),
     hides("rootContainer/Node_small"),
     holds("rootContainer/Node_1", "ui/worldMapUI/Node_small"),
 });
+
+const Wiring plainMarker = wiring("ui/worldMapUI/ArenaInfo").of({paints("Image_39", "worldMapUI_vs_2.png", {46, 46})});
 
 const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({toggles("Image_1", "Image_2")});
 
@@ -88,13 +89,30 @@ const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({opens("Image_N
 
 const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({opens("Image_1_1", "CITYWARMAP")});
 
-const Wiring lanes = wiring("mapField/CityWarMap").of({closes("")});
+// The map is wider than the screen, so the lanes are shortened until their right ends show.
+void shortenLanes(Preview&, Node& map) {
+  constexpr double kOverhang = 1920 - scene::kDesignSize.width;
+  for (const auto& child : map.children()) {
+    if (child->position.x > scene::kDesignSize.width) child->position.x -= kOverhang;
+  }
+}
+
+std::vector<Wire> laneWires() {
+  std::vector<Wire> wires{runs(shortenLanes), closes("")};
+  for (const std::string lane : {"1", "2", "3"}) {
+    wires.push_back(paints("l" + lane, kShipPicture, {170, 130}, {150, 20}));
+    wires.push_back(paints("r" + lane, kShipPicture, {170, 130}, {0, 20}));
+  }
+  return wires;
+}
+
+const Wiring lanes = wiring("mapField/CityWarMap").of(laneWires());
 
 const Wiring tapMenu = wiring("ui/worldMapUI/CityMenu3").of({
     goesTo("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL"),
     goesTo("Button_Battle", "DECLAREWARUI"),
     goesTo("Node_Info/panel", "PORTFRAME"),
-    runs([](Preview&, Node& menu) { menu.at<TextNode>("Button_Battle/Text").setText("대해전"); }),
+    says("Button_Battle/Text", "대해전"),
 });
 
 const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
@@ -104,6 +122,10 @@ const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
 });
 
 const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
+    paints("panel/Image_165/headImg", kCaptainPicture, {150, 160}),
+    says("panel/Image_507/defenderNum", "30"),
+    says("panel/Image_507/defenderLv", "10"),
+    says("panel/Image_507/marketLv", "1"),
     opens("panel/Image_165/Button_Qiecuo", "QIECUOUI"),
     opens("panel/Button_Enter", "ui/worldMapUI/Node_Europe"),
     opens("panel/Button_Battle", "DECLAREWARUI"),
@@ -112,9 +134,28 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     opens("panel/Button_Huanggong", "HUANGGONGMAIN"),
 });
 
+// The regions' harbours, over one sea. A tap sails on to the next.
+Wiring harbourView(std::string_view layout, const Wire& onward) {
+  return wiring(layout).of({
+      spansScreen(),
+      moves("Node_Bg", 667, 375),
+      paints("Node_Bg/sea", kSeaPicture, {1334, 750}),
+      moves("Node_Bg/sea", 0, 0),
+      paints("Node_Bg", kShipPicture, {420, 300}, {300, -160}),
+      onward,
+  });
+}
+
+const Wiring harbourViews[] = {
+    harbourView("ui/worldMapUI/Node_Europe", goesTo("", "ui/worldMapUI/Node_Africa")),
+    harbourView("ui/worldMapUI/Node_Africa", goesTo("", "ui/worldMapUI/Node_Asia")),
+    harbourView("ui/worldMapUI/Node_Asia", goesTo("", "ui/worldMapUI/Node_East")),
+    harbourView("ui/worldMapUI/Node_East", closes("")),
+};
+
 // As at a port whose normal hunt is cleared: that one is mopped up, and the hard one is open for a fight.
 const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel").of({
-    runs([](Preview&, Node& root) { root.at("panel/hBg").position.y -= 235; }),
+    moves("panel/hBg", 460, 137),
     hides("panel/oBg/Button_1"),
     hides("panel/hBg/Button_2b"),
     hides("panel/hBg/tip"),
@@ -125,6 +166,8 @@ const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel")
 });
 
 const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
+    paints("panel/body", kFigurePicture, {280, 360}),
+    moves("panel/body", 78, 116),
     opens("panel/qc", "READYTOBATTLE"),
     opens("panel/qc2", "AUTOVISITFIGHTUI"),
 });
@@ -137,20 +180,73 @@ const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
     opens("panel/Image_95", "MAPITEMBUILDUPGRADEUI"),
 });
 
-const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({closes("panel/BtnUpgrade")});
+const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({
+    paints("panel/Image_name", "artText_yuchangxinxi.png", {143, 30}),
+    paints("panel/Image_95", kBuildingPicture, {382, 280}),
+    says("panel/Image_upgrade/Text_output", "100"),
+    says("panel/Node_next/Text_output", "120"),
+    says("panel/Image_upgrade/Text_xiaohao", "1000"),
+    says("panel/Text_time", "00:30:00"),
+    closes("panel/BtnUpgrade"),
+});
 
 const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({goesTo("panel/Button_1", "READYTOBATTLE")});
 
 // The instance map.
 
-// As built, the menu reaches past the right edge of the screen.
-const Wiring chartScreen = wiring("mapField/FubenMap").of({
-    runs([](Preview&, Node& root) { root.at("NodeMenu").position.x -= 340; }),
-    rows("scrollView", "mapField/FubenMapNode", 1).cell(3309, 640),
-    opens("Button_junfu", "JUNFUUI"),
-});
+struct ChartButton {
+  const char* name;
+  const char* words;
+  const char* screen;
+};
 
-const Wiring chartPage = wiring("mapField/FubenMapNode").of({opens("Image_21", "FUBENINFO")});
+constexpr ChartButton kChartButtons[] = {
+    {"Button_practice", "artText_lingzhu.png", "PLAYERSYS"},
+    {"Button_junfu", "artText_junfu.png", "JUNFUUI"},
+    {"Button_rank", "artText_rank.png", "MAINRANK"},
+    {"Button_Mall", "artText_shop.png", "SHOPUI"},
+    {"Button_Juntuan", "artText_juntuan.png", "PALACE"},
+    {"Button_Shoufu", "artText_mission.png", "MISSIONUI"},
+};
+
+// The chart grows to the screen. The menu, which reaches past the right edge as built, is folded beside the bottom row.
+std::vector<Wire> chartWires() {
+  constexpr double kChartScale = 1.16;
+  std::vector<Wire> wires{
+      spansScreen(),
+      runs([](Preview&, Node& root) {
+        root.at("scrollView").size = scene::kDesignSize;
+        root.at("NodeMenu/Button_Fold").onTap();
+      }),
+      rows("scrollView", "mapField/FubenMapNode", 1).scale(kChartScale).cell(3308 * kChartScale, 750),
+      moves("NodeMenu", 575, -4),
+      paints("Button_LiaoTian", "common_liaotian.png", {46, 36}),
+  };
+  for (const ChartButton& button : kChartButtons) {
+    wires.insert(wires.end(), {paints(button.name, button.words, {90, 80}), opens(button.name, button.screen)});
+  }
+  return wires;
+}
+
+const Wiring chartScreen = wiring("mapField/FubenMap").of(chartWires());
+
+std::vector<Wire> gateWires() {
+  std::vector<Wire> wires;
+  for (int gate = 1; gate <= 20; ++gate) {
+    const std::string anchor = "n" + std::to_string(gate);
+    wires.push_back(holds(anchor, "ui/worldMapUI/ArenaInfo").named("gate"));
+    wires.push_back(says(anchor + "/gate/name", "관문 " + std::to_string(gate)));
+    wires.push_back(opens(anchor + "/gate/Image_39", "FUBENINFO"));
+  }
+  return wires;
+}
+
+const Wiring chartPage = wiring("mapField/FubenMapNode").of(gateWires());
+
+const Wiring gateStages = wiring("mapField/FubenInfo").of({
+    paints("Image_1", "common_bg_5.png", {500, 250}),
+    paints("Image_208", "common_title_2.png", {474, 51}),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -127,7 +127,50 @@ class Pen {
     finish(kNone, ink, 2);
   }
 
+  /// An ellipse with some room around it, as the pictures of rings have.
+  void ring(Paint fill, Paint edge) const {
+    {
+      const Saved saved(cairo_);
+      cairo_translate(cairo_, box_.centre().x, box_.centre().y);
+      cairo_scale(cairo_, std::max(box_.width, 1.0), std::max(box_.height, 1.0));
+      cairo_new_sub_path(cairo_);
+      cairo_arc(cairo_, 0, 0, 0.39, 0, kTurn);
+    }
+    finish(fill, edge, 1.5);
+  }
+
+  /// A ship from the side, its bow to the right, in the proportions of the home harbour's.
+  void ship(Paint hull, Paint sails, Paint edge) const {
+    for (const auto& [mast, top] : {Vec2{0.37, 0.7}, Vec2{0.52, 0.76}, Vec2{0.67, 0.7}}) {
+      polygon({{mast - 0.002, 0.38}, {mast + 0.002, 0.38}, {mast + 0.002, top + 0.02}, {mast - 0.002, top + 0.02}},
+              sails);
+      polygon({{mast - 0.062, 0.53}, {mast + 0.062, 0.53}, {mast + 0.048, top}, {mast - 0.048, top}}, sails);
+    }
+    polygon({{0.1, 0.42},
+             {0.1, 0.55},
+             {0.27, 0.55},
+             {0.29, 0.38},
+             {0.6, 0.38},
+             {0.62, 0.48},
+             {0.91, 0.48},
+             {0.87, 0.3},
+             {0.8, 0.14},
+             {0.72, 0.07},
+             {0.21, 0.07},
+             {0.15, 0.16},
+             {0.115, 0.32}},
+            hull, edge);
+  }
+
  private:
+  /// Joins corners given in shares of the box.
+  void polygon(std::initializer_list<Vec2> corners, Paint fill, Paint edge = kNone) const {
+    for (const Vec2 corner : corners)
+      cairo_line_to(cairo_, box_.x + corner.x * box_.width, box_.y + corner.y * box_.height);
+    cairo_close_path(cairo_);
+    finish(fill, edge, 1.5);
+  }
+
   void lineTo(Vec2 point) const {
     cairo_line_to(cairo_, box_.centre().x + point.x * radius_, box_.centre().y + point.y * radius_);
   }
@@ -196,6 +239,9 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
       pen.flat(pick(kSeas, name.substr(0, name.rfind('_'))));
       pen.waves(kPale.faded(0.12));
       break;
+    case Look::Land: pen.rounded(60, Paint::hex(0x2C4A47)); break;
+    case Look::Ship: pen.ship(Paint::hex(0x26384B), kPale.faded(0.16), kEdge.faded(0.45)); break;
+    case Look::Ring: pen.ring(kDeep.faded(0.2), kEdge.faded(0.5)); break;
     case Look::Panel: pen.rounded(10, pick(kPanels, name).mixed(kBrass, press / 3), edge, 1.5); break;
     case Look::Plate: pen.rounded(6, Paint::hex(0x4A6785, 0.5).mixed(kBrass, press), edge); break;
     case Look::Track: pen.rounded(6, kDeep.faded(0.55), edge); break;
@@ -265,16 +311,18 @@ void SketchArtist::drawEffect(cairo_t* cairo, const Rect& box, Paint tint) {
 void SketchArtist::drawWords(cairo_t* cairo, const Stroke& stroke) {
   constexpr int kSmallest = 11;
   const Rect& box = stroke.box;
+  const bool outlined = stroke.use != Use::Picture;
   const bool upright = box.height > 1.8 * box.width;
   const auto [length, thickness] = upright ? std::pair(box.height, box.width) : std::pair(box.width, box.height);
 
   // Shrink the name to fit; failing that, drop its leading words, and at last its tail.
   scene::TextRecord name{
       .text = wordsOf(stroke.texture.name),
-      .fontSize = std::clamp(static_cast<int>(thickness * 0.62), kSmallest, thickness > 60 ? 28 : 20)};
-  for (double width = 0; (width = typesetter_.measure(name).width) > length + 6 && name.text.size() > 2;) {
+      .fontSize = std::clamp(static_cast<int>(thickness * 0.62), kSmallest, thickness > 60 && !outlined ? 28 : 20)};
+  const double room = outlined ? length - 16 : length;
+  for (double width = 0; (width = typesetter_.measure(name).width) > room + 6 && name.text.size() > 2;) {
     if (name.fontSize > kSmallest) {
-      name.fontSize = std::clamp(static_cast<int>(name.fontSize * length / width), kSmallest, name.fontSize - 1);
+      name.fontSize = std::clamp(static_cast<int>(name.fontSize * room / width), kSmallest, name.fontSize - 1);
     } else if (const std::size_t blank = name.text.find(' '); blank != std::string::npos) {
       name.text.erase(0, blank + 1);
     } else {
@@ -282,7 +330,7 @@ void SketchArtist::drawWords(cairo_t* cairo, const Stroke& stroke) {
     }
   }
 
-  if (stroke.use != Use::Picture) Pen(cairo, box, stroke.tint).rounded(8, kNone, kBrass.faded(0.8));
+  if (outlined) Pen(cairo, box, stroke.tint).rounded(8, kNone, kBrass.faded(0.8));
   cairo_translate(cairo, box.centre().x, box.centre().y);
   if (upright) cairo_rotate(cairo, -kTurn / 4);
   typesetter_.drawCentred(cairo, name.text, name.fontSize, {}, kLitFace * stroke.tint, scene::Shadow{{10, 18, 27}});

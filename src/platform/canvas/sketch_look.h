@@ -10,6 +10,9 @@ enum class Look {
   Words,     ///< A picture of words: its name is shown.
   Backdrop,  ///< A painted background.
   Sea,
+  Land,  ///< An opaque patch that merges with its neighbours.
+  Ship,
+  Ring,
   Panel,   ///< A large opaque back.
   Plate,   ///< A translucent band or back.
   Track,   ///< A dark hollow: under a bar, a value or typed text.

@@ -14,19 +14,19 @@ const Layout buffList("ui/battle/BattleSkillDescribe", [] {
 // The title of the rows that follow.
 const Layout titleRow("ui/battle/BattleSkillTitleNode", [] {
   const Element ornament = image("Image_80", "common2_notice_2.png").size(93, 15);
-  return root("Layer", 450, 30, {
-                                    ornament.at(116.5, 15),
-                                    ornament.named("Image_80_0").mirrored().at(333.5, 15),
-                                    label("Text_Title", "버프상태", 24).at(225, 15),
-                                });
+  return root("Layer", 450, 30, {}).children({
+      ornament.at(116.5, 15),
+      ornament.named("Image_80_0").mirrored().at(333.5, 15),
+      label("Text_Title", "버프상태", 24).at(225, 15),
+  });
 });
 
 // One buff or state: its icon and two lines of description.
 const Layout buffRow("ui/battle/BattleSkillDescNode", [] {
-  return root("Layer", 450, 50, {
-                                    itemSlot("Node_Skill").scale(0.5).at(40, 25),
-                                    text("Text_Desc", "--------").fontSize(17).colour(199, 179, 172).box(370, 40).anchor(0, 1).at(66, 45),
-                                });
+  return root("Layer", 450, 50, {}).children({
+      itemSlot("Node_Skill").scale(0.5).at(40, 25),
+      text("Text_Desc", "--------").fontSize(17).colour(199, 179, 172).box(370, 40).anchor(0, 1).at(66, 45),
+  });
 });
 
 }  // namespace

@@ -83,20 +83,23 @@ const Layout hud("ui/battle/BattleUI", [] {
   });
 });
 
+Element taskCaption(std::string_view name, std::string_view words, double y) {
+  return label(name, words, 18).colour(kTan).anchorLeft().at(-120, y);
+}
+
+Element taskCondition(std::string_view name, std::string_view words, double y) {
+  return text(name, words).fontSize(16).colour(kTaupe).anchorLeft().at(-120, y);
+}
+
 // What a stage asks: its victory condition, and a side quest with its reward.
 const Layout stageTask("ui/battle/guankarenwu", [] {
-  const auto caption = [](std::string_view name, std::string_view words) { return label(name, words, 18).colour(kTan); };
-  const auto condition = [](std::string_view name, std::string_view words) { return text(name, words).fontSize(16).colour(kTaupe); };
   return node({
       image("Image_1", "battle_task_bg.png").size(299, 276).at(0, -8.5),
-      group({
-                caption("Text_11", "승리 조건: ").at(-120, 95),
-                caption("Text_11_Copy", "서브 퀘스트：").at(-120, 28),
-                caption("Text_11_Copy_Copy", "서브 보상：").at(-120, -39),
-                condition("tongguantiaojian", "1111111111").at(-120, 68),
-                condition("jianglitiaojian", "1111111").at(-120, 1),
-            })
-          .anchorLeft(),
+      taskCaption("Text_11", "승리 조건: ", 95),
+      taskCaption("Text_11_Copy", "서브 퀘스트：", 28),
+      taskCaption("Text_11_Copy_Copy", "서브 보상：", -39),
+      taskCondition("tongguantiaojian", "1111111111", 68),
+      taskCondition("jianglitiaojian", "1111111", 1),
       itemSlot("item").scale(0.5).at(-90, -85),
   });
 });

@@ -8,7 +8,8 @@ Element engraved(std::string_view name, std::string_view words, int fontSize) {
 }
 
 Element statisticTab(std::string_view name, std::string_view title, double x) {
-  return textButton(name, title, "common_biaoqianup.png").pressed("common_biaoqiandown.png").disabled("common_biaoqiandown.png").size(137, 46).anchor(0.5, 0).at(x, 452);
+  constexpr std::string_view kLit = "common_biaoqiandown.png";
+  return textButton(name, title, "common_biaoqianup.png").pressed(kLit).disabled(kLit).size(137, 46).anchor(0.5, 0).at(x, 452);
 }
 
 // Damage dealt, healing done or damage taken in the last battle, captain against captain.

@@ -39,15 +39,15 @@ const Layout slot("ui/farm/FarmQueueNode", [] {
 
 // The timer over a building that is being raised. The game puts the progress ring on `Node_bar`.
 const Layout timer("ui/farm/FarmInfo", [] {
-  return root("FarmInfo", 0, 0, {
-                                    image("Node_Progress", "home_barBg.png").size(78, 78).touch().children({
-                                        image("Image_1", "home_time_bg.png").size(94, 28).at(39, 90),
-                                        text("Text_Time", "Text Label").fontSize(18).shadow({kBrown, {0, -1}}).at(39, 90),
-                                        container("Node_bar").at(39, 39),
-                                        image("Image_Operate", "home_free.png").size(60, 60).at(39, 39),
-                                        image("Text_Operate", "artText_free.png").size(40, 24).at(39, 26),
-                                    }),
-                                });
+  return root("FarmInfo", 0, 0, {}).children({
+      image("Node_Progress", "home_barBg.png").size(78, 78).touch().children({
+          image("Image_1", "home_time_bg.png").size(94, 28).at(39, 90),
+          text("Text_Time", "Text Label").fontSize(18).shadow({kBrown, {0, -1}}).at(39, 90),
+          container("Node_bar").at(39, 39),
+          image("Image_Operate", "home_free.png").size(60, 60).at(39, 39),
+          image("Text_Operate", "artText_free.png").size(40, 24).at(39, 26),
+      }),
+  });
 });
 
 }  // namespace

@@ -41,6 +41,13 @@ Element mainShipFacts() {
   });
 }
 
+Element appearanceButton() {
+  constexpr std::string_view kFace = "common2_btn_bothuanhua.png";
+  return button("Button_change", kFace).pressed(kFace).size(72, 72).children({
+      image("Image_3", "artText3_btn_huanhua.png").size(64, 26).at(36, 10),
+  });
+}
+
 // Raises the main ship, whose level caps that of every cabin in the list.
 const Layout captainsRoom("ui/farm/buildList", [] {
   return screen({
@@ -51,7 +58,7 @@ const Layout captainsRoom("ui/farm/buildList", [] {
           list("ListView").gravity(Gravity::CentreHorizontal).gap(6).touch(false).size(740, 260).at(40, 318),
           image("Image_1").size(46, 46).at(975, 448),
           container("Node_boat").at(975, 420),
-          button("Button_change", "common2_btn_bothuanhua.png").pressed("common2_btn_bothuanhua.png").size(72, 72).at(1125, 540).children({image("Image_3", "artText3_btn_huanhua.png").size(64, 26).at(36, 10)}),
+          appearanceButton().at(1125, 540),
           strip(1140, 190).at(600, 205),
           mainShipFacts(),
           upgradeButton("Image_2", 180).at(600, 58),
@@ -90,16 +97,14 @@ constexpr double kCostRow = 224;
 constexpr double kTimeRow = 182;
 
 Element cabinPopup(const Elements& rest) {
-  return screen({
-      popupPanel("common_bg_5.png", 900, 480).children({
-                                                           closeButton().at(848, 450),
-                                                           image("Image_Icon").size(46, 46).at(225, 290),
-                                                           titleGlow("Image_23").at(450, 402),
-                                                           upgradeTitle("Image_1").at(450, 450),
-                                                           nameArt("Image_Name").at(kCaptions, kNameRow),
-                                                       })
-          .children(rest),
+  const Element body = popupPanel("common_bg_5.png", 900, 480).children({
+      closeButton().at(848, 450),
+      image("Image_Icon").size(46, 46).at(225, 290),
+      titleGlow("Image_23").at(450, 402),
+      upgradeTitle("Image_1").at(450, 450),
+      nameArt("Image_Name").at(kCaptions, kNameRow),
   });
+  return screen({body.children(rest)});
 }
 
 Element caption(std::string_view name, std::string_view words, double row) { return buildingCaption(name, words).at(kCaptions, row); }

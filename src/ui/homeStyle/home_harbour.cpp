@@ -44,25 +44,29 @@ Element siteButton(std::string_view name, const Site& site, const Elements& onPl
 Element nameArt(std::string_view frame, double x) { return image("Image_2", frame).size(84, 26).at(x, 25); }
 
 Element buildingButton(const Building& building) {
-  return siteButton(numbered("Button_Building_", building.id), building.site, {
-                                                                                  nameArt(numbered("artText_build", building.id, ".png"), building.nameX),
-                                                                                  buildingLevelMark("Image_3").at(building.nameX + 64, 25),
-                                                                              })
-      .touch(false);
+  const Elements onPlate{
+      nameArt(numbered("artText_build", building.id, ".png"), building.nameX),
+      buildingLevelMark("Image_3").at(building.nameX + 64, 25),
+  };
+  return siteButton(numbered("Button_Building_", building.id), building.site, onPlate).touch(false);
+}
+
+Element goddessButton() {
+  const Elements onPlate{nameArt("artText_nvshen01.png", 90), buildingLevelMark("Image_3").at(154, 25).hidden()};
+  return siteButton("Button_nvshen", kGoddess, onPlate);
 }
 
 // The production buildings have no place in the picture; their buttons wait above it.
 Element spareButton(int id, std::string_view title, Size hitArea) {
-  return button(numbered("Button_Building_", id), "common_btn_1.png").title(title).size(155, 58).touch(false).hidden().children({touchArea(hitArea.width, hitArea.height).at(77.5, 29)});
+  return button(numbered("Button_Building_", id), "common_btn_1.png").title(title).size(155, 58).touch(false).hidden().children({
+      touchArea(hitArea.width, hitArea.height).at(77.5, 29),
+  });
 }
 
 Element harbour() {
   return image("Image_21").size(1484, 742).children({
       each(kBuildings, buildingButton),
-      siteButton("Button_nvshen", kGoddess, {
-                                                nameArt("artText_nvshen01.png", 90),
-                                                buildingLevelMark("Image_3").at(154, 25).hidden(),
-                                            }),
+      goddessButton(),
       spareButton(4, "어장", {239, 89}).at(200, 805),
       spareButton(5, "염전", {183, 174}).at(-205, 863),
       spareButton(6, "은행", {183, 174}).at(500, 863),

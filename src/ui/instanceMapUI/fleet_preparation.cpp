@@ -23,6 +23,11 @@ Element captainBadge(std::string_view name, std::string_view ring, std::string_v
 
 // One ship's place on the sea, under its captain's badge. The badge has two looks, of which the game shows one.
 const Layout shipSlot("ui/instanceMapUI/PrepareBoatNode", [] {
+  const Element hitPoints = gauge(1, "battle_dikuang.png", "battle_bar_1.png", 26);
+  const Element bothGauges = group({
+      gauge(2, "readybat_bar_bg.png", "readybat_bar_blue.png", 11),
+      gauge(1, "readybat_bar_bg.png", "readybat_bar_red.png", 26),
+  });
   return node({
       image("positionbg", "instanceMapUI_ready_position_bg.png").size(170, 96),
       image("position", "instanceMapUI_hou.png").size(60, 40),
@@ -30,13 +35,8 @@ const Layout shipSlot("ui/instanceMapUI/PrepareBoatNode", [] {
       container("lightbg").at(0, 30),
       panel("boatTouch").touch().size(140, 100).at(-70, -32),
       container("boat").at(0, 10),
-      captainBadge("heroLayout2", "readybat_head.png", "readybat_head_select.png", group({
-                                                                                       gauge(2, "readybat_bar_bg.png", "readybat_bar_blue.png", 11),
-                                                                                       gauge(1, "readybat_bar_bg.png", "readybat_bar_red.png", 26),
-                                                                                   }))
-          .hidden(),
-      captainBadge("heroLayout1", "battle_circle_1.png", "battle_xuanzhongkuang.png",
-                   gauge(1, "battle_dikuang.png", "battle_bar_1.png", 26)),
+      captainBadge("heroLayout2", "readybat_head.png", "readybat_head_select.png", bothGauges).hidden(),
+      captainBadge("heroLayout1", "battle_circle_1.png", "battle_xuanzhongkuang.png", hitPoints),
   });
 });
 
@@ -44,7 +44,8 @@ constexpr double kListMiddle = 1077;
 
 Element shipTypeTab(std::string_view name, std::string_view words, int place) {
   const std::string_view down = "instanceMapUI_tab_press.png";
-  return button(name, "instanceMapUI_tab_normal.png").pressed(down).disabled(down).size(81, 50).anchor(0.5, 0).at(kListMiddle + 83 * (place - 2.5), 632).children({
+  const Element tab = button(name, "instanceMapUI_tab_normal.png").pressed(down).disabled(down).size(81, 50);
+  return tab.anchor(0.5, 0).at(kListMiddle + 83 * (place - 2.5), 632).children({
       text("title", words).colour(kBrown).shadow(kLightShadow).at(40.5, 25),
   });
 }

@@ -4,7 +4,9 @@ namespace keel::ui {
 namespace {
 
 Element shipTypeTab(std::string_view name, std::string_view icon, std::string_view words, int place) {
-  return button(name, "common_biaoqianup.png").pressed("common_biaoqiandown.png").disabled("common_biaoqiandown.png").nineSlice().size(125, 58).anchor(0.5, 0).at(477.6 + 125.46 * place, 553).children({
+  const std::string_view down = "common_biaoqiandown.png";
+  const Element tab = button(name, "common_biaoqianup.png").pressed(down).disabled(down).nineSlice().size(125, 58);
+  return tab.anchor(0.5, 0).at(477.6 + 125.46 * place, 553).children({
       image("Image", icon).size(50, 52).scale(0.7).at(28, 28),
       text("Text_Name", words).colour(kBrown).shadow(kLightShadow).at(84, 28),
   });
@@ -73,16 +75,17 @@ Element mainButton(std::string_view name, std::string_view title, std::string_vi
 
 // The squad of a sortie: six slots, filled from the list of the player's captains.
 const Layout formation("ui/instanceMapUI/ReadyToBattle", [] {
+  const FormationVariant sortie{
+      .firstShipType = "군함",
+      .foodCostCaption = "소모 식빵: ",
+      .foodHeldCaption = "보유 식빵: ",
+      .squadTitleWidth = 110,
+      .hints = label("Text_Tip", kReviveHint, 18).colour(kTaupe).at(794, 100),
+  };
   return screen({
       image("Image_bg").size(1334, 750).at(kScreenCentre).touch(),
       topBar(),
-      formationPanel(image("panel"), {
-                                         .firstShipType = "군함",
-                                         .foodCostCaption = "소모 식빵: ",
-                                         .foodHeldCaption = "보유 식빵: ",
-                                         .squadTitleWidth = 110,
-                                         .hints = label("Text_Tip", kReviveHint, 18).colour(kTaupe).at(794, 100),
-                                     }),
+      formationPanel(image("panel"), sortie),
   });
 });
 

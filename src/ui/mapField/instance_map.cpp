@@ -10,6 +10,7 @@ Element featureDot(std::string_view name) { return redDot(name).at(85, 72).hidde
 
 // The screen around an instance's chart. Its root has no size, but its children stand as on a whole screen.
 const Layout chartScreen("mapField/FubenMap", [] {
+  const Element leave = button("Button_Close", "common2_guanbiup.png").pressed("common2_guanbidown.png").size(59, 59);
   return node({
       scroll("scrollView").horizontal().size(960, 640).inner(960, 640),
       nested("NodeMenu", "ui/common/CommonMenu").at(917.5, 44),
@@ -27,7 +28,7 @@ const Layout chartScreen("mapField/FubenMap", [] {
       feature("Button_junfu", 450.3535).children({effect(100152).scale(0.8).at(48, 46)}),
       container("zhengzhantianxia").at(111.8329, 350.8327).hidden(),
       feature("Button_practice", 349.2121).at(349.2121, 45).children({featureDot("tishi").hidden()}),
-      button("Button_Close", "common2_guanbiup.png").pressed("common2_guanbidown.png").nineSlice(15, 11, 29, 37).size(59, 59).anchor(1, 1).at(1334, 750),
+      leave.nineSlice(15, 11, 29, 37).anchor(1, 1).at(1334, 750),
   });
 });
 
@@ -57,12 +58,9 @@ constexpr Vec2 kRoute[] = {
 
 // The sea picture, which comes as a wide and a narrow file.
 Element sea(const std::string& suffix, double wideX, double narrowX) {
-  return group({
-                   imageFile("Image_21" + suffix, "mapField/fuben_0x0.png").size(1024, 640).at(wideX, 1),
-                   imageFile("Image_22" + suffix, "mapField/fuben_0x1.png").size(80, 640).at(narrowX, 1),
-               })
-      .anchor(0, 0)
-      .scale(1, 1.017);
+  const Element wide = imageFile("Image_21" + suffix, "mapField/fuben_0x0.png").size(1024, 640).at(wideX, 1);
+  const Element narrow = imageFile("Image_22" + suffix, "mapField/fuben_0x1.png").size(80, 640).at(narrowX, 1);
+  return group({wide, narrow}).anchor(0, 0).scale(1, 1.017);
 }
 
 // A page of the chart, 3309 wide, with the places of twenty stages. The seas overlap a little, so that no seam shows.

@@ -7,7 +7,7 @@ Element pointPanel() { return popupPanel("common_bg_5.png", 840, 450); }
 
 Element title(std::string_view name, std::string_view frame) { return image(name, frame).size(126, 32).at(420, 420); }
 
-Element closer() { return closeButton().at(788, 420); }
+Element pointCloseButton() { return closeButton().at(788, 420); }
 
 // A caption that ends at its place, so that an icon can follow whatever its width.
 Element endingCaption(std::string_view name, std::string_view words) {
@@ -44,7 +44,7 @@ const Layout information("ui/worldMapUI/MapItemBuildUI", [] {
           image("Image_95", "worldMapUI_yuchang4.png").size(410, 200).at(235, 300).children({
               image("Image_Icon").size(46, 46).at(205, 100),
           }),
-          closer(),
+          pointCloseButton(),
           titleGlow("Image_23").at(420, 372),
           title("Text_Name", "artText_yuchangxinxi.png"),
           production().at(640, 250),
@@ -81,7 +81,7 @@ const Layout upgrade("ui/worldMapUI/MapItemBuildUpgradeUI", [] {
   return screen({
       pointPanel().children({
           image("Image_95").size(382, 280).at(215, 245).children({image("Image_Icon").size(46, 46).at(191, 140)}),
-          closer(),
+          pointCloseButton(),
           titleGlow("Image_23").at(420, 372),
           image("Image_name").size(143, 30).at(420, 420),
           image("Image_732").size(46, 46).anchor(0, 0).at(670, 220).children({
@@ -125,7 +125,7 @@ const Layout beforeAttack("ui/worldMapUI/MapItemEnemyInfoUI", [] {
           image("Image_4", "artText_difangzhandui.png").size(61, 35).at(140, 335),
           label("Text_name", "").centred().at(140, 290),
           text("Text_dia").colour(kIvory).box(600, 53).centred().at(420, 104),
-          closer(),
+          pointCloseButton(),
       }),
   });
 });
