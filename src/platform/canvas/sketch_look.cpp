@@ -46,7 +46,7 @@ const Clue kClues[] = {
     {Look::Ship, kAnySize, {"homestylebg", "img_zhujian"}},
     {Look::Ring, kAnySize, {"heroui_quan.", "ready_position_bg"}},
     {Look::Glow, kAnySize, {"common_sea2", "instancemapui_hou."}},
-    {Look::Icon, kAnySize, {"herohead2_", "home_img"}},
+    {Look::Icon, kAnySize, {"herohead2_", "herobody", "home_img"}},
     {Look::Words,
      kAnySize,
      {"common_vs", "worldmapui_vs.", "mapui_add10", "xiaoditu", "common_advice", "common_vip_bg"}},
