@@ -1,4 +1,5 @@
 #include "app/wire.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
@@ -12,40 +13,69 @@ const Wiring entry = wiring("ui/palace/Palace").of({
 
 const Wiring guildList = wiring("ui/palace/FactionL").of({rows("panel/bgRef", "ui/palace/FactionLNode", 5).cell(640, 80)});
 
-const Wiring guildRow = wiring("ui/palace/FactionLNode").of({goesTo("Button_1", "NEWPALACEUI")});
+const Wiring guildRow = wiring("ui/palace/FactionLNode").of({says("rank", "1"), goesTo("Button_1", "NEWPALACEUI")});
 
 const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
+    says("panel/xiaohao1", "100"),
+    paints("panel/flag_bg", "common_qizhi_11.png", {62, 76}),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
     goesTo("panel/Button_1", "NEWPALACEUI"),
 });
 
-// The main screen. It has no tabs of its own, so the facts of its column stand in for them.
+// The main screen.
+
+struct GuildPage {
+  const char* name;
+  const char* words;
+  const char* layout;
+  scene::Vec2 offset;
+};
 
 // A page that is a whole layer hangs from the anchor by that layer's top-left corner.
-Wire layerPage(std::string_view fact, std::string_view layout, double indent = 0) { return page(fact, layout).at(indent, -750); }
+constexpr GuildPage kPages[] = {
+    {"members", "길드원", "ui/palace/FactionMember", {0, -750}},
+    {"affairs", "길드 내무", "ui/palace/FactionAffairManage", {44, -750}},
+    {"titles", "작위", "ui/palace/FactionOfficialMain", {-3, -4}},
+    {"camp", "부대", "ui/palace/FactionCamp", {0, -750}},
+    {"constellation", "점성", "ui/palace/TianXing", {-3, -750}},
+};
+
+// The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
+std::vector<Wire> pageTabs() {
+  std::vector<Wire> wires, members;
+  for (double x = 10; const GuildPage& entry : kPages) {
+    const std::string toggle = std::string("panel/bg/") + entry.name;
+    wires.push_back(holds("panel/bg", "ui/junfu/junfuNode").named(entry.name).at(x, 22));
+    wires.push_back(says(toggle + "/name", entry.words));
+    const Wire content = holds("panel/pos", entry.layout).at(entry.offset.x, entry.offset.y);
+    members.push_back(tab(toggle + "/bg", shows(toggle + "/selected"), content));
+    x += 140;
+  }
+  wires.push_back(tabs(members));
+  return wires;
+}
+
+const Wiring pages = wiring("ui/palace/NewPalaceUI").of(pageTabs());
 
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
-    tabs({
-             layerPage("panel/title_memnum", "ui/palace/FactionMember"),
-             layerPage("panel/title_lv", "ui/palace/FactionAffairManage", 44),
-             page("panel/title_gongxun", "ui/palace/FactionOfficialMain"),
-             layerPage("panel/iconFlag", "ui/palace/FactionCamp"),
-             layerPage("panel/Image_BuffClick", "ui/palace/TianXing"),
-         })
-        .into("panel/pos"),
     opens("panel/Image_lingdi_bg", "COUNTRYWARMANOR"),
     opens("panel/Image_xuanzhan_bg", "COUNTRYWARINFO"),
     opens("panel/Button_Apply", "APPLYMEM"),
     opens("panel/Button_Notice", "FACTIONNOTICE"),
+    opens("panel/Button_WorldRecruit", "CHATNODE"),
     closes("panel/Button_Leave"),
 });
 
 const Wiring applications = wiring("ui/palace/ApplyMem").of({
     hides("panel/wu"),
-    rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 76),
+    rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
 });
 
-const Wiring notice = wiring("ui/palace/FactionNotice").of({closes(""), closes("panel/Button_44")});
+const Wiring notice = wiring("ui/palace/FactionNotice").of({
+    says("panel/notice", "오늘도 대해전에서 만납시다!"),
+    closes(""),
+    closes("panel/Button_44"),
+});
 
 // Members.
 
@@ -93,6 +123,8 @@ const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
     closes("panel/queding"),
 });
 
+const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({paints("panel/junqi", "common_qizhi_11.png", {102, 126})});
+
 // Of the flags `<prefix>1` and up, one at a time wears its selection frame.
 Wire flagChoice(const std::string& prefix, int count) {
   std::vector<Wire> flags;
@@ -120,7 +152,12 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     closes("panel/Button_onekey"),
 });
 
-const Wiring portCard = wiring("ui/palace/CountryManorNode").of({opens("bg", "COUNTRYREWARDANDINFO1")});
+const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
+    says("r1", "5000"),
+    says("r2", "20"),
+    says("time", "01:00:00"),
+    opens("bg", "COUNTRYREWARDANDINFO1"),
+});
 
 const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
     hides("panel/xinxi"),
@@ -150,7 +187,11 @@ const Wiring camp = wiring("ui/palace/FactionCamp").of({
     rows("Image_12", "ui/palace/FactionCampNode1", 8).columns(4).cell(199, 190),
 });
 
-const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({hides("Image_1")});
+const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
+    hides("Image_1"),
+    says("Text_1", "에드먼드"),
+    paints("layout/Image_Head", kCaptainPicture, {138, 138}),
+});
 
 const Wiring reviveHint = wiring("ui/instanceMapUI/PrepareForBattle").of({opens("panel/Text_Tip", "HEROREVIVE")});
 
@@ -159,7 +200,12 @@ const Wiring revive = wiring("ui/palace/HeroRevive").of({
     closes("panel/submit"),
 });
 
-const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({hides("Button_1"), toggles("Button_2", "gou")});
+const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
+    hides("Button_1"),
+    says("Text_2", "99999"),
+    paints("Image_Head", kCaptainPicture, {160, 150}),
+    toggles("Button_2", "gou"),
+});
 
 // Noble titles.
 
@@ -188,6 +234,8 @@ std::vector<Wire> titleSlots() {
 
 const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of(titleSlots());
 
+const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({paints("Image_Head", kCaptainPicture, {80, 80})});
+
 const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     hides("panel/Text_Prompt"),
     goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
@@ -205,7 +253,9 @@ const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("
 const Wiring constellation = wiring("ui/palace/TianXing").of({
     shows("panel/Text_66"),
     shows("panel/mission"),
+    says("panel/mission", "식빵 소모"),
     shows("panel/process"),
+    says("panel/process", "11000/11000"),
     shows("panel/get"),
     holds("panel/node2", "ui/common/Icon"),
     holds("panel/node1", "ui/common/Icon"),

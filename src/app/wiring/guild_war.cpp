@@ -1,14 +1,19 @@
 #include "app/wire.h"
+#include "app/wiring/sample_pictures.h"
+#include "data/world/row_forms.h"
 
 namespace keel::app {
 namespace {
 
+constexpr std::string_view kRewardPicture = "icons_item30013.png";
+
 // The hub and its pages.
 
 const Wiring hub = wiring("ui/faction/FactionInfo").of({
+    wears("panel", "common_bg_1.png"),
     tabs({
-             page("Image_172/Image_91/Button_0", "ui/faction/CityBattleOverviewUI").at(661, 297),
-             page("Image_172/Image_91/Button_1", "ui/faction/JunFu").at(503, 297),
+             page("Image_172/Image_91/Button_0", "ui/faction/CityBattleOverviewUI").at(661, 303),
+             page("Image_172/Image_91/Button_1", "ui/faction/JunFu").at(510, 297),
              page("Image_172/Image_91/Button_2", "ui/faction/FactionTreasure").at(503, 297),
              page("Image_172/Image_91/Button_3", "ui/faction/Dashasifang").scale(0.95).at(485, 297),
              page("Image_172/Image_91/Button_4", "ui/faction/GroupInfoUI").scale(0.89).at(534, 300),
@@ -20,11 +25,17 @@ const Wiring hub = wiring("ui/faction/FactionInfo").of({
 const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({rows("panel/ref", "ui/faction/CityBattleNode")});
 
 const Wiring comingBattle = wiring("ui/faction/CityBattleNode").of({
+    paints("head", kCaptainPicture, {96, 96}),
+    wears("icon", kRewardPicture),
     opens("BackGround", "CITYBATTLENODE1"),
     opens("Button_1", "CITYWARSETUPUI"),
 });
 
-const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({goesTo("panel/Button_1", "CITYWARSETUPUI")});
+const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
+    paints("panel/head", kCaptainPicture, {66, 66}),
+    wears("panel/icon", kRewardPicture),
+    goesTo("panel/Button_1", "CITYWARSETUPUI"),
+});
 
 const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({
     rows("panel/ref1", "ui/faction/GroupInfoUINode", 6).columns(3).cell(140, 160),
@@ -32,8 +43,11 @@ const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({
     rows("panel/ref3", "ui/faction/GroupInfoUINode", 2).cell(140, 160),
 });
 
+const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({opens("bg", "ui/faction/EnemyInfoUI")});
+
 const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     hides("panel/time"),
+    says("panel/costtxt", "10"),
     opens("panel/q1", "FACTIONTREASURESHOW"),
     opens("panel/q2", "FACTIONTREASURESHOW"),
     opens("panel/q3", "FACTIONTREASURESHOW"),
@@ -41,7 +55,14 @@ const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     opens("panel/q5", "FACTIONTREASURESHOW"),
 });
 
-const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
+const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({
+    hides("panel/icon1/selected"),
+    hides("panel/icon2/selected"),
+    hides("panel/icon3/selected"),
+    hides("panel/icon4/selected"),
+    hides("panel/icon5/selected"),
+    closes(""),
+});
 
 const Wiring killRewards = wiring("ui/faction/Dashasifang").of({
     hides("panel/hasgetall"),
@@ -67,6 +88,7 @@ const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
 
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     hides("panel/reason"),
+    wears("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
     closes("panel/declareWarButton/Button"),
 });
 
@@ -75,9 +97,24 @@ const Wiring territory = wiring("ui/faction/AbandonCity").of({
     rows("bgcontent", "ui/faction/AbandonCityNode", 5).cell(640, 81),
 });
 
+const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
+    holds("rankNum", "ui/common/NodeN").named("badge"),
+    says("rankNum/badge/Text", "1"),
+});
+
+const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
+    says("panel/cityName", "낙양"),
+    says("panel/faction", "원양 길드"),
+    says("panel/groupNum", "50"),
+    says("panel/groupLv", "20"),
+});
+
 // The battle over a port.
 
 const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
+    over(data::battleScenePath(2)),
+    holds("Node_Left", "ui/faction/GroupNode").at(-110, 16),
+    says("spel/restTime", "00:59"),
     opens("btn_gong", "ADJUSTARMYUI"),
     opens("btn_shou", "ADJUSTARMYUI"),
     opens("btn_che", "WITHDRAWINFOUI"),
@@ -103,7 +140,7 @@ const Wiring bothSides = wiring("ui/faction/GroupsInBattleFieldUI").of({
     rows("panel/tab2", "ui/faction/GroupNode2", 5).cell(474, 50),
 });
 
-const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({opens("liang", "ENEMYINFOVSUI")});
+const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({hides("an"), opens("liang", "ENEMYINFOVSUI")});
 
 const Wiring fleetWithCaptains = wiring("ui/faction/GroupNode").of({hides("standby")});
 
@@ -130,28 +167,35 @@ Wire swaps(const std::string& tapped, const std::string& other) { return onTap(t
 
 Wire ticks(const std::string& option) { return toggles(option + "/gou1", option + "/gou2"); }
 
-std::vector<Wire> camp(const std::string& body, std::string_view portToggle, std::vector<Wire> own) {
-  own.insert(own.end(), {
-                            hides(body + "/Button_stop"),
-                            swaps(body + "/Button_go", body + "/Button_stop"),
-                            swaps(body + "/Button_stop", body + "/Button_go"),
-                            ticks(body + "/option1"),
-                            ticks(body + "/option2"),
-                            ticks(body + "/option3"),
-                            rows(body + "/ListView_1", portToggle, 6).cell(131, 60),
-                            rows(body + "/ListView_2", portToggle, 3).cell(131, 60),
-                        });
-  return own;
+// What the page and the screen have in common, under the node that holds the controls of each.
+Wiring campControls(std::string_view layout, const std::string& body, std::string_view portToggle, double pitch) {
+  return wiring(layout).of({
+      hides(body + "/Button_stop"),
+      swaps(body + "/Button_go", body + "/Button_stop"),
+      swaps(body + "/Button_stop", body + "/Button_go"),
+      ticks(body + "/option1"),
+      ticks(body + "/option2"),
+      ticks(body + "/option3"),
+      rows(body + "/ListView_1", portToggle, 6).cell(pitch, 60),
+      rows(body + "/ListView_2", portToggle, 3).cell(pitch, 60),
+      opens(body + "/Button_setup", "PREPAREFORBATTLE"),
+      opens(body + "/Button_out", "ui/faction/AdjustArmyList"),
+  });
 }
 
-const Wiring campPage = wiring("ui/faction/JunFu").of(camp("Panel", "ui/faction/junfuNode", {}));
+const Wiring campPage = wiring("ui/faction/JunFu").of({
+    paints("Panel/water/boat", kShipPicture, {170, 120}),
+    says("Panel/cost", "100"),
+    says("Panel/totalCost", "100"),
+});
 
-const Wiring campScreen = wiring("ui/junfu/JunFuUI").of(camp("panel", "ui/junfu/junfuNode", {
-                                                                                                opens("panel/taofa1", "JUNFUTAOFALIST"),
-                                                                                                opens("panel/taofa2", "JUNFUTAOFALIST"),
-                                                                                                opens("panel/taofa3", "JUNFUTAOFALIST"),
-                                                                                                opens("panel/taofa_add", "JUNFUTAOFALIST"),
-                                                                                            }));
+const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
+    wears("panel", "common_bg_1.png"),
+    opens("panel/taofa1", "JUNFUTAOFALIST"),
+    opens("panel/taofa2", "JUNFUTAOFALIST"),
+    opens("panel/taofa3", "JUNFUTAOFALIST"),
+    opens("panel/taofa_add", "JUNFUTAOFALIST"),
+});
 
 const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({opens("Button", "TAOFALIST")});
 
@@ -165,6 +209,8 @@ Wiring guildChoice(std::string_view layout) {
 Wiring portToggle(std::string_view layout) { return wiring(layout).of({toggles("bg", "selected")}); }
 
 const Wiring campParts[] = {
+    campControls("ui/faction/JunFu", "Panel", "ui/faction/junfuNode", 131),
+    campControls("ui/junfu/JunFuUI", "panel", "ui/junfu/junfuNode", 132.5),
     guildChoice("ui/faction/TaoFaList"),
     guildChoice("ui/junfu/TaoFaList"),
     wiring("ui/faction/TaofaListNode").of({toggles("bg", "gou")}),

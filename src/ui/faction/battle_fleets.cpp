@@ -19,7 +19,7 @@ const Layout bothSides("ui/faction/GroupsInBattleFieldUI", [] {
   return screen({
       popupPanel("common_bg_1.png", 1018, 566).children({
           plate("Image_112", "faction_titlebg.png", 980, 50).at(509, 531),
-          label("Text_40", "대해전 정보", 24).colour(kCream).at(509, 531),
+          guildValue("Text_40", "대해전 정보", 24).at(509, 531),
           label("Text_41", "공격 함대", 22).colour(kOrange).at(130, 480),
           label("Text_42", "수비 함대", 22).colour(kBlue).at(888, 480),
           plate("Image_72", "faction_arrow.png", 445, 22).at(243, 450),
@@ -32,8 +32,8 @@ const Layout bothSides("ui/faction/GroupsInBattleFieldUI", [] {
           unseenListArea("tab1", 476, 355).at(kAttackersLeft, 26),
           unseenListArea("tab2", 476, 355).at(kDefendersLeft, 26),
           image("Image_8", "common_vs2.png").size(76, 77).at(509, 468),
-          label("num1", "999", 22).colour(kCream).anchorRight().at(456, 480),
-          label("num2", "999", 22).colour(kCream).anchorLeft().at(562, 480),
+          guildValue("num1", "999", 22).anchorRight().at(456, 480),
+          guildValue("num2", "999", 22).anchorLeft().at(562, 480),
       }),
   });
 });
@@ -44,7 +44,7 @@ const Layout row("ui/faction/GroupNode2", [] {
   return node({
       back,
       back.named("liang"),
-      label("player", "----").colour(kCream).at(108, 25),
+      guildValue("player", "----").at(108, 25),
       label("combatPower", "8955141").colour(kIvory).at(292, 25),
       label("state", "----").colour(kGreen).at(416, 25),
   });

@@ -17,7 +17,9 @@ Element wings(int set, const std::string& name, const std::string& ribbonName, S
 }
 
 // The counts grow away from the labels between them.
-Element attackerCount(std::string_view name, std::string_view sample) { return label(name, sample).align(HAlign::Right).anchorRight(); }
+Element attackerCount(std::string_view name, std::string_view sample) {
+  return label(name, sample).align(HAlign::Right).anchorRight();
+}
 
 Element defenderCount(std::string_view name, std::string_view sample) { return label(name, sample).anchorLeft(); }
 
@@ -41,8 +43,8 @@ const Layout result("ui/faction/CITYWARGATERESULTUI", [] {
           image("image", "faction_successbg.jpg").size(444, 171).at(0, -60),
           plate("Image_22", "common_frame_2.png", 450, 177).at(0, -60),
           plate("Image_2", "common_biaotilan.png", 450, 43).at(0, 7),
-          label("txt1", "공격", 22).colour(kCream).at(0, 7),
-          actionButton("Button_1", "확인").pressed("common_btn_1.png").at(0, -215),
+          guildValue("txt1", "공격", 22).at(0, 7),
+          guildActionButton("Button_1", "확인").at(0, -215),
       }),
   });
 });

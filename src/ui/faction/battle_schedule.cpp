@@ -3,11 +3,13 @@
 namespace keel::ui {
 namespace {
 
-Element battleTitle(int fontSize) { return label("title", "반드시 8개 문자여야 합니다", fontSize).colour(kCream).align(HAlign::Centre); }
+Element battleTitle(int fontSize) {
+  return guildValue("title", "반드시 8개 문자여야 합니다", fontSize).align(HAlign::Centre);
+}
 
 Element portrait() { return image("head").size(46, 46).anchor(0, 0); }
 
-Element guildFlag() { return image("factionFlag").size(46, 46).hidden(); }
+Element flagSlot() { return image("factionFlag").size(46, 46).hidden(); }
 
 // What follows the attacking guild's name: the day, the time, "attacks" and the port.
 Element attackSentence(double left, double y, Colour timeInk) {
@@ -27,8 +29,8 @@ const Layout row("ui/faction/CityBattleNode", [] {
       plate("Image_4", "faction_lingjiang_bg.png", 110, 136).at(845, 68),
       portrait().at(4, 4),
       battleTitle(22).at(395, 121),
-      guildFlag().at(116, 30),
-      label("groupName", "远洋商会").colour(kCream).box(150, 23).centred().at(175, 30),
+      flagSlot().at(116, 30),
+      guildValue("groupName", "远洋商会").box(150, 23).centred().at(175, 30),
       attackSentence(250, 30, kGreen),
       label("timeLeft", "부대가 000분후 도착", 22).colour(kTan).at(300, 74),
       steadyButton("Button_1", "faction_jinzhu.png", 80, 64).at(845, 82).children({
@@ -48,9 +50,9 @@ const Layout popup("ui/worldMapUI/CityBattleNode1", [] {
           image("Image_3", "artText_zhengduozhan03.png").size(160, 34).at(420, 418),
           plate("Image_1", "common_new_diban_02.png", 782, 140).at(420, 310),
           plate("Image_2", "common__diban04.png", 780, 31).at(420, 363),
-          portrait().at(44, 270),
+          portrait().at(44, 260),
           battleTitle(24).at(420, 363),
-          guildFlag().at(140, 293),
+          flagSlot().at(140, 293),
           label("groupName", "원양 길드").colour(kYellow).align(HAlign::Right).anchorRight().at(360, 316),
           attackSentence(366, 316, kIvory),
           label("timeLeft", "000분후 부대가 도착합니다.").colour(kTan).at(420, 272),

@@ -8,7 +8,7 @@ Element guildChoice(const Element& titleBack, Vec2 closeCentre) {
   return screen({
       popupPanel("common_bg_5.png", 580, 540).at(667, 384).children({
           titleBack,
-          label("Text_8", "길드 선택", 24).colour(kCream).at(290, 508),
+          guildValue("Text_8", "길드 선택", 24).at(290, 508),
           warCaption("Text_5", "길드명").at(325, 465),
           warCaption("Text_5_Copy", "영지 수량").at(470, 465),
           plate("bgRef", "common_bg_3.png", 554, 346).anchor(0, 0).opacity(51).at(13, 99),
@@ -31,33 +31,35 @@ const Layout guildRow("ui/faction/TaofaListNode", [] {
       image("Image_25", "common_dengjikuang.png").size(54, 55).at(64, 41),
       image("gou", "common_dengjikuang1.png").size(54, 55).at(64, 41),
       image("icon").size(46, 46).at(190, 47),
-      label("name", "Text Label").colour(kCream).at(320, 41),
-      label("num", "99").colour(kIvory).at(465, 41),
+      guildValue("name", "Text Label").align(HAlign::Centre).at(320, 41),
+      label("num", "99").colour(kIvory).align(HAlign::Centre).at(465, 41),
   });
 });
 
 // A port's name in one of the camp's rows, lit while the port is selected.
 Element portToggle(double height, std::string_view face, std::string_view litFace, Size size) {
   const Vec2 centre{65, height / 2};
-  return root("Layer", 130, height, {
-                                        plate("bg", face, size.width, size.height).at(centre).touch(),
-                                        plate("selected", litFace, size.width, size.height).at(centre),
-                                        label("name", "name").centred().at(centre),
-                                    });
+  return root("Layer", 130, height, {}).children({
+      plate("bg", face, size.width, size.height).at(centre).touch(),
+      plate("selected", litFace, size.width, size.height).at(centre),
+      label("name", "name").centred().at(centre),
+  });
 }
 
 const Layout pageToggle("ui/faction/junfuNode", [] { return portToggle(60, "common2_btn4.png", "common2_btn3.png", {125, 48}); });
 
-const Layout screenToggle("ui/junfu/junfuNode", [] { return portToggle(66, "common_btn_simple1.png", "common_btn_simple.png", {130, 50}); });
+const Layout screenToggle("ui/junfu/junfuNode", [] {
+  return portToggle(66, "common_btn_simple1.png", "common_btn_simple.png", {130, 50});
+});
 
 // A target slot of the camp's page: a plus while it is empty, then the guild's flag and name.
 const Layout targetSlot("ui/faction/junfuNode2", [] {
-  return root("Layer", 210, 60, {
-                                    button("Button", "common2_btn3.png").nineSlice().size(210, 48).at(105, 30),
-                                    image("add", "heroui_add2.png").size(40, 40).scale(0.8).at(105, 30),
-                                    image("icon", "common_qizhi.png").size(76, 95).scale(0.5).at(28, 30).hidden(),
-                                    label("Text", "      ").anchorLeft().at(56, 30),
-                                });
+  return root("Layer", 210, 60, {}).children({
+      button("Button", "common2_btn3.png").nineSlice().size(210, 48).at(105, 30),
+      image("add", "heroui_add2.png").size(40, 40).scale(0.8).at(105, 30),
+      guildFlag("icon").scale(0.5).at(28, 30).hidden(),
+      label("Text", "      ").anchorLeft().at(56, 30),
+  });
 });
 
 }  // namespace

@@ -21,7 +21,7 @@ Element lineCaption(int line, std::string_view name, std::string_view words) {
 }
 
 Element lineValue(int line, std::string_view name, std::string_view sample) {
-  return label(name, sample).colour(kCream).anchorLeft().at(160, lineY(line));
+  return guildValue(name, sample).anchorLeft().at(160, lineY(line));
 }
 
 // An admiral and the captains of the fleet. The game shows the back of the side to which it belongs.
@@ -44,7 +44,7 @@ const Layout card("ui/faction/EnemyInfoUI", [] {
       label("tip", "------------").colour(kIvory).anchorLeft().at(124, 264),
       plate("Image_655", "common_list_item_bg_1.png", 553, 193).at(318, 124.5),
       plate("Image_3", "common2_bg_title.png", 227, 56).at(318, 191),
-      label("Text_117", "휘하 선장", 22).colour(kCream).at(318, 191),
+      guildValue("Text_117", "휘하 선장", 22).at(318, 191),
       nested("heroInfos", "ui/worldWar/EnemyInBatSetupNode").at(129.5, 93),
   });
 });
@@ -54,7 +54,7 @@ const Layout versus("ui/faction/EnemyInfoVSUI", [] {
   return screen({
       plate("panel", "common_bg_1.png", 1196, 630).at(kScreenCentre).children({
           plate("Image_338", "faction_titlebg.png", 1158, 50).at(598, 599),
-          label("Text_418", kOwnSide, 24).colour(kCream).at(598, 599),
+          guildValue("Text_418", kOwnSide, 24).at(598, 599),
           label("Text_440", kOwnSide, 22).colour(kBlue).at(78, 549),
           plate("Image_1468", "faction_arrow.png", 430, 22).at(347, 549),
           image("Image_1470", "common_vs.png").size(85, 79).scale(0.7).at(598, 549),

@@ -17,7 +17,7 @@ const Layout territory("ui/faction/AbandonCity", [] {
   return oldScreen({
       plate("Image_2", "common_bg_5.png", 670, 560).at(kOldScreenCentre),
       plate("Image_1179", "common_biaotilan.png", 648, 43).at(480, 568).children({
-          label("Text_8", "길드 영지", 24).colour(kCream).at(324, 21.5),
+          guildValue("Text_8", "길드 영지", 24).at(324, 21.5),
       }),
       closeButton().size(68, 53).at(772, 568),
       plate("Image_942", "common_bg_7.png", 648, 410).anchor(0, 0).at(156, 92),
@@ -27,7 +27,7 @@ const Layout territory("ui/faction/AbandonCity", [] {
       heading("Text_333_C22", "점령시간", kTimeX),
       heading("Text_333_C22_Copy", "조작", kButtonX),
       image("bgcontent").size(648, 410).anchor(0, 0).opacity(42).at(156, 92).touch(),
-      label("none", "항구 없음", 24).colour(kTaupe).at(480, 297),
+      emptyListNote("none", "항구 없음").at(480, 297),
       warCaption("Text_443", "금일 남은 포기 횟수:").anchorRight().at(555, 67),
       label("times", "-").colour(kGold).anchorLeft().at(565, 67),
   });
@@ -38,11 +38,11 @@ const Layout row("ui/faction/AbandonCityNode", [] {
   return node({
       plate("Image_26", "common_list_item_bg_1.png", 640, 80).at(320, 40),
       container("rankNum").at(kNumberX, 40),
-      label("name", "s10").colour(kCream).at(kNameX, 40),
+      guildValue("name", "s10").at(kNameX, 40),
       label("type", "80").colour(kIvory).at(kSizeX, 40),
       label("time", "80").colour(kIvory).at(kTimeX, 40),
       image("select", "common_xuanzhonglan.png").size(708, 48).scale(0.8729, 1.6944).at(320, 40).hidden(),
-      textButton("Button_6", "취소", "common_btn_1_x.png").allStates().size(103, 48).at(kButtonX, 40),
+      guildRowButton("Button_6", "취소").allStates().at(kButtonX, 40),
   });
 });
 

@@ -12,12 +12,14 @@ constexpr double kGuildX = 400;
 constexpr double kKillsX = 570;
 constexpr double kRewardX = 710;
 
-Element heading(std::string_view name, std::string_view words, double column) { return warCaption(name, words).at(kListLeft + column, 358); }
+Element heading(std::string_view name, std::string_view words, double column) {
+  return warCaption(name, words).at(kListLeft + column, 358);
+}
 
 Element ownFigure(std::string_view captionName, std::string_view caption, std::string_view name, double x) {
   return group({
       warCaption(captionName, caption).anchorRight().at(x, 44),
-      label(name, "0").colour(kCream).box(100, 24).align(VAlign::Centre).anchorLeft().at(x + 4, 44),
+      guildValue(name, "0").box(100, 24).align(VAlign::Centre).anchorLeft().at(x + 4, 44),
   });
 }
 
@@ -34,7 +36,7 @@ const Layout ranking("ui/faction/Shadibang", [] {
           heading("Text_1_Copy_Copy", "제독 명", kNameX),
           heading("lv", "길드", kGuildX),
           unseenListArea("ref", 780, 260).at(kListLeft, 76),
-          label("wu", "내용 없음", 24).colour(kTaupe).at(420, 225),
+          emptyListNote("wu", "내용 없음").at(420, 225),
           heading("lv_Copy", "적 처치", kKillsX),
           heading("lv_Copy_Copy", "보상", kRewardX),
           ownFigure("Text_197", "나의 순위：", "rank", 170),
@@ -50,7 +52,7 @@ const Layout row("ui/faction/ShadibangNode", [] {
   constexpr double kY = 24.4;
   return node({
       plate("image_bg", "common_new_diban_02.png", 780, 54).anchorLeft().at(0, kY),
-      label("name", "제독 이름").colour(kCream).at(kNameX, kY),
+      guildValue("name", "제독 이름").at(kNameX, kY),
       label("kill", "58").colour(kIvory).at(kKillsX, kY),
       image("xuanzhong", "common_xuanzhonglan.png").size(708, 48).scale(1, 1.22).at(390, kY).hidden(),
       label("faction", "없음").colour(kIvory).at(kGuildX, kY),
@@ -69,7 +71,7 @@ const Layout tip("ui/faction/ShadiTip", [] {
       plate("Image_56", "common_bg_tip.png", 345, 180),
       label("tishi", "기존 순위는 보상이 없습니다.").colour(kIvory).at(0, -20),
       itemSlots("icon", 2, {-92, -20}, 92),
-      label("Text_121", "보물상자 보상", 22).colour(kCream).at(0, 58),
+      guildValue("Text_121", "보물상자 보상", 22).at(0, 58),
       itemSlot("icon3").at(92, -20),
       gem("Image_gem_left").mirrored().at(-88, 58),
       gem("Image_gem_right").at(88, 58),

@@ -10,7 +10,15 @@ constexpr double kKillsY = 25;
 // The place of the claim button's effect; the game plays it there.
 Element claimEffectPlace() { return image("BaseSprite_100082").size(46, 46); }
 
-Element blockBack(std::string_view name, double y) { return image(name, "faction_rank_bg.png").size(399, 130).at(offPanelCentre(290, y)); }
+Element claimButton() {
+  return steadyButton("getBtn", "common2_lingqu.png", 80, 64).disabled("common2_weimanzu.png").children({
+      claimEffectPlace().at(40, 32),
+  });
+}
+
+Element blockBack(std::string_view name, double y) {
+  return image(name, "faction_rank_bg.png").size(399, 130).at(offPanelCentre(290, y));
+}
 
 Element blockButton(std::string_view name, std::string_view face, double height, double y) {
   return steadyButton(name, face, 114, height).disabled("common_btn_gray.png").at(offPanelCentre(425, y));
@@ -29,18 +37,16 @@ Element pageControls() {
       blockBack("img_rank_bg", kRankY),
       blockBack("img_rank_bg2", kKillsY),
       label("Text3", "현재 순위", 22).colour(kTan).at(offPanelCentre(230, kRankY + 22)),
-      label("rank", "순위권에 들지 못함", 22).colour(kCream).at(offPanelCentre(230, kRankY - 20)),
+      guildValue("rank", "순위권에 들지 못함", 22).at(offPanelCentre(230, kRankY - 20)),
       blockButton("killBtn", "faction_rank.png", 120, kRankY),
       label("hasgetall", "금일 보상을 모두 수령하셨습니다!", 22).colour(kGreen).at(offPanelCentre(0, -74)),
       image("wenhao", "heroui_btn_xiangxixx.png").size(46, 46).at(offPanelCentre(520, 252)),
       image("Image_4", "faction_lingjiang_bg.png").size(110, 120).at(offPanelCentre(445, kStripY)),
       blockButton("button", "faction_shadi.png", 121, kKillsY),
       label("num", "적 처치수", 22).colour(kTan).at(offPanelCentre(230, kKillsY + 22)),
-      label("num_1", "0", 22).colour(kCream).anchorRight().at(offPanelCentre(222, kKillsY - 20)),
-      label("Text_1", "/", 22).colour(kCream).at(offPanelCentre(230, kKillsY - 20)),
-      steadyButton("getBtn", "common2_lingqu.png", 80, 64).disabled("common2_weimanzu.png").at(offPanelCentre(445, kStripY + 18)).children({
-          claimEffectPlace().at(40, 32),
-      }),
+      guildValue("num_1", "0", 22).align(HAlign::Right).anchorRight().at(offPanelCentre(222, kKillsY - 20)),
+      guildValue("Text_1", "/", 22).at(offPanelCentre(230, kKillsY - 20)),
+      claimButton().at(offPanelCentre(445, kStripY + 18)),
       label("num_2", "1", 22).colour(kRed).anchorLeft().at(offPanelCentre(238, kKillsY - 20)),
   });
 }
@@ -60,25 +66,23 @@ const Layout page("ui/faction/Dashasifang", [] {
   });
 });
 
-Element olderButton(std::string_view name, std::string_view title) { return actionButton(name, title).pressed("common_btn_1.png"); }
-
 // The same rewards as a screen of their own, in the older look and never translated.
 const Layout olderScreen("ui/worldMapUI/Dashasifang", [] {
   return screen({
       blankPanel().at(760, 375).children({
-          olderButton("getBtn", "领取").at(0, -205),
+          guildActionButton("getBtn", "领取").at(0, -205),
           plate("Image_up", "common_list_bg_1.png", 733, 134).at(0, 120),
           plate("Image_down", "common_bg_3.png", 738, 203).at(0, -60),
           image("Image_bg_award", "common_flag_blue.png").size(138, 57).at(-295, -45),
           itemSlots("Node_Icon", 4, {-130, -45}, 115),
-          label("Text_67", "击杀城战敌军，夺取宝箱奖励", 24).colour(kCream).at(0, 218),
+          guildValue("Text_67", "击杀城战敌军，夺取宝箱奖励", 24).at(0, 218),
           warCaption("Text_67_Copy", "当前城战击杀数：").anchorRight().at(-150, 145),
-          label("num", "10/20").colour(kCream).anchorLeft().at(-146, 145),
+          guildValue("num", "10/20").anchorLeft().at(-146, 145),
           warCaption("Text_67_Copy_Copy_0", "当前排名：").anchorRight().at(-150, 95),
-          label("rank", "未入榜").colour(kCream).anchorLeft().at(-146, 95),
-          olderButton("killBtn", "杀敌榜").at(260, 120),
+          guildValue("rank", "未入榜").anchorLeft().at(-146, 95),
+          guildActionButton("killBtn", "杀敌榜").at(260, 120),
           label("hasgetall", "今日奖励已领完!").colour(kGreen).at(0, -132),
-          image("wenhao", "common_xitongshuoming.png").size(33, 37).at(348, 218),
+          guildHelpMark().size(33, 37).at(348, 218),
           claimEffectPlace().at(0, -205),
           label("label_award", "奖励", 22).at(-295, -45),
       }),

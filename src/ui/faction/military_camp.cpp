@@ -40,18 +40,19 @@ Element portRow(int number, double width) { return list(numbered("ListView_", nu
 // The page.
 
 Element fleetPager() {
+  constexpr double kX = 154;
   const Element arrow = button("Button_left", "heroui_chuanzhangxlzuo.png").size(90, 79);
   return group({
-      heading("Image_175", "artText_zhenzhan_chuzhengchuandui.png").at(170, 566),
-      label("cur_flotila_nums", "현재 함대 보유량 0").colour(kCream).at(170, 515),
-      container("Node_xuanzedian").at(170, 470),
-      image("water", "common_sea1.png").size(360, 155).at(154, 350).children({container("boat").at(196, 70)}),
-      arrow.at(55, 210),
-      arrow.named("Button_right").mirrored().at(285, 210),
-      label("Text_jd", "함대 1", 22).colour(kCream).at(170, 228),
-      foodIcon("Image_41_Copy").at(138, 192),
-      label("cost", kUnfilled).anchorLeft().at(156, 192),
-      textButton("Button_setup", "부대 편성", "common_btn_2.png").at(170, 112),
+      heading("Image_175", "artText_zhenzhan_chuzhengchuandui.png").at(kX, 566),
+      guildValue("cur_flotila_nums", "현재 함대 보유량 0").at(kX, 515),
+      container("Node_xuanzedian").at(kX, 470),
+      image("water", "common_sea1.png").size(360, 155).at(kX, 350).children({container("boat").at(180, 70)}),
+      arrow.at(kX - 110, 210),
+      arrow.named("Button_right").mirrored().at(kX + 110, 210),
+      guildValue("Text_jd", "함대 1", 22).at(kX, 228),
+      foodIcon("Image_41_Copy").at(kX - 32, 192),
+      label("cost", kUnfilled).anchorLeft().at(kX - 14, 192),
+      textButton("Button_setup", "부대 편성", "common_btn_2.png").at(kX, 112),
   });
 }
 
@@ -76,17 +77,19 @@ Element blockAction(std::string_view name, Size size, const Element& icon, std::
 
 Element pagePortsAndPreferences() {
   constexpr Size kBox{50, 50};
+  const Element selectAllIcon = image("Image_182", "btn_select_all.png");
+  const Element transferIcon = image("Image_182_20", "btn_diaochuhaigang.png");
   return group({
       plate("fuzhu1", "common_new_diban_02.png", 650, 140).at(665, 294),
       plate("fuzhu2", "common_new_diban_02.png", 650, 130).at(665, 153),
       heading("cjcs_0", "artText_zhenzhan_fuzhu.png").at(410, 384),
       pagePortRow(1, image("Image_7_0_0", "icon_zhenzhan_gangkou31.png"), image("Image_7_0", "artText_zhenzhan_gangkou3.png"), 328),
       pagePortRow(2, image("Image_7_1", "icon_zhenzhan_gangkou21.png"), image("Image_7", "artText_zhenzhan_gangkou2.png"), 260),
-      blockAction("button_all", {105, 136}, image("Image_182", "btn_select_all.png"), "artText_zhenzhan_quanxuan.png").at(935, 294),
+      blockAction("button_all", {105, 136}, selectAllIcon, "artText_zhenzhan_quanxuan.png").at(935, 294),
       preference(1, kBox, label("Text_66_3", kFewestPlayersFirst, 16)).at(372, 184),
       preference(2, kBox, label("Text_66_2_5", kRallyPortFirst, 16)).at(712, 184),
       preference(3, kBox, label("Text_66_4_8", kSpareDefended, 16)).at(372, 122),
-      blockAction("Button_out", {110, 126}, image("Image_182_20", "btn_diaochuhaigang.png"), "artText_zhenzhan_diaochuhaigang.png").at(933, 153),
+      blockAction("Button_out", {110, 126}, transferIcon, "artText_zhenzhan_diaochuhaigang.png").at(933, 153),
   });
 }
 
@@ -94,7 +97,9 @@ Element pageButton(std::string_view name, std::string_view face, const Element& 
   return button(name, face).size(180, 66).children({word.at(90, 33)});
 }
 
+// One fleet at a time, beside the targets, the number of sorties and the preferences.
 const Layout page("ui/faction/JunFu", [] {
+  const Element resetWord = image("Image_16_0", "artText3_huifumoren.png").size(170, 43).scale(0.75);
   return node({
       panel("Panel").size(1000, 594).anchorCentre().touch().children({
           fleetPager(),
@@ -107,7 +112,7 @@ const Layout page("ui/faction/JunFu", [] {
           foodIcon("shiwu").at(872, 430),
           label("totalCost", kUnfilled).anchorLeft().at(892, 430),
           pagePortsAndPreferences(),
-          pageButton("Button_default", "common_kongjian2.png", image("Image_16_0", "artText3_huifumoren.png").size(170, 43).scale(0.75)).at(530, 40),
+          pageButton("Button_default", "common_kongjian2.png", resetWord).at(530, 40),
           pageButton("Button_stop", "common__kongjian1.png", image("Image_16", "artText3_chehui.png").size(90, 43)).at(800, 40),
           pageButton("Button_go", "common__kongjian1.png", image("Image_16_101", "artText3_chufa.png").size(90, 43)).at(800, 40),
       }),
@@ -123,7 +128,7 @@ constexpr const char* kFoodSuffixes[] = {"", "_6", "_6_10", "_6_10_14", "_6_10_1
 Element fleetFlag(int number) {
   const std::string suffix = kFlagSuffixes[number - 1];
   return steadyButton(numbered("team", number), "common_flag_1.png", 150, 150).children({
-      label("Text_2" + suffix, numbered("함대 ", number), 22).colour(kCream).at(75, 98),
+      guildValue("Text_2" + suffix, numbered("함대 ", number), 22).at(75, 98),
       plate("Image_2" + suffix, "common_jifenkuang.png", 120, 29).at(75, 46),
       foodIcon(std::string("Image_41") + kFoodSuffixes[number - 1]).at(32, 46),
       label("cost", "99999").anchorLeft().at(54, 46),
@@ -131,9 +136,8 @@ Element fleetFlag(int number) {
 }
 
 Element targetButton(int number) {
-  return button(numbered("taofa", number), "common_btn_simple1.png").pressed("common_btn_simple.png").title("파티 1").size(250, 50).children({
-      image("icon", "common_qizhi.png").size(76, 95).scale(0.6).at(36, 25),
-  });
+  const Element slot = button(numbered("taofa", number), "common_btn_simple1.png").pressed("common_btn_simple.png");
+  return slot.title("파티 1").size(250, 50).children({guildFlag("icon").scale(0.6).at(36, 25)});
 }
 
 Element screenPortRow(int number, const Element& icon, const Element& words, double y) {
@@ -163,11 +167,12 @@ Element screenPortsAndPreferences() {
       arrow.at(300, 175),
       arrow.named("Image_arrow_right").mirrored().at(920, 175),
       image("button_all", "common_btn_1_x.png").size(150, 48).at(1084, 175).touch().children({
-          text("name", "전체 선택").fontSize(24).colour(kBrown).shadow(kLightShadow).at(75, 24),
+          guildButtonWords("name", "전체 선택").at(75, 24),
       }),
   });
 }
 
+// All five fleets at once, over the same settings.
 const Layout fullScreen("ui/junfu/JunFuUI", [] {
   return screen({
       image("bg").size(46, 46).at(kScreenCentre),
@@ -177,7 +182,7 @@ const Layout fullScreen("ui/junfu/JunFuUI", [] {
           heading("Image_194", "artText_chuzhenchuandui.png").at(85, 540),
           each(1, 5, [](int n) { return fleetFlag(n).at(72 + 164 * n, 540); }),
           button("Button_setup", "common_btn_2.png").size(155, 58).at(1084, 540).children({
-              text("Text_19", "부대 편성").fontSize(24).colour(kBrown).shadow(kLightShadow).at(77.5, 29),
+              guildButtonWords("Text_19", "부대 편성").at(77.5, 29),
           }),
           heading("Image_194_0", "artText_chujuncishu.png").at(85, 430),
           sortieCount({332, 430}, {98, 32}, "9999"),

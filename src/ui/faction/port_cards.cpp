@@ -1,4 +1,4 @@
-#include "ui/shapes.h"
+#include "ui/faction/war_shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -29,7 +29,7 @@ const Layout cell("ui/faction/CityWarNode", [] {
   return node({
       image("Image_9", "common_btn_port.png").size(180, 205).at(100, 85),
       image("city", "worldMap_33.png").size(170, 110).anchor(0.5, 0).at(100, 55),
-      label("name", "낙양", 22).colour(kCream).align(HAlign::Centre).at(100, 20),
+      guildValue("name", "낙양", 22).align(HAlign::Centre).at(100, 20),
   });
 });
 

@@ -13,19 +13,19 @@ Element sideBadge(std::string_view slot, std::string_view icon, double x) {
 // The port's name between the attackers on the left and the defenders on the right. It hangs from its origin.
 const Layout sides("ui/faction/CityWarTopInfoNode", [] {
   return node({
-      image("Image_12", "faction_biaotiditu.png").size(346, 63).at(-240, -31.5),
-      image("Image_11", "faction_biaotiditu1.png").size(346, 63).at(240, -31.5),
+      image("Image_12", "faction_biaotiditu.png").size(346, 63).at(-257, -31.5),
+      image("Image_11", "faction_biaotiditu1.png").size(346, 63).at(257, -31.5),
       image("Image_1", "faction_xinxikuang.png").size(168, 75).at(0, -37.5),
-      label("cityName", "Text Label", 24).colour(kCream).align(HAlign::Centre).at(0, -35),
+      guildValue("cityName", "Text Label", 24).align(HAlign::Centre).at(0, -35),
       label("attackerName", "공격 부대").colour(kIvory).at(-184, -30),
       label("attackerNum", "45").colour(kRed).at(-118, -30),
-      sideBadge("Image_13", "attackerIcon", -384),
+      sideBadge("Image_13", "attackerIcon", -398),
       label("defenderName", "수비 부대").colour(kIvory).anchorLeft().at(144, -30),
       label("defenderNum", "45").colour(kBlue).at(118, -30),
-      sideBadge("Image_53", "defenderIcon", 384),
-      plate("Image_8", "common_expbar_bg.png", 116, 12).at(298, -42),
-      progressBar("defenderNpcBar", "common_expbar.png").size(110, 6).percent(100).at(298, -42),
-      label("defenderNpc", "50/100", 18).at(298, -24),
+      sideBadge("Image_53", "defenderIcon", 398),
+      plate("Image_8", "common_expbar_bg.png", 116, 12).at(304, -42),
+      progressBar("defenderNpcBar", "common_expbar.png").size(110, 6).percent(100).at(304, -42),
+      label("defenderNpc", "50/100", 18).at(304, -24),
   });
 });
 
@@ -62,41 +62,19 @@ const Layout battle("ui/faction/CityWarSetupUI", [] {
       timerBar("timeBg2", "time2").at(667, 614),
       roundCountdown(652).hidden(),
       returnButton("Button_Close").disabled("common_return_down.png").size(170, 57).at(1245, 718),
-      image("wenhao", "common_xitongshuoming.png").size(45, 51).at(44, 714),
+      guildHelpMark().at(44, 714),
       nested("spel", "ui/common/SpelNode").at(50, 560),
       command("gong", "faction_orange.png", "Image_1").at(497, 235),
       command("shou", "faction_blue.png", "Image_2").at(667, 235),
       command("che", "faction_blue.png", "Image_16").at(837, 235),
       frameHalf("Image_58").at(502, 78.5),
       frameHalf("Image_15").mirrored().at(832, 78.5),
-      textButton("btn_info", "대해전 정보", "common_btn_round.png").allStates().size(180, 66).scale(1, 0.9).at(667, 40),
+      textButton("btn_info", "대해전 정보", "common_btn_round.png").allStates().size(180, 66).scale(1, 0.9).at(667, 34),
       container("Node_Left").at(470, 78),
       container("Node_Right").at(864, 78),
       chat.back(363).at(179.5, 47),
       chat.chatButton().at(43.5, 46.5),
       container("Node_chat").at(95.5, 84),
-  });
-});
-
-Element choice(std::string_view name, std::string_view title) {
-  return textButton(name, title).pressed("common_btn_1.png").titleSize(22);
-}
-
-// A fleet that is attacking a port: call it back, or go to its battle.
-const Layout withdraw("ui/faction/WithdrawInfoUI", [] {
-  return screen({
-      blankPanel().at(kScreenCentre).children({
-          plate("Image_1", "common_bg_5.png", 600, 340).at(offPanelCentre(0, 0)).touch(),
-          titleGlow("Image_1344").nineSlice().at(offPanelCentre(0, 82)),
-          image("tishi", "artText_tishi.png").size(55, 34).at(offPanelCentre(0, 140)),
-          warCloseButton().at(offPanelCentre(248, 140)),
-          label("Text_5_Copy", "공격 취소").colour(kIvory).anchorLeft().at(offPanelCentre(-134, 92)),
-          label("city", "낙양낙양낙양").colour(kGreen).align(HAlign::Centre).at(offPanelCentre(14, 92)),
-          label("Text_5_Copy_Copy", "의 팀").colour(kIvory).anchorLeft().at(offPanelCentre(76, 92)),
-          nested("Node", "ui/worldWar/EnemyInBatSetupNode2").at(offPanelCentre(-270, -64)),
-          choice("Button_3", "성전으로 이동").at(offPanelCentre(-130, -112)),
-          choice("Button_2", "철퇴").at(offPanelCentre(130, -112)),
-      }),
   });
 });
 

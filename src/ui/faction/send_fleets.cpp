@@ -7,7 +7,7 @@ namespace {
 Element chooseAllButton() {
   return textButton("btn3", "전부 선택").allStates().nineSlice().children({
       image("Image_19", "common_btn_1.png").size(155, 58).at(77.5, 29).hidden().children({
-          text("Text_2", "전체 취소").fontSize(24).colour(kBrown).shadow(kLightShadow).at(77.5, 29),
+          guildButtonWords("Text_2", "전체 취소").at(77.5, 29),
       }),
   });
 }
@@ -26,9 +26,9 @@ const Layout dispatch("ui/faction/AdjustArmyUI", [] {
           closeButton().at(788, 448),
           plate("Image_22", "common__diban04.png", 782, 284).anchor(0.5, 0).at(420, 92),
           warCaption("Text_12", "부대 파견:").anchorRight().at(250, 396),
-          label("selectedGroupsNum", "하지").colour(kCream).anchorLeft().at(258, 396),
+          guildValue("selectedGroupsNum", "하지").anchorLeft().at(258, 396),
           warCaption("Text_12_Copy", "출정 목적：").anchorRight().at(630, 396),
-          label("selectedGroupsNum_Copy", "수비").colour(kCream).anchorLeft().at(632, 396),
+          guildValue("selectedGroupsNum_Copy", "수비").anchorLeft().at(632, 396),
           unseenListArea("bgRef", 782, 276).at(29, 96),
           chooseAllButton().at(270, 50),
           sendButton().at(570, 50),
@@ -41,7 +41,7 @@ const Layout row("ui/faction/AdjustGroupNode", [] {
   return node({
       plate("bg", "common_fenhang.png", 712, 50).at(356, 24.5),
       button("checkBox", "common_dengjikuang.png").pressed("common_dengjikuang1.png").size(34, 34).at(57, 24.5),
-      label("playerName", "제독 이름").colour(kCream).anchorLeft().at(110, 24.5),
+      guildValue("playerName", "제독 이름").anchorLeft().at(110, 24.5),
       label("lv", "99").colour(kIvory).anchorLeft().at(352, 24.5),
       label("combatPower", "99999").colour(kIvory).anchorLeft().at(568, 24.5),
   });

@@ -33,22 +33,25 @@ Element boxPicture(int grade) {
 
 Element boxFigure(int grade) {
   const Vec2 centre = kGrades[grade - 1].centre;
-  return label(numbered("t", grade), "-").colour(kCream).at(centre.x, centre.y - (grade == 5 ? 152 : 92));
+  return guildValue(numbered("t", grade), "-").at(centre.x, centre.y - (grade == 5 ? 152 : 92));
 }
 
-Element hiddenBacks() {
+Element spareBacks() {
   return group({
-                   image("Image_up", "common_bg_8.png").size(100, 100).at(0, 150),
-                   image("Image_up2", "common_bg_12.png").size(110, 110).at(0, 150),
-                   image("Image_up3", "common_line.png").size(900, 17).at(0, 236),
-                   image("Image_down", "common_bg_3.png").size(220, 100).at(0, -110),
-                   image("Image_bg_award", "common_huodedaoju.png").size(214, 61).at(0, -110),
-                   label("label_award", "보상", 22).at(0, -110),
-               })
-      .hidden();
+      image("Image_up", "common_bg_8.png").size(100, 100).at(0, 150),
+      image("Image_up2", "common_bg_12.png").size(110, 110).at(0, 150),
+      image("Image_up3", "common_line.png").size(900, 17).at(0, 236),
+      image("Image_down", "common_bg_3.png").size(220, 100).at(0, -110),
+      image("Image_bg_award", "common_huodedaoju.png").size(214, 61).at(0, -110),
+      label("label_award", "보상", 22).at(0, -110),
+  });
 }
 
 Element seizeWord(std::string_view name) { return image(name, "artText_duobao.png").size(129, 43); }
+
+Element seizeOnceButton() {
+  return button("submit", "common_kongjian2.png").allStates().size(180, 66).children({seizeWord("Image_1").at(90, 33)});
+}
 
 Element seizeTenButton() {
   return button("button_auto", "common__kongjian1.png").allStates().size(180, 66).children({
@@ -65,18 +68,18 @@ Element headlineOrnament(std::string_view name) { return image(name, "common_xjt
 const Layout page("ui/faction/FactionTreasure", [] {
   return node({
       blankPanel().at(23, 23).children({
-          hiddenBacks(),
+          spareBacks().hidden(),
           each(1, 5, boxBack),
-          button("submit", "common_kongjian2.png").allStates().size(180, 66).at(kSeizeOnce).children({seizeWord("Image_1").at(90, 33)}),
+          seizeOnceButton().at(kSeizeOnce),
           warCaption("Text_73_Copy_29", "소모").anchorRight().at(kSeizeOnce.x - 40, -174),
-          label("costtxt", "-").colour(kCream).anchorLeft().at(kSeizeOnce.x + 40, -174),
+          guildValue("costtxt", "-").anchorLeft().at(kSeizeOnce.x + 40, -174),
           itemSlot("cost").scale(0.7).at(kSeizeOnce.x, -174),
           each(kBoxOrder, boxPicture),
           each(1, 5, boxFigure),
           each(1, 5, [](int n) { return container(numbered("i", n)).at(120 * (n - 3), 0); }),
           container("box").at(-470, 200),
           headlineOrnament("Image_Left").at(-370, 260),
-          label("Text_Title", "매일 12시, 18시, 21시마다 점령한 항구 유형에 따라 보물상자가 생성됩니다.").colour(kCream).at(0, 260),
+          guildValue("Text_Title", "매일 12시, 18시, 21시마다 점령한 항구 유형에 따라 보물상자가 생성됩니다.").at(0, 260),
           headlineOrnament("Image_Right").at(370, 260),
           steadyButton("Button_25", "heroui_btn_xiangxixx.png", 46, 46).at(470, 260),
           label("time", "5초", 24).at(kSeizeOnce),
@@ -93,7 +96,7 @@ const Layout contents("ui/faction/FactionTreasureShow", [] {
       blankPanel().at(kScreenCentre).children({
           plate("Image_13", "faction_treasure_award.png", 490, 200).at(offPanelCentre(0, -20)),
           itemSlots("icon", 5, offPanelCentre(-170, -42), 85),
-          label("Text_121", "보물상자 보상", 22).colour(kCream).at(offPanelCentre(0, 46)),
+          guildValue("Text_121", "보물상자 보상", 22).at(offPanelCentre(0, 46)),
       }),
   });
 });

@@ -8,7 +8,7 @@ const Layout campPage("ui/palace/FactionCamp", [] {
   return screen({
       plate("Image_12", "", 800, 380).anchor(0.5, 1).at(442, 746),
       emptyListNote("Text_30", "파견할 부대 없습니다", 30).at(442, 556),
-      image("wenhao", "common_xitongshuoming.png").size(45, 51).at(862, 722),
+      guildHelpMark().at(862, 722),
       textButton("Button_20", "부대파견").allStates().at(442, 318),
   });
 });
@@ -31,7 +31,7 @@ const Layout largeCard("ui/palace/FactionCampNode", [] {
       cornerOrnament("imgRlight").mirrored().at(154, 195),
       image("back", "common2_herobgsel.png").size(187, 175).at(kPortrait),
       image("Image_5", "common2_heronamebg.png").size(171, 35).at(93.5, 42),
-      label("Text_1", "제독명", 18).colour(kGreen).at(93.5, 42),
+      label("Text_1", "제독명", 18).colour(kGreen).align(HAlign::Centre).at(93.5, 42),
       withdrawButton().at(kControl),
       steadyButton("Button_2", "common_dengjikuang.png", 54, 55).nineSlice().at(kControl),
       image("Image_2", "artText_zhanli.png").size(71, 27).scale(0.8).anchorRight().at(68, 12),

@@ -29,7 +29,10 @@ Element stageStar(int number) {
 
 Element stageLabel(int number) {
   const Stage& stage = kStages[number - 1];
-  return image(suffixed("Image_1", "_0", number - 1), "home_time_bg.png").size(93, 28).at(stage.star.x, stage.star.y + stage.labelRise).children({guildValue(stage.labelName, numbered("단계 ", number), 18).at(46.5, 14)});
+  const Vec2 place{stage.star.x, stage.star.y + stage.labelRise};
+  return image(suffixed("Image_1", "_0", number - 1), "home_time_bg.png").size(93, 28).at(place).children({
+      guildValue(stage.labelName, numbered("단계 ", number), 18).centred().at(46.5, 14),
+  });
 }
 
 // The stage's reward with its button, or in their place the reason why there is none.
@@ -90,7 +93,9 @@ constexpr double kNameX = 202;
 constexpr double kGuildX = 383;
 constexpr double kPointsX = 544;
 
-Element head(std::string_view name, std::string_view words, double column) { return warCaption(name, words).at(kListLeft + column, 464); }
+Element head(std::string_view name, std::string_view words, double column) {
+  return warCaption(name, words).at(kListLeft + column, 464);
+}
 
 Element ownStanding(double y) {
   return group({
@@ -113,7 +118,7 @@ const Layout ranking("ui/palace/TianXingRank", [] {
   return screen({
       popup.body().children({
           popup.glow("Image_9"),
-          popup.titleArt("Image_1", "artText_paihangbang.png", 100, 32),
+          popup.titleArt("Image_1", "artText_paihangbang.png", 100, 32).at(500, 513),
           plate("Image_8", "common__diban04.png", 328, 476).at(kSideX, 248),
           unseenListArea("bgcontent", 615, 356).nineSlice().at(kListLeft, 90.5),
           popup.close().at(948, 513),

@@ -7,16 +7,17 @@ namespace {
 Element battleBand() {
   constexpr double kMiddle = 111.5;
   return plate("zhandouzhong", "common_mingchengdi.png", 223, 80).children({
-      guildValue("guanka", "호뢰관").anchorRight().at(kMiddle, 64),
+      guildValue("guanka", "호뢰관").align(HAlign::Right).anchorRight().at(kMiddle, 64),
       guildValue("guanka2", "쟁탈회").anchorLeft().at(kMiddle, 64),
-      label("timeleft", "00:18:59", 18).colour(kGreen).at(kMiddle, 40),
-      guildValue("guanka1", "후 종료").at(kMiddle, 16),
+      label("timeleft", "00:18:59", 18).colour(kGreen).align(HAlign::Centre).at(kMiddle, 40),
+      guildValue("guanka1", "후 종료").align(HAlign::Centre).at(kMiddle, 16),
   });
 }
 
 // The game shows one state of a slot: in battle, free or locked.
 Element slotCard(int slot) {
-  return image(numbered("c", slot), numbered("palace_kapai", slot, ".jpg")).size(180, 300).at(367.5 + 202 * (slot - 2), 180).children({
+  const double x = 367.5 + 207 * (slot - 2);
+  return image(numbered("c", slot), numbered("palace_kapai", slot, ".jpg")).size(180, 300).at(x, 180).children({
       plate("Image_kuang", "worldMapUI_frame.png", 190, 310).at(90, 150),
       guildRowButton("lookup", "확인").allStates().at(90, 34).hidden(),
       battleBand().at(90, 110).hidden(),
@@ -35,8 +36,8 @@ const Layout declarations("ui/palace/CountryWarInfo", [] {
           popup.glowSprite().scale(0.9, 1),
           popup.title("선전 리스트"),
           popup.close(),
-          sideArrow("Image_2").at(36, 180),
-          sideArrow("Image_2_0").mirrored().at(699, 180),
+          sideArrow("Image_2").at(35, 180),
+          sideArrow("Image_2_0").mirrored().at(700, 180),
           each(1, 3, slotCard),
           popup.helpMark().size(45, 51),
       }),

@@ -4,7 +4,7 @@ namespace keel::ui {
 namespace {
 
 Element editorTab(std::string_view name, std::string_view title) {
-  return steadyButton(name, "common2_kongjian_02.png", 138, 57).disabled("common2_kongjian_01.png").title(title).titleSize(28).titleColour(kCream).titleShadow();
+  return raisedTab(name).pressed("common2_kongjian_02.png").title(title).titleSize(28).titleColour(kCream).titleShadow();
 }
 
 Element options(std::string_view name) { return nested(name, "ui/palace/changeFlagOldNode"); }
@@ -89,17 +89,17 @@ Element letterRow(double y) {
 const Layout flagOptions("ui/palace/changeFlagOldNode", [] {
   return node({
       blankPanel().touch().children({
-          plate("Image_334", "palace_huizhangbg.png", 212, 414).anchor(0, 1).at(offPanelCentre(-460, 180)),
-          image("junqi").size(46, 46).at(offPanelCentre(-354, 60)),
-          guildValue("name", "-----", 24).at(offPanelCentre(-354, -60)),
-          scroll("ScrollView_2").size(710, 362).inner(710, 500).at(offPanelCentre(-250, -181)).children({
+          plate("Image_334", "palace_huizhangbg.png", 212, 414).anchor(0, 1).at(offPanelCentre(-451, 178)),
+          image("junqi").size(46, 46).at(offPanelCentre(-345, 60)),
+          guildValue("name", "-----", 24).at(offPanelCentre(-345, -60)),
+          scroll("ScrollView_2").size(710, 362).inner(710, 500).at(offPanelCentre(-246, -178)).children({
               styleRow(405),
               colourRow(293),
               letterColourRow(170),
               letterRow(45),
           }),
-          upArrow("upArrow").at(offPanelCentre(105, 181)).hidden(),
-          downArrow("downArrow").at(offPanelCentre(105, -181)).hidden(),
+          upArrow("upArrow").at(offPanelCentre(109, 184)).hidden(),
+          downArrow("downArrow").at(offPanelCentre(109, -178)).hidden(),
       }),
   });
 });

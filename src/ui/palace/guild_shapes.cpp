@@ -27,23 +27,11 @@ Element GuildPopup::titleArt(std::string_view name, std::string_view frame, doub
 
 Element GuildPopup::close() const { return warCloseButton().at(width - 52, height - kTitleDrop); }
 
-Element GuildPopup::helpMark() const { return image("wenhao", "common_xitongshuoming.png").size(33, 37).at(42, height - kTitleDrop); }
-
-Element guildValue(std::string_view name, std::string_view words, int fontSize) { return label(name, words, fontSize).colour(kCream); }
-
-Element emptyListNote(std::string_view name, std::string_view words, int fontSize) { return label(name, words, fontSize).colour(kTaupe); }
-
-Element guildRowButton(std::string_view name, std::string_view title) {
-  return textButton(name, title, "common_btn_1_x.png").size(103, 48);
-}
+Element GuildPopup::helpMark() const { return guildHelpMark().size(33, 37).at(42, height - kTitleDrop); }
 
 Element guildArtButton(std::string_view name, const Element& word) {
   return button(name, "common__kongjian1.png").allStates().size(180, 66).children({word.at(90, 33)});
 }
-
-Element guildFlag(std::string_view name) { return image(name, "common_qizhi.png").size(76, 95); }
-
-Element guildFundIcon(std::string_view name) { return image(name, "common_zijin.png").size(32, 31); }
 
 std::string suffixed(std::string_view stem, std::string_view suffix, int times) {
   std::string name(stem);

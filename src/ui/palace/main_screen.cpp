@@ -55,8 +55,6 @@ Element declarationBox() {
                   label("Text_69_Copy_Copy_Copy_0_Copy_Copy", "상세 정보 보기"));
 }
 
-Element columnButton(std::string_view name, std::string_view title) { return actionButton(name, title).pressed("common_btn_1.png"); }
-
 Element column() {
   return group({
       plate("Image_363", "palace_info_bg.png", 340, 600).at(kColumnX, 300),
@@ -73,10 +71,10 @@ Element column() {
       territoryBox().at(kColumnX, 306),
       redDot("tishi").at(324, 350),
       declarationBox().at(kColumnX, 199),
-      columnButton("Button_Apply", "신청 리스트").at(104, 108).children({redDot("tishi").hidden(false).at(147, 52)}),
-      columnButton("Button_WorldRecruit", "월드 모집").at(266, 108),
-      columnButton("Button_Notice", "길드 공지").at(266, 44),
-      columnButton("Button_Leave", "길드 떠나기").at(104, 44),
+      guildActionButton("Button_Apply", "신청 리스트").at(104, 108).children({redDot("tishi").hidden(false).at(147, 52)}),
+      guildActionButton("Button_WorldRecruit", "월드 모집").at(266, 108),
+      guildActionButton("Button_Notice", "길드 공지").at(266, 44),
+      guildActionButton("Button_Leave", "길드 떠나기").at(104, 44),
   });
 }
 

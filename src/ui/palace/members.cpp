@@ -47,7 +47,7 @@ const Layout memberRow("ui/palace/FactionMNode", [] {
 });
 
 Element memberAction(std::string_view name, std::string_view title, int line) {
-  return actionButton(name, title).pressed("common_btn_1.png").at(85, 395 - 70 * line);
+  return guildActionButton(name, title).at(85, 395 - 70 * line);
 }
 
 // It is named by the number of the post that it gives.

@@ -22,7 +22,7 @@ const Layout titlesPage("ui/palace/FactionOfficialMain", [] {
       grade("Hou", "hj").at(130, kStripY),
       grade("Qing", "bj", ".png").at(190, kStripY),
       grade("Fu", "zj").at(250, kStripY),
-      guildValue("Text_Tip", "활성화 조건: 도성 6개 점령").anchorRight().at(820, kStripY),
+      guildValue("Text_Tip", "활성화 조건: 도성 6개 점령").align(HAlign::Right).anchorRight().at(820, kStripY),
       helpButton("intro").pressed("common_xitongshuoming.png").scale(0.8).at(850, kStripY),
       scroll("ScrollView_Official").size(800, 380).inner(800, 620).at(52, -462).children({
           nested("Node_Display", "ui/palace/FactionOfficialDisplay").at(398, 232),
@@ -85,7 +85,9 @@ Element infoCaption(std::string_view name, std::string_view words, double y) {
   return warCaption(name, words).fontSize(22).anchorLeft().at(80, y);
 }
 
-Element infoValue(std::string_view name, std::string_view words, double y) { return guildValue(name, words, 22).anchorLeft().at(230, y); }
+Element infoValue(std::string_view name, std::string_view words, double y) {
+  return guildValue(name, words, 22).anchorLeft().at(230, y);
+}
 
 // One title: its holder, bonuses and goods. While titles are inactive, the notice stands in the button's place.
 const Layout titleInfo("ui/palace/FactionOfficialInfo", [] {

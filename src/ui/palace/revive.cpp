@@ -7,7 +7,7 @@ constexpr double kCostY = 62;
 
 Element healButton(std::string_view name, std::string_view face, std::string_view wordsName, std::string_view words) {
   return button(name, face).allStates().size(155, 58).children({
-      text(wordsName, words).fontSize(24).colour(kBrown).shadow(kLightShadow).at(77.5, 29),
+      guildButtonWords(wordsName, words).at(77.5, 29),
   });
 }
 
