@@ -1,6 +1,7 @@
 // The quests and the season.
 
 #include "app/wire.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
@@ -14,6 +15,9 @@ Wire chest(int n) { return pays("panel/Image_185/Button_bx_bg" + std::to_string(
 
 const Wiring quests = wiring("ui/mission/MissionUI").of({
     hides("panel/ProjectNode_1"),
+    paints("panel/Image_role", kFigurePicture, {290, 500}),
+    moves("panel/Image_role", 45, 60),
+    says("panel/Image_185/Image_15/Text_jifenjindu", "10"),
     shows("panel/Button_1"),
     shows("panel/Button_2"),
     shows("panel/Image_185/LoadingBar_1"),
@@ -33,6 +37,8 @@ const Wiring quest = wiring("ui/mission/MissionItem").of({shows("icon1"), shows(
 
 const Wiring guide = wiring("ui/mission/MissionGuideUI").of({
     shows("panel/Image_2"),
+    paints("panel/Image_role", kFigurePicture, {232, 504}),
+    moves("panel/Image_role", 1172, 37),
     rows("panel/Image_143", "ui/mission/MissionGuideItem", 6).cell(880, 63),
 });
 
@@ -50,17 +56,20 @@ Wire seasonPage(std::string_view layout) { return holds("panel/Node_Page", layou
 Wire seasonTab(int n, const Wire& page) { return tab(seasonButton(n), page, shows(seasonButton(n) + "/Image_2")); }
 
 // The task list is as high as the screen, and is lowered to start under the top bar.
+Wire seasonTabs() {
+  return tabs({
+      seasonTab(1, seasonPage("ui/season/SeasonTask").at(0, -14)),
+      seasonTab(2, seasonPage("ui/season/SeasonExplain")),
+      seasonTab(3, seasonPage("ui/season/SeasonShop")),
+      seasonTab(4, seasonPage("ui/season/SeasonAward")),
+  });
+}
+
 const Wiring season = wiring("ui/season/Season").of({
     shows(seasonButton(2)),
     shows(seasonButton(3)),
     shows(seasonButton(4)),
-    tabs({
-             seasonTab(1, seasonPage("ui/season/SeasonTask").at(0, -14)),
-             seasonTab(2, seasonPage("ui/season/SeasonExplain")),
-             seasonTab(3, seasonPage("ui/season/SeasonShop")),
-             seasonTab(4, seasonPage("ui/season/SeasonAward")),
-         })
-        .lighting("select", "Image_1"),
+    seasonTabs().lighting("select", "Image_1"),
 });
 
 const Wiring tasks = wiring("ui/season/SeasonTask").of({rows("ListView", "ui/season/SeasonTaskNode", 7).cell(986, 136)});
@@ -75,9 +84,15 @@ const Wiring task = wiring("ui/season/SeasonTaskNode").of({
 
 const Wiring itemTip = wiring("ui/season/ItemShow").of({closes("Image_Content")});
 
-const Wiring explanation = wiring("ui/season/SeasonExplain").of({shows("all/title/headline"), shows("all/title/time")});
+const Wiring explanation = wiring("ui/season/SeasonExplain").of({
+    shows("all/title/headline"),
+    shows("all/title/time"),
+    says("all/ScrollView_1/bg/xuzhi/content", "시즌 안내가 이곳에 표시됩니다."),
+});
 
 const Wiring shop = wiring("ui/season/SeasonShop").of({
+    says("Text_rest_gold", "280"),
+    says("Text_rest_gold_0", "2680"),
     hides("Node_reward"),
     moves("Node_reward", 0, 0),
     onTap("Button_chooseReward", shows("Node_reward")),
@@ -92,9 +107,12 @@ Wire turnsToGuilds(std::string_view button) {
   return onTap(button, hides("Layout/firstNode"), hides("Button_Right"), shows("Layout/secondNode"), shows("Button_Left"));
 }
 
-Wire postTab(int n) {
+// The tabs are pictures, so the current one is lit by its frame.
+Wire postTab(int current) {
+  const auto button = [](int n) { return "Layout/secondNode/Button_" + std::to_string(n); };
+  const auto look = [&](int n) { return wears(button(n), n == current ? "common2_kongjian_01.png" : "common2_kongjian_02.png"); };
   const Wire guilds = rows("Layout/secondNode/tableview", "ui/season/Seasonitem", 6).cell(896, 64);
-  return tab("Layout/secondNode/Button_" + std::to_string(n), guilds);
+  return tab(button(current), guilds, look(1), look(2), look(3));
 }
 
 // The personal award is narrower than the page, and is moved to its middle.

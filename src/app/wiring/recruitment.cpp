@@ -1,17 +1,28 @@
 // The tavern, the inn and the events that recruit captains.
 
 #include "app/wire.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
 
 Wire draws(std::string_view button) { return opens(button, "ACQHEROINFOUI"); }
 
-// One side is stretched at a time, and a tap on the closed one changes over. Nobody speaks in the preview.
+// One side is stretched at a time, and a tap on the closed one changes over. The figure above the closed side leads
+// to the inn. Nobody speaks in the preview.
 const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
-    tabs({tab("panel/btn_left", hides("panel/lashenyou")), tab("panel/btn_right", hides("panel/lashenzuo"))}),
     hides("panel/word1bg"),
     hides("panel/word2bg"),
+    paints("panel/Image_22", kFigurePicture, {200, 240}),
+    paints("panel/Image_23", kFigurePicture, {200, 240}),
+    tabs({
+        tab("panel/btn_left", hides("panel/lashenyou"), shows("panel/Image_23")),
+        tab("panel/btn_right", hides("panel/lashenzuo"), shows("panel/Image_22")),
+    }),
+    opens("panel/Image_22", "INNMAIN"),
+    opens("panel/Image_23", "INNMAIN"),
+    says("panel/lashenzuo/huafei", "5"),
+    says("panel/lashenzuo/tenhuafei", "50"),
     draws("panel/lashenzuo/button_genRecruit"),
     draws("panel/lashenzuo/button_genTenRecruit"),
     draws("panel/lashenzuo1/button_genRecruit_2"),
@@ -42,7 +53,11 @@ const Wiring inn = wiring("ui/inn/innmain").of({
     opens("panel/refreshSee", "LISTDESP"),
 });
 
-const Wiring candidate = wiring("ui/inn/innnode").of({toggles("lock", "status")});
+const Wiring candidate = wiring("ui/inn/innnode").of({
+    paints("body", kFigurePicture, {200, 280}),
+    moves("body", 10, 60),
+    toggles("lock", "status"),
+});
 
 Wire role(std::string_view button, int captains) {
   return tab(button, rows("panel/content", "ui/heroui/MingjiangNodeHero", captains).scale(0.8).columns(captains).cell(305, 483));
@@ -52,10 +67,21 @@ const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({
     tabs({role("left/bt1", 3), role("left/bt2", 2), role("right/bt3", 1), role("right/bt4", 1)}).lighting("Image2", "Image1"),
 });
 
-const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({opens("hero_box", "MINGJIANGDETAIL")});
+const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
+    paints("hero_img", kFigurePicture, {230, 340}),
+    moves("hero_img", 0, 60),
+    opens("hero_box", "MINGJIANGDETAIL"),
+});
 
 // The top bar names the captain here, so the card's own name is not shown.
-const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({hides("LeftNode/hero_box/name_txt")});
+const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
+    hides("LeftNode/hero_box/name_txt"),
+    paints("LeftNode/hero_img", kFigurePicture, {330, 440}),
+    moves("LeftNode/hero_img", 26, 40),
+    opens("panel/Button_1", "ACQUIREITEMS"),
+    opens("panel/Button_2", "ACQUIREITEMS"),
+    opens("panel/Button_3", "ACQUIREITEMS"),
+});
 
 Wire logTab(int n, std::string_view row, int count, double height) {
   const std::string list = "panel/ListView" + std::to_string(n);
@@ -71,11 +97,22 @@ const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
     }),
 });
 
-const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({opens("bg", "ui/activity/ShenJiangDengLu")});
+const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
+    opens("bg", "ui/activity/ShenJiangDengLu"),
+    opens("goBtn1", "ACQUIREITEMS"),
+});
+
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
+const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({opens("Button_1", "ACQUIREITEMS")});
+const Wiring logExchange = wiring("ui/activity/ShenJiangDuiHuan").of({opens("Button_1", "ACQUIREITEMS")});
 
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     rows("ListView", "ui/activity/ShenJiangBattleNode", 10).cell(800, 164),
+});
+
+const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({
+    paints("hero_img", kFigurePicture, {200, 260}),
+    moves("hero_img", 10, 52),
 });
 
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({

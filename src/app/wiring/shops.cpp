@@ -1,6 +1,7 @@
 // The bag and the shops.
 
 #include "app/wire.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
@@ -37,7 +38,7 @@ const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     closes("panel/Button_9"),
 });
 
-const Wiring fragmentCard = wiring("ui/bag/Use1Node").of({toggles("ProjectNode_1/bg", "gou")});
+const Wiring fragmentCard = wiring("ui/bag/Use1Node").of({says("Text_name", "조각 이름"), toggles("ProjectNode_1/bg", "gou")});
 
 /// The tabs `panel/button1` and onwards, where they all list the same.
 Wire plainTabs(int count) {
@@ -46,30 +47,65 @@ Wire plainTabs(int count) {
   return tabs(members);
 }
 
+/// The shops that the market lists under its own entry.
+constexpr struct {
+  std::string_view screen;
+  std::string_view title;
+} kOtherShops[] = {
+    {"SHOPUI1", "artText_jingjichangshangcheng.png"},
+    {"SHOPTOWER", "artText2_btn_huanjingshangcheng.png"},
+    {"SHOPEQUIP", "artText2_btn_zhuangbeishangcheng.png"},
+    {"SHOPGEMS", "artText_baoshishangcheng.png"},
+};
+
 std::vector<Wire> marketWires() {
+  const std::string list = "Image_172/Image_91/ListView";
+  const auto entry = [&](std::string_view name, int line) {
+    return holds(list, "ui/shop/ShopUIButton").named(name).at(75, 440 - 84 * line);
+  };
   std::vector<Wire> wires{
-      rows("Image_172/Image_91/ListView", "ui/shop/ShopUIButton", 5).cell(200, 76),
+      entry("market", 0),
+      shows(list + "/market/selected"),
+      hides(list + "/market/Button_1"),
       plainTabs(6),
       opens("panel/refresh", "BUYTIMES"),
   };
+  int line = 0;
+  for (const auto& [screen, title] : kOtherShops) {
+    const std::string button = list + "/" + std::string(screen) + "/Button_1";
+    wires.insert(wires.end(), {entry(screen, ++line), wears(button + "/Image_a", title), opens(button, screen)});
+  }
   for (int n = 1; n <= 8; ++n) wires.push_back(shows("panel/Node_Item_" + std::to_string(n)));
   return wires;
 }
 
 const Wiring market = wiring("ui/shop/ShopUI").of(marketWires());
-const Wiring marketEntry = wiring("ui/shop/ShopUIButton").of({toggles("Button_1", "selected")});
 
 Wire buys() { return opens("Button_1", "BUYITEMS"); }
 
+Wire goodsName() { return says("Text_Name", "상품 이름"); }
+
 const Wiring goods[] = {
-    wiring("ui/shop/ShopItem").of({buys()}),
+    wiring("ui/shop/ShopItem").of({buys(), goodsName()}),
     wiring("ui/shop/ShopItem2").of({buys(), holds("Image_2", kItemSlot)}),
-    wiring("ui/shop/ShopItem3").of({buys()}),
-    wiring("ui/shop/ShopItem4").of({buys()}),
-    wiring("ui/shop/ShopItem5").of({buys()}),
+    wiring("ui/shop/ShopItem3").of({buys(), goodsName()}),
+    wiring("ui/shop/ShopItem4").of({buys(), goodsName()}),
+    wiring("ui/shop/ShopItem5").of({buys(), goodsName()}),
     wiring("ui/shop/ShopItem6").of({buys(), holds("pos", kItemSlot)}),
-    wiring("ui/shop/ShopItem7").of({buys()}),
+    wiring("ui/shop/ShopItem7").of({buys(), goodsName()}),
     wiring("ui/shop/ShopTowerItem").of({buys(), holds("pos", kItemSlot)}),
+};
+
+// The figure's slot reaches past the popup's right edge, so the preview moves it in.
+Wiring shopkeeper(std::string_view shop) {
+  return wiring(shop).of({paints("panel/body", kFigurePicture, {260, 410}), moves("panel/body", 976, 32)});
+}
+
+const Wiring shopkeepers[] = {
+    shopkeeper("ui/shop/ShopTower"),
+    shopkeeper("ui/shop/ShopUI1"),
+    shopkeeper("ui/shop/ShopEquip"),
+    shopkeeper("ui/shop/ShopGems"),
 };
 
 const Wiring towerShop = wiring("ui/shop/ShopTower").of({
@@ -91,10 +127,12 @@ const Wiring equipmentShop = wiring("ui/shop/ShopEquip").of({
 
 const Wiring gemShop = wiring("ui/shop/ShopGems").of({
     plainTabs(1),
-    rows("panel/Image_138", "ui/shop/ShopItem2", 3).columns(3).cell(188, 300),
+    rows("panel/Image_138", "ui/shop/ShopItem2", 6).scale(0.85).columns(3).cell(188, 208),
 });
 
 const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
+    wears("Image_35", "common_bg_5.png"),
+    paints("man", kFigurePicture, {200, 410}),
     rows("Image_138", "ui/shop/ShopItem7", 8).columns(4).cell(134, 226),
     closes("Button_8"),
 });

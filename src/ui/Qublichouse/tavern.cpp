@@ -17,12 +17,12 @@ Element soulPromise(std::string_view name) { return image(name, "artText2_bideji
 
 // "Ten draws are sure to give", above "three-star" and "captain".
 Element captainPromise(std::string_view opening, std::string_view stars, std::string_view captain, Vec2 middle) {
-  return group({
-                   image(opening, "artText2_10lianbide.png").size(230, 40).at(middle + Vec2{0, 18}),
-                   image(stars, "artText2_sanxing.png").size(110, 40).at(middle + Vec2{-46, -18}),
-                   image(captain, "artText2_chuanzhang1.png").size(110, 40).at(middle + Vec2{46, -18}),
-               })
-      .scale(0.8);
+  const Element words = group({
+      image(opening, "artText2_10lianbide.png").size(230, 40).at(middle + Vec2{0, 18}),
+      image(stars, "artText2_sanxing.png").size(110, 40).at(middle + Vec2{-46, -18}),
+      image(captain, "artText2_chuanzhang1.png").size(110, 40).at(middle + Vec2{46, -18}),
+  });
+  return words.scale(0.8);
 }
 
 Element liquorIcon(std::string_view name) { return image(name, "common2_nverhongxiaotu.png").size(64, 64).scale(0.5); }
@@ -46,12 +46,14 @@ Element tenDrawsButton(std::string_view name) { return drawButton(name, "10회 �
 Element divider(std::string_view name) { return image(name, "common_fenggexian.png").size(400, 2).at(kMiddle, 315); }
 
 Element closedLook(const std::string& name, const std::string& art, double x, double stripHeight, const Element& title) {
-  return group({
-                   image(name + "_down", "Qublichouse_" + art + "_down.png").size(478, 225).at(x, kFloor),
-                   plate(name, "Qublichouse_" + art + "_mid.png", 478, stripHeight).at(x, kFloor + 225),
-                   image(name + "_up", "Qublichouse_" + art + "_up.png").size(500, 109).at(x, kFloor + 305).children({title.at(kMiddle, 54)}),
-               })
-      .anchor(0.5, 0);
+  constexpr double kStripBottom = kFloor + 225;
+  const std::string frame = "Qublichouse_" + art;
+  const Element stack = group({
+      image(name + "_down", frame + "_down.png").size(478, 225).at(x, kFloor),
+      plate(name, frame + "_mid.png", 478, stripHeight).at(x, kStripBottom),
+      image(name + "_up", frame + "_up.png").size(500, 109).at(x, kStripBottom + stripHeight).children({title.at(kMiddle, 54)}),
+  });
+  return stack.anchor(0.5, 0);
 }
 
 Element closedSides() {
@@ -84,10 +86,12 @@ Element speech() {
   });
 }
 
+// It is wider than the gap between the sides, so its ends tuck in behind them.
+Element vipBack() { return image("Image_183", "Qublichouse_VipBg.png").size(352, 75).at(602, 10); }
+
 // Tells of the half-price ten draws that VIP levels grant.
-Element vipBox() {
+Element vipOffer() {
   return group({
-      image("Image_183", "Qublichouse_VipBg.png").size(352, 75).at(602, 10),
       label("Text_206", "매일 반값으로 10회 뽑기 가능 ", 16).colour(kIvory).anchor(0, 1).at(494, 6),
       label("times", "-", 16).colour(kGreen).anchor(0, 1).at(696, 6),
       label("label_vip_lev", "VIP15 달성", 22).colour(kGold).at(602, 25),
@@ -110,9 +114,9 @@ Element stretchedGoldSide() {
       divider("Image_fengexian1"),
       captainPromise("Image_2", "Image_3", "Image_42_Copy_0", {kMiddle, 245}),
       cost("Text_43_Copy_1_Copy_Copy", goldIcon("GoldIcon"), {kMiddle, 155}),
-      amount("title_goldTenRecruit", "2000", {kMiddle, 168}),
+      amount("title_goldTenRecruit", "2000", {kMiddle + 14, 168}),
       image("dazhe", "Qublichouse_line.png").size(95, 1).scale(0.9, 1).at(kMiddle + 58, 168),
-      amount("title_goldTenRecruit_dazhe", "2000", {kMiddle, 142}).colour(kYellow),
+      amount("title_goldTenRecruit_dazhe", "2000", {kMiddle + 14, 142}).colour(kYellow),
       tenDrawsButton("button_goldTenRecruit"),
   });
 }
@@ -138,8 +142,10 @@ Element singleGeneralDraw(const SingleDraw& names, double bottom) {
 }
 
 Element stretchedGeneralSide() {
+  constexpr SingleDraw kNames{"label_lashen_title_left", "Image_36_0", "Text_43_Copy_1_0", "Image_33_Copy_0",
+                              "huafei", "shijian", "button_genRecruit"};
   return generalSide("lashenzuo").size(500, 683).children({
-      singleGeneralDraw({"label_lashen_title_left", "Image_36_0", "Text_43_Copy_1_0", "Image_33_Copy_0", "huafei", "shijian", "button_genRecruit"}, 311),
+      singleGeneralDraw(kNames, 311),
       divider("Image_fengexian2"),
       soulPromise("Image_36").at(kMiddle, 245),
       cost("Text_43_Copy_1", liquorIcon("Image_33_Copy"), {kMiddle, 155}),
@@ -149,9 +155,9 @@ Element stretchedGeneralSide() {
 }
 
 Element shortGeneralSide() {
-  return generalSide("lashenzuo1").nineSlice().size(500, 373).hidden().children({
-      singleGeneralDraw({"Image_1", "Image_36_0_7", "Text_43_Copy_1_0_10", "Image_33_Copy_0_9", "huafei_12", "shijian_6", "button_genRecruit_2"}, 0),
-  });
+  constexpr SingleDraw kNames{"Image_1", "Image_36_0_7", "Text_43_Copy_1_0_10", "Image_33_Copy_0_9",
+                              "huafei_12", "shijian_6", "button_genRecruit_2"};
+  return generalSide("lashenzuo1").nineSlice().size(500, 373).hidden().children({singleGeneralDraw(kNames, 0)});
 }
 
 // The tavern, where captains are drawn for liquor or for gold. A side's stretched panel covers its closed look.
@@ -159,11 +165,12 @@ const Layout tavern("ui/Qublichouse/QublichouseUI", [] {
   return screen({
       backdropSlot(),
       popupPanel("", 1196, 630).children({
-          image("Image_22").size(46, 46).at(kGeneralSide, 450),
-          image("Image_23").size(46, 46).at(kGoldSide, 450),
+          image("Image_22").size(46, 46).at(kGeneralSide, 500),
+          image("Image_23").size(46, 46).at(kGoldSide, 500),
           speech(),
+          vipBack(),
           closedSides(),
-          vipBox(),
+          vipOffer(),
           tapArea("btn_left", kGeneralSide),
           tapArea("btn_right", kGoldSide),
           stretchedGoldSide(),
@@ -178,14 +185,11 @@ const Layout tavern("ui/Qublichouse/QublichouseUI", [] {
 // Presents a captain just drawn. The game shows its parts one after another.
 const Layout newCaptain("ui/Qublichouse/AcqHeroInfoUI", [] {
   return screen({
-      group({
-                image("Image_135", "Qublichouse_kapai.jpg").size(340, 498).at(kScreenCentre),
-                nested("ProjectNode_1", "ui/heroui/NodeHero").at(kScreenCentre),
-                plate("Image_Dialog", "common_npcduihuankuang.png", 400, 120).at(372, 499),
-                text("Text_Dialog", "Text Label").colour(kBrown).anchorLeft().at(195, 499),
-                container("Node_sprite").scale(2.8).at(kScreenCentre),
-            })
-          .hidden(),
+      image("Image_135", "Qublichouse_kapai.jpg").size(340, 498).at(kScreenCentre).hidden(),
+      nested("ProjectNode_1", "ui/heroui/NodeHero").at(kScreenCentre).hidden(),
+      plate("Image_Dialog", "common_npcduihuankuang.png", 400, 120).at(372, 499).hidden(),
+      text("Text_Dialog", "Text Label").colour(kBrown).anchorLeft().at(195, 499).hidden(),
+      container("Node_sprite").scale(2.8).at(kScreenCentre).hidden(),
   });
 });
 

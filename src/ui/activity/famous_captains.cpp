@@ -19,8 +19,8 @@ Element tabHolder(std::string_view name) { return image(name).size(237, 583); }
 const Layout offers("ui/activity/MingJiang", [] {
   return screen({
       backdropSlot(),
-      tabHolder("left").anchor(0, 1).at(0, 750).children({roleTab(1, "gongji").at(100, 340), roleTab(2, "fangyu").at(100, 120)}),
-      tabHolder("right").anchor(1, 1).at(1334, 750).children({roleTab(3, "fuzu").at(137, 340), roleTab(4, "zhiliao").at(137, 120)}),
+      tabHolder("left").anchor(0, 1).at(0, 750).children({roleTab(1, "gongji").at(100, 323), roleTab(2, "fangyu").at(100, 105)}),
+      tabHolder("right").anchor(1, 1).at(1334, 750).children({roleTab(3, "fuzu").at(137, 323), roleTab(4, "zhiliao").at(137, 105)}),
       image("panel").size(930, 617).scale(1.01, 1).at(kScreenCentre).children({
           plate("content", "", 930, 483).at(465, 308.5),
           image("Image_1", "artText_shenqingjianduizhiyuan.png").size(1012, 51).at(465, 26),
@@ -41,7 +41,8 @@ Element purchaseButton(std::string_view name, std::string_view face, std::string
   return button(name, face).pressed(face).size(180, 66).children({
       image("Image_1", "artText_hefuBuy.png").size(56, 30).at(firstDigit - 42, 33),
       each(0, count - 1, [&](int n) {
-        return image(numbered("Image_", n + 2), numbered("artText_uiNum29", digits[n] - '0', ".png")).size(20, 28).at(firstDigit + 20 * n, 33);
+        const std::string digit = numbered("artText_uiNum29", digits[n] - '0', ".png");
+        return image(numbered("Image_", n + 2), digit).size(20, 28).at(firstDigit + 20 * n, 33);
       }),
       image(numbered("Image_", count + 2), "artText_ci01.png").size(30, 30).at(firstDigit + 20 * count + 9, 33),
   });
@@ -53,7 +54,7 @@ Element purchase(std::string_view price, const Element& currency, const Element&
 
 // A second line under the bar's own: whose offer this is, and how many of the captain's fragments the player has.
 Element barWithFragments() {
-  constexpr double kLine = -72;
+  constexpr double kLine = -65;
   return topBar().at(667, 753).children({
       image("Image_560", "heroui_sp_s.png").size(28, 28).at(-4, kLine),
       plate("Image_1045", "heroui_bg_jingdutiao_zhanli.png", 545, 18).at(290, kLine),
@@ -71,6 +72,7 @@ Element barWithFragments() {
 
 const Layout offer("ui/activity/MingJiangDetail", [] {
   constexpr double kMiddle = 965;
+  const Element meritIcon = image("Image_748_0_0", "common2_jungong.png").size(29, 29);
   return screen({
       backdropSlot(),
       nested("LeftNode", "ui/heroui/NodeHero_copy").at(269, 380),
@@ -85,7 +87,7 @@ const Layout offer("ui/activity/MingJiangDetail", [] {
           }),
           purchase("Text1", goldIcon("Image_748"), purchaseButton("Button_1", "common_kongjian2.png", "1"), kMiddle - 210),
           purchase("Text2", goldIcon("Image_748_0"), purchaseButton("Button_2", "common_kongjian2.png", "10"), kMiddle),
-          purchase("Text3", image("Image_748_0_0", "common2_jungong.png").size(29, 29), purchaseButton("Button_3", "common__kongjian1.png", "10"), kMiddle + 210),
+          purchase("Text3", meritIcon, purchaseButton("Button_3", "common__kongjian1.png", "10"), kMiddle + 210),
       }),
       barWithFragments(),
   });

@@ -6,13 +6,15 @@ namespace {
 constexpr double kDetailMiddle = 1064.5;
 
 Element categoryTab(std::string_view name, std::string_view title, int place) {
-  return button(name, "common_new_btn_01.png").pressed("common_new_btn_02.png").title(title).titleColour(kCream).size(138, 57).at(109 + 142 * place, 550);
+  const Element tab = button(name, "common_new_btn_01.png").pressed("common_new_btn_02.png").size(138, 57);
+  return tab.title(title).titleColour(kCream).at(109 + 142 * place, 550);
 }
 
 Element dividerLine(std::string_view name) { return image(name, "common_fenggexian.png").size(160, 2); }
 
 // The inventory: one grid for all four categories on the left, the chosen item on the right.
 const Layout bag("ui/bag/BagUI", [] {
+  const Element description = label("desc", "삼행삼행삼행삼행삼행삼행삼행삼행삼행삼행삼행").colour(kIvory).box(350, 90).anchor(0.5, 0);
   return screen({
       backdropSlot(),
       plate("panel", "", 1332, 630).at(667, 365).touch().children({
@@ -29,7 +31,7 @@ const Layout bag("ui/bag/BagUI", [] {
           image("Image_1", "common_zhuangshi1.png").size(24, 24).at(kDetailMiddle, 315),
           dividerLine("Image_3").at(kDetailMiddle - 98, 315),
           dividerLine("Image_4").mirrored().at(kDetailMiddle + 98, 315),
-          label("desc", "삼행삼행삼행삼행삼행삼행삼행삼행삼행삼행삼행").colour(kIvory).box(350, 90).anchor(0.5, 0).at(kDetailMiddle, 190),
+          description.at(kDetailMiddle, 190),
           actionButton("Button_39", "사용").at(kDetailMiddle + 98, 90),
           actionButton("sail", "판매").at(kDetailMiddle - 98, 90),
           upArrow("upArrow").at(438, 504).hidden(),
@@ -43,10 +45,11 @@ const Layout bag("ui/bag/BagUI", [] {
 
 Element caption(std::string_view name, std::string_view words) { return label(name, words).colour(kTan); }
 
-Element count(std::string_view captionName, std::string_view words, std::string_view name, std::string_view value, Vec2 left) {
+Element count(std::string_view captionName, std::string_view words, std::string_view name, std::string_view value, Vec2 left,
+              double captionWidth = 100) {
   return group({
       caption(captionName, words).anchorLeft().at(left),
-      label(name, value).anchorLeft().at(left.x + 100, left.y),
+      label(name, value).anchorLeft().at(left.x + captionWidth, left.y),
   });
 }
 
@@ -93,8 +96,8 @@ const Layout sell("ui/bag/Sell", [] {
           titleGlow("Image_1").nineSlice().size(547, 156).at(284.5, 317),
           plate("Image_226", "common_list_bg_1.png", 509, 140).at(284.5, 165),
           label("name", "----", 24).colour(kCream).centred().at(284.5, 370),
-          itemSlot("icon").at(190, 297),
-          count("Text_16", "수량: ", "num", "100", {260, 297}),
+          itemSlot("icon").at(220, 297),
+          count("Text_16", "수량: ", "num", "100", {290, 297}, 56),
           howMany("판매 수량:", numberFrame(), "Image_32", {296, 195}, 0.9),
           moneyLine("판매 총액:"),
           choices(569),
@@ -110,7 +113,7 @@ const Layout use("ui/bag/Use", [] {
           plate("Image_24", "common_bg_7.png", 136, 186).at(92, 186),
           label("name", "3Lv0 호화 패키지").colour(kCream).box(125, 80).align(HAlign::Centre).at(92, 130),
           itemSlot("icon").at(92, 224),
-          count("Text_16", "남은 수량:", "num", "0", {186, 228}),
+          count("Text_16", "남은 수량:", "num", "0", {190, 228}),
           howMany("사용 수량:", plate("Image_198", "common_input.png", 100, 41), "Image_15", {388, 156}),
           choices(600),
           closeButton().disabled("common_guanbidown.png").at(548, 310),

@@ -31,10 +31,9 @@ const Layout groupHeader("ui/home/ListDespNode1", [] {
 
 Element chance(int n, std::string_view captain, double nameLeft, double chanceMiddle) {
   return group({
-                   label(numbered("name", n), captain).anchorLeft().at(nameLeft, 20),
-                   label(numbered("probability", n), "0.001%").at(chanceMiddle, 20),
-               })
-      .colour(kCream);
+      label(numbered("name", n), captain).colour(kCream).anchorLeft().at(nameLeft, 20),
+      label(numbered("probability", n), "0.001%").colour(kCream).at(chanceMiddle, 20),
+  });
 }
 
 Element newBadge(int n, double right) { return image(numbered("new", n), "artText_new2.png").size(44, 26).anchorRight().at(right, 20); }

@@ -3,12 +3,12 @@
 namespace keel::ui {
 namespace {
 
-constexpr double kButtonLine = 42;
-constexpr double kPriceLine = -8;
+constexpr double kButtonLine = 64;
+constexpr double kPriceLine = 17;
 constexpr double kRecruit = 800;
 constexpr double kRefresh = 1047;
 
-Vec2 cardPlace(int n) { return {667.0 + 380 * (n - 2), 348}; }
+Vec2 cardPlace(int n) { return {667.0 + 380 * (n - 2), 358}; }
 
 Element goldPrice(std::string_view name, std::string_view icon, double x) {
   return group({
@@ -40,10 +40,10 @@ const Layout inn("ui/inn/innmain", [] {
           textButton("call", "영입", "common_btn_2.png").disabled("common_btn_gray.png").at(kRecruit, kButtonLine),
           goldPrice("cost2", "Image_28", kRecruit),
           textButton("refreshSee", "보상 확인", "common_btn_round.png").disabled("common_btn_1.png").size(180, 66).at(550, kButtonLine),
-          countLine("Text_143", "다음 무료 영입:", "timeLeft", "00:00:00", kButtonLine + 30).hidden(),
+          countLine("Text_143", "다음 무료 영입:", "timeLeft", "00:00:00", kButtonLine + 26).hidden(),
           countLine("Text_115_Copy_0", "금일 남은 영입 횟수:", "restTimes", "0", kButtonLine),
           container("bag").at((kRecruit + kRefresh) / 2, kButtonLine),
-          image("Image_493", "common_xitongshuoming.png").size(45, 51).at(50, 566),
+          image("Image_493", "common_xitongshuoming.png").size(45, 51).at(50, 580),
       }),
   });
 });

@@ -13,15 +13,15 @@ constexpr double kListLeft = 51;
 Element personalAward() {
   constexpr double kStrip = 95;
   return container("firstNode").children({
-      plate("Image_top", "common_list_bg_1.png", 710, 380).at(360, 390),
-      image("Image_flag", "worldWar_tongguanjiangli1.png").size(124, 98).at(330, kStrip).children({
+      plate("Image_top", "common_list_bg_1.png", 710, 380).at(360, 356),
+      image("Image_flag", "worldWar_tongguanjiangli1.png").size(124, 98).at(362, kStrip).children({
           image("Image_tip", "artText_season_getAward.png").size(96, 30).at(62, 54),
       }),
-      textButton("Button_rank", "순위 보기", "common_btn_2.png").allStates().disabled("common_btn_gray.png").at(160, kStrip),
-      itemSlot("ProjectNode_1").at(448, kStrip),
-      actionButton("Button_get", "수령").pressed("common_btn_1.png").at(586, kStrip),
-      label("Text_rank", "총 0명의 제독을 초월하였습니다", 22).colour(kCream).at(160, 168),
-      image("Image_intro", "common_xitongshuoming.png").size(33, 37).at(696, kStrip),
+      textButton("Button_rank", "순위 보기", "common_btn_2.png").allStates().disabled("common_btn_gray.png").at(151, kStrip - 20),
+      itemSlot("ProjectNode_1").at(474, kStrip),
+      actionButton("Button_get", "수령").pressed("common_btn_1.png").at(601, kStrip),
+      label("Text_rank", "총 0명의 제독을 초월하였습니다", 22).colour(kCream).at(151, kStrip + 32),
+      image("Image_intro", "common_xitongshuoming.png").size(33, 37).at(698, kStrip),
   });
 }
 

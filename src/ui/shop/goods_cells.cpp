@@ -13,6 +13,8 @@ Element smallBuyButton(double width) {
 
 Element strikeLine() { return image("offLine", "shop_line.png").size(81, 1); }
 
+Element recommendMark() { return image("tuijian", "artText_recommend.png").size(85, 47); }
+
 Element recommendRibbon() { return image("tuijian", "artText_recommend2.png").size(105, 37); }
 
 Element soldOutMark() { return image("soldout").size(46, 46).scale(0.8); }
@@ -21,16 +23,14 @@ Element recommendSlot() { return plate("recommend", "", 59, 60).scale(0.7); }
 
 // Cards.
 
-enum class Struck { UpperPrice,
-                    LowerPrice };
-
 struct Card {
   Vec2 slot;
+  Vec2 markFromSlot{0, 22};
   Element currency = goldIcon("CostType").scale(0.8);
   Vec2 price;
   int priceSize;
-  int offPriceSize = 0;  ///< 0 for a card that shows no discount.
-  Struck struck = Struck::UpperPrice;
+  int offPriceSize;
+  bool strikesOffPrice = false;
   Element buy;
   Vec2 name;
   int nameSize = 20;
@@ -40,7 +40,7 @@ Element discount(const Card& card) {
   const Vec2 lower = card.price - Vec2{0, card.priceSize + 2.0};
   return group({
       label("offPrice", "2000", card.offPriceSize).colour(kCream).at(lower),
-      strikeLine().scale(0.7, 1).at((card.struck == Struck::UpperPrice ? card.price : lower) + Vec2{0, 1}),
+      strikeLine().scale(0.7, 1).at((card.strikesOffPrice ? lower : card.price) + Vec2{0, 1}),
   });
 }
 
@@ -50,42 +50,75 @@ Element controls(const Card& card) {
       card.currency.at(card.price - Vec2{46, 0}),
       label("Price", "2000", card.priceSize).at(card.price),
       card.buy,
-      when(card.offPriceSize > 0, discount(card)),
-      image("tuijian", "artText_recommend.png").size(85, 47).at(card.slot + Vec2{-4, 24}),
+      discount(card),
+      recommendMark().at(card.slot + card.markFromSlot),
       label("Text_Name", "", card.nameSize).colour(kCream).centred().at(card.name),
   });
 }
 
 // The market's cell. Its name prints on a plate of the screen.
 const Layout marketCard("ui/shop/ShopItem", [] {
-  const Element buy = buyButton().scale(0.75).at(116, -24);
-  return node({controls({.slot = {0, 0}, .price = {128, 34}, .priceSize = 18, .offPriceSize = 16, .buy = buy, .name = {64, -68}})});
+  const Card card{
+      .slot = {0, 0},
+      .markFromSlot = {-14, 28},
+      .price = {128, 34},
+      .priceSize = 18,
+      .offPriceSize = 16,
+      .buy = buyButton().scale(0.75).at(116, -24),
+      .name = {64, -68},
+  };
+  return node({controls(card)});
 });
 
 const Layout compactCard("ui/shop/ShopItem3", [] {
-  const Element buy = smallBuyButton(103).titleSize(22).at(162, 54);
-  return node({controls({.slot = {48, 80}, .price = {175, 114}, .priceSize = 16, .offPriceSize = 14, .buy = buy, .name = {107, 13}})});
+  const Card card{
+      .slot = {48, 80},
+      .price = {175, 114},
+      .priceSize = 16,
+      .offPriceSize = 14,
+      .buy = smallBuyButton(103).titleSize(22).at(162, 54),
+      .name = {107, 18},
+  };
+  return node({controls(card)});
 });
 
 Element titleOrnament(std::string_view name) { return image(name, "common2_titleIcon.png").size(18, 16); }
 
 const Layout titledCard("ui/shop/ShopItem4", [] {
-  const Element buy = buyButton().nineSlice().at(180, 40);
+  const Card card{
+      .slot = {98, 124},
+      .price = {245, 135},
+      .priceSize = 18,
+      .offPriceSize = 20,
+      .buy = buyButton().nineSlice().at(180, 40),
+      .name = {180, 202},
+      .nameSize = 24,
+  };
   return node({
       plate("Image_1", "shop_bg.png", 360, 230).anchor(0, 0),
       plate("Image_2", "shop_titlebg.png", 364, 60).at(180, 202),
       titleOrnament("Image_295").at(300, 202),
       titleOrnament("Image_294").mirrored().at(60, 202),
-      controls({.slot = {98, 124}, .price = {245, 135}, .priceSize = 18, .offPriceSize = 20, .buy = buy, .name = {180, 202}, .nameSize = 24}),
+      controls(card),
   });
 });
 
 // Unlike its sisters, this card strikes out the lower of its two prices.
 const Layout stripCard("ui/shop/ShopItem5", [] {
+  const Card card{
+      .slot = {62, 104},
+      .currency = goldIcon("CostType"),
+      .price = {215, 138},
+      .priceSize = 20,
+      .offPriceSize = 18,
+      .strikesOffPrice = true,
+      .buy = smallBuyButton(123).at(206, 74),
+      .name = {140, 22},
+  };
   return node({
       plate("Image_1", "common_sanri1.jpg", 280, 165).anchor(0, 0),
       image("Image_2", "shop_name_bg.png").size(200, 33).at(140, 22),
-      controls({.slot = {62, 104}, .currency = goldIcon("CostType"), .price = {215, 138}, .priceSize = 20, .offPriceSize = 18, .struck = Struck::LowerPrice, .buy = smallBuyButton(123).at(206, 74), .name = {140, 22}}),
+      controls(card),
       recommendSlot().at(123, 74),
   });
 });
@@ -98,7 +131,7 @@ const Layout columnCard("ui/shop/ShopItem7", [] {
       label("Price", "2000").align(HAlign::Centre).at(80, 108),
       buyButton().scale(0.8).at(78, 68),
       recommendSlot().at(27, 75),
-      image("tuijian", "artText_recommend.png").size(85, 47).at(70, 195),
+      recommendMark().at(70, 195),
       label("Text_Name", "").colour(kCream).centred().at(78, 14),
   });
 });
@@ -192,7 +225,7 @@ const Layout giftPack("ui/shop/ShopItem8", [] {
       plate("Image_liang", "business_kuang_yellow.png", 370, 164).at(185, 82.5).hidden(),
       label("time", "", 16).colour(kRed).anchorRight().at(358, 66),
       image("tuijian", "artText_hefuZhe.png").size(85, 47).anchor(0, 1).at(0, 165),
-      image("zhe", "artText_uiNum229.png").size(23, 31).scale(0.75).rotated(-38).at(15, 135),
+      image("zhe", "artText_uiNum229.png").size(23, 31).scale(0.75).rotated(-38).at(14, 151),
   });
 });
 

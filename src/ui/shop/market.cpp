@@ -15,7 +15,18 @@ Element namePlate(int n) {
 }
 
 Element goodsTab(int n) {
-  return button(numbered("button", n), "common_new_btn_01.png").pressed("common_new_btn_01.png").disabled("common_new_btn_02.png").title("보상").titleColour(kCream).size(138, 57).anchor(0.5, 0).at(99 + 142 * (n - 1), 550);
+  const Element tab = button(numbered("button", n), "common_new_btn_01.png").allStates().disabled("common_new_btn_02.png");
+  return tab.title("보상").titleColour(kCream).size(138, 57).anchor(0.5, 0).at(99 + 142 * (n - 1), 550);
+}
+
+// The rail runs through the icons of the list's rows.
+Element shopList() {
+  constexpr Vec2 kRailCorner{49, 4};
+  return image("Image_172").size(350, 750).at(175, 375).children({
+      image("Image_91", "heroui_line_cw_yeqianxian.png").size(112, 742).anchor(0, 0).at(kRailCorner).children({
+          list("ListView").size(350, 520).gravity(Gravity::CentreHorizontal).at(Vec2{0, 91} - kRailCorner),
+      }),
+  });
 }
 
 Element amount(std::string_view name, std::string_view value) { return label(name, value).colour(kCream).anchorLeft(); }
@@ -40,11 +51,8 @@ Element bottomBar() {
 const Layout market("ui/shop/ShopUI", [] {
   return screen({
       backdropSlot(),
-      image("Image_172").size(350, 750).at(175, 375).children({
-          image("Image_91", "heroui_line_cw_yeqianxian.png").size(4, 520).anchor(0, 0).at(60, 91).children({
-              list("ListView").size(350, 520).gravity(Gravity::CentreHorizontal).at(-60, 0),
-          }),
-      }),
+      shopList(),
+      // It swallows taps, so it starts where the list's rows end, and its empty right margin leaves the screen.
       image("panel").size(1100, 630).at(825, 355).touch().children({
           plate("Image_41", "common_bg_7.png", 1010, 470).at(525, 315),
           bottomBar(),
@@ -58,16 +66,16 @@ const Layout market("ui/shop/ShopUI", [] {
 
 // One shop of the market's list. The lit form covers the plain one while the shop is the current one.
 const Layout entry("ui/shop/ShopUIButton", [] {
-  return root("Layer", 200, 76, {
-                                    button("Button_1", "common_kongtu.png").allStates().nineSlice().size(200, 76).at(100, 38).children({
-                                        image("Image_a", "artText2_jishi01.png").size(70, 30).at(132, 38),
-                                        image("Image_1", "common2_tab_ji01.png").size(48, 48).at(58, 38),
-                                    }),
-                                    image("selected", "common2_tab_di.png").size(162, 80).at(100, 38).hidden().children({
-                                        image("Image_b", "artText2_jishi02.png").size(70, 30).at(113, 40),
-                                        image("Image_2", "common2_tab_ji02.png").size(73, 73).at(39, 40),
-                                    }),
-                                });
+  return root("Layer", 200, 76, {}).children({
+      button("Button_1", "common_kongtu.png").allStates().nineSlice().size(200, 76).at(100, 38).children({
+          image("Image_a", "artText2_jishi01.png").size(106, 29).at(126, 38),
+          image("Image_1", "common2_tab_ji01.png").size(48, 48).at(30, 38),
+      }),
+      image("selected", "common2_tab_di.png").size(162, 80).at(113, 38).hidden().children({
+          image("Image_b", "artText2_jishi02.png").size(114, 32).at(94, 40),
+          image("Image_2", "common2_tab_ji02.png").size(73, 73).at(-2, 40),
+      }),
+  });
 });
 
 }  // namespace

@@ -14,17 +14,15 @@ struct ShopFrame {
   Element goodsArea;
 };
 
-Element shopPopup(const ShopFrame& frame, const Elements& controls) {
-  return screen({
-      popupPanel("common_bg_5.png", 1000, 540).children({
-          image("Image_bg").size(46, 46).at(500, 270),
-          titleGlow("Image_51").at(500, 452).children({frame.plateTitle.at(289, 134)}),
-          frame.figure,
-          frame.close.at(948, 510),
-          frame.goodsArea,
-          plate("Image_39", "common2_liaotiandb1.jpg", 121, 477).anchor(0, 0).at(14, 13),
-          group(controls),
-      }),
+// A shop adds its readouts and its tabs.
+Element shopPanel(const ShopFrame& frame) {
+  return popupPanel("common_bg_5.png", 1000, 540).children({
+      image("Image_bg").size(46, 46).at(500, 270),
+      titleGlow("Image_51").at(500, 452).children({frame.plateTitle.at(289, 134)}),
+      frame.figure,
+      frame.close.at(948, 510),
+      frame.goodsArea,
+      plate("Image_39", "common2_liaotiandb1.jpg", 121, 477).anchor(0, 0).at(14, 13),
   });
 }
 
@@ -55,7 +53,8 @@ Element spareTexts(Vec2 first, double pitch) {
 bool hasDot(int tab) { return tab == 2 || tab == 4; }
 
 Element blankTab(int n) {
-  return button(numbered("button", n), "common_kongtu.png").pressed("common_xuanzhong01.png").disabled("common_xuanzhong01.png").nineSlice().anchorRight();
+  constexpr std::string_view kLit = "common_xuanzhong01.png";
+  return button(numbered("button", n), "common_kongtu.png").pressed(kLit).disabled(kLit).nineSlice().anchorRight();
 }
 
 Element tabWord(std::string_view frame) { return image("Image", frame).size(54, 28); }
@@ -87,16 +86,18 @@ const Layout towerShop("ui/shop/ShopTower", [] {
       .close = closeButton().disabled("common_guanbiup.png"),
       .goodsArea = goodsArea(135.3, 12.8).named("Image_6").opacity(6),
   };
-  return shopPopup(frame, {
-                              goldIcon("zijin1tu").at(260, kReadoutLine),
-                              amount("Text_Gold", "3280", 278).colour(kYellow),
-                              tallTab(1, goodsWord(), 135.6),
-                              tallTab(2, rewardsWord(), 135.6),
-                              itemCurrency("zijin1tu_Copy_0", 30061).scale(0.37).at(430, kReadoutLine),
-                              amount("Text_Taiping", "0", 450),
-                              amount("zijin1_Copy_Copy", "최고 클리어:", 580).colour(kTan),
-                              amount("Text_MaxPass", "45", 696).colour(kTan),
-                          });
+  return screen({
+      shopPanel(frame).children({
+          goldIcon("zijin1tu").at(260, kReadoutLine),
+          amount("Text_Gold", "3280", 278).colour(kYellow),
+          tallTab(1, goodsWord(), 135.6),
+          tallTab(2, rewardsWord(), 135.6),
+          itemCurrency("zijin1tu_Copy_0", 30061).scale(0.37).at(430, kReadoutLine),
+          amount("Text_Taiping", "0", 450),
+          amount("zijin1_Copy_Copy", "최고 클리어:", 580).colour(kTan),
+          amount("Text_MaxPass", "45", 696).colour(kTan),
+      }),
+  });
 });
 
 // Sells for arena coins, and pays rewards for the best rank reached.
@@ -104,17 +105,21 @@ const Layout arenaShop("ui/shop/ShopUI1", [] {
   const auto caption = [](std::string_view name, std::string_view words, double right) {
     return amount(name, words, right, 22).colour(kTan).align(HAlign::Right).anchorRight();
   };
-  return shopPopup({.figure = mirroredFigure(), .goodsArea = goodsArea(134.7, 12.4)}, {
-                                                                                          image("Image_2", "artText_jingjichangshangcheng.png").size(143, 32).at(500, 508),
-                                                                                          image("Image_1", "common_jingjibi.png").size(27, 29).at(290, kReadoutLine),
-                                                                                          caption("zijin1", "뱀코인:", 380),
-                                                                                          amount("zijin1zijin", "11111", 384),
-                                                                                          caption("zijin1_Copy_0", "최고 순위:", 640),
-                                                                                          amount("zijin1zijin_Copy", "99999", 644, 22),
-                                                                                          shortTab(1, goodsWord().at(60, 35)),
-                                                                                          shortTab(2, rewardsWord().at(60, 35)),
-                                                                                          each(3, 4, [](int n) { return shortTab(n, image("Image", "shop_yeqian.png").size(23, 20).at(11, 35).hidden()); }),
-                                                                                      });
+  const Element spareTabMark = image("Image", "shop_yeqian.png").size(23, 20).at(11, 35).hidden();
+  const ShopFrame frame{.figure = mirroredFigure(), .goodsArea = goodsArea(134.7, 12.4)};
+  return screen({
+      shopPanel(frame).children({
+          image("Image_2", "artText_jingjichangshangcheng.png").size(143, 32).at(500, 508),
+          image("Image_1", "common_jingjibi.png").size(27, 29).at(290, kReadoutLine),
+          caption("zijin1", "뱀코인:", 380),
+          amount("zijin1zijin", "11111", 384),
+          caption("zijin1_Copy_0", "최고 순위:", 640),
+          amount("zijin1zijin_Copy", "99999", 644, 22),
+          shortTab(1, goodsWord().at(60, 35)),
+          shortTab(2, rewardsWord().at(60, 35)),
+          each(3, 4, [&](int n) { return shortTab(n, spareTabMark); }),
+      }),
+  });
 });
 
 const Layout gemShop("ui/shop/ShopGems", [] {
@@ -123,13 +128,15 @@ const Layout gemShop("ui/shop/ShopGems", [] {
       .figure = mirroredFigure(),
       .goodsArea = goodsArea(134.7, 12.4),
   };
-  return shopPopup(frame, {
-                              goldIcon("Image_190").at(192, kReadoutLine),
-                              amount("Text_3", "00", 212, 22),
-                              shortTab(1, goodsWord().at(60, 35)),
-                              pointsNote().at(840, kReadoutLine),
-                              label("zijin1zijin_Copy", "").at(948, 425),
-                          });
+  return screen({
+      shopPanel(frame).children({
+          goldIcon("Image_190").at(192, kReadoutLine),
+          amount("Text_3", "00", 212, 22),
+          shortTab(1, goodsWord().at(60, 35)),
+          pointsNote().at(840, kReadoutLine),
+          label("zijin1zijin_Copy", "").at(948, 425),
+      }),
+  });
 });
 
 /// A tab of the equipment and cross-server shops: materials, then equipment by its quality.
@@ -154,20 +161,24 @@ const Layout equipmentShop("ui/shop/ShopEquip", [] {
       .figure = figure(),
       .goodsArea = goodsArea(134.2, 13.2),
   };
-  return shopPopup(frame, {
-                              goldIcon("Image_190").at(290, kReadoutLine),
-                              amount("Text_3", "3280", 308).colour(kYellow),
-                              itemCurrency("tu2", 30068).at(470, kReadoutLine),
-                              amount("Text_2", "00", 492),
-                              itemCurrency("tu1", 30073).at(650, kReadoutLine),
-                              amount("Text_1", "00", 672),
-                              spareTexts({60, 524}, 100),
-                              pointsNote().at(730, 520),
-                              each(1, 6, [](int n) { return tallTab(n, tabWord(kGoodsKinds[n - 1].art), 134); }),
-                          });
+  return screen({
+      shopPanel(frame).children({
+          goldIcon("Image_190").at(290, kReadoutLine),
+          amount("Text_3", "3280", 308).colour(kYellow),
+          itemCurrency("tu2", 30068).at(470, kReadoutLine),
+          amount("Text_2", "00", 492),
+          itemCurrency("tu1", 30073).at(650, kReadoutLine),
+          amount("Text_1", "00", 672),
+          spareTexts({60, 524}, 100),
+          pointsNote().at(730, 520),
+          each(1, 6, [](int n) { return tallTab(n, tabWord(kGoodsKinds[n - 1].art), 134); }),
+      }),
+  });
 });
 
 // The cross-server shop.
+
+constexpr double kUpperLine = 520;
 
 Element uprightTab(int n) {
   const GoodsKind& kind = kGoodsKinds[n - 1];
@@ -187,28 +198,28 @@ Element uprightTab(int n) {
 
 Element readout(std::string_view plateName, double width, const Element& icon, std::string_view name, double left) {
   return group({
-      plate(plateName, "common_dikuang.png", width, 36).anchorLeft().at(left, 526),
-      icon.at(left + 24, 526),
-      label(name, "00").colour(kCream).anchorLeft().at(left + 52, 526),
+      plate(plateName, "common_dikuang.png", width, 36).anchorLeft().at(left, kUpperLine),
+      icon.at(left + 24, kUpperLine),
+      label(name, "00").colour(kCream).anchorLeft().at(left + 52, kUpperLine),
   });
 }
 
 // Sells for the gold of the cross-server expedition. Its tabs and its other two currencies are hidden.
 const Layout crossServerShop("ui/shop/ShopKuafu", [] {
   return oldScreen({
-      plate("Image_35", "", 850, 560).anchor(0.5, 0).at(480, 25),
-      image("Image_36").size(46, 46).at(480, 590),
-      image("Image_51").size(46, 46).at(590, 526),
+      plate("Image_35", "", 850, 560).anchor(0.5, 0).at(480, 32),
+      image("Image_36").size(46, 46).at(480, 566),
+      image("Image_51").size(46, 46).at(590, kUpperLine),
       plate("Image_165", "", 600, 502).at(590, 283),
       plate("Image_52", "", 580, 481).at(590, 283),
       image("Image_166").size(46, 46).at(170, 60),
-      image("shopname", "playerSys_kuafushangdian.png").size(189, 38).at(480, 590),
-      closeButton("Button_8").size(93, 37).at(860, 590),
+      image("shopname", "playerSys_kuafushangdian.png").size(189, 38).at(480, 566),
+      closeButton("Button_8").size(93, 37).at(852, 566),
       readout("Image_125", 160, image("tu1", "kuafuzhan_huangjin.png").size(32, 25), "Text_1", 310),
       readout("Image_125_Copy", 160, itemCurrency("tu2", 30068).size(70, 70), "Text_2", 490).hidden(),
       readout("Image_125_Copy_Copy", 150, goldIcon("Image_190").size(45, 41), "Text_3", 670).hidden(),
-      spareTexts({480, 526}, 120),
-      pointsNote().anchorRight().at(300, 526),
+      spareTexts({480, kUpperLine}, 120),
+      pointsNote().anchorRight().at(300, kUpperLine),
       goodsArea(300.6, 42.3).size(580, 456),
       image("man").size(46, 46).at(170, 300),
       each(1, 6, uprightTab),
