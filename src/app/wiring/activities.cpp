@@ -48,6 +48,14 @@ constexpr std::string_view kScreens[] = {
     "NIANSHOU",
     "PLAYERHONGBAO",
     "KESTRANE",
+    "DEADTREASURE",
+    "TREASUREHOUSE",
+    "KINGDOMFORTRESS",
+    "ZAJINDAN",
+    "CAOCHUANJIEJIANMAINPANEL",
+    "NVWANGBAOKU",
+    "QIJINQICHUCHALLENGE",
+    "SHEJIAN",
 };
 
 constexpr double kColumnTop = 650;

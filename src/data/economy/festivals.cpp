@@ -26,6 +26,19 @@ std::string clockCountdownText(seconds left) {
   return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
 }
 
+std::string daysAndHoursText(seconds left) {
+  const auto hours = secondsLeft(left) / 3600;
+  return fmt::format("{}일 {}시간", hours / 24, hours % 24);
+}
+
+std::string exchangeClosingText(std::chrono::local_seconds closing) {
+  const auto midnight = std::chrono::floor<std::chrono::days>(closing);
+  const year_month_day date{midnight};
+  const std::chrono::hh_mm_ss time{closing - midnight};
+  return fmt::format("교환 종료: {}월 {}일 {}시 {}분", unsigned{date.month()}, unsigned{date.day()}, time.hours().count(),
+                     time.minutes().count());
+}
+
 std::string killRankingPeriodText(year_month_day first, year_month_day last) {
   return dottedDate(first, 2) + "-" + dottedDate(last, 2);
 }

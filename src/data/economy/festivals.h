@@ -12,6 +12,10 @@ namespace keel::data {
 std::string bannerCountdownText(std::chrono::seconds left);
 /// "02:05:09". The hours do not wrap into days.
 std::string clockCountdownText(std::chrono::seconds left);
+/// "3일 7시간", in the flower shop. A begun hour does not count.
+std::string daysAndHoursText(std::chrono::seconds left);
+/// "교환 종료: 3월 17일 23시 58분", in the queen's treasury.
+std::string exchangeClosingText(std::chrono::local_seconds closing);
 
 /// "2017.01.09-2017.01.23".
 std::string killRankingPeriodText(std::chrono::year_month_day first, std::chrono::year_month_day last);

@@ -1,0 +1,28 @@
+#include "ui/activity/mini_game_shapes.h"
+
+namespace keel::ui {
+
+Element rulesMark(std::string_view name) { return image(name, "heroui_btn_xiangxixx.png").size(46, 46); }
+
+Element doubledBadge(std::string_view name) { return image(name, "artText2__shuangbei.png").size(85, 47); }
+
+Element wordedButton(std::string_view name, std::string_view face, std::string_view wordsName, std::string_view words) {
+  return offerButton(name, face).children({image(wordsName, words).size(130, 34).at(90, 33)});
+}
+
+Element eventRowBack(std::string_view name, double width, double height) {
+  return plate(name, "common_new_diban_02.png", width, height).anchor(0, 0);
+}
+
+Element RowEndButton::at(double x, double y) const {
+  const Vec2 middle{size.width / 2, size.height / 2};
+  return group({
+      plate(backName, "common2_btn_bg.png", size.width, size.height).at(x, y),
+      button("Button_1", "common_kongtu.png").size(size.width, size.height).at(x, y).children({
+          image("Image", icon).size(54, 54).at(middle + Vec2{0, 15}),
+          image("Text", word).size(76, 28).at(middle - Vec2{0, 29}),
+      }),
+  });
+}
+
+}  // namespace keel::ui
