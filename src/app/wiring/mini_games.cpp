@@ -11,20 +11,21 @@ constexpr std::string_view kPopupBack = "common_bg_5.png";
 constexpr std::string_view kInnerBack = "common_new_diban_01.png";
 
 /// The anchors `<anchors>1` to `<anchors><count>` hold an item slot each.
-Wiring withItems(std::string_view layout, const std::string& anchors, int count, std::vector<Wire> wires = {}) {
-  for (int n = 1; n <= count; ++n) wires.push_back(holds(anchors + std::to_string(n), kItemSlot));
+Wiring withItems(std::string_view layout, const std::string& anchors, int count, std::vector<Wire> wires = {}, double scale = 1) {
+  for (int n = 1; n <= count; ++n) wires.push_back(holds(anchors + std::to_string(n), kItemSlot).scale(scale));
   return wiring(layout).of(std::move(wires));
 }
 
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({opens("panel/Btn_getTreasure", "ACQUIREITEMS")});
 
 const Wiring treasureHouse[] = {
-    withItems("ui/activity/TreasureHouse", "panel/pos", 12, {
+    withItems("ui/activity/TreasureHouse", "panel/pos", 12, {}, 0.8),
+    wiring("ui/activity/TreasureHouse").of({
         opens("panel/Button_10", "TREASUREHOUSEREWARD"),
         toggles("panel/Image_631", "panel/Image_gou"),
         rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
     }),
-    wiring("ui/activity/TreasureHouseReward").of({rows("panel/Image_1224", "ui/activity/TreasureHouseNode", 4).cell(706, 150)}),
+    wiring("ui/activity/TreasureHouseReward").of({rows("panel/Image_1224", "ui/activity/TreasureHouseNode", 3).scale(0.98).cell(706, 148)}),
     withItems("ui/activity/TreasureHouseNode", "pos", 4, {says("info", "당기 탐색수 횟수가 10회 달성시 수령 가능")}),
 };
 
@@ -57,15 +58,15 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of(eggWires());
 // A round is over as soon as it is started.
 const Wiring flowerCatching[] = {
     wiring("ui/caochuanjiejian/CaoChuanJieJianMainPanel").of({
-        wears("img_bg", "background.jpg"),
-        wears("Image_ship", "ship.png"),
+        wears("img_bg", "caochuanjiejian_sea_1.png"),
+        wears("Image_ship", "caochuanjiejian_ship.png"),
         opens("Image_59", "CAOCHUANRESULT"),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
         opens("Button_store", "CAOCHUANJIEJIANSHOP"),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),
     }),
     wiring("ui/caochuanjiejian/CaochuanResult").of({closes("panel/Button_1")}),
-    wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 6).cell(782, 54)}),
+    wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53)}),
     withItems("ui/caochuanjiejian/CaoChuanJieJianRankNode", "node", 3),
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
         wears("panel/bg", kInnerBack),
@@ -78,7 +79,7 @@ const Wiring queensTreasury[] = {
         wears("panel/Image_3", kPopupBack),
         tabs({
             tab("panel/Node_Left/Button_1", holds("panel/Node_Right", "ui/nvwangbaoku/NvWangBaokuZhiShu")),
-            tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 5).cell(888, 134)),
+            tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 3).cell(888, 134)),
         }),
     }),
     wiring("ui/nvwangbaoku/NvWangBaokuZhiShu").of({
@@ -117,7 +118,7 @@ const Wiring pirateRevenge[] = {
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({toggles("Image_Touch", "Image_Target1")}),
     wiring("ui/shebajingsai/SheJianLeft").of({opens("Button_1", "SHEJIANRANK")}),
-    withItems("ui/shebajingsai/SheJianRank", "panel/node", 2, {rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 6).cell(944, 77)}),
+    withItems("ui/shebajingsai/SheJianRank", "panel/node", 2, {rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77)}),
     withItems("ui/shebajingsai/SheJianRankNode", "node", 2),
 };
 

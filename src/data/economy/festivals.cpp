@@ -35,8 +35,8 @@ std::string exchangeClosingText(std::chrono::local_seconds closing) {
   const auto midnight = std::chrono::floor<std::chrono::days>(closing);
   const year_month_day date{midnight};
   const std::chrono::hh_mm_ss time{closing - midnight};
-  return fmt::format("교환 종료: {}월 {}일 {}시 {}분", unsigned{date.month()}, unsigned{date.day()}, time.hours().count(),
-                     time.minutes().count());
+  return fmt::format("교환 종료: {}월 {}일 {}시 {}분", unsigned{date.month()}, unsigned{date.day()},
+                     time.hours().count(), time.minutes().count());
 }
 
 std::string killRankingPeriodText(year_month_day first, year_month_day last) {

@@ -5,9 +5,28 @@ namespace {
 
 constexpr Vec2 kStart{198, 495};
 constexpr Vec2 kTrack[] = {
-    {297, 556}, {384, 550}, {477, 502}, {588, 549}, {717, 561}, {852, 562}, {1042, 577}, {1129, 495},
-    {1018, 450}, {897, 469}, {715, 424}, {835, 354}, {958, 354}, {1114, 308}, {1004, 261}, {880, 256},
-    {668, 300}, {535, 291}, {415, 271}, {289, 312}, {521, 401}, {324, 425},
+    {297, 556},
+    {384, 550},
+    {477, 502},
+    {588, 549},
+    {717, 561},
+    {852, 562},
+    {1042, 577},
+    {1129, 495},
+    {1018, 450},
+    {897, 469},
+    {715, 424},
+    {835, 354},
+    {958, 354},
+    {1114, 308},
+    {1004, 261},
+    {880, 256},
+    {668, 300},
+    {535, 291},
+    {415, 271},
+    {289, 312},
+    {521, 401},
+    {324, 425},
 };
 
 constexpr double kTopLine = 660;
@@ -44,7 +63,7 @@ const Layout board("ui/activity/DeadTreasure", [] {
           image("Image_193", "artText_limitjifen.png").size(64, 32).at(1098, kTopLine),
           label("jifen", "0", 22).colour(kGold).anchorLeft().at(1136, kTopLine),
           label("Text_27", "주의: 매개 위치에 도달 시 10포인트 획득").colour(kTan).anchorRight().at(1170, kButtonLine),
-          label("titleTime_0_1", "1", 22).colour(kGreen).at(716, kTopLine),
+          label("titleTime_0_1", "1", 22).colour(kGreen).at(722, kTopLine),
           container("Node_start").at(kStart),
       }),
       topBar(),

@@ -43,7 +43,9 @@ struct Track {
     });
   }
 
-  Element steps() const { return each(1, std::ssize(labels), [this](int n) { return step(n); }); }
+  Element steps() const {
+    return each(1, std::ssize(labels), [this](int n) { return step(n); });
+  }
 };
 
 constexpr Vec2 kTrackHeader{440, 191.5};

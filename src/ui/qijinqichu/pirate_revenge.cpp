@@ -27,7 +27,7 @@ Element anotherRun() {
 
 // The seven stages of a run, along a route over the sea.
 const Layout map("ui/qijinqichu/QiJinQiChuChallenge", [] {
-  constexpr Vec2 kTitle{465, 510};
+  constexpr Vec2 kTitle{465, 488};
   constexpr Vec2 kBubble{165, 410};
   constexpr Vec2 kEndTime{740, 432};
   return screen({
@@ -77,7 +77,7 @@ Element dealtCard(int n) { return nested(numbered("Node_Card", n), "ui/qijinqich
 
 // One stage: the six cards dealt for it, and the five captains who may not sail in it.
 const Layout stage("ui/qijinqichu/QiJinQiChuMain", [] {
-  constexpr Vec2 kTitle{500, 564};
+  constexpr Vec2 kTitle{500, 540};
   constexpr Vec2 kBanned{319, 82};
   return screen({
       popupPanel("", 1000, 570).children({
@@ -118,7 +118,7 @@ Element lockRow() {
   });
 }
 
-// A dealt card: a captain, and an item with its multiplier. A locked card is kept when the cards are flipped again.
+// A dealt card: a captain, and an item with its multiplier. A touch on the captain locks it.
 const Layout card("ui/qijinqichu/QiJinQiChuCardNode", [] {
   constexpr double kNameLine = 88;
   constexpr Vec2 kItem{-40, 0};

@@ -30,7 +30,8 @@ TEST(FestivalTexts, PeriodsAndNamesTakeTheFormsOfTheirScreens) {
   using namespace std::chrono_literals;
   EXPECT_EQ(killRankingPeriodText(2017y / 1 / 9, 2017y / 1 / 23), "2017.01.09-2017.01.23");
   EXPECT_EQ(festivalPeriodText(2019y / 2 / 4, 2019y / 2 / 10), "2019.2.4~2019.2.10");
-  EXPECT_EQ(exchangeClosingText(std::chrono::local_days{2019y / 3 / 17} + 23h + 58min + 59s), "교환 종료: 3월 17일 23시 58분");
+  EXPECT_EQ(exchangeClosingText(std::chrono::local_days{2019y / 3 / 17} + 23h + 58min + 59s),
+            "교환 종료: 3월 17일 23시 58분");
   EXPECT_EQ(nameWithServerTag("S555", "에드먼드"), "[S555]에드먼드");
 }
 
