@@ -63,7 +63,11 @@ Wire moves(std::string_view node, double x, double y) {
 
 Wire says(std::string_view node, std::string_view words) {
   return runs([path = std::string(node), text = std::string(words)](Preview&, scene::Node& root) {
-    root.at<scene::TextNode>(path).setText(text);
+    if (auto* button = root.at(path).as<scene::ButtonNode>()) {
+      button->title = text;
+    } else {
+      root.at<scene::TextNode>(path).setText(text);
+    }
   });
 }
 

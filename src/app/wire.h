@@ -69,7 +69,7 @@ Wire shows(std::string_view node);
 Wire hides(std::string_view node);
 /// Puts a node that its template leaves off the screen, or off centre, at a place in its parent.
 Wire moves(std::string_view node, double x, double y);
-/// Replaces a text whose placeholder is empty, or would run over its neighbours.
+/// Replaces a text, or a button's title, whose placeholder is empty, or would run over its neighbours.
 Wire says(std::string_view node, std::string_view words);
 /// Gives an image another frame, where the game tells like nodes apart by their pictures.
 Wire wears(std::string_view node, std::string_view frame);

@@ -37,6 +37,7 @@ constexpr std::string_view kScreens[] = {
     "GIFTSHOP",
     "JIJINREWARD",
     "TIMELIMITBAG",
+    "SANJUNYANWU",
     "SHENJIANG",
     "MINGJIANG",
     "TIMELIMITSHENJIANG",

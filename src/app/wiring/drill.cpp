@@ -17,26 +17,27 @@ std::vector<Wire> stage(bool matched) {
   return wires;
 }
 
-std::vector<Wire> drillWires() {
-  Wire matching = onTap("panel/MatchingBg/RankMatching");
-  matching.parts = stage(true);
-
-  std::vector<Wire> wires = stage(false);
-  wires.insert(wires.end(), {
-                                matching,
-                                opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
-                                opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),
-                                opens("panel/Button_Preview", "YWRULE"),
-                                opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
-                                opens("panel/Button_Reward", "YWWINPRIZES"),
-                                opens("panel/Button_RankReward", "YWRANK"),
-                            });
-  return wires;
+Wire findsOpponent(std::string_view button) {
+  Wire tap = onTap(button);
+  tap.parts = stage(true);
+  return tap;
 }
 
-const Wiring drill = wiring("ui/activity/SanJunYanWu").of(drillWires());
+const Wiring unmatchedDrill = wiring("ui/activity/SanJunYanWu").of(stage(false));
 
-const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({opens("Image_selfinfo_5/headTouch", "ui/activity/SanJunYanWuObj2")});
+const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
+    findsOpponent("panel/MatchingBg/RankMatching"),
+    opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
+    opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),
+    opens("panel/Button_Preview", "YWRULE"),
+    opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
+    opens("panel/Button_Reward", "YWWINPRIZES"),
+    opens("panel/Button_RankReward", "YWRANK"),
+});
+
+const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({
+    opens("Image_selfinfo_5/headTouch", "ui/activity/SanJunYanWuObj2"),
+});
 const Wiring teamCard = wiring("ui/activity/SanJunYanWuObj2").of({closes("Image_desinfo_5")});
 
 // Matching never fails in the preview.
@@ -58,7 +59,9 @@ const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({
     rows("panel/Image_685", "ui/activity/YwBattleReportNode", 5).cell(750, 87),
 });
 const Wiring ranking = wiring("ui/activity/YwRank").of({rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78)});
-const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({rows("panel/tableView", "ui/activity/YwWinPrizeNode", 3).cell(650, 123)});
+const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({
+    rows("panel/tableView", "ui/activity/YwWinPrizeNode", 3).cell(650, 123),
+});
 
 }  // namespace
 }  // namespace keel::app

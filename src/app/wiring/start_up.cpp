@@ -155,17 +155,5 @@ const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
     runs(shareRoomWithChat),
 });
 
-// Developer tools. What they would do is the game's business.
-
-const Wiring fileSearch = wiring("ui/login/FileList").of({rows("Image_4", "ui/login/FileListNode", 6).cell(870, 60)});
-
-const Wiring mapItemEditor = wiring("ui/login/register3").of({closes("confirm")});
-
-const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({closes("")});
-
-const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({closes("Button_Output")});
-
-const Wiring mapCreator = wiring("ui/common/creatorMap").of({closes("")});
-
 }  // namespace
 }  // namespace keel::app

@@ -1,11 +1,17 @@
 // Trade routes, fisheries and the ports' exchanges.
 
 #include "app/wire.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
 
 const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
+    says("panel/Image_content_bg/rountNum", "항로 수: 4"),
+    says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
+    paints("panel/Image_content_bg/Image_yin", "common_coin.png", {27, 29}),
+    says("panel/Image_content_bg/totalIncome", "4000"),
+    says("panel/Image_content_bg/buffAdd", "수익 보너스: 0%"),
     tabs({
         tab("panel/BtnBusinessRoute", rows("panel/layout", "ui/business/BusinessRouteItem", 4).cell(1240, 108)),
         tab("panel/BtnFishProcess", rows("panel/layout", "ui/business/BusinessFishItem", 6).columns(2).cell(620, 140)),
@@ -15,11 +21,20 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
 // The row has an event pending, whose mark lies on the recommended level.
 const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     hides("text_suggest"),
+    says("startCity", "출발 항구"),
+    says("endCity", "도착 항구"),
+    paints("startCityImg", kBuildingPicture, {80, 58}),
+    paints("endCityImg", kBuildingPicture, {80, 58}),
     toggles("Image_92", "select"),
     opens("btn_event", "BUSINESSEVENT"),
     opens("Button_1", "BUSINESSDISPATCH"),
     opens("startCityName", "BUSINESSTRADEUI"),
     opens("endCityName", "BUSINESSTRADEUI"),
+});
+
+const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
+    paints("lbl_layout/Citybg", kBuildingPicture, {236, 166}),
+    paints("lbl_layout/img_coin", "common2_food.png", {27, 29}),
 });
 
 const Wiring encounter = wiring("ui/business/BusinessEvent").of({
@@ -32,13 +47,19 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
 
 // The exchange starts locked. The visit to the captain opens it at once, and an investment opens a route.
 const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
+    paints("Image_role", kFigurePicture, {400, 560}),
+    says("panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"),
+    says("panel/Image_upgrade/Text_time", "00:00:00"),
     shows("panel/Image_open"),
     onTap("panel/Image_open/Button_Go", hides("panel/Image_open"), shows("panel/Image_upgrade")),
     opens("panel/Image_upgrade/Button_Upgrade", "BUSINESSOPENLINETIP"),
     goesTo("panel/Button_paoshang", "BUSINESSROUTEUI"),
 });
 
-const Wiring routeOpened = wiring("ui/business/BusinessOpenLineTip").of({closes("panel/Button_ok")});
+const Wiring routeOpened = wiring("ui/business/BusinessOpenLineTip").of({
+    paints("panel/Image_114", kFigurePicture, {386, 491}),
+    closes("panel/Button_ok"),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -18,19 +18,15 @@ constexpr Vec2 kTeams[] = {
     {1130, 190},
 };
 
-Element standing(std::string_view caption, std::string_view words, std::string_view value, std::string_view sample, Vec2 joint) {
-  return group({
-      label(caption, words).colour(kTan).align(HAlign::Right).anchorRight().at(joint),
-      label(value, sample).colour(kCream).anchorLeft().at(joint),
-  });
-}
-
 Element matchingBar() {
   return plate("MatchingBg", "common2_resultbg.png", 778, 64).scale(1.1225, 1).at(667, 287).children({
-      standing("Victory", "현재 연승：", "VictoryTime", "5", {170, 32}),
-      standing("Integral", "현재 마일리지: ", "IntegralNum", "1000", {430, 32}),
+      drillCaption("Victory", "현재 연승：").at(170, 32),
+      drillValue("VictoryTime", "5").at(170, 32),
+      drillCaption("Integral", "현재 마일리지: ").at(430, 32),
+      drillValue("IntegralNum", "1000").at(430, 32),
       drillButton("RankMatching", "비무 매칭", "common_btn_round.png").size(180, 66).at(680, 32),
-      standing("Resurrection", "남은 도전 횟수：", "ResurrectionTime", "XX", {738, -20}),
+      drillCaption("Resurrection", "남은 도전 횟수：").at(738, -20),
+      drillValue("ResurrectionTime", "XX").at(738, -20),
   });
 }
 

@@ -14,12 +14,6 @@ Element rowBack(std::string_view name, double width, double height) {
   return plate(name, "common_list_item_bg_1.png", width, height).anchor(0, 0);
 }
 
-// These two meet at the point where both are placed.
-Element caption(std::string_view name, std::string_view words) {
-  return label(name, words).colour(kTan).align(HAlign::Right).anchorRight();
-}
-Element value(std::string_view name, std::string_view sample) { return label(name, sample).colour(kCream).anchorLeft(); }
-
 // The player's past bouts.
 const Layout reports("ui/activity/YwBattleReportUI", [] {
   return screen({
@@ -33,11 +27,13 @@ const Layout reports("ui/activity/YwBattleReportUI", [] {
   });
 });
 
+// One past bout.
 const Layout report("ui/activity/YwBattleReportNode", [] {
+  const Element replay = drillButton("Button_1", "다시 보기", "common_btn_1_x.png").disabled("common_btn_x_gray.png");
   return node({
       rowBack("bg", 750, 84).children({
-          plate("isWin", "worldWar_flag_port.png", 138, 78).at(81, 45).children({label("Title", "승리", 24).at(69, 39)}),
-          drillButton("Button_1", "다시 보기", "common_btn_1_x.png").disabled("common_btn_x_gray.png").titleSize(20).size(103, 48).at(693, 42),
+          plate("isWin", "worldWar_flag_port.png", 138, 78).at(81, 45).children({label("Title", "승리", 24).at(69, 36)}),
+          replay.titleSize(20).size(103, 48).at(693, 42),
           label("name", "상대방 이름").colour(kCream).at(300, 42),
           label("lvl", "LV45").at(450, 42),
           label("time", "1:30").at(560, 42),
@@ -54,8 +50,8 @@ const Layout result("ui/activity/YwBattleResult", [] {
           plate("Image_59", "common_bg_3.png", 428, 150).at(225, 155),
           image("Image_2", "worldWar_flag_port.png").size(138, 57).at(225, 264),
           label("Title", "승리", 24).at(225, 264),
-          caption("Text_1", "현재 순위：").at(250, 197),
-          value("Text_2", "100").at(250, 197),
+          drillCaption("Text_1", "현재 순위：").at(250, 197),
+          drillValue("Text_2", "100").at(250, 197),
           image("Image_3", "common2_shuxingtisheng.png").size(13, 22).at(310, 197),
           label("Text_3", "현재 연승: 5판").at(225, 155),
           label("Text_4", "마일리지 +").colour(kGreen).at(225, 113),
@@ -82,10 +78,10 @@ const Layout ranking("ui/activity/YwRank", [] {
           columnHeader("PlayerName", "제독명", kNameColumn),
           columnHeader("Interal", "점수", kPointsColumn),
           columnHeader("Reward", "보상", kRewardsColumn),
-          caption("MyInteral", "나의 마일리지:").at(165, 82),
-          caption("MyRank", "나의 순위: ").at(165, 46),
-          value("InteralNum", "100").at(165, 82),
-          value("Rank", "100").at(165, 46),
+          drillCaption("MyInteral", "나의 마일리지:").at(165, 82),
+          drillCaption("MyRank", "나의 순위: ").at(165, 46),
+          drillValue("InteralNum", "100").at(165, 82),
+          drillValue("Rank", "100").at(165, 46),
           label("Notice", "보상은 이벤트 종료 후 자동 ", 18).colour(kTaupe).anchorRight().at(774, 46),
           itemSlots("ProjectNode_", 3, {305, 64}, 80).scale(0.7),
           cross().at(746, 517),
@@ -93,6 +89,7 @@ const Layout ranking("ui/activity/YwRank", [] {
   });
 });
 
+// One player of the ranking, with the rewards of that rank.
 const Layout rankedPlayer("ui/activity/YwRankItem", [] {
   return node({
       rowBack("fenhang1", 760, 70),
@@ -114,7 +111,7 @@ Element seasonPeriod(const Element& bar, const Element& heading, std::string_vie
   return group({
       bar.size(568, 37).at(376, y + 54),
       heading.at(370, y + 54),
-      value(dates, "1월1일-1월15일").at(370, y + 54),
+      drillValue(dates, "1월1일-1월15일").at(370, y + 54),
   });
 }
 
@@ -127,14 +124,15 @@ Element seasonRewards(const Element& heading, int firstSlot, double y) {
 
 // The dates and rewards of this season and of the next.
 const Layout seasons("ui/activity/YwRule", [] {
+  const Element upperBar = image("Image_21", "common_name_bg.png"), lowerBar = image("Image_21_Copy", "season_name_bg.png");
   return screen({
       popupPanel("common_bg_5.png", 752, 398).children({
           seasonBack("Image_19", "Image_792", kThisSeason),
           seasonBack("Image_19_Copy", "Image_792_0", kNextSeason),
-          seasonPeriod(image("Image_21", "common_name_bg.png"), caption("Text_37", "시즌 기간:"), "Text_38", kThisSeason),
-          seasonRewards(caption("Text_37_Copy", "시즌 보상:"), 1, kThisSeason),
-          seasonPeriod(image("Image_21_Copy", "season_name_bg.png"), caption("Text_37_Copy_0", "다음 시즌 시간："), "Text_38_Copy", kNextSeason),
-          seasonRewards(caption("Text_37_Copy_Copy", "다음 시즌 보상:"), 6, kNextSeason),
+          seasonPeriod(upperBar, drillCaption("Text_37", "시즌 기간:"), "Text_38", kThisSeason),
+          seasonRewards(drillCaption("Text_37_Copy", "시즌 보상:"), 1, kThisSeason),
+          seasonPeriod(lowerBar, drillCaption("Text_37_Copy_0", "다음 시즌 시간："), "Text_38_Copy", kNextSeason),
+          seasonRewards(drillCaption("Text_37_Copy_Copy", "다음 시즌 보상:"), 6, kNextSeason),
           drillTitleBar("Image_16", 730).at(376, 366),
           label("Text_36", "시즌 보기", 24).at(376, 366),
           cross().at(701, 366),
@@ -151,14 +149,14 @@ const Layout streakRewards("ui/activity/YwWinPrizes", [] {
           plate("tableViewBG", "common_bg_7.png", 656, 380).opacity(200).at(340, 205),
           rowArea("tableView", 650, 370).at(15, 20),
           text("Text_1").at(720, 530),
-          caption("Text_61", "현제 최고 연승:").at(165, 423),
-          value("Text_62", "10").at(165, 423),
+          drillCaption("Text_61", "현제 최고 연승:").at(165, 423),
+          drillValue("Text_62", "10").at(165, 423),
           closeButton().at(629, 473),
       }),
   });
 });
 
-// The four anchors are for several rewards, in place of the one slot and its texts.
+// One streak and its reward. The four anchors are for several rewards, in place of the one slot and its texts.
 const Layout streakReward("ui/activity/YwWinPrizeNode", [] {
   return node({
       rowBack("Image_1", 644, 120),

@@ -23,6 +23,12 @@ Element drillCaptain(std::string_view name, Vec2 pictureMiddle) {
 
 Element drillDivider(std::string_view name) { return image(name, "common_fengexian.png").size(106, 3); }
 
+Element drillCaption(std::string_view name, std::string_view words) {
+  return label(name, words).colour(kTan).align(HAlign::Right).anchorRight();
+}
+
+Element drillValue(std::string_view name, std::string_view sample) { return label(name, sample).colour(kCream).anchorLeft(); }
+
 Element drillButton(std::string_view name, std::string_view title, std::string_view face) {
   return textButton(name, title, face).pressed(face);
 }

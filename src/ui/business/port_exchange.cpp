@@ -3,6 +3,8 @@
 namespace keel::ui {
 namespace {
 
+// Both states stand this far right of the screen's middle, and place their nodes from there.
+constexpr double kStatesX = 291;
 constexpr double kButtonRowY = -235;
 
 Element light() { return image("Image_light", "business_light.png").size(510, 464); }
@@ -28,7 +30,7 @@ Element lockedState() {
       image("Image_37", "artText_business_huoqumaoyipingzheng.png").size(294, 46).at(0, 255),
       mainButton("Button_Go", "Image_btn_name", "artText_business_qianwang.png"),
       label("Text_progress", "0").colour(kGreen).at(0, -174),
-      label("Text_des", kHowToOpen).colour(kIvory).at(-291, -340),
+      label("Text_des", kHowToOpen).colour(kIvory).at(-kStatesX, -340),
       goldIcon("icon").at(-64, -174).hidden(),
   });
 }
@@ -98,13 +100,14 @@ Element activeState() {
 
 // A port's exchange, which raises what its routes earn. The game shows one of its two states.
 const Layout exchange("ui/business/BusinessTradeUI", [] {
+  constexpr Vec2 kMiddle{23, 23}, kTradeButton{-587, kButtonRowY};
   return screen({
       backdropSlot(),
-      image("Image_role").size(46, 46).at(310, 340),
+      image("Image_role").size(46, 46).at(350, 370),
       topBar().at(667, 732),
       popupPanel("", 46, 46).children({
-          group({lockedState(), activeState()}).at(23 + 291, 23).hidden(),
-          button("Button_paoshang", "business_paoshang.png").allStates().size(80, 81).at(-564, 23 + kButtonRowY).children({
+          group({lockedState(), activeState()}).at(kMiddle + Vec2{kStatesX, 0}).hidden(),
+          button("Button_paoshang", "business_paoshang.png").allStates().size(80, 81).at(kMiddle + kTradeButton).children({
               image("Image_1", "artText_paoshang.png.png").size(56, 26).at(40, 10),
           }),
       }),

@@ -5,12 +5,13 @@ namespace {
 
 constexpr double kTabColumnX = 75;
 constexpr double kChatAreaX = 480;
-constexpr double kBottomRowY = 43;
+constexpr double kBottomRowY = 49;
 
 // A tab, by its place from the top. Its face is a blank picture, so it is stretched to keep the tab's size; the game
 // marks the chosen tab by disabling it.
 Element chatTab(std::string_view name, int place, const std::string& word) {
-  const Element face = button(name, "common_kongtu.png").pressed("common_xuanzhong01.png").disabled("common_xuanzhong01.png");
+  constexpr std::string_view kChosen = "common_xuanzhong01.png";
+  const Element face = button(name, "common_kongtu.png").pressed(kChosen).disabled(kChosen);
   return face.nineSlice().size(120, 76).at(kTabColumnX, 560 - 83 * place).children({
       image("Image_an", "artText2_" + word + "01.png").size(84, 34).at(60, 38),
       image("Image_liang", "artText2_" + word + "02.png").size(84, 34).at(60, 38).hidden(),
@@ -39,13 +40,21 @@ Element inputHint(std::string_view name, std::string_view words) { return text(n
 
 Element onMessageBox(const Element& words) { return words.box(460, 24).align(VAlign::Centre).at(392, kBottomRowY); }
 
+// It waits partly outside the window until the game places it.
+Element voiceBar() {
+  return group({
+      button("Button_30", "common_zhandoudikuang.png").allStates().nineSlice().size(692, 44),
+      image("Image_68", "common2_yuyin.png").size(29, 42),
+  });
+}
+
 Element friendsPage() {
   return plate("chatSence", "common2_liaotiandb2.png", 680, 520).touch().children({
-      bottomPlate("Image_db").at(340, 33),
+      bottomPlate("Image_db").at(340, 39),
       image("TabelViewBg").size(680, 510).at(340, 260),
-      label("Title", "친구 수:  20/30", 24).colour(kCream).anchorLeft().at(24, 33),
-      textButton("Apply", "신청").at(415, 33).children({unreadDot("Image_tip").at(146, 50)}),
-      textButton("Add", "친구 추가").at(585, 33),
+      label("Title", "친구 수:  20/30", 24).colour(kCream).anchorLeft().at(24, 39),
+      textButton("Apply", "신청").at(415, 39).children({unreadDot("Image_tip").at(146, 50)}),
+      textButton("Add", "친구 추가").at(585, 39),
   });
 }
 
@@ -75,9 +84,7 @@ const Layout chat("ui/home/ChatNode", [] {
           inputHint("Text_InputPlaceholder1", "이름 입력").at(226, kBottomRowY),
           onMessageBox(text("Text_Input", "123")),
           text("Text_Input1", "123").fontSize(24).box(105, 24).centred().at(226, kBottomRowY),
-          // The voice bar waits half outside the window until the game places it.
-          button("Button_30", "common_zhandoudikuang.png").allStates().nineSlice().size(692, 44).at(170, kBottomRowY).hidden(),
-          image("Image_68", "common2_yuyin.png").size(29, 42).at(170, kBottomRowY).hidden(),
+          voiceBar().at(170, kBottomRowY).hidden(),
           friendsPage().at(kChatAreaX, 270),
           partnerColumn().at(kTabColumnX, 270).hidden(),
           closeButton().at(800, 548),
@@ -93,7 +100,7 @@ const Layout partnerCell("ui/home/ChatNode1", [] {
       playerHeadFrame("frame").at(70, 76),
       playerHeadFlag().at(44, 101),
       label("name", "제독 이름 6개", 16).centred().at(70, 18),
-      unreadDot("Image_23").at(105, 111).hidden(),
+      unreadDot("Image_23").at(105, 111),
       button("Button_close", "common2_guanbi.png").allStates().size(36, 36).scale(0.8).at(124, 115).hidden(),
   });
 });

@@ -42,7 +42,7 @@ const Layout friendMenu("ui/home/chatPopK1", [] {
 
 // One player in a list of friends, of requests or of search results; each list gives the buttons its own titles.
 const Layout friendRow("ui/home/ChatNodeFriendItem", [] {
-  constexpr Vec2 kMore{540, 57};
+  constexpr Vec2 kMorePlace{540, 57};
   return node({
       image("item").size(46, 46).anchor(0, 0).children({
           plate("Image_2", "common_line_2.png", 600, 2).at(300, 1),
@@ -50,8 +50,8 @@ const Layout friendRow("ui/home/ChatNodeFriendItem", [] {
           playerHeadFrame("frame").at(54, 58),
           playerHeadFlag().at(28, 83).hidden(),
           label("state", "레벨: 999", 18).colour(kIvory).anchorLeft().at(112, 59),
-          image("complexButton", "common_guanbidown.png").size(68, 53).at(kMore).hidden(),
-          shortButton("Button_2", "더 많은").titleSize(20).at(kMore),
+          image("complexButton", "common_guanbidown.png").size(68, 53).at(kMorePlace).hidden(),
+          shortButton("Button_2", "더 많은").titleSize(20).at(kMorePlace),
           shortButton("Button_1", "확인").titleSize(20).at(425, 57),
           shortButton("Button_3", "확인").titleSize(20).at(373.5, 57).hidden(),
           image("Image_zhanli", "artText_zhanli.png").size(71, 27).anchorLeft().at(112, 28),
@@ -59,11 +59,11 @@ const Layout friendRow("ui/home/ChatNodeFriendItem", [] {
           label("name", "하하하하하하").colour(kCream).anchorLeft().at(112, 89),
           image("vip", "artText2_vip.png").size(44, 22).at(262, 89),
           container("vipGrade").at(288, 89),
-          container("Node_3").at(kMore),
+          container("Node_3").at(kMorePlace),
           redDot("Image_red").size(25, 25).at(586, 101),
           image("Image_1", "common2_fenggexian.png").size(5, 92).at(483, 57).hidden(),
-          image("Image_3", "common2_gengduo.png").size(56, 56).at(kMore).hidden(),
-          image("Image_4", "common2_gengduo1.png").size(65, 64).at(kMore).hidden(),
+          image("Image_3", "common2_gengduo.png").size(56, 56).at(kMorePlace).hidden(),
+          image("Image_4", "common2_gengduo1.png").size(65, 64).at(kMorePlace).hidden(),
       }),
   });
 });

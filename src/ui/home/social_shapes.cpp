@@ -23,4 +23,12 @@ Element headingOrnaments(std::string_view leftName, std::string_view rightName, 
   return group({left, left.named(rightName).mirrored().at(middle.x + reach, middle.y)});
 }
 
+Element mailTouchArea(Vec2 centre) { return image("ImgTouch").size(1334, 750).opacity(0).at(centre); }
+
+Element mailCentreMark(Vec2 centre) { return image("centerFlag").size(46, 46).at(centre).hidden(); }
+
+Element mailContentArea(std::string_view name, double width, double height) {
+  return image(name).size(width, height).opacity(0).anchor(0, 0);
+}
+
 }  // namespace keel::ui

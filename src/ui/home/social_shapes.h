@@ -23,4 +23,11 @@ Element socialCloseButton();
 /// Two ornaments, `reach` to either side of a heading's middle.
 Element headingOrnaments(std::string_view leftName, std::string_view rightName, Vec2 middle, double reach);
 
+/// `ImgTouch`, which spans the screen unseen and takes no touch until the game lets it.
+Element mailTouchArea(Vec2 centre);
+/// `centerFlag`, the hidden marker of a mail window's middle.
+Element mailCentreMark(Vec2 centre);
+/// An area that the game fills with rows or item slots, placed by its lower left corner.
+Element mailContentArea(std::string_view name, double width, double height);
+
 }  // namespace keel::ui

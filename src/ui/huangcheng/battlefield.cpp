@@ -198,7 +198,7 @@ const Layout contest("ui/huangcheng/huangChengMain", [] {
       contestHelpMark(45, 51).named("wenhao1").at(1294, 640),
       image("Image_290", "common_bg_name.png").size(162, 64).at(667, 622),
       label("Text_119", "종료", 24).at(667, 622),
-      image("Button_LiaoTian").size(96, 83).anchor(0, 0).at(4, 4).hidden(),
+      image("Button_LiaoTian").size(96, 83).anchor(0, 0).at(2, 34).hidden(),
       roundStatus().at(667, 345).hidden(),
       winner(),
       statusBar(),

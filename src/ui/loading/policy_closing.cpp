@@ -73,75 +73,79 @@ constexpr std::string_view kClosing = R"(6. 복구 정책
 9.시행일
 이 초안의 시행일은 정해지지 않았습니다.)";
 
+Row boxedRow(double height, double typeBox, double otherBoxes, std::vector<Cell> cells) {
+  return {.height = height, .typeBox = typeBox, .otherBoxes = otherBoxes, .cells = std::move(cells)};
+}
+
 // Its first row finishes the last entry of the first half.
 Element moreSanctions() {
   const Cell day = left(kDay), week = left(kWeek), month = left(kMonth), ever = left(kForGood);
-  return policyTable({.name = "Node_1", .position = {-233.141, 0}, .columns = kFiveOffences, .top = 25.04, .rows = {
-                                                                                                               {.height = 90, .cells = {kNoText, top("사칭으로 얻은 이득은 모두 회수합니다.").merged(176.29, 271.5).inPass(1)}},
-                                                                                                               {.height = 175, .typeBox = 180, .otherBoxes = 148, .cells = {top("운영 방해\n거짓 신고를 거듭한 경우입니다."), centre(kWarning), day, week, month, ever}},
-                                                                                                               {.height = 175, .typeBox = 180, .otherBoxes = 175, .cells = {top("사기\n남을 속여 이득을 얻은 경우입니다."), centre(kForGood), kDash, kDash, kDash, kDash}},
-                                                                                                               {.height = 325, .typeBox = 350, .otherBoxes = 148, .cells = {top("현금 거래\n계정이나 아이템을 사고판 경우입니다.\n(시도한 경우 포함)"), centre(kWeek), month, ever, kDash, kDash}},
-                                                                                                               {.height = 150, .typeBox = 156, .otherBoxes = 148, .cells = {left("음란 표현\n음란한 글입니다."), centre(kWarning), day, week, month, ever}},
-                                                                                                               {.height = 150, .typeBox = 153, .otherBoxes = 148, .cells = {top("괴롭힘\n남을 거듭 괴롭힌 경우입니다."), left(kWarning), day, week, month.overBlankText().inPass(2), ever.inPass(2)}},
-                                                                                                               {.height = 90, .pass = 3, .cells = {left("그 밖의 위반"), centre("사안에 따라 제한합니다.").merged(176.29, 271)}},
-                                                                                                           }});
+  const Cell lateMonth = month.overBlankText().inPass(2), lateEver = ever.inPass(2);
+  const PolicyGridTable table{.name = "Node_1", .position = {-233.141, 0}, .columns = kFiveOffences, .top = 25.04};
+  return table.rows({
+      {.height = 90, .cells = {kNoText, top("사칭으로 얻은 이득은 모두 회수합니다.").merged(176.29, 271.5).inPass(1)}},
+      boxedRow(175, 180, 148, {top("운영 방해\n거짓 신고를 거듭한 경우입니다."), centre(kWarning), day, week, month, ever}),
+      boxedRow(175, 180, 175, {top("사기\n남을 속여 이득을 얻은 경우입니다."), centre(kForGood), kDash, kDash, kDash, kDash}),
+      boxedRow(325, 350, 148, {top("현금 거래\n계정이나 아이템을 사고판 경우입니다.\n(시도한 경우 포함)"), centre(kWeek), month, ever, kDash, kDash}),
+      boxedRow(150, 156, 148, {left("음란 표현\n음란한 글입니다."), centre(kWarning), day, week, month, ever}),
+      boxedRow(150, 153, 148, {top("괴롭힘\n남을 거듭 괴롭힌 경우입니다."), left(kWarning), day, week, lateMonth, lateEver}),
+      {.height = 90, .pass = 3, .cells = {left("그 밖의 위반"), centre("사안에 따라 제한합니다.").merged(176.29, 271)}},
+  });
 }
 
-Element fourOffences(std::string_view name, Vec2 position, std::vector<Row> rows) {
-  return policyTable({.name = name, .position = position, .columns = kFourOffences, .rows = std::move(rows)});
-}
+PolicyGridTable fourOffences(std::string_view name, Vec2 position) { return {name, position, kFourOffences}; }
 
-Row tallRow(std::vector<Cell> cells) { return {.height = 210, .typeBox = 230, .cells = std::move(cells)}; }
+Row tallRow(std::vector<Cell> cells) { return boxedRow(210, 230, 210, std::move(cells)); }
 
 Element faultSanctions() {
   const Cell week = left(kWeek), month = left(kMonth), ever = left(kForGood);
   return group({
-      fourOffences("Node_2", {-233.1392, -1441.9954}, {
-                                                          {.height = 120, .cells = {left("오류 악용\n오류로 큰 이득을 얻은 경"), centre(kWeek), centre(kMonth), centre(kForGood), kDash}},
-                                                      }),
-      fourOffences("Node_3", {-233.14, -1629.9951}, {
-                                                        {.height = 50, .cells = {left("우입니다.")}},
-                                                        tallRow({top("오류 반복\n오류를 알고도 되풀이한 경우입니다.\n(이득은 회수)"), left(kDay), week, month, ever}),
-                                                        tallRow({top("오류 전파\n오류를 쓰는 방법을 퍼뜨린 경우입니다.\n(게시물은 삭제)"), left(kDay), week, month, ever}),
-                                                        tallRow({left("오류 은폐\n오류를 알고도 숨긴 경우입니다."), centre(kWarning), week, month, ever}),
-                                                        tallRow({top("이득 수령\n오류로 생긴 이득을 넘겨받은 경우입니다."), centre(kWarning), week, month, ever}),
-                                                    }),
+      fourOffences("Node_2", {-233.1392, -1441.9954}).rows({
+          {.height = 120, .cells = {left("오류 악용\n오류로 큰 이득을 얻은 경"), centre(kWeek), centre(kMonth), centre(kForGood), kDash}},
+      }),
+      fourOffences("Node_3", {-233.14, -1629.9951}).rows({
+          {.height = 50, .cells = {left("우입니다.")}},
+          tallRow({top("오류 반복\n오류를 알고도 되풀이한 경우입니다.\n(이득은 회수)"), left(kDay), week, month, ever}),
+          tallRow({top("오류 전파\n오류를 쓰는 방법을 퍼뜨린 경우입니다.\n(게시물은 삭제)"), left(kDay), week, month, ever}),
+          tallRow({left("오류 은폐\n오류를 알고도 숨긴 경우입니다."), centre(kWarning), week, month, ever}),
+          tallRow({top("이득 수령\n오류로 생긴 이득을 넘겨받은 경우입니다."), centre(kWarning), week, month, ever}),
+      }),
   });
 }
 
 Element programSanctions() {
   return group({
-      fourOffences("Node_4", {-233.1401, -3048.9751}, {
-                                                          {.height = 90, .cells = {left("불법 프로그램 제작"), centre(kForGood), kDash, kDash, kDash}},
-                                                      }),
-      fourOffences("Node_5", {-233.14, -3200}, {
-                                                   {.height = 210, .typeBox = 220, .cells = {top("불법 프로그램을 만든 경우입니다.\n(고쳐 만든 경우도 포함합니다.)")}},
-                                                   tallRow({left("불법 프로그램 사용\n불법 프로그램을 쓴 경우입니다."), left(kWeek), left(kMonth), left(kForGood), kDash}),
-                                                   tallRow({left("불법 프로그램 배포\n불법 프로그램을 퍼뜨린 경우입니다."), left(kForGood), kDash, kDash, kDash}),
-                                                   tallRow({left("데이터 변조\n게임의 데이터를 바꾼 경우입니다."), centre(kForGood), kDash, kDash, kDash}),
-                                                   tallRow({top("불법 프로그램 동조\n사용자와 함께 이득을 본 경우\n(이득은 회수)"), centre(kWeek), left(kMonth), centre(kForGood), kDash}),
-                                               }),
+      fourOffences("Node_4", {-233.1401, -3048.9751}).rows({
+          {.height = 90, .cells = {left("불법 프로그램 제작"), centre(kForGood), kDash, kDash, kDash}},
+      }),
+      fourOffences("Node_5", {-233.14, -3200}).rows({
+          {.height = 210, .typeBox = 220, .cells = {top("불법 프로그램을 만든 경우입니다.\n(고쳐 만든 경우도 포함합니다.)")}},
+          tallRow({left("불법 프로그램 사용\n불법 프로그램을 쓴 경우입니다."), left(kWeek), left(kMonth), left(kForGood), kDash}),
+          tallRow({left("불법 프로그램 배포\n불법 프로그램을 퍼뜨린 경우입니다."), left(kForGood), kDash, kDash, kDash}),
+          tallRow({left("데이터 변조\n게임의 데이터를 바꾼 경우입니다."), centre(kForGood), kDash, kDash, kDash}),
+          tallRow({top("불법 프로그램 동조\n사용자와 함께 이득을 본 경우\n(이득은 회수)"), centre(kWeek), left(kMonth), centre(kForGood), kDash}),
+      }),
   });
 }
 
 Element hackingItems() {
   return group({
-      policyTable({.name = "Node_6", .position = {-233.1388, -4852}, .columns = kWideTypeItems, .rows = {
-                                                                                                    {.height = 235, .typeTextAfter = 3, .cells = {left("해킹과 이용 정보 도용"), top(kHacking)}},
-                                                                                                }}),
-      policyTable({.name = "Node_7", .position = {-233.14, -5150}, .columns = kWideTypeItems, .rows = {
-                                                                                                  {.height = 930, .cells = {kNoText, top(kMoreHacking)}},
-                                                                                              }}),
+      PolicyGridTable{"Node_6", {-233.1388, -4852}, kWideTypeItems}.rows({
+          {.height = 235, .typeTextAfter = 3, .cells = {left("해킹과 이용 정보 도용"), top(kHacking)}},
+      }),
+      PolicyGridTable{"Node_7", {-233.14, -5150}, kWideTypeItems}.rows({
+          {.height = 930, .cells = {kNoText, top(kMoreHacking)}},
+      }),
   });
 }
 
 Element hackingSanctions() {
-  const Cell ever = centre(kForGood);
-  return fourOffences("Node_5_0", {-233.14, -6190}, {
-                                                        {.height = 130, .cells = {centre("계정 도용"), left(kWeek).inPass(1), left(kMonth).inPass(1), ever.merged(339, 110).inPass(1)}},
-                                                        {.height = 60, .cells = {centre("해킹"), ever, kDash, kDash, kDash}},
-                                                        {.height = 60, .cells = {left("결제를 도용했습니다."), left(kForGood), kDash, kDash, kDash}},
-                                                    });
+  const Cell week = left(kWeek), month = left(kMonth), ever = centre(kForGood);
+  return fourOffences("Node_5_0", {-233.14, -6190}).rows({
+      {.height = 130, .cells = {centre("계정 도용"), week.inPass(1), month.inPass(1), ever.merged(339, 110).inPass(1)}},
+      {.height = 60, .cells = {centre("해킹"), ever, kDash, kDash, kDash}},
+      {.height = 60, .cells = {left("결제를 도용했습니다."), left(kForGood), kDash, kDash, kDash}},
+  });
 }
 
 // The remaining sanctions and the closing sections.

@@ -68,7 +68,7 @@ struct RowMaker {
       const Cell& cell = row.cells[index];
       const int pass = std::max(row.pass, cell.pass);
       if (cell.overBlank) made.push_back({cellText("blank", index, ""), row.pass});
-      if (cell.mergedWidth > 0) made.push_back({bodyCell(name("merged", index), cell.mergedWidth, row.height).at(cell.mergedLeft, top), pass});
+      if (cell.mergedWidth > 0) made.push_back({mergedPicture(index), pass});
       if (cell.words) made.push_back({cellText("text", index, *cell.words), pass});
     }
     if (const auto words = row.cells.front().words) {
@@ -89,6 +89,11 @@ struct RowMaker {
     const Column& column = columns[index];
     const Element picture = bodyCell(name("cell", index), column.width, height);
     return column.centred ? picture.anchor(0.5, 1).at(leftOf(column) + column.width / 2, from) : picture.at(leftOf(column), from);
+  }
+
+  Element mergedPicture(std::size_t index) const {
+    const Cell& cell = row.cells[index];
+    return bodyCell(name("merged", index), cell.mergedWidth, row.height).at(cell.mergedLeft, top);
   }
 
   // The first row has no cells of its own: it is the lower part of the backgrounds that start under the header.
@@ -141,15 +146,16 @@ Element policyText(std::string_view name, std::string_view words, double width, 
   return text(name, words).colour(kTaupe).box(width, height).anchor(0, 1);
 }
 
-Element policyTable(const PolicyGridTable& table) {
+Element PolicyGridTable::rows(const std::vector<policy::Row>& body) const {
   std::map<int, Elements> passes;
   int number = 0;
-  double top = table.top - policy::kHeaderHeight;
-  for (const policy::Row& row : table.rows) {
-    for (const auto& [element, pass] : policy::RowMaker{table.columns, row, ++number, top}.pieces()) passes[pass].push_back(element);
-    top -= row.height - table.rowOverlap;
+  double rowTop = top - policy::kHeaderHeight;
+  for (const policy::Row& row : body) {
+    const policy::RowMaker maker{columns, row, ++number, rowTop};
+    for (const auto& [element, pass] : maker.pieces()) passes[pass].push_back(element);
+    rowTop -= row.height - rowOverlap;
   }
-  return container(table.name).at(table.position).children({
+  return container(name).at(position).children({
       each(passes, [](const auto& pass) { return group(pass.second); }),
   });
 }

@@ -76,11 +76,10 @@ struct PolicyGridTable {
   std::string_view name;
   Vec2 position;
   std::span<const policy::Column> columns;
-  double top = 25;
-  double rowOverlap = 1;
-  std::vector<policy::Row> rows;
-};
+  double top = 25;        ///< Of the header.
+  double rowOverlap = 1;  ///< Neighbouring rows share a border.
 
-Element policyTable(const PolicyGridTable& table);
+  Element rows(const std::vector<policy::Row>& body) const;
+};
 
 }  // namespace keel::ui

@@ -48,25 +48,28 @@ constexpr std::string_view kImpersonation = "- 운영자를 사칭하는 행위\
 constexpr std::string_view kTrading = "- 계정을 사고파는 행위\n- 아이템을 사고파는 행위\n- 게임 재화를 사고파는 행위";
 constexpr std::string_view kMoreTrading = "- 거래를 광고하는 행위\n- 거래를 알선하는 행위\n- 대가를 받고 대신 키우는 행위";
 
-Row violation(double height, double itemsBox, const Cell& type, std::string_view items, std::optional<std::size_t> typeTextAfter = {}) {
+Row violation(double height, double itemsBox, const Cell& type, std::string_view items,
+              std::optional<std::size_t> typeTextAfter = {}) {
   return {.height = height, .typeBox = 65, .otherBoxes = itemsBox, .typeTextAfter = typeTextAfter, .cells = {type, top(items)}};
 }
 
 Element violations() {
-  return policyTable({.name = "Node_1", .position = {-233.141, 3278.0532}, .columns = kNarrowTypeItems, .top = 25.04, .rowOverlap = 0.82, .rows = {
-                                                                                                                                              violation(530, 530, centre("욕설/비방/음란/도배"), kAbuse, 5),
-                                                                                                                                              violation(760, 800, centre("금지된 이름"), kBadNames, 3),
-                                                                                                                                              violation(235, 300, centre("사칭"), kImpersonation),
-                                                                                                                                              violation(235, 300, centre("현금 거래"), kTrading),
-                                                                                                                                          }});
+  const PolicyGridTable table{.name = "Node_1", .position = {-233.141, 3278.0532}, .columns = kNarrowTypeItems, .top = 25.04, .rowOverlap = 0.82};
+  return table.rows({
+      violation(530, 530, centre("욕설/비방/음란/도배"), kAbuse, 5),
+      violation(760, 800, centre("금지된 이름"), kBadNames, 3),
+      violation(235, 300, centre("사칭"), kImpersonation),
+      violation(235, 300, centre("현금 거래"), kTrading),
+  });
 }
 
 Element moreViolations() {
-  return policyTable({.name = "Node_2", .position = {-233.141, 1462.0726}, .columns = kNarrowTypeItems, .top = 25.04, .rows = {
-                                                                                                                          violation(210, 241, kNoText, kMoreTrading),
-                                                                                                                          violation(125, 140, centre("운영 방해"), "- 거짓으로 신고하는 행위\n- 운영자의 안내를 무시하는 행위"),
-                                                                                                                          violation(175, 200, centre("사기"), "- 남을 속여 이득을 얻는 행위\n- 사기를 돕는 행위"),
-                                                                                                                      }});
+  const PolicyGridTable table{.name = "Node_2", .position = {-233.141, 1462.0726}, .columns = kNarrowTypeItems, .top = 25.04};
+  return table.rows({
+      violation(210, 241, kNoText, kMoreTrading),
+      violation(125, 140, centre("운영 방해"), "- 거짓으로 신고하는 행위\n- 운영자의 안내를 무시하는 행위"),
+      violation(175, 200, centre("사기"), "- 남을 속여 이득을 얻는 행위\n- 사기를 돕는 행위"),
+  });
 }
 
 Row sanction(std::vector<Cell> cells, std::size_t typeTextAfter = 2) {
@@ -76,14 +79,16 @@ Row sanction(std::vector<Cell> cells, std::size_t typeTextAfter = 2) {
 // It goes on in the second half.
 Element sanctions() {
   const Cell day = left(kDay), week = left(kWeek), month = left(kMonth), ever = left(kForGood);
-  return policyTable({.name = "Node_3", .position = {-233.141, 861.1461}, .columns = kFiveOffences, .rowOverlap = 1.0168, .rows = {
-                                                                                                                              sanction({top("욕설\n남에게 욕설을 한 경우입니다."), left(kWarning), day, week, month, ever}, 4),
-                                                                                                                              sanction({top("도배\n같은 글을 되풀이한 경우입니다."), centre(kWarning), day, week, month, ever}),
-                                                                                                                              {.height = 175, .typeBox = 180, .typeTextAfter = 2, .cells = {top("부적절한 이름\n금지된 이름을 쓴 경우입니다."), centre("이름 변경"), day, week, month, ever}},
-                                                                                                                              sanction({top("비방\n남의 명예를 해친 경우입니다."), centre(kWarning), day, week, month, ever}),
-                                                                                                                              sanction({top("광고\n허락 없이 광고한 경우입니다."), centre(kWarning), day, week, month, ever}),
-                                                                                                                              sanction({top("사칭\n운영자인 척한 경우입니다."), week, month, ever, left(""), left("")}),
-                                                                                                                          }});
+  const std::vector badName{top("부적절한 이름\n금지된 이름을 쓴 경우입니다."), centre("이름\n변경"), day, week, month, ever};
+  const PolicyGridTable table{.name = "Node_3", .position = {-233.141, 861.1461}, .columns = kFiveOffences, .rowOverlap = 1.0168};
+  return table.rows({
+      sanction({top("욕설\n남에게 욕설을 한 경우입니다."), left(kWarning), day, week, month, ever}, 4),
+      sanction({top("도배\n같은 글을 되풀이한 경우입니다."), centre(kWarning), day, week, month, ever}),
+      {.height = 175, .typeBox = 180, .typeTextAfter = 2, .cells = badName},
+      sanction({top("비방\n남의 명예를 해친 경우입니다."), centre(kWarning), day, week, month, ever}),
+      sanction({top("광고\n허락 없이 광고한 경우입니다."), centre(kWarning), day, week, month, ever}),
+      sanction({top("사칭\n운영자인 척한 경우입니다."), week, month, ever, left(""), left("")}),
+  });
 }
 
 // The opening sections, the kinds of violation and the first sanctions.

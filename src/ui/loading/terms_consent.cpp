@@ -44,6 +44,19 @@ Element column(std::string_view name, double length, const Elements& content) {
   });
 }
 
+Element policyColumn() {
+  const Elements halves{
+      nested("node", "ui/loading/ShuoMingNode").at(232.53, 8921),
+      nested("node1", "ui/loading/ShuoMingNode1").at(232.53, 8791),
+  };
+  return column("ScrollView_1", kPolicyLength, halves);
+}
+
+Element privacyColumn() {
+  const Element statement = policyText("Text", kPrivacyStatement, 460, kStatementLength);
+  return column("ScrollView_2", kStatementLength, {statement.anchor(0.5, 1).at(230, kStatementLength)});
+}
+
 Element agreeLabel(std::string_view name, double x) { return label(name, "동의\u00A0").at(x, 64.79); }
 
 // The operation policy on the left and the privacy statement on the right. Their boxes are numbered from the right.
@@ -64,16 +77,8 @@ const Layout consent("ui/loading/ShuoMing", [] {
           closeButton().titleSize(14).at(935.83, 510.9),
           sheet("Image_10", "common__diban04.png", 300).at(35.7141, 119.4659),
           sheet("Image_10_0", "common__diban04.png", 300).at(505.8763, 119.4659),
-          column("ScrollView_1", kPolicyLength, {
-                                                    nested("node", "ui/loading/ShuoMingNode").at(232.53, 8921),
-                                                    nested("node1", "ui/loading/ShuoMingNode1").at(232.53, 8791),
-                                                })
-              .anchor(0.5, 1)
-              .at(265.7141, 419.4659),
-          column("ScrollView_2", kStatementLength, {
-                                                       policyText("Text", kPrivacyStatement, 460, kStatementLength).anchor(0.5, 1).at(230, kStatementLength),
-                                                   })
-              .at(505.8763, 119.4659),
+          policyColumn().anchor(0.5, 1).at(265.7141, 419.4659),
+          privacyColumn().at(505.8763, 119.4659),
           agreeLabel("Text_1", 261.58),
           agreeLabel("Text_1_0", 730.78),
       }),

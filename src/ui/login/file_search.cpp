@@ -24,7 +24,8 @@ const Layout fileSearch("ui/login/FileList", [] {
 });
 
 Element action(std::string_view name, std::string_view title, double x) {
-  return button(name, "common_btn_1.png").allStates().nineSlice(0, 0, 119, 50).size(119, 40).at(x, 27.4165).title(title).titleSize(20).titleColour({255, 229, 125});
+  const Element face = button(name, "common_btn_1.png").allStates().nineSlice(0, 0, 119, 50).size(119, 40);
+  return face.title(title).titleSize(20).titleColour({255, 229, 125}).at(x, 27.4165);
 }
 
 // One folder or file that was found.

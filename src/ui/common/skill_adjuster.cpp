@@ -42,6 +42,7 @@ Element unitAction(std::string_view name, std::string_view action, double x) { r
 
 // Developers tune the anchor, delay, scale and direction of a skill's animation by eye.
 const Layout skillAdjuster("ui/common/AdjustSkilAni", [] {
+  const Element scaleSlider = slider("Slider_Scale", "common_expbar_bg.png", "common_expbar.png", "common_daxing.png");
   return oldScreen({
       image("Image_1", "common_bg_11.png").nineSlice(16, 16, 18, 18).size(960, 350).at(480, 183).touch(),
       label("Text_1", "skill id:").at(81.8743, 159.249),
@@ -57,7 +58,7 @@ const Layout skillAdjuster("ui/common/AdjustSkilAni", [] {
       reading("Text_Time", "-1").centred().at(867.2361, 208.1395),
       label("Text_28", "delay").at(765.8892, 208.6665),
       key("Button_Again", "다시 재생", 60, 46).at(778.8867, 269.7778),
-      slider("Slider_Scale", "common_expbar_bg.png", "common_expbar.png", "common_daxing.png").percent(50).size(106, 12).at(164.8311, 283.2218),
+      scaleSlider.percent(50).size(106, 12).at(164.8311, 283.2218),
       label("Text_29", "scale").at(79.5, 320),
       label("Text_Mul", "1").box(45, 20).centred().at(185.5, 322),
       label("Text_31", "").at(223.5, 320),
@@ -71,27 +72,6 @@ const Layout skillAdjuster("ui/common/AdjustSkilAni", [] {
       unitAction("Button_Attack", "attack", 148.2143),
       unitAction("Button_Stuck", "stuck", 191.6071),
       unitAction("Button_Die", "die", 235),
-  });
-});
-
-// The developers' map creator.
-const Layout mapCreator("ui/common/creatorMap", [] {
-  return oldScreen({
-      button("Button_1").tag(282).title("Button").titleSize(14).size(46, 36).at(61, 577),
-  });
-});
-
-// The frame of the memory chart. The game draws the curves on it, at one point a megabyte.
-const Layout memoryChart("ui/common/CheckMemory", [] {
-  return node({
-      image("Image_1", "common_jiemianditu.png").nineSlice(100, 100, 184, 51).colour(80, 80, 80).size(900, 500).anchor(0, 0).at(-3.945, -0.7775),
-      text("Text_1", "50M").colour(8, 255, 0).at(19, 50),
-      text("Text_1_Copy", "100M").colour(142, 255, 0).at(24, 100),
-      text("Text_1_Copy_Copy", "200M").colour(255, 191, 0).at(24, 200),
-      text("Text_1_Copy_Copy_Copy", "300M").colour(255, 92, 0).at(24, 300),
-      text("Text_1_Copy_Copy_Copy_Copy", "400M").colour(255, 26, 0).at(24, 400),
-      text("Text_6", "script").colour(83, 0, 255).at(75.5, 473),
-      text("Text_6_Copy", "pic").colour(245, 0, 255).at(173.5, 473),
   });
 });
 

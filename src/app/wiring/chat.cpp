@@ -1,4 +1,4 @@
-// The chat, the friends and the mail.
+// The chat and the friends.
 
 #include "app/wire.h"
 
@@ -21,6 +21,7 @@ Wire channel(std::string_view button, const Wires&... wires) {
 Wire spoken(std::string_view row, int count) { return messages(row, count).at(-46, 0); }
 
 const Wiring chat = wiring("ui/home/ChatNode").of({
+    says("panel/Button_InterService", ""),
     hides("panel/Text_Input"),
     hides("panel/Text_Input1"),
     rows("panel/Image_1_0/ListView_2", "ui/home/ChatNode1", 4).cell(130, 130),
@@ -34,7 +35,7 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
         tab("panel/Button_Friend", hides("panel/InputText"), hides("panel/Text_InputPlaceholder"), hides("panel/Button_BQ"), hides("panel/Button_send")),
     }),
     onTap("panel/Image_1_0/Button_3", hides("panel/Image_1_0")),
-    holds("panel/Node_2", "ui/home/ChatExpress").named("emoticons").at(-372, -184),
+    holds("panel/Node_2", "ui/home/ChatExpress").named("emoticons").at(-372, -180),
     hides("panel/Node_2/emoticons"),
     toggles("panel/Button_BQ", "panel/Node_2/emoticons"),
     // Nothing is typed in the preview, so the text box stands in for the voice bar.
@@ -46,6 +47,8 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
 });
 
 const Wiring chatRows[] = {
+    wiring("ui/home/ChatNodeSys").of({says("Text_1", "시스템 알림이 여기에 표시됩니다.")}),
+    wiring("ui/home/ChatNodeFaction").of({says("text", "함께 항해할 길드원을 모집합니다.")}),
     wiring("ui/home/ChatNode1").of({toggles("head", "Image_liang")}),
     wiring("ui/home/ChatNodeWorld").of({opens("head", "CHATPOPK")}),
     wiring("ui/home/ChatNodePersonal").of({opens("head", "CHATPOPK")}),
@@ -82,61 +85,6 @@ const Wiring addFriend = wiring("ui/home/ChatSearch").of({
     onTap("title", hides("SeachBg/search"), shows("SeachBg/applyView")),
     onTap("SeachBg/applyView/Text_13", hides("SeachBg/applyView"), shows("SeachBg/search")),
 });
-
-// Mail.
-
-Wire mails(int count) { return rows("panel/ImgContent", "ui/home/MailItem", count).cell(1042, 76); }
-
-/// A category that the server thins out shows the notice of that in place of the controls for deleting.
-Wire limitedCategory(std::string_view button, int count) {
-  return tab(button, mails(count), hides("panel/ImgAllUnSel"), hides("panel/ImgAllSel"), hides("panel/ImgSelAll"),
-             hides("panel/TxtAllSel"), hides("panel/BtnDel"));
-}
-
-const Wiring mailbox = wiring("ui/home/Mail").of({
-    hides("panel/upArrow"),
-    tabs({
-        limitedCategory("panel/BtnBattle", 5),
-        limitedCategory("panel/BtnSys", 4),
-        tab("panel/BtnPersonal", mails(3), hides("panel/TxtTips")),
-        limitedCategory("panel/BtnArmy", 2),
-    }),
-    toggles("panel/ImgSelAll", "panel/ImgAllSel"),
-    opens("panel/BtnWrite", "MAILRECEIVE"),
-});
-
-// A row opens as a system mail, and its sender's name as a personal one.
-const Wiring mailRow = wiring("ui/home/MailItem").of({
-    hides("ImgTouch"),
-    hides("ImgMailOpened"),
-    hides("ImgGift"),
-    hides("ImgSel"),
-    toggles("ImgSelFlag", "ImgSel"),
-    opens("ImgBg", "MAILSYS"),
-    opens("TxtTitle1", "MAILPERSONAL"),
-});
-
-const Wiring systemMail = wiring("ui/home/MailSys").of({
-    rows("panel/Image_View", "ui/common/Icon", 6).columns(6).cell(100, 102),
-    onTap("panel/BtnGet", shows("panel/img_yilingqu")),
-});
-
-const Wiring personalMail = wiring("ui/home/MailPersonal").of({goesTo("panel/BtnReceive", "MAILRECEIVE")});
-
-const Wiring writing = wiring("ui/home/MailReceive").of({opens("panel/BtnSel", "MAILMEMBER"), closes("panel/BtnSend")});
-
-const Wiring memberPicker = wiring("ui/home/MailMember").of({
-    rows("panel/ImgContent", "ui/home/MailMemItem", 4).cell(486, 71),
-    closes("panel/BtnSel"),
-});
-
-const Wiring memberRow = wiring("ui/home/MailMemItem").of({
-    hides("ImgSel"),
-    holds("ImgUnSel", "ui/home/MailSelItem").at(36, 27),
-    toggles("ImgUnSel", "ImgSel"),
-});
-
-const Wiring tickBox = wiring("ui/home/MailSelItem").of({hides("ImgSel"), toggles("ImgUnSel", "ImgSel")});
 
 }  // namespace
 }  // namespace keel::app

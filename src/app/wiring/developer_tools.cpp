@@ -1,0 +1,25 @@
+// The developer tools. What they would do is the game's business.
+
+#include "app/wire.h"
+
+namespace keel::app {
+namespace {
+
+// The board's own button is the way out; it stands aside for the editor's.
+const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({moves("ProjectNode_1/panel/Button_1", 790, 60)});
+
+const Wiring fileSearch = wiring("ui/login/FileList").of({rows("Image_4", "ui/login/FileListNode", 8).cell(870, 62)});
+
+// Two of the row's titles are wider than their buttons.
+const Wiring foundFile = wiring("ui/login/FileListNode").of({says("Button_1", "불러오기"), says("Button_1_Copy", "다시 읽기")});
+
+const Wiring mapItemEditor = wiring("ui/login/register3").of({closes("confirm")});
+
+const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({says("Text_Tip", "off"), closes("")});
+
+const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({closes("Button_Output")});
+
+const Wiring mapCreator = wiring("ui/common/creatorMap").of({closes("")});
+
+}  // namespace
+}  // namespace keel::app
