@@ -21,6 +21,7 @@ Wire channel(std::string_view button, const Wires&... wires) {
 Wire spoken(std::string_view row, int count) { return messages(row, count).at(-46, 0); }
 
 const Wiring chat = wiring("ui/home/ChatNode").of({
+    // The first tab's title would lie on its label picture.
     says("panel/Button_InterService", ""),
     hides("panel/Text_Input"),
     hides("panel/Text_Input1"),
@@ -39,7 +40,8 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     hides("panel/Node_2/emoticons"),
     toggles("panel/Button_BQ", "panel/Node_2/emoticons"),
     // Nothing is typed in the preview, so the text box stands in for the voice bar.
-    holds("panel/Node_2", "ui/home/chatYYNode").named("recording").at(-160, -170),
+    holds("panel/Node_2", "ui/home/chatYYNode").named("recording").at(-420, -80),
+    paints("panel/Node_2/recording/Image_20", "common_bg_tip.png", {140, 180}),
     hides("panel/Node_2/recording"),
     toggles("panel/InputText", "panel/Node_2/recording"),
     opens("panel/chatSence/Add", "CHATSEARCH"),

@@ -26,6 +26,9 @@ Wire findsOpponent(std::string_view button) {
 const Wiring unmatchedDrill = wiring("ui/activity/SanJunYanWu").of(stage(false));
 
 const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
+    // In the template the opponent's name lies on the lower cards.
+    moves("panel/Node_1/TextBg", 0, -328),
+    moves("panel/Node_1/Enemy", 0, -328),
     findsOpponent("panel/MatchingBg/RankMatching"),
     opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
     opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),

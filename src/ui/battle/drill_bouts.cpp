@@ -35,11 +35,12 @@ struct Sides {
 };
 
 Element orders(Vec2 middleButton, Vec2 failure) {
+  constexpr int kSharedTag = 1;
   return group({
       drillButton("Button_Defeat", "투항").at(middleButton.x - 200, middleButton.y),
-      drillButton("Button_Start", "전투시작").at(middleButton.x + 200, middleButton.y),
+      drillButton("Button_Start", "전투시작").tag(kSharedTag).at(middleButton.x + 200, middleButton.y),
       label("Text_39", "연무 매칭 실패", 24).colour(kOrange).at(failure),
-      drillButton("Button_Determine", "확인").at(middleButton),
+      drillButton("Button_Determine", "확인").tag(kSharedTag).at(middleButton),
   });
 }
 

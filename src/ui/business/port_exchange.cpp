@@ -36,7 +36,7 @@ Element lockedState() {
 }
 
 // The two level cards, in the space of the group. What the game fills in lies over them and is not their child.
-constexpr double kCardX = 200;
+constexpr double kCardX = 195;
 constexpr double kCardY = 90;
 constexpr Size kCard{338, 374};
 constexpr double kIncomeY = 268;

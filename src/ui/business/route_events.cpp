@@ -29,7 +29,7 @@ const Layout routeOpened("ui/business/BusinessOpenLineTip", [] {
           noticeLine("Text_5", "까지 항로가 개통되었습니다", 152, 288),
           noticeLine("Text_6", "상대를 파견하여 무역을 진행할 수 있습니다", 118),
           noticeLine("Text_des_title", "제독님 축하합니다：", 254),
-          answer("Button_ok", "확인").at(300, 54),
+          answer("Button_ok", "확인").at(300, 50),
           cross().at(548, 308),
       }),
   });

@@ -34,7 +34,7 @@ Element zone(int n) {
   return label(numbered("Text_", n), name).anchorLeft().at(start.x + 53.625 * ((n - 1) % 9), start.y);
 }
 
-// Developers compose an announcement here, text by text, over the board that will show it.
+// Developers compose an announcement here, text by text, over the board that will show it. Its tags repeat.
 const Layout editor("ui/login/callBoardEditor", [] {
   return oldScreen({
       nested("ProjectNode_1", "ui/login/callBoard").size(0, 0).at(-219.9202, 92.3806),
@@ -55,9 +55,9 @@ const Layout editor("ui/login/callBoardEditor", [] {
       label("Text_24_Copy_Copy_0", "E://gonggao//").anchorLeft().at(690.1847, 44.94),
       action("Button_Out", "도출").at(609.4171, 45.3629),
       label("Text_37", "자주 사용하는 색상").at(871.3814, 610.2399),
-      text("Color1", "선택").colour(246, 196, 0).at(870.881, 576.5455),
+      text("Color1", "선택").tag(1).colour(246, 196, 0).at(870.881, 576.5455),
       text("Color3", "터치 선택").colour(42, 255, 0).at(871.9955, 514.6585),
-      text("Color2", "터치 선택").colour(216, 91, 0).at(869.9924, 543.2168),
+      text("Color2", "터치 선택").tag(2).colour(216, 91, 0).at(869.9924, 543.2168),
       label("Text_20s", "20일").at(627.1547, 405.7451),
       label("Text_37_Copy", "2.폰트 크기 선택", 18).at(588.0092, 436.3968),
       wideAction("Button_Cancel", "이전 철회", 144).at(623.1548, 116.4582),
@@ -69,8 +69,8 @@ const Layout editor("ui/login/callBoardEditor", [] {
       label("Text_NewLine", "라인 피드").at(877.2385, 370.1774),
       label("Text_64", "서버로 보내기(선택되면 녹색으로 변함)").anchorLeft().at(15.3242, 151.507),
       each(1, 26, zone),
-      label("Text_91", "한 문구를 터치 후 ", 16).anchor(0, 1).at(15.3921, 270.6267),
-      action("Button_Import", "파일 불러오기").at(427.4171, 241.3629),
+      label("Text_91", "한 문구를 터치 후 ", 16).tag(1).anchor(0, 1).at(15.3921, 270.6267),
+      action("Button_Import", "파일 불러오기").tag(2).at(427.4171, 241.3629),
   });
 });
 
