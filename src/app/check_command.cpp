@@ -8,6 +8,7 @@
 #include "app/preview.h"
 #include "app/skill_command.h"
 #include "data/config/screens.h"
+#include "data/references.h"
 #include "data/startup.h"
 
 namespace keel::app {
@@ -54,6 +55,10 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
 
   const std::vector<std::string> paths = layout::layouts().paths();
   for (const std::string& path : paths) faults.attempt([&] { layout::layouts().create(path); });
+
+  faults.attempt([&] {
+    for (const std::string& fault : data::referenceFaults(tables, paths)) faults.add(fault);
+  });
 
   platform::Canvas canvas(options.assetFolder);
   std::size_t screens = 0;

@@ -69,6 +69,14 @@ void RecordCodec::writeRow(const void* value, bool draft, JsonWriter& out) const
   out.endRecord();
 }
 
+std::vector<FieldView> RecordCodec::fieldsOf(const void* value) const {
+  std::vector<FieldView> views;
+  for (const Field& field : fields_) {
+    views.push_back({field.name, static_cast<const char*>(value) + field.offset, field.codec});
+  }
+  return views;
+}
+
 [[gnu::noinline]] std::size_t RecordCodec::indexOf(std::string_view name) const {
   const auto field = std::ranges::find(fields_, name, &Field::name);
   if (field == fields_.end()) refuse("unknown field");

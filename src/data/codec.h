@@ -71,6 +71,22 @@ class CodecFor : public Codec {
   ~CodecFor() = default;
 };
 
+template <class T>
+const Codec& codecOf();
+
+/// A field of a record whose type is not known to the code that looks at it.
+struct FieldView {
+  std::string_view name;
+  const void* value;
+  const Codec* codec;
+
+  /// Its value if it is a `T`, or null.
+  template <class T>
+  const T* as() const {
+    return codec == &codecOf<T>() ? static_cast<const T*>(value) : nullptr;
+  }
+};
+
 /// The codec of a struct, made by KEEL_FIELDS.
 class RecordCodec final : public CodecFor<Token::Record> {
  public:
@@ -89,6 +105,7 @@ class RecordCodec final : public CodecFor<Token::Record> {
   void write(const void* value, JsonWriter& out) const override;
   /// Writes a row of a table, whose key stands before it. See Table for the fields `key` and `value`.
   void writeRow(const void* value, bool draft, JsonWriter& out) const;
+  std::vector<FieldView> fieldsOf(const void* value) const;
 
  private:
   std::size_t indexOf(std::string_view name) const;

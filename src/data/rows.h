@@ -25,6 +25,12 @@ class RowsReader;
 
 }  // namespace detail
 
+/// A row whose type is not known to the code that looks at it.
+struct RowView {
+  std::string key;
+  std::vector<FieldView> fields;
+};
+
 /// The rows of a loaded table. Walking them goes by ascending key.
 template <class Row, class Key = int>
 class Rows {
@@ -77,6 +83,10 @@ class Rows {
   const Key& keyOf(const Row& row) const { return keys_[static_cast<std::size_t>(&row - rows_.data())]; }
   /// Whether the values of one of these rows still await the game's designers.
   bool isDraft(const Row& row) const { return drafts_[static_cast<std::size_t>(&row - rows_.data())]; }
+
+  RowView viewOf(const Row& row) const {
+    return {detail::keyText(keyOf(row)), recordCodec(std::type_identity<Row>{}).fieldsOf(&row)};
+  }
 
   /// Adds a row, or replaces the one under its key. References to rows do not outlive this.
   void put(const Key& key, Row row, bool draft = false) {

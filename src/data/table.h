@@ -27,6 +27,8 @@ class TableInfo {
   /// Reads and checks the bytes of its file alone, with nothing computed from other tables.
   virtual std::shared_ptr<void> read(std::string_view json, std::string_view source) const = 0;
   virtual void write(const void* loaded, JsonWriter& out) const = 0;
+  /// The row at a place, counted from 0. Nothing past the last, or if the table is not one of like rows.
+  virtual std::optional<RowView> rowAt(const void* /*loaded*/, std::size_t /*place*/) const { return std::nullopt; }
 
  protected:
   constexpr explicit TableInfo(std::string_view name) : name_(name) {}
@@ -82,6 +84,11 @@ class Table final : public TableOf<Rows<Row, Key>> {
     return detail::RowsReader<Row, Key>(this->name(), key_, firstKey_).read(json, source);
   }
   void write(const void* loaded, JsonWriter& out) const override { detail::as<Rows<Row, Key>>(loaded).write(out); }
+  std::optional<RowView> rowAt(const void* loaded, std::size_t place) const override {
+    const auto& rows = detail::as<Rows<Row, Key>>(loaded);
+    if (place >= rows.size()) return std::nullopt;
+    return rows.viewOf(rows.begin()[static_cast<std::ptrdiff_t>(place)]);
+  }
 
  private:
   Key Row::*key_ = nullptr;
@@ -158,6 +165,10 @@ class Tables {
 
   /// Loads a table and writes it as JSON.
   void write(const TableInfo& table, JsonWriter& out) { table.write(loadOnce(table), out); }
+  /// Loads a table and gives its row at a place, counted from 0.
+  std::optional<RowView> rowAt(const TableInfo& table, std::size_t place) {
+    return table.rowAt(loadOnce(table), place);
+  }
 
   std::string fileOf(const TableInfo& table) const;
   std::string readFile(const TableInfo& table) const;

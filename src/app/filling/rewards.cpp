@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kGoldText = 4;
 constexpr int kSilverText = 5;
-constexpr int kFragmentType = 2;
 constexpr Size kSlotCell{134, 140};
 
 int popupOrder(Preview& preview) { return preview.tables().load(data::Config_GameData).lZorder.connecting - 1; }
@@ -65,7 +64,7 @@ RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward) {
     case data::RewardType::Item:
       look.picture = data::numberedFrame(paths.common.item, reward.id);
       if (const data::Item* item = tables.load(data::Config_Item).find(reward.id)) {
-        return {look.picture, item->name, item->Desc, item->quality, item->type == kFragmentType};
+        return {look.picture, item->name, item->Desc, item->quality, item->type == data::ItemKind::CaptainFragment};
       }
       break;
     case data::RewardType::Captain:

@@ -5,8 +5,8 @@
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
-#include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/economy/sign_in.h"
 #include "data/text/help_pages.h"
@@ -22,7 +22,7 @@ using scene::TextNode;
 constexpr int kConnectionFailed = 2;  ///< The dialog with a countdown.
 
 data::Reward sampleItem(Preview& preview) {
-  return {data::RewardType::Item, preview.tables().load(data::Config_Item).begin()->id, 10};
+  return {data::RewardType::Item, preview.tables().load(data::Config_Hero).begin()->needSoul, 10};
 }
 
 Rewards firstDayGifts(Preview& preview) { return *preview.tables().load(data::Config_SevenLogin).at(1).reward; }

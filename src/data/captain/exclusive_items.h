@@ -1,7 +1,7 @@
 #pragma once
 
-// A captain's exclusive item, which opens eight skills as it grows. Row n of a level table prices the step into level
-// n.
+// A captain's exclusive item, which opens eight skills as it grows.
+// Row n of a level table prices the step into level n.
 
 #include "data/captain/columns.h"
 #include "data/captain/heroes.h"

@@ -8,12 +8,23 @@
 
 namespace keel::data {
 
+enum class ItemKind : int {
+  Material = 1,
+  CaptainFragment = 2,
+  Usable = 3,  ///< A box or a ticket.
+  Equipment = 4,
+  Gem = 5,
+  Mount = 6,
+  Currency = 7,
+  ExclusiveFragment = 8  ///< A fragment of a captain's exclusive item.
+};
+
 /// Anything that a reward, a cost, a shop or the bag can name.
 struct Item {
   int id;
   std::string name;
   std::string Desc;
-  int type;   ///< 2 is a captain fragment.
+  ItemKind type;
   int type2;  ///< The sub-kind within `type`.
   int quality;
   int level;                 ///< -1 for none.

@@ -5,10 +5,13 @@
 #include "data/captain/npcs.h"
 #include "data/captain/recruitment.h"
 #include "data/captain/training.h"
+#include "data/config/items.h"
 #include "data/text/placeholders.h"
 #include "data/world/contest_ladder.h"
 #include "data/world/instances.h"
+#include "data/world/legend_challenge.h"
 #include "data/world/port_war_fleets.h"
+#include "data/world/storm_tower.h"
 #include "support/fixtures.h"
 
 namespace keel::data {
@@ -42,12 +45,24 @@ TEST(Heroes, BreakthroughStagesAndTalentStepsCountFromOne) {
   EXPECT_EQ(talentTierOf(10), 2);
 }
 
-TEST(Heroes, EachHasItsOwnMasteriesBondsAndItem) {
+TEST(Heroes, EachHasItsOwnNameFragmentMasteriesAndBonds) {
+  std::set<std::string> names;
   for (const Hero& hero : shipped(Config_Hero)) {
     SCOPED_TRACE(hero.id);
     for (const int id : hero.soldierMasteryId) EXPECT_EQ(shipped(Config_SoldierMastery).at(id).type, hero.job);
     for (const int id : hero.heroYuan) EXPECT_THAT(*shipped(Config_HeroYuan).at(id).heroStr, Contains(hero.id));
-    EXPECT_TRUE(shipped(Config_artiFact).contains(hero.artifactId));
+    EXPECT_EQ(shipped(Config_Item).at(hero.needSoul).name, hero.name + " 조각");
+    EXPECT_TRUE(names.insert(hero.name).second);
+  }
+}
+
+TEST(Heroes, OtherTablesCallThemByTheirOwnNames) {
+  const auto nameOf = [](int id) { return shipped(Config_Hero).at(id).name; };
+  for (const auto& entry : shipped(Config_Recruit)) EXPECT_EQ(entry.a, nameOf(entry.itemId));
+  for (const auto& raiders : shipped(Config_CityAtkNpcType)) EXPECT_EQ(raiders.name, nameOf(raiders.heroId));
+  for (const auto& stage : shipped(Config_LegendChallenge)) EXPECT_EQ(stage.name2, nameOf(stage.hero_id));
+  for (const auto& floor : shipped(Config_dimNormal)) {
+    EXPECT_EQ(floor.name, floor.isChest() ? "보물상자" : nameOf(floor.portraitId) + "의 환영");
   }
 }
 

@@ -1,0 +1,288 @@
+#include "data/references.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "data/captain/bonds.h"
+#include "data/captain/equipment.h"
+#include "data/captain/exclusive_items.h"
+#include "data/captain/gems.h"
+#include "data/captain/hero_skills.h"
+#include "data/captain/heroes.h"
+#include "data/captain/masteries.h"
+#include "data/captain/mounts.h"
+#include "data/captain/npcs.h"
+#include "data/captain/recruitment.h"
+#include "data/captain/training.h"
+#include "data/config/game_data.h"
+#include "data/config/items.h"
+#include "data/config/screens.h"
+#include "data/economy/activities.h"
+#include "data/economy/limited_draw.h"
+#include "data/economy/quests.h"
+#include "data/economy/timed_events.h"
+#include "data/economy/vip.h"
+#include "data/world/buildings.h"
+#include "data/world/contest_ladder.h"
+#include "data/world/expedition.h"
+#include "data/world/guild.h"
+#include "data/world/instances.h"
+#include "data/world/land.h"
+#include "data/world/legend_challenge.h"
+#include "data/world/map_items.h"
+#include "data/world/pirate_revenge.h"
+#include "data/world/ports.h"
+#include "data/world/storm_tower.h"
+#include "data/world/torrent_contest.h"
+#include "data/world/voyage_trials.h"
+#include "data/world/world_map.h"
+
+namespace keel::data {
+namespace {
+
+/// Where an id stands.
+struct Place {
+  const TableInfo& table;
+  std::string_view row;  ///< Empty in a table of settings.
+  std::string_view field;
+};
+
+int idOf(int id) { return id; }
+int idOf(const SkillAtLevel& skill) { return skill.skillId; }
+int idOf(const ValueChance& yield) { return static_cast<int>(yield.value); }
+int idOf(const ExtraEquipmentPurchases& purchases) { return purchases.itemId; }
+
+/// The ids in a column, which holds one or a list, as numbers or in a text.
+template <class Column>
+std::vector<int> idsIn(const Column& column) {
+  if constexpr (requires { column.text(); }) {
+    return idsIn(*column);
+  } else if constexpr (std::ranges::range<Column>) {
+    std::vector<int> ids;
+    for (const auto& entry : column) ids.push_back(idOf(entry));
+    return ids;
+  } else {
+    return {idOf(column)};
+  }
+}
+
+/// The rewards in a field, in whichever form it stores them; none if it holds something else.
+std::vector<Reward> rewardsIn(const FieldView& field) {
+  if (const auto* list = field.as<RewardSpec>()) return **list;
+  if (const auto* list = field.as<decltype(ExpeditionStage::awardInfo)>()) return **list;
+  if (const auto* triples = field.as<RewardTriples>()) return rewardsOf(*triples);
+  std::vector<Reward> all;
+  if (const auto* steps = field.as<RewardSteps>()) {
+    for (const std::vector<Reward>& step : *steps) all.insert(all.end(), step.begin(), step.end());
+  } else if (const auto* thresholds = field.as<RewardThresholds>()) {
+    for (const ThresholdReward& step : *thresholds) all.insert(all.end(), step.rewards.begin(), step.rewards.end());
+  }
+  return all;
+}
+
+std::vector<SkillAtLevel> skillsIn(const FieldView& field) {
+  if (const auto* skills = field.as<SkillLevelRef>()) return **skills;
+  if (const auto* effects = field.as<TechEffectList>()) return (*effects)->skills;
+  return {};
+}
+
+/// Looks up what rows name, and keeps a line for each thing that is missing.
+class Checker {
+ public:
+  Checker(Tables& tables, std::span<const std::string> layoutPaths) : tables_(tables), layoutPaths_(layoutPaths) {}
+
+  Tables& tables() { return tables_; }
+  std::vector<std::string> faults() && { return std::move(faults_); }
+
+  /// The ids in these columns of a table are keys of the target.
+  template <class Row, class Target, class... Columns>
+  void columns(const Table<Row>& table, const Table<Target>& target, Columns... columns) {
+    const Rows<Row>& rows = tables_.load(table);
+    for (const Row& row : rows) {
+      const RowView view = rows.viewOf(row);
+      (keys({table, view.key, nameOf(view, &(row.*columns))}, target, idsIn(row.*columns)), ...);
+    }
+  }
+
+  template <class Target>
+  void keys(const Place& place, const Table<Target>& target, const std::vector<int>& ids) {
+    for (const int id : ids) {
+      if (id != kNone && !tables_.load(target).contains(id)) {
+        add(place, fmt::format("{} has no row {}", target.name(), id));
+      }
+    }
+  }
+
+  void reward(const Place& place, RewardType type, int id) {
+    if (type == RewardType::Item) keys(place, Config_Item, {id});
+    if (type == RewardType::Captain) keys(place, Config_Hero, {id});
+  }
+
+  void screen(const Place& place, std::string_view key) {
+    if (!findScreen(tables_.load(Config_UI), key)) add(place, fmt::format("Config_UI has no entry {}", key));
+  }
+
+  void layout(const Place& place, const std::string& path) {
+    if (std::ranges::find(layoutPaths_, path) == layoutPaths_.end()) add(place, "no layout has the path " + path);
+  }
+
+ private:
+  static std::string_view nameOf(const RowView& row, const void* member) {
+    return std::ranges::find(row.fields, member, &FieldView::value)->name;
+  }
+
+  void add(const Place& place, const std::string& what) {
+    const std::string row = place.row.empty() ? "" : fmt::format("row {}: ", place.row);
+    faults_.push_back(fmt::format("{}: {}{}: {}", tables_.fileOf(place.table), row, place.field, what));
+  }
+
+  Tables& tables_;
+  std::span<const std::string> layoutPaths_;
+  std::vector<std::string> faults_;
+};
+
+/// Checks the fields that say by their type or their name what they hold, whatever their table.
+void checkCommonForms(Checker& check, const TableInfo& table, const RowView& row) {
+  // An `itemId` names an item, unless a reward type stands beside it.
+  RewardType itemType = RewardType::Item;
+  for (const FieldView& field : row.fields) {
+    if (const auto* type = field.as<RewardType>()) itemType = *type;
+  }
+  for (const FieldView& field : row.fields) {
+    const Place place{table, row.key, field.name};
+    for (const Reward& reward : rewardsIn(field)) check.reward(place, reward.type, reward.id);
+    check.keys(place, Config_HeroSkill, idsIn(skillsIn(field)));
+    if (const int* id = field.as<int>()) {
+      if (field.name == "itemId") check.reward(place, itemType, *id);
+      if (field.name == "heroId") check.keys(place, Config_Hero, {*id});
+      if (field.name == "skillId") check.keys(place, Config_HeroSkill, {*id});
+      if (field.name == "battleFieldId") check.layout(place, battleScenePath(*id));
+    }
+  }
+}
+
+void checkItems(Checker& check) {
+  const auto& items = Config_Item;
+  check.columns(Config_Hero, items, &Hero::needSoul);
+  check.columns(Config_HeroEquPolicy, items, &TrainingSet::equ1, &TrainingSet::equ2, &TrainingSet::equ3,
+                &TrainingSet::equ4);
+  check.columns(Config_EquipmentYuan, items, &EquipmentSet::equipIds);
+  check.columns(Config_Stone, items, &Gem::id, &Gem::needId, &Gem::composeId);
+  check.columns(Config_MountUpSkill, items, &MountSkillLevel::needItemId);
+  check.columns(Config_artiFact, items, &ExclusiveItem::breakLvItem);
+  check.columns(Config_LandLv, items, &LandLevel::timeAcqItemStr);
+  check.columns(Config_Vip, items, &VipLevel::equipExtraBuyTimes);
+  for (const Bond& bond : check.tables().load(Config_HeroYuan)) {
+    for (const auto& [first, firstCount, second, secondCount] : bond.costitem) {
+      check.keys({Config_HeroYuan, std::to_string(bond.id), "costitem"}, items, {first, second});
+    }
+  }
+}
+
+void checkCaptains(Checker& check) {
+  const auto& captains = Config_Hero;
+  check.columns(Config_HeroYuan, captains, &Bond::heroStr);
+  check.columns(Config_EquipmentYuan, captains, &EquipmentSet::needHero);
+  check.columns(Config_InnNoShow, captains, &InnExclusion::id);
+  check.columns(Config_InstanceData, captains, &InstanceStage::giveHero);
+  check.columns(Config_HeroTrialsChapter, captains, &TrialStoryChapter::herohead);
+  check.columns(Config_dimNormal, captains, &TowerFloor::portraitId);
+  check.columns(Config_LegendChallenge, captains, &LegendStage::hero_id);
+  check.columns(Config_CompetBuff, captains, &LadderRule::forbidHeroStr);
+  check.columns(Config_LimitHero, captains, &LimitedDrawPeriod::showHeroId);
+  check.columns(Config_Mission, captains, &DailyOrStoryQuest::heroreward);
+
+  check.columns(captains, Config_artiFact, &Hero::artifactId);
+  check.columns(captains, Config_HeroYuan, &Hero::heroYuan);
+  check.columns(captains, Config_SoldierMastery, &Hero::soldierMasteryId);
+}
+
+void checkSkills(Checker& check) {
+  const auto& skills = Config_HeroSkill;
+  check.columns(Config_Hero, skills, &Hero::sk1, &Hero::sk2, &Hero::sk3, &Hero::sk4, &Hero::talentId,
+                &Hero::superHeroId, &Hero::artifactSkill, &Hero::yuanskill);
+  check.columns(Config_NpcData, skills, &NpcUnit::sk1, &NpcUnit::sk2, &NpcUnit::sk3, &NpcUnit::sk4);
+  check.columns(Config_SoldierMastery, skills, &Mastery::skill1, &Mastery::skill2);
+  check.columns(Config_EquipSkills, skills, &EquipmentPart::levelUp, &EquipmentPart::rankUp1, &EquipmentPart::rankUp2);
+  check.columns(Config_Item, skills, &Item::skillId);
+  check.columns(Config_Deckarmour, skills, &ResearchLevel::skill);
+  check.columns(Config_Gunpowder, skills, &ResearchLevel::skill);
+  check.columns(Config_Statue, skills, &ResearchLevel::skill);
+  check.columns(Config_Ammunition, skills, &ResearchLevel::skill);
+}
+
+void checkPorts(Checker& check) {
+  const auto& ports = Config_City;
+  check.columns(Config_City, ports, &City::needCityId, &City::near, &City::canLeadTo);
+  check.columns(Config_CityPos, ports, &CityPosition::id);
+  check.columns(Config_WorldMapLine, ports, &SeaRoute::loc, &SeaRoute::des);
+  check.columns(Config_MapItem, ports, &MapItem::cityId);
+  check.columns(Config_cityMission, ports, &PortMission::sign);
+  const PortGrid& grid = check.tables().load(Config_Map2Port);
+  for (int row = 1; row <= kWorldRows; ++row) {
+    for (int column = 1; column <= kWorldColumns; ++column) {
+      if (const auto port = portAt(grid, {row, column})) {
+        check.keys({Config_Map2Port, std::to_string(row), fmt::format("column {}", column)}, ports, {*port});
+      }
+    }
+  }
+}
+
+/// Config_WorldWar is not among these: it cannot load without its screens.
+void checkScreensAndScenes(Checker& check) {
+  Tables& tables = check.tables();
+  for (const GoalEvent& event : tables.load(Config_FunctionalActivities)) {
+    check.screen({Config_FunctionalActivities, std::to_string(event.id), "uiName"}, event.uiName);
+  }
+  for (const Activity& activity : tables.load(Config_Activity)) {
+    const std::string row = std::to_string(activity.id);
+    if (const auto key = activityScreenKey(activity)) check.screen({Config_Activity, row, "uiName"}, *key);
+    if (const auto page = activityPagePath(activity)) check.layout({Config_Activity, row, "uiName"}, *page);
+  }
+  for (const DuelStage& stage : tables.load(Config_DuelInst)) {
+    check.layout({Config_DuelInst, std::to_string(stage.id), "battleId"}, battleScenePath(stage.battleId));
+  }
+  for (const RevengeStage& stage : tables.load(Config_QijinInst)) {
+    check.layout({Config_QijinInst, std::to_string(stage.id), "battleId"}, battleScenePath(stage.battleId));
+  }
+}
+
+void checkGameData(Checker& check) {
+  const GameData& game = check.tables().load(Config_GameData);
+  const auto at = [](std::string_view member) { return Place{Config_GameData, "", member}; };
+  check.keys(at("needItemId"), Config_Item, {game.needItemId});
+  check.keys(at("faction.materialId"), Config_Item, {game.faction.materialId});
+  check.keys(at("hero.tarvek"), Config_Hero, {game.hero.tarvek});
+  check.keys(at("newBie.lejinId"), Config_Hero, {game.newBie.lejinId});
+  check.keys(at("factionWarDebuffId"), Config_HeroSkill, {game.factionWarDebuffId});
+  check.keys(at("worldCity1"), Config_City, {game.worldCity1});
+  for (const auto& [skillId, attribute] : game.jobAdvancedSkill) {
+    check.keys(at("jobAdvancedSkill"), Config_HeroSkill, {skillId});
+  }
+  for (const MountModel& mount : game.gameMountDataCache) {
+    check.keys(at("gameMountDataCache.itemArr"), Config_Item, {mount.itemArr});
+    check.keys(at("gameMountDataCache.checkArrId"), Config_HeroSkill, {mount.checkArrId});
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::string> layoutPaths) {
+  Checker check(tables, layoutPaths);
+  for (const std::string_view name : tableNames()) {
+    const TableInfo& table = *findTable(name);
+    for (std::size_t place = 0; const auto row = tables.rowAt(table, place); ++place) {
+      checkCommonForms(check, table, *row);
+    }
+  }
+  checkItems(check);
+  checkCaptains(check);
+  checkSkills(check);
+  checkPorts(check);
+  checkScreensAndScenes(check);
+  checkGameData(check);
+  return std::move(check).faults();
+}
+
+}  // namespace keel::data

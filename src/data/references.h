@@ -1,0 +1,20 @@
+#pragma once
+
+// The pass that checks rows against each other. Loading does not: a table is read without those that it names.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/table.h"
+
+namespace keel::data {
+
+/// One line for each item, captain, skill, port, screen or battle scene that a row names but that does not exist:
+/// "data/Config_City.json: row 2: award: Config_Item has no row 21099". `layoutPaths` are the layouts that there are.
+///
+/// Rewards, skills at a level and the columns `itemId`, `heroId`, `skillId` and `battleFieldId` are found in any table;
+/// another column of ids needs a line in references.cpp. The ids of NPCs, stages and drop groups may stay open.
+std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::string> layoutPaths);
+
+}  // namespace keel::data

@@ -1,0 +1,95 @@
+#include "data/references.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "app/preview.h"
+#include "data/config/screens.h"
+#include "data/startup.h"
+#include "support/fixtures.h"
+
+namespace keel::app {
+namespace {
+
+using layout::layouts;
+using testing::Contains;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+TEST(References, EverythingThatARowNamesExists) {
+  EXPECT_THAT(data::referenceFaults(test::shippedTables(), layouts().paths()), IsEmpty());
+}
+
+TEST(References, ADanglingIdIsNamedWithItsTableRowAndField) {
+  const struct {
+    const char *table, *from, *to, *fault;
+  } edits[] = {
+      {"Config_PlayerExp", "3_30014_", "3_7_", "row 2: rewardStr: Config_Item has no row 7"},
+      {"Config_RecruitTotalTimes", "5_4023_", "5_7_", "row 150: rewards: Config_Hero has no row 7"},
+      {"Config_BattleOfLevel", "|3_", "|3_7_1,3_", "row 1: reward: Config_Item has no row 7"},
+      {"Config_HeroTrialsChapterHard", ";10|", ";10|3_7_1,", "row 1: starReward: Config_Item has no row 7"},
+      {"Config_CityAtkNpcType", "[3, 30020,", "[3, 7,", "row 1: awardInfo: Config_Item has no row 7"},
+      {"Config_Recruit", "1010", "30000", "row 1: itemId: Config_Hero has no row 30000"},
+      {"Config_StoneResonate", "5603_", "7_", "row 1: rankUp1: Config_HeroSkill has no row 7"},
+      {"Config_Hero", "4302", "7", "row 1001: talentId: Config_HeroSkill has no row 7"},
+      {"Config_City", "[2, 3, 4]", "[2, 3, 4, 81]", "row 1: near: Config_City has no row 81"},
+      {"Config_Rotla", "16001", "11", "row 1: battleFieldId: no layout has the path battleField/BattleField11"},
+      {"Config_FunctionalActivities", "FUNCTIONACTIVITYUI", "NO", "row 1: uiName: Config_UI has no entry NO"},
+      {"Config_GameData", "30043", "7", "faction.materialId: Config_Item has no row 7"},
+  };
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  for (const auto& edit : edits) {
+    std::string json = test::shippedTables().readFile(*data::findTable(edit.table));
+    json.replace(json.find(edit.from), std::string_view(edit.from).size(), edit.to);
+    folder.write(fmt::format("{}.json", edit.table), json);
+  }
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+
+  const std::vector<std::string> faults = data::referenceFaults(tables, layouts().paths());
+  for (const auto& edit : edits) {
+    EXPECT_THAT(faults, Contains(EndsWith(fmt::format("{}.json: {}", edit.table, edit.fault))));
+  }
+  EXPECT_EQ(faults.size(), std::size(edits));
+}
+
+void addHeldLayouts(const std::vector<Wire>& wires, std::set<std::string>& held) {
+  for (const Wire& wire : wires) {
+    if (wire.kind != Wire::Kind::Opens && wire.kind != Wire::Kind::GoesTo) held.insert(wire.target);
+    addHeldLayouts(wire.parts, held);
+  }
+}
+
+TEST(ScreenRegistry, EveryScreenHasAnEntry) {
+  // A page or a row can have a screen's root too, but is put into another layout and never opened.
+  std::set<std::string> accountedFor;
+  for (const Wiring& wiring : allWiring()) addHeldLayouts(wiring.wires, accountedFor);
+  for (const std::string& path : layouts().paths()) {
+    for (const std::string& inner : layouts().at(path).getExtraNodes()) accountedFor.insert(inner);
+  }
+  for (const auto* entry : screenEntries(test::shipped(data::Config_UI))) accountedFor.emplace(entry->layoutPath());
+
+  for (const std::string& path : layouts().paths()) {
+    if (path.starts_with("battleField/") || !isScreenRoot(*layouts().create(path))) continue;
+    EXPECT_TRUE(accountedFor.contains(path)) << path;
+  }
+}
+
+TEST(ScreenRegistry, TheResourceListsHoldTheSheetsOfEverySpriteFrame) {
+  const data::ScreenRegistry& registry = test::shipped(data::Config_UI);
+  for (const data::ScreenEntry* entry : screenEntries(registry)) {
+    if (!layouts().find(entry->layoutPath())) continue;
+    std::vector<std::string> loaded = *preloadList(registry);
+    loaded.insert(loaded.end(), entry->res.begin(), entry->res.end());
+    walk(*layouts().create(entry->layoutPath()), [&](scene::Node& node) {
+      const auto* sprite = dynamic_cast<const scene::SpriteNode*>(&node);
+      if (!sprite || !sprite->texture || sprite->texture.source != scene::Texture::Source::Frame) return;
+      EXPECT_THAT(loaded, Contains(fmt::format("ui/{0}/{0}.pnl", sprite->texture.group()))) << entry->name;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace keel::app
