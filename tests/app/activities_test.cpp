@@ -2,6 +2,7 @@
 
 #include "app/preview.h"
 #include "data/economy/timed_events.h"
+#include "platform/scene/scrolling.h"
 #include "support/fixtures.h"
 
 namespace keel::app {
@@ -33,16 +34,17 @@ TEST_F(ActivityCentre, EveryScreenAndPageThatTheTablesNameCanBeShown) {
   for (const std::string& screen : named) EXPECT_NO_THROW(preview.open(screen)) << screen;
 }
 
-// The entries' buttons overlap one another, and the content panel covers part of their column.
+// The column scrolls, and the content panel covers part of it.
 TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
   scene::Node& centre = preview.open("ACTIVITYUI");
+  auto& column = centre.at<scene::ScrollNode>("Image_172/column");
   int pages = 0, screens = 0;
-  for (const auto& entry : centre.at("Image_172").children()) {
-    if (!entry->find("Button")) continue;
+  for (const auto& entry : column.children()) {
     SCOPED_TRACE(entry->name);
+    column.scrollTo(column.innerSize.height - entry->position.y - column.size->height / 2);
     tapIcon(*entry);
     if (preview.openLayouts().size() == 1) {
-      EXPECT_TRUE(entry->at("Button/Image_1").visible && !entry->at("Button/Image_5").visible);
+      EXPECT_TRUE(entry->at("Button/Image_1").visible && !entry->at("Button/Image_4").visible);
       EXPECT_EQ(centre.at("panel/commonpos").children().size(), 1U);
       ++pages;
     } else {
@@ -52,6 +54,15 @@ TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
     }
   }
   EXPECT_TRUE(pages > 0 && screens > 0);
+}
+
+TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
+  scene::Node& panel = preview.open("VIPANDPAY").at("panel");
+  for (const bool products : {true, false, true}) {
+    for (const char* name : {"ListView", "listYou"}) EXPECT_EQ(panel.at(name).visible, products) << name;
+    for (const char* name : {"level", "page", "zuo", "you"}) EXPECT_EQ(panel.at(name).visible, !products) << name;
+    panel.at("Button_1").onTap();
+  }
 }
 
 }  // namespace

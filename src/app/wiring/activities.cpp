@@ -1,114 +1,10 @@
-// The activity centre with its pages, and the events and offers that open from it.
+// The pages of the activity centre, and the events that open from it.
 
-#include <algorithm>
-
-#include "app/wire.h"
+#include "app/wiring/reward_wires.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
-
-constexpr std::string_view kItemSlot = "ui/common/Icon";
-
-/// The activities that the centre shows as pages, each with a tab.
-constexpr std::string_view kPages[] = {
-    "ui/activity/ActivityOnepiece",
-    "ui/activity/SevenDayLogin",
-    "ui/activity/Sign",
-    "ui/activity/Activity1",
-    "ui/activity/Activity5",
-    "ui/activity/Activity4",
-};
-
-/// The activities with a screen of their own. The game decides where their buttons stand; here they are icons under the tabs.
-constexpr std::string_view kScreens[] = {
-    "GAMEFORACTIVITY",
-    "SHUANGBEI",
-    "TIMEFOOD",
-    "ONLINEREWARD",
-    "THREEDAYDES",
-    "SEVENDAYUI",
-    "SEVENDAYMASSREWARD",
-    "HAOLI",
-    "HERODES",
-    "FIRSTCHARGE",
-    "EVERYDAYRECHARGED",
-    "ACTIVITY2",
-    "ACTIVITYMOUNT",
-    "GIFTSHOP",
-    "JIJINREWARD",
-    "TIMELIMITBAG",
-    "SANJUNYANWU",
-    "SHENJIANG",
-    "MINGJIANG",
-    "TIMELIMITSHENJIANG",
-    "LIMITACTIVITY",
-    "RANKACTIVITY",
-    "RANKREDBAG",
-    "HEFU",
-    "LUCKYBAG",
-    "NIANSHOU",
-    "PLAYERHONGBAO",
-    "KESTRANE",
-    "DEADTREASURE",
-    "TREASUREHOUSE",
-    "KINGDOMFORTRESS",
-    "ZAJINDAN",
-    "CAOCHUANJIEJIANMAINPANEL",
-    "NVWANGBAOKU",
-    "QIJINQICHUCHALLENGE",
-    "SHEJIAN",
-};
-
-constexpr double kColumnTop = 650;
-constexpr double kTabHeight = 95;
-constexpr double kIconPitch = 42;
-constexpr int kIconsAcross = 6;
-constexpr int kIconLines = (std::ssize(kScreens) + kIconsAcross - 1) / kIconsAcross;
-constexpr double kTabPitch = std::min(kTabHeight, (kColumnTop - 16 - kIconLines * kIconPitch) / std::ssize(kPages));
-
-/// An entry of the column is named after its page's layout, or after its screen's key.
-std::string entryName(std::string_view target) { return std::string(target.substr(target.rfind('/') + 1)); }
-
-std::string entryButton(std::string_view target) { return "Image_172/" + entryName(target) + "/Button"; }
-
-Wire entry(std::string_view target) { return holds("Image_172", "ui/activity/ActivityItem").named(entryName(target)); }
-
-Wire pageTab(std::string_view layout) {
-  const std::string button = entryButton(layout), picture = button + "/Image_";
-  return tab(button, holds("panel/commonpos", layout),
-             shows(picture + "1"), shows(picture + "2"), shows(picture + "3"), hides(picture + "4"), hides(picture + "5"));
-}
-
-std::vector<Wire> centreWires() {
-  std::vector<Wire> wires, pages;
-  double y = kColumnTop;
-  for (const std::string_view layout : kPages) {
-    wires.push_back(entry(layout).scale(kTabPitch / kTabHeight).at(20, y -= kTabPitch));
-    pages.push_back(pageTab(layout));
-  }
-  wires.push_back(tabs(pages));
-
-  // Each button reaches under its right neighbour, which comes later and so takes the taps on its own icon.
-  for (int index = 0; const std::string_view key : kScreens) {
-    const int column = index % kIconsAcross, line = index / kIconsAcross;
-    wires.push_back(entry(key).scale(kIconPitch / kTabHeight).at(12 + kIconPitch * column, y - 8 - kIconPitch * (line + 1)));
-    wires.push_back(hides(entryButton(key) + "/Image_5"));
-    wires.push_back(opens(entryButton(key), key));
-    ++index;
-  }
-  return wires;
-}
-
-const Wiring centre = wiring("ui/activity/ActivityUI").of(centreWires());
-
-/// The given wires, and one more for each of the nodes `<prefix>1` to `<prefix><count>`.
-template <class Make>
-std::vector<Wire> withEach(std::string_view prefix, int count, Make make, std::vector<Wire> wires = {}) {
-  for (int n = 1; n <= count; ++n) wires.push_back(make(std::string(prefix) + std::to_string(n)));
-  return wires;
-}
-
-Wire itemIn(const std::string& anchor) { return holds(anchor, kItemSlot); }
 
 Wire smallItemIn(const std::string& anchor) { return itemIn(anchor).scale(0.8); }
 
@@ -136,20 +32,22 @@ Wire loginDays(std::string_view list) { return rows(list, "ui/activity/SevenDayD
 
 // Pages.
 
-const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView")});
+const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView"), countsDays("ListView", "Text_1", "일")});
 
 const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("qiandao/ScrollView", "ui/home/SignNode", 30).columns(6).cell(160, 160),
-    rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
+    countsDays("qiandao/ScrollView", "Text_day"),
+    rows("leiji/tb2", kItemSlotLayout, 3).scale(0.75).columns(3).cell(90, 70),
     opens("qiandao/introduction", "SIGNINFO"),
 });
 
 const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({
-    rows("panel/Image_2", "ui/activity/ActivityItemDetail_copy", 3).cell(620, 156),
+    rows("panel/Image_2", "ui/activity/ActivityItemDetail2", 3).cell(985, 156),
 });
 
 const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
-    holds("Image_1", "ui/activity/Activity3").scale(0.9).at(220, 30),
+    paints("Image_2", kFigurePicture, {400, 590}),
+    holds("Image_2", "ui/activity/Activity3").scale(0.85).at(200, 20),
     recharges("submit"),
 });
 
@@ -162,6 +60,9 @@ const Wiring packagePage = wiring("ui/activity/Activity4").of({
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
+    says("Image_Content/pair/name1", "영웅 대회"),
+    says("Image_Content/pair/name2", "술 대결"),
+    says("Image_Content/single/name1", "군신"),
     opens("Image_Content/pair/Image_1", "BATTLEOFLEVELUI"),
     opens("Image_Content/pair/Image_2", "DOUJIU"),
     opens("Image_Content/single/Image_1", "JUNSHEN"),
@@ -171,31 +72,69 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
 
 Wire countRows(std::string_view area) { return rows(area, "ui/activity/ActivityItemDetail", 2).cell(580, 175); }
 
-const Wiring contests[] = {
-    wiring("ui/activity/BattleOfLevelUI").of({rows("panel/ProjectNode_2/ListView", "ui/activity/ActivityItemDetail1", 3).cell(580, 164)}),
-    wiring("ui/activity/DouJiu").of({countRows("panel/node/bg")}),
-    wiring("ui/activity/JunShen").of({countRows("node/bg")}),
-};
+const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({
+    paints("panel/body", kFigurePicture, {330, 488}),
+    rows("panel/ProjectNode_2/ListView", "ui/activity/ActivityItemDetail1", 3).cell(580, 164),
+});
 
-Wiring tierPopup(std::string_view layout, const Wire& tiers) { return wiring(layout).of({tiers, closes("Button_1")}); }
+const Wiring drinkingContest = wiring("ui/activity/DouJiu").of({
+    paints("panel/Image_role", kFigurePicture, {280, 480}),
+    countRows("panel/node/bg"),
+});
+
+const Wiring warGod = wiring("ui/activity/JunShen").of({
+    paints("man", kFigurePicture, {180, 420}),
+    moves("man", 180, 310),
+    countRows("node/bg"),
+});
+
+Wiring tierPopup(std::string_view layout, std::vector<Wire> wires) {
+  wires.insert(wires.end(), {paints("bg", kFigurePicture, {200, 440}), closes("Button_1")});
+  return wiring(layout).of(wires);
+}
 
 Wire tiers(std::string_view row) { return rows("Image_224", row, 3).scale(0.95).cell(650, 126); }
 
+Wire smallLoginDays() { return rows("Image_224", "ui/activity/SevenDayDetail", 4).scale(0.65).cell(650, 86).at(0, -30); }
+
 const Wiring tierPopups[] = {
-    tierPopup("ui/activity/OnlineReward", tiers("ui/activity/OnlineRewardDetail")),
-    tierPopup("ui/activity/EveryDayRecharged", tiers("ui/activity/EveryDayRechargeDetail")),
-    tierPopup("ui/activity/SevenDayMassReward", rows("Image_224", "ui/activity/SevenDayDetail", 4).scale(0.65).cell(650, 86).at(0, -30)),
+    tierPopup("ui/activity/OnlineReward", {tiers("ui/activity/OnlineRewardDetail")}),
+    tierPopup("ui/activity/EveryDayRecharged", {tiers("ui/activity/EveryDayRechargeDetail")}),
+    tierPopup("ui/activity/SevenDayMassReward", {smallLoginDays(), countsDays("Image_224", "Text_1", "일")}),
 };
 
-const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({goesTo("panel/goto", "HEROTRIALUI")});
-const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({loginDays("panel/ListView")});
-const Wiring guildGift = wiring("ui/activity/Haoli").of({goesTo("panel/check", "FACTIONL"), goesTo("panel/create", "CREATEFACTIONUI")});
+const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
+    wears("Image_74", "activity_ditu.png"),
+    wears("Image_73", "artText_meirichongzhi.png"),
+});
+
+const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
+    says("panel/word", "항해시련 2배"),
+    says("panel/time", "23:59:59"),
+    goesTo("panel/goto", "HEROTRIALUI"),
+});
+
+const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({
+    loginDays("panel/ListView"),
+    countsDays("panel/ListView", "Text_1", "일"),
+});
+
+const Wiring guildGift = wiring("ui/activity/Haoli").of({
+    paints("panel/body", kFigurePicture, {300, 520}),
+    goesTo("panel/check", "FACTIONL"),
+    goesTo("panel/create", "CREATEFACTIONUI"),
+});
 
 Wire goalsUnder(std::string_view label) {
   return tab(label, rows("panel/Image_477", "ui/activity/ActivityItemDetail2", 3).scale(0.93).cell(985, 134));
 }
 
 const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
+    says("panel/anniu1", "성장의 길"),
+    says("panel/anniu2", "남정북전"),
+    says("panel/anniu3", "진귀한 보물"),
+    says("panel/anniu4", "백만장자"),
+    says("panel/anniu5", "사치"),
     tabs({tab("panel/tian1"), tab("panel/tian2"), tab("panel/tian3")}),
     tabs({
         goalsUnder("panel/anniu1"),
@@ -207,72 +146,16 @@ const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
 });
 
 std::vector<Wire> captainGoalWires() {
-  std::vector<Wire> wires;
+  std::vector<Wire> wires{paints("panel/body", kFigurePicture, {300, 570}), moves("panel/body", 26, 22)};
   for (int n = 1; n <= 5; ++n) {
-    const std::string head = "panel/h" + std::to_string(n);
-    wires.insert(wires.end(), {hides(head + "/zhenwang"), hides(head + "/TxtName"), opens(head + "/Quality", "HEROATTRIBUI")});
+    const std::string head = "panel/h" + std::to_string(n) + "/";
+    for (const char* gauge : {"hpBg", "hpBar", "mpBg", "mpBar"}) wires.push_back(hides(head + gauge));
+    wires.push_back(opens(head + "Quality", "HEROATTRIBUI"));
   }
   return wires;
 }
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of(captainGoalWires());
-
-// VIP and recharge. The recharge button leads to the products, and the VIP word beside it to a level's page.
-
-const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
-    tabs({
-        tab("panel/Button_1", rows("panel/ListView", "ui/home/PayNode", 4).cell(240, 460), rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230), hides("panel/zuo"), hides("panel/you"), shows("panel/listYou")),
-        tab("panel/Image_7", rows("panel/ListView", "ui/home/VipNode", 1).scale(0.97).cell(960, 460), shows("panel/page")),
-    }),
-});
-
-const Wiring product = wiring("ui/home/PayNode").of({shows("shouci")});
-const Wiring limitedPack = wiring("ui/home/PayNode1").of({opens("Image_2", "BUYVALUEGIFTBAG")});
-const Wiring pointsItem = wiring("ui/home/PayNode2").of({toggles("Image_35", "Image_liang")});
-const Wiring privilegeLine = wiring("ui/home/PrivilegeItem").of({hides("Image_Char")});
-
-const Wiring vipPage = wiring("ui/home/VipNode").of(withEach("h", 3, itemIn, withEach("m", 3, itemIn, {
-                                                                                                          rows("Image_211", "ui/home/PrivilegeItem", 8).cell(585, 36),
-                                                                                                          hides("upArrow"),
-                                                                                                      })));
-
-// Offers.
-
-const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({goesTo("panel/Button_12", "VIPANDPAY")});
-
-const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
-    rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
-});
-
-const Wiring giftShop = wiring("ui/activity/GiftShop").of({
-    rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
-    opens("panel/Button_1", "BUYVALUEGIFTBAG"),
-});
-
-const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of(withEach("node", 2, [](const std::string& cell) {
-  return toggles(cell + "/Image_2", cell + "/Image_liang");
-}));
-
-const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
-    holds("panel/bg_Copy", kItemSlot).at(59, 50),
-    rows("panel/bg", kItemSlot, 4).columns(4).cell(100, 95),
-    shows("panel/Text_87"),
-    shows("panel/oriprice"),
-    shows("panel/Image_190"),
-});
-
-Wire fund(std::string_view button) { return tab(button, rows("panel/ImgContent", "ui/activity/JiJinRewardNode", 4).cell(820, 110)); }
-
-const Wiring funds = wiring("ui/activity/JiJinReward").of({tabs({fund("panel/Button_growup"), fund("panel/Button_haohua")})});
-
-Wiring shopOf(std::string_view layout, std::string_view slots, int count, std::string_view cell) {
-  return wiring(layout).of(withEach(slots, count, [&](const std::string& slot) { return holds(slot, cell); }));
-}
-
-const Wiring limitedShops[] = {
-    shopOf("ui/activity/LvUpShop", "panel/node", 8, "ui/shop/ShopItem5"),
-    shopOf("ui/activity/MingMen", "panel/Node_", 3, "ui/shop/ShopItem4"),
-};
 
 }  // namespace
 }  // namespace keel::app

@@ -1,16 +1,20 @@
 // The player's profile, the bank and the thirty-day sign-in.
 
-#include "app/wire.h"
+#include "app/wiring/reward_wires.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
+
+Wire bonusPage() { return rows("panel/ListView_1", "ui/PlayerInfo/PlayerJiacheng", 1).cell(530, 240); }
 
 const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
     tabs({
         tab("panel/PlayerInfo", shows("panel/PlayerInfo_Node")),
         tab("panel/PlayerConfig", shows("panel/PlayerConfig_Node")),
-        tab("panel/WorldInfo", shows("panel/ListView_1"), rows("panel/ListView_1", "ui/PlayerInfo/PlayerJiacheng", 1).cell(530, 240)),
+        tab("panel/WorldInfo", shows("panel/ListView_1"), bonusPage()),
     }),
+    paints("panel/PlayerImage", kCaptainPicture, {300, 300}),
     opens("panel/HeadPic_Button", "PLAYERPORTRAIT"),
     opens("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
 });
@@ -50,13 +54,18 @@ const Wiring portraitRow = wiring("ui/PlayerInfo/PlayerList").of({
 });
 
 // No double event runs in the preview.
-const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({hides("panel/Image_CoinDouble"), hides("panel/Image_FoodDouble")});
+const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
+    paints("renwu", kFigurePicture, {420, 640}),
+    hides("panel/Image_CoinDouble"),
+    hides("panel/Image_FoodDouble"),
+});
 
 // The boards have no close button, so a tap beside them closes them.
 const Wiring signIn = wiring("ui/home/Sign").of({
     moves("panel", 667, 104),
     rows("panel/qiandao/tb1", "ui/home/SignNode", 30).scale(0.5).columns(6).cell(83, 84),
-    rows("panel/leiji/tb2", "ui/common/Icon", 3).cell(116, 100),
+    countsDays("panel/qiandao/tb1", "Text_day"),
+    rows("panel/leiji/tb2", kItemSlotLayout, 3).cell(116, 100),
     shows("panel/leiji/Button_1"),
     opens("panel/leiji/Button_1", "ACQUIREITEMS"),
     opens("panel/qiandao/Button_2", "SIGNR"),
@@ -66,7 +75,7 @@ const Wiring signIn = wiring("ui/home/Sign").of({
     closes(""),
 });
 
-const Wiring day = wiring("ui/home/SignNode").of({holds("Node_1", "ui/common/Icon")});
+const Wiring day = wiring("ui/home/SignNode").of({itemIn("Node_1")});
 
 // It shows the extra reward as received.
 const Wiring dayReward = wiring("ui/home/SignR").of({

@@ -28,6 +28,7 @@ enum class Look {
   Tab,
   LitTab,
   Bar,
+  Strike,  ///< A line through a former price, in the colour of its tint.
   Dot,
   Coin,
   Star,

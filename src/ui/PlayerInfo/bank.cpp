@@ -21,29 +21,29 @@ Element buy(std::string_view name, std::string_view title, Vec2 card) {
 }
 
 Element resource(std::string_view name, std::string_view picture, int n, Vec2 card) {
-  return group({
-                   image(numbered("Image_2_", n), "common2_icon4.png").size(88, 88),
-                   image(numbered("Image_3_", n), "common_quality_4.png").size(80, 80),
-                   image(name, picture).size(80, 80),
-               })
-      .at(card + kPicture);
+  const Element parts = group({
+      image(numbered("Image_2_", n), "common2_icon4.png").size(88, 88),
+      image(numbered("Image_3_", n), "common_quality_4.png").size(80, 80),
+      image(name, picture).size(80, 80),
+  });
+  return parts.at(card + kPicture);
 }
 
 Element usesLeft(std::string_view captionName, std::string_view name, Vec2 card) {
-  return group({
-                   label(captionName, "남은 횟수: ").colour(kTan).anchorRight(),
-                   label(name, "-").colour(kIvory).anchorLeft(),
-               })
-      .at(card + kUsesLeft);
+  const Element parts = group({
+      label(captionName, "남은 횟수: ").colour(kTan).anchorRight(),
+      label(name, "-").colour(kIvory).anchorLeft(),
+  });
+  return parts.at(card + kUsesLeft);
 }
 
 // The gold icon can take the caption's place.
 Element priceCaption(std::string_view iconName, std::string_view name, std::string_view words, Vec2 card) {
-  return group({
-                   image(iconName, "icons_gold.png").size(80, 80).scale(0.42).hidden(),
-                   label(name, words).colour(kTan),
-               })
-      .at(card + kPrice);
+  const Element parts = group({
+      image(iconName, "icons_gold.png").size(80, 80).scale(0.42).hidden(),
+      label(name, words).colour(kTan),
+  });
+  return parts.at(card + kPrice);
 }
 
 Element price(std::string_view name, Vec2 card) { return label(name, "0").colour(kCream).anchorLeft().at(card + kPrice + Vec2{30, 0}); }

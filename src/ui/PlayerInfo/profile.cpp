@@ -69,12 +69,12 @@ Element value(std::string_view name, std::string_view sample, double y) {
 }
 
 Element experienceBar() {
-  return group({
-                   plate("Image_1", "common_bg_jingdutiao.png", 414, 18),
-                   progressBar("LoadingBar", "business_bar_lan.png").nineSlice().size(410, 14).scale(1, 0.8).percent(100),
-                   label("CurExp_Text", "999990", 14).centred(),
-               })
-      .at(kValueLeft + 207, kExperienceLine);
+  const Element parts = group({
+      plate("Image_1", "common_bg_jingdutiao.png", 414, 18),
+      progressBar("LoadingBar", "business_bar_lan.png").nineSlice().size(410, 14).scale(1, 0.8).percent(100),
+      label("CurExp_Text", "999990", 14).centred(),
+  });
+  return parts.at(kValueLeft + 207, kExperienceLine);
 }
 
 Element roundButton(std::string_view name, std::string_view icon, const Element& word, double y) {
@@ -108,11 +108,11 @@ const Layout information("ui/PlayerInfo/PlayerInfoNode1", [] {
 Element setting(std::string_view name, std::string_view words, double y) { return caption(name, words, y).at(-36, y); }
 
 Element volume(std::string_view trackName, std::string_view name, double y) {
-  return group({
-                   plate(trackName, "common_bg_jingdutiao.png", 364, 18),
-                   slider(name, "", "common_bar_lan.png", "PlayerInfo_hd.png").size(360, 14).percent(100),
-               })
-      .at(244, y);
+  const Element parts = group({
+      plate(trackName, "common_bg_jingdutiao.png", 364, 18),
+      slider(name, "", "common_bar_lan.png", "PlayerInfo_hd.png").size(360, 14).percent(100),
+  });
+  return parts.at(244, y);
 }
 
 Element soundSwitch(std::string_view name, const std::string& faces) {

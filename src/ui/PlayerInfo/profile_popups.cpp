@@ -25,32 +25,35 @@ Element input(std::string_view name, double width) {
 
 // A new name for the admiral, for gold.
 const Layout renaming("ui/PlayerInfo/ChangeName", [] {
-  return accountPopup(titleArt("Image_1", "artText_genggaixinming.png"), {
-                                                                             prompt("Text_1_6", "이름 변경：").at(175, 205),
-                                                                             label("Text_1_Copy_8", "소모: ", 18).at(258, 140),
-                                                                             goldIcon("Image_14_8").at(300, 140),
-                                                                             label("GoldCost", "1000", 18).anchorLeft().at(320, 140),
-                                                                             textButton("Button_1", "변경 확인").at(300, 62),
-                                                                             input("mingzi", 200).at(362, 205),
-                                                                         });
+  const Elements body{
+      prompt("Text_1_6", "이름 변경：").at(175, 205),
+      label("Text_1_Copy_8", "소모: ", 18).at(258, 140),
+      goldIcon("Image_14_8").at(300, 140),
+      label("GoldCost", "1000", 18).anchorLeft().at(320, 140),
+      textButton("Button_1", "변경 확인").at(300, 62),
+      input("mingzi", 200).at(362, 205),
+  };
+  return accountPopup(titleArt("Image_1", "artText_genggaixinming.png"), body);
 });
 
 // Exchanges a coupon code.
 const Layout coupon("ui/PlayerInfo/Gift", [] {
-  return accountPopup(titleArt("Text_1", "artText_jihuomaduihuan.png"), {
-                                                                            prompt("Text_1_6", "쿠폰코드:").anchorRight().at(222, 185),
-                                                                            textButton("Button_1", "교환").at(300, 62),
-                                                                            input("code", 220).at(354, 185),
-                                                                        });
+  const Elements body{
+      prompt("Text_1_6", "쿠폰코드:").anchorRight().at(222, 185),
+      textButton("Button_1", "교환").at(300, 62),
+      input("code", 220).at(354, 185),
+  };
+  return accountPopup(titleArt("Text_1", "artText_jihuomaduihuan.png"), body);
 });
 
 // Asks before the player logs out.
 const Layout logOut("ui/PlayerInfo/LogOut", [] {
-  return accountPopup(titleArt("Image_1", "artText_tuichudenglu.png"), {
-                                                                           textButton("Exit_Button", "확인", "common_btn_2.png").nineSlice().at(430, 62),
-                                                                           textButton("Cancel_Button", "취소").nineSlice().at(170, 62),
-                                                                           prompt("Text_1_Copy", "게임을 종료하시겠습니까?").centred().at(300, 185),
-                                                                       });
+  const Elements body{
+      textButton("Exit_Button", "확인", "common_btn_2.png").nineSlice().at(430, 62),
+      textButton("Cancel_Button", "취소").nineSlice().at(170, 62),
+      prompt("Text_1_Copy", "게임을 종료하시겠습니까?").centred().at(300, 185),
+  };
+  return accountPopup(titleArt("Image_1", "artText_tuichudenglu.png"), body);
 });
 
 // The choice of the player's image, a row of portraits to a page.

@@ -23,8 +23,8 @@ Element formation() {
       plate("img_array_title_bg", "heroui_neiwu_bg.png", 170, 82).at(445, 535).children({
           label("lbl_cur_array", "현재 진영", 24).colour(kCream).centred().at(85, 41),
       }),
-      each(1, 5, [](int n) { return nested(numbered("h", n), "ui/common/CharHeadNode2").at(615 + 118 * (n - 1), 522); }),
-      text("lbl_tips_upgrade", "선장 아이콘을 터치해서 올리러 가기").colour(kGrey).centred().at(kMiddle, 450),
+      each(1, 5, [](int n) { return nested(numbered("h", n), "ui/common/CharHeadNode2").at(615 + 118 * (n - 1), 517); }),
+      text("lbl_tips_upgrade", "선장 아이콘을 터치해서 올리러 가기").colour(kGrey).centred().at(kMiddle, 449),
   });
 }
 

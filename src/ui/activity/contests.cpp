@@ -18,7 +18,7 @@ Element rewardPanel(std::string_view name) { return nested(name, "ui/activity/Ac
 
 // The hero contest: a captain to be won, beside the list of its stages.
 const Layout heroContest("ui/activity/BattleOfLevelUI", [] {
-  constexpr Vec2 kFigure{187, 269};
+  constexpr Vec2 kFigure{185, 269};
   return screen({
       popupPanel("common_bg_8.png", 970, 578).children({
           plate("Image_bg", "common_bg_12.png", 950, 518).at(485, 269),
@@ -26,7 +26,7 @@ const Layout heroContest("ui/activity/BattleOfLevelUI", [] {
           vacantPicture("body").at(kFigure),
           plate("Body_kuang", "worldMapUI_qiecuo06.png", 350, 508).at(kFigure),
           eventCloseButton().at(925, 552),
-          rewardPanel("ProjectNode_2").at(661, 260).children({list("ListView").size(590, 360).anchorCentre()}),
+          rewardPanel("ProjectNode_2").at(660, 260).children({list("ListView").size(590, 360).anchorCentre()}),
       }),
   });
 });
@@ -46,7 +46,7 @@ const Layout drinkingContest("ui/activity/DouJiu", [] {
 
 // The war god's count rewards, over a map.
 const Layout warGod("ui/activity/JunShen", [] {
-  constexpr Vec2 kTitle{580, 550};
+  constexpr Vec2 kTitle{580, 540};
   return oldScreen({
       image("Image_135", "activity_ditu.png").size(296, 203).scale(2.7642, 2.3903).anchor(0, 1).at(71, 562),
       plate("Image_1", "", 860, 495).at(kOldScreenCentre),
@@ -56,7 +56,7 @@ const Layout warGod("ui/activity/JunShen", [] {
       image("man").size(373, 480).at(200, 320),
       image("Image_96", "activity_doujiu1.png").size(100, 62).at(kTitle),
       rewardPanel("node").at(580, 296),
-      closeButton().size(93, 37).at(838, 540),
+      closeButton().size(93, 37).at(838, 534),
       lightSpotPair("Image_136", kTitle, 100),
   });
 });

@@ -4,8 +4,7 @@ namespace keel::ui {
 namespace {
 
 Element fundTab(std::string_view name, std::string_view title) {
-  constexpr std::string_view kChosen = "common2_kongjian_01.png";
-  return button(name, "common2_kongjian_02.png").pressed(kChosen).disabled(kChosen).title(title).titleColour(kCream).size(138, 57).children({redDot("tishi").at(128, 49)});
+  return raisedTab(name).title(title).titleColour(kCream).children({redDot("tishi").at(128, 49)});
 }
 
 // Two funds that are bought once and then pay out level by level.

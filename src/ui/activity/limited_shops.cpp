@@ -31,15 +31,15 @@ Element statusLine() {
 
 // A paid reset of the goods, and an amount line that shares the gold's spot.
 Element resetControls() {
-  return group({
-                   textButton("t20", "초기화").allStates().size(119, 50).at(310, kStatusLine),
-                   goldIcon("t21").at(392, kStatusLine),
-                   amount("t22", "0").at(410, kStatusLine),
-                   label("t10", "은화량:").colour(kTan).anchorRight().at(580, kStatusLine),
-                   goldIcon("t11").at(598, kStatusLine),
-                   amount("t12", "0").at(616, kStatusLine),
-               })
-      .hidden();
+  const Element parts = group({
+      textButton("t20", "초기화").allStates().size(119, 50).at(310, kStatusLine),
+      goldIcon("t21").at(392, kStatusLine),
+      amount("t22", "0").at(410, kStatusLine),
+      label("t10", "은화량:").colour(kTan).anchorRight().at(580, kStatusLine),
+      goldIcon("t11").at(598, kStatusLine),
+      amount("t12", "0").at(616, kStatusLine),
+  });
+  return parts.hidden();
 }
 
 Element goodsSlot(int n) {

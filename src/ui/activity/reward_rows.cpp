@@ -19,7 +19,9 @@ const Layout sortieRow("ui/activity/ActivityItemDetail1", [] {
   constexpr Vec2 kButton{488, 56};
   return root("Node", 580, 160, {}).children({
       plate("Image_bg", "heroui_cw_list.png", 580, 160).anchor(0, 0),
-      image("Image_510", "activity_flag_port1.png").size(138, 57).at(290, 131.5).children({label("title", "Text Label").at(69, 28.5)}),
+      image("Image_510", "activity_flag_port1.png").size(138, 57).at(290, 131.5).children({
+          label("title", "Text Label").at(69, 28.5),
+      }),
       itemSlots("i", 4, {60, 54}, 97),
       rewardClaimButton("get1").at(kButton),
       eventButton("goBtn1", "함대 출정").at(kButton),
@@ -40,7 +42,7 @@ const Layout wideRow("ui/activity/ActivityItemDetail2", [] {
 
 constexpr Vec2 kTallButton{570.5, 75};
 
-Element tallButton(std::string_view name) { return button(name, "common_kongtu.png").size(95, 146).at(kTallButton); }
+Element tallButton(std::string_view name) { return button(name, "common_kongtu.png").allStates().size(95, 146).at(kTallButton); }
 
 Element tallButtonIcon(std::string_view frame) { return image("Image_50", frame).size(80, 64).at(47.5, 92); }
 

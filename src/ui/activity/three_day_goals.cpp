@@ -5,14 +5,17 @@ namespace {
 
 double dayHeight(int n) { return 565 - 84 * (n - 1); }
 
+Element choiceTab(std::string_view name, std::string_view title, std::string_view face, std::string_view chosen) {
+  return textButton(name, title, face).pressed(chosen).disabled(chosen);
+}
+
 Element dayTab(int n) {
-  constexpr std::string_view kChosen = "common_btn_5.png";
-  return textButton(numbered("tian", n), numbered("", n, "일"), "common_btn_4.png").pressed(kChosen).disabled(kChosen).size(154, 70);
+  return choiceTab(numbered("tian", n), numbered("", n, "일"), "common_btn_4.png", "common_btn_5.png").size(154, 70);
 }
 
 Element labelTab(int n) {
-  constexpr std::string_view kChosen = "common_biaoqiandown.png";
-  return textButton(numbered("anniu", n), "", "common_biaoqianup.png").pressed(kChosen).disabled(kChosen).nineSlice().size(137, 58).children({redDot("tishi").at(127, 50)});
+  const Element tab = choiceTab(numbered("anniu", n), "", "common_biaoqianup.png", "common_biaoqiandown.png");
+  return tab.nineSlice().size(137, 58).children({redDot("tishi").at(127, 50)});
 }
 
 // Goals for a new player's three days: a day is chosen at the left, and one of its labels along the banner.
@@ -40,12 +43,12 @@ constexpr double kCellWidth = 246;
 Element shopCell(int index) {
   const double left = kCellWidth * index;
   const auto name = [&](int part) { return numbered("Image_", 3 * index + part); };
-  return group({
-                   plate(name(1), "common_sanri1.jpg", kCellWidth, 150).at(left, 0),
-                   plate(name(2), "common_sanri2.png", kCellWidth, 150).at(left, 0),
-                   image(name(3), "activity_name_bg.png").size(200, 33).at(left + 23, 9.5),
-               })
-      .anchor(0, 0);
+  const Element parts = group({
+      plate(name(1), "common_sanri1.jpg", kCellWidth, 150).at(left, 0),
+      plate(name(2), "common_sanri2.png", kCellWidth, 150).at(left, 0),
+      image(name(3), "activity_name_bg.png").size(200, 33).at(left + 23, 9.5),
+  });
+  return parts.anchor(0, 0);
 }
 
 // Four goods of the event's shop. The anchors come last, so that their contents draw over every cell.

@@ -57,7 +57,7 @@ const Layout day("ui/home/SignNode", [] {
 const Layout explanation("ui/home/SignInfo", [] {
   constexpr std::string_view kRule = "출석 일자를 누적하여 대응되는 출석 보상을 수령할 수 있습니다.";
   return screen({
-      popupPanel("common_bg_5.png", 600, 340).children({
+      plate("panel", "common_bg_5.png", 600, 340).at(kScreenCentre).children({
           label("Text_1", kRule, 18).colour(kIvory).box(466, 26).anchor(0.5, 1).at(300, 255),
           titleGlow("head").nineSlice().anchor(0.5, 1).at(300, 340).children({
               image("Image_1", "artText_shuoming.png").size(61, 33).at(289, 126),

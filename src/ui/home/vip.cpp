@@ -11,7 +11,7 @@ Element levelRow() {
   constexpr double kHeight = 562;
   return group({
       image("Image_6", "common2_resultbg.png").size(970, 64).at(598, kHeight),
-      textButton("Button_1", "충전", "common_btn_round.png").pressed("common_btn_round.png").disabled("common_btn_1.png").size(180, 66).at(208, kHeight),
+      eventButton("Button_1", "충전", "common_btn_round.png").disabled("common_btn_1.png").size(180, 66).at(208, kHeight),
       vipWord("Image_7").at(355, kHeight),
       vipLevel("lv").at(394, kHeight),
       image("Image_8", "common_expbar_bg.png").size(604, 12).at(760, kHeight - 10),
@@ -78,14 +78,44 @@ struct PriceNames {
 
 /// One of a VIP level's two packs.
 struct Pack {
-  std::string letter;  ///< Begins the names of its title, slots, prices and button.
-  double middle;       ///< The height of the card's centre.
+  std::string_view letter;  ///< Begins the names of its title, slots, prices and button.
+  double middle;            ///< The height of the card's centre.
   std::string_view frame, band, leftGem, rightGem;
   PriceNames current, regular;
   std::string_view price;
   std::string_view strike;
   Colour strikeTint;
   std::string_view action;
+};
+
+constexpr Pack kDiscountPack{
+    .letter = "h",
+    .middle = 52,
+    .frame = "Image_42",
+    .band = "Image_43",
+    .leftGem = "Image_294",
+    .rightGem = "Image_295",
+    .current = {"t1_Copy_Copy", "Image_206_Copy"},
+    .regular = {"t1_Copy", "Image_206"},
+    .price = "1000",
+    .strike = "Image_205",
+    .strikeTint = kRed,
+    .action = "특가 구매",
+};
+
+constexpr Pack kFreePack{
+    .letter = "m",
+    .middle = -178,
+    .frame = "Image_299",
+    .band = "Image_298",
+    .leftGem = "Image_297",
+    .rightGem = "Image_296",
+    .current = {"t1_Copy_Copy_Copy", "Image_206_Copy_Copy"},
+    .regular = {"t1_Copy_Copy_1", "Image_206_Copy_0"},
+    .price = "0",
+    .strike = "Image_205_Copy",
+    .strikeTint = {255, 30, 30},
+    .action = "무료 획득",
 };
 
 Element priceLine(PriceNames names, std::string_view caption, const Element& figure, double y) {
@@ -99,16 +129,17 @@ Element priceLine(PriceNames names, std::string_view caption, const Element& fig
 Element packCard(const Pack& pack) {
   constexpr double kMiddle = 305;
   const double y = pack.middle;
+  const std::string letter(pack.letter);
   return group({
       plate(pack.frame, "home_tequan1.png", 380, 230).at(kMiddle, y),
       plate(pack.band, "home_tequan2.png", 380, 60).at(kMiddle, y + 85),
       gemPair(pack.leftGem, pack.rightGem, {kMiddle, y + 85}, 130),
-      label(pack.letter + "info", "---", 22).colour(kCream).at(kMiddle, y + 85),
-      each(1, 3, [&](int n) { return container(numbered(pack.letter, n)).at(kMiddle + 100 * (n - 2), y + 5); }),
-      priceLine(pack.current, "현가: ", label(pack.letter + "price1", pack.price).colour(kGold), y - 62),
-      priceLine(pack.regular, "원가: ", label(pack.letter + "price", "1000"), y - 91),
+      label(letter + "info", "---", 22).colour(kCream).at(kMiddle, y + 85),
+      each(1, 3, [&](int n) { return container(numbered(letter, n)).at(kMiddle + 100 * (n - 2), y + 5); }),
+      priceLine(pack.current, "현가: ", label(letter + "price1", pack.price).colour(kGold), y - 62),
+      priceLine(pack.regular, "원가: ", label(letter + "price", "1000"), y - 91),
       priceStrike(pack.strike, 0.6, pack.strikeTint).opacity(204).at(200, y - 91),
-      eventButton(pack.letter + "buy", pack.action).at(400, y - 77),
+      eventButton(letter + "buy", pack.action).at(400, y - 77),
   });
 }
 
@@ -116,15 +147,15 @@ Element packCard(const Pack& pack) {
 const Layout levelPage("ui/home/VipNode", [] {
   return node({
       privileges(),
-      packCard({.letter = "h", .middle = 52, .frame = "Image_42", .band = "Image_43", .leftGem = "Image_294", .rightGem = "Image_295", .current = {"t1_Copy_Copy", "Image_206_Copy"}, .regular = {"t1_Copy", "Image_206"}, .price = "1000", .strike = "Image_205", .strikeTint = kRed, .action = "특가 구매"}),
-      packCard({.letter = "m", .middle = -178, .frame = "Image_299", .band = "Image_298", .leftGem = "Image_297", .rightGem = "Image_296", .current = {"t1_Copy_Copy_Copy", "Image_206_Copy_Copy"}, .regular = {"t1_Copy_Copy_1", "Image_206_Copy_0"}, .price = "0", .strike = "Image_205_Copy", .strikeTint = {255, 30, 30}, .action = "무료 획득"}),
+      packCard(kDiscountPack),
+      packCard(kFreePack),
   });
 });
 
 // One privilege. The game keeps either the great-value mark or the bullet.
 const Layout privilegeLine("ui/home/PrivilegeItem", [] {
   return node({
-      text("Text_Desc", "고전전투 소탕 기능 오픈 기능 오픈").colour(kBrown).box(352, 34).align(HAlign::Left, VAlign::Centre).anchorLeft().at(75, 15),
+      text("Text_Desc", "고전전투 소탕 기능 오픈 기능 오픈").colour(kBrown).box(352, 34).align(VAlign::Centre).anchorLeft().at(75, 15),
       image("Image_Char", "artText_chaozhi.png").size(72, 20).at(36, 15),
       image("Image_Dot", "common2_titleIcon.png").size(18, 16).at(12, 15),
   });

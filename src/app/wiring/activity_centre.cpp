@@ -1,0 +1,122 @@
+// The activity centre's column, which leads to every event and offer.
+
+#include "app/wire.h"
+#include "platform/scene/scrolling.h"
+#include "platform/scene/widgets.h"
+
+namespace keel::app {
+namespace {
+
+struct Entry {
+  std::string_view target;  ///< A page's layout or a screen's key.
+  std::string_view words;
+};
+
+/// The activities that the centre shows as pages.
+constexpr Entry kPages[] = {
+    {"ui/activity/ActivityOnepiece", "보물섬 보물"},
+    {"ui/activity/SevenDayLogin", "로그인 보상"},
+    {"ui/activity/Sign", "출석"},
+    {"ui/activity/Activity1", "매일 충전"},
+    {"ui/activity/Activity5", "충전 패키지"},
+    {"ui/activity/Activity4", "호화 패키지"},
+};
+
+/// The activities with a screen of their own. The game decides where their buttons stand; here they follow the pages.
+constexpr Entry kScreens[] = {
+    {"GAMEFORACTIVITY", "정기 이벤트"},
+    {"SHUANGBEI", "2배 드랍"},
+    {"TIMEFOOD", "식빵 보급"},
+    {"ONLINEREWARD", "접속 보상"},
+    {"SIGN", "30일 출석"},
+    {"THREEDAYDES", "3일 목표"},
+    {"SEVENDAYUI", "기념일 로그인"},
+    {"SEVENDAYMASSREWARD", "누적 로그인"},
+    {"HAOLI", "길드 선물"},
+    {"HERODES", "선장 목표"},
+    {"FIRSTCHARGE", "첫 충전"},
+    {"EVERYDAYRECHARGED", "충전 보상"},
+    {"ACTIVITY2", "포인트 교환"},
+    {"ACTIVITYMOUNT", "펫 패키지"},
+    {"GIFTSHOP", "패키지 상점"},
+    {"JIJINREWARD", "성장 기금"},
+    {"TIMELIMITBAG", "한정 패키지"},
+    {"SHENJIANG", "모험 일지"},
+    {"MINGJIANG", "유명 선장"},
+    {"TIMELIMITSHENJIANG", "한정 선장"},
+    {"LIMITACTIVITY", "한정 이벤트"},
+    {"RANKACTIVITY", "랭킹 이벤트"},
+    {"RANKREDBAG", "홍바오 랭킹"},
+    {"HEFU", "서버 통합"},
+    {"LUCKYBAG", "복주머니"},
+    {"NIANSHOU", "새해 괴수"},
+    {"PLAYERHONGBAO", "홍바오"},
+    {"KESTRANE", "항해 도전"},
+    {"SANJUNYANWU", "함대 연습"},
+    {"DEADTREASURE", "보물찾기"},
+    {"TREASUREHOUSE", "보물 창고"},
+    {"KINGDOMFORTRESS", "왕국요새"},
+    {"ZAJINDAN", "황금알 깨기"},
+    {"CAOCHUANJIEJIANMAINPANEL", "여왕의 꽃"},
+    {"NVWANGBAOKU", "여왕의 보고"},
+    {"QIJINQICHUCHALLENGE", "7단계 도전"},
+    {"SHEJIAN", "활쏘기 대회"},
+};
+
+constexpr scene::Size kColumnView{266, 660};
+constexpr double kEntryPitch = 88;
+constexpr double kColumnLength = kEntryPitch * (std::ssize(kPages) + std::ssize(kScreens));
+
+/// The layout leaves the column's list to the game.
+void addColumn(Preview&, scene::Node& root) {
+  scene::ScrollRecord area;
+  area.innerSize = {kColumnView.width, kColumnLength};
+  const scene::NodeRecord place{.name = "column", .touch = true, .position = {0, 8}, .size = kColumnView};
+  root.at("Image_172").add(std::make_unique<scene::ScrollNode>(place, area));
+}
+
+std::string nameOf(const Entry& entry) { return std::string(entry.target.substr(entry.target.rfind('/') + 1)); }
+
+std::string buttonOf(const Entry& entry) { return "Image_172/column/" + nameOf(entry) + "/Button"; }
+
+/// Words stand in for the name art, which is the same sample on every tab.
+Wire caption(const Entry& entry) {
+  return runs([entry](Preview&, scene::Node& root) {
+    const scene::NodeRecord place{.name = "caption", .position = {96, 47.5}, .anchor = {0, 0.5}};
+    root.at(buttonOf(entry)).add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = std::string(entry.words), .fontSize = 22}));
+  });
+}
+
+Wire pageTab(const Entry& page) {
+  const std::string button = buttonOf(page);
+  const std::string litBack = button + "/Image_1", litIcon = button + "/Image_2", icon = button + "/Image_4";
+  return tab(button, holds("panel/commonpos", page.target), shows(litBack), shows(litIcon), hides(icon));
+}
+
+std::vector<Wire> centreWires() {
+  std::vector<Wire> wires{runs(addColumn)};
+  double y = kColumnLength;
+  const auto add = [&](const Entry& entry) {
+    y -= kEntryPitch;
+    wires.push_back(holds("Image_172/column", "ui/activity/ActivityItem").named(nameOf(entry)).scale(0.92).at(15.5, y));
+    wires.push_back(hides(buttonOf(entry) + "/Image_5"));
+    wires.push_back(caption(entry));
+  };
+
+  std::vector<Wire> pages;
+  for (const Entry& page : kPages) {
+    add(page);
+    pages.push_back(pageTab(page));
+  }
+  wires.push_back(tabs(pages));
+  for (const Entry& screen : kScreens) {
+    add(screen);
+    wires.push_back(opens(buttonOf(screen), screen.target));
+  }
+  return wires;
+}
+
+const Wiring centre = wiring("ui/activity/ActivityUI").of(centreWires());
+
+}  // namespace
+}  // namespace keel::app
