@@ -1,5 +1,7 @@
 #include "app/wire.h"
+#include "app/wiring/sample_pictures.h"
 #include "layout/element.h"
+#include "platform/scene/node.h"
 
 namespace keel::app {
 namespace {
@@ -11,7 +13,7 @@ const Wiring seaBattleMark = wiring("ui/worldMapUI/CityMenu4").of({opens("Image_
 // The HUD's root is smaller than the frame that it nests and stands in the middle of the screen, so what belongs at an
 // edge is moved out to it.
 const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
-    over("ui/kuafuzhan/KuaFuMap").scale(0.7).at(-190, -135),
+    over("ui/kuafuzhan/KuaFuMap"),
     moves("ProjectNode_1", -187, -55),
     moves("Button_LiaoTian", -131.5, -3.5),
     moves("Node_chat", -95, 16),
@@ -30,23 +32,37 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Node_Left/Button_4", "SHOPKUAFU"),
     opens("Button_Shadi", "SHADIBANG"),
     opens("Button_LiaoTian", "CHATNODE"),
+    toggles("Text_38", "Image_Mask"),
     opens("Image_Mask/Button_13", "KUAFURANK"),
     closes("Button_97"),
 });
 
 const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({opens("Button_1", "KUAFUSHIQI")});
 
+// The preview does not scroll the map: it shrinks it to the screen's width, where all its cities show.
+void fitToScreen(Preview&, scene::Node& map) {
+  constexpr double kScale = 0.7;
+  for (const auto& part : map.children()) {
+    part->position = {kScale * part->position.x - 190, kScale * part->position.y - 135};
+    part->scale = {kScale, kScale};
+  }
+}
+
 std::vector<Wire> mapWires() {
-  std::vector<Wire> wires{opens("Image_Mask/Button_13", "KUAFURANK")};
+  std::vector<Wire> wires{runs(fitToScreen), opens("Image_Mask/Button_13", "KUAFURANK")};
   for (int city = 1; city <= 23; ++city) {
-    wires.push_back(holds(layout::numbered("Image_", city), "ui/kuafuzhan/KuaFuMapNode").at(23, 23));
+    wires.push_back(holds(layout::numbered("Image_", city), "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23));
   }
   return wires;
 }
 
 const Wiring map = wiring("ui/kuafuzhan/KuaFuMap").of(mapWires());
 
+const Wiring city = wiring("ui/kuafuzhan/KuaFuMapNode").of({shows("Image_Flag")});
+
 const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
+    wears("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
+    wears("ProjectNode_3/Image_Flag", "kuafuzhan_3wu.png"),
     opens("Button_B1", "KUAFUINFO"),
     opens("Button_B2", "KUAFUINFO"),
     opens("Button_B3", "KUAFUINFO"),
@@ -63,10 +79,16 @@ const Wiring fleets = wiring("ui/kuafuzhan/KuaFuTeams").of({
     rows("panel/contentBg3", "ui/kuafuzhan/teamNode2", 2),
 });
 
-// The role battle.
+const Wiring fleetEntries[] = {
+    wiring("ui/kuafuzhan/teamNode1").of({paints("Image_1/Image_3", kShipPicture, {260, 200})}),
+    wiring("ui/kuafuzhan/teamNode2").of({paints("Image_2", kShipPicture, {260, 200})}),
+};
+
+// The role battle, in which the preview's player is the spy.
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
-    says("panel/des", "찬탈자와 간첩 성지를 모두 소멸"),
+    says("panel/des", "국왕, 기사, 찬탈자의 성지 소멸"),
+    says("panel/Text_106", "낙"),
     opens("panel/Button_Status", "SANGUOZHANKUANG"),
     opens("panel/Button_Queue", "KUAFUTEAMS"),
     opens("panel/Button_Rank", "SANGUORANK"),
@@ -76,7 +98,28 @@ const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
     holds("Node_chat1", "ui/home/chatNodeConcent").scale(0.7).at(-58, -40),
 });
 
+// The conditions are longer than their bands, which are stretched to hold them.
+std::vector<Wire> goalRewardWires() {
+  constexpr std::string_view kTitles[] = {"artText_kfzws.png", "artText_kfzxs.png", "artText_kfzsb.png"};
+  constexpr std::string_view kConditions[] = {
+      "간첩 성지를 제외한 기타 모든 성지가 함락되었습니다.",
+      "이벤트 종료 시 간첩 성지는 살아 남아야 합니다.",
+      "이벤트 종료 시 간첩 성지 함락되었습니다.",
+  };
+  std::vector<Wire> wires{wears("panel/Image_197", "common_qizhi_12.png"), wears("panel/sf", "artText_kfznw.png")};
+  for (int row = 1; row <= 3; ++row) {
+    const std::string plate = layout::numbered("panel/ImageBg", row);
+    wires.push_back(wears(layout::numbered(plate + "/Image_", 505 + row), kTitles[row - 1]));
+    wires.push_back(paints(plate + "/mbd", "kuafu_jianglidi.png", {440, 30}));
+    wires.push_back(says(plate + "/mbd/target", kConditions[row - 1]));
+  }
+  return wires;
+}
+
+const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of(goalRewardWires());
+
 const Wiring pointRanking = wiring("ui/kuafuzhan/SanGuoRank").of({
+    says("panel/Image_678/Text_241", "포인트 획득 방법:"),
     rows("panel/bgcontent", "ui/kuafuzhan/SanGuoRankNode", 3).cell(782, 72),
     holds("panel/node1", "ui/common/Icon"),
     holds("panel/node2", "ui/common/Icon"),

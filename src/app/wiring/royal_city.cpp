@@ -1,13 +1,12 @@
 // The contest for the royal city, and the court of its winner.
 
 #include "app/wire.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
 
 // The contest.
-
-const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({opens("Button_1", "CITYRACE")});
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     hides("Image_293"),
@@ -47,17 +46,26 @@ const Wiring seats = wiring("ui/huangcheng/watchNode").of({
 
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
     rows("panel/ScrollView_1", "ui/huangcheng/StanceNode").columns(2).cell(342, 235),
+    says("panel/Image_197/Text_Name", "동문"),
     toggles("panel/Image_197", "panel/infoNode"),
+    onTap("panel/infoNode/panel", hides("panel/infoNode")),
 });
 
-const Wiring defender = wiring("ui/huangcheng/StanceNode").of({opens("Button_Submit", "READYTOBATTLE")});
+const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
+    paints("Image_Head", kCaptainPicture, {80, 80}),
+    opens("Button_Submit", "READYTOBATTLE"),
+});
 
 const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({goesTo("panel/Button_Exit", "APPOINTENEMY")});
 
 const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
+    wears("Image_1", "common_bg_5.png"),
+    wears("Image_640_Copy", "common_bg_7.png"),
+    paints("Image_73", "artText_paihangbang.png", {140, 44}),
+    paints("bg", kFigurePicture, {220, 350}),
     tabs({
-        tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(650, 86)),
-        tab("Text_417", rows("bgcontent", "ui/huangcheng/yitongnode").cell(650, 86)),
+        tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(646, 86)),
+        tab("Text_417", rows("bgcontent", "ui/huangcheng/yitongnode").cell(646, 86)),
     }),
     opens("wenhao", "CITYRACE"),
     closes("Button_1"),
@@ -71,11 +79,17 @@ Wiring guildRanking(std::string_view layout, std::string_view row, std::string_v
   });
 }
 
+Wire reward(std::string_view place) { return holds(place, "ui/common/Icon").scale(0.68); }
+
+Wire rankBadge() { return paints("rankNum", "common_rank_bg.png", {54, 54}); }
+
 const Wiring rankings[] = {
     guildRanking("ui/huangcheng/cityRaceFinalRank1", "ui/huangcheng/finalRankNode", "CITYRACEFINALRANK"),
     guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/activity/RankActivityNode1", "CITYRACEFINALRANK1"),
-    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), toggles("Image_25", "select")}),
-    wiring("ui/huangcheng/yitongnode").of({shows("Image_25")}),
+    wiring("ui/huangcheng/cityRaceFinalRank").of({wears("panel", "common_bg_5.png"), moves("panel", 187, 110)}),
+    wiring("ui/huangcheng/finalRankNode").of({reward("icon1"), reward("icon2"), reward("icon3")}),
+    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge(), toggles("Image_25", "select")}),
+    wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge()}),
 };
 
 // The court.
@@ -101,13 +115,13 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
 
-std::vector<Wire> shelves() {
-  std::vector<Wire> wires;
+std::vector<Wire> treasuryWires() {
+  std::vector<Wire> wires{paints("panel/bg", "common_bg_5.png", {1190, 580}), paints("panel/renwu", kFigurePicture, {310, 490})};
   for (int shelf = 1; shelf <= 8; ++shelf) wires.push_back(holds("panel/node" + std::to_string(shelf), "ui/shop/ShopItem7"));
   return wires;
 }
 
-const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of(shelves());
+const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of(treasuryWires());
 
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     hides("panel/Text_info2"),
@@ -117,6 +131,7 @@ const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
 const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({
     shows("panel/text1"),
     shows("panel/text2"),
+    says("panel/text2", "대사마"),
     shows("panel/text3"),
     shows("panel/Image_2"),
     shows("panel/button"),

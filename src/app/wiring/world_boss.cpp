@@ -1,7 +1,12 @@
 #include "app/wire.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
+
+Wire killerStar(int place) { return paints("Node_ShaXing/node" + std::to_string(place), kCaptainPicture, {80, 80}); }
+
+const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({says("Text_Hp", "12")});
 
 const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     over("ui/boss/BossMap"),
@@ -17,6 +22,12 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     onTap("Image_413/Button_27", hides("Image_413")),
     onTap("Image_413/Button_27_Copy", hides("Image_413")),
     toggles("Node_bossInfo/Image_1", "Node_ShaXing"),
+    wears("Node_ShaXing/Image_482", "common_bg_5.png"),
+    killerStar(1),
+    killerStar(2),
+    killerStar(3),
+    killerStar(4),
+    killerStar(5),
     opens("Node_bossInfo/Image_53", "EXTRAAWARD"),
 });
 
@@ -25,11 +36,15 @@ const Wiring raidMap = wiring("ui/boss/BossMap").of({
     opens("Image_177/Text_Killer_0", "BOSSMAP1"),
 });
 
-const Wiring olderMap = wiring("ui/boss/BossMap1").of({opens("Image_Click", "BOSSBOXINFO")});
+const Wiring olderMap = wiring("ui/boss/BossMap1").of({opens("Image_Click", "BOSSBOXINFO"), closes("Image_1")});
 
 const Wiring rewards = wiring("ui/boss/BossRank").of({
+    says("panel/Text_MyRank", "12"),
+    says("panel/Text_MyScore", "1950"),
+    paints("panel/Image_role", kFigurePicture, {260, 540}),
+    hides("panel/Image_role"),
     tabs({
-        tab("panel/Button_1", rows("panel/Image_Bg", "ui/boss/BossRankDamage", 5).cell(630, 80)),
+        tab("panel/Button_1", rows("panel/Image_Bg", "ui/boss/BossRankDamage", 5).cell(630, 80), shows("panel/Image_role")),
         tab("panel/Button_2", rows("panel/Image_Bg", "ui/boss/BossRankProcess", 5).cell(630, 80), shows("panel/Image_gold"), shows("panel/Button_OneKey")),
         tab("panel/Button_3", holds("panel/Image_130", "ui/boss/BossRankKill").at(543, 266), hides("panel/Image_129")),
     }),
@@ -44,8 +59,18 @@ const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({reward("Node_1")
 // The last blow's reward stands on its card.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
 
+// Two cards are drawn already. The draw button turns the third, after which draws cost gold.
 std::vector<Wire> cardDrawWires() {
-  std::vector<Wire> wires{shows("panel/Text_4"), shows("panel/Text_5"), shows("panel/Text_6"), closes("panel/Button_2")};
+  Wire draw = onTap("panel/Button_1", shows("panel/Image_card3"), shows("panel/ProjectNode_3"));
+  std::vector<Wire> wires{closes("panel/Button_2")};
+  for (const std::string freeLine : {"Text_4", "Text_5", "Text_6"}) {
+    wires.push_back(shows("panel/" + freeLine));
+    draw.parts.push_back(hides("panel/" + freeLine));
+  }
+  for (const std::string costLine : {"Text_7", "Image_16", "Text_10", "Text_8", "Text_9"}) {
+    draw.parts.push_back(shows("panel/" + costLine));
+  }
+  wires.push_back(draw);
   for (int card = 1; card <= 5; ++card) {
     const std::string number = std::to_string(card);
     const std::string face = "panel/Image_card" + number;

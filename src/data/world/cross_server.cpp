@@ -1,6 +1,7 @@
 #include "data/world/cross_server.h"
 
 #include "data/bands.h"
+#include "data/config/game_data.h"
 
 namespace keel::data {
 namespace {
@@ -26,6 +27,13 @@ const CrossKillBand* crossKillBand(const Rows<CrossKillBand>& bands, int rank) {
 
 const CrossKingBand* crossKingBand(const Rows<CrossKingBand>& bands, int rank) {
   return bandOf(bands, &CrossKingBand::minRank, &CrossKingBand::maxRank, rank);
+}
+
+std::optional<std::string> holyCityMark(const GameData& game, std::string_view cityName) {
+  for (std::size_t place = 0; place < game.sanGuoName.size(); ++place) {
+    if (game.sanGuoName[place] == cityName) return game.sanGuoName1[place];
+  }
+  return std::nullopt;
 }
 
 }  // namespace keel::data

@@ -1,11 +1,15 @@
 #pragma once
 
-// What the wars between servers pay: granary boxes and three rankings.
+// What the wars between servers pay: granary boxes and three rankings; and the marks of the role battle's cities.
+
+#include <optional>
 
 #include "data/table.h"
 #include "data/world/row_forms.h"
 
 namespace keel::data {
+
+struct GameData;
 
 struct GranaryBox {
   int id;
@@ -55,5 +59,8 @@ KEEL_FIELDS(CrossKingBand, id, minRank, maxRank, reward);
 inline constexpr Table<CrossKingBand> Config_CrossKingRanking{"Config_CrossKingRanking", &CrossKingBand::id};
 
 const CrossKingBand* crossKingBand(const Rows<CrossKingBand>& bands, int rank);
+
+/// The one syllable on the flag of a city of the role battle; nothing for any other name.
+std::optional<std::string> holyCityMark(const GameData& game, std::string_view cityName);
 
 }  // namespace keel::data

@@ -268,8 +268,11 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
     case Look::Button: pen.rounded(9, buttonFace(stroke), kPale.faded(0.8)); break;
     case Look::Tab: pen.rounded(7, press > 0 ? kLitFace : Paint::hex(0x3B5571), edge.faded(0.6)); break;
     case Look::LitTab: pen.rounded(7, kLitFace, kPale.faded(0.8)); break;
-    case Look::Bar: pen.rounded(4, Paint::hex(0x3A8F8B)); break;
     case Look::Strike: pen.flat(kPale); break;
+    case Look::Bar:
+      // A tinted bar is grey underneath, as the usual teal would swallow a red.
+      pen.rounded(4, Paint::hex(stroke.tint.red == stroke.tint.blue ? 0x3A8F8B : 0x999999));
+      break;
     case Look::Dot: pen.disc(0.7, Paint::hex(0xE5584F), kPale); break;
     case Look::Coin:
       pen.disc(0.85, Paint::hex(name.find("coin") == std::string::npos ? 0xE0B452 : 0xBCC6CF), kPale);

@@ -1,6 +1,5 @@
 // The day of siege battles that picks the five guilds of the royal city contest.
 
-#include "ui/faction/war_shapes.h"
 #include "ui/huangcheng/contest_shapes.h"
 
 namespace keel::ui {
@@ -14,10 +13,10 @@ const Layout countdown("ui/activity/CityRace", [] {
       popupPanel("common_bg_5.png", 600, 340).children({
           titleGlow("Image_1").at(300, 252),
           image("Image_2", "artText_shuoming.png").size(61, 33).at(300, 310),
-          label("status1", "왕성 쟁탈전 카운드 다운").colour(kTan).at(300, 258),
-          label("status4", "--", 24).colour(kYellow).at(300, 224),
+          text("status1", "왕성 쟁탈전 카운드 다운").colour(kTan).at(300, 258),
+          text("status4", "--").fontSize(24).colour(kYellow).at(300, 224),
           label("status3", "").anchorRight().at(186, 258),
-          label("status5", kPrize).colour(kTaupe).box(531, 188).anchor(0, 1).at(35, 194),
+          text("status5", kPrize).colour(kTaupe).box(531, 188).anchor(0, 1).at(35, 194),
           warCloseButton().at(548, 310),
       }),
   });
@@ -42,7 +41,7 @@ Element frames() {
       image("Image_73").size(206, 59).at(480, 600),
       image("Image_1160").size(697, 62).at(kListMiddle, kHeadsY),
       image("Image_1161").size(752, 62).at(kListMiddle, kOwnLineY),
-      plate("Image_640_Copy", "", 675, 95).at(kListMiddle, 68),
+      plate("Image_640_Copy", "", 675, 95).at(kListMiddle, 74),
       divider.at(kListMiddle, 518),
       divider.named("Image_942_Copy").at(kListMiddle, 164),
       image("Image_944").size(120, 27).at(750, kOwnLineY),
@@ -55,31 +54,32 @@ Element frames() {
 }
 
 Element rankingTab(int number, std::string_view title, double offList) {
-  const Element face = button(numbered("anniu", number), "common_biaoqianup.png").size(137, 46).at(kListLeft + offList, kHeadsY);
-  return face.pressed("common_biaoqiandown.png").disabled("common_biaoqiandown.png").title(title).titleColour({234, 219, 176}).opacity(0);
+  constexpr std::string_view kLit = "common_biaoqiandown.png";
+  const Element face = button(numbered("anniu", number), "common_biaoqianup.png").pressed(kLit).disabled(kLit);
+  return face.title(title).titleColour({234, 219, 176}).size(137, 46).at(kListLeft + offList, kHeadsY);
 }
 
 Element columnHead(std::string_view name, std::string_view words, double offList) {
-  return label(name, words, 24).colour(241, 148, 78).at(kListLeft + offList, kHeadsY);
+  return text(name, words).fontSize(24).colour(241, 148, 78).at(kListLeft + offList, kHeadsY);
 }
 
 Element ownLine() {
   constexpr Colour kCaption{200, 164, 109};
   constexpr Colour kValue{249, 210, 150};
   return group({
-      label("Text_417", "길드 순위:", 24).colour(kCaption).at(335, kOwnLineY),
-      label("rank", "100", 24).colour(kValue).anchorLeft().at(394, kOwnLineY),
-      label("condition1", "적 처치 수: ", 24).colour(kCaption).anchorRight().at(610, kOwnLineY),
-      label("num", "100", 24).colour(kValue).anchorLeft().at(612, kOwnLineY),
-      label("time", "---").colour(71, 255, 59).anchorLeft().at(816, kOwnLineY),
+      text("Text_417", "길드 순위:").fontSize(24).colour(kCaption).at(335, kOwnLineY),
+      text("rank", "100").fontSize(24).colour(kValue).anchorLeft().at(394, kOwnLineY),
+      text("condition1", "적 처치 수: ").fontSize(24).colour(kCaption).anchorRight().at(610, kOwnLineY),
+      text("num", "100").fontSize(24).colour(kValue).anchorLeft().at(612, kOwnLineY),
+      text("time", "---").colour(71, 255, 59).anchorLeft().at(816, kOwnLineY),
   });
 }
 
 Element rule(int number, std::string_view name, std::string_view words) {
-  const double y = 128 - 30 * number;
+  const double y = 132 - 29 * number;
   return group({
-      image(numbered("Image_Bullet", number), "common2_wingicon.png").size(24, 24).scale(0.6).at(150, y),
-      label(name, words, 21).colour(255, 136, 82).anchorLeft().at(166, y),
+      image(numbered("Image_Bullet", number), "common2_wingicon.png").size(24, 24).scale(0.6).at(kListLeft - 2, y),
+      text(name, words).fontSize(21).colour(255, 136, 82).anchorLeft().at(kListLeft + 12, y),
   });
 }
 
@@ -89,7 +89,7 @@ const Layout killRanking("ui/activity/CityRaceRank", [] {
       frames(),
       closeButton("Button_1").size(93, 37).at(905, 600),
       image("bg").size(46, 46).at(130, 340),
-      rankingTab(1, "처치 랭킹", 48),
+      rankingTab(1, "처치 랭킹", 48).opacity(0),  // Unseen, yet it takes taps.
       rankingTab(2, "전투력 랭킹", 185).hidden(),
       rankingTab(3, "관문 클리어 순위", 322).hidden(),
       rankingTab(4, "처치 랭킹", 491).hidden(),
@@ -99,7 +99,7 @@ const Layout killRanking("ui/activity/CityRaceRank", [] {
       columnHead("Text_333_Copy_Copy_Copy", "랭킹 보상", 491),
       unseenListArea("bgcontent", 650, 350).nineSlice().at(kListLeft, 166),
       ownLine(),
-      contestHelpMark(39, 39).at(220, kHeadsY),
+      guildHelpMark().size(39, 39).at(220, kHeadsY),
       rule(1, "Text_427", "1. 도성을 보유한 길드는 자동으로 쟁탈전 예선에 참가됩니다. "),
       rule(2, "Text_427_Copy", "2. 예선 지속 시간은 1일로, 예선 단계 동안 길드 공성전 처치 수가 누적된다.   "),
       rule(3, "Text_427_Copy_Copy", "3. 예선 종료 후 적 처치수가 제일 많은 5명이 왕성 쟁탈전에 참여할 수 있다."),

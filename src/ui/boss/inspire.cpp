@@ -30,7 +30,7 @@ Element offer(const Offer& it) {
 Element increase(std::string_view captionName, std::string_view caption, std::string_view name, double y) {
   return group({
       label(captionName, caption).colour(kTan).align(HAlign::Right).anchorRight().at(556, y),
-      label(name, "0").colour(kGreen).anchorLeft().at(558, y),
+      label(name, "0").colour(kGreen).anchorLeft().at(560, y),
   });
 }
 

@@ -25,7 +25,7 @@ const Layout raidMap("ui/boss/BossMap", [] {
           label("Text_EndInfo2_0", "남은시간:", 24).colour(kTan).anchor(1, 0).at(-8, 0),
       }),
       closingCountdown().at(1314, 630),
-      image("Image_177").size(46, 46).at(667, 330).children({
+      image("Image_177").size(46, 46).at(667, 296).children({
           label("Text_Killer", "%s", 24).colour(kCream).anchorLeft().at(48, 23),
           label("Text_Killer_0", "당기 처치자:", 24).colour(kTan).anchorRight().at(40, 23),
       }),

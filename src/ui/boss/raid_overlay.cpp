@@ -85,16 +85,17 @@ Element columnHead(std::string_view name, std::string_view words, double column)
 
 Element ownStanding() {
   const auto caption = [](std::string_view name, std::string_view words) { return label(name, words).colour(kTan).anchorRight(); };
+  const Element viewRewards = textButton("Button_ViewReward", "보상보기", "common_btn_round.png").size(180, 66);
   return group({
       plate("Image_flag", "common_flag.png", 996, 92).at(535, 66),
       caption("Text_91_Copy_Copy_0", "나의 순위:").at(176, 84),
-      label("Text_Rank", "1").colour(kCream).anchorLeft().at(184, 84),
+      label("Text_Rank", "1").colour(kCream).anchorRight().at(256, 84),
       caption("Text_91_Copy_Copy_0_Copy", "나의 피해량:").at(176, 48),
       label("Text_Damage", "0").colour(kCream).anchorRight().at(256, 48),
       label("Text_Damage_0", "만").colour(kCream).anchorLeft().at(260, 48),
       image("Image_280", "artText_jiangli.png").size(64, 31).at(416, 66),
       itemSlots("icon", 4, {504, 66}, 80).scale(0.8),
-      textButton("Button_ViewReward", "보상보기", "common_btn_round.png").allStates().disabled("common_btn_gray.png").size(180, 66).at(926, 66),
+      viewRewards.allStates().disabled("common_btn_gray.png").at(926, 66),
   });
 }
 
@@ -128,7 +129,7 @@ const Layout overlay("ui/boss/BossMapInfo", [] {
       pictureButton("Button_Inspire", "Image_69", "haishenpihu").at(1264, 68),
       pictureButton("Button_RankCur", "Image_69_71", "shanghaipaiming").at(1016, 68),
       label("Text_Inspire2", "----").colour(kGreen).anchorLeft().at(20, 64).hidden(),
-      killerStars().at(667, 170).hidden(),
+      killerStars().at(667, 440).hidden(),
       textBacking("Image_533").at(92, 420),
       container("ProjectNode_31").at(10, 450),
       image("Image_502").size(46, 46).at(33, 420),

@@ -5,8 +5,6 @@
 namespace keel::ui {
 namespace {
 
-constexpr Colour kPaleGold{229, 205, 134};
-
 // The gates.
 
 struct Gate {
@@ -52,7 +50,7 @@ Element gateCard(const Gate& gate) {
       contestFlagBack("Image_48").scale(0.5).at(34, 44),
       label("name", gate.name, gate.nameSize).colour(kCream).at(118, 62),
       label("factionName", gate.guild, 18).at(118, 26),
-      contestFlag("flag").scale(0.5).at(34, 44),
+      guildFlag("flag").scale(0.5).at(34, 44),
       plate("Image_49", "huangcheng_defender.png", 194, 56).scale(0.7085, 1).at(108, -31),
       image("Image_50", "huangcheng_vs.png").size(91, 75).at(10, -28),
       defendersLeft(gate).at(112, -44),
@@ -117,7 +115,7 @@ Element roundStatus() {
 
 Element winner() {
   return outcomeBoard("Image_293").children({
-      contestFlag("flag").at(kOutcomeFlagPlace),
+      guildFlag("flag").at(kOutcomeFlagPlace),
       label("name", "상회 이름", 22).at(400, kOutcomeFlagPlace.y),
       outcomeHeading("본 라운드 쟁탈회이 종료되었습니다.", 370).hidden(),
       textButton("Button_29", "가서 알현하기").pressed("common_btn_1.png").nineSlice().size(184, 58).at(332, 71),
@@ -136,11 +134,15 @@ Element barText(std::string_view name, std::string_view words, int fontSize = 20
   return label(name, words, fontSize).colour(kCream);
 }
 
+Element amount(std::string_view name, int field) {
+  return barText(name, "99/99").anchorLeft().at(fieldLeft(field) + 30, kUpperRow);
+}
+
 Element stocks() {
-  const auto amount = [](std::string_view name, int n) { return barText(name, "99/99").anchorLeft().at(fieldLeft(n) + 30, kUpperRow); };
+  const Element back = plate("Image", "common_top_dikuang.png", 200, 26);
   const Element plus = button("b", "common_jiacishuup.png").size(34, 34).scale(0.9).children({touchArea(50, 50).at(17, 17)});
   return group({
-      each(1, 3, [](int n) { return plate(numbered("Image_", 112 + n), "common_top_dikuang.png", 200, 26).at(fieldLeft(n) + 100, kUpperRow); }),
+      each(1, 3, [&](int n) { return back.named(numbered("Image_", 112 + n)).at(fieldLeft(n) + 100, kUpperRow); }),
       amount("lbl_money", 1),
       amount("lbl_food", 2),
       amount("lbl_gold", 3),
@@ -190,64 +192,19 @@ Element statusBar() {
 const Layout contest("ui/huangcheng/huangChengMain", [] {
   return screen({
       battlefield(),
-      contestHelpMark(45, 51).at(690, 425),
+      guildHelpMark().at(690, 425),
       nested("watchNode", "ui/huangcheng/watchNode"),
       text("time_Copy").fontSize(22).colour(80, 255, 0).align(HAlign::Right).anchorRight().at(682, 549),
-      text("status3_Copy").fontSize(24).colour(kPaleGold).anchorLeft().at(687, 549),
+      text("status3_Copy").fontSize(24).colour(kContestPaleGold).anchorLeft().at(687, 549),
       rankingButton().at(54, 600),
-      contestHelpMark(45, 51).named("wenhao1").at(1294, 640),
-      image("Image_290", "common_bg_name.png").size(162, 64).at(667, 622),
-      label("Text_119", "종료", 24).at(667, 622),
+      guildHelpMark().named("wenhao1").at(1294, 640),
+      image("Image_290", "common_bg_name.png").size(162, 64).at(667, 606),
+      label("Text_119", "종료", 24).at(667, 606),
       image("Button_LiaoTian").size(96, 83).anchor(0, 0).at(2, 34).hidden(),
       roundStatus().at(667, 345).hidden(),
       winner(),
       statusBar(),
       returnButton("Button_Close").disabled("common_return_down.png").nineSlice().size(170, 65).anchor(1, 1).at(1334, 750),
-  });
-});
-
-// The spectators' seats.
-
-Element seatPlate(std::string_view name) { return image(name, "huangcheng_titlebg.png").size(130, 60); }
-
-Element watchingMark(int fontSize) { return text("guanzhan", "관전 중").fontSize(fontSize).colour(45, 255, 0).hidden(); }
-
-Element vipBox() {
-  return container("watchNodeVip").children({
-      image("Image_134", "huangcheng_haohuaguanzhan.png").size(122, 128).at(0, 68),
-      seatPlate("Image_1").at(0, 36),
-      image("Image_2", "artText_huangcheng4.png").size(127, 35).at(0, 48),
-      label("exp", "1.2배 경험치", 18).at(0, 20),
-      label("limit", "VIP7 이상 달성하면 입장할수 있습니다.", 18).colour(kPaleGold).anchorLeft().at(-94, 80).hidden(),
-      watchingMark(20).at(0, 114),
-  });
-}
-
-Element stand(int number) {
-  return container(numbered("watchNode", number)).children({
-      image("Image_134", "huangcheng_guangjing.png").size(99, 104).at(0, 70),
-      image(numbered("Image_", 5 + number), "common_flag_blue.png").size(138, 57).scale(0.6).at(0, 14),
-      seatPlate(numbered("Image_", 2 + number)).scale(0.8).at(0, 54),
-      image("Image_138", numbered("artText_huangcheng", number, ".png")).size(97, 32).at(0, 67),
-      label("exp", "1.2배 경험치", 16).at(0, 42),
-      label("limit", "5/15", 15).at(0, 14),
-      watchingMark(18).at(0, 102),
-      redDot("tishi").at(44, 114),
-  });
-}
-
-// A box for VIPs and three stands, along the battlefield's lower edge.
-const Layout seats("ui/huangcheng/watchNode", [] {
-  return screen({
-      vipBox().at(100.3, -2.5),
-      stand(1).at(984, 5.2),
-      stand(2).at(1109.3, 4.6),
-      stand(3).at(1233, 5.5),
-      container("pos1").at(984.1, 135.1),
-      container("pos2").at(1108.3, 135.1),
-      container("pos3").at(1234, 135.1),
-      container("posvip").at(100.7, 140.8),
-      effect(100173).at(667, 1035),
   });
 });
 

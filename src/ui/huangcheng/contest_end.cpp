@@ -9,7 +9,7 @@ const Layout contestEnd("ui/huangcheng/huangChengEnd", [] {
       outcomeBoard("panel").children({
           outcomeHeading("쟁탈종료", 90),
           contestText("Text_Info", "%s 함락되어 이번 쟁탈전은 종료되었습니다.", 20).at(332, 310),
-          contestFlag("icon").scale(0.8).at(kOutcomeFlagPlace),
+          guildFlag("icon").scale(0.8).at(kOutcomeFlagPlace),
           label("Text_69", "이번 라운드 탈락 상회", 22).at(410, 214),
           image("Image_70", "common_line_2.png").size(248, 2).at(410, 188),
           label("Text_Name", "껌", 22).align(HAlign::Centre).at(410, 162),

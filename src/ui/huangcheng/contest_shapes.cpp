@@ -6,11 +6,7 @@ Element contestText(std::string_view name, std::string_view words, int fontSize)
   return text(name, words).fontSize(fontSize).colour(kBrown).shadow(kLightShadow);
 }
 
-Element contestFlag(std::string_view name) { return image(name, "common_qizhi.png").size(76, 95); }
-
 Element contestFlagBack(std::string_view name) { return image(name, "huangcheng_zs.png").size(124, 124); }
-
-Element contestHelpMark(double width, double height) { return image("wenhao", "common_xitongshuoming.png").size(width, height); }
 
 Element outcomeBoard(std::string_view name) {
   return plate(name, "", 664, 418).at(kScreenCentre).children({

@@ -2,18 +2,16 @@
 
 // The shapes that the screens of the royal city contest share.
 
-#include "ui/shapes.h"
+#include "ui/faction/war_shapes.h"
 
 namespace keel::ui {
 
+inline constexpr Colour kContestPaleGold{229, 205, 134};
+
 /// Brown words with a light shadow, for the contest's pale backs.
 Element contestText(std::string_view name, std::string_view words, int fontSize);
-/// The plain flag, 76×95, into which the game draws a guild's own.
-Element contestFlag(std::string_view name);
 /// The ornament behind a guild's flag, 124×124.
 Element contestFlagBack(std::string_view name);
-/// `wenhao`, a help mark that takes no taps until the game lets it.
-Element contestHelpMark(double width, double height);
 
 /// The board that tells a round's outcome, 664×418 in the middle of the screen, with a band for one guild.
 Element outcomeBoard(std::string_view name);

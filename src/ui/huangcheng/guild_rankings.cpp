@@ -1,12 +1,11 @@
-#include "ui/faction/war_shapes.h"
 #include "ui/huangcheng/contest_shapes.h"
 
 namespace keel::ui {
 namespace {
 
 constexpr double kListLeft = 328;
-constexpr double kHeadsY = 456;
-constexpr double kOwnLineY = 59;
+constexpr double kHeadsY = 452;
+constexpr double kOwnLineY = 57;
 
 Element columnHead(std::string_view name, std::string_view words, double offList) {
   return label(name, words, 22).colour(kCream).at(kListLeft + offList, kHeadsY);
@@ -18,17 +17,17 @@ Element ranking(const Element& titleBack, std::string_view rankHead, double spre
   return group({
       plate("Image_1", "common_bg_7.png", 294, 458).at(165, 242),
       plate("Image_2", "common_bg_8.png", 274, 438).at(165, 242),
-      plate("Image_3", "common_bg_7.png", 618, 370).at(632.5, 292),
+      plate("Image_3", "common_bg_7.png", 618, 370).at(632.5, 288),
       plate("Image_4", "common_flag.png", 618, 92).at(632.5, kOwnLineY),
       titleBack,
       closeButton().at(908, 502),
       columnHead("Text_333", rankHead, 58),
       columnHead("Text_333_Copy", "길드명", 221 - spread),
       columnHead("Text_333_Copy_Copy_Copy", "랭킹 보상", 459 + spread),
-      unseenListArea("bgcontent", 609, 320).nineSlice().at(kListLeft, 113),
-      contestText("Text_417", "나의 순위: ", 22).anchor(0, 1).at(342, kOwnLineY + 14),
+      unseenListArea("bgcontent", 609, 320).nineSlice().at(kListLeft, 109),
+      contestText("Text_417", "나의 순위: ", 22).anchor(0, 1).at(342, kOwnLineY + 13),
       contestText("rank", "100", 22).anchorLeft().at(446, kOwnLineY),
-      contestHelpMark(39, 39).at(380, 502).hidden(),
+      guildHelpMark().size(39, 39).at(380, 502).hidden(),
       mark.at(92, 430),
       mark.named("Image_6").mirrored().at(238, 430),
       contestText("Text_84", "설명 소개", 24).at(165, 430),
@@ -45,10 +44,10 @@ const Layout withRules("ui/huangcheng/cityRaceFinalRank1", [] {
       popupPanel("common_bg_5.png", 960, 530).children({
           ranking(titleGlow("Image_299").at(480, 446).children({title().at(289, 134)}), "랭킹", 0),
           rule("Text_427", "4.예선 종료 후 익일에 왕실 쟁탈전 시작").anchor(0, 1).at(55, 120),
-          rule("Text_85", "1.  최소 1개 항구 영지를 보유: 한 길드는 자동으로 쟁탈회 예선에 신청할 수 있다").at(165, 366),
-          rule("Text_85_0", "2. 예선은 1일 지속되며 예선 기간 내 적 치치수 누적됨").at(165, 256),
-          rule("Text_85_1", "3.  예선 종료 후 적 처치수 5위 안에 들면 왕성 쟁탈전 참여 가능").at(165, 168),
-          contestText("condition1", "적 처치 수: ", 24).anchor(1, 1).at(640, kOwnLineY + 15).hidden(),
+          rule("Text_85", "1.  최소 1개 항구 영지를 보유: 한 길드는 자동으로 쟁탈회 예선에 신청할 수 있다").at(165, 364),
+          rule("Text_85_0", "2. 예선은 1일 지속되며 예선 기간 내 적 치치수 누적됨").at(165, 260),
+          rule("Text_85_1", "3.  예선 종료 후 적 처치수 5위 안에 들면 왕성 쟁탈전 참여 가능").at(165, 170),
+          contestText("condition1", "적 처치 수: ", 24).anchor(1, 1).at(640, kOwnLineY + 14).hidden(),
           contestText("num", "100", 22).anchorLeft().at(642, kOwnLineY).hidden(),
           contestText("Text_88", "남은시간：", 22).anchorLeft().at(722, kOwnLineY).hidden(),
           contestText("time", "--", 22).anchorLeft().at(828, kOwnLineY).hidden(),
@@ -59,9 +58,10 @@ const Layout withRules("ui/huangcheng/cityRaceFinalRank1", [] {
 
 // The same without the rules. It has no back, and stands in the screen's corner until the game moves it.
 const Layout withoutRules("ui/huangcheng/cityRaceFinalRank", [] {
+  const Element titleBar = plate("Image_299", "common_biaotilan.png", 936, 43).at(480, 502).children({title().at(468, 21.5)});
   return screen({
       popupPanel("", 960, 530).anchor(0, 0).at(0, 0).children({
-          ranking(plate("Image_299", "common_biaotilan.png", 936, 43).at(480, 502).children({title().at(468, 21.5)}), "순위", 30),
+          ranking(titleBar, "순위", 30),
           text("Text_427").box(0, 0).anchor(0, 0),
       }),
   });
@@ -88,7 +88,7 @@ const Layout scoreRow("ui/huangcheng/yitongnode", [] {
       scoreRowStripe("Image_25", "common_fenhang.png").at(-1, 82),
       scoreRowStripe("Image_26", "common_fenhang1.png").at(-1, 82),
       container("rankNum").at(48, 38),
-      contestFlag("Image_Flag").scale(0.65).at(178.5, 34),
+      guildFlag("Image_Flag").scale(0.65).at(178.5, 34),
       text("Text_Name", "--").colour(kScoreRowInk).anchorLeft().at(210.5, 37),
       text("Text_Score", "--").colour(kScoreRowInk).anchorLeft().at(422.5, 38),
   });

@@ -13,12 +13,12 @@ const Layout audience("ui/huanggong/CanBaiHuangDi", [] {
           image("Image_photo", "icons_item22001.png").size(80, 80).at(kPortrait),
           image("Image_153", "common2_icon1.png").size(88, 88).at(kPortrait),
           kingsEmblem().at(kPortrait + Vec2{0, 70}),
-          courtFlag("Image_flag").at(342, 226),
+          guildFlag("Image_flag").at(342, 226),
           label("text_name", "국왕 이름", 24).colour(kCream).at(620, 226).hidden(),
           label("Text_num", "오늘 %s명의 장군들이 ", 22).colour(kCream).align(HAlign::Centre).at(620, 248),
           label("Text_time", "%s 후 봉록 ", 22).colour(kCream).align(HAlign::Centre).at(620, 206),
           textButton("Button_canjian", "폐하 알현").allStates().at(kCourtMiddle, 70),
-          courtCloseButton().at(kCourtClosePlace),
+          warCloseButton().at(kCourtClosePlace),
       }),
   });
 });
@@ -33,7 +33,7 @@ const Layout reward("ui/huanggong/CanBaiHuangDi2", [] {
           image("Image_4").size(443, 37).at(227, 315),
           image("Image_5").size(440, 230).at(227, 178),
           image("Image_3", "huanggong_canbaibixia.png").size(130, 34).at(227, 315),
-          courtCloseButton().at(406, 315),
+          warCloseButton().at(406, 315),
           divider("Image_6_Copy").skew(180, 0).at(227, 278),
           label("Text_1", "성주는 제독을 높이 평가하고 포상을 내리기로 했습니다", 18).colour(kCream).anchorLeft().at(15, 242),
           image("Image_8").size(46, 46).at(kRewardPlace),

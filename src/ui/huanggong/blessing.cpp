@@ -38,7 +38,7 @@ const Layout blessing("ui/huanggong/Sacrifice", [] {
           textButton("Button_Submit", "제사", "common_btn_round.png").allStates().size(180, 66).at(kRitePlace),
           label("Text_info2", "일일 축복이 완료되었습니다. 내일 다시 잰행해 주세요").colour(kCream).at(kRitePlace),
           label("Text_info1", "매일 축복 후 변경할 수 없습니다").colour(kTaupe).at(kCourtMiddle, 26),
-          courtCloseButton().at(kCourtClosePlace),
+          warCloseButton().at(kCourtClosePlace),
       }),
   });
 });

@@ -10,10 +10,6 @@ Element courtTitleBand(std::string_view name) {
   return image(name, "huanggong_title_bg_1.png").size(360, 50).at(kCourtTitlePlace);
 }
 
-Element courtCloseButton() { return closeButton().disabled("common_guanbidown.png"); }
-
-Element courtFlag(std::string_view name) { return image(name, "common_qizhi.png").size(76, 95); }
-
 Element kingsEmblem() { return image("Image_2", "huanggong_juntuanqizhi.png").size(50, 44); }
 
 }  // namespace keel::ui

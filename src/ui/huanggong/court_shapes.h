@@ -2,7 +2,7 @@
 
 // The shapes that the screens of the royal court share.
 
-#include "ui/shapes.h"
+#include "ui/faction/war_shapes.h"
 
 namespace keel::ui {
 
@@ -14,10 +14,6 @@ inline constexpr Vec2 kCourtClosePlace{990, 436};
 Element courtPanel(std::string_view picture);
 /// The band behind a court popup's title, 360×50, in its place.
 Element courtTitleBand(std::string_view name);
-/// A `closeButton` that looks pressed while it is disabled.
-Element courtCloseButton();
-/// The plain flag, 76×95, into which the game draws a guild's own.
-Element courtFlag(std::string_view name);
 /// `Image_2`, the emblem that marks the king.
 Element kingsEmblem();
 

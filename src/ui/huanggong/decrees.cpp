@@ -12,13 +12,14 @@ constexpr Vec2 kBlockPlace{525, 196};
 Element designation() {
   return container("Node_8").at(kBlockPlace).children({
       plate("Image_3", "huanggong_diban.png", 422, 174).at(0, 52),
-      image("Image_693", "huanggong_xuanze.png").size(86, 104).opacity(218).at(0, 76),
-      image("Image_15", "heroui_zhuangbei.png").size(60, 60).at(0, 76),
-      courtFlag("Image_Flag").at(0, 76).hidden(),
+      image("Image_693", "huanggong_xuanze.png").size(86, 104).opacity(218).at(0, 76).children({
+          image("Image_15", "heroui_zhuangbei.png").size(60, 60).at(43, 52),
+      }),
+      guildFlag("Image_Flag").at(0, 76).hidden(),
       image("Image_705", "worldMapUI_coming_bg.png").size(190, 42).at(0, -4),
       label("name", "----", 22).colour(kCream).at(0, -4),
       textButton("Button_Appoint", "").allStates().nineSlice().at(0, -84).children({
-          text("reward5_Copy", "확인 2/2").fontSize(24).colour(kBrown).shadow(kLightShadow).at(77.5, 29),
+          guildButtonWords("reward5_Copy", "확인 2/2").at(77.5, 29),
       }),
       label("reward4", "선택후 변경할수 없습니다").colour(kTaupe).at(0, -138),
   });
@@ -52,7 +53,9 @@ Element rebelNamed() {
 }
 
 Element noRebelFound() {
-  const auto line = [](std::string_view name, std::string_view words) { return decreeText(name, words).fontSize(20).box(500, 68).anchor(0, 1); };
+  const auto line = [](std::string_view name, std::string_view words) {
+    return decreeText(name, words).fontSize(20).box(500, 68).anchor(0, 1);
+  };
   return decree({"Node_2", "Image_23_0", "Image_80_1", "Image_80_0_0", "Image_706_0", "Text_Name_Copy_Copy_1"}).children({
       line("Text_Name_Copy_Copy_0_0", "아직 반란 혐의를 가진 지방 귀족을 발견하지 못했습니다").at(-250, 58),
       line("Text_Name_Copy_Copy_0_Copy_0", "제독님 여러분들이 제국건설을 위해 계속 헌신해 주시기 바랍니다.").at(-250, -12),
@@ -68,7 +71,7 @@ const Layout kingsOrder("ui/huanggong/HUANGDI", [] {
           image("Image_22", "worldWar_title_bg_1.png").size(360, 50).at(525, 460).children({
               label("Text_5", "반란군", 24).at(180, 25),
           }),
-          rebelLabel().at(525, 422),
+          rebelLabel().at(636, 460),
           plate("Image_1", "common_bg.png", 720, 40).at(525, 382),
           label("Text_Name", "적대 길드에서 점력한 항구 공격 시 %s시간 동안 2배 공훈 보상  획득").colour(kCream).at(525, 382),
           designation(),
@@ -92,9 +95,9 @@ const Layout proclamation("ui/huanggong/AppointEnemy", [] {
           scrollText("Text_Name_Copy_Copy", kNews).box(393, 100).anchor(0.5, 1).at(-20, 120),
           scrollText("Text_Name_Copy_Copy_0_Copy_0", "특별히 알립니다").anchorLeft().at(-216, -14),
       }),
-      text("Text_151", "제노바").colour(kGreen).at(694, 352),
-      courtFlag("Image_780").scale(0.8).at(650, 250),
-      scrollText("Text_Name_Copy_Copy_0_Copy_0_Copy", "name").at(650, 194),
+      text("Text_151", "제노바").colour(kGreen).at(692, 358),
+      guildFlag("Image_780").scale(0.8).at(692, 268),
+      scrollText("Text_Name_Copy_Copy_0_Copy_0_Copy", "name").at(692, 210),
       textButton("Button_1", "가서 알현하기").pressed("common_btn_1.png").size(184, 58).at(356, 220),
   });
 });

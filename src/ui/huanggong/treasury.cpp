@@ -43,7 +43,7 @@ Element amount(const Element& icon, std::string_view name, double x) {
 const Layout treasury("ui/huanggong/HuangJiaBaoKu", [] {
   return screen({
       popupPanel("common2_first.png", 1190, 580).children({
-          plate("bg", "", 1172, 540).at(595, 280),
+          plate("bg", "", 1172, 540).at(595, 290),
           image("title", "artText_huangjiabaoku1.png").size(140, 34).at(595, 558),
           image("renwu").size(46, 46).anchor(0, 0).at(-15, 20),
           shelves(),
@@ -54,7 +54,7 @@ const Layout treasury("ui/huanggong/HuangJiaBaoKu", [] {
           amount(goldIcon("t31"), "t32", 560),
           textButton("t20", "초기화", "common_btn_2_x.png").allStates().size(103, 48).at(900, kFootY),
           amount(goldIcon("t21"), "t22", 980),
-          courtCloseButton().at(1140, 558).scale(0.84),
+          warCloseButton().size(68, 42).at(1140, 557),
       }),
   });
 });

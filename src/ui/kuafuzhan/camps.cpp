@@ -12,10 +12,11 @@ Element moraleRow(const ExpeditionCamp& camp) {
   constexpr Colour kTints[] = {kBlue, kGreen, kRed};
   const int n = camp.number;
   const double y = 492 - 58 * n;
+  const Element bar = progressBar(numbered("LoadingBar_", n), "common2_jindutiao1.png").size(93, 22).scale(2.095, 1);
   return group({
       camp.flagImage(kFlagNames[n - 1]).scale(0.5).at(330, y),
       plate(camp.nameLike("Image_49"), "common2_jindu.png", 200, 28).at(480, y),
-      progressBar(numbered("LoadingBar_", n), "common2_jindutiao1.png").size(93, 22).scale(2.095, 1).percent(100).colour(kTints[n - 1]).at(480, y),
+      bar.percent(100).colour(kTints[n - 1]).at(480, y),
       text(numbered("Text_C", n), "0/0").fontSize(18).at(480, y),
       text(numbered("Text_B", n), "--").fontSize(18).anchorLeft().at(596, y),
   });

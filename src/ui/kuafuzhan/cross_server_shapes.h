@@ -2,7 +2,7 @@
 
 // What the screens of the two cross-server wars share.
 
-#include "ui/shapes.h"
+#include "ui/faction/war_shapes.h"
 
 namespace keel::ui {
 

@@ -70,7 +70,7 @@ const Layout hud("ui/kuafuzhan/KuaFuUI", [] {
 // The morale of the player's camp, under the button that compares it with the others'.
 const Layout moraleButton("ui/kuafuzhan/ShiQiNode", [] {
   return node({
-      button("Button_1", "kuafuzhan_shiqi.png").pressed("kuafuzhan_shiqi.png").size(90, 78).at(0, 40),
+      steadyButton("Button_1", "kuafuzhan_shiqi.png", 90, 78).at(0, 40),
       text("Text_Info", "----").fontSize(18).colour(kGreen).at(0, -14),
   });
 });
@@ -81,26 +81,9 @@ Element tile(int number, double width, double height) {
   return imageFile("Image_1G", numbered("mapField/kuafu_0x", number, ".png")).size(width, height);
 }
 
+// Cities 1 to 18 are the outer ring, clockwise from the lower left; 19 to 22 ring the centre city, 23.
 constexpr Vec2 kCitySpots[] = {
-    {651, 278}, {388, 432}, {383, 600}, {488, 900}, {395, 1055}, {648, 1038},  // The outer ring: the west,
-    {901, 990},
-    {1136, 970},
-    {1301, 895},
-    {1468, 1020},
-    {1757, 985},
-    {1506, 798},  // the north,
-    {1596, 510},
-    {1658, 320},
-    {1488, 188},
-    {1278, 350},
-    {1071, 187},
-    {886, 343},  // the east and the south.
-    {740, 616},
-    {1034, 832},
-    {1366, 700},
-    {1124, 538},  // The inner ring.
-    {1020, 673},  // The centre.
-};
+    {651, 278}, {388, 432}, {383, 600}, {488, 900}, {395, 1055}, {648, 1038}, {901, 990}, {1136, 970}, {1301, 895}, {1468, 1020}, {1757, 985}, {1506, 798}, {1596, 510}, {1658, 320}, {1488, 188}, {1278, 350}, {1071, 187}, {886, 343}, {740, 616}, {1034, 832}, {1366, 700}, {1124, 538}, {1020, 673}};
 
 // The sea of the expedition, about twice its root each way, with an anchor for each city.
 const Layout map("ui/kuafuzhan/KuaFuMap", [] {
@@ -133,7 +116,7 @@ const Layout city("ui/kuafuzhan/KuaFuMapNode", [] {
 
 // Counts down to the opening, and can be put away for the rest of the day.
 const Layout openingNotice("ui/kuafuzhan/KuaFuTips", [] {
-  constexpr std::string_view kPressedCross = "kuafu_guanbi1.png";
+  const Element cross = button("Button_Close", "kuafu_guanbi2.png").pressed("kuafu_guanbi1.png").disabled("kuafu_guanbi1.png");
   return screen({
       image("panel", "kuafu_bg_kfzbg.jpg").size(1230, 440).at(667, 337.5).children({
           image("Image_4").size(46, 46).at(-24, 220),
@@ -146,7 +129,7 @@ const Layout openingNotice("ui/kuafuzhan/KuaFuTips", [] {
           image("Image_5", "common_dengjikuang.png").size(50, 50).at(1020, 45).children({
               image("Image_6", "common_dengjikuang1.png").size(50, 50).at(25, 25).hidden(),
           }),
-          button("Button_Close", "kuafu_guanbi2.png").pressed(kPressedCross).disabled(kPressedCross).nineSlice().size(65, 65).at(1190, 400),
+          cross.nineSlice().size(65, 65).at(1190, 400),
       }),
   });
 });

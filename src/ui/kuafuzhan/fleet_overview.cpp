@@ -15,7 +15,7 @@ Element heading(std::string_view name, const FleetStance& stance, std::string_vi
 }
 
 Element column(int number, double width, double x) {
-  return image(numbered("contentBg", number)).size(width, 498).at(x, 273).children({
+  return image(numbered("contentBg", number)).size(width, 498).at(x, 275).children({
       upArrow("upArrow").at(width / 2, 498).hidden(),
       downArrow("downArrow").at(width / 2, 0).hidden(),
   });
@@ -30,7 +30,7 @@ const Layout overview("ui/kuafuzhan/KuaFuTeams", [] {
           }),
           heading("Image_60", kAttackingFleets, "artText_jingong.png").at(kAttackX, 555),
           heading("Image_61", kDefendingFleets, "artText_fangshou.png").at(kDefenceX, 555),
-          plate("Image_62", "common_new_diban_01.png", 230, 560).at(kWaitingX, 302).children({
+          plate("Image_62", "common_new_diban_01.png", 230, 560).at(kWaitingX, 306).children({
               image("Image_63", "kuafuzhan_title.png").size(222, 50).at(115, 531).children({
                   image("Image_64", "artText_dengdai.png").size(70, 32).at(111, 25),
               }),
@@ -38,7 +38,7 @@ const Layout overview("ui/kuafuzhan/KuaFuTeams", [] {
           column(1, 440, kAttackX),
           column(2, 440, kDefenceX),
           column(3, 210, kWaitingX),
-          closeButton().disabled("common_guanbidown.png").at(1148, 618),
+          warCloseButton().at(1148, 618),
       }),
   });
 });

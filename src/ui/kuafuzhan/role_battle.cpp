@@ -8,7 +8,7 @@ namespace {
 Element cityFlag(std::string_view name) { return image(name, "common_qizhi_12.png").size(76, 95).scale(0.45, 0.4); }
 
 // The one syllable that stands for a city on its flag.
-Element cityMark(std::string_view name, std::string_view syllable) { return text(name, syllable).colour(kCream); }
+Element cityMark(std::string_view name, std::string_view syllable) { return label(name, syllable).colour(kCream); }
 
 Element roleLabel() { return image("Image_ID", "artText_kfznw.png").size(73, 42); }
 
@@ -36,7 +36,7 @@ const Layout city("ui/kuafuzhan/SanGuoShaCity", [] {
 // The main screen.
 
 Element sideButton(std::string_view name, std::string_view face, const Element& caption) {
-  return button(name, face).allStates().size(70, 69).children({caption.size(56, 26).at(35, 4)});
+  return button(name, face).allStates().size(70, 69).children({caption.size(56, 26).at(35, 13)});
 }
 
 Element titleBand(std::string_view name, std::string_view wordsName) {
@@ -46,9 +46,9 @@ Element titleBand(std::string_view name, std::string_view wordsName) {
 Element roleRow(int row, std::string_view name, std::string_view role) {
   const double y = 568 - 36 * row;
   return group({
-      text(name, role).colour(kTan).anchorRight().at(1076, y),
+      text(name, role).colour(kTan).align(HAlign::Right).anchorRight().at(1076, y),
       text(numbered("Text_S", row), "생존").colour(kGreen).anchorLeft().at(1086, y),
-      text(numbered("Text_C", row), "(낙양)").colour(kGreen).at(1186, y),
+      text(numbered("Text_C", row), "(낙양)").colour(kGreen).align(HAlign::Centre).at(1186, y),
       text(numbered("Text_F", row), row == 1 ? " " : "").anchorLeft().at(1244, y),
   });
 }
@@ -77,7 +77,7 @@ Element rolePanel() {
 Element countdown(double y) {
   return group({
       image("Image_557", "common_wenzidi1.png").size(164, 23).at(164, y),
-      text("Text_111", "00:00:00").fontSize(18).colour(kGreen).anchorRight().at(168, y),
+      text("Text_111", "00:00:00").fontSize(18).colour(kGreen).align(HAlign::Right).anchorRight().at(168, y),
       text("Text_111_Copy", "후 시작").fontSize(18).anchorLeft().at(174, y),
       image("Image_6", "common_xitongshuoming.png").size(45, 51).at(50, y),
   });
@@ -91,11 +91,11 @@ const Layout mainScreen("ui/kuafuzhan/SanGuoShaMain", [] {
   const ChatStrip chat{.dotName = {}};
   return screen({
       image("panel", "kuafu_kuafuz.jpg").size(1334, 750).at(kScreenCentre).children({
-          cityAt(1, 550, 600),
-          cityAt(2, 270, 470),
-          cityAt(4, 380, 240),
-          cityAt(5, 720, 240),
-          cityAt(3, 830, 470),
+          cityAt(1, 585, 600),
+          cityAt(2, 305, 470),
+          cityAt(4, 415, 240),
+          cityAt(5, 755, 240),
+          cityAt(3, 865, 470),
           sideButton("Button_Status", "kuafu_paihang.png", image("Image_37")).at(50, 470),
           sideButton("Button_Queue", "kuafu_youjian.png", image("Image_36")).at(50, 375),
           sideButton("Button_Rank", "home_bangdan.png", image("Image_38", "artText_rank.png")).at(50, 280),

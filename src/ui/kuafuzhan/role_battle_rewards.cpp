@@ -41,7 +41,7 @@ const Layout explanation("ui/kuafuzhan/SANGUOSHAINTRO", [] {
               image("Image_5", "artText_kfzjs.png").size(268, 202).at(158.5, 310),
           }),
           each(kOutcomes, explainedOutcome),
-          closeButton().disabled("common_guanbidown.png").nineSlice().at(1148, 515),
+          warCloseButton().nineSlice().at(1148, 515),
       }),
   });
 });
@@ -57,7 +57,7 @@ Element rewardedOutcome(const Outcome& outcome) {
               text("target").fontSize(18).anchorLeft().at(8, 15),
           }),
           image(numbered("Image_", 331 + row), "artText2_jiangli.png").size(84, 50).at(310, 66),
-          itemSlots(numbered("node", row), 3, {472, 53}, 96),
+          itemSlots(numbered("node", row), 3, {528, 53}, 96),
       }),
   });
 }
@@ -93,8 +93,8 @@ Element rewardSlots(int count, Vec2 first) {
 Element pointRules() {
   return image("Image_678", "kafu_paihangdi.png").size(812, 40).children({
       text("Text_241").fontSize(22).anchorLeft().at(12, 20),
-      text("Text_243", "성지 수비군 처치 시 1포인트").fontSize(22).colour(kCream).at(340, 20),
-      text("Text_242", "제독 수비함대 처치 시 2 포인트").fontSize(22).colour(kCream).at(650, 20),
+      text("Text_243", "성지 수비군 처치 시 1포인트").fontSize(22).colour(kCream).at(372, 20),
+      text("Text_242", "제독 수비함대 처치 시 2 포인트").fontSize(22).colour(kCream).at(660, 20),
   });
 }
 
@@ -104,7 +104,7 @@ Element columnHead(std::string_view name, std::string_view words, double x) {
 
 Element ownLine(double y) {
   const auto caption = [y](std::string_view name, std::string_view words, double right) {
-    return text(name, words).fontSize(24).colour(kTan).anchorRight().at(right, y);
+    return text(name, words).fontSize(24).colour(kTan).align(HAlign::Right).anchorRight().at(right, y);
   };
   return group({
       caption("Text_417", "나의 순위:", 150),

@@ -8,8 +8,10 @@ namespace keel::ui {
 
 /// The clouds that hide a port of the world map until it is opened.
 struct CloudBank {
-  enum class Frame { Large,
-                     Small };
+  enum class Frame {
+    Large,
+    Small,
+  };
 
   struct Cloud {
     Frame frame;

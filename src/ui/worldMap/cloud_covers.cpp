@@ -7,7 +7,8 @@ namespace keel::ui {
 namespace {
 
 /// The name of every cloud by its tag. A copy is named after its original, with an underscore and the number of earlier
-/// copies. As a rule a bank's first cloud is a copy of the first of the bank before, and the others are copies of it.
+/// copies. As a rule a bank's first cloud is a copy of the first of the bank before, and the others are copies of it; in the
+/// banks of the first five ports each is a copy of the cloud made just before it.
 std::map<int, std::string> chainOfNames() {
   const std::map<int, int> copyOf{{773, 772}, {774, 772}, {775, 773}, {1451, 1425}, {1481, 1454}, {1484, 1483}};
   const std::map<int, int> namesakeOf{{808, 775}, {1503, 1484}, {1553, 1552}, {1584, 1553}, {2072, 2056}};
@@ -15,12 +16,14 @@ std::map<int, std::string> chainOfNames() {
 
   std::map<std::string, int> copies;
   int lastFirst = 0;
+  int last = 0;
   for (const CloudBank& bank : cloudBanks()) {
     const int first = bank.centreTag + 1;
-    for (int tag = first; tag < first + std::ssize(bank.clouds); ++tag) {
+    for (int tag = first; tag < first + std::ssize(bank.clouds); last = tag++) {
       if (namesakeOf.contains(tag)) names[tag] = names.at(namesakeOf.at(tag));
       if (names.contains(tag)) continue;
-      const int usual = tag == first ? lastFirst : first;
+      const int head = tag == first ? lastFirst : first;
+      const int usual = bank.port <= 5 ? last : head;
       const std::string& original = names.at(copyOf.contains(tag) ? copyOf.at(tag) : usual);
       names[tag] = numbered(original + "_", copies[original]++);
     }

@@ -3,6 +3,7 @@
 #include "data/world/arena.h"
 #include "data/world/army_drill.h"
 #include "data/world/contest_ladder.h"
+#include "data/world/cross_server.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/torrent_contest.h"
 #include "data/world/world_boss.h"
@@ -90,6 +91,13 @@ TEST(WorldBoss, InspireLayersAreEachPaidAtTheirOwnPriceUntilNoneIsLeft) {
   EXPECT_EQ(bossInspireCost(game, 16, 5), std::nullopt);
   EXPECT_EQ(bossInspireCost(game, 20, 1), std::nullopt);
   EXPECT_DOUBLE_EQ(bossInspireBonus(game, 20), 1);
+}
+
+TEST(RoleBattle, ACitysMarkGoesByItsNameAndNotByItsId) {
+  const GameData& game = shipped(Config_GameData);
+  EXPECT_EQ(holyCityMark(game, game.sanGuoShaCity[2].name), "돌");
+  EXPECT_EQ(holyCityMark(game, game.sanGuoShaCity[4].name), "아");
+  EXPECT_EQ(holyCityMark(game, "낙양"), std::nullopt);
 }
 
 TEST(ContestLadder, ASeasonHasItsOwnStagesAndTheLastLeadsNowhere) {
