@@ -82,8 +82,14 @@ Element tile(int number, double width, double height) {
 }
 
 // Cities 1 to 18 are the outer ring, clockwise from the lower left; 19 to 22 ring the centre city, 23.
+// clang-format off
 constexpr Vec2 kCitySpots[] = {
-    {651, 278}, {388, 432}, {383, 600}, {488, 900}, {395, 1055}, {648, 1038}, {901, 990}, {1136, 970}, {1301, 895}, {1468, 1020}, {1757, 985}, {1506, 798}, {1596, 510}, {1658, 320}, {1488, 188}, {1278, 350}, {1071, 187}, {886, 343}, {740, 616}, {1034, 832}, {1366, 700}, {1124, 538}, {1020, 673}};
+    {651, 278}, {388, 432}, {383, 600}, {488, 900}, {395, 1055}, {648, 1038},
+    {901, 990}, {1136, 970}, {1301, 895}, {1468, 1020}, {1757, 985}, {1506, 798},
+    {1596, 510}, {1658, 320}, {1488, 188}, {1278, 350}, {1071, 187}, {886, 343},
+    {740, 616}, {1034, 832}, {1366, 700}, {1124, 538}, {1020, 673},
+};
+// clang-format on
 
 // The sea of the expedition, about twice its root each way, with an anchor for each city.
 const Layout map("ui/kuafuzhan/KuaFuMap", [] {
