@@ -123,9 +123,11 @@ std::vector<Wire> treasuryWires() {
 
 const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of(treasuryWires());
 
+Wire uncover(int card) { return hides("panel/Image_B" + std::to_string(card)); }
+
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     hides("panel/Text_info2"),
-    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), hides("panel/Image_B1"), hides("panel/Image_B2"), hides("panel/Image_B3")),
+    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), uncover(1), uncover(2), uncover(3)),
 });
 
 const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({

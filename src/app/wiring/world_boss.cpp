@@ -38,14 +38,16 @@ const Wiring raidMap = wiring("ui/boss/BossMap").of({
 
 const Wiring olderMap = wiring("ui/boss/BossMap1").of({opens("Image_Click", "BOSSBOXINFO"), closes("Image_1")});
 
+Wire listed(std::string_view row) { return rows("panel/Image_Bg", row, 5).cell(630, 80); }
+
 const Wiring rewards = wiring("ui/boss/BossRank").of({
     says("panel/Text_MyRank", "12"),
     says("panel/Text_MyScore", "1950"),
     paints("panel/Image_role", kFigurePicture, {260, 540}),
     hides("panel/Image_role"),
     tabs({
-        tab("panel/Button_1", rows("panel/Image_Bg", "ui/boss/BossRankDamage", 5).cell(630, 80), shows("panel/Image_role")),
-        tab("panel/Button_2", rows("panel/Image_Bg", "ui/boss/BossRankProcess", 5).cell(630, 80), shows("panel/Image_gold"), shows("panel/Button_OneKey")),
+        tab("panel/Button_1", listed("ui/boss/BossRankDamage"), shows("panel/Image_role")),
+        tab("panel/Button_2", listed("ui/boss/BossRankProcess"), shows("panel/Image_gold"), shows("panel/Button_OneKey")),
         tab("panel/Button_3", holds("panel/Image_130", "ui/boss/BossRankKill").at(543, 266), hides("panel/Image_129")),
     }),
 });
