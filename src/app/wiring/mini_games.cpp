@@ -1,46 +1,57 @@
 // The mini-games and the challenges.
 
-#include "app/wire.h"
+#include "app/wiring/reward_wires.h"
+#include "app/wiring/sample_pictures.h"
 
 namespace keel::app {
 namespace {
 
-constexpr std::string_view kItemSlot = "ui/common/Icon";
 /// Some of these popups leave their backs to the game.
 constexpr std::string_view kPopupBack = "common_bg_5.png";
 constexpr std::string_view kInnerBack = "common_new_diban_01.png";
+constexpr std::string_view kRowBack = "common_new_diban_02.png";
 
-/// The anchors `<anchors>1` to `<anchors><count>` hold an item slot each.
-Wiring withItems(std::string_view layout, const std::string& anchors, int count, std::vector<Wire> wires = {}, double scale = 1) {
-  for (int n = 1; n <= count; ++n) wires.push_back(holds(anchors + std::to_string(n), kItemSlot).scale(scale));
-  return wiring(layout).of(std::move(wires));
-}
+Wire smallItemIn(const std::string& anchor) { return itemIn(anchor).scale(0.8); }
 
-const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({opens("panel/Btn_getTreasure", "ACQUIREITEMS")});
+Wire paysOut(const std::string& button) { return opens(button, "ACQUIREITEMSSIMPLE"); }
+
+const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({paysOut("panel/Btn_getTreasure")});
 
 const Wiring treasureHouse[] = {
-    withItems("ui/activity/TreasureHouse", "panel/pos", 12, {}, 0.8),
-    wiring("ui/activity/TreasureHouse").of({
-        opens("panel/Button_10", "TREASUREHOUSEREWARD"),
-        toggles("panel/Image_631", "panel/Image_gou"),
-        rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
-    }),
+    wiring("ui/activity/TreasureHouse").of(withEach("panel/pos", 12, smallItemIn, {
+                                                                                      paysOut("panel/oneTime"),
+                                                                                      opens("panel/tenTime", "ACQUIREITEMS"),
+                                                                                      opens("panel/Button_10", "TREASUREHOUSEREWARD"),
+                                                                                      toggles("panel/Image_631", "panel/Image_gou"),
+                                                                                      rows("panel/bg", kItemSlotLayout, 9).columns(3).cell(100, 115),
+                                                                                  })),
     wiring("ui/activity/TreasureHouseReward").of({rows("panel/Image_1224", "ui/activity/TreasureHouseNode", 3).scale(0.98).cell(706, 148)}),
-    withItems("ui/activity/TreasureHouseNode", "pos", 4, {says("info", "당기 탐색수 횟수가 10회 달성시 수령 가능")}),
+    wiring("ui/activity/TreasureHouseNode").of(withEach("pos", 4, itemIn, {
+                                                                              says("info", "당기 탐색수 횟수가 10회 달성시 수령 가능"),
+                                                                              paysOut("Button_1"),
+                                                                          })),
 };
 
-// The preview shows a gate that is not broken yet, and a fight wins it at once.
+// The preview shows a gate that is not broken yet, and a fight wins it at once. The gate before it is broken.
 std::vector<Wire> fortressWires() {
   std::vector<Wire> wires{
       hides("panel/Layout/secondNode"),
       hides("panel/Layout/firstNode/Image_yijipo"),
       shows("panel/Image_ruddle_first"),
+      says("panel/Layout/firstNode/txt_des", "다섯 선장이 이 관문을 지키고 있습니다."),
       opens("panel/btn_Fight", "ACQUIREITEMSFIRSTPASS"),
-      toggles("panel/btn_saodang", "panel/Layout/firstNode/Image_yijipo"),
+      onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
+      onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
+      paysOut("panel/btn_saodang"),
   };
   for (int n = 1; n <= 5; ++n) {
     const std::string number = std::to_string(n);
-    wires.insert(wires.end(), {shows("panel/icon" + number), shows("panel/icon" + number + "_first"), shows("Image_title_bg/p" + number)});
+    wires.insert(wires.end(), {
+                                  paints("panel/Layout/firstNode/icon" + number + "/layout/icon", kCaptainPicture, {130, 110}),
+                                  shows("panel/icon" + number),
+                                  shows("panel/icon" + number + "_first"),
+                                  shows("Image_title_bg/p" + number),
+                              });
   }
   return wires;
 }
@@ -48,30 +59,47 @@ std::vector<Wire> fortressWires() {
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of(fortressWires());
 
 std::vector<Wire> eggWires() {
-  std::vector<Wire> wires{wears("Image_2", kPopupBack), wears("Image_7", kInnerBack), wears("Image_10", "common_new_diban_02.png")};
-  for (int n = 1; n <= 5; ++n) wires.push_back(moves("Icon_" + std::to_string(n), 448 + 94 * (n - 1), 445));
-  return wires;
+  std::vector<Wire> wires{
+      wears("Image_2", kPopupBack),
+      wears("Image_7", kInnerBack),
+      wears("Image_10", kRowBack),
+      rows("TableView_msg", kItemSlotLayout, 6).columns(2).cell(100, 104),
+  };
+  for (int n = 1; n <= 5; ++n) wires.push_back(moves("Icon_" + std::to_string(n), 432 + 97 * (n - 1), 442));
+  return withEach("Button_jindan_", 3, paysOut, withEach("Button_lingqu_", 3, paysOut, wires));
 }
 
 const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of(eggWires());
 
+constexpr std::string_view kFlowerPicture = "icons_item30001.png";
+
 // A round is over as soon as it is started.
 const Wiring flowerCatching[] = {
     wiring("ui/caochuanjiejian/CaoChuanJieJianMainPanel").of({
-        wears("img_bg", "caochuanjiejian_sea_1.png"),
-        wears("Image_ship", "caochuanjiejian_ship.png"),
+        paints("img_bg", kSeaPicture, {1334, 750}),
+        paints("Image_ship", kShipPicture, {401, 201}),
+        says("txt_leftTime", "3일 7시간"),
         opens("Image_59", "CAOCHUANRESULT"),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
         opens("Button_store", "CAOCHUANJIEJIANSHOP"),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),
     }),
+    wiring("ui/caochuanjiejian/CaoChuanJieJianHelp").of({
+        wears("panel/Image_6", kFlowerPicture),
+        wears("panel/Image_7", kFlowerPicture),
+        wears("panel/Image_8", kFlowerPicture),
+    }),
     wiring("ui/caochuanjiejian/CaochuanResult").of({closes("panel/Button_1")}),
-    wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53)}),
-    withItems("ui/caochuanjiejian/CaoChuanJieJianRankNode", "node", 3),
+    wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
+        rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
+    }),
+    wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode").of(withEach("node", 3, itemIn)),
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
         wears("panel/bg", kInnerBack),
+        wears("panel/Image_3", kFigurePicture),
         rows("panel/ListView", "ui/caochuanjiejian/CaoChuanJieJianShopNode", 5).cell(659, 110),
     }),
+    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({paysOut("Button_1")}),
 };
 
 const Wiring queensTreasury[] = {
@@ -91,6 +119,11 @@ const Wiring queensTreasury[] = {
         rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 4).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),
     }),
+    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({paysOut("Button_1")}),
+    wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({
+        says("Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"),
+        paysOut("Button_1"),
+    }),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiNode").of({opens("Button_1", "NVWANGBAOKUHUAFEIXIANGQING")}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),
 };
@@ -99,7 +132,8 @@ const Wiring queensTreasury[] = {
 const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuChallenge").of({
         wears("panel", kPopupBack),
-        wears("panel/Image_1", "heroBodyBig_1001.png"),
+        wears("panel/Image_1", kFigurePicture),
+        says("panel/Text_8", "제독님, 수색을 도와주세요!"),
         hides("panel/Node_OnceMore"),
         hides("panel/Node_OnceMore/Text_HaveNoChance"),
         toggles("panel/Image_26", "panel/Node_OnceMore"),
@@ -109,17 +143,26 @@ const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
         wears("panel", kPopupBack),
         wears("panel/Image_2", kInnerBack),
-        wears("panel/Image_2_Copy", "common_new_diban_02.png"),
+        wears("panel/Image_2_Copy", kRowBack),
         hides("panel/Node_Times"),
         opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
+    }),
+    wiring("ui/qijinqichu/QiJinQiChuCardNode").of({
+        wears("Image_Hero", kFigurePicture),
+        hides("Node_Hero/Node_Lock/Image_Unlock"),
+        hides("Node_Item/Image_Item"),
+        says("Node_Item/Text_Multiple", "x2배"),
     }),
 };
 
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({toggles("Image_Touch", "Image_Target1")}),
     wiring("ui/shebajingsai/SheJianLeft").of({opens("Button_1", "SHEJIANRANK")}),
-    withItems("ui/shebajingsai/SheJianRank", "panel/node", 2, {rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77)}),
-    withItems("ui/shebajingsai/SheJianRankNode", "node", 2),
+    wiring("ui/shebajingsai/SheJianRank").of(withEach("panel/node", 2, itemIn, {
+                                                                                   rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77),
+                                                                               })),
+    wiring("ui/shebajingsai/SheJianRankNode").of(withEach("node", 2, itemIn)),
+    wiring("ui/shebajingsai/SheJianRightNode").of({opens("Button_11", "ui/common/RewardBox")}),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/economy/treasure_draws.h"
 
 #include "data/economy/chances.h"
+#include "data/text/placeholders.h"
 
 namespace keel::data {
 namespace {
@@ -32,6 +33,10 @@ std::optional<int> treasureGridTier(const TreasureGrid& grid) {
     }
   }
   return std::nullopt;
+}
+
+std::string treasureHouseConditionText(const TextTable& texts, int explores) {
+  return fillPositional(textOf(texts, "bqtm"), {numberText(explores)});
 }
 
 }  // namespace keel::data

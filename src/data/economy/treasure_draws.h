@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/economy/timed_events.h"
+#include "data/text/language.h"
 
 namespace keel::data {
 
@@ -25,6 +26,9 @@ KEEL_FIELDS(TreasureHouseDraw, id, oneDropId, twoDropId, threeDropId, genDropId,
 inline constexpr Table<TreasureHouseDraw> Config_AncTrea{"Config_AncTrea", &TreasureHouseDraw::id};
 /// The progress rewards by the number of explores; see `countLadder` and `ladderStepsReached`.
 inline constexpr Table<GroupedLadderStep> Config_AncTreaProReward{"Config_AncTreaProReward", &GroupedLadderStep::id};
+
+/// The line over a progress reward that says how many explores it takes.
+std::string treasureHouseConditionText(const TextTable& texts, int explores);
 
 /// One thing that a cell of the treasure grid can yield. It is written like a reward, but is none.
 struct TreasureYield {

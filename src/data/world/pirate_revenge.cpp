@@ -1,5 +1,7 @@
 #include "data/world/pirate_revenge.h"
 
+#include "data/text/placeholders.h"
+
 namespace keel::data {
 namespace {
 
@@ -15,6 +17,10 @@ std::optional<int> revengeFlipPrice(const Rows<RevengeFlipPrice>& prices, int fl
 std::optional<int> revengeRunPrice(const Rows<RevengeRunPrice>& prices, int runsBought) {
   if (const RevengeRunPrice* price = prices.find(runsBought + 1)) return price->money;
   return std::nullopt;
+}
+
+std::string revengeMultiplierText(const TextTable& texts, double multiplier) {
+  return fillPositional(textOf(texts, "qijinqichu", "multiple"), {numberText(multiplier)});
 }
 
 }  // namespace keel::data

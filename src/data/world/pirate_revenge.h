@@ -3,6 +3,7 @@
 // A timed run of seven stages, fought one after another. The enemies and the cards are the server's.
 
 #include "data/table.h"
+#include "data/text/language.h"
 #include "data/world/row_forms.h"
 
 namespace keel::data {
@@ -51,5 +52,8 @@ std::optional<int> revengeFlipPrice(const Rows<RevengeFlipPrice>& prices, int fl
 
 /// The gold for another run; nothing when the purchases are used up.
 std::optional<int> revengeRunPrice(const Rows<RevengeRunPrice>& prices, int runsBought);
+
+/// "x3배", beside the item of a card.
+std::string revengeMultiplierText(const TextTable& texts, double multiplier);
 
 }  // namespace keel::data

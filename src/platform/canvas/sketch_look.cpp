@@ -48,6 +48,7 @@ const Clue kClues[] = {
     {Look::Frame, kAnySize, {"shejian_frame", "shejian_jian.", "shejian_05", "shejian_06"}},
     {Look::Bar, kAnySize, {"shejian_01", "shejian_02"}},
     {Look::Plus, kAnySize, {"shejian_zhunxing"}},
+    {Look::Help, 80, {"gantanhao"}},
     {Look::Plate, kAnySize, {"common2_biaoge"}},
     {Look::ArrowDown, 110, {"heroui_icon_czxl_arrow", "heroui_lvup."}},
     {Look::Glow, kAnySize, {"heroui_bg_czxl_jbjsd"}},

@@ -55,7 +55,7 @@ const Layout board("ui/activity/DeadTreasure", [] {
           label("Text_needGold2", "200금화 소모").colour(kCream).at(kHuntX, kPriceLine),
           rulesMark("Image_intro").at(122, kTopLine),
           offerButton("Btn_shop", "wangling_jifenshengcheng.png").size(114, 110).at(1250, 88).children({
-              image("Image_91", "artText_jifenshangcheng.png").size(120, 30).at(57, 12),
+              image("Image_91", "artText_jifenshangcheng.png").size(104, 30).at(57, 18),
           }),
           image("Image_Rand", "common2_suiji.png").size(72, 72).at((kRestartX + kHuntX) / 2, 140),
           label("titleTime_0", "(보물 찾기 무료       회)", 22).colour(kCream).anchorLeft().at(560, kTopLine),

@@ -5,11 +5,13 @@ namespace {
 
 constexpr double kColumn = 132;
 constexpr double kStage = 600;
-constexpr double kRewardLine = 445;
-constexpr double kRuleLine = 360;
+constexpr double kRewardLine = 442;
+constexpr double kRuleLine = 359;
 constexpr double kHammerLine = 68;
+constexpr double kTimeLine = 526;
+constexpr std::string_view kRule = "3개의 황금알을 순서대로 부술 시 확률로 모든 물품을 획득할 수 있습니다 ";
 /// The fifth slot covers most of the fourth until the game moves it.
-constexpr double kSlotPlaces[] = {448, 566, 684, 802, 826};
+constexpr double kSlotPlaces[] = {432, 550, 668, 786, 810};
 
 Element egg(int n) {
   return offerButton(numbered("Button_jindan_", n), "activity_jindan.png").size(148, 202).at(kStage + 161 * (n - 2), 244);
@@ -27,7 +29,7 @@ const Layout eggs("ui/activity/ZaJinDan", [] {
       image("Image_2").size(960, 560).at(480, 290),
       vacantPicture("Image_17").at(30, 570),
       image("Image_5", "common2_zhuangshiwu.png").size(110, 80).at(900, 54),
-      image("Image_9", "activity_zadan.png").size(660, 256).at(kStage, 216),
+      image("Image_9", "activity_zadan.png").size(660, 202).at(kStage, 244),
       button("Button_Close", "common2_guanbiup.png").pressed("common2_guanbidown.png").size(59, 59).at(922, 534),
       egg(1),
       claimButton(1),
@@ -35,16 +37,16 @@ const Layout eggs("ui/activity/ZaJinDan", [] {
       label("Text_number", "50", 22).colour(kGreen).anchorLeft().at(kStage + 48, kHammerLine),
       label("Text_7", "매 6원 누적 충전 시 망치 획득 ", 18).colour(kIvory).at(kStage, 36),
       plainButton("Button_14", "초기화").at(866, 50),
-      image("Image_6", "activity_zadanhaoxian.png").size(320, 60).at(kStage, 582),
+      image("Image_6", "activity_zadanhaoxian.png").size(320, 30).at(kStage, 554),
       image("Image_10").size(550, 140).at(kStage, kRewardLine),
-      image("Image_jiangli", "artText_jiangli.png").size(66, 34).at(364, kRewardLine),
+      image("Image_jiangli", "artText_jiangli.png").size(54, 30).at(356, kRewardLine),
       each(2, 3, egg),
-      label("Text_msg_1", "3개의 황금알을 순서대로 부술 시 확률로 모든 물품을 획득할 수 있습니다 ", 18).colour(kIvory).align(HAlign::Left).anchorLeft().at(276, kRuleLine),
+      label("Text_msg_1", kRule, 18).colour(kIvory).align(HAlign::Left).anchorLeft().at(276, kRuleLine),
       label("Text_sanbeijiangli", "3배 보상").colour(kGold).anchorRight().at(926, kRuleLine),
       image("Image_7").size(230, 520).at(kColumn, 290),
       each(1, 5, [](int n) { return itemSlot(numbered("Icon_", n)).at(kSlotPlaces[n - 1], kRewardLine); }),
-      plate("Image_14", "common_ziyuankuang.png", 300, 28).at(kStage, 534),
-      label("Text_time", "time").colour(kGreen).at(kStage, 534),
+      plate("Image_14", "common_ziyuankuang.png", 300, 24).at(kStage, kTimeLine),
+      label("Text_time", "time").colour(kGreen).at(kStage, kTimeLine),
       each(2, 3, claimButton),
       image("TableView_msg").size(200, 460).at(kColumn, 270),
       lightSpotPair("Image_15", {kStage, 572}, 200),

@@ -79,7 +79,8 @@ const Layout countRewards("ui/activity/TreasureHouseReward", [] {
       popupPanel("common_bg_5.png", 750, 554).children({
           titleGlow("Image_299").nineSlice().at(375, 466),
           label("Text_102", "진도 보상", 24).colour(kCream).at(375, 524),
-          captionedFigure(label("Text_414", "당기 탐색 횟수:").colour(kTan), label("times", "20").colour(kGreen), {166, 482}),
+          label("Text_414", "당기 탐색 횟수:").colour(kTan).anchorRight().at(160, 482),
+          label("times", "20").colour(kGreen).anchorLeft().at(168, 482),
           plate("Image_1224", "", 706, 445).anchor(0, 0).at(22, 18),
           closeButton().at(698, 524),
       }),

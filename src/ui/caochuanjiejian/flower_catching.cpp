@@ -7,7 +7,10 @@ Element caption(std::string_view name, std::string_view words) { return label(na
 
 Element figure(std::string_view name, std::string_view words) { return label(name, words, 22).colour(kGreen); }
 
-Element counter(int line, const Element& words, const Element& value) { return captionedFigure(words, value, {0, -32.0 * (line - 1)}); }
+Element counter(int line, const Element& words, const Element& value) {
+  const double y = -32.0 * (line - 1);
+  return group({words.anchorRight().at(0, y), value.anchorLeft().at(8, y)});
+}
 
 // While a round runs, its clock takes the best round's line.
 Element counters() {
@@ -25,7 +28,7 @@ Element cornerButton(std::string_view name, std::string_view artName, std::strin
 
 // The play field: for thirty seconds the player slides a ship along the bottom to catch the queen's flowers.
 const Layout playField("ui/caochuanjiejian/CaoChuanJieJianMainPanel", [] {
-  constexpr Vec2 kEventTime{204, 640};
+  constexpr Vec2 kEventTime{204, 668};
   constexpr Vec2 kTriesLeft{712, 280};
   return screen({
       image("img_bg").size(1334, 750).anchor(0.5, 0).at(667, 0),
@@ -40,7 +43,7 @@ const Layout playField("ui/caochuanjiejian/CaoChuanJieJianMainPanel", [] {
       counters(),
       caption("txt_leftCount_Copy", "남은 횟수：").anchorRight().at(kTriesLeft),
       caption("txt_leftTime_Copy", "이벤트 남은 시간: ").anchorLeft().at(30, kEventTime.y),
-      label("Text_79", "매번 300금화 누적 충전 시 횟수를 1회 획득").colour(kIvory).box(425, 80).anchor(0, 1).at(30, 618),
+      label("Text_79", "매번 300금화 누적 충전 시 횟수를 1회 획득").colour(kIvory).box(425, 80).anchor(0, 1).at(30, 648),
       topBar(),
       button("Button_help", "worldMapUI_gantanhao.png").size(46, 46).at(272, 725),
   });
@@ -49,6 +52,9 @@ const Layout playField("ui/caochuanjiejian/CaoChuanJieJianMainPanel", [] {
 // What a round brought, shown when its time is up.
 const Layout roundResult("ui/caochuanjiejian/CaochuanResult", [] {
   const auto line = [](int n) { return Vec2{460, 240.0 - 44 * (n - 1)}; };
+  const auto captionOn = [&](int n, std::string_view name, std::string_view words) {
+    return caption(name, words).align(HAlign::Right).anchorRight().at(line(n));
+  };
   constexpr Vec2 kGap{12, 0};
   return screen({
       popupPanel("common_bg_5.png", 650, 340).children({
@@ -56,9 +62,9 @@ const Layout roundResult("ui/caochuanjiejian/CaochuanResult", [] {
           image("Image_28", "caochuanjiejian_shijianjieshu.png").size(170, 36).at(325, 308),
           actionButton("Button_1", "확인").at(325, 62),
           closeButton().disabled("common_guanbiup.png").at(598, 310),
-          caption("Text_4", "본 라운드 획득한 생화 수:").anchorRight().at(line(1)),
-          caption("Text_4_Copy", "기존 보유한 생화 수:").anchorRight().at(line(2)),
-          caption("Text_4_Copy_Copy", "본 라운드에 제일 많이 획득한 생화 수:").anchorRight().at(line(3)),
+          captionOn(1, "Text_4", "본 라운드 획득한 생화 수:"),
+          captionOn(2, "Text_4_Copy", "기존 보유한 생화 수:"),
+          captionOn(3, "Text_4_Copy_Copy", "본 라운드에 제일 많이 획득한 생화 수:"),
           figure("Text_getnum", "9999").anchorLeft().at(line(1) + kGap),
           figure("Text_havenum", "999").anchorLeft().at(line(2) + kGap),
           figure("Text_macnum", "99").anchorLeft().at(line(3) + kGap),

@@ -16,7 +16,12 @@ Element columnHead(std::string_view name, std::string_view words, double x) { re
 /// `node3`, `node1` and `node2` from left to right, at half size.
 Element threeRewards(const Element& place, Vec2 middle) {
   constexpr Vec2 kPitch{50, 0};
-  return group({place.named("node3").at(middle - kPitch), place.named("node1").at(middle), place.named("node2").at(middle + kPitch)}).scale(0.5);
+  return group({
+                   place.named("node3").at(middle - kPitch),
+                   place.named("node1").at(middle),
+                   place.named("node2").at(middle + kPitch),
+               })
+      .scale(0.5);
 }
 
 Element footnote(std::string_view name, std::string_view words, double width) {

@@ -3,7 +3,7 @@
 namespace keel::ui {
 namespace {
 
-Element priced(std::string_view captionName, std::string_view caption, std::string_view name, std::string_view value, Vec2 place) {
+Element captioned(std::string_view captionName, std::string_view caption, std::string_view name, std::string_view value, Vec2 place) {
   return captionedFigure(label(captionName, caption).colour(kTan).align(HAlign::Right), label(name, value).colour(kGreen), place);
 }
 
@@ -18,7 +18,7 @@ const Layout shop("ui/caochuanjiejian/CaoChuanJieJianShop", [] {
           titleGlow("Image_4").at(500, 452).children({image("Image_5", "caochuanjiejian_jianglishop.png").size(170, 36).at(289, 134)}),
           label("Text_1", "보유한 생화:").colour(kTan).anchorLeft().at(kListLeft, kHeader),
           label("myNum", "9999").colour(kGreen).anchorLeft().at(kListLeft + 112, kHeader),
-          priced("Text_3", "이벤트 남은 시간: ", "time", "99일 99시간", {690, kHeader}),
+          captioned("Text_3", "이벤트 남은 시간: ", "time", "99일 99시간", {690, kHeader}),
           label("Text_5", "(새벽 5시 초기화)", 18).colour(kTaupe).anchorRight().at(980, kHeader),
           list("ListView").size(660, 400).at(kListLeft, 22),
           closeButton().at(948, 510),
@@ -34,7 +34,7 @@ const Layout offer("ui/caochuanjiejian/CaoChuanJieJianShopNode", [] {
       label("name", "하나의 단서", 22).colour(kCream).anchorLeft().at(122, 74),
       label("Text_8", "수량:").colour(kTan).anchorLeft().at(122, 36),
       label("num", "1000").anchorLeft().at(172, 36),
-      priced("Text_1", "생화 수:", "jifen", "9999", {440, 55}),
+      captioned("Text_1", "생화 수:", "jifen", "9999", {440, 55}),
       RowEndButton{"Image_3", {110, 104}}.at(601, 55),
   });
 });

@@ -136,7 +136,8 @@ double bandLine(int n) { return 318 - 33 * (n - 1); }
 Element bandRanks(int n) { return label(numbered("Text_", n), kBands[n - 1].ranks, 22).colour(kCream).anchorLeft().at(190, bandLine(n)); }
 
 Element bandFertiliser(int n) {
-  return label(numbered("Text_", n, "_0"), kBands[n - 1].fertiliser, 22).colour(kGreen).anchorRight().at(510, bandLine(n));
+  const Element amount = label(numbered("Text_", n, "_0"), kBands[n - 1].fertiliser, 22).colour(kGreen);
+  return amount.align(HAlign::Right).anchorRight().at(510, bandLine(n));
 }
 
 // The fertiliser that each band of ranks receives.

@@ -57,15 +57,15 @@ const Layout mapStage("ui/qijinqichu/QiJinQiChuCityNode", [] {
       image("Image_City", "qijinqichu_11.png").size(199, 114).at(0, 8),
       effect(100098),
       effect(100099),
-      image("Image_2", "common_wenzidi.png").size(110, 26).at(0, -56),
-      label("Text_Name", "장반포", 18).colour(kCream).at(0, -56),
+      image("Image_2", "common_wenzidi.png").size(110, 26).at(0, -62),
+      label("Text_Name", "장반포", 18).colour(kCream).at(0, -62),
   });
 });
 
 // The stage screen.
 
 constexpr Vec2 kCardRow{500, 345};
-constexpr Vec2 kButtons{780, 96};
+constexpr Vec2 kButtons{773, 96};
 
 Element heading(std::string_view plateName, std::string_view name, std::string_view words, Vec2 place) {
   return group({plate(plateName, "common_biaotikuang2.png", 200, 36), label(name, words, 22).colour(kCream)}).at(place);
@@ -104,7 +104,7 @@ const Layout stage("ui/qijinqichu/QiJinQiChuMain", [] {
               steadyButton("Button_Battle", "출전").at(100, 0),
               steadyButton("Button_Turn", "다시 카드 뒤집기").titleSize(20).size(180, 58).at(-84, 0),
           }),
-          lightSpotPair("Image_182", kTitle, 220),
+          lightSpotPair("Image_182", kTitle + Vec2{0, 26}, 220),
       }),
   });
 });
@@ -124,7 +124,7 @@ const Layout card("ui/qijinqichu/QiJinQiChuCardNode", [] {
   constexpr Vec2 kItem{-40, 0};
   return node({
       image("Image_CardBg", "extraAward_cardbg.png").size(154, 232).scale(0.9091),
-      image("Image_Hero").size(300, 400).scale(0.4),
+      image("Image_Hero").size(300, 340).scale(0.4),
       container("Node_Hero").children({
           plate("Image_20", "common_mingchengdi.png", 134, 28).at(0, kNameLine),
           image("Image_18", "common_dengjikuang.png").size(34, 34).at(-51, kNameLine),

@@ -49,7 +49,9 @@ const Layout ranking("ui/shebajingsai/SheJianRank", [] {
 // One place of the ranking. Its usual two rewards hang on the middle pair of anchors.
 const Layout rankingLine("ui/shebajingsai/SheJianRankNode", [] {
   constexpr double kMiddle = 37.9;
-  const auto column = [](std::string_view name, std::string_view words, double x) { return label(name, words, 22).colour(kCream).at(x, kMiddle); };
+  const auto column = [](std::string_view name, std::string_view words, double x) {
+    return label(name, words, 22).colour(kCream).at(x, kMiddle);
+  };
   const auto reward = [](std::string_view name, double x) { return container(name).scale(0.7).at(x, kMiddle); };
   return node({
       image("Image_25", "common_list_item_bg_1.png").nineSlice(33, 33, 34, 34).size(944, 77).anchor(0, 0),

@@ -140,6 +140,10 @@ TEST(TimedEvents, EveryReachedStepStaysClaimable) {
   EXPECT_EQ(wanderingMerchantsFor(shipped(Config_Xunyou), 100).size(), 18U);
 }
 
+TEST(TimedEvents, ATreasureHouseRewardNamesItsExplores) {
+  EXPECT_EQ(treasureHouseConditionText(shipped(Config_Language), 1000), "당기 탐색수 횟수가 1000회 달성시 수령 가능");
+}
+
 TEST(TimedEvents, AnExchangeNeedsTokensAndStock) {
   const HolidayExchangeOffer& offer = shipped(Config_ChristmasExchange).at(2);
   EXPECT_TRUE(canTakeHolidayOffer(offer, 20, 2));

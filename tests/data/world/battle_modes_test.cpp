@@ -174,6 +174,12 @@ TEST(PirateRevenge, FlipsArePricedFromNoneMadeAndRunsFromTheFirstBought) {
   EXPECT_EQ(revengeRunPrice(runs, 3), std::nullopt);
 }
 
+TEST(PirateRevenge, ACardsMultiplierHasNoBlanksAndNoIdleDecimals) {
+  const TextTable& texts = shipped(Config_Language);
+  EXPECT_EQ(revengeMultiplierText(texts, 3), "x3배");
+  EXPECT_EQ(revengeMultiplierText(texts, 1.5), "x1.5배");
+}
+
 TEST(GemContest, LevelsAndStepsOpenAtTheirThresholds) {
   EXPECT_THAT(openGemBossLevels(shipped(Config_Rotla), 79), IsEmpty());
   EXPECT_EQ(*openGemBossLevels(shipped(Config_Rotla), 100).back()->bossHp, 150000000);
