@@ -1,5 +1,6 @@
 #include "app/wire.h"
 
+#include "app/filling/message_box.h"
 #include "app/filling/pictures.h"
 #include "platform/scene/widgets.h"
 
@@ -50,6 +51,11 @@ Wire opens(std::string_view button, std::string_view screen) { return wire(Kind:
 Wire goesTo(std::string_view button, std::string_view screen) { return wire(Kind::GoesTo, button, screen); }
 
 Wire closes(std::string_view button) { return wire(Kind::Closes, button); }
+
+Wire asks(std::string_view button, std::string_view message, const std::vector<std::string>& values) {
+  const Message question{std::string(message), values};
+  return onTap(button, runs([question](Preview& preview, scene::Node&) { showMessage(preview, question); }));
+}
 
 Wire toggles(std::string_view button, std::string_view node) { return wire(Kind::Toggles, button, node); }
 

@@ -58,6 +58,20 @@ TEST(RedPackets, EachBoxStandsAtItsFifthOfTheBarWithItsOwnTipBesideIt) {
   }
 }
 
+TEST(LimitedHub, OnlyTheCurrentTabWearsItsSelectedFramesAndHoldsAPage) {
+  platform::Canvas canvas;
+  app::Preview preview{test::shippedTables(), canvas};
+  preview.open("LIMITACTIVITY");
+  scene::Node& panel = preview.findOpen("ui/activity/LimitActivity")->at("panel");
+  const auto frame = [&](const std::string& path) { return panel.at<scene::ImageNode>("LeftBg/" + path).texture.name; };
+  panel.at("LeftBg/Button_3").onTap();
+  panel.at("LeftBg/Button_2").onTap();
+  EXPECT_EQ(frame("Button_1"), "xianshi_cat01.png");
+  EXPECT_EQ(frame("Button_2/text"), "xianshi_xiaofeirank02.png");
+  EXPECT_EQ(frame("Button_3"), "xianshi_chongzhi01.png");
+  EXPECT_EQ(panel.at("rightPos").children().size(), 1U);
+}
+
 TEST(SevenStageVoyage, ATapWhereTwoTabsOverlapChoosesTheEarlierStage) {
   platform::Canvas canvas;
   app::Preview preview{test::shippedTables(), canvas};

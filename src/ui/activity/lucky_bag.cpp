@@ -4,7 +4,7 @@ namespace keel::ui {
 namespace {
 
 /// The middle of the part that shows the bag on offer.
-constexpr double kOfferX = 620;
+constexpr double kOfferX = 558;
 
 Element ornaments() {
   const Element side = image("Image_5", "activity_mingshilu5.png").size(175, 574);
@@ -21,7 +21,8 @@ Element ornaments() {
 }
 
 Element bagKind(int number, std::string_view words) {
-  return image(numbered("choose", number), numbered("activity_hb", number, "01.png")).size(173, 186).at(135, 664 - 187 * number).children({
+  const std::string picture = numbered("activity_hb", number, "01.png");
+  return image(numbered("choose", number), picture).size(173, 186).at(87.5, 664 - 187 * number).children({
       image("txt", words).size(120, 36).at(86.5, 28),
   });
 }
@@ -48,16 +49,16 @@ const Layout luckyBag("ui/activity/LuckyBag", [] {
               image("Image_6", "artText_fudaititle.png").size(200, 44).at(300, 32),
           }),
           button("Button_buy", "common__kongjian1.png").disabled("common__kongjian1.png").size(180, 66).at(kOfferX, 50).children({
-              image("Image_25", "artText2_btn_goumai.png").size(90, 34).at(90, 33),
+              image("Image_25", "artText2_btn_goumai.png").size(49, 32).at(90, 33),
           }),
           bagKind(3, "artText_xinchun01.png"),
           bagKind(2, "artTextruyi01.png"),
           bagKind(1, "artText_jixiang01.png"),
           closeButton().at(1052, 548),
           rewardStrip(),
-          label("cost", "가격：99999999").colour(kGold).anchorLeft().at(790, 102),
-          label("time_txt", "남은시간：").colour(kTan).anchorLeft().at(282, 102),
-          label("time", "").colour(kGreen).anchorLeft().at(378, 102),
+          label("cost", "가격：99999999").colour(kGold).anchorLeft().at(kOfferX + 170, 102),
+          label("time_txt", "남은시간：").colour(kTan).anchorLeft().at(kOfferX - 338, 102),
+          label("time", "").colour(kGreen).anchorLeft().at(kOfferX - 242, 102),
           itemSlots("Icon", 6, {kOfferX - 295, 166}, 118),
           container("beginPos").at(kPicture),
       }),

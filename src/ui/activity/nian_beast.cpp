@@ -22,7 +22,7 @@ const Layout hub("ui/activity/Nianshou", [] {
       topBar().children({festivalBarTitle("Image_di", "Image_3"), festivalBarCorner("Image_1")}),
       image("panel").at(kScreenCentre).children({
           vacantPicture("Image_nianshoudi").at(-340, -260),
-          vacantPicture("Image_nianshou").mirrored().at(-340, 0),
+          vacantPicture("Image_nianshou").mirrored().at(-340, 20),
           image("Image_6", "common2_chunjiehuodong01.png").size(640, 46).at(310, 120),
           image("Image_7", "common2_chunjiehuodong02.png").size(618, 146).at(310, 225),
           image("Image_5", "artText_nianshouzhizhan.png").size(420, 100).at(310, 225),
@@ -35,7 +35,7 @@ const Layout hub("ui/activity/Nianshou", [] {
           bullet("Image_13").at(45, -150),
           image("Image_14", "artText_canjiadahaizhangongcheng.png").size(442, 93).anchorLeft().at(80, -30),
           image("Image_15", "artText_chunjiexiandinghuodongkaiqi.png").size(495, 44).anchorLeft().at(80, -150),
-          image("Image_82", "icons_item98032.png").size(80, 80).scale(0.55).at(490, -54),
+          image("Image_82", "icons_item98032.png").size(80, 80).scale(0.45).at(503, -30),
           period("Text_1_0", "교환시간：", "time_0", "2019.2.4~2019.2.17", 62),
       }),
   });

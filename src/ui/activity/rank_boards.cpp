@@ -15,20 +15,20 @@ Element boardTab(int number, std::string_view face, std::string_view title) {
 
 // The game marks the current board by giving its `selected` a picture.
 Element rewardBoardTab(int number, std::string_view title) {
-  return boardTab(number, "activity_tab.png", title).at(915, 550 - 70 * number).children({
+  return boardTab(number, "activity_tab.png", title).at(911, 520 - 70 * number).children({
       image("selected", "common_kongtu.png").size(126, 70).at(63, 35),
   });
 }
 
 // The main menu's five rankings, with the reward of each place and the time left to earn it.
 const Layout rewardBoards("ui/activity/MainRank", [] {
-  constexpr double kListLeft = 20, kHeadsY = 502;
+  constexpr double kListLeft = 17, kHeadsY = 502;
   return screen({
       image("panel").size(998, 592).at(kScreenCentre).children({
           vacantPicture("Image_bottom").at(499, 296).touch(),
           plate("Image_52", "common_frame_2.png", 998, 592).at(499, 296),
           plate("Image_640", "common_bg_11.png", 976, 530).at(499, 276),
-          plate("Image_1264", "common_flag_red.png", 143, 467).at(915, 286),
+          plate("Image_1264", "common_flag_red.png", 143, 467).at(911, 258),
           rewardBoardTab(1, "레벨 랭킹"),
           rewardBoardTab(2, "전투력 랭킹"),
           rewardBoardTab(3, "투자 랭킹"),
@@ -41,7 +41,8 @@ const Layout rewardBoards("ui/activity/MainRank", [] {
           eventRowArea("bgcontent", 820, 430).at(kListLeft, 55),
           ownFigure("Text_417", "나의 순위: ", "rank", {160, 34}),
           ownFigure("condition1", "나의 레벨:", "num", {500, 34}),
-          captionedFigure(label("Image_944", "목표 남은시간:", 18).colour(kTan), label("time", "-----", 18).colour(kGreen), {750, 528}),
+          label("Image_944", "목표 남은시간:", 18).colour(kTan).anchorRight().at(890, 524),
+          label("time", "-----", 18).colour(kGreen).anchorLeft().at(890, 524),
           helpMark().at(42, 564),
           image("Image_1", "artText_cjphb.png").size(680, 47).at(499, 566),
           eventCloseButton().at(950, 566),
@@ -61,9 +62,9 @@ const Layout strongest("ui/activity/RankActivity", [] {
       backdropSlot(),
       popupPanel("", 1196, 630).children({
           vacantPicture("Image_bottom").at(598, 315),
-          vacantPicture("Image_role").mirrored().at(1050, 330),
+          vacantPicture("Image_role").mirrored().at(1044, 330),
           plate("Image_1264", "common_tab_bg.png", 150, 510).at(95, 350),
-          plate("Image_flag", "common_flag.png", 996, 92).at(518, kOwnLineY),
+          plate("Image_flag", "common_flag.png", 1156, 76).at(598, kOwnLineY),
           plate("Image_640", "common_bg_11.png", 720, 510).at(540, 350),
           eventRowArea("bgcontent", 690, 440).at(kListLeft, 112),
           downArrow("downArrow").at(540, 112),
@@ -76,10 +77,10 @@ const Layout strongest("ui/activity/RankActivity", [] {
           rankingHead("b2", "제독명").at(kListLeft + 194, kHeadsY),
           rankingHead("b3", "길드").at(kListLeft + 384, kHeadsY),
           rankingHead("b4", "레벨").at(kListLeft + 504, kHeadsY),
-          ownFigure("Text_417", "나의 순위: ", "rank", {270, kOwnLineY}),
-          ownFigure("condition1", "나의 레벨:", "num", {530, kOwnLineY}),
-          helpMark().at(1160, 595),
-          ownFigure("wjzl", "선장 전투력: ", "wjzlNum", {820, kOwnLineY}),
+          ownFigure("Text_417", "나의 순위: ", "rank", {290, kOwnLineY}),
+          ownFigure("condition1", "나의 레벨:", "num", {620, kOwnLineY}),
+          helpMark().at(1154, 592),
+          ownFigure("wjzl", "선장 전투력: ", "wjzlNum", {980, kOwnLineY}),
           rankingHead("b5", "적 처치").at(kListLeft + 614, kHeadsY),
       }),
       topBar(),

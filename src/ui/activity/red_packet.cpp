@@ -105,7 +105,7 @@ const Layout sentBanner("ui/activity/PlayerSendHongbaoInfo", [] {
       image("bg", "common_mingchengdi.png").size(424, 48).at(480, kY),
       label("Text_2_Copy_Copy_1_Copy_Copy", "복주머니 발송").anchorLeft().at(446, kY),
       label("name", "제독 명").colour(kGold).anchorRight().at(438, kY),
-      image("hongbao", "common2_weixinhongbao.png").size(399, 452).scale(0.09).at(598, kY),
+      image("hongbao", "common2_weixinhongbao.png").size(36, 41).at(598, kY),
       label("sec", "10s").colour(kGreen).anchorRight().at(678, kY),
   });
 });

@@ -5,7 +5,8 @@ namespace {
 
 Element sideTab(int number, const std::string& picture, std::string_view words) {
   const std::string face = "activity_btn_" + picture, lit = face + "2.png";
-  return button(numbered("tian", number), face + "1.png").pressed(lit).disabled(lit).size(172, 175).at(150, 760 - 195 * number).children({
+  const Vec2 place{150, 760.0 - 195 * number};
+  return button(numbered("tian", number), face + "1.png").pressed(lit).disabled(lit).size(172, 175).at(place).children({
       image(numbered("Image_", number), words).size(130, 38).at(86, 28),
   });
 }
@@ -43,7 +44,14 @@ Element boardButton(int number, std::string_view title) {
   return raisedTab(numbered("Button_", number)).title(title).titleSize(22).titleColour(kCream).at(142 * number - 82, 518);
 }
 
-Element faintArea(std::string_view name, double width, double height) { return image(name).size(width, height).opacity(7).anchor(0, 0); }
+Element spareBoardButton() {
+  constexpr std::string_view kLit = "common_biaoqiandown.png";
+  return button("Button_6", "common_biaoqianup.png").pressed(kLit).disabled(kLit).title("Button").size(100, 46).hidden();
+}
+
+Element faintArea(std::string_view name, double width, double height) {
+  return image(name).size(width, height).opacity(7).anchor(0, 0);
+}
 
 // The five boards: the players at the left, what their places win at the right.
 const Layout rankingPage("ui/activity/HefuRankNode", [] {
@@ -69,7 +77,7 @@ const Layout rankingPage("ui/activity/HefuRankNode", [] {
       boardButton(3, "船长榜"),
       boardButton(4, "战力榜"),
       boardButton(5, "充值榜"),
-      button("Button_6", "common_biaoqianup.png").pressed("common_biaoqiandown.png").disabled("common_biaoqiandown.png").title("Button").size(100, 46).at(557, 513).hidden(),
+      spareBoardButton().at(557, 513),
       faintArea("Image_Bg_Copy", 530, 451).at(kBoardLeft, 3),
       label("rest", "---").anchorRight().at(925, 66).hidden(),
   });
@@ -94,7 +102,7 @@ const Layout bandRow("ui/activity/HefuRankNode1", [] {
       placeWheel("Image_61").at(50, 58),
       placeWording("Image_160").at(50, 58),
       label("Text_251", "", 22).colour(kGold).anchorLeft().at(50, 58),
-      itemSlots("p", 3, {155, 58}, 90),
+      itemSlots("p", 3, {155, 58}, 90).scale(0.9),
   });
 });
 
@@ -115,7 +123,7 @@ const Layout rechargePage("ui/activity/HefuRankNode_copy2", [] {
       resetNote("Text_1").at(kListX, 252),
       label("Text_2", "3014年12月29日12时开始，3014年12月30日9时结束").colour(kGreen).at(kListX, -254),
       image("Image_3", "artText_hefuDes.png").size(496, 39).at(kListX, 292),
-      figure("Image_4").mirrored().at(440, -235),
+      figure("Image_4").mirrored().at(190, -235),  // Mirrored, it grows to the right of its anchor.
       label("Text_1_0", "（合区当日“充值惊喜”计算时间为合区后开始计算，合区前累计充值不计入。）", 18).colour(kIvory).at(kListX, -282),
   });
 });
@@ -126,7 +134,9 @@ const Layout shopPage("ui/activity/HefuRankNode_copy1", [] {
       pageBack(490),
       image("bg").size(660, 481).opacity(0).at(kListX, 0),
       resetNote("Text_2").at(kListX, 264),
-      offerButton("Button_bug").allStates().at(kListX, -286).children({image("Image_3", "artText_hefuBuy.png").size(60, 32).at(90, 33)}),
+      offerButton("Button_bug").allStates().at(kListX, -286).children({
+          image("Image_3", "artText_hefuBuy.png").size(60, 32).at(90, 33),
+      }),
       figure("body").at(485, -245),
       sprite("hefu01_1").opacity(112).at(kListX, 0),
   });

@@ -15,14 +15,14 @@ Element captain() {
   });
 }
 
+Element stageTab(int day) {
+  const Element tab = button(numbered("Day", day), "activity_voyage_tab.png").disabled("activity_voyage_tab_select.png");
+  return tab.title(numbered("", day, "단계")).titleSize(22).titleColour(kCream).size(120, 52).at(100 * (day - 1), 0);
+}
+
 // The tabs overlap, each lying over the next day's.
 Element stageTabs() {
-  return container("Node_button").at(75, 456).children({
-      each(1, 7, [](int n) {
-        const int day = 8 - n;
-        return button(numbered("Day", day), "activity_voyage_tab.png").disabled("activity_voyage_tab_select.png").title(numbered("", day, "단계")).titleSize(22).titleColour(kCream).size(120, 52).at(100 * (day - 1), 0);
-      }),
-  });
+  return container("Node_button").at(75, 456).children({each(1, 7, [](int n) { return stageTab(8 - n); })});
 }
 
 Element pointsTrack() {
@@ -30,11 +30,13 @@ Element pointsTrack() {
   const auto slotX = [](double n) { return 120 + kPitch * n; };
   const auto slot = [&](int n) {
     return container(numbered("reward", n)).at(slotX(n), kSlotY).children({
-        plate("Image_8", "common_city_name_bg.png", 88, 26).hidden().children({label("Text_1", "수령 완료", 18).colour(kGreen).at(44, 13)}),
+        plate("Image_8", "common_city_name_bg.png", 88, 26).hidden().children({
+            label("Text_1", "수령 완료", 18).colour(kGreen).at(44, 13),
+        }),
     });
   };
   const auto arrow = [&](int n) {
-    return image(numbered("Image_", 87 + n), "home_baowu2.png").size(50, 50).scale(0.6).at(slotX(n + 0.5) - kStripLeft, kSlotY);
+    return image(numbered("Image_", 87 + n), "home_baowu2.png").size(50, 50).at(slotX(n + 0.5) - kStripLeft, kSlotY);
   };
   return group({
       each(1, 5, slot),
