@@ -24,12 +24,16 @@ void requireFinite(const std::optional<EffectPart>& part, int id, int level) {
   }
 }
 
+/// Parameters can make a formula divide by zero, as a speed bonus of -1 does.
+SkillEffect finiteEffect(SkillTrial& trial, int id, int level) {
+  SkillEffect effect = trial.evaluate(id, level);
+  requireFinite(effect.stateAttrInc, id, level);
+  requireFinite(effect.permanentIncAttr, id, level);
+  return effect;
+}
+
 void tryFormula(SkillTrial& trial, int id) {
-  for (const int level : {0, 1, kHighLevel}) {
-    const SkillEffect effect = trial.evaluate(id, level);
-    requireFinite(effect.stateAttrInc, id, level);
-    requireFinite(effect.permanentIncAttr, id, level);
-  }
+  for (const int level : {0, 1, kHighLevel}) finiteEffect(trial, id, level);
   const std::size_t places = data::skill::placesIn(trial.book().skills().at(id).desc);
   const std::size_t values = displayValues(trial.evaluate(id, kHighLevel)).size();
   if (places > values) {
@@ -42,7 +46,7 @@ void tryFormula(SkillTrial& trial, int id) {
 void skillCommand(const Options& options, int id, int level, const TrialSetup& setup, std::ostream& out) {
   data::Tables tables(options.dataFolder, options.edition);
   SkillTrial trial(tables, setup);
-  const SkillEffect effect = trial.evaluate(id, level);
+  const SkillEffect effect = finiteEffect(trial, id, level);
 
   data::JsonWriter json(1);
   json.beginRecord();

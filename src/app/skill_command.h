@@ -7,7 +7,7 @@
 
 namespace keel::app {
 
-/// Prints a formula's effect and the skill's filled description.
+/// Prints a formula's effect and the skill's filled description. A number that is not finite is an error.
 void skillCommand(const Options& options, int id, int level, const TrialSetup& setup, std::ostream& out);
 /// Prints the ids that have a formula.
 void skillListCommand(const Options& options, std::ostream& out);

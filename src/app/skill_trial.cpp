@@ -48,8 +48,7 @@ TrialSetup sampleBattle() {
       "criValue=60,toughValue=50,dodgeValue=40,morale=400,job=5,country=2,party=1,skillLv=30");
   UnitSheet hostile = friendly;
   hostile.party = 2;
-  constexpr int kGuildWar = 5;
-  return {friendly, hostile, friendly, hostile, 2, kGuildWar};
+  return {friendly, hostile, friendly, hostile, 2, data::skill::kGuildWarBattle};
 }
 
 TrialUnit::TrialUnit(const UnitSheet& sheet, const data::skill::BattleContext* battle)

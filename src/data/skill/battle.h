@@ -72,6 +72,9 @@ struct FriendSearch {
   bool operator==(const FriendSearch&) const = default;
 };
 
+/// The `batType` of the guild war.
+inline constexpr int kGuildWarBattle = 5;
+
 /// One running battle.
 class BattleContext {
  public:

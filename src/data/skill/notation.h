@@ -30,7 +30,8 @@ class Unit {
   Unit(const BattleUnit* unit, const SkillInstance* asker) : unit_(unit), asker_(asker) {}
 
   bool present() const { return unit_ != nullptr; }
-  bool is(const Unit& other) const { return unit_ == other.unit_; }
+  /// An absent unit is nobody, so two absent ones are not the same.
+  bool is(const Unit& other) const { return present() && unit_ == other.unit_; }
   /// The same unit, asked without telling it which skill asks.
   Unit anonymously() const { return {unit_, nullptr}; }
 

@@ -166,6 +166,8 @@ TEST(SkillCommand, PrintsThePartsThatArePresent) {
 TEST(SkillCommand, TellsAFailureFromAWrongUse) {
   EXPECT_EQ(keelSkill({"5108"}).errors, "keel: skill 5108 has no formula\n");
   EXPECT_EQ(keelSkill({"5108"}).status, 1);
+  EXPECT_EQ(keelSkill({"1001", "--attacker", "atk=1e200"}).errors,
+            "keel: skill 1001: value is not finite at level 1\n");
   const std::vector<std::vector<std::string>> wrongUses{
       {}, {"1001", "--list"}, {"1001", "--level", "-1"}, {"1001", "--owner", "attack=5"}, {"1001", "--owner", "atk=x"}};
   for (const auto& arguments : wrongUses)

@@ -98,6 +98,7 @@ TEST_F(Formulas, CaptainSkillsGiveTheWorkedValues) {
       {20031, 1, {7.6, 0}, "inte=7 cmd=7 force=7"},
       {20081, 1, {0.25, 0}, "atkSpd=-0.8", "atkSpd=1.8"},
       {20341, 1, chance, "atkSpd=0.2 moveSpd=-15", "atkSpd=1.5", "moveSpd=100"},
+      {20341, 1, chance, "atkSpd=0.2 moveSpd=0", "atkSpd=1.5"},
       {20121, 1, {10, 0}, "atk=60", nullptr, "maxHp=1000,hp=349"},
       {20371, 1, {10, 0}, "atk=30", nullptr, "maxHp=1000,hp=349"},
       {2120, 1, {500, 0, 0.1, 0}, "maxHp=500", nullptr, nullptr, "npcId=5003"},

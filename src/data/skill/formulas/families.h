@@ -76,7 +76,8 @@ Formula permanentMultiple(Key attribute, Display form);
 /// `grown(1, 2)` as a permanent bonus, and its display value.
 Formula permanentGrown(Key attribute, Display form, Key note = Key::note1);
 
-/// How many of a group are of one ship type.
+/// How many units a group has, and how many of them are of one ship type.
+inline double countOf(Group group) { return static_cast<double>(group.size()); }
 double countOfJob(Group group, int job);
 
 }  // namespace keel::data::skill

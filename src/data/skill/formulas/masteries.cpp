@@ -27,8 +27,8 @@ void addBattleSkills(FormulaBook& book) {
 
   // Maximum HP for each friend, and defence for each enemy.
   book.add(5102, [](const Cast& c) {
-    const auto friends = static_cast<double>(c.owner.friends({.flag1 = false, .flag2 = false}).size());
-    const auto enemies = static_cast<double>(c.owner.enemies().size());
+    const double friends = countOf(c.owner.friends({.flag1 = false, .flag2 = false}));
+    const double enemies = countOf(c.owner.enemies());
     return showsTwoShares(c)
         .set(Key::maxHp, mathFloor(c.owner.maxHp() * share(c, 1) * friends))
         .set(Key::def, c.owner.def() * share(c, 2) * enemies);

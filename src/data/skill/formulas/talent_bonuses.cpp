@@ -27,10 +27,9 @@ bool againstPlayer(const Cast& c) {
 }
 
 Condition inGuildWar(int party) {
-  constexpr int kGuildWar = 5;
   return [=](const Cast& c) {
     const BattleContext* battle = shownBattle(c);
-    return battle && battle->batType() == kGuildWar && c.owner.party() == party;
+    return battle && battle->batType() == kGuildWarBattle && c.owner.party() == party;
   };
 }
 

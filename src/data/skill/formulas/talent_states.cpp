@@ -158,8 +158,6 @@ void addTempoStates(FormulaBook& book) {
   });
 }
 
-double countOf(Group group) { return static_cast<double>(group.size()); }
-
 void addFleetStates(FormulaBook& book) {
   // Faster attacks for each friend, whatever the level.
   book.add(4058, showsMultiple(times100));
