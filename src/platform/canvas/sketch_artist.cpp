@@ -95,6 +95,15 @@ class Pen {
     finish(fill, kNone, 0);
   }
 
+  /// A head over its shoulders.
+  void bust(Paint fill) const {
+    const Vec2 centre = box_.centre();
+    cairo_arc(cairo_, centre.x, centre.y + radius_ * 0.28, radius_ * 0.3, 0, kTurn);
+    cairo_new_sub_path(cairo_);
+    cairo_arc(cairo_, centre.x, centre.y - radius_ * 0.68, radius_ * 0.58, 0, kTurn / 2);
+    finish(fill, kNone, 0);
+  }
+
   /// Joins points given from the centre, in radii.
   void line(std::initializer_list<Vec2> points, Paint ink) const {
     for (const Vec2 point : points) lineTo(point);
@@ -260,6 +269,10 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
     case Look::Icon:
       pen.rounded(9, pick(kIcons, name).mixed(kBrass, press).faded(0.8), edge.faded(0.8));
       pen.emblem(kPale.faded(0.14));
+      break;
+    case Look::Figure:
+      pen.rounded(9, pick(kIcons, name).faded(0.45));
+      pen.bust(kPale.faded(0.16));
       break;
     case Look::Disc:
       pen.disc(0.76, pick(kIcons, name).faded(0.45), edge);

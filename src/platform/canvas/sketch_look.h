@@ -23,7 +23,8 @@ enum class Look {
   Cloud,
   Line,
   Icon,
-  Disc,  ///< A large round picture that overlaps its neighbours.
+  Figure,  ///< A captain's head or full figure.
+  Disc,    ///< A large round picture that overlaps its neighbours.
   Button,
   Tab,
   LitTab,
