@@ -1,5 +1,8 @@
 #include "app/connect.h"
 
+#include <ranges>
+#include <utility>
+
 #include "app/placing.h"
 #include "app/preview.h"
 
@@ -27,6 +30,60 @@ std::vector<Wire> wiresOf(const Wire& group, const Wire& tab) {
   return wires;
 }
 
+void say(Node& node, const std::string& words) {
+  if (auto* button = node.as<ButtonNode>()) {
+    button->title = words;
+  } else {
+    node.at<TextNode>("").setText(words);
+  }
+}
+
+using Undo = std::function<void()>;
+
+/// Puts back a node's text or picture, whichever it has.
+Undo lookOf(Node& node) {
+  if (auto* text = node.as<TextNode>()) return [text, was = text->text] { text->setText(was); };
+  if (auto* button = node.as<ButtonNode>()) {
+    return [button, was = ButtonRecord(*button), size = node.size] {
+      static_cast<ButtonRecord&>(*button) = was;
+      button->size = size;
+    };
+  }
+  if (auto* image = node.as<ImageNode>()) {
+    return [image, was = ImageRecord(*image), size = node.size, visible = node.visible] {
+      static_cast<ImageRecord&>(*image) = was;
+      image->size = size;
+      image->visible = visible;
+    };
+  }
+  return [&node] { removePlaced(node); };
+}
+
+/// What takes back a wire that is about to be applied to a node.
+Undo undoOf(const Wire& wire, Node& node) {
+  switch (wire.kind) {
+    case Kind::Opens:
+    case Kind::GoesTo:
+    case Kind::Closes:
+    case Kind::Toggles:
+    case Kind::OnTap:
+      return [&node, action = node.onTap, touch = node.touch] {
+        whenTapped(node, action);
+        node.touch = touch;
+      };
+    case Kind::Shows:
+    case Kind::Hides: return [&node, visible = wire.kind == Kind::Hides] { node.visible = visible; };
+    case Kind::Moves: return [&node, was = node.position] { node.position = was; };
+    case Kind::Says:
+    case Kind::Paints: return lookOf(node);
+    case Kind::Holds:
+    case Kind::Rows:
+      if (wire.heldName.empty()) return [&node] { removePlaced(node); };
+      [[fallthrough]];
+    default: throw std::logic_error("a wire of \"" + wire.node + "\" cannot be undone");
+  }
+}
+
 /// Applies wires to one built layout. It is small enough to be copied into the actions that it sets.
 class Connector {
  public:
@@ -43,12 +100,17 @@ class Connector {
       case Kind::Toggles: return whenTapped(node, [&other = at(wire.target)] { other.visible = !other.visible; });
       case Kind::Shows: node.visible = true; return;
       case Kind::Hides: node.visible = false; return;
+      case Kind::Moves: node.position = wire.offset; return;
+      case Kind::Says: return say(node, wire.target);
+      case Kind::Paints: return placePicture(node, wire);
       case Kind::Holds: return placeLayout(preview, node, wire);
       case Kind::Rows: return placeRows(preview, node, wire);
       case Kind::Over: return placeScene(preview, node, wire);
       case Kind::OnTap: return whenTapped(node, [*this, wires = wire.parts] { applyAfresh(wires); });
+      case Kind::Switches: return applySwitch(wire);
       case Kind::Tabs: return applyTabs(wire);
       case Kind::Tab: throw std::logic_error("the tab " + wire.node + " is in no group of tabs");
+      case Kind::Group: return applyAfresh(wire.parts);
       case Kind::Runs: return wire.code(preview, node);
     }
   }
@@ -58,7 +120,10 @@ class Connector {
     apply(wire);
     if (wire.kind == Kind::Opens || wire.kind == Kind::GoesTo) preview_->layoutOf(wire.target);
     for (const Wire& part : wire.parts) {
-      for (const Wire& inner : wire.kind == Kind::Tabs ? wiresOf(wire, part) : std::vector{part}) tryOut(inner);
+      for (const Wire& inner : wire.kind == Kind::Tabs ? wiresOf(wire, part) : std::vector{part}) {
+        if (wire.kind == Kind::Tabs || wire.kind == Kind::Switches) undoOf(inner, at(inner.node));
+        tryOut(inner);
+      }
     }
   }
 
@@ -72,23 +137,50 @@ class Connector {
     for (const Wire& wire : wires) apply(wire);
   }
 
-  void undo(const Wire& wire) const {
-    if (wire.kind == Kind::Shows || wire.kind == Kind::Hides) at(wire.node).visible = wire.kind == Kind::Hides;
-    if (wire.kind == Kind::Holds || wire.kind == Kind::Rows) removePlaced(at(wire.node));
+  /// Brings nodes to the state that they have while these wires do not hold.
+  void rest(const std::vector<Wire>& wires) const {
+    for (const Wire& wire : wires) {
+      if (wire.kind == Kind::Shows || wire.kind == Kind::Hides) undoOf(wire, at(wire.node))();
+    }
   }
+
+  Undo applyUndoably(const std::vector<Wire>& wires) const {
+    std::vector<Undo> steps;
+    for (const Wire& wire : wires) {
+      steps.push_back(undoOf(wire, at(wire.node)));
+      apply(wire);
+    }
+    return [steps] {
+      for (const Undo& step : std::views::reverse(steps)) step();
+    };
+  }
+
+  void applySwitch(const Wire& wire) const {
+    rest(wire.parts);
+    whenTapped(at(wire.node), [*this, wires = wire.parts, undo = std::make_shared<Undo>()] {
+      if (*undo) return std::exchange(*undo, nullptr)();
+      *undo = applyUndoably(wires);
+    });
+  }
+
+  struct TabGroup {
+    const Wire wire;
+    Undo leave;  ///< Of the current tab.
+  };
 
   void applyTabs(const Wire& wire) const {
-    const auto group = std::make_shared<const Wire>(wire);
-    for (const Wire& tab : group->parts) whenTapped(at(tab.node), [*this, group, &tab] { select(*group, tab); });
-    if (!group->parts.empty()) select(*group, group->parts.front());
+    const auto group = std::make_shared<TabGroup>(TabGroup{wire});
+    for (const Wire& tab : group->wire.parts) whenTapped(at(tab.node), [*this, group, &tab] { select(*group, tab); });
+    if (!wire.parts.empty()) select(*group, group->wire.parts.front());
   }
 
-  void select(const Wire& group, const Wire& current) const {
-    for (const Wire& tab : group.parts) {
-      for (const Wire& wire : wiresOf(group, tab)) undo(wire);
-      light(at(tab.node), group, &tab == &current);
+  void select(TabGroup& group, const Wire& current) const {
+    if (group.leave) group.leave();
+    for (const Wire& tab : group.wire.parts) {
+      rest(tab.parts);
+      light(at(tab.node), group.wire, &tab == &current);
     }
-    for (const Wire& wire : wiresOf(group, current)) apply(wire);
+    group.leave = applyUndoably(wiresOf(group.wire, current));
   }
 
   static void light(Node& tab, const Wire& group, bool lit) {

@@ -18,6 +18,12 @@ std::unique_ptr<Node> wrapper(Size size = {}) {
   return std::make_unique<Node>(NodeRecord{.name = std::string(kPlaced), .size = size});
 }
 
+/// Picture files lie in folders, all but the captains' full figures. Any other name is a frame's.
+Texture textureNamed(std::string_view picture) {
+  const bool isFile = picture.find('/') != std::string_view::npos || picture.starts_with("heroBody");
+  return {std::string(picture), isFile ? Texture::Source::File : Texture::Source::Frame};
+}
+
 std::unique_ptr<Node> buildScaled(Preview& preview, const Wire& wire) {
   std::unique_ptr<Node> built = preview.build(wire.target);
   built->scale = {wire.factor, wire.factor};
@@ -31,7 +37,7 @@ std::unique_ptr<Node> grid(Preview& preview, const Wire& wire, int count, int co
   for (int index = 0; index < count; ++index) {
     Node& row = block->add(buildScaled(preview, wire));
     const Rect drawn = row.bounds(preview.canvas());
-    const Size cell = wire.cellSize.value_or(Size{drawn.width + kRowMargin, drawn.height + kRowMargin});
+    const Size cell = wire.size.value_or(Size{drawn.width + kRowMargin, drawn.height + kRowMargin});
     const int line = index / columns;
     row.position =
         Vec2{(index % columns + 0.5) * cell.width, (lines - line - 0.5) * cell.height} - drawn.centre() + wire.offset;
@@ -92,10 +98,33 @@ void placeRows(Preview& preview, Node& holder, const Wire& wire) {
   block.position = {std::max(0.0, (room.width - own.width) / 2), room.height - own.height};
 }
 
+void placePicture(Node& holder, const Wire& wire) {
+  if (auto* button = holder.as<ButtonNode>()) {
+    button->normal = textureNamed(wire.target);
+    if (wire.size) button->size = wire.size;
+  } else if (!wire.size) {
+    holder.at<ImageNode>("").texture = textureNamed(wire.target);
+  } else if (auto* image = holder.as<ImageNode>()) {
+    showPicture(*image, wire.target, *wire.size);
+  } else {
+    auto added = std::make_unique<ImageNode>(
+        NodeRecord{.name = std::string(kPlaced), .position = wire.offset, .anchor = {0.5, 0.5}});
+    showPicture(*added, wire.target, *wire.size);
+    holder.add(std::move(added));
+  }
+}
+
 void removePlaced(Node& holder) {
   if (auto* list = holder.as<ListNode>()) return list->clearRows();
   while (Node* placed = holder.find(kPlaced)) placed->detach();
   if (auto* scroller = dynamic_cast<Scroller*>(&holder)) scroller->scrollTo(0);
+}
+
+void showPicture(ImageNode& slot, std::string_view picture, Size size) {
+  slot.texture = textureNamed(picture);
+  slot.capInsets = Rect{};
+  slot.size = size;
+  slot.visible = true;
 }
 
 }  // namespace keel::app

@@ -1,15 +1,20 @@
 #pragma once
 
-// Putting pages and rows into the nodes that hold them.
+// Putting pages, rows and pictures into the nodes that hold them.
 
 #include "app/wire.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 
 void placeLayout(Preview& preview, scene::Node& holder, const Wire& wire);
 void placeScene(Preview& preview, scene::Node& root, const Wire& wire);
 void placeRows(Preview& preview, scene::Node& holder, const Wire& wire);
-/// Takes out what `placeLayout` and `placeRows` have put in, and leaves the holder's own children.
+void placePicture(scene::Node& holder, const Wire& wire);
+/// Takes out the layouts, rows and images that have been put in, and leaves the holder's own children.
 void removePlaced(scene::Node& holder);
+
+/// Shows a picture, stretched to a size, in an image that its template leaves empty.
+void showPicture(scene::ImageNode& slot, std::string_view picture, scene::Size size);
 
 }  // namespace keel::app

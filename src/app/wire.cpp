@@ -1,7 +1,6 @@
 #include "app/wire.h"
 
 #include "app/filling/message_box.h"
-#include "app/filling/pictures.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -24,6 +23,18 @@ Wire changed(Wire wire, Member Wire::*member, const Value& value) {
   return wire;
 }
 
+/// The code gets the named node in place of the root.
+Wire runsOn(std::string_view node, Wire::Code code) { return changed(runs(std::move(code)), &Wire::node, node); }
+
+Wire substituted(Wire pattern, std::string_view name) {
+  for (std::string* text : {&pattern.node, &pattern.target, &pattern.heldName}) {
+    for (std::size_t at = 0; (at = text->find('#', at)) != std::string::npos; at += name.size())
+      text->replace(at, 1, name);
+  }
+  for (Wire& part : pattern.parts) part = substituted(std::move(part), name);
+  return pattern;
+}
+
 }  // namespace
 
 Wire Wire::at(double x, double y) const { return changed(*this, &Wire::offset, scene::Vec2{x, y}); }
@@ -36,9 +47,7 @@ Wire Wire::named(std::string_view name) const { return changed(*this, &Wire::hel
 
 Wire Wire::columns(int number) const { return changed(*this, &Wire::across, number); }
 
-Wire Wire::cell(double width, double height) const {
-  return changed(*this, &Wire::cellSize, scene::Size{width, height});
-}
+Wire Wire::cell(double width, double height) const { return changed(*this, &Wire::size, scene::Size{width, height}); }
 
 Wire Wire::into(std::string_view holder) const { return changed(*this, &Wire::node, holder); }
 
@@ -63,48 +72,32 @@ Wire shows(std::string_view node) { return wire(Kind::Shows, node); }
 
 Wire hides(std::string_view node) { return wire(Kind::Hides, node); }
 
-Wire moves(std::string_view node, double x, double y) {
-  return runs([path = std::string(node), x, y](Preview&, scene::Node& root) { root.at(path).position = {x, y}; });
-}
+Wire moves(std::string_view node, double x, double y) { return wire(Kind::Moves, node).at(x, y); }
 
-Wire says(std::string_view node, std::string_view words) {
-  return runs([path = std::string(node), text = std::string(words)](Preview&, scene::Node& root) {
-    if (auto* button = root.at(path).as<scene::ButtonNode>()) {
-      button->title = text;
-    } else {
-      root.at<scene::TextNode>(path).setText(text);
-    }
-  });
-}
+Wire says(std::string_view node, std::string_view words) { return wire(Kind::Says, node, words); }
 
-Wire wears(std::string_view node, std::string_view frame) {
-  return runs([path = std::string(node), texture = scene::Texture{std::string(frame)}](Preview&, scene::Node& root) {
-    root.at<scene::ImageNode>(path).texture = texture;
-  });
-}
+Wire paints(std::string_view node, std::string_view picture) { return wire(Kind::Paints, node, picture); }
 
 Wire paints(std::string_view node, std::string_view picture, scene::Size size, scene::Vec2 place) {
-  using namespace scene;
-  return runs([path = std::string(node), name = std::string(picture), size, place](Preview&, Node& root) {
-    Node* slot = &root.at(path);
-    if (auto* button = slot->as<ButtonNode>()) {
-      button->normal = textureNamed(name);
-      button->size = size;
-      return;
-    }
-    if (!slot->as<ImageNode>()) {
-      slot =
-          &slot->add(std::make_unique<ImageNode>(NodeRecord{.position = place, .anchor = {0.5, 0.5}}, ImageRecord{}));
-    }
-    showPicture(*slot->as<ImageNode>(), name, size);
+  return changed(paints(node, picture), &Wire::size, size).at(place.x, place.y);
+}
+
+Wire labels(std::string_view node, std::string_view words, scene::Vec2 place) {
+  const scene::NodeRecord middle{.name = "label", .position = place, .anchor = {0.5, 0.5}};
+  const scene::TextRecord text{.text = std::string(words), .fontSize = 22, .hAlign = scene::HAlign::Centre};
+  return runsOn(node,
+                [=](Preview&, scene::Node& holder) { holder.add(std::make_unique<scene::TextNode>(middle, text)); });
+}
+
+Wire spansScreen(std::string_view node) {
+  return runsOn(node, [isRoot = node.empty()](Preview&, scene::Node& spanning) {
+    if (isRoot) spanning.name = "Layer";
+    spanning.size = scene::kDesignSize;
   });
 }
 
-Wire spansScreen() {
-  return runs([](Preview&, scene::Node& root) {
-    root.name = "Layer";
-    root.size = scene::kDesignSize;
-  });
+Wire passesTaps(std::string_view node) {
+  return runsOn(node, [](Preview&, scene::Node& panel) { panel.touch = false; });
 }
 
 Wire holds(std::string_view node, std::string_view layout) { return wire(Kind::Holds, node, layout); }
@@ -117,12 +110,38 @@ Wire over(std::string_view layout) { return wire(Kind::Over, "", layout); }
 
 Wire runs(Wire::Code code) { return {.kind = Kind::Runs, .code = std::move(code)}; }
 
+Wire group(const std::vector<Wire>& wires) {
+  Wire all{.kind = Kind::Group};
+  for (const Wire& member : wires) {
+    if (member.kind == Kind::Group) {
+      all.parts.insert(all.parts.end(), member.parts.begin(), member.parts.end());
+    } else {
+      all.parts.push_back(member);
+    }
+  }
+  return all;
+}
+
+Wire each(std::initializer_list<std::string_view> names, const Wire& pattern) {
+  return each(std::vector(names), [&](std::string_view name) { return substituted(pattern, name); });
+}
+
+Wire each(int first, int last, const Wire& pattern) {
+  return each(first, last, [&](int number) { return substituted(pattern, std::to_string(number)); });
+}
+
+Wire each(int first, int last, const std::function<Wire(int)>& make) {
+  std::vector<Wire> wires;
+  for (int number = first; number <= last; ++number) wires.push_back(make(number));
+  return group(wires);
+}
+
 Wire page(std::string_view button, std::string_view layout) { return wire(Kind::Tab, button, layout); }
 
-Wire tabs(std::vector<Wire> members) { return {.kind = Kind::Tabs, .parts = std::move(members)}; }
+Wire tabs(const std::vector<Wire>& members) { return changed(group(members), &Wire::kind, Kind::Tabs); }
 
-Wiring Wiring::of(std::vector<Wire> all) const {
-  return registered().emplace_back(Wiring{layout, standsIn, std::move(all)});
+Wiring Wiring::of(const std::vector<Wire>& all) const {
+  return registered().emplace_back(Wiring{layout, standsIn, group(all).parts});
 }
 
 Wiring wiring(std::string_view layout) { return {std::string(layout)}; }

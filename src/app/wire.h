@@ -3,6 +3,7 @@
 // The vocabulary in which the preview's wiring is written. Nodes are named by their name paths from the root of the
 // layout being wired, "" being that root. A screen is named by its registry key, or by the path of its layout.
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,12 +22,35 @@ class Preview;
 
 /// One thing that the preview does to a layout when it has built it.
 struct [[nodiscard]] Wire {
-  enum class Kind { Opens, GoesTo, Closes, Toggles, Shows, Hides, Holds, Rows, Over, OnTap, Tabs, Tab, Runs };
+  enum class Kind {
+    // What a tap does.
+    Opens,
+    GoesTo,
+    Closes,
+    Toggles,
+    OnTap,
+    Switches,
+    Tabs,
+    Tab,
+    // How a node looks.
+    Shows,
+    Hides,
+    Moves,
+    Says,
+    Paints,
+    // What it holds.
+    Holds,
+    Rows,
+    Over,
+
+    Group,
+    Runs,
+  };
   using Code = std::function<void(Preview&, scene::Node& root)>;
 
   Kind kind;
   std::string node;
-  std::string target;
+  std::string target;  ///< A screen, a layout, another node, words or a picture.
   std::vector<Wire> parts;
   Code code;
   scene::Vec2 offset;
@@ -34,7 +58,7 @@ struct [[nodiscard]] Wire {
   double factor = 1;
   int count = 0;
   int across = 1;
-  std::optional<scene::Size> cellSize;
+  std::optional<scene::Size> size;  ///< Of a picture, or of the cell of a row.
   std::string heldName;
   std::string litName = "Image_liang";
   std::string darkName = "Image_an";
@@ -73,13 +97,17 @@ Wire hides(std::string_view node);
 Wire moves(std::string_view node, double x, double y);
 /// Replaces a text, or a button's title, whose placeholder is empty, or would run over its neighbours.
 Wire says(std::string_view node, std::string_view words);
-/// Gives an image another frame, where the game tells like nodes apart by their pictures.
-Wire wears(std::string_view node, std::string_view frame);
-/// Puts a picture of a size, a file or a frame, into an image or on a button that its template leaves empty.
-/// Any other node gets an image as its child, at `place`.
+/// Gives an image, or a button, another picture: a file or a frame.
+Wire paints(std::string_view node, std::string_view picture);
+/// Stretches the picture to a size. A node that is neither image nor button gets an image as its child, at `place`.
 Wire paints(std::string_view node, std::string_view picture, scene::Size size, scene::Vec2 place = {});
-/// Makes a whole screen of a layout whose root has no size although its children stand as on one.
-Wire spansScreen();
+/// Gives a node a text of the preview's own, with its middle at `place`.
+Wire labels(std::string_view node, std::string_view words, scene::Vec2 place);
+/// Gives a node the size of the screen. Done to a root, it makes a whole screen of the layout.
+Wire spansScreen(std::string_view node = {});
+/// Keeps a panel from taking the taps that are meant for what lies under it.
+Wire passesTaps(std::string_view node);
+
 /// A node holds a layout, whose origin lies on the node's own: its lower-left corner.
 Wire holds(std::string_view node, std::string_view layout);
 /// A list, a scroll area, a paged view or any other node holds a row layout a few times, from its upper left.
@@ -89,22 +117,42 @@ Wire over(std::string_view layout);
 /// Fills the layout by code. It is for the few shared pieces that the preview fills from tables.
 Wire runs(Wire::Code code);
 
-/// A tap applies other wires.
-template <class... Wires>
-Wire onTap(std::string_view button, const Wires&... wires) {
-  return {.kind = Wire::Kind::OnTap, .node = std::string(button), .parts = {wires...}};
+/// Several wires as one. It may stand wherever they could.
+Wire group(const std::vector<Wire>& wires);
+/// The wires once for each name, which takes the place of every "#" in their paths, words and pictures.
+Wire each(std::initializer_list<std::string_view> names, const Wire& pattern);
+/// The same for each number from `first` to `last`, both included: `each(1, 5, shows("panel/star#"))`.
+Wire each(int first, int last, const Wire& pattern);
+/// For wires that are computed from their number.
+Wire each(int first, int last, const std::function<Wire(int)>& make);
+/// For wires that are made from the entries of a table.
+template <class Table, class Make>
+Wire each(const Table& table, Make make) {
+  std::vector<Wire> wires;
+  for (const auto& entry : table) wires.push_back(make(entry));
+  return group(wires);
 }
 
-/// A tab whose wires hold while it is the current one: what they show is hidden, and what they add removed, on leaving.
-template <class... Wires>
-Wire tab(std::string_view button, const Wires&... wires) {
-  return {.kind = Wire::Kind::Tab, .node = std::string(button), .parts = {wires...}};
+/// A tap applies other wires.
+Wire onTap(std::string_view button, const std::same_as<Wire> auto&... wires) {
+  return {.kind = Wire::Kind::OnTap, .node = std::string(button), .parts = group({wires...}).parts};
+}
+
+/// A tap applies other wires, and the next undoes them as leaving a tab does.
+Wire switches(std::string_view button, const std::same_as<Wire> auto&... wires) {
+  return {.kind = Wire::Kind::Switches, .node = std::string(button), .parts = group({wires...}).parts};
+}
+
+/// A tab whose wires hold while it is the current one. At other times what they show is hidden, what they hide is
+/// shown, and the rest is as it was. A wire that cannot be undone, such as `runs` or a `named` layout, is a fault here.
+Wire tab(std::string_view button, const std::same_as<Wire> auto&... wires) {
+  return {.kind = Wire::Kind::Tab, .node = std::string(button), .parts = group({wires...}).parts};
 }
 /// A tab that puts a page into the node that its group names with `into`.
 Wire page(std::string_view button, std::string_view layout);
 /// A group of tabs, of which the first is current at the start. The current one keeps its pressed face, and shows its
 /// `Image_liang` or `selected` in place of its `Image_an`.
-Wire tabs(std::vector<Wire> members);
+Wire tabs(const std::vector<Wire>& members);
 
 /// The wires of one layout. They hold wherever it is built: as a screen, a page, a row or nested in another.
 struct Wiring {
@@ -113,7 +161,7 @@ struct Wiring {
   std::vector<Wire> wires;
 
   /// Gives the layout its wires: `const Wiring bag = wiring("ui/bag/BagUI").of({...});`
-  Wiring of(std::vector<Wire> all) const;
+  Wiring of(const std::vector<Wire>& all) const;
 };
 
 Wiring wiring(std::string_view layout);

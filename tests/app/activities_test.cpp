@@ -1,26 +1,13 @@
 #include "data/economy/activities.h"
 
-#include "app/preview.h"
 #include "data/economy/timed_events.h"
 #include "platform/scene/scrolling.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
 
-class ActivityCentre : public testing::Test {
- protected:
-  /// Puts a finger on the icon of an entry of the column, whatever lies over it.
-  void tapIcon(scene::Node& entry) {
-    const scene::Node& icon = entry.at("Button/Image_4");
-    const scene::Vec2 point = icon.toWorld(canvas)(scene::Rect::of(*icon.size).centre());
-    preview.press(point);
-    preview.release(point);
-  }
-
-  platform::Canvas canvas;
-  Preview preview{test::shippedTables(), canvas};
-};
+using ActivityCentre = test::Playing;
 
 TEST_F(ActivityCentre, EveryScreenAndPageThatTheTablesNameCanBeShown) {
   std::vector<std::string> named;
@@ -42,7 +29,7 @@ TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
   for (const auto& entry : column.children()) {
     SCOPED_TRACE(entry->name);
     column.scrollTo(column.innerSize.height - entry->position.y - column.size->height / 2);
-    tapIcon(*entry);
+    tap(entry->at("Button/Image_4"));
     if (preview.openLayouts().size() == 1) {
       EXPECT_TRUE(entry->at("Button/Image_1").visible && !entry->at("Button/Image_4").visible);
       EXPECT_EQ(centre.at("panel/commonpos").children().size(), 1U);
@@ -61,7 +48,8 @@ TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
   for (const bool products : {true, false, true}) {
     for (const char* name : {"ListView", "listYou"}) EXPECT_EQ(panel.at(name).visible, products) << name;
     for (const char* name : {"level", "page", "zuo", "you"}) EXPECT_EQ(panel.at(name).visible, !products) << name;
-    panel.at("Button_1").onTap();
+    EXPECT_EQ(panel.at<scene::ButtonNode>("Button_1").title, products ? "특권" : "충전");
+    tap("panel/Button_1");
   }
 }
 

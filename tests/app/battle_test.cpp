@@ -1,26 +1,11 @@
-#include "app/preview.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
 
 using testing::ElementsAre;
 
-class Battle : public testing::Test {
- protected:
-  scene::Node& top() { return *preview.findOpen(preview.openLayouts().back()); }
-
-  /// Puts a finger on the middle of a node of the topmost screen, whatever lies over it.
-  void tap(std::string_view path) {
-    const scene::Node& node = top().at(path);
-    const scene::Vec2 point = node.toWorld(canvas)(scene::Rect::of(node.extent(canvas)).centre());
-    preview.press(point);
-    preview.release(point);
-  }
-
-  platform::Canvas canvas;
-  Preview preview{test::shippedTables(), canvas};
-};
+using Battle = test::Playing;
 
 TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
   preview.open("READYTOBATTLE");
@@ -62,7 +47,6 @@ TEST_F(Battle, ScreensThatCoverOrLackTheirCloseButtonCanBeLeft) {
   };
   for (const auto& [screen, exit] : exits) {
     preview.open(screen);
-    preview.settle();
     tap(exit);
     ASSERT_THAT(preview.openLayouts(), testing::IsEmpty()) << screen;
   }

@@ -5,13 +5,14 @@
 #include "data/text/dialogs.h"
 #include "data/text/random_names.h"
 #include "data/text/word_filters.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
 
 using namespace scene;
 using test::shipped;
+using test::textAt;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -24,23 +25,12 @@ constexpr const char* kRewards = "ui/common/AcquireItems";
 constexpr const char* kStrip = "ui/common/horseLamp";
 constexpr const char* kToast = "ui/common/FloatMessage";
 
-class Filling : public testing::Test {
+class Filling : public test::Playing {
  protected:
-  void tap(const Node& node) {
-    preview.settle();
-    const Vec2 middle = node.toWorld(canvas)(Rect::of(node.extent(canvas)).centre());
-    preview.press(middle);
-    preview.release(middle);
-  }
-
-  static std::string textAt(Node& root, std::string_view path) { return root.at<TextNode>(path).text; }
-
   Message asking(data::MixedKey key) {
     return {std::move(key), {}, [this](int button) { answers.push_back(button); }};
   }
 
-  platform::Canvas canvas;
-  Preview preview{test::shippedTables(), canvas};
   Node& bar = preview.open(kBar);
   std::vector<int> answers;
 };
@@ -116,7 +106,7 @@ TEST_F(Filling, AnnouncementsRunInTurnByPriority) {
   for (const auto& [value, seconds] : {std::pair{"running", 20}, {"urgent", 5}, {"ordinary", 20}}) {
     preview.advance(seconds / 2.0);
     EXPECT_THAT(line.text, HasSubstr(value));
-    EXPECT_NEAR(line.toWorld(canvas)(Rect::of(line.extent(canvas)).centre()).x, 667, 1);
+    EXPECT_NEAR(pointOf(line).x, 667, 1);
     preview.advance(seconds / 2.0);
   }
   preview.advance(0.1);

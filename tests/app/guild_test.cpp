@@ -1,13 +1,12 @@
-#include "app/preview.h"
 #include "data/config/game_data.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
 
-TEST(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
-  platform::Canvas canvas;
-  Preview preview{test::shippedTables(), canvas};
+using GuildScreens = test::Playing;
+
+TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
   const auto page = preview.build("ui/palace/FactionOfficialMain");
   scene::Node& tree = page->at("ScrollView_Official/Node_Display");
   const scene::Rect inner{-tree.position.x, -tree.position.y, 800, 620};

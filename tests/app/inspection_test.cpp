@@ -1,7 +1,6 @@
 #include "data/captain/inspection.h"
 
-#include "app/preview.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
@@ -18,9 +17,9 @@ TEST(SectionStack, StartsAtTheTopOfAtLeastOneViewport) {
   EXPECT_THAT(tall.tops, ElementsAre(815, 575));
 }
 
-TEST(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
-  platform::Canvas canvas;
-  Preview preview{test::shippedTables(), canvas};
+using Inspection = test::Playing;
+
+TEST_F(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
   auto& area = *preview.open("OTHERPLAYERHEROINFO").at("panel/ScrollView").as<scene::ScrollNode>();
   ASSERT_EQ(area.children().size(), 15u);
   EXPECT_EQ(area.innerSize.height, 3865);

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "app/connect.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
@@ -16,16 +16,21 @@ Element tabButton(std::string_view name, double x) {
   return button(name).size(100, 50).at(x, 700).children({image("Image_an"), image("Image_liang").hidden()});
 }
 
-class Wired : public testing::Test {
+struct OwnContent {
+  Catalogue catalogue;
+  std::vector<Wiring> wires;
+};
+
+class Wired : public testing::Test, protected OwnContent, protected test::Player {
  protected:
-  Wired() {
+  Wired() : Player(test::shippedTables(), catalogue, wires) {
     catalogue.add("home", [] {
-      return screen({tabButton("first", 100), tabButton("second", 300), container("content"),
-                     container("extra").hidden(), list("list").size(200, 200).at(1000, 0)});
+      return layout::screen({tabButton("first", 100), tabButton("second", 300), container("content"),
+                             container("extra").hidden(), list("list").size(200, 200).at(1000, 0)});
     });
     catalogue.add("page", [] { return node({text("words", "page")}); });
     catalogue.add("row", [] { return node({button("more", "common_btn_1.png").size(180, 80)}); });
-    catalogue.add("popup", [] { return screen({button("Button_Close").size(80, 50).at(900, 600)}); });
+    catalogue.add("popup", [] { return layout::screen({button("Button_Close").size(80, 50).at(900, 600)}); });
     wires = {
         {"home",
          false,
@@ -35,15 +40,6 @@ class Wired : public testing::Test {
     home = &preview.open("home");
   }
 
-  void tap(scene::Vec2 point) {
-    preview.press(point);
-    preview.release(point);
-  }
-
-  Catalogue catalogue;
-  std::vector<Wiring> wires;
-  platform::Canvas canvas;
-  Preview preview{test::shippedTables(), canvas, catalogue, wires};
   scene::Node* home = nullptr;
 };
 
@@ -51,23 +47,42 @@ TEST_F(Wired, ATabSwapsItsContentInAndLightsItself) {
   EXPECT_NE(home->search("words"), nullptr);
   EXPECT_TRUE(home->at("first/Image_liang").visible);
 
-  tap({300, 700});
-  tap({300, 700});
+  tapAt({300, 700});
+  tapAt({300, 700});
   EXPECT_EQ(home->search("words"), nullptr);
   EXPECT_EQ(home->at("list").children().size(), 5U);
   EXPECT_TRUE(home->at("extra").visible && home->at("first/Image_an").visible);
 
-  tap({100, 700});
+  tapAt({100, 700});
   EXPECT_TRUE(home->at("list").children().empty());
   EXPECT_FALSE(home->at("extra").visible);
 }
 
+TEST_F(Wired, LeavingATabUndoesItsWordsPicturesPlacesAndTaps) {
+  const Wire changes = group({says("first", "chosen"), paints("first/Image_an", "lit.png", {9, 9}), moves("list", 5, 5),
+                              opens("list", "popup"), paints("content", "added.png", {9, 9})});
+  wires = {wiring("home")};
+  wires[0].wires = {tabs({tab("first"), tab("second", changes)})};
+  scene::Node& root = preview.open("home");
+  const auto state = [&] {
+    const auto& picture = root.at<scene::ImageNode>("first/Image_an");
+    return std::tuple(root.at<scene::ButtonNode>("first").title, picture.texture.name, root.at("list").position.x,
+                      root.at("list").onTap != nullptr, root.at("content").children().size());
+  };
+  const auto before = state();
+  tap("second");
+  tap("second");
+  EXPECT_EQ(state(), std::tuple("chosen", "lit.png", 5, true, 1U));
+  tap("first");
+  EXPECT_EQ(state(), before);
+}
+
 TEST_F(Wired, APopupBlocksWhatIsUnderItUntilItCloses) {
-  tap({300, 700});
-  tap({1100, 160});
-  tap({1100, 160});
+  tapAt({300, 700});
+  tapAt({1100, 160});
+  tapAt({1100, 160});
   EXPECT_THAT(preview.openLayouts(), ElementsAre("home", "popup"));
-  tap({900, 600});
+  tapAt({900, 600});
   EXPECT_THAT(preview.openLayouts(), ElementsAre("home"));
 }
 
@@ -96,8 +111,10 @@ TEST_F(Wired, FaultsBehindTapsAndLaterTabsAreFound) {
   const Wiring faulty{
       "home",
       false,
-      {opens("first", "NOSUCHKEY"), onTap("first", shows("gone")), tabs({tab("first"), page("second", "lost")})}};
-  EXPECT_THAT(wiringFaults(preview, faulty), ElementsAre(HasSubstr("NOSUCHKEY"), HasSubstr("gone"), HasSubstr("lost")));
+      {opens("first", "NOSUCHKEY"), onTap("first", shows("gone")), tabs({tab("first"), page("second", "lost")}),
+       tabs({tab("first"), tab("second", passesTaps("list"))})}};
+  EXPECT_THAT(wiringFaults(preview, faulty),
+              ElementsAre(HasSubstr("NOSUCHKEY"), HasSubstr("gone"), HasSubstr("lost"), HasSubstr("cannot be undone")));
 }
 
 TEST_F(Wired, TheWindowHandsOnTheMouseAndTheKeys) {

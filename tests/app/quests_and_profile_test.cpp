@@ -1,34 +1,14 @@
-#include "app/preview.h"
 #include "data/economy/season.h"
 #include "layout/catalogue.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
 
 using testing::ElementsAre;
 
-class Tapping : public testing::Test {
- protected:
-  /// Puts a finger on a point of a node, given as a share of its width, whatever lies over it.
-  void tap(const scene::Node& node, double across = 0.5) {
-    const scene::Size size = node.extent(canvas);
-    const scene::Vec2 point = node.toWorld(canvas)(scene::Vec2{across * size.width, size.height / 2});
-    preview.press(point);
-    preview.release(point);
-  }
-
-  scene::Node& open(std::string_view key) {
-    preview.open(key);
-    return *preview.findOpen(preview.openLayouts().back());
-  }
-
-  platform::Canvas canvas;
-  Preview preview{test::shippedTables(), canvas};
-};
-
-using SeasonShop = Tapping;
-using Profile = Tapping;
+using SeasonShop = test::Playing;
+using Profile = test::Playing;
 
 TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {
   const auto shop = layout::layouts().create("ui/season/SeasonShop");
@@ -44,10 +24,10 @@ TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {
 }
 
 TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
-  scene::Node& season = open("SEASON");
+  scene::Node& season = preview.open("SEASON");
   tap(season.at("Image_172/Image_91/Button_3"));
   tap(*season.search("Button_chooseReward"));
-  tap(*season.search("Button_ten"), 0.95);
+  tap(*season.search("Button_ten"), {0.95, 0.5});
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/season/Season"));
 
   scene::Node& choice = *season.search("Node_reward");
@@ -55,12 +35,12 @@ TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
   EXPECT_TRUE(choice.at("Image_card3/Image_selected").visible && !choice.at("Image_card1/Image_selected").visible);
 
   tap(choice.at("Button_closeReward"));
-  tap(*season.search("Button_ten"), 0.95);
+  tap(*season.search("Button_ten"), {0.95, 0.5});
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/season/Season", "ui/Qublichouse/AcqHeroInfoUI"));
 }
 
 TEST_F(Profile, TheWorldBonusListGivesTheTapsBackOnLeavingItsTab) {
-  scene::Node& profile = open("PLAYERINFOUI");
+  scene::Node& profile = preview.open("PLAYERINFOUI");
   tap(profile.at("panel/WorldInfo"));
   tap(profile.at("panel/PlayerInfo"));
   tap(profile.at("panel/PlayerInfo_Node/Exit_Button"));

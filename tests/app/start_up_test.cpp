@@ -1,14 +1,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/preview.h"
 #include "data/startup.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
 
 using namespace scene;
+using test::Player;
+using test::textAt;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -16,38 +17,6 @@ using testing::Not;
 constexpr const char* kLogin = "ui/login/LoginUI";
 constexpr const char* kMain = "ui/worldMapUI/WorldMapUI";
 constexpr const char* kStart = "panel/Node_Mid/Button_1";
-
-/// A player at the preview, who taps what the topmost screen shows.
-struct Player {
-  explicit Player(data::Tables& tables = test::shippedTables()) : preview(tables, canvas) {}
-
-  std::string screen() const { return preview.openLayouts().back(); }
-  Node& top() { return *preview.findOpen(screen()); }
-  std::string text(std::string_view path) { return top().at<TextNode>(path).text; }
-
-  void tap(const Node& node) {
-    preview.settle();
-    const Vec2 middle = node.toWorld(canvas)(Rect::of(node.extent(canvas)).centre());
-    preview.press(middle);
-    preview.release(middle);
-  }
-  void tap(std::string_view path) { tap(top().at(path)); }
-
-  void enter(std::string_view field, std::string_view words) {
-    tap(field);
-    preview.type(words);
-  }
-
-  /// Waits for another screen to come on top, for five seconds at the most, and returns the one on top.
-  std::string nextScreen() {
-    const std::string before = screen();
-    for (int step = 0; step < 50 && screen() == before; ++step) preview.advance(0.1);
-    return screen();
-  }
-
-  platform::Canvas canvas;
-  Preview preview;
-};
 
 /// The shipped tables, with one text of the settings replaced.
 data::Tables tablesWith(const test::TempFolder& folder, const std::string& from, const std::string& to,
@@ -127,11 +96,11 @@ TEST(StartUp, AVersionAddressBringsTheUpdateStepInThePlatformsWords) {
     player.preview.open("LOGIN");
     player.tap(kStart);
     ASSERT_THAT(player.preview.openLayouts(), ElementsAre("ui/update/updateLayerNoPerson"));
-    EXPECT_EQ(player.text("Text_Check"), check);
+    EXPECT_EQ(textAt(player.top(), "Text_Check"), check);
     player.preview.advance(1);
     player.preview.advance(0.75);
     EXPECT_TRUE(player.top().at("Text_Update").visible && !player.top().at("Text_Check").visible);
-    EXPECT_EQ(player.text("Text_Update") + player.text("Text_Percent"), load + "50%");
+    EXPECT_EQ(textAt(player.top(), "Text_Update") + textAt(player.top(), "Text_Percent"), load + "50%");
     EXPECT_EQ(player.nextScreen(), "ui/loading/ConnectingUI");
     player.nextScreen();
     EXPECT_THAT(player.preview.openLayouts(), ElementsAre("ui/loading/LoadingUI"));
@@ -143,7 +112,7 @@ TEST(StartUp, SigningUpChecksTheEntriesAndKeepsNoPassword) {
   player.preview.open("LOGIN");
   const auto refusal = [&](std::string_view button) {
     player.tap(button);
-    const std::string words = player.text("panel/Desc");
+    const std::string words = textAt(player.top(), "panel/Desc");
     player.tap("panel/Button_1");
     return words;
   };
@@ -161,7 +130,7 @@ TEST(StartUp, SigningUpChecksTheEntriesAndKeepsNoPassword) {
   player.enter("pw2Field", "t");
   player.tap("zhuce");
   ASSERT_THAT(player.preview.openLayouts(), ElementsAre(kLogin, "ui/login/register2"));
-  EXPECT_EQ(player.text("user"), "sailor");
+  EXPECT_EQ(textAt(player.top(), "user"), "sailor");
   walk(player.preview.stage(), [](Node& node) {
     EXPECT_EQ(node.as<TextField>(), nullptr);
     if (const auto* text = node.as<TextNode>()) {

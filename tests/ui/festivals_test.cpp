@@ -1,6 +1,5 @@
-#include "app/preview.h"
 #include "layout/catalogue.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::layout {
 namespace {
@@ -58,28 +57,25 @@ TEST(RedPackets, EachBoxStandsAtItsFifthOfTheBarWithItsOwnTipBesideIt) {
   }
 }
 
-TEST(LimitedHub, OnlyTheCurrentTabWearsItsSelectedFramesAndHoldsAPage) {
-  platform::Canvas canvas;
-  app::Preview preview{test::shippedTables(), canvas};
+using LimitedHub = test::Playing;
+using SevenStageVoyage = test::Playing;
+
+TEST_F(LimitedHub, OnlyTheCurrentTabWearsItsSelectedFramesAndHoldsAPage) {
   preview.open("LIMITACTIVITY");
   scene::Node& panel = preview.findOpen("ui/activity/LimitActivity")->at("panel");
   const auto frame = [&](const std::string& path) { return panel.at<scene::ImageNode>("LeftBg/" + path).texture.name; };
-  panel.at("LeftBg/Button_3").onTap();
-  panel.at("LeftBg/Button_2").onTap();
+  tap("panel/LeftBg/Button_3");
+  tap("panel/LeftBg/Button_2");
   EXPECT_EQ(frame("Button_1"), "xianshi_cat01.png");
   EXPECT_EQ(frame("Button_2/text"), "xianshi_xiaofeirank02.png");
   EXPECT_EQ(frame("Button_3"), "xianshi_chongzhi01.png");
   EXPECT_EQ(panel.at("rightPos").children().size(), 1U);
 }
 
-TEST(SevenStageVoyage, ATapWhereTwoTabsOverlapChoosesTheEarlierStage) {
-  platform::Canvas canvas;
-  app::Preview preview{test::shippedTables(), canvas};
+TEST_F(SevenStageVoyage, ATapWhereTwoTabsOverlapChoosesTheEarlierStage) {
   preview.open("KESTRANE");
   scene::Node& stages = preview.findOpen("ui/activity/Kestrane")->at("panel/Node_button");
-  const Vec2 leftEndOfFourth = stages.at("Day4").toWorld(canvas)(Vec2{10, 26});
-  preview.press(leftEndOfFourth);
-  preview.release(leftEndOfFourth);
+  tapAt(stages.at("Day4").toWorld(canvas)(Vec2{10, 26}));
   EXPECT_TRUE(stages.at<scene::ButtonNode>("Day3").lit);
   EXPECT_FALSE(stages.at<scene::ButtonNode>("Day4").lit);
 }

@@ -1,7 +1,6 @@
-#include "app/preview.h"
 #include "layout/catalogue.h"
 #include "platform/scene/widgets.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
@@ -24,27 +23,25 @@ TEST(EquipmentSlots, StandInTheSameTwoColumnsOnThePageAndInTheResonancePopup) {
   }
 }
 
-TEST(PlayerSystemFrame, ShowsOnlyThePageOfTheTabThatWasTapped) {
-  platform::Canvas canvas;
-  Preview preview{test::shippedTables(), canvas, layout::layouts(), allWiring()};
+using PlayerSystemFrame = test::Playing;
+using ShipTypeOverview = test::Playing;
+
+TEST_F(PlayerSystemFrame, ShowsOnlyThePageOfTheTabThatWasTapped) {
   scene::Node& frame = preview.open("PLAYERSYS");
   EXPECT_NE(frame.search("Text_EquipName"), nullptr);
 
   constexpr scene::Vec2 kSecondTab{100, 540};
-  preview.press(kSecondTab);
-  preview.release(kSecondTab);
+  tapAt(kSecondTab);
   EXPECT_EQ(frame.search("Text_EquipName"), nullptr);
   EXPECT_NE(frame.search("Button_Gift"), nullptr);
   EXPECT_TRUE(frame.at("Image_172/beauty/selected").visible);
   EXPECT_FALSE(frame.at("Image_172/equip/selected").visible);
 }
 
-TEST(ShipTypeOverview, GivesTheLitPictureOnlyToTheTabThatWasTapped) {
-  platform::Canvas canvas;
-  Preview preview{test::shippedTables(), canvas, layout::layouts(), allWiring()};
+TEST_F(ShipTypeOverview, GivesTheLitPictureOnlyToTheTabThatWasTapped) {
   scene::Node& overview = preview.open("PLAYERSYSJOBATTR");
 
-  overview.at("Button_3").onTap();
+  tap("Button_3");
   EXPECT_EQ(overview.at<scene::ImageNode>("Button_3").texture.name, "common2_kongjian_01.png");
   EXPECT_EQ(overview.at<scene::ImageNode>("Button_1").texture.name, "common2_kongjian_02.png");
 }

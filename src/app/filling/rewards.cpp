@@ -150,4 +150,11 @@ void fillFirstClearPopup(Preview& preview, Node& popup, Rewards firstClear, Rewa
   fillSlotRow(preview, popup, "", regular);
 }
 
+void fillLevelUpGifts(Preview& preview, Node& popup, Rewards gifts) {
+  constexpr std::size_t kSlots = 3;
+  for (std::size_t index = 0; index < std::min(kSlots, gifts.size()); ++index) {
+    fillSlot(preview, popup.at(fmt::format("panel/Node_Icon{}", index + 1)), gifts[index]);
+  }
+}
+
 }  // namespace keel::app

@@ -36,5 +36,7 @@ void fillRewardPopup(Preview& preview, scene::Node& popup, Rewards rewards);
 void fillRewardArea(Preview& preview, scene::Node& area, Rewards rewards);
 /// Fills the popup's two rows of five and hides the slots left over. More than five in a row throw.
 void fillFirstClearPopup(Preview& preview, scene::Node& popup, Rewards firstClear, Rewards regular);
+/// Fills the three slots of "ui/common/LevelUp", as far as there are gifts.
+void fillLevelUpGifts(Preview& preview, scene::Node& popup, Rewards gifts);
 
 }  // namespace keel::app

@@ -4,7 +4,7 @@
 
 #include "app/connect.h"
 #include "app/filling/notices.h"
-#include "app/filling/pictures.h"
+#include "app/placing.h"
 #include "data/config/game_data.h"
 #include "data/config/settings.h"
 #include "data/text/update_texts.h"
@@ -19,6 +19,28 @@ constexpr double kLogoSeconds = 2;
 constexpr double kCheckSeconds = 1;
 constexpr double kBarSeconds = 1.5;
 constexpr double kConnectingSeconds = 0.5;
+
+const data::SystemSettings& settingsOf(Preview& preview) { return preview.tables().load(data::Config_Sys); }
+
+/// No server list is fetched, so the one server is the fixed one of the settings.
+std::string serverName(Preview& preview) { return "서버 " + std::to_string(settingsOf(preview).serverId); }
+
+void offerDeveloperTools(Preview& preview, Node& login) {
+  const data::SystemSettings& settings = settingsOf(preview);
+  const bool developer = settings.showPrint > 0;
+  Node& top = login.at("panel/Node_Top");
+  for (const char* control : {"Button_3", "Button_5", "Button_2", "citypos", "Button_4"})
+    top.at(control).visible = developer;
+  if (developer && settings.editCallBoard)
+    whenTapped(top.at("Button_Notice"), [&preview] { preview.open("CALLBOARDEDITOR"); });
+  if (settings.showMemory) {
+    Node& chart = login.add(preview.build("ui/common/CheckMemory"));
+    chart.position = {20, 45};
+    chart.scale = {0.5, 0.5};
+  }
+}
+
+void showLogo(ImageNode& slot, Size size) { showPicture(slot, "needLoad/game_logo.png", size); }
 
 bool checksVersion(data::Tables& tables) { return !tables.load(data::Config_Sys).VersionCodePath.empty(); }
 
@@ -73,6 +95,23 @@ void runLogo(Preview& preview, Node& logo) {
   preview.after(logo, kLogoSeconds, goOn);
 }
 
+void fillLogin(Preview& preview, Node& login) {
+  offerDeveloperTools(preview, login);
+  showLogo(login.at<ImageNode>("panel/Node_Mid/Image_Logo"), {450, 120});
+  login.at<TextNode>("panel/Node_Mid/serverNode/server").setText(serverName(preview));
+  auto& sound = login.at<ButtonNode>("panel/Node_Top/Button_Sound");
+  whenTapped(sound, [&sound] { sound.lit = !sound.lit; });
+}
+
+void listFixedServer(Preview& preview, Node& choice) {
+  for (const auto& cell : choice.at("panel").children()) {
+    if (!cell->as<NestedLayout>()) continue;
+    const bool taken = cell->name == "myserver" || cell->name == "node1";
+    cell->at<ButtonNode>("Button_1").enabled = cell->at("stat").visible = cell->at("select").visible = taken;
+    if (taken) cell->at<TextNode>("Text_2").setText(serverName(preview));
+  }
+}
+
 void startGame(Preview& preview, Node& login) {
   if (checksVersion(preview.tables())) {
     preview.replace(login, "UPDATELAYERNOPERSON");
@@ -112,7 +151,5 @@ void runLoading(Preview& preview, Node& loading) {
            preview.open("MODIFYNAME");
          });
 }
-
-void showLogo(ImageNode& slot, Size size) { showPicture(slot, "needLoad/game_logo.png", size); }
 
 }  // namespace keel::app

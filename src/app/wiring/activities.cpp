@@ -1,43 +1,40 @@
 // The pages of the activity centre, and the events that open from it.
 
-#include "app/wiring/reward_wires.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
-Wire smallItemIn(const std::string& anchor) { return itemIn(anchor).scale(0.8); }
-
 /// A row's first anchors show a reward each.
-std::vector<Wire> rewards(int count, std::vector<Wire> more = {}) {
-  return withEach("node", count, itemIn, withEach("node", count, shows, std::move(more)));
-}
+Wire rewards(int count) { return each(1, count, group({shows("node#"), itemIn("node#")})); }
 
 Wire recharges(std::string_view button) { return opens(button, "VIPANDPAY"); }
 
 // Rows.
 
 const Wiring stepRows[] = {
-    wiring("ui/activity/ActivityItemDetail").of(rewards(2)),
+    wiring("ui/activity/ActivityItemDetail").of({rewards(2)}),
     wiring("ui/activity/ActivityItemDetail1").of({hides("i4"), hides("get1"), opens("goBtn1", "READYTOBATTLE")}),
-    wiring("ui/activity/ActivityItemDetail2").of(rewards(4)),
-    wiring("ui/activity/ActivityItemDetail_copy").of(rewards(4, {recharges("Button_1")})),
-    wiring("ui/activity/SevenDayDetail").of(rewards(4, {hides("tianshu")})),
-    wiring("ui/activity/OnlineRewardDetail").of(withEach("node", 4, smallItemIn)),
-    wiring("ui/activity/EveryDayRechargeDetail").of(withEach("node", 3, smallItemIn)),
-    wiring("ui/activity/ThreeDayShopList").of(withEach("Node_", 4, [](const std::string& cell) { return itemIn(cell).at(119, 84); })),
+    wiring("ui/activity/ActivityItemDetail2").of({rewards(4)}),
+    wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1")}),
+    wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu")}),
+    wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8))}),
+    wiring("ui/activity/EveryDayRechargeDetail").of({each(1, 3, itemIn("node#").scale(0.8))}),
+    wiring("ui/activity/ThreeDayShopList").of({each(1, 4, itemIn("Node_#").at(119, 84))}),
 };
 
-Wire loginDays(std::string_view list) { return rows(list, "ui/activity/SevenDayDetail", 7).cell(986, 128); }
+Wire loginDays(std::string_view list) {
+  return group({rows(list, "ui/activity/SevenDayDetail", 7).cell(986, 128), countsDays(list, "Text_1", "일")});
+}
 
 // Pages.
 
-const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView"), countsDays("ListView", "Text_1", "일")});
+const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView")});
 
 const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("qiandao/ScrollView", "ui/home/SignNode", 30).columns(6).cell(160, 160),
     countsDays("qiandao/ScrollView", "Text_day"),
-    rows("leiji/tb2", kItemSlotLayout, 3).scale(0.75).columns(3).cell(90, 70),
+    rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
     opens("qiandao/introduction", "SIGNINFO"),
 });
 
@@ -52,7 +49,7 @@ const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
 });
 
 const Wiring packagePage = wiring("ui/activity/Activity4").of({
-    tabs(withEach("node", 4, [](const std::string& card) { return tab(card + "/click", shows(card + "/select")); })),
+    tabs({each(1, 4, tab("node#/click", shows("node#/select")))}),
 });
 
 // Events.
@@ -83,29 +80,32 @@ const Wiring drinkingContest = wiring("ui/activity/DouJiu").of({
 });
 
 const Wiring warGod = wiring("ui/activity/JunShen").of({
-    paints("man", kFigurePicture, {180, 420}),
-    moves("man", 180, 310),
+    figureIn("man", {180, 420}, {180, 310}),
     countRows("node/bg"),
 });
 
-Wiring tierPopup(std::string_view layout, std::vector<Wire> wires) {
-  wires.insert(wires.end(), {paints("bg", kFigurePicture, {200, 440}), closes("Button_1")});
-  return wiring(layout).of(wires);
+Wiring tierPopup(std::string_view layout, const Wire& content) {
+  return wiring(layout).of({content, paints("bg", kFigurePicture, {200, 440}), closes("Button_1")});
 }
 
 Wire tiers(std::string_view row) { return rows("Image_224", row, 3).scale(0.95).cell(650, 126); }
 
-Wire smallLoginDays() { return rows("Image_224", "ui/activity/SevenDayDetail", 4).scale(0.65).cell(650, 86).at(0, -30); }
+Wire smallLoginDays() {
+  return group({
+      rows("Image_224", "ui/activity/SevenDayDetail", 4).scale(0.65).cell(650, 86).at(0, -30),
+      countsDays("Image_224", "Text_1", "일"),
+  });
+}
 
 const Wiring tierPopups[] = {
-    tierPopup("ui/activity/OnlineReward", {tiers("ui/activity/OnlineRewardDetail")}),
-    tierPopup("ui/activity/EveryDayRecharged", {tiers("ui/activity/EveryDayRechargeDetail")}),
-    tierPopup("ui/activity/SevenDayMassReward", {smallLoginDays(), countsDays("Image_224", "Text_1", "일")}),
+    tierPopup("ui/activity/OnlineReward", tiers("ui/activity/OnlineRewardDetail")),
+    tierPopup("ui/activity/EveryDayRecharged", tiers("ui/activity/EveryDayRechargeDetail")),
+    tierPopup("ui/activity/SevenDayMassReward", smallLoginDays()),
 };
 
 const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
-    wears("Image_74", "activity_ditu.png"),
-    wears("Image_73", "artText_meirichongzhi.png"),
+    paints("Image_74", "activity_ditu.png"),
+    paints("Image_73", "artText_meirichongzhi.png"),
 });
 
 const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
@@ -114,20 +114,13 @@ const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
     goesTo("panel/goto", "HEROTRIALUI"),
 });
 
-const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({
-    loginDays("panel/ListView"),
-    countsDays("panel/ListView", "Text_1", "일"),
-});
+const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({loginDays("panel/ListView")});
 
 const Wiring guildGift = wiring("ui/activity/Haoli").of({
     paints("panel/body", kFigurePicture, {300, 520}),
     goesTo("panel/check", "FACTIONL"),
     goesTo("panel/create", "CREATEFACTIONUI"),
 });
-
-Wire goalsUnder(std::string_view label) {
-  return tab(label, rows("panel/Image_477", "ui/activity/ActivityItemDetail2", 3).scale(0.93).cell(985, 134));
-}
 
 const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
     says("panel/anniu1", "성장의 길"),
@@ -137,25 +130,16 @@ const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
     says("panel/anniu5", "사치"),
     tabs({tab("panel/tian1"), tab("panel/tian2"), tab("panel/tian3")}),
     tabs({
-        goalsUnder("panel/anniu1"),
-        goalsUnder("panel/anniu2"),
-        goalsUnder("panel/anniu3"),
-        goalsUnder("panel/anniu4"),
+        each(1, 4, tab("panel/anniu#", rows("panel/Image_477", "ui/activity/ActivityItemDetail2", 3).scale(0.93).cell(985, 134))),
         tab("panel/anniu5", rows("panel/Image_477", "ui/activity/ThreeDayShopList", 2).cell(984, 156)),
     }),
 });
 
-std::vector<Wire> captainGoalWires() {
-  std::vector<Wire> wires{paints("panel/body", kFigurePicture, {300, 570}), moves("panel/body", 26, 22)};
-  for (int n = 1; n <= 5; ++n) {
-    const std::string head = "panel/h" + std::to_string(n) + "/";
-    for (const char* gauge : {"hpBg", "hpBar", "mpBg", "mpBar"}) wires.push_back(hides(head + gauge));
-    wires.push_back(opens(head + "Quality", "HEROATTRIBUI"));
-  }
-  return wires;
-}
-
-const Wiring captainGoals = wiring("ui/activity/HeroDes").of(captainGoalWires());
+const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
+    figureIn("panel/body", {300, 570}, {26, 22}),
+    each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar")})),
+    each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -2,7 +2,6 @@
 
 #include "app/wire.h"
 #include "platform/scene/scrolling.h"
-#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -63,9 +62,11 @@ constexpr Entry kScreens[] = {
     {"SHEJIAN", "활쏘기 대회"},
 };
 
+constexpr int kPageCount = std::ssize(kPages);
+constexpr int kScreenCount = std::ssize(kScreens);
 constexpr scene::Size kColumnView{266, 660};
 constexpr double kEntryPitch = 88;
-constexpr double kColumnLength = kEntryPitch * (std::ssize(kPages) + std::ssize(kScreens));
+constexpr double kColumnLength = kEntryPitch * (kPageCount + kScreenCount);
 
 /// The layout leaves the column's list to the game.
 void addColumn(Preview&, scene::Node& root) {
@@ -79,11 +80,12 @@ std::string nameOf(const Entry& entry) { return std::string(entry.target.substr(
 
 std::string buttonOf(const Entry& entry) { return "Image_172/column/" + nameOf(entry) + "/Button"; }
 
-/// Words stand in for the name art, which is the same sample on every tab.
-Wire caption(const Entry& entry) {
-  return runs([entry](Preview&, scene::Node& root) {
-    const scene::NodeRecord place{.name = "caption", .position = {96, 47.5}, .anchor = {0, 0.5}};
-    root.at(buttonOf(entry)).add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = std::string(entry.words), .fontSize = 22}));
+/// Words stand in for the name art, which is the same sample on every entry.
+Wire listed(const Entry& entry, int line) {
+  return group({
+      holds("Image_172/column", "ui/activity/ActivityItem").named(nameOf(entry)).scale(0.92).at(15.5, kColumnLength - kEntryPitch * line),
+      hides(buttonOf(entry) + "/Image_5"),
+      labels(buttonOf(entry), entry.words, {165, 47.5}),
   });
 }
 
@@ -93,30 +95,13 @@ Wire pageTab(const Entry& page) {
   return tab(button, holds("panel/commonpos", page.target), shows(litBack), shows(litIcon), hides(icon));
 }
 
-std::vector<Wire> centreWires() {
-  std::vector<Wire> wires{runs(addColumn)};
-  double y = kColumnLength;
-  const auto add = [&](const Entry& entry) {
-    y -= kEntryPitch;
-    wires.push_back(holds("Image_172/column", "ui/activity/ActivityItem").named(nameOf(entry)).scale(0.92).at(15.5, y));
-    wires.push_back(hides(buttonOf(entry) + "/Image_5"));
-    wires.push_back(caption(entry));
-  };
-
-  std::vector<Wire> pages;
-  for (const Entry& page : kPages) {
-    add(page);
-    pages.push_back(pageTab(page));
-  }
-  wires.push_back(tabs(pages));
-  for (const Entry& screen : kScreens) {
-    add(screen);
-    wires.push_back(opens(buttonOf(screen), screen.target));
-  }
-  return wires;
-}
-
-const Wiring centre = wiring("ui/activity/ActivityUI").of(centreWires());
+const Wiring centre = wiring("ui/activity/ActivityUI").of({
+    runs(addColumn),
+    each(1, kPageCount, [](int n) { return listed(kPages[n - 1], n); }),
+    each(1, kScreenCount, [](int n) { return listed(kScreens[n - 1], kPageCount + n); }),
+    tabs({each(kPages, pageTab)}),
+    each(kScreens, [](const Entry& screen) { return opens(buttonOf(screen), screen.target); }),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -1,19 +1,11 @@
 // The road of a battle, stepped through by taps: formation, loading, versus intro, HUD, result and rewards.
 
-#include "app/preview.h"
-#include "app/wiring/sample_pictures.h"
-#include "data/world/row_forms.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
-// The sea of the first pirate hunt.
-Wire overTheSea() { return over(data::battleScenePath(2)); }
-
-Wire shipTypeTabs() {
-  return tabs({tab("panel/BtnAll"), tab("panel/BtnChariot"), tab("panel/BtnCavalryman"), tab("panel/BtnCounsellor"),
-               tab("panel/BtnArcher"), tab("panel/BtnPickman")});
-}
+Wire shipTypeTabs() { return tabs({each({"All", "Chariot", "Cavalryman", "Counsellor", "Archer", "Pickman"}, tab("panel/Btn#"))}); }
 
 Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 160); }
 
@@ -39,39 +31,31 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheSea(),
     shipTypeTabs(),
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
-    // The panel lies over the top bar, and would take the taps that are meant for it.
-    runs([](Preview&, scene::Node& root) { root.at("panel").touch = false; }),
+    passesTaps("panel"),
+    opens("panel/Text_Tip", "HEROREVIVE"),
     goesTo("panel/BtnBattle", "BATTLELOADING"),
 });
 
 const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("boat", kShipPicture, {120, 90}, {0, 15})});
 
-std::vector<Wire> loadingWires() {
-  std::vector<Wire> wires{
-      overTheSea(),
-      holds("panel/vs", "ui/loading/BattleAttackNode").at(-400, 190),
-      holds("panel/vs", "ui/loading/BattleDefendNode").at(400, 190),
-      goesTo("panel", "STARTBATTLEANI"),
-  };
-  for (const std::string column : {"panel/Node_nvshen/node1", "panel/Node_nvshen/node2"}) {
-    wires.insert(wires.end(), {shows(column), shows(column + "/Text_1")});
-    for (int star = 1; star <= 9; ++star) wires.push_back(shows(column + "/s" + std::to_string(star)));
-  }
-  return wires;
-}
+Wire goddessStars(const std::string& column) { return group({shows(column), shows(column + "/Text_1"), each(1, 9, shows(column + "/s#"))}); }
 
-const Wiring loading = wiring("ui/loading/BattleLoading").of(loadingWires());
+const Wiring loading = wiring("ui/loading/BattleLoading").of({
+    overTheSea(),
+    holds("panel/vs", "ui/loading/BattleAttackNode").at(-400, 190),
+    holds("panel/vs", "ui/loading/BattleDefendNode").at(400, 190),
+    goddessStars("panel/Node_nvshen/node1"),
+    goddessStars("panel/Node_nvshen/node2"),
+    says("panel/Text_1", "전투 준비 중..."),
+    goesTo("panel", "STARTBATTLEANI"),
+});
 
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({overTheSea(), goesTo("", "BATTLEUI")});
 
-// No battle is fought: the auto button ends it, and other controls bring up what a battle would.
+// No battle is fought: the auto button ends it, the pause button leaves it, and others bring up what a battle would.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
     overTheSea(),
-    holds("Node_1", "ui/common/HeroHeadSimple2"),
-    holds("Node_2", "ui/common/HeroHeadSimple2"),
-    holds("Node_3", "ui/common/HeroHeadSimple2"),
-    holds("Node_4", "ui/common/HeroHeadSimple2"),
-    holds("Node_5", "ui/common/HeroHeadSimple2"),
+    each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     paints("node_top", kShipPicture, {170, 130}, {520, -470}),
     holds("node_top", "ui/battle/HeadInfo").at(520, -420),
     holds("node_top", "ui/battle/TalkBubble").at(520, -290),
@@ -86,6 +70,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     opens("Node_15/Image_105", "ui/battle/NodeRotla"),
     toggles("Button_setting", "settingUI"),
     toggles("settingUI/bottom", "settingUI"),
+    closes("node_top/top_bg/PauseBtn"),
     goesTo("Button_Auto", "BATTLERESULT"),
 });
 
@@ -93,8 +78,7 @@ const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCapta
 const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({says("words", "전 함대, 돌격!")});
 
 const Wiring handbook = wiring("ui/battle/HeroHandbookUI").of({
-    paints("panel/Image_spine_bg", kFigurePicture, {370, 470}),
-    moves("panel/Image_spine_bg", 225, 270),
+    figureIn("panel/Image_spine_bg", {370, 470}, {225, 270}),
     paints("panel/Image_map", kSeaPicture, {450, 240}),
     says("panel/Text_special_des", "선장 특성"),
     says("panel/Text_skill_des", "스킬 설명"),
@@ -104,32 +88,31 @@ const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({shows("icon1"), show
 
 const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
 const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
-const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({closes(""), closes("panel")});
+const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({closesOnAnyTap()});
 
 const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
     rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
 });
 
-/// A tap shows one outcome: `victory` and `defeat` are `shows` and `hides`, one each.
-Wire turnsResult(std::string_view button, Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)) {
-  Wire tap = onTap(button, defeat("panel/childNode"));
-  for (const std::string name : {"Image_3", "Image_3_0", "Image_1", "Image_1_0", "img_bar", "battle_star_1", "battle_star_2",
-                                 "battle_star_3", "node_role_1", "node_role_2", "node_role_3", "node_role_4", "node_role_5", "ListView"}) {
-    tap.parts.push_back(victory("panel/" + name));
-  }
-  return tap;
+/// `victory` and `defeat` are `shows` and `hides`, one each.
+Wire outcome(Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)) {
+  return group({
+      defeat("panel/childNode"),
+      each({"Image_3", "Image_3_0", "Image_1", "Image_1_0", "img_bar", "ListView"}, victory("panel/#")),
+      each(1, 3, victory("panel/battle_star_#")),
+      each(1, 5, victory("panel/node_role_#")),
+  });
 }
 
 // It opens as a victory. The middle star turns it into a defeat, whose first card turns it back.
 const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheSea(),
-    paints("body", kFigurePicture, {420, 580}),
-    moves("body", 70, 70),
+    figureIn("body", {420, 580}, {70, 70}),
     hides("panel/childNode"),
-    rows("panel/ListView", "ui/common/Icon", 5).cell(107, 190),
-    turnsResult("panel/battle_star_2", hides, shows),
-    turnsResult("panel/childNode/di/pin/Button_1", shows, hides),
+    rows("panel/ListView", kItemSlot, 5).cell(107, 190),
+    onTap("panel/battle_star_2", outcome(hides, shows)),
+    onTap("panel/childNode/di/pin/Button_1", outcome(shows, hides)),
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
     goesTo("Image_bg", "ui/battle/BattleReward"),
     goesTo("panel", "ui/battle/BattleReward"),
@@ -165,16 +148,15 @@ const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
 });
 
 const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({
-    holds("bg", "ui/common/Icon").at(120, 58),
-    holds("bg", "ui/common/Icon").at(220, 58),
-    holds("bg", "ui/common/Icon").at(320, 58),
+    itemIn("bg").at(120, 58),
+    itemIn("bg").at(220, 58),
+    itemIn("bg").at(320, 58),
 });
 
 const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({closes("panel/Button_1")});
 
 const Wiring merchant = wiring("ui/instanceMapUI/MeetMingMen").of({
-    paints("panel/Image_4", kFigurePicture, {260, 340}),
-    moves("panel/Image_4", -145, 170),
+    figureIn("panel/Image_4", {260, 340}, {-145, 170}),
     closes("panel/cancel"),
     goesTo("panel/submit", "MINGMEN"),
 });

@@ -30,20 +30,13 @@ const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
 // Training.
 
 // Completing all four trainings promotes the captain.
-std::vector<Wire> trainingPageWires() {
-  std::vector<Wire> wires{opens("Button_equip_once", "HERORANKUPSUCCESS")};
-  for (const std::string slot : {"equip_1", "equip_2", "equip_3", "equip_4"}) {
-    wires.push_back(shows(slot + "/Image_16"));
-    wires.push_back(opens(slot, "NEWHEROGETEQUIP"));
-  }
-  return wires;
-}
-
-const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of(trainingPageWires());
-const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({
-    hides("Image_14/active"),
-    hides("Image_14/Image_265_Copy/icon1/selected"),
+const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
+    each(1, 4, shows("equip_#/Image_16")),
+    each(1, 4, opens("equip_#", "NEWHEROGETEQUIP")),
+    opens("Button_equip_once", "HERORANKUPSUCCESS"),
 });
+
+const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({hides("Image_14/active")});
 
 // The training stands alone until its sources are asked for; then the halves stand side by side.
 const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
@@ -55,62 +48,46 @@ const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
 
 // Talents.
 
-const Wiring talentPage = wiring("ui/heroui/HeroTalent").of({hides("soul/selected"), opens("info", "HEROTALENTINFO")});
+const Wiring talentPage = wiring("ui/heroui/HeroTalent").of({opens("info", "HEROTALENTINFO")});
 
 // Bonds.
 
 const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({rows("Image_364", "ui/heroui/HeroJiBanNode", 3).cell(650, 146)});
 
 // The names of the heads would fall on the row's bottom line.
-std::vector<Wire> bondRowWires() {
-  std::vector<Wire> wires{shows("node"), opens("Button_1", "HEROYUAN")};
-  for (const std::string head : {"node", "node1", "node2", "node3", "node4"}) wires.push_back(hides(head + "/Text_Name"));
-  return wires;
+Wiring bondRow(std::string_view layout) {
+  return wiring(layout).of({shows("node"), each({"", "1", "2", "3", "4"}, hides("node#/Text_Name")), opens("Button_1", "HEROYUAN")});
 }
 
-const Wiring bondRow = wiring("ui/heroui/HeroJiBanNode").of(bondRowWires());
-const Wiring wideBondRow = wiring("ui/heroui/HeroJiBanNode1").of(bondRowWires());
+const Wiring bondRows[] = {bondRow("ui/heroui/HeroJiBanNode"), bondRow("ui/heroui/HeroJiBanNode1")};
 
 // The exclusive item.
 
-std::vector<Wire> exclusiveItemWires() {
-  std::vector<Wire> wires{opens("submit", "LAYER")};
-  for (int slot = 1; slot <= 8; ++slot) wires.push_back(opens("w" + std::to_string(slot), "WUHUNLVUP"));
-  for (const std::string cost : {"icon1", "icon2", "icon3"}) wires.push_back(hides(cost + "/selected"));
-  return wires;
-}
-
-const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of(exclusiveItemWires());
+const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({each(1, 8, opens("w#", "WUHUNLVUP")), opens("submit", "LAYER")});
 
 const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
-    hides("panel/icon/selected"),
     closes("panel/Button_Cancel"),
     closes("panel/Button_Submit"),
 });
 
 // Masteries.
 
-// The page as it is once a mastery is chosen.
-std::vector<Wire> masteryPageWires() {
-  std::vector<Wire> wires{
-      hides("Button_31"),
-      hides("Image_6"),
-      hides("Image_7"),
-      opens("Button_1", "HEROZHUANJINGATTRIBUTE"),
-      opens("Button_31", "ui/heroui/HeroSelectZhuanJing"),
-      opens("Button_31_Copy", "ui/heroui/HeroSelectZhuanJing"),
-  };
-  for (const std::string track : {"Node_xian_left", "Node_xian_right"}) {
-    for (int grade = 1; grade <= 5; ++grade) {
-      const std::string button = track + "/btn_gonghzong" + std::to_string(grade);
-      wires.push_back(opens(button, "HEROZHUANJINGLVUP"));
-      if (grade == 2 || grade == 5) wires.push_back(opens(button + "/Image_474", "ui/heroui/ZhuanJingTips"));
-    }
-  }
-  return wires;
+Wire masteryTrack(const std::string& track) {
+  return group({
+      each(1, 5, opens(track + "/btn_gonghzong#", "HEROZHUANJINGLVUP")),
+      each({"2", "5"}, opens(track + "/btn_gonghzong#/Image_474", "ui/heroui/ZhuanJingTips")),
+  });
 }
 
-const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of(masteryPageWires());
+// The page as it is once a mastery is chosen.
+const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of({
+    each({"Button_31", "Image_6", "Image_7"}, hides("#")),
+    opens("Button_1", "HEROZHUANJINGATTRIBUTE"),
+    each({"Button_31", "Button_31_Copy"}, opens("#", "ui/heroui/HeroSelectZhuanJing")),
+    masteryTrack("Node_xian_left"),
+    masteryTrack("Node_xian_right"),
+});
+
 const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({closes("Image_2")});
 
 const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({

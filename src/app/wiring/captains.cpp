@@ -1,4 +1,6 @@
-#include "app/wire.h"
+// The captains: their list, their detail screen, the results of their growth and the star tower.
+
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
@@ -6,15 +8,7 @@ namespace {
 // The list.
 
 const Wiring captainList = wiring("ui/heroui/HeroUi").of({
-    tabs({
-             tab("Image_4/button_all"),
-             tab("Image_4/button_car"),
-             tab("Image_4/button_counsellor"),
-             tab("Image_4/button_cavalryman"),
-             tab("Image_4/button_archer"),
-             tab("Image_4/button_pikeman"),
-         })
-        .lighting("bg"),
+    tabs({each({"all", "car", "counsellor", "cavalryman", "archer", "pikeman"}, tab("Image_4/button_#"))}).lighting("bg"),
     rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
     holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
     rows("panel/right_bg", "ui/heroui/HeroInfoUnactivated", 2).columns(2).cell(180, 516).at(272, -14),
@@ -27,7 +21,7 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bg
 // The detail screen and its pages.
 
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
-    hides("node_top/bg_top/Image_name_bg"),
+    withoutBarTitle(),
     shows("node_top/bg_top/title_border"),
     holds("Layout/firstNode", "ui/heroui/NodeHero").at(268, 400),
     toggles("node_top/Image_q", "detail"),
@@ -64,18 +58,9 @@ const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
 });
 
 // The row marks the chosen item with frames of its own, in place of the slots'.
-std::vector<Wire> choiceOfItems() {
-  std::vector<Wire> wires, choices;
-  for (const std::string number : {"1", "2", "3", "4"}) {
-    const std::string slot = "expItemBox/itemIcon_" + number;
-    wires.push_back(hides(slot + "/selected"));
-    choices.push_back(tab(slot + "/bg", shows("expItemBox/Image_" + number), holds(slot, "ui/heroui/ShengJiTips")));
-  }
-  wires.push_back(tabs(choices));
-  return wires;
-}
-
-const Wiring experienceItems = wiring("ui/heroui/HeroUpLv").of(choiceOfItems());
+const Wiring experienceItems = wiring("ui/heroui/HeroUpLv").of({
+    tabs({each(1, 4, tab("expItemBox/itemIcon_#/bg", shows("expItemBox/Image_#"), holds("expItemBox/itemIcon_#", "ui/heroui/ShengJiTips")))}),
+});
 
 const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     hides("panel/Text_Achieve"),
@@ -90,18 +75,12 @@ const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
 });
 
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
-    hides("icon/selected"),
     opens("Button_Add", "TUPOINFO"),
     opens("Button_Tupo", "HEROTUPOSUCCESS"),
 });
 
 const Wiring stageComparison = wiring("ui/heroui/TupoNode2").of({
-    hides("Text_CurT"),
-    hides("Image_71"),
-    hides("Text_NextT"),
-    hides("Text_CurHp"),
-    hides("Image_71_Copy"),
-    hides("Text_NextHp"),
+    each({"Text_CurT", "Image_71", "Text_NextT", "Text_CurHp", "Image_71_Copy", "Text_NextHp"}, hides("#")),
 });
 
 const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
@@ -126,19 +105,17 @@ const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
     closes("panel/BtnConfirm"),
 });
 
-// A head is built with its battle marks showing, and the one after the step with spare pips across its portrait.
-std::vector<Wire> withPlainHeads(std::vector<Wire> wires) {
-  for (int pip = 1; pip <= 5; ++pip) wires.push_back(hides("panel/HeadAfter/ImgCircle" + std::to_string(pip)));
-  for (const std::string head : {"panel/HeadBefore/", "panel/HeadAfter/"}) {
-    for (const char* mark : {"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}) wires.push_back(hides(head + mark));
-  }
-  return wires;
-}
+/// A head is built with its battle marks showing.
+Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")); }
 
-const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of(withPlainHeads({
+// The head after the step has spare pips across its portrait.
+const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
+    plainHead("panel/HeadBefore"),
+    plainHead("panel/HeadAfter"),
+    each(1, 5, hides("panel/HeadAfter/ImgCircle#")),
     opens("panel/ImgSkillBorder", "RANKUPRESULTUI"),
     closes("panel/BtnConfirm"),
-}));
+});
 
 const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
     moves("panel", 325, 260),
@@ -151,7 +128,6 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
 // Fragment sources.
 
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
-    hides("panel/icon/selected"),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
     holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
 });
@@ -177,16 +153,13 @@ const Wiring chooser = wiring("ui/heroui/HeroSelectCaptain").of({
 });
 
 // The summary writes over the name and the training slots of its cell.
-std::vector<Wire> withBareCell(std::vector<Wire> wires) {
-  const std::string cell = "ProjectNode_55/";
-  wires.push_back(hides(cell + "NameText"));
-  for (const char* layer : {"equBlackbg", "qualityBg", "equBg"}) {
-    for (int slot = 1; slot <= 4; ++slot) wires.push_back(hides(cell + layer + std::to_string(slot)));
-  }
-  return wires;
-}
-
-const Wiring summary = wiring("ui/heroui/showHeroInfo").of(withBareCell({goesTo("ProjectNode_55/bgBox", "COSTSTARSTAGETIP")}));
+const Wiring summary = wiring("ui/heroui/showHeroInfo").of({
+    hides("ProjectNode_55/NameText"),
+    each(1, 4, hides("ProjectNode_55/equBlackbg#")),
+    each(1, 4, hides("ProjectNode_55/qualityBg#")),
+    each(1, 4, hides("ProjectNode_55/equBg#")),
+    goesTo("ProjectNode_55/bgBox", "COSTSTARSTAGETIP"),
+});
 
 const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
     hides("panel/Text_opendesp"),

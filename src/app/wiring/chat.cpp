@@ -12,8 +12,7 @@ constexpr std::string_view kFriendRow = "ui/home/ChatNodeFriendItem";
 Wire messages(std::string_view row, int count) { return rows("panel/Image_65", row, count).cell(680, 110); }
 
 /// The friends page covers the input row, so a channel hides it.
-template <class... Wires>
-Wire channel(std::string_view button, const Wires&... wires) {
+Wire channel(std::string_view button, const auto&... wires) {
   return tab(button, hides("panel/chatSence"), shows("panel/Image_dt"), wires...);
 }
 
@@ -31,9 +30,9 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
         channel("panel/Button_InterService", spoken("ui/home/ChatNodeWorld", 4)),
         channel("panel/Button_JT", spoken("ui/home/ChatNodeWorld", 2)),
         channel("panel/Button_world", spoken("ui/home/ChatNodeWorld", 3), messages("ui/home/ChatNodeFaction", 1).at(0, -330)),
-        channel("panel/Button_Own", spoken("ui/home/ChatNodePersonal", 3), shows("panel/Image_1_0"), shows("panel/dui3"), shows("panel/Text_InputPlaceholder1"), hides("panel/Text_InputPlaceholder")),
+        channel("panel/Button_Own", spoken("ui/home/ChatNodePersonal", 3), each({"Image_1_0", "dui3", "Text_InputPlaceholder1"}, shows("panel/#")), hides("panel/Text_InputPlaceholder")),
         channel("panel/Button_sys", messages("ui/home/ChatNodeSys", 4)),
-        tab("panel/Button_Friend", hides("panel/InputText"), hides("panel/Text_InputPlaceholder"), hides("panel/Button_BQ"), hides("panel/Button_send")),
+        tab("panel/Button_Friend", each({"InputText", "Text_InputPlaceholder", "Button_BQ", "Button_send"}, hides("panel/#"))),
     }),
     onTap("panel/Image_1_0/Button_3", hides("panel/Image_1_0")),
     holds("panel/Node_2", "ui/home/ChatExpress").named("emoticons").at(-372, -180),
@@ -54,11 +53,6 @@ const Wiring chatRows[] = {
     wiring("ui/home/ChatNode1").of({toggles("head", "Image_liang")}),
     wiring("ui/home/ChatNodeWorld").of({opens("head", "CHATPOPK")}),
     wiring("ui/home/ChatNodePersonal").of({opens("head", "CHATPOPK")}),
-};
-
-const Wiring strips[] = {
-    wiring("ui/common/CommonBack").of({holds("Node_chat", "ui/home/chatNodeConcent").scale(0.7).at(-4, -78)}),
-    wiring("mapField/FubenMap").of({opens("Button_LiaoTian", "CHATNODE")}),
 };
 
 // Friends.

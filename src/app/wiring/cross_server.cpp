@@ -1,6 +1,6 @@
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
-#include "layout/element.h"
+// The cross-server wars: the expedition and the role battle.
+
+#include "app/wiring/shared.h"
 #include "platform/scene/node.h"
 
 namespace keel::app {
@@ -48,24 +48,18 @@ void fitToScreen(Preview&, scene::Node& map) {
   }
 }
 
-std::vector<Wire> mapWires() {
-  std::vector<Wire> wires{runs(fitToScreen), opens("Image_Mask/Button_13", "KUAFURANK")};
-  for (int city = 1; city <= 23; ++city) {
-    wires.push_back(holds(layout::numbered("Image_", city), "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23));
-  }
-  return wires;
-}
-
-const Wiring map = wiring("ui/kuafuzhan/KuaFuMap").of(mapWires());
+const Wiring map = wiring("ui/kuafuzhan/KuaFuMap").of({
+    runs(fitToScreen),
+    each(1, 23, holds("Image_#", "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23)),
+    opens("Image_Mask/Button_13", "KUAFURANK"),
+});
 
 const Wiring city = wiring("ui/kuafuzhan/KuaFuMapNode").of({shows("Image_Flag")});
 
 const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
-    wears("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
-    wears("ProjectNode_3/Image_Flag", "kuafuzhan_3wu.png"),
-    opens("Button_B1", "KUAFUINFO"),
-    opens("Button_B2", "KUAFUINFO"),
-    opens("Button_B3", "KUAFUINFO"),
+    paints("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
+    paints("ProjectNode_3/Image_Flag", "kuafuzhan_3wu.png"),
+    each(1, 3, opens("Button_B#", "KUAFUINFO")),
     opens("Text_Time", "KUAFUTIPS"),
 });
 
@@ -98,39 +92,32 @@ const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
     holds("Node_chat1", "ui/home/chatNodeConcent").scale(0.7).at(-58, -40),
 });
 
-// The conditions are longer than their bands, which are stretched to hold them.
-std::vector<Wire> goalRewardWires() {
-  constexpr std::string_view kTitles[] = {"artText_kfzws.png", "artText_kfzxs.png", "artText_kfzsb.png"};
-  constexpr std::string_view kConditions[] = {
-      "간첩 성지를 제외한 기타 모든 성지가 함락되었습니다.",
-      "이벤트 종료 시 간첩 성지는 살아 남아야 합니다.",
-      "이벤트 종료 시 간첩 성지 함락되었습니다.",
-  };
-  std::vector<Wire> wires{wears("panel/Image_197", "common_qizhi_12.png"), wears("panel/sf", "artText_kfznw.png")};
-  for (int row = 1; row <= 3; ++row) {
-    const std::string plate = layout::numbered("panel/ImageBg", row);
-    wires.push_back(wears(layout::numbered(plate + "/Image_", 505 + row), kTitles[row - 1]));
-    wires.push_back(paints(plate + "/mbd", "kuafu_jianglidi.png", {440, 30}));
-    wires.push_back(says(plate + "/mbd/target", kConditions[row - 1]));
-  }
-  return wires;
+/// The condition is longer than its band, which is stretched to hold it.
+Wire goal(int row, std::string_view title, std::string_view condition) {
+  const std::string plate = "panel/ImageBg" + std::to_string(row);
+  return group({
+      paints(plate + "/Image_" + std::to_string(505 + row), title),
+      paints(plate + "/mbd", "kuafu_jianglidi.png", {440, 30}),
+      says(plate + "/mbd/target", condition),
+  });
 }
 
-const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of(goalRewardWires());
+const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
+    paints("panel/Image_197", "common_qizhi_12.png"),
+    paints("panel/sf", "artText_kfznw.png"),
+    goal(1, "artText_kfzws.png", "간첩 성지를 제외한 기타 모든 성지가 함락되었습니다."),
+    goal(2, "artText_kfzxs.png", "이벤트 종료 시 간첩 성지는 살아 남아야 합니다."),
+    goal(3, "artText_kfzsb.png", "이벤트 종료 시 간첩 성지 함락되었습니다."),
+});
 
 const Wiring pointRanking = wiring("ui/kuafuzhan/SanGuoRank").of({
     says("panel/Image_678/Text_241", "포인트 획득 방법:"),
     rows("panel/bgcontent", "ui/kuafuzhan/SanGuoRankNode", 3).cell(782, 72),
-    holds("panel/node1", "ui/common/Icon"),
-    holds("panel/node2", "ui/common/Icon"),
-    holds("panel/node3", "ui/common/Icon"),
-    holds("panel/node4", "ui/common/Icon"),
+    each(1, 4, itemIn("panel/node#")),
 });
 
 const Wiring pointRankingRow = wiring("ui/kuafuzhan/SanGuoRankNode").of({
-    holds("node1", "ui/common/Icon"),
-    holds("node2", "ui/common/Icon"),
-    holds("node3", "ui/common/Icon"),
+    each(1, 3, itemIn("node#")),
 });
 
 }  // namespace

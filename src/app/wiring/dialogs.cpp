@@ -1,23 +1,19 @@
 // The dialogs and prompts that show over any screen. Those that are filled from tables show a sample when opened by name.
 
-#include "app/filling/markup.h"
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
-#include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/economy/sign_in.h"
-#include "data/text/help_pages.h"
 #include "data/text/language.h"
-#include "data/text/placeholders.h"
 
 namespace keel::app {
 namespace {
 
 using scene::Node;
-using scene::TextNode;
 
 constexpr int kConnectionFailed = 2;  ///< The dialog with a countdown.
 
@@ -50,7 +46,8 @@ const Wiring announcementStrip = wiring("ui/common/horseLamp").of({runs(fillStri
 // Items and rewards.
 
 // A slot that a screen nests is that screen's to fill.
-const Wiring slot = wiring("ui/common/Icon").of({
+const Wiring slot = wiring(kItemSlot).of({
+    hides("selected"),
     runs([](Preview& preview, Node& root) {
       if (!root.as<scene::NestedLayout>()) fillSlot(preview, root, sampleItem(preview));
     }),
@@ -70,14 +67,12 @@ const Wiring rewards = wiring("ui/common/AcquireItems").of({
 
 const Wiring firstClearRewards = wiring("ui/common/AcquireItemsFirstPass").of({
     runs([](Preview& preview, Node& popup) { fillFirstClearPopup(preview, popup, firstDayGifts(preview), levelUpGifts(preview)); }),
-    closes(""),
-    closes("panel"),
+    closesOnAnyTap(),
 });
 
 const Wiring fewRewards = wiring("ui/common/AcquireItemsSimple").of({
     runs([](Preview& preview, Node& popup) { fillRewardArea(preview, popup.at("panel/Image_34"), levelUpGifts(preview)); }),
-    closes(""),
-    closes("panel"),
+    closesOnAnyTap(),
     closes("panel/Image_34/slots"),
 });
 
@@ -86,8 +81,7 @@ const Wiring chestContents = wiring("ui/common/RewardBox").of({
 });
 
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
-    paints("body", "heroBodyBig_1001.png", {500, 750}),
-    moves("body", 140, 0),
+    figureIn("body", {500, 750}, {140, 0}),
     says("Node_info/name", "에드먼드"),
     shows("Node_info/Text_1"),
     shows("Node_info/Text_2"),
@@ -98,34 +92,25 @@ const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
 
 // Growth.
 
-/// The second level, with the features that are then ahead.
-void fillLevelUp(Preview& preview, Node& popup) {
-  const auto& ahead = preview.tables().load(data::Config_GameData).levelUp.openLvs;
-  const Rewards gifts = levelUpGifts(preview);
-  popup.at<TextNode>("panel/Node_Level/TxtLevelCur").setText("Lv2");
-  for (std::size_t row = 0; row < 3; ++row) {
-    const std::string number = std::to_string(row + 1);
-    const auto& feature = ahead.at(row);
-    auto& level = popup.at<TextNode>("panel/Text_Tiplv" + number);
-    level.setText(data::fillPositional(level.text, {std::to_string(feature.level)}));
-    popup.at<TextNode>("panel/Text_Title" + number).setText(feature.title);
-    popup.at<TextNode>("panel/Text_Desc" + number).setText(feature.desc);
-    if (row < gifts.size()) fillSlot(preview, popup.at("panel/Node_Icon" + number), gifts[row]);
-  }
+Wire featureAhead(const std::string& line, std::string_view level, std::string_view title, std::string_view words) {
+  return group({says("panel/Text_Tiplv" + line, level), says("panel/Text_Title" + line, title), says("panel/Text_Desc" + line, words)});
 }
 
 const Wiring levelUp = wiring("ui/common/LevelUp").of({
-    runs(fillLevelUp),
+    says("panel/Node_Level/TxtLevelCur", "Lv2"),
+    featureAhead("1", "5레벨 오픈", "은행", "은행에서 은화 및 식빵 교환"),
+    featureAhead("2", "6레벨 오픈", "출석", "매일 출석으로 보상 획득"),
+    featureAhead("3", "6레벨 오픈", "로그인 보상", "7일 출석으로 보상 획득"),
+    runs([](Preview& preview, Node& popup) { fillLevelUpGifts(preview, popup, levelUpGifts(preview)); }),
     goesTo("panel/Button_Get", "ACQUIREITEMSSIMPLE"),
     opens("panel/Image_54", "XUNYOUBOX"),
 });
 
-const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closes(""), closes("panel")});
+const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesOnAnyTap()});
 
 const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
     says("panel/Text_2_Copy", "강화 공명 등급 향상"),
-    closes(""),
-    closes("panel"),
+    closesOnAnyTap(),
 });
 
 // Stories.
@@ -149,10 +134,7 @@ const Wiring speeches[] = {
 };
 
 /// A tap anywhere brings the next line in place of the last.
-template <class... Wires>
-Wire nextLine(const Wires&... wires) {
-  return onTap("alphaButton", wires...);
-}
+Wire nextLine(const auto&... wires) { return onTap("alphaButton", wires...); }
 
 Wire linesWithPortraits() {
   return nextLine(
@@ -172,23 +154,13 @@ const Wiring talkBox = wiring("ui/common/TalkBox").of({
 
 constexpr std::string_view kTextBlock = "ui/common/ShowInfoNode";
 
-const Wiring textBlock = wiring(kTextBlock).of({
-    runs([](Preview& preview, Node& block) {
-      const data::HelpEntry& help = preview.tables().load(data::Config_captainDesc).at(1);
-      block.at<TextNode>("Text_1").setText(help.name1);
-      setRuns(block.at<TextNode>("Text_2"), data::parseColorMarkup(help.desc));
-    }),
-});
+const Wiring textBlock = wiring(kTextBlock).of({says("Text_1", "설명"), says("Text_2", "이 기능의 설명이 여기에 표시됩니다.")});
 
 const Wiring textWindow = wiring("ui/common/ShowInfo").of({holds("bg", kTextBlock).centred()});
 
-Wire guideTopics() {
-  std::vector<Wire> topics;
-  for (int n = 1; n <= 5; ++n) topics.push_back(page("panel/Button_" + std::to_string(n), kTextBlock));
-  return tabs(topics).into("panel/Node_page").at(1, 140);
-}
-
-const Wiring gameGuide = wiring("ui/common/ShowCountryWarInfo").of({guideTopics()});
+const Wiring gameGuide = wiring("ui/common/ShowCountryWarInfo").of({
+    tabs({each(1, 5, page("panel/Button_#", kTextBlock))}).into("panel/Node_page").at(1, 140),
+});
 
 const Wiring innPreview = wiring("ui/common/ShenJiangYuLan").of({
     rows("panel/Image_39", "ui/common/ShenJiangNode", 4).columns(4).cell(160, 245),
@@ -214,19 +186,6 @@ const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({
     says("panel/time", "24:00:00"),
     goesTo("panel/Button_Go", "MINGMEN"),
 });
-
-// The game raises these by itself, so the preview leads to them from the features that they serve.
-const Wiring waysIn[] = {
-    wiring("ui/bag/BagUI").of({
-        opens("panel/price", "SELLRUBBISH"),
-        opens("panel/icon/bg", "ui/common/ItemInfo"),
-        opens("panel/itemName", "ui/common/EquipInfoRight"),
-    }),
-    wiring("ui/inn/innmain").of({opens("panel/Image_493", "SHENJIANGYULAN")}),
-    wiring("ui/activity/MingJiangDetail").of({opens("panel/Button_3", "ACQUIREHERO")}),
-    wiring("ui/home/PlayerSysEquipGroupEffect").of({opens("panel/Image_395_Copy", "LEGIONUP")}),
-    wiring("ui/home/PlayerSysTreasureNode").of({opens("Image_1", "ui/common/ShowTreaInfo")}),
-};
 
 }  // namespace
 }  // namespace keel::app

@@ -6,30 +6,19 @@ namespace keel::app {
 namespace {
 
 // Once matched, the opponent's teams and the match-up take the place of the matching bar and its four buttons.
-std::vector<Wire> stage(bool matched) {
-  std::vector<Wire> wires;
-  for (const std::string node : {"ProjectNode_6", "ProjectNode_7", "ProjectNode_8", "ProjectNode_9", "ProjectNode_10", "Node_1"}) {
-    wires.push_back((matched ? shows : hides)("panel/" + node));
-  }
-  for (const std::string node : {"MatchingBg", "Button_Preview", "Button_WarNews", "Button_Reward", "Button_RankReward"}) {
-    wires.push_back((matched ? hides : shows)("panel/" + node));
-  }
-  return wires;
+Wire matched() {
+  return group({
+      each(6, 10, shows("panel/ProjectNode_#")),
+      shows("panel/Node_1"),
+      each({"MatchingBg", "Button_Preview", "Button_WarNews", "Button_Reward", "Button_RankReward"}, hides("panel/#")),
+  });
 }
-
-Wire findsOpponent(std::string_view button) {
-  Wire tap = onTap(button);
-  tap.parts = stage(true);
-  return tap;
-}
-
-const Wiring unmatchedDrill = wiring("ui/activity/SanJunYanWu").of(stage(false));
 
 const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     // In the template the opponent's name lies on the lower cards.
     moves("panel/Node_1/TextBg", 0, -328),
     moves("panel/Node_1/Enemy", 0, -328),
-    findsOpponent("panel/MatchingBg/RankMatching"),
+    switches("panel/MatchingBg/RankMatching", matched()),
     opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
     opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),
     opens("panel/Button_Preview", "YWRULE"),
@@ -44,18 +33,18 @@ const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({
 const Wiring teamCard = wiring("ui/activity/SanJunYanWuObj2").of({closes("Image_desinfo_5")});
 
 // Matching never fails in the preview.
-std::vector<Wire> boutLeadingTo(std::string_view next) {
-  return {
+Wiring bout(std::string_view layout, std::string_view next) {
+  return wiring(layout).of({
       hides("panel/Text_39"),
       hides("panel/Button_Determine"),
       closes("panel/Button_Determine"),
       closes("panel/Button_Defeat"),
       goesTo("panel/Button_Start", next),
-  };
+  });
 }
 
-const Wiring bout = wiring("ui/battle/YwOpenBattleResult").of(boutLeadingTo("ui/battle/NodeSanJun"));
-const Wiring nextRound = wiring("ui/battle/NodeSanJun").of(boutLeadingTo("YWBATTLERESULT"));
+const Wiring firstRound = bout("ui/battle/YwOpenBattleResult", "ui/battle/NodeSanJun");
+const Wiring nextRound = bout("ui/battle/NodeSanJun", "YWBATTLERESULT");
 const Wiring result = wiring("ui/activity/YwBattleResult").of({closes("panel/Button_1")});
 
 const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({

@@ -1,29 +1,12 @@
 // The rankings and the festivals.
 
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
-constexpr std::string_view kItemSlot = "ui/common/Icon";
-
-/// A wire for each of the nodes `<prefix>1` to `<prefix><count>`.
-template <class Make>
-std::vector<Wire> numberedWires(const std::string& prefix, int count, Make make) {
-  std::vector<Wire> wires;
-  for (int n = 1; n <= count; ++n) wires.push_back(make(prefix + std::to_string(n)));
-  return wires;
-}
-
-/// Numbered tabs that all list the same rows, as the preview has no standings.
-Wire boards(const std::string& prefix, int count, const Wire& listed) {
-  return tabs(numberedWires(prefix, count, [&](const std::string& button) { return tab(button, listed); }));
-}
-
-std::vector<Wire> rewardsIn(const std::string& prefix, int count, double scale) {
-  return numberedWires(prefix, count, [&](const std::string& anchor) { return holds(anchor, kItemSlot).scale(scale); });
-}
+/// The tabs `<prefix>1` and onwards all list the same rows, as the preview has no standings.
+Wire boards(const std::string& prefix, int count, const Wire& listed) { return tabs({each(1, count, tab(prefix + "#", listed))}); }
 
 /// Stands for a number that the game would hang on an anchor.
 Wire numberAt(std::string_view anchor) { return holds(anchor, "ui/common/NodeN"); }
@@ -35,8 +18,8 @@ const Wiring rankings[] = {
         boards("panel/anniu", 5, rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86)),
         opens("panel/Text_417", "RANKACTIVITY"),
     }),
-    wiring("ui/activity/RankActivityNode").of(rewardsIn("icon", 4, 1)),
-    wiring("ui/activity/RankActivityNode1").of(rewardsIn("icon", 4, 0.68)),
+    wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
+    wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
     wiring("ui/activity/RankActivity").of({
         boards("panel/anniu", 4, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62)),
         hides("panel/upArrow"),
@@ -57,35 +40,27 @@ const Wiring killRow = wiring("ui/activity/RankRedBagNode").of({
     numberAt("Text_Rank"),
 });
 
-/// The frames of a tab of the limited-time hub, without their endings.
-struct HubTab {
-  std::string picture;
-  std::string words;
-};
+/// A tab of the hub has normal frames, which end in 01, and larger ones for while it is current.
+Wire hubFrames(const std::string& ending, scene::Size size, int number) {
+  constexpr const char* kPictures[] = {"xianshi_cat", "xianshi_xiaofei", "xianshi_chongzhi", "xianshi_lunpan"};
+  constexpr const char* kWords[] = {"xianshi_zicat", "xianshi_xiaofeirank", "xianshi_chongzhirank", "xianshi_duobao"};
+  const std::string button = "panel/LeftBg/Button_" + std::to_string(number);
+  return group({paints(button, kPictures[number - 1] + ending, size), paints(button + "/text", kWords[number - 1] + ending)});
+}
 
-const HubTab kHubTabs[] = {
-    {"xianshi_cat", "xianshi_zicat"},
-    {"xianshi_xiaofei", "xianshi_xiaofeirank"},
-    {"xianshi_chongzhi", "xianshi_chongzhirank"},
-    {"xianshi_lunpan", "xianshi_duobao"},
-};
-
-/// The current tab wears its larger frames, which end in 02, and the others their normal ones.
-Wire hubTab(int number, std::string_view layout = {}) {
-  const auto path = [](int n) { return "panel/LeftBg/Button_" + std::to_string(n); };
-  Wire chosen = page(path(number), layout);
-  for (int n = 1; n <= std::ssize(kHubTabs); ++n) {
-    const char* ending = n == number ? "02.png" : "01.png";
-    const scene::Size size = n == number ? scene::Size{176, 146} : scene::Size{170, 135};
-    chosen.parts.push_back(paints(path(n), kHubTabs[n - 1].picture + ending, size));
-    chosen.parts.push_back(wears(path(n) + "/text", kHubTabs[n - 1].words + ending));
-  }
-  return chosen;
+Wire hubTab(int number, const auto&... content) {
+  return tab("panel/LeftBg/Button_" + std::to_string(number), hubFrames("02.png", {176, 146}, number), content...);
 }
 
 // The cat event and the treasure wheel have no page, so the hub opens on the spending ranking.
 const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
-    tabs({hubTab(2, "ui/activity/XfRankInfo"), hubTab(3, "ui/activity/RechargerRankInfo"), hubTab(1), hubTab(4)}).into("panel/rightPos"),
+    each(1, 4, [](int number) { return hubFrames("01.png", {170, 135}, number); }),
+    tabs({
+        hubTab(2, holds("panel/rightPos", "ui/activity/XfRankInfo")),
+        hubTab(3, holds("panel/rightPos", "ui/activity/RechargerRankInfo")),
+        hubTab(1),
+        hubTab(4),
+    }),
 });
 
 Wiring goldRanking(const std::string& layout) {
@@ -112,11 +87,7 @@ const Wiring goldRankings[] = {
 
 const Wiring serverMerge[] = {
     wiring("ui/activity/Hefu").of({
-        tabs({
-            tab("Image_qi/tian1", shows("panel/ProjectNode_1")),
-            tab("Image_qi/tian2", shows("panel/ProjectNode_2")),
-            tab("Image_qi/tian3", shows("panel/ProjectNode_3")),
-        }),
+        tabs({each(1, 3, tab("Image_qi/tian#", shows("panel/ProjectNode_#")))}),
     }),
     wiring("ui/activity/HefuRankNode").of({
         boards("Button_", 5, rows("Image_Bg_Copy", "ui/activity/HefuRankNode_copy", 7).cell(530, 64)),
@@ -134,9 +105,6 @@ const Wiring serverMerge[] = {
 
 // The Spring Festival.
 
-/// The sketch of the festival's ribbon is translucent, and would let the bar's own title through.
-Wire withoutBarTitle() { return hides("node_top/bg_top/Image_name_bg"); }
-
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     says("panel/time", "23:59:59"),
     says("panel/cost", "가격：300"),
@@ -147,7 +115,7 @@ const Wiring nianBeast[] = {
     wiring("ui/activity/Nianshou").of({
         withoutBarTitle(),
         paints("panel/Image_nianshou", kFigurePicture, {480, 500}),
-        paints("panel/Image_nianshoudi", "common_new_diban_02.png", {560, 60}),
+        paints("panel/Image_nianshoudi", kRowBack, {560, 60}),
         opens("panel/Button_1", "FACTIONINFO"),
         opens("panel/Button_2", "NIANSHOUPAIHANGBANG"),
         opens("panel/Button_3", "NIANSHOUDUIHUAN"),
@@ -178,7 +146,7 @@ const Wiring redPackets[] = {
         hides("Panel/gongxi"),
         hides("Panel/shouman"),
         says("Panel/lingqu", "복주머니 수령"),
-        onTap("Panel/Button_1", hides("Panel/playerName"), hides("Panel/shouman"), hides("Panel/Button_1"), shows("Panel/gongxi"), rows("Panel/bg", "ui/activity/PlayerGetHongbao_node", 5).cell(306, 42)),
+        onTap("Panel/Button_1", each({"playerName", "shouman", "Button_1"}, hides("Panel/#")), shows("Panel/gongxi"), rows("Panel/bg", "ui/activity/PlayerGetHongbao_node", 5).cell(306, 42)),
         onTap("Panel/text", hides("Panel/playerName"), hides("Panel/gongxi"), shows("Panel/shouman")),
         closes("Panel/Image_235"),
     }),
@@ -186,16 +154,13 @@ const Wiring redPackets[] = {
     wiring("ui/activity/RedBagPop").of({closes("Button_Submit")}),
 };
 
-std::vector<Wire> voyageWires() {
-  std::vector<Wire> wires = rewardsIn("panel/reward", 5, 0.8);
-  wires.push_back(withoutBarTitle());
-  wires.push_back(paints("body", kFigurePicture, {720, 1130}));
-  wires.push_back(numberAt("panel/Image_jifen/Node_jifen"));
-  wires.push_back(boards("panel/Node_button/Day", 7, rows("panel/ListView", "ui/activity/KestraneMissNode", 5).cell(720, 100)));
-  return wires;
-}
-
-const Wiring voyage = wiring("ui/activity/Kestrane").of(voyageWires());
+const Wiring voyage = wiring("ui/activity/Kestrane").of({
+    withoutBarTitle(),
+    paints("body", kFigurePicture, {720, 1130}),
+    each(1, 5, itemIn("panel/reward#").scale(0.8)),
+    numberAt("panel/Image_jifen/Node_jifen"),
+    boards("panel/Node_button/Day", 7, rows("panel/ListView", "ui/activity/KestraneMissNode", 5).cell(720, 100)),
+});
 
 }  // namespace
 }  // namespace keel::app

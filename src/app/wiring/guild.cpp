@@ -1,5 +1,6 @@
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
+// The guild: joining one, its main screen and its pages.
+
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
@@ -40,24 +41,23 @@ constexpr GuildPage kPages[] = {
     {"constellation", "점성", "ui/palace/TianXing", {-3, -750}},
 };
 
-// The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
-std::vector<Wire> pageTabs() {
-  std::vector<Wire> wires, members;
-  for (double x = 10; const GuildPage& entry : kPages) {
-    const std::string toggle = std::string("panel/bg/") + entry.name;
-    wires.push_back(holds("panel/bg", "ui/junfu/junfuNode").named(entry.name).at(x, 22));
-    wires.push_back(says(toggle + "/name", entry.words));
-    const Wire content = holds("panel/pos", entry.layout).at(entry.offset.x, entry.offset.y);
-    members.push_back(tab(toggle + "/bg", shows(toggle + "/selected"), content));
-    x += 140;
-  }
-  wires.push_back(tabs(members));
-  return wires;
+Wire nameToggle(int index) {
+  const GuildPage& entry = kPages[index];
+  return group({
+      holds("panel/bg", "ui/junfu/junfuNode").named(entry.name).at(10 + 140 * index, 22),
+      says(std::string("panel/bg/") + entry.name + "/name", entry.words),
+  });
 }
 
-const Wiring pages = wiring("ui/palace/NewPalaceUI").of(pageTabs());
+Wire pageTab(const GuildPage& entry) {
+  const std::string toggle = std::string("panel/bg/") + entry.name;
+  return tab(toggle + "/bg", shows(toggle + "/selected"), holds("panel/pos", entry.layout).at(entry.offset.x, entry.offset.y));
+}
 
+// The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
+    each(0, std::ssize(kPages) - 1, nameToggle),
+    tabs({each(kPages, pageTab)}),
     opens("panel/Image_lingdi_bg", "COUNTRYWARMANOR"),
     opens("panel/Image_xuanzhan_bg", "COUNTRYWARINFO"),
     opens("panel/Button_Apply", "APPLYMEM"),
@@ -91,10 +91,7 @@ const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
     closes("panel/Node_1/Button_4"),
     closes("panel/Node_1/Button_1"),
     closes("panel/Node_1/Button_6"),
-    closes("panel/Image_1_Copy/2"),
-    closes("panel/Image_1_Copy/3"),
-    closes("panel/Image_1_Copy/4"),
-    closes("panel/Image_1_Copy/5"),
+    each(2, 5, closes("panel/Image_1_Copy/#")),
 });
 
 // Affairs.
@@ -125,20 +122,14 @@ const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
 
 const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({paints("panel/junqi", "common_qizhi_11.png", {102, 126})});
 
-// Of the flags `<prefix>1` and up, one at a time wears its selection frame.
-Wire flagChoice(const std::string& prefix, int count) {
-  std::vector<Wire> flags;
-  for (int n = 1; n <= count; ++n) flags.push_back(tab(prefix + std::to_string(n)));
-  return tabs(flags).lighting("xuanzhong");
-}
+const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
 
-const Wiring flagStyles = wiring("ui/palace/FlagNode").of({flagChoice("q", 4)});
-
-const Wiring flagColours = wiring("ui/palace/ColorPanel").of({flagChoice("p", 5)});
+const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, tab("p#"))}).lighting("xuanzhong")});
 
 // Territory and declarations.
 
 const Wiring territory = wiring("ui/palace/CountryWarManor").of({
+    passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
     opens("panel/Button_3", "COUNTRYREWARDANDINFO"),
     onTap("panel/list/open", hides("panel/list"), shows("panel/list1")),
@@ -193,8 +184,6 @@ const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     paints("layout/Image_Head", kCaptainPicture, {138, 138}),
 });
 
-const Wiring reviveHint = wiring("ui/instanceMapUI/PrepareForBattle").of({opens("panel/Text_Tip", "HEROREVIVE")});
-
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
     closes("panel/submit"),
@@ -210,29 +199,21 @@ const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
 // Noble titles.
 
 const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
-    tabs({
-        tab("Node_OfficialGong/Image_Official"),
-        tab("Node_OfficialHou/Image_Official"),
-        tab("Node_OfficialQing/Image_Official"),
-        tab("Node_OfficialFu/Image_Official"),
-    }),
+    tabs({each({"Gong", "Hou", "Qing", "Fu"}, tab("Node_Official#/Image_Official"))}),
 });
 
-// Each slot keeps the frame of its tier, which opens its title.
-std::vector<Wire> titleSlots() {
-  constexpr int kTiers[] = {1, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4};
-  std::vector<Wire> wires;
-  for (int slot = 1; const int own : kTiers) {
-    for (int tier = 1; tier <= 4; ++tier) {
-      const std::string frame = "Node_Official" + std::to_string(slot) + "/Image_Official" + std::to_string(tier);
-      wires.push_back(tier == own ? opens(frame, "FACTIONOFFICIALINFO") : hides(frame));
-    }
-    ++slot;
-  }
-  return wires;
+/// A slot keeps only the frame of its tier, which opens its title.
+Wire titleOfTier(int tier) {
+  const auto frame = [](int n) { return "Node_Official#/Image_Official" + std::to_string(n); };
+  return each(1, 4, [&](int n) { return n == tier ? opens(frame(n), "FACTIONOFFICIALINFO") : hides(frame(n)); });
 }
 
-const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of(titleSlots());
+const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({
+    each(1, 1, titleOfTier(1)),
+    each(2, 3, titleOfTier(2)),
+    each(4, 9, titleOfTier(3)),
+    each(10, 15, titleOfTier(4)),
+});
 
 const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({paints("Image_Head", kCaptainPicture, {80, 80})});
 
@@ -257,8 +238,8 @@ const Wiring constellation = wiring("ui/palace/TianXing").of({
     shows("panel/process"),
     says("panel/process", "11000/11000"),
     shows("panel/get"),
-    holds("panel/node2", "ui/common/Icon"),
-    holds("panel/node1", "ui/common/Icon"),
+    itemIn("panel/node2"),
+    itemIn("panel/node1"),
     opens("panel/paiming", "TIANXINGRANK"),
 });
 

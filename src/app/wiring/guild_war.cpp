@@ -1,6 +1,6 @@
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
-#include "data/world/row_forms.h"
+// The war between guilds: its hub, the battle over a port and the military camp.
+
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
@@ -10,7 +10,7 @@ constexpr std::string_view kRewardPicture = "icons_item30013.png";
 // The hub and its pages.
 
 const Wiring hub = wiring("ui/faction/FactionInfo").of({
-    wears("panel", "common_bg_1.png"),
+    paints("panel", "common_bg_1.png"),
     tabs({
              page("Image_172/Image_91/Button_0", "ui/faction/CityBattleOverviewUI").at(661, 303),
              page("Image_172/Image_91/Button_1", "ui/faction/JunFu").at(510, 297),
@@ -26,14 +26,14 @@ const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({rows("pane
 
 const Wiring comingBattle = wiring("ui/faction/CityBattleNode").of({
     paints("head", kCaptainPicture, {96, 96}),
-    wears("icon", kRewardPicture),
+    paints("icon", kRewardPicture),
     opens("BackGround", "CITYBATTLENODE1"),
     opens("Button_1", "CITYWARSETUPUI"),
 });
 
 const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
     paints("panel/head", kCaptainPicture, {66, 66}),
-    wears("panel/icon", kRewardPicture),
+    paints("panel/icon", kRewardPicture),
     goesTo("panel/Button_1", "CITYWARSETUPUI"),
 });
 
@@ -48,26 +48,16 @@ const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({opens("bg", "u
 const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     hides("panel/time"),
     says("panel/costtxt", "10"),
-    opens("panel/q1", "FACTIONTREASURESHOW"),
-    opens("panel/q2", "FACTIONTREASURESHOW"),
-    opens("panel/q3", "FACTIONTREASURESHOW"),
-    opens("panel/q4", "FACTIONTREASURESHOW"),
-    opens("panel/q5", "FACTIONTREASURESHOW"),
+    each(1, 5, opens("panel/q#", "FACTIONTREASURESHOW")),
 });
 
-const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({
-    hides("panel/icon1/selected"),
-    hides("panel/icon2/selected"),
-    hides("panel/icon3/selected"),
-    hides("panel/icon4/selected"),
-    hides("panel/icon5/selected"),
-    closes(""),
-});
+const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
 
 const Wiring killRewards = wiring("ui/faction/Dashasifang").of({
     hides("panel/hasgetall"),
     opens("panel/killBtn", "SHADIBANG"),
     opens("panel/button", "CITYWARSETUPUI"),
+    opens("panel/getBtn", "DASHASIFANG"),
 });
 
 const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
@@ -88,7 +78,7 @@ const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
 
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     hides("panel/reason"),
-    wears("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
+    paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
     closes("panel/declareWarButton/Button"),
 });
 
@@ -112,7 +102,7 @@ const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
 // The battle over a port.
 
 const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
-    over(data::battleScenePath(2)),
+    overTheSea(),
     holds("Node_Left", "ui/faction/GroupNode").at(-110, 16),
     says("spel/restTime", "00:59"),
     opens("btn_gong", "ADJUSTARMYUI"),
@@ -153,11 +143,7 @@ const Wiring versus = wiring("ui/faction/EnemyInfoVSUI").of({
 });
 
 const Wiring portStrip = wiring("ui/faction/AdjustArmyList").of({
-    holds("Node_1", "ui/faction/CityWarNode"),
-    holds("Node_2", "ui/faction/CityWarNode"),
-    holds("Node_3", "ui/faction/CityWarNode"),
-    holds("Node_4", "ui/faction/CityWarNode"),
-    holds("Node_5", "ui/faction/CityWarNode"),
+    each(1, 5, holds("Node_#", "ui/faction/CityWarNode")),
 });
 
 // The military camp.
@@ -165,17 +151,13 @@ const Wiring portStrip = wiring("ui/faction/AdjustArmyList").of({
 // Starting the sorties offers to withdraw them, and the other way round.
 Wire swaps(const std::string& tapped, const std::string& other) { return onTap(tapped, hides(tapped), shows(other)); }
 
-Wire ticks(const std::string& option) { return toggles(option + "/gou1", option + "/gou2"); }
-
 // What the page and the screen have in common, under the node that holds the controls of each.
 Wiring campControls(std::string_view layout, const std::string& body, std::string_view portToggle, double pitch) {
   return wiring(layout).of({
       hides(body + "/Button_stop"),
       swaps(body + "/Button_go", body + "/Button_stop"),
       swaps(body + "/Button_stop", body + "/Button_go"),
-      ticks(body + "/option1"),
-      ticks(body + "/option2"),
-      ticks(body + "/option3"),
+      each(1, 3, toggles(body + "/option#/gou1", body + "/option#/gou2")),
       rows(body + "/ListView_1", portToggle, 6).cell(pitch, 60),
       rows(body + "/ListView_2", portToggle, 3).cell(pitch, 60),
       opens(body + "/Button_setup", "PREPAREFORBATTLE"),
@@ -190,10 +172,8 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
 });
 
 const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
-    wears("panel", "common_bg_1.png"),
-    opens("panel/taofa1", "JUNFUTAOFALIST"),
-    opens("panel/taofa2", "JUNFUTAOFALIST"),
-    opens("panel/taofa3", "JUNFUTAOFALIST"),
+    paints("panel", "common_bg_1.png"),
+    each(1, 3, opens("panel/taofa#", "JUNFUTAOFALIST")),
     opens("panel/taofa_add", "JUNFUTAOFALIST"),
 });
 

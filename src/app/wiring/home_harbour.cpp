@@ -1,27 +1,26 @@
 // The home harbour, its build queue and the popups of its buildings.
 
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
-std::string building(int id) { return "bg/Image_21/Button_Building_" + std::to_string(id) + "/TouchArea"; }
+constexpr std::string_view kBuilding = "bg/Image_21/Button_Building_#/TouchArea";
 
 const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     paints("Node/Node_Bg/Image_sky", kSeaPicture, {1334, 756}),
     paints("bg/Image_21", "alphaImg/homeStylebg02.jpg", {1484, 742}),
-    opens(building(1), "BUILDLIST"),
-    opens(building(2), "FARMBUILDINFO"),
-    opens(building(3), "FARMBUILDINFO"),
-    opens(building(8), "LANEBUILDINFO"),
-    opens(building(9), "LANEBUILDINFO"),
-    opens(building(10), "LANEBUILDINFO"),
-    opens(building(11), "LANEBUILDINFO"),
+    each(1, 1, opens(kBuilding, "BUILDLIST")),
+    each(2, 3, opens(kBuilding, "FARMBUILDINFO")),
+    each(8, 11, opens(kBuilding, "LANEBUILDINFO")),
     opens("bg/Image_21/Button_nvshen", "PLAYERSYS"),
     holds("", "ui/farm/FarmInfo").at(704, 378),
     holds("", "ui/farm/FarmQueue").at(10, 462),
+    // The bubble floats over the bow, clear of the cabins' name plates.
+    holds("horse1", "ui/home/HorseTalk").at(325, 212),
 });
+
+const Wiring timerBubble = wiring("ui/home/HorseTalk").of({says("Image_1/time", "00:30:00")});
 
 const Wiring timer = wiring("ui/farm/FarmInfo").of({says("Node_Progress/Text_Time", "00:02:59")});
 
@@ -53,11 +52,12 @@ const Wiring cabinTile = wiring("ui/farm/buildInfo").of({
     hides("Image_BuildNum"),
 });
 
-std::vector<Wire> cabinWires() { return {paints("panel/Image_Icon", kBuildingPicture, {370, 230}), closes("panel/Button_Upgrade")}; }
+Wiring cabin(std::string_view layout) {
+  return wiring(layout).of({paints("panel/Image_Icon", kBuildingPicture, {370, 230}), closes("panel/Button_Upgrade")});
+}
 
-const Wiring manorBuilding = wiring("ui/farm/FarmBuildInfo").of(cabinWires());
-
-const Wiring researchCabin = wiring("ui/farm/LaneBuildInfo").of(cabinWires());
+const Wiring manorBuilding = cabin("ui/farm/FarmBuildInfo");
+const Wiring researchCabin = cabin("ui/farm/LaneBuildInfo");
 
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", 2).cell(800, 150),
@@ -65,10 +65,7 @@ const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
 });
 
 const Wiring appearanceRow = wiring("ui/farm/BoatHuanHuaList").of({
-    holds("Image_Bg/head_1", "ui/farm/BoatHuanHuaItem"),
-    holds("Image_Bg/head_2", "ui/farm/BoatHuanHuaItem"),
-    holds("Image_Bg/head_3", "ui/farm/BoatHuanHuaItem"),
-    holds("Image_Bg/head_4", "ui/farm/BoatHuanHuaItem"),
+    each(1, 4, holds("Image_Bg/head_#", "ui/farm/BoatHuanHuaItem")),
 });
 
 const Wiring appearance = wiring("ui/farm/BoatHuanHuaItem").of({
@@ -76,6 +73,9 @@ const Wiring appearance = wiring("ui/farm/BoatHuanHuaItem").of({
     hides("img_yihuanhua"),
     toggles("Layer_Touch", "img_yihuanhua"),
 });
+
+// The game fills the handbook by itself, controls and all.
+const Wiring handbook = wiring("ui/home/HandBook").of({closes("")});
 
 }  // namespace
 }  // namespace keel::app

@@ -2,27 +2,18 @@
 
 #include "data/captain/inspection.h"
 
-#include "app/wire.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
-// These screens bring a title of their own.
-Wire withoutTitlePlate() { return hides("node_top/bg_top/Image_name_bg"); }
-
-std::vector<Wire> profileWires() {
-  std::vector<Wire> wires{withoutTitlePlate()};
-  for (int n = 1; n <= 10; ++n) {
-    const std::string slot = "panel/head" + std::to_string(n);
-    wires.push_back(shows(slot));
-    wires.push_back(holds(slot, "ui/common/HeroHeadSimple2").named("head"));
-    wires.push_back(hides(slot + "/head/Text_Name"));
-    wires.push_back(opens(slot + "/head/Image_Quality", "OTHERPLAYERHEROINFO"));
-  }
-  return wires;
-}
-
-const Wiring profile = wiring("ui/common/OtherPlayerInfo").of(profileWires());
+const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
+    withoutBarTitle(),
+    each(1, 10, shows("panel/head#")),
+    each(1, 10, holds("panel/head#", "ui/common/HeroHeadSimple2").named("head")),
+    each(1, 10, hides("panel/head#/head/Text_Name")),
+    each(1, 10, opens("panel/head#/head/Image_Quality", "OTHERPLAYERHEROINFO")),
+});
 
 constexpr std::pair<const char*, double> kSections[] = {
     {"ShuXing", 240},
@@ -42,45 +33,32 @@ constexpr std::pair<const char*, double> kSections[] = {
     {"Profession", 340},
 };
 
-std::string sectionLayout(std::size_t index) { return std::string("ui/common/OtherPlayerHeroInfoMode") + kSections[index].first; }
+std::string sectionLayout(int index) { return std::string("ui/common/OtherPlayerHeroInfoMode") + kSections[index].first; }
 
-std::vector<Wire> inspectionWires() {
+Wire stackedSections() {
   constexpr std::string_view kArea = "panel/ScrollView";
   std::vector<double> heights;
   for (const auto& [name, height] : kSections) heights.push_back(height);
   const data::SectionStack stack = data::stackSections(heights);
 
   // Rows set a scroll area's inner height, so the first page is a row at the top of a cell as tall as the stack.
-  std::vector<Wire> wires{
-      withoutTitlePlate(),
+  return group({
       rows(kArea, sectionLayout(0), 1).cell(690, stack.innerHeight).at(0, (stack.innerHeight - heights[0]) / 2),
-  };
-  for (std::size_t n = 1; n < heights.size(); ++n) wires.push_back(holds(kArea, sectionLayout(n)).at(0, stack.tops[n]));
-  return wires;
+      each(1, std::ssize(kSections) - 1, [&](int n) { return holds(kArea, sectionLayout(n)).at(0, stack.tops[n]); }),
+  });
 }
 
-const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of(inspectionWires());
+const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBarTitle(), stackedSections()});
 
-std::vector<Wire> sampleBonds() {
-  std::vector<Wire> wires;
-  for (const std::string row : {"1", "2", "3"}) {
-    wires.push_back(says("talent" + row, "인연 " + row));
-    wires.push_back(says("talent" + row + "1", "공격 +3240"));
-    wires.push_back(says("talent" + row + "11", "5%"));
-    wires.push_back(shows("talent_" + row));
-    for (int star = 1; star <= 5; ++star) wires.push_back(shows("talent_" + row + "/star" + std::to_string(star)));
-  }
-  return wires;
-}
+const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of({
+    each(1, 3, group({says("talent#", "인연 #"), says("talent#1", "공격 +3240"), says("talent#11", "5%"), shows("talent_#")})),
+    each(1, 5, group({shows("talent_1/star#"), shows("talent_2/star#"), shows("talent_3/star#")})),
+});
 
-const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of(sampleBonds());
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({says("talentskill", "스킬 설명")});
 const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({hides("Text_close")});
 
 // The previews.
-
-const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({opens("hero_box", "HEROINFO")});
-const Wiring innCandidate = wiring("ui/inn/innnode").of({opens("Image_1", "ui/common/HeroInfo1")});
 
 const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     tabs({
@@ -92,23 +70,16 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
 
 // The top bar names the captain and counts its fragments.
 const Wiring fullPreview = wiring("ui/common/HeroInfo").of({
-    withoutTitlePlate(),
-    hides("node_top/bg_top/Image_money_bg"),
-    hides("node_top/bg_top/Image_food_bg"),
-    hides("node_top/bg_top/Image_gold_bg"),
+    withoutBarTitle(),
+    each({"money", "food", "gold"}, hides("node_top/bg_top/Image_#_bg")),
+    passesTaps("panel"),
     hides("LeftNode/hero_box/name_txt"),
 });
 
 // The skill strip would lie over the window's title bar.
-std::vector<Wire> withoutSkillStrip() {
-  std::vector<Wire> wires;
-  for (const std::string piece : {"Image_465", "Image_464", "Image_100", "icon1", "icon2", "icon3", "icon4"}) {
-    wires.push_back(hides("panel/RightNode/" + piece));
-  }
-  return wires;
-}
-
-const Wiring windowPreview = wiring("ui/common/HeroInfo1").of(withoutSkillStrip());
+const Wiring windowPreview = wiring("ui/common/HeroInfo1").of({
+    each({"Image_465", "Image_464", "Image_100", "icon1", "icon2", "icon3", "icon4"}, hides("panel/RightNode/#")),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -1,6 +1,6 @@
 // The mailbox and its windows.
 
-#include "app/wire.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
@@ -9,8 +9,7 @@ Wire mails(int count) { return rows("panel/ImgContent", "ui/home/MailItem", coun
 
 /// A category that the server thins out shows the notice of that in place of the controls for deleting.
 Wire limitedCategory(std::string_view button, int count) {
-  return tab(button, mails(count), hides("panel/ImgAllUnSel"), hides("panel/ImgAllSel"), hides("panel/ImgSelAll"),
-             hides("panel/TxtAllSel"), hides("panel/BtnDel"));
+  return tab(button, mails(count), each({"ImgAllUnSel", "ImgAllSel", "ImgSelAll", "TxtAllSel", "BtnDel"}, hides("panel/#")));
 }
 
 const Wiring mailbox = wiring("ui/home/Mail").of({
@@ -40,7 +39,7 @@ const Wiring systemMail = wiring("ui/home/MailSys").of({
     says("panel/TxtName", "시스템"),
     says("panel/TxtTitle", "이벤트 보상"),
     says("panel/ScrollView_Txt/TxtContent", "이벤트 보상이 도착했습니다. 첨부된 아이템을 수령해 주세요."),
-    rows("panel/Image_View", "ui/common/Icon", 6).columns(6).cell(100, 102),
+    rows("panel/Image_View", kItemSlot, 6).columns(6).cell(100, 102),
     onTap("panel/BtnGet", shows("panel/img_yilingqu")),
 });
 

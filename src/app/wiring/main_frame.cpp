@@ -1,8 +1,10 @@
-// The status bar and the menu of the main screens, and the nodes that screens share.
+// The main screen, its status bar and its menu, and the nodes that screens share.
 
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/wiring/shared.h"
+#include "data/config/image_paths.h"
 #include "data/economy/quests.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
@@ -45,53 +47,64 @@ const Wiring statusBar = wiring("ui/common/CommonBack").of({
     opens("node_top/Button_MapMini", "NODEWORLDMAPMINI"),
     opens("Button_LiaoTian", "CHATNODE"),
     tapShows("Image_kongbai", announceHint),
+    holds("Node_chat", "ui/home/chatNodeConcent").scale(0.7).at(-4, -78),
 });
 
-struct Feature {
-  std::string_view button;
-  std::string_view screen;
-};
+const Wiring menu = wiring("ui/common/CommonMenu").of({
+    opens("Button_Hero", "HEROUI"),
+    opens("Button_Bag", "BAGUI"),
+    opens("Button_Shoufu", "MISSIONUI"),
+    tapShows("Button_Shoufu/Image_des", payQuestReward),
+    opens("Button_Mail", "MAIL"),
+    opens("Button_Mall", "SHOPUI"),
+    opens("Button_Event", "LAYERCARTOON"),
+    opens("Button_Juntuan", "PALACE"),
+    opens("Button_Season", "SEASON"),
+    opens("Button_Practice", "PLAYERSYS"),
+    opens("Button_Jiuguan", "QUBLICHOUSEUI"),
+    opens("Button_Chengzhan", "FACTIONINFO"),
+    opens("Button_Business", "BUSINESSROUTEUI"),
+    opens("Button_Activity", "ACTIVITYUI"),
+    opens("Button_Rank", "MAINRANK"),
+    foldsMenu("", false),
+    onTap("Button_Fold", foldsMenu("", true)),
+    onTap("Button_Unfold", foldsMenu("", false)),
+    // In the template the campaign button lies on the mail button.
+    moves("Button_Chengzhan", -419, 140),
+});
 
-/// The features that the template hides, and that folding the menu puts away.
-constexpr Feature kLaterFeatures[] = {
-    {"Button_Mail", "MAIL"},
-    {"Button_Mall", "SHOPUI"},
-    {"Button_Event", "LAYERCARTOON"},
-    {"Button_Juntuan", "PALACE"},
-    {"Button_Season", "SEASON"},
-    {"Button_Practice", "PLAYERSYS"},
-    {"Button_Jiuguan", "QUBLICHOUSEUI"},
-    {"Button_Chengzhan", "FACTIONINFO"},
-    {"Button_Business", "BUSINESSROUTEUI"},
-    {"Button_Activity", "ACTIVITYUI"},
-    {"Button_Rank", "MAINRANK"},
-};
-
-Wire unfolded(bool open) {
-  return runs([open](Preview&, scene::Node& menu) {
-    for (const Feature& feature : kLaterFeatures) menu.at(feature.button).visible = open;
-    menu.at("Button_Fold").visible = open;
-    menu.at("Button_Unfold").visible = !open;
-  });
+void switchScene(Preview& preview, scene::Node& root) {
+  std::swap(root.at("harbour").visible, root.at("map").visible);
+  const auto& faces = preview.tables().load(data::Config_UIPath).commonBack.button[root.at("map").visible ? 0 : 1];
+  auto& button = root.at<scene::ButtonNode>("status/Button_Change");
+  button.normal = {faces.normal};
+  button.pressed = {faces.pressed};
 }
 
-std::vector<Wire> menuWires() {
-  std::vector<Wire> wires{
-      opens("Button_Hero", "HEROUI"),
-      opens("Button_Bag", "BAGUI"),
-      opens("Button_Shoufu", "MISSIONUI"),
-      tapShows("Button_Shoufu/Image_des", payQuestReward),
-      unfolded(true),
-      onTap("Button_Fold", unfolded(false)),
-      onTap("Button_Unfold", unfolded(true)),
-      // In the template the campaign button lies on the mail button.
-      runs([](Preview&, scene::Node& menu) { menu.at("Button_Chengzhan").position.y = menu.at("Button_Rank").position.y; }),
-  };
-  for (const Feature& feature : kLaterFeatures) wires.push_back(opens(feature.button, feature.screen));
-  return wires;
+/// The unfolded menu reaches across the chat strip, which therefore shows only while the menu is folded.
+Wire foldsMenuForChat(bool folded) {
+  return group({foldsMenu("menu/", folded), each({"Image_kongbai", "Node_chat", "Button_LiaoTian"}, (folded ? shows : hides)("status/#"))});
 }
 
-const Wiring menu = wiring("ui/common/CommonMenu").of(menuWires());
+// The main overlay is the game's own. In its place the status bar and the menu stand over the harbour or the world map.
+const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
+    holds("", "homeStyle/HomeStyle1").named("harbour"),
+    holds("", "worldMap/WorldMap").named("map"),
+    holds("", "ui/common/CommonBack").named("status"),
+    holds("", "ui/common/CommonMenu").named("menu").at(472, 0),
+    // The menu's upper row would cover the lowest cabins: one button fills the gap below, the rest go under the bar.
+    moves("menu/Button_Business", -19, 50),
+    moves("menu/Button_Chengzhan", 386, 664),
+    moves("menu/Button_Activity", 470, 664),
+    moves("menu/Button_Rank", 554, 664),
+    says("status/node_top/expBuff/txt", "+10%"),
+    hides("map"),
+    shows("status/Button_Change"),
+    onTap("status/Button_Change", runs(switchScene)),
+    foldsMenuForChat(false),
+    onTap("menu/Button_Fold", foldsMenuForChat(true)),
+    onTap("menu/Button_Unfold", foldsMenuForChat(false)),
+});
 
 // Heads whose templates lay one line over another.
 

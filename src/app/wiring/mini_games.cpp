@@ -1,75 +1,54 @@
 // The mini-games and the challenges.
 
-#include "app/wiring/reward_wires.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
-/// Some of these popups leave their backs to the game.
-constexpr std::string_view kPopupBack = "common_bg_5.png";
-constexpr std::string_view kInnerBack = "common_new_diban_01.png";
-constexpr std::string_view kRowBack = "common_new_diban_02.png";
+Wire paysLittle(std::string_view button) { return opens(button, "ACQUIREITEMSSIMPLE"); }
 
-Wire smallItemIn(const std::string& anchor) { return itemIn(anchor).scale(0.8); }
-
-Wire paysOut(const std::string& button) { return opens(button, "ACQUIREITEMSSIMPLE"); }
-
-const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({paysOut("panel/Btn_getTreasure")});
+const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({paysLittle("panel/Btn_getTreasure")});
 
 const Wiring treasureHouse[] = {
-    wiring("ui/activity/TreasureHouse").of(withEach("panel/pos", 12, smallItemIn, {
-                                                                                      paysOut("panel/oneTime"),
-                                                                                      opens("panel/tenTime", "ACQUIREITEMS"),
-                                                                                      opens("panel/Button_10", "TREASUREHOUSEREWARD"),
-                                                                                      toggles("panel/Image_631", "panel/Image_gou"),
-                                                                                      rows("panel/bg", kItemSlotLayout, 9).columns(3).cell(100, 115),
-                                                                                  })),
+    wiring("ui/activity/TreasureHouse").of({
+        each(1, 12, itemIn("panel/pos#").scale(0.8)),
+        paysLittle("panel/oneTime"),
+        pays("panel/tenTime"),
+        opens("panel/Button_10", "TREASUREHOUSEREWARD"),
+        toggles("panel/Image_631", "panel/Image_gou"),
+        rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
+    }),
     wiring("ui/activity/TreasureHouseReward").of({rows("panel/Image_1224", "ui/activity/TreasureHouseNode", 3).scale(0.98).cell(706, 148)}),
-    wiring("ui/activity/TreasureHouseNode").of(withEach("pos", 4, itemIn, {
-                                                                              says("info", "당기 탐색수 횟수가 10회 달성시 수령 가능"),
-                                                                              paysOut("Button_1"),
-                                                                          })),
+    wiring("ui/activity/TreasureHouseNode").of({
+        each(1, 4, itemIn("pos#")),
+        says("info", "당기 탐색수 횟수가 10회 달성시 수령 가능"),
+        paysLittle("Button_1"),
+    }),
 };
 
 // The preview shows a gate that is not broken yet, and a fight wins it at once. The gate before it is broken.
-std::vector<Wire> fortressWires() {
-  std::vector<Wire> wires{
-      hides("panel/Layout/secondNode"),
-      hides("panel/Layout/firstNode/Image_yijipo"),
-      shows("panel/Image_ruddle_first"),
-      says("panel/Layout/firstNode/txt_des", "다섯 선장이 이 관문을 지키고 있습니다."),
-      opens("panel/btn_Fight", "ACQUIREITEMSFIRSTPASS"),
-      onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
-      onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
-      paysOut("panel/btn_saodang"),
-  };
-  for (int n = 1; n <= 5; ++n) {
-    const std::string number = std::to_string(n);
-    wires.insert(wires.end(), {
-                                  paints("panel/Layout/firstNode/icon" + number + "/layout/icon", kCaptainPicture, {130, 110}),
-                                  shows("panel/icon" + number),
-                                  shows("panel/icon" + number + "_first"),
-                                  shows("Image_title_bg/p" + number),
-                              });
-  }
-  return wires;
-}
+const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
+    hides("panel/Layout/secondNode"),
+    hides("panel/Layout/firstNode/Image_yijipo"),
+    shows("panel/Image_ruddle_first"),
+    says("panel/Layout/firstNode/txt_des", "다섯 선장이 이 관문을 지키고 있습니다."),
+    opens("panel/btn_Fight", "ACQUIREITEMSFIRSTPASS"),
+    onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
+    onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
+    paysLittle("panel/btn_saodang"),
+    each(1, 5, paints("panel/Layout/firstNode/icon#/layout/icon", kCaptainPicture, {130, 110})),
+    each(1, 5, group({shows("panel/icon#"), shows("panel/icon#_first"), shows("Image_title_bg/p#")})),
+});
 
-const Wiring fortress = wiring("ui/activity/KingdomFortress").of(fortressWires());
-
-std::vector<Wire> eggWires() {
-  std::vector<Wire> wires{
-      wears("Image_2", kPopupBack),
-      wears("Image_7", kInnerBack),
-      wears("Image_10", kRowBack),
-      rows("TableView_msg", kItemSlotLayout, 6).columns(2).cell(100, 104),
-  };
-  for (int n = 1; n <= 5; ++n) wires.push_back(moves("Icon_" + std::to_string(n), 432 + 97 * (n - 1), 442));
-  return withEach("Button_jindan_", 3, paysOut, withEach("Button_lingqu_", 3, paysOut, wires));
-}
-
-const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of(eggWires());
+const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
+    paints("Image_2", kPopupBack),
+    paints("Image_7", kInnerBack),
+    paints("Image_10", kRowBack),
+    rows("TableView_msg", kItemSlot, 6).columns(2).cell(100, 104),
+    each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
+    each(1, 3, paysLittle("Button_jindan_#")),
+    each(1, 3, paysLittle("Button_lingqu_#")),
+});
 
 constexpr std::string_view kFlowerPicture = "icons_item30001.png";
 
@@ -85,44 +64,38 @@ const Wiring flowerCatching[] = {
         opens("Button_help", "CAOCHUANJIEJIANHELP"),
     }),
     wiring("ui/caochuanjiejian/CaoChuanJieJianHelp").of({
-        wears("panel/Image_6", kFlowerPicture),
-        wears("panel/Image_7", kFlowerPicture),
-        wears("panel/Image_8", kFlowerPicture),
+        each(6, 8, paints("panel/Image_#", kFlowerPicture)),
     }),
     wiring("ui/caochuanjiejian/CaochuanResult").of({closes("panel/Button_1")}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
         rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
     }),
-    wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode").of(withEach("node", 3, itemIn)),
+    wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode").of({each(1, 3, itemIn("node#"))}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
-        wears("panel/bg", kInnerBack),
-        wears("panel/Image_3", kFigurePicture),
+        paints("panel/bg", kInnerBack),
+        paints("panel/Image_3", kFigurePicture),
         rows("panel/ListView", "ui/caochuanjiejian/CaoChuanJieJianShopNode", 5).cell(659, 110),
     }),
-    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({paysOut("Button_1")}),
+    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({paysLittle("Button_1")}),
 };
 
 const Wiring queensTreasury[] = {
     wiring("ui/nvwangbaoku/NvWangBaoKu").of({
-        wears("panel/Image_3", kPopupBack),
+        paints("panel/Image_3", kPopupBack),
         tabs({
             tab("panel/Node_Left/Button_1", holds("panel/Node_Right", "ui/nvwangbaoku/NvWangBaokuZhiShu")),
             tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 3).cell(888, 134)),
         }),
     }),
     wiring("ui/nvwangbaoku/NvWangBaokuZhiShu").of({
-        tabs({
-            tab("Node_Top/Button_1", shows("Node_1")),
-            tab("Node_Top/Button_2", shows("Node_2")),
-            tab("Node_Top/Button_3", shows("Node_3")),
-        }),
+        tabs({each(1, 3, tab("Node_Top/Button_#", shows("Node_#")))}),
         rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 4).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),
     }),
-    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({paysOut("Button_1")}),
+    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({paysLittle("Button_1")}),
     wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({
         says("Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"),
-        paysOut("Button_1"),
+        paysLittle("Button_1"),
     }),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiNode").of({opens("Button_1", "NVWANGBAOKUHUAFEIXIANGQING")}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),
@@ -131,8 +104,8 @@ const Wiring queensTreasury[] = {
 // A tap on the end time stands for the end of the run.
 const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuChallenge").of({
-        wears("panel", kPopupBack),
-        wears("panel/Image_1", kFigurePicture),
+        paints("panel", kPopupBack),
+        paints("panel/Image_1", kFigurePicture),
         says("panel/Text_8", "제독님, 수색을 도와주세요!"),
         hides("panel/Node_OnceMore"),
         hides("panel/Node_OnceMore/Text_HaveNoChance"),
@@ -141,14 +114,14 @@ const Wiring pirateRevenge[] = {
     }),
     wiring("ui/qijinqichu/QiJinQiChuCityNode").of({opens("Image_City", "QIJINQICHUMAIN")}),
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
-        wears("panel", kPopupBack),
-        wears("panel/Image_2", kInnerBack),
-        wears("panel/Image_2_Copy", kRowBack),
+        paints("panel", kPopupBack),
+        paints("panel/Image_2", kInnerBack),
+        paints("panel/Image_2_Copy", kRowBack),
         hides("panel/Node_Times"),
         opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCardNode").of({
-        wears("Image_Hero", kFigurePicture),
+        paints("Image_Hero", kFigurePicture),
         hides("Node_Hero/Node_Lock/Image_Unlock"),
         hides("Node_Item/Image_Item"),
         says("Node_Item/Text_Multiple", "x2배"),
@@ -158,10 +131,11 @@ const Wiring pirateRevenge[] = {
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({toggles("Image_Touch", "Image_Target1")}),
     wiring("ui/shebajingsai/SheJianLeft").of({opens("Button_1", "SHEJIANRANK")}),
-    wiring("ui/shebajingsai/SheJianRank").of(withEach("panel/node", 2, itemIn, {
-                                                                                   rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77),
-                                                                               })),
-    wiring("ui/shebajingsai/SheJianRankNode").of(withEach("node", 2, itemIn)),
+    wiring("ui/shebajingsai/SheJianRank").of({
+        each(1, 2, itemIn("panel/node#")),
+        rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77),
+    }),
+    wiring("ui/shebajingsai/SheJianRankNode").of({each(1, 2, itemIn("node#"))}),
     wiring("ui/shebajingsai/SheJianRightNode").of({opens("Button_11", "ui/common/RewardBox")}),
 };
 

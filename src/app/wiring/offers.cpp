@@ -1,25 +1,11 @@
 // The VIP and recharge screen, the packs on offer and the shops that stay for a time.
 
-#include "app/wiring/reward_wires.h"
-#include "app/wiring/sample_pictures.h"
-#include "platform/scene/widgets.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
-/// For the popups whose templates have no back.
-constexpr std::string_view kBackPicture = "common_bg_5.png";
-
 // VIP and recharge.
-
-/// From the products to a VIP level's page, and back. The button names the view that it leads to.
-void switchView(Preview&, scene::Node& root) {
-  scene::Node& panel = root.at("panel");
-  const bool products = !panel.at("ListView").visible;
-  for (const char* name : {"ListView", "listYou"}) panel.at(name).visible = products;
-  for (const char* name : {"level", "page", "zuo", "you"}) panel.at(name).visible = !products;
-  panel.at<scene::ButtonNode>("Button_1").title = products ? "특권" : "충전";
-}
 
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     says("panel/lv", "13"),
@@ -28,9 +14,9 @@ const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     rows("panel/ListView", "ui/home/PayNode", 4).cell(240, 460),
     rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230),
     holds("panel", "ui/home/VipNode").named("level").at(595.5, 309),
-    hides("panel/ListView"),
-    runs(switchView),
-    onTap("panel/Button_1", runs(switchView)),
+    // The button names the view that it leads to: a VIP level's page, or the products again.
+    says("panel/Button_1", "특권"),
+    switches("panel/Button_1", says("panel/Button_1", "충전"), hides("panel/ListView"), hides("panel/listYou"), each({"level", "page", "zuo", "you"}, shows("panel/#"))),
 });
 
 const Wiring product = wiring("ui/home/PayNode").of({paints("tu", "common2_libao.png", {130, 130}), shows("shouci")});
@@ -38,13 +24,12 @@ const Wiring limitedPack = wiring("ui/home/PayNode1").of({opens("Image_2", "BUYV
 const Wiring pointsItem = wiring("ui/home/PayNode2").of({toggles("Image_35", "Image_liang")});
 const Wiring privilegeLine = wiring("ui/home/PrivilegeItem").of({hides("Image_Char")});
 
-std::vector<Wire> vipPageWires() {
-  std::vector<Wire> wires{rows("Image_211", "ui/home/PrivilegeItem", 8).cell(585, 36).at(-50, 0), hides("upArrow")};
-  for (const char* pack : {"h", "m"}) wires = withEach(pack, 3, itemIn, wires);
-  return wires;
-}
-
-const Wiring vipPage = wiring("ui/home/VipNode").of(vipPageWires());
+const Wiring vipPage = wiring("ui/home/VipNode").of({
+    rows("Image_211", "ui/home/PrivilegeItem", 8).cell(585, 36).at(-50, 0),
+    hides("upArrow"),
+    each(1, 3, itemIn("h#")),
+    each(1, 3, itemIn("m#")),
+});
 
 // Offers.
 
@@ -54,7 +39,7 @@ const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
 });
 
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
-    paints("panel/bg", kBackPicture, {1172, 566}),
+    paints("panel/bg", kPopupBack, {1172, 566}),
     says("panel/jf", "0"),
     rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
 });
@@ -65,34 +50,27 @@ const Wiring petPack = wiring("ui/activity/ActivityMount").of({
 });
 
 const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
-    paints("panel", kBackPicture, {1142, 490}),
+    paints("panel", kPopupBack, {1142, 490}),
     paints("panel/body", kFigurePicture, {320, 440}),
     rows("panel/Image_Content", "ui/home/PrivilegeItem", 7).cell(563, 37).at(-50, 0),
 });
 
-const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kBackPicture, {600, 490})});
+const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kPopupBack, {600, 490})});
 
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
-    paints("panel/Image_2", kFigurePicture, {360, 600}),
-    moves("panel/Image_2", 320, 4),
+    figureIn("panel/Image_2", {360, 600}, {320, 4}),
     rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
     opens("panel/Button_1", "BUYVALUEGIFTBAG"),
 });
 
-std::vector<Wire> giftShopRowWires() {
-  std::vector<Wire> wires;
-  for (const std::string cell : {"node1/", "node2/"}) {
-    wires.insert(wires.end(), {hides(cell + "tuijian"), hides(cell + "zhe"), says(cell + "Image_3/name", "패키지 이름")});
-    wires.push_back(toggles(cell + "Image_2", cell + "Image_liang"));
-  }
-  return wires;
-}
-
-const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of(giftShopRowWires());
+const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
+    each(1, 2, group({hides("node#/tuijian"), hides("node#/zhe"), says("node#/Image_3/name", "패키지 이름")})),
+    each(1, 2, toggles("node#/Image_2", "node#/Image_liang")),
+});
 
 const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
-    holds("panel/bg_Copy", kItemSlotLayout).at(67, 50),
-    rows("panel/bg", kItemSlotLayout, 4).columns(4).cell(100, 95),
+    itemIn("panel/bg_Copy").at(67, 50),
+    rows("panel/bg", kItemSlot, 4).columns(4).cell(100, 95),
     shows("panel/Text_87"),
     shows("panel/oriprice"),
     shows("panel/Image_190"),
@@ -108,14 +86,15 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
 
 const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령")});
 
-/// A figure beside slots that each hold a goods cell.
-std::vector<Wire> shop(std::string_view figure, std::string_view slots, int count, std::string_view cell) {
-  const auto goods = [cell](const std::string& slot) { return holds(slot, cell); };
-  return withEach(slots, count, goods, {paints(figure, kFigurePicture, {390, 620})});
-}
+const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
+    paints("renwu", kFigurePicture, {390, 620}),
+    each(1, 8, holds("panel/node#", "ui/shop/ShopItem5")),
+});
 
-const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of(shop("renwu", "panel/node", 8, "ui/shop/ShopItem5"));
-const Wiring merchantShop = wiring("ui/activity/MingMen").of(shop("Image_body", "panel/Node_", 3, "ui/shop/ShopItem4"));
+const Wiring merchantShop = wiring("ui/activity/MingMen").of({
+    paints("Image_body", kFigurePicture, {390, 620}),
+    each(1, 3, holds("panel/Node_#", "ui/shop/ShopItem4")),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -1,4 +1,6 @@
-#include "app/wire.h"
+// The frame of the player's own systems, and its pages other than the equipment.
+
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
@@ -19,24 +21,24 @@ constexpr PlayerSystem kSystems[] = {
     {"jobAdvance", "ui/home/PlayerSysJobAdvanceNode", "ships"},
 };
 
-// The frame has no tabs of its own: one for each system is put down its column.
-std::vector<Wire> systemTabs() {
-  std::vector<Wire> wires;
-  std::vector<Wire> members;
-  double y = 670;
-  for (const auto& [key, page, labelWord] : kSystems) {
-    const std::string path = "Image_172/" + std::string(key);
-    const std::string label = "artText_" + std::string(labelWord);
-    wires.push_back(holds("Image_172", "ui/home/PlayerSysButton").named(key).at(8, y -= 84));
-    wires.push_back(wears(path + "/Button_1/Image_3", label + "_01.png"));
-    wires.push_back(wears(path + "/selected/Image_4", label + "_02.png"));
-    members.push_back(tab(path + "/Button_1", shows(path + "/selected"), holds("panel/Node_Pos", page)));
-  }
-  wires.push_back(tabs(members));
-  return wires;
+std::string buttonOf(const PlayerSystem& system) { return "Image_172/" + std::string(system.key); }
+
+Wire systemButton(int line) {
+  const PlayerSystem& system = kSystems[line - 1];
+  const std::string label = "artText_" + std::string(system.labelWord);
+  return group({
+      holds("Image_172", "ui/home/PlayerSysButton").named(system.key).at(8, 670 - 84 * line),
+      paints(buttonOf(system) + "/Button_1/Image_3", label + "_01.png"),
+      paints(buttonOf(system) + "/selected/Image_4", label + "_02.png"),
+  });
 }
 
-const Wiring frame = wiring("ui/home/PlayerSys").of(systemTabs());
+Wire systemTab(const PlayerSystem& system) {
+  return tab(buttonOf(system) + "/Button_1", shows(buttonOf(system) + "/selected"), holds("panel/Node_Pos", system.page));
+}
+
+// The frame has no tabs of its own: one for each system is put down its column.
+const Wiring frame = wiring("ui/home/PlayerSys").of({each(1, std::ssize(kSystems), systemButton), tabs({each(kSystems, systemTab)})});
 
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
@@ -51,8 +53,10 @@ const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
     holds("pos", "ui/home/PlayerSysTreasureNode").centred(),
 });
 
+const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({opens("Image_1", "ui/common/ShowTreaInfo")});
+
 const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
-    rows("Image_305", "ui/common/Icon", 12).columns(4).cell(112, 112),
+    rows("Image_305", kItemSlot, 12).columns(4).cell(112, 112),
     opens("Button_4", "ui/home/PlayerSysSelectSoul"),
 });
 
@@ -97,10 +101,7 @@ const Wiring rarePets = wiring("ui/home/PlayerSysMountChange").of({
 });
 
 const Wiring petRow = wiring("ui/home/MountList").of({
-    holds("Node_1", "ui/home/MountNode"),
-    holds("Node_2", "ui/home/MountNode"),
-    holds("Node_3", "ui/home/MountNode"),
-    holds("Node_4", "ui/home/MountNode"),
+    each(1, 4, holds("Node_#", "ui/home/MountNode")),
 });
 
 // A cell's upper caption would touch the lower one of the cell above.
@@ -110,26 +111,14 @@ const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
-// The tabs are images: the current one is told by its picture.
-std::vector<Wire> shipTypeTabs() {
-  constexpr std::string_view kShipTypes[] = {"쾌속함", "쇠뇌함", "무장 상선", "포함", "철갑함"};
-  const auto tabOf = [](int type) { return "Button_" + std::to_string(type); };
-  std::vector<Wire> wires;
-  std::vector<Wire> members;
-  for (int type = 1; type <= 5; ++type) {
-    wires.push_back(says(tabOf(type) + "/text", kShipTypes[type - 1]));
-    Wire& member = members.emplace_back(tab(tabOf(type)));
-    for (int other = 1; other <= 5; ++other) {
-      member.parts.push_back(wears(tabOf(other), other == type ? "common2_kongjian_01.png" : "common2_kongjian_02.png"));
-    }
-  }
-  wires.push_back(tabs(members));
-  return wires;
-}
-
-const Wiring overviewTabs = wiring("ui/home/PlayerSysJobAttr").of(shipTypeTabs());
-
 const Wiring overview = wiring("ui/home/PlayerSysJobAttr").of({
+    says("Button_1/text", "쾌속함"),
+    says("Button_2/text", "쇠뇌함"),
+    says("Button_3/text", "무장 상선"),
+    says("Button_4/text", "포함"),
+    says("Button_5/text", "철갑함"),
+    each(1, 5, paints("Button_#", kDarkTab)),
+    tabs({each(1, 5, tab("Button_#", paints("Button_#", kLitTab)))}),
     says("ScrollView_1/Text_des1", "공격 +1%"),
     says("ScrollView_1/Text_des2", "방어 +1%"),
     says("ScrollView_1/Text_des3", "HP +1%"),

@@ -1,7 +1,6 @@
 // The player's profile, the bank and the thirty-day sign-in.
 
-#include "app/wiring/reward_wires.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
@@ -39,18 +38,9 @@ const Wiring portraits = wiring("ui/PlayerInfo/PlayerPortrait").of({
     closes("panel/Button_Confirm"),
 });
 
-std::string head(int n) { return "Image_Bg/head_" + std::to_string(n); }
-
-Wire portrait(int n) { return holds(head(n), "ui/PlayerInfo/PlayerPortraitItem").named("cell"); }
-
-Wire choice(int n) { return tab(head(n) + "/cell/Image_Bg", shows(head(n) + "/cell/Image_Select")); }
-
 const Wiring portraitRow = wiring("ui/PlayerInfo/PlayerList").of({
-    portrait(1),
-    portrait(2),
-    portrait(3),
-    portrait(4),
-    tabs({choice(1), choice(2), choice(3), choice(4)}),
+    each(1, 4, holds("Image_Bg/head_#", "ui/PlayerInfo/PlayerPortraitItem").named("cell")),
+    tabs({each(1, 4, tab("Image_Bg/head_#/cell/Image_Bg", shows("Image_Bg/head_#/cell/Image_Select")))}),
 });
 
 // No double event runs in the preview.
@@ -65,9 +55,9 @@ const Wiring signIn = wiring("ui/home/Sign").of({
     moves("panel", 667, 104),
     rows("panel/qiandao/tb1", "ui/home/SignNode", 30).scale(0.5).columns(6).cell(83, 84),
     countsDays("panel/qiandao/tb1", "Text_day"),
-    rows("panel/leiji/tb2", kItemSlotLayout, 3).cell(116, 100),
+    rows("panel/leiji/tb2", kItemSlot, 3).cell(116, 100),
     shows("panel/leiji/Button_1"),
-    opens("panel/leiji/Button_1", "ACQUIREITEMS"),
+    pays("panel/leiji/Button_1"),
     opens("panel/qiandao/Button_2", "SIGNR"),
     opens("panel/qiandao/introduction", "SIGNINFO"),
     onTap("panel/qiandao"),
@@ -79,16 +69,9 @@ const Wiring day = wiring("ui/home/SignNode").of({itemIn("Node_1")});
 
 // It shows the extra reward as received.
 const Wiring dayReward = wiring("ui/home/SignR").of({
-    hides("panel/Image_56/b1"),
-    hides("panel/Image_56/b2"),
-    hides("panel/Image_56/b3"),
-    hides("panel/Image_56/b4"),
+    each(1, 4, hides("panel/Image_56/b#")),
     closes(""),
 });
-
-// The bubble floats over the bow, clear of the cabins' name plates.
-const Wiring harbour = wiring("homeStyle/HomeStyle1").of({holds("horse1", "ui/home/HorseTalk").at(325, 212)});
-const Wiring timerBubble = wiring("ui/home/HorseTalk").of({says("Image_1/time", "00:30:00")});
 
 }  // namespace
 }  // namespace keel::app

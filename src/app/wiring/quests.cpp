@@ -1,22 +1,16 @@
 // The quests and the season.
 
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
-Wire pays(std::string_view button) { return opens(button, "ACQUIREITEMS"); }
-
 // The rows' parent is as large as the screen, so they are moved into the list's frame.
 Wire questRows() { return rows("panel/tableviewParent", "ui/mission/MissionItem", 3).cell(910, 142).at(168, -151); }
 
-Wire chest(int n) { return pays("panel/Image_185/Button_bx_bg" + std::to_string(n) + "/Button_bx" + std::to_string(n)); }
-
 const Wiring quests = wiring("ui/mission/MissionUI").of({
     hides("panel/ProjectNode_1"),
-    paints("panel/Image_role", kFigurePicture, {290, 500}),
-    moves("panel/Image_role", 45, 60),
+    figureIn("panel/Image_role", {290, 500}, {45, 60}),
     says("panel/Image_185/Image_15/Text_jifenjindu", "10"),
     shows("panel/Button_1"),
     shows("panel/Button_2"),
@@ -25,11 +19,7 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
         tab("panel/Button_1", questRows(), shows("panel/Image_185"), shows("panel/Text_1")),
         tab("panel/Button_2", questRows()),
     }),
-    chest(1),
-    chest(2),
-    chest(3),
-    chest(4),
-    chest(5),
+    each(1, 5, pays("panel/Image_185/Button_bx_bg#/Button_bx#")),
     opens("panel/wenhao", "MISSIONGUIDEUI"),
 });
 
@@ -37,8 +27,7 @@ const Wiring quest = wiring("ui/mission/MissionItem").of({shows("icon1"), shows(
 
 const Wiring guide = wiring("ui/mission/MissionGuideUI").of({
     shows("panel/Image_2"),
-    paints("panel/Image_role", kFigurePicture, {232, 504}),
-    moves("panel/Image_role", 1172, 37),
+    figureIn("panel/Image_role", {232, 504}, {1172, 37}),
     rows("panel/Image_143", "ui/mission/MissionGuideItem", 6).cell(880, 63),
 });
 
@@ -66,9 +55,7 @@ Wire seasonTabs() {
 }
 
 const Wiring season = wiring("ui/season/Season").of({
-    shows(seasonButton(2)),
-    shows(seasonButton(3)),
-    shows(seasonButton(4)),
+    each(2, 4, shows("Image_172/Image_91/Button_#")),
     seasonTabs().lighting("select", "Image_1"),
 });
 
@@ -98,7 +85,7 @@ const Wiring shop = wiring("ui/season/SeasonShop").of({
     onTap("Button_chooseReward", shows("Node_reward")),
     onTap("Node_reward/Button_closeReward", hides("Node_reward")),
     onTap("Node_reward/Button_confirm", hides("Node_reward")),
-    tabs({tab("Node_reward/Image_card1"), tab("Node_reward/Image_card2"), tab("Node_reward/Image_card3")}).lighting("Image_selected"),
+    tabs({each(1, 3, tab("Node_reward/Image_card#"))}).lighting("Image_selected"),
     opens("Button_once", "ACQHEROINFOUI"),
     opens("Button_ten", "ACQHEROINFOUI"),
 });
@@ -107,12 +94,10 @@ Wire turnsToGuilds(std::string_view button) {
   return onTap(button, hides("Layout/firstNode"), hides("Button_Right"), shows("Layout/secondNode"), shows("Button_Left"));
 }
 
-// The tabs are pictures, so the current one is lit by its frame.
-Wire postTab(int current) {
-  const auto button = [](int n) { return "Layout/secondNode/Button_" + std::to_string(n); };
-  const auto look = [&](int n) { return wears(button(n), n == current ? "common2_kongjian_01.png" : "common2_kongjian_02.png"); };
+Wire postTabs() {
+  const std::string button = "Layout/secondNode/Button_#";
   const Wire guilds = rows("Layout/secondNode/tableview", "ui/season/Seasonitem", 6).cell(896, 64);
-  return tab(button(current), guilds, look(1), look(2), look(3));
+  return group({each(1, 3, paints(button, kDarkTab)), tabs({each(1, 3, tab(button, guilds, paints(button, kLitTab)))})});
 }
 
 // The personal award is narrower than the page, and is moved to its middle.
@@ -123,7 +108,7 @@ const Wiring awards = wiring("ui/season/SeasonAward").of({
     turnsToGuilds("Button_Right"),
     turnsToGuilds("Layout/firstNode/Button_rank"),
     onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right")),
-    tabs({postTab(1), postTab(2), postTab(3)}),
+    postTabs(),
     pays("Layout/firstNode/Button_get"),
     pays("Layout/secondNode/Occlusion/Button_get_sec"),
 });

@@ -1,7 +1,6 @@
 // The tavern, the inn and the events that recruit captains.
 
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
@@ -51,12 +50,13 @@ const Wiring inn = wiring("ui/inn/innmain").of({
     hides("panel/Image_29"),
     draws("panel/call"),
     opens("panel/refreshSee", "LISTDESP"),
+    opens("panel/Image_493", "SHENJIANGYULAN"),
 });
 
 const Wiring candidate = wiring("ui/inn/innnode").of({
-    paints("body", kFigurePicture, {200, 280}),
-    moves("body", 10, 60),
+    figureIn("body", {200, 280}, {10, 60}),
     toggles("lock", "status"),
+    opens("Image_1", "ui/common/HeroInfo1"),
 });
 
 Wire role(std::string_view button, int captains) {
@@ -68,19 +68,18 @@ const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({
 });
 
 const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
-    paints("hero_img", kFigurePicture, {230, 340}),
-    moves("hero_img", 0, 60),
+    figureIn("hero_img", {230, 340}, {0, 60}),
     opens("hero_box", "MINGJIANGDETAIL"),
 });
 
 // The top bar names the captain here, so the card's own name is not shown.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
     hides("LeftNode/hero_box/name_txt"),
-    paints("LeftNode/hero_img", kFigurePicture, {330, 440}),
-    moves("LeftNode/hero_img", 26, 40),
-    opens("panel/Button_1", "ACQUIREITEMS"),
-    opens("panel/Button_2", "ACQUIREITEMS"),
-    opens("panel/Button_3", "ACQUIREITEMS"),
+    figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
+    pays("panel/Button_1"),
+    pays("panel/Button_2"),
+    opens("panel/Button_3", "ACQUIREHERO"),
+    passesTaps("panel"),
 });
 
 Wire logTab(int n, std::string_view row, int count, double height) {
@@ -99,20 +98,20 @@ const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
 
 const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
     opens("bg", "ui/activity/ShenJiangDengLu"),
-    opens("goBtn1", "ACQUIREITEMS"),
+    pays("goBtn1"),
 });
 
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
-const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({opens("Button_1", "ACQUIREITEMS")});
-const Wiring logExchange = wiring("ui/activity/ShenJiangDuiHuan").of({opens("Button_1", "ACQUIREITEMS")});
+const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({pays("Button_1")});
+const Wiring logExchange = wiring("ui/activity/ShenJiangDuiHuan").of({pays("Button_1")});
 
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     rows("ListView", "ui/activity/ShenJiangBattleNode", 10).cell(800, 164),
 });
 
 const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({
-    paints("hero_img", kFigurePicture, {200, 260}),
-    moves("hero_img", 10, 52),
+    figureIn("hero_img", {200, 260}, {10, 52}),
+    opens("hero_box", "HEROINFO"),
 });
 
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({

@@ -1,7 +1,6 @@
 // The contest for the royal city, and the court of its winner.
 
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
@@ -10,15 +9,8 @@ namespace {
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     hides("Image_293"),
-    hides("Image_1/node2/isMine"),
-    hides("Image_1/node3/isMine"),
-    hides("Image_1/node4/isMine"),
-    hides("Image_1/node5/isMine"),
-    opens("Image_1/chengmen1", "STANCES"),
-    opens("Image_1/chengmen2", "STANCES"),
-    opens("Image_1/chengmen3", "STANCES"),
-    opens("Image_1/chengmen4", "STANCES"),
-    opens("Image_1/chengmen5", "STANCES"),
+    each(2, 5, hides("Image_1/node#/isMine")),
+    each(1, 5, opens("Image_1/chengmen#", "STANCES")),
     opens("Image_1/zhu", "HUANGCHENGEND"),
     opens("wenhao", "CITYRACE"),
     opens("wenhao1", "CITYRACERANK"),
@@ -35,13 +27,9 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     opens("node_top/b3", "VIPANDPAY"),
 });
 
-Wire watching(const std::string& seat) { return toggles(seat + "/Image_134", seat + "/guanzhan"); }
-
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({
     toggles("watchNodeVip/Image_134", "watchNodeVip/limit"),
-    watching("watchNode1"),
-    watching("watchNode2"),
-    watching("watchNode3"),
+    each(1, 3, toggles("watchNode#/Image_134", "watchNode#/guanzhan")),
 });
 
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
@@ -59,8 +47,8 @@ const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
 const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({goesTo("panel/Button_Exit", "APPOINTENEMY")});
 
 const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
-    wears("Image_1", "common_bg_5.png"),
-    wears("Image_640_Copy", "common_bg_7.png"),
+    paints("Image_1", kPopupBack),
+    paints("Image_640_Copy", "common_bg_7.png"),
     paints("Image_73", "artText_paihangbang.png", {140, 44}),
     paints("bg", kFigurePicture, {220, 350}),
     tabs({
@@ -79,15 +67,13 @@ Wiring guildRanking(std::string_view layout, std::string_view row, std::string_v
   });
 }
 
-Wire reward(std::string_view place) { return holds(place, "ui/common/Icon").scale(0.68); }
-
 Wire rankBadge() { return paints("rankNum", "common_rank_bg.png", {54, 54}); }
 
 const Wiring rankings[] = {
     guildRanking("ui/huangcheng/cityRaceFinalRank1", "ui/huangcheng/finalRankNode", "CITYRACEFINALRANK"),
     guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/activity/RankActivityNode1", "CITYRACEFINALRANK1"),
-    wiring("ui/huangcheng/cityRaceFinalRank").of({wears("panel", "common_bg_5.png"), moves("panel", 187, 110)}),
-    wiring("ui/huangcheng/finalRankNode").of({reward("icon1"), reward("icon2"), reward("icon3")}),
+    wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110)}),
+    wiring("ui/huangcheng/finalRankNode").of({each(1, 3, itemIn("icon#").scale(0.68))}),
     wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge(), toggles("Image_25", "select")}),
     wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge()}),
 };
@@ -115,19 +101,15 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
 
-std::vector<Wire> treasuryWires() {
-  std::vector<Wire> wires{paints("panel/bg", "common_bg_5.png", {1190, 580}), paints("panel/renwu", kFigurePicture, {310, 490})};
-  for (int shelf = 1; shelf <= 8; ++shelf) wires.push_back(holds("panel/node" + std::to_string(shelf), "ui/shop/ShopItem7"));
-  return wires;
-}
-
-const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of(treasuryWires());
-
-Wire uncover(int card) { return hides("panel/Image_B" + std::to_string(card)); }
+const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
+    paints("panel/bg", kPopupBack, {1190, 580}),
+    paints("panel/renwu", kFigurePicture, {310, 490}),
+    each(1, 8, holds("panel/node#", "ui/shop/ShopItem7")),
+});
 
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     hides("panel/Text_info2"),
-    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), uncover(1), uncover(2), uncover(3)),
+    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), each(1, 3, hides("panel/Image_B#"))),
 });
 
 const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({
@@ -137,8 +119,8 @@ const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({
     shows("panel/text3"),
     shows("panel/Image_2"),
     shows("panel/button"),
-    holds("panel/Image_2", "ui/common/Icon").at(176, 90),
-    holds("panel/Image_2", "ui/common/Icon").at(296, 90),
+    itemIn("panel/Image_2").at(176, 90),
+    itemIn("panel/Image_2").at(296, 90),
     onTap("panel/button", hides("panel/button"), hides("panel/Image_2"), shows("panel/Image_1")),
 });
 

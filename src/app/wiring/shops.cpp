@@ -1,12 +1,9 @@
 // The bag and the shops.
 
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
-
-constexpr std::string_view kItemSlot = "ui/common/Icon";
 
 Wire bagCategory(std::string_view button, int items, std::string_view useDialog) {
   return tab(button, rows("panel/bg", kItemSlot, items).columns(7).cell(112, 112), opens("panel/Button_39", useDialog));
@@ -20,6 +17,10 @@ const Wiring bag = wiring("ui/bag/BagUI").of({
         bagCategory("panel/Button_2", 10, "USE"),
     }),
     opens("panel/sail", "SELL"),
+    // The game raises these by itself.
+    opens("panel/price", "SELLRUBBISH"),
+    opens("panel/icon/bg", "ui/common/ItemInfo"),
+    opens("panel/itemName", "ui/common/EquipInfoRight"),
 });
 
 Wiring quantityDialog(std::string_view layout) { return wiring(layout).of({closes("panel/cancel"), closes("panel/Button_21_Copy")}); }
@@ -41,45 +42,29 @@ const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
 const Wiring fragmentCard = wiring("ui/bag/Use1Node").of({says("Text_name", "조각 이름"), toggles("ProjectNode_1/bg", "gou")});
 
 /// The tabs `panel/button1` and onwards, where they all list the same.
-Wire plainTabs(int count) {
-  std::vector<Wire> members;
-  for (int n = 1; n <= count; ++n) members.push_back(tab("panel/button" + std::to_string(n)));
-  return tabs(members);
+Wire plainTabs(int count) { return tabs({each(1, count, tab("panel/button#"))}); }
+
+const std::string kShopList = "Image_172/Image_91/ListView";
+
+Wire shopEntry(int line, std::string_view name) { return holds(kShopList, "ui/shop/ShopUIButton").named(name).at(75, 440 - 84 * line); }
+
+Wire otherShop(int line, const std::string& screen, std::string_view title) {
+  const std::string button = kShopList + "/" + screen + "/Button_1";
+  return group({shopEntry(line, screen), paints(button + "/Image_a", title), opens(button, screen)});
 }
 
-/// The shops that the market lists under its own entry.
-constexpr struct {
-  std::string_view screen;
-  std::string_view title;
-} kOtherShops[] = {
-    {"SHOPUI1", "artText_jingjichangshangcheng.png"},
-    {"SHOPTOWER", "artText2_btn_huanjingshangcheng.png"},
-    {"SHOPEQUIP", "artText2_btn_zhuangbeishangcheng.png"},
-    {"SHOPGEMS", "artText_baoshishangcheng.png"},
-};
-
-std::vector<Wire> marketWires() {
-  const std::string list = "Image_172/Image_91/ListView";
-  const auto entry = [&](std::string_view name, int line) {
-    return holds(list, "ui/shop/ShopUIButton").named(name).at(75, 440 - 84 * line);
-  };
-  std::vector<Wire> wires{
-      entry("market", 0),
-      shows(list + "/market/selected"),
-      hides(list + "/market/Button_1"),
-      plainTabs(6),
-      opens("panel/refresh", "BUYTIMES"),
-  };
-  int line = 0;
-  for (const auto& [screen, title] : kOtherShops) {
-    const std::string button = list + "/" + std::string(screen) + "/Button_1";
-    wires.insert(wires.end(), {entry(screen, ++line), wears(button + "/Image_a", title), opens(button, screen)});
-  }
-  for (int n = 1; n <= 8; ++n) wires.push_back(shows("panel/Node_Item_" + std::to_string(n)));
-  return wires;
-}
-
-const Wiring market = wiring("ui/shop/ShopUI").of(marketWires());
+const Wiring market = wiring("ui/shop/ShopUI").of({
+    shopEntry(0, "market"),
+    shows(kShopList + "/market/selected"),
+    hides(kShopList + "/market/Button_1"),
+    otherShop(1, "SHOPUI1", "artText_jingjichangshangcheng.png"),
+    otherShop(2, "SHOPTOWER", "artText2_btn_huanjingshangcheng.png"),
+    otherShop(3, "SHOPEQUIP", "artText2_btn_zhuangbeishangcheng.png"),
+    otherShop(4, "SHOPGEMS", "artText_baoshishangcheng.png"),
+    plainTabs(6),
+    each(1, 8, shows("panel/Node_Item_#")),
+    opens("panel/refresh", "BUYTIMES"),
+});
 
 Wire buys() { return opens("Button_1", "BUYITEMS"); }
 
@@ -87,18 +72,18 @@ Wire goodsName() { return says("Text_Name", "상품 이름"); }
 
 const Wiring goods[] = {
     wiring("ui/shop/ShopItem").of({buys(), goodsName()}),
-    wiring("ui/shop/ShopItem2").of({buys(), holds("Image_2", kItemSlot)}),
+    wiring("ui/shop/ShopItem2").of({buys(), itemIn("Image_2")}),
     wiring("ui/shop/ShopItem3").of({buys(), goodsName()}),
     wiring("ui/shop/ShopItem4").of({buys(), goodsName()}),
     wiring("ui/shop/ShopItem5").of({buys(), goodsName()}),
-    wiring("ui/shop/ShopItem6").of({buys(), holds("pos", kItemSlot)}),
+    wiring("ui/shop/ShopItem6").of({buys(), itemIn("pos")}),
     wiring("ui/shop/ShopItem7").of({buys(), goodsName()}),
-    wiring("ui/shop/ShopTowerItem").of({buys(), holds("pos", kItemSlot)}),
+    wiring("ui/shop/ShopTowerItem").of({buys(), itemIn("pos")}),
 };
 
 // The figure's slot reaches past the popup's right edge, so the preview moves it in.
 Wiring shopkeeper(std::string_view shop) {
-  return wiring(shop).of({paints("panel/body", kFigurePicture, {260, 410}), moves("panel/body", 976, 32)});
+  return wiring(shop).of({figureIn("panel/body", {260, 410}, {976, 32})});
 }
 
 const Wiring shopkeepers[] = {
@@ -131,7 +116,7 @@ const Wiring gemShop = wiring("ui/shop/ShopGems").of({
 });
 
 const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
-    wears("Image_35", "common_bg_5.png"),
+    paints("Image_35", kPopupBack),
     paints("man", kFigurePicture, {200, 410}),
     rows("Image_138", "ui/shop/ShopItem7", 8).columns(4).cell(134, 226),
     closes("Button_8"),

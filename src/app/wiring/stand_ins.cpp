@@ -1,19 +1,12 @@
 // Screens that the registry names but whose layouts are the game's own.
 
-#include "app/preview.h"
+#include "app/wire.h"
 
 namespace keel::app {
 namespace {
 
 Wiring placeholder(std::string_view layout) {
-  const std::string notice = std::string(layout) + "\nThis screen is the game's own.";
-  return standIn(layout).of({
-      runs([notice](Preview&, scene::Node& root) {
-        const scene::NodeRecord middle{.position = scene::Rect::of(*root.size).centre(), .anchor = {0.5, 0.5}};
-        root.add(std::make_unique<scene::TextNode>(middle, scene::TextRecord{.text = notice, .fontSize = 24, .hAlign = scene::HAlign::Centre}));
-      }),
-      closes(""),
-  });
+  return standIn(layout).of({labels("", std::string(layout) + "\nThis screen is the game's own.", {667, 375}), closes("")});
 }
 
 const Wiring placeholders[] = {

@@ -1,7 +1,6 @@
 // Trade routes, fisheries and the ports' exchanges.
 
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {

@@ -1,10 +1,9 @@
-#include "app/wire.h"
-#include "app/wiring/sample_pictures.h"
+// The world boss: the raid, its rankings and the card draw after it.
+
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
-
-Wire killerStar(int place) { return paints("Node_ShaXing/node" + std::to_string(place), kCaptainPicture, {80, 80}); }
 
 const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({says("Text_Hp", "12")});
 
@@ -22,12 +21,8 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     onTap("Image_413/Button_27", hides("Image_413")),
     onTap("Image_413/Button_27_Copy", hides("Image_413")),
     toggles("Node_bossInfo/Image_1", "Node_ShaXing"),
-    wears("Node_ShaXing/Image_482", "common_bg_5.png"),
-    killerStar(1),
-    killerStar(2),
-    killerStar(3),
-    killerStar(4),
-    killerStar(5),
+    paints("Node_ShaXing/Image_482", kPopupBack),
+    each(1, 5, paints("Node_ShaXing/node#", kCaptainPicture, {80, 80})),
     opens("Node_bossInfo/Image_53", "EXTRAAWARD"),
 });
 
@@ -52,38 +47,21 @@ const Wiring rewards = wiring("ui/boss/BossRank").of({
     }),
 });
 
-Wire reward(std::string_view place) { return holds(place, "ui/common/Icon").scale(0.8); }
+const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({each(1, 3, itemIn("Node_#").scale(0.8))});
 
-const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({reward("Node_1"), reward("Node_2"), reward("Node_3")});
-
-const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({reward("Node_1"), reward("Node_2")});
+const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({each(1, 2, itemIn("Node_#").scale(0.8))});
 
 // The last blow's reward stands on its card.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
 
 // Two cards are drawn already. The draw button turns the third, after which draws cost gold.
-std::vector<Wire> cardDrawWires() {
-  Wire draw = onTap("panel/Button_1", shows("panel/Image_card3"), shows("panel/ProjectNode_3"));
-  std::vector<Wire> wires{closes("panel/Button_2")};
-  for (const std::string freeLine : {"Text_4", "Text_5", "Text_6"}) {
-    wires.push_back(shows("panel/" + freeLine));
-    draw.parts.push_back(hides("panel/" + freeLine));
-  }
-  for (const std::string costLine : {"Text_7", "Image_16", "Text_10", "Text_8", "Text_9"}) {
-    draw.parts.push_back(shows("panel/" + costLine));
-  }
-  wires.push_back(draw);
-  for (int card = 1; card <= 5; ++card) {
-    const std::string number = std::to_string(card);
-    const std::string face = "panel/Image_card" + number;
-    const std::string slot = "panel/ProjectNode_" + number;
-    wires.push_back(onTap("panel/Image_card_bg" + number, shows(face), shows(slot)));
-    if (card > 2) wires.insert(wires.end(), {hides(face), hides(slot)});
-  }
-  return wires;
-}
-
-const Wiring cardDraw = wiring("ui/extraAward/extraAward").of(cardDrawWires());
+const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
+    each(3, 5, group({hides("panel/Image_card#"), hides("panel/ProjectNode_#")})),
+    each(1, 5, onTap("panel/Image_card_bg#", shows("panel/Image_card#"), shows("panel/ProjectNode_#"))),
+    each(4, 6, shows("panel/Text_#")),
+    onTap("panel/Button_1", shows("panel/Image_card3"), shows("panel/ProjectNode_3"), each(4, 6, hides("panel/Text_#")), each(7, 10, shows("panel/Text_#")), shows("panel/Image_16")),
+    closes("panel/Button_2"),
+});
 
 }  // namespace
 }  // namespace keel::app

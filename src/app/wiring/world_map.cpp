@@ -1,80 +1,53 @@
 // The world map, its ports and resource points, and the map fields that it leads to.
 
-#include "app/connect.h"
-#include "app/preview.h"
-#include "app/wiring/sample_pictures.h"
-#include "data/world/ports.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
-using scene::Node;
-using scene::TextNode;
 using scene::Vec2;
 
 // The world-map scene is the game's own. In its place stands a patch of sea with a few ports on it.
 
-Node& place(Preview& preview, Node& map, std::string_view layout, Vec2 spot) {
-  Node& placed = map.add(preview.build(layout));
-  placed.position = spot;
-  return placed;
+Wire port(const std::string& name, Vec2 spot) {
+  return group({holds("", "ui/worldMapUI/CityNameNode").named(name).at(spot.x, spot.y), says(name + "/Text_Name", name)});
 }
 
-Wire port(int id, Vec2 spot) {
-  return runs([=](Preview& preview, Node& map) {
-    const std::string& name = preview.tables().load(data::Config_City).at(id).name;
-    place(preview, map, "ui/worldMapUI/CityNameNode", spot).at<TextNode>("Text_Name").setText(name);
-  });
-}
-
-Wire marker(const char* name, const char* picture, Vec2 spot, const char* screen) {
-  return runs([=](Preview& preview, Node& map) {
-    Node& mark = place(preview, map, "ui/worldMapUI/ArenaInfo", spot);
-    mark.at<TextNode>("name").setText(name);
-    auto& face = mark.at<scene::ImageNode>("Image_39");
-    face.texture = {picture, scene::Texture::Source::Frame};
-    whenTapped(face, [&preview, screen] { preview.open(screen); });
-  });
-}
-
-Wire miniMapThumbnail(Vec2 spot) {
-  return runs([=](Preview& preview, Node& map) {
-    Node& thumbnail = place(preview, map, "ui/worldMapUI/NodeWorldMapMini", spot);
-    thumbnail.scale = {0.2, 0.2};
-    whenTapped(thumbnail, [&preview] { preview.open("NODEWORLDMAPMINI"); });
+Wire marker(const std::string& name, std::string_view picture, Vec2 spot, std::string_view screen) {
+  return group({
+      holds("", "ui/worldMapUI/ArenaInfo").named(name).at(spot.x, spot.y),
+      says(name + "/name", name),
+      paints(name + "/Image_39", picture),
+      opens(name + "/Image_39", screen),
   });
 }
 
 const Wiring worldMap = standIn("worldMap/WorldMap").of({
     paints("", kSeaPicture, {1334, 750}, {667, 375}),
-    port(1, {400, 380}),
-    port(2, {480, 520}),
+    port("리스본", {400, 380}),
+    port("낭트", {480, 520}),
     holds("", "ui/worldMapUI/CityStateNode").at(480, 562),
-    port(4, {500, 210}),
+    port("세르비아", {500, 210}),
     holds("", "ui/worldMapUI/CityStateNode2").at(500, 275),
-    port(5, {790, 250}),
+    port("갈매기항", {790, 250}),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
-    port(6, {800, 480}),
+    port("왕관항", {800, 480}),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
-    port(7, {690, 612}),
+    port("모래곶", {690, 612}),
     holds("", "ui/worldMap/NodeCloud7").scale(0.13).at(680, 622),
     marker("성지", "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
     marker("어장", "common2_food.png", {170, 270}, "MAPITEMBUILDUI"),
     marker("관문", "worldMapUI_vs_2.png", {170, 480}, "FUBENMAP"),
     marker("흉신", "boss_xiongsha.png", {1060, 170}, "BOSSMAPINFO"),
-    miniMapThumbnail({1040, 430}),
+    holds("", "ui/worldMapUI/NodeWorldMapMini").named("thumbnail").scale(0.2).at(1040, 430),
+    opens("thumbnail", "NODEWORLDMAPMINI"),
     holds("", "ui/worldMapUI/SearchNode").at(1050, 340),
 });
-
-// The mini map has no button of its own, so a tap anywhere closes it, unless it is a part of another screen.
-void closeOnTap(Preview& preview, Node& map) {
-  if (!map.as<scene::NestedLayout>()) whenTapped(map, [&preview, &map] { preview.close(map); });
-}
 
 // The territories go among the tiles, whose scale they need.
 const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
     paints("rootContainer", kSeaPicture, {1334, 750}),
-    runs(closeOnTap),
+    closes(""),
     hides("rootContainer/Node_small"),
     holds("rootContainer/Node_1", "ui/worldMapUI/Node_small"),
 });
@@ -90,23 +63,20 @@ const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({opens("Image_N
 const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({opens("Image_1_1", "CITYWARMAP")});
 
 // The map is wider than the screen, so the lanes are shortened until their right ends show.
-void shortenLanes(Preview&, Node& map) {
-  constexpr double kOverhang = 1920 - scene::kDesignSize.width;
-  for (const auto& child : map.children()) {
-    if (child->position.x > scene::kDesignSize.width) child->position.x -= kOverhang;
-  }
-}
-
-std::vector<Wire> laneWires() {
-  std::vector<Wire> wires{runs(shortenLanes), closes("")};
-  for (const std::string lane : {"1", "2", "3"}) {
-    wires.push_back(paints("l" + lane, kShipPicture, {170, 130}, {150, 20}));
-    wires.push_back(paints("r" + lane, kShipPicture, {170, 130}, {0, 20}));
-  }
-  return wires;
-}
-
-const Wiring lanes = wiring("mapField/CityWarMap").of(laneWires());
+const Wiring lanes = wiring("mapField/CityWarMap").of({
+    moves("r1", 1047, 521),
+    moves("r2", 1065, 389),
+    moves("r3", 1096, 239),
+    moves("Image_1_Copy_Copy_Copy", 1334, 608),
+    moves("Image_1_Copy_Copy_Copy_Copy", 1334, 461),
+    moves("Image_1_Copy_Copy_Copy_Copy_Copy", 1334, 301),
+    moves("tr1", 1285, 608),
+    moves("tr2", 1286, 461),
+    moves("tr3", 1286, 301),
+    each(1, 3, paints("l#", kShipPicture, {170, 130}, {150, 20})),
+    each(1, 3, paints("r#", kShipPicture, {170, 130}, {0, 20})),
+    closes(""),
+});
 
 const Wiring tapMenu = wiring("ui/worldMapUI/CityMenu3").of({
     goesTo("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL"),
@@ -166,8 +136,7 @@ const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel")
 });
 
 const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
-    paints("panel/body", kFigurePicture, {280, 360}),
-    moves("panel/body", 78, 116),
+    figureIn("panel/body", {280, 360}, {78, 116}),
     opens("panel/qc", "READYTOBATTLE"),
     opens("panel/qc2", "AUTOVISITFIGHTUI"),
 });
@@ -194,57 +163,37 @@ const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({goesT
 
 // The instance map.
 
-struct ChartButton {
-  const char* name;
-  const char* words;
-  const char* screen;
-};
+Wire chartButton(std::string_view button, std::string_view words, std::string_view screen) {
+  return group({paints(button, words, {90, 80}), opens(button, screen)});
+}
 
-constexpr ChartButton kChartButtons[] = {
-    {"Button_practice", "artText_lingzhu.png", "PLAYERSYS"},
-    {"Button_junfu", "artText_junfu.png", "JUNFUUI"},
-    {"Button_rank", "artText_rank.png", "MAINRANK"},
-    {"Button_Mall", "artText_shop.png", "SHOPUI"},
-    {"Button_Juntuan", "artText_juntuan.png", "PALACE"},
-    {"Button_Shoufu", "artText_mission.png", "MISSIONUI"},
-};
+constexpr double kChartScale = 1.16;
 
 // The chart grows to the screen. The menu, which reaches past the right edge as built, is folded beside the bottom row.
-std::vector<Wire> chartWires() {
-  constexpr double kChartScale = 1.16;
-  std::vector<Wire> wires{
-      spansScreen(),
-      runs([](Preview&, Node& root) {
-        root.at("scrollView").size = scene::kDesignSize;
-        root.at("NodeMenu/Button_Fold").onTap();
-      }),
-      rows("scrollView", "mapField/FubenMapNode", 1).scale(kChartScale).cell(3308 * kChartScale, 750),
-      moves("NodeMenu", 575, -4),
-      paints("Button_LiaoTian", "common_liaotian.png", {46, 36}),
-  };
-  for (const ChartButton& button : kChartButtons) {
-    wires.insert(wires.end(), {paints(button.name, button.words, {90, 80}), opens(button.name, button.screen)});
-  }
-  return wires;
-}
+const Wiring chartScreen = wiring("mapField/FubenMap").of({
+    spansScreen(),
+    spansScreen("scrollView"),
+    rows("scrollView", "mapField/FubenMapNode", 1).scale(kChartScale).cell(3308 * kChartScale, 750),
+    foldsMenu("NodeMenu/", true),
+    moves("NodeMenu", 575, -4),
+    paints("Button_LiaoTian", "common_liaotian.png", {46, 36}),
+    opens("Button_LiaoTian", "CHATNODE"),
+    chartButton("Button_practice", "artText_lingzhu.png", "PLAYERSYS"),
+    chartButton("Button_junfu", "artText_junfu.png", "JUNFUUI"),
+    chartButton("Button_rank", "artText_rank.png", "MAINRANK"),
+    chartButton("Button_Mall", "artText_shop.png", "SHOPUI"),
+    chartButton("Button_Juntuan", "artText_juntuan.png", "PALACE"),
+    chartButton("Button_Shoufu", "artText_mission.png", "MISSIONUI"),
+});
 
-const Wiring chartScreen = wiring("mapField/FubenMap").of(chartWires());
-
-std::vector<Wire> gateWires() {
-  std::vector<Wire> wires;
-  for (int gate = 1; gate <= 20; ++gate) {
-    const std::string anchor = "n" + std::to_string(gate);
-    wires.push_back(holds(anchor, "ui/worldMapUI/ArenaInfo").named("gate"));
-    wires.push_back(says(anchor + "/gate/name", "관문 " + std::to_string(gate)));
-    wires.push_back(opens(anchor + "/gate/Image_39", "FUBENINFO"));
-  }
-  return wires;
-}
-
-const Wiring chartPage = wiring("mapField/FubenMapNode").of(gateWires());
+const Wiring chartPage = wiring("mapField/FubenMapNode").of({
+    each(1, 20, holds("n#", "ui/worldMapUI/ArenaInfo").named("gate")),
+    each(1, 20, says("n#/gate/name", "관문 #")),
+    each(1, 20, opens("n#/gate/Image_39", "FUBENINFO")),
+});
 
 const Wiring gateStages = wiring("mapField/FubenInfo").of({
-    paints("Image_1", "common_bg_5.png", {500, 250}),
+    paints("Image_1", kPopupBack, {500, 250}),
     paints("Image_208", "common_title_2.png", {474, 51}),
 });
 

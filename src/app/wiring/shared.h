@@ -1,0 +1,44 @@
+#pragma once
+
+// The samples and the wires that several features share.
+
+#include "app/wire.h"
+
+namespace keel::app {
+
+// The pictures that the preview puts where the game would load its own.
+inline constexpr std::string_view kSeaPicture = "worldMap/00100.jpg";
+inline constexpr std::string_view kShipPicture = "needLoad/img_zhujian.jpg";
+inline constexpr std::string_view kCaptainPicture = "heroHead2_1000.png";
+inline constexpr std::string_view kFigurePicture = "heroBodyBig_1001.png";
+inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
+
+// The backs of the popups whose templates leave them to the game.
+inline constexpr std::string_view kPopupBack = "common_bg_5.png";
+inline constexpr std::string_view kInnerBack = "common_new_diban_01.png";
+inline constexpr std::string_view kRowBack = "common_new_diban_02.png";
+
+// The faces of the tabs that are images.
+inline constexpr std::string_view kLitTab = "common2_kongjian_01.png";
+inline constexpr std::string_view kDarkTab = "common2_kongjian_02.png";
+
+inline constexpr std::string_view kItemSlot = "ui/common/Icon";
+
+/// An anchor holds an item slot.
+Wire itemIn(std::string_view anchor);
+/// An image shows a captain's full figure, and stands at a place that suits the figure's size.
+Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place);
+/// A tap opens the reward popup.
+Wire pays(std::string_view button);
+/// A tap on the screen, or on its `panel`, closes it.
+Wire closesOnAnyTap();
+/// The layout stands over the sea of the first pirate hunt.
+Wire overTheSea();
+/// For a screen that brings a title of its own.
+Wire withoutBarTitle();
+/// Folds the main menu, or unfolds it. `menu` is its path with a "/" behind it, or empty in its own wiring.
+Wire foldsMenu(const std::string& menu, bool folded);
+/// Numbers the days of a list from 1, in the text of that name which each of its rows has.
+Wire countsDays(std::string_view list, std::string_view textName, std::string_view unit = {});
+
+}  // namespace keel::app

@@ -1,0 +1,74 @@
+#include <set>
+
+#include "data/config/screens.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+/// Taps whatever a finger can reach and answers taps, each node once, and follows where that leads.
+class Escaper : public test::Player {
+ public:
+  bool leaves(const std::string& start) {
+    preview.open(start);
+    for (int step = 0; step < 200 && !preview.finished(); ++step) {
+      preview.settle();
+      const std::optional<Vec2> point = untriedPoint();
+      if (!point) return false;
+      tapAt(*point);
+      while (preview.openLayouts().size() > 1) preview.close(top());
+    }
+    return preview.finished();
+  }
+
+ private:
+  /// Close buttons go first.
+  std::optional<Vec2> untriedPoint() {
+    std::vector<Node*> nodes;
+    walk(*preview.stage().children().back(), [&](Node& node) {
+      if (node.onTap) nodes.insert(node.name.find("lose") == std::string::npos ? nodes.end() : nodes.begin(), &node);
+    });
+    for (Node* node : nodes) {
+      if (tried_.contains(node)) continue;
+      if (const std::optional<Vec2> point = reach(*node)) return tried_.insert(node), point;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Vec2> reach(const Node& node) {
+    for (const double across : {0.5, 0.05, 0.95}) {
+      for (const double up : {0.5, 0.05, 0.95}) {
+        const Vec2 point = pointOf(node, {across, up});
+        if (Rect::of(kDesignSize).contains(point) && touchedNode(preview.stage(), point, canvas) == &node) return point;
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::set<const Node*> tried_;
+};
+
+void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
+  for (const Wire& wire : wires) {
+    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
+    addOpened(wire.parts, screens);
+  }
+}
+
+TEST(WaysOut, TapsAloneLeadOutOfEveryScreen) {
+  std::set<std::string> screens;
+  for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
+  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
+
+  // The steps of start-up lead on to the main screen, which is never left, and a scene is left with its overlay.
+  for (const char* key : {"LOGOUI", "LOGIN", "UPDATELAYERNOPERSON", "CONNECTINGUI", "LOADING", "MAINUI", "HOMESTYLE1",
+                          "WORLDMAP", "BOSSMAP", "KUAFUMAP"}) {
+    EXPECT_EQ(screens.erase(key), 1U) << key;
+  }
+  for (const std::string& screen : screens) EXPECT_TRUE(Escaper().leaves(screen)) << screen;
+}
+
+}  // namespace
+}  // namespace keel::app
