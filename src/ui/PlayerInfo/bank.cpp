@@ -17,7 +17,7 @@ constexpr Vec2 kPrice{-20, -190};
 Element cardBack(std::string_view name, Vec2 card) { return plate(name, "PlayerInfo_yinhang6.png", 350, 494).at(card); }
 
 Element buy(std::string_view name, std::string_view title, Vec2 card) {
-  return textButton(name, title).allStates().at(card + kButton);
+  return fixedTextButton(name, title).at(card + kButton);
 }
 
 Element resource(std::string_view name, std::string_view picture, int n, Vec2 card) {
@@ -31,7 +31,7 @@ Element resource(std::string_view name, std::string_view picture, int n, Vec2 ca
 
 Element usesLeft(std::string_view captionName, std::string_view name, Vec2 card) {
   const Element parts = group({
-      label(captionName, "남은 횟수: ").colour(kTan).anchorRight(),
+      tanLabel(captionName, "남은 횟수: ").anchorRight(),
       label(name, "-").colour(kIvory).anchorLeft(),
   });
   return parts.at(card + kUsesLeft);
@@ -41,21 +41,21 @@ Element usesLeft(std::string_view captionName, std::string_view name, Vec2 card)
 Element priceCaption(std::string_view iconName, std::string_view name, std::string_view words, Vec2 card) {
   const Element parts = group({
       image(iconName, "icons_gold.png").size(80, 80).scale(0.42).hidden(),
-      label(name, words).colour(kTan),
+      tanLabel(name, words),
   });
   return parts.at(card + kPrice);
 }
 
-Element price(std::string_view name, Vec2 card) { return label(name, "0").colour(kCream).anchorLeft().at(card + kPrice + Vec2{30, 0}); }
+Element price(std::string_view name, Vec2 card) { return valueLabel(name, "0").at(card + kPrice + Vec2{30, 0}); }
 
-Element dot(std::string_view name, Vec2 card) { return redDot(name).hidden(false).at(card + kButton + Vec2{72, 24}); }
+Element dot(std::string_view name, Vec2 card) { return shownRedDot(name).at(card + kButton + Vec2{72, 24}); }
 
 Element amount(std::string_view name, Vec2 card) {
   return label(name, "29000").align(HAlign::Right).anchorRight().at(card + kPicture + Vec2{37, -27});
 }
 
 Element doubleBadge(std::string_view name, Vec2 card) {
-  return image(name, "artText2__shuangbei.png").size(85, 47).anchor(0, 1).at(card + kPicture + Vec2{-48, 48});
+  return doubledBadge(name).anchor(0, 1).at(card + kPicture + Vec2{-48, 48});
 }
 
 // The bank, where gold buys silver and bread a few times a day.
@@ -66,8 +66,8 @@ const Layout bank("ui/PlayerInfo/FuKuUI", [] {
       popupPanel("", 46, 46).at(800, 350).children({
           cardBack("Image_5", kSilver),
           cardBack("Image_5_0", kBread),
-          image("Image_3813_Copy").size(46, 46).at(kBread),
-          image("Image_1").size(46, 46).at(kSilver),
+          pictureHolder("Image_3813_Copy").at(kBread),
+          pictureHolder("Image_1").at(kSilver),
           image("Image_3811", "artText_yinhang2.png").size(208, 77).at(kSilver + kTitle),
           image("Image_3811_Copy", "artText_yinhang1.png").size(207, 77).at(kBread + kTitle),
           buy("buy1", "신청", kSilver),
@@ -87,7 +87,7 @@ const Layout bank("ui/PlayerInfo/FuKuUI", [] {
           doubleBadge("Image_CoinDouble", kSilver),
           doubleBadge("Image_FoodDouble", kBread),
       }),
-      image("renwu").size(46, 46).anchor(0, 0),
+      pictureHolder("renwu").anchor(0, 0),
       plate("pos", "", 46, 46).at(kScreenCentre),
   });
 });

@@ -10,9 +10,9 @@ Element portraitColumn() {
   return group({
       plate("Image_1", "common__diban04.png", 240, 390).at(kColumn, 211),
       image("Image_11", "common__head.png").size(214, 228).at(kColumn, 282),
-      image("PlayerImage").size(46, 46).scale(0.64).at(kColumn, 282),
+      pictureHolder("PlayerImage").scale(0.64).at(kColumn, 282),
       button("Button_PrivilegeCard", "PlayerInfo_hg.png").allStates().size(68, 58).at(kColumn, 396),
-      image("Image_7", "common2_saiji_zhuangshi.png").size(147, 19).at(kColumn, 158),
+      longFlourish("Image_7").at(kColumn, 158),
       image("Image_3", "artText_ shezhivip.png").size(70, 26).at(90, 135),
       container("Node_1").at(90, 104).children({
           image("Image_4", "artText_cw_zhanli (2).png").size(70, 26),
@@ -23,24 +23,23 @@ Element portraitColumn() {
 }
 
 Element profileTab(int n, std::string_view name, std::string_view words) {
-  return raisedTab(name).at(214 + 138 * n, 394.3).children({label("Text", words, 24).at(69, 28.5)});
+  return labelledTab(name, words).at(214 + 138 * n, 394.3);
 }
 
 // The player's own profile. The world bonus list lies over the two pages and takes their taps until it is hidden.
 const Layout profile("ui/PlayerInfo/PlayerInfoUI", [] {
+  const Element changeWords = image("Image_2", "artText_ gengaixingxiang.png").size(120, 30);
   return screen({
       backdropSlot().nineSlice(),
       container("node_renwu"),
-      popupPanel("common_bg_5.png", 840, 480).children({
+      dialogPanel(840, 480).children({
           portraitColumn(),
-          plate("TableView", "", 530, 350).opacity(0).anchor(0, 0).at(283, 15.8),
+          unseenPlate("TableView", 530, 350).at(283, 15.8),
           profileTab(1, "PlayerInfo", "개인 정보"),
           profileTab(2, "PlayerConfig", "시스템 설정"),
           nested("PlayerConfig_Node", "ui/PlayerInfo/PlayerInfoNode2").at(313.5, -25).hidden(),
           nested("PlayerInfo_Node", "ui/PlayerInfo/PlayerInfoNode1").at(176.6, -22.8),
-          button("HeadPic_Button", "common_kongjian2.png").size(180, 66).at(kColumn, 54).children({
-              image("Image_2", "artText_ gengaixingxiang.png").size(120, 30).at(90, 33),
-          }),
+          artButton("HeadPic_Button", "common_kongjian2.png", changeWords).at(kColumn, 54),
           profileTab(3, "WorldInfo", "월드 보너스"),
           list("ListView_1").size(530, 350).gravity(Gravity::CentreHorizontal).anchor(0, 1).at(283, 365.8),
           titleGlow("Image_12").at(420, 392),
@@ -61,7 +60,7 @@ constexpr double kButtonLine = 81;
 constexpr double kValueLeft = 209;
 
 Element caption(std::string_view name, std::string_view words, double y) {
-  return text(name, words).colour(kTan).anchorLeft().at(110, y);
+  return plainCaption(name, words).at(110, y);
 }
 
 Element value(std::string_view name, std::string_view sample, double y) {
@@ -92,7 +91,7 @@ const Layout information("ui/PlayerInfo/PlayerInfoNode1", [] {
       value("Lv_Text", "99999", kLevelLine).shadow(),
       experienceBar(),
       value("Org_Text", "집안의 환영회", kGuildLine).shadow(),
-      textButton("ChangeName_Button", "개명", "common_btn_1_x.png").size(103, 48).at(488, kNameLine),
+      smallButton("ChangeName_Button", "개명").at(488, kNameLine),
       textButton("Gift_Button", "쿠폰 교환").nineSlice().at(187.5, kButtonLine),
       textButton("Exit_Button", "로그아웃", "common_btn_2.png").nineSlice().at(545.5, kButtonLine),
       textButton("Button_CS", "게임 도우미").at(366.5, kButtonLine),
@@ -116,7 +115,7 @@ Element volume(std::string_view trackName, std::string_view name, double y) {
 }
 
 Element soundSwitch(std::string_view name, const std::string& faces) {
-  return button(name, faces + "up.png").pressed(faces + "down.png").disabled(faces + "down.png");
+  return twoFacedButton(name, faces + "up.png", faces + "down.png");
 }
 
 // Music, sound effects and power saving.
@@ -144,7 +143,7 @@ constexpr std::string_view kBonusExplanation =
 const Layout worldBonus("ui/PlayerInfo/PlayerJiacheng", [] {
   return node({
       image("title", "artText_ fuwuqijiacheng.png").size(150, 30).anchorLeft().at(3, 169),
-      text("content", kBonusExplanation).fontSize(18).colour(kTan).box(520, 110).align(VAlign::Centre).anchorLeft().at(3, 100),
+      plainCaption("content", kBonusExplanation).fontSize(18).box(520, 110).align(VAlign::Centre).at(3, 100),
       plate("Image_1", "common_shezhijiachengdi.png", 370, 54).anchorLeft().at(3, 19),
       plate("Image_2", "common_shezhishenji.png", 100, 50).at(55, 19),
       label("jiacheng", "추가 경험치 60%", 22).colour(kGreen).anchorLeft().at(120, 19),

@@ -6,12 +6,13 @@ namespace {
 Element titleArt(std::string_view name, std::string_view frame) { return image(name, frame).size(133, 32).at(300, 310); }
 
 Element accountPopup(const Element& title, const Elements& body) {
+  constexpr Dialog kDialog{600, 340};
   return screen({
-      popupPanel("common_bg_5.png", 600, 340).children({
-          titleGlow("Image_112").at(300, 252),
+      kDialog.body().children({
+          kDialog.glow("Image_112"),
           title,
           group(body),
-          closeButton().at(548, 310),
+          closeButton().at(kDialog.closePlace()),
       }),
   });
 }
@@ -20,7 +21,7 @@ Element prompt(std::string_view name, std::string_view words) { return text(name
 
 // The game puts its own text input over the empty text.
 Element input(std::string_view name, double width) {
-  return group({plate("Image_13_6", "common_input.png", 244, 41), label(name, "").box(width, 30).align(VAlign::Centre)});
+  return group({inputWell("Image_13_6", 244), label(name, "").box(width, 30).align(VAlign::Centre)});
 }
 
 // A new name for the admiral, for gold.
@@ -28,8 +29,7 @@ const Layout renaming("ui/PlayerInfo/ChangeName", [] {
   const Elements body{
       prompt("Text_1_6", "이름 변경：").at(175, 205),
       label("Text_1_Copy_8", "소모: ", 18).at(258, 140),
-      goldIcon("Image_14_8").at(300, 140),
-      label("GoldCost", "1000", 18).anchorLeft().at(320, 140),
+      iconAndAmount(goldIcon("Image_14_8"), label("GoldCost", "1000", 18), {300, 140}, 20),
       textButton("Button_1", "변경 확인").at(300, 62),
       input("mingzi", 200).at(362, 205),
   };
@@ -58,14 +58,15 @@ const Layout logOut("ui/PlayerInfo/LogOut", [] {
 
 // The choice of the player's image, a row of portraits to a page.
 const Layout portraits("ui/PlayerInfo/PlayerPortrait", [] {
+  constexpr Dialog kDialog{600, 340};
   return screen({
-      popupPanel("common_bg_5.png", 600, 340).children({
+      kDialog.body().children({
           textButton("Button_Confirm", "확인").at(300, 41),
           pageView("PageView_Portrait").size(510, 200).touch().at(45, 70),
-          titleGlow("Image_112").nineSlice().at(300, 252),
+          kDialog.glow("Image_112").nineSlice(),
           titleArt("Image_1", "artText_xuanzhetouxiang.png"),
           label("Text_11", "선장 카드 수집을 통해 더 많은 이미지 활성화하기", 16).centred().at(300, 86).hidden(),
-          closeButton().disabled("common_guanbidown.png").at(548, 310),
+          latchingCloseButton().at(kDialog.closePlace()),
       }),
   });
 });
@@ -85,7 +86,7 @@ const Layout portrait("ui/PlayerInfo/PlayerPortraitItem", [] {
   return node({
       image("Image_Bg", "PlayerInfo_circel.png").size(58, 61).scale(1.64, 1.66).at(0, -6),
       image("Image_Select", "PlayerInfo_txxz.png").size(104, 105),
-      image("Image_Portrait").size(46, 46),
+      pictureHolder("Image_Portrait"),
   });
 });
 

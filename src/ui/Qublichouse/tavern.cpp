@@ -28,18 +28,20 @@ Element captainPromise(std::string_view opening, std::string_view stars, std::st
 Element liquorIcon(std::string_view name) { return image(name, "common2_nverhongxiaotu.png").size(64, 64).scale(0.5); }
 
 Element costCaption(std::string_view name, Vec2 middle) {
-  return label(name, "소모").colour(kTan).anchorRight().at(middle - Vec2{22, 0});
+  return tanLabel(name, "소모").anchorRight().at(middle - Vec2{22, 0});
 }
 
-Element cost(std::string_view caption, const Element& icon, Vec2 middle) { return group({costCaption(caption, middle), icon.at(middle)}); }
+Element cost(std::string_view caption, const Element& icon, Vec2 middle) {
+  return group({costCaption(caption, middle), icon.at(middle)});
+}
 
 Element amount(std::string_view name, std::string_view value, Vec2 middle) {
-  return label(name, value).colour(kCream).anchorLeft().at(middle + Vec2{22, 0});
+  return valueLabel(name, value).at(middle + Vec2{22, 0});
 }
 
 Element freeLine(std::string_view name, std::string_view words = "무료") { return label(name, words).colour(kGreen).centred(); }
 
-Element drawButton(std::string_view name, std::string_view title) { return textButton(name, title, "common_btn_3.png").allStates(); }
+Element drawButton(std::string_view name, std::string_view title) { return fixedTextButton(name, title, "common_btn_3.png"); }
 
 Element tenDrawsButton(std::string_view name) { return drawButton(name, "10회 뽑기").anchor(0.5, 0).at(kMiddle, 48); }
 
@@ -165,8 +167,8 @@ const Layout tavern("ui/Qublichouse/QublichouseUI", [] {
   return screen({
       backdropSlot(),
       popupPanel("", 1196, 630).children({
-          image("Image_22").size(46, 46).at(kGeneralSide, 500),
-          image("Image_23").size(46, 46).at(kGoldSide, 500),
+          pictureHolder("Image_22").at(kGeneralSide, 500),
+          pictureHolder("Image_23").at(kGoldSide, 500),
           speech(),
           vipBack(),
           closedSides(),
@@ -176,7 +178,7 @@ const Layout tavern("ui/Qublichouse/QublichouseUI", [] {
           stretchedGoldSide(),
           stretchedGeneralSide(),
           shortGeneralSide(),
-          image("Image_intro", "heroui_btn_xiangxixx.png").size(46, 46).at(-40, 565),
+          detailsMark("Image_intro").at(-40, 565),
       }),
       topBar(),
   });

@@ -9,13 +9,13 @@ const Layout centre("ui/activity/ActivityUI", [] {
   return screen({
       backdropSlot(),
       image("Image_172").size(350, 750).at(175, 375).children({
-          image("Image_91", "heroui_line_cw_yeqianxian.png").size(112, 742).at(56, 375),
+          tabRail("Image_91").at(56, 375),
           image("Image_Bg").size(350, 750).touch().at(175, 375),
       }),
       image("panel").size(1025, 630).touch().at(780.39, 352).children({
           plate("Image_67", "common_new_diban_01.png", 996, 590).at(kContent),
           container("commonpos").at(kContent),
-          label("shuoming", "이번 이벤트가 종료되었습니다. 다음 이벤트 시간:", 24).colour(kCream).at(kContent.x, 280).hidden(),
+          creamLabel("shuoming", "이번 이벤트가 종료되었습니다. 다음 이벤트 시간:", 24).at(kContent.x, 280).hidden(),
       }),
       topBar(),
   });
@@ -25,7 +25,7 @@ const Layout centre("ui/activity/ActivityUI", [] {
 const Layout tab("ui/activity/ActivityItem", [] {
   return node({
       button("Button", "common_kongtu.png").allStates().size(230, 95).anchor(0, 0).children({
-          image("Image_1", "common2_tab_di.png").size(162, 80).at(141, 47.5).hidden(),
+          litRailTab("Image_1").at(141, 47.5).hidden(),
           image("Image_2", "activity_btn_down_1.png").size(93, 93).at(44, 47.5).hidden(),
           image("Image_3", "artText2_btn_down_1.png").size(90, 30).at(144, 47.5).hidden(),
           image("Image_4", "activity_btn_up_10.png").size(72, 72).at(44, 47.5),
@@ -41,13 +41,13 @@ const Layout signIn("ui/activity/Sign", [] {
   return node({
       plate("leiji", "common_flag.png", 983, 92).at(0, -245).children({
           label("Text_1", "1/30", 24).colour(kGreen).anchorLeft().at(220, 46),
-          eventRowArea("tb2", 300, 70).at(400, 11),
-          label("Text_1_Copy", "누적 출석：", 24).colour(kCream).align(HAlign::Right).anchorRight().at(220, 46),
+          unseenPlate("tb2", 300, 70).at(400, 11),
+          creamLabel("Text_1_Copy", "누적 출석：", 24).align(HAlign::Right).anchorRight().at(220, 46),
           rewardClaimButton("Button_1", "common_btn_2.png").at(880, 46),
       }),
       image("qiandao").size(985, 490).at(0, 46).children({
           scroll("ScrollView").size(985, 490).inner(985, 800).bounce(),
-          image("introduction", "common_xitongshuoming.png").size(45, 51).at(45, -46),
+          helpMark("introduction").at(45, -46),
       }),
   });
 });

@@ -11,10 +11,8 @@ double tabHeight(int n) { return 480 - 122 * (n - 1); }
 
 Element rewardsTab(int n, const std::string& word) {
   const std::string lit = "artText2_" + word + ".png";
-  return button(numbered("tian", n), "artText2_" + word + "_gray.png").pressed(lit).disabled(lit).size(130, 110).at(-70, tabHeight(n));
+  return twoFacedButton(numbered("tian", n), "artText2_" + word + "_gray.png", lit).size(130, 110).at(-70, tabHeight(n));
 }
-
-Element ornament(std::string_view name) { return image(name, "common2_notice_2.png").size(93, 15); }
 
 const Layout adventureLog("ui/activity/ShenJiang", [] {
   return screen({
@@ -25,10 +23,9 @@ const Layout adventureLog("ui/activity/ShenJiang", [] {
       }),
       plate("panel", "worldMapUI_frame.png", 892, 576).at(640, 345).touch().children({
           image("Image_74", "common_ChatNode2.jpg").size(816, 536).at(446, 284),
-          ornament("huawen1").at(260, 520),
-          ornament("huawen2").mirrored().at(632, 520),
-          label("name", "5자 입니다", 24).colour(kCream).centred().at(446, 520),
-          image("bg").size(46, 46).at(892, 0),
+          flourishPair("huawen1", "huawen2", {446, 520}, 186),
+          creamLabel("name", "5자 입니다", 24).centred().at(446, 520),
+          pictureHolder("bg").at(892, 0),
           rewardsTab(1, "denglujiangli"),
           rewardsTab(2, "renwujiangli"),
           rewardsTab(3, "tiaozhanjiangli"),
@@ -45,13 +42,13 @@ const Layout adventureLog("ui/activity/ShenJiang", [] {
 Element rowBack(std::string_view name, double height) { return plate(name, "heroui_cw_list.png", 800, height).anchor(0, 0); }
 
 Element rowButton(std::string_view name, std::string_view title, double y) {
-  return actionButton(name, title).pressed("common_btn_1.png").at(708, y);
+  return steadyActionButton(name, title).at(708, y);
 }
 
 const Layout loginDay("ui/activity/ShenJiangLoginNode", [] {
   return oldScreen({
       rowBack("Image_79", 156),
-      plate("bg", "common_chose.png", 146, 124).at(83, 78).children({label("Text_6", "1일", 30).colour(kCream).at(73, 62)}),
+      plate("bg", "common_chose.png", 146, 124).at(83, 78).children({creamLabel("Text_6", "1일", 30).at(73, 62)}),
       itemSlots("i", 5, {208, 78}, 93),
       rowButton("goBtn1", "수령", 78),
   });
@@ -60,9 +57,9 @@ const Layout loginDay("ui/activity/ShenJiangLoginNode", [] {
 // One day's login rewards as a panel, which the game may show in place of the list of days.
 const Layout loginPanel("ui/activity/ShenJiangDengLu", [] {
   return node({
-      image("Image_265").size(46, 46).scale(1.6863, 1.3518).anchor(0, 1).at(2, 335),
+      pictureHolder("Image_265").scale(1.6863, 1.3518).anchor(0, 1).at(2, 335),
       itemSlots("icon", 5, {75, 203.5}, 96),
-      textButton("get", "수령").allStates().size(119, 50).at(267, 100),
+      fixedTextButton("get", "수령").size(119, 50).at(267, 100),
   });
 });
 
@@ -70,7 +67,7 @@ const Layout task("ui/activity/ShenJiangRenWu", [] {
   return node({
       rowBack("Image_92", 126),
       rowButton("Button_1", "수령", 63).titleSize(28),
-      label("Name", "Text Label", 22).colour(kCream).anchorLeft().at(136, 84),
+      valueLabel("Name", "Text Label", 22).at(136, 84),
       itemSlot("icon1").at(72, 63),
       label("State", "Text Label").colour(kIvory).at(400, 46),
   });
@@ -94,7 +91,7 @@ const Layout challenge("ui/activity/ShenJiangBattleNode", [] {
       itemSlot("Node_Icon5").at(854, 212).hidden(),
       reward(1),
       plate("Image_445", "activity_flag_port1.png", 138, 57).at(400, 133.5),
-      label("f1t", "전투 보상", 22).colour(kCream).at(400, 133.5),
+      creamLabel("f1t", "전투 보상", 22).at(400, 133.5),
       each(2, 4, reward),
       rowButton("goBtn1", "도전하기", 55),
   });
@@ -105,9 +102,9 @@ const Layout exchange("ui/activity/ShenJiangDuiHuan", [] {
   return node({
       rowBack("Image_92", 160),
       rowButton("Button_1", "교환", 62),
-      label("Name", "남은 횟수").colour(kTan).anchorRight().at(734, 116),
+      tanLabel("Name", "남은 횟수").anchorRight().at(734, 116),
       itemSlot("icon1").at(90, 80),
-      image("jiahao", "common_+.png").size(60, 60).at(185, 80),
+      plusMark("jiahao").at(185, 80),
       itemSlot("icon2").at(280, 80),
       image("denghao", "common_equal.png").size(60, 40).at(375, 80),
       label("rest", "7").colour(kGreen).anchorLeft().at(744, 116),

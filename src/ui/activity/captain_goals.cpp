@@ -11,17 +11,17 @@ Element frame() {
       plate("Image_5", "common_bg_1.png", 1195, 630).at(598, 315),
       plate("bg", "", 1155, 603).mirrored().at(598, 312),
       plate("title_border", "common_title_2.png", 1200, 45).at(598, 630),
-      image("title_bg", "common_title_3.png").size(612, 44).at(598, 630).children({
+      titleRibbon("title_bg").at(598, 630).children({
           image("Image_2_70", "artText2_chuanzhangmubiao.png").size(120, 31).at(306, 22),
       }),
-      eventCloseButton().at(1150, 630),
+      latchingCloseButton().at(1150, 630),
   });
 }
 
 Element formation() {
   return group({
       plate("img_array_title_bg", "heroui_neiwu_bg.png", 170, 82).at(445, 535).children({
-          label("lbl_cur_array", "현재 진영", 24).colour(kCream).centred().at(85, 41),
+          creamLabel("lbl_cur_array", "현재 진영", 24).centred().at(85, 41),
       }),
       each(1, 5, [](int n) { return nested(numbered("h", n), "ui/common/CharHeadNode2").at(615 + 118 * (n - 1), 517); }),
       text("lbl_tips_upgrade", "선장 아이콘을 터치해서 올리러 가기").colour(kGrey).centred().at(kMiddle, 449),
@@ -63,7 +63,7 @@ const Layout captainGoals("ui/activity/HeroDes", [] {
           goal(1),
           rewardStrip(),
           corners(),
-          vacantPicture("body").anchor(0, 0).at(-223, 0),
+          pictureHolder("body").anchor(0, 0).at(-223, 0),
       }),
   });
 });

@@ -23,9 +23,9 @@ const Layout heroContest("ui/activity/BattleOfLevelUI", [] {
       popupPanel("common_bg_8.png", 970, 578).children({
           plate("Image_bg", "common_bg_12.png", 950, 518).at(485, 269),
           eventTitle("Text_title", "영웅 대회", {485, 552}),
-          vacantPicture("body").at(kFigure),
+          pictureHolder("body").at(kFigure),
           plate("Body_kuang", "worldMapUI_qiecuo06.png", 350, 508).at(kFigure),
-          eventCloseButton().at(925, 552),
+          latchingCloseButton().at(925, 552),
           rewardPanel("ProjectNode_2").at(660, 260).children({list("ListView").size(590, 360).anchorCentre()}),
       }),
   });
@@ -38,7 +38,7 @@ const Layout drinkingContest("ui/activity/DouJiu", [] {
           plate("Image_bg", "common_bg_12.png", 890, 480).anchor(0.5, 1).at(455, 490),
           eventTitle("Text_title", "영웅 대회", {455, 514}),
           closeButton().at(865, 514),
-          vacantPicture("Image_role").scale(0.9).at(150, 250),
+          pictureHolder("Image_role").scale(0.9).at(150, 250),
           rewardPanel("node").at(592, 240),
       }),
   });
@@ -51,12 +51,12 @@ const Layout warGod("ui/activity/JunShen", [] {
       image("Image_135", "activity_ditu.png").size(296, 203).scale(2.7642, 2.3903).anchor(0, 1).at(71, 562),
       plate("Image_1", "", 860, 495).at(kOldScreenCentre),
       plate("Image_123", "", 555, 450).at(580, 312),
-      vacantPicture("Image_158").at(480, 560),
-      vacantPicture("Image_95").at(kTitle),
+      pictureHolder("Image_158").at(480, 560),
+      pictureHolder("Image_95").at(kTitle),
       image("man").size(373, 480).at(200, 320),
       image("Image_96", "activity_doujiu1.png").size(100, 62).at(kTitle),
       rewardPanel("node").at(580, 296),
-      closeButton().size(93, 37).at(838, 534),
+      flatCloseButton().at(838, 534),
       lightSpotPair("Image_136", kTitle, 100),
   });
 });

@@ -1,4 +1,4 @@
-#include "ui/activity/festival_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -10,10 +10,6 @@ Element head(std::string_view name, std::string_view words, double offset) {
   return rankingHead(name, words).fontSize(20).at(kListLeft + offset, kHeadsY);
 }
 
-Element caption(std::string_view name, std::string_view words) { return label(name, words).colour(kTan); }
-
-Element figure(std::string_view name, std::string_view words) { return label(name, words).colour(kCream); }
-
 Element glow(std::string_view name) { return image(name, "common_shangfaguang.png").size(470, 40); }
 
 Element edgeOrnament(std::string_view name) { return image(name, "common_zhuangshi1.png").size(24, 120); }
@@ -24,9 +20,9 @@ const Layout ranking("ui/activity/RankRedBag", [] {
       plate("Image_1", "common2_tihuan.png", 913, 590).at(kOldScreenCentre),
       image("bgRef").size(480, 540).at(kListX, 300),
       image("Image_1417").size(900, 37).at(480, kTitleY),
-      eventCloseButton().named("Button_1").at(890, kTitleY - 4),
+      latchingCloseButton().named("Button_1").at(890, kTitleY - 4),
       glow("Image_406").at(kListX, kHeadsY),
-      vacantPicture("Image_1402").opacity(127).at(60, kHeadsY),
+      pictureHolder("Image_1402").opacity(127).at(60, kHeadsY),
       head("Text_1_Copy", "순위", 51),
       head("Text_1_Copy_Copy", " 독 이름", 165),
       glow("Image_1300").at(kListX, kOwnLineY),
@@ -35,8 +31,8 @@ const Layout ranking("ui/activity/RankRedBag", [] {
       head("lv", "소속 길드", 282),
       image("bgRef_Copy").size(420, 540).at(kRulesX, 300),
       image("Image_1321", "common_tibiao.png").size(18, 18).at(58, kOwnLineY),
-      captionedFigure(caption("Text_216", "나의 적 처치수:"), figure("score", "9999"), {210, kOwnLineY}),
-      captionedFigure(caption("Text_216_Copy", "나의 순위: "), figure("rank", "50"), {430, kOwnLineY}),
+      captionedValue(tanLabel("Text_216", "나의 적 처치수:"), creamLabel("score", "9999"), {210, kOwnLineY}),
+      captionedValue(tanLabel("Text_216_Copy", "나의 순위: "), creamLabel("rank", "50"), {430, kOwnLineY}),
       plate("Image_1396", "common_wenzichentu.png", 405, 34).at(kRulesX, kHeadsY),
       image("Image_1395", "common2_guizeshuoming.png").size(130, 28).at(595, kHeadsY),
       text("Text_Info", "-----").colour(kIvory).box(390, 400).anchor(0, 1).at(kRulesX - 195, 428),
@@ -46,10 +42,10 @@ const Layout ranking("ui/activity/RankRedBag", [] {
       image("Image_1464").size(470, 440).opacity(25).anchor(0, 0).at(kListLeft, 84),
       image("Image_1465", "common_xiahuabiao.png").size(90, 24).at(kListX, 74),
       plate("bgRef_Copy_0", "common2_tihuan2.png", 405, 90).at(kRulesX, 478),
-      figure("Text_ActivityTime", "2017.01.09-2017.01.23").anchorLeft().at(655, 497),
-      caption("Text_216_Copy_Copy", "이벤트 시간").anchorLeft().at(535, 497),
-      caption("Text_216_Copy_Copy_Copy", "금일 결산").anchorLeft().at(535, 459),
-      figure("Text_TodayRest", "00:00:00").anchorLeft().at(655, 459),
+      valueLabel("Text_ActivityTime", "2017.01.09-2017.01.23").at(655, 497),
+      tanLabel("Text_216_Copy_Copy", "이벤트 시간").anchorLeft().at(535, 497),
+      tanLabel("Text_216_Copy_Copy_Copy", "금일 결산").anchorLeft().at(535, 459),
+      valueLabel("Text_TodayRest", "00:00:00").at(655, 459),
   });
 });
 
@@ -64,7 +60,7 @@ const Layout row("ui/activity/RankRedBagNode", [] {
       label("Text_Name", "s10").at(161, 23),
       label("Text_Faction", "80").at(285, 23),
       stripe("select", "common_xuanzhonglan.png"),
-      figure("Text_Num", "1000").at(398, 23),
+      creamLabel("Text_Num", "1000").at(398, 23),
   });
 });
 

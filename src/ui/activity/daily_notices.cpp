@@ -8,7 +8,7 @@ Element noticePanel(std::string_view titleName, std::string_view title, std::str
   constexpr Vec2 kPicture{280, 438};
   return popupPanel("common_bg_8.png", 560, 600).children({
       eventTitle(titleName, title, {280, 574}),
-      vacantPicture("Image_title").at(kPicture),
+      pictureHolder("Image_title").at(kPicture),
       plate(frameName, "common_bg_12.png", 540, 220).at(kPicture),
   });
 }
@@ -22,7 +22,7 @@ const Layout doubleDrop("ui/activity/ShuangBei", [] {
       noticePanel("Text_23_62", "2배 드랍", "Image_123").children({
           text("word", "--").fontSize(30).colour(kBrown).centred().at(280, 250),
           text("time", "--").fontSize(22).colour(kBrown).centred().at(280, 190),
-          eventButton("goto", "바로가기").at(kAction),
+          steadyActionButton("goto", "바로가기").at(kAction),
           closeButton().at(kClose),
       }),
   });
@@ -31,12 +31,12 @@ const Layout doubleDrop("ui/activity/ShuangBei", [] {
 // The bread that is handed out at fixed hours.
 const Layout breadSupply("ui/activity/timeFood", [] {
   return screen({
-      image("Image_1").size(1334, 750).at(kScreenCentre),
+      screenHolder("Image_1").at(kScreenCentre),
       noticePanel("Text_23", "식빵 보급", "Image_33").children({
           text("Text_20", "1.매일12시 ,18시, 21시마다 식빵 1회 보급").fontSize(22).colour(kBrown).box(500, 180).anchor(0, 1).at(30, 312),
           itemSlot("Icon").at(280, 150),
           rewardClaimButton("Button_12").at(kAction),
-          eventCloseButton().at(kClose),
+          latchingCloseButton().at(kClose),
       }),
   });
 });

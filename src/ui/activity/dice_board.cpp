@@ -1,3 +1,4 @@
+#include "ui/activity/event_shapes.h"
 #include "ui/activity/mini_game_shapes.h"
 
 namespace keel::ui {
@@ -43,26 +44,26 @@ const Layout board("ui/activity/DeadTreasure", [] {
       backdropSlot(),
       plate("panel", "", 1334, 750).at(kScreenCentre).children({
           image("Image_15", "wangling_wanglingbaozhang01.png").size(1140, 450).at(667, 405),
-          label("titleTime", "이벤트 남은 시간：00:00:00", 22).colour(kCream).anchorLeft().at(156, kTopLine),
+          valueLabel("titleTime", "이벤트 남은 시간：00:00:00", 22).at(156, kTopLine),
           container("Node_Cells").children({each(1, std::ssize(kTrack), trackCell)}),
           image("Image_92", "artText_qidian.png").size(80, 32).at(kStart + Vec2{0, 54}),
           image("Image_93", "wangling_qidian.png").size(70, 70).at(kStart),
           checkBox("CheckBox_1").selected(false).at(130, kButtonLine),
           label("Text_46", "Skip", 24).anchorLeft().at(164, kButtonLine),
           wordedButton("Btn_reset", "common_kongjian2.png", "Image_89", "artText_chongxinkaishi.png").at(kRestartX, kButtonLine),
-          label("Text_needGold1", "10만 은화 소모").colour(kCream).at(kRestartX, kPriceLine),
+          creamLabel("Text_needGold1", "10만 은화 소모").at(kRestartX, kPriceLine),
           wordedButton("Btn_getTreasure", "common__kongjian1.png", "Image_90", "artText_xunbao.png").at(kHuntX, kButtonLine),
-          label("Text_needGold2", "200금화 소모").colour(kCream).at(kHuntX, kPriceLine),
-          rulesMark("Image_intro").at(122, kTopLine),
+          creamLabel("Text_needGold2", "200금화 소모").at(kHuntX, kPriceLine),
+          detailsMark("Image_intro").at(122, kTopLine),
           offerButton("Btn_shop", "wangling_jifenshengcheng.png").size(114, 110).at(1250, 88).children({
               image("Image_91", "artText_jifenshangcheng.png").size(104, 30).at(57, 18),
           }),
           image("Image_Rand", "common2_suiji.png").size(72, 72).at((kRestartX + kHuntX) / 2, 140),
-          label("titleTime_0", "(보물 찾기 무료       회)", 22).colour(kCream).anchorLeft().at(560, kTopLine),
-          label("titleTime_0_0", "포인트:", 22).colour(kCream).align(HAlign::Right).anchorRight().at(1060, kTopLine),
+          valueLabel("titleTime_0", "(보물 찾기 무료       회)", 22).at(560, kTopLine),
+          creamLabel("titleTime_0_0", "포인트:", 22).align(HAlign::Right).anchorRight().at(1060, kTopLine),
           image("Image_193", "artText_limitjifen.png").size(64, 32).at(1098, kTopLine),
           label("jifen", "0", 22).colour(kGold).anchorLeft().at(1136, kTopLine),
-          label("Text_27", "주의: 매개 위치에 도달 시 10포인트 획득").colour(kTan).anchorRight().at(1170, kButtonLine),
+          tanLabel("Text_27", "주의: 매개 위치에 도달 시 10포인트 획득").anchorRight().at(1170, kButtonLine),
           label("titleTime_0_1", "1", 22).colour(kGreen).at(722, kTopLine),
           container("Node_start").at(kStart),
       }),

@@ -12,13 +12,6 @@ Element drillHead(std::string_view back = "IconBg", std::string_view picture = "
 Element drillCaptain(std::string_view name, Vec2 pictureMiddle);
 /// The rule between a team's power and its caption, 106×3.
 Element drillDivider(std::string_view name);
-/// A caption and its value meet at the point where both are placed.
-Element drillCaption(std::string_view name, std::string_view words);
-Element drillValue(std::string_view name, std::string_view sample);
-/// A `textButton` that looks the same while pressed.
-Element drillButton(std::string_view name, std::string_view title, std::string_view face = "common_btn_1.png");
-/// A popup's title bar, 43 high.
-Element drillTitleBar(std::string_view name, double width);
 /// `TitleBg` with its `Title` inside.
 Element drillHeading(std::string_view words, double width);
 

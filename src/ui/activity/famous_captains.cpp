@@ -8,7 +8,7 @@ namespace {
 // The game marks the chosen role by disabling its tab and showing `Image2` in place of `Image1`.
 Element roleTab(int n, const std::string& role) {
   const std::string chosen = "activity_" + role + "02.png";
-  return button(numbered("bt", n), "activity_" + role + "01.png").pressed(chosen).disabled(chosen).size(150, 190).children({
+  return twoFacedButton(numbered("bt", n), "activity_" + role + "01.png", chosen).size(150, 190).children({
       image("Image1", "artText_" + role + "01.png").size(90, 36).at(75, 36),
       image("Image2", "artText_" + role + "02.png").size(90, 36).at(75, 36).hidden(),
   });
@@ -20,13 +20,16 @@ const Layout offers("ui/activity/MingJiang", [] {
   return screen({
       backdropSlot(),
       tabHolder("left").anchor(0, 1).at(0, 750).children({roleTab(1, "gongji").at(100, 323), roleTab(2, "fangyu").at(100, 105)}),
-      tabHolder("right").anchor(1, 1).at(1334, 750).children({roleTab(3, "fuzu").at(137, 323), roleTab(4, "zhiliao").at(137, 105)}),
+      tabHolder("right").anchor(1, 1).at(1334, 750).children({
+          roleTab(3, "fuzu").at(137, 323),
+          roleTab(4, "zhiliao").at(137, 105),
+      }),
       image("panel").size(930, 617).scale(1.01, 1).at(kScreenCentre).children({
           plate("content", "", 930, 483).at(465, 308.5),
           image("Image_1", "artText_shenqingjianduizhiyuan.png").size(1012, 51).at(465, 26),
           label("Text_128_Copy", "00:00:00").colour(kGreen).anchorLeft().at(196, 575),
-          label("Text_128", "이벤트 남은시간").colour(kTan).anchorRight().at(186, 575),
-          label("Text_41", "공훈 뽑기 매일 2회").colour(kCream).at(465, 575),
+          tanLabel("Text_128", "이벤트 남은시간").anchorRight().at(186, 575),
+          creamLabel("Text_41", "공훈 뽑기 매일 2회").at(465, 575),
       }),
       topBar(),
   });
@@ -38,7 +41,7 @@ const Layout offers("ui/activity/MingJiang", [] {
 Element purchaseButton(std::string_view name, std::string_view face, std::string_view digits) {
   const int count = static_cast<int>(digits.size());
   const double firstDigit = 108 - 10.0 * count;
-  return button(name, face).pressed(face).size(180, 66).children({
+  return pictureButton(name, face).size(180, 66).children({
       image("Image_1", "artText_hefuBuy.png").size(56, 30).at(firstDigit - 42, 33),
       each(0, count - 1, [&](int n) {
         const std::string digit = numbered("artText_uiNum29", digits[n] - '0', ".png");
@@ -49,7 +52,7 @@ Element purchaseButton(std::string_view name, std::string_view face, std::string
 }
 
 Element purchase(std::string_view price, const Element& currency, const Element& buy, double x) {
-  return group({label(price, "1000").colour(kCream).anchorLeft().at(x - 12, 90), currency.at(x - 32, 90), buy.at(x, 40)});
+  return group({valueLabel(price, "1000").at(x - 12, 90), currency.at(x - 32, 90), buy.at(x, 40)});
 }
 
 // A second line under the bar's own: whose offer this is, and how many of the captain's fragments the player has.
@@ -60,7 +63,7 @@ Element barWithFragments() {
       plate("Image_1045", "heroui_bg_jingdutiao_zhanli.png", 545, 18).at(290, kLine),
       progressBar("LoadingBar_11", "common_bar_lan.png").nineSlice().size(542, 14).percent(100).at(290, kLine),
       label("process", "999990", 14).at(290, kLine),
-      label("type", "합성").colour(kCream).anchorLeft().at(574, kLine),
+      valueLabel("type", "합성").at(574, kLine),
       image("Image_731", "artText2_chuanzhangxinxi.png").size(130, 34).at(-510, kLine),
       image("Image_732", "heroui_chuanzhangxljt.png").size(23, 20).at(-412, kLine),
       image("Image_q").size(217, 31).at(-285, kLine).children({
@@ -72,14 +75,13 @@ Element barWithFragments() {
 
 const Layout offer("ui/activity/MingJiangDetail", [] {
   constexpr double kMiddle = 965;
-  const Element meritIcon = image("Image_748_0_0", "common2_jungong.png").size(29, 29);
   return screen({
       backdropSlot(),
       nested("LeftNode", "ui/heroui/NodeHero_copy").at(269, 380),
       popupPanel("", 1334, 750).children({
-          image("Image_1039", "common_biaotilan.png").size(700, 43).at(kMiddle, 130),
-          label("Text_538_69", "남은 수량:").colour(kTan).anchorRight().at(kMiddle - 5, 130),
-          label("pro", "Text Label").colour(kCream).anchorLeft().at(kMiddle + 5, 130),
+          titleBar("Image_1039", 700).at(kMiddle, 130),
+          tanLabel("Text_538_69", "남은 수량:").anchorRight().at(kMiddle - 5, 130),
+          valueLabel("pro", "Text Label").at(kMiddle + 5, 130),
           container("hero").children({
               nested("RightNode", "ui/common/HeroInfoRight").scale(0.84).at(kMiddle - 294, 120),
               image("status", "artText2_yiyongyou.png").size(150, 121).at(470, 570),
@@ -87,7 +89,7 @@ const Layout offer("ui/activity/MingJiangDetail", [] {
           }),
           purchase("Text1", goldIcon("Image_748"), purchaseButton("Button_1", "common_kongjian2.png", "1"), kMiddle - 210),
           purchase("Text2", goldIcon("Image_748_0"), purchaseButton("Button_2", "common_kongjian2.png", "10"), kMiddle),
-          purchase("Text3", meritIcon, purchaseButton("Button_3", "common__kongjian1.png", "10"), kMiddle + 210),
+          purchase("Text3", meritIcon("Image_748_0_0"), purchaseButton("Button_3", "common__kongjian1.png", "10"), kMiddle + 210),
       }),
       barWithFragments(),
   });

@@ -2,23 +2,11 @@
 
 namespace keel::ui {
 
-Element captionedFigure(const Element& caption, const Element& value, Vec2 place) {
-  return group({caption.anchorRight().at(place), value.anchorLeft().at(place)});
-}
-
-Element rankingHead(std::string_view name, std::string_view words) { return label(name, words, 22).colour(kTan); }
-
-Element placeBadge(std::string_view name) { return image(name, "common_rank_bg.png").size(54, 54); }
-
-Element placeWheel(std::string_view name) { return image(name, "worldMapUI_rudder.png").size(89, 88); }
-
 Element placeWording(std::string_view name) { return image(name, "artText_rankText.png").size(97, 45); }
 
 Element moreRowsArrow(std::string_view name) { return image(name, "activity_btn_arrow.png").size(44, 24); }
 
 Element pictureTabStrip(std::string_view name) { return image(name, "activity_hefu_bg.png").size(307, 709).anchor(0, 1); }
-
-Element festivalCorner(std::string_view name) { return image(name, "common2_corner.png").size(85, 108); }
 
 Element festivalRibbon(std::string_view name) { return image(name, "activity_ZH1.png").size(378, 51); }
 
@@ -28,6 +16,6 @@ Element festivalBarTitle(std::string_view ribbon, std::string_view title) {
   return festivalRibbon(ribbon).at(-478, -25.5).children({festivalTitle(title).at(189, 25.5)});
 }
 
-Element festivalBarCorner(std::string_view name) { return festivalCorner(name).mirrored().at(-624.5, -54); }
+Element festivalBarCorner(std::string_view name) { return screenCorner(name).mirrored().at(-624.5, -54); }
 
 }  // namespace keel::ui

@@ -8,9 +8,9 @@ const Layout firstRecharge("ui/activity/FirstCharge", [] {
   constexpr double kAxis = 555;
   return screen({
       image("panel").size(910, 500).touch().at(667, 350).children({
-          vacantPicture("Image_3").at(455, 250),
+          pictureHolder("Image_3").at(455, 250),
           plate("Image_2", "common2_first.png", 910, 500).touch().at(455, 250),
-          vacantPicture("bg").anchor(0, 0),
+          pictureHolder("bg").anchor(0, 0),
           plate("Image_19", "activity_first.png", 600, 66).mirrored().at(kAxis, 404),
           image("Image_20", "artText_first3.png").size(460, 50).at(kAxis, 404),
           image("Image_22", "artText_first2.png").size(400, 46).at(kAxis, 334),

@@ -55,7 +55,7 @@ const Layout petPack("ui/activity/ActivityMount", [] {
               image("Image_64", "artText_chongzhigoumai.png").size(130, 34).at(90, 33),
           }),
           plate("Image_553", "common_remain_bg.png", 313, 44).at(570, 48).children({
-              label("Text_224", "남은시간：").colour(kCream).anchorRight().at(150, 22),
+              creamLabel("Text_224", "남은시간：").anchorRight().at(150, 22),
               label("Text_end", "").colour(kGreen).anchorLeft().at(152, 22),
           }),
           closeButton().at(1104, 548),
@@ -69,12 +69,14 @@ const Layout giftShop("ui/activity/GiftShop", [] {
   return screen({
       image("panel").size(1105, 557).at(kScreenCentre).children({
           imageFile("coverbg", kOrnateFrame).size(1140, 580).touch().at(552.5, 278.5),
-          vacantPicture("Image_2").scale(-0.84, 0.84).anchor(0, 0).at(442, 0),
+          pictureHolder("Image_2").scale(-0.84, 0.84).anchor(0, 0).at(442, 0),
           titleBanner("Image_22").at(552.5, 557).children({image("Image_30", "artText_czlb.png").size(240, 46).at(300, 34)}),
           plate("Image_28", "common_new_diban_01.png", 748, 428).anchor(0, 0).at(kGoods),
           image("bg").size(748, 428).anchor(0, 0).at(kGoods),
-          offerButton("Button_1").allStates().at(714, 38).children({image("Image_1", "artText2_btn_goumai.png").size(90, 34).at(90, 33)}),
-          eventCloseButton().anchor(1, 1).at(1115, 562),
+          offerButton("Button_1").allStates().at(714, 38).children({
+              image("Image_1", "artText2_btn_goumai.png").size(90, 34).at(90, 33),
+          }),
+          latchingCloseButton().anchor(1, 1).at(1115, 562),
       }),
   });
 });

@@ -1,4 +1,4 @@
-#include "ui/activity/mini_game_shapes.h"
+#include "ui/activity/event_shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -18,7 +18,7 @@ Element egg(int n) {
 }
 
 Element plainButton(std::string_view name, std::string_view title) {
-  return textButton(name, title).pressed("common_btn_1.png").size(136, 48);
+  return steadyTextButton(name, title).size(136, 48);
 }
 
 Element claimButton(int n) { return plainButton(numbered("Button_lingqu_", n), "수령").at(kStage + 165 * (n - 2), 114); }
@@ -27,13 +27,13 @@ Element claimButton(int n) { return plainButton(numbered("Button_lingqu_", n), "
 const Layout eggs("ui/activity/ZaJinDan", [] {
   return oldScreen({
       image("Image_2").size(960, 560).at(480, 290),
-      vacantPicture("Image_17").at(30, 570),
+      pictureHolder("Image_17").at(30, 570),
       image("Image_5", "common2_zhuangshiwu.png").size(110, 80).at(900, 54),
       image("Image_9", "activity_zadan.png").size(660, 202).at(kStage, 244),
       button("Button_Close", "common2_guanbiup.png").pressed("common2_guanbidown.png").size(59, 59).at(922, 534),
       egg(1),
       claimButton(1),
-      label("Text_5", "남은 망치").colour(kTan).anchorRight().at(kStage + 4, kHammerLine),
+      tanLabel("Text_5", "남은 망치").anchorRight().at(kStage + 4, kHammerLine),
       label("Text_number", "50", 22).colour(kGreen).anchorLeft().at(kStage + 48, kHammerLine),
       label("Text_7", "매 6원 누적 충전 시 망치 획득 ", 18).colour(kIvory).at(kStage, 36),
       plainButton("Button_14", "초기화").at(866, 50),

@@ -1,4 +1,4 @@
-#include "ui/activity/event_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -13,13 +13,13 @@ const Layout guildGift("ui/activity/Haoli", [] {
           ribbonHalf.named("Image_3").mirrored().at(487, 466),
           image("Image_4", "artText_ghhl_title.png").size(184, 52).at(390, 470),
           image("Image_Bg", "artText_joingh.png").size(540, 50).anchor(0.5, 1).at(490, 392),
-          vacantPicture("body").scale(0.8).anchor(0, 0).at(-20, -10),
+          pictureHolder("body").scale(0.8).anchor(0, 0).at(-20, -10),
           image("Image_Dialog", "artText_hdfhlb.png").size(379, 50).at(490, 300),
           itemSlots("Node_Icon", 5, {391, 190}, 96).hidden(),
           itemSlot("icon").at(490, 190),
-          textButton("check", "가입").allStates().at(380, 60),
-          textButton("create", "창설").allStates().at(600, 60),
-          eventCloseButton().at(768, 446),
+          fixedTextButton("check", "가입").at(380, 60),
+          fixedTextButton("create", "창설").at(600, 60),
+          latchingCloseButton().at(768, 446),
       }),
   });
 });

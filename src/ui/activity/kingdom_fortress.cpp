@@ -1,3 +1,4 @@
+#include "ui/activity/event_shapes.h"
 #include "ui/activity/mini_game_shapes.h"
 
 namespace keel::ui {
@@ -23,7 +24,7 @@ Element gatePage(std::string_view name) {
 }
 
 Element gates() {
-  const Element arrow = button("Button_Left", "heroui_chuanzhangxlzuo.png").allStates().size(90, 79);
+  const Element arrow = leafButton("Button_Left").allStates();
   return group({
       label("text_gate_num", "제1관문", 24).colour(kGold).at(667, 582),
       image("Image_slideArea").size(1334, 400).opacity(0).at(kScreenCentre).hidden(),
@@ -33,12 +34,12 @@ Element gates() {
       }),
       arrow.at(65, 375),
       arrow.named("Button_Right").mirrored().at(1269, 375),
-      image("SwallowTouch").size(1334, 750).opacity(0).at(kScreenCentre),
+      screenHolder("SwallowTouch").opacity(0).at(kScreenCentre),
   });
 }
 
 Element rewardBadge(std::string_view name, std::string_view words, double y) {
-  return placeWheel(name).scale(0.8).at(175, y).children({image("Image_award_title", words).size(100, 40).at(44.5, 44)});
+  return rewardWheel(name).scale(0.8).at(175, y).children({image("Image_award_title", words).size(100, 40).at(44.5, 44)});
 }
 
 Vec2 slotPlace(int n, double y) { return {266 + 72.32 * (n - 1), y}; }
@@ -63,10 +64,11 @@ Element rewards() {
 }
 
 Element controls() {
+  const Element fight = wordedButton("btn_Fight", "business_btn.png", "Image_btn_text", "artText_yuchangtiaozhan.png");
   return group({
-      wordedButton("btn_Fight", "business_btn.png", "Image_btn_text", "artText_yuchangtiaozhan.png").allStates().at(kFightX, kButtonLine),
-      label("Text_fightTimes", "남은 도전 횟수: 10").colour(kCream).at(kFightX, 52),
-      label("Text_resetTimes", "남은 횟수: 10").colour(kCream).at(kResetX, 52),
+      fight.allStates().at(kFightX, kButtonLine),
+      creamLabel("Text_fightTimes", "남은 도전 횟수: 10").at(kFightX, 52),
+      creamLabel("Text_resetTimes", "남은 횟수: 10").at(kResetX, 52),
       wordedButton("btn_saodang", "heroui_btn_2.png", "Image_230", "KingdomFortress_saodang.png").at(kSweepX, kButtonLine),
       wordedButton("btn_reset", "heroui_btn_2.png", "Image_229", "KingdomFortress_chongzhi.png").at(kResetX, kButtonLine),
   });
@@ -85,12 +87,12 @@ Element dot(int n) {
   return image(numbered("p", n), "KingdomFortress_white.png").size(11, 11).at(x, 26).hidden();
 }
 
-Element titleBar() {
+Element gateBanner() {
   return image("Image_title_bg", "KingdomFortress_title_bg.png").size(1155, 103).at(667, 650).children({
       each(1, 12, dot),
-      label("Text_gateName", "성스러운 왕국군 정예", 28).colour(kCream).at(577.5, 62),
+      creamLabel("Text_gateName", "성스러운 왕국군 정예", 28).at(577.5, 62),
       label("Text_curGate", "145관문", 24).colour(kGold).anchorLeft().at(84, 46),
-      rulesMark("Image_intro").at(46, 46),
+      detailsMark("Image_intro").at(46, 46),
       offerButton("Button_Shop", "KingdomFortress_shop_bg.png").size(114, 121).at(1085, 36).children({
           image("Image_2", "KingdomFortress_shop.png").size(90, 32).at(57, 22),
       }),
@@ -101,14 +103,14 @@ Element titleBar() {
 const Layout fortress("ui/activity/KingdomFortress", [] {
   return screen({
       backdropSlot(),
-      image("panel").size(1334, 750).at(kScreenCentre).children({
+      screenHolder("panel").at(kScreenCentre).children({
           gates(),
           rewards(),
           container("Node_effects"),
           controls(),
           chiefWarning(),
       }),
-      titleBar(),
+      gateBanner(),
       topBar(),
   });
 });

@@ -6,12 +6,15 @@ namespace keel::ui {
 namespace {
 
 Element featured(int n) {
-  return nested(numbered("Node_", n), "ui/activity/TimeLimitShenJiangNode").scale(n == 2 ? 0.9 : 0.85).at(678 + 326 * (n - 2), 371);
+  const Element card = nested(numbered("Node_", n), "ui/activity/TimeLimitShenJiangNode");
+  return card.scale(n == 2 ? 0.9 : 0.85).at(678 + 326 * (n - 2), 371);
 }
 
 Element eventLines() {
   constexpr double kLeft = 196;
-  const auto line = [](std::string_view name, std::string_view words, int size = 18) { return label(name, words, size).anchorLeft(); };
+  const auto line = [](std::string_view name, std::string_view words, int size = 18) {
+    return label(name, words, size).anchorLeft();
+  };
   return group({
       line("Text_87", "이벤트 남은시간: ").colour(kTan).at(kLeft, 92),
       line("RestTime", "00:00:00").colour(kGreen).at(kLeft + 134, 92),
@@ -27,15 +30,15 @@ Element eventLines() {
 Vec2 buttonPlace(int n) { return {575.0 + 189 * (n - 1), 64}; }
 
 Element wordButton(std::string_view name, std::string_view face, std::string_view wordName, std::string_view word, int place) {
-  return button(name, face).allStates().size(180, 66).at(buttonPlace(place)).children({image(wordName, word).size(120, 32).at(90, 33)});
+  return artButton(name, face, image(wordName, word).size(120, 32)).allStates().at(buttonPlace(place));
 }
 
 Element goldPrice(std::string_view name, std::string_view icon, int place) {
   const double x = buttonPlace(place).x;
-  return group({goldIcon(icon).at(x - 24, 17), label(name, "100").colour(kCream).anchorLeft().at(x - 6, 17)});
+  return iconAndAmount(goldIcon(icon), valueLabel(name, "100"), {x - 24, 17}, 18);
 }
 
-Element shownDot(std::string_view name, int place) { return redDot(name).hidden(false).at(buttonPlace(place) + Vec2{80, 24}); }
+Element shownDot(std::string_view name, int place) { return shownRedDot(name).at(buttonPlace(place) + Vec2{80, 24}); }
 
 Element buttons() {
   return group({
@@ -65,8 +68,8 @@ const Layout draw("ui/activity/TimeLimitShenJiang", [] {
           eventLines(),
           buttons(),
           container("center").at(kMiddle),
-          closeButton().disabled("common_guanbidown.png").at(1204, 604),
-          image("Image_tishi", "heroui_btn_xiangxixx.png").size(46, 46).at(44, 592),
+          latchingCloseButton().at(1204, 604),
+          detailsMark("Image_tishi").at(44, 592),
       }),
   });
 });
@@ -75,10 +78,10 @@ const Layout draw("ui/activity/TimeLimitShenJiang", [] {
 const Layout slot("ui/activity/TimeLimitShenJiangNode", [] {
   return node({
       nested("LeftNode", "ui/activity/TimeLimitShenJiangHeroNode").at(0, 12),
-      label("type", "조각수량：").colour(kTan).anchorRight().at(24, -277),
+      tanLabel("type", "조각수량：").anchorRight().at(24, -277),
       plate("Image_1099", "common_expbar_bg.png", 239, 12).at(0, -294),
       progressBar("LoadingBar_1", "common_expbar.png").nineSlice().size(230, 6).percent(100).at(0, -294),
-      label("process", "0/10").colour(kCream).anchorLeft().at(24, -277),
+      valueLabel("process", "0/10").at(24, -277),
       image("Image_1", "artText2_yiyongyou.png").size(150, 121).at(90, 120),
   });
 });
@@ -86,13 +89,13 @@ const Layout slot("ui/activity/TimeLimitShenJiangNode", [] {
 // Discloses the draw's odds.
 const Layout odds("ui/activity/TimeLimitShenJiangtishi", [] {
   return screen({
-      popupPanel("common_bg_5.png", 400, 420).touch(false).children({
+      dialogPanel(400, 420).touch(false).children({
           label("Text_1", "SSS급 선장 조각，확률 0.3%").colour(kIvory).anchorLeft().at(35, 336),
           label("Text_2", "100개 SSS급 선장 조각，확률0.05%").colour(kIvory).box(330, 333).at(200, 184).hidden(),
           titleGlow("head").nineSlice().size(350, 156).at(200, 332).children({
-              label("Text_3", "뽑기 확률 공개", 24).colour(kCream).at(175, 134),
+              creamLabel("Text_3", "뽑기 확률 공개", 24).at(175, 134),
           }),
-          closeButton().disabled("common_guanbidown.png").at(350, 388),
+          latchingCloseButton().at(350, 388),
       }),
   });
 });

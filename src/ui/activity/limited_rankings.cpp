@@ -38,16 +38,16 @@ Element rankingPage(const Element& ornaments, const Element& banner, std::string
           plate("bg", "common_new_diban_01.png", 970, 450).at(485, 225),
           ornaments,
           label("time", "").colour(kGreen).anchorLeft().at(310, 463),
-          label("Text_224", "이벤트 남은 시간: ").colour(kTan).anchorRight().at(310, 463),
-          label("Text_Nums", "").colour(kCream).anchorLeft().at(820, 463),
-          label("Text_214", amount).colour(kTan).anchorRight().at(820, 463),
+          tanLabel("Text_224", "이벤트 남은 시간: ").anchorRight().at(310, 463),
+          valueLabel("Text_Nums", "").at(820, 463),
+          tanLabel("Text_214", amount).anchorRight().at(820, 463),
           banner,
           rankingHead("Text_9", "보상 조건").at(kListLeft + kConditionX, 425),
           rankingHead("Text_10", "보상").at(kListLeft + kRewardsX, 425),
           rankingHead("Text_11", "앞순위").at(kListLeft + kNameX, 425),
           list("ListView").size(960, 360).at(kListLeft, 42),
           label("Text_34", rule, 16).colour(kTaupe).at(520, 21),
-          label("Text_rank", "", 18).colour(kCream).anchorLeft().at(16, 21),
+          valueLabel("Text_rank", "", 18).at(16, 21),
       }),
   });
 }
@@ -57,12 +57,12 @@ Element rewardedPlace(std::string_view condition) {
   return root("Layer", 960, 90, {}).children({
       plate("Image_1", "common_new_diban_02.png", 960, 90).at(480, 45),
       plate("Image_bg", "common2_newrankaward.png", 318, 68).at(179, 45),
-      placeWheel("Image_5").at(kBadge),
+      rewardWheel("Image_5").at(kBadge),
       image("Image_mingci", "artText_rank1.png").size(28, 40).at(kBadge),
       placeWording("Image_diming").at(kBadge),
-      vacantPicture("Image_qian").at(kBadge.x - 20, kBadge.y),
-      vacantPicture("Image_xn").at(kBadge),
-      label("Text_rank", condition, 22).colour(kCream).at(kConditionX, 45),
+      pictureHolder("Image_qian").at(kBadge.x - 20, kBadge.y),
+      pictureHolder("Image_xn").at(kBadge),
+      creamLabel("Text_rank", condition, 22).at(kConditionX, 45),
       label("Text_name", "제독명", 22).at(kNameX, 45),
       panel("Panel_Icon").size(200, 80).at(kRewardsX - 100, 5).touch(),
   });
@@ -77,7 +77,7 @@ const Layout rechargePage("ui/activity/RechargerRankInfo", [] {
 });
 
 const Layout rechargeRow("ui/activity/RechargerRankInfoNode", [] {
-  return rewardedPlace("금화 충전 1위").children({vacantPicture("Image_2").at(kNameX - 110, 45)});
+  return rewardedPlace("금화 충전 1위").children({pictureHolder("Image_2").at(kNameX - 110, 45)});
 });
 
 // Who spent the most.

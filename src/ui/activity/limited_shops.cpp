@@ -1,4 +1,4 @@
-#include "ui/activity/event_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -11,33 +11,27 @@ Element titlePlate(std::string_view name, std::string_view artName, std::string_
   });
 }
 
-Element figure(std::string_view name) { return vacantPicture(name).anchor(0, 0); }
-
-Element amount(std::string_view name, std::string_view words) { return label(name, words).colour(kCream).anchorLeft(); }
+Element figure(std::string_view name) { return pictureHolder(name).anchor(0, 0); }
 
 // The height of the line along the top edge of the level-up shop's panel.
 constexpr double kStatusLine = 538;
 
 Element statusLine() {
   return group({
-      label("lbl_time_left_pre", "남은시간: ").colour(kTan).align(HAlign::Right).anchorRight().at(105, kStatusLine),
-      amount("TimeLeft", "").colour(kGreen).at(105, kStatusLine),
-      goldIcon("img_icon_gold").at(570, kStatusLine),
-      amount("gold", "--").at(590, kStatusLine),
-      coinIcon("Image_99").at(720, kStatusLine),
-      amount("yinbi", "--").at(740, kStatusLine),
+      captionLabel("lbl_time_left_pre", "남은시간: ").at(105, kStatusLine),
+      valueLabel("TimeLeft", "").colour(kGreen).at(105, kStatusLine),
+      iconAndAmount(goldIcon("img_icon_gold"), valueLabel("gold", "--"), {570, kStatusLine}, 20),
+      iconAndAmount(coinIcon("Image_99"), valueLabel("yinbi", "--"), {720, kStatusLine}, 20),
   });
 }
 
 // A paid reset of the goods, and an amount line that shares the gold's spot.
 Element resetControls() {
   const Element parts = group({
-      textButton("t20", "초기화").allStates().size(119, 50).at(310, kStatusLine),
-      goldIcon("t21").at(392, kStatusLine),
-      amount("t22", "0").at(410, kStatusLine),
-      label("t10", "은화량:").colour(kTan).anchorRight().at(580, kStatusLine),
-      goldIcon("t11").at(598, kStatusLine),
-      amount("t12", "0").at(616, kStatusLine),
+      fixedTextButton("t20", "초기화").size(119, 50).at(310, kStatusLine),
+      iconAndAmount(goldIcon("t21"), valueLabel("t22", "0"), {392, kStatusLine}, 18),
+      tanLabel("t10", "은화량:").anchorRight().at(580, kStatusLine),
+      iconAndAmount(goldIcon("t11"), valueLabel("t12", "0"), {598, kStatusLine}, 18),
   });
   return parts.hidden();
 }
@@ -66,11 +60,9 @@ const Layout levelUpShop("ui/activity/LvUpShop", [] {
 Element currencyBar() {
   return image("node_top", "common_zhandoudikuang.png").size(692, 50).anchor(1, 1).at(1300, 750).children({
       coinIcon("item_164").at(40, 25),
-      amount("lbl_money", "888888888888").anchorCentre().centred().at(132, 25),
-      foodIcon("Clock_168").at(260, 25),
-      amount("lbl_food", "00:00").at(282, 25),
-      goldIcon("Silver_166").at(430, 25),
-      amount("lbl_gold", "9999999999").at(452, 25),
+      valueLabel("lbl_money", "888888888888").anchorCentre().centred().at(132, 25),
+      iconAndAmount(foodIcon("Clock_168"), valueLabel("lbl_food", "00:00"), {260, 25}, 22),
+      iconAndAmount(goldIcon("Silver_166"), valueLabel("lbl_gold", "9999999999"), {430, 25}, 22),
   });
 }
 
@@ -80,11 +72,11 @@ const Layout merchantShop("ui/activity/MingMen", [] {
       backdropSlot(),
       titlePlate("Image_36", "Image_37", "artText2_smsc1.png"),
       currencyBar(),
-      image("Image_corner", "common2_corner.png").size(85, 108).anchor(1, 1).at(1334, 750),
+      screenCorner("Image_corner").anchor(1, 1).at(1334, 750),
       returnButton("Button_Close").disabled("common_return.png").anchor(1, 1).at(1330, 749),
       figure("Image_body"),
       plate("panel", "common_bg_7.png", 800, 478).touch().anchor(1, 1).at(1280, 590).children({
-          amount("time", "").colour(kGreen).at(10, 500),
+          valueLabel("time", "").colour(kGreen).at(10, 500),
           container("Node_1").at(23, 239),
           container("Node_2").at(416, 239),
           container("Node_3").at(23, 9),

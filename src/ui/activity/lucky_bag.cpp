@@ -1,4 +1,4 @@
-#include "ui/activity/event_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -31,13 +31,14 @@ Element rewardStrip() {
   return plate("Image_26", "common__diban04.png", 736, 130).at(kOfferX, 152).children({
       plate("Image_7", "common_new_diban_02.png", 738, 130).at(368, 65),
       plate("Image_31", "heroui_bg_czxl_jbjsd.png", 738, 30).at(368, 15),
-      image("Image_32", "common_orn_czxl_jibanguang.png").size(154, 52).at(77, 26),
+      headingGlow("Image_32").at(77, 26),
   });
 }
 
 // A bag of rewards, sold for gold in three kinds.
 const Layout luckyBag("ui/activity/LuckyBag", [] {
   constexpr Vec2 kPicture{kOfferX, 313};
+  const Element buyWord = image("Image_25", "artText2_btn_goumai.png").size(49, 32);
   return screen({
       imageFile("panel", "needLoad/activity_fudai.jpg").size(1100, 580).at(kScreenCentre).children({
           ornaments(),
@@ -48,16 +49,14 @@ const Layout luckyBag("ui/activity/LuckyBag", [] {
           image("bgTitle", "activity_chongwu1.png").size(600, 64).at(kOfferX, 548).children({
               image("Image_6", "artText_fudaititle.png").size(200, 44).at(300, 32),
           }),
-          button("Button_buy", "common__kongjian1.png").disabled("common__kongjian1.png").size(180, 66).at(kOfferX, 50).children({
-              image("Image_25", "artText2_btn_goumai.png").size(49, 32).at(90, 33),
-          }),
+          artButton("Button_buy", "common__kongjian1.png", buyWord).disabled("common__kongjian1.png").at(kOfferX, 50),
           bagKind(3, "artText_xinchun01.png"),
           bagKind(2, "artTextruyi01.png"),
           bagKind(1, "artText_jixiang01.png"),
           closeButton().at(1052, 548),
           rewardStrip(),
           label("cost", "가격：99999999").colour(kGold).anchorLeft().at(kOfferX + 170, 102),
-          label("time_txt", "남은시간：").colour(kTan).anchorLeft().at(kOfferX - 338, 102),
+          tanLabel("time_txt", "남은시간：").anchorLeft().at(kOfferX - 338, 102),
           label("time", "").colour(kGreen).anchorLeft().at(kOfferX - 242, 102),
           itemSlots("Icon", 6, {kOfferX - 295, 166}, 118),
           container("beginPos").at(kPicture),

@@ -1,17 +1,10 @@
 #include "ui/activity/mini_game_shapes.h"
+#include "ui/activity/event_shapes.h"
 
 namespace keel::ui {
 
-Element rulesMark(std::string_view name) { return image(name, "heroui_btn_xiangxixx.png").size(46, 46); }
-
-Element doubledBadge(std::string_view name) { return image(name, "artText2__shuangbei.png").size(85, 47); }
-
 Element wordedButton(std::string_view name, std::string_view face, std::string_view wordsName, std::string_view words) {
   return offerButton(name, face).children({image(wordsName, words).size(130, 34).at(90, 33)});
-}
-
-Element eventRowBack(std::string_view name, double width, double height) {
-  return plate(name, "common_new_diban_02.png", width, height).anchor(0, 0);
 }
 
 Element RowEndButton::at(double x, double y) const {

@@ -17,7 +17,7 @@ const Layout privilegeCard("ui/activity/PrivilegeCard", [] {
   return screen({
       image("panel").size(1142, 490).touch().at(kScreenCentre).children({
           image("Image_41", "artText2_rongyaotequannew.png").size(360, 70).at(571, 450),
-          vacantPicture("body").at(220, 245),
+          pictureHolder("body").at(220, 245),
           plate("Image_2", "common_new_diban_02.png", 610, 300).at(kColumn, 250),
           image("Image_Content").size(563, 259).anchor(0, 0).at(kColumn - 281.5, 120.5),
           offerButton("Button_Buy").size(220, 66).at(kColumn, 52).children({
@@ -25,7 +25,7 @@ const Layout privilegeCard("ui/activity/PrivilegeCard", [] {
               image("yuan", "artText2_yuan.png").size(28, 28).at(124, 33),
               image("img", "artText_hefuBuy.png").size(60, 32).at(174, 33),
           }),
-          eventCloseButton().at(1070, 450),
+          latchingCloseButton().at(1070, 450),
       }),
   });
 });

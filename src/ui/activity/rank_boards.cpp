@@ -1,13 +1,11 @@
-#include "ui/activity/festival_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
 Element ownFigure(std::string_view caption, std::string_view words, std::string_view value, Vec2 place) {
-  return captionedFigure(label(caption, words, 22).colour(kTan), label(value, "100", 22).colour(kCream), place);
+  return captionedValue(tanLabel(caption, words, 22), creamLabel(value, "100", 22), place);
 }
-
-Element helpMark() { return image("wenhao", "common_xitongshuoming.png").size(45, 51); }
 
 Element boardTab(int number, std::string_view face, std::string_view title) {
   return button(numbered("anniu", number), face).title(title).titleSize(20).titleColour(kCream).titleShadow().size(126, 70);
@@ -25,7 +23,7 @@ const Layout rewardBoards("ui/activity/MainRank", [] {
   constexpr double kListLeft = 17, kHeadsY = 502;
   return screen({
       image("panel").size(998, 592).at(kScreenCentre).children({
-          vacantPicture("Image_bottom").at(499, 296).touch(),
+          pictureHolder("Image_bottom").at(499, 296).touch(),
           plate("Image_52", "common_frame_2.png", 998, 592).at(499, 296),
           plate("Image_640", "common_bg_11.png", 976, 530).at(499, 276),
           plate("Image_1264", "common_flag_red.png", 143, 467).at(911, 258),
@@ -38,14 +36,14 @@ const Layout rewardBoards("ui/activity/MainRank", [] {
           rankingHead("Text_333_Copy", "제독명").at(kListLeft + 241, kHeadsY),
           rankingHead("condition", "레벨").at(kListLeft + 381, kHeadsY),
           rankingHead("Text_333_Copy_Copy_Copy", "랭킹 보상").at(kListLeft + 645, kHeadsY),
-          eventRowArea("bgcontent", 820, 430).at(kListLeft, 55),
+          unseenPlate("bgcontent", 820, 430).at(kListLeft, 55),
           ownFigure("Text_417", "나의 순위: ", "rank", {160, 34}),
           ownFigure("condition1", "나의 레벨:", "num", {500, 34}),
-          label("Image_944", "목표 남은시간:", 18).colour(kTan).anchorRight().at(890, 524),
+          tanLabel("Image_944", "목표 남은시간:", 18).anchorRight().at(890, 524),
           label("time", "-----", 18).colour(kGreen).anchorLeft().at(890, 524),
-          helpMark().at(42, 564),
+          helpMark("wenhao").at(42, 564),
           image("Image_1", "artText_cjphb.png").size(680, 47).at(499, 566),
-          eventCloseButton().at(950, 566),
+          latchingCloseButton().at(950, 566),
       }),
   });
 });
@@ -61,12 +59,12 @@ const Layout strongest("ui/activity/RankActivity", [] {
   return screen({
       backdropSlot(),
       popupPanel("", 1196, 630).children({
-          vacantPicture("Image_bottom").at(598, 315),
-          vacantPicture("Image_role").mirrored().at(1044, 330),
+          pictureHolder("Image_bottom").at(598, 315),
+          pictureHolder("Image_role").mirrored().at(1044, 330),
           plate("Image_1264", "common_tab_bg.png", 150, 510).at(95, 350),
           plate("Image_flag", "common_flag.png", 1156, 76).at(598, kOwnLineY),
           plate("Image_640", "common_bg_11.png", 720, 510).at(540, 350),
-          eventRowArea("bgcontent", 690, 440).at(kListLeft, 112),
+          unseenPlate("bgcontent", 690, 440).at(kListLeft, 112),
           downArrow("downArrow").at(540, 112),
           upArrow("upArrow").at(540, 552),
           strongestTab(4, "해전 적 처치"),
@@ -79,7 +77,7 @@ const Layout strongest("ui/activity/RankActivity", [] {
           rankingHead("b4", "레벨").at(kListLeft + 504, kHeadsY),
           ownFigure("Text_417", "나의 순위: ", "rank", {290, kOwnLineY}),
           ownFigure("condition1", "나의 레벨:", "num", {620, kOwnLineY}),
-          helpMark().at(1154, 592),
+          helpMark("wenhao").at(1154, 592),
           ownFigure("wjzl", "선장 전투력: ", "wjzlNum", {980, kOwnLineY}),
           rankingHead("b5", "적 처치").at(kListLeft + 614, kHeadsY),
       }),
@@ -92,12 +90,12 @@ Element rewardAnchor(int number) { return container(numbered("icon", number)).sc
 // A place of the main menu's rankings with its rewards. The second slot is the leftmost.
 const Layout admiralRow("ui/activity/RankActivityNode", [] {
   return node({
-      plate("Image_bg", "common_list_item_bg_1.png", 820, 80).anchor(0, 0),
+      listRowBack("Image_bg", 820, 80),
       rewardAnchor(1).at(606.5, 40),
       rewardAnchor(2).at(529.5, 40),
       rewardAnchor(3).at(683.5, 40),
       rewardAnchor(4).at(760.5, 40),
-      placeBadge("Image_rankNum_bg").at(71, 40),
+      rankBadge("Image_rankNum_bg").at(71, 40),
       label("rankNum", "-", 24).at(71, 40),
       label("Text_221", "s10", 24).at(241, 40),
       label("Text_221_Copy", "80", 24).at(381, 40),
@@ -110,7 +108,7 @@ const Layout guildRow("ui/activity/RankActivityNode1", [] {
   return node({
       plate("Image_26", "common_sj_list.png", 608, 70).anchor(0, 0),
       each(1, 3, reward),
-      placeBadge("Image_1").at(58, 35).children({label("Text_1", "10", 24).at(27, 27)}),
+      rankBadge("Image_1").at(58, 35).children({label("Text_1", "10", 24).at(27, 27)}),
       label("Text_221", "s10", 22).at(188, 35),
       label("Text_221_Copy", "80", 22).at(320, 35),
       reward(4),

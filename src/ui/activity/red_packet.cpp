@@ -7,7 +7,7 @@ Element envelope() { return image("Image_235", "activity_hb.png").size(382, 485)
 
 Element envelopeSeal() { return image("zhugong", "activity_hbtx.png").size(220, 110); }
 
-Element sender() { return label("playerName", "[S555]아이디는 최대 여덟 글자여야 합니다.", 18).colour(kCream); }
+Element sender() { return creamLabel("playerName", "[S555]아이디는 최대 여덟 글자여야 합니다.", 18); }
 
 Element greeting() { return label("text", "부자 되시고 해마다 여유있게 지내세요!", 18).colour(kGold); }
 
@@ -45,15 +45,15 @@ constexpr double kBarLeft = 190, kBarLength = 946, kBarY = 46;
 Vec2 milestonePlace(int number) { return {kBarLeft + kBarLength * number / kMilestones, 74}; }
 
 Element milestoneBox(int number) {
-  return image(numbered("Button_bx_bg", number), "common_box_bg.png").size(66, 81).at(milestonePlace(number)).children({
+  return chestStand(numbered("Button_bx_bg", number)).at(milestonePlace(number)).children({
       button(numbered("Button_bx", number), "home_chongzhi9.png").size(56, 56).at(33, 44),
-      label(numbered("Text_jifen", number), std::to_string(1000 * number), 18).colour(kCream).at(33, -13),
+      creamLabel(numbered("Text_jifen", number), std::to_string(1000 * number), 18).at(33, -13),
   });
 }
 
 Element milestoneTip(int number) {
   return image(numbered("p", number), "activity_hb_tip.png").size(112, 78).at(milestonePlace(number) + Vec2{-100, 30}).children({
-      label("need", "1000원보 충전", 15).colour(kCream).at(56, 64),
+      creamLabel("need", "1000원보 충전", 15).at(56, 64),
       label("ff", "전체 서버 지급:", 15).colour(kIvory).at(56, 43),
       amount("10000", 16, {30, 18}),
   });
@@ -65,7 +65,7 @@ Element rechargeTrack() {
           image("Image_70", "activity_hb_strip_end.png").size(180, 152).at(90, 76),
       }),
       image("Image_276", "artText_hb_cz.png").size(120, 34).at(95, 112),
-      label("progress", "20000/30000").colour(kCream).at(95, 76),
+      creamLabel("progress", "20000/30000").at(95, 76),
       plate("LoadingBar_bg", "heroui_bg_jingdutiao_zhanli.png", kBarLength + 4, 18).anchorLeft().at(kBarLeft - 2, kBarY),
       progressBar("LoadingBar", "heroui_bar_hong.png").percent(100).size(kBarLength, 14).anchorLeft().at(kBarLeft, kBarY),
       each(1, kMilestones, milestoneBox),
@@ -81,13 +81,13 @@ Element rechargeTrack() {
 const Layout event("ui/activity/PlayerHongbao", [] {
   constexpr double kNotesX = 250;
   return screen({
-      vacantPicture("Image_1").at(kScreenCentre),
+      pictureHolder("Image_1").at(kScreenCentre),
       image("panel").size(1334, 700).at(667, 350).touch().children({
           image("Image_role", "activity_hb_role.png").size(600, 520).at(370, 425),
           image("Image_light1", "activity_hb_light2.png").size(420, 420).at(kEnvelopeX, 450),
           image("Image_light2", "activity_hb_light1.png").size(480, 160).at(kNotesX, 610),
           image("Image_277", "artText_hb_yx.png").size(380, 96).at(kNotesX, 620),
-          label("Text_time", "이벤트 시간：2.4-2.10", 22).colour(kCream).at(kNotesX, 550),
+          creamLabel("Text_time", "이벤트 시간：2.4-2.10", 22).at(kNotesX, 550),
           ownPacket(),
           label("Text_2_Copy", "（매일 오전 5시 초기화）", 18).colour(kIvory).at(kNotesX, 520),
           image("Image_20", "artText_hb_hdqj.png").size(340, 60).at(kNotesX, 468),
@@ -119,15 +119,15 @@ const Layout grab("ui/activity/PlayerGetHongbao", [] {
           envelopeSeal().at(667, 516),
           sender().at(kSharedLine),
           plate("bg", "common2_tihuan2.png", 320, 220).at(kFrame),
-          button("Button_1", "activity_hbqiang.png").pressed("activity_hbqiang.png").size(120, 120).at(kFrame),
+          pictureButton("Button_1", "activity_hbqiang.png").size(120, 120).at(kFrame),
           greeting().at(667, 438),
           amount("30000", 28, {625, 516}),
           container("gongxi").at(kSharedLine).children({
-              label("Text_2_Copy_Copy_1_Copy", "보상 획득").colour(kCream).anchorRight().at(-8, 0),
+              creamLabel("Text_2_Copy_Copy_1_Copy", "보상 획득").anchorRight().at(-8, 0),
               amount("30000", 20, {14, 0}),
           }),
           label("shouman", "안타깝지만 한발자국 늦었습니다.").colour(kIvory).at(kSharedLine),
-          label("lingqu", "Text Label").colour(kCream).at(667, 594),
+          creamLabel("lingqu", "Text Label").at(667, 594),
       }),
   });
 });
@@ -147,19 +147,17 @@ constexpr std::string_view kWinnerMessage =
 
 // Asks a winner of the day's packet for a messenger ID, which `Text_8` only shows.
 const Layout winner("ui/activity/RedBagPop", [] {
+  constexpr std::string_view kDown = "activity_chongzhidown.png";
   constexpr Vec2 kIdFrame{536, 238};
   return oldScreen({
-      vacantPicture("Image_21").at(480, 560),
+      pictureHolder("Image_21").at(480, 560),
       image("Image_1", "common2_weixinhongbao.png").size(399, 452).at(kOldScreenCentre),
       text("Text_3", kWinnerMessage).fontSize(18).colour(kCream).box(350, 150).anchor(0, 1).at(305, 466),
       plate("Image_18", "common_dikuang.png", 250, 32).at(kIdFrame),
-      label("Text_4", "이벤트 남은시간").colour(kTan).anchorRight().at(500, 288),
+      tanLabel("Text_4", "이벤트 남은시간").anchorRight().at(500, 288),
       label("Text_RestTime", "00:00:00").colour(kGreen).anchorLeft().at(512, 288),
-      label("Text_6", "위챗 아이디").colour(kTan).anchorRight().at(404, kIdFrame.y),
-      textButton("Button_Submit", "확인", "activity_chongzhiup.png")
-          .pressed("activity_chongzhidown.png")
-          .disabled("activity_chongzhidown.png")
-          .at(480, 142),
+      tanLabel("Text_6", "위챗 아이디").anchorRight().at(404, kIdFrame.y),
+      textButton("Button_Submit", "확인", "activity_chongzhiup.png").pressed(kDown).disabled(kDown).at(480, 142),
       label("Text_Status", "미제출", 18).colour(kYellow).at(kIdFrame.x, 202),
       text("Text_8").fontSize(16).box(250, 20).centred().at(kIdFrame),
       image("Image_19", "common2_qianghongbao.png").size(240, 60).at(480, 506),

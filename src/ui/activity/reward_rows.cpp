@@ -24,14 +24,14 @@ const Layout sortieRow("ui/activity/ActivityItemDetail1", [] {
       }),
       itemSlots("i", 4, {60, 54}, 97),
       rewardClaimButton("get1").at(kButton),
-      eventButton("goBtn1", "함대 출정").at(kButton),
+      steadyActionButton("goBtn1", "함대 출정").at(kButton),
   });
 });
 
 // A step as wide as a page of the activity centre.
 const Layout wideRow("ui/activity/ActivityItemDetail2", [] {
   return node({
-      plate("Image_1", "common_list_item_bg_1.png", 985, 142).anchor(0, 0),
+      listRowBack("Image_1", 985, 142),
       image("Image_1", "common_name_bg.png").size(380, 37).anchor(0, 1).at(0, 142),
       text("Text_Title", "항해시련 — 최초의 항해 5 클리어").fontSize(24).colour(kBrown).anchorLeft().at(18, 123),
       text("Text_Progress", "Text Label").fontSize(24).colour(kBrown).centred().at(880, 102),
@@ -51,7 +51,7 @@ Element tallButtonWord(std::string_view frame) { return image("Image_49", frame)
 // A sum to recharge. The claim button takes the recharge button's place once the sum is reached.
 const Layout rechargeRow("ui/activity/ActivityItemDetail_copy", [] {
   return node({
-      plate("Image_1", "common_new_diban_02.png", 620, 150).anchor(0, 0),
+      blockBack("Image_1", 620, 150),
       label("Text_Title", "累计充值300金币可领取奖励", 22).anchorLeft().at(18, 126),
       label("Text_Progress", "999/999", 22).colour(kYellow).align(HAlign::Right).anchorRight().at(510, 126),
       rewardAnchorRow({62, 56}, 101).hidden(),

@@ -1,3 +1,4 @@
+#include "ui/activity/event_shapes.h"
 #include "ui/activity/festival_shapes.h"
 
 namespace keel::ui {
@@ -6,7 +7,7 @@ namespace {
 Element sideTab(int number, const std::string& picture, std::string_view words) {
   const std::string face = "activity_btn_" + picture, lit = face + "2.png";
   const Vec2 place{150, 760.0 - 195 * number};
-  return button(numbered("tian", number), face + "1.png").pressed(lit).disabled(lit).size(172, 175).at(place).children({
+  return twoFacedButton(numbered("tian", number), face + "1.png", lit).size(172, 175).at(place).children({
       image(numbered("Image_", number), words).size(130, 38).at(86, 28),
   });
 }
@@ -22,8 +23,8 @@ const Layout celebration("ui/activity/Hefu", [] {
           sideTab(3, "shop", "artText_hefuShop1.png"),
       }),
       image("panel").size(1269, 630).at(kScreenCentre).children({
-          vacantPicture("Image_bottom").at(634.5, 315),
-          vacantPicture("Image_role").mirrored().at(1120, 315),
+          pictureHolder("Image_bottom").at(634.5, 315),
+          pictureHolder("Image_role").mirrored().at(1120, 315),
           nested("ProjectNode_3", "ui/activity/HefuRankNode_copy1").at(kPageMiddle).hidden(),
           nested("ProjectNode_2", "ui/activity/HefuRankNode_copy2").at(kPageMiddle).hidden(),
           nested("ProjectNode_1", "ui/activity/HefuRankNode").at(kPageMiddle - Vec2{466, 245}),
@@ -46,7 +47,7 @@ Element boardButton(int number, std::string_view title) {
 
 Element spareBoardButton() {
   constexpr std::string_view kLit = "common_biaoqiandown.png";
-  return button("Button_6", "common_biaoqianup.png").pressed(kLit).disabled(kLit).title("Button").size(100, 46).hidden();
+  return twoFacedButton("Button_6", "common_biaoqianup.png", kLit).title("Button").size(100, 46).hidden();
 }
 
 Element faintArea(std::string_view name, double width, double height) {
@@ -68,7 +69,7 @@ const Layout rankingPage("ui/activity/HefuRankNode", [] {
       rankingHead("Text_4", "战力").at(kBoardLeft + kPowerX, kHeadsY),
       rankingHead("Text_3", "等级").at(kBoardLeft + kLevelX, kHeadsY),
       faintArea("Image_Bg", 390, 379).at(kRewardsX - 195, 53),
-      captionedFigure(label("Text_39", "我的排名：").colour(kTan), label("Text_dengji", "20").colour(kCream), {100, kFootY}),
+      captionedValue(tanLabel("Text_39", "我的排名："), creamLabel("Text_dengji", "20"), {100, kFootY}),
       label("Text_41", "活动结束后邮件领取奖励").colour(kIvory).at(400, kFootY),
       label("Text_time", "活动剩余时间：99天22小时").colour(kGreen).anchorRight().at(935, kFootY),
       moreRowsArrow("Image_124").at(kRewardsX, 28),
@@ -86,12 +87,12 @@ const Layout rankingPage("ui/activity/HefuRankNode", [] {
 // A player on a board. `factionname` holds the level and `grade` the power.
 const Layout playerRow("ui/activity/HefuRankNode_copy", [] {
   return node({
-      plate("an", "common_new_diban_02.png", 530, 60).anchor(0, 0),
-      placeBadge("Image_rankNum_bg").at(kRankX, 30),
+      blockBack("an", 530, 60),
+      rankBadge("Image_rankNum_bg").at(kRankX, 30),
       label("rankNum", "-", 24).at(kRankX, 30),
       label("name", "玩家名字").at(kNameX, 30),
       label("factionname", "99").at(kLevelX, 30),
-      label("grade", "1234567890").colour(kCream).at(kPowerX, 30),
+      creamLabel("grade", "1234567890").at(kPowerX, 30),
   });
 });
 
@@ -99,7 +100,7 @@ const Layout playerRow("ui/activity/HefuRankNode_copy", [] {
 const Layout bandRow("ui/activity/HefuRankNode1", [] {
   return node({
       plate("Image_13", "worldMapUI_yuchang2.png", 290, 116).rotated(180).at(245, 58),
-      placeWheel("Image_61").at(50, 58),
+      rewardWheel("Image_61").at(50, 58),
       placeWording("Image_160").at(50, 58),
       label("Text_251", "", 22).colour(kGold).anchorLeft().at(50, 58),
       itemSlots("p", 3, {155, 58}, 90).scale(0.9),
@@ -110,7 +111,7 @@ Element pageBack(double height) { return plate("Image_5", "common_new_diban_01.p
 
 Element resetNote(std::string_view name) { return label(name, "每日凌晨5点重置奖励").colour(kIvory); }
 
-Element figure(std::string_view name) { return vacantPicture(name).anchor(1, 0); }
+Element figure(std::string_view name) { return pictureHolder(name).anchor(1, 0); }
 
 /// The middle of the list on the two pages that keep their right part for a figure.
 constexpr double kListX = -150;

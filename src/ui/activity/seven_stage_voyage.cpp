@@ -9,7 +9,7 @@ Element captain() {
   const auto letter = [&](int n) {
     return image(numbered("Image_", 12 + n), "artText_S.png").size(111, 111).at(Vec2{60.0 + 112 * n, 110} - kCorner);
   };
-  return vacantPicture("body").anchor(0, 0).at(kCorner).children({
+  return pictureHolder("body").anchor(0, 0).at(kCorner).children({
       image("Image_1", "artText_xianding.png").size(157, 151).at(Vec2{300, 560} - kCorner),
       each(1, 3, letter),
   });
@@ -45,7 +45,7 @@ Element pointsTrack() {
           container("Node_jifen").at(85, 40),
           each(1, 4, arrow),
       }),
-      each(1, 5, [&](int n) { return label(numbered("progress", n), "100/400", 18).colour(kCream).at(slotX(n), 16); }),
+      each(1, 5, [&](int n) { return creamLabel(numbered("progress", n), "100/400", 18).at(slotX(n), 16); }),
   });
 }
 
@@ -58,7 +58,7 @@ const Layout voyage("ui/activity/Kestrane", [] {
       plate("panel", "", 750, 600).at(935, 365).touch().children({
           image("Image_4", "artText_qixiaxiyang.png").size(300, 64).at(160, 566),
           plate("Image_3", "common_new_diban_01.png", 730, 310).at(375, 275),
-          label("date", "이벤트 시간：2019.2.4~2019.2.10", 22).colour(kCream).anchorRight().at(740, 556),
+          creamLabel("date", "이벤트 시간：2019.2.4~2019.2.10", 22).anchorRight().at(740, 556),
           image("Image_5", "artText_wanchengqiri.png").size(250, 41).at(135, 508),
           image("Image_6", "artText_chunjiexianding.png").size(250, 41).at(395, 508),
           image("Image_7", "artText_voyage_captain.png").size(210, 41).at(635, 508),
@@ -69,7 +69,7 @@ const Layout voyage("ui/activity/Kestrane", [] {
       }),
       topBar(),
       container("title").at(0, 750).children({
-          festivalCorner("Image_185").at(42.5, -54),
+          screenCorner("Image_185").at(42.5, -54),
           festivalRibbon("Image").at(189, -25.5),
           festivalTitle("Text").at(189, -25.5),
       }),
@@ -79,13 +79,13 @@ const Layout voyage("ui/activity/Kestrane", [] {
 // A mission of a stage. The claim picture takes its own taps; the button gets those on its label and its rim.
 const Layout mission("ui/activity/KestraneMissNode", [] {
   return node({
-      plate("Image_bg", "common_new_diban_02.png", 720, 100).anchor(0, 0),
+      blockBack("Image_bg", 720, 100),
       itemSlot("icon").at(58, 50),
       label("info", "해적 토벌/소탕 390000회", 22).colour(kIvory).anchorLeft().at(122, 50),
       plate("Image_159", "worldMapUI_port06.png", 95, 96).at(660, 50),
       button("Button", "common_kongtu.png").allStates().nineSlice().size(85, 90).at(660, 50).children({
           image("Image", "common2_lingqu.png").size(80, 64).at(42.5, 58).touch(),
-          image("Text", "artText2_lingqu.png").size(59, 39).at(42.5, 18),
+          claimWord("Text").at(42.5, 18),
       }),
   });
 });

@@ -1,4 +1,4 @@
-#include "ui/activity/event_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -27,12 +27,12 @@ const Layout goals("ui/activity/ThreeDayDes", [] {
           plate("Image_2", "common_list_bg_1.png", 995, 593).opacity(200).at(680, 315),
           imageFile("Image_1", "needLoad/activity_sanri3.jpg").size(983, 172).at(680, 520),
           image("Image_3", "artText_sanri1.png").size(400, 64).at(420, 552),
-          label("Text_2", "이벤트 남은시간: ", 24).colour(kCream).align(HAlign::Right).anchorRight().at(1045, 552),
+          creamLabel("Text_2", "이벤트 남은시간: ", 24).align(HAlign::Right).anchorRight().at(1045, 552),
           label("Text_1", "72:55:00", 24).colour(kGreen).anchorLeft().at(1047, 552),
-          eventRowArea("Image_224", 650, 380).at(355, 35),
+          unseenPlate("Image_224", 650, 380).at(355, 35),
           each(1, 3, [](int n) { return dayTab(n).at(98, dayHeight(n)); }),
           each(1, 5, [](int n) { return labelTab(n).at(264 + 142 * (n - 1), 460); }),
-          eventRowArea("Image_477", 985, 403).at(187.5, 24),
+          unseenPlate("Image_477", 985, 403).at(187.5, 24),
           each(1, 3, [](int n) { return redDot(numbered("tishi", n)).at(166, dayHeight(n) + 27); }),
       }),
   });

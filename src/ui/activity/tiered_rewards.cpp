@@ -16,15 +16,17 @@ Element window() { return plate("Image_1", "", 917, 560).at(kOldScreenCentre); }
 
 Element columnBack() { return plate("Image_2", "", 660, 500).opacity(200).at(kColumn, 305); }
 
-Element behindHeading(std::string_view name) { return vacantPicture(name).at(kHeading); }
+Element behindHeading(std::string_view name) { return pictureHolder(name).at(kHeading); }
 
-Element cornerClose() { return closeButton("Button_1").size(93, 37).at(874, 572); }
+Element cornerClose() { return flatCloseButton("Button_1").at(874, 572); }
 
-Element figure() { return vacantPicture("bg").at(150, 300); }
+Element figure() { return pictureHolder("bg").at(150, 300); }
 
-Element tierArea() { return eventRowArea("Image_224", 650, 380).at(kColumn - 325, 70); }
+Element tierArea() { return unseenPlate("Image_224", 650, 380).at(kColumn - 325, 70); }
 
-Element moreBelow(std::string_view frame = "common_xiahuabiao.png") { return image("Image_225", frame).size(90, 24).at(kColumn, 58); }
+Element moreBelow(std::string_view frame = "common_xiahuabiao.png") {
+  return image("Image_225", frame).size(90, 24).at(kColumn, 58);
+}
 
 Element headingLights() { return lightSpotPair("Image_229", kHeading, 190); }
 
@@ -99,7 +101,7 @@ const Layout closedTestGift("ui/activity/SevenDayMassReward", [] {
 Element tierRow(std::string_view stripName, double rewardPitch) {
   return node({
       plate("Image_1", "activity_fenye.png", 529, 115).anchor(0, 0).at(86, 7),
-      textButton("Button_1", "수령").allStates().size(119, 50).at(552, 64.5),
+      fixedTextButton("Button_1", "수령").size(119, 50).at(552, 64.5),
       image("Image_2", "common_huodongdown.png").size(144, 131).at(72, 64.5),
       image(stripName, "common_anniuwenzi.png").size(156, 40).at(72, 40),
       rewardAnchorRow({186, 64.5}, rewardPitch),
@@ -108,7 +110,7 @@ Element tierRow(std::string_view stripName, double rewardPitch) {
 
 const Layout onlineTier("ui/activity/OnlineRewardDetail", [] {
   return tierRow("Image_27", 88.9).children({
-      label("Text_1_Copy", "누적 온라인").colour(kCream).at(72, 88),
+      creamLabel("Text_1_Copy", "누적 온라인").at(72, 88),
       label("Text_1", "60", 22).colour(kGold).align(HAlign::Right).anchorRight().at(76, 40),
       label("Text_1_Copy_0", "분", 22).anchorLeft().at(78, 40),
   });
@@ -116,7 +118,7 @@ const Layout onlineTier("ui/activity/OnlineRewardDetail", [] {
 
 const Layout rechargeTier("ui/activity/EveryDayRechargeDetail", [] {
   return tierRow("Image_35", 89).children({
-      label("Text_1_Copy", "충전", 24).colour(kCream).at(72, 88),
+      creamLabel("Text_1_Copy", "충전", 24).at(72, 88),
       label("Text_1", "60", 22).colour(kGold).at(48, 40),
       label("Text_1_Copy_0", "원보", 22).align(HAlign::Right).anchorRight().at(118, 40),
   });

@@ -1,4 +1,4 @@
-#include "ui/activity/event_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -8,7 +8,7 @@ const Layout timedEvents("ui/activity/GameForActivity", [] {
   return screen({
       backdropSlot(),
       popupPanel("", 1196, 630),
-      eventRowArea("Image_Content", 1130, 630).at(102, 40),
+      unseenPlate("Image_Content", 1130, 630).at(102, 40),
       upArrow("upArrow").at(667, 686),
       downArrow("downArrow").at(667, 24),
       topBar(),
@@ -23,7 +23,7 @@ Element cardBack(int n, double nameHeight) {
 
 Element eventName(int n) { return text(numbered("name", n), "Text Label").fontSize(24).colour(kBrown); }
 
-Element eventPicture(int n) { return vacantPicture(numbered("img", n)); }
+Element eventPicture(int n) { return pictureHolder(numbered("img", n)); }
 
 Element descriptionPanel(int n) { return plate(numbered("Image_wen_", n), "common_bg_12.png", 540, 220); }
 
@@ -50,7 +50,7 @@ const Layout cardPair("ui/activity/GameForActivityItem", [] {
       onBothCards(0, 108, eventName),
       onBothCards(0, -25, eventPicture),
       onBothCards(0, -25, schedulePanel),
-      onBothCards(266, 126, [](int n) { return redDot(numbered("tip", n)).hidden(false); }),
+      onBothCards(266, 126, [](int n) { return shownRedDot(numbered("tip", n)); }),
       onBothCards(0, -108, [](int n) { return image(numbered("Image_time_bg_", n), "common_remain_bg.png").size(400, 44); }),
       onBothCards(0, -108, [](int n) { return label(numbered("time", n), "00:00:00", 22); }),
       onBothCards(210, 108, levelPlate),

@@ -1,4 +1,4 @@
-#include "ui/activity/mini_game_shapes.h"
+#include "ui/activity/event_shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -31,12 +31,14 @@ constexpr double kPriceLine = 20;
 constexpr double kColumn = 1122;
 
 Element searchButton(std::string_view name, std::string_view title) {
-  return textButton(name, title, "activity_tequan.png").allStates().size(190, 62);
+  return fixedTextButton(name, title, "activity_tequan.png").size(190, 62);
 }
 
-Element price(std::string_view name, Vec2 search) { return label(name, "--", 22).colour(kGold).anchorLeft().at(search.x - 6, kPriceLine); }
+Element price(std::string_view name, Vec2 search) {
+  return label(name, "--", 22).colour(kGold).anchorLeft().at(search.x - 6, kPriceLine);
+}
 
-Element divider(std::string_view name, double y) { return image(name, "common_line_2.png").size(248, 2).at(kColumn, y); }
+Element divider(std::string_view name, double y) { return shortLine(name).at(kColumn, y); }
 
 // A ring of twelve rewards to search once or ten times. A full luck gauge makes a rare one certain.
 const Layout house("ui/activity/TreasureHouse", [] {
@@ -47,13 +49,13 @@ const Layout house("ui/activity/TreasureHouse", [] {
           plate("Image_69_Copy", "activity_info_bg.png", 330, 565).anchor(0, 0).at(957, 10),
           divider("Image_1", 490),
           divider("Image_1_0", 120),
-          eventButton("Button_10", "진도 보상", "common_btn_2.png").at(kColumn, 66),
-          label("Text_37", "이벤트 남은시간:").colour(kTan).anchorLeft().at(980, 530),
+          steadyActionButton("Button_10", "진도 보상", "common_btn_2.png").at(kColumn, 66),
+          tanLabel("Text_37", "이벤트 남은시간:").anchorLeft().at(980, 530),
           label("TimeLeft", "--").colour(kGreen).anchorLeft().at(1136, 530),
           image("Image_297").size(732, 357).at(kRingCentre),
           each(kRing, [](const RingPlace& anchor) { return container(numbered("pos", anchor.number)).at(anchor.place); }),
           searchButton("oneTime", "1회 탐색").at(kSingleSearch),
-          label("Text_Infos", "행운 게이지가 차면 100% 레어 보상 획득").colour(kCream).at(kGauge.x, 528),
+          creamLabel("Text_Infos", "행운 게이지가 차면 100% 레어 보상 획득").at(kGauge.x, 528),
           plate("Image_497", "common_bar_bg.png", 446, 20).at(kGauge),
           progressBar("LoadingBar_1", "common2_bar_mp.png").percent(100).size(440, 14).at(kGauge),
           goldIcon("Image_563").at(kSingleSearch.x - 26, kPriceLine),
@@ -65,24 +67,25 @@ const Layout house("ui/activity/TreasureHouse", [] {
           redDot("tip").at(kColumn + 72, 90),
           label("percent", "--", 24).colour(kGold).at(kGauge.x, 560),
           container("pos50").at(kRingCentre),
-          image("Image_631", "common_dengjikuang.png").size(50, 50).at(kRingCentre),
-          image("Image_gou", "common_dengjikuang1.png").size(50, 50).at(kRingCentre),
+          tickBox("Image_631").at(kRingCentre),
+          tickMark("Image_gou").at(kRingCentre),
           label("TimeLeft_Copy_Copy", "Skip", 24).anchorLeft().at(kRingCentre + Vec2{34, 0}),
-          rulesMark("Image_tishi").at(70, 545),
+          detailsMark("Image_tishi").at(70, 545),
       }),
   });
 });
 
 // The rewards for the number of searches made in this period.
 const Layout countRewards("ui/activity/TreasureHouseReward", [] {
+  constexpr Dialog kDialog{750, 554};
   return screen({
-      popupPanel("common_bg_5.png", 750, 554).children({
-          titleGlow("Image_299").nineSlice().at(375, 466),
-          label("Text_102", "진도 보상", 24).colour(kCream).at(375, 524),
-          label("Text_414", "당기 탐색 횟수:").colour(kTan).anchorRight().at(160, 482),
+      kDialog.body().children({
+          kDialog.glow("Image_299").nineSlice(),
+          creamLabel("Text_102", "진도 보상", 24).at(kDialog.titlePlace()),
+          tanLabel("Text_414", "당기 탐색 횟수:").anchorRight().at(160, 482),
           label("times", "20").colour(kGreen).anchorLeft().at(168, 482),
           plate("Image_1224", "", 706, 445).anchor(0, 0).at(22, 18),
-          closeButton().at(698, 524),
+          closeButton().at(kDialog.closePlace()),
       }),
   });
 });
@@ -90,9 +93,9 @@ const Layout countRewards("ui/activity/TreasureHouseReward", [] {
 // One number of searches and what it pays.
 const Layout countRewardRow("ui/activity/TreasureHouseNode", [] {
   return node({
-      plate("Image_100", "common_list_item_bg_1.png", 706, 150).anchor(0, 0),
+      listRowBack("Image_100", 706, 150),
       plate("Image_11", "common_name_bg.png", 460, 37).anchor(0, 1).at(6, 144),
-      label("info", "---").colour(kCream).anchorLeft().at(22, 125.5),
+      valueLabel("info", "---").at(22, 125.5),
       rewardClaimButton("Button_1").at(605, 60),
       each(1, 4, [](int n) { return container(numbered("pos", n)).scale(0.85).at(66 + 100 * (n - 1), 56); }),
   });

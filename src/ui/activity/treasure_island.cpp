@@ -1,11 +1,13 @@
-#include "ui/activity/event_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
 Element boxEffect() { return effect(100044).hidden(); }
 
-Element treasureBox(int n) { return image(numbered("box", n), "common2_box.png").size(80, 80).children({boxEffect().at(40, 40)}); }
+Element treasureBox(int n) {
+  return image(numbered("box", n), "common2_box.png").size(80, 80).children({boxEffect().at(40, 40)});
+}
 
 // A new player's reward for time online: the day's six boxes along a winding path over the sea.
 const Layout treasureIsland("ui/activity/ActivityOnepiece", [] {
@@ -13,7 +15,7 @@ const Layout treasureIsland("ui/activity/ActivityOnepiece", [] {
       imageFile("Image_Map", "needLoad/activity_onePice.jpg").size(986, 581).children({
           label("titleTime", "다음 보물섬까지 남은시간: 00:00:00", 24).align(HAlign::Right).anchorRight().at(966, 548),
           container("Node_City").children({
-              vacantPicture("box0").at(491.16, 99).children({boxEffect().at(23, 23)}),
+              pictureHolder("box0").at(491.16, 99).children({boxEffect().at(23, 23)}),
               treasureBox(1).at(680.2336, 168.0233),
               treasureBox(2).at(554.5229, 291.7406),
               treasureBox(3).at(338.8619, 241.2112),

@@ -25,9 +25,9 @@ const Layout bag("ui/bag/BagUI", [] {
           categoryTab("Button_4", "소모품", 0),
           categoryTab("Button_5", "재료", 2),
           itemSlot("icon").at(kDetailMiddle, 455),
-          label("price", "판매 가격:").colour(kTan).anchorRight().at(1090, 365),
-          label("price_num", "99").colour(kCream).anchorLeft().at(1100, 365),
-          label("itemName", "아이템 명", 26).colour(kCream).centred().at(kDetailMiddle, 550),
+          tanLabel("price", "판매 가격:").anchorRight().at(1090, 365),
+          valueLabel("price_num", "99").at(1100, 365),
+          creamLabel("itemName", "아이템 명", 26).centred().at(kDetailMiddle, 550),
           image("Image_1", "common_zhuangshi1.png").size(24, 24).at(kDetailMiddle, 315),
           dividerLine("Image_3").at(kDetailMiddle - 98, 315),
           dividerLine("Image_4").mirrored().at(kDetailMiddle + 98, 315),
@@ -43,19 +43,17 @@ const Layout bag("ui/bag/BagUI", [] {
 
 // The dialogs that ask how many of the chosen item to compose, sell or use.
 
-Element caption(std::string_view name, std::string_view words) { return label(name, words).colour(kTan); }
-
 Element count(std::string_view captionName, std::string_view words, std::string_view name, std::string_view value, Vec2 left,
               double captionWidth = 100) {
   return group({
-      caption(captionName, words).anchorLeft().at(left),
+      tanLabel(captionName, words).anchorLeft().at(left),
       label(name, value).anchorLeft().at(left.x + captionWidth, left.y),
   });
 }
 
 Element howMany(std::string_view words, const Element& frame, std::string_view allLabel, Vec2 centre, double plusScale = 1) {
   return group({
-      caption("totalNum", words).anchorRight().at(centre.x - 114, centre.y),
+      tanLabel("totalNum", words).anchorRight().at(centre.x - 114, centre.y),
       quantityRow(frame, "10000", centre, {}, plusScale),
       button("max", "common_btn_all.png").size(70, 38).at(centre.x + 150, centre.y).children({
           image(allLabel, "artText_all.png").size(46, 24).at(35, 19),
@@ -67,7 +65,7 @@ Element numberFrame() { return plate("Image_198", "common_dikuang.png", 100, 32)
 
 Element moneyLine(std::string_view words) {
   return group({
-      caption("totalPrice", words).anchorRight().at(182, 135),
+      tanLabel("totalPrice", words).anchorRight().at(182, 135),
       plate("Image_198_Copy", "common_dikuang.png", 205, 32).at(296, 135),
       label("price", "10000").centred().at(296, 135),
   });
@@ -79,7 +77,7 @@ const Layout compose("ui/bag/Compose", [] {
   return screen({
       popupPanel("common_bg_1.png", 569, 403).children({
           plate("Image_56", "common_bg_3.png", 509, 140).at(284.5, 165),
-          label("name", "----", 22).colour(kCream).anchorLeft().at(170, 349),
+          valueLabel("name", "----", 22).at(170, 349),
           itemSlot("icon").at(100, 317),
           count("Text_16", "수량: ", "num", "100", {170, 317}),
           howMany("합성 수량:", numberFrame(), "Image_1", {296, 195}),
@@ -92,10 +90,10 @@ const Layout compose("ui/bag/Compose", [] {
 
 const Layout sell("ui/bag/Sell", [] {
   return screen({
-      popupPanel("common_bg_5.png", 569, 403).children({
+      dialogPanel(569, 403).children({
           titleGlow("Image_1").nineSlice().size(547, 156).at(284.5, 317),
           plate("Image_226", "common_list_bg_1.png", 509, 140).at(284.5, 165),
-          label("name", "----", 24).colour(kCream).centred().at(284.5, 370),
+          creamLabel("name", "----", 24).centred().at(284.5, 370),
           itemSlot("icon").at(220, 297),
           count("Text_16", "수량: ", "num", "100", {290, 297}, 56),
           howMany("판매 수량:", numberFrame(), "Image_32", {296, 195}, 0.9),
@@ -106,34 +104,36 @@ const Layout sell("ui/bag/Sell", [] {
 });
 
 const Layout use("ui/bag/Use", [] {
+  constexpr Dialog kDialog{600, 340};
   return screen({
-      popupPanel("common_bg_5.png", 600, 340).children({
-          titleGlow("Image_25").at(300, 252),
-          image("Image_2", "artText_wupinshiyong.png").size(115, 32).at(300, 310),
+      kDialog.body().children({
+          kDialog.glow("Image_25"),
+          image("Image_2", "artText_wupinshiyong.png").size(115, 32).at(kDialog.titlePlace()),
           plate("Image_24", "common_bg_7.png", 136, 186).at(92, 186),
-          label("name", "3Lv0 호화 패키지").colour(kCream).box(125, 80).align(HAlign::Centre).at(92, 130),
+          creamLabel("name", "3Lv0 호화 패키지").box(125, 80).align(HAlign::Centre).at(92, 130),
           itemSlot("icon").at(92, 224),
           count("Text_16", "남은 수량:", "num", "0", {190, 228}),
-          howMany("사용 수량:", plate("Image_198", "common_input.png", 100, 41), "Image_15", {388, 156}),
+          howMany("사용 수량:", inputWell("Image_198", 100), "Image_15", {388, 156}),
           choices(600),
-          closeButton().disabled("common_guanbidown.png").at(548, 310),
+          latchingCloseButton().at(kDialog.closePlace()),
       }),
   });
 });
 
 // The form of the use dialog in which the player also picks a fragment of an exclusive weapon.
 const Layout fragmentChoice("ui/bag/Use1", [] {
+  constexpr Dialog kDialog{862, 496};
   return screen({
-      popupPanel("common_bg_5.png", 862, 496).children({
-          titleGlow("Image_49").at(431, 408).children({
-              label("Text_1", "전용무기 조각 선택", 24).colour(kCream).centred().at(289, 134),
+      kDialog.body().children({
+          kDialog.glow("Image_49").children({
+              creamLabel("Text_1", "전용무기 조각 선택", 24).centred().at(289, 134),
           }),
           plate("Image_57", "common_bg_7.png", 835, 285).at(431, 290),
           plate("bg", "", 800, 270).opacity(120).at(431, 290),
-          caption("Text_100", "사용 수량:").anchorRight().at(317, 116),
-          quantityRow(plate("Image_428", "common_input.png", 100, 41), "100000", {431, 116}, {"Button_7", "num", "Button_8"}),
-          textButton("Button_9", "확인").allStates().at(431, 50),
-          closeButton().disabled("common_guanbidown.png").at(810, 466),
+          tanLabel("Text_100", "사용 수량:").anchorRight().at(317, 116),
+          quantityRow(inputWell("Image_428", 100), "100000", {431, 116}, {"Button_7", "num", "Button_8"}),
+          fixedTextButton("Button_9", "확인").at(431, 50),
+          latchingCloseButton().at(kDialog.closePlace()),
       }),
   });
 });
@@ -146,11 +146,11 @@ const Layout fragmentCard("ui/bag/Use1Node", [] {
           plate("Image_3", "season_card_2.png", 155, 232).at(75, 115),
       }),
       image("Image_147", "common2_title_bg_3.png").size(152, 48).at(kMiddle, 241),
-      label("Text_name", "", 18).colour(kCream).centred().at(kMiddle, 241),
+      creamLabel("Text_name", "", 18).centred().at(kMiddle, 241),
       itemSlot("ProjectNode_1").at(kMiddle, 155),
       label("Text_12", "알수 없는 전용", 18).colour(kIvory).centred().at(kMiddle, 14),
-      image("Image_2", "common_dengjikuang.png").size(54, 55).opacity(199).at(kMiddle, 71),
-      image("gou", "common_dengjikuang1.png").size(54, 55).at(kMiddle, 71).hidden(),
+      tickBox("Image_2").size(54, 55).opacity(199).at(kMiddle, 71),
+      tickMark("gou").size(54, 55).at(kMiddle, 71).hidden(),
   });
 });
 

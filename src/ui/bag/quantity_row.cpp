@@ -6,8 +6,8 @@ Element quantityRow(const Element& frame, std::string_view number, Vec2 centre, 
   constexpr double kReach = 84;
   return group({
       frame.at(centre),
-      button(names.plus, "common_btn_add.png").size(37, 38).scale(plusScale).at(centre.x + kReach, centre.y),
-      button(names.minus, "common_btn_sub.png").size(37, 38).at(centre.x - kReach, centre.y),
+      plusButton(names.plus).scale(plusScale).at(centre.x + kReach, centre.y),
+      minusButton(names.minus).at(centre.x - kReach, centre.y),
       label(names.number, number).centred().at(centre),
   });
 }

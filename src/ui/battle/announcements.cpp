@@ -13,7 +13,7 @@ const Layout skillName("ui/battle/UseSkillUI", [] {
   return screen({
       plate("panel", "battle_dikuang.png", 1334, 750).opacity(0).at(kScreenCentre).children({
           container("Node_SkillName").at(450, 450),
-          image("skLine").size(46, 46).at(kScreenCentre).children({image("skName").size(46, 46).at(23, 23)}),
+          pictureHolder("skLine").at(kScreenCentre).children({pictureHolder("skName").at(23, 23)}),
       }),
   });
 });
@@ -22,7 +22,7 @@ const Layout skillName("ui/battle/UseSkillUI", [] {
 const Layout incident("ui/battle/BattleIncidentAni", [] {
   const auto target = [](std::string_view name) { return image(name, "battle_boss.png").size(26, 25).opacity(0).at(23, 23); };
   return screen({
-      image("panel").size(46, 46).at(kScreenCentre).touch().children({
+      blankPanel().at(kScreenCentre).touch().children({
           image("ImgEvent", "battle_text_sdjs.png").size(464, 80).at(927.9, 23),
           image("ImgText", "artText_zhangaitupo.png").size(444, 52).at(-879.1, 23),
           target("ImgTextTarget"),
@@ -38,10 +38,10 @@ Element goddessPlate(std::string_view name, std::string_view level) {
   return container(name).children({
       image("Image_7", "battle_nvshen.png").size(221, 86).at(0, -20),
       each(kStarDrawingOrder, [&](int n) {
-        return image(numbered("s", n, "_Copy"), "common2_fubenxing11.png").size(26, 25).scale(0.48).at(place(n));
+        return gradeStarSocket(numbered("s", n, "_Copy")).scale(0.48).at(place(n));
       }),
       each(kStarDrawingOrder, [&](int n) {
-        return image(numbered("s", n), "common2_xiaoxingshu.png").size(14, 13).at(place(n)).hidden();
+        return smallStar(numbered("s", n)).at(place(n)).hidden();
       }),
       label("Text_1", level, 18).at(0, -39.5),
   });
@@ -54,7 +54,7 @@ const Layout versusIntro("ui/battle/StartBattleAni", [] {
           container("Node_Effect"),
           goddessPlate("node1", "9성 전쟁여신").at(-215, 133.4),
           goddessPlate("node2", "Text Label").at(215, 131.4),
-          image("vs", "common_vs.png").size(85, 79).at(1.5, 194.1),
+          versusMark("vs").at(1.5, 194.1),
       }),
   });
 });

@@ -13,7 +13,7 @@ const Layout buffList("ui/battle/BattleSkillDescribe", [] {
 
 // The title of the rows that follow.
 const Layout titleRow("ui/battle/BattleSkillTitleNode", [] {
-  const Element ornament = image("Image_80", "common2_notice_2.png").size(93, 15);
+  const Element ornament = flourish("Image_80");
   return root("Layer", 450, 30, {}).children({
       ornament.at(116.5, 15),
       ornament.named("Image_80_0").mirrored().at(333.5, 15),

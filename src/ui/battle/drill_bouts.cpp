@@ -18,17 +18,17 @@ struct Sides {
     const double power = head - 120, outermost = head + 21;
     const auto captain = [](int n) { return drillCaptain(numbered("Icon_", n), {23, 23}); };
     return group({
-        label("Team", "아군 진형").colour(kCream).at(left(head, 60)),
-        label("OtherTeam", "적 진형").colour(kCream).at(right(head, 60)),
+        creamLabel("Team", "아군 진형").at(left(head, 60)),
+        creamLabel("OtherTeam", "적 진형").at(right(head, 60)),
         drillHead().at(left(head)),
-        label("PowerText", "부대 전투력").colour(kTan).at(left(power, 17)),
+        tanLabel("PowerText", "부대 전투력").at(left(power, 17)),
         drillDivider("Line").nineSlice().at(left(power)),
         label("Power", "999999").at(left(power, -17)),
         each(0, 4, [&](int n) { return captain(1 + n).at(left(outermost - 50 * n, -72)); }),
         drillHead("OtherIconBg", "OtherHeadIcon", "OtherHeadFarme").at(right(head)),
         label("OtherPower", "999999").at(right(power, -17)),
         drillDivider("Line1").nineSlice().at(right(power)),
-        label("OtherPowerText", "부대 전투력").colour(kTan).at(right(power, 17)),
+        tanLabel("OtherPowerText", "부대 전투력").at(right(power, 17)),
         each(0, 4, [&](int n) { return captain(6 + n).at(right(outermost - 50 * n, -72)); }),
     });
   }
@@ -37,10 +37,10 @@ struct Sides {
 Element orders(Vec2 middleButton, Vec2 failure) {
   constexpr int kSharedTag = 1;
   return group({
-      drillButton("Button_Defeat", "투항").at(middleButton.x - 200, middleButton.y),
-      drillButton("Button_Start", "전투시작").tag(kSharedTag).at(middleButton.x + 200, middleButton.y),
+      steadyTextButton("Button_Defeat", "투항").at(middleButton.x - 200, middleButton.y),
+      steadyTextButton("Button_Start", "전투시작").tag(kSharedTag).at(middleButton.x + 200, middleButton.y),
       label("Text_39", "연무 매칭 실패", 24).colour(kOrange).at(failure),
-      drillButton("Button_Determine", "확인").tag(kSharedTag).at(middleButton),
+      steadyTextButton("Button_Determine", "확인").tag(kSharedTag).at(middleButton),
   });
 }
 
@@ -89,7 +89,7 @@ Element messageBox() {
 const Layout boutPanel("ui/battle/YwOpenBattleResult", [] {
   constexpr Sides kSides{{354, 296}, 280};
   return screen({
-      popupPanel("common_bg_5.png", 708, 424).children({
+      dialogPanel(708, 424).children({
           drillHeading("개인전", 686).at(354, 393),
           kSides.nodes(),
           messageBox().at(354, 136),

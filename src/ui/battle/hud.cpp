@@ -5,8 +5,6 @@ namespace {
 
 Element counter(std::string_view name, std::string_view amount) { return label(name, amount).colour(kIvory).anchorLeft(); }
 
-Element plainButton(std::string_view name, std::string_view face) { return button(name, face).pressed(face); }
-
 Element topEdge() {
   return container("node_top").at(0, 750).children({
       plate("top_bg", "common_zhandoudikuang.png", 692, 44).anchor(1, 1).at(1334, 0).children({
@@ -21,7 +19,7 @@ Element topEdge() {
       helpButton("wenhao").allStates().at(1294, -156),
       // It waits above the screen until its tab brings it down.
       nested("guankarenwu", "ui/battle/guankarenwu").at(300, 138),
-      plainButton("Button_4", "battle_task.png").size(134, 55).anchor(0.5, 1).at(300, 0).children({
+      pictureButton("Button_4", "battle_task.png").size(134, 55).anchor(0.5, 1).at(300, 0).children({
           image("Image_1", "artText_task.png").size(64, 30).at(67, 28),
       }),
   });
@@ -44,9 +42,9 @@ Element damagePanel() {
       bossBar().at(-667, 295),
       plate("Image_105", "battle_task_bg.png", 299, 316).at(-150, 10),
       reward(1),
-      label("Text_29", "보상: ", 24).colour(kTan).anchorLeft().at(-270, 60),
+      tanLabel("Text_29", "보상: ", 24).anchorLeft().at(-270, 60),
       reward(2),
-      label("Text_30", "피해량:", 24).colour(kTan).anchorLeft().at(-270, 120),
+      tanLabel("Text_30", "피해량:", 24).anchorLeft().at(-270, 120),
       reward(3),
       coinIcon("Image_108").at(-255, 5),
       label("Text_MyHurt", "123456", 22).anchorLeft().at(-180, 120),
@@ -66,17 +64,17 @@ Element rampageBanner() {
 const Layout hud("ui/battle/BattleUI", [] {
   return screen({
       topEdge(),
-      plainButton("Button_Auto", "battle_zidong.png").size(111, 103).at(1270, 58).children({
+      pictureButton("Button_Auto", "battle_zidong.png").size(111, 103).at(1270, 58).children({
           image("Image_Text", "artText_auto.png").size(64, 30).at(55.5, 51.5),
       }),
-      plainButton("Button_Speed", "battle_speed_1.png").size(58, 58).at(1294, 152),
+      pictureButton("Button_Speed", "battle_speed_1.png").size(58, 58).at(1294, 152),
       each(1, 5, [](int n) { return container(numbered("Node_", n)).at(58, 681 - 141 * (n - 1)); }),
       effect(100108).size(200, 100).scale(0.9).anchor(0.5, 0).at(1095, 0),
       button("Button_setting", "common2_chilun.png").size(69, 69).at(1160, 44),
       damagePanel().hidden(),
       container("mountSkill").at(190, 58).children({
           image("Image_96", "battle_mount.png").size(88, 88),
-          image("icon").size(46, 46).scale(0.85),
+          pictureHolder("icon").scale(0.85),
       }),
       rampageBanner().at(280, 615),
       nested("settingUI", "ui/battle/SetAutoSkillUI").at(kScreenCentre).hidden(),
@@ -84,7 +82,7 @@ const Layout hud("ui/battle/BattleUI", [] {
 });
 
 Element taskCaption(std::string_view name, std::string_view words, double y) {
-  return label(name, words, 18).colour(kTan).anchorLeft().at(-120, y);
+  return tanLabel(name, words, 18).anchorLeft().at(-120, y);
 }
 
 Element taskCondition(std::string_view name, std::string_view words, double y) {
@@ -110,7 +108,7 @@ const Layout autoUltimates("ui/battle/SetAutoSkillUI", [] {
   return node({
       button("bottom").size(1334, 1334),
       button("bg", "common_bg_1.png").nineSlice().size(798, 296),
-      image("Image_1369", "common_biaotilan.png").size(740, 43).at(0, 119),
+      titleBar("Image_1369", 740).at(0, 119),
       label("lbl_text_1", "선택된 선장은 자동으로 필살기를 시전합니다", 24).centred().at(0, 119),
       each(1, 5, [&](int n) { return checkBox(numbered("b", n)).size(54, 55).at(column(n), -106); }),
       each(1, 5, [&](int n) { return nested(numbered("role_", n), "ui/common/CharHeadNode3").at(column(n), 10); }),

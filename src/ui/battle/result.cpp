@@ -3,10 +3,10 @@
 namespace keel::ui {
 namespace {
 
-Element dataButton() { return textButton("btn_shuju", "데이터", "common_btn_1_x.png").size(103, 48); }
+Element dataButton() { return smallButton("btn_shuju", "데이터"); }
 
 Element playerExperience() {
-  return image("img_bar").size(46, 46).children({
+  return pictureHolder("img_bar").children({
       image("Image_2", "artText_exp.png").size(147, 37).anchorRight().at(-175, 23),
       image("playerExp_img", "common_bg_jingdutiao.png").nineSlice(33, 3, 34, 12).size(383, 18).opacity(251).at(23, 23),
       progressBar("playerExp_bar", "common_bar_lan.png").nineSlice().size(380, 14).at(23, 23),
@@ -21,14 +21,18 @@ constexpr double kCaptainColumns[] = {447, 546, 647, 746, 847};
 const Layout result("ui/battle/BattleResult", [] {
   const Element arrow = image("zuo", "battle_raw.png").size(90, 79).hidden();
   return screen({
-      image("Image_bg").size(1334, 750).at(kScreenCentre).touch(),
-      image("body").size(46, 46).anchor(0, 0),
-      image("panel").size(1334, 750).at(935, 399).touch().children({
+      screenHolder("Image_bg").at(kScreenCentre).touch(),
+      pictureHolder("body").anchor(0, 0),
+      screenHolder("panel").at(935, 399).touch().children({
           victoryWings("Image_3", "common_wing_1.png").at(650, 651),
           victoryRibbons().at(650, 542),
           playerExperience().at(650, 444),
-          each(1, 3, [](int n) { return image(numbered("battle_star_", n), "common_daxing.png").size(52, 50).at(509 + 71 * n, 491); }),
-          each(1, 5, [](int n) { return nested(numbered("node_role_", n), "ui/battle/BattleInfoNode").at(kCaptainColumns[n - 1], 358); }),
+          each(1, 3, [](int n) {
+            return image(numbered("battle_star_", n), "common_daxing.png").size(52, 50).at(509 + 71 * n, 491);
+          }),
+          each(1, 5, [](int n) {
+            return nested(numbered("node_role_", n), "ui/battle/BattleInfoNode").at(kCaptainColumns[n - 1], 358);
+          }),
           list("ListView").horizontal().gravity(Gravity::CentreVertical).backgroundOpacity(102).size(535, 190).at(380.5, 78),
           nested("childNode", "ui/battle/BattleResultFail").at(650, -17),
           arrow.at(321, 170),
@@ -41,7 +45,7 @@ const Layout result("ui/battle/BattleResult", [] {
 // A captain with the experience that the battle gave.
 const Layout captainExperience("ui/battle/BattleInfoNode", [] {
   return node({
-      nested("Node_Head", "ui/common/HeroHeadSimple2"),
+      compactHead("Node_Head"),
       image("heroExp_img", "common_expbar_bg.png").nineSlice(34, 3, 38, 6).size(92, 12).opacity(251).at(0, -55),
       progressBar("heroExp_bar", "common_expbar.png").size(80, 6).scale(1.0561, 1).at(0, -55),
       label("addHeroExpTitle", "경험+", 18).anchorRight().at(-0.5, -74),
@@ -55,7 +59,7 @@ const Layout defeat("ui/battle/BattleResultFail", [] {
   return root("Node", 960, 640, {}).children({
       nested("Node_BattleFailed", "ui/battle/NodeBattleFailed").at(0, 600),
       text("Text_238", "아래 방식으로 전투력 향상이 가능합니다").fontSize(22).colour(kTan).box(400, 23).centred().at(0, 407),
-      image("di").size(46, 46).at(0, 266).children({
+      pictureHolder("di").at(0, 266).children({
           card("pin").at(-202, -11),
           card("xing").at(96, -9),
           card("jie").at(245, 11),

@@ -20,16 +20,16 @@ const Layout occupationReward("ui/battle/BattleReward", [] {
 // The reward for opening a port, over the progress towards a captain.
 const Layout portReward("ui/battle/BattleReward2", [] {
   return screen({
-      image("Image_bg").size(1334, 750).at(kScreenCentre),
-      image("panel").size(1334, 750).at(kScreenCentre).touch().children({
+      screenHolder("Image_bg").at(kScreenCentre),
+      screenHolder("panel").at(kScreenCentre).touch().children({
           image("Image_5", "artText_gangkoukaiqi.png").size(340, 90).at(667, 625),
-          image("Image_2", "worldMapUI_rudder.png").size(89, 88).at(667, 515).children({
+          rewardWheel("Image_2").at(667, 515).children({
               image("Image_27", "artText_kaiqi.png").size(84, 50).at(2, 44),
-              image("Image_28", "artText2_jiangli.png").size(84, 50).at(87, 44),
+              rewardWord("Image_28").at(87, 44),
           }),
           itemSlots("icon", 3, {567, 395}, 100),
           plate("bg", "common_new_diban_02.png", 610, 140).at(667, 235),
-          image("herohead").size(46, 46).anchor(0, 0).at(362, 165),
+          pictureHolder("herohead").anchor(0, 0).at(362, 165),
           itemSlot("icon").at(490, 235),
           container("num").at(595, 275),
           image("Image_1", "artText_kehuode.png").size(110, 32).at(695, 275),
@@ -47,7 +47,7 @@ const Layout portReward("ui/battle/BattleReward2", [] {
 const Layout gemContestDamage("ui/battle/NodeRotla", [] {
   return node({
       label("Text_207", "(클리어 완료)", 24).colour(kGreen).at(220, 400),
-      label("Text_174", "총 피해량：", 24).colour(kTan).anchorRight().at(240, 340),
+      tanLabel("Text_174", "총 피해량：", 24).anchorRight().at(240, 340),
       label("Text_174_Copy", "100", 24).anchorLeft().at(246, 340),
       itemSlots("icon", 3, {105, 100}, 115).hidden(),
   });
@@ -58,7 +58,7 @@ const Layout newPort("ui/battle/RecoverTerritory", [] {
   return screen({
       container("panel").at(kScreenCentre).children({
           image("Image_8", "common_title.png").size(272, 46).at(0, 66),
-          label("Text_Name", "낙양", 24).colour(kCream).at(0, 66),
+          creamLabel("Text_Name", "낙양", 24).at(0, 66),
           image("Image_5", "artText_newCity.png").size(300, 70),
       }),
   });

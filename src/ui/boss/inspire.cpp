@@ -11,10 +11,6 @@ struct Offer {
   Element buy;
 };
 
-Element buyButton(std::string_view name, std::string_view title, std::string_view face) {
-  return textButton(name, title, face).pressed(face).disabled("common_btn_gray.png");
-}
-
 Element offer(const Offer& it) {
   return group({
       image("Image_" + it.side, it.picture).size(220, 210).at(it.x, 385),
@@ -22,14 +18,14 @@ Element offer(const Offer& it) {
       label(it.gainName, it.gain, 22).colour(kGreen).at(it.x, 216),
       image("Image_base_" + it.side, "boss_dizuo.png").size(304, 49).at(it.x, 170),
       goldIcon("Image_gold_" + it.side).at(it.x - 26, 120),
-      label(it.costName, "200", 22).colour(kCream).anchorLeft().at(it.x - 6, 120),
+      valueLabel(it.costName, "200", 22).at(it.x - 6, 120),
       it.buy.at(it.x, 62),
   });
 }
 
 Element increase(std::string_view captionName, std::string_view caption, std::string_view name, double y) {
   return group({
-      label(captionName, caption).colour(kTan).align(HAlign::Right).anchorRight().at(556, y),
+      captionLabel(captionName, caption).at(556, y),
       label(name, "0").colour(kGreen).anchorLeft().at(560, y),
   });
 }
@@ -37,7 +33,7 @@ Element increase(std::string_view captionName, std::string_view caption, std::st
 Element currentMorale() {
   return group({
       plate("Image_morale", "common_camp_bg.png", 180, 200).at(535, 300),
-      label("Text_Buff_0", "현재 사기", 24).colour(kCream).at(535, 374),
+      creamLabel("Text_Buff_0", "현재 사기", 24).at(535, 374),
       label("Text_Buff_1", "제", 22).colour(kIvory).at(500, 336),
       label("Text_Buff", "%s", 22).colour(kGold).at(535, 336),
       label("Text_Buff_1_0", "층", 22).colour(kIvory).at(570, 336),
@@ -49,18 +45,17 @@ Element currentMorale() {
 
 // Sells morale for the raid, one layer or five at a time.
 const Layout inspire("ui/boss/BossInspire", [] {
-  const Element buyOne = buyButton("Button_OneComfirm", "1회", "common_btn_1.png");
-  const Element buyFive = buyButton("Button_FiveConfirm", "5회", "common_btn_2.png");
+  const Element buyOne = steadyActionButton("Button_OneComfirm", "1회");
+  const Element buyFive = steadyActionButton("Button_FiveConfirm", "5회", "common_btn_2.png");
   return screen({
       image("panel").size(1070, 580).at(kScreenCentre).touch().children({
-          image("Image_Bg").size(46, 46).at(535, 290),
+          pictureHolder("Image_Bg").at(535, 290),
           plate("Image_zhou", "worldMapUI_frame.png", 1070, 580).at(535, 290),
-          image("Image_title_bg", "common_title_3.png").size(494, 44).at(535, 550),
+          titleRibbon("Image_title_bg").size(494, 44).at(535, 550),
           image("Image_title", "artText_haishenpihu1.png").size(140, 34).at(535, 550),
           offer({235, "left", "boss_qidaozhiyu.png", "artText_boss2.png", "Text_46", "1사기 증가", "Text_OneCost", buyOne}),
           offer({835, "right", "boss_haishenzhige.png", "artText_boss3.png", "Text_46_Copy", "5사기 증가", "Text_FiveCost", buyFive}),
-          goldIcon("Image_gold").at(840, 550),
-          label("Text_Gold", "999", 22).colour(kCream).anchorLeft().at(860, 550),
+          iconAndAmount(goldIcon("Image_gold"), valueLabel("Text_Gold", "999", 22), {840, 550}, 20),
           currentMorale(),
           closeButton().at(1018, 550),
       }),

@@ -21,13 +21,13 @@ const Layout raidMap("ui/boss/BossMap", [] {
       leftSea("alpha1"),
       rightSea("alpha2"),
       killNotice().at(667, 580),
-      label("Text_EndInfo2", "%s개 보물상자", 24).colour(kCream).anchorLeft().at(667, 538).hidden().children({
-          label("Text_EndInfo2_0", "남은시간:", 24).colour(kTan).anchor(1, 0).at(-8, 0),
+      valueLabel("Text_EndInfo2", "%s개 보물상자", 24).at(667, 538).hidden().children({
+          tanLabel("Text_EndInfo2_0", "남은시간:", 24).anchor(1, 0).at(-8, 0),
       }),
       closingCountdown().at(1314, 630),
-      image("Image_177").size(46, 46).at(667, 296).children({
-          label("Text_Killer", "%s", 24).colour(kCream).anchorLeft().at(48, 23),
-          label("Text_Killer_0", "당기 처치자:", 24).colour(kTan).anchorRight().at(40, 23),
+      pictureHolder("Image_177").at(667, 296).children({
+          valueLabel("Text_Killer", "%s", 24).at(48, 23),
+          tanLabel("Text_Killer_0", "당기 처치자:", 24).anchorRight().at(40, 23),
       }),
       sprite("water_normal_1", "water_normal.jpg").size(256, 256).at(128, 128).hidden(),
       sprite("img_bossmap_alpha_1_4", "mapField/img_bossmap_alpha_1.jpg").size(1024, 750).at(512, 375).hidden(),
@@ -40,12 +40,12 @@ const Layout olderMap("ui/boss/BossMap1", [] {
   return oldScreen({
       image("Image_1", "kuafuzhan_ziyuan.png").size(1136, 640).at(kOldScreenCentre),
       killNotice().at(480, 520),
-      label("Text_EndInfo2", "남은시간: %s", 24).colour(kCream).at(480, 476),
+      creamLabel("Text_EndInfo2", "남은시간: %s", 24).at(480, 476),
       image("Image_Click").size(150, 150).opacity(0).at(kOldScreenCentre),
       effect(100083).at(480, 345),
       closingCountdown().at(940, 590),
       image("Image_177", "common_mingchengdi.png").size(350, 50).at(480, 200).children({
-          label("Text_Killer", "당기 처치자: %s", 22).colour(kCream).at(175, 25),
+          creamLabel("Text_Killer", "당기 처치자: %s", 22).at(175, 25),
       }),
   });
 });

@@ -14,7 +14,7 @@ const Layout chest("ui/boss/BossBoxInfo", [] {
   const Element halfBand = image("Image_1", "common_bg_title.png").size(194, 80).anchorRight().at(500, 506);
   return screen({
       popupPanel("worldWar_frame_5.png", 1000, 540).children({
-          image("Image_Bg").size(46, 46).at(500, 270),
+          pictureHolder("Image_Bg").at(500, 270),
           halfBand,
           halfBand.named("Image_1_0").mirrored(),
           image("Image_title", "artText_boxReward1.png").size(140, 34).at(500, 506),
@@ -28,17 +28,13 @@ const Layout chest("ui/boss/BossBoxInfo", [] {
 
 // The current tab is the disabled one.
 Element rewardTab(int number, std::string_view title) {
-  const Element face = button(numbered("Button_", number), "common_btn_4.png").pressed("common_btn_4.png").disabled("common_btn_5.png");
+  const Element face = pictureButton(numbered("Button_", number), "common_btn_4.png").disabled("common_btn_5.png");
   return face.title(title).titleColour(kCream).titleShadow().size(154, 70).at(91, 550 - 78 * number);
-}
-
-Element ownCaption(std::string_view name, std::string_view words) {
-  return label(name, words).colour(kTan).align(HAlign::Right).anchorRight();
 }
 
 Element claimAllButton() {
   return button("Button_OneKey", "common_btn_11.png").allStates().disabled("common_btn_gray.png").size(155, 58).children({
-      text("Text_113", "일괄수령").fontSize(24).colour(kBrown).shadow(kLightShadow).at(77.5, 29),
+      parchmentText("Text_113", "일괄수령", 24).at(77.5, 29),
   });
 }
 
@@ -46,21 +42,21 @@ Element claimAllButton() {
 const Layout window("ui/boss/BossRank", [] {
   constexpr Vec2 kContentMiddle{605, 266};
   return screen({
-      popupPanel("common_bg_5.png", 1054, 570).children({
+      dialogPanel(1054, 570).children({
           plate("Image_2", "common_biaotilan.png", 1054, 43).at(527, 548),
           image("Image_title", "artText_jingliyilan.png").size(140, 34).at(527, 548),
-          image("Image_Load").size(46, 46).at(kContentMiddle),
+          pictureHolder("Image_Load").at(kContentMiddle),
           plate("Image_130", "common_frame_2.png", 870, 500).at(kContentMiddle),
-          image("Image_role").size(46, 46).scale(-0.75, 0.75).at(930, 266),
+          pictureHolder("Image_role").scale(-0.75, 0.75).at(930, 266),
           image("Image_gold", "boss_jindujiangli.png").size(341, 368).anchorRight().at(1036, 290).hidden(),
           rewardTab(1, "피해 순위"),
           rewardTab(2, "진도 보상"),
           rewardTab(3, "처치 보상"),
-          ownCaption("Text_35", "나의 누적 피해: ").at(350, 458),
-          label("Text_MyScore", "").colour(kCream).anchorLeft().at(356, 458),
-          label("Text_52", "만").colour(kCream).at(440, 458),
-          ownCaption("Text_35_Copy_0", "나의 피해량 순위:").at(350, 490),
-          label("Text_MyRank", "").colour(kCream).anchorLeft().at(356, 490),
+          captionLabel("Text_35", "나의 누적 피해: ").at(350, 458),
+          valueLabel("Text_MyScore", "").at(356, 458),
+          creamLabel("Text_52", "만").at(440, 458),
+          captionLabel("Text_35_Copy_0", "나의 피해량 순위:").at(350, 490),
+          valueLabel("Text_MyRank", "").at(356, 490),
           rewardsCloseButton().at(1004, 546),
           plate("Image_129", "common_bg_7.png", 644, 410).at(504, 233),
           image("Image_Bg").size(630, 400).opacity(86).anchor(0, 0).at(189, 33),
@@ -70,27 +66,27 @@ const Layout window("ui/boss/BossRank", [] {
   });
 });
 
-Element rowBack() { return plate("Image_1", "common_list_item_bg_1.png", 630, 80).anchor(0, 0); }
+Element rowBack() { return listRowBack("Image_1", 630, 80); }
 
 // One band of ranks and its rewards.
 const Layout rankBand("ui/boss/BossRankDamage", [] {
   return node({
       rowBack(),
       each(1, 4, [](int n) { return container(numbered("Node_", n)).at(167 + 100 * n, 40); }),
-      image("Image_rankNum_bg", "common_rank_bg.png").size(54, 54).at(114, 40),
+      rankBadge("Image_rankNum_bg").at(114, 40),
       label("rank", "-", 24).at(114, 40),
   });
 });
 
 // One step of total damage, its rewards and the button that claims them.
 const Layout damageStep("ui/boss/BossRankProcess", [] {
-  const Element claim = textButton("Button_1", "수령", "common_btn_1_x.png").allStates().disabled("common_btn_x_gray.png");
+  const Element claim = fixedTextButton("Button_1", "수령", "common_btn_1_x.png").disabled("common_btn_x_gray.png");
   return node({
       rowBack(),
       container("Node_1").at(221, 40),
       container("Node_2").at(322, 40),
       claim.nineSlice().size(103, 48).at(556, 40),
-      label("Text_1", "--", 22).colour(kCream).anchorLeft().at(49, 40),
+      valueLabel("Text_1", "--", 22).at(49, 40),
   });
 });
 

@@ -10,9 +10,7 @@ constexpr double kButtonRowY = -235;
 Element light() { return image("Image_light", "business_light.png").size(510, 464); }
 
 Element mainButton(std::string_view name, std::string_view wordName, std::string_view word) {
-  return button(name, "activity_mingshilu1.png").size(180, 66).at(0, kButtonRowY).children({
-      image(wordName, word).size(84, 34).at(90, 33),
-  });
+  return artButton(name, "activity_mingshilu1.png", image(wordName, word).size(84, 34)).at(0, kButtonRowY);
 }
 
 constexpr std::string_view kHowToOpen = "무역의 증표를 획득하고 거래소를 활성화시켜 항로를 개설하면 대량의 은화 수익을 획득할 수 있습니다";
@@ -21,11 +19,11 @@ constexpr std::string_view kHowToOpen = "무역의 증표를 획득하고 거래
 Element lockedState() {
   return container("Image_open").children({
       light().at(0, 70).children({image("Image_35", "business_noopen_bg.png").size(284, 286).at(255, 232)}),
-      image("Image_icon").size(46, 46).at(0, 70),
+      pictureHolder("Image_icon").at(0, 70),
       itemSlot("Node_icon").at(0, 70),
       image("Image_condition", "artText_business_baifangchuanzhang.png").size(170, 32).at(0, -98),
       plate("Image_heroName_bg", "common_top_dikuang.png", 180, 26).at(0, -136).children({
-          label("Text_heroName", "Text Label").colour(kCream).at(90, 13),
+          creamLabel("Text_heroName", "Text Label").at(90, 13),
       }),
       image("Image_37", "artText_business_huoqumaoyipingzheng.png").size(294, 46).at(0, 255),
       mainButton("Button_Go", "Image_btn_name", "artText_business_qianwang.png"),
@@ -56,12 +54,12 @@ Element levelCard(const LevelCard& card) {
     return part.scale(card.facing, 1).at(middle + card.facing * right, y);
   };
   const auto caption = [&](std::string_view name, std::string_view words, double y) {
-    return upright(label(name, words).colour(kTan).anchorRight(), 6, y);
+    return upright(tanLabel(name, words).anchorRight(), 6, y);
   };
   const Element back = image(prefix + "_bg", "business_lv_bg.png").size(kCard.width, kCard.height);
   return back.scale(card.facing, 1).at(-card.facing * kCardX, kCardY).children({
       upright(image(prefix + "_lv", "business_lv.png").size(50, 32), -16, 336),
-      image(prefix + "_line", "common_line_2.png").size(248, 2).at(middle, 304),
+      shortLine(prefix + "_line").at(middle, 304),
       upright(image(prefix + "_icon_bg", "business_icon_bg.png").size(140, 131), 0, kSlotY),
       caption(card.incomeName, "기초 수익", kIncomeY).children({coinIcon(card.coinName).at(100, 12)}),
       caption(card.dropRateName, "아이템 드랍률", kDropRateY),
@@ -70,7 +68,9 @@ Element levelCard(const LevelCard& card) {
 
 double overCard(double y) { return kCardY - kCard.height / 2 + y; }
 
-Element cardValue(std::string_view name, double cardX, double y) { return label(name, "0").anchorLeft().at(cardX + 46, overCard(y)); }
+Element cardValue(std::string_view name, double cardX, double y) {
+  return label(name, "0").anchorLeft().at(cardX + 46, overCard(y));
+}
 
 // Once it is open: this level beside the next, and the investment between them.
 Element activeState() {
@@ -80,21 +80,20 @@ Element activeState() {
       levelCard({"right", "Text_50_1", "Image_17", "Text_50_0_0", -1}),
       image("Image_max", "artText_business_yimanji.png").size(146, 56).at(0, kButtonRowY).hidden(),
       mainButton("Button_Upgrade", "Image_38", "artText_business_touzi.png"),
-      label("Text_coin_title", "투자 소모").colour(kTan).anchorRight().at(-6, -132),
-      coinIcon("Image_coin").at(16, -132),
-      label("Text_coin", "0").colour(kCream).anchorLeft().at(36, -132),
+      tanLabel("Text_coin_title", "투자 소모").anchorRight().at(-6, -132),
+      iconAndAmount(coinIcon("Image_coin"), valueLabel("Text_coin", "0"), {16, -132}, 20),
       cardValue("Text_cur", -kCardX, kIncomeY).colour(kCream),
       cardValue("Text_cur_item", -kCardX, kDropRateY).colour(kCream),
       cardValue("Text_next", kCardX, kIncomeY).colour(kGreen),
       cardValue("Text_next_item", kCardX, kDropRateY).colour(kGreen),
       itemSlot("icon1").at(-kCardX, overCard(kSlotY)),
       itemSlot("icon2").at(kCardX, overCard(kSlotY)),
-      label("Text_time_des", "남은시간:").colour(kTan).anchorRight().at(-6, -170),
-      label("Text_time", "").colour(kCream).anchorLeft().at(2, -170),
+      tanLabel("Text_time_des", "남은시간:").anchorRight().at(-6, -170),
+      valueLabel("Text_time", "").at(2, -170),
       image("Image_Operate", "home_free.png").size(60, 60).at(145, kButtonRowY).children({
           image("Text_Operate", "artText_speedUp.png").size(56, 26).at(30, 10),
       }),
-      image("Image_intro", "heroui_btn_xiangxixx.png").size(46, 46).at(320, kButtonRowY),
+      detailsMark("Image_intro").at(320, kButtonRowY),
   });
 }
 
@@ -103,7 +102,7 @@ const Layout exchange("ui/business/BusinessTradeUI", [] {
   constexpr Vec2 kMiddle{23, 23}, kTradeButton{-587, kButtonRowY};
   return screen({
       backdropSlot(),
-      image("Image_role").size(46, 46).at(350, 370),
+      pictureHolder("Image_role").at(350, 370),
       topBar().at(667, 732),
       popupPanel("", 46, 46).children({
           group({lockedState(), activeState()}).at(kMiddle + Vec2{kStatesX, 0}).hidden(),

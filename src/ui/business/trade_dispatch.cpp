@@ -9,22 +9,23 @@ constexpr std::string_view kIncomeRule = "선장 레벨이 항로 추천 레벨�
 const Layout dispatch("ui/business/BusinessDispatch", [] {
   const Element frame = image("panel", "common_bg_1.png").nineSlice().children({
       plate("Image_44_18", "common_title_2.png", 1196, 45).at(598, 634),
-      image("Image_30_22", "common_title_3.png").size(612, 44).at(598, 635).children({
+      titleRibbon("Image_30_22").at(598, 635).children({
           image("title_21", "artText2_ready2battle.png").size(150, 34).at(306, 22),
       }),
   });
+  const FormationVariant tradeFleet{
+      .firstShipType = "쾌속함",
+      .foodCostCaption = "식빵 소모: ",
+      .foodHeldCaption = "총 식빵: ",
+      .squadTitleWidth = 96,
+      .hints = group({
+          label("Text_Tip_0", kIncomeRule, 16).colour(kTaupe).at(794, 99),
+          label("Text_Tip", "수익 0%", 22).colour(kGreen).at(794, 55),
+      }),
+      .close = latchingCloseButton().at(1138, 634),
+  };
   return screen({
-      formationPanel(frame, {
-                                .firstShipType = "쾌속함",
-                                .foodCostCaption = "식빵 소모: ",
-                                .foodHeldCaption = "총 식빵: ",
-                                .squadTitleWidth = 96,
-                                .hints = group({
-                                    label("Text_Tip_0", kIncomeRule, 16).colour(kTaupe).at(794, 99),
-                                    label("Text_Tip", "수익 0%", 22).colour(kGreen).at(794, 55),
-                                }),
-                                .close = closeButton().disabled("common_guanbidown.png").at(1138, 634),
-                            }),
+      formationPanel(frame, tradeFleet),
   });
 });
 

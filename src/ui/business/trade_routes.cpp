@@ -13,7 +13,7 @@ Element tradeTab(std::string_view name, std::string_view title, std::string_view
 
 Element summary() {
   const auto line = [](std::string_view name, double x, double y) { return text(name).colour(kCream).anchorLeft().at(x, y); };
-  return image("Image_content_bg").size(46, 46).children({
+  return pictureHolder("Image_content_bg").children({
       text("text_tip", "무역 누적 수익 최대 12시간").fontSize(24).colour(kOrange).anchorLeft().at(470, 23),
       line("rountNum", 0, 53),
       line("totalIncome", 136, 23),
@@ -25,6 +25,7 @@ Element summary() {
 
 // The player's trade routes and fisheries, and what they have earned.
 const Layout trade("ui/business/BusinessRouteUI", [] {
+  const Element claimAllWords = image("Image_1", "artText2_yijianlingqu.png").size(120, 32);
   return screen({
       backdropSlot(),
       popupPanel("", 1270, 640).children({
@@ -32,11 +33,9 @@ const Layout trade("ui/business/BusinessRouteUI", [] {
           panel("layout").clipping().touch().size(1240, 435).at(15, 97.5).children({
               plate("Image_143", "", 1240, 435).opacity(0).at(620, 217.5),
           }),
-          button("BtnAcquireAll", "business_btn.png").size(180, 66).at(1165, 36).children({
-              image("Image_1", "artText2_yijianlingqu.png").size(120, 32).at(90, 33),
-          }),
+          artButton("BtnAcquireAll", "business_btn.png", claimAllWords).at(1165, 36),
           summary().at(48, 36),
-          image("Image_intro", "heroui_btn_xiangxixx.png").size(46, 46).at(1232, 568.5),
+          detailsMark("Image_intro").at(1232, 568.5),
           tradeTab("BtnBusinessRoute", "무역", "tishi1").at(89, 568.5),
           tradeTab("BtnFishProcess", "어업 가공장", "tishi2").at(233, 568.5),
       }),
@@ -49,8 +48,6 @@ Element blank(std::string_view name, double width, double height) { return plate
 
 Element namePlate(std::string_view name) { return plate(name, "common2_newtitlebg2.png", 383, 42).scale(0.8); }
 
-Element levelMark(std::string_view name) { return image(name, "artText_zhuLv.png").size(38, 24); }
-
 // A route's two ports mirror each other about its middle, which the dispatch button pushes to the left.
 constexpr double kRouteMiddle = 564;
 constexpr double kNameLine = 20;
@@ -61,7 +58,9 @@ Element closedMark(std::string_view name) {
 
 Element portItem(std::string_view name, double x) { return itemSlot(name).scale(0.5).at(x, 56).hidden(); }
 
-Element portBonus(std::string_view name, double x) { return nested(name, "ui/common/WushuangBuff").scale(0.5).at(x, 56).hidden(); }
+Element portBonus(std::string_view name, double x) {
+  return nested(name, "ui/common/WushuangBuff").scale(0.5).at(x, 56).hidden();
+}
 
 Element upgradeMark(std::string_view name, double x) {
   return image(name, "artText_paoshang_keshengji.png").size(90, 37).at(x, kNameLine).hidden();
@@ -80,7 +79,7 @@ Element dispatchArea() {
 
 Element startPort() {
   return group({
-      image("startCityImg").size(46, 46).at(153, 70),
+      pictureHolder("startCityImg").at(153, 70),
       namePlate("startCityName").anchorLeft().at(0, kNameLine),
       label("startCity", "블로그 개편", 22).centred().at(153, kNameLine),
       levelMark("Image_254").at(36, kNameLine),
@@ -91,7 +90,7 @@ Element startPort() {
 
 Element endPort() {
   return group({
-      image("endCityImg").size(46, 46).at(975, 70),
+      pictureHolder("endCityImg").at(975, 70),
       namePlate("endCityName").anchorRight().at(1128, kNameLine),
       levelMark("Image_255").at(858, kNameLine),
       label("endCity", "완료", 22).at(975, kNameLine),
@@ -109,7 +108,7 @@ Element routeState() {
       text("text_special").colour(kPaleYellow).at(kRouteMiddle, 60),
       image("text_suggest", "artText2_tuijianchuanzhangdengji.png").size(160, 24).at(kRouteMiddle, 60),
       text("text_lowLevelTip", "선장 레벨 부족, 수익 하락").fontSize(16).colour(kPaleYellow).at(kRouteMiddle, 37).hidden(),
-      image("isRunning").size(46, 46).at(kRouteMiddle, 85),
+      pictureHolder("isRunning").at(kRouteMiddle, 85),
       blank("btn_event", 111, 104).at(kRouteMiddle, 54).children({
           image("Image_1", "business_find_award.png").size(60, 50).at(55.5, 76),
           image("Image_2", "artText2_faxianbaoxiang.png").size(110, 24).at(55.5, 38),
@@ -122,8 +121,8 @@ const Layout routeRow("ui/business/BusinessRouteItem", [] {
   return node({
       plate("Image_92", "common_new_diban_02.png", 1240, 108).at(620, 54),
       plate("select", "business_kuang_yellow.png", 1240, 108).at(620, 54).hidden(),
-      image("startCitybg").size(46, 46).anchor(0, 0),
-      image("endCitybg").size(46, 46).anchor(0, 0).mirrored().at(1128, 0),
+      pictureHolder("startCitybg").anchor(0, 0),
+      pictureHolder("endCitybg").anchor(0, 0).mirrored().at(1128, 0),
       dispatchArea(),
       startPort(),
       endPort(),
@@ -146,10 +145,10 @@ const Layout fisheryRow("ui/business/BusinessFishItem", [] {
           label("city_name", "카리비브 어업 가공장", 22).centred().at(323, 98),
           image("img_coin").size(27, 29).at(318, 24),
           text("income", "750/시간").colour(kYellow).anchorLeft().at(338, 24),
-          label("resource", "자원 생산량: ").colour(kTan).anchorLeft().at(180, 24),
+          tanLabel("resource", "자원 생산량: ").anchorLeft().at(180, 24),
           image("Image_ke").size(90, 37).at(525, 98),
           levelMark("Image_LV").at(304, 58),
-          label("fishLv", "어장레벨：").colour(kTan).anchorLeft().at(180, 58),
+          tanLabel("fishLv", "어장레벨：").anchorLeft().at(180, 58),
       }),
   });
 });

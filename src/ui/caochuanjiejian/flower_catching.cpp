@@ -1,9 +1,9 @@
-#include "ui/activity/mini_game_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
-Element caption(std::string_view name, std::string_view words) { return label(name, words, 22).colour(kCream); }
+Element caption(std::string_view name, std::string_view words) { return creamLabel(name, words, 22); }
 
 Element figure(std::string_view name, std::string_view words) { return label(name, words, 22).colour(kGreen); }
 
@@ -31,7 +31,7 @@ const Layout playField("ui/caochuanjiejian/CaoChuanJieJianMainPanel", [] {
   constexpr Vec2 kEventTime{204, 668};
   constexpr Vec2 kTriesLeft{712, 280};
   return screen({
-      image("img_bg").size(1334, 750).anchor(0.5, 0).at(667, 0),
+      screenHolder("img_bg").anchor(0.5, 0).at(667, 0),
       image("Image_ship").size(401, 201).at(667, 120),
       image("Image_59", "caochuanjiejian_dianjikaishi.png").size(300, 64).at(667, 340),
       figure("txt_leftTime", "").anchorLeft().at(kEventTime),
@@ -56,12 +56,13 @@ const Layout roundResult("ui/caochuanjiejian/CaochuanResult", [] {
     return caption(name, words).align(HAlign::Right).anchorRight().at(line(n));
   };
   constexpr Vec2 kGap{12, 0};
+  constexpr Dialog kDialog{650, 340};
   return screen({
-      popupPanel("common_bg_5.png", 650, 340).children({
-          titleGlow("Image_21").at(325, 252),
+      kDialog.body().children({
+          kDialog.glow("Image_21"),
           image("Image_28", "caochuanjiejian_shijianjieshu.png").size(170, 36).at(325, 308),
           actionButton("Button_1", "확인").at(325, 62),
-          closeButton().disabled("common_guanbiup.png").at(598, 310),
+          closeButton().disabled("common_guanbiup.png").at(kDialog.closePlace()),
           captionOn(1, "Text_4", "본 라운드 획득한 생화 수:"),
           captionOn(2, "Text_4_Copy", "기존 보유한 생화 수:"),
           captionOn(3, "Text_4_Copy_Copy", "본 라운드에 제일 많이 획득한 생화 수:"),
@@ -94,16 +95,17 @@ Element catchable(int n, std::string_view name, double indent, std::string_view 
 
 // The rules of the game.
 const Layout rules("ui/caochuanjiejian/CaoChuanJieJianHelp", [] {
+  constexpr Dialog kDialog{750, 400};
   return screen({
-      popupPanel("common_bg_5.png", 750, 400).children({
+      kDialog.body().children({
           image("Image_3", "worldMapUI_gantanhao.png").size(46, 46).at(42, 364),
-          titleGlow("Image_4").at(375, 312),
-          image("Image_5", "artText_shuoming.png").size(100, 32).at(375, 370),
+          kDialog.glow("Image_4"),
+          image("Image_5", "artText_shuoming.png").size(100, 32).at(kDialog.titlePlace()),
           each(1, 5, [](int n) { return ruleText(numbered("Text_", n), kRules[n - 1]).at(40, 312 - 34 * (n - 1)); }),
           catchable(6, "6.빨간 장미", 0, "생화 10송이"),
           catchable(7, "분홍 장비", 17, "생화 4송이"),
           catchable(8, "야채잎", 17, "생화 2송이"),
-          closeButton().at(698, 370),
+          closeButton().at(kDialog.closePlace()),
       }),
   });
 });

@@ -14,7 +14,7 @@ Element star(int n) { return image(numbered("star", n), "common_daxing.png").siz
 // Presents a captain just obtained. One whom the player had already is turned into fragments.
 const Layout captainAcquired("ui/common/AcquireHero", [] {
   return screen({
-      image("Image_bg").size(1334, 750).touch().at(kScreenCentre),
+      screenHolder("Image_bg").touch().at(kScreenCentre),
       image("body").size(640, 750).anchor(0, 0),
       container("Node_flag").at(kCorner),
       container("Node_info").at(kCorner).children({
@@ -28,7 +28,7 @@ const Layout captainAcquired("ui/common/AcquireHero", [] {
           label("name", "선장 이름", 32).centred().at(onScreen(1024, 407)),
           label("Text_1", "보유", 26).colour(kGreen).at(onScreen(938, 335)).hidden(),
           text("Text_2", "999조각 전환").fontSize(24).anchorLeft().at(onScreen(984, 335)).hidden(),
-          image("skillbg", "common2_icon1.png").size(88, 88).at(onScreen(825, 293)).children({
+          iconFrame("skillbg").at(onScreen(825, 293)).children({
               image("skill").size(80, 80).at(44, 44),
               container("skill_info").at(100, 88),
           }),

@@ -5,13 +5,11 @@ namespace {
 
 Element headWindow() {
   return panel("Layout").clipping().size(80, 80).anchorCentre().children({
-      image("Image_Head").size(46, 46).at(40, 40),
+      pictureHolder("Image_Head").at(40, 40),
   });
 }
 
-Element qualityFrame(std::string_view name) { return image(name, "common_qm1.png").size(88, 88); }
-
-Element star(int n) { return image(numbered("star", n), "common2_xiaoxingshu.png").size(14, 13); }
+Element star(int n) { return smallStar(numbered("star", n)); }
 
 Element pip(std::string_view name) { return image(name, "common2_pin1.png").size(17, 17); }
 
@@ -20,7 +18,7 @@ const Layout simpleHead("ui/common/HeroHeadSimple2", [] {
   return node({
       headWindow(),
       image("morale", "battle_heisejindu.png").size(80, 80).anchor(0.5, 0).at(0, -40).hidden(),
-      qualityFrame("Image_Quality"),
+      headFrame("Image_Quality"),
       label("Text_Lv", "1").align(HAlign::Right).anchorRight().at(39, -25),
       each(1, 5, [](int n) { return pip(numbered("rank", n)).at(15 * (n - 3), 40); }),
       each(1, 5, [](int n) { return star(n).at(15 * (n - 3), -40); }),
@@ -36,7 +34,7 @@ const Layout smallCard("ui/common/IconHero", [] {
   return node({
       image("Image_bg_black", "common2_herobg_black.png").size(179, 167),
       panel("layout").clipping().touch().size(130, 110).anchorCentre().children({
-          image("icon").size(46, 46).scale(0.8).at(70.2, 55),
+          pictureHolder("icon").scale(0.8).at(70.2, 55),
       }),
       image("bg", "common2_herobg.png").size(174, 161).touch(),
       image("qualityTop", "common2_heroTop1.png").size(106, 50).at(0, 66),
@@ -88,7 +86,7 @@ Element lineUpHead(bool bare) {
       image("yishangzhen", "artText_yichuzhan.png").size(70, 26).at(0, 91).hidden(),
       headWindow().scale(bare ? 1.2 : 1).at(0, 20),
       plate("black", "common_dikuang.png", 88, 88).nineSlice(10, 10, 155, 12).at(0, 20).hidden(bare),
-      qualityFrame("Quality").touch().at(0, 20).hidden(bare),
+      headFrame("Quality").touch().at(0, 20).hidden(bare),
       stars(-27),
       gauges(-42),
       fallenMark().at(0, 91),
@@ -113,7 +111,7 @@ const Layout fleetCard("ui/common/CharHeadNode5", [] {
   return node({
       plate("back", "common_new_diban_02.png", 120, 180).nineSlice(13, 11, 28, 32).anchor(0.5, 1).at(0, 90),
       headWindow().at(0, 13),
-      qualityFrame("Quality").touch().at(0, 13),
+      headFrame("Quality").touch().at(0, 13),
       stars(-34),
       image("img_team2", "artText2_dui.png").size(32, 26).scale(0.8).anchorLeft().at(0, 79),
       image("img_team1", "artText2_upper1.png").size(28, 26).scale(0.8).anchorRight().at(3, 79),
@@ -129,13 +127,11 @@ const Layout fleetCard("ui/common/CharHeadNode5", [] {
   });
 });
 
-Element compactHead() { return nested("Node_Head", "ui/common/HeroHeadSimple2"); }
-
 // A compact head with its hit points, which stand in the place of its name.
 const Layout headWithHitPoints("ui/common/CharHeadNode", [] {
   return node({
       image("Image_2", "battle_xinxitu.png").size(114, 135).at(0, -19),
-      compactHead(),
+      compactHead("Node_Head"),
       progressBar("HpBar", "common_bar.png").size(70, 6).percent(100).at(0, -50),
       label("hp", "9999", 16).at(0, -68),
   });
@@ -145,7 +141,7 @@ const Layout headWithHitPoints("ui/common/CharHeadNode", [] {
 const Layout headInFrame("ui/common/CharHeadNode3", [] {
   return node({
       image("img_bg", "common_avatar_frame.png").size(140, 160),
-      compactHead().at(0, 6),
+      compactHead("Node_Head").at(0, 6),
       label("Text_Name", "Text Label", 18).at(0, -54),
   });
 });

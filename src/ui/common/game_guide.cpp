@@ -7,7 +7,7 @@ constexpr std::string_view kTopics[] = {"기본 정보", "항구 건물", "컨�
 constexpr Vec2 kListTop{115, 476};
 
 Element topicTab(int n) {
-  const Element tab = textButton(numbered("Button_", n), kTopics[n - 1], "common_btn_4.png").allStates();
+  const Element tab = fixedTextButton(numbered("Button_", n), kTopics[n - 1], "common_btn_4.png");
   return tab.nineSlice(15, 11, 124, 48).size(194, 70).at(kListTop.x, kListTop.y + 35 - 70 * n).children({
       image(n == 5 ? "Image_19_29" : "Image_19", "common_youxi4.png").size(25, 25).scale(0.9).at(21, 35),
   });
@@ -18,7 +18,7 @@ const Layout gameGuide("ui/common/ShowCountryWarInfo", [] {
   return screen({
       popupPanel("common_bg_1.png", 1058, 526).nineSlice(50, 100, 50, 1).at(667, 360).children({
           plate("title_border", "common_title_2.png", 1058, 45).at(529, 523),
-          image("title_bg", "common_title_3.png").size(612, 44).at(529, 523).children({
+          titleRibbon("title_bg").at(529, 523).children({
               image("Image_2_88", "artText2_youxizhushou.png").size(160, 32).at(306, 22),
           }),
           plate("Image_249", "common_list_bg_1.png", 822, 490).at(629, 253),

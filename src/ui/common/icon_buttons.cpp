@@ -14,11 +14,11 @@ Element iconButton(const Element& styled, Vec2 labelCentre) {
 }
 
 const Layout small("ui/common/IconButton", [] {
-  return iconButton(button("Button", kFace).pressed(kFace).titleSize(14).size(117, 46), {60, 25});
+  return iconButton(pictureButton("Button", kFace).titleSize(14).size(117, 46), {60, 25});
 });
 
 const Layout medium("ui/common/IconButton2", [] {
-  return iconButton(textButton("Button", "").allStates().size(140, 57), {72.0001, 28});
+  return iconButton(fixedTextButton("Button", "").size(140, 57), {72.0001, 28});
 });
 
 const Layout wide("ui/common/IconButton3", [] {

@@ -29,75 +29,66 @@ const Layout item("ui/common/ItemInfoSimple", [] {
       boxBack(600, 340),
       titleGlow("Image_1").nineSlice().size(348, 156).at(0, 82),
       image("Image_2", "artText_shuoming.png").size(56, 33).at(0, 140),
-      image("Image_3").size(46, 46).at(-270, 140),
+      pictureHolder("Image_3").at(-270, 140),
       text("Text_2", "아이템명：").fontSize(22).centred().at(-58, 68),
       label("Text_1", "아이템 이름").anchorLeft().at(0, 68),
       itemSlot("icon").at(-176, 46),
       text("Text_5", "아이템 수량：").fontSize(22).align(VAlign::Centre).anchorLeft().at(-110, 24),
       label("num", "19").anchorLeft().at(26, 24),
       text("info", "선장 레벨업 경험치 10000 지급").box(506, 97).align(HAlign::Centre).anchor(0.5, 1).at(0, -36),
-      closeButton().disabled("common_guanbidown.png").titleSize(14).at(248, 140),
+      latchingCloseButton().titleSize(14).at(248, 140),
   });
 });
-
-Element titleOrnament(std::string_view name) { return image(name, "common2_notice_2.png").size(93, 15); }
 
 // A window for a longer text, such as a captain's story.
 const Layout textWindow("ui/common/ShowInfo", [] {
   return node({
       plate("bg", "common_bg_8.png", 810, 477).children({
-          titleOrnament("Image_1").at(270, 437),
+          flourish("Image_1").at(270, 437),
           text("Text_1", "선장 소개").fontSize(30).at(405, 437),
-          titleOrnament("Image_2").mirrored().at(540, 437),
+          flourish("Image_2").mirrored().at(540, 437),
       }),
   });
 });
-
-Element inked(std::string_view name, std::string_view words, int fontSize) {
-  return text(name, words).fontSize(fontSize).colour(kBrown).shadow(kLightShadow);
-}
 
 // A titled block of text for that window.
 const Layout textBlock("ui/common/ShowInfoNode", [] {
   return node({
       plate("Image_1", "common_bg_12.png", 780, 250).anchor(0.5, 1).at(-1, 84.4999),
       image("Image_2", "common_xjt.png").size(22, 22).at(-110, 62),
-      inked("Text_1", "1234567.0", 24).centred().at(0, 62),
+      buttonWords("Text_1", "1234567.0").at(0, 62),
       image("Image_3", "common_xjt.png").size(22, 22).at(110, 62),
-      inked("Text_2", "--", 18).box(744, 198).anchor(0, 1).at(-373, 40),
+      parchmentText("Text_2", "--", 18).box(744, 198).anchor(0, 1).at(-373, 40),
   });
 });
-
-/// A place in the skill popup's 46×46 `panel`, given from the middle of the box.
-constexpr Vec2 inBox(double x, double y) { return {x + 23, y + 23}; }
 
 // One skill of a captain in full.
 const Layout skill("ui/common/ShowSkillInfo", [] {
   constexpr std::string_view kNote = "설명: 스킬은 자동 시전이며, 등급 단계는 무장 승성을 통해 상승합니다";
-  constexpr Vec2 kPicture = inBox(-200, 28);
-  constexpr Vec2 kBadge = inBox(-164, -8);
+  constexpr Vec2 kPicture = offPanelCentre(-200, 28);
+  constexpr Vec2 kBadge = offPanelCentre(-164, -8);
   return screen({
-      image("panel").size(46, 46).at(kScreenCentre).children({
-          plate("Image_104", "common_bg_5.png", 600, 340).at(inBox(0, 0)),
-          plate("Image_2", "common_new_diban_01.png", 150, 200).at(inBox(-200, 0)),
-          titleGlow("Image_277").nineSlice().at(inBox(0, 82)),
-          image("Image_58", "common_icon_bg.png").size(140, 131).at(kPicture),
+      blankPanel().at(kScreenCentre).children({
+          plate("Image_104", "common_bg_5.png", 600, 340).at(offPanelCentre(0, 0)),
+          plate("Image_2", "common_new_diban_01.png", 150, 200).at(offPanelCentre(-200, 0)),
+          titleGlow("Image_277").nineSlice().at(offPanelCentre(0, 82)),
+          iconPedestal("Image_58").at(kPicture),
           image("CurSkill").size(80, 80).at(kPicture),
-          image("CurLv", "common2_icon1.png").size(88, 88).at(kPicture).children({
-              image("qualityBg_129", "common_quality_1.png").size(80, 80).at(44, 44),
+          iconFrame("CurLv").at(kPicture).children({
+              iconLight("qualityBg_129").at(44, 44),
           }),
-          image("Image_57", "artText2_jinengxiangqing.png").size(130, 34).at(inBox(0, 142)),
-          label("SkillName", "돌진", 24).at(inBox(-200, -68)),
+          image("Image_57", "artText2_jinengxiangqing.png").size(130, 34).at(offPanelCentre(0, 142)),
+          label("SkillName", "돌진", 24).at(offPanelCentre(-200, -68)),
           plate("2", "common2_lv_bg.png", 37, 38).at(kBadge).hidden(),
-          text("Text_46", "소속 선장:").centred().at(inBox(-62, 86)),
-          text("Text_47", "스킬 레벨：").centred().at(inBox(-55, 54)),
-          text("Text_48", "스킬 설명:").centred().at(inBox(-62, 22)),
-          text("Text_chuanzhang", "Text Label").anchorLeft().at(inBox(2, 86)),
-          text("Text_dengji", "Text Label").anchorLeft().at(inBox(2, 54)),
+          text("Text_46", "소속 선장:").centred().at(offPanelCentre(-62, 86)),
+          text("Text_47", "스킬 레벨：").centred().at(offPanelCentre(-55, 54)),
+          text("Text_48", "스킬 설명:").centred().at(offPanelCentre(-62, 22)),
+          text("Text_chuanzhang", "Text Label").anchorLeft().at(offPanelCentre(2, 86)),
+          text("Text_dengji", "Text Label").anchorLeft().at(offPanelCentre(2, 54)),
           text("CurLvText", "1").at(kBadge).hidden(),
-          text("CurDes", "일반").box(379, 99).anchor(0, 1).at(inBox(-104, 2)),
-          text("Text_1", kNote).fontSize(16).colour(kOrange).centred().at(inBox(0, -135)),
-          closeButton().titleSize(14).at(inBox(248, 140)),
+          text("CurDes", "일반").box(379, 99).anchor(0, 1).at(offPanelCentre(-104, 2)),
+          text("Text_1", kNote).fontSize(16).colour(kOrange).centred().at(offPanelCentre(0, -135)),
+          closeButton().titleSize(14).at(offPanelCentre(248, 140)),
       }),
   });
 });
@@ -106,8 +97,8 @@ const Layout skill("ui/common/ShowSkillInfo", [] {
 const Layout treasureTip("ui/common/ShowTreaInfo", [] {
   return node({
       plate("Image_4", "common_bg_tip.png", 300, 80).anchor(0.5, 0),
-      inked("CurDes", "모든 선장 스킬 효과 +", 24).centred().at(-32, 40),
-      inked("CurDes1", "100%", 24).anchorLeft().at(80, 40),
+      buttonWords("CurDes", "모든 선장 스킬 효과 +").at(-32, 40),
+      parchmentText("CurDes1", "100%", 24).anchorLeft().at(80, 40),
   });
 });
 

@@ -1,7 +1,6 @@
 // The section pages about what a player's equipment and systems add to an inspected captain.
 
 #include "ui/common/inspection_shapes.h"
-#include "ui/heroui/captain_shapes.h"
 #include "ui/home/equipment_shapes.h"
 
 namespace keel::ui {
@@ -30,7 +29,7 @@ const Layout shipType("ui/common/OtherPlayerHeroInfoModeChuanxing", [] {
       image("Image_1", "playerSys_jian1.png").size(297, 345).scale(0.6).at(85.5, -150),
       image("Image_2", "heroui_icon_job1.png").size(50, 52).at(199, -85),
       image("Image_3", "artText3_wuzhuangshanchuan.png").size(117, 38).anchorLeft().at(230.5, -85),
-      label("Text_championlv", "제10단계", 22).colour(kCream).anchorLeft().at(354, -85),
+      valueLabel("Text_championlv", "제10단계", 22).at(354, -85),
       total(kAttack, "atk", {190, -138}),
       total(kDefence, "def", {360, -138}),
       total(kCritical, "criValue", {531, -138}),
@@ -78,7 +77,7 @@ Element gemsOfPart(int part) {
 
 Element captionOfPart(int part) {
   const std::string words = partWords(part) + (part == kNecklace ? "：" : ":");
-  return sectionCaption(numbered("Text_", part), words).at(kSectionMargin, -30 - 30 * part);
+  return plainCaption(numbered("Text_", part), words).at(kSectionMargin, -30 - 30 * part);
 }
 
 // Three to a row. The game writes each value after the caption, into the same text.
@@ -86,7 +85,7 @@ Element gemEffects(std::string_view prefix, const std::vector<std::string_view>&
   return each(1, static_cast<int>(captions.size()), [&](int n) {
     constexpr double kColumns[] = {35, 267, 490};
     const int row = (n - 1) / 3;
-    return sectionCaption(numbered(prefix, n), captions[n - 1]).at(kColumns[(n - 1) % 3], firstY - 30 * row);
+    return plainCaption(numbered(prefix, n), captions[n - 1]).at(kColumns[(n - 1) % 3], firstY - 30 * row);
   });
 }
 
@@ -97,7 +96,7 @@ const Layout gems("ui/common/OtherPlayerHeroInfoModeJewel", [] {
       sectionHeading("Text_effect_jewel", "보석 효과:").at(kSectionMargin, -313),
       gemEffects("text_gem", {"공격:", "방어:", "HP:", "크리티컬:", "회피:", "근성: ", "크리티컬:", "명중:"}, -346),
       sectionHeading("Text_effect_resonance", "공명효과:").at(kSectionMargin, -445),
-      sectionCaption("Text_resonance_lv", "공명 등급:").at(kSectionMargin, -478),
+      plainCaption("Text_resonance_lv", "공명 등급:").at(kSectionMargin, -478),
       label("Text_gemsLv", "10").anchorLeft().at(135, -478),
       gemEffects("text_gongming", {"공격:", "방어:", "HP:", "크리티컬 피해 저항:"}, -508),
       each(1, 8, captionOfPart),
@@ -127,7 +126,7 @@ Element petSkill(int n, std::string_view name) {
   const bool left = n % 2 == 1;
   const double y = n <= 2 ? -241 : -271;
   return group({
-      sectionCaption(numbered("Text_SkillName", n), name).at(left ? 35 : 320, y),
+      plainCaption(numbered("Text_SkillName", n), name).at(left ? 35 : 320, y),
       sectionValue(numbered("zuoqilv", n)).at(left ? 135 : 380, y),
   });
 }
@@ -140,7 +139,7 @@ const Layout pet("ui/common/OtherPlayerHeroInfoModeMount", [] {
       bonusLine("zuoqiatk", kAttack.caption, {35, -89}),
       bonusLine("zuoqidef", kDefence.caption, {255, -89}),
       bonusLine("zuoqimaxHp", kHp.caption, {468, -89}),
-      sectionCaption("Text_zuoqi_Name", "스킨:").at(kSectionMargin, -119),
+      plainCaption("Text_zuoqi_Name", "스킨:").at(kSectionMargin, -119),
       each(1, 15, petSkin),
       sectionHeading("Text_bikeSkll", "펫 스킬:").at(kSectionMargin, -209),
       petSkill(1, "무력의 힘:"),

@@ -133,7 +133,7 @@ Element masteryBonus(int n) {
   constexpr std::string_view kCaptions[] = {"공격:", "방어:", "HP:", "크리티컬:", "회피:", "근성: ", "명중:", "이동속도:", "회피:"};
   constexpr double kColumns[] = {35, 263, 490};
   const int row = (n - 1) / 3;
-  return sectionCaption(numbered("bingZhong", n), kCaptions[n - 1]).at(kColumns[(n - 1) % 3], -90 - 30 * row);
+  return plainCaption(numbered("bingZhong", n), kCaptions[n - 1]).at(kColumns[(n - 1) % 3], -90 - 30 * row);
 }
 
 // The captain's ship-type mastery, or the notice that none is open.

@@ -28,7 +28,7 @@ Element captainName(double stripX) {
       image("Image_732", "heroui_chuanzhangxljt.png").size(23, 20).at(-499, -23),
       image("Image_q").size(217, 31).at(stripX, -23).children({
           image("Image_pai_921").size(35, 35).at(17.5, 15.5),
-          label("name_txt_279", "에드먼드 +4", 22).colour(kCream).at(116, 15.5),
+          creamLabel("name_txt_279", "에드먼드 +4", 22).at(116, 15.5),
       }),
   });
 }
@@ -47,7 +47,7 @@ Element fact(const Element& caption, std::string_view name, std::string_view sam
 }
 
 Element middleFact(std::string_view caption, std::string_view words, std::string_view name, std::string_view sample, Vec2 value) {
-  return fact(sectionCaption(caption, words).at(256, value.y), name, sample, value.x, value.y);
+  return fact(plainCaption(caption, words).at(256, value.y), name, sample, value.x, value.y);
 }
 
 Element rightFact(std::string_view caption, std::string_view words, std::string_view name, std::string_view sample, double y) {
@@ -87,7 +87,7 @@ const Layout profile("ui/common/OtherPlayerInfo", [] {
           playerFacts(),
           profileSection("strongest", "zuiqiangchuanzhang", 345, 340),
           each(1, 10, headSlot),
-          text("Text_808", "이미지를 터치하여 선장 정보를 확인합시다").fontSize(18).colour(255, 100, 5).at(350, 25),
+          text("Text_808", "이미지를 터치하여 선장 정보를 확인합시다").fontSize(18).colour(kDeepOrange).at(350, 25),
       }),
       topBar(),
       admiralTitle("Image_67").at(90, 727),
@@ -135,7 +135,7 @@ const Layout fullPreview("ui/common/HeroInfo", [] {
 const Layout windowPreview("ui/common/HeroInfo1", [] {
   return root("Node", 1334, 750, {}).children({
       plate("panel", "common_bg_5.png", 1141, 637).at(kScreenCentre).children({
-          image("Image_135", "common_biaotilan.png").size(1078, 43).at(570, 608.5),
+          titleBar("Image_135", 1078).at(570, 608.5),
           label("Text_136", "선장 정보", 24).at(570, 612),
           topics().at(363, 20),
           nested("LeftNode", "ui/heroui/NodeHero").at(186, 337),

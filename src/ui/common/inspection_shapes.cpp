@@ -28,17 +28,17 @@ Element sectionPage(double height, const Element& title, std::string_view glowNa
 
 Element sectionHeading(std::string_view name, std::string_view words) { return label(name, words, 24).anchorLeft(); }
 
-Element sectionCaption(std::string_view name, std::string_view words) { return text(name, words).colour(kTan).anchorLeft(); }
-
-Element sectionValue(std::string_view name, std::string_view sample) { return text(name, sample).colour(kIvory).anchorLeft(); }
+Element sectionValue(std::string_view name, std::string_view sample) { return plainValue(name, sample); }
 
 Element AttributeLine::icon(std::string_view name) const { return image(name, attribute.icon).size(35, 35).at(place); }
 
 Element AttributeLine::caption(std::string_view name) const {
-  return sectionCaption(name, attribute.caption).at(place.x + kIconRoom, place.y);
+  return plainCaption(name, attribute.caption).at(place.x + kIconRoom, place.y);
 }
 
-Element AttributeLine::value(const Element& number) const { return number.at(place.x + kIconRoom + attribute.captionRoom, place.y); }
+Element AttributeLine::value(const Element& number) const {
+  return number.at(place.x + kIconRoom + attribute.captionRoom, place.y);
+}
 
 Element AttributeLine::whole(std::string_view iconName, std::string_view captionName, const Element& number) const {
   return group({icon(iconName), caption(captionName), value(number)});
@@ -50,7 +50,7 @@ Element attributeLine(const ShownAttribute& attribute, std::string_view key, con
 
 Element bonusLine(std::string_view key, std::string_view caption, Vec2 place, double captionRoom) {
   return group({
-      sectionCaption("Text_" + std::string(key), caption).at(place),
+      plainCaption("Text_" + std::string(key), caption).at(place),
       sectionValue(key).at(place.x + captionRoom, place.y),
   });
 }

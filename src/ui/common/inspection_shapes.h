@@ -20,9 +20,9 @@ Element sectionTitle(std::string_view name, std::string_view word, double width,
 /// A page's root with its back, strip, title and glow. Its content is added as further children.
 Element sectionPage(double height, const Element& title, std::string_view glowName);
 
-/// The three kinds of text, each anchored at its left: a large white line, a tan caption and its light value.
+/// A large white line, anchored at its left.
 Element sectionHeading(std::string_view name, std::string_view words);
-Element sectionCaption(std::string_view name, std::string_view words);
+/// A `plainValue` that holds a sample.
 Element sectionValue(std::string_view name, std::string_view sample = "1234567");
 
 /// How an attribute is introduced.

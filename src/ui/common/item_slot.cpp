@@ -10,11 +10,11 @@ Element fragmentMark(std::string_view name) { return image(name, "common2_suipia
 // One item, reward or resource. A fresh slot shows its selection frame until the game hides it.
 const Layout slot("ui/common/Icon", [] {
   return node({
-      image("bg", "common_qm_bg.png").size(80, 80).touch(),
-      image("qualityBg", "common_quality_1.png").size(80, 80),
-      image("icon").size(46, 46),
-      image("quality", "common2_icon1.png").size(88, 88),
-      text("itemNum").fontSize(18).box(75, 20).align(HAlign::Right).colour(255, 255, 254).anchorRight().at(33.9451, -27),
+      iconBack("bg").touch(),
+      iconLight("qualityBg"),
+      pictureHolder("icon"),
+      iconFrame("quality"),
+      text("itemNum").fontSize(18).box(75, 20).align(HAlign::Right).colour(kOffWhite).anchorRight().at(33.9451, -27),
       namePlate("nameBg2").at(0, -62),
       image("Image_19", "common_shuzikuang.png").size(82, 21).at(0, -29).hidden(),
       label("name2", "Name", 18).at(0, -62).hidden(),
@@ -26,8 +26,8 @@ const Layout slot("ui/common/Icon", [] {
       text("talentLv", "100/10").fontSize(18).colour(226, 204, 190).at(0, -29).hidden(),
       image("potential", "common_gaopinzhi.png").size(91, 91).hidden(),
       image("img_hun", "common2_hun.png").size(33, 32).at(-26, 26).hidden(),
-      image("selected", "common_box_s.png").size(94, 94),
-      image("Image_Double", "artText2__shuangbei.png").size(85, 47).anchor(0, 1).at(-48, 48).hidden(),
+      selectionFrame("selected"),
+      doubledBadge("Image_Double").anchor(0, 1).at(-48, 48).hidden(),
       fragmentMark("Image_suipian"),
   });
 });
@@ -37,7 +37,7 @@ const Layout captainCell("ui/common/ItemIcon1", [] {
   constexpr Colour kInk{68, 48, 59};
   return node({
       text("num", "300/400").colour(kInk).at(44, 10),
-      nested("icon", "ui/common/HeroHeadSimple2").at(44, 96),
+      compactHead("icon").at(44, 96),
       text("name", "선장 이름").colour(kInk).at(44, 36),
   });
 });

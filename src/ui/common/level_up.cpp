@@ -25,7 +25,7 @@ Element description(int row) {
 // The admiral's new level, the features ahead and the reward.
 const Layout levelUp("ui/common/LevelUp", [] {
   return screen({
-      image("Image_bg").size(1334, 750).touch().at(kScreenCentre),
+      screenHolder("Image_bg").touch().at(kScreenCentre),
       image("panel", "common_kongtu.png").size(600, 125).touch().at(667, 412.5).children({
           container("ImgTitle").at(40, 130).children({
               container("Node_1").at(0, -130),
@@ -42,13 +42,9 @@ const Layout levelUp("ui/common/LevelUp", [] {
               image("ImgArrow1", "common2_xiaojiantou_up.png").size(22, 26).at(56, 0).hidden(),
               label("TxtLevelCur", "Lv15", 30).colour(kGreen).centred(),
           }),
-          button("Button_Get", "common__kongjian1.png").allStates().size(180, 66).at(585, -212).children({
-              image("Image_53", "artText_season_getAward.png").size(100, 28).scale(1.25).at(90, 33),
-          }),
+          commandButton("Button_Get", image("Image_53", "artText_season_getAward.png").size(100, 28).scale(1.25)).at(585, -212),
           itemSlots("Node_Icon", 3, {485, -112}, 100),
-          image("Image_54", "worldMapUI_rudder.png").size(89, 88).at(376, -112).children({
-              image("Image_55", "artText2_jiangli.png").size(84, 50).at(44.5, 44),
-          }),
+          rewardEmblem("Image_54", "Image_55").at(376, -112),
       }),
   });
 });
@@ -81,12 +77,12 @@ const Layout resonanceUp("ui/common/LegionUp", [] {
   constexpr Vec2 kBefore{182, 126};
   constexpr Vec2 kAfter{518, 126};
   return screen({
-      popupPanel("common_bg_5.png", 700, 300).children({
+      dialogPanel(700, 300).children({
           plate("Image_1", "heroui_title.png", 676, 48).at(350, 266),
           plate("Image_34", "", 550, 150).opacity(0).at(350, 126),
           imageFile("Image_2", "needLoad/common_bg.jpg").size(708, 264).scale(0.94, 0.82).at(350, 126),
           plate("Image_3", "heroui_frame_2.png", 670, 220).at(350, 126),
-          text("Text_2_Copy", "%s 공명 등급 향상").fontSize(24).colour(kBrown).shadow(kLightShadow).centred().at(350, 266),
+          buttonWords("Text_2_Copy", "%s 공명 등급 향상").at(350, 266),
           plate("Image_left", "heroui_flag.png", 254, 200).at(kBefore),
           plate("Image_right", "heroui_flag.png", 254, 200).at(kAfter),
           gradeColumn("Node_1", "Lv5", "---").at(kBefore),

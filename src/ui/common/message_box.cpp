@@ -5,12 +5,13 @@ namespace {
 
 // The one general dialog: a title, a wrapped message and up to two choices.
 const Layout messageBox("ui/common/MessageBox", [] {
+  constexpr Dialog kDialog{600, 340};
   return screen({
-      popupPanel("common_bg_5.png", 600, 340).children({
-          titleGlow("Image_1").at(300, 252),
-          label("lbl_type", "알림", 24).centred().at(300, 310).hidden(),
-          image("Image_3", "artText_tishi.png").size(55, 34).at(300, 310),
-          closeButton().at(548, 310),
+      kDialog.body().children({
+          kDialog.glow("Image_1"),
+          label("lbl_type", "알림", 24).centred().at(kDialog.titlePlace()).hidden(),
+          noticeTitle("Image_3").at(kDialog.titlePlace()),
+          closeButton().at(kDialog.closePlace()),
           text("Desc", "\n").fontSize(24).box(400, 108).centred().at(300, 185),
           textButton("Button_1", "").at(170, 62),
           textButton("Button_2", "", "common_btn_2.png").at(430, 62),

@@ -22,7 +22,7 @@ const Layout nextPort("ui/common/CityOpenPrompt", [] {
           image("Image_Person").size(240, 470).anchor(0, 0).at(-20, 0),
           way(1, "Button_Mission", "common2_meirirenwu.png", image("Image_12", "artText_tip3.png")),
           closeButton().at(798, 436),
-          text("CityName", "Text Label").fontSize(40).colour(kBrown).shadow(kLightShadow).align(HAlign::Right).anchorRight().at(510, 376),
+          parchmentText("CityName", "Text Label", 40).align(HAlign::Right).anchorRight().at(510, 376),
           image("Image_17", "artText2_tip6.png").size(190, 44).anchorLeft().at(520, 376),
           image("Image_18", "artText2_tip5.png").size(440, 36).at(510, 312),
           image("Text_Tip", "artText2_tip7.png").size(400, 30).at(510, 232),

@@ -3,9 +3,6 @@
 namespace keel::ui {
 namespace {
 
-/// A place in the full popup's 46×46 `panel`, given from the screen's centre.
-constexpr Vec2 fromCentre(double x, double y) { return {x + 23, y + 23}; }
-
 Element banner() {
   return image("Image_Title").size(696, 216).children({
       image("Image_left", "common_silk_5.png").size(280, 90).at(208, 90),
@@ -18,14 +15,12 @@ Element banner() {
 }
 
 Element choice(std::string_view name, std::string_view face, const Element& caption) {
-  return button(name, face).pressed(face).disabled("common_btn_gray.png").size(180, 66).children({
-      caption.size(130, 34).at(90, 33),
-  });
+  return artButton(name, face, caption.size(130, 34)).pressed(face).disabled("common_btn_gray.png");
 }
 
 // What one more try costs. The three icons share a spot, and the game shows the one that applies.
 Element costLine() {
-  constexpr Vec2 kIcon = fromCentre(-170, -316);
+  constexpr Vec2 kIcon = offPanelCentre(-170, -316);
   return group({
       image("Image_Jiangquan", "common2_choujiangjuan.png").size(40, 34).at(kIcon),
       image("Image_Liquor", "common2_nverhongxiaotu.png").size(70, 70).scale(0.5).at(kIcon),
@@ -37,21 +32,23 @@ Element costLine() {
 
 // What the player has just received, with the offer of one more try.
 const Layout rewards("ui/common/AcquireItems", [] {
+  const Element confirmWord = image("Image_1", "artText2_queding.png");
+  const Element againWords = image("Image_2", "artText_zailaiyichi.png");
   return screen({
-      image("Image_bg").size(1334, 750).at(kScreenCentre),
+      screenHolder("Image_bg").at(kScreenCentre),
       panel("Panel_1").size(1334, 750).touch(),
       plate("panel", "", 46, 46).at(kScreenCentre).children({
-          banner().at(fromCentre(0, 220)),
-          choice("Button_Confirm", "common__kongjian1.png", image("Image_1", "artText2_queding.png")).at(fromCentre(170, -256)),
-          choice("Button_Again", "common_kongjian2.png", image("Image_2", "artText_zailaiyichi.png")).at(fromCentre(-170, -256)),
-          plate("Image_Bg", "", 704, 300).anchor(0.5, 1).at(fromCentre(0, 112)),
-          plate("Image_Content", "", 703, 300).opacity(0).touch().anchor(0.5, 1).at(fromCentre(0, 112)),
-          upArrow("upArrow").at(fromCentre(0, 120)).hidden(),
-          downArrow("downArrow").at(fromCentre(0, -196)).hidden(),
+          banner().at(offPanelCentre(0, 220)),
+          choice("Button_Confirm", "common__kongjian1.png", confirmWord).at(offPanelCentre(170, -256)),
+          choice("Button_Again", "common_kongjian2.png", againWords).at(offPanelCentre(-170, -256)),
+          plate("Image_Bg", "", 704, 300).anchor(0.5, 1).at(offPanelCentre(0, 112)),
+          plate("Image_Content", "", 703, 300).opacity(0).touch().anchor(0.5, 1).at(offPanelCentre(0, 112)),
+          upArrow("upArrow").at(offPanelCentre(0, 120)).hidden(),
+          downArrow("downArrow").at(offPanelCentre(0, -196)).hidden(),
           costLine(),
-          container("ProjectNode_1").at(fromCentre(0, 0)).hidden(),
-          text("Text_Dialog", "-------------").fontSize(24).anchorLeft().at(fromCentre(-610, 40)),
-          plate("Image_Dialog", "common_npcduihuankuang.png", 400, 120).at(fromCentre(-440, 40)),
+          container("ProjectNode_1").at(offPanelCentre(0, 0)).hidden(),
+          text("Text_Dialog", "-------------").fontSize(24).anchorLeft().at(offPanelCentre(-610, 40)),
+          plate("Image_Dialog", "common_npcduihuankuang.png", 400, 120).at(offPanelCentre(-440, 40)),
       }),
   });
 });
@@ -73,7 +70,7 @@ const Layout firstClearRewards("ui/common/AcquireItemsFirstPass", [] {
   return screen({
       wingedPanel(700, 350).children({
           image("Image_6", "KingdomFortress_shoutong.png").size(100, 40).at(100, 200),
-          image("Image_award_title", "artText2_jiangli.png").size(84, 50).at(100, 82),
+          rewardWord("Image_award_title").at(100, 82),
           slotRow("_first", 200),
           slotRow("", 82),
       }),
@@ -85,7 +82,7 @@ const Layout fewRewards("ui/common/AcquireItemsSimple", [] {
   return screen({
       wingedPanel(660, 280).children({
           plate("Image_34", "", 525, 150).opacity(10).at(330, 112),
-          text("Text_1").colour(241, 148, 78).centred().at(330, 56),
+          text("Text_1").colour(kApricot).centred().at(330, 56),
       }),
   });
 });
@@ -96,7 +93,7 @@ Element titleOrnament(std::string_view name) { return plate(name, "common2_title
 const Layout chestContents("ui/common/RewardBox", [] {
   return node({
       plate("Image_Content", "common_bg_tip.png", 600, 400),
-      text("Text_Title", "보물상자 이름").fontSize(24).colour(110, 83, 73).at(0, 171),
+      text("Text_Title", "보물상자 이름").fontSize(24).colour(kOffBrown).at(0, 171),
       titleOrnament("titeIconLeft").mirrored().at(-80, 171),
       titleOrnament("titeIconRight").at(80, 171),
   });

@@ -9,8 +9,8 @@ Element frameGlow(std::string_view name) { return image(name, "common_shangfagua
 const Layout equipmentPanel("ui/common/EquipInfoRight", [] {
   return node({
       plate("Image_49", "common2_tihuan.png", 376, 440).touch().anchor(0.5, 1).at(-2.0002, 252.4442),
-      image("Image_98").size(46, 46).at(-2, 226),
-      image("Image_102").size(46, 46).at(-2, 52),
+      pictureHolder("Image_98").at(-2, 226),
+      pictureHolder("Image_102").at(-2, 52),
       plate("Image_438", "", 343, 37).at(-2, 226),
       image("Image_99", "common_fengexian1.png").size(330, 3).at(-2, 202),
       plate("Image_101", "common_wenbenkuang.png", 327, 130).at(-2, 129),
@@ -27,7 +27,7 @@ const Layout equipmentPanel("ui/common/EquipInfoRight", [] {
 });
 
 Element topic(int n, std::string_view words) {
-  return raisedTab(numbered("Button_", n)).at(138 * n - 69, 504).children({label("Text", words, 24).at(69, 28.5)});
+  return labelledTab(numbered("Button_", n), words).at(138 * n - 69, 504);
 }
 
 // The right half of a captain's information view: four skills, and three topics over their content area.
@@ -38,7 +38,7 @@ const Layout captainPanel("ui/common/HeroInfoRight", [] {
       topic(2, "획득 경로"),
       topic(3, "함선 전시"),
       plate("Image_1044", "", 700, 430).at(350, 260),
-      image("Image_czdi").size(46, 46).at(350, 260),
+      pictureHolder("Image_czdi").at(350, 260),
       plate("Image_465", "common_new_diban_02.png", 700, 100).at(350, 600),
       plate("Image_464", "common_chuanzhangxinxidi.png", 300, 96).at(152, 600),
       image("Image_100", "artText_chuanzhangxinxijineng.png").size(180, 40).at(140, 600),

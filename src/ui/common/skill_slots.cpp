@@ -6,7 +6,7 @@ namespace {
 // A skill's picture in a frame, with its level and name.
 Element skillSlot(std::string_view frame) {
   return node({
-      image("icon").size(46, 46),
+      pictureHolder("icon"),
       image("Image_192", frame).size(88, 88),
       image("Image_102", "common2_lv_bg.png").size(37, 38).at(0, -26),
       label("lv", "10").at(0, -26),

@@ -11,8 +11,8 @@ const Layout effectAnchors("ui/common/EffectNode", [] {
 // A row of a ranking: the rank, the name and three values.
 const Layout rankRow("ui/common/MainRankNode", [] {
   return node({
-      plate("Image_bg", "common_list_item_bg_1.png", 690, 60).anchor(0, 0),
-      image("Image_rankNum_bg", "common_rank_bg.png").size(54, 54).at(51, 30),
+      listRowBack("Image_bg", 690, 60),
+      rankBadge("Image_rankNum_bg").at(51, 30),
       label("rankNum", "-", 24).at(51, 30),
       label("Text_221", "s10", 24).at(194, 30),
       label("Text_221_Copy", "80", 24).at(384, 30),
@@ -24,12 +24,10 @@ const Layout rankRow("ui/common/MainRankNode", [] {
 // A square badge for a level or another short text.
 const Layout numberBadge("ui/common/NodeN", [] {
   return node({
-      image("Image_1", "common_dengjikuang.png").size(34, 34),
+      tickBox("Image_1").size(34, 34),
       label("Text", "N").centred(),
   });
 });
-
-Element star(std::string_view name, std::string_view frame = "common2_fubenxing1.png") { return image(name, frame).size(26, 25); }
 
 // A captain's portrait on a tall card.
 const Layout portraitCard("ui/common/ShenJiangNode", [] {
@@ -37,17 +35,17 @@ const Layout portraitCard("ui/common/ShenJiangNode", [] {
   return node({
       image("hero").size(340, 498).scale(0.42).at(kMiddle),
       image("Image_1", "common_card_2.png").size(150, 230).at(kMiddle),
-      each(0, 4, [](int n) { return star(numbered("star", n)).scale(0.7).at(20, 210 - 21 * n); }),
+      each(0, 4, [](int n) { return gradeStar(numbered("star", n)).scale(0.7).at(20, 210 - 21 * n); }),
       image("Image_12", "heroui_icon_job1.png").size(50, 52).scale(0.48).at(21, 23),
       label("Text_1", "모모모모모모", 18).align(VAlign::Centre).anchorLeft().at(38, 23),
   });
 });
 
-Element starArc(const std::string& name, std::string_view frame) {
+Element starArc(const std::string& name, Element (*star)(std::string_view)) {
   return group({
-      star(name, frame).at(-28, -46),
-      star(name + "_Copy", frame).at(0, -54),
-      star(name + "_Copy_Copy", frame).at(28, -46),
+      star(name).at(-28, -46),
+      star(name + "_Copy").at(0, -54),
+      star(name + "_Copy_Copy").at(28, -46),
   });
 }
 
@@ -56,8 +54,8 @@ const Layout stageHead("ui/common/TowerChallengeNode1", [] {
   return node({
       image("Image_67", "common2_quan.png").size(107, 109),
       image("Image_68", "heroHead2_1001.png").size(80, 80).scale(0.8).at(0, 4),
-      starArc("Image_135", "common2_fubenxing11.png"),
-      starArc("Image_138", "common2_fubenxing1.png"),
+      starArc("Image_135", gradeStarSocket),
+      starArc("Image_138", gradeStar),
       text("Text_91", "선장 이름").fontSize(18).at(0, -82),
   });
 });

@@ -23,7 +23,7 @@ Element stockFrame(const Stock& stock) {
 }
 
 Element stockAmount(const Stock& stock) {
-  return label(stock.amountName, "99/99").colour(kCream).align(VAlign::Centre).anchorLeft().at(stock.left + 30, 23);
+  return valueLabel(stock.amountName, "99/99").align(VAlign::Centre).at(stock.left + 30, 23);
 }
 
 Element stockPlus(const Stock& stock) {
@@ -38,18 +38,16 @@ Element player() {
   return group({
       image("Image_30", "artText_zhanli.png").size(71, 27).at(425, 23),
       container("Node_FightPos").at(455, 23),
-      label("lbl_name", "미지 목표는 누구").colour(kCream).anchorLeft().at(112, 23),
-      image("Image_4", "common2_corner.png").size(85, 108).mirrored().at(42.5, -8),
+      valueLabel("lbl_name", "미지 목표는 누구").at(112, 23),
+      screenCorner("Image_4").mirrored().at(42.5, -8),
       image("Image_HeadIcon", "heroHead2_1000.png").size(80, 80).scale(1.1).at(54, -6),
       image("img_mask", "common_avatar_mask.png").size(477, 109).anchor(0, 1).at(0, 46),
       progressBar("LoadingBar_Exp", "common_zhugongjingyantiao.png").size(352, 14).percent(100).anchorLeft().at(104, -9),
       label("Text_1", "1/100", 14).at(280, -9),
       button("Button_Vip", "common_vip_bg.png").allStates().size(74, 29).at(335, 23),
       container("Node_VipPos").at(350, 23),
-      image("expBuff", "common2_jingyankuang.png").size(95, 39).at(54, 26).children({
-          text("txt", "-----").fontSize(16).colour(22, 226, 27).at(47.5, 19.5),
-      }),
-      label("Text_Level", "99", 14).colour(kCream).at(84, -39),
+      experienceBonus().at(54, 26),
+      creamLabel("Text_Level", "99", 14).at(84, -39),
   });
 }
 
@@ -67,7 +65,7 @@ Element bar() {
 
 // The button that switches between the world map and the home harbour.
 Element sceneSwitch() {
-  return button("Button_Change", "home_shijie.png").pressed("home_shijie.png").size(120, 129).anchor(0.5, 0).children({
+  return pictureButton("Button_Change", "home_shijie.png").size(120, 129).anchor(0.5, 0).children({
       image("Image_Text", "artText_worldMap.png").size(100, 28).at(60, 14),
   });
 }

@@ -5,7 +5,7 @@ namespace {
 
 Element skipButton() {
   constexpr std::string_view kFace = "artText_skipDrama.png";
-  return button("Button_2", kFace).pressed(kFace).size(200, 60);
+  return pictureButton("Button_2", kFace).size(200, 60);
 }
 
 Element portrait(std::string_view name) { return imageFile(name, "heroBodyBig_4004.png").size(320, 480); }
@@ -72,10 +72,11 @@ Element blackBar(std::string_view name, double width) {
 
 // Plays a comic, one captioned picture after another. The cover letterboxes it to a window of 1216×436.
 const Layout comic("ui/common/LayerCartoon", [] {
+  const Element curtain = imageFile("container", "needLoad/black.jpg").nineSlice(0, 0, 10, 10).colour(kBlack);
   return screen({
-      imageFile("container", "needLoad/black.jpg").nineSlice(0, 0, 10, 10).colour(kBlack).size(1334, 750).touch().at(kScreenCentre),
+      curtain.size(1334, 750).touch().at(kScreenCentre),
       plate("Image_bg", "", 668, 376).scale(2).at(kScreenCentre).children({
-          image("Image_draw").size(46, 46).scale(-0.5, 0.5).at(334, 188),
+          pictureHolder("Image_draw").scale(-0.5, 0.5).at(334, 188),
       }),
       label("Text_des", "").align(HAlign::Centre).at(667, 150),
       container("Node_cover").at(kScreenCentre).hidden().children({

@@ -14,7 +14,7 @@ const Layout toast("ui/common/FloatMessage", [] {
 // Something just gained: its picture, then its amount.
 const Layout gain("ui/common/FloatItem", [] {
   return node({
-      image("Image_Item").size(46, 46).anchorRight().at(-3, 0),
+      pictureHolder("Image_Item").anchorRight().at(-3, 0),
       text("Text_Num", "Text Label").fontSize(24).colour(51, 200, 48).anchorLeft().at(2, 0),
   });
 });

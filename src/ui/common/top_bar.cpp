@@ -7,7 +7,7 @@ namespace {
 Element stock(const std::string& what, std::string_view icon, std::string_view amount, std::string_view plus) {
   return plate("Image_" + what + "_bg", "common_top_dikuang.png", 200, 26).children({
       image("icon_" + what, icon).size(27, 29).at(10, 13),
-      label("lbl_" + what, amount).colour(kCream).anchorLeft().at(30, 13),
+      valueLabel("lbl_" + what, amount).at(30, 13),
       button(plus, "common_jiacishuup.png").size(34, 34).at(188, 13).children({touchArea(50, 50).at(17, 17)}),
   });
 }

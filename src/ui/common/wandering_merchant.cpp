@@ -3,10 +3,6 @@
 namespace keel::ui {
 namespace {
 
-Element answer(std::string_view name, std::string_view title, std::string_view face) {
-  return textButton(name, title, face).pressed(face).disabled("common_btn_gray.png");
-}
-
 // Announces a wandering merchant and offers to go there.
 const Layout wanderingMerchant("ui/common/XunyouBox", [] {
   constexpr std::string_view kNews = "맵에 떠돌이 상인이 나타났습니다.\n 저렴한 가격으로 각종 아이템을 판매합니다.";
@@ -17,9 +13,9 @@ const Layout wanderingMerchant("ui/common/XunyouBox", [] {
           label("tip", "", 22).colour(kGreen).anchorLeft().at(170, 286),
           label("Text_1", kNews, 22).box(450, 107).at(395, 210),
           text("Text_2", "바로 이동 하시겠습니까?").fontSize(22).at(395, 150),
-          text("time").fontSize(22).colour(255, 100, 5).at(395, 26),
-          answer("Button_Go", "바로가기", "common_btn_1.png").at(510, 80),
-          answer("Button_Close", "취소", "common_btn_2.png").at(280, 80),
+          text("time").fontSize(22).colour(kDeepOrange).at(395, 26),
+          steadyActionButton("Button_Go", "바로가기").at(510, 80),
+          steadyActionButton("Button_Close", "취소", "common_btn_2.png").at(280, 80),
       }),
   });
 });

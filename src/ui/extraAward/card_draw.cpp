@@ -20,20 +20,20 @@ Element card(int number) {
 
 Element freeDrawsLine() {
   return group({
-      label("Text_4", "보상 무료 뽑기").colour(kTan).anchorRight().at(190, kLineY),
+      tanLabel("Text_4", "보상 무료 뽑기").anchorRight().at(190, kLineY),
       label("Text_5", "2").colour(kGreen).at(208, kLineY),
-      label("Text_6", "회").colour(kTan).anchorLeft().at(224, kLineY),
+      tanLabel("Text_6", "회").anchorLeft().at(224, kLineY),
   });
 }
 
 Element costLine() {
   return group({
       goldIcon("Image_16").scale(0.95).at(108, kLineY),
-      label("Text_7", "소모:").colour(kTan).anchorRight().at(90, kLineY),
-      label("Text_8", "1").colour(kCream).align(HAlign::Right).anchorRight().at(200, kLineY),
-      label("Text_9", "회 뽑기").colour(kTan).anchorLeft().at(202, kLineY),
-      label("Text_10", "5").colour(kCream).anchorLeft().at(126, kLineY),
-      label("Text_11", "").colour(kCream).anchorLeft().at(126, kLineY),
+      tanLabel("Text_7", "소모:").anchorRight().at(90, kLineY),
+      creamLabel("Text_8", "1").align(HAlign::Right).anchorRight().at(200, kLineY),
+      tanLabel("Text_9", "회 뽑기").anchorLeft().at(202, kLineY),
+      valueLabel("Text_10", "5").at(126, kLineY),
+      valueLabel("Text_11", "").at(126, kLineY),
   });
 }
 
@@ -41,17 +41,17 @@ Element costLine() {
 const Layout cardDraw("ui/extraAward/extraAward", [] {
   return screen({
       panel("Panel_forbid_click").size(1334, 750).touch(),
-      popupPanel("common_bg_5.png", 840, 410).children({
+      dialogPanel(840, 410).children({
           plate("Image_123", "common_bg_7.png", 818, 240).at(cardPlace(3)),
           titleGlow("Image_49").at(420, 322),
           image("Image_124", "common_mingchengkuang1.png").size(70, 30).opacity(167).at(786, 378),
-          label("label_title", "남은시간").colour(kTan).align(HAlign::Right).anchorRight().at(744, 378),
+          captionLabel("label_title", "남은시간").at(744, 378),
           label("Text_1", "뽑기", 24).at(420, 378),
           label("Text_2", "30", 22).colour(kRed).at(786, 378),
           each(1, 5, card),
-          textButton("Button_1", "보상 뽑기", "common_btn_round.png").allStates().size(180, 66).at(420, kLineY),
-          textButton("Button_2", "전체 수령").allStates().nineSlice().size(140, 50).at(742, 40),
-          label("Text_3", "x0").colour(kCream).anchorLeft().at(742, 84),
+          largeButton("Button_1", "보상 뽑기").allStates().at(420, kLineY),
+          fixedTextButton("Button_2", "전체 수령").nineSlice().size(140, 50).at(742, 40),
+          valueLabel("Text_3", "x0").at(742, 84),
           goldIcon("Image_63").at(722, 84),
           each(1, 5, [](int n) { return itemSlot(numbered("ProjectNode_", n)).at(cardPlace(n)); }),
           freeDrawsLine().hidden(),

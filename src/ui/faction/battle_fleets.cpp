@@ -1,4 +1,4 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -8,9 +8,9 @@ constexpr double kDefendersLeft = 521;
 
 Element columnHeadings(std::string_view admiral, std::string_view power, std::string_view state, double left) {
   return group({
-      warCaption(admiral, "제독 명").at(left + 110, 404),
-      warCaption(power, "함대 전투력").at(left + 291, 404),
-      warCaption(state, "함대 상태").at(left + 417, 404),
+      tanLabel(admiral, "제독 명").at(left + 110, 404),
+      tanLabel(power, "함대 전투력").at(left + 291, 404),
+      tanLabel(state, "함대 상태").at(left + 417, 404),
   });
 }
 
@@ -19,7 +19,7 @@ const Layout bothSides("ui/faction/GroupsInBattleFieldUI", [] {
   return screen({
       popupPanel("common_bg_1.png", 1018, 566).children({
           plate("Image_112", "faction_titlebg.png", 980, 50).at(509, 531),
-          guildValue("Text_40", "대해전 정보", 24).at(509, 531),
+          creamLabel("Text_40", "대해전 정보", 24).at(509, 531),
           label("Text_41", "공격 함대", 22).colour(kOrange).at(130, 480),
           label("Text_42", "수비 함대", 22).colour(kBlue).at(888, 480),
           plate("Image_72", "faction_arrow.png", 445, 22).at(243, 450),
@@ -29,11 +29,11 @@ const Layout bothSides("ui/faction/GroupsInBattleFieldUI", [] {
           closeButton().at(958, 531),
           columnHeadings("Text_1", "Text_1_Copy", "Text_1_Copy_Copy", kAttackersLeft),
           columnHeadings("Text_1_Copy_0", "Text_1_Copy_Copy_0", "Text_1_Copy_Copy_Copy", kDefendersLeft),
-          unseenListArea("tab1", 476, 355).at(kAttackersLeft, 26),
-          unseenListArea("tab2", 476, 355).at(kDefendersLeft, 26),
+          unseenArea("tab1", 476, 355).at(kAttackersLeft, 26),
+          unseenArea("tab2", 476, 355).at(kDefendersLeft, 26),
           image("Image_8", "common_vs2.png").size(76, 77).at(509, 468),
-          guildValue("num1", "999", 22).anchorRight().at(456, 480),
-          guildValue("num2", "999", 22).anchorLeft().at(562, 480),
+          creamLabel("num1", "999", 22).anchorRight().at(456, 480),
+          valueLabel("num2", "999", 22).at(562, 480),
       }),
   });
 });
@@ -44,7 +44,7 @@ const Layout row("ui/faction/GroupNode2", [] {
   return node({
       back,
       back.named("liang"),
-      guildValue("player", "----").at(108, 25),
+      creamLabel("player", "----").at(108, 25),
       label("combatPower", "8955141").colour(kIvory).at(292, 25),
       label("state", "----").colour(kGreen).at(416, 25),
   });

@@ -1,4 +1,4 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -33,8 +33,8 @@ const Layout result("ui/faction/CITYWARGATERESULTUI", [] {
           plate("Image_3", "common2_resultbg.png", 448, 64).at(0, 90),
           label("Text_1", "공격 측", 22).colour(kOrange).at(-180, 90),
           label("Text_2", "수비 측", 22).colour(kBlue).at(180, 90),
-          warCaption("Text_3", "손실 부대").at(0, 105),
-          warCaption("Text_4", "잔여 부대").at(0, 75),
+          tanLabel("Text_3", "손실 부대").at(0, 105),
+          tanLabel("Text_4", "잔여 부대").at(0, 75),
           attackerCount("a1", "1").at(-62, 105),
           attackerCount("a2", "0").at(-62, 75),
           defenderCount("d1", "1000").at(62, 105),
@@ -43,8 +43,8 @@ const Layout result("ui/faction/CITYWARGATERESULTUI", [] {
           image("image", "faction_successbg.jpg").size(444, 171).at(0, -60),
           plate("Image_22", "common_frame_2.png", 450, 177).at(0, -60),
           plate("Image_2", "common_biaotilan.png", 450, 43).at(0, 7),
-          guildValue("txt1", "공격", 22).at(0, 7),
-          guildActionButton("Button_1", "확인").at(0, -215),
+          creamLabel("txt1", "공격", 22).at(0, 7),
+          steadyActionButton("Button_1", "확인").at(0, -215),
       }),
   });
 });

@@ -1,15 +1,15 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
 Element battleTitle(int fontSize) {
-  return guildValue("title", "반드시 8개 문자여야 합니다", fontSize).align(HAlign::Centre);
+  return creamLabel("title", "반드시 8개 문자여야 합니다", fontSize).align(HAlign::Centre);
 }
 
-Element portrait() { return image("head").size(46, 46).anchor(0, 0); }
+Element portrait() { return pictureHolder("head").anchor(0, 0); }
 
-Element flagSlot() { return image("factionFlag").size(46, 46).hidden(); }
+Element flagSlot() { return pictureHolder("factionFlag").hidden(); }
 
 // What follows the attacking guild's name: the day, the time, "attacks" and the port.
 Element attackSentence(double left, double y, Colour timeInk) {
@@ -24,29 +24,29 @@ Element attackSentence(double left, double y, Colour timeInk) {
 // A coming port battle, with its rewards and the button that stations fleets there.
 const Layout row("ui/faction/CityBattleNode", [] {
   return node({
-      plate("BackGround", "common_new_diban_02.png", 900, 136).anchor(0, 0),
+      blockBack("BackGround", 900, 136),
       plate("Image_1", "faction_hzzs_bg.png", 790, 30).at(395, 121),
       plate("Image_4", "faction_lingjiang_bg.png", 110, 136).at(845, 68),
       portrait().at(4, 4),
       battleTitle(22).at(395, 121),
       flagSlot().at(116, 30),
-      guildValue("groupName", "远洋商会").box(150, 23).centred().at(175, 30),
+      creamLabel("groupName", "远洋商会").box(150, 23).centred().at(175, 30),
       attackSentence(250, 30, kGreen),
-      label("timeLeft", "부대가 000분후 도착", 22).colour(kTan).at(300, 74),
-      steadyButton("Button_1", "faction_jinzhu.png", 80, 64).at(845, 82).children({
+      tanLabel("timeLeft", "부대가 000분후 도착", 22).at(300, 74),
+      pictureButton("Button_1", "faction_jinzhu.png").size(80, 64).at(845, 82).children({
           image("Image_3", "artText_jingzhu.png").size(64, 30).at(40, -18),
       }),
       image("iconBg", "PlayerInfo_zs.png").size(124, 124).scale(0.7).at(580, 54),
       image("icon").size(80, 80).scale(0.85).at(580, 54),
       itemSlots("item", 2, {666, 54}, 76).scale(0.7),
-      headingGlow("Image_2").nineSlice().at(395, 118),
+      plate("Image_2", "common_orn_czxl_jibanguang.png", 154, 52).at(395, 118),
   });
 });
 
 // The same battle as a popup, in the older look.
 const Layout popup("ui/worldMapUI/CityBattleNode1", [] {
   return screen({
-      popupPanel("common_bg_5.png", 840, 450).children({
+      dialogPanel(840, 450).children({
           image("Image_3", "artText_zhengduozhan03.png").size(160, 34).at(420, 418),
           plate("Image_1", "common_new_diban_02.png", 782, 140).at(420, 310),
           plate("Image_2", "common__diban04.png", 780, 31).at(420, 363),
@@ -55,12 +55,12 @@ const Layout popup("ui/worldMapUI/CityBattleNode1", [] {
           flagSlot().at(140, 293),
           label("groupName", "원양 길드").colour(kYellow).align(HAlign::Right).anchorRight().at(360, 316),
           attackSentence(366, 316, kIvory),
-          label("timeLeft", "000분후 부대가 도착합니다.").colour(kTan).at(420, 272),
-          rewardRudder("Image_4").at(150, 168).children({rewardWord("Image_5").at(44.5, 44)}),
+          tanLabel("timeLeft", "000분후 부대가 도착합니다.").at(420, 272),
+          rewardEmblem("Image_4", "Image_5").at(150, 168),
           itemSlots("item", 2, {300, 168}, 240),
           image("icon").size(80, 80).at(420, 168),
-          textButton("Button_1", "주둔하기 터치").pressed("common_btn_1.png").titleSize(22).at(420, 56),
-          warCloseButton().at(788, 418),
+          steadyTextButton("Button_1", "주둔하기 터치").titleSize(22).at(420, 56),
+          latchingCloseButton().at(788, 418),
       }),
   });
 });

@@ -1,4 +1,4 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -6,11 +6,11 @@ namespace {
 // The popup in which the player ticks the guilds whose ports the camp attacks.
 Element guildChoice(const Element& titleBack, Vec2 closeCentre) {
   return screen({
-      popupPanel("common_bg_5.png", 580, 540).at(667, 384).children({
+      dialogPanel(580, 540).at(667, 384).children({
           titleBack,
-          guildValue("Text_8", "길드 선택", 24).at(290, 508),
-          warCaption("Text_5", "길드명").at(325, 465),
-          warCaption("Text_5_Copy", "영지 수량").at(470, 465),
+          creamLabel("Text_8", "길드 선택", 24).at(290, 508),
+          tanLabel("Text_5", "길드명").at(325, 465),
+          tanLabel("Text_5_Copy", "영지 수량").at(470, 465),
           plate("bgRef", "common_bg_3.png", 554, 346).anchor(0, 0).opacity(51).at(13, 99),
           textButton("Button_1", "확인").at(290, 52),
           closeButton().size(68, 53).at(closeCentre),
@@ -27,11 +27,11 @@ const Layout screenChoice("ui/junfu/TaoFaList", [] {
 // A guild that can be ticked, with the number of its ports.
 const Layout guildRow("ui/faction/TaofaListNode", [] {
   return node({
-      plate("bg", "common_list_item_bg_1.png", 528, 82).anchor(0, 0).at(13, 0),
-      image("Image_25", "common_dengjikuang.png").size(54, 55).at(64, 41),
-      image("gou", "common_dengjikuang1.png").size(54, 55).at(64, 41),
-      image("icon").size(46, 46).at(190, 47),
-      guildValue("name", "Text Label").align(HAlign::Centre).at(320, 41),
+      listRowBack("bg", 528, 82).at(13, 0),
+      tickBox("Image_25").size(54, 55).at(64, 41),
+      tickMark("gou").size(54, 55).at(64, 41),
+      pictureHolder("icon").at(190, 47),
+      creamLabel("name", "Text Label").align(HAlign::Centre).at(320, 41),
       label("num", "99").colour(kIvory).align(HAlign::Centre).at(465, 41),
   });
 });

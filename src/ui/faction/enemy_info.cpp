@@ -1,4 +1,4 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -10,18 +10,18 @@ Element cardBack(std::string_view name, std::string_view bandName, std::string_v
   return plate(name, "common_bg_1.png", 636, 550).at(318, 275).children({
       plate(bandName, band, 602, 51).at(318, 513),
       heading.colour(kCream).at(318, 513),
-      warCloseButton().at(578, 513),
+      latchingCloseButton().at(578, 513),
   });
 }
 
 double lineY(int line) { return 480 - 40 * line; }
 
 Element lineCaption(int line, std::string_view name, std::string_view words) {
-  return warCaption(name, words).anchorLeft().at(70, lineY(line));
+  return tanLabel(name, words).anchorLeft().at(70, lineY(line));
 }
 
 Element lineValue(int line, std::string_view name, std::string_view sample) {
-  return guildValue(name, sample).anchorLeft().at(160, lineY(line));
+  return valueLabel(name, sample).at(160, lineY(line));
 }
 
 // An admiral and the captains of the fleet. The game shows the back of the side to which it belongs.
@@ -40,11 +40,11 @@ const Layout card("ui/faction/EnemyInfoUI", [] {
       lineValue(3, "faction", "---"),
       lineValue(4, "combatPower", "99999"),
       plate("border", "common2_biankuang.png", 180, 259).at(506, 348),
-      image("icon").size(46, 46).at(92, 264),
+      pictureHolder("icon").at(92, 264),
       label("tip", "------------").colour(kIvory).anchorLeft().at(124, 264),
       plate("Image_655", "common_list_item_bg_1.png", 553, 193).at(318, 124.5),
       plate("Image_3", "common2_bg_title.png", 227, 56).at(318, 191),
-      guildValue("Text_117", "휘하 선장", 22).at(318, 191),
+      creamLabel("Text_117", "휘하 선장", 22).at(318, 191),
       nested("heroInfos", "ui/worldWar/EnemyInBatSetupNode").at(129.5, 93),
   });
 });
@@ -54,16 +54,16 @@ const Layout versus("ui/faction/EnemyInfoVSUI", [] {
   return screen({
       plate("panel", "common_bg_1.png", 1196, 630).at(kScreenCentre).children({
           plate("Image_338", "faction_titlebg.png", 1158, 50).at(598, 599),
-          guildValue("Text_418", kOwnSide, 24).at(598, 599),
+          creamLabel("Text_418", kOwnSide, 24).at(598, 599),
           label("Text_440", kOwnSide, 22).colour(kBlue).at(78, 549),
           plate("Image_1468", "faction_arrow.png", 430, 22).at(347, 549),
-          image("Image_1470", "common_vs.png").size(85, 79).scale(0.7).at(598, 549),
+          versusMark("Image_1470").scale(0.7).at(598, 549),
           plate("Image_1468_0", "faction_arrow.png", 430, 22).mirrored().at(849, 549),
           label("Text_440_0", kEnemySide, 22).colour(kOrange).at(1118, 549),
-          textButton("Button_1", "확인").allStates().at(598, 36),
+          fixedTextButton("Button_1", "확인").at(598, 36),
           nested("ProjectNode_1", "ui/faction/EnemyInfoUI").at(-6, 44),
           nested("ProjectNode_2", "ui/faction/EnemyInfoUI").at(570, 44),
-          warCloseButton().at(1136, 599),
+          latchingCloseButton().at(1136, 599),
       }),
   });
 });

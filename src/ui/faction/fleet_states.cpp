@@ -1,4 +1,4 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -37,9 +37,9 @@ const Layout fleetCell("ui/faction/GroupInfoUINode", [] {
       plate("bg", "instanceMapUI_box_bg.png", 88, 88).at(45, 67),
       image("head").size(80, 80).at(45, 67),
       image("qualityBg", "common_qm5.png").size(88, 88).at(45, 67),
-      guildValue("Name", "인명").align(HAlign::Centre).anchor(0.5, 1).at(45, 22),
-      image("img_chuan").size(46, 46).at(28, 129),
-      image("img_city").size(46, 46).at(110, 129),
+      creamLabel("Name", "인명").align(HAlign::Centre).anchor(0.5, 1).at(45, 22),
+      pictureHolder("img_chuan").at(28, 129),
+      pictureHolder("img_city").at(110, 129),
   });
 });
 

@@ -13,13 +13,13 @@ constexpr double kKillsX = 570;
 constexpr double kRewardX = 710;
 
 Element heading(std::string_view name, std::string_view words, double column) {
-  return warCaption(name, words).at(kListLeft + column, 358);
+  return tanLabel(name, words).at(kListLeft + column, 358);
 }
 
 Element ownFigure(std::string_view captionName, std::string_view caption, std::string_view name, double x) {
   return group({
-      warCaption(captionName, caption).anchorRight().at(x, 44),
-      guildValue(name, "0").box(100, 24).align(VAlign::Centre).anchorLeft().at(x + 4, 44),
+      tanLabel(captionName, caption).anchorRight().at(x, 44),
+      valueLabel(name, "0").box(100, 24).align(VAlign::Centre).at(x + 4, 44),
   });
 }
 
@@ -27,15 +27,16 @@ Element chest() { return image("box", "common2_baowu.png").size(45, 41); }
 
 // The admirals who have defeated the most enemies in the great sea battle.
 const Layout ranking("ui/faction/Shadibang", [] {
+  constexpr Dialog kDialog{840, 450, 32};
   return screen({
-      popupPanel("common_bg_5.png", 840, 450).children({
-          titleGlow("Image_1").at(420, 362),
-          image("Image_2", "artText_shadipaihangbang.png").size(142, 31).at(420, 418),
-          warCloseButton().at(788, 418),
+      kDialog.body().children({
+          kDialog.glow("Image_1"),
+          image("Image_2", "artText_shadipaihangbang.png").size(142, 31).at(kDialog.titlePlace()),
+          latchingCloseButton().at(kDialog.closePlace()),
           heading("Text_1_Copy", "순위", kRankX),
           heading("Text_1_Copy_Copy", "제독 명", kNameX),
           heading("lv", "길드", kGuildX),
-          unseenListArea("ref", 780, 260).at(kListLeft, 76),
+          unseenArea("ref", 780, 260).at(kListLeft, 76),
           emptyListNote("wu", "내용 없음").at(420, 225),
           heading("lv_Copy", "적 처치", kKillsX),
           heading("lv_Copy_Copy", "보상", kRewardX),
@@ -52,18 +53,16 @@ const Layout row("ui/faction/ShadibangNode", [] {
   constexpr double kY = 24.4;
   return node({
       plate("image_bg", "common_new_diban_02.png", 780, 54).anchorLeft().at(0, kY),
-      guildValue("name", "제독 이름").at(kNameX, kY),
+      creamLabel("name", "제독 이름").at(kNameX, kY),
       label("kill", "58").colour(kIvory).at(kKillsX, kY),
       image("xuanzhong", "common_xuanzhonglan.png").size(708, 48).scale(1, 1.22).at(390, kY).hidden(),
       label("faction", "없음").colour(kIvory).at(kGuildX, kY),
       chest().at(kRewardX, kY),
       label("rankNode", "").at(kRankX + 40, kY),
-      image("Image_rankNum_bg", "common_rank_bg.png").size(54, 54).scale(0.8).at(kRankX, kY),
+      rankBadge("Image_rankNum_bg").scale(0.8).at(kRankX, kY),
       label("rank", "1").at(kRankX, kY),
   });
 });
-
-Element gem(std::string_view name) { return image(name, "common2_titleIcon.png").size(18, 16); }
 
 // What a rank's chest holds, or the notice that the rank earns nothing.
 const Layout tip("ui/faction/ShadiTip", [] {
@@ -71,10 +70,9 @@ const Layout tip("ui/faction/ShadiTip", [] {
       plate("Image_56", "common_bg_tip.png", 345, 180),
       label("tishi", "기존 순위는 보상이 없습니다.").colour(kIvory).at(0, -20),
       itemSlots("icon", 2, {-92, -20}, 92),
-      guildValue("Text_121", "보물상자 보상", 22).at(0, 58),
+      creamLabel("Text_121", "보물상자 보상", 22).at(0, 58),
       itemSlot("icon3").at(92, -20),
-      gem("Image_gem_left").mirrored().at(-88, 58),
-      gem("Image_gem_right").at(88, 58),
+      gemPair("Image_gem_left", "Image_gem_right", {0, 58}, 88),
   });
 });
 

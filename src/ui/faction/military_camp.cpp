@@ -1,7 +1,7 @@
 // The military camp sends fleets on repeated sorties against the ports of chosen guilds. It exists as a page of the guild
 // war hub and as a screen of its own, with the same names for their controls.
 
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -18,10 +18,10 @@ Element sortieCount(Vec2 centre, Size field, std::string_view sample) {
   const auto [x, y] = centre;
   return group({
       button("fightTimes_sub10", "common_-10.png").size(70, 38).at(x - 136, y),
-      button("fightTimes_sub", "common_btn_sub.png").size(37, 38).at(x - 76, y),
+      minusButton("fightTimes_sub").at(x - 76, y),
       plate("Image_79", "common_input.png", field.width, field.height).at(centre),
       label("fightTimes", sample).at(centre),
-      button("fightTimes_add", "common_btn_add.png").size(37, 38).at(x + 76, y),
+      plusButton("fightTimes_add").at(x + 76, y),
       button("fightTimes_add10", "common_+10.png").size(70, 38).at(x + 136, y),
   });
 }
@@ -29,8 +29,8 @@ Element sortieCount(Vec2 centre, Size field, std::string_view sample) {
 // A tick box, on its origin, before its words.
 Element preference(int number, Size box, const Element& words) {
   return container(numbered("option", number)).children({
-      image("gou1", "common_dengjikuang.png").size(box.width, box.height).touch(),
-      image("gou2", "common_dengjikuang1.png").size(box.width, box.height),
+      tickBox("gou1").size(box.width, box.height).touch(),
+      tickMark("gou2").size(box.width, box.height),
       words.colour(kIvory).anchorLeft().at(box.width / 2 + 5, 0),
   });
 }
@@ -41,15 +41,15 @@ Element portRow(int number, double width) { return list(numbered("ListView_", nu
 
 Element fleetPager() {
   constexpr double kX = 154;
-  const Element arrow = button("Button_left", "heroui_chuanzhangxlzuo.png").size(90, 79);
+  const Element arrow = leafButton("Button_left");
   return group({
       heading("Image_175", "artText_zhenzhan_chuzhengchuandui.png").at(kX, 566),
-      guildValue("cur_flotila_nums", "현재 함대 보유량 0").at(kX, 515),
+      creamLabel("cur_flotila_nums", "현재 함대 보유량 0").at(kX, 515),
       container("Node_xuanzedian").at(kX, 470),
       image("water", "common_sea1.png").size(360, 155).at(kX, 350).children({container("boat").at(180, 70)}),
       arrow.at(kX - 110, 210),
       arrow.named("Button_right").mirrored().at(kX + 110, 210),
-      guildValue("Text_jd", "함대 1", 22).at(kX, 228),
+      creamLabel("Text_jd", "함대 1", 22).at(kX, 228),
       foodIcon("Image_41_Copy").at(kX - 32, 192),
       label("cost", kUnfilled).anchorLeft().at(kX - 14, 192),
       textButton("Button_setup", "부대 편성", "common_btn_2.png").at(kX, 112),
@@ -79,22 +79,20 @@ Element pagePortsAndPreferences() {
   constexpr Size kBox{50, 50};
   const Element selectAllIcon = image("Image_182", "btn_select_all.png");
   const Element transferIcon = image("Image_182_20", "btn_diaochuhaigang.png");
+  const Element upperPortIcon = image("Image_7_0_0", "icon_zhenzhan_gangkou31.png");
+  const Element lowerPortIcon = image("Image_7_1", "icon_zhenzhan_gangkou21.png");
   return group({
       plate("fuzhu1", "common_new_diban_02.png", 650, 140).at(665, 294),
       plate("fuzhu2", "common_new_diban_02.png", 650, 130).at(665, 153),
       heading("cjcs_0", "artText_zhenzhan_fuzhu.png").at(410, 384),
-      pagePortRow(1, image("Image_7_0_0", "icon_zhenzhan_gangkou31.png"), image("Image_7_0", "artText_zhenzhan_gangkou3.png"), 328),
-      pagePortRow(2, image("Image_7_1", "icon_zhenzhan_gangkou21.png"), image("Image_7", "artText_zhenzhan_gangkou2.png"), 260),
+      pagePortRow(1, upperPortIcon, image("Image_7_0", "artText_zhenzhan_gangkou3.png"), 328),
+      pagePortRow(2, lowerPortIcon, image("Image_7", "artText_zhenzhan_gangkou2.png"), 260),
       blockAction("button_all", {105, 136}, selectAllIcon, "artText_zhenzhan_quanxuan.png").at(935, 294),
       preference(1, kBox, label("Text_66_3", kFewestPlayersFirst, 16)).at(372, 184),
       preference(2, kBox, label("Text_66_2_5", kRallyPortFirst, 16)).at(712, 184),
       preference(3, kBox, label("Text_66_4_8", kSpareDefended, 16)).at(372, 122),
       blockAction("Button_out", {110, 126}, transferIcon, "artText_zhenzhan_diaochuhaigang.png").at(933, 153),
   });
-}
-
-Element pageButton(std::string_view name, std::string_view face, const Element& word) {
-  return button(name, face).size(180, 66).children({word.at(90, 33)});
 }
 
 // One fleet at a time, beside the targets, the number of sorties and the preferences.
@@ -108,13 +106,12 @@ const Layout page("ui/faction/JunFu", [] {
           each(1, 3, [](int n) { return nested(numbered("taofa", n), "ui/faction/junfuNode2").at(130 + 215 * n, 494); }),
           heading("cjcs", "artText_zhenzhan_chujuncishu.png").at(410, 474),
           sortieCount({520, 430}, {100, 41}, "1"),
-          warCaption("fightTimes_Copy", "총 소모 식빵:").anchorRight().at(850, 430),
-          foodIcon("shiwu").at(872, 430),
-          label("totalCost", kUnfilled).anchorLeft().at(892, 430),
+          tanLabel("fightTimes_Copy", "총 소모 식빵:").anchorRight().at(850, 430),
+          iconAndAmount(foodIcon("shiwu"), label("totalCost", kUnfilled), {872, 430}, 20),
           pagePortsAndPreferences(),
-          pageButton("Button_default", "common_kongjian2.png", resetWord).at(530, 40),
-          pageButton("Button_stop", "common__kongjian1.png", image("Image_16", "artText3_chehui.png").size(90, 43)).at(800, 40),
-          pageButton("Button_go", "common__kongjian1.png", image("Image_16_101", "artText3_chufa.png").size(90, 43)).at(800, 40),
+          artButton("Button_default", "common_kongjian2.png", resetWord).at(530, 40),
+          artButton("Button_stop", "common__kongjian1.png", image("Image_16", "artText3_chehui.png").size(90, 43)).at(800, 40),
+          artButton("Button_go", "common__kongjian1.png", image("Image_16_101", "artText3_chufa.png").size(90, 43)).at(800, 40),
       }),
   });
 });
@@ -127,11 +124,10 @@ constexpr const char* kFoodSuffixes[] = {"", "_6", "_6_10", "_6_10_14", "_6_10_1
 
 Element fleetFlag(int number) {
   const std::string suffix = kFlagSuffixes[number - 1];
-  return steadyButton(numbered("team", number), "common_flag_1.png", 150, 150).children({
-      guildValue("Text_2" + suffix, numbered("함대 ", number), 22).at(75, 98),
+  return pictureButton(numbered("team", number), "common_flag_1.png").size(150, 150).children({
+      creamLabel("Text_2" + suffix, numbered("함대 ", number), 22).at(75, 98),
       plate("Image_2" + suffix, "common_jifenkuang.png", 120, 29).at(75, 46),
-      foodIcon(std::string("Image_41") + kFoodSuffixes[number - 1]).at(32, 46),
-      label("cost", "99999").anchorLeft().at(54, 46),
+      iconAndAmount(foodIcon(std::string("Image_41") + kFoodSuffixes[number - 1]), label("cost", "99999"), {32, 46}, 22),
   });
 }
 
@@ -162,12 +158,12 @@ Element screenPortsAndPreferences() {
       screenPreference(2, "Text_66_2", kRallyPortFirst, {175, 62}).at(505, 283),
       screenPreference(3, "Text_66_4", kSpareDefended, {231, 60}).at(740, 283),
       textButton("Button_out", "전출", "common_btn_1_x.png").size(150, 48).at(1084, 283),
-      screenPortRow(1, image("Image_24", "common_xiaogangkou.png"), warCaption("Text_24", "소형 항구"), 207),
-      screenPortRow(2, image("Image_208", "common_zhonggankou.png"), warCaption("Text_24_0", "중형 항구"), 143),
+      screenPortRow(1, image("Image_24", "common_xiaogangkou.png"), tanLabel("Text_24", "소형 항구"), 207),
+      screenPortRow(2, image("Image_208", "common_zhonggankou.png"), tanLabel("Text_24_0", "중형 항구"), 143),
       arrow.at(300, 175),
       arrow.named("Image_arrow_right").mirrored().at(920, 175),
       image("button_all", "common_btn_1_x.png").size(150, 48).at(1084, 175).touch().children({
-          guildButtonWords("name", "전체 선택").at(75, 24),
+          buttonWords("name", "전체 선택").at(75, 24),
       }),
   });
 }
@@ -175,25 +171,25 @@ Element screenPortsAndPreferences() {
 // All five fleets at once, over the same settings.
 const Layout fullScreen("ui/junfu/JunFuUI", [] {
   return screen({
-      image("bg").size(46, 46).at(kScreenCentre),
+      pictureHolder("bg").at(kScreenCentre),
       topBar(),
       image("panel").size(1196, 630).at(kScreenCentre).touch().children({
-          image("Image_bg").size(46, 46).at(598, 315),
+          pictureHolder("Image_bg").at(598, 315),
           heading("Image_194", "artText_chuzhenchuandui.png").at(85, 540),
           each(1, 5, [](int n) { return fleetFlag(n).at(72 + 164 * n, 540); }),
           button("Button_setup", "common_btn_2.png").size(155, 58).at(1084, 540).children({
-              guildButtonWords("Text_19", "부대 편성").at(77.5, 29),
+              buttonWords("Text_19", "부대 편성").at(77.5, 29),
           }),
           heading("Image_194_0", "artText_chujuncishu.png").at(85, 430),
           sortieCount({332, 430}, {98, 32}, "9999"),
-          warCaption("fightTimes_Copy", "식빵 총 소모").anchorRight().at(770, 430),
+          tanLabel("fightTimes_Copy", "식빵 총 소모").anchorRight().at(770, 430),
           foodIcon("Image_41_Copy").at(798, 430),
           plate("Image_79_Copy", "common_input.png", 140, 32).at(890, 430),
           label("totalCost", "9999").at(890, 430),
           heading("Image_194_1", "artText_zhenzhanshanghui.png").at(85, 366),
           each(1, 3, [](int n) { return targetButton(n).at(32 + 254 * n, 366); }),
           button("taofa_add", "common_btn_simple1.png").size(250, 50).at(1048, 366).children({
-              image("Image_1", "common_+.png").size(60, 60).scale(0.5).at(125, 25),
+              plusMark("Image_1").scale(0.5).at(125, 25),
           }),
           screenPortsAndPreferences(),
           textButton("Button_default", "초기화 설정").size(207, 58).at(440, 55),

@@ -1,13 +1,10 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
 Element cardLine(const Element& icon, std::string_view value, double y) {
-  return group({
-      icon.at(30, y),
-      label(value, "").colour(kIvory).anchorLeft().at(56, y),
-  });
+  return iconAndAmount(icon, label(value, "").colour(kIvory), {30, y}, 26);
 }
 
 Element lineIcon(std::string_view name, std::string_view frame) { return image(name, frame).size(35, 37); }
@@ -16,7 +13,7 @@ Element lineIcon(std::string_view name, std::string_view frame) { return image(n
 const Layout card("ui/faction/CityInfoUI", [] {
   return node({
       plate("panel", "worldMapUI_info_bg.png", 166, 199).touch().children({
-          cardLine(image("cityType").size(46, 46), "cityName", 167),
+          cardLine(pictureHolder("cityType"), "cityName", 167),
           cardLine(lineIcon("Image_1", "worldMapUI_guishu.png"), "faction", 122),
           cardLine(lineIcon("Image_1_0", "worldMapUI_chengfang.png"), "groupNum", 77),
           cardLine(lineIcon("Image_1_0_0", "worldMapUI_lv.png"), "groupLv", 32),
@@ -29,7 +26,7 @@ const Layout cell("ui/faction/CityWarNode", [] {
   return node({
       image("Image_9", "common_btn_port.png").size(180, 205).at(100, 85),
       image("city", "worldMap_33.png").size(170, 110).anchor(0.5, 0).at(100, 55),
-      guildValue("name", "낙양", 22).align(HAlign::Centre).at(100, 20),
+      creamLabel("name", "낙양", 22).align(HAlign::Centre).at(100, 20),
   });
 });
 

@@ -1,12 +1,12 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
 Element sideBadge(std::string_view slot, std::string_view icon, double x) {
   return group({
-      image(slot).size(46, 46).at(x, -30),
-      image(icon).size(46, 46).scale(0.6).at(x, -30),
+      pictureHolder(slot).at(x, -30),
+      pictureHolder(icon).scale(0.6).at(x, -30),
   });
 }
 
@@ -16,7 +16,7 @@ const Layout sides("ui/faction/CityWarTopInfoNode", [] {
       image("Image_12", "faction_biaotiditu.png").size(346, 63).at(-257, -31.5),
       image("Image_11", "faction_biaotiditu1.png").size(346, 63).at(257, -31.5),
       image("Image_1", "faction_xinxikuang.png").size(168, 75).at(0, -37.5),
-      guildValue("cityName", "Text Label", 24).align(HAlign::Centre).at(0, -35),
+      creamLabel("cityName", "Text Label", 24).align(HAlign::Centre).at(0, -35),
       label("attackerName", "공격 부대").colour(kIvory).at(-184, -30),
       label("attackerNum", "45").colour(kRed).at(-118, -30),
       sideBadge("Image_13", "attackerIcon", -398),
@@ -62,14 +62,14 @@ const Layout battle("ui/faction/CityWarSetupUI", [] {
       timerBar("timeBg2", "time2").at(667, 614),
       roundCountdown(652).hidden(),
       returnButton("Button_Close").disabled("common_return_down.png").size(170, 57).at(1245, 718),
-      guildHelpMark().at(44, 714),
+      helpMark("wenhao").at(44, 714),
       nested("spel", "ui/common/SpelNode").at(50, 560),
       command("gong", "faction_orange.png", "Image_1").at(497, 235),
       command("shou", "faction_blue.png", "Image_2").at(667, 235),
       command("che", "faction_blue.png", "Image_16").at(837, 235),
       frameHalf("Image_58").at(502, 78.5),
       frameHalf("Image_15").mirrored().at(832, 78.5),
-      textButton("btn_info", "대해전 정보", "common_btn_round.png").allStates().size(180, 66).scale(1, 0.9).at(667, 34),
+      largeButton("btn_info", "대해전 정보").allStates().scale(1, 0.9).at(667, 34),
       container("Node_Left").at(470, 78),
       container("Node_Right").at(864, 78),
       chat.back(363).at(179.5, 47),

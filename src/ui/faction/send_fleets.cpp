@@ -1,35 +1,35 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
 // Once all are chosen, a second face covers the button and offers to clear the choice.
 Element chooseAllButton() {
-  return textButton("btn3", "전부 선택").allStates().nineSlice().children({
+  return fixedTextButton("btn3", "전부 선택").nineSlice().children({
       image("Image_19", "common_btn_1.png").size(155, 58).at(77.5, 29).hidden().children({
-          guildButtonWords("Text_2", "전체 취소").at(77.5, 29),
+          buttonWords("Text_2", "전체 취소").at(77.5, 29),
       }),
   });
 }
 
 Element sendButton() {
   constexpr std::string_view kFace = "common_btn_2.png";
-  return textButton("btn2", "함대 출정", kFace).pressed(kFace).disabled("common_btn_gray.png").nineSlice();
+  return steadyActionButton("btn2", "함대 출정", kFace).nineSlice();
 }
 
 // Chooses the fleets that go into a port battle.
 const Layout dispatch("ui/faction/AdjustArmyUI", [] {
   return screen({
-      popupPanel("common_bg_5.png", 840, 480).children({
+      dialogPanel(840, 480).children({
           image("Image_54_0", "artText_bdpqtitle.png").size(130, 34).at(420, 450),
           image("Image_54", "common2_fenggexian01.png").size(270, 12).at(420, 425),
           closeButton().at(788, 448),
           plate("Image_22", "common__diban04.png", 782, 284).anchor(0.5, 0).at(420, 92),
-          warCaption("Text_12", "부대 파견:").anchorRight().at(250, 396),
-          guildValue("selectedGroupsNum", "하지").anchorLeft().at(258, 396),
-          warCaption("Text_12_Copy", "출정 목적：").anchorRight().at(630, 396),
-          guildValue("selectedGroupsNum_Copy", "수비").anchorLeft().at(632, 396),
-          unseenListArea("bgRef", 782, 276).at(29, 96),
+          tanLabel("Text_12", "부대 파견:").anchorRight().at(250, 396),
+          valueLabel("selectedGroupsNum", "하지").at(258, 396),
+          tanLabel("Text_12_Copy", "출정 목적：").anchorRight().at(630, 396),
+          valueLabel("selectedGroupsNum_Copy", "수비").at(632, 396),
+          unseenArea("bgRef", 782, 276).at(29, 96),
           chooseAllButton().at(270, 50),
           sendButton().at(570, 50),
       }),
@@ -41,7 +41,7 @@ const Layout row("ui/faction/AdjustGroupNode", [] {
   return node({
       plate("bg", "common_fenhang.png", 712, 50).at(356, 24.5),
       button("checkBox", "common_dengjikuang.png").pressed("common_dengjikuang1.png").size(34, 34).at(57, 24.5),
-      guildValue("playerName", "제독 이름").anchorLeft().at(110, 24.5),
+      valueLabel("playerName", "제독 이름").at(110, 24.5),
       label("lv", "99").colour(kIvory).anchorLeft().at(352, 24.5),
       label("combatPower", "99999").colour(kIvory).anchorLeft().at(568, 24.5),
   });

@@ -1,4 +1,4 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -33,7 +33,7 @@ Element boxPicture(int grade) {
 
 Element boxFigure(int grade) {
   const Vec2 centre = kGrades[grade - 1].centre;
-  return guildValue(numbered("t", grade), "-").at(centre.x, centre.y - (grade == 5 ? 152 : 92));
+  return creamLabel(numbered("t", grade), "-").at(centre.x, centre.y - (grade == 5 ? 152 : 92));
 }
 
 Element spareBacks() {
@@ -50,7 +50,7 @@ Element spareBacks() {
 Element seizeWord(std::string_view name) { return image(name, "artText_duobao.png").size(129, 43); }
 
 Element seizeOnceButton() {
-  return button("submit", "common_kongjian2.png").allStates().size(180, 66).children({seizeWord("Image_1").at(90, 33)});
+  return artButton("submit", "common_kongjian2.png", seizeWord("Image_1")).allStates();
 }
 
 Element seizeTenButton() {
@@ -71,17 +71,17 @@ const Layout page("ui/faction/FactionTreasure", [] {
           spareBacks().hidden(),
           each(1, 5, boxBack),
           seizeOnceButton().at(kSeizeOnce),
-          warCaption("Text_73_Copy_29", "소모").anchorRight().at(kSeizeOnce.x - 40, -174),
-          guildValue("costtxt", "-").anchorLeft().at(kSeizeOnce.x + 40, -174),
+          tanLabel("Text_73_Copy_29", "소모").anchorRight().at(kSeizeOnce.x - 40, -174),
+          valueLabel("costtxt", "-").at(kSeizeOnce.x + 40, -174),
           itemSlot("cost").scale(0.7).at(kSeizeOnce.x, -174),
           each(kBoxOrder, boxPicture),
           each(1, 5, boxFigure),
           each(1, 5, [](int n) { return container(numbered("i", n)).at(120 * (n - 3), 0); }),
           container("box").at(-470, 200),
           headlineOrnament("Image_Left").at(-370, 260),
-          guildValue("Text_Title", "매일 12시, 18시, 21시마다 점령한 항구 유형에 따라 보물상자가 생성됩니다.").at(0, 260),
+          creamLabel("Text_Title", "매일 12시, 18시, 21시마다 점령한 항구 유형에 따라 보물상자가 생성됩니다.").at(0, 260),
           headlineOrnament("Image_Right").at(370, 260),
-          steadyButton("Button_25", "heroui_btn_xiangxixx.png", 46, 46).at(470, 260),
+          pictureButton("Button_25", "heroui_btn_xiangxixx.png").size(46, 46).at(470, 260),
           label("time", "5초", 24).at(kSeizeOnce),
           seizeTenButton().at(kSeizeTen),
           label("Text_1", "VIP3 오픈").colour(kGold).at(kSeizeTen.x, -194),
@@ -96,7 +96,7 @@ const Layout contents("ui/faction/FactionTreasureShow", [] {
       blankPanel().at(kScreenCentre).children({
           plate("Image_13", "faction_treasure_award.png", 490, 200).at(offPanelCentre(0, -20)),
           itemSlots("icon", 5, offPanelCentre(-170, -42), 85),
-          guildValue("Text_121", "보물상자 보상", 22).at(offPanelCentre(0, 46)),
+          creamLabel("Text_121", "보물상자 보상", 22).at(offPanelCentre(0, 46)),
       }),
   });
 });

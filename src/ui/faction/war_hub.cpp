@@ -1,4 +1,4 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -8,13 +8,13 @@ Element hubTab(int number) {
   // The last tab's two label pictures are numbered the other way round.
   const bool swapped = number == 4;
   const std::string words = numbered("artText_zhenzhan_tab_", number);
-  const Element back = first ? image("select", "common2_tab_di.png").size(162, 80)
+  const Element back = first ? litRailTab("select")
                              : image("select", "common_left_btn.png").size(160, 76);
   return button(numbered("Button_", number), "common_kongtu.png").allStates().nineSlice().size(200, 70).children({
-      image("Image", "common2_tab_ji01.png").size(48, 48).at(22, 35),
+      railKnob("Image").at(22, 35),
       image("Image_text", words + (swapped ? "0.png" : "1.png")).size(first ? 54 : 106, first ? 28 : 29).at(118, 35),
       back.at(105, 35).hidden().children({
-          image("Image", "common2_tab_ji02.png").size(73, 73).at(-3, 39),
+          litRailKnob("Image").at(-3, 39),
           image("Image_text", words + (swapped ? "1.png" : "0.png")).size(first ? 58 : 114, first ? 30 : 32).at(93, 39),
       }),
   });
@@ -23,7 +23,7 @@ Element hubTab(int number) {
 // The guild war's own screen: five tabs on the left choose the page on the right.
 const Layout hub("ui/faction/FactionInfo", [] {
   return screen({
-      image("Image_bg").size(1334, 750).at(kScreenCentre).touch(),
+      screenHolder("Image_bg").at(kScreenCentre).touch(),
       plate("panel", "", 1050, 630).scale(0.9).at(822, 355).touch().children({
           plate("BgNode", "", 1006, 594).at(525, 315),
       }),
@@ -40,9 +40,9 @@ const Layout hub("ui/faction/FactionInfo", [] {
 const Layout overview("ui/faction/CityBattleOverviewUI", [] {
   return node({
       blankPanel().children({
-          unseenListArea("ref", 966, 580).nineSlice().scale(0.9144, 0.9778).at(offPanelCentre(-600, -283)),
-          image("Image_1").size(46, 46).at(offPanelCentre(-160, 0)),
-          image("img_ren_bg").size(46, 46).anchor(0.5, 0).at(offPanelCentre(360, -300)),
+          unseenArea("ref", 966, 580).nineSlice().scale(0.9144, 0.9778).at(offPanelCentre(-600, -283)),
+          pictureHolder("Image_1").at(offPanelCentre(-160, 0)),
+          pictureHolder("img_ren_bg").anchor(0.5, 0).at(offPanelCentre(360, -300)),
       }),
   });
 });

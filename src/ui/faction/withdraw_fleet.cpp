@@ -1,10 +1,10 @@
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
 Element choice(std::string_view name, std::string_view title) {
-  return textButton(name, title).pressed("common_btn_1.png").titleSize(22);
+  return steadyTextButton(name, title).titleSize(22);
 }
 
 // A fleet that is attacking a port: call it back, or go to its battle.
@@ -13,8 +13,8 @@ const Layout withdraw("ui/faction/WithdrawInfoUI", [] {
       blankPanel().at(kScreenCentre).children({
           plate("Image_1", "common_bg_5.png", 600, 340).at(offPanelCentre(0, 0)).touch(),
           titleGlow("Image_1344").nineSlice().at(offPanelCentre(0, 82)),
-          image("tishi", "artText_tishi.png").size(55, 34).at(offPanelCentre(0, 140)),
-          warCloseButton().at(offPanelCentre(248, 140)),
+          noticeTitle("tishi").at(offPanelCentre(0, 140)),
+          latchingCloseButton().at(offPanelCentre(248, 140)),
           label("Text_5_Copy", "공격 취소").colour(kIvory).anchorLeft().at(offPanelCentre(-134, 92)),
           label("city", "낙양낙양낙양").colour(kGreen).align(HAlign::Centre).at(offPanelCentre(14, 92)),
           label("Text_5_Copy_Copy", "의 팀").colour(kIvory).anchorLeft().at(offPanelCentre(76, 92)),

@@ -3,8 +3,6 @@
 namespace keel::ui {
 namespace {
 
-Element pictureButton(std::string_view name, std::string_view face) { return button(name, face).pressed(face); }
-
 // The bar of the build queue. The game stacks the slots in the room above the one-tap upgrade.
 const Layout bar("ui/farm/FarmQueue", [] {
   return node({

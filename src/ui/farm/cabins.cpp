@@ -19,31 +19,31 @@ Element mainShipFacts() {
   constexpr double kTop = 230, kMiddle = 186, kBottom = 142;
   return group({
       nameArt("Image_41").at(70, 272),
-      buildingCaption("Text_NowLevel", "현재 레벨:").at(70, kTop),
-      buildingLevelMark("Image_59").at(188, kTop),
-      buildingValue("Text_BuildLv").fontSize(24).at(210, kTop),
-      buildingValue("Text_3", "(만렙 Lv200)").colour(kOrange).at(260, kTop),
-      buildingCaption("Text_ConditionHint", "레벨업 조건：").at(70, kMiddle),
-      buildingValue("Text_Condition", "lv50\t").colour(kRed).at(194, kMiddle),
-      buildingCaption("Text_CostHint", "건설 소모:").at(70, kBottom),
+      plainCaption("Text_NowLevel", "현재 레벨:").at(70, kTop),
+      levelMark("Image_59").at(188, kTop),
+      plainValue("Text_BuildLv").fontSize(24).at(210, kTop),
+      plainValue("Text_3", "(만렙 Lv200)").colour(kOrange).at(260, kTop),
+      plainCaption("Text_ConditionHint", "레벨업 조건：").at(70, kMiddle),
+      plainValue("Text_Condition", "lv50\t").colour(kRed).at(194, kMiddle),
+      plainCaption("Text_CostHint", "건설 소모:").at(70, kBottom),
       coinIcon("Image_42").at(182, kBottom),
-      buildingValue("Text_Cost", "999coin").at(202, kBottom),
-      buildingCaption("Text_1_0", "기초 항속:").at(520, kTop),
-      buildingValue("Text_jichu", "500").at(625, kTop),
-      buildingCaption("Text_1_0_0", "다음 항속:").at(520, kMiddle),
-      buildingValue("Text_xiaji", "600").colour(kOrange).at(625, kMiddle),
-      buildingCaption("Text_1_0_0_0", "기존 항속：").at(520, kBottom),
-      buildingValue("Text_dangqian", "500").at(625, kBottom),
-      buildingCaption("Text_1", "선체 업그레이드:").anchorRight().at(990, kTop),
-      buildingValue("Text_boat", "Lv 16 오픈").colour(kOrange).at(1000, kTop),
-      buildingCaption("Text_TimeHint", "레벨업 시간：").anchorRight().at(990, kBottom),
-      buildingValue("Text_Time", "06:00:00").fontSize(24).at(1000, kBottom),
+      plainValue("Text_Cost", "999coin").at(202, kBottom),
+      plainCaption("Text_1_0", "기초 항속:").at(520, kTop),
+      plainValue("Text_jichu", "500").at(625, kTop),
+      plainCaption("Text_1_0_0", "다음 항속:").at(520, kMiddle),
+      plainValue("Text_xiaji", "600").colour(kOrange).at(625, kMiddle),
+      plainCaption("Text_1_0_0_0", "기존 항속：").at(520, kBottom),
+      plainValue("Text_dangqian", "500").at(625, kBottom),
+      plainCaption("Text_1", "선체 업그레이드:").anchorRight().at(990, kTop),
+      plainValue("Text_boat", "Lv 16 오픈").colour(kOrange).at(1000, kTop),
+      plainCaption("Text_TimeHint", "레벨업 시간：").anchorRight().at(990, kBottom),
+      plainValue("Text_Time", "06:00:00").fontSize(24).at(1000, kBottom),
   });
 }
 
 Element appearanceButton() {
   constexpr std::string_view kFace = "common2_btn_bothuanhua.png";
-  return button("Button_change", kFace).pressed(kFace).size(72, 72).children({
+  return pictureButton("Button_change", kFace).size(72, 72).children({
       image("Image_3", "artText3_btn_huanhua.png").size(64, 26).at(36, 10),
   });
 }
@@ -51,12 +51,12 @@ Element appearanceButton() {
 // Raises the main ship, whose level caps that of every cabin in the list.
 const Layout captainsRoom("ui/farm/buildList", [] {
   return screen({
-      popupPanel("common_bg_5.png", 1200, 650).children({
-          closeButton().disabled("common_guanbidown.png").at(1148, 620),
+      dialogPanel(1200, 650).children({
+          latchingCloseButton().at(1148, 620),
           titleGlow("Image_46").at(600, 572),
           upgradeTitle("Image_12").at(600, 620),
           list("ListView").gravity(Gravity::CentreHorizontal).gap(6).touch(false).size(740, 260).at(40, 318),
-          image("Image_1").size(46, 46).at(975, 448),
+          pictureHolder("Image_1").at(975, 448),
           container("Node_boat").at(975, 420),
           appearanceButton().at(1125, 540),
           strip(1140, 190).at(600, 205),
@@ -74,10 +74,10 @@ const Layout cabinRow("ui/farm/BuildListItem", [] {
 // A cabin in the list, with its count or its level under its icon.
 const Layout cabinTile("ui/farm/buildInfo", [] {
   return node({
-      image("Image_Icon").size(46, 46),
+      pictureHolder("Image_Icon"),
       text("Text_BuildName", "농전").colour(kCream).box(140, 23).centred().at(0, 50),
       label("Text_BuildNum", "1/6", 18).centred().at(0, -47),
-      buildingLevelMark("Image_BuildNum").at(-16, -47),
+      levelMark("Image_BuildNum").at(-16, -47),
   });
 });
 
@@ -97,9 +97,9 @@ constexpr double kCostRow = 224;
 constexpr double kTimeRow = 182;
 
 Element cabinPopup(const Elements& rest) {
-  const Element body = popupPanel("common_bg_5.png", 900, 480).children({
+  const Element body = dialogPanel(900, 480).children({
       closeButton().at(848, 450),
-      image("Image_Icon").size(46, 46).at(225, 290),
+      pictureHolder("Image_Icon").at(225, 290),
       titleGlow("Image_23").at(450, 402),
       upgradeTitle("Image_1").at(450, 450),
       nameArt("Image_Name").at(kCaptions, kNameRow),
@@ -107,32 +107,36 @@ Element cabinPopup(const Elements& rest) {
   return screen({body.children(rest)});
 }
 
-Element caption(std::string_view name, std::string_view words, double row) { return buildingCaption(name, words).at(kCaptions, row); }
+Element caption(std::string_view name, std::string_view words, double row) {
+  return plainCaption(name, words).at(kCaptions, row);
+}
 
-Element levelMark(std::string_view name, double x) { return buildingLevelMark(name).anchorLeft().at(x, kLevelRow); }
+Element rowLevelMark(std::string_view name, double x) { return levelMark(name).anchorLeft().at(x, kLevelRow); }
 
-Element arrow(std::string_view name, double row) { return image(name, "home_baowu2.png").size(50, 50).scale(0.7).at(kArrows, row); }
+Element arrow(std::string_view name, double row) {
+  return image(name, "home_baowu2.png").size(50, 50).scale(0.7).at(kArrows, row);
+}
 
 // Raises a store or a production building. "x 2" and the crown stand for the privilege card.
 const Layout manorBuilding("ui/farm/FarmBuildInfo", [] {
   return cabinPopup({
       label("Text_Name", "연병장 Lv.12", 24).anchorLeft().at(kValues, kNameRow).hidden(),
       caption("Text_13", "레벨업：", kLevelRow),
-      levelMark("curLv", kValues),
+      rowLevelMark("curLv", kValues),
       arrow("Image_16", kLevelRow),
-      levelMark("nextLv", kNextValues),
+      rowLevelMark("nextLv", kNextValues),
       caption("Text_Func", "승급조건：", kYieldRow),
       foodIcon("Image_Res").anchorLeft().at(kValues, kYieldRow),
-      buildingValue("Text_Res", "Text Label").at(kValues + 34, kYieldRow),
-      buildingValue("Text_Double", "x 2").colour(kGold).at(kNextValues, kYieldRow),
+      plainValue("Text_Res", "Text Label").at(kValues + 34, kYieldRow),
+      plainValue("Text_Double", "x 2").colour(kGold).at(kNextValues, kYieldRow),
       image("Image_11", "common_huangguan.png").size(34, 30).at(kNextValues + 52, kYieldRow),
       caption("Text_ConditionHint", "건설 조건：", kConditionRow),
-      buildingValue("Text_Condition", "Text Label").colour(kGreen).at(kValues, kConditionRow),
+      plainValue("Text_Condition", "Text Label").colour(kGreen).at(kValues, kConditionRow),
       caption("Text_CoinHint", "건설 소모：", kCostRow),
       coinIcon("Image_6").anchorLeft().at(kValues, kCostRow),
-      buildingValue("Text_Coin", "1233").colour(kGreen).box(100, 23).align(VAlign::Centre).at(kValues + 34, kCostRow),
+      plainValue("Text_Coin", "1233").colour(kGreen).box(100, 23).align(VAlign::Centre).at(kValues + 34, kCostRow),
       caption("Text_TimeHint", "소모 시간：", kTimeRow),
-      buildingValue("Text_Time", "---").box(100, 23).align(VAlign::Centre).at(kValues, kTimeRow),
+      plainValue("Text_Time", "---").box(100, 23).align(VAlign::Centre).at(kValues, kTimeRow),
       strip(840, 110).at(450, kStripY),
       upgradeButton("Image_32", 195).nineSlice().at(450, kStripY),
       text("Text_Desc", "----").fontSize(18).colour(kOrange).at(450, 25),
@@ -146,8 +150,8 @@ Element levelColumn(std::string_view name, std::string_view gain, double markX) 
 
 Element skillSlot(int n, int levelFontSize, int iconOpacity = 255) {
   return image(numbered("a", n), "common_shenqi_mask.png").size(80, 80).at(95 + 98 * (n - 1), kStripY).children({
-      image("icon", "common2_icon1.png").size(88, 88).opacity(iconOpacity).at(40, 40),
-      image("lock").size(46, 46).at(40, 40),
+      iconFrame("icon").opacity(iconOpacity).at(40, 40),
+      pictureHolder("lock").at(40, 40),
       label("openLv", "", levelFontSize).centred().at(40, 40),
       label("skillName", "", 16).at(40, 96).hidden(),
   });
@@ -157,19 +161,19 @@ Element skillSlot(int n, int levelFontSize, int iconOpacity = 255) {
 const Layout researchCabin("ui/farm/LaneBuildInfo", [] {
   return cabinPopup({
       caption("Text_13", "레벨업：", kLevelRow),
-      levelMark("curLv", kValues),
+      rowLevelMark("curLv", kValues),
       levelColumn("Node_1", "방어력 증가1", kValues),
       arrow("Image_16", kLevelRow),
-      levelMark("nextLv", kNextValues),
+      rowLevelMark("nextLv", kNextValues),
       levelColumn("Node_2", "방어력 증가", kNextValues),
       caption("Text_15", "HP 증가:", kYieldRow),
       arrow("Image_19", kYieldRow),
       caption("Text_14", "레벨업 조건：", kConditionRow),
-      buildingValue("Text_Condition", "총독부").shadow().at(kValues, kConditionRow),
+      plainValue("Text_Condition", "총독부").shadow().at(kValues, kConditionRow),
       caption("Text_CoinHint", "소모한 은화：", kCostRow),
-      buildingValue("Text_Coin", "1233").colour(kGreen).at(kValues, kCostRow),
+      plainValue("Text_Coin", "1233").colour(kGreen).at(kValues, kCostRow),
       caption("Text_TimeHint", "레벨업 시간：", kTimeRow),
-      buildingValue("Text_Time", "---").box(100, 34).align(VAlign::Centre).at(kValues, kTimeRow),
+      plainValue("Text_Time", "---").box(100, 34).align(VAlign::Centre).at(kValues, kTimeRow),
       strip(840, 110).at(450, kStripY),
       skillSlot(1, 16),
       skillSlot(2, 14),

@@ -5,15 +5,16 @@ namespace {
 
 // Chooses how the main ship looks, from pages of two rows.
 const Layout choice("ui/farm/BoatHuanHua", [] {
+  const Element confirmWords = image("Image_2", "artText3_confirm_huanhua.png").size(120, 32);
   return screen({
-      popupPanel("common_bg_5.png", 900, 480).nineSlice(50, 80, 500, 180).children({
-          buildingCommand("Button_Confirm", image("Image_2", "artText3_confirm_huanhua.png").size(120, 32)).allStates().at(450, 52),
+      dialogPanel(900, 480).nineSlice(50, 80, 500, 180).children({
+          buildingCommand("Button_Confirm", confirmWords).allStates().at(450, 52),
           pageView("PageView_Portrait").size(800, 300).touch().at(50, 107),
           upArrow("upArrow").anchor(0.5, 1).at(450, 402).hidden(),
           downArrow("downArrow").anchor(0.5, 1).at(450, 112).hidden(),
           titleGlow("Image_112").nineSlice(100, 0, 378, 156).at(448.2, 393.3438),
           image("Image_1", "artText3_title_huanhua.png").size(130, 32).at(450.9, 450.3141),
-          closeButton().disabled("common_guanbidown.png").at(824.3772, 445.5495),
+          latchingCloseButton().at(824.3772, 445.5495),
       }),
   });
 });
@@ -32,7 +33,7 @@ const Layout row("ui/farm/BoatHuanHuaList", [] {
 // One appearance. The game leaves the badge only on the one in use.
 const Layout appearance("ui/farm/BoatHuanHuaItem", [] {
   return node({
-      image("Image_Bg").size(46, 46).at(0, -6),
+      pictureHolder("Image_Bg").at(0, -6),
       container("Node_Boat").at(0, -20),
       touchArea(120, 120).named("Layer_Touch").at(0, 17),
       image("img_yihuanhua", "common_city_name_bg.png").size(150, 26).at(1.3326, -0.0309).children({

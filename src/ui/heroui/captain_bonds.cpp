@@ -16,18 +16,18 @@ const Layout page("ui/heroui/HeroJiBan", [] {
 });
 
 // The heads are `node`, then `node1` to `node4`.
-Element member(int n) { return nested(n == 0 ? "node" : numbered("node", n), "ui/common/HeroHeadSimple2"); }
+Element member(int n) { return compactHead(n == 0 ? "node" : numbered("node", n)); }
 Element bonusIcon(std::string_view name) { return image(name, "common2_attr_atk.png").size(36, 36); }
-Element gradeMark(int n) { return image(numbered("s", n), "common2_fubenxing1.png").size(26, 25); }
+Element gradeMark(int n) { return gradeStar(numbered("s", n)); }
 Element rowBack(std::string_view name, double width) { return plate(name, "common_new_diban_02.png", width, 140); }
 Element rowStrip(double width) { return plate("Image_2", "heroui_bg_czxl_jbjsd.png", width, 30); }
 Element rowText(std::string_view name, std::string_view words) { return text(name, words).fontSize(18).anchorLeft(); }
 Element viewColumn(std::string_view name) { return image(name, "heroui_bg_czxl_ckd.png").size(95, 136); }
-Element viewDot() { return redDot("tishi").scale(0.7).hidden(false); }
+Element viewDot() { return shownRedDot("tishi").scale(0.7); }
 
 Element viewButton() {
   constexpr std::string_view kFace = "heroui_btn_czxl_chakan.png";
-  return button("Button_1", kFace).pressed(kFace).disabled("common_btn_gray.png").size(80, 64).children({
+  return pictureButton("Button_1", kFace).disabled("common_btn_gray.png").size(80, 64).children({
       image("Image_329", "artText_btn_chakan.png").size(56, 28).at(40, 32),
   });
 }
@@ -102,29 +102,30 @@ Element materialIcon(std::string_view name) { return image(name, "icons_item9900
 const Layout upgrade("ui/heroui/HeroYuan", [] {
   constexpr Vec2 kTop{340, 480};
   constexpr std::string_view kCondition = "설명: 모든 선장의 승급이  승보다 높을 시 인연 업그레이드가 가능합니다";
+  constexpr Dialog kDialog{1200, 650};
   return screen({
-      popupPanel("common_bg_5.png", 1200, 650).children({
-          titleGlow("Image_4").nineSlice().at(600, 562),
-          image("Image_67", "artText2_chuangzhangjiban.png").size(124, 32).at(600, 620),
+      kDialog.body().children({
+          kDialog.glow("Image_4").nineSlice(),
+          image("Image_67", "artText2_chuangzhangjiban.png").size(124, 32).at(kDialog.titlePlace()),
           pictureHolder("Image_161").at(kTop.x, kTop.y - 12),
           image("Image_2", "artText2_jibanjiacheng.png").size(130, 27).at(910, 560),
           image("Image_3", "artText2_shengjixiaohao.png").size(132, 26).at(910, 312),
           plate("Image_6", "common__diban04.png", 1140, 110).at(600, 78),
           each(1, 5, [](int n) { return label(numbered("x", n), numbered("", n, "성 인연:")).anchorLeft().at(720, gradeLine(n)); }),
           gradeColumn("s", label("", "--").anchorLeft(), 816),
-          gradeColumn("i", image("", "common2_titleIcon.png").size(18, 16).hidden(), 702),
+          gradeColumn("i", titleGem("").hidden(), 702),
           text("x2_Copy", kCondition).colour(kOrange).at(600, 44),
           text("Text_59", "1").colour(kOrange).at(516, 44),
           needed(1, "x2_Copy_Copy", coinIcon("Image_238"), "gold"),
           needed(2, "labdesp1", materialIcon("needIcon1"), "materialNum1"),
-          actionButton("Button_2", "레벨업").pressed("common_btn_1.png").at(600, 94),
+          steadyActionButton("Button_2", "레벨업").at(600, 94),
           iconPedestal("Image_1").at(kTop),
           member(0).at(kTop),
           member(3).at(kTop.x - 250, kTop.y - 125),
           member(1).at(kTop.x - 79, kTop.y - 175),
           member(2).at(kTop.x + 79, kTop.y - 175),
           member(4).at(kTop.x + 250, kTop.y - 125),
-          closeButton().at(1148, 620),
+          closeButton().at(kDialog.closePlace()),
           needed(3, "labdesp2", materialIcon("needIcon2"), "materialNum2"),
           gradeColumn("labadd", label("", kBonus).anchorLeft(), 1046),
           gradeColumn("imgAdd", bonusIcon(""), 1022),

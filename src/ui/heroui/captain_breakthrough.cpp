@@ -4,7 +4,7 @@ namespace keel::ui {
 namespace {
 
 constexpr Colour kPaleGold{255, 235, 176};
-constexpr Colour kPaleYellow{255, 250, 190};
+constexpr Colour kStraw{255, 250, 190};
 
 // The middles of the columns of the present stage and of the next.
 constexpr double kPresent = 90;
@@ -12,7 +12,7 @@ constexpr double kNext = 565;
 
 Element specialAttribute(int stage) {
   constexpr Vec2 kPlaces[] = {{-23, -66}, {192, -66}, {-23, -93}, {192, -93}, {-23, -121}};
-  return label(numbered("Text_sx", stage), "Text Label").colour(kCream).anchorLeft().at(kPlaces[stage - 1]);
+  return valueLabel(numbered("Text_sx", stage), "Text Label").at(kPlaces[stage - 1]);
 }
 
 // Takes a captain through the five stages beyond its stars.
@@ -28,7 +28,7 @@ const Layout page("ui/heroui/HeroTupo", [] {
       growthBar("LoadingBar", 422).anchorLeft().at(-153, -186),
       label("Text_Per", "0/100", 14).at(58, -186),
       text("Text_322", "터치해서 보기").fontSize(14).colour(kGrey).at(58, -164).hidden(),
-      button("Button_Add", "common_btn_add.png").pressed("common_btn_add.png").size(37, 38).at(295, -187),
+      pictureButton("Button_Add", "common_btn_add.png").size(37, 38).at(295, -187),
       growthButton("Button_Tupo", "Image_165", "artText_btn_tupo.png").disabled("common_btn_gray.png").at(59, -242),
   });
 });
@@ -43,7 +43,7 @@ Element captainName(int side, double x) {
 Element stageMarks(const std::string& prefix, double x) {
   const auto place = [x](int n) { return Vec2{x + 25 * (n - 3), -49}; };
   return group({
-      each(1, 5, [&](int n) { return image(numbered(prefix, n), "common2_fubenxing11.png").size(26, 25).scale(0.9).at(place(n)); }),
+      each(1, 5, [&](int n) { return gradeStarSocket(numbered(prefix, n)).scale(0.9).at(place(n)); }),
       each(1, 5, [&](int n) { return captainStar(numbered(prefix + "X", n)).scale(0.95).at(place(n)); }),
   });
 }
@@ -68,7 +68,7 @@ Element stageValues(std::string_view markPrefix, std::string_view valuePrefix, d
 // These stand far outside the page, where they show unless the game hides them.
 Element percentages(std::string_view present, std::string_view arrow, std::string_view next, double y) {
   return group({
-      label(present, "1%", 18).colour(kPaleYellow).at(960, y),
+      label(present, "1%", 18).colour(kStraw).at(960, y),
       image(arrow, "common2_shengjijiantou.png").size(20, 24).rotated(90).at(1000, y),
       label(next, "1%", 18).colour(kGreen).at(1040, y),
   });
@@ -85,7 +85,7 @@ const Layout comparison("ui/heroui/TupoNode2", [] {
       talentBonus("Text_1_Copy", "Text_R4", kNext),
       stageValues("Image_", "Text_L", kPresent),
       stageValues("ImageR_", "Text_R", kNext),
-      image("Image_46", "heroui_arrow.png").size(50, 50).at(332, -140),
+      changeArrow("Image_46").at(332, -140),
       pictureHolder("Image_179").scale(0.8).at(230, -160),
       pictureHolder("Image_179_Copy").scale(0.8).at(434, -160),
       container("Node_7").scale(0.3).at(kPresent, -240),

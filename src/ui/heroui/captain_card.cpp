@@ -6,18 +6,18 @@ namespace keel::ui {
 namespace {
 
 // A caption and its value, meeting at a point.
-Element captionedValue(std::string_view caption, std::string_view words, std::string_view value, std::string_view sample,
-                       Vec2 joint) {
+Element cardValue(std::string_view caption, std::string_view words, std::string_view value, std::string_view sample,
+                  Vec2 joint) {
   return group({
-      label(caption, words, 18).colour(kTan).align(HAlign::Right).anchorRight().at(joint),
-      label(value, sample, 18).colour(kCream).anchorLeft().at(joint),
+      captionLabel(caption, words, 18).at(joint),
+      valueLabel(value, sample, 18).at(joint),
   });
 }
 
 Element picturedValue(std::string_view picture, std::string_view word, std::string_view value, double x) {
   return group({
       attributeMark(picture, word).at(x, -88),
-      label(value, "9999").colour(kCream).anchorLeft().at(x + 24, -88),
+      valueLabel(value, "9999").at(x + 24, -88),
   });
 }
 
@@ -43,7 +43,7 @@ const Layout framedCard("ui/heroui/NodeHero", [] {
 const Layout openCard("ui/heroui/NodeHero_copy", [] {
   const Element body = cardBody("", 340, 498).children({
       cardCampStrip().at(-50, 585).children({
-          image("Image_wenhao", "heroui_btn_xiangxixx.png").size(46, 46).at(24.5, -26),
+          detailsMark("Image_wenhao").at(24.5, -26),
           cardStars({24.5, 150}),
           cardCampBadge().at(24.5, 204),
       }),
@@ -73,7 +73,7 @@ Element cardQualityImage() { return image("Image_q", "heroui_q_3.png").size(340,
 
 Element cardBody(std::string_view frame, double width, double height) { return plate("hero_box", frame, width, height); }
 
-Element cardHelpMark() { return captainHelpMark().hidden(); }
+Element cardHelpMark() { return helpMark("Image_wenhao").hidden(); }
 
 Element cardCampStrip() { return image("Image_shili", "common_shili.png").size(49, 249).anchor(0.5, 1); }
 
@@ -85,17 +85,17 @@ Element cardStars(Vec2 first) {
 
 Element cardPowerStrip() {
   return image("Image_261", "heroui_zl_bg.png").size(210, 32).children({
-      image("Image_391", "artText_zhanli.png").size(46, 27).at(45, 16),
+      powerWord("Image_391").at(45, 16),
   });
 }
 
 Element cardValues(Vec2 middle) {
   const double left = middle.x - 100, right = middle.x + 85, upper = middle.y + 13, lower = middle.y - 13;
   return group({
-      captionedValue("gong", "공: ", "wu_txt", "200", {left, upper}),
-      captionedValue("fang", "방: ", "zhi_txt", "200", {right, upper}),
-      captionedValue("bing", "HP: ", "tong_txt", "200", {left, lower}),
-      captionedValue("haojin", "식빵 소모: ", "food", "95600", {right, lower}),
+      cardValue("gong", "공: ", "wu_txt", "200", {left, upper}),
+      cardValue("fang", "방: ", "zhi_txt", "200", {right, upper}),
+      cardValue("bing", "HP: ", "tong_txt", "200", {left, lower}),
+      cardValue("haojin", "식빵 소모: ", "food", "95600", {right, lower}),
   });
 }
 
@@ -105,7 +105,7 @@ Element cardDetailsStrip(const Element& caption) {
   return plate("Image_254", "common_city_name_bg.png", 270, 26).children({caption});
 }
 
-Element cardDetailsCaption(std::string_view name) { return label(name, "자세한 정보", 18).colour(kCream).at(135, 13); }
+Element cardDetailsCaption(std::string_view name) { return creamLabel(name, "자세한 정보", 18).at(135, 13); }
 
 Element cardSeasonBadge(std::string_view letter, std::string_view number) {
   return image("Image_season", "heroui_season_bg.png").size(79, 71).hidden().children({

@@ -1,4 +1,4 @@
-#include "ui/heroui/captain_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -14,7 +14,7 @@ Element sideTab(std::string_view name, const std::string& word, std::string_view
 Element campTip() {
   const Element arrow = image("Image_2", "common_xjt.png").size(22, 22);
   return plate("detail", "common_bg_tip.png", 170, 200).at(200, 435).hidden().children({
-      label("Text_2", "진영 상세정보", 18).colour(kCream).at(85, 176),
+      creamLabel("Text_2", "진영 상세정보", 18).at(85, 176),
       arrow.at(17, 176),
       arrow.named("Image_3").mirrored().at(153, 176),
       text("des", "여: 여행자, 보물을 찾아 나서는 과정을 즐기는 떠돌이 모험가").fontSize(18).box(144, 131).anchor(0.5, 1).at(85, 152),
@@ -39,8 +39,8 @@ const Layout detail("ui/heroui/HeroAttribUI", [] {
       panel("Layout").clipping().size(1200, 750).children({
           container("firstNode"),
           container("secondNode"),
-          leafButton("Button_Right").allStates().mirrored().at(492, 88),
-          leafButton("Button_Left").allStates().at(44, 87),
+          leafButton("Button_Right").pressed("heroui_chuanzhangxlzuo.png").allStates().mirrored().at(492, 88),
+          leafButton("Button_Left").pressed("heroui_chuanzhangxlzuo.png").allStates().at(44, 87),
       }),
       campTip(),
       topBar().children({
@@ -54,7 +54,7 @@ const Layout detail("ui/heroui/HeroAttribUI", [] {
 
 Element growthTab(std::string_view name, std::string_view title, double x) {
   constexpr std::string_view kLit = "heroui_tab_sanji_xunlian02.png";
-  const Element tab = button(name, "heroui_tab_sanji_xunlian01.png").pressed(kLit).disabled(kLit).size(138, 57).at(x, 520);
+  const Element tab = twoFacedButton(name, "heroui_tab_sanji_xunlian01.png", kLit).size(138, 57).at(x, 520);
   return tab.title(title).titleColour(kWhite).titleShadow().children({redDot("Image_red").size(25, 25).at(126, 47)});
 }
 

@@ -36,7 +36,8 @@ constexpr StatRow kStatRows[] = {
 // Everything on the body of the information popup, whose lower-left corner lies at `corner`.
 Elements informationControls(Vec2 corner, const Wording& wording) {
   const auto on = [corner](double x, double y) { return corner + Vec2{x, y}; };
-  const auto legendLine = [&](std::string_view mark, std::string_view word, std::string_view name, std::string_view words, double y) {
+  const auto legendLine = [&](std::string_view mark, std::string_view word, std::string_view name, std::string_view words,
+                              double y) {
     return group({attributeMark(mark, word).at(on(290, y)), label(name, words).colour(kIvory).anchorLeft().at(on(320, y))});
   };
   return {
@@ -48,9 +49,9 @@ Elements informationControls(Vec2 corner, const Wording& wording) {
       each(kStatRows, [&](const StatRow& row) {
         return group({
             attributeMark(row.baseMark, row.baseWord).at(on(55, row.y)),
-            label(row.baseValue, row.sample, 18).colour(kCream).box(30, 22).align(VAlign::Centre).anchorLeft().at(on(80, row.y)),
+            valueLabel(row.baseValue, row.sample, 18).box(30, 22).align(VAlign::Centre).at(on(80, row.y)),
             attributeMark(row.combatMark, row.combatWord).at(on(155, row.y)),
-            label(row.combatValue, "95", 18).colour(kCream).anchorLeft().at(on(180, row.y)),
+            valueLabel(row.combatValue, "95", 18).at(on(180, row.y)),
         });
       }),
       image("Image_19", "artText_chuangzhangbeijing.png").size(150, 28).anchorLeft().at(on(270, 400)),
@@ -63,7 +64,7 @@ Elements informationControls(Vec2 corner, const Wording& wording) {
   };
 }
 
-Element informationBody() { return popupPanel("common_bg_5.png", 840, 480); }
+Element informationBody() { return dialogPanel(840, 480); }
 
 // A captain's story and stats, and what each base stat influences.
 const Layout information("ui/heroui/HeroAttribDetail", [] {
@@ -93,9 +94,9 @@ const Layout counterHelp("ui/heroui/Chariot2", [] {
           shipType("Image_21", "Image_22", 3, 244, 82),
           shipType("Image_23", "Image_24", 5, 60, 82),
           image("Image_18", "heroui_zd_ztjt.png").size(170, 150).at(152, 140),
-          label("Text_15_Copy", "배 종류\n제압 관계", 18).colour(kCream).box(96, 54).centred().at(152, 140),
+          creamLabel("Text_15_Copy", "배 종류\n제압 관계", 18).box(96, 54).centred().at(152, 140),
           label("Text_25", kCounters, 18).box(210, 135).anchor(0, 1).at(318, 254),
-          label("Text_25_Copy", "제압 상대의 함선 공격 시 \n추가 피해를 입힙니다.", 18).colour(kTan).box(220, 71).anchor(0.5, 1).at(420, 96),
+          tanLabel("Text_25_Copy", "제압 상대의 함선 공격 시 \n추가 피해를 입힙니다.", 18).box(220, 71).anchor(0.5, 1).at(420, 96),
       }),
   });
 });

@@ -4,7 +4,7 @@ namespace keel::ui {
 namespace {
 
 Element shipType(std::string_view holder, std::string_view name, std::string_view sample) {
-  return image(holder).size(200, 36).at(335, 462).children({label(name, sample, 24).colour(kCream).at(100, 18)});
+  return image(holder).size(200, 36).at(335, 462).children({creamLabel(name, sample, 24).at(100, 18)});
 }
 
 // Raises a captain's level with experience items. The use button is an image, and repeats while it is held.
@@ -20,8 +20,8 @@ const Layout page("ui/heroui/NodeLvUp", [] {
       }),
       pictureHolder("hero_img").at(335, 335),
       pictureHolder("hero_img_1").at(335, 335),
-      leafButton("Button_before").at(50, 335).hidden(),
-      leafButton("Button_next").rotated(180).at(620, 335).hidden(),
+      leafButton("Button_before").pressed("heroui_chuanzhangxlzuo.png").at(50, 335).hidden(),
+      leafButton("Button_next").pressed("heroui_chuanzhangxlzuo.png").rotated(180).at(620, 335).hidden(),
       nested("nodeExp", "ui/heroui/HeroUpLv").at(335, 198),
       label("Text_2", "길게 눌러 빠른 레벨업 가능", 18).colour(kTaupe).at(335, 130),
       growthTrough("Image_368", 496).at(335, 103),
@@ -30,12 +30,12 @@ const Layout page("ui/heroui/NodeLvUp", [] {
       image("Button_shengji", "heroui_btn_2.png").size(180, 66).at(335, 43).touch().children({
           image("Image_154", "artText_shiyong.png").size(100, 32).at(90, 33),
       }),
-      captainHelpMark().at(470, 43),
+      helpMark("Image_wenhao").at(470, 43),
   });
 });
 
-Element selectionFrame(int slot) {
-  return image(numbered("Image_", slot), "common_box_s.png").size(94, 94).at(75 + 100 * slot, 180).hidden();
+Element slotSelection(int slot) {
+  return selectionFrame(numbered("Image_", slot)).at(75 + 100 * slot, 180).hidden();
 }
 
 // The four experience items. Their box is nine-slice so that its blank frame does not shrink it.
@@ -43,7 +43,7 @@ const Layout experienceItems("ui/heroui/HeroUpLv", [] {
   return node({
       plate("expItemBox", "common_kongtu.png", 650, 360).children({
           itemSlots("itemIcon_", 4, {175, 180}, 100),
-          each(1, 4, selectionFrame),
+          each(1, 4, slotSelection),
       }),
   });
 });
@@ -54,15 +54,16 @@ Element shopSource(std::string_view name, std::string_view caption, double x) {
 
 // Where experience items come from.
 const Layout sources("ui/heroui/GetExpBook", [] {
+  constexpr Dialog kDialog{700, 400};
   return screen({
-      popupPanel("common_bg_5.png", 700, 400).children({
-          titleGlow("Image_3").at(350, 312),
+      kDialog.body().children({
+          kDialog.glow("Image_3"),
           plate("Image_129", "common__diban04.png", 170, 338).at(98, 181),
-          image("Image_4", "artText2_shengjicailiao.png").size(150, 34).at(350, 370),
+          image("Image_4", "artText2_shengjicailiao.png").size(150, 34).at(kDialog.titlePlace()),
           sourceHeading("Image_5").at(205, 315),
           sourceHeading("Image_5_0").at(205, 140),
-          label("Text_1", "상점 구매").colour(kCream).anchorLeft().at(325, 315),
-          label("Text_1_0", "해적 토벌").colour(kCream).anchorLeft().at(325, 140),
+          valueLabel("Text_1", "상점 구매").at(325, 315),
+          valueLabel("Text_1_0", "해적 토벌").at(325, 140),
           shopSource("im1", "시장", 275),
           shopSource("im6", "공훈 상점", 430),
           shopSource("im4", "경기장 상점", 585),
@@ -70,11 +71,11 @@ const Layout sources("ui/heroui/GetExpBook", [] {
               label("subscript_0", "해적 섬멸", 18).anchorLeft().at(96, 40),
           }),
           image("expicon", "common_shenqi_mask.png").size(80, 80).at(98, 230).children({
-              image("Image_1", "common2_icon1.png").size(88, 88).at(40, 40),
+              iconFrame("Image_1").at(40, 40),
               image("item", "icons_item30013.png").size(80, 80).at(40, 40),
               label("subscript", "선장 레벨업에 필요한 경험치 제공", 18).box(158, 90).align(HAlign::Centre).anchor(0.5, 1).at(40, -20),
           }),
-          closeButton().at(648, 370),
+          closeButton().at(kDialog.closePlace()),
       }),
   });
 });

@@ -34,10 +34,10 @@ const Layout captainList("ui/heroui/HeroUi", [] {
       backdropSlot(),
       topBar(),
       image("Image_4").size(323, 750).anchor(0, 0).touch().children({
-          image("Image_5", "heroui_line_cw_yeqianxian.png").size(112, 742).at(186, 371),
+          tabRail("Image_5").at(186, 371),
           each(0, 5, filterTab),
       }),
-      image("panel").size(1334, 750).at(kScreenCentre).children({
+      screenHolder("panel").at(kScreenCentre).children({
           image("right_bg").size(1050, 560).anchor(0, 0).at(243.1, 126.5),
           container("leftDownPoint").at(195.3, 47.7),
           container("rightTopPoint").at(923.7, 532.2),
@@ -58,16 +58,16 @@ const Layout head("ui/heroui/HeroHead", [] {
       panel("Layout").clipping().size(126, 126).anchorCentre().children({pictureHolder("Image_Head").at(63, 63)}),
       image("q_bg", "common2_bg_cw_red.png").size(130, 24).at(0, -53),
       each(1, 5, [](int n) { return rankPip(n).at(-53, 71 - 18 * n); }),
-      each(1, 5, [](int n) { return image(numbered("star", n), "common2_xiaoxingshu.png").size(14, 13).at(16 * n - 66, -53); }),
+      each(1, 5, [](int n) { return smallStar(numbered("star", n)).at(16 * n - 66, -53); }),
       plate("level_bg", "heroui_lv_bg.png", 37, 38).at(46, -46).children({label("level", "120", 16).at(18.5, 19)}),
   });
 });
 
 Element trainingSlot(int n) {
   const Element layers = group({
-      image(numbered("equBlackbg", n), "common_qm_bg.png").size(80, 80).scale(0.8),
-      image(numbered("qualityBg", n), "common_quality_1.png").size(80, 80).scale(0.8),
-      image(numbered("equBg", n), "common2_icon1.png").size(88, 88).scale(0.8),
+      iconBack(numbered("equBlackbg", n)).scale(0.8),
+      iconLight(numbered("qualityBg", n)).scale(0.8),
+      iconFrame(numbered("equBg", n)).scale(0.8),
       image(numbered("slot", n), "heroui_zhuangbei.png").size(60, 60).scale(0.8).hidden(),
       pictureHolder(numbered("equ", n)).hidden(),
   });
@@ -137,8 +137,8 @@ const Layout summary("ui/heroui/showHeroInfo", [] {
       image("Image_bg").size(290, 110).opacity(0).at(145, 55),
       nested("ProjectNode_55", "ui/heroui/HeroInfoActivated").scale(0.82, 0.8).at(145, 55),
       label("Text_Name", "에드먼드").anchorLeft().at(85, 88),
-      label("Text_LV", "Lv.23").colour(kCream).anchorLeft().at(85, 50),
-      label("Text_quality", "--").colour(kCream).anchorLeft().at(200, 50),
+      valueLabel("Text_LV", "Lv.23").at(85, 50),
+      valueLabel("Text_quality", "--").at(200, 50),
       plate("Image_758", "common_expbar_bg.png", 200, 12).at(185, 22),
       progressBar("LoadingBar_11", "common_expbar.png").size(195, 6).at(185, 22),
       label("Text_CurExp", "0/100", 14).at(185, 22),

@@ -1,26 +1,15 @@
 #include "ui/heroui/captain_shapes.h"
 
 namespace keel::ui {
-namespace {
-
-constexpr std::string_view kLeafArrow = "heroui_chuanzhangxlzuo.png";
-
-}  // namespace
-
-Element pictureHolder(std::string_view name) { return image(name).size(46, 46); }
-
-Element leafArrow(std::string_view name) { return image(name, kLeafArrow).size(90, 79); }
-
-Element leafButton(std::string_view name) { return button(name, kLeafArrow).pressed(kLeafArrow).size(90, 79); }
 
 Element growthTrough(std::string_view name, double width) { return plate(name, "heroui_bg_jingdutiao_zhanli.png", width, 18); }
 
-Element growthBar(std::string_view name, double width) { return progressBar(name, "heroui_bar_lan.png").nineSlice().size(width, 14); }
+Element growthBar(std::string_view name, double width) {
+  return progressBar(name, "heroui_bar_lan.png").nineSlice().size(width, 14);
+}
 
 Element growthButton(std::string_view name, std::string_view labelName, std::string_view labelFrame) {
-  return button(name, "heroui_btn_2.png").pressed("heroui_btn_2.png").size(180, 66).children({
-      image(labelName, labelFrame).size(100, 32).at(90, 33),
-  });
+  return artButton(name, "heroui_btn_2.png", image(labelName, labelFrame).size(100, 32)).pressed("heroui_btn_2.png");
 }
 
 Element attributeMark(std::string_view name, std::string_view word) {
@@ -28,8 +17,6 @@ Element attributeMark(std::string_view name, std::string_view word) {
 }
 
 Element captainStar(std::string_view name) { return image(name, "heroui_icon_czxl.png").size(23, 22); }
-
-Element captainHelpMark() { return image("Image_wenhao", "common_xitongshuoming.png").size(45, 51); }
 
 Element fragmentMark(std::string_view name) { return image(name, "heroui_sp_s.png").size(28, 28); }
 

@@ -6,12 +6,6 @@
 
 namespace keel::ui {
 
-/// An image that waits for the game to give it a picture, 46×46.
-Element pictureHolder(std::string_view name);
-/// The arrow that leafs through captains, pointing left, 90×79.
-Element leafArrow(std::string_view name);
-/// The same as a button.
-Element leafButton(std::string_view name);
 /// The trough behind a `growthBar`, which is 4 points longer than the bar.
 Element growthTrough(std::string_view name, double width);
 /// The blue fill of experience, fragments and materials, 14 high.
@@ -22,8 +16,6 @@ Element growthButton(std::string_view name, std::string_view labelName, std::str
 Element attributeMark(std::string_view name, std::string_view word);
 /// One of a captain's stars, or a mark of its breakthrough stage, 23×22.
 Element captainStar(std::string_view name);
-/// `Image_wenhao`, the question mark that is a picture and not a button, 45×51.
-Element captainHelpMark();
 /// The icon at the left end of a fragment bar, 28×28.
 Element fragmentMark(std::string_view name);
 /// The word picture "way to obtain", which heads a source; anchored at its left.

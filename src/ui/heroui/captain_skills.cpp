@@ -32,7 +32,7 @@ const Layout page("ui/heroui/NodeSkill", [] {
       oneTapButton("Button_OneKeySkills", 225, "Image_20", "artText_btn_yijianshenji.png").nineSlice().at(335, 44),
       skillPointLine(122).hidden(),
       nested("ProjectNode_1", "ui/heroui/HeroSkillLvUp_copy").at(19, 246),
-      label("Text_2", "길게 눌러 빠른 레벨업 가능", 18).colour(kTan).at(335, 96),
+      tanLabel("Text_2", "길게 눌러 빠른 레벨업 가능", 18).at(335, 96),
   });
 });
 
@@ -78,10 +78,9 @@ const Layout levelUpPanel("ui/heroui/HeroSkillLvUp_copy", [] {
           description("CurDes", kFiller, 450, 120).at(164, 216),
           description("NextDes", kLongFiller, 450, 120).at(164, 216).opacity(0).hidden(),
           label("Text_29", "레벨업 소모", 18).at(276, 70),
-          coinIcon("Image_2").at(344, 70),
-          text("CountDown", "999").fontSize(18).anchorLeft().at(364, 70),
-          textButton("LvUp_Button", "레벨업").allStates().nineSlice().size(155, 48).at(kFoot),
-          textButton("GoGet_Button", "이동하기").allStates().size(155, 48).at(kFoot),
+          iconAndAmount(coinIcon("Image_2"), text("CountDown", "999").fontSize(18), {344, 70}, 20),
+          fixedTextButton("LvUp_Button", "레벨업").nineSlice().size(155, 48).at(kFoot),
+          fixedTextButton("GoGet_Button", "이동하기").size(155, 48).at(kFoot),
           plate("tip", "common_remain_bg.png", 273, 44).at(kFoot).hidden().children({
               text("text", kRequirement).fontSize(24).colour(kBrown).at(136.5, 22),
           }),
@@ -107,10 +106,11 @@ Element levelShown(const std::string& side, std::string_view badge, std::string_
 // A skill at its current level and at the next, side by side.
 const Layout levelUpPopup("ui/heroui/HeroSkillLvUp", [] {
   const Element half = image("Image_4", "heroui_jinengbg2.png").size(295, 299);
+  constexpr Dialog kDialog{840, 450};
   return screen({
-      popupPanel("common_bg_5.png", 840, 450).children({
-          titleGlow("Image_352").at(420, 362),
-          image("Image_1", "artText2_shengjichongwujineng.png").size(150, 34).at(420, 420),
+      kDialog.body().children({
+          kDialog.glow("Image_352"),
+          image("Image_1", "artText2_shengjichongwujineng.png").size(150, 34).at(kDialog.titlePlace()),
           half.mirrored().at(kCurrentHalf, 238),
           half.named("Image_4_Copy").at(kNextHalf, 238),
           pictureHolder("Image_2").at(420, 300),
@@ -123,16 +123,15 @@ const Layout levelUpPopup("ui/heroui/HeroSkillLvUp", [] {
           levelShown("Next", "Image_63", "200", "SkillName_0", kNextHalf),
           description("NextDes", kLongFiller, 224, 170).at(kNextHalf - 112, 208),
           text("Text_29", "레벨업 소모：").colour(kTan).anchorRight().at(441, 186),
-          coinIcon("Image_272").at(452, 186),
-          label("CountDown", "11000").anchorLeft().at(469, 186),
+          iconAndAmount(coinIcon("Image_272"), label("CountDown", "11000"), {452, 186}, 17),
           plate("tip", "", 46, 46).at(420, 142).hidden().children({
               text("Text_1", "오픈 조건：").colour(kTan).anchorRight().at(23, 23),
               label("text", kRequirement).colour(kRed).anchorLeft().at(23, 23),
           }),
-          skillPopupButton("LvUp_Button", image("Image_5", "artText2_btn_jiengshengji.png").size(118, 35)).at(420, 88),
-          skillPopupButton("GoGet_Button", image("Image_6", "artText2_btn_goumai.png").size(49, 32)).at(420, 88),
-          label("Text_TouchTip", "길게 눌러 연속 레벨업", 18).colour(kTan).at(420, 36),
-          closeButton().at(788, 420),
+          commandButton("LvUp_Button", image("Image_5", "artText2_btn_jiengshengji.png").size(118, 35)).at(420, 88),
+          commandButton("GoGet_Button", image("Image_6", "artText2_btn_goumai.png").size(49, 32)).at(420, 88),
+          tanLabel("Text_TouchTip", "길게 눌러 연속 레벨업", 18).at(420, 36),
+          closeButton().at(kDialog.closePlace()),
       }),
   });
 });

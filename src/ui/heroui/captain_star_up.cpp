@@ -28,7 +28,7 @@ const Layout page("ui/heroui/NodeStarUp", [] {
       clippedLayer("layout1", growthBar("hero_sp_progress_bar", 492)),
       fragmentMark("Image_5").at(70, 103),
       label("starPercent", "0/0", 16).at(336, 103),
-      button("Button_add_star", "common_btn_add.png").allStates().size(37, 38).at(608, 103),
+      plusButton("Button_add_star").allStates().at(608, 103),
       growthButton("Button_levelup_star", "Image_3", "artText_btn_shenxing.png").allStates().at(336, 43),
       each(1, 5, starMark),
   });

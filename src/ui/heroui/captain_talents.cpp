@@ -64,7 +64,7 @@ const Layout page("ui/heroui/HeroTalent", [] {
       coinIcon("Image_121").size(33, 36).at(400, 112),
       tanText("goldcost", "1000").anchorLeft().at(422, 112),
       growthButton("active", "Image_149", "artText_btn_tiangujihuo.png").disabled(kGreyed).at(338, 46),
-      button("info", "heroui_btn_1.png").pressed("heroui_btn_1.png").disabled(kGreyed).size(148, 57).at(338, 500).children({
+      pictureButton("info", "heroui_btn_1.png").disabled(kGreyed).size(148, 57).at(338, 500).children({
           bonusWord("Image_150", 120).at(74, 28.5),
       }),
   });
@@ -78,9 +78,9 @@ Element lineOfTotals(std::string_view left, std::string_view middle, std::string
 
 // What a captain's activated talents add up to.
 const Layout bonuses("ui/heroui/HeroTalentInfo", [] {
-  const Element flourish = plate("Image_652_0", "common2_notice_2.png", 93, 15).touch();
+  const Element ornament = plate("Image_652_0", "common2_notice_2.png", 93, 15).touch();
   return screen({
-      popupPanel("common_bg_5.png", 480, 460).children({
+      dialogPanel(480, 460).children({
           titleGlow("Image_652").at(240, 372).touch(),
           label("Text_1264", "속성 보기", 24).at(240, 432),
           lineOfTotals("atk", "def", "maxHp", 406),
@@ -88,15 +88,15 @@ const Layout bonuses("ui/heroui/HeroTalentInfo", [] {
           total("criValue").at(47, 344),
           total("moveSpd", "").at(194, 344),
           plate("Image_181", "common_bg_8.png", 440, 250).anchor(0.5, 1).at(240, 310),
-          flourish.at(134, 287),
-          flourish.named("Image_652_0_0").mirrored().at(346, 287),
-          text("Text_1264_0", "특수속성").fontSize(24).colour(kBrown).shadow(kLightShadow).at(240, 287),
+          ornament.at(134, 287),
+          ornament.named("Image_652_0_0").mirrored().at(346, 287),
+          parchmentText("Text_1264_0", "특수속성", 24).at(240, 287),
           scroll("sv").size(400, 200).inner(400, 400).at(40, 66).children({
               text("text", "Text Label").colour(120, 104, 92).box(380, 390).anchor(0.5, 1).at(200, 395),
           }),
           text("Text_SJ1", "신장 보너스:").colour(kOrange).anchorLeft().at(30, 46).hidden(),
           text("Text_SJ2", "선장 특성 능력치 보너스:").colour(kGreen).anchorLeft().at(30, 20).hidden(),
-          closeButton().disabled("common_guanbidown.png").anchor(-2.601, -3.3492).at(170.9, 239.2),
+          latchingCloseButton().anchor(-2.601, -3.3492).at(170.9, 239.2),
       }),
   });
 });

@@ -1,3 +1,4 @@
+#include "ui/heroui/captain_shapes.h"
 #include "ui/heroui/skill_shapes.h"
 
 namespace keel::ui {
@@ -64,15 +65,14 @@ Element material() {
       inked("Text_51_Copy_Copy_Copy", "소요 수량:").at(138, 108),
       inked("needNum", "100").at(236, 108),
       label("Text_51_Copy_Copy_Copy_Copy", "소모: ", 18).anchorLeft().at(138, 72),
-      coinIcon("Image_273").at(200, 72),
-      label("cost", "99999999", 18).anchorLeft().at(220, 72),
+      iconAndAmount(coinIcon("Image_273"), label("cost", "99999999", 18), {200, 72}, 20),
       text("intro", "선장 레벨이 10레벨 달성하여야 됩니다.").fontSize(18).colour(kRed).centred().at(174, 26),
   });
 }
 
 // What a training raises and what it costs.
 const Layout trainingHalf("ui/heroui/HeroEquipActive", [] {
-  const Element train = textButton("active", "훈 련").pressed("common_btn_1.png").at(kMiddle, 52);
+  const Element train = steadyTextButton("active", "훈 련").at(kMiddle, 52);
   return root("Node", 960, 640, {}).children({
       halfBack("Image_64"),
       plate("Image_14", "", 46, 46).anchor(0, 0).children({

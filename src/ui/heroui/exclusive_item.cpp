@@ -1,3 +1,4 @@
+#include "ui/heroui/captain_shapes.h"
 #include "ui/heroui/skill_shapes.h"
 
 namespace keel::ui {
@@ -69,9 +70,9 @@ const Layout page("ui/heroui/Shenqi", [] {
       costSlot(1, 70),
       costSlot(2, 160),
       growthButton("submit", "Image_8", "artText_btn_jinjie.png").disabled("common_btn_gray.png").at(335, 52),
-      image("Image_137", "common2_icon1.png").size(88, 88).scale(0.6, 0.55).at(600, kCostLine),
+      iconFrame("Image_137").scale(0.6, 0.55).at(600, kCostLine),
       image("Image_221", "common2_shizijia_1.png").size(60, 60).scale(0.6, 0.55).at(600, kCostLine).children({
-          redDot("Image_red").size(25, 25).at(60, 60).hidden(false),
+          shownRedDot("Image_red").size(25, 25).at(60, 60),
       }),
       costSlot(3, 600),
   });
@@ -91,10 +92,11 @@ Element levelShown(const std::string& side, std::string_view badge, double x) {
 
 // Raises one exclusive skill. `CountDown` is its price in silver.
 const Layout skillPopup("ui/heroui/WuHunLvUp", [] {
+  constexpr Dialog kDialog{840, 450};
   return screen({
-      popupPanel("common_bg_5.png", 840, 450).children({
+      kDialog.body().children({
           image("Image_26", "heroui_jinengbg1.png").size(810, 303).at(420, 249),
-          titleGlow("Image_352").at(420, 362).children({
+          kDialog.glow("Image_352").children({
               image("Image_22", "artText2_btn_chuanhunshengji.png").size(114, 32).at(289, 136),
           }),
           iconPedestal("Image_4").at(240, kPictureLine),
@@ -107,25 +109,22 @@ const Layout skillPopup("ui/heroui/WuHunLvUp", [] {
           text("SkillName", "방어력 증가:").fontSize(22).colour(kOrange).anchor(0.5, 1).at(250, 376),
           text("NextDes", "\n").fontSize(22).box(410, 114).anchor(0, 1).at(326, 376),
           text("Text_29", "레벨업 소모:").anchorLeft().at(540, kFootLine),
-          coinIcon("Image_272").at(668, kFootLine),
-          text("CountDown", "11000").colour(kYellow).anchorLeft().at(688, kFootLine),
+          iconAndAmount(coinIcon("Image_272"), text("CountDown", "11000").colour(kYellow), {668, kFootLine}, 20),
           pictureHolder("tip").at(296, kFootLine).hidden().children({
               text("text", "필요한 영웅레벨: 300").colour(kRed).anchorRight().at(46, 23),
           }),
-          skillPopupButton("LvUp_Button", image("Image_1", "artText2_chuanhunshenhji.png").size(118, 35)).at(420, kFootLine),
+          commandButton("LvUp_Button", image("Image_1", "artText2_chuanhunshenhji.png").size(118, 35)).at(420, kFootLine),
           text("Text_TouchTip", "길게 눌러 연속 레벨업").fontSize(16).colour(kBrown).at(420, 18),
-          closeButton().at(788, 420),
+          closeButton().at(kDialog.closePlace()),
       }),
   });
 });
 
 Element paleText(std::string_view name, std::string_view words) { return text(name, words).colour(kIvory); }
-Element answer(std::string_view name, std::string_view title) { return textButton(name, title).pressed("common_btn_1.png"); }
-
 // Offers universal stones in place of an item that the next stage lacks.
 const Layout stoneQuestion("ui/heroui/Layer", [] {
   return screen({
-      popupPanel("common_bg_5.png", 510, 350).children({
+      dialogPanel(510, 350).children({
           plate("Image_84", "common_bg_7.png", 480, 200).at(255, 190),
           text("Text_19", "알림").fontSize(24).at(255, 320),
           text("Text_Name", "음양팔괴선 조작").colour(kOrange).anchorRight().at(153, 260),
@@ -134,8 +133,8 @@ const Layout stoneQuestion("ui/heroui/Layer", [] {
           titleGlow("Image_82").nineSlice().at(255, 260),
           paleText("Text_36_Copy", "소모량: ").anchorRight().at(274, 114),
           paleText("Text_Num", "---").anchorLeft().at(276, 114),
-          answer("Button_Cancel", "취소").at(145, 48),
-          answer("Button_Submit", "확인").at(365, 48),
+          steadyTextButton("Button_Cancel", "취소").at(145, 48),
+          steadyTextButton("Button_Submit", "확인").at(365, 48),
           closeButton().at(458, 320),
       }),
   });

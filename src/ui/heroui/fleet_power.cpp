@@ -48,17 +48,17 @@ Element levelBonus(std::string_view name, Colour ink) {
 
 // The sentence leaves two runs of blanks, over which its highlighted phrases stand.
 Element explanation() {
-  const std::string sentence = "총 전투력은 보유 선장의 전투력 총합을 가리킵니다. 높을수록 부가되는 능력치가 늘어나며" + std::string(23, ' ') +
-                               "또는" + std::string(32, ' ') + "를 통해 총 전투력을 증가시킬 수 있습니다.";
-  const Element ornament = image("Image_3", "common2_notice_2.png").size(93, 15);
+  const std::string sentence = "총 전투력은 보유 선장의 전투력 총합을 가리킵니다. 높을수록 부가되는 능력치가 늘어나며" +
+                               std::string(23, ' ') + "또는" + std::string(32, ' ') + "를 통해 총 전투력을 증가시킬 수 있습니다.";
+  const Element ornament = flourish("Image_3");
   return group({
       plate("Image_359_Copy", "common_bg_8.png", 670, 180).at(350, 106).children({
           plate("Image_522_34", "common_bg_12.png", 650, 124).at(335, 72),
       }),
-      label("Text_17", "총 전투력", 22).colour(kCream).at(350, 173),
+      creamLabel("Text_17", "총 전투력", 22).at(350, 173),
       ornament.at(245, 173),
       ornament.named("Image_3_0").mirrored().at(455, 173),
-      text("Text_23_Copy", sentence).fontSize(22).colour(110, 83, 73).box(621, 97).anchor(0.5, 1).at(350, 129),
+      text("Text_23_Copy", sentence).fontSize(22).colour(kOffBrown).box(621, 97).anchor(0.5, 1).at(350, 129),
       text("Text_1", "더 많은 선장").fontSize(22).colour(kHighlight).at(301, 90),
       text("Text_1_0", "선장 전투력 증가").fontSize(22).colour(kHighlight).at(506, 90),
   });
@@ -68,16 +68,16 @@ Element explanation() {
 const Layout bonuses("ui/heroui/WuSheng", [] {
   const Element flag = image("Image_left", "heroui_flag.png").size(254, 200);
   return screen({
-      popupPanel("common_bg_5.png", 700, 480).at(667, 400).children({
+      dialogPanel(700, 480).at(667, 400).children({
           titleGlow("Image_1").at(350, 392),
           imageFile("Image_2", "needLoad/common_bg.jpg").size(664, 214).at(350, 314),
           plate("Image_3", "heroui_frame_2.png", 670, 220).at(350, 314),
           flag.at(175, 318),
           flag.named("Image_right").at(525, 318),
-          label("Text_23", "모든 선장의 능력치 증가", 24).colour(kCream).at(350, 451),
+          creamLabel("Text_23", "모든 선장의 능력치 증가", 24).at(350, 451),
           levelBonus("Node_Left", kPresentBonus).at(175, 318),
           levelBonus("Node_Right", kNextBonus).at(525, 318),
-          image("j1", "heroui_arrow.png").size(50, 50).at(350, 314),
+          changeArrow("j1").at(350, 314),
           explanation(),
       }),
   });

@@ -5,25 +5,26 @@ namespace {
 
 // Where a captain's fragments come from: the fragment on the left, and a narrow row for each source in `back`.
 const Layout sources("ui/heroui/GetHeroSoul", [] {
+  constexpr Dialog kDialog{700, 400};
   return screen({
-      popupPanel("common_bg_5.png", 700, 400).children({
+      kDialog.body().children({
           plate("Image_bg1", "common__diban04.png", 160, 338).at(93, 181),
-          titleGlow("Image_10").at(350, 312),
-          image("Image_22", "artText2_shengxingcailiao.png").size(150, 34).at(350, 370),
+          kDialog.glow("Image_10"),
+          image("Image_22", "artText2_shengxingcailiao.png").size(150, 34).at(kDialog.titlePlace()),
           itemSlot("icon").at(96, 216),
           label("Text_23", "조각(알)").at(96, 148),
-          label("Text_4", "수량: ", 18).colour(kTan).anchorRight().at(80, 114),
-          label("Text_24", "100/120", 18).colour(kCream).anchorLeft().at(80, 114),
+          tanLabel("Text_4", "수량: ", 18).anchorRight().at(80, 114),
+          valueLabel("Text_24", "100/120", 18).at(80, 114),
           panel("back").size(485, 300).at(182, 30).touch(),
           upArrow("upArrow").at(425, 339),
           downArrow("downArrow").at(425, 21),
-          closeButton().disabled("common_guanbidown.png").at(648, 370),
+          latchingCloseButton().at(kDialog.closePlace()),
       }),
   });
 });
 
 Element narrowHeading() {
-  return group({sourceHeading("Image_1").at(5, 126), label("title", "여관 획득").colour(kCream).anchorLeft().at(125, 126)});
+  return group({sourceHeading("Image_1").at(5, 126), valueLabel("title", "여관 획득").at(125, 126)});
 }
 
 Element placeList(std::string_view name) { return list(name).horizontal().gap(5).gravity(Gravity::CentreVertical); }
@@ -42,11 +43,11 @@ const Layout narrowListRow("ui/heroui/SoulGetNode1", [] {
   return node({narrowHeading(), placeList("ListView").size(485, 110).at(0, 1)});
 });
 
-Element wideBack(double height) { return plate("Image_1", "common_new_diban_02.png", 690, height).anchor(0, 0); }
+Element wideBack(double height) { return blockBack("Image_1", 690, height); }
 
 // A source in the captain previews, with the button that leads there.
 const Layout wideRow("ui/heroui/SoulGetNode2", [] {
-  const Element go = button("Button_1", "common_qianwang.png").pressed("common_qianwang.png").disabled("common_btn_gray.png");
+  const Element go = pictureButton("Button_1", "common_qianwang.png").disabled("common_btn_gray.png");
   return node({
       wideBack(110),
       plate("Image_5", "heroui_bg_czxl_ckd.png", 95, 110).anchor(1, 0).at(690, 0),
@@ -93,7 +94,7 @@ const Layout stageCell("ui/heroui/FuBenNode", [] {
       image("castle", "heroui_kezhuangbei.png").size(31, 31).at(40, 13),
       plate("chapter", "heroui_mingchengkuang.png", 200, 38).at(164, 53),
       label("inst", "제1관문").anchorLeft().at(84, 53),
-      label("city", "낙양").colour(kCream).anchorLeft().at(180, 53),
+      valueLabel("city", "낙양").at(180, 53),
       label("Text_1", "바로가기").colour(kGreen).at(164, 13),
   });
 });

@@ -19,7 +19,7 @@ constexpr Column kNewValues{"TxtAtk", "TxtDef", "TxtHp", "TxtFight"};
 Element invisibleAnchor(std::string_view name) { return pictureHolder(name).opacity(0); }
 
 Element oldValue(std::string_view name, std::string_view sample = "Text Label") {
-  return label(name, sample, 18).colour(kCream).anchorLeft();
+  return valueLabel(name, sample, 18);
 }
 
 Element newValue(std::string_view name, std::string_view sample = "Text Label") { return oldValue(name, sample).colour(kGreen); }
@@ -74,7 +74,7 @@ Element bandValues(double y) {
   return group({oldValue("TxtPreFight").at(-29.4, y), gainArrow("Image_68_Copy_1").at(84, y), newValue("TxtFight").at(110, y)});
 }
 
-Element cardResultButton() { return actionButton("BtnConfirm", "확인").pressed("common_btn_1.png").at(0, -257.4); }
+Element cardResultButton() { return steadyActionButton("BtnConfirm", "확인").at(0, -257.4); }
 
 Element starRow(std::string_view name) {
   return container(name).children({
@@ -92,7 +92,7 @@ const Layout starUp("ui/heroui/HeroStarUpSuccess", [] {
           label("Text_1_Copy_1", "전투력", 22).at(-80, -152),
           bandValues(-152),
           cardResultButton(),
-          label("Text_79", "주: 승성에 성공 시 스킬효과가 강화됩니다").colour(kCream).at(0, -192),
+          creamLabel("Text_79", "주: 승성에 성공 시 스킬효과가 강화됩니다").at(0, -192),
           starRow("NodeStarBefore").at(-403.85, -127.32),
           starRow("NodeStarAfter").at(180, -127.32),
           invisibleAnchor("ImgStarBeforePos").at(-266.85, -127.32),
@@ -128,10 +128,14 @@ const Layout breakthrough("ui/heroui/HeroTupoSuccess", [] {
 constexpr Vec2 kHeadBefore{-113, 71};
 constexpr Vec2 kHeadAfter{145, 71};
 
-Element avatarFrame(std::string_view name, Vec2 head) { return image(name, "common_avatar_frame.png").size(140, 160).at(head.x, 83); }
+Element avatarFrame(std::string_view name, Vec2 head) {
+  return image(name, "common_avatar_frame.png").size(140, 160).at(head.x, 83);
+}
 
 // A second set of pips, which the game puts in place.
-Element extraPip(int n) { return image(numbered("ImgCircle", n), "common2_pin3.png").size(17, 17).at(10 * (n - 1), 10 * (1 - n)); }
+Element extraPip(int n) {
+  return image(numbered("ImgCircle", n), "common2_pin3.png").size(17, 17).at(10 * (n - 1), 10 * (1 - n));
+}
 
 Element rankRows() {
   constexpr Column kWords{"공격", "방어", "HP", "전투력"};
@@ -148,11 +152,11 @@ Element hpShare(std::string_view name) { return label(name, "+50%", 16).colour(2
 
 Element newSkillIcon() {
   return group({
-      image("ImgSkillBgBack", "common_qm_bg.png").size(80, 80),
-      image("ImgSkillBg", "common_quality_1.png").size(80, 80),
+      iconBack("ImgSkillBgBack"),
+      iconLight("ImgSkillBg"),
       invisibleAnchor("ImgSkillPos"),
       pictureHolder("ImgSkill"),
-      image("ImgSkillBorder", "common2_icon1.png").size(88, 88),
+      iconFrame("ImgSkillBorder"),
   });
 }
 
@@ -173,7 +177,7 @@ const Layout rankUp("ui/heroui/HeroRankUpSuccess", [] {
           invisibleAnchor("ImgHeadBeforePos").at(kHeadBefore),
           rankRows(),
           label("TxtSkillTip", "새로운 스킬 획득:").at(21, -211),
-          label("TxtSkillName", "알파 기습").colour(kCream).anchorLeft().at(115, -211),
+          valueLabel("TxtSkillName", "알파 기습").at(115, -211),
           textButton("BtnConfirm", "확인").at(15, -307),
           plate("Image_44", "common_bg_2.png", 720, 90).at(0, -213),
           newSkillIcon().at(-120, -214),
@@ -201,7 +205,7 @@ Element plainRow(const std::string& suffix, std::string_view words, std::string_
 const Layout plainRankUp("ui/heroui/RankUpResultUI", [] {
   constexpr std::string_view kDescription = "%param초간 200px 범위 내 아군 부대의 공격력, 방어력 %param% 증가. 무력,지혜 %param 증가";
   return screen({
-      pictureHolder("panel").at(kScreenCentre).children({
+      blankPanel().at(kScreenCentre).children({
           container("titlePosition").at(366, 317),
           container("leftgroup").at(149, 141),
           container("Node_5").at(566, 141),

@@ -1,3 +1,4 @@
+#include "ui/heroui/captain_shapes.h"
 #include "ui/heroui/skill_shapes.h"
 
 namespace keel::ui {
@@ -97,9 +98,9 @@ const Layout overview("ui/heroui/HeroZhuanJingAttribute", [] {
       plate("Image_2", "common_list_item_bg_1.png", 422, 130).at(667, 245),
       label("Text_1264", "속성 보기", 24).at(667, 595),
       closeButton().at(915, 595),
-      label("Text_1271", "기존 마스터리 등급:").colour(kCream).anchorLeft().at(480, 517),
+      valueLabel("Text_1271", "기존 마스터리 등급:").at(480, 517),
       masteryBadge("Image_634").at(672, 517),
-      label("Text_1312", "철기 1").colour(kCream).anchorLeft().at(692, 517),
+      valueLabel("Text_1312", "철기 1").at(692, 517),
       each(1, 10, attributeLine),
       scroll("ScrollView_2").size(420, 130).inner(580, 150).at(457, 180),
   });
@@ -109,7 +110,7 @@ const Layout overview("ui/heroui/HeroZhuanJingAttribute", [] {
 const Layout skillTip("ui/heroui/ZhuanJingTips", [] {
   return node({
       plate("Image_2", "common_qipao.png", 240, 183).at(-125, 131.5),
-      label("Text_1", "스킬 이름", 18).colour(kCream).centred().at(-125, 202),
+      creamLabel("Text_1", "스킬 이름", 18).centred().at(-125, 202),
       image("skill_img").size(71, 71).at(-200, 0).hidden(),
       masterySkillFrame("Image_5").at(-200, 0).hidden(),
       label("Text_2", "123456789012", 16).box(225, 128).anchor(0, 1).at(-237, 184),
@@ -137,7 +138,7 @@ Element masterySkill(int n) {
 
 constexpr double kButtonLine = -229;
 
-Element activateButton() { return textButton("", "활성화").titleColour({140, 62, 40}).allStates(); }
+Element activateButton() { return fixedTextButton("", "활성화").titleColour({140, 62, 40}); }
 
 // The prices and the buttons of a paid change, which lie over the free buttons.
 Element costSet() {
@@ -160,8 +161,8 @@ const Layout choice("ui/heroui/HeroSelectZhuanJing", [] {
       titleGlow("Image_652").at(0, 192).touch(),
       inBothColumns("Image_2734", "Image_2735", plate("", "common_list_bg_2.png", 330, 482), 0, -24),
       inBothColumns("Image_6", "Image_6_0", plate("", "common_bg_3.png", 312, 176), 0, -74),
-      inBothColumns("Image_2740", "Image_2741", image("", "common_biaotilan.png").size(740, 43).scale(0.3, 1), 0, 190),
-      inBothColumns("Image_3001", "Image_3002", image("", "common_dengjikuang.png").size(50, 50).scale(0.7), -54, 190),
+      inBothColumns("Image_2740", "Image_2741", titleBar("", 740).scale(0.3, 1), 0, 190),
+      inBothColumns("Image_3001", "Image_3002", tickBox("").scale(0.7), -54, 190),
       inBothColumns("Image_2790", "Image_2790_Copy", plate("", "common_list_bg_1.png", 312, 145), 0, 92),
       skillRibbon("Image_4", "Text_bingzhong1_Copy", -kColumn),
       skillRibbon("Image_5", "Text_bingzhong1_Copy_Copy", kColumn),
@@ -201,7 +202,7 @@ Element levelBonus(int n) {
 
 // A button only for its two looks, enabled and disabled.
 Element levelPoint(int n) {
-  const Element point = button(numbered("Button_5_Copy", n), "heroui_redpoint.png").pressed("heroui_redpoint.png");
+  const Element point = pictureButton(numbered("Button_5_Copy", n), "heroui_redpoint.png");
   return point.disabled("heroui_bluepoint.png").size(16, 17).touch(false).at(kPath[n - 1].point);
 }
 
@@ -209,7 +210,7 @@ Element levelPoint(int n) {
 const Layout levelUp("ui/heroui/HeroZhuanJingLvUp", [] {
   constexpr double kCostLine = 46;
   return screen({
-      popupPanel("common_bg_5.png", 764, 520).children({
+      dialogPanel(764, 520).children({
           plate("Image_4", "common_biaotilan.png", 740, 43).scale(1.065, 1).at(382, 492),
           text("Text_title", "궁기 2").fontSize(24).at(382, 492),
           closeButton().at(712, 492),
@@ -220,14 +221,13 @@ const Layout levelUp("ui/heroui/HeroZhuanJingLvUp", [] {
           pictureHolder("Image_82").scale(0.5).at(681, 145),
           masterySkillFrame("Image_113").scale(0.5).at(681, 145),
           text("Text_1000", "소모: ").fontSize(18).anchorLeft().at(40, kCostLine),
-          coinIcon("Image_74").at(104, kCostLine),
-          text("Text_23_Copy_0", "100000").anchorLeft().at(122, kCostLine),
+          iconAndAmount(coinIcon("Image_74"), text("Text_23_Copy_0", "100000"), {104, kCostLine}, 18),
           itemSlot("ProjectNode_1").scale(0.4).at(256, kCostLine),
           text("Text_23", "1000").anchorRight().at(340, kCostLine),
           text("Text_24", "/").at(347, kCostLine),
           text("Text_23_Copy", "100").anchorLeft().at(354, kCostLine),
           button("Button_2", "common2_jiaci1shuup.png").pressed("common2_jiaci1shudown.png").size(46, 46).at(436, kCostLine),
-          textButton("Button_3", "정수").allStates().at(656, kCostLine),
+          fixedTextButton("Button_3", "정수").at(656, kCostLine),
       }),
   });
 });

@@ -3,7 +3,7 @@
 namespace keel::ui {
 
 Element captainSkillBox(int number, std::string_view frameName, std::string_view level) {
-  return image(numbered("skill_box_", number), "common_qm_bg.png").size(80, 80).anchor(0, 0).children({
+  return iconBack(numbered("skill_box_", number)).anchor(0, 0).children({
       image("skill_box_bg", "common_quality_3.png").size(80, 80).at(40, 40),
       pictureHolder("child").at(40, 40),
       image(frameName, "common2_icon3.png").size(88, 88).at(40, 40),
@@ -14,12 +14,6 @@ Element captainSkillBox(int number, std::string_view frameName, std::string_view
 Element skillLevelBadge(std::string_view name) { return image(name, "heroui_lv_bg.png").size(37, 38); }
 
 Element specialSkillFrame(std::string_view name) { return image(name, "heroui_box_zhuanshujineng.png").size(88, 88); }
-
-Element iconPedestal(std::string_view name) { return image(name, "common_icon_bg.png").size(140, 131); }
-
-Element skillPopupButton(std::string_view name, const Element& word) {
-  return button(name, "common__kongjian1.png").allStates().size(180, 66).children({word.at(90, 33)});
-}
 
 Element oneTapButton(std::string_view name, double width, std::string_view labelName, std::string_view labelFrame) {
   return button(name, "heroui_btn_2.png").size(width, 66).children({

@@ -2,7 +2,7 @@
 
 // The shapes that the pages and popups of a captain's skills share.
 
-#include "ui/heroui/captain_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 
@@ -12,10 +12,6 @@ Element captainSkillBox(int number, std::string_view frameName, std::string_view
 Element skillLevelBadge(std::string_view name);
 /// The frame over an exclusive or a mastery skill, 88×88.
 Element specialSkillFrame(std::string_view name);
-/// The ornament on which a skill or a head stands, 140×131.
-Element iconPedestal(std::string_view name);
-/// The button of a skill popup, 180×66, with a word picture on it. It looks the same in every state, as it repeats while held.
-Element skillPopupButton(std::string_view name, const Element& word);
 /// The button that does a whole page's work at once, 66 high. It has no pressed face.
 Element oneTapButton(std::string_view name, double width, std::string_view labelName, std::string_view labelFrame);
 

@@ -1,4 +1,4 @@
-#include "ui/home/player_system_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -20,7 +20,7 @@ const Layout beautyPage("ui/home/PlayerSysBeauty", [] {
       plate("Image_Bg", "", 1002, 106).at(572, 557),
       modeButton("Button_Gift", "선물", "heroui_blue.png").at(135, 434),
       modeButton("Button_Say", "창담", "heroui_orange.png").at(135, 310),
-      image("Image_role").size(46, 46).scale(0.76).at(572, 301),
+      pictureHolder("Image_role").scale(0.76).at(572, 301),
       plate("Image_role_bg", "worldMapUI_qiecuo06.png", 268, 388).at(572, 301),
       label("Image_role_name", "미녀 이름", 24).at(572, 136),
       nested("ProjectNode_1", "ui/home/PlayerSysBeautyNode1"),
@@ -46,27 +46,27 @@ const Layout gifts("ui/home/PlayerSysBeautyNode1", [] {
   return node({
       pageFrame(),
       leftPanel(450, 394),
-      label("Text_buff_title", "현재 보물효과", 24).colour(kCream).at(kLeftPanel, 466),
-      label("Text_lv", "친밀도 Lv10").colour(kCream).at(572, 92),
+      creamLabel("Text_buff_title", "현재 보물효과", 24).at(kLeftPanel, 466),
+      creamLabel("Text_lv", "친밀도 Lv10").at(572, 92),
       trackedBar("playerSys_qinmidu_exp.png", 244).at(572, 72),
       label("Text_exp", "12345678/12345678").at(572, 54),
       label("Text_tip", "친밀도가 10 달성 시 자유채팅 기능 #xA 활성화 가능;").colour(kTaupe).anchorRight().at(706, 29),
       plate("Image_item_list_bg", "common_bg_11.png", 354, 474).at(891, 257.5),
       plate("Image_item_list_content", "", 350, 400).at(891, 291),
       dividingLine("Image_line", 330).at(891, 88),
-      steadyButton("Button_Give", "모두 선물하기", "common_btn_2.png").at(891, 54),
+      fixedTextButton("Button_Give", "모두 선물하기", "common_btn_2.png").at(891, 54),
   });
 });
 
 // A gift that the player owns.
 const Layout giftRow("ui/home/PlayerSysBeautyItemNode1", [] {
   return node({
-      plate("ImgBg", "common_list_item_bg_1.png", 344, 110).nineSlice(20, 10, 60, 80).anchor(0, 0),
+      listRowBack("ImgBg", 344, 110).nineSlice(20, 10, 60, 80),
       itemSlot("ProjectNode_1").at(56, 55),
       label("TxtName", "고급 분갑").anchorLeft().at(112, 78),
-      label("TxtDes", "20자").colour(kCream).anchorLeft().at(112, 44),
-      label("TxtNum", "보유: 4444").colour(kCream).at(282, 24),
-      steadyButton("Button_Give", "보너스", "common_btn_1_x.png").nineSlice(15, 11, 73, 26).size(103, 48).at(282, 68),
+      valueLabel("TxtDes", "20자").at(112, 44),
+      creamLabel("TxtNum", "보유: 4444").at(282, 24),
+      smallButton("Button_Give", "보너스").allStates().nineSlice(15, 11, 73, 26).at(282, 68),
   });
 });
 
@@ -76,7 +76,7 @@ constexpr double kFirstMark = kGaugeFoot.y + kGaugeHeight / 4;
 constexpr double kSecondMark = kGaugeFoot.y + kGaugeHeight * 3 / 4;
 
 Element markBack(int n, double y) {
-  return image(numbered("Image_jindu", n), "common_box_bg.png").size(66, 81).rotated(90).at(kGaugeFoot.x + 58, y);
+  return chestStand(numbered("Image_jindu", n)).rotated(90).at(kGaugeFoot.x + 58, y);
 }
 
 Element markChest(int n, double y) {
@@ -90,11 +90,12 @@ Element markCount(int n, std::string_view talks, double y) {
 // Rises with the talks, past two chests.
 Element talkGauge() {
   const Element back = plate("Image_progress_bg1", "playerSys_changtan_bg.png", 25, kGaugeHeight).nineSlice(8, 29, 9, 5);
+  const Element fill = progressBar("LoadingBar1", "playerSys_changtan_exp.png").size(365, 11).percent(100);
   return group({
       back.anchor(0.5, 0).at(kGaugeFoot).children({
           image("Image_59", "playerSys_changtan_bg1.png").size(23, 28).at(12.5, kGaugeHeight),
       }),
-      progressBar("LoadingBar1", "playerSys_changtan_exp.png").size(365, 11).percent(100).anchorLeft().rotated(270).at(kGaugeFoot),
+      fill.anchorLeft().rotated(270).at(kGaugeFoot),
       markBack(1, kFirstMark),
       markChest(1, kFirstMark),
       markCount(1, "30", kFirstMark),
@@ -109,16 +110,15 @@ const Layout talks("ui/home/PlayerSysBeautyNode2", [] {
   return node({
       pageFrame(),
       leftPanel(270, 135),
-      label("Text_tip", "다음 회복 시간까지", 24).colour(kCream).at(kLeftPanel, 450),
+      creamLabel("Text_tip", "다음 회복 시간까지", 24).at(kLeftPanel, 450),
       label("Text_remain_time", "44:44:44").at(kLeftPanel, 406),
-      label("Text_tip", "남은 횟수 ", 24).colour(kCream).at(kLeftPanel, 315),
+      creamLabel("Text_tip", "남은 횟수 ", 24).at(kLeftPanel, 315),
       label("Text__remain_num", "444").at(kLeftPanel, 271),
       trackedBar("common_expbar.png", 714).at(572, 94),
       talkGauge(),
-      steadyButton("Button_Say", "창담").at(400, 51),
-      coinIcon("Image_coin").at(504, 51),
-      label("Text_coin", "99999").anchorLeft().at(524, 51),
-      steadyButton("Button_Say_Onekey", "일괄 채팅", "common_btn_2.png").at(854, 51),
+      fixedTextButton("Button_Say", "창담").at(400, 51),
+      iconAndAmount(coinIcon("Image_coin"), label("Text_coin", "99999"), {504, 51}, 20),
+      fixedTextButton("Button_Say_Onekey", "일괄 채팅", "common_btn_2.png").at(854, 51),
   });
 });
 

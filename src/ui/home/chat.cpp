@@ -11,7 +11,7 @@ constexpr double kBottomRowY = 49;
 // marks the chosen tab by disabling it.
 Element chatTab(std::string_view name, int place, const std::string& word) {
   constexpr std::string_view kChosen = "common_xuanzhong01.png";
-  const Element face = button(name, "common_kongtu.png").pressed(kChosen).disabled(kChosen);
+  const Element face = twoFacedButton(name, "common_kongtu.png", kChosen);
   return face.nineSlice().size(120, 76).at(kTabColumnX, 560 - 83 * place).children({
       image("Image_an", "artText2_" + word + "01.png").size(84, 34).at(60, 38),
       image("Image_liang", "artText2_" + word + "02.png").size(84, 34).at(60, 38).hidden(),
@@ -34,7 +34,7 @@ Element tabColumn() {
 
 Element bottomPlate(std::string_view name) { return image(name, "common2_ltsrdb.png").size(680, 78); }
 
-Element inputBox(std::string_view name, double width) { return plate(name, "common_input.png", width, 41).touch(); }
+Element inputBox(std::string_view name, double width) { return inputWell(name, width).touch(); }
 
 Element inputHint(std::string_view name, std::string_view words) { return text(name, words).fontSize(24).opacity(202); }
 
@@ -52,7 +52,7 @@ Element friendsPage() {
   return plate("chatSence", "common2_liaotiandb2.png", 680, 520).touch().children({
       bottomPlate("Image_db").at(340, 39),
       image("TabelViewBg").size(680, 510).at(340, 260),
-      label("Title", "친구 수:  20/30", 24).colour(kCream).anchorLeft().at(24, 39),
+      valueLabel("Title", "친구 수:  20/30", 24).at(24, 39),
       textButton("Apply", "신청").at(415, 39).children({unreadDot("Image_tip").at(146, 50)}),
       textButton("Add", "친구 추가").at(585, 39),
   });
@@ -62,9 +62,9 @@ Element friendsPage() {
 Element partnerColumn() {
   return image("Image_1_0", "common2_liaotiandb1.jpg").size(130, 520).children({
       list("ListView_2").backgroundOpacity(102).size(130, 400).at(0, 15),
-      label("Text_1", "돌아가기").colour(kCream).at(65, 446),
+      creamLabel("Text_1", "돌아가기").at(65, 446),
       button("Button_3", "common2_ltfhnn.png").allStates().size(72, 45).at(65, 486),
-      plate("Image_fenggexian", "common_line_2.png", 120, 2).at(65, 423),
+      dividingLine("Image_fenggexian", 120).at(65, 423),
   });
 }
 
@@ -76,7 +76,7 @@ const Layout chat("ui/home/ChatNode", [] {
           inputBox("InputText", 480).at(392, kBottomRowY),
           onMessageBox(inputHint("Text_InputPlaceholder", "문자를 입력해주세요.")),
           button("Button_BQ", "common_biaoqing.png").allStates().size(48, 48).at(668, kBottomRowY),
-          shortActionButton("Button_send", "발송").at(756, kBottomRowY),
+          smallActionButton("Button_send", "발송").at(756, kBottomRowY),
           tabColumn(),
           image("Image_65").size(680, 455).at(kChatAreaX, 302.5),
           container("Node_2").at(830, 270),
@@ -97,7 +97,7 @@ const Layout partnerCell("ui/home/ChatNode1", [] {
   return root("Layer", 160, 130, {}).children({
       image("Image_liang", "common2_slxuanzhong.png").size(140, 151).at(70, 65).hidden(),
       playerHead("head").at(70, 76),
-      playerHeadFrame("frame").at(70, 76),
+      headFrame("frame").at(70, 76),
       playerHeadFlag().at(44, 101),
       label("name", "제독 이름 6개", 16).centred().at(70, 18),
       unreadDot("Image_23").at(105, 111),

@@ -7,7 +7,7 @@ constexpr std::string_view kSampleName = "플레이어이름";
 
 Element sentAt(std::string_view name) { return text(name, "19:55").fontSize(18).colour(kTaupe); }
 
-Element speaker(std::string_view name) { return label(name, kSampleName).colour(kCream); }
+Element speaker(std::string_view name) { return creamLabel(name, kSampleName); }
 
 // It hangs from its corner next to the portrait, so that a longer message grows it away from there.
 Element bubble(std::string_view name) { return image(name, "common2_liaotianwo.png").size(470, 60).anchor(1, 1); }
@@ -24,7 +24,7 @@ const Layout publicMessage("ui/home/ChatNodeWorld", [] {
   return node({
       playerHead("head").at(48, 62),
       playerHead("head_wo").at(622, 62).hidden(),
-      playerHeadFrame("Image_11").at(48, 62).hidden(),
+      headFrame("Image_11").at(48, 62).hidden(),
       speaker("Text_3").anchorLeft().at(95, 90),
       speaker("Text_wo").anchorRight().at(575, 90).hidden(),
       bubble("Image_ta").nineSlice(33, 16, 34, 18).mirrored().at(95, 67),
@@ -42,10 +42,10 @@ const Layout publicMessage("ui/home/ChatNodeWorld", [] {
 // A private message, with the same two sides.
 const Layout privateMessage("ui/home/ChatNodePersonal", [] {
   return node({
-      image("Image_1", "common_line_2.png").size(248, 2).at(270, 0).hidden(),
+      shortLine("Image_1").at(270, 0).hidden(),
       playerHead("head").at(48, 56),
       playerHead("head_wo").at(623, 56).hidden(),
-      playerHeadFrame("Image_4").at(48, 56).hidden(),
+      headFrame("Image_4").at(48, 56).hidden(),
       speaker("player1").anchorLeft().at(96, 86),
       speaker("player2").anchorRight().at(577, 86).hidden(),
       bubble("Image_ta").nineSlice(23, 16, 54, 18).mirrored().at(96, 68),
@@ -60,7 +60,7 @@ const Layout privateMessage("ui/home/ChatNodePersonal", [] {
   });
 });
 
-Element noticeDivider() { return plate("Image_1", "common_line_2.png", 540, 2).anchorLeft(); }
+Element noticeDivider() { return dividingLine("Image_1", 540).anchorLeft(); }
 
 // A message of the game itself.
 const Layout systemMessage("ui/home/ChatNodeSys", [] {
@@ -78,7 +78,7 @@ const Layout recruitmentNotice("ui/home/ChatNodeFaction", [] {
       playerHeadFlag().named("icon").scale(0.6).at(25, 49),
       label("text", "----").colour(kIvory).box(370, 48).align(VAlign::Centre).anchorLeft().at(59, 49.5),
       sentAt("time").anchorRight().at(524, 80),
-      shortActionButton("button", "가입").scale(0.85).at(489, 41),
+      smallActionButton("button", "가입").scale(0.85).at(489, 41),
   });
 });
 
@@ -86,9 +86,9 @@ const Layout recruitmentNotice("ui/home/ChatNodeFaction", [] {
 const Layout stripLine("ui/home/chatNodeConcent", [] {
   return node({
       playerHead("head").at(57, 69),
-      playerHeadFrame("Image_4").at(57, 69),
-      label("player1", "--").colour(kCream).anchor(0, 1).at(110, 100),
-      label("d2", ": ").colour(kCream).anchor(0, 1).at(150, 100),
+      headFrame("Image_4").at(57, 69),
+      creamLabel("player1", "--").anchor(0, 1).at(110, 100),
+      creamLabel("d2", ": ").anchor(0, 1).at(150, 100),
       sentAt("time").fontSize(20).anchorRight().at(570, 94),
       playerHeadFlag().at(29, 93),
   });

@@ -10,7 +10,7 @@ Element section(std::string_view band, std::string_view name, std::string_view w
   return group({plate(band, "common_biaotilan.png", 438, 43), label(name, words, 24)}).at(219, y);
 }
 
-Element entry(std::string_view name, std::string_view words) { return label(name, words, 22).colour(kCream).anchorLeft(); }
+Element entry(std::string_view name, std::string_view words) { return valueLabel(name, words, 22); }
 
 // The info tab: what the item itself gives, and what its part has gained by strengthening and refining.
 const Layout infoTab("ui/home/PlayerSysEquipInfoNode1", [] {
@@ -30,8 +30,8 @@ const Layout infoTab("ui/home/PlayerSysEquipInfoNode1", [] {
       entry("Text_3_Copy_0_Copy", "정련").at(24, 36),
       entry("Text_Attr4", kAttack).at(96, 36),
       entry("Text_Attr5", kAttack).at(268, 36),
-      steadyButton("Button_2", "장비 교체").at(kEquipmentTabLeftButton),
-      steadyButton("Button_1", "장비 해제").at(kEquipmentTabRightButton),
+      fixedTextButton("Button_2", "장비 교체").at(kEquipmentTabLeftButton),
+      fixedTextButton("Button_1", "장비 해제").at(kEquipmentTabRightButton),
       redDot("tishi").at(180, -10),
   });
 });
@@ -60,15 +60,15 @@ const Layout olderInfoTab("ui/home/PlayerSysEquipInfoNode4", [] {
       olderCaption("Text_3_Copy_0_Copy", "정련").at(80, 116),
       olderValue("Text_3_Copy_Copy_1_Copy", kAttack).at(100, 116),
       olderValue("Text_3_Copy_Copy_1_Copy_Copy", kAttack).at(100, 86),
-      steadyButton("Button_3", "환장").size(119, 50).at(130, 30),
-      steadyButton("Button_3_Copy", "해제").size(119, 50).at(327, 30),
+      fixedTextButton("Button_3", "환장").size(119, 50).at(130, 30),
+      fixedTextButton("Button_3_Copy", "해제").size(119, 50).at(327, 30),
   });
 });
 
 // Lists the items that could replace the one in the chosen slot, two to a line.
 const Layout replacement("ui/home/PlayerSysEquipChange", [] {
   return screen({
-      popupPanel("common_bg_5.png", 858, 590).children({
+      dialogPanel(858, 590).children({
           titleGlow("Image_3").at(429, 508),
           label("Text_3", "장비 선택", 24).at(429, 560),
           plate("Image_2", "common_bg_7.png", 828, 510).anchor(0.5, 1).at(429, 528),
@@ -87,7 +87,7 @@ const Layout replacementRow("ui/home/PlayerSysEquipChangeNode", [] {
       equipmentRowLine("Text_Info", "--").at(121, 54),
       equipmentRowLine("Text_Attr1", "--").at(121, 20),
       equipmentRowLine("Text_Attr2", "").fontSize(20).at(261, 20),
-      compactButton("Button_1", "장착").at(346, 55),
+      smallActionButton("Button_1", "장착").at(346, 55),
       text("Text_Tuijian", "추천장비").colour(kGreen).anchorRight().at(396, 94),
   });
 });

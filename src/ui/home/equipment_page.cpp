@@ -10,7 +10,7 @@ constexpr Vec2 kChosenItem{838, 442};
 
 Element slots() {
   return group({
-      each(1, 8, [](int n) { return equipmentBacking(numbered("I", 9 - n)).at(kSlots.of(9 - n)); }),
+      each(1, 8, [](int n) { return iconBack(numbered("I", 9 - n)).at(kSlots.of(9 - n)); }),
       each(1, 8, [](int n) { return equipmentPartPicture(n, 1).at(kSlots.of(n)); }),
       each(1, 8, [](int n) { return nested(numbered("p", n), "ui/home/PlayerSysEquipNode1").at(kSlots.of(n)); }),
       each(1, 8, [](int n) { return equipmentSlot(numbered("e", n)).at(kSlots.of(n)); }),
@@ -24,7 +24,7 @@ Element pageTab(std::string_view name, std::string_view title, int place) {
   return tab.title(title).titleColour(kWhite).titleShadow().size(138, 57).at(tabX(place), 579.5);
 }
 
-Element tabDot(std::string_view name, int place) { return redDot(name).hidden(false).at(tabX(place) + 55, 594); }
+Element tabDot(std::string_view name, int place) { return shownRedDot(name).at(tabX(place) + 55, 594); }
 
 Element tabContent(int number) {
   return nested(numbered("node", number), numbered("ui/home/PlayerSysEquipInfoNode", number)).at(kTabCorner);
@@ -32,10 +32,10 @@ Element tabContent(int number) {
 
 Element chosenItem() {
   return group({
-      equipmentBacking("rightIcon_bg"),
+      iconBack("rightIcon_bg"),
       plate("rightIcon", "", 88, 88).children({
-          image("Image_e8_bg_0", "common2_icon1.png").size(88, 88).at(44, 44),
-          image("Image_e8_bg_light_0", "common_quality_1.png").size(80, 80).at(44, 44),
+          iconFrame("Image_e8_bg_0").at(44, 44),
+          iconLight("Image_e8_bg_light_0").at(44, 44),
       }),
       equipmentSlot("rightIcon1"),
   });
@@ -54,13 +54,13 @@ Element gemStrip() {
 // The eight parts around a figure, and the chosen one with the five tabs that work on it.
 const Layout equipmentPage("ui/home/PlayerSysEquip", [] {
   return node({
-      image("bg").size(46, 46).anchor(0, 0).at(kContentCorner),
+      pictureHolder("bg").anchor(0, 0).at(kContentCorner),
       image("Image_65").size(1007, 534).anchor(0, 0).at(kContentCorner),
       plate("Image_57", "common_new_diban_01.png", 450, 510).at(838, 285),
-      image("renwu").size(46, 46).anchor(0.5, 0).at(340, 18),
+      pictureHolder("renwu").anchor(0.5, 0).at(340, 18),
       slots(),
-      steadyButton("Button_1", "속성 보기").at(703, 442),
-      steadyButton("Button_2", "장비 공명").at(973, 442),
+      fixedTextButton("Button_1", "속성 보기").at(703, 442),
+      fixedTextButton("Button_2", "장비 공명").at(973, 442),
       pageTab("Button_i1", "정보", 1),
       pageTab("Button_i2", "강화", 2),
       pageTab("Button_i3", "정련", 3),
@@ -83,19 +83,19 @@ const Layout equipmentPage("ui/home/PlayerSysEquip", [] {
   });
 });
 
-Element selectionFrame() { return image("Image_Xuanzhong", "common_box_s.png").size(94, 94).hidden(); }
+Element slotSelection() { return selectionFrame("Image_Xuanzhong").hidden(); }
 
 Element slotStar(int n, double pitch) { return gradeStar(numbered("Image_Star", n)).scale(0.5).at(pitch * (n - 3), -35); }
 
 // One part: its item with level and stars, or the plus sign of an empty slot.
 const Layout slot("ui/home/PlayerSysEquipNode", [] {
   return node({
-      image("Image_33", "common2_icon1.png").size(88, 88),
-      equipmentBacking("Image_10"),
+      iconFrame("Image_33"),
+      iconBack("Image_10"),
       image("Image_Jia", "playerSys_add.png").size(60, 60),
       container("icon"),
       label("Text_Lv", "0", 18).anchorRight().at(40, 30),
-      selectionFrame(),
+      slotSelection(),
       each(1, 5, [](int n) { return slotStar(n, 14); }),
       redDot("tishi").at(-36, 36),
   });
@@ -113,8 +113,8 @@ Element gemAnchor(int socket) { return container(numbered("gem", socket)).scale(
 const Layout slotCaption("ui/home/PlayerSysEquipNode1", [] {
   constexpr int kStars[] = {1, 5, 2, 3, 4};
   return node({
-      image("Image_1").size(46, 46),
-      selectionFrame(),
+      pictureHolder("Image_1"),
+      slotSelection(),
       label("Text_info", "강화 15", 18).colour(kYellow).at(0, 30),
       each(kStars, [](int n) { return slotStar(n, 15); }),
       container("Node_text").at(0, -18).children({

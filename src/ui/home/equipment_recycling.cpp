@@ -10,9 +10,9 @@ Vec2 slotPlace(int n) { return {kLeftHalf + 100 * (n - 3), 400}; }
 Element chosenSlot(int n) {
   std::string quality = "Image_e5_bg_light";
   for (int earlier = 1; earlier < n; ++earlier) quality += "_0";
-  return image(numbered("Image_Equip", n), "common2_icon1.png").size(88, 88).at(slotPlace(n)).children({
-      image("Image_add", "common_+.png").size(60, 60).at(44, 44),
-      image(quality, "common_quality_1.png").size(80, 80).at(44, 44),
+  return iconFrame(numbered("Image_Equip", n)).at(slotPlace(n)).children({
+      plusMark("Image_add").at(44, 44),
+      iconLight(quality).at(44, 44),
   });
 }
 
@@ -23,19 +23,19 @@ const Layout recycleTab("ui/home/PlayerSysEquipDecompose1", [] {
       plate("panel", "", 999, 526).anchor(0, 0).at(4, 4).touch().children({
           image("Image_426").size(814, 526).anchor(0, 0),
           plate("Image_bg", "common_frame_2.png", 1005, 532).at(499.5, 263),
-          image("Image_title_bg", "common_biaotilan.png").size(740, 43).scale(0.7, 1).at(kLeftHalf, 492),
+          titleBar("Image_title_bg", 740).scale(0.7, 1).at(kLeftHalf, 492),
           plate("Image_25", "common_list_bg_1.png", 420, 510).at(782, 263),
-          each(kBackings, [](int n) { return equipmentBacking(numbered("Image_Equip", n, "_bg")).at(slotPlace(n)); }),
+          each(kBackings, [](int n) { return iconBack(numbered("Image_Equip", n, "_bg")).at(slotPlace(n)); }),
           plate("Image_93", "common_remain_bg.png", 478, 44).at(kLeftHalf, 310),
           text("Text_1", "장비 분해").fontSize(24).colour(214, 140, 72).at(kLeftHalf, 492),
           each(1, 5, chosenSlot),
-          label("Text_2", "분해 시 확률로 장비합성 조각 획득", 24).colour(kCream).at(kLeftHalf, 310),
+          creamLabel("Text_2", "분해 시 확률로 장비합성 조각 획득", 24).at(kLeftHalf, 310),
           container("Node_Pos").at(kLeftHalf, 220),
-          steadyButton("Button_1", "자동 선택").at(kLeftHalf - 170, 56),
+          fixedTextButton("Button_1", "자동 선택").at(kLeftHalf - 170, 56),
           button("Button_Shop", "common_shop.png").allStates().size(114, 120).at(kLeftHalf, 87).children({
               image("Image_79", "artText_shop.png").size(60, 30).at(57, 20),
           }),
-          steadyButton("Button_2", "분해").at(kLeftHalf + 170, 56),
+          fixedTextButton("Button_2", "분해").at(kLeftHalf + 170, 56),
           plate("Image_list_bg", "", 408, 500).opacity(11).at(782, 263),
       }),
   });

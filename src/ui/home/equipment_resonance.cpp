@@ -18,7 +18,7 @@ Element kindButton(int n) {
 Element slot(int part) {
   const Vec2 centre = kSlots.of(part);
   return group({
-      equipmentBacking(numbered("I", part)).at(centre),
+      iconBack(numbered("I", part)).at(centre),
       equipmentPartPicture(part, 3).at(centre),
       equipmentSlot(numbered("node", part)).at(centre),
       label(numbered("Text_", part), kPartNames[part - 1]).colour(kGrey).at(centre.x, centre.y - 16),
@@ -28,7 +28,7 @@ Element slot(int part) {
 
 Element levelHeading(std::string_view name, std::string_view words, std::string_view level, double y) {
   return group({
-      label(name, words, 22).colour(kCream).anchorRight().at(kLevelColumn + 58, y),
+      creamLabel(name, words, 22).anchorRight().at(kLevelColumn + 58, y),
       label(level, "10", 22).anchorLeft().at(kLevelColumn + 66, y),
   });
 }
@@ -54,10 +54,10 @@ Element spareLines(std::string_view prefix, double top) {
 // The bonus that the eight items earn together, one kind at a time: its level now and the next one.
 const Layout resonance("ui/home/PlayerSysEquipGroupEffect", [] {
   return screen({
-      popupPanel("common_bg_5.png", 1000, 560).at(707.7, 359.3).children({
-          image("bg").size(46, 46).anchor(0, 0).at(175, 15),
+      dialogPanel(1000, 560).at(707.7, 359.3).children({
+          pictureHolder("bg").anchor(0, 0).at(175, 15),
           plate("Image_65", "common_frame_2.png", 810, 490).anchor(0, 0).at(175, 15),
-          image("Image_Role").size(46, 46).anchor(0.5, 0).at(412, 30),
+          pictureHolder("Image_Role").anchor(0.5, 0).at(412, 30),
           plate("Image_2", "common_list_bg_1.png", 326, 474).at(kLevelColumn, 260),
           plate("Image_98_Copy", "common_list_item_bg_1.png", 310, 210).at(kLevelColumn, 384),
           plate("Image_98_Copy_0", "common_list_item_bg_1.png", 310, 240).at(kLevelColumn, 151),

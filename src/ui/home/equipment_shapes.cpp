@@ -12,8 +12,6 @@ Vec2 EquipmentColumns::of(int part) const {
   return {place < 4 ? left : right, top - pitch * (place % 4)};
 }
 
-Element equipmentBacking(std::string_view name) { return image(name, "common_qm_bg.png").size(80, 80); }
-
 Element equipmentPartPicture(int part, int quality) {
   const Size size = part == 3 ? Size{83, 84} : Size{82, 83};
   const Vec2 middle{size.width / 2, size.height / 2};
@@ -26,10 +24,10 @@ Element equipmentPartPicture(int part, int quality) {
 Element equipmentSlot(std::string_view name) { return nested(name, "ui/home/PlayerSysEquipNode"); }
 
 Element equipmentTabWell(std::string_view name, double height) {
-  return plate(name, "common_new_diban_02.png", 438, height).anchor(0, 0);
+  return blockBack(name, 438, height);
 }
 
-Element equipmentRowBack() { return plate("Image_1", "common_list_item_bg_1.png", 408, 110).anchor(0, 0); }
+Element equipmentRowBack() { return listRowBack("Image_1", 408, 110); }
 
 Element equipmentRowLine(std::string_view name, std::string_view words) {
   return text(name, words).fontSize(22).colour(kCream).anchorLeft();

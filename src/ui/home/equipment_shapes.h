@@ -2,7 +2,7 @@
 
 // Shapes that the equipment page, its tabs and its popups share.
 
-#include "ui/home/player_system_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 
@@ -17,8 +17,7 @@ struct EquipmentColumns {
   Vec2 of(int part) const;
 };
 
-/// The three layers of a slot, from the bottom: its backing, the picture of its part, and the item.
-Element equipmentBacking(std::string_view name);
+/// The two layers of a slot over its `iconBack`: the picture of its part, and the item.
 Element equipmentPartPicture(int part, int quality);
 Element equipmentSlot(std::string_view name);
 

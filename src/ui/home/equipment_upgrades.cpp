@@ -5,9 +5,9 @@ namespace {
 
 Element gradeBox(std::string_view name, double width, double height) { return plate(name, "heroui_cw_list.png", width, height); }
 
-Element boxDivider(std::string_view name, double share) { return image(name, "common_line_2.png").size(248, 2).scale(share, 1); }
+Element boxDivider(std::string_view name, double share) { return shortLine(name).scale(share, 1); }
 
-Element stepArrow() { return image("Image_3", "heroui_arrow.png").size(50, 50); }
+Element stepArrow() { return changeArrow("Image_3"); }
 
 Element amount(std::string_view name, std::string_view words) { return text(name, words).fontSize(24).colour(kTan); }
 
@@ -29,14 +29,13 @@ const Layout strengthenTab("ui/home/PlayerSysEquipInfoNode2", [] {
       parchmentText("Text_AttrName1", "공격 보너스", 24).at(kAfter, 164),
       amount("Text_Attr1", "1800").at(kNow, 126),
       amount("Text_Attr2", "2000").at(kAfter, 126),
-      image("Image_1_Copy", "common_biaotilan.png").size(740, 43).scale(0.6, 1).at(219, 70),
+      titleBar("Image_1_Copy", 740).scale(0.6, 1).at(219, 70),
       label("Text_1_Copy", "강화 소모", 24).at(219, 70),
       itemSlot("Icon").scale(0.3).at(76, 25),
       label("Text_Cost1", "30/50").anchorLeft().at(96, 25),
-      coinIcon("Image_56").at(300, 25),
-      label("Text_Cost2", "100").anchorLeft().at(320, 25),
-      steadyButton("Button_2", "10회강화").at(kEquipmentTabLeftButton),
-      steadyButton("Button_1", "강화").at(kEquipmentTabRightButton),
+      iconAndAmount(coinIcon("Image_56"), label("Text_Cost2", "100"), {300, 25}, 20),
+      fixedTextButton("Button_2", "10회강화").at(kEquipmentTabLeftButton),
+      fixedTextButton("Button_1", "강화").at(kEquipmentTabRightButton),
   });
 });
 
@@ -61,7 +60,7 @@ constexpr std::string_view kStarSockets[] = {
 
 Element bonusRow(std::string_view name, std::string_view now, std::string_view after, double y) {
   return group({
-      parchmentText(name, "공격 보너스", 20).anchorLeft().at(20, y),
+      parchmentText(name, "공격 보너스").anchorLeft().at(20, y),
       amount(now, "0").fontSize(20).anchorLeft().at(136, y),
       amount(after, "0").fontSize(20).at(kGradeAfter, y),
   });
@@ -86,7 +85,7 @@ const Layout refineTab("ui/home/PlayerSysEquipInfoNode3", [] {
       bonusRow("Text_AttrName21", "Text_Attr31", "Text_Attr41", 40),
       itemSlot("Icon").scale(0.3).at(100, -32),
       label("Text_Cost", "20/30").anchorLeft().at(120, -32),
-      steadyButton("Button_1", "정련").at(362, -32),
+      fixedTextButton("Button_1", "정련").at(362, -32),
       parchmentText("Text_3_Copy_1_Copy_Copy_Copy_0_Copy", "정련 속성 보너스는 기존 장비 영향을 받음", 16).at(141, -58),
   });
 });

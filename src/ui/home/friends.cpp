@@ -4,7 +4,7 @@ namespace keel::ui {
 namespace {
 
 Element cardAction(std::string_view name, std::string_view title, double y) {
-  return textButton(name, title).allStates().nineSlice(30, 28, 95, 2).size(205, 58).at(97, y);
+  return fixedTextButton(name, title).nineSlice(30, 28, 95, 2).size(205, 58).at(97, y);
 }
 
 // What can be done about a player met in the chat. The card lies around its root's origin, not inside its box.
@@ -15,9 +15,9 @@ const Layout playerCard("ui/home/chatPopK", [] {
       cardAction("Button_own", "개인 채팅", -85),
       cardAction("Button_ji", "입회 초대", -14).disabled("common_btn_gray.png"),
       playerHead("head", "icons_-1.png").at(17, 141),
-      playerHeadFrame("Image_33").at(17, 141),
-      label("name", "---", 18).colour(kCream).anchorLeft().at(63.5, 157),
-      label("Text_name1", "길드: ").colour(kTan).anchor(0, 1).at(63.5, 134.6),
+      headFrame("Image_33").at(17, 141),
+      valueLabel("name", "---", 18).at(63.5, 157),
+      tanLabel("Text_name1", "길드: ").anchor(0, 1).at(63.5, 134.6),
       label("faction", "하하하하하").colour(kIvory).anchor(0, 1).at(111.5, 134.6),
       playerHeadFlag().at(-3, 167),
       cardAction("Button_look", "정보 보기", 61),
@@ -26,7 +26,7 @@ const Layout playerCard("ui/home/chatPopK", [] {
 });
 
 Element menuAction(std::string_view name, std::string_view title, double y) {
-  return shortButton(name, title, "common_btn_2_x.png").at(64, y);
+  return smallButton(name, title, "common_btn_2_x.png").allStates().at(64, y);
 }
 
 // What can be done about a friend.
@@ -44,19 +44,19 @@ const Layout friendMenu("ui/home/chatPopK1", [] {
 const Layout friendRow("ui/home/ChatNodeFriendItem", [] {
   constexpr Vec2 kMorePlace{540, 57};
   return node({
-      image("item").size(46, 46).anchor(0, 0).children({
-          plate("Image_2", "common_line_2.png", 600, 2).at(300, 1),
+      pictureHolder("item").anchor(0, 0).children({
+          dividingLine("Image_2", 600).at(300, 1),
           playerHead("head").at(54, 58),
-          playerHeadFrame("frame").at(54, 58),
+          headFrame("frame").at(54, 58),
           playerHeadFlag().at(28, 83).hidden(),
           label("state", "레벨: 999", 18).colour(kIvory).anchorLeft().at(112, 59),
           image("complexButton", "common_guanbidown.png").size(68, 53).at(kMorePlace).hidden(),
-          shortButton("Button_2", "더 많은").titleSize(20).at(kMorePlace),
-          shortButton("Button_1", "확인").titleSize(20).at(425, 57),
-          shortButton("Button_3", "확인").titleSize(20).at(373.5, 57).hidden(),
+          smallButton("Button_2", "더 많은").allStates().titleSize(20).at(kMorePlace),
+          smallButton("Button_1", "확인").allStates().titleSize(20).at(425, 57),
+          smallButton("Button_3", "확인").allStates().titleSize(20).at(373.5, 57).hidden(),
           image("Image_zhanli", "artText_zhanli.png").size(71, 27).anchorLeft().at(112, 28),
           container("combatPower").at(190, 28),
-          label("name", "하하하하하하").colour(kCream).anchorLeft().at(112, 89),
+          valueLabel("name", "하하하하하하").at(112, 89),
           image("vip", "artText2_vip.png").size(44, 22).at(262, 89),
           container("vipGrade").at(288, 89),
           container("Node_3").at(kMorePlace),
@@ -86,10 +86,10 @@ Element searchView() {
       image("displayView_tj").size(620, 420).at(kMiddle, 234),
       plate("InputBg", "common_input.png", 395, 32).at(272, 526).touch(),
       text("Text", "캐릭터 이름을 입력하세요").fontSize(24).colour(kGrey).anchorLeft().at(85, 526),
-      label("Text_3", "친구 추천", 24).colour(kCream).at(kMiddle, 473),
-      headingOrnaments("Image_zuo", "Image_you", {kMiddle, 473}, 115),
+      creamLabel("Text_3", "친구 추천", 24).at(kMiddle, 473),
+      flourishPair("Image_zuo", "Image_you", {kMiddle, 473}, 115),
       text("Input").anchorLeft().at(85, 526),
-      shortButton("SearchButton", "검색", "common_btn_2_x.png").at(544, 526),
+      smallButton("SearchButton", "검색", "common_btn_2_x.png").allStates().at(544, 526),
       plate("Image_7", "common_bg_8.png", 660, 120).at(kMiddle, 234).hidden().children({
           label("Error", "").centred().at(330, 60),
           image("displayView").size(660, 120).at(330, 60),
@@ -102,8 +102,8 @@ Element requestView() {
       viewWindow("Image_1", "Image_2", 770),
       plate("Image_27", "common_bg_3.png", 740, 466).at(kMiddle, 319),
       plate("Image_28", "common_bg_12.png", 740, 56).at(kMiddle, 46),
-      label("Text_13", "친구 수: 20/30", 24).colour(kCream).anchorLeft().at(-10, 46),
-      image("Image_7").size(46, 46).at(kMiddle, 319).children({
+      valueLabel("Text_13", "친구 수: 20/30", 24).at(-10, 46),
+      pictureHolder("Image_7").at(kMiddle, 319).children({
           image("displayView").size(730, 450).at(23, 23),
       }),
   });
@@ -113,8 +113,8 @@ Element requestView() {
 const Layout addFriend("ui/home/ChatSearch", [] {
   return oldScreen({
       plate("SeachBg", "", 670, 610).at(kOldScreenCentre).touch().children({searchView(), requestView().hidden()}),
-      label("title", "친구 추가", 24).colour(kCream).at(480, 602),
-      socialCloseButton().size(68, 53).at(777, 602),
+      creamLabel("title", "친구 추가", 24).at(480, 602),
+      latchingCloseButton().size(68, 53).at(777, 602),
   });
 });
 

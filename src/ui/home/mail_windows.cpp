@@ -15,16 +15,14 @@ Element paper(double width, double height) {
 
 Element windowTitle(std::string_view words, Vec2 middle) {
   return group({
-      label("Text_379", words, 30).colour(kCream).at(middle),
-      headingOrnaments("Image_726", "Image_726_0", middle, 134),
+      creamLabel("Text_379", words, 30).at(middle),
+      flourishPair("Image_726", "Image_726_0", middle, 134),
   });
 }
 
 Element letterTitle(std::string_view words) { return windowTitle(words, {384, 576}); }
 
-Element letterClose() { return socialCloseButton().at(718, 576); }
-
-Element mainAction(std::string_view name, std::string_view title) { return textButton(name, title).allStates(); }
+Element letterClose() { return latchingCloseButton().at(718, 576); }
 
 struct DividerNames {
   std::string_view left, knot, right;
@@ -43,7 +41,7 @@ Element divider(const DividerNames& names, Vec2 middle, double halfLength = 320)
 }
 
 Element caption(std::string_view name, std::string_view words, Vec2 end) {
-  return label(name, words, 24).colour(kTan).anchorRight().at(end);
+  return tanLabel(name, words, 24).anchorRight().at(end);
 }
 
 Element letterText(std::string_view name, std::string_view words = {}) { return label(name, words, 24).colour(kIvory); }
@@ -67,9 +65,9 @@ const Layout systemMail("ui/home/MailSys", [] {
           mailCentreMark(kLetterCentre),
           letterTitle("우편 확인"),
           letterHead("Text_31", "", ""),
-          mainAction("BtnGet", "수령").at(384, 62),
+          fixedTextButton("BtnGet", "수령").at(384, 62),
           caption("Text_31_Copy_0_Copy", "첨부", {104, 160}),
-          mailContentArea("Image_View", 610, 102).at(116, 109),
+          unseenArea("Image_View", 610, 102).at(116, 109),
           scroll("ScrollView_Txt").size(658, 196).inner(658, 196).anchor(0, 1).at(55, 438).children({
               letterText("TxtContent").anchor(0, 1).at(0, 196),
           }),
@@ -90,14 +88,16 @@ const Layout personalMail("ui/home/MailPersonal", [] {
           letterHead("TxtSend", "플레이어이름", "제목"),
           letterText("TxtContent", " ").box(650, 277).anchor(0, 1).at(59, 430),
           divider(kLowerDivider, {384, 130}),
-          mainAction("BtnReceive", "우편 답신").at(384, 70),
+          fixedTextButton("BtnReceive", "우편 답신").at(384, 70),
           letterClose(),
       }),
   });
 });
 
 // The game lays a text field over it on a tap.
-Element lineBox(std::string_view name, double width) { return plate(name, "home_shurukuang.png", width, 32).anchorLeft().touch(); }
+Element lineBox(std::string_view name, double width) {
+  return plate(name, "home_shurukuang.png", width, 32).anchorLeft().touch();
+}
 
 // Despite its name, the window in which a mail is written.
 const Layout writing("ui/home/MailReceive", [] {
@@ -115,8 +115,8 @@ const Layout writing("ui/home/MailReceive", [] {
           letterText("TxtName").centred().at(288, 526),
           plate("Image_794", "common_list_bg_1.png", 686, 370).at(384, 272).touch(),
           letterText("TxtContent").box(650, 346).anchor(0, 1).at(59, 445),
-          shortActionButton("BtnSel", "선택").at(475, 526),
-          mainAction("BtnSend", "발송").at(384, 51),
+          smallActionButton("BtnSel", "선택").at(475, 526),
+          fixedTextButton("BtnSend", "발송").at(384, 51),
           letterClose(),
       }),
   });
@@ -129,13 +129,13 @@ const Layout memberPicker("ui/home/MailMember", [] {
       popupPanel("common_bg_8.png", 520, 570).children({
           mailTouchArea(kCentre),
           paper(492, 542),
-          socialCloseButton().size(68, 53).at(472, 524),
+          latchingCloseButton().size(68, 53).at(472, 524),
           windowTitle("길드원 선택", {260, 524}),
           mailCentreMark(kCentre),
           divider(kUpperDivider, {260, 476}, 210),
           divider({"Image_12_2", "Image_2_1", "Image_12_0_1"}, {260, 116}, 210),
-          mainAction("BtnSel", "확인").at(260, 62),
-          mailContentArea("ImgContent", 486, 336).nineSlice().at(17, 128),
+          fixedTextButton("BtnSel", "확인").at(260, 62),
+          unseenArea("ImgContent", 486, 336).nineSlice().at(17, 128),
       }),
   });
 });

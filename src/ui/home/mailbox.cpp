@@ -3,12 +3,12 @@
 namespace keel::ui {
 namespace {
 
-Element tickBox(std::string_view boxName, std::string_view tickName) {
-  return group({image(boxName, "common_dengjikuang.png"), image(tickName, "common_dengjikuang1.png")});
+Element boxWithTick(std::string_view boxName, std::string_view tickName) {
+  return group({tickBox(boxName), tickMark(tickName)});
 }
 
 Element touchableTickBox(std::string_view boxName, std::string_view tickName, std::string_view areaName) {
-  return group({tickBox(boxName, tickName).size(54, 55), image(areaName).size(46, 46).opacity(0)});
+  return group({boxWithTick(boxName, tickName).size(54, 55), pictureHolder(areaName).opacity(0)});
 }
 
 constexpr double kListLeft = 77;
@@ -30,16 +30,16 @@ const Category kGuild{"Army", "길드 우편", 630};
 
 Element categoryTab(const Category& of) {
   constexpr std::string_view kChosen = "common_biaoqiandown.png";
-  const Element face = button("Btn" + of.name, "common_biaoqianup.png").pressed(kChosen).disabled(kChosen);
+  const Element face = twoFacedButton("Btn" + of.name, "common_biaoqianup.png", kChosen);
   return face.title(of.title).titleColour(kCream).titleShadow().size(137, 58).at(of.x, 590);
 }
 
-Element unreadBadge(const Category& of) { return redDot("Img" + of.name).hidden(false).scale(2).at(of.x + 66, 622); }
+Element unreadBadge(const Category& of) { return shownRedDot("Img" + of.name).scale(2).at(of.x + 66, 622); }
 
 Element unreadCount(const Category& of) { return label("Txt" + of.name + "Cnt", "99").at(of.x + 66, 622); }
 
 Element heading(std::string_view name, std::string_view words, double x) {
-  return label(name, words, 22).colour(kTan).at(kListLeft + x, 535);
+  return tanLabel(name, words, 22).at(kListLeft + x, 535);
 }
 
 constexpr std::string_view kLimitNotice = "전보, 시스템, 길드 우편의 수량이 50개을 넘으면 오래된 우편 순위로 자동 삭제됩니다.";
@@ -50,8 +50,8 @@ Element bottomStrip() {
       label("TxtTips", kLimitNotice).colour(kTaupe).box(516, 69).align(VAlign::Centre).anchorLeft().at(131, 54),
       touchableTickBox("ImgAllUnSel", "ImgAllSel", "ImgSelAll").at(104, 54),
       label("TxtAllSel", "전체 선택", 22).colour(kIvory).anchorLeft().at(140, 54),
-      shortActionButton("BtnDel", "삭제 ").at(310, 54),
-      textButton("BtnWrite", "우편 쓰기").allStates().at(860, 54),
+      smallActionButton("BtnDel", "삭제 ").at(310, 54),
+      fixedTextButton("BtnWrite", "우편 쓰기").at(860, 54),
   });
 }
 
@@ -69,7 +69,7 @@ const Layout mailbox("ui/home/Mail", [] {
           categoryTab(kBattle),
           categoryTab(kPersonal),
           categoryTab(kSystem),
-          mailContentArea("ImgContent", 1042, 380).at(kListLeft, 117),
+          unseenArea("ImgContent", 1042, 380).at(kListLeft, 117),
           downArrow("downArrow").at(598, 101),
           upArrow("upArrow").at(598, 513),
           heading("Text_31", "발신자", kSenderX),
@@ -81,7 +81,7 @@ const Layout mailbox("ui/home/Mail", [] {
           categoryTab(kGuild),
           unreadBadge(kGuild),
           unreadCount(kGuild),
-          textButton("BtnAcquireAll", "일괄수령", "common_btn_2.png").allStates().disabled("common_btn_gray.png").at(1042, 54),
+          fixedTextButton("BtnAcquireAll", "일괄수령", "common_btn_2.png").disabled("common_btn_gray.png").at(1042, 54),
       }),
       topBar(),
   });
@@ -94,7 +94,7 @@ const Layout mailRow("ui/home/MailItem", [] {
       plate("ImgTouch", "common_xuanzhongtai.png", 1042, 70).at(521, 35),
       image("ImgMailOpened", "home_kaiyoujian.png").size(64, 64).at(120, 35),
       image("ImgMailClosed", "home_youjian.png").size(64, 64).at(120, 35),
-      label("TxtTitle1", "최대여섯글자").colour(kCream).at(kSenderX, 35),
+      creamLabel("TxtTitle1", "최대여섯글자").at(kSenderX, 35),
       label("TxtTitle2", "20자").colour(kIvory).at(kSubjectX, 35),
       label("TxtTitle3", "2015-8-8").colour(kIvory).at(kDateX, 35),
       image("ImgGift", "home_lihebg.png").size(58, 58).at(42, 35).children({
@@ -105,7 +105,7 @@ const Layout mailRow("ui/home/MailItem", [] {
 });
 
 // A tick box by itself.
-const Layout tick("ui/home/MailSelItem", [] { return node({tickBox("ImgUnSel", "ImgSel").size(34, 34)}); });
+const Layout tick("ui/home/MailSelItem", [] { return node({boxWithTick("ImgUnSel", "ImgSel").size(34, 34)}); });
 
 }  // namespace
 }  // namespace keel::ui

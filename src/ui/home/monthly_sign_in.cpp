@@ -6,7 +6,7 @@ namespace {
 // It hangs on the board's right edge, and its word runs downwards.
 Element signTab() {
   constexpr std::string_view kPressed = "shop_qiandaodown.png";
-  return button("Button_2", "shop_qiandaoup.png").pressed(kPressed).disabled(kPressed).size(54, 158).anchorLeft().children({
+  return twoFacedButton("Button_2", "shop_qiandaoup.png", kPressed).size(54, 158).anchorLeft().children({
       label("Text_13", "签", 24).at(27, 100),
       label("Text_13_Copy", "到", 24).at(27, 58),
       redDot("tishi").at(48, 150),
@@ -15,7 +15,7 @@ Element signTab() {
 
 Element dayBoard() {
   return image("qiandao", "shop_sanshitianqiandao.png").size(557, 651).children({
-      plate("tb1", "", 500, 420).opacity(0).anchor(0, 0).at(26, 31),
+      unseenPlate("tb1", 500, 420).at(26, 31),
       image("introduction", "common_xitongshuoming.png").size(39, 39).at(506, 560),
       signTab().at(557, 520),
   });
@@ -23,10 +23,10 @@ Element dayBoard() {
 
 Element totalBoard() {
   return image("leiji", "shop_leijijiangli.png").size(210, 651).children({
-      label("Text_1", "1/30").colour(kCream).align(HAlign::Right).anchorRight().at(116, 470),
-      plate("tb2", "", 116, 300).opacity(0).anchor(0, 0).at(47, 125),
-      label("Text_1_Copy", "天").colour(kTan).anchorLeft().at(118, 470),
-      textButton("Button_1", "领取").allStates().size(117, 46).at(105, 60).hidden(),
+      creamLabel("Text_1", "1/30").align(HAlign::Right).anchorRight().at(116, 470),
+      unseenPlate("tb2", 116, 300).at(47, 125),
+      tanLabel("Text_1_Copy", "天").anchorLeft().at(118, 470),
+      fixedTextButton("Button_1", "领取").size(117, 46).at(105, 60).hidden(),
   });
 }
 
@@ -49,7 +49,7 @@ const Layout day("ui/home/SignNode", [] {
       image("gou", "common_city_name_bg.png").size(150, 26).at(kMiddle).hidden().children({
           label("Text_1", "수령 완료").colour(kGreen).at(75, 13),
       }),
-      label("Text_day", "1", 22).colour(kCream).anchorLeft().at(8, 144),
+      valueLabel("Text_day", "1", 22).at(8, 144),
   });
 });
 
@@ -62,7 +62,7 @@ const Layout explanation("ui/home/SignInfo", [] {
           titleGlow("head").nineSlice().anchor(0.5, 1).at(300, 340).children({
               image("Image_1", "artText_shuoming.png").size(61, 33).at(289, 126),
           }),
-          closeButton().disabled("common_guanbidown.png").at(548, 310),
+          latchingCloseButton().at(548, 310),
       }),
   });
 });
@@ -80,9 +80,9 @@ Element rewardName(std::string_view sample) { return label("name", sample).centr
 Element extraReward() {
   constexpr double kLine = 95;
   const auto vipMark = [](std::string_view name) { return image(name, "artText_chongzhi1.png").size(70, 30).at(-62, kLine); };
-  const auto vipLevel = [](std::string_view name) { return image(name).size(46, 46).at(-4, kLine); };
+  const auto vipLevel = [](std::string_view name) { return pictureHolder(name).at(-4, kLine); };
   const auto caption = [](std::string_view name, std::string_view words, double x) {
-    return label(name, words, 24).colour(kCream).anchorLeft().at(x, kLine);
+    return valueLabel(name, words, 24).at(x, kLine);
   };
   return plate("Image_56", "", 46, 46).children({
       itemSlot("icon").at(kSlot),

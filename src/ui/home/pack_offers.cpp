@@ -8,22 +8,23 @@ constexpr Colour kStrikeTint{255, 69, 0};
 // What a great-value pack holds, shown before it is bought. The full price and its strike are shown together.
 const Layout greatValuePack("ui/home/BuyValueGiftBag", [] {
   constexpr double kHeadings = 250, kItems = 170, kFullPrice = 88;
+  constexpr Dialog kDialog{600, 340};
   return screen({
-      popupPanel("common_bg_5.png", 600, 340).children({
-          titleGlow("Image_299").at(300, 252),
+      kDialog.body().children({
+          kDialog.glow("Image_299"),
           plate("Image_2", "common__diban04.png", 150, 277).anchor(0, 0).at(8, 8),
-          image("Image_1", "artText_czlblbxq.png").size(130, 34).at(300, 310),
-          label("Text_87_Copy", "패키지 내용:").colour(kCream).anchorLeft().at(16, kHeadings),
+          image("Image_1", "artText_czlblbxq.png").size(130, 34).at(kDialog.titlePlace()),
+          valueLabel("Text_87_Copy", "패키지 내용:").at(16, kHeadings),
           image("Image_435_Copy", "artText_czlbewzs.png").size(130, 30).anchorLeft().at(170, kHeadings),
           image("bg_Copy").size(476, 100).opacity(4).anchorLeft().at(16, kItems),
           image("bg").size(409, 95).opacity(0).anchorLeft().at(170, kItems),
           image("you", "common__zuojiantou.png").size(70, 70).mirrored().at(568, kItems).hidden(),
-          label("Text_87", "원가: ").colour(kTan).anchorRight().at(68, kFullPrice).hidden(),
+          tanLabel("Text_87", "원가: ").anchorRight().at(68, kFullPrice).hidden(),
           label("oriprice", "1000원").anchorLeft().at(70, kFullPrice).hidden(),
           priceStrike("Image_190", 0.455, kStrikeTint).at(104, kFullPrice).hidden(),
           label("price", "500").colour(kGold).anchorLeft().at(128, kHeadings).hidden(),
-          textButton("submit", "구매").allStates().at(300, 52),
-          closeButton().at(548, 310),
+          fixedTextButton("submit", "구매").at(300, 52),
+          closeButton().at(kDialog.closePlace()),
       }),
   });
 });
@@ -34,9 +35,9 @@ Element titleAndBanner() {
   return group({
       plate("Image_565", "", 549, 300).at(300, 300),
       plate("Image_1006", "", 550, 155).at(300, 85),
-      vacantPicture("Image_932").at(kTitle),
-      vacantPicture("Image_899").at(130, kTitle.y),
-      vacantPicture("Image_900").at(470, kTitle.y),
+      pictureHolder("Image_932").at(kTitle),
+      pictureHolder("Image_899").at(130, kTitle.y),
+      pictureHolder("Image_900").at(470, kTitle.y),
       image("Image_935", "activity_lvBag.png").size(527, 276).mirrored().anchor(0.5, 1).at(300, 442),
       image("Image_931", "activity_xianshilibao.png").size(294, 59).at(kTitle),
       lightSpotPair("Image_933", kTitle, 150),
@@ -56,7 +57,7 @@ Element timeAndDescription() {
 Element priceCut() {
   constexpr double kHeight = 90;
   return group({
-      label("Text_Name_Copy_0_Copy_Copy", "가격: ").colour(kCream).align(HAlign::Right).anchorRight().at(90, kHeight),
+      creamLabel("Text_Name_Copy_0_Copy_Copy", "가격: ").align(HAlign::Right).anchorRight().at(90, kHeight),
       label("Text_Price", "60원").anchorLeft().at(90, kHeight),
       priceStrike("Image_1002", 0.386, kStrikeTint).rotated(6).at(114, kHeight),
       image("Image_982", "common_jiantou.png").size(46, 46).scale(0.5).rotated(90).at(172, kHeight),
@@ -73,7 +74,7 @@ const Layout timeLimitedPack("ui/home/TimeLimitBag", [] {
           image("Image_Center", "common2_xiaojiantou.png").size(28, 20).scale(0.7).at(242, 286),
           timeAndDescription(),
           priceCut(),
-          textButton("Button_Submit", "구매").pressed("common_btn_1.png").at(300, 37),
+          steadyTextButton("Button_Submit", "구매").at(300, 37),
           closeButton().at(556, 463),
       }),
   });

@@ -1,4 +1,4 @@
-#include "ui/home/player_system_shapes.h"
+#include "ui/home/material_line.h"
 
 namespace keel::ui {
 namespace {
@@ -30,8 +30,6 @@ Element bonusLines(std::string_view prefix, double column, Colour ink) {
   });
 }
 
-Element stepButton(std::string_view name) { return button(name, "heroui_chuanzhangxlzuo.png").size(90, 79); }
-
 // Only the fourth slot has a frame of its own under the icon.
 Element petSkill(int n) {
   constexpr std::string_view kBadges[] = {"Image_1518", "Image_1518_Copy", "Image_1518_Copy_Copy", "Image_1518_Copy_Copy"};
@@ -40,7 +38,7 @@ Element petSkill(int n) {
   const Element slot = image(numbered("Image_Sk", n), n == 4 ? "heroui_jinengkuang.png" : "");
   return slot.size(size.width, size.height).at(kBetween + 130 * (n - 2.5), 52).children({
       image("Image_sk", "icons_skill1036.png").size(80, 80).at(middle),
-      image(numbered("Image_", 6 + n), "common2_icon1.png").size(88, 88).at(middle),
+      iconFrame(numbered("Image_", 6 + n)).at(middle),
       image(kBadges[n - 1], "heroui_lv_bg.png").size(37, 38).scale(0.9).at(middle.x, middle.y - 38),
       label("Text_SkLv", "100", 18).box(33, 21).centred().at(middle.x, middle.y - 38),
   });
@@ -53,15 +51,15 @@ const Layout petPage("ui/home/PlayerSysSaddle", [] {
       label("Text_Rank", "10단계", 24).colour(kGold).anchorLeft().at(kFigure + 76, 600),
       label("Text_Name", "베히무스", 24).at(kFigure, 600),
       image("Image_4", "artText_yihuanhua.png").size(130, 60).scale(0.6).at(kFigure - 146, 600),
-      compactButton("Button_Huanhua", "활성화").at(kFigure + 180, 85),
+      smallActionButton("Button_Huanhua", "활성화").at(kFigure + 180, 85),
       bonusLines("Text_E1", kNow, kCream),
       bonusLines("Text_E2", kNext, kGreen),
-      stepButton("Button_113").at(kFigure - 208, 420),
+      leafButton("Button_113").at(kFigure - 208, 420),
       label("Text_Direct", "0%").colour(kGreen).anchorRight().at(320, 184),
-      label("Text_NextEff_Copy_Copy", "확률로 즉시 레벨업").colour(kCream).anchorLeft().at(320, 184),
+      valueLabel("Text_NextEff_Copy_Copy", "확률로 즉시 레벨업").at(320, 184),
       actionButton("Button_One", "1회 강화").scale(0.75).at(kFigure + 180, 140).hidden(),
-      textButton("Button_Auto", "자동 강화", "common_btn_round.png").size(180, 66).at(kFigure, 85),
-      materialLine(label("Text_493", "보유: ").colour(kTan), "Icon1", label("Text_Own", "----"), 90, 184),
+      largeButton("Button_Auto", "자동 강화").at(kFigure, 85),
+      materialLine(tanLabel("Text_493", "보유: "), "Icon1", label("Text_Own", "----"), 90, 184),
       itemSlot("Icon2").scale(0.5).at(kFigure, 24),
       label("Text_Cost", "----").anchorLeft().at(kFigure + 30, 24),
       plate("bgRef", "", 420, 190).anchor(0, 0).at(kBetween - 210, 108),
@@ -71,12 +69,12 @@ const Layout petPage("ui/home/PlayerSysSaddle", [] {
       image("Image_2", "artText_dangqianxiaoguo2.png").size(130, 29).at(kBetween, 314),
       image("Image_3", "artText_dangqianxiaoguo1.png").size(130, 29).at(kNow, 598),
       image("Image_6", "artText_qianghuaxiaoguo.png").size(130, 29).at(kNext, 598),
-      label("Text_E10", "Text Label", 18).colour(kTan).at(kNow, 540),
-      label("Text_E20", "Text Label", 18).colour(kTan).at(kNext, 540),
-      stepButton("Button_114").mirrored().at(kFigure + 208, 420),
-      compactButton("Button_Huanhua1", "환화 ").at(kFigure - 180, 85),
+      tanLabel("Text_E10", "Text Label", 18).at(kNow, 540),
+      tanLabel("Text_E20", "Text Label", 18).at(kNext, 540),
+      leafButton("Button_114").mirrored().at(kFigure + 208, 420),
+      smallActionButton("Button_Huanhua1", "환화 ").at(kFigure - 180, 85),
       redDot("Image_tip").at(kFigure + 226, 104),
-      label("Text_493_0", "소모").colour(kTan).anchorRight().at(kFigure - 30, 24),
+      tanLabel("Text_493_0", "소모").anchorRight().at(kFigure - 30, 24),
       progressBar("LoadingBar_21", "common_expbar.png").nineSlice().size(480, 6).percent(100).at(kFigure, 222),
       image("Image_5", "common2_chongwu_fg.png").size(433, 8).at(kFigure, 222),
   });
@@ -91,9 +89,9 @@ Element rarePetDetail() {
       plate("Image_1", "common_bg_8.png", 580, 110).at(0, 153),
       image("Image_20", "home_star_bg.png").size(354, 26).at(0, 227),
       label("Text_Name", "펫 이름", 24).at(0, 519),
-      label("Text_Effect", "Text Label").colour(kCream).box(546, 83).anchor(0.5, 1).at(0, 195),
-      compactButton("Button_Submit", "활성화").at(130, 38),
-      compactButton("Button_Cancel", "돌아가기").at(-130, 38),
+      creamLabel("Text_Effect", "Text Label").box(546, 83).anchor(0.5, 1).at(0, 195),
+      smallActionButton("Button_Submit", "활성화").at(130, 38),
+      smallActionButton("Button_Cancel", "돌아가기").at(-130, 38),
       itemSlot("icon").scale(0.35).at(-40, 78),
       label("Text_Num", "100/100").anchorLeft().at(-18, 78),
       label("Text_Num_Copy", "펫 활성화 시 특성 효과는 영구 작용됩니다", 18).colour(kGold).at(0, 227),
@@ -112,7 +110,7 @@ const Layout rarePets("ui/home/PlayerSysMountChange", [] {
           closeButton().at(548, 570),
           image("Image_2", "artText_zhenchong.png").size(90, 31).at(300, 574),
           label("Text_Name_Copy", "피부", 24).at(300, 574).hidden(),
-          label("Text_Info", "모든 피부를 모두 활성화시켰습니다!").colour(kCream).at(300, 310),
+          creamLabel("Text_Info", "모든 피부를 모두 활성화시켰습니다!").at(300, 310),
           downArrow("downArrow").at(300, 258),
           upArrow("upArrow").at(300, 550),
       }),
@@ -137,7 +135,7 @@ const Layout gridCell("ui/home/MountNode", [] {
       label("name2", "1단계", 18).at(55, 132),
       label("Text_2", "", 18).colour(kRed).at(55, 92),
       label("Text_3", "", 18).colour(kRed).at(55, 62),
-      label("name1", "1단계", 18).colour(kCream).at(55, 20),
+      creamLabel("name1", "1단계", 18).at(55, 20),
   });
 });
 

@@ -8,7 +8,7 @@ const Layout frame("ui/home/PlayerSys", [] {
   return screen({
       backdropSlot(),
       image("Image_172").size(350, 750).anchor(0, 0).children({
-          image("Image_91", "heroui_line_cw_yeqianxian.png").size(112, 742).at(74, 375),
+          tabRail("Image_91").at(74, 375),
           plate("Image_Bg", "", 350, 750).anchor(0, 0).touch(),
       }),
       popupPanel("", 1027, 630).nineSlice(15, 15, 16, 16).at(767, 375).children({
@@ -26,7 +26,7 @@ const Layout systemTab("ui/home/PlayerSysButton", [] {
           image("Image_1", "heroui_tab_cw_all01.png").size(48, 48).at(37, 40),
           image("Image_3", "artText_baowu_01.png").size(58, 33).at(102, 40),
       }),
-      image("selected", "common2_tab_di.png").size(162, 80).anchor(0, 0).at(37, 0).hidden().children({
+      litRailTab("selected").anchor(0, 0).at(37, 0).hidden().children({
           image("Image_2", "heroui_tab_cw_all02.png").size(73, 73).at(0, 40),
           image("Image_4", "artText_baowu_02.png").size(58, 33).at(80, 40),
       }),

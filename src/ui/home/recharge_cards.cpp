@@ -18,9 +18,9 @@ const Layout product("ui/home/PayNode", [] {
   constexpr Vec2 kPicture{120, 305};
   return node({
       image("Image_1", "home_chongzhibg.png").size(240, 450).anchor(0, 0),
-      label("Text_1", "---", 24).colour(kCream).at(120, 415),
-      vacantPicture("tu").at(kPicture),
-      vacantPicture("Image_7").at(kPicture),
+      creamLabel("Text_1", "---", 24).at(120, 415),
+      pictureHolder("tu").at(kPicture),
+      pictureHolder("Image_7").at(kPicture),
       bonusBadge("shouci", "artText_chongzhi6.png"),
       bonusBadge("meiri", "artText_chongzhi5.png"),
       bonusBadge("ewai", "artText_chongzhi4.png"),
@@ -32,7 +32,7 @@ const Layout product("ui/home/PayNode", [] {
   });
 });
 
-Element cardName() { return label("name", "--", 22).colour(kCream).centred(); }
+Element cardName() { return creamLabel("name", "--", 22).centred(); }
 
 Element unseenHint(std::string_view words) { return text("text4", words).fontSize(18).opacity(0); }
 
@@ -40,7 +40,7 @@ Element packIcon() { return group({image("Image_32", "common2_icon1.png"), image
 
 Element figureLine(std::string_view captionName, std::string_view caption, const Element& figure, Vec2 joint) {
   return group({
-      label(captionName, caption).colour(kTan).align(HAlign::Right).anchorRight().at(joint),
+      captionLabel(captionName, caption).at(joint),
       figure.anchorLeft().at(joint + Vec2{4, 0}),
   });
 }
@@ -62,13 +62,13 @@ const Layout limitedPack("ui/home/PayNode1", [] {
       figureLine("Text_18", "현가: ", label("price", "90원").colour(kGold), {72, 54}),
       figureLine("Text_20", "원가: ", label("oriprice", "000"), {72, 26}),
       text("Text_19", "—").colour(kRed).scale(6.8, 0.6).at(72, 26),
-      eventButton("Button_4", "구매").nineSlice().at(240, 40),
+      steadyActionButton("Button_4", "구매").nineSlice().at(240, 40),
   });
 });
 
 // An item for points. It is chosen by a tap, and bought with its screen's button.
 const Layout pointsItem("ui/home/PayNode2", [] {
-  const Element frame = plate("Image_35", "common_new_diban_02.png", 284, 144).anchor(0, 0);
+  const Element frame = blockBack("Image_35", 284, 144);
   return node({
       frame.named("Image_1").opacity(0).hidden(),
       frame,

@@ -8,16 +8,17 @@ Element ornament(std::string_view name) { return image(name, "common2_saiji_zhua
 // The chance of each captain of a recruitment pool, grouped by aptitude.
 const Layout odds("ui/home/ListDesp", [] {
   constexpr Vec2 kListCorner{29, 26};
+  constexpr Dialog kDialog{840, 480};
   return screen({
-      popupPanel("common_bg_5.png", 840, 480).children({
-          titleGlow("head").at(420, 392).children({image("Image_1", "artText_shuoming.png").size(61, 33).at(289, 136)}),
+      kDialog.body().children({
+          kDialog.glow("head").children({image("Image_1", "artText_shuoming.png").size(61, 33).at(289, 136)}),
           label("Text_1", "출석을 누적하여 출석 보상을 수령하십시오. ").colour(kIvory).box(782, 60).anchor(0.5, 1).at(420, 410),
           image("Image_2", "artText2__captain_probability.png").size(180, 32).at(420, 322),
           ornament("Image_3").at(240, 322),
           ornament("Image_3_0").mirrored().at(600, 322),
           plate("bg", "common__diban04.png", 782, 270).anchor(0, 0).at(kListCorner),
           list("ListDesp").size(782, 270).at(kListCorner),
-          closeButton().disabled("common_guanbidown.png").at(788, 450),
+          latchingCloseButton().at(kDialog.closePlace()),
       }),
   });
 });
@@ -31,12 +32,14 @@ const Layout groupHeader("ui/home/ListDespNode1", [] {
 
 Element chance(int n, std::string_view captain, double nameLeft, double chanceMiddle) {
   return group({
-      label(numbered("name", n), captain).colour(kCream).anchorLeft().at(nameLeft, 20),
-      label(numbered("probability", n), "0.001%").colour(kCream).at(chanceMiddle, 20),
+      valueLabel(numbered("name", n), captain).at(nameLeft, 20),
+      creamLabel(numbered("probability", n), "0.001%").at(chanceMiddle, 20),
   });
 }
 
-Element newBadge(int n, double right) { return image(numbered("new", n), "artText_new2.png").size(44, 26).anchorRight().at(right, 20); }
+Element newBadge(int n, double right) {
+  return image(numbered("new", n), "artText_new2.png").size(44, 26).anchorRight().at(right, 20);
+}
 
 const Layout twoCaptains("ui/home/ListDespNode2", [] {
   return node({

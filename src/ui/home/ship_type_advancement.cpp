@@ -3,8 +3,6 @@
 namespace keel::ui {
 namespace {
 
-Element faceButton(std::string_view name, std::string_view face) { return button(name, face).pressed(face); }
-
 Element shipPicture(std::string_view name) { return image(name, "playerSys_jian1.png").size(297, 345); }
 
 Element typeBadge(std::string_view name) { return image(name, "playerSys_boatType_bg.png").size(56, 58); }
@@ -12,13 +10,13 @@ Element typeBadge(std::string_view name) { return image(name, "playerSys_boatTyp
 Element stageStrip() {
   return group({
       image("Image_level_bg", "common_city_name_bg.png").size(150, 26).scale(0.7, 1),
-      label("Text_level", "제20단계").colour(kCream),
+      creamLabel("Text_level", "제20단계"),
   });
 }
 
-Element stockWell(std::string_view name) { return plate(name, "common_input.png", 175, 41).nineSlice(33, 13, 34, 15); }
+Element stockWell(std::string_view name) { return inputWell(name, 175).nineSlice(33, 13, 34, 15); }
 
-Element getMoreButton(std::string_view name) { return faceButton(name, "common_btn_add.png").size(37, 38); }
+Element getMoreButton(std::string_view name) { return pictureButton(name, "common_btn_add.png").size(37, 38); }
 
 Element quantity(std::string_view name, std::string_view words) { return label(name, words, 22).anchorLeft(); }
 
@@ -36,7 +34,7 @@ const Layout advancementPage("ui/home/PlayerSysJobAdvanceNode", [] {
       itemSlot("ProjectNode_104").scale(0.5).at(856, 606),
       quantity("Text_57", "9999").at(887, 606),
       getMoreButton("Button_31").at(988.5, 606),
-      faceButton("Button_attr", "common_btn_all.png").size(70, 38).at(1062, 606).children({
+      pictureButton("Button_attr", "common_btn_all.png").size(70, 38).at(1062, 606).children({
           image("Image_45", "artText3_shuxing.png").size(57, 34).at(35, 19),
       }),
       each(kTypes, cardOf),
@@ -72,13 +70,11 @@ constexpr double kShipColumn = 1180;
 Element pathPoint(int n) { return nested(numbered("ProjectNode_10_Copy_", n), "ui/home/PlayerSysJobItem").at(kPath[n - 1]); }
 
 Element advanceButtons() {
+  const Element advanceWord = image("Image_972", "artText3_jinjie.png").size(70, 42);
+  const Element quickAdvanceWords = image("Image_971", "artText3_kuaisujinjie.png").size(151, 42);
   return group({
-      faceButton("Button_17", "business_btn.png").size(180, 66).at(kShipColumn, 70).children({
-          image("Image_971", "artText3_kuaisujinjie.png").size(151, 42).at(90, 33),
-      }),
-      faceButton("Button_17_Copy", "heroui_btn_2.png").size(180, 66).at(667, 70).children({
-          image("Image_972", "artText3_jinjie.png").size(70, 42).at(90, 33),
-      }),
+      artButton("Button_17", "business_btn.png", quickAdvanceWords).pressed("business_btn.png").at(kShipColumn, 70),
+      artButton("Button_17_Copy", "heroui_btn_2.png", advanceWord).pressed("heroui_btn_2.png").at(667, 70),
   });
 }
 
@@ -99,7 +95,7 @@ Element stockAndCosts() {
 const Layout advancementScreen("ui/home/PlayerSysJobLvUpLayer", [] {
   return screen({
       backdropSlot(),
-      image("panel").size(1334, 750).at(kScreenCentre).children({
+      screenHolder("panel").at(kScreenCentre).children({
           plate("Image_2", "", 784, 39).at(630, 557),
           label("Text_26", "", 24).colour(kGold).at(630, 610),
           label("Text_140", "").at(630, 450),
@@ -168,8 +164,6 @@ Element commonBonus(int n) {
   return overviewText(numbered("Text_des", n), "", kGreen).fontSize(22).at(n % 2 == 1 ? 90 : 430, 127 - 35 * line);
 }
 
-Element flourish(std::string_view name) { return image(name, "common2_saiji_zhuangshi.png").size(147, 19); }
-
 // What advancement has brought: the totals of one ship type, and below them the bonuses of all five.
 const Layout overview("ui/home/PlayerSysJobAttr", [] {
   return oldScreen({
@@ -186,8 +180,8 @@ const Layout overview("ui/home/PlayerSysJobAttr", [] {
       total("Text_hitValue", "명중:", "hitValue", {436, 363}, 54),
       total("Text_dodgeValue", "회피:", "dodgeValue", {663, 363}, 53),
       total("Text_toughValue", "근성: ", "toughValue", {153, 323}, 53),
-      flourish("Image_left").at(345, 280),
-      flourish("Image_right").mirrored().at(615, 280),
+      longFlourish("Image_left").at(345, 280),
+      longFlourish("Image_right").mirrored().at(615, 280),
       image("Image_110", "artText3_quantishuxing.png").size(101, 27).at(480, 280),
       scroll("ScrollView_1").size(760, 150).inner(760, 150).scale(0.895, 1).anchor(0.5, 1).at(480, 262).children({
           each(1, 7, commonBonus),

@@ -15,7 +15,7 @@ const Layout timerBubble("ui/home/HorseTalk", [] {
 
 // Two roots that the game fills by itself.
 
-const Layout handbook("ui/home/HandBook", [] { return oldScreen({image("Image_44").size(46, 46).at(kOldScreenCentre)}); });
+const Layout handbook("ui/home/HandBook", [] { return oldScreen({pictureHolder("Image_44").at(kOldScreenCentre)}); });
 
 const Layout video("ui/home/Video", [] { return root("Scene", 480, 320, {}); });
 

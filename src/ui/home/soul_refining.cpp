@@ -1,4 +1,4 @@
-#include "ui/home/player_system_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -36,14 +36,14 @@ const Layout refiningPage("ui/home/PlayerSysRefineSoul", [] {
       image("Image_202").size(480, 480).at(kRight, 310),
       gauge().at(kGauge),
       image("Image_level_bg", "common_mingchengdi.png").size(345, 38).at(kLeft, 520),
-      label("Text_31", "정제 등급", 24).colour(kCream).anchorRight().at(kLeft + 16, 520),
+      creamLabel("Text_31", "정제 등급", 24).anchorRight().at(kLeft + 16, 520),
       label("Text_31_Copy_Copy", "+500", 24).colour(kGreen).anchorLeft().at(kLeft + 24, 520),
       image("Image_prompt_bg", "faction_biaotiditu.png").size(480, 35).at(kRight, 520),
-      label("Text_71", "조각을 선택해주세요").colour(kCream).at(kRight, 520),
+      creamLabel("Text_71", "조각을 선택해주세요").at(kRight, 520),
       soulButton("Button_4", "선별").at(kRight - 120, 108),
       soulButton("Button_5", "전체 선택").at(kRight + 120, 108),
       soulButton("Button_6", "정제").at(kLeft, 136),
-      image("Image_305").size(460, 340).opacity(0).anchor(0, 0).at(kRight - 230, 150),
+      unseenArea("Image_305", 460, 340).at(kRight - 230, 150),
       image("Image_308").size(295, 90).at(kLeft, 214),
       valueWell("Image_now_bg", 234),
       valueWell("Image_next_bg", 194),
@@ -61,7 +61,7 @@ Element aptitudeRow(int n) {
   constexpr std::string_view kAptitudes[] = {"자질 6", "자질 7", "자질 8", "자질 10", "자질 12 "};
   return image(numbered("Image_132_Copy", n), "common_fenhang1.png").size(340, 46).at(0, 158 - 66 * (n - 1)).children({
       twoFacedButton("Button_checkBox1_Copy", "common_dengjikuang.png", "common_dengjikuang1.png").size(30, 30).at(110, 23),
-      label(n == 1 ? "Text_14" : "Text_14_Copy", kAptitudes[n - 1], 24).colour(kCream).anchorLeft().at(150, 23),
+      valueLabel(n == 1 ? "Text_14" : "Text_14_Copy", kAptitudes[n - 1], 24).at(150, 23),
   });
 }
 
@@ -72,7 +72,7 @@ const Layout fragmentFilter("ui/home/PlayerSysSelectSoul", [] {
       image("Image_131").size(343, 360).at(0, 26),
       image("Image_35").size(345, 37).at(0, 226),
       label("Text_10", "선별", 24).at(0, 226),
-      closeButton("Button_8").size(93, 37).at(126, 226),
+      flatCloseButton("Button_8").at(126, 226),
       each(1, 5, aptitudeRow),
       soulButton("Button_21", "응용").at(0, -190),
   });

@@ -1,4 +1,4 @@
-#include "ui/home/player_system_shapes.h"
+#include "ui/home/material_line.h"
 
 namespace keel::ui {
 namespace {
@@ -22,10 +22,6 @@ Element effectLines(std::string_view prefix, std::string_view last, double x) {
   });
 }
 
-Element enhanceButton(std::string_view name, std::string_view title, std::string_view face) {
-  return textButton(name, title, face).pressed(face).disabled("common_btn_gray.png");
-}
-
 // The treasure's effect now and after the next step, and the enhancement that leads there.
 const Layout treasurePage("ui/home/PlayerSysTreasure", [] {
   return node({
@@ -37,18 +33,18 @@ const Layout treasurePage("ui/home/PlayerSysTreasure", [] {
       effectLines("Text_E1", "--", kNow).colour(kCream),
       effectLines("Text_E2", "-", kNext).colour(kGreen),
       container("pos").at(kMiddle, 330),
-      label("Text_51_Copy_0_Copy_Copy_Copy_Copy_0", "확률로 즉시 레벨업", 22).colour(kCream).anchorLeft().at(506, 96),
-      enhanceButton("Button_Auto", "자동 강화", "common_btn_3.png").at(330, 96),
-      enhanceButton("Button_One", "1회 강화", "common_btn_1.png").at(814, 96),
-      materialLine(label("Text_143", "보유: ").colour(kTan), "Icon1", label("Text_Own", "--"), 310, 36),
-      materialLine(label("Text_187", "소모").colour(kTan), "Icon2", label("Text_Cost", "-"), 794, 36),
+      valueLabel("Text_51_Copy_0_Copy_Copy_Copy_Copy_0", "확률로 즉시 레벨업", 22).at(506, 96),
+      steadyActionButton("Button_Auto", "자동 강화", "common_btn_3.png").at(330, 96),
+      steadyActionButton("Button_One", "1회 강화").at(814, 96),
+      materialLine(tanLabel("Text_143", "보유: "), "Icon1", label("Text_Own", "--"), 310, 36),
+      materialLine(tanLabel("Text_187", "소모"), "Icon2", label("Text_Cost", "-"), 794, 36),
       label("Text_Direct", "50%", 22).colour(kGreen).anchorRight().at(506, 96),
       image("Image_Bg").size(1006, 140).anchor(0, 0).at(69, 498),
       plate("Image_exp_bg", "common_expbar_bg.png", 810, 12).at(kMiddle, 146),
       progressBar("LoadingBar_41", "common_expbar.png").nineSlice().size(800, 6).percent(100).at(kMiddle, 146),
       image("Image_exp_fg", "common2_baowu_fg.png").size(641, 8).at(kMiddle, 146),
-      label("Text_3", "현재 보물효과", 24).colour(kCream).at(kNow, 458),
-      label("Text_116", "보물 강화 효과", 24).colour(kCream).at(kNext, 458),
+      creamLabel("Text_3", "현재 보물효과", 24).at(kNow, 458),
+      creamLabel("Text_116", "보물 강화 효과", 24).at(kNext, 458),
       label("Text_Percent", "100/200", 16).at(kMiddle, 166),
   });
 });

@@ -11,7 +11,7 @@ Element levelRow() {
   constexpr double kHeight = 562;
   return group({
       image("Image_6", "common2_resultbg.png").size(970, 64).at(598, kHeight),
-      eventButton("Button_1", "충전", "common_btn_round.png").disabled("common_btn_1.png").size(180, 66).at(208, kHeight),
+      steadyActionButton("Button_1", "충전", "common_btn_round.png").disabled("common_btn_1.png").size(180, 66).at(208, kHeight),
       vipWord("Image_7").at(355, kHeight),
       vipLevel("lv").at(394, kHeight),
       image("Image_8", "common_expbar_bg.png").size(604, 12).at(760, kHeight - 10),
@@ -34,7 +34,7 @@ Element nextLevelRow() {
 }
 
 Element sideArrows(std::string_view left, std::string_view right) {
-  const Element arrow = image(left, "heroui_chuanzhangxlzuo.png").size(90, 79);
+  const Element arrow = leafArrow(left);
   return group({arrow.at(84, 246), arrow.named(right).mirrored().at(1112, 246)});
 }
 
@@ -47,7 +47,7 @@ const Layout vipAndRecharge("ui/home/VipAndPay", [] {
           levelRow(),
           nextLevelRow(),
           list("ListView").horizontal().gravity(Gravity::Top).size(960, 460).anchor(0.5, 0).at(598, 16),
-          label("page", "14/15").colour(kCream).at(598, 4).hidden(),
+          creamLabel("page", "14/15").at(598, 4).hidden(),
           sideArrows("zuo", "you"),
           sideArrows("listZuo", "listYou").hidden(),
       }),
@@ -120,7 +120,7 @@ constexpr Pack kFreePack{
 
 Element priceLine(PriceNames names, std::string_view caption, const Element& figure, double y) {
   return group({
-      label(names.caption, caption).colour(kTan).anchorLeft().at(140, y),
+      tanLabel(names.caption, caption).anchorLeft().at(140, y),
       goldIcon(names.mark).scale(0.7).at(202, y),
       figure.anchorLeft().at(215, y),
   });
@@ -134,12 +134,12 @@ Element packCard(const Pack& pack) {
       plate(pack.frame, "home_tequan1.png", 380, 230).at(kMiddle, y),
       plate(pack.band, "home_tequan2.png", 380, 60).at(kMiddle, y + 85),
       gemPair(pack.leftGem, pack.rightGem, {kMiddle, y + 85}, 130),
-      label(letter + "info", "---", 22).colour(kCream).at(kMiddle, y + 85),
+      creamLabel(letter + "info", "---", 22).at(kMiddle, y + 85),
       each(1, 3, [&](int n) { return container(numbered(letter, n)).at(kMiddle + 100 * (n - 2), y + 5); }),
       priceLine(pack.current, "현가: ", label(letter + "price1", pack.price).colour(kGold), y - 62),
       priceLine(pack.regular, "원가: ", label(letter + "price", "1000"), y - 91),
       priceStrike(pack.strike, 0.6, pack.strikeTint).opacity(204).at(200, y - 91),
-      eventButton(letter + "buy", pack.action).at(400, y - 77),
+      steadyActionButton(letter + "buy", pack.action).at(400, y - 77),
   });
 }
 
@@ -157,7 +157,7 @@ const Layout privilegeLine("ui/home/PrivilegeItem", [] {
   return node({
       text("Text_Desc", "고전전투 소탕 기능 오픈 기능 오픈").colour(kBrown).box(352, 34).align(VAlign::Centre).anchorLeft().at(75, 15),
       image("Image_Char", "artText_chaozhi.png").size(72, 20).at(36, 15),
-      image("Image_Dot", "common2_titleIcon.png").size(18, 16).at(12, 15),
+      titleGem("Image_Dot").at(12, 15),
   });
 });
 

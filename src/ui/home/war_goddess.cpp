@@ -1,4 +1,4 @@
-#include "ui/home/player_system_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -12,14 +12,14 @@ Element levelStar(int level, std::string_view suffix) {
 }
 
 Element raiseButton() {
-  return actionButton("Button_ok", "바로 활성화하기").pressed("common_btn_1.png").nineSlice(51, 19, 53, 20).size(242, 58);
+  return steadyActionButton("Button_ok", "바로 활성화하기").nineSlice(51, 19, 53, 20).size(242, 58);
 }
 
 // The war goddess, whose nine star levels raise every captain.
 const Layout goddessPage("ui/home/PlayerSysZhangu", [] {
   return node({
       plate("bg", "", 996, 584).at(572, 310),
-      image("renwu").size(46, 46).anchor(0, 0).at(74, 18),
+      pictureHolder("renwu").anchor(0, 0).at(74, 18),
       plate("Image_1_0", "common_bg_3.png", 530, 600).at(kRightPanel, 310),
       image("Image_4").size(510, 440).at(kRightPanel, 378),
       image("Image_75", "artText_czxl_shuxingjiacheng.png").size(130, 29).at(kRightPanel, 568),
@@ -38,7 +38,7 @@ const Layout goddessPage("ui/home/PlayerSysZhangu", [] {
 const Layout bonusRow("ui/home/ZhanguListNode", [] {
   return root("Layer", 480, 30, {}).children({
       gradeStar("Image_1").at(18, 15),
-      label("Text_1", "").colour(kCream).anchor(0, 1).at(40, 27),
+      creamLabel("Text_1", "").anchor(0, 1).at(40, 27),
   });
 });
 
@@ -60,11 +60,11 @@ Element offerBanner() {
 const Layout purchase("ui/home/ZhanguRechargeInfo", [] {
   return screen({
       image("panel").size(996, 584).anchor(0, 0).at(130, 60).touch().children({
-          image("renwu").size(46, 46).anchor(0, 0).at(-60, -40),
+          pictureHolder("renwu").anchor(0, 0).at(-60, -40),
           offerBanner().at(650, 420),
-          label("Text_87_Copy", "가격: ", 24).colour(kCream).anchorRight().at(650, 268),
+          creamLabel("Text_87_Copy", "가격: ", 24).anchorRight().at(650, 268),
           label("price", "60원", 24).colour(kGold).anchorLeft().at(654, 268),
-          textButton("submit", "구매", "home_btnbg.png").pressed("home_btnbg.png").titleSize(32).size(222, 68).at(650, 200),
+          steadyTextButton("submit", "구매", "home_btnbg.png").titleSize(32).size(222, 68).at(650, 200),
       }),
   });
 });

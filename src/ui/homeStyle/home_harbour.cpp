@@ -1,4 +1,4 @@
-#include "ui/farm/building_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -34,7 +34,7 @@ constexpr Site kGoddess{{1278, 288}, {169, 218}, {161, 219}, "home_new_building0
 // The harbour picture shows the building itself; the button draws only the highlight, while pressed or disabled.
 Element siteButton(std::string_view name, const Site& site, const Elements& onPlate) {
   const Vec2 middle{site.size.width / 2, site.size.height / 2};
-  const Element face = button(name, "common_kongtu.png").pressed(site.highlight).disabled(site.highlight);
+  const Element face = twoFacedButton(name, "common_kongtu.png", site.highlight);
   return face.nineSlice(0, 0, 70, 70).size(site.size.width, site.size.height).at(site.centre).children({
       image("Image_1", "home_namebg.png").size(180, 50).at(middle + site.plateShift).children(onPlate),
       touchArea(site.hitArea.width, site.hitArea.height).at(middle + site.hitShift),
@@ -46,13 +46,13 @@ Element nameArt(std::string_view frame, double x) { return image("Image_2", fram
 Element buildingButton(const Building& building) {
   const Elements onPlate{
       nameArt(numbered("artText_build", building.id, ".png"), building.nameX),
-      buildingLevelMark("Image_3").at(building.nameX + 64, 25),
+      levelMark("Image_3").at(building.nameX + 64, 25),
   };
   return siteButton(numbered("Button_Building_", building.id), building.site, onPlate).touch(false);
 }
 
 Element goddessButton() {
-  const Elements onPlate{nameArt("artText_nvshen01.png", 90), buildingLevelMark("Image_3").at(154, 25).hidden()};
+  const Elements onPlate{nameArt("artText_nvshen01.png", 90), levelMark("Image_3").at(154, 25).hidden()};
   return siteButton("Button_nvshen", kGoddess, onPlate);
 }
 
@@ -79,11 +79,11 @@ Element harbour() {
 const Layout homeHarbour("homeStyle/HomeStyle1", [] {
   return screen({
       container("Node").at(0, 375).children({
-          container("Node_Bg").at(667, 0).children({image("Image_sky").size(46, 46).at(0, 2.4)}),
+          container("Node_Bg").at(667, 0).children({pictureHolder("Image_sky").at(0, 2.4)}),
       }),
       container("sea_1").at(295, -10),
       container("sea_3").at(1475, -50),
-      image("bg").size(1334, 750).at(kScreenCentre).touch().children({
+      screenHolder("bg").at(kScreenCentre).touch().children({
           container("Fan").at(581, 80),
           harbour().at(710, 455),
       }),

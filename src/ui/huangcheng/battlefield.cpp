@@ -46,9 +46,9 @@ Element gateCard(const Gate& gate) {
   return container(numbered("node", gate.number)).at(gate.cardCorner).children({
       plate(gate.cardBackName, "common_camp_bg.png", 177, 88).at(88.5, 44),
       when(gate.number == 1, direction.at(177, 44).hidden()),
-      image("Image_47", "common_line_2.png").size(248, 2).scale(0.45, 1).at(118, 44),
+      shortLine("Image_47").scale(0.45, 1).at(118, 44),
       contestFlagBack("Image_48").scale(0.5).at(34, 44),
-      label("name", gate.name, gate.nameSize).colour(kCream).at(118, 62),
+      creamLabel("name", gate.name, gate.nameSize).at(118, 62),
       label("factionName", gate.guild, 18).at(118, 26),
       guildFlag("flag").scale(0.5).at(34, 44),
       plate("Image_49", "huangcheng_defender.png", 194, 56).scale(0.7085, 1).at(108, -31),
@@ -89,7 +89,7 @@ Element battlefield() {
 // What lies over the battlefield.
 
 Element rankingButton() {
-  return button("Button_Rank", "home_bangdan.png").pressed("home_bangdan.png").size(70, 69).children({
+  return pictureButton("Button_Rank", "home_bangdan.png").size(70, 69).children({
       image("Image_3", "artText_rank.png").size(56, 26).at(35, 13),
   });
 }
@@ -101,15 +101,15 @@ Element roundStatus() {
       plate("Image_181", "huangcheng_notice_bg.jpg", 457, 220).at(kMiddle),
       plate("Image_182", "huangcheng_yinhang6.png", 529, 260).at(kMiddle),
       plate("Image_183", "common_bg_12.png", 440, 200).at(kMiddle),
-      contestText("status1", "2라운드 준비 중", 24).anchorRight().at(248, 180),
-      text("time", "00:00:00").fontSize(22).colour(10, 133, 22).at(305, 180),
-      contestText("status3", "후 시작", 24).anchorLeft().at(362, 180),
+      parchmentText("status1", "2라운드 준비 중", 24).anchorRight().at(248, 180),
+      text("time", "00:00:00").fontSize(22).colour(kDarkGreen).at(305, 180),
+      parchmentText("status3", "후 시작", 24).anchorLeft().at(362, 180),
       text("status4", "        성지 수비군 전멸 또는 쟁탈전 종료 시 성지 수비군 ").fontSize(18).colour(186, 63, 63).at(252, 122),
-      contestText("status5", "참회에서 매분마다 획득", 18).anchorRight().at(285, 84),
+      parchmentText("status5", "참회에서 매분마다 획득", 18).anchorRight().at(285, 84),
       goldIcon("status6").scale(0.8).at(305, 84),
-      contestText("gold", "10", 18).anchorLeft().at(320, 84).hidden(),
+      parchmentText("gold", "10", 18).anchorLeft().at(320, 84).hidden(),
       image("status8", "icons_item30013.png").size(80, 80).scale(0.35).at(378, 84),
-      contestText("exp", "100", 18).anchorLeft().at(396, 84).hidden(),
+      parchmentText("exp", "100", 18).anchorLeft().at(396, 84).hidden(),
   });
 }
 
@@ -118,7 +118,7 @@ Element winner() {
       guildFlag("flag").at(kOutcomeFlagPlace),
       label("name", "상회 이름", 22).at(400, kOutcomeFlagPlace.y),
       outcomeHeading("본 라운드 쟁탈회이 종료되었습니다.", 370).hidden(),
-      textButton("Button_29", "가서 알현하기").pressed("common_btn_1.png").nineSlice().size(184, 58).at(332, 71),
+      steadyTextButton("Button_29", "가서 알현하기").nineSlice().size(184, 58).at(332, 71),
   });
 }
 
@@ -130,12 +130,8 @@ constexpr double kLowerRow = 16;
 /// The left edge of the silver's (1), the food's (2) or the gold's (3) field.
 constexpr double fieldLeft(int field) { return 316 + 212 * field; }
 
-Element barText(std::string_view name, std::string_view words, int fontSize = 20) {
-  return label(name, words, fontSize).colour(kCream);
-}
-
 Element amount(std::string_view name, int field) {
-  return barText(name, "99/99").anchorLeft().at(fieldLeft(field) + 30, kUpperRow);
+  return valueLabel(name, "99/99").at(fieldLeft(field) + 30, kUpperRow);
 }
 
 Element stocks() {
@@ -156,25 +152,23 @@ Element stocks() {
 Element standing() {
   return group({
       effect(100046).size(240, 90).at(400, kUpperRow).hidden(),
-      image("Image_FightPoint", "artText_zhanli.png").size(46, 27).at(408, kUpperRow),
+      powerWord("Image_FightPoint").at(408, kUpperRow),
       container("Node_FightPos").at(436, kUpperRow),
-      barText("lbl_name", "알 수 없는 목표", 22).anchorLeft().at(138, kUpperRow),
+      valueLabel("lbl_name", "알 수 없는 목표", 22).at(138, kUpperRow),
       image("Image_Privilege", "common_huangguan.png").size(34, 30).scale(0.8182).at(120, kUpperRow),
       image("img_mask", "common_avatar_mask.png").size(477, 109).anchor(0, 1).at(0, 65),
       progressBar("LoadingBar_Exp", "common_zhugongjingyantiao.png").size(352, 14).percent(100).anchorLeft().at(104, kLowerRow),
       button("Button_Vip", "common_vip_bg.png").allStates().size(74, 29).at(338, kUpperRow),
       container("Node_VipPos").at(353, kUpperRow),
-      image("expBuff", "common2_jingyankuang.png").size(95, 39).at(54, kUpperRow).children({
-          text("txt", "-----").fontSize(16).colour(22, 226, 27).at(47.5, 19.5),
-      }),
-      barText("Text_Level", "99", 14).at(84, -16),
+      experienceBonus().at(54, kUpperRow),
+      creamLabel("Text_Level", "99", 14).at(84, -16),
   });
 }
 
 Element yieldLine(const std::string& name, std::string_view caption, double joint) {
   return group({
-      barText(name + "Hint", caption).align(HAlign::Right).anchorRight().at(joint, kLowerRow),
-      barText(name, "123466/h\t").anchorLeft().at(joint, kLowerRow),
+      creamLabel(name + "Hint", caption).align(HAlign::Right).anchorRight().at(joint, kLowerRow),
+      valueLabel(name, "123466/h\t").at(joint, kLowerRow),
   });
 }
 
@@ -192,12 +186,12 @@ Element statusBar() {
 const Layout contest("ui/huangcheng/huangChengMain", [] {
   return screen({
       battlefield(),
-      guildHelpMark().at(690, 425),
+      helpMark("wenhao").at(690, 425),
       nested("watchNode", "ui/huangcheng/watchNode"),
       text("time_Copy").fontSize(22).colour(80, 255, 0).align(HAlign::Right).anchorRight().at(682, 549),
       text("status3_Copy").fontSize(24).colour(kContestPaleGold).anchorLeft().at(687, 549),
       rankingButton().at(54, 600),
-      guildHelpMark().named("wenhao1").at(1294, 640),
+      helpMark("wenhao").named("wenhao1").at(1294, 640),
       image("Image_290", "common_bg_name.png").size(162, 64).at(667, 606),
       label("Text_119", "종료", 24).at(667, 606),
       image("Button_LiaoTian").size(96, 83).anchor(0, 0).at(2, 34).hidden(),

@@ -8,13 +8,13 @@ const Layout contestEnd("ui/huangcheng/huangChengEnd", [] {
   return screen({
       outcomeBoard("panel").children({
           outcomeHeading("쟁탈종료", 90),
-          contestText("Text_Info", "%s 함락되어 이번 쟁탈전은 종료되었습니다.", 20).at(332, 310),
+          parchmentText("Text_Info", "%s 함락되어 이번 쟁탈전은 종료되었습니다.").at(332, 310),
           guildFlag("icon").scale(0.8).at(kOutcomeFlagPlace),
           label("Text_69", "이번 라운드 탈락 상회", 22).at(410, 214),
-          image("Image_70", "common_line_2.png").size(248, 2).at(410, 188),
+          shortLine("Image_70").at(410, 188),
           label("Text_Name", "껌", 22).align(HAlign::Centre).at(410, 162),
-          contestText("Text_38_Copy", "쟁탈전 종료 시 남은 관전 보상은 우편을 통해 발송됩니다", 20).at(332, 282),
-          textButton("Button_Exit", "로그아웃").allStates().at(332, 71),
+          parchmentText("Text_38_Copy", "쟁탈전 종료 시 남은 관전 보상은 우편을 통해 발송됩니다").at(332, 282),
+          fixedTextButton("Button_Exit", "로그아웃").at(332, 71),
       }),
   });
 });

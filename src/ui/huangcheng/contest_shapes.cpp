@@ -2,10 +2,6 @@
 
 namespace keel::ui {
 
-Element contestText(std::string_view name, std::string_view words, int fontSize) {
-  return text(name, words).fontSize(fontSize).colour(kBrown).shadow(kLightShadow);
-}
-
 Element contestFlagBack(std::string_view name) { return image(name, "huangcheng_zs.png").size(124, 124); }
 
 Element outcomeBoard(std::string_view name) {
@@ -20,11 +16,11 @@ Element outcomeBoard(std::string_view name) {
 
 Element outcomeHeading(std::string_view words, double wordsWidth) {
   const double middle = wordsWidth / 2;
-  const Element flourish = image("Image_80", "common2_notice_2.png").size(93, 15);
+  const Element ornament = flourish("Image_80");
   const Element line = plate("Image_82", "common_line2.png", 238, 17);
-  return contestText("Text_120", words, 24).at(332, 362).children({
-      flourish.anchorRight().at(-8, 14),
-      flourish.named("Image_80_0").anchorRight().mirrored().at(wordsWidth + 8, 14),
+  return parchmentText("Text_120", words, 24).at(332, 362).children({
+      ornament.anchorRight().at(-8, 14),
+      ornament.named("Image_80_0").anchorRight().mirrored().at(wordsWidth + 8, 14),
       image("Image_81", "common_line1.png").size(40, 17).at(middle, -10),
       line.at(middle - 139, -10),
       line.named("Image_82_0").mirrored().at(middle + 139, -10),

@@ -2,14 +2,12 @@
 
 // The shapes that the screens of the royal city contest share.
 
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 
 inline constexpr Colour kContestPaleGold{229, 205, 134};
 
-/// Brown words with a light shadow, for the contest's pale backs.
-Element contestText(std::string_view name, std::string_view words, int fontSize);
 /// The ornament behind a guild's flag, 124×124.
 Element contestFlagBack(std::string_view name);
 

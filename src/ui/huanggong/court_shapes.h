@@ -2,7 +2,7 @@
 
 // The shapes that the screens of the royal court share.
 
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/huanggong/court_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -17,9 +17,9 @@ Element designation() {
       }),
       guildFlag("Image_Flag").at(0, 76).hidden(),
       image("Image_705", "worldMapUI_coming_bg.png").size(190, 42).at(0, -4),
-      label("name", "----", 22).colour(kCream).at(0, -4),
-      textButton("Button_Appoint", "").allStates().nineSlice().at(0, -84).children({
-          guildButtonWords("reward5_Copy", "확인 2/2").at(77.5, 29),
+      creamLabel("name", "----", 22).at(0, -4),
+      fixedTextButton("Button_Appoint", "").nineSlice().at(0, -84).children({
+          buttonWords("reward5_Copy", "확인 2/2").at(77.5, 29),
       }),
       label("reward4", "선택후 변경할수 없습니다").colour(kTaupe).at(0, -138),
   });
@@ -32,7 +32,7 @@ struct DecreeNames {
 };
 
 Element decree(const DecreeNames& names) {
-  const auto ornament = [](std::string_view name) { return image(name, "common2_notice_2.png").size(93, 15); };
+  const auto ornament = [](std::string_view name) { return flourish(name); };
   return container(names.block).at(kBlockPlace).hidden().children({
       plate(names.paper, "common_bg_8.png", 650, 270),
       ornament(names.leftOrnament).at(-120, 98),
@@ -48,7 +48,7 @@ Element rebelNamed() {
       decreeText("Text_Name_Copy_Copy_0", "제국의 건설을 방해하려는 반동분자, ").anchorLeft().at(-110, 30),
       decreeText("Text_Name_Copy_Copy_0_Copy", "모든 제독들이 적극 토벌 바란다.").at(0, -12),
       decreeText("Text_RestTime1", "남은시간:").anchorRight().at(-2, -94),
-      decreeText("Text_RestTime", "00:00:00").colour(10, 133, 22).anchorLeft().at(4, -94),
+      decreeText("Text_RestTime", "00:00:00").colour(kDarkGreen).anchorLeft().at(4, -94),
   });
 }
 
@@ -73,7 +73,7 @@ const Layout kingsOrder("ui/huanggong/HUANGDI", [] {
           }),
           rebelLabel().at(636, 460),
           plate("Image_1", "common_bg.png", 720, 40).at(525, 382),
-          label("Text_Name", "적대 길드에서 점력한 항구 공격 시 %s시간 동안 2배 공훈 보상  획득").colour(kCream).at(525, 382),
+          creamLabel("Text_Name", "적대 길드에서 점력한 항구 공격 시 %s시간 동안 2배 공훈 보상  획득").at(525, 382),
           designation(),
           rebelNamed(),
           noRebelFound(),
@@ -98,7 +98,7 @@ const Layout proclamation("ui/huanggong/AppointEnemy", [] {
       text("Text_151", "제노바").colour(kGreen).at(692, 358),
       guildFlag("Image_780").scale(0.8).at(692, 268),
       scrollText("Text_Name_Copy_Copy_0_Copy_0_Copy", "name").at(692, 210),
-      textButton("Button_1", "가서 알현하기").pressed("common_btn_1.png").size(184, 58).at(356, 220),
+      steadyTextButton("Button_1", "가서 알현하기").size(184, 58).at(356, 220),
   });
 });
 

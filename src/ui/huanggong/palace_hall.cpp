@@ -42,10 +42,10 @@ const Layout hall("ui/huanggong/HuangGongMain", [] {
           each(kPillars, pillar),
           plate("Image_1", "huanggong_times_bg.png", 972, 73).at(kMiddle, kBandY),
           guildFlag("Image_7").scale(0.8).at(120, kBandY),
-          label("Text_FactionName", "----", 24).colour(kCream).anchorLeft().at(166, kBandY),
+          valueLabel("Text_FactionName", "----", 24).at(166, kBandY),
           kingsEmblem().at(630, kBandY),
-          label("Text_12_Copy", "국왕:", 24).colour(kTan).at(696, kBandY),
-          label("Text_Name", "--", 24).colour(kCream).anchorLeft().at(732, kBandY),
+          tanLabel("Text_12_Copy", "국왕:", 24).at(696, kBandY),
+          valueLabel("Text_Name", "--", 24).at(732, kBandY),
       }),
       topBar(),
   });

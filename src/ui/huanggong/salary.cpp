@@ -5,7 +5,7 @@ namespace {
 
 // Pays the holder of a court office for the day. The game shows either the offer or the band that says it is paid.
 const Layout salary("ui/huanggong/baiGuanNode", [] {
-  const Element ornament = image("Image_3", "common2_wingicon.png").size(24, 24);
+  const Element ornament = wingJewel("Image_3");
   return screen({
       courtPanel("huanggong_bg1.jpg").children({
           courtTitleBand("Image_Title"),
@@ -21,8 +21,8 @@ const Layout salary("ui/huanggong/baiGuanNode", [] {
           image("Image_1", "common_wingbg.png").size(371, 30).at(kCourtMiddle, 222).hidden().children({
               label("text4", "금일 포상 수령 완료", 24).align(HAlign::Centre).at(185.5, 15),
           }),
-          textButton("button", "확인").allStates().at(kCourtMiddle, 60).hidden(),
-          warCloseButton().at(kCourtClosePlace),
+          fixedTextButton("button", "확인").at(kCourtMiddle, 60).hidden(),
+          latchingCloseButton().at(kCourtClosePlace),
       }),
   });
 });

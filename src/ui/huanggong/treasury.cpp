@@ -1,4 +1,4 @@
-#include "ui/huanggong/court_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -33,10 +33,7 @@ Element cornerOrnaments() {
 }
 
 Element amount(const Element& icon, std::string_view name, double x) {
-  return group({
-      icon.at(x, kFootY),
-      label(name, "0", 22).colour(kCream).anchorLeft().at(x + 20, kFootY),
-  });
+  return iconAndAmount(icon, valueLabel(name, "0", 22), {x, kFootY}, 20);
 }
 
 // The court's shop: eight goods for its own currency, and a new choice for gold.
@@ -45,16 +42,16 @@ const Layout treasury("ui/huanggong/HuangJiaBaoKu", [] {
       popupPanel("common2_first.png", 1190, 580).children({
           plate("bg", "", 1172, 540).at(595, 290),
           image("title", "artText_huangjiabaoku1.png").size(140, 34).at(595, 558),
-          image("renwu").size(46, 46).anchor(0, 0).at(-15, 20),
+          pictureHolder("renwu").anchor(0, 0).at(-15, 20),
           shelves(),
           plate("Image_5", "huanggong_baoku4.png", 874, 12).at(740.5, 528),
           cornerOrnaments(),
           each(1, 8, [](int n) { return container(numbered("node", n)).at(shelfCorner(n) + Vec2{26, 5}); }),
           amount(image("t11", "common2_seyin.png").size(29, 29), "t12", 350),
           amount(goldIcon("t31"), "t32", 560),
-          textButton("t20", "초기화", "common_btn_2_x.png").allStates().size(103, 48).at(900, kFootY),
+          smallButton("t20", "초기화", "common_btn_2_x.png").allStates().at(900, kFootY),
           amount(goldIcon("t21"), "t22", 980),
-          warCloseButton().size(68, 42).at(1140, 557),
+          latchingCloseButton().size(68, 42).at(1140, 557),
       }),
   });
 });

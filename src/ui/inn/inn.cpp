@@ -11,15 +11,14 @@ constexpr double kRefresh = 1047;
 Vec2 cardPlace(int n) { return {667.0 + 380 * (n - 2), 358}; }
 
 Element goldPrice(std::string_view name, std::string_view icon, double x) {
-  return group({
-      image(icon, "icons_gold.png").size(80, 80).scale(0.42).at(x - 42, kPriceLine),
-      label(name, "300원보").colour(kCream).anchorLeft().at(x - 20, kPriceLine),
-  });
+  const Element gold = image(icon, "icons_gold.png").size(80, 80).scale(0.42);
+  return iconAndAmount(gold, valueLabel(name, "300원보"), {x - 42, kPriceLine}, 22);
 }
 
-Element countLine(std::string_view captionName, std::string_view caption, std::string_view name, std::string_view value, double y) {
+Element countLine(std::string_view captionName, std::string_view caption, std::string_view name, std::string_view value,
+                  double y) {
   return group({
-      label(captionName, caption).colour(kTan).align(HAlign::Right).anchorRight().at(300, y),
+      captionLabel(captionName, caption).at(300, y),
       label(name, value).colour(kGreen).anchorLeft().at(304, y),
   });
 }
@@ -34,16 +33,16 @@ const Layout inn("ui/inn/innmain", [] {
           each(1, 3, [](int n) { return nested(numbered("node", n), "ui/inn/innnode").at(cardPlace(n)); }),
           each(1, 3, [](int n) { return container(numbered("pos", n)).at(cardPlace(n)); }),
           each(1, 2, [](int n) { return container(numbered("node", n + 1, "p")).at(cardPlace(n) + Vec2{110, -170}); }),
-          textButton("refresh", "갱신").allStates().at(kRefresh, kButtonLine),
+          fixedTextButton("refresh", "갱신").at(kRefresh, kButtonLine),
           goldPrice("cost1", "Image_29", kRefresh),
           label("Text_FreeFresh", "무료 횟수: 3").colour(kGreen).at(kRefresh, kPriceLine),
-          textButton("call", "영입", "common_btn_2.png").disabled("common_btn_gray.png").at(kRecruit, kButtonLine),
+          actionButton("call", "영입", "common_btn_2.png").at(kRecruit, kButtonLine),
           goldPrice("cost2", "Image_28", kRecruit),
-          textButton("refreshSee", "보상 확인", "common_btn_round.png").disabled("common_btn_1.png").size(180, 66).at(550, kButtonLine),
+          largeButton("refreshSee", "보상 확인").disabled("common_btn_1.png").at(550, kButtonLine),
           countLine("Text_143", "다음 무료 영입:", "timeLeft", "00:00:00", kButtonLine + 26).hidden(),
           countLine("Text_115_Copy_0", "금일 남은 영입 횟수:", "restTimes", "0", kButtonLine),
           container("bag").at((kRecruit + kRefresh) / 2, kButtonLine),
-          image("Image_493", "common_xitongshuoming.png").size(45, 51).at(50, 580),
+          helpMark("Image_493").at(50, 580),
       }),
   });
 });
@@ -52,22 +51,22 @@ const Layout inn("ui/inn/innmain", [] {
 const Layout candidate("ui/inn/innnode", [] {
   constexpr Vec2 kBadge{-132, 211};
   return node({
-      image("body").size(46, 46),
+      pictureHolder("body"),
       image("Image_q", "heroui_q_3.png").size(340, 160).at(0, -168).hidden(),
       plate("Image_1", "inn_frame.png", 340, 498),
       container("node"),
-      label("name", "누구누구", 22).colour(kCream).align(HAlign::Right).anchorRight().at(-2, -216),
+      creamLabel("name", "누구누구", 22).align(HAlign::Right).anchorRight().at(-2, -216),
       image("kuang", "inn_slbg.png").size(65, 65).at(kBadge),
       image("country_type").size(38, 38).at(kBadge),
-      each(1, 5, [](int n) { return image(numbered("s", n), "common2_fubenxing1.png").size(26, 25).at(kBadge.x, 186 - 28 * n); }),
+      each(1, 5, [](int n) { return gradeStar(numbered("s", n)).at(kBadge.x, 186 - 28 * n); }),
       image("zizhi").size(74, 32).scale(1.5).at(106, 217),
-      button("lock", "inn_suodown.png").pressed("inn_suodown.png").disabled("inn_suoup.png").size(50, 50).at(124, -112),
+      pictureButton("lock", "inn_suodown.png").disabled("inn_suoup.png").size(50, 50).at(124, -112),
       image("status", "artText_yisuoding.png").size(80, 28).anchorRight().at(92, -112),
       plate("Image_301", "common_expbar_bg.png", 239, 12).at(0, -154),
       progressBar("bar", "common_expbar.png").nineSlice().size(230, 6).percent(100).at(0, -154),
-      label("Text_32_0_0", " 조각수량：").colour(kTan).anchorRight().at(36, -180),
-      label("num", "0").colour(kCream).anchorLeft().at(36, -180),
-      label("lv", "(LV.)", 22).colour(kCream).anchorLeft().at(2, -216),
+      tanLabel("Text_32_0_0", " 조각수량：").anchorRight().at(36, -180),
+      valueLabel("num", "0").at(36, -180),
+      valueLabel("lv", "(LV.)", 22).at(2, -216),
   });
 });
 

@@ -44,9 +44,9 @@ constexpr double kListMiddle = 1077;
 
 Element shipTypeTab(std::string_view name, std::string_view words, int place) {
   const std::string_view down = "instanceMapUI_tab_press.png";
-  const Element tab = button(name, "instanceMapUI_tab_normal.png").pressed(down).disabled(down).size(81, 50);
+  const Element tab = twoFacedButton(name, "instanceMapUI_tab_normal.png", down).size(81, 50);
   return tab.anchor(0.5, 0).at(kListMiddle + 83 * (place - 2.5), 632).children({
-      text("title", words).colour(kBrown).shadow(kLightShadow).at(40.5, 25),
+      parchmentText("title", words).at(40.5, 25),
   });
 }
 
@@ -66,16 +66,16 @@ Element captainList() {
 Element sortieInfo() {
   return group({
       plate("Image_286", "common_qipao.png", 270, 126).mirrored().at(675, 620),
-      label("Text_132_0", "식빵 소모:").colour(kTan).anchorLeft().at(565, 582),
-      label("Text_132", "총 전투력:").colour(kTan).anchorLeft().at(565, 615),
+      tanLabel("Text_132_0", "식빵 소모:").anchorLeft().at(565, 582),
+      tanLabel("Text_132", "총 전투력:").anchorLeft().at(565, 615),
       image("Image_470", "artText3_chuzhenxinxi.png").size(130, 32).at(675, 657),
-      label("TxtCost", "    0    ").colour(kCream).at(730, 582),
-      label("TxtFight", "   0   ").colour(kCream).at(730, 615),
+      creamLabel("TxtCost", "    0    ").at(730, 582),
+      creamLabel("TxtFight", "   0   ").at(730, 615),
   });
 }
 
 Element teamChooser() {
-  const Element arrow = button("Button_left", "heroui_chuanzhangxlzuo.png").size(90, 79);
+  const Element arrow = leafButton("Button_left");
   return group({
       arrow.named("Button_right").mirrored().at(776, 385),
       arrow.at(52, 385),
@@ -90,14 +90,15 @@ Element teamChooser() {
 Element slotOnTheSea(int n) {
   const int row = (n - 1) / 3;
   const int step = (n - 1) % 3;
-  return nested(numbered("Node_Hero", n), "ui/instanceMapUI/PrepareBoatNode")
-      .at(365 + 147 * step - 180 * row, 460 - 83 * step - 109 * row);
+  const Vec2 place{365.0 + 147 * step - 180 * row, 460.0 - 83 * step - 109 * row};
+  return nested(numbered("Node_Hero", n), "ui/instanceMapUI/PrepareBoatNode").at(place);
 }
 
 // The squad of a sortie as ships on the sea, one of the player's teams at a time.
 const Layout preparation("ui/instanceMapUI/PrepareForBattle", [] {
+  const Element autoChoiceWords = image("Image_106", "artText3_zidongxuanze.png").size(130, 34);
   return screen({
-      image("Image_bg").size(1334, 750).at(kScreenCentre),
+      screenHolder("Image_bg").at(kScreenCentre),
       topBar(),
       panel("panel").touch().size(1334, 750).children({
           captainList(),
@@ -109,9 +110,7 @@ const Layout preparation("ui/instanceMapUI/PrepareForBattle", [] {
               effect(110015).at(110, 33),
               image("Image_225", "artText3_chuzheng.png").size(90, 36).at(110, 33),
           }),
-          button("BtnOneKey", "common_kongjian2.png").pressed("common_kongjian2.png").size(180, 66).at(414, 66).children({
-              image("Image_106", "artText3_zidongxuanze.png").size(130, 34).at(90, 33),
-          }),
+          artButton("BtnOneKey", "common_kongjian2.png", autoChoiceWords).pressed("common_kongjian2.png").at(414, 66),
           panel("displayLayout").touch().size(200, 200),
       }),
   });

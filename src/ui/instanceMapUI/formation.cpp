@@ -5,10 +5,10 @@ namespace {
 
 Element shipTypeTab(std::string_view name, std::string_view icon, std::string_view words, int place) {
   const std::string_view down = "common_biaoqiandown.png";
-  const Element tab = button(name, "common_biaoqianup.png").pressed(down).disabled(down).nineSlice().size(125, 58);
+  const Element tab = twoFacedButton(name, "common_biaoqianup.png", down).nineSlice().size(125, 58);
   return tab.anchor(0.5, 0).at(477.6 + 125.46 * place, 553).children({
       image("Image", icon).size(50, 52).scale(0.7).at(28, 28),
-      text("Text_Name", words).colour(kBrown).shadow(kLightShadow).at(84, 28),
+      parchmentText("Text_Name", words).at(84, 28),
   });
 }
 
@@ -40,23 +40,23 @@ Element squadTitle(double width) {
   constexpr std::string_view kCount[] = {"(", "0", "/", "5", ")"};
   return group({
       image("Image_46", "common_title.png").size(272, 46).at(217, 580),
-      label("Text_9", "출전 스쿼드", 18).colour(kCream).box(width, 24).centred().at(186, 580),
-      each(0, 4, [&](int n) { return label(numbered("Text_", 30 + n), kCount[n], 18).colour(kCream).at(244 + 11.25 * n, 580); }),
+      creamLabel("Text_9", "출전 스쿼드", 18).box(width, 24).centred().at(186, 580),
+      each(0, 4, [&](int n) { return creamLabel(numbered("Text_", 30 + n), kCount[n], 18).at(244 + 11.25 * n, 580); }),
   });
 }
 
 Element caption(std::string_view name, std::string_view words, double y) {
-  return label(name, words, 22).colour(kTan).align(HAlign::Right).anchorRight().at(222, y);
+  return captionLabel(name, words, 22).at(222, y);
 }
 
 Element amount(std::string_view name, std::string_view digits, double y) {
-  return label(name, digits, 22).colour(kCream).anchorLeft().at(244, y);
+  return valueLabel(name, digits, 22).at(244, y);
 }
 
 // Mirrored to open towards the panel, so its children's x runs leftwards.
 Element sideTab(std::string_view name) {
   const std::string_view down = "heroui_btn_czxl_yeqian_02.png";
-  return button(name, "heroui_btn_czxl_yeqian_01.png").pressed(down).disabled(down).size(80, 60).mirrored();
+  return twoFacedButton(name, "heroui_btn_czxl_yeqian_01.png", down).size(80, 60).mirrored();
 }
 
 constexpr Vec2 kTeamTabs[] = {{-29, 547}, {-28, 483}, {-28, 417}, {-29, 353}, {-28, 288}};
@@ -69,10 +69,6 @@ Element teamTab(int n) {
   return n == 3 ? tab.disabled("heroui_btn_czxl_yeqian_03.png") : tab;
 }
 
-Element mainButton(std::string_view name, std::string_view title, std::string_view face) {
-  return textButton(name, title, face).pressed(face);
-}
-
 // The squad of a sortie: six slots, filled from the list of the player's captains.
 const Layout formation("ui/instanceMapUI/ReadyToBattle", [] {
   const FormationVariant sortie{
@@ -83,7 +79,7 @@ const Layout formation("ui/instanceMapUI/ReadyToBattle", [] {
       .hints = label("Text_Tip", kReviveHint, 18).colour(kTaupe).at(794, 100),
   };
   return screen({
-      image("Image_bg").size(1334, 750).at(kScreenCentre).touch(),
+      screenHolder("Image_bg").at(kScreenCentre).touch(),
       topBar(),
       formationPanel(image("panel"), sortie),
   });
@@ -101,15 +97,15 @@ Element formationPanel(const Element& panel, const FormationVariant& variant) {
       each(1, 6, [](int n) { return container(numbered("Node_Hero", n)).at(kSlotAnchors[n - 1]); }),
       plate("Image_9", "common_bg_8.png", 340, 146).at(218, 122),
       caption("Text_38", variant.foodCostCaption, 83),
-      image("centerFlag").size(46, 46).at(441, 335).hidden(),
+      pictureHolder("centerFlag").at(441, 335).hidden(),
       variant.hints,
       squadTitle(variant.squadTitleWidth),
       caption("Text_36", "전투력:", 160),
       amount("TxtFight", "99999", 160),
       amount("TxtCost", "9999", 83),
-      mainButton("BtnOneKey", "자동 선택", "common_btn_1.png").at(641, 58),
-      mainButton("BtnBattle", "출발", "common_btn_2.png").at(946, 58).children({effect(100021).size(200, 100).at(77.5, 29)}),
-      plate("ImgTableContent", "", 756, 428).opacity(0).anchor(0, 0).at(416, 120),
+      steadyTextButton("BtnOneKey", "자동 선택").at(641, 58),
+      steadyTextButton("BtnBattle", "출발", "common_btn_2.png").at(946, 58).children({effect(100021).size(200, 100).at(77.5, 29)}),
+      unseenPlate("ImgTableContent", 756, 428).at(416, 120),
       caption("Text_37", variant.foodHeldCaption, 120),
       amount("TxtTotal", "99999", 120),
       sideTab("Button_add").at(-28, 223).children({

@@ -37,7 +37,7 @@ const Layout morale("ui/kuafuzhan/KuaFuShiQi", [] {
       plate("Image_1", "common2_tihuan.png", 500, 400).at(kOldScreenCentre),
       blankArea("Image_2", 490, 354).at(480, 302),
       blankArea("Image_11", 495, 37).at(480, 497),
-      closeButton().size(93, 37).at(678, 497),
+      flatCloseButton().at(678, 497),
       text("Text_12", "사기").fontSize(24).colour(kGold).at(480, 497),
       plate("Image_30", "common2_tihuan2.png", 475, 240).at(480, 352),
       each(kExpeditionCamps, moraleRow),
@@ -52,7 +52,7 @@ const Layout servers("ui/kuafuzhan/KuaFuInfo", [] {
   return oldScreen({
       plate("Image_49", "common2_tihuan.png", 500, 337).anchor(0.5, 1).at(480, 500),
       blankArea("Image_50", 485, 325).at(480, 331.5),
-      kCampB.flagImage("Image_Flag").at(480, 433),
+      kMiddleCamp.flagImage("Image_Flag").at(480, 433),
       expeditionBand("Image_148").at(480, 354),
       text("Text_Info", "%s 진영으로 분배한 서버는 다음과 같습니다").at(480, 354),
       blankArea("Image_149", 470, 155).at(480, 252),
@@ -88,7 +88,7 @@ Element campButton(const ExpeditionCamp& camp) {
   const double x = kStandingsX + 160 * (camp.number - 2);
   const Element flag = button(numbered("Button_B", camp.number), camp.flag).size(93, 105).at(x, 476);
   return group({
-      camp.number == kCampA.number ? flag.pressed(camp.flag) : flag.allStates(),
+      camp.number == kLeftCamp.number ? flag.pressed(camp.flag) : flag.allStates(),
       image(camp.nameLike("Image_161"), "kuafuzhan_chakan.png").size(30, 30).at(x + 40, 440),
       image(camp.nameLike("Image_57"), "common_ziyuankuang.png").size(130, 28).at(x, 403),
       text(numbered("Text_B", camp.number), "점령: %s").at(x, 403),
@@ -145,7 +145,7 @@ const Layout rankingRow("ui/kuafuzhan/KuaFuRankNode", [] {
   constexpr int kSlotsFromTheLeft[] = {3, 1, 2, 4};
   return node({
       image("Image_Rank", "paiming1.png").size(54, 54).at(kPlaceX, kMiddle),
-      kCampA.flagImage("Image_Flag").scale(0.55).at(kCampX, kMiddle),
+      kLeftCamp.flagImage("Image_Flag").scale(0.55).at(kCampX, kMiddle),
       text("Text_1", "없음").at(kCampX, kMiddle).hidden(),
       each(0, 3, [&](int n) {
         return itemSlot(numbered("node", kSlotsFromTheLeft[n])).scale(0.75).at(kRewardsX + 72 * (n - 1.5), kMiddle);

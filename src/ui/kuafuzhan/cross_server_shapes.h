@@ -2,7 +2,7 @@
 
 // What the screens of the two cross-server wars share.
 
-#include "ui/faction/war_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 
@@ -20,10 +20,10 @@ struct ExpeditionCamp {
   Element crownImage(std::string_view name) const;
 };
 
-inline constexpr ExpeditionCamp kCampA{1, "kuafuzhan_2wei.png", "kuafuzhan_2weihuang.png"};
-inline constexpr ExpeditionCamp kCampB{2, "kuafuzhan_1shu.png", "kuafuzhan_1shuhuang.png"};
-inline constexpr ExpeditionCamp kCampC{3, "kuafuzhan_3wu.png", "kuafuzhan_3wuhuang.png"};
-inline constexpr ExpeditionCamp kExpeditionCamps[] = {kCampA, kCampB, kCampC};
+inline constexpr ExpeditionCamp kLeftCamp{1, "kuafuzhan_2wei.png", "kuafuzhan_2weihuang.png"};
+inline constexpr ExpeditionCamp kMiddleCamp{2, "kuafuzhan_1shu.png", "kuafuzhan_1shuhuang.png"};
+inline constexpr ExpeditionCamp kRightCamp{3, "kuafuzhan_3wu.png", "kuafuzhan_3wuhuang.png"};
+inline constexpr ExpeditionCamp kExpeditionCamps[] = {kLeftCamp, kMiddleCamp, kRightCamp};
 
 /// The colour and the art by which both wars tell attacking fleets from defending ones.
 struct FleetStance {

@@ -10,7 +10,7 @@ constexpr std::string_view kEnded = "이번 서버통합 원정이 종료되었�
 Element endNotice(const Element& words) {
   return plate("Image_Mask", "common_mingchengdi.png", 450, 120).hidden().children({
       words.colour(kOrange).at(225, 90),
-      textButton("Button_13", "정보 보기").pressed("common_btn_1.png").at(225, 33),
+      steadyTextButton("Button_13", "정보 보기").at(225, 33),
   });
 }
 
@@ -22,7 +22,7 @@ Element textBand(std::string_view name, double stretch) {
 
 Element infoLine(double y) {
   return group({
-      kCampC.flagImage("Image_Flag").scale(0.4).at(30, y),
+      kRightCamp.flagImage("Image_Flag").scale(0.4).at(30, y),
       text("Text_7", "점령 중:").anchorLeft().at(60, y),
       text("Text_7_Copy", "5번 항구").colour(kYellow).anchorLeft().at(136, y),
       text("Text_7_Copy_0", "황금 획득:").anchorLeft().at(260, y),
@@ -59,7 +59,7 @@ const Layout hud("ui/kuafuzhan/KuaFuUI", [] {
       nested("ProjectNode_27", "ui/kuafuzhan/ShiQiNode").at(68, 500),
       button("Button_97", "home_xiaoditudown.png").allStates().size(97, 84).at(908, 594),
       effect(100156).scale(0.6).at(kOfficialsBadge).hidden(),
-      image("Image_615", "common_dengjikuang.png").size(34, 34).at(kOfficialsBadge).hidden(),
+      tickBox("Image_615").size(34, 34).at(kOfficialsBadge).hidden(),
       label("num", "1").at(kOfficialsBadge).hidden(),
       endNotice(text("Text_40", kEnded)).at(kOldScreenCentre),
       effect(100157).at(kOfficials).hidden(),
@@ -70,7 +70,7 @@ const Layout hud("ui/kuafuzhan/KuaFuUI", [] {
 // The morale of the player's camp, under the button that compares it with the others'.
 const Layout moraleButton("ui/kuafuzhan/ShiQiNode", [] {
   return node({
-      steadyButton("Button_1", "kuafuzhan_shiqi.png", 90, 78).at(0, 40),
+      pictureButton("Button_1", "kuafuzhan_shiqi.png").size(90, 78).at(0, 40),
       text("Text_Info", "----").fontSize(18).colour(kGreen).at(0, -14),
   });
 });
@@ -98,18 +98,18 @@ const Layout map("ui/kuafuzhan/KuaFuMap", [] {
       tile(1, 896, 1024).anchor(0.5, 0).at(1470.801, 319.1215),
       tile(2, 1024, 317).anchor(0, 0).at(-0.2192, 2.2891),
       tile(3, 896, 317).anchor(0.5, 1).at(1470.8009, 321.1191),
-      each(1, 23, [](int city) { return image(numbered("Image_", city)).size(46, 46).at(kCitySpots[city - 1]); }),
+      each(1, 23, [](int city) { return pictureHolder(numbered("Image_", city)).at(kCitySpots[city - 1]); }),
       endNotice(text("Text_37", kEnded).box(300, 80).centred()).at(1012.7527, 662.0071),
   });
 });
 
 // One city of the map, with the marks of who holds it and how it fares.
 const Layout city("ui/kuafuzhan/KuaFuMapNode", [] {
-  const auto crown = [](int slot) { return kCampB.crownImage(numbered("Image_huangdi", slot)).at(43 + 43 * slot, 0); };
+  const auto crown = [](int slot) { return kMiddleCamp.crownImage(numbered("Image_huangdi", slot)).at(43 + 43 * slot, 0); };
   return node({
       image("Image_City", "kuafuzhan_cheng2.png").size(172, 119),
       image("Image_3", "worldMapUI_chengchimingcheng.png").size(137, 33).scale(1.08, 1.1).anchorLeft().at(-10, -52),
-      kCampB.flagImage("Image_Flag").scale(0.45).at(-4, -56).hidden(),
+      kMiddleCamp.flagImage("Image_Flag").scale(0.45).at(-4, -56).hidden(),
       text("Text_Name", "성도").at(64, -52),
       text("Text_RestTime", "10:00:00").fontSize(18).colour(kRed).at(64, -83).hidden(),
       image("Image_24", "common2_jindu.png").size(99, 28).scale(1, 0.36).at(10, -24).hidden(),
@@ -122,18 +122,18 @@ const Layout city("ui/kuafuzhan/KuaFuMapNode", [] {
 
 // Counts down to the opening, and can be put away for the rest of the day.
 const Layout openingNotice("ui/kuafuzhan/KuaFuTips", [] {
-  const Element cross = button("Button_Close", "kuafu_guanbi2.png").pressed("kuafu_guanbi1.png").disabled("kuafu_guanbi1.png");
+  const Element cross = twoFacedButton("Button_Close", "kuafu_guanbi2.png", "kuafu_guanbi1.png");
   return screen({
       image("panel", "kuafu_bg_kfzbg.jpg").size(1230, 440).at(667, 337.5).children({
-          image("Image_4").size(46, 46).at(-24, 220),
+          pictureHolder("Image_4").at(-24, 220),
           image("Image_1", "kuafu_duo.png").size(1251, 293).anchor(0.5, 0).at(615, 0).children({
               label("time", "24:10:13 후 오픈", 28).colour(kGreen).at(625.5, 240),
               image("Image_2").size(204, 52).at(625.5, 180),
               image("Image_3").size(214, 75).at(625.5, 105),
           }),
           label("Text_2", "금일 보지않기", 24).anchorLeft().at(1055, 45),
-          image("Image_5", "common_dengjikuang.png").size(50, 50).at(1020, 45).children({
-              image("Image_6", "common_dengjikuang1.png").size(50, 50).at(25, 25).hidden(),
+          tickBox("Image_5").at(1020, 45).children({
+              tickMark("Image_6").at(25, 25).hidden(),
           }),
           cross.nineSlice().size(65, 65).at(1190, 400),
       }),

@@ -24,7 +24,7 @@ Element column(int number, double width, double x) {
 // The player's fleets in three columns: attacking a city, defending one, and waiting.
 const Layout overview("ui/kuafuzhan/KuaFuTeams", [] {
   return screen({
-      popupPanel("common_bg_5.png", 1200, 650).children({
+      dialogPanel(1200, 650).children({
           titleGlow("Image_58").at(600, 566).children({
               image("Image_59", "artText_tanchuan_chuanduixinxi.png").size(130, 34).at(289, 132),
           }),
@@ -38,7 +38,7 @@ const Layout overview("ui/kuafuzhan/KuaFuTeams", [] {
           column(1, 440, kAttackX),
           column(2, 440, kDefenceX),
           column(3, 210, kWaitingX),
-          warCloseButton().at(1148, 618),
+          latchingCloseButton().at(1148, 618),
       }),
   });
 });
@@ -49,7 +49,7 @@ Element entryFrame(double width) { return plate("Image_1", "common_kongtu.png", 
 Element shipAtSea(std::string_view seaName, std::string_view sea, std::string_view slotName, double scale) {
   return group({
       image(seaName, sea).size(390, 200).scale(scale).at(105, 115),
-      image(slotName).size(46, 46).scale(scale).mirrored().at(105, 135),
+      pictureHolder(slotName).scale(scale).mirrored().at(105, 135),
   });
 }
 
@@ -62,7 +62,7 @@ const Layout engagedFleet("ui/kuafuzhan/teamNode1", [] {
   return node({
       entryFrame(440).children({
           shipAtSea("Image_2", "kuafuzhan_sea2.png", "Image_3", 0.4),
-          image("Image_4").size(46, 46).at(215, 125),
+          pictureHolder("Image_4").at(215, 125),
           contestedCity("city").at(335, 125),
           captainHead(),
           label("text", "함대", 22).anchorLeft().at(86, 36),

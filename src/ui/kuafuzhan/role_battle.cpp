@@ -7,9 +7,6 @@ namespace {
 
 Element cityFlag(std::string_view name) { return image(name, "common_qizhi_12.png").size(76, 95).scale(0.45, 0.4); }
 
-// The one syllable that stands for a city on its flag.
-Element cityMark(std::string_view name, std::string_view syllable) { return label(name, syllable).colour(kCream); }
-
 Element roleLabel() { return image("Image_ID", "artText_kfznw.png").size(73, 42); }
 
 Element holyCity(std::string_view sampleName, int fontSize) {
@@ -17,7 +14,7 @@ Element holyCity(std::string_view sampleName, int fontSize) {
       contestedCity("Image_1"),
       plate("Image_2", "common_wenzidi1.png", 164, 30).at(0, -62),
       cityFlag("Image_Flag").anchor(0.5, 1).at(-68, -44),
-      cityMark("Text_Name1", "낙").at(-68, -61),
+      creamLabel("Text_Name1", "낙").at(-68, -61),
       text("Text_Name", sampleName).fontSize(fontSize).at(-6, -62),
       text("Text_Rest", "100").fontSize(fontSize).colour(kGreen).anchorLeft().at(40, -62),
       roleLabel().scale(0.75).at(0, -94),
@@ -40,7 +37,7 @@ Element sideButton(std::string_view name, std::string_view face, const Element& 
 }
 
 Element titleBand(std::string_view name, std::string_view wordsName) {
-  return image(name, "worldMapUI_light.png").size(300, 36).children({image(wordsName).size(46, 46).at(150, 18)});
+  return image(name, "worldMapUI_light.png").size(300, 36).children({pictureHolder(wordsName).at(150, 18)});
 }
 
 Element roleRow(int row, std::string_view name, std::string_view role) {
@@ -67,10 +64,10 @@ Element rolePanel() {
       roleRow(4, "Text_83_Copy_Copy_Copy_Copy", "찬탈자:"),
       roleRow(5, "Text_83_Copy_Copy", "간  첩:"),
       cityFlag("Image_Flag").scale(0.4).at(kMiddle - 42, 298),
-      cityMark("Text_106", "").at(kMiddle - 42, 300),
+      creamLabel("Text_106", "").at(kMiddle - 42, 300),
       roleLabel().at(kMiddle + 20, 298),
       text("des").colour(kIvory).box(300, 58).centred().at(kMiddle, 247),
-      textButton("Button_Aim", "목표 보상").allStates().at(kMiddle, 187),
+      fixedTextButton("Button_Aim", "목표 보상").at(kMiddle, 187),
   });
 }
 
@@ -79,7 +76,7 @@ Element countdown(double y) {
       image("Image_557", "common_wenzidi1.png").size(164, 23).at(164, y),
       text("Text_111", "00:00:00").fontSize(18).colour(kGreen).align(HAlign::Right).anchorRight().at(168, y),
       text("Text_111_Copy", "후 시작").fontSize(18).anchorLeft().at(174, y),
-      image("Image_6", "common_xitongshuoming.png").size(45, 51).at(50, y),
+      helpMark("Image_6").at(50, y),
   });
 }
 
@@ -114,7 +111,7 @@ const Layout mainScreen("ui/kuafuzhan/SanGuoShaMain", [] {
 const Layout sideEntry("ui/kuafuzhan/SanGuoShaCity2", [] {
   return node({
       cityFlag("Image_1").anchor(0.5, 0),
-      cityMark("Text_2", "").at(0, 21),
+      creamLabel("Text_2", "").at(0, 21),
       label("Text_1", "100").anchor(0.5, 1),
   });
 });
@@ -153,7 +150,7 @@ const Layout situation("ui/kuafuzhan/SanGuoZhanKuang", [] {
       plate("Image_1", "common_bg_5.png", 1200, 600).at(kScreenCentre),
       titleGlow("Image_66").at(667, 591).children({image("Image_67").size(113, 32).at(289, 132)}),
       steadyCloseButton().at(1215, 643),
-      image("Image_4").size(46, 46).scale(0.7362, 0.7672).opacity(121).at(kScreenCentre),
+      pictureHolder("Image_4").scale(0.7362, 0.7672).opacity(121).at(kScreenCentre),
       cityAt(2, 205, 385),
       cityAt(4, 305, 205),
       cityAt(3, 905, 385),

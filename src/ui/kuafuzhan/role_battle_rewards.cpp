@@ -41,7 +41,7 @@ const Layout explanation("ui/kuafuzhan/SANGUOSHAINTRO", [] {
               image("Image_5", "artText_kfzjs.png").size(268, 202).at(158.5, 310),
           }),
           each(kOutcomes, explainedOutcome),
-          warCloseButton().nineSlice().at(1148, 515),
+          latchingCloseButton().nineSlice().at(1148, 515),
       }),
   });
 });
@@ -56,7 +56,7 @@ Element rewardedOutcome(const Outcome& outcome) {
           image("mbd", "kuafu_jianglidi.png").size(325, 30).anchor(0, 0).children({
               text("target").fontSize(18).anchorLeft().at(8, 15),
           }),
-          image(numbered("Image_", 331 + row), "artText2_jiangli.png").size(84, 50).at(310, 66),
+          rewardWord(numbered("Image_", 331 + row)).at(310, 66),
           itemSlots(numbered("node", row), 3, {528, 53}, 96),
       }),
   });
@@ -119,7 +119,7 @@ Element ownLine(double y) {
 // The admirals by the points that they have earned, with each rank's reward.
 const Layout pointRanking("ui/kuafuzhan/SanGuoRank", [] {
   return oldScreen({
-      popupPanel("common_bg_5.png", 840, 450).at(kOldScreenCentre).children({
+      dialogPanel(840, 450).at(kOldScreenCentre).children({
           titleGlow("Image_509").at(420, 366),
           image("Image_508", "artText_paihangbang.png").size(100, 32).at(420, 418),
           pointRules().at(420, 360),
@@ -137,8 +137,8 @@ const Layout pointRanking("ui/kuafuzhan/SanGuoRank", [] {
 // One admiral of the point ranking.
 const Layout pointRankingRow("ui/kuafuzhan/SanGuoRankNode", [] {
   return node({
-      plate("Image_26", "common_new_diban_02.png", 782, 70).anchor(0, 0),
-      image("Image_rankNum_bg", "common_rank_bg.png").size(54, 54).at(kRankX, 35),
+      blockBack("Image_26", 782, 70),
+      rankBadge("Image_rankNum_bg").at(kRankX, 35),
       text("rankNum", "4").fontSize(26).at(kRankX, 35),
       text("Text_Name", "s10").at(kNameX, 35),
       text("Text_Score", "80").at(kPointsX, 35),

@@ -6,7 +6,9 @@ namespace {
 // A side's war goddess level. Its nine stars slant down towards the middle, which lies at `inwards`, 1 or -1.
 Element goddessColumn(std::string_view name, const Element& ribbon, double inwards, Vec2 slant) {
   const auto stars = [inwards](std::string_view suffix, std::string_view frame) {
-    return each(1, 9, [&](int n) { return image(numbered("s", n, suffix), frame).size(26, 25).at(16 * (n - 5) * inwards, -30 * (n - 5)); });
+    return each(1, 9, [&](int n) {
+      return image(numbered("s", n, suffix), frame).size(26, 25).at(16 * (n - 5) * inwards, -30 * (n - 5));
+    });
   };
   return container(name).hidden().children({
       ribbon.size(286, 438).at(0, 15),
@@ -19,8 +21,8 @@ Element goddessColumn(std::string_view name, const Element& ribbon, double inwar
 // It stands while a battle loads. The game adds the two sides' banners.
 const Layout battleLoading("ui/loading/BattleLoading", [] {
   return screen({
-      image("Image_1").size(1334, 750).at(kScreenCentre).touch(),
-      image("panel").size(1334, 750).at(kScreenCentre).touch().children({
+      screenHolder("Image_1").at(kScreenCentre).touch(),
+      screenHolder("panel").at(kScreenCentre).touch().children({
           image("Node_nvshen").nineSlice(0, 0, 46, 46).size(660, 750).at(kScreenCentre).children({
               image("Image_4", "loading_battle06.png").nineSlice(0, 0, 330, 375).size(660, 750).at(330, 375),
               image("Image_13", "loading_battle01.png").size(231, 750).at(92, 375),
@@ -40,7 +42,7 @@ const Layout battleLoading("ui/loading/BattleLoading", [] {
 Element banner(std::string_view back, Vec2 portrait, const Element& ship, Vec2 namePlate) {
   return node({
       image("bg", back).size(421, 150),
-      panel("Panel").clipping().touch().size(421, 150).at(-210, -74).children({image("head").size(46, 46).at(portrait)}),
+      panel("Panel").clipping().touch().size(421, 150).at(-210, -74).children({pictureHolder("head").at(portrait)}),
       ship.size(46, 46).anchor(1, 0),
       image("namebg", "common_city_name_bg.png").size(150, 26).at(namePlate).children({
           label("name", "6자 이내의 이름", 18).at(75, 13),

@@ -6,8 +6,8 @@ namespace {
 // It stands while the game is entered. Unlike other screens it lies around its origin, which belongs at the centre.
 const Layout loading("ui/loading/LoadingUI", [] {
   return node({
-      image("Logo").size(46, 46).children({
-          image("name").size(46, 46).at(800, 360),
+      pictureHolder("Logo").children({
+          pictureHolder("name").at(800, 360),
           label("desc", "").box(550, 120).anchor(0, 1).at(670, 325),
       }),
       panel("Panel_1").size(1334, 155).anchor(0.5, 1).at(0, -220).touch().children({

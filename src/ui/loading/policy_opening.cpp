@@ -54,7 +54,13 @@ Row violation(double height, double itemsBox, const Cell& type, std::string_view
 }
 
 Element violations() {
-  const PolicyGridTable table{.name = "Node_1", .position = {-233.141, 3278.0532}, .columns = kNarrowTypeItems, .top = 25.04, .rowOverlap = 0.82};
+  const PolicyGridTable table{
+      .name = "Node_1",
+      .position = {-233.141, 3278.0532},
+      .columns = kNarrowTypeItems,
+      .top = 25.04,
+      .rowOverlap = 0.82,
+  };
   return table.rows({
       violation(530, 530, centre("욕설/비방/음란/도배"), kAbuse, 5),
       violation(760, 800, centre("금지된 이름"), kBadNames, 3),

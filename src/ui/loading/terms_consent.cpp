@@ -32,7 +32,7 @@ constexpr std::string_view kPrivacyStatement = R"(.제1조 목적 (초안)
 constexpr double kPolicyLength = 16200;
 constexpr double kStatementLength = 5900;
 
-Element flourish(std::string_view name, double x) { return image(name, "common2_saiji_zhuangshi.png").size(147, 19).at(x, 440.8); }
+Element headingOrnament(std::string_view name, double x) { return longFlourish(name).at(x, 440.8); }
 
 Element sheet(std::string_view name, std::string_view frame, double height) {
   return image(name, frame).nineSlice(16, 16, 18, 18).size(460, height).anchor(0, 0);
@@ -62,16 +62,16 @@ Element agreeLabel(std::string_view name, double x) { return label(name, "동의
 // The operation policy on the left and the privacy statement on the right. Their boxes are numbered from the right.
 const Layout consent("ui/loading/ShuoMing", [] {
   return screen({
-      popupPanel("common_bg_5.png", 1000, 540).nineSlice(198, 112, 204, 116).children({
+      dialogPanel(1000, 540).nineSlice(198, 112, 204, 116).children({
           image("Image_3", "common_kongtu.png").nineSlice(15, 15, 40, 40).size(1334, 750).at(500, 270).touch(),
           titleGlow("Image_2").at(500, 452.41),
           image("title", "artText_yunyingtiaokuan.png").size(121, 31).at(500, 510.11),
           checkBox("CheckBox1").at(685.43, 64.79),
           checkBox("CheckBox2").at(214.76, 64.79),
-          flourish("Image_1", 107),
-          flourish("Image_1_0", 420).mirrored(),
-          flourish("Image_1_1", 573),
-          flourish("Image_1_2", 900).mirrored(),
+          headingOrnament("Image_1", 107),
+          headingOrnament("Image_1_0", 420).mirrored(),
+          headingOrnament("Image_1_1", 573),
+          headingOrnament("Image_1_2", 900).mirrored(),
           image("Image_7", "artText_tiaokuan01.png").size(163, 26).at(263.42, 442.26),
           image("Image_9", "artText_gerenxinxi01.png").size(178, 26).at(736.64, 442.26),
           closeButton().titleSize(14).at(935.83, 510.9),

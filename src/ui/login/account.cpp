@@ -10,11 +10,11 @@ constexpr std::string_view kPasswordPrompt = "비밀번호를 입력해주세요
 
 Element back(double height) { return plate("Image_1", "common_bg_1.png", 400, height).touch(); }
 
-Element fieldFrame(std::string_view name, double width, double height) { return plate(name, "common_dikuang.png", width, height); }
+Element fieldFrame(std::string_view name, double width, double height) {
+  return plate(name, "common_dikuang.png", width, height);
+}
 
 Element prompt(std::string_view name, std::string_view words) { return label(name, words).box(260, 30).centred(); }
-
-Element choice(std::string_view name, std::string_view title) { return textButton(name, title).allStates(); }
 
 Element caption(std::string_view name, std::string_view words) { return text(name, words).fontSize(24); }
 
@@ -27,8 +27,8 @@ const Layout account("ui/login/register", [] {
       prompt("user", kAccountPrompt).at(0, 120),
       prompt("pw", kPasswordPrompt).at(0, 55),
       prompt("pw11", kPasswordPrompt).at(0, 55),
-      choice("login", "로그인").at(-88, -25),
-      choice("back", "돌아가기").at(88, -25),
+      fixedTextButton("login", "로그인").at(-88, -25),
+      fixedTextButton("back", "돌아가기").at(88, -25),
       caption("guest", "게스트 로그인").at(-88, -100),
       caption("register", "계정 가입").at(88, -100),
       caption("Text_1_Copy_Copy_Copy_Copy", "————").at(-88, -120),
@@ -40,15 +40,15 @@ const Layout account("ui/login/register", [] {
 const Layout signUp("ui/login/register1", [] {
   return node({
       back(346).anchor(0.5, 1).at(0, 173),
-      image("Image_3").nineSlice().size(390, 46).at(0, 147),
+      plate("Image_3", "", 390, 46).at(0, 147),
       fieldFrame("Image_4", 300, 41).at(0, 105),
       fieldFrame("Image_4_Copy", 300, 41).at(0, 45),
       fieldFrame("Image_4_Copy_Copy", 300, 41).at(0, -15),
       prompt("user", kAccountPrompt).at(0, 105),
       prompt("pw1", kPasswordPrompt).at(0, 45),
       prompt("pw2", "비밀 번호 확인").at(0, -15),
-      choice("zhuce", "가입").at(-88, -105),
-      choice("back", "돌아가기").at(88, -105),
+      fixedTextButton("zhuce", "가입").at(-88, -105),
+      fixedTextButton("back", "돌아가기").at(88, -105),
   });
 });
 
@@ -63,8 +63,8 @@ const Layout signedUp("ui/login/register2", [] {
       fieldFrame("Image_4_Copy_0", 200, 41).at(65, 50),
       label("pw", "--").at(65, 50),
       text("Text_1_Copy_Copy_Copy", "계정 및 비밀번호가 분실되지 않도록 주의하세요").box(340, 71).centred().at(0, -22),
-      choice("login", "바로 로그인").at(-88, -105),
-      choice("back", "잠시후 로그인 해주세요").titleSize(12).at(88, -105),
+      fixedTextButton("login", "바로 로그인").at(-88, -105),
+      fixedTextButton("back", "잠시후 로그인 해주세요").titleSize(12).at(88, -105),
   });
 });
 

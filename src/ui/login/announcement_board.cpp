@@ -10,7 +10,7 @@ Element sheet(std::string_view name, std::string_view frame, double width, doubl
 // The announcements at login: one tab each on the left, and the chosen one's text on the right.
 const Layout board("ui/login/callBoard", [] {
   return screen({
-      image("Image_4").size(46, 46).scale(2).at(kScreenCentre),
+      pictureHolder("Image_4").scale(2).at(kScreenCentre),
       sheet("panel", "worldMapUI_frame.png", 1130, 650).at(kScreenCentre).touch().children({
           sheet("Image_12", "login_notice_bg.jpg", 1054, 610).at(565, 325),
           sheet("Image_3", "login_huawen.png", 838, 596).at(665, 326),
@@ -21,7 +21,7 @@ const Layout board("ui/login/callBoard", [] {
           }),
           image("Image_boat", "login_boat.png").size(245, 257).at(955, 162),
           scroll("scrollView").bounce().size(800, 433).inner(800, 434).anchor(0.5, 1).at(671.22, 558.1551),
-          textButton("Button_1", "확인", "common_btn_3.png").pressed("common_btn_3.png").at(665, 61),
+          steadyTextButton("Button_1", "확인", "common_btn_3.png").at(665, 61),
       }),
   });
 });
@@ -29,7 +29,7 @@ const Layout board("ui/login/callBoard", [] {
 // One announcement's tab.
 const Layout tab("ui/login/loginTab", [] {
   constexpr std::string_view kLit = "login_tab_select.png";
-  const Element face = button("Button_1", "login_tab.png").pressed(kLit).disabled(kLit).nineSlice(15, 11, 156, 48);
+  const Element face = twoFacedButton("Button_1", "login_tab.png", kLit).nineSlice(15, 11, 156, 48);
   return node({
       image("selected", kLit).nineSlice(41, 23, 44, 24).size(150, 70).anchorLeft().at(0.5, 35).hidden(),
       face.titleSize(26).size(150, 70).anchorLeft().at(0.5, 35).children({

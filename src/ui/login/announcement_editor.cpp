@@ -3,7 +3,7 @@
 namespace keel::ui {
 namespace {
 
-Element blank(std::string_view name) { return image(name).size(46, 46).anchor(0, 1); }
+Element blank(std::string_view name) { return pictureHolder(name).anchor(0, 1); }
 
 Element blanks() {
   return blank("Image_66").scale(1.6404, 0.6705).at(531.0298, 634.9175).children({

@@ -14,7 +14,7 @@ const Layout fileSearch("ui/login/FileList", [] {
       image("Image_2").nineSlice(50, 50, 162, 163).size(880, 520).anchor(0, 0).at(40.8751, 7.0002),
       image("Image_3", "common2_tihuan2.png").nineSlice(20, 20, 199, 108).size(890, 95).anchor(0, 1).at(37.5876, 621.3213),
       image("Image_4").nineSlice(0, 0, 46, 46).size(870, 505).opacity(120).anchor(0, 0).at(47.3555, 13.5437),
-      closeButton().disabled("common_btn_1.png").titleColour({255, 232, 0}).size(93, 37).scale(1.5).at(858.9451, 589.5557),
+      flatCloseButton().disabled("common_btn_1.png").titleColour({255, 232, 0}).scale(1.5).at(858.9451, 589.5557),
       caption("Text_1", "경로찾기", 24).at(53.708, 595.8617),
       caption("Text_1_Copy", "간단 찾기", 24).at(53.708, 554.8617),
       image("Image_64", "common_dikuang.png").size(175, 32).scale(1.6343, 1.3125).anchorLeft().at(173, 554),

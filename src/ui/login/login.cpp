@@ -42,20 +42,21 @@ Element harbour() {
 
 Element serverStrip() {
   return container("serverNode").children({
-      button("changeServer", "common_dikuang.png").pressed("common_dikuang.png").nineSlice().size(215, 41),
+      pictureButton("changeServer", "common_dikuang.png").nineSlice().size(215, 41),
       label("server", "--", 24).box(172, 27).align(HAlign::Centre),
-      image("stat").size(46, 46).scale(0.8).skew(-46, -46).at(104, 16),
+      pictureHolder("stat").scale(0.8).skew(-46, -46).at(104, 16),
   });
 }
 
 Element startButton() {
-  return button("Button_1", "login_startGame.png").pressed("login_startGame.png").size(351, 111).children({
+  return pictureButton("Button_1", "login_startGame.png").size(351, 111).children({
       image("Image_2", "artText_start.png").size(180, 46).at(175.5, 55.5),
   });
 }
 
 Element developerControl(std::string_view name, std::string_view title, double x) {
-  return button(name, "common_btn_1.png").title(title).titleSize(20).titleColour({255, 245, 203}).size(119, 50).scale(0.7).at(x, -20);
+  const Element control = button(name, "common_btn_1.png").title(title).titleSize(20).titleColour({255, 245, 203});
+  return control.size(119, 50).scale(0.7).at(x, -20);
 }
 
 Element topControls() {
@@ -70,21 +71,21 @@ Element topControls() {
           image("Image_4", "artText_ shezhigonggao.png").size(90, 26).at(36, -6),
       }),
       button("switchAccount", "common_genghuanzhanghao.png").allStates().size(72, 72).at(60, -84).children({
-          image("Image_3").size(46, 46).at(36, -6),
+          pictureHolder("Image_3").at(36, -6),
       }),
-      button("Button_Sound", "login_sound_on.png").pressed(kMuted).disabled(kMuted).size(65, 65).at(1284, -50),
+      twoFacedButton("Button_Sound", "login_sound_on.png", kMuted).size(65, 65).at(1284, -50),
   });
 }
 
 // The hub of start-up: from here the player picks an account and a server, and enters the game.
 const Layout login("ui/login/LoginUI", [] {
   return screen({
-      image("panel").size(1334, 750).at(kScreenCentre).children({
+      screenHolder("panel").at(kScreenCentre).children({
           container("Node_Mid").at(0, 375).children({
               harbour().at(667, 0),
               serverStrip().at(667, -130),
               startButton().at(667, -235),
-              image("Image_Logo").size(46, 46).at(667, 160).hidden(),
+              pictureHolder("Image_Logo").at(667, 160).hidden(),
           }),
           topControls().at(0, 750),
           plate("Image_1", "login_warning.png", 1334, 25).anchor(0.5, 0).at(667, 0).hidden(),

@@ -13,8 +13,9 @@ Element value(std::string_view name) { return label(name, "").centred(); }
 
 // Developers set up an item of the world map here. Despite its name it has nothing to do with accounts.
 const Layout editor("ui/login/register3", [] {
+  const Element back = image("Image_1", "common2_tihuan.png").nineSlice(35, 25, 167, 228).size(500, 346);
   return node({
-      image("Image_1", "common2_tihuan.png").nineSlice(35, 25, 167, 228).size(500, 346).anchor(0.5, 1).at(0.2714, 204.595).touch(),
+      back.anchor(0.5, 1).at(0.2714, 204.595).touch(),
       image("Image_2").nineSlice(25, 25, 99, 94).size(380, 285).at(-0.0001, 9.4548),
       action("confirm", "확인", "common_btn_1.png", 119, 50).at(-83.5812, -89.1341),
       action("close", "닫기", "common_btn_1.png", 119, 50).at(77.8475, -89.1341),

@@ -24,7 +24,7 @@ const Layout serverChoice("ui/login/changeserver", [] {
           topBanner("Image_qiziupleft").at(244, 550),
           topBanner("Image_qiziupright").mirrored().at(776, 550),
           image("Image_title", "artText_xf_text.png").size(359, 78).at(510, 560),
-          closeButton().disabled("common_guanbidown.png").at(985, 550),
+          latchingCloseButton().at(985, 550),
       }),
   });
 });
@@ -33,8 +33,8 @@ const Layout serverChoice("ui/login/changeserver", [] {
 const Layout server("ui/login/changeNode1", [] {
   constexpr std::string_view kFace = "login_xf_xuanfubtn1.png";
   return node({
-      button("Button_1", kFace).pressed(kFace).disabled("login_xf_xuanfubtn2.png").nineSlice().size(380, 65),
-      text("Text_2", "-----").fontSize(24).shadow(kLightShadow).colour(kBrown).anchorLeft().at(-160, 0),
+      pictureButton("Button_1", kFace).disabled("login_xf_xuanfubtn2.png").nineSlice().size(380, 65),
+      parchmentText("Text_2", "-----", 24).anchorLeft().at(-160, 0),
       image("stat", "artText_xf_xinqu.png").size(75, 60).at(140, 0),
       image("select", "login_xf_xuanfubtn3.png").size(378, 63),
   });
@@ -43,7 +43,7 @@ const Layout server("ui/login/changeNode1", [] {
 // The tab of one group of servers, with the mark that recommends it.
 const Layout serverGroup("ui/login/changeNode2", [] {
   constexpr std::string_view kLit = "login_xf_xuanzhong.png";
-  const Element face = button("button", "login_xf_xuanfu.png").pressed(kLit).disabled(kLit);
+  const Element face = twoFacedButton("button", "login_xf_xuanfu.png", kLit);
   return node({
       face.title("---").titleSize(26).titleColour(kWhite).titleShadow().size(186, 70).at(93, 35),
       image("Image_62", "artText_xf_tuijian.png").size(44, 70).at(164, 35),

@@ -6,7 +6,7 @@ namespace {
 // The first screen of the game. The game loads the logo picture.
 const Layout logo("ui/logo/LogoUI", [] {
   return oldScreen({
-      image("Image_1").size(46, 46).opacity(224).at(454.9, 363.9),
+      pictureHolder("Image_1").opacity(224).at(454.9, 363.9),
       nested("node1", "ui/logo/LogoText").at(480, 5.4),
   });
 });

@@ -6,7 +6,7 @@ namespace {
 // A feature's tap area in the bottom row. It has no picture.
 Element feature(std::string_view name, double x) { return button(name).size(97, 84).at(x, 44); }
 
-Element featureDot(std::string_view name) { return redDot(name).at(85, 72).hidden(false); }
+Element featureDot(std::string_view name) { return shownRedDot(name).at(85, 72); }
 
 // The screen around an instance's chart. Its root has no size, but its children stand as on a whole screen.
 const Layout chartScreen("mapField/FubenMap", [] {
@@ -14,9 +14,9 @@ const Layout chartScreen("mapField/FubenMap", [] {
   return node({
       scroll("scrollView").horizontal().size(960, 640).inner(960, 640),
       nested("NodeMenu", "ui/common/CommonMenu").at(917.5, 44),
-      image("Image_341").size(46, 46).opacity(0),
+      pictureHolder("Image_341").opacity(0),
       feature("Button_Shoufu", 845.0642),
-      image("Image_189", "common_dengjikuang.png").size(34, 34).at(102.5, 295).hidden().children({
+      tickBox("Image_189").size(34, 34).at(102.5, 295).hidden().children({
           text("groupsNum", "30").fontSize(24).at(17, 17),
       }),
       image("chatBgImg", "common_liaotiandi.png").size(334, 70).at(169, 38),
@@ -90,7 +90,9 @@ Element inColumn(int stage, double y, const Element& element) { return element.a
 
 std::string columnName(const std::string& first, int stage) { return first + kColumns[stage - 1].suffix; }
 
-Element ring(int stage) { return inColumn(stage, 278.4507, image(columnName("Image_203", stage), "heroui_quan.png").size(150, 150)); }
+Element ring(int stage) {
+  return inColumn(stage, 278.4507, image(columnName("Image_203", stage), "heroui_quan.png").size(150, 150));
+}
 
 Element namePlate(int stage) {
   const Element back = image(columnName("Image_211", stage), "common_mingchengdi.png").nineSlice(0, 5, 223, 38);
@@ -105,14 +107,14 @@ Element clearedStamp(int stage) {
 const Layout gate("mapField/FubenInfo", [] {
   return oldScreen({
       plate("Image_1", "", 500, 250).scale(1.4284, 1.03).anchor(0, 1).at(128.6218, 425.0586),
-      image("Image_143").size(46, 46).scale(2.1968, 1.0757).anchor(0, 1).at(144.5532, 418.0099),
+      pictureHolder("Image_143").scale(2.1968, 1.0757).anchor(0, 1).at(144.5532, 418.0099),
       ring(1),
       image("Image_209_Copy").size(490, 86).scale(1.336, 0.8943).at(484.9576, 207.8632),
       image("Image_209").size(490, 86).scale(1.2889, 0.9239).flipped().at(481.0377, 381.5602),
-      closeButton().size(93, 37).at(761.3434, 403.0218),
+      flatCloseButton().at(761.3434, 403.0218),
       group({ring(5), ring(3), ring(2), ring(4)}),
       each(1, 5, namePlate),
-      each(1, 5, [](int n) { return inColumn(n, 277.3573, image(numbered("i", n)).size(46, 46).scale(0.85)); }),
+      each(1, 5, [](int n) { return inColumn(n, 277.3573, pictureHolder(numbered("i", n)).scale(0.85)); }),
       each(1, 5, [](int n) { return inColumn(n, 347.2142, text(numbered("t", n), "Text Label")); }),
       each(1, 5, clearedStamp),
       image("Image_208").size(474, 51).at(491.5158, 423.1092),

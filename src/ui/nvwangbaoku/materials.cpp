@@ -16,7 +16,7 @@ Element materialBar() {
   const auto x = [](int n) { return 688 + 76 * (n - 1); };
   return container("Node_Top").at(0, 424).children({
       each(1, 3, materialTab),
-      label("Text_1", "보유한 재료 수량：").colour(kTan).align(HAlign::Right).anchorRight().at(660, 39),
+      captionLabel("Text_1", "보유한 재료 수량：").at(660, 39),
       each(1, 3, [&](int n) { return itemSlot(numbered("icon", n)).scale(0.5).at(x(n), 39); }),
       each(1, 3, [&](int n) { return label(kHeldAmounts[n - 1], "10/10", 16).at(x(n), 8); }),
   });
@@ -36,10 +36,10 @@ struct Track {
     const double x = 440 + pitch * (n - (std::ssize(labels) + 1) / 2.0);
     return image(numbered(prefix, n), "common_kongtu.png").size(cell.width, cell.height).at(x, 88).children({
         plate("current", "heroui_bg_txsz_grxxd.png", cell.width, cell.height).at(middle).hidden(),
-        label("Text", labels[n - 1]).colour(kCream).at(middle + Vec2{0, 64}),
+        creamLabel("Text", labels[n - 1]).at(middle + Vec2{0, 64}),
         itemSlot("icon").scale(slotScale).at(middle),
         image("state", "artText2_lingqu.png").size(76, 28).at(middle - Vec2{0, 63}),
-        when(n < std::ssize(labels), image("arrow", "heroui_arrow.png").size(50, 50).scale(arrowScale).at(middle + Vec2{pitch / 2, 0})),
+        when(n < std::ssize(labels), changeArrow("arrow").scale(arrowScale).at(middle + Vec2{pitch / 2, 0})),
     });
   }
 
@@ -62,11 +62,11 @@ Element seedTracks() {
   const Track login{"Day", {"첫날", "익일", "3일", "4일", "5일", "6일", "7일", "8일"}, {100, 170}, 110, 0.9, 0.5};
   const Track online{"Online", {"00:06:00", "00:12:00", "00:30:00", "00:60:00", "02:00:00"}, {140, 176}, 176, 1, 1};
   return container("Node_1").children({
-      eventRowBack("sign", 880, 210).at(4, 213).children({
+      blockBack("sign", 880, 210).at(4, 213).children({
           trackHeader("Image_24", "Image_25", "Image_26", "nvwangbaoku_meirilogin.png"),
           login.steps(),
       }),
-      eventRowBack("online", 880, 210).at(4, 2).children({
+      blockBack("online", 880, 210).at(4, 2).children({
           trackHeader("Image_24_211", "Image_25_213", "Image_26_215", "nvwangbaoku_online.png"),
           label("zaixian", "").colour(kGreen).align(HAlign::Right).anchorRight().at(864, kTrackHeader.y),
           online.steps(),
@@ -79,7 +79,9 @@ const Layout materialsPage("ui/nvwangbaoku/NvWangBaokuZhiShu", [] {
   return node({
       materialBar(),
       seedTracks(),
-      each(2, 3, [](int n) { return container(numbered("Node_", n)).hidden().children({list("ListView").size(880, 418).at(4, 4)}); }),
+      each(2, 3, [](int n) {
+        return container(numbered("Node_", n)).hidden().children({list("ListView").size(880, 418).at(4, 4)});
+      }),
   });
 });
 
@@ -87,10 +89,12 @@ const Layout materialsPage("ui/nvwangbaoku/NvWangBaokuZhiShu", [] {
 const Layout dewRow("ui/nvwangbaoku/NvWangBaoKuLuShuiNode", [] {
   constexpr Vec2 kSlotMiddle{44, 44};
   return node({
-      eventRowBack("Image_2", 880, 110),
+      blockBack("Image_2", 880, 110),
       image("Image_3", "nvwangbaoku_lushui.png").size(230, 106).anchor(0, 0).at(2, 2),
-      plate("Image_4", "", 300, 68).anchorLeft().at(2, 55).children({image("img", "nvwangbaoku_lushui3.png").size(130, 40).at(85, 34)}),
-      label("Text_1", "매개 관문 클리어 시 이슬 %d개 획득합니다").colour(kCream).anchorLeft().at(248, 73),
+      plate("Image_4", "", 300, 68).anchorLeft().at(2, 55).children({
+          image("img", "nvwangbaoku_lushui3.png").size(130, 40).at(85, 34),
+      }),
+      valueLabel("Text_1", "매개 관문 클리어 시 이슬 %d개 획득합니다").at(248, 73),
       label("Text_2", "--").colour(kRed).anchorLeft().at(248, 37),
       label("Text_3", "x10", 22).colour(kYellow).anchorLeft().at(720, 55),
       image("Image_6", "heroui_icon_czxl_mengban.png").size(88, 88).scale(0.9).at(672, 55).children({
@@ -107,12 +111,12 @@ Element killBadge(std::string_view name) { return image(name, "nvwangbaoku_shadi
 // Fertiliser comes by mail, by the player's rank in kills of the great sea battle.
 const Layout fertiliserRow("ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", [] {
   return node({
-      eventRowBack("Image_2", 880, 105),
+      blockBack("Image_2", 880, 105),
       image("Image_3", "nvwangbaoku_dahaizhan.png").size(190, 101).anchor(0, 0).at(2, 2),
       image("Image_6", "nvwangbaoku_huafei1.png").size(130, 40).at(87, 52.5),
       plate("Image_4", "worldMapUI_yuchang2.png", 290, 90).mirrored().at(343, 52.5).children({killBadge("Image_5").at(244, 45)}),
       label("Text_1", "매22:00", 22).colour(kGold).anchorLeft().at(296, 70),
-      label("Text_2", "해전 적 처치수 개인 순위에 따라 우편을 통해 지급해 드립니다", 18).colour(kCream).anchorLeft().at(296, 35),
+      valueLabel("Text_2", "해전 적 처치수 개인 순위에 따라 우편을 통해 지급해 드립니다", 18).at(296, 35),
       RowEndButton{"Image_9", {95, 101}, "heroui_btn_czxl_chakan.png", "nvwangbaoku_xiangqing2.png"}.at(830.5, 52.5),
   });
 });
@@ -133,7 +137,7 @@ constexpr FertiliserBand kBands[] = {
 
 double bandLine(int n) { return 318 - 33 * (n - 1); }
 
-Element bandRanks(int n) { return label(numbered("Text_", n), kBands[n - 1].ranks, 22).colour(kCream).anchorLeft().at(190, bandLine(n)); }
+Element bandRanks(int n) { return valueLabel(numbered("Text_", n), kBands[n - 1].ranks, 22).at(190, bandLine(n)); }
 
 Element bandFertiliser(int n) {
   const Element amount = label(numbered("Text_", n, "_0"), kBands[n - 1].fertiliser, 22).colour(kGreen);
@@ -142,17 +146,18 @@ Element bandFertiliser(int n) {
 
 // The fertiliser that each band of ranks receives.
 const Layout fertiliserDetails("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing", [] {
+  constexpr Dialog kDialog{700, 400};
   return screen({
-      popupPanel("common_bg_5.png", 700, 400).children({
-          titleGlow("Image_13").at(350, 312),
+      kDialog.body().children({
+          kDialog.glow("Image_13"),
           killBadge("Image_12").scale(0.7).at(44, 360),
-          image("Image_14", "nvwangbaoku_xiangqing.png").size(110, 34).at(350, 370),
+          image("Image_14", "nvwangbaoku_xiangqing.png").size(110, 34).at(kDialog.titlePlace()),
           each(1, 6, bandRanks),
           each(1, 6, bandFertiliser),
           plate("Image_15", "common__diban04.png", 640, 80).at(350, 88),
-          eventButton("Button", "확인").at(350, 88),
+          steadyActionButton("Button", "확인").at(350, 88),
           label("Text_16", "매일 22:00에 대해전 적 처치 수 개인 순위에 따라 거름을 우편을 통해 지급해 드립니다", 16).colour(kTaupe).at(350, 28),
-          closeButton().at(648, 370),
+          closeButton().at(kDialog.closePlace()),
       }),
   });
 });

@@ -17,7 +17,7 @@ const Layout treasury("ui/nvwangbaoku/NvWangBaoKu", [] {
       image("panel").size(1105, 557).touch().at(kScreenCentre).children({
           plate("Image_3", "", 1140, 580).at(552.5, 278.5),
           image("Image_5", "nvwangbaoku_yezi.png").size(70, 500).at(10, 270),
-          label("Text_16", "교환 종료: 3월 17일 23시 58분").colour(kCream).anchorRight().at(1010, 514),
+          creamLabel("Text_16", "교환 종료: 3월 17일 23시 58분").anchorRight().at(1010, 514),
           image("Image_4", "activity_chongwu1.png").size(600, 64).at(552.5, 562).children({
               image("Image_1", "nvwangbaoku_title.png").size(220, 44).at(300, 32),
           }),
@@ -39,30 +39,30 @@ Element materialPicture(int n, const std::string& material) {
 // What the player holds and what the exchange costs meet at the slash, and so read as one figure.
 Element heldOfCost(int n, const std::string& material) {
   const Element held = label("Text_" + material, "10").colour(kGreen).align(HAlign::Right);
-  return captionedFigure(held, label("Text_" + material + "_0", "/10").colour(kIvory), {materialX(n) - 4, kAmountLine});
+  return captionedValue(held, label("Text_" + material + "_0", "/10").colour(kIvory), {materialX(n) - 4, kAmountLine});
 }
 
-Element plusAfter(int n, std::string_view name) { return image(name, "common_+.png").size(60, 60).scale(0.5).at(materialX(n) + 65, 68); }
+Element plusAfter(int n, std::string_view name) { return plusMark(name).scale(0.5).at(materialX(n) + 65, 68); }
 
 // One reward and its cost. A reward that is limited also shows the exchanges left.
 const Layout exchangeRow("ui/nvwangbaoku/NvWangBaokuDuiHuanNode", [] {
-  const Element limit = label("Text_10", "XXX 교환 가능 횟수:", 18).colour(kTan).align(HAlign::Right);
+  const Element limit = tanLabel("Text_10", "XXX 교환 가능 횟수:", 18).align(HAlign::Right);
   return node({
-      eventRowBack("Image_1", 880, 130),
+      blockBack("Image_1", 880, 130),
       image("Image_2", "nvwangbaoku_zhishu.png").size(400, 126).anchor(0, 0).at(2, 2),
       plate("Image_5", "heroui_bg_czxl_jbjsd.png", 780, 30).anchor(0, 0).at(2, 2).hidden(),
-      image("Image_3", "common_orn_czxl_jibanguang.png").size(154, 52).at(200, 68).hidden(),
+      headingGlow("Image_3").at(200, 68).hidden(),
       image("Image_6", "business_icon_bg.png").size(112, 105).at(80, 65).children({itemSlot("icon").at(56, 52.5)}),
       materialPicture(1, "shuzhong"),
       materialPicture(2, "shuidi"),
       materialPicture(3, "huafei"),
-      label("Text_6", "필요한 재료량:", 22).colour(kCream).anchorRight().at(384, 68),
+      creamLabel("Text_6", "필요한 재료량:", 22).anchorRight().at(384, 68),
       heldOfCost(1, "shuzhong"),
       plusAfter(1, "Image_26"),
       heldOfCost(2, "shuidi"),
       plusAfter(2, "Image_26_0"),
       heldOfCost(3, "huafei"),
-      captionedFigure(limit, label("Text_11", "%d회", 18).colour(kGreen), {350, 17}).hidden(),
+      captionedValue(limit, label("Text_11", "%d회", 18).colour(kGreen), {350, 17}).hidden(),
       RowEndButton{"Image_28", {95, 126}}.at(830.5, 65),
   });
 });

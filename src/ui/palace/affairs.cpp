@@ -1,4 +1,4 @@
-#include "ui/palace/guild_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -22,7 +22,7 @@ constexpr Vec2 menuPlace(int index) { return {205.0 + 400 * (index % 2), 370.0 -
 
 Element affairButton(int index) {
   const Affair& affair = kAffairs[index];
-  return steadyButton(affair.button, affair.picture, 370, 120).at(menuPlace(index)).children({
+  return pictureButton(affair.button, affair.picture).size(370, 120).at(menuPlace(index)).children({
       plate(std::string(affair.button) + "_bg", "common2_biankuang.png", 380, 130).at(185, 60),
       image(numbered("Image_", 5 + index), affair.word).size(affair.wordSize.width, affair.wordSize.height).at(230, 60),
   });

@@ -1,4 +1,4 @@
-#include "ui/palace/guild_shapes.h"
+#include "ui/faction/war_shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -8,14 +8,14 @@ const Layout campPage("ui/palace/FactionCamp", [] {
   return screen({
       plate("Image_12", "", 800, 380).anchor(0.5, 1).at(442, 746),
       emptyListNote("Text_30", "파견할 부대 없습니다", 30).at(442, 556),
-      guildHelpMark().at(862, 722),
-      textButton("Button_20", "부대파견").allStates().at(442, 318),
+      helpMark("wenhao").at(862, 722),
+      fixedTextButton("Button_20", "부대파견").at(442, 318),
   });
 });
 
-Element withdrawButton() { return guildRowButton("Button_1", "철회").disabled("common_btn_x_gray.png"); }
+Element withdrawButton() { return smallButton("Button_1", "철회").disabled("common_btn_x_gray.png"); }
 
-Element power() { return guildValue("Text_2", "").anchorLeft(); }
+Element power() { return valueLabel("Text_2", ""); }
 
 Element cornerOrnament(std::string_view name) { return image(name, "common2_hero1.png").size(53, 53); }
 
@@ -25,7 +25,7 @@ const Layout largeCard("ui/palace/FactionCampNode", [] {
   constexpr Vec2 kControl{93.5, 94};
   return node({
       image("Image_headbg", "common2_herobg_black.png").size(179, 167).at(kPortrait),
-      image("Image_Head").size(46, 46).at(kPortrait),
+      pictureHolder("Image_Head").at(kPortrait),
       plate("Image_3", "common2_herobg.png", 174, 161).at(kPortrait),
       cornerOrnament("imgLlight").at(33, 195),
       cornerOrnament("imgRlight").mirrored().at(154, 195),
@@ -33,11 +33,11 @@ const Layout largeCard("ui/palace/FactionCampNode", [] {
       image("Image_5", "common2_heronamebg.png").size(171, 35).at(93.5, 42),
       label("Text_1", "제독명", 18).colour(kGreen).align(HAlign::Centre).at(93.5, 42),
       withdrawButton().at(kControl),
-      steadyButton("Button_2", "common_dengjikuang.png", 54, 55).nineSlice().at(kControl),
+      pictureButton("Button_2", "common_dengjikuang.png").size(54, 55).nineSlice().at(kControl),
       image("Image_2", "artText_zhanli.png").size(71, 27).scale(0.8).anchorRight().at(68, 12),
       power().at(74, 12),
       nested("lvNode", "ui/common/NodeN").at(32, 198).hidden(),
-      image("gou", "common_dengjikuang1.png").size(54, 55).at(kControl).hidden(),
+      tickMark("gou").size(54, 55).at(kControl).hidden(),
   });
 });
 
@@ -48,12 +48,12 @@ const Layout compactCard("ui/palace/FactionCampNode1", [] {
       plate("image", "common_camp_bg.png", 197, 190).anchor(0, 0),
       image("Image_4", "common_shenqi_mask.png").size(80, 80).at(kPortrait),
       panel("layout").size(80, 81).clipping().touch().at(kPortrait.x - 40, kPortrait.y - 40).children({
-          image("Image_Head").size(46, 46).scale(0.58).anchor(0, 0),
+          pictureHolder("Image_Head").scale(0.58).anchor(0, 0),
       }),
       image("back", "common_qm3.png").size(88, 88).at(kPortrait),
-      guildValue("Text_1", "다섯 글자다. 하하하", 18).box(144, 21).centred().at(98.5, 77),
+      creamLabel("Text_1", "다섯 글자다. 하하하", 18).box(144, 21).centred().at(98.5, 77),
       withdrawButton().at(98.5, 29),
-      image("Image_1", "artText_zhanli.png").size(46, 27).at(36, 29),
+      powerWord("Image_1").at(36, 29),
       power().at(64, 29),
   });
 });

@@ -7,10 +7,10 @@ namespace {
 Element battleBand() {
   constexpr double kMiddle = 111.5;
   return plate("zhandouzhong", "common_mingchengdi.png", 223, 80).children({
-      guildValue("guanka", "호뢰관").align(HAlign::Right).anchorRight().at(kMiddle, 64),
-      guildValue("guanka2", "쟁탈회").anchorLeft().at(kMiddle, 64),
+      creamLabel("guanka", "호뢰관").align(HAlign::Right).anchorRight().at(kMiddle, 64),
+      valueLabel("guanka2", "쟁탈회").at(kMiddle, 64),
       label("timeleft", "00:18:59", 18).colour(kGreen).align(HAlign::Centre).at(kMiddle, 40),
-      guildValue("guanka1", "후 종료").align(HAlign::Centre).at(kMiddle, 16),
+      creamLabel("guanka1", "후 종료").align(HAlign::Centre).at(kMiddle, 16),
   });
 }
 
@@ -19,7 +19,7 @@ Element slotCard(int slot) {
   const double x = 367.5 + 207 * (slot - 2);
   return image(numbered("c", slot), numbered("palace_kapai", slot, ".jpg")).size(180, 300).at(x, 180).children({
       plate("Image_kuang", "worldMapUI_frame.png", 190, 310).at(90, 150),
-      guildRowButton("lookup", "확인").allStates().at(90, 34).hidden(),
+      smallButton("lookup", "확인").allStates().at(90, 34).hidden(),
       battleBand().at(90, 110).hidden(),
       image("kexuanzhan", "artText_kexuanzhan.png").size(319, 77).scale(0.6).at(90, 34).hidden(),
       image("kaiqi", "artText_gonghui_open_lv.png").size(280, 79).scale(0.6).at(90, 56).hidden(),
@@ -39,7 +39,7 @@ const Layout declarations("ui/palace/CountryWarInfo", [] {
           sideArrow("Image_2").at(35, 180),
           sideArrow("Image_2_0").mirrored().at(700, 180),
           each(1, 3, slotCard),
-          popup.helpMark().size(45, 51),
+          popup.help().size(45, 51),
       }),
   });
 });

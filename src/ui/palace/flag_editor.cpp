@@ -20,7 +20,7 @@ const Layout editor("ui/palace/FactionAffairChangeFlag", [] {
           options("oldNode").at(488, 284).hidden(),
           editorTab("Button_new", "휘장").at(98, 482),
           editorTab("Button_old", "깃발").at(242, 482),
-          textButton("queding", "수정\u00a0확인").allStates().at(480, 48),
+          fixedTextButton("queding", "수정\u00a0확인").at(480, 48),
           options("oldFlagNode").at(480, 270),
       }),
   });
@@ -35,7 +35,7 @@ Element rowBack(std::string_view name, double y, double height = 110) {
 
 Element rowLabel(int row, std::string_view words, double y) {
   return plate(suffixed("Image_31", "_Copy", row), "common_chose.png", 162, 100).at(95, y).children({
-      guildValue(numbered("Text_", 39 + row), words, 24).at(81, 50),
+      creamLabel(numbered("Text_", 39 + row), words, 24).at(81, 50),
   });
 }
 
@@ -79,9 +79,9 @@ Element letterRow(double y) {
       text("Text_16", "해").fontSize(24).colour(kGrey).anchorLeft().at(kChoicesX + 4, y),
       label("txtword", "", 24).box(40, 40).centred().at(kChoicesX + 52, y),
       label("Text_17_Copy", "1글자\u00a0제한").colour(kTaupe).anchorLeft().at(kChoicesX + 104, y),
-      warCaption("Text_17", "수정\u00a0소모:").anchorRight().at(570, y).hidden(),
+      tanLabel("Text_17", "수정\u00a0소모:").anchorRight().at(570, y).hidden(),
       goldIcon("Image_74").at(592, y).hidden(),
-      guildValue("xiaohao", "0").anchorLeft().at(612, y).hidden(),
+      valueLabel("xiaohao", "0").at(612, y).hidden(),
   });
 }
 
@@ -90,8 +90,8 @@ const Layout flagOptions("ui/palace/changeFlagOldNode", [] {
   return node({
       blankPanel().touch().children({
           plate("Image_334", "palace_huizhangbg.png", 212, 414).anchor(0, 1).at(offPanelCentre(-451, 178)),
-          image("junqi").size(46, 46).at(offPanelCentre(-345, 60)),
-          guildValue("name", "-----", 24).at(offPanelCentre(-345, -60)),
+          pictureHolder("junqi").at(offPanelCentre(-345, 60)),
+          creamLabel("name", "-----", 24).at(offPanelCentre(-345, -60)),
           scroll("ScrollView_2").size(710, 362).inner(710, 500).at(offPanelCentre(-246, -178)).children({
               styleRow(405),
               colourRow(293),

@@ -1,3 +1,4 @@
+#include "ui/faction/war_shapes.h"
 #include "ui/palace/guild_shapes.h"
 
 namespace keel::ui {
@@ -30,11 +31,11 @@ const Layout guildList("ui/palace/FactionL", [] {
       popup.body().children({
           popup.glow("Image_1"),
           popup.title("길드 리스트"),
-          warCaption("Text_1", "순위").at(59, kHeadsY),
-          warCaption("Text_1_Copy", "길드명").at(168, kHeadsY),
-          warCaption("Text_1_Copy_Copy", "길드 레벨").at(306, kHeadsY),
-          warCaption("Text_1_Copy_Copy_Copy", "길드 인수").at(412, kHeadsY),
-          warCaption("Text_1_Copy_Copy_Copy_0", "조작").at(561, kHeadsY),
+          tanLabel("Text_1", "순위").at(59, kHeadsY),
+          tanLabel("Text_1_Copy", "길드명").at(168, kHeadsY),
+          tanLabel("Text_1_Copy_Copy", "길드 레벨").at(306, kHeadsY),
+          tanLabel("Text_1_Copy_Copy_Copy", "길드 인수").at(412, kHeadsY),
+          tanLabel("Text_1_Copy_Copy_Copy_0", "조작").at(561, kHeadsY),
           plate("bgRef", "", 640, 400).anchor(0, 0).at(15, 38),
           popup.close(),
       }),
@@ -45,17 +46,17 @@ const Layout guildList("ui/palace/FactionL", [] {
 const Layout guildRow("ui/palace/FactionLNode", [] {
   return node({
       plate("an", "common_list_item_bg_1.png", 640, 80).anchorLeft().at(0, 41),
-      image("Image_rank_bg", "common_rank_bg.png").size(54, 54).at(45, 40),
+      rankBadge("Image_rank_bg").at(45, 40),
       label("rank", "", 22).at(45, 40),
-      guildValue("name", "---", 22).at(154, 40),
-      guildValue("lv", "9", 22).at(292, 40),
-      guildValue("zhanli", "9999999", 22).at(398, 40),
+      creamLabel("name", "---", 22).at(154, 40),
+      creamLabel("lv", "9", 22).at(292, 40),
+      creamLabel("zhanli", "9999999", 22).at(398, 40),
       actionButton("Button_1", "가입 신청").at(547, 40),
   });
 });
 
 Element formCaption(std::string_view name, std::string_view words, double y) {
-  return warCaption(name, words).fontSize(24).anchorRight().at(214, y);
+  return tanLabel(name, words, 24).anchorRight().at(214, y);
 }
 
 // Founds a guild: its name, its badge and the price.
@@ -66,15 +67,14 @@ const Layout founding("ui/palace/CreateFactionUI", [] {
           popup.glowSprite(),
           popup.titleArt("Image_3", "artText_chuanjiangonghui1.png", 124, 32),
           formCaption("chuangjian1", "길드명", 248),
-          plate("nameBg", "common_input.png", 244, 41).at(356, 248),
+          inputWell("nameBg", 244).at(356, 248),
           label("label1", "11", 24).centred().at(356, 248),
           formCaption("chuangjian1_Copy", "길드 약칭", 186),
-          image("flag_bg").size(46, 46).scale(0.7).at(270, 186),
+          pictureHolder("flag_bg").scale(0.7).at(270, 186),
           textButton("Button_20", "뱃지 선택").at(400, 186),
           formCaption("huafei1", "금화 소모", 126),
-          goldIcon("Image_1").at(248, 126),
-          guildValue("xiaohao1", "10000", 24).anchorLeft().at(268, 126),
-          guildArtButton("Button_1", image("Image_179", "artText2_queding.png").size(60, 38)).at(300, 56),
+          iconAndAmount(goldIcon("Image_1"), valueLabel("xiaohao1", "10000", 24), {248, 126}, 20),
+          commandButton("Button_1", image("Image_179", "artText2_queding.png").size(60, 38)).at(300, 56),
           textButton("Button_2", "취소", "common_btn_2.png").at(116, 56).hidden(),
           popup.close(),
       }),
@@ -91,12 +91,12 @@ const Layout applications("ui/palace/ApplyMem", [] {
           popup.title("신청 리스트"),
           popup.close(),
           plate("Image_well", "common_bg_7.png", 648, 410).at(335, 233),
-          warCaption("Text_1_Copy", "신청자").at(84, kHeadsY),
-          warCaption("Text_1_Copy_Copy", "레벨").at(225, kHeadsY),
-          warCaption("lv", "최고 전투력").at(332, kHeadsY),
-          warCaption("Text_183", "길드 인원수:").anchorRight().at(574, kHeadsY),
-          guildValue("Text_183_Copy", "10/20").anchorLeft().at(582, kHeadsY),
-          unseenListArea("Image_1308", 640, 400).nineSlice().at(15, 33),
+          tanLabel("Text_1_Copy", "신청자").at(84, kHeadsY),
+          tanLabel("Text_1_Copy_Copy", "레벨").at(225, kHeadsY),
+          tanLabel("lv", "최고 전투력").at(332, kHeadsY),
+          tanLabel("Text_183", "길드 인원수:").anchorRight().at(574, kHeadsY),
+          valueLabel("Text_183_Copy", "10/20").at(582, kHeadsY),
+          unseenArea("Image_1308", 640, 400).nineSlice().at(15, 33),
           emptyListNote("wu", "신청 인원 없음").at(335, 233),
       }),
   });
@@ -105,12 +105,12 @@ const Layout applications("ui/palace/ApplyMem", [] {
 // One applicant, to admit or to refuse.
 const Layout applicant("ui/palace/ApplyNode", [] {
   return node({
-      plate("an", "common_list_item_bg_1.png", 640, 70).anchor(0, 0),
-      guildValue("name", "---", 22).at(77, 35),
-      guildValue("lv", "99", 22).at(210, 35),
-      guildValue("zhanli", "123456789", 22).at(318, 35),
-      guildRowButton("refuse", "거절").at(462.5, 35),
-      guildRowButton("admit", "수락").at(572.5, 35),
+      listRowBack("an", 640, 70),
+      creamLabel("name", "---", 22).at(77, 35),
+      creamLabel("lv", "99", 22).at(210, 35),
+      creamLabel("zhanli", "123456789", 22).at(318, 35),
+      smallButton("refuse", "거절").at(462.5, 35),
+      smallButton("admit", "수락").at(572.5, 35),
   });
 });
 

@@ -1,3 +1,4 @@
+#include "ui/faction/war_shapes.h"
 #include "ui/palace/guild_shapes.h"
 
 namespace keel::ui {
@@ -12,13 +13,13 @@ constexpr double kRightEdge = 530;
 constexpr Vec2 previewLine(double edge, int line) { return {edge, 294.0 - 32 * line}; }
 
 Element limitCaption(int copies, std::string_view words, Vec2 end) {
-  return warCaption(suffixed("Text_13_Copy_0", "_Copy", copies), words).align(HAlign::Right).anchorRight().at(end);
+  return captionLabel(suffixed("Text_13_Copy_0", "_Copy", copies), words).at(end);
 }
 
 // A limit now, `c<what>`, and at the next level, `n<what>`.
 Element rise(const std::string& what, std::string_view now, std::string_view next, std::string_view arrow, Vec2 from) {
   return group({
-      guildValue("c" + what, now).anchorLeft().at(from.x + 12, from.y),
+      valueLabel("c" + what, now).at(from.x + 12, from.y),
       image(arrow, "palace_shengji.png").size(26, 26).at(from.x + 60, from.y),
       label("n" + what, next).colour(kGreen).anchorLeft().at(from.x + 84, from.y),
   });
@@ -34,7 +35,7 @@ Element levelPreview() {
       limitCaption(1, "최대 길드원:", members),
       rise("mem", "30", "35", "Image_87_Copy", members),
       limitCaption(5, "선전포고 창", {wars.x - 6, wars.y}),
-      warCaption("Text_1", ":").anchorRight().at(wars),
+      tanLabel("Text_1", ":").anchorRight().at(wars),
       rise("war", "1", "4", "Image_87_Copy_Copy_Copy_0_Copy", wars),
       limitCaption(2, "대항구 점령 상한", large),
       rise("city", "1", "2", "Image_87_Copy_Copy", large),
@@ -53,10 +54,10 @@ const Layout levelUp("ui/palace/FactionAffairLvUp", [] {
           popup.glow("common_biaotilan"),
           popup.titleArt("Image_3", "artText2_gonghuishengji.png", 152, 32),
           popup.close(),
-          guildValue("Text_13", "현재 길드레벨:", 22).centred().at(322, 326),
-          image("Lv", "artText_zhuLv.png").size(38, 24).at(420, 326),
+          creamLabel("Text_13", "현재 길드레벨:", 22).centred().at(322, 326),
+          levelMark("Lv").at(420, 326),
           levelPreview(),
-          warCaption("Text_13_Copy", "레벨업 소모:").anchorRight().at(kLeftEdge, 148),
+          tanLabel("Text_13_Copy", "레벨업 소모:").anchorRight().at(kLeftEdge, 148),
           guildFundIcon("Image_102").at(196, 148),
           plate("common_hunpojindu", "common_bg_jingdutiao.png", 389, 18).at(420, 148),
           progressBar("loading", "common_bar_lan.png").nineSlice().size(385, 14).percent(100).at(420, 148),

@@ -1,22 +1,19 @@
-#include "ui/palace/guild_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
-Element flourish(std::string_view name) { return image(name, "common2_notice_2.png").size(93, 15); }
-
-Element mailLine(std::string_view name, std::string_view words) { return guildValue(name, words, 24).anchorLeft(); }
+Element mailLine(std::string_view name, std::string_view words) { return valueLabel(name, words, 24); }
 
 // One mail to every member. Its body lets taps through.
 const Layout massMail("ui/palace/FactionAffairMail", [] {
   return screen({
       plate("panel", "common_bg_8.png", 760, 620).at(kScreenCentre).children({
           plate("ImgBg", "common_bg_12.png", 740, 600).at(380, 310),
-          guildValue("Text_title", "대량 발송 우편", 24).align(HAlign::Centre).at(380, 576),
-          flourish("Image_80").at(230, 576),
-          flourish("Image_80_0").mirrored().at(530, 576),
-          warCloseButton().at(700, 576),
-          image("centerFlag").size(46, 46).at(440, 310).hidden(),
+          creamLabel("Text_title", "대량 발송 우편", 24).align(HAlign::Centre).at(380, 576),
+          flourishPair("Image_80", "Image_80_0", {380, 576}, 150),
+          latchingCloseButton().at(700, 576),
+          pictureHolder("centerFlag").at(440, 310).hidden(),
           mailLine("shoujian", "수신자").colour(kTan).at(50, 530),
           mailLine("Text_49", "전체 길드원").at(190, 530),
           mailLine("Text_31_Copy_0", "우편  목").colour(kTan).at(50, 490),
@@ -26,7 +23,7 @@ const Layout massMail("ui/palace/FactionAffairMail", [] {
           label("TxtContent", " ", 22).colour(kIvory).box(650, 350).anchor(0, 1).at(55, 453),
           mailLine("TxtName", " ").at(55, 430),
           mailLine("TxtTitle", " ").at(55, 390),
-          textButton("BtnReceive", "발송").allStates().at(380, 52),
+          fixedTextButton("BtnReceive", "발송").at(380, 52),
       }),
   });
 });

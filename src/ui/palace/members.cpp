@@ -1,9 +1,9 @@
-#include "ui/palace/guild_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
-Element head(std::string_view name, std::string_view words, double x) { return warCaption(name, words).anchorLeft().at(x, 462); }
+Element head(std::string_view name, std::string_view words, double x) { return tanLabel(name, words).anchorLeft().at(x, 462); }
 
 // The main screen's page of members; the game adds them in blocks.
 const Layout memberPage("ui/palace/FactionMember", [] {
@@ -34,12 +34,12 @@ const Layout memberBlock("ui/palace/FactionMNodeList", [] {
 const Layout memberRow("ui/palace/FactionMNode", [] {
   return node({
       plate("an", "common_xuanzhongtai.png", 876, 68).anchorLeft().at(-2, 30).hidden(),
-      plate("liang", "common_new_diban_02.png", 876, 60).anchor(0, 0),
-      guildValue("name", "-----------", 22).at(152.5, 30),
-      guildValue("job", "길드장", 22).at(333, 30),
-      guildValue("lv", "100", 22).at(426, 30),
-      guildValue("zhanli", "12345678", 22).at(548, 30),
-      guildValue("gongxun", "1234567", 22).at(692.5, 30),
+      blockBack("liang", 876, 60),
+      creamLabel("name", "-----------", 22).at(152.5, 30),
+      creamLabel("job", "길드장", 22).at(333, 30),
+      creamLabel("lv", "100", 22).at(426, 30),
+      creamLabel("zhanli", "12345678", 22).at(548, 30),
+      creamLabel("gongxun", "1234567", 22).at(692.5, 30),
       image("zhuangtai", "artText2_zaixian.png").size(50, 27).at(813, 30),
       image("xuanzhong", "common_xuanzhonglan.png").size(790, 48).scale(1, 1.22).anchorLeft().at(0, 30).hidden(),
       plate("di", "common_xuanzhonglan.png", 790, 63).opacity(0).anchorLeft().at(0, 30),
@@ -47,7 +47,7 @@ const Layout memberRow("ui/palace/FactionMNode", [] {
 });
 
 Element memberAction(std::string_view name, std::string_view title, int line) {
-  return guildActionButton(name, title).at(85, 395 - 70 * line);
+  return steadyActionButton(name, title).at(85, 395 - 70 * line);
 }
 
 // It is named by the number of the post that it gives.

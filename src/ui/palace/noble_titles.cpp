@@ -1,3 +1,4 @@
+#include "ui/faction/war_shapes.h"
 #include "ui/palace/guild_shapes.h"
 
 namespace keel::ui {
@@ -7,7 +8,7 @@ namespace {
 Element grade(const std::string& key, const std::string& art, const std::string& wordEnding = ".png.png") {
   const std::string lit = "worldWar_" + art + "2.png";
   return container("Node_Official" + key).children({
-      button("Image_Official", "worldWar_" + art + "1.png").pressed(lit).disabled(lit).size(58, 58),
+      twoFacedButton("Image_Official", "worldWar_" + art + "1.png", lit).size(58, 58),
       image("Image_Select", "artText2_worldWar_" + art + "Text" + wordEnding).size(25, 25),
   });
 }
@@ -22,7 +23,7 @@ const Layout titlesPage("ui/palace/FactionOfficialMain", [] {
       grade("Hou", "hj").at(130, kStripY),
       grade("Qing", "bj", ".png").at(190, kStripY),
       grade("Fu", "zj").at(250, kStripY),
-      guildValue("Text_Tip", "활성화 조건: 도성 6개 점령").align(HAlign::Right).anchorRight().at(820, kStripY),
+      creamLabel("Text_Tip", "활성화 조건: 도성 6개 점령").align(HAlign::Right).anchorRight().at(820, kStripY),
       helpButton("intro").pressed("common_xitongshuoming.png").scale(0.8).at(850, kStripY),
       scroll("ScrollView_Official").size(800, 380).inner(800, 620).at(52, -462).children({
           nested("Node_Display", "ui/palace/FactionOfficialDisplay").at(398, 232),
@@ -48,7 +49,9 @@ Element connectors() {
       upright("Image_326", 50).at(0, 208),
       upright("Image_326_Copy", 50).at(kLeftBranch, kBranchBarY),
       upright("Image_326_Copy_Copy", 50).at(kRightBranch, kBranchBarY),
-      each(0, 3, [](int n) { return upright(suffixed("Image_326_Copy_0", "_0", n), 30).at(kOuterColumns[n], kBranchBarY - 10.5); }),
+      each(0, 3, [](int n) {
+        return upright(suffixed("Image_326_Copy_0", "_0", n), 30).at(kOuterColumns[n], kBranchBarY - 10.5);
+      }),
       each(0, 5, [](int n) { return upright(suffixed("Image_326_Copy_1", "_0", n), 50).at(kColumns[n], -81); }),
       bar("Image_327", 320).at(0, 187),
   });
@@ -75,18 +78,18 @@ const Layout titleSlot("ui/palace/FactionOfficialItem", [] {
       image("Image_Official2", "palace_houjue.png").size(166, 168),
       image("Image_Official3", "palace_bojue.png").size(128, 152),
       image("Image_Official4", "palace_zijue.png").size(112, 142),
-      image("Image_Head").size(46, 46).scale(0.8).at(0, 22),
+      pictureHolder("Image_Head").scale(0.8).at(0, 22),
       label("Text_OfficialName", "작위 명").colour(kGold).at(0, -28),
-      guildValue("Text_Name", "이름", 18).at(0, -53),
+      creamLabel("Text_Name", "이름", 18).at(0, -53),
   });
 });
 
 Element infoCaption(std::string_view name, std::string_view words, double y) {
-  return warCaption(name, words).fontSize(22).anchorLeft().at(80, y);
+  return tanLabel(name, words, 22).anchorLeft().at(80, y);
 }
 
 Element infoValue(std::string_view name, std::string_view words, double y) {
-  return guildValue(name, words, 22).anchorLeft().at(230, y);
+  return valueLabel(name, words, 22).at(230, y);
 }
 
 // One title: its holder, bonuses and goods. While titles are inactive, the notice stands in the button's place.
@@ -108,7 +111,7 @@ const Layout titleInfo("ui/palace/FactionOfficialInfo", [] {
           infoCaption("Text_2_Copy_0_Copy", "작위 물자：", 162),
           infoValue("reward4", "--------", 162),
           infoValue("reward5", "----------", 130),
-          textButton("Button_Appoint", "작위 파면").allStates().at(300, 58),
+          fixedTextButton("Button_Appoint", "작위 파면").at(300, 58),
           label("Text_Prompt", "현재 작위시스템이 비활성화상태입니다", 22).colour(kNoticeRed).at(300, 58),
       }),
   });
@@ -134,7 +137,7 @@ constexpr double kListLeft = 15;
 
 Element candidateHead(int number) {
   const CandidateColumn& column = kCandidateColumns[number - 1];
-  return warCaption(numbered("title", number), column.head).at(kListLeft + column.x, 458);
+  return tanLabel(numbered("title", number), column.head).at(kListLeft + column.x, 458);
 }
 
 // The members to whom a title can be given.
@@ -147,7 +150,7 @@ const Layout candidates("ui/palace/FactionOfficialMember", [] {
           popup.close().size(68, 53),
           plate("Image_149", "common_bg_7.png", 648, 410).at(335, 238),
           each(1, 6, candidateHead),
-          unseenListArea("Image_1308", 640, 400).at(kListLeft, 38),
+          unseenArea("Image_1308", 640, 400).at(kListLeft, 38),
           emptyListNote("wu", "기타 길드원 없음").at(335, 238),
       }),
   });
@@ -156,9 +159,11 @@ const Layout candidates("ui/palace/FactionOfficialMember", [] {
 // One such member.
 const Layout candidate("ui/palace/FactionOfficialMemItem", [] {
   return node({
-      plate("Image_9", "common_list_item_bg_1.png", 648, 80).anchor(0, 0),
-      each(kCandidateColumns, [](const CandidateColumn& column) { return guildValue(column.name, column.sample).at(column.x, 40); }),
-      guildRowButton("Button_Appoint", "임명").at(582, 40),
+      listRowBack("Image_9", 648, 80),
+      each(kCandidateColumns, [](const CandidateColumn& column) {
+        return creamLabel(column.name, column.sample).at(column.x, 40);
+      }),
+      smallButton("Button_Appoint", "임명").at(582, 40),
   });
 });
 

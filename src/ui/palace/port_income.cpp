@@ -1,3 +1,4 @@
+#include "ui/faction/war_shapes.h"
 #include "ui/palace/guild_shapes.h"
 
 namespace keel::ui {
@@ -22,28 +23,30 @@ const Layout status("ui/palace/CountryInfo", [] {
           actionButton("Button_fq", "항구 취소").at(270, 39),
           actionButton("Button_onekey", "일괄 수령").at(596, 39),
           popup.close(),
-          popup.helpMark(),
+          popup.help(),
       }),
   });
 });
 
-Element cardCaption(std::string_view name, std::string_view words, double y) { return warCaption(name, words).anchorLeft().at(10, y); }
+Element cardCaption(std::string_view name, std::string_view words, double y) {
+  return tanLabel(name, words).anchorLeft().at(10, y);
+}
 
-Element cardValue(std::string_view name, double x, double y) { return guildValue(name, "Text Label").anchorLeft().at(x, y); }
+Element cardValue(std::string_view name, double x, double y) { return valueLabel(name, "Text Label").at(x, y); }
 
 // A held port: its hourly silver and merit, and for how long they have piled up.
 const Layout portCard("ui/palace/CountryManorNode", [] {
   return node({
-      plate("bg", "common_list_item_bg_1.png", 200, 300).anchor(0, 0),
+      listRowBack("bg", 200, 300),
       image("Image_1", "common_icon_bg.png").size(276, 276).scale(0.58).at(100, 216),
       image("city", "worldMap_11.png").size(163, 105).at(100, 220),
       plate("Image_3", "common_city_name_bg.png", 200, 37).at(100, 138),
-      guildValue("name", "낙양", 22).at(100, 138),
+      creamLabel("name", "낙양", 22).at(100, 138),
       cardCaption("Text_1", "보상: ", 96),
       cardCaption("Text_2", "보상: ", 61),
       cardCaption("Text_3", "누적:", 26),
       coinIcon("Image_56").at(76, 96),
-      image("Image_213", "common2_jungong.png").size(29, 29).at(76, 61),
+      meritIcon("Image_213").at(76, 61),
       cardValue("r1", 95, 96),
       cardValue("r2", 95, 61),
       cardValue("time", 62, 26),
@@ -59,7 +62,7 @@ const Layout specialties("ui/palace/CountryRewardAndInfo", [] {
           nothingNote().at(popup.middle(), 222),
           cardWell(798, 410).at(popup.middle(), 222),
           popup.close(),
-          popup.helpMark(),
+          popup.help(),
       }),
   });
 });
@@ -67,7 +70,7 @@ const Layout specialties("ui/palace/CountryRewardAndInfo", [] {
 // The two specialty cards name their parts alike, so that one routine fills both.
 Element ribbon() { return plate("Image_2", "common2_title_bg_3.png", 152, 48); }
 
-Element ownerName() { return guildValue("name", "하하하하하", 18); }
+Element ownerName() { return creamLabel("name", "하하하하하", 18); }
 
 Element ownerFlag() { return guildFlag("flag").scale(0.4); }
 
@@ -105,7 +108,7 @@ const Layout givingUp("ui/palace/CountryRewardAndInfo1", [] {
           image("Image_5").size(820, 245).opacity(57).anchor(0, 0).at(18.5, 87),
           popup.close(),
           nothingNote().at(popup.middle(), 212),
-          textButton("abandon", "확인").nineSlice().allStates().at(popup.middle(), 45),
+          fixedTextButton("abandon", "확인").nineSlice().at(popup.middle(), 45),
       }),
   });
 });

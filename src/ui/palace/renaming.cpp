@@ -8,12 +8,12 @@ Element dialogBody(std::string_view name) { return text(name).anchor(0, 0); }
 
 Element renameBody() {
   return dialogBody("changename").at(215, 155).children({
-      warCaption("Text_40", "이름 변경:").fontSize(22).anchorRight().at(-10, 56),
+      tanLabel("Text_40", "이름 변경:", 22).anchorRight().at(-10, 56),
       image("Image_48", "common_dikuang.png").size(215, 41).anchorLeft().at(0, 56),
       label("cn", "").anchorLeft().at(10, 56),
-      warCaption("Text_40_Copy", "소모:").fontSize(22).anchorRight().at(-10, 0),
+      tanLabel("Text_40_Copy", "소모:", 22).anchorRight().at(-10, 0),
       sprite("common_yuanbao", "#common2_gold.png").size(27, 29).at(16, 0),
-      guildValue("gold", "500", 24).anchorLeft().at(36, 0),
+      valueLabel("gold", "500", 24).at(36, 0),
       textButton("quxiao", "취소").at(-65, -92),
       textButton("queding", "확인", "common_btn_2.png").at(165, -92),
   });

@@ -7,7 +7,7 @@ constexpr double kCostY = 62;
 
 Element healButton(std::string_view name, std::string_view face, std::string_view wordsName, std::string_view words) {
   return button(name, face).allStates().size(155, 58).children({
-      guildButtonWords(wordsName, words).at(77.5, 29),
+      buttonWords(wordsName, words).at(77.5, 29),
   });
 }
 
@@ -20,11 +20,11 @@ const Layout revive("ui/palace/HeroRevive", [] {
           popup.glow("Image_494").nineSlice(),
           popup.title("선장 부활", "Text_3"),
           closeButton().nineSlice().at(738, 500),
-          unseenListArea("bg", 760, 350).nineSlice().at(15, 118),
-          warCaption("Text_31", "소모").fontSize(22).anchorLeft().at(28, kCostY),
+          unseenArea("bg", 760, 350).nineSlice().at(15, 118),
+          tanLabel("Text_31", "소모", 22).anchorLeft().at(28, kCostY),
           itemSlot("icon").at(128, kCostY),
-          guildValue("num", "9999/9999", 22).anchorLeft().at(184, kCostY),
-          steadyButton("add", "common_btn_add.png", 46, 46).at(326, kCostY),
+          valueLabel("num", "9999/9999", 22).at(184, kCostY),
+          pictureButton("add", "common_btn_add.png").size(46, 46).at(326, kCostY),
           healButton("selectAll", "common_btn_2.png", "Text_4", "회부 치유").at(510, kCostY),
           healButton("submit", "common_btn_1.png", "Text_5", "치유").at(685, kCostY),
       }),

@@ -1,3 +1,4 @@
+#include "ui/faction/war_shapes.h"
 #include "ui/palace/guild_shapes.h"
 
 namespace keel::ui {
@@ -9,8 +10,8 @@ constexpr std::string_view kPortClassArt[] = {"common_dagangkou.png", "common_zh
 Element quotaRow(int row) {
   return plate(numbered("Image_bg", row), "common_new_diban_02.png", 200, 70).at(113, 583 - 72 * row).children({
       image(numbered("Image_city", row), kPortClassArt[row - 1]).size(60, 60).at(27, 35),
-      warCaption(numbered("Text_tishi", row), "점령 가능 수량").fontSize(24).at(128, 50),
-      guildValue(numbered("kezhan", row), "0/1").at(128, 18),
+      tanLabel(numbered("Text_tishi", row), "점령 가능 수량", 24).at(128, 50),
+      creamLabel(numbered("kezhan", row), "0/1").at(128, 18),
   });
 }
 
@@ -25,11 +26,11 @@ Element quotaNote() {
 Element deliveryStrip() {
   constexpr double kY = 18.5;
   return plate("Image_top", "common_new_diban_02.png", 760, 37).children({
-      guildValue("num", "본길드에서 항구 1개 점령 중", 24).anchorLeft().at(10, kY),
-      warCaption("havemanor", "18시에 다음 보상 발송:").align(HAlign::Right).anchorRight().at(630, kY),
+      valueLabel("num", "본길드에서 항구 1개 점령 중", 24).at(10, kY),
+      captionLabel("havemanor", "18시에 다음 보상 발송:").at(630, kY),
       guildFundIcon("gongxuntu").at(652, kY),
-      guildValue("gongxun", "10000").anchorLeft().at(672, kY),
-      warCaption("nomanor", "기존 점령하지 않은 항구는 보상 산출이 없습니다.").align(HAlign::Centre).at(540, kY).hidden(),
+      valueLabel("gongxun", "10000").at(672, kY),
+      tanLabel("nomanor", "기존 점령하지 않은 항구는 보상 산출이 없습니다.").align(HAlign::Centre).at(540, kY).hidden(),
   });
 }
 
@@ -49,7 +50,7 @@ const Layout territory("ui/palace/CountryWarManor", [] {
           popup.glowSprite(),
           popup.title("길드 영지").at(500, 572),
           popup.close().at(948, 572),
-          popup.helpMark().at(42, 572),
+          popup.help().at(42, 572),
           each(1, 3, quotaRow),
           quotaNote().at(113, 170),
           plate("Image_4", "common_bg_7.png", 770, 530).at(kMapX, 280),

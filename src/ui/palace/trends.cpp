@@ -10,7 +10,7 @@ const Layout trends("ui/palace/FactionTrends", [] {
       popup.body().children({
           popup.glowSprite().scale(0.7, 1),
           popup.title("길드 상태").at(265, 574),
-          unseenListArea("Image_41", 500, 530).nineSlice().at(15, 20),
+          unseenArea("Image_41", 500, 530).nineSlice().at(15, 20),
           popup.close().at(478, 574),
       }),
   });
@@ -20,7 +20,7 @@ const Layout trends("ui/palace/FactionTrends", [] {
 const Layout trend("ui/palace/FactionTrendsInfo", [] {
   return node({
       plate("an", "common_bg_8.png", 500, 100).anchor(0, 0).scale(1, 1.01),
-      warCaption("time", "18시간 회:").fontSize(24).align(HAlign::Right).anchorRight().at(131, 82),
+      captionLabel("time", "18시간 회:", 24).at(131, 82),
       label("info", "-----", 22).colour(kIvory).box(450, 70).anchor(0, 0).at(25, 0),
   });
 });

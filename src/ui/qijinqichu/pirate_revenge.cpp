@@ -1,11 +1,9 @@
-#include "ui/activity/event_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
 
 Element titleArt() { return image("Image_25", "qijinqichu_qijinqichu1.png").size(240, 52); }
-
-Element steadyButton(std::string_view name, std::string_view title) { return textButton(name, title).allStates(); }
 
 // The map.
 
@@ -17,8 +15,8 @@ Element anotherRun() {
   constexpr std::string_view kThanks = "장군님, 구해 주셔서 감사합니다!\n저희 수장님께서 백성들을 데리고 무사히 피신하셨습니다.";
   return container("Node_OnceMore").at(kMapCentre).children({
       plate("Image_27", "common_mingchengdi.png", 654, 200),
-      label("Text_10", kThanks, 22).colour(kCream).centred().at(0, 56),
-      steadyButton("Button_OnceMore", "재구매").at(0, -56),
+      creamLabel("Text_10", kThanks, 22).centred().at(0, 56),
+      fixedTextButton("Button_OnceMore", "재구매").at(0, -56),
       label("Text_Gold", "100", 22).colour(kGold).anchorLeft().at(-2, -2),
       goldIcon("Image_Gold").at(-22, -2),
       label("Text_HaveNoChance", "횟수 소진", 22).colour(kRed).at(0, -2),
@@ -32,19 +30,21 @@ const Layout map("ui/qijinqichu/QiJinQiChuChallenge", [] {
   constexpr Vec2 kEndTime{740, 432};
   return screen({
       popupPanel("", 930, 515).scale(1.0656, 1.035).at(675, 375).children({
-          vacantPicture("Image_22").at(kTitle),
-          vacantPicture("Image_40").at(24, 492),
+          pictureHolder("Image_22").at(kTitle),
+          pictureHolder("Image_40").at(24, 492),
           image("Image_1").size(200, 320).at(118, 180),
           plate("Image_2", "", 684, 473).at(kMapCentre),
           plate("Image_3", "", 657, 442).at(kMapCentre),
           image("Image_4", "qijinqichu_qijinqichu.png").size(654, 432).at(kMapCentre),
-          each(1, 7, [](int n) { return nested(numbered("Node_City", n), "ui/qijinqichu/QiJinQiChuCityNode").at(kRoute[n - 1]); }),
+          each(1, 7, [](int n) {
+            return nested(numbered("Node_City", n), "ui/qijinqichu/QiJinQiChuCityNode").at(kRoute[n - 1]);
+          }),
           plate("Image_24", "common_npcduihuankuang.png", 300, 120).mirrored().at(kBubble),
           label("Text_8", "---", 18).colour(kIvory).box(270, 96).align(HAlign::Left, VAlign::Centre).at(kBubble),
           titleArt().at(kTitle),
-          eventCloseButton().at(884, 488),
+          latchingCloseButton().at(884, 488),
           plate("Image_26", "common_mingchengdi.png", 300, 34).at(kEndTime),
-          label("Text_Time", "이벤트 종료 시간: 24:00:00").colour(kCream).at(kEndTime),
+          creamLabel("Text_Time", "이벤트 종료 시간: 24:00:00").at(kEndTime),
           anotherRun(),
           lightSpotPair("Image_41", kTitle, 220),
       }),
@@ -58,7 +58,7 @@ const Layout mapStage("ui/qijinqichu/QiJinQiChuCityNode", [] {
       effect(100098),
       effect(100099),
       image("Image_2", "common_wenzidi.png").size(110, 26).at(0, -62),
-      label("Text_Name", "장반포", 18).colour(kCream).at(0, -62),
+      creamLabel("Text_Name", "장반포", 18).at(0, -62),
   });
 });
 
@@ -68,7 +68,7 @@ constexpr Vec2 kCardRow{500, 345};
 constexpr Vec2 kButtons{773, 96};
 
 Element heading(std::string_view plateName, std::string_view name, std::string_view words, Vec2 place) {
-  return group({plate(plateName, "common_biaotikuang2.png", 200, 36), label(name, words, 22).colour(kCream)}).at(place);
+  return group({plate(plateName, "common_biaotikuang2.png", 200, 36), creamLabel(name, words, 22)}).at(place);
 }
 
 Element band(std::string_view name) { return image(name, "common_fengewenli.png").size(300, 14).scale(3, 1); }
@@ -81,13 +81,13 @@ const Layout stage("ui/qijinqichu/QiJinQiChuMain", [] {
   constexpr Vec2 kBanned{319, 82};
   return screen({
       popupPanel("", 1000, 570).children({
-          vacantPicture("Image_22").at(kTitle),
-          vacantPicture("Image_1").at(kCardRow),
+          pictureHolder("Image_22").at(kTitle),
+          pictureHolder("Image_1").at(kCardRow),
           plate("Image_2", "", 902, 330).at(kCardRow),
           band("Image_184").at(kCardRow - Vec2{0, 158}),
           band("Image_184_Copy").flipped().at(kCardRow + Vec2{0, 158}),
           titleArt().at(kTitle),
-          eventCloseButton().at(948, 540),
+          latchingCloseButton().at(948, 540),
           heading("Image_54", "Text_CityName", "장반포", {149, 534}),
           plate("Image_2_Copy", "", 540, 135).at(kBanned),
           heading("Image_54_Copy", "Text_Copy", "출전 금지 선장", {kBanned.x, 146}),
@@ -101,8 +101,8 @@ const Layout stage("ui/qijinqichu/QiJinQiChuMain", [] {
           container("Node_Button").at(kButtons).children({
               label("Text_Gold", "999", 22).colour(kGold).anchorLeft().at(-88, -50),
               goldIcon("Image_179").at(-108, -50),
-              steadyButton("Button_Battle", "출전").at(100, 0),
-              steadyButton("Button_Turn", "다시 카드 뒤집기").titleSize(20).size(180, 58).at(-84, 0),
+              fixedTextButton("Button_Battle", "출전").at(100, 0),
+              fixedTextButton("Button_Turn", "다시 카드 뒤집기").titleSize(20).size(180, 58).at(-84, 0),
           }),
           lightSpotPair("Image_182", kTitle + Vec2{0, 26}, 220),
       }),
@@ -127,14 +127,14 @@ const Layout card("ui/qijinqichu/QiJinQiChuCardNode", [] {
       image("Image_Hero").size(300, 340).scale(0.4),
       container("Node_Hero").children({
           plate("Image_20", "common_mingchengdi.png", 134, 28).at(0, kNameLine),
-          image("Image_18", "common_dengjikuang.png").size(34, 34).at(-51, kNameLine),
+          tickBox("Image_18").size(34, 34).at(-51, kNameLine),
           image("Image_Type", "common_qibing.png").size(28, 28).at(-51, kNameLine),
-          label("Text_Name", "에드먼드", 18).colour(kCream).anchorLeft().at(-28, kNameLine),
+          valueLabel("Text_Name", "에드먼드", 18).at(-28, kNameLine),
           lockRow(),
       }),
       container("Node_Item").at(0, -78).children({
           plate("Image_17", "common2_jindu.png", 99, 28).at(16, 0),
-          image("Image_13", "common2_icon1.png").size(88, 88).scale(0.55).at(kItem).hidden(),
+          iconFrame("Image_13").scale(0.55).at(kItem).hidden(),
           image("Image_Item", "icons_item30001.png").size(80, 80).scale(0.55).at(kItem),
           itemSlot("Item").scale(0.55).at(kItem),
           label("Text_Multiple", "-0--").colour(kGold).anchorLeft().at(-8, 0),

@@ -5,11 +5,12 @@ namespace {
 
 // Its word comes as a dark and a lit picture. Every tab starts lit.
 Element seasonTab(int n, const std::string& word) {
-  return button(numbered("Button_", n), "common_kongtu.png").allStates().nineSlice().size(200, 76).at(126, 680 - 90 * n).children({
-      image("Image", "common2_tab_ji01.png").size(48, 48).at(30, 38),
+  const Element face = button(numbered("Button_", n), "common_kongtu.png").allStates().nineSlice().size(200, 76);
+  return face.at(126, 680 - 90 * n).children({
+      railKnob("Image").at(30, 38),
       image("Image_1", "artText2_" + word + "01.png").size(106, 29).at(126, 38).hidden(),
-      image("select", "common2_tab_di.png").size(162, 80).at(113, 38).children({
-          image("Image", "common2_tab_ji02.png").size(73, 73).at(-2, 40),
+      litRailTab("select").at(113, 38).children({
+          litRailKnob("Image").at(-2, 40),
       }),
       image("Image_2", "artText2_" + word + "02.png").size(114, 32).at(126, 38),
   });
@@ -21,7 +22,7 @@ const Layout frame("ui/season/Season", [] {
       backdropSlot(),
       popupPanel("", 1334, 750).children({container("Node_Page").at(773.72, 337.5)}),
       image("Image_172").size(350, 750).at(175, 375).children({
-          image("Image_91", "heroui_line_cw_yeqianxian.png").size(112, 742).at(76, 375).children({
+          tabRail("Image_91").at(76, 375).children({
               seasonTab(1, "saijirenwu"),
               seasonTab(2, "saijishuoming").hidden(),
               seasonTab(3, "saijishangdian").hidden(),
@@ -43,7 +44,7 @@ const Layout tasks("ui/season/SeasonTask", [] {
 // An item's picture, under its frame and back. The caption lies across the frame.
 Element framedItem(Vec2 place, const Elements& caption = {}) {
   return group({
-      image("icon").size(46, 46).at(place),
+      pictureHolder("icon").at(place),
       image("icon_bg", "common2_icon5.png").size(88, 88).at(place).children({
           image("qualityBg", "common_quality_5.png").size(80, 80).at(44, 44),
           group(caption),
@@ -56,7 +57,7 @@ Element taskProgress() {
       plate("Image_bg_bar", "common_bar_bg.png", 334, 12).at(187, 24),
       progressBar("LoadingBar", "common_expbar.png").size(330, 6).percent(100).at(187, 24),
       container("Node_jindu").at(28, 56).children({
-          image("Image_jindu1", "common_box_bg.png").size(66, 81).scale(0.6),
+          chestStand("Image_jindu1").scale(0.6),
           label("Text_jindu", "30%", 14).at(0, 3),
       }),
   });
@@ -71,7 +72,7 @@ Element claimColumn() {
           image("Image_4", "artText2_weikaiqi.png").size(80, 30).at(40, -22),
       }),
       image("Button_receive", "common2_lingqu.png").size(80, 64).at(kMiddle, 86),
-      image("Button_receive_text", "artText2_lingqu.png").size(59, 39).at(kMiddle, 32),
+      claimWord("Button_receive_text").at(kMiddle, 32),
   });
 }
 
@@ -86,10 +87,10 @@ const Layout taskRow("ui/season/SeasonTaskNode", [] {
       plate("Image_1", "common_new_diban_02.png", 986, 136).at(493, 68),
       plate("bg", "", 986, 136).nineSlice(549, 0, 78, 134).at(493, 68),
       plate("title_bg", "season_name_bg.png", 340, 37).anchorLeft().at(2, 116),
-      label("title", "첫번째 퀘스트는 무엇일가요?", 22).colour(kCream).anchorLeft().at(16, 116),
+      valueLabel("title", "첫번째 퀘스트는 무엇일가요?", 22).at(16, 116),
       label("target", "목표: 첫 퀘스트의 목표").colour(kIvory).anchorLeft().at(354, 116),
       label("state", "완료", 18).colour(kGreen).align(HAlign::Right).at(kStatus),
-      label("time", "남은시간: 10일 10시간").colour(kTan).centred().at(kStatus),
+      tanLabel("time", "남은시간: 10일 10시간").centred().at(kStatus),
       taskProgress(),
       image("Image_text", "artText_season_hint2.png").size(214, 37).at(725, 52),
       framedItem({460, 52}, openCaption),

@@ -17,16 +17,16 @@ Element personalAward() {
       image("Image_flag", "worldWar_tongguanjiangli1.png").size(124, 98).at(362, kStrip).children({
           image("Image_tip", "artText_season_getAward.png").size(96, 30).at(62, 54),
       }),
-      textButton("Button_rank", "순위 보기", "common_btn_2.png").allStates().disabled("common_btn_gray.png").at(151, kStrip - 20),
+      fixedTextButton("Button_rank", "순위 보기", "common_btn_2.png").disabled("common_btn_gray.png").at(151, kStrip - 20),
       itemSlot("ProjectNode_1").at(474, kStrip),
-      actionButton("Button_get", "수령").pressed("common_btn_1.png").at(601, kStrip),
-      label("Text_rank", "총 0명의 제독을 초월하였습니다", 22).colour(kCream).at(151, kStrip + 32),
+      steadyActionButton("Button_get", "수령").at(601, kStrip),
+      creamLabel("Text_rank", "총 0명의 제독을 초월하였습니다", 22).at(151, kStrip + 32),
       image("Image_intro", "common_xitongshuoming.png").size(33, 37).at(698, kStrip),
   });
 }
 
 Element heading(std::string_view name, std::string_view words, double column) {
-  return label(name, words).colour(kTan).at(kListLeft + column, 547);
+  return tanLabel(name, words).at(kListLeft + column, 547);
 }
 
 // A picture, which the game swaps to show whose rewards are listed.
@@ -39,23 +39,20 @@ Element postTab(int n, std::string_view words) {
 
 Element ownFact(std::string_view captionName, std::string_view caption, std::string_view name, double y) {
   return group({
-      label(captionName, caption).colour(kTan).anchorLeft().at(45, y),
+      tanLabel(captionName, caption).anchorLeft().at(45, y),
       label(name, "20").colour(kIvory).anchorLeft().at(155, y),
   });
 }
 
 Element ownLine() {
+  const Element claimWords = image("Image_518", "artText_firstlingqu.png").size(70, 32);
   return image("Occlusion").size(986, 115).touch().children({
       ownFact("MyRankTitle", "나의 순위：", "MyRank", 90),
       ownFact("MyGuildTitle", "내 길드: ", "MyGuild", 58),
       ownFact("MyJobTitle", "나의 직위：", "Myjob", 26),
-      image("Image_flag_sec", "worldMapUI_rudder.png").size(89, 88).touch().at(370, 58).children({
-          image("Image_tip_sce", "artText2_jiangli.png").size(84, 50).at(44.5, 44),
-      }),
+      rewardEmblem("Image_flag_sec", "Image_tip_sce").touch().at(370, 58),
       itemSlots("Myicon", 3, {480, 58}, 100),
-      button("Button_get_sec", "business_btn.png").allStates().size(180, 66).at(851, 58).children({
-          image("Image_518", "artText_firstlingqu.png").size(70, 32).at(90, 33),
-      }),
+      artButton("Button_get_sec", "business_btn.png", claimWords).allStates().at(851, 58),
   });
 }
 
@@ -84,15 +81,15 @@ const Layout awards("ui/season/SeasonAward", [] {
       panel("Layout").clipping().size(998, 700).anchorCentre().at(0, 30).children({personalAward(), guildAwards()}),
       arrow("Button_Left").at(-484, 10),
       arrow("Button_Right").mirrored().at(484, 10),
-      image("SwallowTouch").size(1334, 750).opacity(0),
+      screenHolder("SwallowTouch").opacity(0),
   });
 });
 
 // One ranked guild, with its rewards for the chosen post.
 const Layout guildRow("ui/season/Seasonitem", [] {
   return node({
-      plate("Image_92", "common_new_diban_02.png", 896, 60).anchor(0, 0),
-      image("rank_bg", "common_rank_bg.png").size(54, 54).at(kRankColumn, 30),
+      blockBack("Image_92", 896, 60),
+      rankBadge("rank_bg").at(kRankColumn, 30),
       label("number", "4", 24).centred().at(kRankColumn, 30),
       label("name", "길드 이름").colour(kIvory).at(kGuildColumn, 30),
       label("job", "제독 이름").colour(kIvory).at(kNameColumn, 30),

@@ -9,11 +9,11 @@ constexpr double kMiddle = kSectionWidth / 2;
 // A section of the scroll area, under its heading between two flourishes.
 Element section(int n, std::string_view name, std::string_view heading, double height) {
   const double headingY = height - 15;
-  const auto flourish = [](int number) { return image(numbered("Image_", number), "common2_saiji_zhuangshi.png").size(147, 19); };
+  const auto ornament = [](int number) { return longFlourish(numbered("Image_", number)); };
   return plate(name, "common_kongtu.png", kSectionWidth, height).anchor(0.5, 1).children({
       image(numbered("Image_", n), heading).size(160, 30).at(kMiddle, headingY),
-      flourish(10 + 2 * n).at(kMiddle - 170, headingY),
-      flourish(11 + 2 * n).mirrored().at(kMiddle + 170, headingY),
+      ornament(10 + 2 * n).at(kMiddle - 170, headingY),
+      ornament(11 + 2 * n).mirrored().at(kMiddle + 170, headingY),
   });
 }
 
@@ -26,7 +26,7 @@ Element notes() {
 Element card(int n) {
   return container(numbered("Node_", n)).children({
       image("back", "season_card_1.png").size(150, 230),
-      image("img").size(46, 46),
+      pictureHolder("img"),
       image("face", "season_card_2.png").size(150, 230).hidden(),
   });
 }
@@ -49,7 +49,7 @@ double postColumn(int post) { return 265 + 182 * post; }
 
 double lineY(int rank, int line) { return 280 - 29 * (3 * (rank - 1) + line); }
 
-Element head(std::string_view name, std::string_view words, double x) { return label(name, words).colour(kCream).at(x, 281); }
+Element head(std::string_view name, std::string_view words, double x) { return creamLabel(name, words).at(x, 281); }
 
 Element rankLabel(int rank, std::string_view name) {
   return label(name, numbered("", rank, "등"), 22).colour(kGold).at(kRankColumn, lineY(rank, 2));
@@ -91,7 +91,7 @@ Element chest(int n) {
   const auto content = [](int slot) { return itemSlot(numbered("box", slot)).at(slot % 2 ? -50 : 50, slot <= 2 ? 50 : -50); };
   return container(numbered("bx", n)).at(494 + 310 * (n - 2), 120).children({
       itemSlot("box").at(0, 196),
-      label("Text_16", "보물상자 보기", 22).colour(kCream).at(0, 129),
+      creamLabel("Text_16", "보물상자 보기", 22).at(0, 129),
       plate("Image_216", "heroui_bg_diban03.png", 220, 216),
       each(1, 4, content),
   });
@@ -102,7 +102,7 @@ const Layout explanation("ui/season/SeasonExplain", [] {
   return node({
       image("all").size(990, 580).children({
           plate("title", "common_new_diban_02.png", 982, 94).at(495, 533).children({
-              label("headline", "시즌 종료까지 앞으로", 24).colour(kTan).anchorRight().at(440, 47).hidden(),
+              tanLabel("headline", "시즌 종료까지 앞으로", 24).anchorRight().at(440, 47).hidden(),
               label("time", "XX일XX: XX시간", 40).colour(kGold).anchorLeft().at(460, 47).hidden(),
           }),
           scroll("ScrollView_1").size(988, 484).inner(988, 1260).at(1, 0).children({

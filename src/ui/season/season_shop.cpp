@@ -16,23 +16,23 @@ constexpr double kTenDraw = 330;
 Element chest(int n) {
   const int draws = kChestDraws[n - 1];
   const double x = kBarMiddle.x - kBarLength / 2 + kBarLength * draws / kChestDraws[3];
-  return image(numbered("Image_reward", n), "common_box_bg.png").size(66, 81).at(x, kBarMiddle.y + 44).children({
-      label("Text_label", numbered("", draws, "회"), 18).colour(kCream).at(33, 12),
+  return chestStand(numbered("Image_reward", n)).at(x, kBarMiddle.y + 44).children({
+      creamLabel("Text_label", numbered("", draws, "회"), 18).at(33, 12),
       image("Image_box", "common2_box.png").size(80, 80).scale(0.75).at(33, 52),
   });
 }
 
 Element drawButton(std::string_view name, std::string_view face, const Element& words) {
-  return button(name, face).allStates().size(180, 66).children({words.size(110, 32).at(90, 33)});
+  return artButton(name, face, words.size(110, 32)).allStates();
 }
 
-Element price(std::string_view name, double x) { return label(name, "").colour(kCream).anchorLeft().at(x - 16, kPriceLine); }
+Element price(std::string_view name, double x) { return valueLabel(name, "").at(x - 16, kPriceLine); }
 
 // The free draws left are shown in place of the single draw's price.
 Element drawControls() {
   return group({
-      textButton("Button_chooseReward", "선장 보상 선택", "common_btn_round.png").allStates().size(206, 66).at(0, kButtonLine).children({
-          redDot("red").hidden(false).at(196, 58),
+      fixedTextButton("Button_chooseReward", "선장 보상 선택", "common_btn_round.png").size(206, 66).at(0, kButtonLine).children({
+          shownRedDot("red").at(196, 58),
       }),
       drawButton("Button_once", "common_kongjian2.png", image("Image_1", "artText2_danchou.png")).at(kSingleDraw, kButtonLine),
       drawButton("Button_ten", "business_btn.png", image("Image_2", "artText2_silianchou.png")).at(kTenDraw, kButtonLine),
@@ -41,16 +41,16 @@ Element drawControls() {
       price("Text_rest_gold_0", kTenDraw),
       price("Text_rest_gold", kSingleDraw),
       label("Text_rest_free", "").colour(kGreen).centred().at(kSingleDraw, kPriceLine),
-      image("Image_intro", "heroui_btn_xiangxixx.png").size(46, 46).scale(0.8).at(135, kButtonLine).hidden(),
+      detailsMark("Image_intro").scale(0.8).at(135, kButtonLine).hidden(),
   });
 }
 
 Element choiceCard(int n) {
   return image(numbered("Image_card", n)).size(150, 230).at(290 + 175 * (n - 2), 232).children({
-      image("Image_hero").size(46, 46).at(75, 115),
+      pictureHolder("Image_hero").at(75, 115),
       image("Image_border", "season_card_2.png").size(150, 230).at(75, 115),
-      image("Image_bg_selected", "common_dengjikuang.png").size(50, 50).at(75, 36),
-      image("Image_selected", "common_dengjikuang1.png").size(50, 50).at(75, 36).hidden(),
+      tickBox("Image_bg_selected").at(75, 36),
+      tickMark("Image_selected").at(75, 36).hidden(),
   });
 }
 
@@ -60,10 +60,10 @@ Element captainChoice() {
       image("Image_mask").size(1600, 900).opacity(0).touch().at(293.9, 205),
       plate("Image_bg_mid", "common_new_diban_01.png", 540, 246).at(290, 232),
       each(1, 3, choiceCard),
-      actionButton("Button_confirm", "확인").pressed("common_btn_1.png").at(290, 44),
+      steadyActionButton("Button_confirm", "확인").at(290, 44),
       closeButton("Button_closeReward").pressed("common_guanbiup.png").at(530, 382),
       label("Text_tip", "").colour(kTaupe).centred().at(290, 91),
-      label("Text_title_reward", "선장 보상", 24).colour(kCream).centred().at(290, 382),
+      creamLabel("Text_title_reward", "선장 보상", 24).centred().at(290, 382),
   });
 }
 

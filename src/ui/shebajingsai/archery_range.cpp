@@ -33,7 +33,7 @@ Element hand() {
 
 // The target enlarged after a shot. Its origin is the bull's eye, so the mark's position is the hit's offset.
 Element hitBoard() {
-  return image("Image_Target1").size(46, 46).anchor(0, 0).at(667, 347.82).hidden().children({
+  return pictureHolder("Image_Target1").anchor(0, 0).at(667, 347.82).hidden().children({
       image("Image_101", "shejian_bazi.png").size(508, 480).at(2.3, 0),
       image("arrow", "shejian_badian.png").size(73, 83).anchor(0.3556, 0.5118),
       label("Text_3", "10환", 28).colour(kGold).at(0, -264),
@@ -45,7 +45,7 @@ Element hitBoard() {
 const Layout range("ui/shebajingsai/SheJian", [] {
   return screen({
       image("Image_1", "shejian_changjing.jpg").nineSlice(422, 211, 490, 328).size(1334, 750).anchor(0, 0).touch(),
-      image("Image_corner", "common2_corner.png").size(85, 108).anchor(1, 1).at(1334, 750),
+      screenCorner("Image_corner").anchor(1, 1).at(1334, 750),
       returnButton("Button_Close").disabled("common_return.png").nineSlice(0, 0, 69, 71).size(170, 57).anchor(1, 1).at(1334, 750),
       image("Image_98", "shejian_jiazi.png").size(389, 271).at(690, 360),
       image("Image_Target", "shejian_baxin.png").size(131, 121).at(780, 412.06),
@@ -66,7 +66,7 @@ Element quiverArrow(int n) {
 
 // The game writes each value after its label, in the same text.
 Element infoLine(int line, std::string_view name, std::string_view words) {
-  return label(name, words, 18).colour(kCream).align(HAlign::Left).anchorLeft().at(-84, 196 - 36 * (line - 1));
+  return valueLabel(name, words, 18).align(HAlign::Left).at(-84, 196 - 36 * (line - 1));
 }
 
 // The player's standing beside the range, over the quiver with the arrows left.
@@ -80,10 +80,10 @@ const Layout sidePanel("ui/shebajingsai/SheJianLeft", [] {
       infoLine(3, "Text_TimeCost", "현재 총 소모한 시간:"),
       infoLine(2, "Text_Score", "현재 총 득점:"),
       infoLine(4, "Text_Rank", "현재 순위:"),
-      textButton("Button_1", "순위", "common_btn_2_x.png").pressed("common_btn_2_x.png").size(103, 48).at(0, 34).children({
+      smallButton("Button_1", "순위", "common_btn_2_x.png").pressed("common_btn_2_x.png").at(0, 34).children({
           redDot("Image_3").size(25, 25).at(98, 43),
       }),
-      image("wenhao", "common_xitongshuoming.png").size(45, 51).scale(0.7).at(96, 220),
+      helpMark("wenhao").scale(0.7).at(96, 220),
   });
 });
 

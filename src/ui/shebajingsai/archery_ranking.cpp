@@ -1,4 +1,4 @@
-#include "ui/activity/festival_shapes.h"
+#include "ui/shapes.h"
 
 namespace keel::ui {
 namespace {
@@ -9,15 +9,17 @@ constexpr double kOwnLine = 153.33;
 Element columnHead(std::string_view name, std::string_view words, double x) { return rankingHead(name, words).at(x, kHeadLine); }
 
 Element ownCaption(std::string_view name, std::string_view words, double right) {
-  return label(name, words, 24).colour(kTan).align(HAlign::Right).anchorRight().at(right, kOwnLine);
+  return captionLabel(name, words, 24).at(right, kOwnLine);
 }
 
-Element ownValue(std::string_view name, double left) { return label(name, "100", 24).colour(kGreen).anchorLeft().at(left, kOwnLine); }
+Element ownValue(std::string_view name, double left) {
+  return label(name, "100", 24).colour(kGreen).anchorLeft().at(left, kOwnLine);
+}
 
 // The contest's ranking, the player's own line and the chests that the total score opens.
 const Layout ranking("ui/shebajingsai/SheJianRank", [] {
   return screen({
-      popupPanel("common_bg_5.png", 974, 620).nineSlice(50, 50, 1, 1).children({
+      dialogPanel(974, 620).nineSlice(50, 50, 1, 1).children({
           image("Image_2", "common_bg_7.png").nineSlice(50, 33, 100, 34).size(950, 317).anchor(0, 0).at(12.86, 208.97),
           columnHead("Text_333", "순위", 86.48),
           columnHead("Text_333_Copy", " 독 이름", 277.53),
@@ -29,11 +31,11 @@ const Layout ranking("ui/shebajingsai/SheJianRank", [] {
           ownValue("rank", 147.99),
           ownCaption("condition1", "나의 보상", 694.05).fontSize(22).colour(kCream),
           ownCaption("Text_417_Copy", "총 점수:", 323.44),
-          eventRowArea("Image_1625", 945, 311).nineSlice(0, 0, 46, 46).opacity(14).at(14.98, 211.04),
+          unseenPlate("Image_1625", 945, 311).nineSlice(0, 0, 46, 46).opacity(14).at(14.98, 211.04),
           ownValue("score", 332.55),
           titleGlow("Image_1679").at(487, 532.12),
           closeButton().at(909.33, 592.37),
-          label("score_Copy", "순위", 24).colour(kCream).anchor(0.5, 1).at(487, 604.11),
+          creamLabel("score_Copy", "순위", 24).anchor(0.5, 1).at(487, 604.11),
           container("node3").at(777.73, 153.35),
           container("node1").at(777.61, 153.27),
           container("node2").at(877.3, 153.65),
@@ -50,12 +52,12 @@ const Layout ranking("ui/shebajingsai/SheJianRank", [] {
 const Layout rankingLine("ui/shebajingsai/SheJianRankNode", [] {
   constexpr double kMiddle = 37.9;
   const auto column = [](std::string_view name, std::string_view words, double x) {
-    return label(name, words, 22).colour(kCream).at(x, kMiddle);
+    return creamLabel(name, words, 22).at(x, kMiddle);
   };
   const auto reward = [](std::string_view name, double x) { return container(name).scale(0.7).at(x, kMiddle); };
   return node({
       image("Image_25", "common_list_item_bg_1.png").nineSlice(33, 33, 34, 34).size(944, 77).anchor(0, 0),
-      placeBadge("Image_1").at(68.46, 36.68).children({label("rankNum", "1", 22).at(27, 27)}),
+      rankBadge("Image_1").at(68.46, 36.68).children({label("rankNum", "1", 22).at(27, 27)}),
       column("Text_Name", "s10", 261.1),
       column("Text_Score", "80", 442.86),
       image("select", "common_xuanzhonglan.png").size(708, 48).scale(0.8729, 1.6944).at(317.75, 44.37).hidden(),
@@ -69,7 +71,9 @@ const Layout rankingLine("ui/shebajingsai/SheJianRankNode", [] {
 
 // Each chest stands where a fill of as many per cent as its score would end.
 const Layout chestBar("ui/shebajingsai/SheJianRight", [] {
-  const auto chestAt = [](std::string_view name, double x, double y) { return nested(name, "ui/shebajingsai/SheJianRightNode").at(x, y); };
+  const auto chestAt = [](std::string_view name, double x, double y) {
+    return nested(name, "ui/shebajingsai/SheJianRightNode").at(x, y);
+  };
   return node({
       image("LoadingBar_bg", "common_bar_bg.png").nineSlice(30, 3, 46, 6).size(930, 12),
       progressBar("LoadingBar_1", "common_bar.png").percent(100).size(50, 6).anchorLeft().at(-462, 0).hidden(),
@@ -83,7 +87,7 @@ const Layout chestBar("ui/shebajingsai/SheJianRight", [] {
 // A score chest, standing on the bar.
 const Layout chest("ui/shebajingsai/SheJianRightNode", [] {
   return node({
-      image("Image_1", "common_box_bg.png").size(66, 81).at(0, 30.55),
+      chestStand("Image_1").at(0, 30.55),
       button("Button_11", "common2_box.png").size(80, 80).scale(0.75).at(0, 40.26),
       label("Text_14", "--", 18).at(0, 18.39),
   });

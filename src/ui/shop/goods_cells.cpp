@@ -5,7 +5,7 @@
 namespace keel::ui {
 namespace {
 
-Element buyButton() { return actionButton("Button_1", "구매").pressed("common_btn_1.png"); }
+Element buyButton() { return steadyActionButton("Button_1", "구매"); }
 
 Element smallBuyButton(double width) {
   return textButton("Button_1", "구매", "common_btn_1_x.png").disabled("common_btn_x_gray.png").nineSlice().size(width, 48);
@@ -17,7 +17,7 @@ Element recommendMark() { return image("tuijian", "artText_recommend.png").size(
 
 Element recommendRibbon() { return image("tuijian", "artText_recommend2.png").size(105, 37); }
 
-Element soldOutMark() { return image("soldout").size(46, 46).scale(0.8); }
+Element soldOutMark() { return pictureHolder("soldout").scale(0.8); }
 
 Element recommendSlot() { return plate("recommend", "", 59, 60).scale(0.7); }
 
@@ -39,7 +39,7 @@ struct Card {
 Element discount(const Card& card) {
   const Vec2 lower = card.price - Vec2{0, card.priceSize + 2.0};
   return group({
-      label("offPrice", "2000", card.offPriceSize).colour(kCream).at(lower),
+      creamLabel("offPrice", "2000", card.offPriceSize).at(lower),
       strikeLine().scale(0.7, 1).at((card.strikesOffPrice ? lower : card.price) + Vec2{0, 1}),
   });
 }
@@ -52,7 +52,7 @@ Element controls(const Card& card) {
       card.buy,
       discount(card),
       recommendMark().at(card.slot + card.markFromSlot),
-      label("Text_Name", "", card.nameSize).colour(kCream).centred().at(card.name),
+      creamLabel("Text_Name", "", card.nameSize).centred().at(card.name),
   });
 }
 
@@ -82,8 +82,6 @@ const Layout compactCard("ui/shop/ShopItem3", [] {
   return node({controls(card)});
 });
 
-Element titleOrnament(std::string_view name) { return image(name, "common2_titleIcon.png").size(18, 16); }
-
 const Layout titledCard("ui/shop/ShopItem4", [] {
   const Card card{
       .slot = {98, 124},
@@ -97,8 +95,8 @@ const Layout titledCard("ui/shop/ShopItem4", [] {
   return node({
       plate("Image_1", "shop_bg.png", 360, 230).anchor(0, 0),
       plate("Image_2", "shop_titlebg.png", 364, 60).at(180, 202),
-      titleOrnament("Image_295").at(300, 202),
-      titleOrnament("Image_294").mirrored().at(60, 202),
+      titleGem("Image_295").at(300, 202),
+      titleGem("Image_294").mirrored().at(60, 202),
       controls(card),
   });
 });
@@ -132,7 +130,7 @@ const Layout columnCard("ui/shop/ShopItem7", [] {
       buyButton().scale(0.8).at(78, 68),
       recommendSlot().at(27, 75),
       recommendMark().at(70, 195),
-      label("Text_Name", "").colour(kCream).centred().at(78, 14),
+      creamLabel("Text_Name", "").centred().at(78, 14),
   });
 });
 
@@ -143,12 +141,12 @@ const Layout timedCard("ui/shop/ShopItem2", [] {
       plate("Image_2", "", 330, 159).anchor(0, 0).at(kItemPlace),
       goldIcon("CostType").at(48, 108),
       label("Price", "2000", 18).at(104, 118),
-      textButton("Button_1", "구매").allStates().at(85, 29),
-      label("offPrice", "2000", 18).colour(kCream).at(104, 97),
+      fixedTextButton("Button_1", "구매").at(85, 29),
+      creamLabel("offPrice", "2000", 18).at(104, 97),
       strikeLine().skew(13, 3).at(104, 119),
       recommendRibbon().at(53, 212),
       soldOutMark().at(kItemPlace),
-      label("xiangou", "남은시간:", 18).colour(kTan).align(HAlign::Right).anchorRight().at(100, 73),
+      captionLabel("xiangou", "남은시간:", 18).at(100, 73),
       label("xiangounum", "9999", 18).anchorLeft().at(102, 73),
   });
 });
@@ -160,16 +158,13 @@ Element fromLeft(std::string_view name, std::string_view words, int fontSize = 2
 }
 
 Element meritPrice(const std::string& suffix, double x) {
-  return group({
-      image("type" + suffix, "common2_jungong.png").size(29, 29).at(x, 80),
-      fromLeft("price" + suffix, "1000").colour(kYellow).at(x + 16, 80),
-  });
+  return iconAndAmount(meritIcon("type" + suffix), label("price" + suffix, "1000").colour(kYellow), {x, 80}, 16);
 }
 
 // A second price takes the place of the struck list price.
 const Layout meritRow("ui/shop/ShopItem6", [] {
   return node({
-      plate("Image_2", "common_new_diban_02.png", 540, 110).anchor(0, 0),
+      blockBack("Image_2", 540, 110),
       container("pos").at(56, 55),
       recommendRibbon().at(56, 88).hidden(),
       fromLeft("name", "---").at(119, 80),
@@ -189,14 +184,13 @@ const Layout meritRow("ui/shop/ShopItem6", [] {
 
 const Layout towerRow("ui/shop/ShopTowerItem", [] {
   return node({
-      plate("Image_1", "common_list_item_bg_1.png", 490, 110).anchor(0, 0),
+      listRowBack("Image_1", 490, 110),
       container("pos").at(65, 56),
       recommendRibbon().at(62, 88).hidden(),
       fromLeft("name", "---", 22).at(119, 73),
       label("condition", "--").align(HAlign::Right).anchorRight().at(449, 94),
       buyButton().at(396, 54),
-      goldIcon("type").at(133, 34),
-      text("price", "1000").fontSize(22).colour(kCharcoal).anchorLeft().at(150, 34),
+      iconAndAmount(goldIcon("type"), text("price", "1000").fontSize(22).colour(kCharcoal), {133, 34}, 17),
       image("type1").size(30, 34).at(236, 34).hidden(),
       fromLeft("price1", "1000").colour(255, 244, 160).at(254, 34).hidden(),
   });
@@ -204,7 +198,8 @@ const Layout towerRow("ui/shop/ShopTowerItem", [] {
 
 // Gift packs.
 
-Element packLine(std::string_view captionName, std::string_view caption, std::string_view name, std::string_view value, double y) {
+Element packLine(std::string_view captionName, std::string_view caption, std::string_view name, std::string_view value,
+                 double y) {
   return group({fromLeft(captionName, caption, 18).at(110, y), fromLeft(name, value, 18).at(200, y)});
 }
 
@@ -212,11 +207,11 @@ Element packLine(std::string_view captionName, std::string_view caption, std::st
 const Layout giftPack("ui/shop/ShopItem8", [] {
   constexpr Vec2 kPicture{52, 66};
   return node({
-      plate("Image_2", "common_new_diban_02.png", 370, 165).anchor(0, 0),
+      blockBack("Image_2", 370, 165),
       plate("Image_3", "common__diban04.png", 370, 36).at(185, 147).children({
-          label("name", "", 22).colour(kCream).centred().at(185, 18),
+          creamLabel("name", "", 22).centred().at(185, 18),
       }),
-      image("Image_40", "common2_icon1.png").size(88, 88).at(kPicture),
+      iconFrame("Image_40").at(kPicture),
       image("Image_41", "common2_libao.png").size(88, 88).at(kPicture),
       soldOutMark().at(kPicture),
       packLine("Text_13", "원가: ", "Price", "800", 98),

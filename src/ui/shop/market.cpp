@@ -23,27 +23,22 @@ Element goodsTab(int n) {
 Element shopList() {
   constexpr Vec2 kRailCorner{49, 4};
   return image("Image_172").size(350, 750).at(175, 375).children({
-      image("Image_91", "heroui_line_cw_yeqianxian.png").size(112, 742).anchor(0, 0).at(kRailCorner).children({
+      tabRail("Image_91").anchor(0, 0).at(kRailCorner).children({
           list("ListView").size(350, 520).gravity(Gravity::CentreHorizontal).at(Vec2{0, 91} - kRailCorner),
       }),
   });
 }
-
-Element amount(std::string_view name, std::string_view value) { return label(name, value).colour(kCream).anchorLeft(); }
 
 Element bottomBar() {
   constexpr double kLine = 36;
   return group({
       plate("Image_40", "common_biaotilan.png", 1010, 72).at(525, kLine),
       textButton("refresh", "갱신").at(940, kLine),
-      coinIcon("Image_Money").at(740, kLine),
-      amount("needGold", "0").at(760, kLine),
-      goldIcon("zijin1tu").at(60, kLine),
-      amount("zijin1zijin", "-").at(80, kLine),
-      coinIcon("zijin2tu").at(260, kLine),
-      amount("zijin2zijin", "-").at(280, kLine),
+      iconAndAmount(coinIcon("Image_Money"), valueLabel("needGold", "0"), {740, kLine}, 20),
+      iconAndAmount(goldIcon("zijin1tu"), valueLabel("zijin1zijin", "-"), {60, kLine}, 20),
+      iconAndAmount(coinIcon("zijin2tu"), valueLabel("zijin2zijin", "-"), {260, kLine}, 20),
       label("Text_Hint_1", "무료 횟수:").colour(kRed).align(HAlign::Right).anchorRight().at(620, kLine),
-      amount("Text_Hint_2", "0").colour(kRed).at(624, kLine),
+      valueLabel("Text_Hint_2", "0").colour(kRed).at(624, kLine),
   });
 }
 
@@ -69,11 +64,11 @@ const Layout entry("ui/shop/ShopUIButton", [] {
   return root("Layer", 200, 76, {}).children({
       button("Button_1", "common_kongtu.png").allStates().nineSlice().size(200, 76).at(100, 38).children({
           image("Image_a", "artText2_jishi01.png").size(106, 29).at(126, 38),
-          image("Image_1", "common2_tab_ji01.png").size(48, 48).at(30, 38),
+          railKnob("Image_1").at(30, 38),
       }),
-      image("selected", "common2_tab_di.png").size(162, 80).at(113, 38).hidden().children({
+      litRailTab("selected").at(113, 38).hidden().children({
           image("Image_b", "artText2_jishi02.png").size(114, 32).at(94, 40),
-          image("Image_2", "common2_tab_ji02.png").size(73, 73).at(-2, 40),
+          litRailKnob("Image_2").at(-2, 40),
       }),
   });
 });

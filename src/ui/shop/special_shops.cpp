@@ -16,8 +16,8 @@ struct ShopFrame {
 
 // A shop adds its readouts and its tabs.
 Element shopPanel(const ShopFrame& frame) {
-  return popupPanel("common_bg_5.png", 1000, 540).children({
-      image("Image_bg").size(46, 46).at(500, 270),
+  return dialogPanel(1000, 540).children({
+      pictureHolder("Image_bg").at(500, 270),
       titleGlow("Image_51").at(500, 452).children({frame.plateTitle.at(289, 134)}),
       frame.figure,
       frame.close.at(948, 510),
@@ -26,15 +26,15 @@ Element shopPanel(const ShopFrame& frame) {
   });
 }
 
-Element figure() { return image("body").size(46, 46).anchor(1, 0).at(1036, 11); }
+Element figure() { return pictureHolder("body").anchor(1, 0).at(1036, 11); }
 
 // Mirroring turns the anchor too, so it is this figure's right edge that stands at its position.
 Element mirroredFigure() { return figure().anchor(0, 0).scale(-0.9, 0.9).at(1031, 12); }
 
-Element goodsArea(double left, double bottom) { return plate("Image_138", "", 570, 418).opacity(0).anchor(0, 0).at(left, bottom); }
+Element goodsArea(double left, double bottom) { return unseenPlate("Image_138", 570, 418).at(left, bottom); }
 
 Element amount(std::string_view name, std::string_view value, double left, int fontSize = 20) {
-  return label(name, value, fontSize).colour(kCream).anchorLeft().at(left, kReadoutLine);
+  return valueLabel(name, value, fontSize).at(left, kReadoutLine);
 }
 
 Element itemCurrency(std::string_view name, int itemId) {
@@ -54,7 +54,7 @@ bool hasDot(int tab) { return tab == 2 || tab == 4; }
 
 Element blankTab(int n) {
   constexpr std::string_view kLit = "common_xuanzhong01.png";
-  return button(numbered("button", n), "common_kongtu.png").pressed(kLit).disabled(kLit).nineSlice().anchorRight();
+  return twoFacedButton(numbered("button", n), "common_kongtu.png", kLit).nineSlice().anchorRight();
 }
 
 Element tabWord(std::string_view frame) { return image("Image", frame).size(54, 28); }
@@ -182,25 +182,18 @@ constexpr double kUpperLine = 520;
 
 Element uprightTab(int n) {
   const GoodsKind& kind = kGoodsKinds[n - 1];
-  return button(numbered("button", n), "common2_biaoqianupshu.png")
-      .pressed("common2_biaoqiandownshu.png")
-      .disabled("common2_biaoqiandownshu.png")
-      .nineSlice()
-      .size(46, 80)
-      .anchorLeft()
-      .at(860, 465 - 80.5 * (n - 1))
-      .hidden()
-      .children({
-          label("info", kind.word, 24).colour(kind.colour).box(40, 80).centred().at(23, 40).hidden(n == 3 || n == 4),
-          when(hasDot(n), redDot("tishi").at(40, 84)),
-      });
+  const Element tab = twoFacedButton(numbered("button", n), "common2_biaoqianupshu.png", "common2_biaoqiandownshu.png");
+  return tab.nineSlice().size(46, 80).anchorLeft().at(860, 465 - 80.5 * (n - 1)).hidden().children({
+      label("info", kind.word, 24).colour(kind.colour).box(40, 80).centred().at(23, 40).hidden(n == 3 || n == 4),
+      when(hasDot(n), redDot("tishi").at(40, 84)),
+  });
 }
 
 Element readout(std::string_view plateName, double width, const Element& icon, std::string_view name, double left) {
   return group({
       plate(plateName, "common_dikuang.png", width, 36).anchorLeft().at(left, kUpperLine),
       icon.at(left + 24, kUpperLine),
-      label(name, "00").colour(kCream).anchorLeft().at(left + 52, kUpperLine),
+      valueLabel(name, "00").at(left + 52, kUpperLine),
   });
 }
 
@@ -208,20 +201,20 @@ Element readout(std::string_view plateName, double width, const Element& icon, s
 const Layout crossServerShop("ui/shop/ShopKuafu", [] {
   return oldScreen({
       plate("Image_35", "", 850, 560).anchor(0.5, 0).at(480, 32),
-      image("Image_36").size(46, 46).at(480, 566),
-      image("Image_51").size(46, 46).at(590, kUpperLine),
+      pictureHolder("Image_36").at(480, 566),
+      pictureHolder("Image_51").at(590, kUpperLine),
       plate("Image_165", "", 600, 502).at(590, 283),
       plate("Image_52", "", 580, 481).at(590, 283),
-      image("Image_166").size(46, 46).at(170, 60),
+      pictureHolder("Image_166").at(170, 60),
       image("shopname", "playerSys_kuafushangdian.png").size(189, 38).at(480, 566),
-      closeButton("Button_8").size(93, 37).at(852, 566),
+      flatCloseButton("Button_8").at(852, 566),
       readout("Image_125", 160, image("tu1", "kuafuzhan_huangjin.png").size(32, 25), "Text_1", 310),
       readout("Image_125_Copy", 160, itemCurrency("tu2", 30068).size(70, 70), "Text_2", 490).hidden(),
       readout("Image_125_Copy_Copy", 150, goldIcon("Image_190").size(45, 41), "Text_3", 670).hidden(),
       spareTexts({480, kUpperLine}, 120),
       pointsNote().anchorRight().at(300, kUpperLine),
       goodsArea(300.6, 42.3).size(580, 456),
-      image("man").size(46, 46).at(170, 300),
+      pictureHolder("man").at(170, 300),
       each(1, 6, uprightTab),
   });
 });

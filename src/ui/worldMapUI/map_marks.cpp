@@ -6,10 +6,10 @@ namespace {
 // A port's name, with its holder's flag. `Text_1` marks an enemy's port.
 const Layout namePlate("ui/worldMapUI/CityNameNode", [] {
   return node({
-      image("icon", "common_qizhi.png").size(76, 95).scale(0.5).at(-97, 0),
+      guildFlag("icon").scale(0.5).at(-97, 0),
       sprite("Text_1", "#artText_enemy1.png").size(24, 41).at(-130, 0).hidden(),
       plate("Image_Name_Bg", "common_city_name_bg.png", 150, 26),
-      label("Text_Name", "name").colour(kCream).centred(),
+      creamLabel("Text_Name", "name").centred(),
   });
 });
 
@@ -41,7 +41,7 @@ const Layout runningBattle("ui/worldMapUI/CityStateNode2", [] {
 // A marker: a picture in a ring and a name, all three of which the game supplies.
 const Layout marker("ui/worldMapUI/ArenaInfo", [] {
   return node({
-      image("Image_39").size(46, 46),
+      pictureHolder("Image_39"),
       sprite("circle").size(46, 46),
       label("name", "").anchorLeft().at(26, 0),
   });
@@ -52,10 +52,10 @@ const Layout searchResult("ui/worldMapUI/SearchNode", [] {
   return node({
       plate("Image_3", "common_new_diban_02.png", 240, 60).at(123.5, 31.3),
       image("Image_5", "common_quan_1.png").size(168, 168).scale(0.3).at(37.5, 30.7),
-      image("Image_4").size(46, 46).scale(0.55).at(38, 30.4),
+      pictureHolder("Image_4").scale(0.55).at(38, 30.4),
       label("Text_1", "선장 이름").anchorLeft().at(67.8, 31.9),
-      image("Image_1", "common_dengjikuang.png").size(50, 50).at(216, 33),
-      image("Image_2", "common_dengjikuang1.png").size(50, 50).at(215.7, 30.8).hidden(),
+      tickBox("Image_1").at(216, 33),
+      tickMark("Image_2").at(215.7, 30.8).hidden(),
   });
 });
 

@@ -103,22 +103,19 @@ constexpr Size kIconSizes[] = {{24, 21}, {30, 26}, {32, 31}, {38, 43}};
 
 Element portIcon(const Port& port) {
   const Size size = kIconSizes[port.portClass - 1];
-  return image(numbered("city", port.id), numbered("worldMapMini_city", port.portClass, ".png"))
-      .size(size.width, size.height)
-      .anchor(0.5, 0)
-      .at(port.foot);
+  const Element icon = image(numbered("city", port.id), numbered("worldMapMini_city", port.portClass, ".png"));
+  return icon.size(size.width, size.height).anchor(0.5, 0).at(port.foot);
 }
 
 Element territory(const Port& port) {
-  return image(numbered("cityBg", port.id), numbered("worldMapMini_", port.id, ".png"))
-      .size(port.territorySize.width, port.territorySize.height)
-      .anchor(port.territoryAnchor.x, port.territoryAnchor.y)
-      .at(port.territory);
+  const Size size = port.territorySize;
+  const Element land = image(numbered("cityBg", port.id), numbered("worldMapMini_", port.id, ".png"));
+  return land.size(size.width, size.height).anchor(port.territoryAnchor.x, port.territoryAnchor.y).at(port.territory);
 }
 
-Element tile(int n) { return image(numbered("Image_", n)).size(46, 46).anchor(0, 0); }
+Element tile(int n) { return pictureHolder(numbered("Image_", n)).anchor(0, 0); }
 
-Element layer(std::string_view name) { return image(name).size(1334, 750).anchor(0, 0); }
+Element layer(std::string_view name) { return screenHolder(name).anchor(0, 0); }
 
 // The whole world at a glance. The game loads the tiles and brings `Node_small` to the scale of the canvas.
 const Layout miniMap("ui/worldMapUI/NodeWorldMapMini", [] {

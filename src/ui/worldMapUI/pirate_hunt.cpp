@@ -11,14 +11,14 @@ Element band(std::string_view name, std::string_view picture) {
 }
 
 Element bandButton(std::string_view name, std::string_view title) {
-  return actionButton(name, title).pressed("common_btn_1.png").at(kButtonSpot);
+  return steadyActionButton(name, title).at(kButtonSpot);
 }
 
 Element reward(std::string_view prefix, int n) { return itemSlot(numbered(prefix, n)).at(170 + 106 * n, 112); }
 
-Element heading(std::string_view name, std::string_view words) { return label(name, words, 24).colour(kCream).at(760, 180); }
+Element heading(std::string_view name, std::string_view words) { return creamLabel(name, words, 24).at(760, 180); }
 
-Element foodCaption(std::string_view name) { return label(name, "식빵 소모：", 18).colour(kTan).anchorRight().at(785, 48); }
+Element foodCaption(std::string_view name) { return tanLabel(name, "식빵 소모：", 18).anchorRight().at(785, 48); }
 
 // It hangs from its top, so that its first line stays beside the caption with or without the line break.
 Element foodCost(std::string_view name) { return label(name, "1000\n", 18).anchor(0, 1).at(787, 59); }
@@ -52,7 +52,7 @@ const Layout huntChoice("ui/worldMapUI/OrdinaryAndHardInstSelectPanel", [] {
   return screen({
       popupPanel("common_bg_1.png", 920, 525).nineSlice(30, 75, 90, 55).at(667, 360).children({
           image("title_border", "common_title_2.png").nineSlice(139, 14, 144, 17).size(922, 45).at(460, 518),
-          image("title_bg", "common_title_3.png").size(612, 44).at(460, 518),
+          titleRibbon("title_bg").at(460, 518),
           image("Image_6", "artText2_qjhd.png").size(133, 32).at(460, 518),
           hardBand(),
           normalBand(),

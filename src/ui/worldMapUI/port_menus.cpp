@@ -5,7 +5,7 @@ namespace {
 
 Element command(std::string_view name, std::string_view face, std::string_view words) {
   return button(name, face).size(220, 65).children({
-      label("Text", words).colour(kCream).box(120, 20).centred().at(122, 36),
+      creamLabel("Text", words).box(120, 20).centred().at(122, 36),
   });
 }
 
@@ -21,7 +21,7 @@ const Layout tapMenu("ui/worldMapUI/CityMenu3", [] {
 // The mark of a port in the cross-server sea battle.
 const Layout crossServerMark("ui/worldMapUI/CityMenu4", [] {
   return node({
-      image("Image_1", "kuafu_haizhan.png").size(74, 74).children({image("Image_2").size(46, 46).at(37, 10)}),
+      image("Image_1", "kuafu_haizhan.png").size(74, 74).children({pictureHolder("Image_2").at(37, 10)}),
   });
 });
 

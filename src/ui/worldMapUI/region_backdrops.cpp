@@ -8,8 +8,6 @@ namespace {
 // The root belongs at the middle of the screen's left edge, which puts `Node_Bg` in the middle of the screen.
 Element backdrop(const Elements& layers) { return node({container("Node_Bg").at(667, 0).children(layers)}); }
 
-Element picture(std::string_view name) { return image(name).size(46, 46); }
-
 Element leftSky() { return effect(3004, 2).size(750, 200).scale(2); }
 
 Element rightSky() { return effect(3004, 1).size(750, 200).scale(1.5); }
@@ -20,11 +18,11 @@ Element detail(int n) { return effect(3003, n).size(90, 110); }
 
 const Layout africa("ui/worldMapUI/Node_Africa", [] {
   return backdrop({
-      picture("Image_sky").anchor(0.5, 0).at(0, -9),
-      picture("sea").at(0, -262.5),
+      pictureHolder("Image_sky").anchor(0.5, 0).at(0, -9),
+      pictureHolder("sea").at(0, -262.5),
       leftSky().at(-438.7, 391.3),
       rightSky().at(700, 405.1),
-      picture("Image_building"),
+      pictureHolder("Image_building"),
       effect(3000, 1).scale(0.6).anchor(0.3962, 0.4533).at(-8.8, 280.6),
       effect(3000, 2).at(-593.6, 312.3),
       nearDetail().at(-259.2, 162),
@@ -35,8 +33,8 @@ const Layout africa("ui/worldMapUI/Node_Africa", [] {
 
 const Layout asia("ui/worldMapUI/Node_Asia", [] {
   return backdrop({
-      picture("sea").at(0, -114.5),
-      picture("Image_sky").at(0, 2.4),
+      pictureHolder("sea").at(0, -114.5),
+      pictureHolder("Image_sky").at(0, 2.4),
       rightSky().at(704.6, 280.2),
       leftSky().at(-602.4, 269.4),
       effect(3000, 2).at(-456.9, 91.4),
@@ -50,9 +48,9 @@ const Layout asia("ui/worldMapUI/Node_Asia", [] {
 
 const Layout east("ui/worldMapUI/Node_East", [] {
   return backdrop({
-      picture("Image_sky").at(0, 87.5),
-      picture("sea").at(0, -252.5),
-      picture("Image_building"),
+      pictureHolder("Image_sky").at(0, 87.5),
+      pictureHolder("sea").at(0, -252.5),
+      pictureHolder("Image_building"),
       leftSky().at(-618.5, 341),
       rightSky().at(700, 356.1),
       effect(3000, 1).scale(0.6).anchor(0.5, 0.4533).at(376.7, 197.2),
@@ -67,12 +65,12 @@ const Layout east("ui/worldMapUI/Node_East", [] {
 // Its buildings are two groups, so that a boat can sail between them.
 const Layout europe("ui/worldMapUI/Node_Europe", [] {
   return backdrop({
-      picture("Image_sky").at(0, 205),
+      pictureHolder("Image_sky").at(0, 205),
       rightSky().at(700, 225),
       leftSky().at(-618.5, 175),
-      picture("sea").at(194, -261),
+      pictureHolder("sea").at(194, -261),
       container("Node_Right").children({
-          picture("Image_building_2").at(143, 84),
+          pictureHolder("Image_building_2").at(143, 84),
           effect(3000, 1).at(559, 84.1),
           effect(3000, 2).at(-180.2, 220),
           effect(3001, 1).scale(0.75).at(257.9, 253.1),
@@ -81,7 +79,7 @@ const Layout europe("ui/worldMapUI/Node_Europe", [] {
       }),
       container("boat").at(400, -400),
       container("Node_Left").children({
-          picture("Image_building_1").at(-70, 0),
+          pictureHolder("Image_building_1").at(-70, 0),
           nearDetail().at(-290.7, 82.6),
       }),
   });

@@ -3,7 +3,7 @@
 namespace keel::ui {
 namespace {
 
-Element pointPanel() { return popupPanel("common_bg_5.png", 840, 450); }
+Element pointPanel() { return dialogPanel(840, 450); }
 
 Element title(std::string_view name, std::string_view frame) { return image(name, frame).size(126, 32).at(420, 420); }
 
@@ -11,19 +11,19 @@ Element pointCloseButton() { return closeButton().at(788, 420); }
 
 // A caption that ends at its place, so that an icon can follow whatever its width.
 Element endingCaption(std::string_view name, std::string_view words) {
-  return buildingCaption(name, words).align(HAlign::Right).anchorRight();
+  return plainCaption(name, words).align(HAlign::Right).anchorRight();
 }
 
 Element production() {
   return plate("Image_upgrade", "common_kongtu.png", 300, 350).children({
-      buildingValue("Text_name", "Lv1 은광").fontSize(24).at(0, 295),
-      buildingCaption("lbl_level", "어장 등급:").at(0, 248),
-      buildingLevelMark("Image_lv").at(118, 248),
-      buildingCaption("lbl_interval", "자원 생산 단위：").at(0, 204),
-      buildingValue("Text_interval", "24:00:00").at(150, 204),
+      plainValue("Text_name", "Lv1 은광").fontSize(24).at(0, 295),
+      plainCaption("lbl_level", "어장 등급:").at(0, 248),
+      levelMark("Image_lv").at(118, 248),
+      plainCaption("lbl_interval", "자원 생산 단위：").at(0, 204),
+      plainValue("Text_interval", "24:00:00").at(150, 204),
       endingCaption("lbl_output", "자원 생산량: ").at(107, 160),
       foodIcon("Image_1467").at(124, 160),
-      buildingValue("Text_output", "Text Label").colour(kYellow).at(144, 160),
+      plainValue("Text_output", "Text Label").colour(kYellow).at(144, 160),
   });
 }
 
@@ -42,7 +42,7 @@ const Layout information("ui/worldMapUI/MapItemBuildUI", [] {
   return screen({
       pointPanel().children({
           image("Image_95", "worldMapUI_yuchang4.png").size(410, 200).at(235, 300).children({
-              image("Image_Icon").size(46, 46).at(205, 100),
+              pictureHolder("Image_Icon").at(205, 100),
           }),
           pointCloseButton(),
           titleGlow("Image_23").at(420, 372),
@@ -61,16 +61,16 @@ constexpr double kOutputRow = 55;
 Element stepMark(std::string_view name) { return plate(name, "worldMapUI_yuchang1.png", 76, 84).scale(0.5); }
 
 Element currentLevel() {
-  return image("Image_upgrade").nineSlice().size(46, 46).anchor(0, 0).children({
-      buildingCaption("lbl_level", "레벨업：").at(0, kLevelRow),
-      buildingLevelMark("Image_lv").anchorLeft().at(122, kLevelRow),
-      buildingCaption("lbl_output", "생산량 증가：").at(0, kOutputRow),
-      buildingValue("Text_output").at(122, kOutputRow),
+  return plate("Image_upgrade", "", 46, 46).anchor(0, 0).children({
+      plainCaption("lbl_level", "레벨업：").at(0, kLevelRow),
+      levelMark("Image_lv").anchorLeft().at(122, kLevelRow),
+      plainCaption("lbl_output", "생산량 증가：").at(0, kOutputRow),
+      plainValue("Text_output").at(122, kOutputRow),
       endingCaption("lbl_xiaohao", "레벨업 소모:").at(116, 0),
       coinIcon("Image_638").at(136, 0),
-      buildingValue("Text_xiaohao").at(156, 0),
-      buildingCaption("lbl_output_add", "").at(-380, -100).hidden(),
-      buildingValue("Text_output_add").at(-190, -100).hidden(),
+      plainValue("Text_xiaohao").at(156, 0),
+      plainCaption("lbl_output_add", "").at(-380, -100).hidden(),
+      plainValue("Text_output_add").at(-190, -100).hidden(),
   });
 }
 
@@ -80,26 +80,26 @@ Element timeIcon(std::string_view name) { return image(name, "common2_zhanlidian
 const Layout upgrade("ui/worldMapUI/MapItemBuildUpgradeUI", [] {
   return screen({
       pointPanel().children({
-          image("Image_95").size(382, 280).at(215, 245).children({image("Image_Icon").size(46, 46).at(191, 140)}),
+          image("Image_95").size(382, 280).at(215, 245).children({pictureHolder("Image_Icon").at(191, 140)}),
           pointCloseButton(),
           titleGlow("Image_23").at(420, 372),
           image("Image_name").size(143, 30).at(420, 420),
-          image("Image_732").size(46, 46).anchor(0, 0).at(670, 220).children({
+          pictureHolder("Image_732").anchor(0, 0).at(670, 220).children({
               stepMark("Image_862").at(0, kLevelRow),
               stepMark("Image_862_0").at(0, kOutputRow),
           }),
           currentLevel().at(430, 220),
           container("Node_next").at(708, 220).children({
-              buildingLevelMark("Image_lv").anchorLeft().at(0, kLevelRow),
-              buildingValue("Text_output").colour(79, 255, 50).at(0, kOutputRow),
+              levelMark("Image_lv").anchorLeft().at(0, kLevelRow),
+              plainValue("Text_output").colour(79, 255, 50).at(0, kOutputRow),
           }),
           container("Node_yimanji").at(610, 168).hidden().children({text("text", "최대 레벨 달성").colour(kTan)}),
           buildingCommand("BtnUpgrade", image("Image_304", "artText_zhanlingshengji.png").size(120, 32)).at(420, 55),
-          text("Text_time").colour(255, 100, 5).align(HAlign::Right).anchorRight().at(630, 118).children({
+          text("Text_time").colour(kDeepOrange).align(HAlign::Right).anchorRight().at(630, 118).children({
               timeIcon("Image_1").at(100, 12),
               timeIcon("Image_1_0").at(126, 12),
           }),
-          text("lbl_tips", "어장에서 매 3초당 자원이 산출").colour(207, 121, 71).at(215, 330),
+          text("lbl_tips", "어장에서 매 3초당 자원이 산출").colour(kCopper).at(215, 330),
       }),
   });
 });
@@ -112,11 +112,11 @@ const Layout beforeAttack("ui/worldMapUI/MapItemEnemyInfoUI", [] {
           image("Image_123", "worldMapUI_chuzhanxinxi.png").size(268, 140).at(159, 312),
           titleGlow("Image_49").at(420, 372),
           image("Image_248", "worldMapUI_yuchang6.png").size(275, 174).scale(0.81).at(420, 168),
-          image("Image_249", "common_vs.png").size(85, 79).at(420, 168),
+          versusMark("Image_249").at(420, 168),
           image("Image_378", "artText_wofangzhanli.png").size(123, 34).anchorRight().at(300, 195),
           image("Image_379", "artText_difangzhanli.png").size(144, 34).anchorLeft().at(540, 195),
-          image("Image_99").size(46, 46).anchorLeft().at(540, 153),
-          image("label_title").size(46, 46).anchorRight().at(300, 153),
+          pictureHolder("Image_99").anchorLeft().at(540, 153),
+          pictureHolder("label_title").anchorRight().at(300, 153),
           title("Image_2", "artText_chuzhanxinxi.png"),
           text("Text_2").fontSize(24).colour(243, 192, 75).anchorLeft().at(400, 120),
           buildingCommand("Button_1", image("Image_1", "artText_kaizhan.png").size(80, 32)).allStates().at(420, 44),

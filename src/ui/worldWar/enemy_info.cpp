@@ -5,7 +5,7 @@ namespace {
 
 Element fact(std::string_view name, std::string_view caption, double y) {
   return group({
-      label(std::string(name) + "Hint", caption).colour(kTan).anchorRight().at(420, y),
+      tanLabel(std::string(name) + "Hint", caption).anchorRight().at(420, y),
       label(name, "--").colour(kIvory).anchorLeft().at(430, y),
   });
 }
@@ -15,7 +15,7 @@ const Layout enemyInfo("ui/worldWar/ArenaEnemyInfoUI", [] {
   return node({
       plate("panel", "common_bg_5.png", 680, 260).anchor(0, 0).touch().children({
           image("Image_Head", "heroHead2_1000.png").size(80, 80).at(90, 195),
-          label("Text_Name", "제독명", 24).colour(kCream).anchorLeft().at(146, 212),
+          valueLabel("Text_Name", "제독명", 24).at(146, 212),
           label("Text_Level", "Lv.1").colour(kIvory).anchorLeft().at(146, 176),
           fact("Text_Faction", "길드:", 212),
           fact("Text_Power", "전투력:", 176),

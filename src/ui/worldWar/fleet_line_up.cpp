@@ -7,7 +7,7 @@ namespace {
 Element lineUp(Vec2 first, double pitch, double scale) {
   return node({
       each(1, 6, [&](int n) {
-        return nested(numbered("hero", n), "ui/common/HeroHeadSimple2").scale(scale).at(first.x + pitch * (n - 1), first.y);
+        return compactHead(numbered("hero", n)).scale(scale).at(first.x + pitch * (n - 1), first.y);
       }),
   });
 }

@@ -1,15 +1,13 @@
-#include "ui/shapes.h"
+#include "ui/instanceMapUI/log_popup.h"
 
 namespace keel::ui {
 namespace {
 
 Element caption(std::string_view name, std::string_view words) {
-  return label(name, words, 24).colour(kTan).align(HAlign::Right).anchorRight();
+  return captionLabel(name, words, 24);
 }
 
-Element amountFrame(std::string_view name) { return plate(name, "common_input.png", 140, 41); }
-
-Element choice(std::string_view name, std::string_view title) { return actionButton(name, title).pressed("common_btn_1.png"); }
+Element amountFrame(std::string_view name) { return inputWell(name, 140); }
 
 // It takes the prompt's place when a sweep needs an item. Oddly, `owned1` is the amount required and `num` that held.
 Element requiredItem() {
@@ -25,18 +23,19 @@ Element requiredItem() {
 
 // How many times to sweep a pirate hunt, and the food that takes.
 const Layout sweepCount("ui/instanceMapUI/MopTip", [] {
+  constexpr Dialog kDialog{700, 400, 32};
   return screen({
-      popupPanel("common_bg_5.png", 700, 400).children({
-          image("Image_9", "artText2_saodang.png").size(80, 36).at(350, 368),
-          closeButton().disabled("common_guanbidown.png").at(648, 368),
-          titleGlow("Image_299").nineSlice().at(350, 312),
+      kDialog.body().children({
+          image("Image_9", "artText2_saodang.png").size(80, 36).at(kDialog.titlePlace()),
+          latchingCloseButton().at(kDialog.closePlace()),
+          kDialog.glow("Image_299").nineSlice(),
           label("tip", "소탕 횟수를 선택하세요", 24).at(350, 296),
           requiredItem().hidden(),
           caption("num1_Copy_Copy", "소탕 횟수:").at(250, 222),
-          button("sub", "common_btn_sub.png").size(37, 38).at(285, 222),
+          minusButton("sub").at(285, 222),
           amountFrame("Image_198").at(382, 222),
           label("num1", "1000", 24).at(382, 222),
-          button("add", "common_btn_add.png").size(37, 38).at(479, 222),
+          plusButton("add").at(479, 222),
           button("add10", "instanceMapUI_add10.png").size(56, 38).at(538, 222),
           caption("num1_Copy", "식빵 소모: ").at(250, 172),
           amountFrame("Image_198_Copy").at(382, 172),
@@ -44,20 +43,11 @@ const Layout sweepCount("ui/instanceMapUI/MopTip", [] {
           caption("num1_Copy_0_Copy", "보유 식빵:").at(250, 122),
           amountFrame("Image_198_Copy_0").at(382, 122),
           label("owned", "10000", 24).at(382, 122),
-          choice("cancel", "취소").at(210, 52),
-          choice("submit", "확인").at(490, 52),
+          steadyActionButton("cancel", "취소").at(210, 52),
+          steadyActionButton("submit", "확인").at(490, 52),
       }),
   });
 });
-
-// The narrow popup in which runs are listed as they are fought.
-Element logPopup(std::string_view title, double height) {
-  return popupPanel("common_bg_1.png", 492, height).children({
-      plate("Image_13", "common_biaotilan.png", 740, 43).scale(0.6527, 1).at(246, height - 30),
-      label("Text_6", title, 24).at(246, height - 30),
-      closeButton().at(444, height - 30),
-  });
-}
 
 // The runs of a sweep, under the banner that says it is over.
 const Layout sweepResult("ui/instanceMapUI/MopupResultUI", [] {
@@ -65,7 +55,7 @@ const Layout sweepResult("ui/instanceMapUI/MopupResultUI", [] {
       logPopup("해적 소탕", 558).children({
           plate("Image_48", "common_bg_7.png", 454, 442).at(246, 277),
           plate("tableview", "", 454, 442).opacity(95).anchor(0, 0).at(19, 56),
-          label("Text_21", "화면 터치로 빠른 소탕", 24).colour(kTan).at(246, 31),
+          tanLabel("Text_21", "화면 터치로 빠른 소탕", 24).at(246, 31),
           container("saodang").at(246, 277).children({
               image("Image_1", "instanceMapUI_text_sdjs.png").size(464, 80),
               image("Image_2", "artText_saodangjieshu.png").size(200, 50),
@@ -80,32 +70,8 @@ const Layout sweepRun("ui/instanceMapUI/MopupInfo", [] {
       plate("bg", "common_list_item_bg_1.png", 440, 150).at(226, 82),
       image("im2", "instanceMapUI_qjhd_list.png").size(200, 32).at(226, 135),
       label("im3", "제").at(194, 135),
-      label("im5", "1").colour(kCream).at(226, 135),
+      creamLabel("im5", "1").at(226, 135),
       label("im4", "회").at(258, 135),
-  });
-});
-
-constexpr std::string_view kBaseHearts[] = {
-    "Image_133",
-    "star21",
-    "Image_133_Copy_Copy",
-    "Image_133_Copy_Copy_Copy",
-    "Image_133_Copy_Copy_Copy_Copy",
-};
-
-Element heart(std::string_view name, std::string_view frame, int n) { return image(name, frame).size(26, 25).at(182 + 34 * n, 504); }
-
-// The log of automatic sparring, under the favour that it has won.
-const Layout autoSparring("ui/instanceMapUI/AutoVisitFightUI", [] {
-  return screen({
-      logPopup("자동 대련", 580).children({
-          label("Text_1", "호감도:", 22).colour(kTan).anchorRight().at(192, 504),
-          each(1, 5, [](int n) { return heart(kBaseHearts[n - 1], "common2_xinup.png", n); }),
-          each(1, 5, [](int n) { return heart(numbered("star", n), "common2_xindown.png", n); }),
-          plate("Image_48", "common_bg_7.png", 454, 400).at(246, 282),
-          scroll("ScrollView_2").bounce().size(454, 390).inner(500, 442).at(19, 87),
-          actionButton("Button_1", "정지").at(246, 44),
-      }),
   });
 });
 
