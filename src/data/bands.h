@@ -1,10 +1,12 @@
 #pragma once
 
-// Lookups that many tables share: the band that holds a rank or level, and the row that a gate lets through.
-// Each takes a table's rows, or a group of them as `Rows::where` returns it, in key order.
+// Lookups that many tables share: the band that holds a rank or level, the rows that a gate lets through, and the tiers
+// that an amount reaches. Each takes a table's rows, or a group of them as `Rows::where` returns it, in key order.
 
 #include <cstdint>
+#include <functional>
 #include <type_traits>
+#include <vector>
 
 namespace keel::data {
 namespace detail {
@@ -22,6 +24,9 @@ template <class Range>
 using RowPointer = decltype(&rowOf(*std::declval<const Range&>().begin()));
 
 }  // namespace detail
+
+/// The last bound of a ranking whose last band takes in every worse rank. In other rankings it is a bound like any.
+inline constexpr int kEveryWorseRank = 999999;
 
 /// The row whose two bounds, both included, hold the value; an upper bound of `openEnd` is no limit.
 template <class Range, class Bound>
@@ -53,6 +58,29 @@ detail::RowPointer<Range> gatedRow(const Range& rows, Gate gate, std::int64_t va
     if (row.*gate <= value && (!best || row.*gate > best->*gate)) best = &row;
   }
   return best;
+}
+
+/// All the rows that share that gate.
+template <class Range, class Gate>
+std::vector<detail::RowPointer<Range>> gatedSet(const Range& rows, Gate gate, std::int64_t value) {
+  std::vector<detail::RowPointer<Range>> set;
+  const auto first = gatedRow(rows, gate, value);
+  for (const auto& entry : rows) {
+    const auto& row = detail::rowOf(entry);
+    if (first && row.*gate == first->*gate) set.push_back(&row);
+  }
+  return set;
+}
+
+/// The rows whose threshold an amount has reached: a higher tier leaves every lower one claimable.
+template <class Range, class Threshold>
+std::vector<detail::RowPointer<Range>> tiersReached(const Range& rows, Threshold threshold, std::int64_t amount) {
+  std::vector<detail::RowPointer<Range>> reached;
+  for (const auto& entry : rows) {
+    const auto& row = detail::rowOf(entry);
+    if (std::invoke(threshold, row) <= amount) reached.push_back(&row);
+  }
+  return reached;
 }
 
 }  // namespace keel::data

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -54,6 +55,12 @@ std::vector<int> idsOf(const std::vector<int>& stored) {
   std::vector<int> ids = stored;
   std::erase(ids, kNone);
   return ids;
+}
+
+bool listHolds(const std::vector<int>& list, int id) { return id != kNone && std::ranges::count(list, id) > 0; }
+
+void requireEntries(std::string_view field, std::size_t count, std::size_t wanted) {
+  if (count != wanted) throw DataError(fmt::format("{}: has {} entries, not {}", field, count, wanted));
 }
 
 }  // namespace keel::data

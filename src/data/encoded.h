@@ -2,9 +2,11 @@
 
 // Texts that hold numbers and lists, such as "137,2", and the tools to read them.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "data/codec.h"
@@ -25,6 +27,18 @@ std::vector<std::string_view> splitExactly(std::string_view text, char separator
 int parseInt(std::string_view text);
 std::int64_t parseInt64(std::string_view text);
 double parseNumber(std::string_view text);
+
+/// Reads `N` whole numbers joined by "_", none of them negative, into the members of a struct.
+template <class Entry, std::size_t N = 2>
+Entry parseCounts(std::string_view text, std::string_view form) {
+  const auto parts = splitExactly(text, '_', N, form);
+  std::array<int, N> counts{};
+  for (std::size_t i = 0; i < N; ++i) {
+    counts[i] = parseInt(parts[i]);
+    if (counts[i] < 0) refuseText(text, form);
+  }
+  return std::apply([](auto... count) { return Entry{count...}; }, counts);
+}
 
 /// Reads each part of a joined list with `Parse`. "-1" is the empty list.
 template <auto Parse, char Separator = ','>
@@ -81,5 +95,11 @@ inline constexpr int kNone = -1;
 
 /// The ids of a stored list, without the -1 that stands for none or closes it.
 std::vector<int> idsOf(const std::vector<int>& stored);
+
+/// Whether a stored list names an id. {-1} names none.
+bool listHolds(const std::vector<int>& list, int id);
+
+/// Refuses a row whose field does not hold as many entries as it must.
+void requireEntries(std::string_view field, std::size_t count, std::size_t wanted);
 
 }  // namespace keel::data

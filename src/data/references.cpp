@@ -32,6 +32,7 @@
 #include "data/world/legend_challenge.h"
 #include "data/world/map_items.h"
 #include "data/world/pirate_revenge.h"
+#include "data/world/port_missions.h"
 #include "data/world/ports.h"
 #include "data/world/storm_tower.h"
 #include "data/world/torrent_contest.h"

@@ -63,6 +63,12 @@ class Rows {
     return found == end() ? nullptr : &*found;
   }
 
+  /// The first row whose field has a value, or null: `first(&SeaRoute::des, 2)`.
+  template <class Field, class Owner, class Value>
+  const Row* first(Field Owner::*field, const Value& value) const {
+    return first([&](const Row& row) { return row.*field == value; });
+  }
+
   /// All rows that pass a test.
   template <class Test>
   std::vector<const Row*> where(Test test) const {

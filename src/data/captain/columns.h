@@ -34,7 +34,4 @@ struct MaterialCost {
   bool operator==(const MaterialCost&) const = default;
 };
 
-/// Refuses a row whose field does not hold as many entries as it must.
-void requireEntries(std::string_view field, std::size_t count, std::size_t wanted);
-
 }  // namespace keel::data

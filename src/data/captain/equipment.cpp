@@ -20,7 +20,7 @@ ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKi
 void EquipmentSet::check() const { requireEntries("attribute", attribute.size(), equipIds.size()); }
 
 const EquipmentSet* equipmentSetOf(const Rows<EquipmentSet>& sets, int heroId) {
-  return sets.first([&](const EquipmentSet& set) { return set.needHero == heroId; });
+  return sets.first(&EquipmentSet::needHero, heroId);
 }
 
 }  // namespace keel::data

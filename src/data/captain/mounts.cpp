@@ -1,5 +1,7 @@
 #include "data/captain/mounts.h"
 
+#include "data/lookups.h"
+
 namespace keel::data {
 namespace {
 
@@ -13,9 +15,7 @@ std::optional<MountFeeding> feedMount(const MountLevel& step, int playerLv, int 
 }
 
 std::optional<int> mountItemOf(const Rows<MountStage>& stages, const MountLevel& level) {
-  const MountStage* stage = stages.find(level.stage);
-  if (!stage) return std::nullopt;
-  return stage->itemId;
+  return columnOf(stages.find(level.stage), &MountStage::itemId);
 }
 
 }  // namespace keel::data

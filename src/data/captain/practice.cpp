@@ -8,7 +8,7 @@ const Listed listed{&Config_Practice, &Config_PracLv};
 }  // namespace
 
 const PracticeLevel* practiceLevel(const Rows<PracticeLevel>& levels, int lv) {
-  return levels.first([&](const PracticeLevel& row) { return row.lv == lv; });
+  return levels.first(&PracticeLevel::lv, lv);
 }
 
 }  // namespace keel::data

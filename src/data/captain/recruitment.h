@@ -2,7 +2,7 @@
 
 // How captains join the player. The draws themselves are the server's.
 
-#include "data/reward.h"
+#include "data/reward_rows.h"
 #include "data/table.h"
 
 namespace keel::data {
@@ -20,14 +20,8 @@ KEEL_FIELDS(RecruitPoolEntry, id, type, itemId, minNum, maxNum, rate, a);
 
 inline constexpr Table<RecruitPoolEntry> Config_Recruit{"Config_Recruit", &RecruitPoolEntry::id};
 
-struct RecruitCountReward {
-  int id;  ///< The total number of recruitments that earns it.
-  RewardSpec rewards;
-};
-KEEL_FIELDS(RecruitCountReward, id, rewards);
-
-inline constexpr Table<RecruitCountReward> Config_RecruitTotalTimes{"Config_RecruitTotalTimes",
-                                                                    &RecruitCountReward::id};
+/// Keyed by the total number of recruitments.
+inline constexpr Table<OneTimeGift> Config_RecruitTotalTimes{"Config_RecruitTotalTimes", &OneTimeGift::id};
 
 /// A captain whom the inn never offers.
 struct InnExclusion {

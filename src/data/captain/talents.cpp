@@ -13,8 +13,7 @@ TalentAmount parseTalentAmount(std::string_view text) {
 }
 
 TalentPrerequisite parseTalentPrerequisite(std::string_view text) {
-  const auto parts = splitExactly(text, '_', 2, "talent_level");
-  return {parseInt(parts[0]), parseInt(parts[1])};
+  return parseCounts<TalentPrerequisite>(text, "talent_level");
 }
 
 bool canRaiseTalent(const PlayerTalent& talent, const TalentTreeState& tree) {

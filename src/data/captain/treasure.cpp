@@ -8,7 +8,7 @@ const Listed listed{&Config_HeroTreasure};
 }  // namespace
 
 const HeroTreasureStage* heroTreasureStage(const Rows<HeroTreasureStage>& stages, int stage) {
-  return stages.first([&](const HeroTreasureStage& row) { return row.stage == stage; });
+  return stages.first(&HeroTreasureStage::stage, stage);
 }
 
 }  // namespace keel::data

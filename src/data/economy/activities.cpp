@@ -1,5 +1,7 @@
 #include "data/economy/activities.h"
 
+#include "data/lookups.h"
+
 namespace keel::data {
 namespace {
 
@@ -23,9 +25,7 @@ bool namesPage(const Activity& activity) {
 void Activity::check() const {
   checkHours("openTime", openTime);
   checkHours("endTime", endTime);
-  if (!endTime.empty() && endTime.size() != openTime.size()) {
-    throw DataError("endTime: must hold one hour for each hour of openTime");
-  }
+  if (!endTime.empty()) requireEntries("endTime", endTime.size(), openTime.size());
   for (const auto& [opens, closes] : activityWindows(*this)) {
     if (closes && *closes <= opens) throw DataError("endTime: a window must close after it opens");
   }
@@ -71,15 +71,13 @@ std::optional<std::string> activityPagePath(const Activity& activity) {
 const TableInfo* activityDetailTable(const Activity& activity) { return findTable(activity.extConf); }
 
 std::optional<double> activityParamValue(const Rows<ActivityParam>& params, std::string_view name) {
-  const ActivityParam* found = params.first([&](const ActivityParam& param) { return param.name == name; });
+  const ActivityParam* found = params.first(&ActivityParam::name, name);
   if (!found) return std::nullopt;
   return *found->data;
 }
 
 std::vector<const ActivityCycle*> activityCycles(const Rows<ActivityCycle>& schedule, ActivityCycleKind kind) {
-  auto cycles = schedule.where(&ActivityCycle::actType, kind);
-  std::ranges::stable_sort(cycles, {}, &ActivityCycle::version);
-  return cycles;
+  return orderedBy(schedule.where(&ActivityCycle::actType, kind), &ActivityCycle::version);
 }
 
 }  // namespace keel::data

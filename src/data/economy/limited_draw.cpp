@@ -1,7 +1,7 @@
 #include "data/economy/limited_draw.h"
 
-#include "data/economy/chances.h"
-#include "data/economy/tiers.h"
+#include "data/bands.h"
+#include "data/chances.h"
 
 namespace keel::data {
 namespace {
@@ -11,9 +11,7 @@ const Listed listed{&Config_LimitHero,    &Config_LimitHeroCanShow, &Config_Limi
 
 }  // namespace
 
-void LimitedDrawPeriod::check() const {
-  if (showHeroId.size() != 3) throw DataError("showHeroId: must name three captains");
-}
+void LimitedDrawPeriod::check() const { requireEntries("showHeroId", showHeroId.size(), 3); }
 
 LimitedDrawContent limitedDrawContent(Tables& tables, const LimitedDrawPeriod& period) {
   return {

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "data/reward.h"
+#include "data/reward_rows.h"
 #include "data/table.h"
 
 namespace keel::data {
@@ -35,7 +35,7 @@ struct LimitedDrawEntry {
   int num;
   int rate;  ///< Its weight within the group.
 
-  Reward reward() const { return {itemType, itemId, num}; }
+  Reward goods() const { return {itemType, itemId, num}; }
 };
 KEEL_FIELDS(LimitedDrawEntry, id, teamId, itemType, itemId, num, rate);
 
@@ -51,14 +51,9 @@ inline constexpr Table<LimitedDrawPrize> Config_LimitHeroOneTime{"Config_LimitHe
 inline constexpr Table<LimitedDrawPrize> Config_LimitHeroTen{"Config_LimitHeroTen", &LimitedDrawPrize::id};
 
 /// The columns that the ladder and the shop share.
-struct LimitedDrawGoods {
+struct LimitedDrawGoods : GoodsColumns {
   int id;
   int teamId;
-  RewardType itemType;
-  int itemId;
-  int itemNum;
-
-  Reward reward() const { return {itemType, itemId, itemNum}; }
 };
 
 struct LimitedDrawStep : LimitedDrawGoods {

@@ -1,6 +1,6 @@
 #include "data/economy/quests.h"
 
-#include "data/economy/tiers.h"
+#include "data/bands.h"
 
 namespace keel::data {
 namespace {
@@ -33,9 +33,7 @@ std::set<int> completedAfterDailyReset(const Rows<DailyOrStoryQuest>& quests, st
 }
 
 std::vector<const ActivityChest*> activityChestsFor(const Rows<ActivityChest>& chests, int playerLevel) {
-  const ActivityChest* first = gatedRow(chests, &ActivityChest::rewardDemandLevel, playerLevel);
-  if (!first) return {};
-  return chests.where(&ActivityChest::rewardDemandLevel, first->rewardDemandLevel);
+  return gatedSet(chests, &ActivityChest::rewardDemandLevel, playerLevel);
 }
 
 std::vector<const ActivityChest*> activityChestsReached(const Rows<ActivityChest>& chests, int playerLevel,

@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 
+#include "data/lookups.h"
 #include "data/reward.h"
 #include "data/table.h"
 
@@ -64,9 +65,8 @@ inline constexpr Table<DailyOrStoryQuest> Config_Mission{"Config_Mission", &Dail
 /// The quests on offer, in list order.
 template <std::derived_from<Quest> Row>
 std::vector<const Row*> offeredQuests(const Rows<Row>& quests, int playerLevel, const std::set<int>& completed) {
-  auto offered = quests.where([&](const Row& quest) { return questOffered(quest, playerLevel, completed); });
-  std::ranges::stable_sort(offered, {}, &Row::sortIndex);
-  return offered;
+  const auto offered = quests.where([&](const Row& quest) { return questOffered(quest, playerLevel, completed); });
+  return orderedBy(offered, &Row::sortIndex);
 }
 
 /// The activity points that the day's completed quests have paid.

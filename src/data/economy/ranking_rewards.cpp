@@ -1,13 +1,11 @@
 #include "data/economy/ranking_rewards.h"
 
-#include "data/economy/tiers.h"
+#include "data/bands.h"
 
 namespace keel::data {
 namespace {
 
 const Listed listed{&Config_HefuRankReward, &Config_RankReward, &Config_archery, &Config_archeryRank};
-
-constexpr int kEveryFurtherRank = 999999;
 
 }  // namespace
 
@@ -19,7 +17,7 @@ std::vector<const ServerMergeReward*> serverMergeBands(const Rows<ServerMergeRew
 const ServerMergeReward* serverMergeRewardFor(const Rows<ServerMergeReward>& rewards, int frequency, int type,
                                               int rank) {
   return bandOf(serverMergeBands(rewards, frequency, type), &ServerMergeReward::startRank, &ServerMergeReward::endRank,
-                rank, kEveryFurtherRank);
+                rank, kEveryWorseRank);
 }
 
 std::vector<const RankingEventReward*> rankingEventBands(const Rows<RankingEventReward>& rewards, int type) {
@@ -27,15 +25,15 @@ std::vector<const RankingEventReward*> rankingEventBands(const Rows<RankingEvent
 }
 
 const RankingEventReward* rankingEventRewardFor(const Rows<RankingEventReward>& rewards, int type, int rank) {
-  return bandUpTo(rankingEventBands(rewards, type), &RankingEventReward::rank, rank, kEveryFurtherRank);
+  return bandUpTo(rankingEventBands(rewards, type), &RankingEventReward::rank, rank, kEveryWorseRank);
 }
 
 std::vector<const ArcheryChest*> archeryChestsReached(const Rows<ArcheryChest>& chests, int score) {
   return tiersReached(chests, &ArcheryChest::needScore, score);
 }
 
-const ArcheryRankReward* archeryRewardFor(const Rows<ArcheryRankReward>& rewards, int rank) {
-  return bandOf(rewards, &ArcheryRankReward::rankMin, &ArcheryRankReward::rankMax, rank, kEveryFurtherRank);
+const RankBandReward* archeryRewardFor(const Rows<RankBandReward>& rewards, int rank) {
+  return bandOf(rewards, &RankBandReward::rankMin, &RankBandReward::rankMax, rank, kEveryWorseRank);
 }
 
 }  // namespace keel::data

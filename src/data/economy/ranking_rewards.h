@@ -3,7 +3,7 @@
 // What a final rank or score in a ranking event pays. The server ranks, and pays by mail once the event has ended.
 // A rank past the last band of its group finds no row.
 
-#include "data/reward.h"
+#include "data/reward_rows.h"
 #include "data/table.h"
 
 namespace keel::data {
@@ -51,16 +51,9 @@ inline constexpr Table<ArcheryChest> Config_archery{"Config_archery", &ArcheryCh
 
 std::vector<const ArcheryChest*> archeryChestsReached(const Rows<ArcheryChest>& chests, int score);
 
-struct ArcheryRankReward {
-  int id;
-  int rankMin;
-  int rankMax;  ///< Included; 999999 takes every rank from `rankMin` on.
-  RewardSpec reward;
-};
-KEEL_FIELDS(ArcheryRankReward, id, rankMin, rankMax, reward);
+/// The archery ranking. Its last band ends at 999999 and takes in every worse rank.
+inline constexpr Table<RankBandReward> Config_archeryRank{"Config_archeryRank", &RankBandReward::id};
 
-inline constexpr Table<ArcheryRankReward> Config_archeryRank{"Config_archeryRank", &ArcheryRankReward::id};
-
-const ArcheryRankReward* archeryRewardFor(const Rows<ArcheryRankReward>& rewards, int rank);
+const RankBandReward* archeryRewardFor(const Rows<RankBandReward>& rewards, int rank);
 
 }  // namespace keel::data

@@ -26,7 +26,7 @@ void refuseRepeatedProducts(Rows<RechargeProduct>& products, Tables&) {
 }
 
 const RechargeProduct* findRechargeProduct(const Rows<RechargeProduct>& products, int proId) {
-  return products.first([&](const RechargeProduct& product) { return product.proId == proId; });
+  return products.first(&RechargeProduct::proId, proId);
 }
 
 RechargeCredit rechargeCredit(const RechargeProduct& product) {

@@ -1,6 +1,6 @@
 #include "data/economy/recharge_rewards.h"
 
-#include "data/economy/tiers.h"
+#include "data/bands.h"
 
 namespace keel::data {
 namespace {
@@ -33,9 +33,7 @@ const LuxuryRechargePack* luxuryRechargePackFor(const Rows<LuxuryRechargePack>& 
   return bandOf(packs, &LuxuryRechargePack::minLv, &LuxuryRechargePack::maxLv, playerLevel);
 }
 
-void RechargeRebate::check() const {
-  if (rewards.size() != 4) throw DataError("rewards: must hold four packs");
-}
+void RechargeRebate::check() const { requireEntries("rewards", rewards.size(), 4); }
 
 int rebateChoicesLeft(const RechargeRebate& rebate, int playerLevel, std::int64_t goldToday, int chosenToday) {
   if (!rebate.admits(playerLevel) || goldToday < rebate.needMoney) return 0;

@@ -1,6 +1,7 @@
 #include "data/economy/shops.h"
 
-#include "data/economy/chances.h"
+#include "data/chances.h"
+#include "data/lookups.h"
 
 namespace keel::data {
 namespace {
@@ -14,12 +15,7 @@ ShopPrice discounted(int costType, int cost, const ShopDiscount& discount) {
 }  // namespace
 
 ShopDiscount parseShopDiscount(std::string_view text) {
-  if (text == "-1") return {};
-  constexpr std::string_view kForm = "percent_percent";
-  const auto parts = splitExactly(text, '_', 2, kForm);
-  const ShopDiscount discount{parseInt(parts[0]), parseInt(parts[1])};
-  if (discount.paidPercent < 0 || discount.secondPercent < 0) refuseText(text, kForm);
-  return discount;
+  return text == "-1" ? ShopDiscount{} : parseCounts<ShopDiscount>(text, "percent_percent");
 }
 
 std::vector<const ShopOffer*> shopDrawGroup(const Rows<ShopOffer>& offers, int shopType, int show, int playerLevel) {
@@ -55,14 +51,9 @@ bool shopTypeOpen(const Rows<ShopOpening>& openings, int shopType, int playerLev
 }
 
 std::optional<int> shopRefreshMoney(const Rows<ShopRefreshCost>& costs, int refresh) {
-  const ShopRefreshCost* cost = costs.find(refresh);
-  if (!cost) return std::nullopt;
-  return cost->money;
+  return columnOf(costs.find(refresh), &ShopRefreshCost::money);
 }
 
-std::optional<int> shopRefreshGold(std::span<const int> steps, int refresh) {
-  if (refresh < 1 || refresh > std::ssize(steps)) return std::nullopt;
-  return steps[static_cast<std::size_t>(refresh - 1)];
-}
+std::optional<int> shopRefreshGold(std::span<const int> steps, int refresh) { return nthEntry(steps, refresh); }
 
 }  // namespace keel::data

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "data/reward.h"
+#include "data/reward_rows.h"
 #include "data/table.h"
 
 namespace keel::data {
@@ -20,12 +20,9 @@ struct ShopDiscount {
 ShopDiscount parseShopDiscount(std::string_view text);
 
 /// One offer. The same goods may stand in several draw groups, each time under an id of its own.
-struct ShopOffer {
+struct ShopOffer : GoodsColumns {
   int id;
   int shopType;  ///< A key of Config_ShopNeedLv.
-  RewardType itemType;
-  int itemId;
-  int itemNum;
   int costType;  ///< The currency of the price.
   int costNum;
   int costType2;  ///< The currency of a second price; -1 for none.
@@ -45,8 +42,6 @@ struct ShopOffer {
   int sportsRank;   ///< A ranking condition for buying; -1 for none.
   int refreshTimes;
   std::string data1;
-
-  Reward goods() const { return {itemType, itemId, itemNum}; }
 };
 KEEL_FIELDS(ShopOffer, id, shopType, itemType, itemId, itemNum, costType, costNum, costType2, costNum2, discountRate,
             discountRate2, level, probability, show, itemPriority, labelType, limitType, limitNum, dayBuyTimes,

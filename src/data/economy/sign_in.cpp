@@ -1,6 +1,6 @@
 #include "data/economy/sign_in.h"
 
-#include "data/economy/tiers.h"
+#include "data/bands.h"
 
 namespace keel::data {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "data/reward.h"
+#include "data/reward_rows.h"
 #include "data/table.h"
 
 namespace keel::data {
@@ -43,17 +43,11 @@ inline constexpr Table<LuxurySignInDay> Config_LuxurySign{"Config_LuxurySign", &
 /// What a luxury day pays; none until the day's recharge is enough to make it count.
 std::optional<Reward> luxurySignInReward(const LuxurySignInDay& day, std::int64_t goldRechargedToday);
 
-/// A gift that is claimed once, at a count of days or at a step of the newcomer guidance.
-struct OneTimeGift {
-  int id;
-  RewardSpec rewards;
-};
-KEEL_FIELDS(OneTimeGift, id, rewards);
-
 /// Keyed by the number of days signed in; a count without a row pays nothing extra.
 inline constexpr Table<OneTimeGift> Config_ExtraLoginDayReward{"Config_ExtraLoginDayReward", &OneTimeGift::id};
 /// Keyed likewise by the number of luxury days.
 inline constexpr Table<OneTimeGift> Config_ExtraLuxurySign{"Config_ExtraLuxurySign", &OneTimeGift::id};
+/// The gifts of the newcomer guidance.
 inline constexpr Table<OneTimeGift> Config_NewbieItem{"Config_NewbieItem", &OneTimeGift::id};
 
 /// The gifts that a count of days has earned so far.
@@ -69,13 +63,7 @@ KEEL_FIELDS(SevenLoginDay, id, reward, twreward);
 
 inline constexpr Table<SevenLoginDay> Config_SevenLogin{"Config_SevenLogin", &SevenLoginDay::id};
 
-/// One of the seven days of the gift for those who played in the test period.
-struct TestPeriodLoginDay {
-  int id;
-  RewardSpec reward;
-};
-KEEL_FIELDS(TestPeriodLoginDay, id, reward);
-
-inline constexpr Table<TestPeriodLoginDay> Config_SevenLoTest{"Config_SevenLoTest", &TestPeriodLoginDay::id};
+/// The seven days of the gift for those who played in the test period.
+inline constexpr Table<NumberedReward> Config_SevenLoTest{"Config_SevenLoTest", &NumberedReward::id};
 
 }  // namespace keel::data

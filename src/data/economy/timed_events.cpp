@@ -1,13 +1,13 @@
 #include "data/economy/timed_events.h"
 
-#include "data/economy/tiers.h"
+#include "data/bands.h"
+#include "data/lookups.h"
 
 namespace keel::data {
 namespace {
 
-const Listed listed{
-    &Config_FunctionalActivities, &Config_GodsTreasure, &Config_Junshen,    &Config_Doujiu,       &Config_Zhengshui,
-    &Config_ChristmasExchange,    &Config_Xunyou,       &Config_SpelEffect, &Config_clientDisplay};
+const Listed listed{&Config_FunctionalActivities, &Config_GodsTreasure, &Config_ChristmasExchange, &Config_Xunyou,
+                    &Config_SpelEffect,           &Config_clientDisplay};
 
 }  // namespace
 
@@ -37,9 +37,7 @@ std::vector<ThresholdReward> goalEventStepsReached(const GoalEvent& event, int c
 }
 
 std::vector<const TreasureIslandBox*> treasureIslandBoxes(const Rows<TreasureIslandBox>& boxes, int day) {
-  auto ofDay = boxes.where(&TreasureIslandBox::day, day);
-  std::ranges::stable_sort(ofDay, {}, &TreasureIslandBox::lv);
-  return ofDay;
+  return orderedBy(boxes.where(&TreasureIslandBox::day, day), &TreasureIslandBox::lv);
 }
 
 std::vector<const TreasureIslandBox*> treasureIslandBoxesOpened(const Rows<TreasureIslandBox>& boxes, int day,
@@ -53,20 +51,6 @@ std::vector<const TreasureIslandBox*> treasureIslandBoxesOpened(const Rows<Treas
   return opened;
 }
 
-std::vector<const GroupedLadderStep*> countLadder(const Rows<GroupedLadderStep>& steps, int teamId) {
-  auto ladder = steps.where(&GroupedLadderStep::teamId, teamId);
-  std::ranges::stable_sort(ladder, {}, &GroupedLadderStep::times);
-  return ladder;
-}
-
-std::vector<const CountLadderStep*> ladderStepsReached(const Rows<CountLadderStep>& steps, int count) {
-  return tiersReached(steps, &CountLadderStep::times, count);
-}
-
-std::vector<const GroupedLadderStep*> ladderStepsReached(const Rows<GroupedLadderStep>& steps, int teamId, int count) {
-  return tiersReached(countLadder(steps, teamId), &GroupedLadderStep::times, count);
-}
-
 bool holidayOfferSoldOut(const HolidayExchangeOffer& offer, int timesTaken) { return timesTaken >= offer.times; }
 
 bool canTakeHolidayOffer(const HolidayExchangeOffer& offer, std::int64_t tokensHeld, int timesTaken) {
@@ -78,7 +62,7 @@ std::vector<const WanderingMerchant*> wanderingMerchantsFor(const Rows<Wandering
 }
 
 const SeasonDisplay* seasonDisplayOf(const Rows<SeasonDisplay>& displays, int season) {
-  return displays.first([&](const SeasonDisplay& display) { return display.comSeason == season; });
+  return displays.first(&SeasonDisplay::comSeason, season);
 }
 
 }  // namespace keel::data

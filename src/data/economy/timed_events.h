@@ -53,32 +53,6 @@ std::vector<const TreasureIslandBox*> treasureIslandBoxes(const Rows<TreasureIsl
 std::vector<const TreasureIslandBox*> treasureIslandBoxesOpened(const Rows<TreasureIslandBox>& boxes, int day,
                                                                 int secondsOnline);
 
-/// A step of a ladder that pays once when an event's count reaches `times`.
-struct CountLadderStep {
-  int id;
-  int times;
-  RewardSpec reward;
-};
-KEEL_FIELDS(CountLadderStep, id, times, reward);
-
-/// A step in a table that can hold several ladders.
-struct GroupedLadderStep : CountLadderStep {
-  int teamId;
-};
-KEEL_FIELDS(GroupedLadderStep, id, teamId, times, reward);
-
-/// The war-god event.
-inline constexpr Table<CountLadderStep> Config_Junshen{"Config_Junshen", &CountLadderStep::id};
-/// The heroes' contest.
-inline constexpr Table<GroupedLadderStep> Config_Doujiu{"Config_Doujiu", &GroupedLadderStep::id};
-/// The tax collection.
-inline constexpr Table<GroupedLadderStep> Config_Zhengshui{"Config_Zhengshui", &GroupedLadderStep::id};
-
-/// The steps of one ladder in ascending `times`.
-std::vector<const GroupedLadderStep*> countLadder(const Rows<GroupedLadderStep>& steps, int teamId);
-std::vector<const CountLadderStep*> ladderStepsReached(const Rows<CountLadderStep>& steps, int count);
-std::vector<const GroupedLadderStep*> ladderStepsReached(const Rows<GroupedLadderStep>& steps, int teamId, int count);
-
 struct HolidayExchangeOffer {
   int id;
   IntText neednum;  ///< The price in the event's tokens.

@@ -1,6 +1,6 @@
 #include "data/economy/treasure_draws.h"
 
-#include "data/economy/chances.h"
+#include "data/chances.h"
 #include "data/text/placeholders.h"
 
 namespace keel::data {

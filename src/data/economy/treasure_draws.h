@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "data/economy/timed_events.h"
+#include "data/economy/count_ladders.h"
 #include "data/text/language.h"
 
 namespace keel::data {
@@ -24,8 +24,8 @@ KEEL_FIELDS(TreasureHouseDraw, id, oneDropId, twoDropId, threeDropId, genDropId,
             progressId);
 
 inline constexpr Table<TreasureHouseDraw> Config_AncTrea{"Config_AncTrea", &TreasureHouseDraw::id};
-/// The progress rewards by the number of explores; see `countLadder` and `ladderStepsReached`.
-inline constexpr Table<GroupedLadderStep> Config_AncTreaProReward{"Config_AncTreaProReward", &GroupedLadderStep::id};
+/// The progress rewards by the number of explores; see `countLadder` and `countStepsReached`.
+inline constexpr Table<GroupedCountStep> Config_AncTreaProReward{"Config_AncTreaProReward", &GroupedCountStep::id};
 
 /// The line over a progress reward that says how many explores it takes.
 std::string treasureHouseConditionText(const TextTable& texts, int explores);

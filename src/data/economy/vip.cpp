@@ -1,20 +1,11 @@
 #include "data/economy/vip.h"
 
-#include "data/economy/chances.h"
+#include "data/chances.h"
 
 namespace keel::data {
 namespace {
 
 const Listed listed{&Config_Vip};
-
-template <class Pair>
-Pair parseCounts(std::string_view text, std::string_view form) {
-  const auto parts = splitExactly(text, '_', 2, form);
-  const int first = parseInt(parts[0]);
-  const int second = parseInt(parts[1]);
-  if (first < 0 || second < 0) refuseText(text, form);
-  return {first, second};
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "data/world/buildings.h"
 
+#include "data/lookups.h"
+
 namespace keel::data {
 namespace {
 
@@ -25,11 +27,6 @@ const ResearchLevel* researchLevel(Tables& tables, int buildingId, int level) {
     case kAmmunitionResearch: return tables.load(Config_Ammunition).find(level);
     default: return nullptr;
   }
-}
-
-template <class Row>
-std::optional<int> columnOf(const Row* row, int Row::*column) {
-  return row ? std::optional(row->*column) : std::nullopt;
 }
 
 }  // namespace
@@ -82,8 +79,7 @@ std::vector<int> researchSkills(Tables& tables, int buildingId, int level) {
 
 std::optional<int> researchSkillOpeningLevel(Tables& tables, int buildingId, int skillId) {
   for (int level = 0; const ResearchLevel* row = researchLevel(tables, buildingId, level); ++level) {
-    const std::vector<int> skills = row->skills();
-    if (std::find(skills.begin(), skills.end(), skillId) != skills.end()) return level;
+    if (listHolds(row->skill, skillId)) return level;
   }
   return std::nullopt;
 }

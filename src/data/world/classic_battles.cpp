@@ -1,5 +1,7 @@
 #include "data/world/classic_battles.h"
 
+#include "data/lookups.h"
+
 namespace keel::data {
 namespace {
 
@@ -18,9 +20,7 @@ std::vector<const ClassicBattle*> classicBattlesOn(const Rows<ClassicBattle>& ba
 }
 
 std::vector<const ClassicPoint*> classicPointsOf(const Rows<ClassicPoint>& points, int battId) {
-  auto found = points.where(&ClassicPoint::battleId, battId);
-  std::ranges::stable_sort(found, {}, &ClassicPoint::diffic);
-  return found;
+  return orderedBy(points.where(&ClassicPoint::battleId, battId), &ClassicPoint::diffic);
 }
 
 }  // namespace keel::data

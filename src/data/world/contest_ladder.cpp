@@ -2,6 +2,7 @@
 
 #include "data/bands.h"
 #include "data/captain/heroes.h"
+#include "data/lookups.h"
 
 namespace keel::data {
 namespace {
@@ -10,15 +11,8 @@ const Listed listed{&Config_CompetPeriod,       &Config_CompetStage,          &C
                     &Config_CompetNpcDiff,      &Config_CompetHeroLv,         &Config_CompetHero,
                     &Config_CompetScoreRewards, &Config_CompetDayRankRewards, &Config_CompetUpRankRewards};
 
-constexpr int kEveryWorseRank = 999999;
-
 auto onStage(int teamId, int stageId) {
   return [=](const LadderRow& row) { return row.teamId == teamId && row.stageId == stageId; };
-}
-
-std::optional<int> nthPrice(const std::vector<int>& prices, int nth) {
-  if (nth < 1 || nth > std::ssize(prices)) return std::nullopt;
-  return prices[static_cast<std::size_t>(nth - 1)];
 }
 
 LadderBonus parseLadderBonus(std::string_view text) {
@@ -29,9 +23,9 @@ LadderBonus parseLadderBonus(std::string_view text) {
 
 }  // namespace
 
-std::optional<int> LadderSeason::challengePrice(int nth) const { return nthPrice(buyTimesGold, nth); }
+std::optional<int> LadderSeason::challengePrice(int nth) const { return nthEntry(buyTimesGold, nth); }
 
-std::optional<int> LadderSeason::clearCooldownPrice(int nth) const { return nthPrice(clearCdMoney, nth); }
+std::optional<int> LadderSeason::clearCooldownPrice(int nth) const { return nthEntry(clearCdMoney, nth); }
 
 std::vector<LadderBonus> parseLadderBonuses(std::string_view text) {
   if (text.empty()) return {};
@@ -43,9 +37,7 @@ const LadderBonus* LadderStage::bonusOf(int heldRank) const {
 }
 
 std::vector<const LadderStage*> ladderStages(const Rows<LadderStage>& stages, const LadderSeason& season) {
-  auto found = stages.where(&LadderStage::teamId, season.stageTeamId);
-  std::ranges::stable_sort(found, {}, &LadderStage::stageId);
-  return found;
+  return orderedBy(stages.where(&LadderStage::teamId, season.stageTeamId), &LadderStage::stageId);
 }
 
 const LadderStage* ladderStage(const Rows<LadderStage>& stages, const LadderSeason& season, int stageId) {
@@ -74,16 +66,12 @@ const LadderCaptainBuild* ladderCaptainBuild(const Rows<LadderCaptainBuild>& bui
 }
 
 std::vector<const LadderScoreStep*> ladderScoreSteps(const Rows<LadderScoreStep>& steps, const LadderSeason& season) {
-  auto found = steps.where(&LadderScoreStep::teamId, season.scoreTeamId);
-  std::ranges::stable_sort(found, {}, &LadderScoreStep::score);
-  return found;
+  return orderedBy(steps.where(&LadderScoreStep::teamId, season.scoreTeamId), &LadderScoreStep::score);
 }
 
 std::vector<const LadderScoreStep*> ladderStepsEarned(const Rows<LadderScoreStep>& steps, const LadderSeason& season,
                                                       int score) {
-  auto earned = ladderScoreSteps(steps, season);
-  std::erase_if(earned, [&](const LadderScoreStep* step) { return step->score > score; });
-  return earned;
+  return tiersReached(ladderScoreSteps(steps, season), &LadderScoreStep::score, score);
 }
 
 const LadderDailyReward* ladderDailyReward(const Rows<LadderDailyReward>& bands, const LadderSeason& season,

@@ -21,8 +21,8 @@ const GranaryBox* granaryBoxAt(const Rows<GranaryBox>& boxes, int granaryType, i
   return gatedRow(boxes.where(&GranaryBox::granaryType, granaryType), &GranaryBox::needWorldLv, worldLv);
 }
 
-const CrossKillBand* crossKillBand(const Rows<CrossKillBand>& bands, int rank) {
-  return bandOf(bands, &CrossKillBand::rankMin, &CrossKillBand::rankMax, rank);
+const RankBandReward* crossKillBand(const Rows<RankBandReward>& bands, int rank) {
+  return bandOf(bands, &RankBandReward::rankMin, &RankBandReward::rankMax, rank);
 }
 
 const CrossKingBand* crossKingBand(const Rows<CrossKingBand>& bands, int rank) {

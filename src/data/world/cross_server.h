@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "data/reward_rows.h"
 #include "data/table.h"
 #include "data/world/row_forms.h"
 
@@ -11,15 +12,11 @@ namespace keel::data {
 
 struct GameData;
 
-struct GranaryBox {
+struct GranaryBox : RaidChests {
   int id;
   int granaryType;
-  int needWorldLv;              ///< The row applies from this world level on.
-  int genDropId;                ///< The drop group rolled once.
-  int bigDropId;                ///< The drop group of the bonus.
-  WeightedCountList bigNumber;  ///< How many times the bonus is rolled.
 
-  /// The drop groups that opening it rolls, one entry for each roll; `roll`, from [0, 1), draws the bonus count.
+  /// The drop groups that opening it rolls: the ordinary one, then the big one as often as a roll from [0, 1) draws.
   std::vector<int> dropGroups(double roll) const;
 };
 KEEL_FIELDS(GranaryBox, id, granaryType, needWorldLv, genDropId, bigDropId, bigNumber);
@@ -28,25 +25,13 @@ inline constexpr Table<GranaryBox> Config_CsBoxReward{"Config_CsBoxReward", &Gra
 
 const GranaryBox* granaryBoxAt(const Rows<GranaryBox>& boxes, int granaryType, int worldLv);
 
-struct CrossKillBand {
-  int id;
-  int rankMin;
-  int rankMax;  ///< -1 for no upper end.
-  RewardSpec reward;
-};
-KEEL_FIELDS(CrossKillBand, id, rankMin, rankMax, reward);
+/// The kill ranking. Its last band has `rankMax` -1, for no upper end.
+inline constexpr Table<RankBandReward> Config_CsKillRankingReward{"Config_CsKillRankingReward", &RankBandReward::id};
 
-inline constexpr Table<CrossKillBand> Config_CsKillRankingReward{"Config_CsKillRankingReward", &CrossKillBand::id};
+const RankBandReward* crossKillBand(const Rows<RankBandReward>& bands, int rank);
 
-const CrossKillBand* crossKillBand(const Rows<CrossKillBand>& bands, int rank);
-
-struct CampPlaceReward {
-  int id;  ///< The camp's place.
-  RewardSpec reward;
-};
-KEEL_FIELDS(CampPlaceReward, id, reward);
-
-inline constexpr Table<CampPlaceReward> Config_CsRankingReward{"Config_CsRankingReward", &CampPlaceReward::id};
+/// By the camp's place.
+inline constexpr Table<NumberedReward> Config_CsRankingReward{"Config_CsRankingReward", &NumberedReward::id};
 
 struct CrossKingBand {
   int id;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/lookups.h"
 #include "data/text/placeholders.h"
 
 namespace keel::data {
@@ -31,8 +32,8 @@ std::optional<int> GuildLevel::portCap(PortClass portClass) const {
 }
 
 std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv) {
-  const GuildLevel* next = levels.contains(lv) ? levels.find(lv + 1) : nullptr;
-  return next ? std::optional(next->upCost) : std::nullopt;
+  if (!levels.contains(lv)) return std::nullopt;
+  return columnOf(levels.find(lv + 1), &GuildLevel::upCost);
 }
 
 TitleBonus parseIncomeBonus(std::string_view text) {
@@ -97,12 +98,11 @@ TechEffects parseTechEffects(std::string_view text) {
 
 const TechEffects* GuildTech::effectsAt(int level) const {
   const std::array levels{&*lv1, &*lv2, &*lv3, &*lv4, &*lv5, &*lv6, &*lv7, &*lv8, &*lv9, &*lv10};
-  return level >= 1 && level <= std::ssize(levels) ? levels[static_cast<std::size_t>(level - 1)] : nullptr;
+  return nthEntry(levels, level).value_or(nullptr);
 }
 
 std::optional<int> guildTechCost(std::span<const int> upTechNeedFund, int level) {
-  if (level < 1 || level > std::ssize(upTechNeedFund)) return std::nullopt;
-  return upTechNeedFund[static_cast<std::size_t>(level - 1)];
+  return nthEntry(upTechNeedFund, level);
 }
 
 }  // namespace keel::data

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "data/bands.h"
+#include "data/chances.h"
+#include "data/lookups.h"
 
 namespace keel::data {
 namespace {
@@ -38,11 +40,6 @@ constexpr ParameterForm kParameterForms[] = {
     {"maxAcqItemNum", readInto<&LandSettings::maxAcqItemNum, parseInt>},
 };
 
-std::optional<int> nthPrice(const std::vector<int>& prices, int nth) {
-  if (nth < 1 || nth > std::ssize(prices)) return std::nullopt;
-  return prices[static_cast<std::size_t>(nth - 1)];
-}
-
 }  // namespace
 
 std::vector<ValueChance> parseValueChances(std::string_view text) {
@@ -54,15 +51,8 @@ std::vector<ValueChance> parseValueChances(std::string_view text) {
 }
 
 double drawValue(const ChanceList& list, double roll) {
-  double drawn = 0;
-  double reached = 0;
-  for (const ValueChance& chance : list) {
-    if (chance.probability == 0) continue;
-    drawn = chance.value;
-    reached += chance.probability;
-    if (roll < reached) break;
-  }
-  return drawn;
+  const ValueChance* drawn = drawFromGroup(list, &ValueChance::probability, roll);
+  return drawn ? drawn->value : 0;
 }
 
 void LandParameter::check() const {
@@ -77,7 +67,7 @@ void LandParameter::check() const {
 }
 
 const LandParameter* findLandParameter(const Rows<LandParameter>& parameters, std::string_view name) {
-  return parameters.first([&](const LandParameter& parameter) { return parameter.name == name; });
+  return parameters.first(&LandParameter::name, name);
 }
 
 LandSettings landSettings(const Rows<LandParameter>& parameters) {
@@ -90,11 +80,11 @@ LandSettings landSettings(const Rows<LandParameter>& parameters) {
   return settings;
 }
 
-std::optional<int> LandSettings::plotCost(int plot) const { return nthPrice(openNeedMoney, plot); }
+std::optional<int> LandSettings::plotCost(int plot) const { return nthEntry(openNeedMoney, plot); }
 
-std::optional<int> LandSettings::levyCost(int nth) const { return nthPrice(forciblyLandMoney, nth); }
+std::optional<int> LandSettings::levyCost(int nth) const { return nthEntry(forciblyLandMoney, nth); }
 
-bool LandSettings::isHarvestHour(int hour) const { return std::ranges::count(timePoint, hour) > 0; }
+bool LandSettings::isHarvestHour(int hour) const { return listHolds(timePoint, hour); }
 
 int LandLevel::cultivationFood(const LandSettings& settings, double roll) const {
   return static_cast<int>(std::lround(perFood * drawValue(settings.perCulLandFoodRate, roll)));

@@ -10,7 +10,7 @@ const Listed listed{&Config_LegendChallenge};
 }  // namespace
 
 void LegendStage::check() const {
-  if (npc.size() != 6) throw DataError("npc: needs a boss and five escorts");
+  requireEntries("npc", npc.size(), 6);
   if (criChance.size() != 3 || std::ranges::min(*criChance) < 0 ||
       std::accumulate(criChance.begin(), criChance.end(), std::int64_t{0}) != 100) {
     throw DataError("criChance: needs three percentages that sum to 100");

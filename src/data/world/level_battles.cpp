@@ -1,5 +1,7 @@
 #include "data/world/level_battles.h"
 
+#include "data/lookups.h"
+
 namespace keel::data {
 namespace {
 
@@ -12,14 +14,12 @@ const std::vector<Reward>* LevelBattleTier::rewardOf(int instanceId) const {
   return stage == instance.end() ? nullptr : &reward[static_cast<std::size_t>(stage - instance.begin())];
 }
 
-void LevelBattleTier::check() const {
-  if (reward.size() != instance.size()) throw DataError("reward: needs one list for each stage of instance");
-}
+void LevelBattleTier::check() const { requireEntries("reward", reward.size(), instance.size()); }
 
 std::vector<const LevelBattleTier*> levelBattlesOffered(const Rows<LevelBattleTier>& tiers, int fromLv, int toLv) {
-  auto offered = tiers.where([&](const LevelBattleTier& tier) { return fromLv < tier.level && tier.level <= toLv; });
-  std::ranges::stable_sort(offered, {}, &LevelBattleTier::level);
-  return offered;
+  const auto offered =
+      tiers.where([&](const LevelBattleTier& tier) { return fromLv < tier.level && tier.level <= toLv; });
+  return orderedBy(offered, &LevelBattleTier::level);
 }
 
 }  // namespace keel::data

@@ -1,5 +1,6 @@
 #include "data/world/pirate_revenge.h"
 
+#include "data/lookups.h"
 #include "data/text/placeholders.h"
 
 namespace keel::data {
@@ -10,13 +11,11 @@ const Listed listed{&Config_QijinInst, &Config_QijinHeroStrength, &Config_QijinR
 }  // namespace
 
 std::optional<int> revengeFlipPrice(const Rows<RevengeFlipPrice>& prices, int flipsMade) {
-  if (const RevengeFlipPrice* price = prices.find(flipsMade)) return price->money;
-  return std::nullopt;
+  return columnOf(prices.find(flipsMade), &RevengeFlipPrice::money);
 }
 
 std::optional<int> revengeRunPrice(const Rows<RevengeRunPrice>& prices, int runsBought) {
-  if (const RevengeRunPrice* price = prices.find(runsBought + 1)) return price->money;
-  return std::nullopt;
+  return columnOf(prices.find(runsBought + 1), &RevengeRunPrice::money);
 }
 
 std::string revengeMultiplierText(const TextTable& texts, double multiplier) {

@@ -8,7 +8,9 @@ int sparsLeft(const GameData& game, int boughtToday, int foughtToday) {
   return std::max(0, game.instance.visitFightMaxFree + boughtToday - foughtToday);
 }
 
-int captainVisitsLeft(const VipLevel& vip, int visitsToday) { return std::max(0, vip.buyVisitTimes - visitsToday); }
+int captainVisitsLeft(const VipLevel& vip, int visitsToday) {
+  return vipAllowanceLeft(vip, &VipLevel::buyVisitTimes, visitsToday);
+}
 
 int drinksLeft(const GameData& game, int drinksToday) {
   return std::max(0, game.instance.drinkTimesOneDay - drinksToday);

@@ -21,7 +21,7 @@ WorldPoint parseWorldPoint(std::string_view text) {
   return {parseInt(parts[0].substr(2)), parseInt(parts[1].substr(2))};
 }
 
-bool City::isNextTo(int portId) const { return std::find(near.begin(), near.end(), portId) != near.end(); }
+bool City::isNextTo(int portId) const { return listHolds(near, portId); }
 
 void City::check() const {
   if (cityType < PortClass::Small || cityType > PortClass::Special) throw DataError("cityType: must be 1 to 4");

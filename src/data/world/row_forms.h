@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/reward.h"
+#include "data/lookups.h"
+#include "data/reward_rows.h"
 #include "data/rows.h"
 
 namespace keel::data {
@@ -52,9 +53,6 @@ std::optional<SortieRefusal> sortieRefusal(const BattleStageRow& stage, int need
 /// The path of a battle scene's layout: "battleField/BattleField13".
 std::string battleScenePath(int battleFieldId);
 
-/// Whether a list of camps, ship types or captains names this one. {-1} names none.
-bool listHolds(const std::vector<int>& list, int id);
-
 /// Rewards stored as lists of three numbers, type, id and count, in the order shown.
 using RewardTriples = std::vector<std::array<int, 3>>;
 
@@ -63,16 +61,11 @@ std::vector<Reward> rewardsOf(const RewardTriples& triples);
 bool holdsItem(const std::vector<Reward>& rewards, int itemId);
 
 /// One entry of a mode's shop. The server names the entries on offer.
-struct ShopGoodsRow {
+struct ShopGoodsRow : GoodsColumns {
   int id;
-  RewardType itemType;
-  int itemId;
-  int itemNum;
   int costNum;   ///< The price, in the shop's own currency.
   int freeShow;  ///< 1 flags the goods in the shop's free list.
   int goldShow;  ///< 1 flags the goods in the shop's gold list.
-
-  Reward goods() const { return {itemType, itemId, itemNum}; }
 };
 KEEL_FIELDS(ShopGoodsRow, id, itemType, itemId, itemNum, costNum, freeShow, goldShow);
 
@@ -86,9 +79,7 @@ template <class Row>
 std::optional<int> npcStrengthAt(const NpcStrengthTable<Row>& table, int level, int tier = 1) {
   const Row* row = table.find(level);
   if (!row) return std::nullopt;
-  const auto tiers = row->tiers();
-  if (tier < 1 || tier > std::ssize(tiers)) return std::nullopt;
-  return tiers[static_cast<std::size_t>(tier - 1)];
+  return nthEntry(row->tiers(), tier);
 }
 
 struct WeightedCount {
@@ -106,5 +97,14 @@ using WeightedCountList = Encoded<parseList<parseWeightedCount>>;
 
 /// The count that a roll from [0, 1) draws; nothing if no entry has any weight.
 std::optional<int> drawCount(const WeightedCountList& list, double roll);
+
+/// What the chests of a raid drop, from a world level on.
+struct RaidChests {
+  int needWorldLv;
+  int genDropId;                ///< The ordinary drop group.
+  int bigDropId;                ///< The drop group of the big chests.
+  WeightedCountList bigNumber;  ///< How many times that group is rolled.
+};
+KEEL_FIELDS(RaidChests, needWorldLv, genDropId, bigDropId, bigNumber);
 
 }  // namespace keel::data

@@ -1,5 +1,7 @@
 #include "data/world/torrent_contest.h"
 
+#include "data/lookups.h"
+
 namespace keel::data {
 namespace {
 
@@ -10,12 +12,7 @@ constexpr int kFormationSlots = 6;
 
 }  // namespace
 
-DuelDraw parseDuelDraw(std::string_view text) {
-  const auto parts = splitExactly(text, '_', 3, "team_heroType_count");
-  const DuelDraw draw{parseInt(parts[0]), parseInt(parts[1]), parseInt(parts[2])};
-  if (draw.count < 0) refuseText(text, "team_heroType_count");
-  return draw;
-}
+DuelDraw parseDuelDraw(std::string_view text) { return parseCounts<DuelDraw, 3>(text, "team_heroType_count"); }
 
 void DuelStage::check() const {
   std::int64_t ships = 0;
@@ -53,9 +50,8 @@ std::optional<std::vector<DuelEnemy>> duelFleet(const DuelStage& stage, const Ro
 }
 
 std::optional<int> duelRefreshPrice(const Rows<DuelRefreshPrice>& prices, int nth, int duelRefreshTimes) {
-  const DuelRefreshPrice* price = prices.find(nth);
-  if (!price || nth > duelRefreshTimes) return std::nullopt;
-  return price->costGold;
+  if (nth > duelRefreshTimes) return std::nullopt;
+  return columnOf(prices.find(nth), &DuelRefreshPrice::costGold);
 }
 
 std::vector<const DuelStratagem*> stratagemGrades(const Rows<DuelStratagem>& stratagems, StratagemLine line) {

@@ -1,5 +1,6 @@
 #include "data/world/voyage_trials.h"
 
+#include "data/bands.h"
 #include "data/config/game_data.h"
 
 namespace keel::data {
@@ -14,17 +15,14 @@ constexpr int kMostStarsOfAStage = 3;
 int TrialChapter::stars(const std::map<int, int>& bestStars) const {
   int total = 0;
   for (const int stage : instance) {
-    if (const auto best = bestStars.find(stage); best != bestStars.end())
-      total += std::clamp(best->second, 0, kMostStarsOfAStage);
+    if (bestStars.contains(stage)) total += std::clamp(bestStars.at(stage), 0, kMostStarsOfAStage);
   }
   return total;
 }
 
 std::vector<const ThresholdReward*> TrialChapter::claimable(int starsWon, const std::set<int>& claimed) const {
-  std::vector<const ThresholdReward*> due;
-  for (const ThresholdReward& entry : starReward) {
-    if (entry.threshold <= starsWon && !claimed.contains(entry.threshold)) due.push_back(&entry);
-  }
+  auto due = tiersReached(starReward, &ThresholdReward::threshold, starsWon);
+  std::erase_if(due, [&](const ThresholdReward* entry) { return claimed.contains(entry->threshold); });
   return due;
 }
 

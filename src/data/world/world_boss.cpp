@@ -12,20 +12,19 @@ const Listed listed{&Config_BossBoxReward, &Config_BossDamageReward, &Config_Bos
 
 }  // namespace
 
-const BossChests* bossChestsAt(const Rows<BossChests>& chests, int worldLv) {
-  return gatedRow(chests, &BossChests::needWorldLv, worldLv);
+const RaidChests* bossChestsAt(const Rows<RaidChests>& chests, int worldLv) {
+  return gatedRow(chests, &RaidChests::needWorldLv, worldLv);
 }
 
 std::vector<const BossDamageStep*> claimableBossSteps(const Rows<BossDamageStep>& steps, std::int64_t totalDamage,
                                                       const std::set<int>& claimed) {
-  return steps.where(
-      [&](const BossDamageStep& step) { return step.needTotalDamage <= totalDamage && !claimed.contains(step.id); });
+  auto due = tiersReached(steps, &BossDamageStep::needTotalDamage, totalDamage);
+  std::erase_if(due, [&](const BossDamageStep* step) { return claimed.contains(step->id); });
+  return due;
 }
 
 std::vector<const BossRankBand*> bossRankBandsAt(const Rows<BossRankBand>& bands, int worldLv) {
-  const BossRankBand* first = gatedRow(bands, &BossRankBand::needWorldLv, worldLv);
-  if (!first) return {};
-  return bands.where(&BossRankBand::needWorldLv, first->needWorldLv);
+  return gatedSet(bands, &BossRankBand::needWorldLv, worldLv);
 }
 
 const BossRankBand* bossRankBand(const Rows<BossRankBand>& bands, int worldLv, int rank) {

@@ -13,17 +13,9 @@ namespace keel::data {
 struct GameData;
 
 /// The chests that the kill releases, from a world level on.
-struct BossChests {
-  int needWorldLv;
-  int genDropId;                ///< The drop group of the ordinary chests.
-  int bigDropId;                ///< The drop group of the big chests.
-  WeightedCountList bigNumber;  ///< How many big chests there are.
-};
-KEEL_FIELDS(BossChests, needWorldLv, genDropId, bigDropId, bigNumber);
+inline constexpr Table<RaidChests> Config_BossBoxReward{"Config_BossBoxReward", &RaidChests::needWorldLv};
 
-inline constexpr Table<BossChests> Config_BossBoxReward{"Config_BossBoxReward", &BossChests::needWorldLv};
-
-const BossChests* bossChestsAt(const Rows<BossChests>& chests, int worldLv);
+const RaidChests* bossChestsAt(const Rows<RaidChests>& chests, int worldLv);
 
 struct BossDamageStep {
   int id;

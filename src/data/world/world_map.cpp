@@ -53,9 +53,7 @@ std::vector<std::pair<WorldPoint, WorldPoint>> SeaRoute::segments() const {
   return pieces;
 }
 
-const SeaRoute* routeInto(const Rows<SeaRoute>& routes, int portId) {
-  return routes.first([&](const SeaRoute& route) { return route.des == portId; });
-}
+const SeaRoute* routeInto(const Rows<SeaRoute>& routes, int portId) { return routes.first(&SeaRoute::des, portId); }
 
 bool SeaArea::isOpen(GridCell cell) const {
   return isInside(cell, row, col) && terrain[static_cast<std::size_t>((cell.row - 1) * col + cell.column - 1)] == 1;

@@ -1,6 +1,6 @@
 #include "data/economy/quests.h"
 #include "data/economy/sign_in.h"
-#include "row_ids.h"
+#include "support/rows.h"
 
 namespace keel::data {
 namespace {

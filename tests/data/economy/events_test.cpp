@@ -6,7 +6,7 @@
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/economy/treasure_draws.h"
-#include "row_ids.h"
+#include "support/rows.h"
 
 namespace keel::data {
 namespace {
@@ -130,11 +130,11 @@ TEST(TreasureIsland, EachBoxWaitsAfterTheOneBefore) {
 }
 
 TEST(TimedEvents, EveryReachedStepStaysClaimable) {
-  EXPECT_EQ(rowIds(ladderStepsReached(shipped(Config_Junshen), 10)), (Ids{1, 2, 3}));
-  EXPECT_EQ(rowIds(ladderStepsReached(shipped(Config_Doujiu), 1001, 29)), (Ids{1, 2}));
-  EXPECT_TRUE(ladderStepsReached(shipped(Config_Zhengshui), 1002, 200).empty());
+  EXPECT_EQ(rowIds(countStepsReached(shipped(Config_Junshen), 10)), (Ids{1, 2, 3}));
+  EXPECT_EQ(rowIds(countStepsReached(shipped(Config_Doujiu), 1001, 29)), (Ids{1, 2}));
+  EXPECT_TRUE(countStepsReached(shipped(Config_Zhengshui), 1002, 200).empty());
   const int progress = shipped(Config_AncTrea).at(16).progressId;
-  EXPECT_EQ(ladderStepsReached(shipped(Config_AncTreaProReward), progress, 5000).size(), 11U);
+  EXPECT_EQ(countStepsReached(shipped(Config_AncTreaProReward), progress, 5000).size(), 11U);
   EXPECT_EQ(rowIds(archeryChestsReached(shipped(Config_archery), 79)), (Ids{1, 2, 3}));
   EXPECT_EQ(wanderingMerchantsFor(shipped(Config_Xunyou), 99).size(), 17U);
   EXPECT_EQ(wanderingMerchantsFor(shipped(Config_Xunyou), 100).size(), 18U);
@@ -192,7 +192,7 @@ TEST(LimitedDraw, TheFirstFeaturedCaptainIsTheScarceOneInEveryPeriod) {
     const auto chances = limitedDrawChances(content.singlePool);
     EXPECT_DOUBLE_EQ(chances.at(0) * 2, chances.at(1));
     EXPECT_EQ(limitedDrawStepsReached(content, 499).size() + 1, content.ladder.size());
-    EXPECT_EQ(content.ladder.back()->reward(), (Reward{RewardType::Item, fragment, 20}));
+    EXPECT_EQ(content.ladder.back()->goods(), (Reward{RewardType::Item, fragment, 20}));
     EXPECT_EQ(limitedDrawOffersAffordable(content, 4).size(), 7U);
   }
 }

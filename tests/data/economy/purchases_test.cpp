@@ -2,7 +2,7 @@
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/shops.h"
 #include "data/economy/vip.h"
-#include "row_ids.h"
+#include "support/rows.h"
 
 namespace keel::data {
 namespace {
@@ -110,6 +110,13 @@ TEST(Shops, ChancesCountOnlyTheOffersThatTheLevelAllows) {
   EXPECT_TRUE(shopDrawGroup(offers, 1, 1, 0).empty());
   EXPECT_EQ(rowIds(shopDrawGroup(offers, 1, 1, 39)), (Ids{1001}));
   EXPECT_THAT(shopOfferChances(shopDrawGroup(offers, 1, 1, 60)), ElementsAre(1 / 7.0, 2 / 7.0, 4 / 7.0));
+}
+
+TEST(Shops, ANegativeWeightCountsAsNone) {
+  const auto& offers = shipped(Config_ShopDropItem);
+  ShopOffer withdrawn = offers.at(1001);
+  withdrawn.probability = kNone;
+  EXPECT_THAT(shopOfferChances(std::vector<const ShopOffer*>{&withdrawn, &offers.at(1002)}), ElementsAre(0, 1));
 }
 
 TEST(Shops, EachPriceHasItsOwnDiscount) {

@@ -4,22 +4,18 @@
 #include "data/world/guild.h"
 #include "data/world/port_war_fleets.h"
 #include "data/world/port_war_rewards.h"
-#include "support/fixtures.h"
+#include "support/rows.h"
 
 namespace keel::data {
 namespace {
 
 using test::errorOf;
+using test::rowId;
 using test::shipped;
 using test::shippedTables;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
-
-template <class Row>
-int idOrNone(const Row* row) {
-  return row ? row->id : kNone;
-}
 
 TEST(WarRankings, EachEndsInItsOwnWay) {
   struct Case {
@@ -34,10 +30,10 @@ TEST(WarRankings, EachEndsInItsOwnWay) {
                                                    {999999, 15, 18, kNone, 5001},
                                                    {10000000, 15, kNone, kNone, 5001}}) {
     SCOPED_TRACE(c.rank);
-    EXPECT_EQ(idOrNone(crossKillBand(shipped(Config_CsKillRankingReward), c.rank)), c.crossKill);
-    EXPECT_EQ(idOrNone(crossKingBand(shipped(Config_CrossKingRanking), c.rank)), c.crossKing);
-    EXPECT_EQ(idOrNone(portKillBand(shipped(Config_CityRankReward), c.rank)), c.portKill);
-    EXPECT_EQ(idOrNone(constellationBand(shipped(Config_FactionStarRank), c.rank)), c.constellation);
+    EXPECT_EQ(rowId(crossKillBand(shipped(Config_CsKillRankingReward), c.rank)), c.crossKill);
+    EXPECT_EQ(rowId(crossKingBand(shipped(Config_CrossKingRanking), c.rank)), c.crossKing);
+    EXPECT_EQ(rowId(portKillBand(shipped(Config_CityRankReward), c.rank)), c.portKill);
+    EXPECT_EQ(rowId(constellationBand(shipped(Config_FactionStarRank), c.rank)), c.constellation);
   }
 }
 
@@ -65,7 +61,7 @@ TEST(PortWar, StrengthGoesThroughTheNpcLevel) {
   Tables& tables = shippedTables();
   const auto& raiders = shipped(Config_CityAtkNpc);
   const auto& garrisons = shipped(Config_CityDefenseNpc);
-  EXPECT_EQ(idOrNone(raidingFleet(raiders, 4, 3)), 12);
+  EXPECT_EQ(rowId(raidingFleet(raiders, 4, 3)), 12);
   EXPECT_EQ(raidingFleet(raiders, 1, 4), nullptr);
 
   EXPECT_EQ(portWarFleetStrength(tables, raiders.at(12), 10, 3), 32);
@@ -142,11 +138,11 @@ TEST(Guild, ATechnologyLevelHoldsAllItsEffects) {
 TEST(Constellations, StagesAreReachedByPointsAndClaimedInOrder) {
   const auto& stages = shipped(Config_FactionStarReward);
   EXPECT_EQ(constellationStageReached(stages, 5, 749), nullptr);
-  EXPECT_EQ(idOrNone(constellationStageReached(stages, 5, 750)), 33);
-  EXPECT_EQ(idOrNone(constellationStageReached(stages, 3, 999999)), 24);
+  EXPECT_EQ(rowId(constellationStageReached(stages, 5, 750)), 33);
+  EXPECT_EQ(rowId(constellationStageReached(stages, 3, 999999)), 24);
 
-  EXPECT_EQ(idOrNone(claimableConstellationStage(stages, 2, 12000, 0)), 9);
-  EXPECT_EQ(idOrNone(claimableConstellationStage(stages, 2, 12000, 2)), 11);
+  EXPECT_EQ(rowId(claimableConstellationStage(stages, 2, 12000, 0)), 9);
+  EXPECT_EQ(rowId(claimableConstellationStage(stages, 2, 12000, 2)), 11);
   EXPECT_EQ(claimableConstellationStage(stages, 2, 12000, 3), nullptr);
   EXPECT_EQ(claimableConstellationStage(stages, 2, 999999, 8), nullptr);
 }

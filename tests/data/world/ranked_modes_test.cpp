@@ -7,20 +7,15 @@
 #include "data/world/pirate_revenge.h"
 #include "data/world/torrent_contest.h"
 #include "data/world/world_boss.h"
-#include "support/fixtures.h"
+#include "support/rows.h"
 
 namespace keel::data {
 namespace {
 
+using test::rowId;
 using test::shipped;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// The key of a row that was looked up; -1 if there was none.
-template <class Row>
-int idOf(const Row* row) {
-  return row ? row->id : kNone;
-}
 
 const LadderSeason& season(int id) { return shipped(Config_CompetPeriod).at(id); }
 
@@ -73,7 +68,7 @@ TEST(WorldBoss, ChestsAndRankBandsHaveGatesOfTheirOwn) {
   const std::array<int, 3> cases[] = {{60, 10, 10},     {74, 30, 11},         {75, 11, 26},
                                       {75, 999999, 30}, {75, 1000000, kNone}, {0, 1, kNone}};
   for (const auto& [worldLv, rank, id] : cases) {
-    EXPECT_EQ(idOf(bossRankBand(shipped(Config_BossRankingReward), worldLv, rank)), id) << worldLv << ' ' << rank;
+    EXPECT_EQ(rowId(bossRankBand(shipped(Config_BossRankingReward), worldLv, rank)), id) << worldLv << ' ' << rank;
   }
 }
 
@@ -159,9 +154,9 @@ TEST(ContestLadder, BandsAreFoundWithinTheirStage) {
                         {2, 1, 7, 19, 11},       {6, 1, kNone, kNone, kNone}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", rank " << c.rank);
-    EXPECT_EQ(idOf(ladderNpcBand(shipped(Config_CompetNpcDiff), season(4), c.stage, c.rank)), c.npcBand);
-    EXPECT_EQ(idOf(ladderDailyReward(shipped(Config_CompetDayRankRewards), season(4), c.stage, c.rank)), c.dailyBand);
-    EXPECT_EQ(idOf(ladderClimbBand(shipped(Config_CompetUpRankRewards), season(4), c.stage, c.rank)), c.climbBand);
+    EXPECT_EQ(rowId(ladderNpcBand(shipped(Config_CompetNpcDiff), season(4), c.stage, c.rank)), c.npcBand);
+    EXPECT_EQ(rowId(ladderDailyReward(shipped(Config_CompetDayRankRewards), season(4), c.stage, c.rank)), c.dailyBand);
+    EXPECT_EQ(rowId(ladderClimbBand(shipped(Config_CompetUpRankRewards), season(4), c.stage, c.rank)), c.climbBand);
   }
 }
 
@@ -173,7 +168,7 @@ TEST(ContestLadder, ScoreStepsAreEarnedAtTheirScore) {
 
 TEST(ContestLadder, ABuildIsFoundByCaptainRankAndStar) {
   const auto& builds = shipped(Config_CompetHero);
-  EXPECT_EQ(idOf(ladderCaptainBuild(builds, 1001, 2, 3)), 6);
+  EXPECT_EQ(rowId(ladderCaptainBuild(builds, 1001, 2, 3)), 6);
   EXPECT_EQ(ladderCaptainBuild(builds, 1001, 6, 2), nullptr);
 }
 

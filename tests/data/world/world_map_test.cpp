@@ -3,24 +3,19 @@
 #include "data/config/game_data.h"
 #include "data/config/screens.h"
 #include "data/world/map_items.h"
+#include "data/world/port_missions.h"
 #include "data/world/world_modes.h"
-#include "support/fixtures.h"
+#include "support/rows.h"
 
 namespace keel::data {
 namespace {
 
 using test::errorOf;
+using test::rowIds;
 using test::shipped;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-template <class Row>
-std::vector<int> rowIds(const std::vector<const Row*>& rows) {
-  std::vector<int> ids;
-  for (const Row* row : rows) ids.push_back(row->id);
-  return ids;
-}
 
 TEST(Ports, FormOneWorld) {
   const auto& ports = shipped(Config_City);
