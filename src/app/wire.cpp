@@ -1,6 +1,7 @@
 #include "app/wire.h"
 
 #include "app/filling/message_box.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -75,6 +76,13 @@ Wire hides(std::string_view node) { return wire(Kind::Hides, node); }
 Wire moves(std::string_view node, double x, double y) { return wire(Kind::Moves, node).at(x, y); }
 
 Wire says(std::string_view node, std::string_view words) { return wire(Kind::Says, node, words); }
+
+Wire fills(std::string_view node, std::string_view value) {
+  return runsOn(node, [value = std::string(value)](Preview&, scene::Node& filled) {
+    auto& text = filled.at<scene::TextNode>("");
+    text.setText(data::fillPositional(text.text, {value}));
+  });
+}
 
 Wire paints(std::string_view node, std::string_view picture) { return wire(Kind::Paints, node, picture); }
 

@@ -97,6 +97,8 @@ Wire hides(std::string_view node);
 Wire moves(std::string_view node, double x, double y);
 /// Replaces a text, or a button's title, whose placeholder is empty, or would run over its neighbours.
 Wire says(std::string_view node, std::string_view words);
+/// Puts a value in the place of the one "%s" of a text.
+Wire fills(std::string_view node, std::string_view value);
 /// Gives an image, or a button, another picture: a file or a frame.
 Wire paints(std::string_view node, std::string_view picture);
 /// Stretches the picture to a size. A node that is neither image nor button gets an image as its child, at `place`.

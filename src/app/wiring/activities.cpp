@@ -13,9 +13,21 @@ Wire recharges(std::string_view button) { return opens(button, "VIPANDPAY"); }
 // Rows.
 
 const Wiring stepRows[] = {
-    wiring("ui/activity/ActivityItemDetail").of({rewards(2)}),
-    wiring("ui/activity/ActivityItemDetail1").of({hides("i4"), hides("get1"), opens("goBtn1", "READYTOBATTLE")}),
-    wiring("ui/activity/ActivityItemDetail2").of({rewards(4)}),
+    wiring("ui/activity/ActivityItemDetail").of({
+        says("Text_Title", "목표 달성"),
+        says("Text_Progress", "0/10"),
+        rewards(2),
+    }),
+    wiring("ui/activity/ActivityItemDetail1").of({
+        says("Image_510/title", "1단계"),
+        hides("i4"),
+        hides("get1"),
+        opens("goBtn1", "READYTOBATTLE"),
+    }),
+    wiring("ui/activity/ActivityItemDetail2").of({
+        says("Text_Progress", "0/10"),
+        rewards(4),
+    }),
     wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1")}),
     wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu")}),
     wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8))}),

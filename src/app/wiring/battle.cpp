@@ -50,10 +50,15 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
     goesTo("panel", "STARTBATTLEANI"),
 });
 
-const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({overTheSea(), goesTo("", "BATTLEUI")});
+const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
+    says("panel/node2/Text_1", "9성 전쟁여신"),
+    overTheSea(),
+    goesTo("", "BATTLEUI"),
+});
 
 // No battle is fought: the auto button ends it, the pause button leaves it, and others bring up what a battle would.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
+    fills("Image_103/Text_26", "10%"),
     overTheSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     paints("node_top", kShipPicture, {170, 130}, {520, -470}),

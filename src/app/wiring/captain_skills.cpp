@@ -50,6 +50,8 @@ const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
 
 const Wiring talentPage = wiring("ui/heroui/HeroTalent").of({opens("info", "HEROTALENTINFO")});
 
+const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/text", "특성 설명이 여기에 표시됩니다.")});
+
 // Bonds.
 
 const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({rows("Image_364", "ui/heroui/HeroJiBanNode", 3).cell(650, 146)});
@@ -91,6 +93,7 @@ const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of({
 const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({closes("Image_2")});
 
 const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
+    each(1, 2, says("Text_miaoshu#", "전문화 설명")),
     hides("Button_3"),
     hides("Button_4"),
     closes("Node_4/Button_1"),

@@ -75,6 +75,7 @@ const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
 });
 
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
+    each(1, 5, says("Text_sx#", "능력치 +#%")),
     opens("Button_Add", "TUPOINFO"),
     opens("Button_Tupo", "HEROTUPOSUCCESS"),
 });
@@ -93,12 +94,17 @@ const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
 
 // The card before the step is built half off the back; it comes in to face the other, and its stars with it.
 const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
+    says("panel/TxtPreFight", "1000"),
+    says("panel/TxtFight", "1200"),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -127.32),
     closes("panel/BtnConfirm"),
 });
 
 const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
+    says("panel/TxtPreFight", "10%"),
+    says("panel/TxtFight", "20%"),
+    says("panel/TxtFight1", "명중 +1%"),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -119),
     hides("panel/TxtPreFight1"),
@@ -110,6 +116,7 @@ Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", 
 
 // The head after the step has spare pips across its portrait.
 const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
+    each({"Atk", "Def", "Hp", "Fight"}, group({says("panel/TxtPre#", "1000"), says("panel/Txt#", "1200")})),
     plainHead("panel/HeadBefore"),
     plainHead("panel/HeadAfter"),
     each(1, 5, hides("panel/HeadAfter/ImgCircle#")),
@@ -118,6 +125,7 @@ const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
 });
 
 const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
+    says("panel/skillInfo", "스킬 설명"),
     moves("panel", 325, 260),
     shows("panel/skill"),
     shows("panel/skillName"),

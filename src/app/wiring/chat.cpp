@@ -19,6 +19,11 @@ Wire channel(std::string_view button, const auto&... wires) {
 // Without their own halves the rows are narrower than the chat, and would stand in its middle.
 Wire spoken(std::string_view row, int count) { return messages(row, count).at(-46, 0); }
 
+/// A private talk has a column of partners, and their name before the text box.
+Wire withPartner() {
+  return group({each({"Image_1_0", "dui3", "Text_InputPlaceholder1"}, shows("panel/#")), hides("panel/Text_InputPlaceholder")});
+}
+
 const Wiring chat = wiring("ui/home/ChatNode").of({
     // The first tab's title would lie on its label picture.
     says("panel/Button_InterService", ""),
@@ -30,7 +35,7 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
         channel("panel/Button_InterService", spoken("ui/home/ChatNodeWorld", 4)),
         channel("panel/Button_JT", spoken("ui/home/ChatNodeWorld", 2)),
         channel("panel/Button_world", spoken("ui/home/ChatNodeWorld", 3), messages("ui/home/ChatNodeFaction", 1).at(0, -330)),
-        channel("panel/Button_Own", spoken("ui/home/ChatNodePersonal", 3), each({"Image_1_0", "dui3", "Text_InputPlaceholder1"}, shows("panel/#")), hides("panel/Text_InputPlaceholder")),
+        channel("panel/Button_Own", spoken("ui/home/ChatNodePersonal", 3), withPartner()),
         channel("panel/Button_sys", messages("ui/home/ChatNodeSys", 4)),
         tab("panel/Button_Friend", each({"InputText", "Text_InputPlaceholder", "Button_BQ", "Button_send"}, hides("panel/#"))),
     }),

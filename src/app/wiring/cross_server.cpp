@@ -39,6 +39,8 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
 
 const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({opens("Button_1", "KUAFUSHIQI")});
 
+const Wiring morale = wiring("ui/kuafuzhan/KuaFuShiQi").of({each(1, 3, says("Text_Name#", "사기 #단계"))});
+
 // The preview does not scroll the map: it shrinks it to the screen's width, where all its cities show.
 void fitToScreen(Preview&, scene::Node& map) {
   constexpr double kScale = 0.7;
@@ -57,13 +59,19 @@ const Wiring map = wiring("ui/kuafuzhan/KuaFuMap").of({
 const Wiring city = wiring("ui/kuafuzhan/KuaFuMapNode").of({shows("Image_Flag")});
 
 const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
+    fills("Text_Time", "01:00:00"),
+    each(1, 3, fills("Text_B#", "7")),
+    fills("Text_Info", "바다"),
     paints("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
     paints("ProjectNode_3/Image_Flag", "kuafuzhan_3wu.png"),
     each(1, 3, opens("Button_B#", "KUAFUINFO")),
     opens("Text_Time", "KUAFUTIPS"),
 });
 
-const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({closes("")});
+const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
+    fills("Text_Info", "아군"),
+    closes(""),
+});
 
 const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({toggles("panel/Image_5", "panel/Image_5/Image_6")});
 

@@ -17,11 +17,15 @@ const Wiring foundFile = wiring("ui/login/FileListNode").of({says("Button_1", "�
 
 const Wiring mapItemEditor = wiring("ui/login/register3").of({says("clearCopy", "비우기"), closes("confirm")});
 
-const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({says("Text_Tip", "off"), closes("")});
+const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
+    each({"Id", "Apx", "Apy"}, says("Text_#", "0")),
+    says("Text_Tip", "off"),
+    closes(""),
+});
 
 const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({closes("Button_Output")});
 
-const Wiring mapCreator = wiring("ui/common/creatorMap").of({closes("")});
+const Wiring mapCreator = wiring("ui/common/creatorMap").of({says("Button_1", "저장"), closes("")});
 
 }  // namespace
 }  // namespace keel::app

@@ -30,6 +30,7 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
 const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({
     opens("Image_selfinfo_5/headTouch", "ui/activity/SanJunYanWuObj2"),
 });
+
 const Wiring teamCard = wiring("ui/activity/SanJunYanWuObj2").of({closes("Image_desinfo_5")});
 
 // Matching never fails in the preview.
@@ -50,10 +51,14 @@ const Wiring result = wiring("ui/activity/YwBattleResult").of({closes("panel/But
 const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({
     rows("panel/Image_685", "ui/activity/YwBattleReportNode", 5).cell(750, 87),
 });
+
 const Wiring ranking = wiring("ui/activity/YwRank").of({rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78)});
+
 const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({
     rows("panel/tableView", "ui/activity/YwWinPrizeNode", 3).cell(650, 123),
 });
+
+const Wiring streak = wiring("ui/activity/YwWinPrizeNode").of({says("Text_Title", "연승 보상")});
 
 }  // namespace
 }  // namespace keel::app

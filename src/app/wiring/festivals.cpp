@@ -134,6 +134,14 @@ const Wiring nianBeast[] = {
     wiring("ui/activity/Nianshou_shop").of({says("Text_11", "보상"), toggles("Image_2", "Image_liang")}),
 };
 
+Wire packetOpened() {
+  return group({
+      each({"playerName", "shouman", "Button_1"}, hides("Panel/#")),
+      shows("Panel/gongxi"),
+      rows("Panel/bg", "ui/activity/PlayerGetHongbao_node", 5).cell(306, 42),
+  });
+}
+
 const Wiring redPackets[] = {
     wiring("ui/activity/PlayerHongbao").of({
         withoutBarTitle(),
@@ -146,7 +154,7 @@ const Wiring redPackets[] = {
         hides("Panel/gongxi"),
         hides("Panel/shouman"),
         says("Panel/lingqu", "복주머니 수령"),
-        onTap("Panel/Button_1", each({"playerName", "shouman", "Button_1"}, hides("Panel/#")), shows("Panel/gongxi"), rows("Panel/bg", "ui/activity/PlayerGetHongbao_node", 5).cell(306, 42)),
+        onTap("Panel/Button_1", packetOpened()),
         onTap("Panel/text", hides("Panel/playerName"), hides("Panel/gongxi"), shows("Panel/shouman")),
         closes("Panel/Image_235"),
     }),

@@ -112,6 +112,8 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     opens("Button_LiaoTian", "CHATNODE"),
 });
 
+const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({says("cityName", "낭트")});
+
 const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
     rows("panel/bgRef", "ui/faction/AdjustGroupNode", 5).cell(712, 55),
     toggles("panel/btn3", "panel/btn3/Image_19"),
@@ -193,7 +195,10 @@ const Wiring campParts[] = {
     campControls("ui/junfu/JunFuUI", "panel", "ui/junfu/junfuNode", 132.5),
     guildChoice("ui/faction/TaoFaList"),
     guildChoice("ui/junfu/TaoFaList"),
-    wiring("ui/faction/TaofaListNode").of({toggles("bg", "gou")}),
+    wiring("ui/faction/TaofaListNode").of({
+        says("name", "원양 길드"),
+        toggles("bg", "gou"),
+    }),
     portToggle("ui/faction/junfuNode"),
     portToggle("ui/junfu/junfuNode"),
 };

@@ -52,11 +52,11 @@ const Wiring cabinTile = wiring("ui/farm/buildInfo").of({
     hides("Image_BuildNum"),
 });
 
-Wiring cabin(std::string_view layout) {
-  return wiring(layout).of({paints("panel/Image_Icon", kBuildingPicture, {370, 230}), closes("panel/Button_Upgrade")});
+Wiring cabin(std::string_view layout, const auto&... more) {
+  return wiring(layout).of({paints("panel/Image_Icon", kBuildingPicture, {370, 230}), closes("panel/Button_Upgrade"), more...});
 }
 
-const Wiring manorBuilding = cabin("ui/farm/FarmBuildInfo");
+const Wiring manorBuilding = cabin("ui/farm/FarmBuildInfo", says("panel/Text_Res", "100"), says("panel/Text_Condition", "선장실 2레벨"));
 const Wiring researchCabin = cabin("ui/farm/LaneBuildInfo");
 
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({

@@ -56,6 +56,7 @@ const Wiring memberPicker = wiring("ui/home/MailMember").of({
 });
 
 const Wiring memberRow = wiring("ui/home/MailMemItem").of({
+    says("TxtName", "제독 이름"),
     hides("ImgSel"),
     holds("ImgUnSel", "ui/home/MailSelItem").at(36, 27),
     toggles("ImgUnSel", "ImgSel"),

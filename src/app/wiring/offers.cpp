@@ -7,6 +7,10 @@ namespace {
 
 // VIP and recharge.
 
+Wire levelInPlaceOfProducts() {
+  return group({each({"ListView", "listYou"}, hides("panel/#")), each({"level", "page", "zuo", "you"}, shows("panel/#"))});
+}
+
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     says("panel/lv", "13"),
     says("panel/Text_4", "100"),
@@ -16,7 +20,7 @@ const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     holds("panel", "ui/home/VipNode").named("level").at(595.5, 309),
     // The button names the view that it leads to: a VIP level's page, or the products again.
     says("panel/Button_1", "특권"),
-    switches("panel/Button_1", says("panel/Button_1", "충전"), hides("panel/ListView"), hides("panel/listYou"), each({"level", "page", "zuo", "you"}, shows("panel/#"))),
+    switches("panel/Button_1", says("panel/Button_1", "충전"), levelInPlaceOfProducts()),
 });
 
 const Wiring product = wiring("ui/home/PayNode").of({paints("tu", "common2_libao.png", {130, 130}), shows("shouci")});
@@ -45,6 +49,8 @@ const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
 });
 
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
+    says("panel/Text_Name_6", "펫 이름"),
+    says("panel/Text_Info_2", "공격 +200"),
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
     says("panel/Image_553/Text_end", "23:59:59"),
 });

@@ -53,7 +53,10 @@ const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
     holds("pos", "ui/home/PlayerSysTreasureNode").centred(),
 });
 
-const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({opens("Image_1", "ui/common/ShowTreaInfo")});
+const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
+    says("Text_1", "보물 이름"),
+    opens("Image_1", "ui/common/ShowTreaInfo"),
+});
 
 const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
     rows("Image_305", kItemSlot, 12).columns(4).cell(112, 112),
@@ -78,6 +81,7 @@ const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
 });
 
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
+    each(1, 2, group({says("Text_E#0", "#단계"), says("Text_E#2", "방어 +#00"), says("Text_E#3", "HP +#000")})),
     opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
 });
 

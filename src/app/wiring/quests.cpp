@@ -23,7 +23,12 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
     opens("panel/wenhao", "MISSIONGUIDEUI"),
 });
 
-const Wiring quest = wiring("ui/mission/MissionItem").of({shows("icon1"), shows("icon2"), pays("Button_1")});
+const Wiring quest = wiring("ui/mission/MissionItem").of({
+    says("Desc", "퀘스트 설명"),
+    shows("icon1"),
+    shows("icon2"),
+    pays("Button_1"),
+});
 
 const Wiring guide = wiring("ui/mission/MissionGuideUI").of({
     shows("panel/Image_2"),
@@ -69,9 +74,18 @@ const Wiring task = wiring("ui/season/SeasonTaskNode").of({
     pays("Button_receive"),
 });
 
-const Wiring itemTip = wiring("ui/season/ItemShow").of({closes("Image_Content")});
+const Wiring itemTip = wiring("ui/season/ItemShow").of({
+    says("desc", "아이템 설명"),
+    closes("Image_Content"),
+});
+
+Wire rewardsOfRank(int rank) {
+  const std::string cell = "all/ScrollView_1/bg/jiangli/bg1/Node/j" + std::to_string(rank) + "_#_";
+  return each(1, 3, group({says(cell + "1", "1"), says(cell + "2", "1"), says(cell + "3", "1")}));
+}
 
 const Wiring explanation = wiring("ui/season/SeasonExplain").of({
+    each(1, 3, rewardsOfRank),
     shows("all/title/headline"),
     shows("all/title/time"),
     says("all/ScrollView_1/bg/xuzhi/content", "시즌 안내가 이곳에 표시됩니다."),

@@ -31,6 +31,7 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
 });
 
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
+    says("Text_Dialog", "함께 항해합시다!"),
     shows("Image_135"),
     shows("ProjectNode_1"),
     shows("Image_Dialog"),
@@ -74,6 +75,7 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
 
 // The top bar names the captain here, so the card's own name is not shown.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
+    says("panel/pro", "100"),
     hides("LeftNode/hero_box/name_txt"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
     pays("panel/Button_1"),
@@ -102,10 +104,17 @@ const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
 });
 
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
-const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({pays("Button_1")});
+
+const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
+    says("Name", "퀘스트 이름"),
+    says("State", "0/10"),
+    pays("Button_1"),
+});
+
 const Wiring logExchange = wiring("ui/activity/ShenJiangDuiHuan").of({pays("Button_1")});
 
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
+    says("Image_1/Text_1", "도전에 성공하면 보상을 받습니다."),
     rows("ListView", "ui/activity/ShenJiangBattleNode", 10).cell(800, 164),
 });
 

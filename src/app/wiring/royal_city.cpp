@@ -44,7 +44,10 @@ const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
     opens("Button_Submit", "READYTOBATTLE"),
 });
 
-const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({goesTo("panel/Button_Exit", "APPOINTENEMY")});
+const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({
+    fills("panel/Text_Info", "왕관항"),
+    goesTo("panel/Button_Exit", "APPOINTENEMY"),
+});
 
 const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     paints("Image_1", kPopupBack),
@@ -88,11 +91,16 @@ const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
     opens("panel/Button_Shop", "HUANGJIABAOKU"),
 });
 
-const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({opens("panel/Button_canjian", "CANBAIHUANGDI2")});
+const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
+    fills("panel/Text_num", "12"),
+    fills("panel/Text_time", "01:00:00"),
+    opens("panel/Button_canjian", "CANBAIHUANGDI2"),
+});
 
 const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
 
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
+    fills("panel/Text_Name", "2"),
     toggles("panel/Node_8/Image_693", "panel/Node_8/Image_Flag"),
     onTap("panel/Node_8/Button_Appoint", hides("panel/Node_8"), shows("panel/Node_1")),
     onTap("panel/Node_1/Image_23", hides("panel/Node_1"), shows("panel/Node_2")),

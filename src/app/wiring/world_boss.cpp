@@ -27,11 +27,19 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
 });
 
 const Wiring raidMap = wiring("ui/boss/BossMap").of({
+    fills("Text_EndInfo1", "30"),
+    fills("Image_177/Text_Killer", "제독 이름"),
     opens("Text_EndInfo1", "BOSSBOXINFO"),
     opens("Image_177/Text_Killer_0", "BOSSMAP1"),
 });
 
-const Wiring olderMap = wiring("ui/boss/BossMap1").of({opens("Image_Click", "BOSSBOXINFO"), closes("Image_1")});
+const Wiring olderMap = wiring("ui/boss/BossMap1").of({
+    fills("Text_EndInfo1", "30"),
+    fills("Text_EndInfo2", "00:30"),
+    fills("Image_177/Text_Killer", "제독 이름"),
+    opens("Image_Click", "BOSSBOXINFO"),
+    closes("Image_1"),
+});
 
 Wire listed(std::string_view row) { return rows("panel/Image_Bg", row, 5).cell(630, 80); }
 
@@ -54,14 +62,18 @@ const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({each(1, 2, itemI
 // The last blow's reward stands on its card.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
 
+Wire drawsCostGold() { return group({each(4, 6, hides("panel/Text_#")), each(7, 10, shows("panel/Text_#")), shows("panel/Image_16")}); }
+
 // Two cards are drawn already. The draw button turns the third, after which draws cost gold.
 const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
     each(3, 5, group({hides("panel/Image_card#"), hides("panel/ProjectNode_#")})),
     each(1, 5, onTap("panel/Image_card_bg#", shows("panel/Image_card#"), shows("panel/ProjectNode_#"))),
     each(4, 6, shows("panel/Text_#")),
-    onTap("panel/Button_1", shows("panel/Image_card3"), shows("panel/ProjectNode_3"), each(4, 6, hides("panel/Text_#")), each(7, 10, shows("panel/Text_#")), shows("panel/Image_16")),
+    onTap("panel/Button_1", shows("panel/Image_card3"), shows("panel/ProjectNode_3"), drawsCostGold()),
     closes("panel/Button_2"),
 });
+
+const Wiring morale = wiring("ui/boss/BossInspire").of({fills("panel/Text_Buff", "1")});
 
 }  // namespace
 }  // namespace keel::app

@@ -60,6 +60,8 @@ const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({toggles("Imag
 
 const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({opens("Image_Name_Bg", "ui/worldMapUI/CityMenu3")});
 
+const Wiring portState = wiring("ui/worldMapUI/CityStateNode").of({says("name", "원양")});
+
 const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({opens("Image_1_1", "CITYWARMAP")});
 
 // The map is wider than the screen, so the lanes are shortened until their right ends show.
@@ -144,6 +146,7 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 // Resource points.
 
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
+    says("panel/Image_upgrade/Text_output", "100"),
     shows("panel/Image_184/Image_1373"),
     opens("panel/BtnBattle", "MAPITEMENEMYINFOUI"),
     opens("panel/Image_95", "MAPITEMBUILDUPGRADEUI"),
@@ -193,6 +196,7 @@ const Wiring chartPage = wiring("mapField/FubenMapNode").of({
 });
 
 const Wiring gateStages = wiring("mapField/FubenInfo").of({
+    each(1, 5, says("t#", "#단계")),
     paints("Image_1", kPopupBack, {500, 250}),
     paints("Image_208", "common_title_2.png", {474, 51}),
 });

@@ -1,3 +1,5 @@
+// What holds for every screen that is registered, or that a wire opens.
+
 #include <set>
 
 #include "data/config/screens.h"
@@ -57,17 +59,36 @@ void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
   }
 }
 
-TEST(WaysOut, TapsAloneLeadOutOfEveryScreen) {
+std::set<std::string> allScreens() {
   std::set<std::string> screens;
   for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
   for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
+  return screens;
+}
 
+TEST(EveryScreen, CanBeLeftByTapsAlone) {
+  std::set<std::string> screens = allScreens();
   // The steps of start-up lead on to the main screen, which is never left, and a scene is left with its overlay.
   for (const char* key : {"LOGOUI", "LOGIN", "UPDATELAYERNOPERSON", "CONNECTINGUI", "LOADING", "MAINUI", "HOMESTYLE1",
                           "WORLDMAP", "BOSSMAP", "KUAFUMAP"}) {
     EXPECT_EQ(screens.erase(key), 1U) << key;
   }
   for (const std::string& screen : screens) EXPECT_TRUE(Escaper().leaves(screen)) << screen;
+}
+
+void expectFilled(const Node& node) {
+  if (!node.visible) return;
+  if (const auto* text = node.as<TextNode>()) {
+    EXPECT_THAT(text->text, testing::Not(testing::ContainsRegex("Text Label|%s|%d|%param"))) << node.name;
+  }
+  for (const auto& child : node.children()) expectFilled(*child);
+}
+
+TEST(EveryScreen, OpensWithNoPlaceholderInItsTexts) {
+  for (const std::string& screen : allScreens()) {
+    SCOPED_TRACE(screen);
+    expectFilled(test::Player().preview.open(screen));
+  }
 }
 
 }  // namespace
