@@ -17,6 +17,8 @@ Element plate(std::string_view name, std::string_view frame, double width, doubl
 
 Element pictureHolder(std::string_view name) { return image(name).size(46, 46); }
 
+Element plateHolder(std::string_view name) { return plate(name, "", 46, 46); }
+
 Element screenHolder(std::string_view name) { return image(name).size(1334, 750); }
 
 Element unseenArea(std::string_view name, double width, double height) {
@@ -30,6 +32,8 @@ Element unseenPlate(std::string_view name, double width, double height) {
 Element listRowBack(std::string_view name, double width, double height) {
   return plate(name, "common_list_item_bg_1.png", width, height).anchor(0, 0);
 }
+
+Element rowHighlight(std::string_view name) { return image(name, "common_xuanzhonglan.png").size(708, 48); }
 
 Element blockBack(std::string_view name, double width, double height) {
   return plate(name, "common_new_diban_02.png", width, height).anchor(0, 0);
@@ -58,6 +62,8 @@ Element blankPanel() { return pictureHolder("panel"); }
 Element titleGlow(std::string_view name) { return image(name, "common_dibanlight.png").size(578, 156); }
 
 Element titleRibbon(std::string_view name) { return image(name, "common_title_3.png").size(612, 44); }
+
+Element headingRibbon(std::string_view name) { return image(name, "common_title.png").size(272, 46); }
 
 Element titleBar(std::string_view name, double width) { return image(name, "common_biaotilan.png").size(width, 43); }
 
@@ -227,6 +233,8 @@ Element labelledTab(std::string_view name, std::string_view words) {
 
 Element tabRail(std::string_view name) { return image(name, "heroui_line_cw_yeqianxian.png").size(112, 742); }
 
+Element railBacking(std::string_view name) { return image(name).size(350, 750); }
+
 Element railKnob(std::string_view name) { return image(name, "common2_tab_ji01.png").size(48, 48); }
 
 Element litRailKnob(std::string_view name) { return image(name, "common2_tab_ji02.png").size(73, 73); }
@@ -274,6 +282,8 @@ Element leafArrow(std::string_view name) { return image(name, "heroui_chuanzhang
 Element leafButton(std::string_view name) { return button(name, "heroui_chuanzhangxlzuo.png").size(90, 79); }
 
 Element changeArrow(std::string_view name) { return image(name, "heroui_arrow.png").size(50, 50); }
+
+Element smallArrow(std::string_view name) { return image(name, "common_xjt.png").size(22, 22); }
 
 // Ranks, stars and rewards.
 

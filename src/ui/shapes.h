@@ -41,6 +41,8 @@ inline constexpr Shadow kSideShadow{kBlack, {1, 0}};
 Element plate(std::string_view name, std::string_view frame, double width, double height);
 /// An image that waits for the game to give it a picture, 46×46 until then.
 Element pictureHolder(std::string_view name);
+/// A `pictureHolder` that is nine-slice.
+Element plateHolder(std::string_view name);
 /// An image without a picture that is as large as the screen.
 Element screenHolder(std::string_view name);
 /// The unseen rectangle in which the game lays out rows, placed by its lower-left corner.
@@ -49,6 +51,8 @@ Element unseenArea(std::string_view name, double width, double height);
 Element unseenPlate(std::string_view name, double width, double height);
 /// The back of a list's row, placed by its lower-left corner.
 Element listRowBack(std::string_view name, double width, double height);
+/// The light over the chosen row of a list, 708×48.
+Element rowHighlight(std::string_view name);
 /// The back of a taller row, a card or a tab's page, placed likewise.
 Element blockBack(std::string_view name, double width, double height);
 /// The well in which a text is typed or a number shown, 41 high.
@@ -80,6 +84,8 @@ constexpr Vec2 offPanelCentre(double x, double y) { return {x + 23, y + 23}; }
 Element titleGlow(std::string_view name);
 /// The ribbon that carries a window's title over its top edge, 612×44.
 Element titleRibbon(std::string_view name);
+/// A shorter ribbon, for a section's heading, 272×46.
+Element headingRibbon(std::string_view name);
 /// The bar behind a title or a heading, 43 high.
 Element titleBar(std::string_view name, double width);
 /// The word "notice", the title of a question, 55×34.
@@ -205,6 +211,8 @@ Element raisedTab(std::string_view name);
 Element labelledTab(std::string_view name, std::string_view words);
 /// The rail along a full screen's left edge on which its tabs hang, 112×742.
 Element tabRail(std::string_view name);
+/// The place for the picture behind that rail, 350×750.
+Element railBacking(std::string_view name);
 /// A tab's knob on that rail, 48×48.
 Element railKnob(std::string_view name);
 /// The chosen tab's knob, 73×73.
@@ -251,6 +259,8 @@ Element leafArrow(std::string_view name);
 Element leafButton(std::string_view name);
 /// The arrow from what is to what will be, 50×50.
 Element changeArrow(std::string_view name);
+/// A small arrow beside a line of text, 22×22.
+Element smallArrow(std::string_view name);
 
 // Ranks, stars and rewards.
 

@@ -88,7 +88,7 @@ const Layout bank("ui/PlayerInfo/FuKuUI", [] {
           doubleBadge("Image_FoodDouble", kBread),
       }),
       pictureHolder("renwu").anchor(0, 0),
-      plate("pos", "", 46, 46).at(kScreenCentre),
+      plateHolder("pos").at(kScreenCentre),
   });
 });
 

@@ -127,7 +127,7 @@ Element generalSide(std::string_view name) {
   return image(name, "Qublichouse_StrenchLeft.png").anchor(0.5, 0).at(kGeneralSide, kFloor);
 }
 
-/// The names of the single general draw's controls, which differ between the two panels that offer it.
+// The names of the single general draw's controls, which differ between the two panels that offer it.
 struct SingleDraw {
   std::string_view title, promise, caption, icon, amount, free, button;
 };

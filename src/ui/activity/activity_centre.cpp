@@ -8,9 +8,9 @@ const Layout centre("ui/activity/ActivityUI", [] {
   constexpr Vec2 kContent{512.5, 315};
   return screen({
       backdropSlot(),
-      image("Image_172").size(350, 750).at(175, 375).children({
+      railBacking("Image_172").at(175, 375).children({
           tabRail("Image_91").at(56, 375),
-          image("Image_Bg").size(350, 750).touch().at(175, 375),
+          railBacking("Image_Bg").touch().at(175, 375),
       }),
       image("panel").size(1025, 630).touch().at(780.39, 352).children({
           plate("Image_67", "common_new_diban_01.png", 996, 590).at(kContent),

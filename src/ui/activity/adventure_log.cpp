@@ -14,6 +14,7 @@ Element rewardsTab(int n, const std::string& word) {
   return twoFacedButton(numbered("tian", n), "artText2_" + word + "_gray.png", lit).size(130, 110).at(-70, tabHeight(n));
 }
 
+// The event's book, with a tab for each way to earn fragments.
 const Layout adventureLog("ui/activity/ShenJiang", [] {
   return screen({
       backdropSlot().scale(2.21),
@@ -45,6 +46,7 @@ Element rowButton(std::string_view name, std::string_view title, double y) {
   return steadyActionButton(name, title).at(708, y);
 }
 
+// One day's login rewards as a row.
 const Layout loginDay("ui/activity/ShenJiangLoginNode", [] {
   return oldScreen({
       rowBack("Image_79", 156),
@@ -63,6 +65,7 @@ const Layout loginPanel("ui/activity/ShenJiangDengLu", [] {
   });
 });
 
+// A task with its progress and its reward.
 const Layout task("ui/activity/ShenJiangRenWu", [] {
   return node({
       rowBack("Image_92", 126),
@@ -73,6 +76,7 @@ const Layout task("ui/activity/ShenJiangRenWu", [] {
   });
 });
 
+// The list of challenges under their description.
 const Layout challenges("ui/activity/ShenJiangBattle", [] {
   return oldScreen({
       label("desc", "-", 16).colour(kIvory).anchor(0, 0).at(0, 454),

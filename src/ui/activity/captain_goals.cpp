@@ -73,7 +73,7 @@ const Layout goalRow("ui/activity/HeroDesNode", [] {
   constexpr Vec2 kFlag{751, 42.5};
   return node({
       plate("Image_1", "common_sj_list.png", 822, 85).anchor(0, 0),
-      image("Image_2", "common_xjt.png").size(22, 22).at(32, 42.5),
+      smallArrow("Image_2").at(32, 42.5),
       plate("red", "common_flag_red.png", 138, 82).at(kFlag),
       plate("blue", "common_flag_blue.png", 138, 82).at(kFlag).hidden(),
       text("des", "-------").fontSize(24).colour(kBrown).anchorLeft().at(58, 42.5),

@@ -121,7 +121,7 @@ const Layout killRow("ui/activity/CityRaceRankNode", [] {
       cell("Text_221_Copy", "80", 303),
       cell("b4", "80", 429),
       cell("b5", "80", 554),
-      image("select", "common_xuanzhonglan.png").size(708, 48).scale(0.873, 1.69).at(319, 44).hidden(),
+      rowHighlight("select").scale(0.873, 1.69).at(319, 44).hidden(),
   });
 });
 

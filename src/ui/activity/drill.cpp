@@ -32,7 +32,7 @@ Element matchingBar() {
 
 Element matchUp() {
   return image("Node_1").size(0, 0).at(667, 357).children({
-      image("TextBg", "common_title.png").size(272, 46).at(0, -270),
+      headingRibbon("TextBg").at(0, -270),
       label("Enemy", "대진 푸른바다", 22).at(0, -270),
       steadyTextButton("Button_Start", "전투시작").at(230, -7),
       steadyTextButton("Button_Array", "귀진", "common_btn_2.png").at(-237, -6),

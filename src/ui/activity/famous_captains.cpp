@@ -16,6 +16,7 @@ Element roleTab(int n, const std::string& role) {
 
 Element tabHolder(std::string_view name) { return image(name).size(237, 583); }
 
+// The captains on offer, by role.
 const Layout offers("ui/activity/MingJiang", [] {
   return screen({
       backdropSlot(),
@@ -73,6 +74,7 @@ Element barWithFragments() {
   });
 }
 
+// One captain's card beside the ways to buy its fragments.
 const Layout offer("ui/activity/MingJiangDetail", [] {
   constexpr double kMiddle = 965;
   return screen({

@@ -81,6 +81,7 @@ const Layout giftShop("ui/activity/GiftShop", [] {
   });
 });
 
+// Two gift packs side by side.
 const Layout giftShopRow("ui/activity/GiftShopNode", [] {
   return node({
       nested("node1", "ui/shop/ShopItem8"),

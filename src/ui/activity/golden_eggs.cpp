@@ -10,7 +10,7 @@ constexpr double kRuleLine = 359;
 constexpr double kHammerLine = 68;
 constexpr double kTimeLine = 526;
 constexpr std::string_view kRule = "3개의 황금알을 순서대로 부술 시 확률로 모든 물품을 획득할 수 있습니다 ";
-/// The fifth slot covers most of the fourth until the game moves it.
+// The fifth slot covers most of the fourth until the game moves it.
 constexpr double kSlotPlaces[] = {432, 550, 668, 786, 810};
 
 Element egg(int n) {

@@ -26,7 +26,7 @@ Element eventLines() {
   });
 }
 
-/// The middle of button 1 to 4 of the lower band.
+// The middle of button 1 to 4 of the lower band.
 Vec2 buttonPlace(int n) { return {575.0 + 189 * (n - 1), 64}; }
 
 Element wordButton(std::string_view name, std::string_view face, std::string_view wordName, std::string_view word, int place) {
@@ -56,6 +56,7 @@ Element buttons() {
   });
 }
 
+// The three featured captains over the buttons that draw.
 const Layout draw("ui/activity/TimeLimitShenJiang", [] {
   constexpr Vec2 kMiddle{626, 318};
   return screen({

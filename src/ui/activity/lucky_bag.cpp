@@ -3,7 +3,7 @@
 namespace keel::ui {
 namespace {
 
-/// The middle of the part that shows the bag on offer.
+// The middle of the part that shows the bag on offer.
 constexpr double kOfferX = 558;
 
 Element ornaments() {

@@ -42,7 +42,7 @@ const Layout hub("ui/activity/Nianshou", [] {
   });
 });
 
-/// The middles of the ranking's columns, from the left edge of its list.
+// The middles of the ranking's columns, from the left edge of its list.
 constexpr double kRankX = 70, kNameX = 290, kPointsX = 530;
 
 Element ownFigure(std::string_view caption, std::string_view words, std::string_view value, double x) {

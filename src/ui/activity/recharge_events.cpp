@@ -27,7 +27,7 @@ const Layout pointsExchange("ui/activity/Activity2", [] {
   constexpr double kLeft = -376, kRight = kLeft + 858, kMiddle = (kLeft + kRight) / 2;
   const Element sideFrame = image("Image_11", "kuafu_jiesuankuang.png").size(81, 566);
   return screen({
-      plate("panel", "", 46, 46).at(kScreenCentre).children({
+      plateHolder("panel").at(kScreenCentre).children({
           pictureHolder("bg").at(23, 23),
           sideFrame.at(-603.5, 23),
           sideFrame.named("Image_12").mirrored().at(649.5, 23),

@@ -37,7 +37,7 @@ const Layout celebration("ui/activity/Hefu", [] {
 // A bare origin, for the game to fill.
 const Layout emptyRecharge("ui/activity/HefuRecharge", [] { return node({}); });
 
-/// The left edge of the list of players, and its columns' distances from that edge.
+// The left edge of the list of players, and its columns' distances from that edge.
 constexpr double kBoardLeft = -9;
 constexpr double kRankX = 50, kNameX = 180, kLevelX = 320, kPowerX = 440;
 
@@ -113,7 +113,7 @@ Element resetNote(std::string_view name) { return label(name, "每日凌晨5点�
 
 Element figure(std::string_view name) { return pictureHolder(name).anchor(1, 0); }
 
-/// The middle of the list on the two pages that keep their right part for a figure.
+// The middle of the list on the two pages that keep their right part for a figure.
 constexpr double kListX = -150;
 
 // The day's recharge milestones.

@@ -44,6 +44,7 @@ Element onBothCards(double x, double y, const std::function<Element(int)>& part)
   return group({part(1).at(280 + x, 145 + y), part(2).at(850 + x, 145 + y)});
 }
 
+// Two events side by side, as one row of the list.
 const Layout cardPair("ui/activity/GameForActivityItem", [] {
   return node({
       onBothCards(0, 0, [](int n) { return cardBack(n, 108); }),

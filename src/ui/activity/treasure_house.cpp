@@ -8,7 +8,7 @@ struct RingPlace {
   Vec2 place;
 };
 
-/// Clockwise from the bottom. The numbers 4 and 7 have changed places.
+// Clockwise from the bottom. The numbers 4 and 7 have changed places.
 constexpr RingPlace kRing[] = {
     {1, {469, 144}},
     {2, {294, 173}},

@@ -57,7 +57,7 @@ const Layout gemContestDamage("ui/battle/NodeRotla", [] {
 const Layout newPort("ui/battle/RecoverTerritory", [] {
   return screen({
       container("panel").at(kScreenCentre).children({
-          image("Image_8", "common_title.png").size(272, 46).at(0, 66),
+          headingRibbon("Image_8").at(0, 66),
           creamLabel("Text_Name", "낙양", 24).at(0, 66),
           image("Image_5", "artText_newCity.png").size(300, 70),
       }),

@@ -5,7 +5,7 @@
 namespace keel::ui {
 namespace {
 
-/// A sea on which battles are fought, with the places of its two hidden alpha masks.
+// A sea on which battles are fought, with the places of its two hidden alpha masks.
 struct Battlefield {
   int id;
   Vec2 leftMask;
@@ -139,9 +139,10 @@ Element battlefield(const Battlefield& field) {
   return id == 1 || id == 2 || id == 17 ? oldScreen(layers) : screen(layers);
 }
 
+std::string battlefieldPath(const Battlefield& field) { return numbered("battleField/BattleField", field.id); }
+
 // The backgrounds of the battles, by the `battleFieldId` of a mode's row. The world reaches past the root's box.
-const Family battlefields(
-    kBattlefields, [](const Battlefield& field) { return numbered("battleField/BattleField", field.id); }, battlefield);
+const Family battlefields(kBattlefields, battlefieldPath, battlefield);
 
 }  // namespace
 }  // namespace keel::ui

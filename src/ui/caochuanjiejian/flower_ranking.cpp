@@ -15,7 +15,7 @@ Element columnHead(std::string_view name, std::string_view words, double x) {
   return rankingHead(name, words).at(kBoardLeft + x, 372);
 }
 
-/// `node3`, `node1` and `node2` from left to right, at half size.
+// `node3`, `node1` and `node2` from left to right, at half size.
 Element threeRewards(const Element& place, Vec2 middle) {
   constexpr Vec2 kPitch{50, 0};
   const Element half = place.scale(0.5);

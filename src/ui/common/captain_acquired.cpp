@@ -6,7 +6,7 @@ namespace {
 constexpr Vec2 kCorner{1334, 750};
 constexpr double kStarPlaces[] = {923, 973, 1023, 1074, 1126};
 
-/// A place of the screen, for a node that hangs from its top right corner.
+// A place of the screen, for a node that hangs from its top right corner.
 constexpr Vec2 onScreen(double x, double y) { return {x - kCorner.x, y - kCorner.y}; }
 
 Element star(int n) { return image(numbered("star", n), "common_daxing.png").size(52, 50).scale(0.8); }

@@ -55,9 +55,9 @@ const Layout textWindow("ui/common/ShowInfo", [] {
 const Layout textBlock("ui/common/ShowInfoNode", [] {
   return node({
       plate("Image_1", "common_bg_12.png", 780, 250).anchor(0.5, 1).at(-1, 84.4999),
-      image("Image_2", "common_xjt.png").size(22, 22).at(-110, 62),
+      smallArrow("Image_2").at(-110, 62),
       buttonWords("Text_1", "1234567.0").at(0, 62),
-      image("Image_3", "common_xjt.png").size(22, 22).at(110, 62),
+      smallArrow("Image_3").at(110, 62),
       parchmentText("Text_2", "--", 18).box(744, 198).anchor(0, 1).at(-373, 40),
   });
 });

@@ -3,7 +3,7 @@
 namespace keel::ui {
 namespace {
 
-/// A place in one of the three rows of features that open next, from the middle of the row's left edge.
+// A place in one of the three rows of features that open next, from the middle of the row's left edge.
 constexpr Vec2 inRow(int row, double x, double y) { return {440 + x, 330 - 108 * row + y}; }
 
 Element rowBack(int row) {

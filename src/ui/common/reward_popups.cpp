@@ -37,7 +37,7 @@ const Layout rewards("ui/common/AcquireItems", [] {
   return screen({
       screenHolder("Image_bg").at(kScreenCentre),
       panel("Panel_1").size(1334, 750).touch(),
-      plate("panel", "", 46, 46).at(kScreenCentre).children({
+      plateHolder("panel").at(kScreenCentre).children({
           banner().at(offPanelCentre(0, 220)),
           choice("Button_Confirm", "common__kongjian1.png", confirmWord).at(offPanelCentre(170, -256)),
           choice("Button_Again", "common_kongjian2.png", againWords).at(offPanelCentre(-170, -256)),

@@ -26,7 +26,7 @@ enum class Side {
   Right,
 };
 
-/// The pictures are drawn for a speaker on the right, and turned over for one on the left.
+// The pictures are drawn for a speaker on the right, and turned over for one on the left.
 Element facing(Side side, const Element& picture) { return picture.skew(0, side == Side::Left ? 180 : 0); }
 
 Element bubble(Side side, double width) {

@@ -43,7 +43,7 @@ const Layout row("ui/faction/AbandonCityNode", [] {
       creamLabel("name", "s10").at(kNameX, 40),
       label("type", "80").colour(kIvory).at(kSizeX, 40),
       label("time", "80").colour(kIvory).at(kTimeX, 40),
-      image("select", "common_xuanzhonglan.png").size(708, 48).scale(0.8729, 1.6944).at(320, 40).hidden(),
+      rowHighlight("select").scale(0.8729, 1.6944).at(320, 40).hidden(),
       smallButton("Button_6", "취소").allStates().at(kButtonX, 40),
   });
 });

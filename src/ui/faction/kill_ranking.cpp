@@ -55,7 +55,7 @@ const Layout row("ui/faction/ShadibangNode", [] {
       plate("image_bg", "common_new_diban_02.png", 780, 54).anchorLeft().at(0, kY),
       creamLabel("name", "제독 이름").at(kNameX, kY),
       label("kill", "58").colour(kIvory).at(kKillsX, kY),
-      image("xuanzhong", "common_xuanzhonglan.png").size(708, 48).scale(1, 1.22).at(390, kY).hidden(),
+      rowHighlight("xuanzhong").scale(1, 1.22).at(390, kY).hidden(),
       label("faction", "없음").colour(kIvory).at(kGuildX, kY),
       chest().at(kRewardX, kY),
       label("rankNode", "").at(kRankX + 40, kY),

@@ -62,7 +62,7 @@ Element seizeTenButton() {
   });
 }
 
-Element headlineOrnament(std::string_view name) { return image(name, "common_xjt.png").size(22, 22).hidden(); }
+Element headlineOrnament(std::string_view name) { return smallArrow(name).hidden(); }
 
 // The hub's page of the boxes that the guild's ports bring, five grades of them, for its members to seize.
 const Layout page("ui/faction/FactionTreasure", [] {

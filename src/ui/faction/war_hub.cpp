@@ -27,7 +27,7 @@ const Layout hub("ui/faction/FactionInfo", [] {
       plate("panel", "", 1050, 630).scale(0.9).at(822, 355).touch().children({
           plate("BgNode", "", 1006, 594).at(525, 315),
       }),
-      image("Image_172").size(350, 750).at(175, 375).children({
+      railBacking("Image_172").at(175, 375).children({
           image("Image_91").size(112, 742).at(175, 375).children({
               each(0, 4, [](int n) { return hubTab(n).at(56, 560 - 100 * n); }),
           }),

@@ -12,7 +12,7 @@ Element sideTab(std::string_view name, const std::string& word, std::string_view
 }
 
 Element campTip() {
-  const Element arrow = image("Image_2", "common_xjt.png").size(22, 22);
+  const Element arrow = smallArrow("Image_2");
   return plate("detail", "common_bg_tip.png", 170, 200).at(200, 435).hidden().children({
       creamLabel("Text_2", "진영 상세정보", 18).at(85, 176),
       arrow.at(17, 176),

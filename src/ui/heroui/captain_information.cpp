@@ -3,7 +3,7 @@
 namespace keel::ui {
 namespace {
 
-/// The texts in which the two information popups differ.
+// The texts in which the two information popups differ.
 struct Wording {
   std::string_view force, command, intellect;
   std::string_view fourthSentence;

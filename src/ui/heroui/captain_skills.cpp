@@ -124,7 +124,7 @@ const Layout levelUpPopup("ui/heroui/HeroSkillLvUp", [] {
           description("NextDes", kLongFiller, 224, 170).at(kNextHalf - 112, 208),
           text("Text_29", "레벨업 소모：").colour(kTan).anchorRight().at(441, 186),
           iconAndAmount(coinIcon("Image_272"), label("CountDown", "11000"), {452, 186}, 17),
-          plate("tip", "", 46, 46).at(420, 142).hidden().children({
+          plateHolder("tip").at(420, 142).hidden().children({
               text("Text_1", "오픈 조건：").colour(kTan).anchorRight().at(23, 23),
               label("text", kRequirement).colour(kRed).anchorLeft().at(23, 23),
           }),

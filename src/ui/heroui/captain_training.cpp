@@ -75,7 +75,7 @@ const Layout trainingHalf("ui/heroui/HeroEquipActive", [] {
   const Element train = steadyTextButton("active", "훈 련").at(kMiddle, 52);
   return root("Node", 960, 640, {}).children({
       halfBack("Image_64"),
-      plate("Image_14", "", 46, 46).anchor(0, 0).children({
+      plateHolder("Image_14").anchor(0, 0).children({
           halfGlow("Image_267").children({label("Text_10", "부대 훈련", 24).centred().at(192.5, 134)}),
           trainingKind().at(kMiddle, 385),
           strip("Image_267_Copy", 43).at(kMiddle, 294).children({label("Text_9", "필요 물자", 24).centred().at(174, 21.5)}),

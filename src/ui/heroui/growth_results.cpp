@@ -7,7 +7,7 @@
 namespace keel::ui {
 namespace {
 
-/// The names of like nodes in the rows of attack, defence, HP and combat power, or their texts.
+// The names of like nodes in the rows of attack, defence, HP and combat power, or their texts.
 using Column = std::array<std::string_view, 4>;
 
 constexpr Column kCaptions{"Text_1", "Text_1_Copy", "Text_1_Copy_0", "Text_1_Copy_1"};
@@ -15,7 +15,7 @@ constexpr Column kOldValues{"TxtPreAtk", "TxtPreDef", "TxtPreHp", "TxtPreFight"}
 constexpr Column kArrows{"Image_68", "Image_68_Copy", "Image_68_Copy_0", "Image_68_Copy_1"};
 constexpr Column kNewValues{"TxtAtk", "TxtDef", "TxtHp", "TxtFight"};
 
-/// Marks a point where the game plays or moves something.
+// Marks a point where the game plays or moves something.
 Element invisibleAnchor(std::string_view name) { return pictureHolder(name).opacity(0); }
 
 Element oldValue(std::string_view name, std::string_view sample = "Text Label") {

@@ -84,7 +84,7 @@ Element extraReward() {
   const auto caption = [](std::string_view name, std::string_view words, double x) {
     return valueLabel(name, words, 24).at(x, kLine);
   };
-  return plate("Image_56", "", 46, 46).children({
+  return plateHolder("Image_56").children({
       itemSlot("icon").at(kSlot),
       rewardName("--"),
       vipLevel("k2"),
@@ -103,7 +103,7 @@ const Layout reward("ui/home/SignR", [] {
   return screen({
       plate("panel", "common_wingbg.png", 664, 400).at(kScreenCentre).children({
           wingedRewardTitle({332, 358}, {212, 52}),
-          plate("Image_41", "", 46, 46).at(332, 266).children({itemSlot("icon").at(kSlot), rewardCount(), rewardName("---")}),
+          plateHolder("Image_41").at(332, 266).children({itemSlot("icon").at(kSlot), rewardCount(), rewardName("---")}),
           extraReward().at(332, 96),
       }),
   });

@@ -7,7 +7,7 @@ namespace {
 const Layout frame("ui/home/PlayerSys", [] {
   return screen({
       backdropSlot(),
-      image("Image_172").size(350, 750).anchor(0, 0).children({
+      railBacking("Image_172").anchor(0, 0).children({
           tabRail("Image_91").at(74, 375),
           plate("Image_Bg", "", 350, 750).anchor(0, 0).touch(),
       }),

@@ -23,6 +23,7 @@ const Layout odds("ui/home/ListDesp", [] {
   });
 });
 
+// Heads the captains of one aptitude.
 const Layout groupHeader("ui/home/ListDespNode1", [] {
   return node({
       image("zizhi", "common_zizhi_12.png").size(74, 32).anchorLeft().at(15, 17),
@@ -41,6 +42,7 @@ Element newBadge(int n, double right) {
   return image(numbered("new", n), "artText_new2.png").size(44, 26).anchorRight().at(right, 20);
 }
 
+// Two captains, each with the chance to draw it.
 const Layout twoCaptains("ui/home/ListDespNode2", [] {
   return node({
       panel("content").size(782, 40).touch(),

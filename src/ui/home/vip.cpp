@@ -76,7 +76,7 @@ struct PriceNames {
   std::string_view caption, mark;
 };
 
-/// One of a VIP level's two packs.
+// One of a VIP level's two packs.
 struct Pack {
   std::string_view letter;  ///< Begins the names of its title, slots, prices and button.
   double middle;            ///< The height of the card's centre.

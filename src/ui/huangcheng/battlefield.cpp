@@ -127,7 +127,7 @@ Element winner() {
 constexpr double kUpperRow = 45;
 constexpr double kLowerRow = 16;
 
-/// The left edge of the silver's (1), the food's (2) or the gold's (3) field.
+// The left edge of the silver's (1), the food's (2) or the gold's (3) field.
 constexpr double fieldLeft(int field) { return 316 + 212 * field; }
 
 Element amount(std::string_view name, int field) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr double kFootY = 40;
 
-/// The lower-left corner of shelf 1 to 8: two rows of four, the upper one first.
+// The lower-left corner of shelf 1 to 8: two rows of four, the upper one first.
 Vec2 shelfCorner(int shelf) { return {322.0 + 209 * ((shelf - 1) % 4), shelf <= 4 ? 296.0 : 70.0}; }
 
 Element shelves() {

@@ -39,7 +39,7 @@ Element slotBox(int n) {
 Element squadTitle(double width) {
   constexpr std::string_view kCount[] = {"(", "0", "/", "5", ")"};
   return group({
-      image("Image_46", "common_title.png").size(272, 46).at(217, 580),
+      headingRibbon("Image_46").at(217, 580),
       creamLabel("Text_9", "출전 스쿼드", 18).box(width, 24).centred().at(186, 580),
       each(0, 4, [&](int n) { return creamLabel(numbered("Text_", 30 + n), kCount[n], 18).at(244 + 11.25 * n, 580); }),
   });

@@ -142,7 +142,7 @@ const Layout pointRankingRow("ui/kuafuzhan/SanGuoRankNode", [] {
       text("rankNum", "4").fontSize(26).at(kRankX, 35),
       text("Text_Name", "s10").at(kNameX, 35),
       text("Text_Score", "80").at(kPointsX, 35),
-      image("select", "common_xuanzhonglan.png").size(708, 48).scale(0.8729, 1.6944).at(391, 35).hidden(),
+      rowHighlight("select").scale(0.8729, 1.6944).at(391, 35).hidden(),
       rewardSlots(3, {kRewardsX - 62, 35}),
   });
 });

@@ -34,7 +34,7 @@ constexpr Column kFourOffenceColumns[] = {
     {.label = "4차", .left = 393.60, .width = 55},
 };
 
-/// A node, and the pass in which it is made.
+// A node, and the pass in which it is made.
 struct Piece {
   Element element;
   int pass = 0;
@@ -53,7 +53,7 @@ Element headerCell(std::string_view name, const Column& column, double top) {
                         : cell.anchor(0, 1).at(column.headerLeft, top);
 }
 
-/// Makes the nodes of one row, whose top edge is at `top`. The first row's include the header.
+// Makes the nodes of one row, whose top edge is at `top`. The first row's include the header.
 struct RowMaker {
   std::span<const Column> columns;
   const Row& row;

@@ -22,7 +22,7 @@ Element materialBar() {
   });
 }
 
-/// A row of steps that pay tree seeds.
+// A row of steps that pay tree seeds.
 struct Track {
   std::string_view prefix;
   std::vector<std::string_view> labels;

@@ -59,7 +59,7 @@ Element column() {
   return group({
       plate("Image_363", "palace_info_bg.png", 340, 600).at(kColumnX, 300),
       upkeep(374).hidden(),
-      image("Image_name_bg", "common_title.png").size(272, 46).at(kColumnX, 564),
+      headingRibbon("Image_name_bg").at(kColumnX, 564),
       creamLabel("name", "길드명", 24).at(kColumnX, 564),
       plate("iconFlag", "PlayerInfo_zs.png", 124, 124).at(86, 462),
       guildFlag("icon").at(86, 462),

@@ -67,7 +67,7 @@ const Layout memberMenu("ui/palace/MemberOperationUI", [] {
               memberAction("Button_1", "회장 양도", 4),
               memberAction("Button_6", "회장 고발", 5),
           }),
-          plate("Image_1_Copy", "", 46, 46).anchor(0.5, 1).at(77, -15).hidden().children({
+          plateHolder("Image_1_Copy").anchor(0.5, 1).at(77, -15).hidden().children({
               postButton(5, "회원").at(0, 145),
               postButton(4, "정예").at(75, 72),
               postButton(3, "간부").at(-75, 72),

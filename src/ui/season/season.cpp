@@ -21,7 +21,7 @@ const Layout frame("ui/season/Season", [] {
   return screen({
       backdropSlot(),
       popupPanel("", 1334, 750).children({container("Node_Page").at(773.72, 337.5)}),
-      image("Image_172").size(350, 750).at(175, 375).children({
+      railBacking("Image_172").at(175, 375).children({
           tabRail("Image_91").at(76, 375).children({
               seasonTab(1, "saijirenwu"),
               seasonTab(2, "saijishuoming").hidden(),

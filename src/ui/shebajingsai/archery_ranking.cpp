@@ -60,7 +60,7 @@ const Layout rankingLine("ui/shebajingsai/SheJianRankNode", [] {
       rankBadge("Image_1").at(68.46, 36.68).children({label("rankNum", "1", 22).at(27, 27)}),
       column("Text_Name", "s10", 261.1),
       column("Text_Score", "80", 442.86),
-      image("select", "common_xuanzhonglan.png").size(708, 48).scale(0.8729, 1.6944).at(317.75, 44.37).hidden(),
+      rowHighlight("select").scale(0.8729, 1.6944).at(317.75, 44.37).hidden(),
       reward("node3", 723.19),
       reward("node1", 786.86),
       reward("node2", 850.52),

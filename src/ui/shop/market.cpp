@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kNamePlates[] = {"Image_188", "Image_188_0", "Image_188_1", "Image_188_2",
                                        "Image_188_3", "Image_188_0_0", "Image_188_1_0", "Image_188_2_0"};
 
-/// The origin of goods cell 1 to 8 in the panel: three to a row, so that the last place stays empty.
+// The origin of goods cell 1 to 8 in the panel: three to a row, so that the last place stays empty.
 Vec2 cellOrigin(int n) { return {130.0 + 330 * ((n - 1) % 3), 486.0 - 150 * ((n - 1) / 3)}; }
 
 // The plates are the screen's and not the cells', so they stay when a cell is hidden.
@@ -22,7 +22,7 @@ Element goodsTab(int n) {
 // The rail runs through the icons of the list's rows.
 Element shopList() {
   constexpr Vec2 kRailCorner{49, 4};
-  return image("Image_172").size(350, 750).at(175, 375).children({
+  return railBacking("Image_172").at(175, 375).children({
       tabRail("Image_91").anchor(0, 0).at(kRailCorner).children({
           list("ListView").size(350, 520).gravity(Gravity::CentreHorizontal).at(Vec2{0, 91} - kRailCorner),
       }),

@@ -122,6 +122,7 @@ const Layout arenaShop("ui/shop/ShopUI1", [] {
   });
 });
 
+// Sells gems for gold.
 const Layout gemShop("ui/shop/ShopGems", [] {
   const ShopFrame frame{
       .plateTitle = image("Image_1", "artText_baoshishangcheng.png").size(115, 31),
@@ -139,7 +140,7 @@ const Layout gemShop("ui/shop/ShopGems", [] {
   });
 });
 
-/// A tab of the equipment and cross-server shops: materials, then equipment by its quality.
+// A tab of the equipment and cross-server shops: materials, then equipment by its quality.
 struct GoodsKind {
   const char* art;
   const char* word;
@@ -155,6 +156,7 @@ constexpr GoodsKind kGoodsKinds[] = {
     {"artText2_btn_huanjinghong01.png", "빨간", {255, 0, 7}},
 };
 
+// Sells equipment and its materials.
 const Layout equipmentShop("ui/shop/ShopEquip", [] {
   const ShopFrame frame{
       .plateTitle = image("Image_11", "artText2_btn_zhuangbeishangcheng.png").size(115, 31),

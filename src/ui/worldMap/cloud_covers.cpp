@@ -6,9 +6,9 @@
 namespace keel::ui {
 namespace {
 
-/// The name of every cloud by its tag. A copy is named after its original, with an underscore and the number of earlier
-/// copies. As a rule a bank's first cloud is a copy of the first of the bank before, and the others are copies of it; in the
-/// banks of the first five ports each is a copy of the cloud made just before it.
+// The name of every cloud by its tag. A copy is named after its original, with an underscore and the number of earlier
+// copies. As a rule a bank's first cloud is a copy of the first of the bank before, and the others are copies of it; in the
+// banks of the first five ports each is a copy of the cloud made just before it.
 std::map<int, std::string> chainOfNames() {
   const std::map<int, int> copyOf{{773, 772}, {774, 772}, {775, 773}, {1451, 1425}, {1481, 1454}, {1484, 1483}};
   const std::map<int, int> namesakeOf{{808, 775}, {1503, 1484}, {1553, 1552}, {1584, 1553}, {2072, 2056}};
@@ -49,8 +49,9 @@ Element cover(const CloudBank& bank) {
   });
 }
 
-const Family covers(
-    cloudBanks(), [](const CloudBank& bank) { return numbered("ui/worldMap/NodeCloud", bank.port); }, cover);
+std::string coverPath(const CloudBank& bank) { return numbered("ui/worldMap/NodeCloud", bank.port); }
+
+const Family covers(cloudBanks(), coverPath, cover);
 
 }  // namespace
 }  // namespace keel::ui

@@ -61,7 +61,7 @@ constexpr double kOutputRow = 55;
 Element stepMark(std::string_view name) { return plate(name, "worldMapUI_yuchang1.png", 76, 84).scale(0.5); }
 
 Element currentLevel() {
-  return plate("Image_upgrade", "", 46, 46).anchor(0, 0).children({
+  return plateHolder("Image_upgrade").anchor(0, 0).children({
       plainCaption("lbl_level", "레벨업：").at(0, kLevelRow),
       levelMark("Image_lv").anchorLeft().at(122, kLevelRow),
       plainCaption("lbl_output", "생산량 증가：").at(0, kOutputRow),
