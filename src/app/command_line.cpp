@@ -63,7 +63,9 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
   keel.require_subcommand(1)->fallthrough();
 
   Options options{ownDataFolder};
-  keel.add_option("--data", options.dataFolder, "The folder of the tables")->type_name("DIR");
+  keel.add_option("--data", options.dataFolder, "The folder of the tables")
+      ->check(CLI::ExistingDirectory)
+      ->type_name("");
   keel.add_option("--assets", options.assetFolder, "The folder of the art; without it pictures are sketched")
       ->type_name("DIR");
   keel.add_option("--language", options.edition.language, "The edition")
