@@ -1,6 +1,5 @@
 #include "app/connect.h"
 
-#include <ranges>
 #include <utility>
 
 #include "app/placing.h"
@@ -151,7 +150,7 @@ class Connector {
       apply(wire);
     }
     return [steps] {
-      for (const Undo& step : std::views::reverse(steps)) step();
+      for (auto step = steps.rbegin(); step != steps.rend(); ++step) (*step)();
     };
   }
 
