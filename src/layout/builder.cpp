@@ -1,5 +1,8 @@
 #include "layout/builder.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/scene/scrolling.h"
 
 namespace keel::layout {
@@ -27,16 +30,26 @@ class Builder {
       : layout_(layout), catalogue_(catalogue), outer_(outer) {}
 
   std::unique_ptr<Node> build(const Description& description) const {
-    std::unique_ptr<Node> made =
-        std::visit(Overloaded{
-                       makersOf<ImageNode, SpriteNode, TextNode, ButtonNode, PanelNode, ProgressBarNode, ListNode,
-                                ScrollNode, CheckBoxNode, SliderNode, PageNode, SkillAni>(description.common),
-                       [&](const ContainerRecord&) { return std::make_unique<Node>(description.common); },
-                       [&](const NestedRecord& own) { return nest(description.common, own); },
-                   },
-                   description.own);
+    std::unique_ptr<Node> made = make(description);
     addChildren(*made, description);
     return made;
+  }
+
+  /// One node without the children that its record gives; a nested layout comes with its own.
+  std::unique_ptr<Node> make(const Description& description) const {
+    return std::visit(Overloaded{
+                          makersOf<ImageNode, SpriteNode, TextNode, ButtonNode, PanelNode, ProgressBarNode, ListNode,
+                                   ScrollNode, CheckBoxNode, SliderNode, PageNode, SkillAni>(description.common),
+                          [&](const ContainerRecord&) { return std::make_unique<Node>(description.common); },
+                          [&](const NestedRecord& own) { return nest(description.common, own); },
+                      },
+                      description.own);
+  }
+
+  /// How many of a node's children come before those that its record gives: a nested layout's own.
+  std::size_t ownChildren(const Description& description) const {
+    const auto* inner = std::get_if<NestedRecord>(&description.own);
+    return inner ? catalogue_.at(inner->layout).description().children.size() : 0;
   }
 
  private:
@@ -66,6 +79,51 @@ class Builder {
 
 std::unique_ptr<Node> build(const LayoutModule& layout, const Catalogue& catalogue) {
   return Builder(layout, catalogue, nullptr).build(layout.description());
+}
+
+std::vector<NodeOrder::Entry> NodeOrder::of(const Description& root) {
+  std::vector<Entry> order;
+  std::vector<std::size_t> path;
+  const std::function<void(const Description&)> visit = [&](const Description& parent) {
+    for (std::size_t index = 0; index < parent.children.size(); ++index) {
+      const Description& child = parent.children[index].description();
+      order.push_back({&child, path});
+      path.push_back(index);
+      visit(child);
+      path.pop_back();
+    }
+  };
+  visit(root);
+  return order;
+}
+
+std::unique_ptr<Node> buildRoot(const LayoutModule& layout, const Catalogue& catalogue) {
+  return Builder(layout, catalogue, nullptr).make(layout.description());
+}
+
+Node& parentIn(const LayoutModule& layout, const Catalogue& catalogue, const NodeOrder::Entry& entry, Node& root) {
+  const Builder builder(layout, catalogue, nullptr);
+  Node* parent = &root;
+  const Description* description = &layout.description();
+  for (const std::size_t child : entry.parentPath) {
+    parent = parent->children().at(builder.ownChildren(*description) + child).get();
+    description = &description->children[child].description();
+  }
+  return *parent;
+}
+
+Node& buildStep(const LayoutModule& layout, const Catalogue& catalogue, const std::vector<NodeOrder::Entry>& order,
+                std::size_t step, Node& root) {
+  const Builder builder(layout, catalogue, nullptr);
+  // The root is the first creation of the first step, and stands before the records.
+  const std::size_t first = step == 0 ? 0 : step * kNodesPerStep - 1;
+  const std::size_t last = std::min(order.size(), (step + 1) * kNodesPerStep - 1);
+  Node* parent = &root;
+  for (std::size_t index = first; index < last; ++index) {
+    parent = &parentIn(layout, catalogue, order[index], root);
+    parent->add(builder.make(*order[index].description));
+  }
+  return *parent;
 }
 
 }  // namespace keel::layout

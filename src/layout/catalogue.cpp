@@ -40,7 +40,36 @@ const Description& LayoutModule::description() const {
   return root_->description();
 }
 
-std::unique_ptr<scene::Node> LayoutModule::create() const { return build(*this, catalogue_); }
+std::unique_ptr<scene::Node> LayoutModule::create() const {
+  if (continuationSteps() == 0) return build(*this, catalogue_);
+  std::unique_ptr<scene::Node> root = buildRoot(*this, catalogue_);
+  scene::Node& open = buildStep(*this, catalogue_, NodeOrder::of(description()), 0, *root);
+  nextGroup1(open, *root);
+  return root;
+}
+
+std::size_t LayoutModule::continuationSteps() const {
+  if (!records_) {
+    std::size_t count = 0;
+    walk(description(), [&](const Description&) { ++count; });
+    records_ = count - 1;
+  }
+  // The root is one of the first step's creations.
+  return *records_ / kNodesPerStep;
+}
+
+void LayoutModule::nextGroup(std::size_t step, scene::Node& open, scene::Node& root) const {
+  if (step == 0 || step > continuationSteps()) {
+    throw LayoutError(path_ + " has no step nextGroup" + std::to_string(step));
+  }
+  const std::vector<NodeOrder::Entry> order = NodeOrder::of(description());
+  // The last node of the step before was added to the node that this step goes on in.
+  if (&parentIn(*this, catalogue_, order[step * kNodesPerStep - 2], root) != &open) {
+    throw LayoutError(path_ + ": nextGroup" + std::to_string(step) + " goes on in another node than " + open.name);
+  }
+  scene::Node& stoppedIn = buildStep(*this, catalogue_, order, step, root);
+  if (step < continuationSteps()) nextGroup(step + 1, stoppedIn, root);
+}
 
 std::vector<std::string> LayoutModule::getRes() const {
   std::set<std::string> groups;

@@ -25,11 +25,22 @@ class LayoutModule {
   /// The paths of the layouts that it nests itself.
   std::vector<std::string> getExtraNodes() const;
 
+  /// A layout of more than 119 nodes builds in steps of at most 119 node creations: `create` makes the root and the
+  /// next 118 nodes, then takes step 1, which takes step 2, and so on. The number of steps after the first; 0 for most.
+  std::size_t continuationSteps() const;
+  /// Step `step` of `create` (`nextGroup1` is step 1): appends its nodes to the tree that the steps before it built,
+  /// going on among the children of `open`, the node that the step before stopped in, then takes the next step.
+  /// A step that the layout does not have, or another `open`, is a LayoutError.
+  void nextGroup(std::size_t step, scene::Node& open, scene::Node& root) const;
+  void nextGroup1(scene::Node& open, scene::Node& root) const { nextGroup(1, open, root); }
+  void nextGroup2(scene::Node& open, scene::Node& root) const { nextGroup(2, open, root); }
+
  private:
   const Catalogue& catalogue_;
   std::string path_;
   std::function<Element()> describe_;
   mutable std::optional<Element> root_;
+  mutable std::optional<std::size_t> records_;  ///< Its nodes but the root, counted once.
 };
 
 /// Layouts by path.

@@ -1,4 +1,4 @@
-#include "layout/catalogue.h"
+#include "layout/builder.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
 
@@ -63,6 +63,53 @@ TEST_F(Builder, FaultsNameTheirPaths) {
   EXPECT_EQ(errorOf([&] { catalogue.create("ping"); }), "ping nests itself");
   EXPECT_EQ(errorOf([&] { catalogue.create("slip"); }), "slip: face: ImageNode has no font size");
   EXPECT_EQ(errorOf([&] { add("inner", node({})); }), "two layouts have the path inner");
+}
+
+/// Each node as the path of names from the root, in creation order.
+std::vector<std::string> shapeOf(scene::Node& root) {
+  std::vector<std::string> shape;
+  std::vector<std::pair<const scene::Node*, std::string>> paths{{&root, root.name}};
+  walk(root, [&](scene::Node& node) {
+    for (const auto& child : node.children()) {
+      const auto parent = std::ranges::find(paths, &node, &decltype(paths)::value_type::first);
+      paths.emplace_back(child.get(), parent->second + "/" + child->name);
+      shape.push_back(paths.back().second);
+    }
+  });
+  return shape;
+}
+
+TEST_F(Builder, ALargeLayoutBuildsInStepsAndGivesTheTreeOfOne) {
+  const auto images = [](std::string_view prefix, int count) {
+    return each(1, count, [=](int n) { return image(numbered(prefix, n), "inn_bg.png"); });
+  };
+  // 143 nodes: the first step ends with the 57th image of B, so the second goes on in B.
+  add("large", node({container("A").children({images("a", 60)}), nested("B", "inner").children({images("b", 80)})}));
+  const LayoutModule& large = catalogue.at("large");
+  ASSERT_EQ(large.continuationSteps(), 1U);
+  EXPECT_EQ(catalogue.at("outer").continuationSteps(), 0U);
+
+  const auto stepped = large.create();
+  EXPECT_EQ(shapeOf(*stepped), shapeOf(*build(large, catalogue)));
+  EXPECT_EQ(stepped->at("B").children().size(), 2U + 80U);
+
+  const auto order = NodeOrder::of(large.description());
+  const auto root = buildRoot(large, catalogue);
+  scene::Node& open = buildStep(large, catalogue, order, 0, *root);
+  EXPECT_EQ(open.name, "B");
+  EXPECT_EQ(errorOf([&] { large.nextGroup1(root->at("A"), *root); }),
+            "large: nextGroup1 goes on in another node than A");
+  EXPECT_EQ(errorOf([&] { large.nextGroup2(open, *root); }), "large has no step nextGroup2");
+  large.nextGroup1(open, *root);
+  EXPECT_EQ(shapeOf(*root), shapeOf(*stepped));
+}
+
+TEST(LargeLayouts, TakeTheGamesSteps) {
+  EXPECT_EQ(layouts().at("ui/huangcheng/huangChengMain").continuationSteps(), 1U);
+  EXPECT_EQ(layouts().at("ui/loading/ShuoMingNode").continuationSteps(), 1U);
+  EXPECT_EQ(layouts().at("ui/loading/ShuoMingNode1").continuationSteps(), 2U);
+  const LayoutModule& policy = layouts().at("ui/loading/ShuoMingNode1");
+  EXPECT_EQ(shapeOf(*policy.create()), shapeOf(*build(policy, layouts())));
 }
 
 }  // namespace
