@@ -44,6 +44,10 @@ KEEL_FIELDS(CourtLevel, lv, exp, money);
 
 inline constexpr Table<CourtLevel> Config_PalaceExpMoney{"Config_PalaceExpMoney", &CourtLevel::lv};
 
+/// The experience of a level by the rule that the table follows: it rises by one and a half a level up to level 7,
+/// and from there by one and a half every two levels, rounded up.
+int courtLevelExp(int lv);
+
 /// What the grant popup shows to the holder of an office.
 struct CourtGrant {
   std::string title;

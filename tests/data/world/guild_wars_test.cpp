@@ -55,6 +55,11 @@ TEST(Court, ExperiencePairsUpFromLevelSeven) {
   for (const auto& [lv, exp] : {std::pair{6, 23}, {7, 24}, {8, 24}, {10, 26}, {60, 63}, {100, 93}, {120, 108}}) {
     EXPECT_EQ(shipped(Config_PalaceExpMoney).at(lv).exp, exp) << lv;
   }
+  for (const CourtLevel& level : shipped(Config_PalaceExpMoney)) {
+    EXPECT_EQ(level.exp, courtLevelExp(level.lv)) << level.lv;
+    EXPECT_EQ(level.money, 1) << level.lv;
+  }
+  EXPECT_EQ(shipped(Config_PalaceExpMoney).size(), 120U);
 }
 
 TEST(PortWar, StrengthGoesThroughTheNpcLevel) {

@@ -1,5 +1,7 @@
 #include "data/world/row_forms.h"
 
+#include "data/world/buildings.h"
+#include "data/world/map_items.h"
 #include "support/fixtures.h"
 
 namespace keel::data {
@@ -22,6 +24,18 @@ TEST(AdmissionLists, TheNoneMarkerNamesNobody) {
   EXPECT_TRUE(listHolds({1, 4}, 4));
   EXPECT_FALSE(listHolds({1, 4}, 2));
   EXPECT_FALSE(listHolds({kNone}, kNone));
+}
+
+// The game's scripts hand both of these to one shared name; here each keeps its own rows, which are walked by key.
+TEST(TableModules, KeepTheirRowsUnderTheirOwnNames) {
+  Tables tables(test::dataFolder());
+  tables.load("data.Config_CityPos");
+  tables.load("data.Config_HomeStyleData");
+  const auto& points = tables.require(Config_CityPos);
+  EXPECT_EQ(points.at(1).x, 499);
+  EXPECT_EQ(points.at(60).y, 314);
+  EXPECT_EQ(points.begin()->id, 1);
+  EXPECT_EQ(tables.require(Config_HomeStyleData).at(1).bgMusic, "music/1001.mp3");
 }
 
 }  // namespace
