@@ -147,6 +147,41 @@ TEST(CloudCovers, EachBankFillsItsOutline) {
   }
 }
 
+// The banks of the ports opened last, and of 6 to 9, flatten every cloud alike and turn all of a bank's clouds by one
+// angle, but for port 9. Port 7's last cloud is the only small one among them.
+TEST(CloudCovers, TheOtherBanksKeepTheirTagsCountsAndTurns) {
+  const struct {
+    int port;
+    int centreTag;
+    std::size_t clouds;
+    std::vector<double> turns;  ///< One for all, or one a cloud.
+  } banks[] = {
+      {6, 1000, 4, {719}}, {7, 1028, 5, {719}}, {8, 3176, 5, {0}},  {9, 1094, 4, {1259, 1439, 1439, 1439}},
+      {60, 2540, 7, {-8}}, {61, 2581, 7, {-8}}, {62, 2623, 5, {0}}, {63, 2664, 6, {0}},
+      {64, 2694, 3, {0}},  {65, 2722, 3, {0}},  {66, 2748, 4, {0}}, {67, 2773, 4, {0}},
+      {68, 2802, 5, {0}},  {69, 2823, 5, {0}},  {70, 2851, 5, {0}}, {71, 2890, 4, {0}},
+      {72, 2918, 3, {0}},  {73, 2952, 3, {0}},  {74, 2983, 5, {0}}, {75, 3009, 4, {0}},
+      {76, 3034, 4, {0}},  {77, 3070, 4, {0}},  {78, 3097, 3, {0}}, {79, 3117, 3, {0}},
+      {80, 3158, 5, {-5}},
+  };
+  std::size_t small = 0;
+  for (const auto& bank : banks) {
+    SCOPED_TRACE(bank.port);
+    const Cover cover(bank.port);
+    EXPECT_EQ(cover.root->children().front()->tag, bank.centreTag);
+    ASSERT_EQ(cover.clouds.size(), bank.clouds);
+    for (std::size_t i = 0; i < cover.clouds.size(); ++i) {
+      const SpriteNode& cloud = *cover.clouds[i];
+      const double turn = bank.turns.size() == 1 ? bank.turns.front() : bank.turns.at(i);
+      EXPECT_EQ(cloud.skew, (Vec2{turn, turn})) << i;
+      EXPECT_NEAR(cloud.scale.y / cloud.scale.x, 0.838, 0.0005) << i;
+    }
+    small += static_cast<std::size_t>(cover.count("worldMap_cloud.png", {786, 368}));
+  }
+  EXPECT_EQ(small, 1U);
+  EXPECT_TRUE(Cover(7).clouds.back()->texture.name.ends_with("worldMap_cloud.png"));
+}
+
 TEST(CloudCovers, EveryPortHasAnEmptyCentreAndCloudsTaggedOnFromIt) {
   std::size_t clouds = 0;
   for (const data::City& port : test::shipped(data::Config_City)) {

@@ -18,8 +18,9 @@ const Layout narrow("ui/worldWar/EnemyInBatSetupNode", [] { return lineUp({29, 3
 // A fleet's captains across a popup: they fill a band of 540×140 above and to the right of the origin.
 const Layout wide("ui/worldWar/EnemyInBatSetupNode2", [] { return lineUp({55, 80}, 86, 0.85); });
 
-// The defenders of a resource point: they fill a strip 114 high that begins 18 points above the origin.
-const Layout defenders("ui/worldWar/EnemyInBatSetupNode3", [] { return lineUp({55, 85}, 86, 0.8); });
+// The defenders of a resource point: they fill a strip 114 high that begins 18 points above the origin. The first
+// stands on the caption's backing, the others right of it.
+const Layout defenders("ui/worldWar/EnemyInBatSetupNode3", [] { return lineUp({76, 85}, 84, 0.8); });
 
 }  // namespace
 }  // namespace keel::ui
