@@ -65,17 +65,18 @@ const Wiring chatRows[] = {
 const Wiring friendRow = wiring(kFriendRow).of({opens("item/Button_2", "CHATPOPK1")});
 
 /// The card and the menu have no close button: an action closes them, as does a tap beside them.
-Wiring playerActions(std::string_view layout, std::string_view ownButton) {
+Wiring playerActions(std::string_view layout, const Wire& ownAction) {
   return wiring(layout).of({
       goesTo("Button_look", "OTHERPLAYERINFO"),
       closes("Button_own"),
       closes("Button_ji"),
-      closes(ownButton),
+      ownAction,
   });
 }
 
-const Wiring playerCard = playerActions("ui/home/chatPopK", "Button_Complaint");
-const Wiring friendMenu = playerActions("ui/home/chatPopK1", "Delete");
+const Wiring playerCard = playerActions("ui/home/chatPopK", closes("Button_Complaint"));
+// A friend is removed only once the player confirms it.
+const Wiring friendMenu = playerActions("ui/home/chatPopK1", asks("Delete", "deleteFriend", {"하하하하하하"}));
 
 // The game picks the view as it opens the popup; here the title leads to the requests, and their count back.
 const Wiring addFriend = wiring("ui/home/ChatSearch").of({

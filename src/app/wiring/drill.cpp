@@ -1,6 +1,6 @@
 // The three-army drill.
 
-#include "app/wire.h"
+#include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
@@ -58,7 +58,7 @@ const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({
     rows("panel/tableView", "ui/activity/YwWinPrizeNode", 3).cell(650, 123),
 });
 
-const Wiring streak = wiring("ui/activity/YwWinPrizeNode").of({says("Text_Title", "연승 보상")});
+const Wiring streak = wiring("ui/activity/YwWinPrizeNode").of({says("Text_Title", "연승 보상"), pays("Button_1")});
 
 }  // namespace
 }  // namespace keel::app

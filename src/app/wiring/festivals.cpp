@@ -100,6 +100,7 @@ const Wiring serverMerge[] = {
     wiring("ui/activity/HefuRankNode_copy1").of({
         rows("bg", "ui/activity/Nianshou_shop", 6).columns(2).cell(322, 160),
         paints("body", kFigurePicture, {290, 490}),
+        pays("Button_bug"),
     }),
 };
 
@@ -147,6 +148,7 @@ const Wiring redPackets[] = {
         withoutBarTitle(),
         opens("panel/Button_2", "PLAYERSENDHONGBAOINFO"),
         opens("panel/Button_3/img_chakan", "VIPANDPAY"),
+        each(1, 5, pays("panel/Button_bx_bg#/Button_bx#")),
     }),
     wiring("ui/activity/PlayerSendHongbaoInfo").of({goesTo("bg", "PLAYERGETHONGBAO")}),
     // A tap on the greeting stands for coming too late.
@@ -169,6 +171,9 @@ const Wiring voyage = wiring("ui/activity/Kestrane").of({
     numberAt("panel/Image_jifen/Node_jifen"),
     boards("panel/Node_button/Day", 7, rows("panel/ListView", "ui/activity/KestraneMissNode", 5).cell(720, 100)),
 });
+
+// The claim picture takes the taps over it, and the button those around it.
+const Wiring voyageMission = wiring("ui/activity/KestraneMissNode").of({pays("Button"), pays("Button/Image")});
 
 }  // namespace
 }  // namespace keel::app

@@ -22,6 +22,7 @@ const Wiring mailbox = wiring("ui/home/Mail").of({
     }),
     toggles("panel/ImgSelAll", "panel/ImgAllSel"),
     opens("panel/BtnWrite", "MAILRECEIVE"),
+    pays("panel/BtnAcquireAll"),
 });
 
 // A row opens as a system mail, and its sender's name as a personal one.

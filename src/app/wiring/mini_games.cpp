@@ -1,11 +1,21 @@
 // The mini-games and the challenges.
 
+#include "app/filling/message_box.h"
 #include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
 
 Wire paysLittle(std::string_view button) { return opens(button, "ACQUIREITEMSSIMPLE"); }
+
+// A golden egg's reward taken at once gives up the triple reward, so the game asks first.
+Wire paysLittleOnceSure(std::string_view button) {
+  return onTap(button, runs([](Preview& preview, scene::Node&) {
+                 showMessage(preview, {121, {}, [&preview](int answer) {
+                                         if (answer == 2) preview.open("ACQUIREITEMSSIMPLE");
+                                       }});
+               }));
+}
 
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({paysLittle("panel/Btn_getTreasure")});
 
@@ -47,7 +57,7 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     rows("TableView_msg", kItemSlot, 6).columns(2).cell(100, 104),
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
     each(1, 3, paysLittle("Button_jindan_#")),
-    each(1, 3, paysLittle("Button_lingqu_#")),
+    each(1, 3, paysLittleOnceSure("Button_lingqu_#")),
 });
 
 constexpr std::string_view kFlowerPicture = "icons_item30001.png";

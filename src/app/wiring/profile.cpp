@@ -48,6 +48,8 @@ const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
     paints("renwu", kFigurePicture, {420, 640}),
     hides("panel/Image_CoinDouble"),
     hides("panel/Image_FoodDouble"),
+    pays("panel/buy1"),
+    pays("panel/buy2"),
 });
 
 // The boards have no close button, so a tap beside them closes them.

@@ -15,6 +15,7 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
         tab("panel/BtnBusinessRoute", rows("panel/layout", "ui/business/BusinessRouteItem", 4).cell(1240, 108)),
         tab("panel/BtnFishProcess", rows("panel/layout", "ui/business/BusinessFishItem", 6).columns(2).cell(620, 140)),
     }),
+    pays("panel/BtnAcquireAll"),
 });
 
 // The row has an event pending, whose mark lies on the recommended level.
