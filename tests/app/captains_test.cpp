@@ -1,0 +1,84 @@
+#include "layout/catalogue.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using scene::Node;
+using testing::ElementsAre;
+
+using CaptainScreens = test::Playing;
+
+// The captain list is reached from the main menu, and an owned captain's cell leads to its detail screen.
+TEST_F(CaptainScreens, TheMenuLeadsThroughTheListToACaptainsDetail) {
+  tap(preview.open("ui/common/CommonMenu").at("Button_Hero"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroUi");
+  Node& list = top();
+  Node* cell = list.search("bgBox");
+  ASSERT_NE(cell, nullptr);
+  int cells = 0;
+  scene::walk(list.at("panel/right_bg"), [&](Node& node) { cells += node.name == "bgBox" ? 1 : 0; });
+  EXPECT_GE(cells, 3);
+
+  tap(*cell);
+  EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  tap("node_top/bg_top/Button_Close");
+  EXPECT_EQ(screen(), "ui/heroui/HeroUi");
+}
+
+// Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.
+TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
+  Node& detail = preview.open("HEROATTRIBUI");
+  Node& area = detail.at("panel/Image_Content");
+  const std::pair<const char*, const char*> tabs[] = {
+      {"panel/Jiban_Button", "labOpenDesp"},
+      {"panel/Shenqi", "submit"},
+      {"panel/Talent", "active"},
+      {"panel/Talent_Copy", "Button_Tupo"},
+      {"panel/Zhuanjing", "Node_xian_left"},
+      {"panel/Equip_Button", "Button_xunlian"},
+  };
+  for (const auto& [tab, control] : tabs) {
+    SCOPED_TRACE(tab);
+    this->tap(tab);
+    ASSERT_EQ(area.children().size(), 1U);
+    EXPECT_NE(area.search(control), nullptr);
+    EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/heroui/HeroAttribUI"));
+  }
+
+  const std::pair<const char*, const char*> growth[] = {
+      {"Button_levelup", "nodeExp"},
+      {"Button_jineng", "Button_OneKeySkills"},
+      {"Button_shengxing", "Button_levelup_star"},
+      {"Button_xunlian", "Button_equip_once"},
+  };
+  for (const auto& [tab, control] : growth) {
+    SCOPED_TRACE(tab);
+    this->tap(*area.search(tab));
+    EXPECT_NE(area.search(control), nullptr);
+    EXPECT_EQ(area.search("Button_equip_once") != nullptr, std::string_view(control) == "Button_equip_once");
+  }
+}
+
+// The card layouts are filled through the same names, found anywhere below their roots, each once.
+TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
+  const char* const names[] = {
+      "hero_img", "Image_q",     "hero_box",     "kuang", "country_type", "star1",     "star2",      "star3", "star4",
+      "star5",    "Image_shili", "Image_wenhao", "zizhi", "name_txt",     "gong",      "wu_txt",     "fang",  "zhi_txt",
+      "bing",     "tong_txt",    "haojin",       "food",  "Image_261",    "Image_391", "Node_Sprite"};
+  for (const char* card : {"ui/heroui/NodeHero", "ui/heroui/NodeHero_copy", "ui/heroui/MingjiangNodeHero",
+                           "ui/activity/TimeLimitShenJiangHeroNode"}) {
+    SCOPED_TRACE(card);
+    const auto root = layout::layouts().create(card);
+    for (const char* name : names) {
+      int count = 0;
+      scene::walk(*root, [&](Node& node) { count += node.name == name ? 1 : 0; });
+      EXPECT_EQ(count, 1) << name;
+    }
+    EXPECT_EQ(root->children().front()->name, "hero_img");
+    EXPECT_EQ(root->children().back()->name, "Node_Sprite");
+  }
+}
+
+}  // namespace
+}  // namespace keel::app
