@@ -1,4 +1,5 @@
 #include "layout/catalogue.h"
+#include "platform/scene/node.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -77,6 +78,28 @@ TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
     }
     EXPECT_EQ(root->children().front()->name, "hero_img");
     EXPECT_EQ(root->children().back()->name, "Node_Sprite");
+  }
+}
+
+/// Art in which every picture is as small as the blank one.
+struct TinyArt : scene::Metrics {
+  std::optional<scene::Size> pictureSize(const scene::Texture&) const override { return scene::Size{2, 2}; }
+  scene::Size textSize(const scene::TextRecord&) const override { return {80, 20}; }
+};
+
+// A blank picture that marks out an area, or a touch target, must not shrink to its picture once real art is loaded.
+TEST(BlankAreas, KeepTheirRecordedSizeUnderRealArt) {
+  const std::tuple<const char*, const char*, scene::Size> areas[] = {
+      {"ui/heroui/HeroUpLv", "expItemBox", {650, 360}},
+      {"ui/heroui/HeroZhuanjing", "Node_xian_right/btn_gonghzong5", {180, 70}},
+      {"ui/home/PlayerSysButton", "Button_1", {200, 80}},
+      {"ui/home/MountList", "Image_1", {600, 130}},
+      {"ui/home/PlayerSysMountChange", "panel", {600, 600}},
+  };
+  for (const auto& [path, node, size] : areas) {
+    SCOPED_TRACE(path);
+    const auto root = layout::layouts().create(path);
+    EXPECT_EQ(root->at(node).extent(TinyArt{}), size) << node;
   }
 }
 
