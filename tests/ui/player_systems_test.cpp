@@ -12,7 +12,9 @@ TEST(EquipmentSlots, StandInTheSameTwoColumnsOnThePageAndInTheResonancePopup) {
        {std::pair{"ui/home/PlayerSysEquip", "e"}, {"ui/home/PlayerSysEquipGroupEffect", "panel/node"}}) {
     SCOPED_TRACE(path);
     const auto root = layout::layouts().create(path);
-    const auto place = [&](int part) { return root->at(layout::numbered(prefix, part)).position; };
+    const auto place = [&, slots = std::string(prefix)](int part) {
+      return root->at(layout::numbered(slots, part)).position;
+    };
     for (int row = 0; row < 4; ++row) {
       EXPECT_EQ(place(kLeft[row]).y, place(kRight[row]).y);
       EXPECT_LT(place(kLeft[row]).x, place(kRight[row]).x);
