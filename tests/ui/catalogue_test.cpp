@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "layout/catalogue.h"
@@ -52,6 +53,28 @@ TEST(Catalogue, TextsKeepToTheGamesSizesAndTakeNoTouches) {
     EXPECT_FALSE(node.common.touch);
     EXPECT_EQ(text->fixedBox, node.common.size.has_value());
   });
+}
+
+// A nesting layout gives its nested root that root's own size, save in three places where it gives none.
+TEST(Catalogue, ANestedLayoutKeepsItsOwnSizeButWhereItIsGivenNone) {
+  const std::set<std::pair<std::string, std::string>> sizeless{{"ui/heroui/NewHeroGetEquip", "node1"},
+                                                               {"ui/heroui/NewHeroGetEquip", "node2"},
+                                                               {"ui/login/callBoardEditor", "ProjectNode_1"}};
+  std::map<std::string, std::optional<Size>> ownSizes;
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const std::string& path : layouts().paths()) {
+    walk(layouts().at(path).description(), [&](const Description& node) {
+      const auto* nested = std::get_if<scene::NestedRecord>(&node.own);
+      if (!nested || !node.common.size) return;
+      auto [own, added] = ownSizes.try_emplace(nested->layout);
+      if (added) own->second = layouts().create(nested->layout)->size;
+      const std::pair<std::string, std::string> place{path, node.common.name};
+      const Size expected = sizeless.contains(place) ? Size{} : own->second.value_or(Size{});
+      if (sizeless.contains(place)) seen.insert(place);
+      EXPECT_EQ(*node.common.size, expected) << path << ": " << node.common.name;
+    });
+  }
+  EXPECT_EQ(seen, sizeless);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "layout/catalogue.h"
+#include "platform/scene/node.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using scene::Node;
+using testing::ElementsAre;
+
+using CaptainScreens = test::Playing;
+
+// The captain list is reached from the main menu, and an owned captain's cell leads to its detail screen.
+TEST_F(CaptainScreens, TheMenuLeadsThroughTheListToACaptainsDetail) {
+  tap(preview.open("ui/common/CommonMenu").at("Button_Hero"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroUi");
+  Node& list = top();
+  Node* cell = list.search("bgBox");
+  ASSERT_NE(cell, nullptr);
+  int cells = 0;
+  scene::walk(list.at("panel/right_bg"), [&](Node& node) { cells += node.name == "bgBox" ? 1 : 0; });
+  EXPECT_GE(cells, 3);
+
+  tap(*cell);
+  EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  tap("node_top/bg_top/Button_Close");
+  EXPECT_EQ(screen(), "ui/heroui/HeroUi");
+}
+
+// Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.
+TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
+  Node& detail = preview.open("HEROATTRIBUI");
+  Node& area = detail.at("panel/Image_Content");
+  const std::pair<const char*, const char*> tabs[] = {
+      {"panel/Jiban_Button", "labOpenDesp"},
+      {"panel/Shenqi", "submit"},
+      {"panel/Talent", "active"},
+      {"panel/Talent_Copy", "Button_Tupo"},
+      {"panel/Zhuanjing", "Node_xian_left"},
+      {"panel/Equip_Button", "Button_xunlian"},
+  };
+  for (const auto& [tab, control] : tabs) {
+    SCOPED_TRACE(tab);
+    this->tap(tab);
+    ASSERT_EQ(area.children().size(), 1U);
+    EXPECT_NE(area.search(control), nullptr);
+    EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/heroui/HeroAttribUI"));
+  }
+
+  const std::pair<const char*, const char*> growth[] = {
+      {"Button_levelup", "nodeExp"},
+      {"Button_jineng", "Button_OneKeySkills"},
+      {"Button_shengxing", "Button_levelup_star"},
+      {"Button_xunlian", "Button_equip_once"},
+  };
+  for (const auto& [tab, control] : growth) {
+    SCOPED_TRACE(tab);
+    this->tap(*area.search(tab));
+    EXPECT_NE(area.search(control), nullptr);
+    EXPECT_EQ(area.search("Button_equip_once") != nullptr, std::string_view(control) == "Button_equip_once");
+  }
+}
+
+// The card layouts are filled through the same names, found anywhere below their roots, each once.
+TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
+  const char* const names[] = {
+      "hero_img", "Image_q",     "hero_box",     "kuang", "country_type", "star1",     "star2",      "star3", "star4",
+      "star5",    "Image_shili", "Image_wenhao", "zizhi", "name_txt",     "gong",      "wu_txt",     "fang",  "zhi_txt",
+      "bing",     "tong_txt",    "haojin",       "food",  "Image_261",    "Image_391", "Node_Sprite"};
+  for (const char* card : {"ui/heroui/NodeHero", "ui/heroui/NodeHero_copy", "ui/heroui/MingjiangNodeHero",
+                           "ui/activity/TimeLimitShenJiangHeroNode"}) {
+    SCOPED_TRACE(card);
+    const auto root = layout::layouts().create(card);
+    for (const char* name : names) {
+      int count = 0;
+      scene::walk(*root, [&](Node& node) { count += node.name == name ? 1 : 0; });
+      EXPECT_EQ(count, 1) << name;
+    }
+    EXPECT_EQ(root->children().front()->name, "hero_img");
+    EXPECT_EQ(root->children().back()->name, "Node_Sprite");
+  }
+}
+
+/// Art in which every picture is as small as the blank one.
+struct TinyArt : scene::Metrics {
+  std::optional<scene::Size> pictureSize(const scene::Texture&) const override { return scene::Size{2, 2}; }
+  scene::Size textSize(const scene::TextRecord&) const override { return {80, 20}; }
+};
+
+// A blank picture that marks out an area, or a touch target, must not shrink to its picture once real art is loaded.
+TEST(BlankAreas, KeepTheirRecordedSizeUnderRealArt) {
+  const std::tuple<const char*, const char*, scene::Size> areas[] = {
+      {"ui/heroui/HeroUpLv", "expItemBox", {650, 360}},
+      {"ui/heroui/HeroZhuanjing", "Node_xian_right/btn_gonghzong5", {180, 70}},
+      {"ui/home/PlayerSysButton", "Button_1", {200, 80}},
+      {"ui/home/MountList", "Image_1", {600, 130}},
+      {"ui/home/PlayerSysMountChange", "panel", {600, 600}},
+  };
+  for (const auto& [path, node, size] : areas) {
+    SCOPED_TRACE(path);
+    const auto root = layout::layouts().create(path);
+    EXPECT_EQ(root->at(node).extent(TinyArt{}), size) << node;
+  }
+}
+
+}  // namespace
+}  // namespace keel::app
