@@ -31,6 +31,17 @@ std::optional<int> GuildLevel::portCap(PortClass portClass) const {
   }
 }
 
+std::optional<PortClass> guildRowPortClass(int row) {
+  if (row < 1 || row > 3) return std::nullopt;
+  return static_cast<PortClass>(4 - row);
+}
+
+std::string territoryQuota(const GuildLevel& level, int row, int held) {
+  const auto portClass = guildRowPortClass(row);
+  if (!portClass) throw DataError("a guild's port rows are 1 to 3, not " + std::to_string(row));
+  return std::to_string(held) + "/" + std::to_string(*level.portCap(*portClass));
+}
+
 std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv) {
   if (!levels.contains(lv)) return std::nullopt;
   return columnOf(levels.find(lv + 1), &GuildLevel::upCost);

@@ -28,6 +28,14 @@ KEEL_FIELDS(GuildLevel, lv, perNum, duCityNum, xianCityNum, checkpoint, declareW
 
 inline constexpr Table<GuildLevel> Config_FactionLv{"Config_FactionLv", &GuildLevel::lv};
 
+/// The class of a row on the guild's screens, which list the classes from the largest down: row 1 large, row 3 small;
+/// nothing for another row.
+std::optional<PortClass> guildRowPortClass(int row);
+
+/// A territory quota as the guild's screens word it: the ports held of the row's class, a slash and the cap of the
+/// guild's level, as "0/3".
+std::string territoryQuota(const GuildLevel& level, int row, int held);
+
 /// The guild fund that rising from a level costs; nothing at the top level.
 std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv);
 

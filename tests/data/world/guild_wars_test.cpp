@@ -109,6 +109,21 @@ TEST(Guild, LevelsCapPortsAndEndAtTen) {
   EXPECT_EQ(shipped(Config_FactionOfficial).at(3).activationTip(), "활성화 조건: 도성 6개 점령");
 }
 
+// The guild's screens count their rows from the largest class down, against the order of `cityType`.
+TEST(Guild, TerritoryRowsRunFromTheLargestClassDown) {
+  EXPECT_EQ(guildRowPortClass(1), PortClass::Large);
+  EXPECT_EQ(guildRowPortClass(3), PortClass::Small);
+  EXPECT_EQ(guildRowPortClass(4), std::nullopt);
+  const auto& levels = shipped(Config_FactionLv);
+  const struct {
+    int lv, row, held;
+    const char* shown;
+  } cases[] = {{1, 1, 0, "0/1"}, {1, 2, 0, "0/3"}, {1, 3, 0, "0/3"}, {10, 1, 2, "2/10"}, {10, 3, 0, "0/15"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(territoryQuota(levels.at(c.lv), c.row, c.held), c.shown) << c.lv << " " << c.row;
+  EXPECT_THAT(errorOf([&] { territoryQuota(levels.at(1), 0, 0); }), HasSubstr("rows are 1 to 3"));
+}
+
 TEST(Guild, ATitleAddsRevivesToTheVipAllowance) {
   EXPECT_EQ(seaBattleRevives(5, nullptr), 5);
   EXPECT_EQ(seaBattleRevives(5, &shipped(Config_FactionCityJob).at(1)), 8);
