@@ -27,7 +27,7 @@ Element progress(int fontSize, Colour colour, Vec2 middle) {
 
 constexpr Vec2 kTallButton{570.5, 75};
 
-Element tallButton(std::string_view name) { return button(name, "common_kongtu.png").allStates().size(95, 146).at(kTallButton); }
+Element tallButton(std::string_view name) { return button(name, "common_kongtu.png").allStates().nineSlice().size(95, 146).at(kTallButton); }
 
 Element tallButtonIcon(std::string_view frame) { return image("Image_50", frame).size(80, 64).at(47.5, 92); }
 
