@@ -151,6 +151,7 @@ const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
     figureIn("panel/body", {300, 570}, {26, 22}),
     each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar")})),
     each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),
+    pays("panel/Button_37"),
 });
 
 }  // namespace

@@ -33,6 +33,8 @@ const Wiring vipPage = wiring("ui/home/VipNode").of({
     hides("upArrow"),
     each(1, 3, itemIn("h#")),
     each(1, 3, itemIn("m#")),
+    pays("hbuy"),
+    pays("mbuy"),
 });
 
 // Offers.

@@ -24,7 +24,7 @@ const Layout centre("ui/activity/ActivityUI", [] {
 // One activity's tab. Its first three pictures are the chosen look, the last two the normal one.
 const Layout tab("ui/activity/ActivityItem", [] {
   return node({
-      button("Button", "common_kongtu.png").allStates().size(230, 95).anchor(0, 0).children({
+      button("Button", "common_kongtu.png").allStates().nineSlice().size(230, 95).anchor(0, 0).children({
           litRailTab("Image_1").at(141, 47.5).hidden(),
           image("Image_2", "activity_btn_down_1.png").size(93, 93).at(44, 47.5).hidden(),
           image("Image_3", "artText2_btn_down_1.png").size(90, 30).at(144, 47.5).hidden(),

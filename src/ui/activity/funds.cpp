@@ -45,7 +45,7 @@ const Layout payout("ui/activity/JiJinRewardNode", [] {
       tanLabel("Text_6", "수량:").anchorLeft().at(424, 38).hidden(),
       label("num", "9999").anchorLeft().at(474, 38).hidden(),
       image("Image_22", "worldMapUI_port06.png").size(120, 100).at(kClaim),
-      button("Button_2", "common_kongtu.png").allStates().size(120, 100).at(kClaim).children({
+      button("Button_2", "common_kongtu.png").allStates().nineSlice().size(120, 100).at(kClaim).children({
           image("Image", "common2_lingqu.png").size(80, 64).at(60, 62),
           claimWord("Text").at(60, 23),
       }),

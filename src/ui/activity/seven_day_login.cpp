@@ -48,7 +48,7 @@ const Layout nationalLogin("ui/activity/SevenDayUI", [] {
           pictureHolder("Image_body").at(23, 541),
           titledRibbon("titleText", "artText2_national.png").at(499, 564),
           latchingCloseButton().size(68, 53).at(966, 550),
-          titledRibbon("Image_2_101_160", "artText2_sanri2.png").at(400, 612),
+          titledRibbon("Image_2_101_160", "artText2_sanri2.png").at(400, 630),
       }),
   });
 });

@@ -103,7 +103,7 @@ Element tierRow(std::string_view stripName, double rewardPitch) {
       plate("Image_1", "activity_fenye.png", 529, 115).anchor(0, 0).at(86, 7),
       fixedTextButton("Button_1", "수령").size(119, 50).at(552, 64.5),
       image("Image_2", "common_huodongdown.png").size(144, 131).at(72, 64.5),
-      image(stripName, "common_anniuwenzi.png").size(156, 40).at(72, 40),
+      image(stripName, "common_anniuwenzi.png").size(128, 40).at(72, 40),
       rewardAnchorRow({186, 64.5}, rewardPitch),
   });
 }

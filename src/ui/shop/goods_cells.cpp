@@ -1,5 +1,7 @@
 // One offer of a shop: as a card, as a list row or as a gift pack.
 
+#include <optional>
+
 #include "ui/shapes.h"
 
 namespace keel::ui {
@@ -21,134 +23,147 @@ Element soldOutMark() { return pictureHolder("soldout").scale(0.8); }
 
 Element recommendSlot() { return plate("recommend", "", 59, 60).scale(0.7); }
 
-// Cards.
+// Cards. Each member has its own back, sizes and additions around the market cell's controls.
 
-struct Card {
-  Vec2 slot;
-  Vec2 markFromSlot{0, 22};
-  Element currency = goldIcon("CostType").scale(0.8);
-  Vec2 price;
-  int priceSize;
-  int offPriceSize;
-  bool strikesOffPrice = false;
-  Element buy;
-  Vec2 name;
-  int nameSize = 20;
+struct Discount {
+  int fontSize;
+  double drop;  ///< From the list price down to the offered one.
+  Element line = strikeLine().scale(0.7, 1);
+  bool strikesOffPrice = false;  ///< Rather than the list price.
 };
 
-Element discount(const Card& card) {
-  const Vec2 lower = card.price - Vec2{0, card.priceSize + 2.0};
+struct Card {
+  Element slot = itemSlot("Icon");
+  Vec2 slotPlace;
+  Element currency = goldIcon("CostType").scale(0.8);
+  Vec2 currencyFromPrice{-46, 0};
+  Element price;
+  Vec2 pricePlace;
+  Element buy;
+  std::optional<Discount> discount;
+  Elements extras;  ///< Marks and lines of the member's own.
+  Element mark = recommendMark();
+  Vec2 markFromSlot{0, 22};
+  std::optional<Element> name;
+};
+
+Element discount(const Card& card, const Discount& off) {
+  const Vec2 lower = card.pricePlace - Vec2{0, off.drop};
   return group({
-      creamLabel("offPrice", "2000", card.offPriceSize).at(lower),
-      strikeLine().scale(0.7, 1).at((card.strikesOffPrice ? lower : card.price) + Vec2{0, 1}),
+      creamLabel("offPrice", "2000", off.fontSize).at(lower),
+      off.line.at((off.strikesOffPrice ? lower : card.pricePlace) + Vec2{0, 1}),
   });
 }
 
-Element controls(const Card& card) {
+Element card(const Card& card) {
   return group({
-      itemSlot("Icon").at(card.slot),
-      card.currency.at(card.price - Vec2{46, 0}),
-      label("Price", "2000", card.priceSize).at(card.price),
+      card.slot.at(card.slotPlace),
+      card.currency.at(card.pricePlace + card.currencyFromPrice),
+      card.price.at(card.pricePlace),
       card.buy,
-      discount(card),
-      recommendMark().at(card.slot + card.markFromSlot),
-      creamLabel("Text_Name", "", card.nameSize).centred().at(card.name),
+      card.discount ? discount(card, *card.discount) : group({}),
+      group(card.extras),
+      card.mark.at(card.slotPlace + card.markFromSlot),
+      card.name.value_or(group({})),
   });
 }
+
+Element price(int fontSize) { return label("Price", "2000", fontSize); }
+
+Element name(Vec2 middle, int fontSize = 20) { return creamLabel("Text_Name", "", fontSize).centred().at(middle); }
 
 // The market's cell. Its name prints on a plate of the screen.
 const Layout marketCard("ui/shop/ShopItem", [] {
-  const Card card{
-      .slot = {0, 0},
-      .markFromSlot = {-14, 28},
-      .price = {128, 34},
-      .priceSize = 18,
-      .offPriceSize = 16,
+  return node({card({
+      .slotPlace = {0, 0},
+      .price = price(18),
+      .pricePlace = {128, 34},
       .buy = buyButton().scale(0.75).at(116, -24),
-      .name = {64, -68},
-  };
-  return node({controls(card)});
+      .discount = Discount{.fontSize = 16, .drop = 20},
+      .markFromSlot = {-14, 28},
+      .name = name({64, -68}),
+  })});
 });
 
 const Layout compactCard("ui/shop/ShopItem3", [] {
-  const Card card{
-      .slot = {48, 80},
-      .price = {175, 114},
-      .priceSize = 16,
-      .offPriceSize = 14,
+  return node({card({
+      .slotPlace = {48, 80},
+      .price = price(16),
+      .pricePlace = {175, 114},
       .buy = smallBuyButton(103).titleSize(22).at(162, 54),
-      .name = {107, 18},
-  };
-  return node({controls(card)});
+      .discount = Discount{.fontSize = 14, .drop = 18},
+      .name = name({107, 18}),
+  })});
 });
 
 const Layout titledCard("ui/shop/ShopItem4", [] {
-  const Card card{
-      .slot = {98, 124},
-      .price = {245, 135},
-      .priceSize = 18,
-      .offPriceSize = 20,
-      .buy = buyButton().nineSlice().at(180, 40),
-      .name = {180, 202},
-      .nameSize = 24,
-  };
   return node({
       plate("Image_1", "shop_bg.png", 360, 230).anchor(0, 0),
       plate("Image_2", "shop_titlebg.png", 364, 60).at(180, 202),
       titleGem("Image_295").at(300, 202),
       titleGem("Image_294").mirrored().at(60, 202),
-      controls(card),
+      card({
+          .slotPlace = {98, 124},
+          .price = price(18),
+          .pricePlace = {245, 135},
+          .buy = buyButton().nineSlice().at(180, 40),
+          .discount = Discount{.fontSize = 20, .drop = 20},
+          .name = name({180, 202}, 24),
+      }),
   });
 });
 
 // Unlike its sisters, this card strikes out the lower of its two prices.
 const Layout stripCard("ui/shop/ShopItem5", [] {
-  const Card card{
-      .slot = {62, 104},
-      .currency = goldIcon("CostType"),
-      .price = {215, 138},
-      .priceSize = 20,
-      .offPriceSize = 18,
-      .strikesOffPrice = true,
-      .buy = smallBuyButton(123).at(206, 74),
-      .name = {140, 22},
-  };
   return node({
       plate("Image_1", "common_sanri1.jpg", 280, 165).anchor(0, 0),
       image("Image_2", "shop_name_bg.png").size(200, 33).at(140, 22),
-      controls(card),
-      recommendSlot().at(123, 74),
+      card({
+          .slotPlace = {62, 104},
+          .currency = goldIcon("CostType"),
+          .price = price(20),
+          .pricePlace = {215, 138},
+          .buy = smallBuyButton(123).at(206, 74),
+          .discount = Discount{.fontSize = 18, .drop = 22, .strikesOffPrice = true},
+          .extras = {recommendSlot().at(123, 74)},
+          .name = name({140, 22}),
+      }),
   });
 });
 
 // Priced in the currency of the royal treasury, and never discounted.
 const Layout columnCard("ui/shop/ShopItem7", [] {
-  return node({
-      itemSlot("Icon").at(78, 170),
-      image("CostType", "common2_seyin.png").size(29, 29).at(38, 109),
-      label("Price", "2000").align(HAlign::Centre).at(80, 108),
-      buyButton().scale(0.8).at(78, 68),
-      recommendSlot().at(27, 75),
-      recommendMark().at(70, 195),
-      creamLabel("Text_Name", "").centred().at(78, 14),
-  });
+  return node({card({
+      .slotPlace = {78, 170},
+      .currency = image("CostType", "common2_seyin.png").size(29, 29),
+      .currencyFromPrice = {-42, 1},
+      .price = label("Price", "2000").align(HAlign::Centre),
+      .pricePlace = {80, 108},
+      .buy = buyButton().scale(0.8).at(78, 68),
+      .extras = {recommendSlot().at(27, 75)},
+      .markFromSlot = {-8, 25},
+      .name = name({78, 14}),
+  })});
 });
 
-// A card for goods that are on sale for a time. It has no item slot of its own.
+// A card for goods that are on sale for a time. It has no item slot of its own, and no name.
 const Layout timedCard("ui/shop/ShopItem2", [] {
   constexpr Vec2 kItemPlace{85, 178};
-  return node({
-      plate("Image_2", "", 330, 159).anchor(0, 0).at(kItemPlace),
-      goldIcon("CostType").at(48, 108),
-      label("Price", "2000", 18).at(104, 118),
-      fixedTextButton("Button_1", "구매").at(85, 29),
-      creamLabel("offPrice", "2000", 18).at(104, 97),
-      strikeLine().skew(13, 3).at(104, 119),
-      recommendRibbon().at(53, 212),
-      soldOutMark().at(kItemPlace),
-      captionLabel("xiangou", "남은시간:", 18).at(100, 73),
-      label("xiangounum", "9999", 18).anchorLeft().at(102, 73),
-  });
+  return node({card({
+      .slot = plate("Image_2", "", 330, 159).anchor(0, 0),
+      .slotPlace = kItemPlace,
+      .currency = goldIcon("CostType"),
+      .currencyFromPrice = {-56, -10},
+      .price = price(18),
+      .pricePlace = {104, 118},
+      .buy = fixedTextButton("Button_1", "구매").at(85, 29),
+      .discount = Discount{.fontSize = 18, .drop = 21, .line = strikeLine().skew(13, 3)},
+      .extras = {soldOutMark().at(kItemPlace),
+                 captionLabel("xiangou", "남은시간:", 18).at(100, 73),
+                 label("xiangounum", "9999", 18).anchorLeft().at(102, 73)},
+      .mark = recommendRibbon(),
+      .markFromSlot = {-32, 34},
+  })});
 });
 
 // Rows. The game puts the item slot on `pos`.
