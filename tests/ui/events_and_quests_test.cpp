@@ -25,7 +25,9 @@ TEST(BlankButtons, KeepTheirHitAreaUnderRealArt) {
 
   for (const char* path : {"ui/season/Season", "ui/activity/ActivityItem", "ui/activity/ActivityItemDetail_copy",
                            "ui/activity/JiJinRewardNode", "ui/shop/ShopItem6", "ui/shop/ShopEquip", "ui/shop/ShopUI1",
-                           "ui/shop/ShopUIButton", "ui/mission/MissionGuideItem"}) {
+                           "ui/shop/ShopUIButton", "ui/mission/MissionGuideItem",
+                           "ui/caochuanjiejian/CaoChuanJieJianShopNode", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode",
+                           "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode"}) {
     const auto root = layouts().create(path);
     int blanks = 0;
     forEachNode(*root, [&](scene::Node& node) {

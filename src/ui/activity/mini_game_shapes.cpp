@@ -11,7 +11,7 @@ Element RowEndButton::at(double x, double y) const {
   const Vec2 middle{size.width / 2, size.height / 2};
   return group({
       plate(backName, "common2_btn_bg.png", size.width, size.height).at(x, y),
-      button("Button_1", "common_kongtu.png").size(size.width, size.height).at(x, y).children({
+      button("Button_1", "common_kongtu.png").nineSlice().size(size.width, size.height).at(x, y).children({
           image("Image", icon).size(54, 54).at(middle + Vec2{0, 15}),
           image("Text", word).size(76, 28).at(middle - Vec2{0, 29}),
       }),
