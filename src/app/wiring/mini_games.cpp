@@ -2,6 +2,8 @@
 
 #include "app/filling/message_box.h"
 #include "app/wiring/shared.h"
+#include "data/config/image_paths.h"
+#include "data/text/language.h"
 
 namespace keel::app {
 namespace {
@@ -111,12 +113,25 @@ const Wiring queensTreasury[] = {
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),
 };
 
+/// Each stage of the map bears the name and the picture that the stage lists give it.
+void nameStages(Preview& preview, scene::Node& root) {
+  const auto& names = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "chapter");
+  const auto& pictures = preview.tables().load(data::Config_UIPath).qijinqichu;
+  for (std::size_t stage = 0; stage < names.size() && stage < pictures.size(); ++stage) {
+    scene::Node& city = root.at("panel/Node_City" + std::to_string(stage + 1));
+    city.at<scene::TextNode>("Text_Name").setText(names[stage]);
+    city.at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
+  }
+  const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
+  root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
+}
+
 // A tap on the end time stands for the end of the run.
 const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuChallenge").of({
         paints("panel", kPopupBack),
         paints("panel/Image_1", kFigurePicture),
-        says("panel/Text_8", "제독님, 수색을 도와주세요!"),
+        runs(nameStages),
         hides("panel/Node_OnceMore"),
         hides("panel/Node_OnceMore/Text_HaveNoChance"),
         toggles("panel/Image_26", "panel/Node_OnceMore"),
@@ -128,6 +143,7 @@ const Wiring pirateRevenge[] = {
         paints("panel/Image_2", kInnerBack),
         paints("panel/Image_2_Copy", kRowBack),
         hides("panel/Node_Times"),
+        says("panel/Text_CityName", "마데이라"),
         opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCardNode").of({
