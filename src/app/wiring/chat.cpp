@@ -62,7 +62,8 @@ const Wiring chatRows[] = {
 
 // Friends.
 
-const Wiring friendRow = wiring(kFriendRow).of({opens("item/Button_2", "CHATPOPK1")});
+// The middle button stands for sending a friend request, which the server answers at once.
+const Wiring friendRow = wiring(kFriendRow).of({opens("item/Button_2", "CHATPOPK1"), asks("item/Button_1", "applySend")});
 
 /// The card and the menu have no close button: an action closes them, as does a tap beside them.
 Wiring playerActions(std::string_view layout, const Wire& ownAction) {

@@ -4,6 +4,7 @@
 #include "app/wiring/shared.h"
 #include "data/config/image_paths.h"
 #include "data/text/language.h"
+#include "data/world/pirate_revenge.h"
 
 namespace keel::app {
 namespace {
@@ -126,6 +127,22 @@ void nameStages(Preview& preview, scene::Node& root) {
   root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
 }
 
+/// A tap on a card locks it, and the next one frees it again; its label says which.
+void switchLock(Preview& preview, scene::Node& card) {
+  scene::Node& lock = card.at("Node_Hero/Node_Lock/Image_Lock");
+  lock.visible = !lock.visible;
+  card.at("Node_Hero/Node_Lock/Image_Unlock").visible = !lock.visible;
+  const auto& texts = preview.tables().load(data::Config_Language);
+  card.at<scene::TextNode>("Node_Hero/Node_Lock/Text_Lock").setText(data::textOf(texts, lock.visible ? "ysd" : "wsd"));
+}
+
+/// A price in gold as the preview shows it before anything has been bought.
+Wire firstPrice(std::string_view node, auto table, auto price) {
+  return runs([node = std::string(node), table, price](Preview& preview, scene::Node& root) {
+    root.at<scene::TextNode>(node).setText(std::to_string(price(preview.tables().load(table), 0).value_or(0)));
+  });
+}
+
 // A tap on the end time stands for the end of the run.
 const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuChallenge").of({
@@ -134,6 +151,7 @@ const Wiring pirateRevenge[] = {
         runs(nameStages),
         hides("panel/Node_OnceMore"),
         hides("panel/Node_OnceMore/Text_HaveNoChance"),
+        firstPrice("panel/Node_OnceMore/Text_Gold", data::Config_QijinBuyMoney, data::revengeRunPrice),
         toggles("panel/Image_26", "panel/Node_OnceMore"),
         toggles("panel/Node_OnceMore/Button_OnceMore", "panel/Node_OnceMore"),
     }),
@@ -144,6 +162,7 @@ const Wiring pirateRevenge[] = {
         paints("panel/Image_2_Copy", kRowBack),
         hides("panel/Node_Times"),
         says("panel/Text_CityName", "마데이라"),
+        firstPrice("panel/Node_Button/Text_Gold", data::Config_QijinRefreshMoney, data::revengeFlipPrice),
         opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCardNode").of({
@@ -151,6 +170,7 @@ const Wiring pirateRevenge[] = {
         hides("Node_Hero/Node_Lock/Image_Unlock"),
         hides("Node_Item/Image_Item"),
         says("Node_Item/Text_Multiple", "x2배"),
+        onTap("Image_CardBg", runs(switchLock)),
     }),
 };
 
