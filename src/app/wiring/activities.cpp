@@ -30,8 +30,8 @@ const Wiring stepRows[] = {
     }),
     wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1")}),
     wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu")}),
-    wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8))}),
-    wiring("ui/activity/EveryDayRechargeDetail").of({each(1, 3, itemIn("node#").scale(0.8))}),
+    wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8)), pays("Button_1")}),
+    wiring("ui/activity/EveryDayRechargeDetail").of({each(1, 3, itemIn("node#").scale(0.8)), pays("Button_1")}),
     wiring("ui/activity/ThreeDayShopList").of({each(1, 4, itemIn("Node_#").at(119, 84))}),
 };
 
@@ -62,6 +62,7 @@ const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
 
 const Wiring packagePage = wiring("ui/activity/Activity4").of({
     tabs({each(1, 4, tab("node#/click", shows("node#/select")))}),
+    pays("submit"),
 });
 
 // Events.

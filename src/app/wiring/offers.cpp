@@ -48,6 +48,7 @@ const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     paints("panel/bg", kPopupBack, {1172, 566}),
     says("panel/jf", "0"),
     rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
+    pays("panel/Button"),
 });
 
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
@@ -92,7 +93,7 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
     tabs({fund("panel/Button_growup"), fund("panel/Button_haohua")}),
 });
 
-const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령")});
+const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령"), pays("Button_2")});
 
 const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     paints("renwu", kFigurePicture, {390, 620}),

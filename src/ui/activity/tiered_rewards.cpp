@@ -97,19 +97,20 @@ const Layout closedTestGift("ui/activity/SevenDayMassReward", [] {
   });
 });
 
-// A tier without its words: a badge at the left end, four rewards and the claim button.
-Element tierRow(std::string_view stripName, double rewardPitch) {
+// A tier without its words: a badge at the left end, four rewards and the claim button. The strip under the badge's
+// number is as wide as the badge, or wider where its words need it.
+Element tierRow(std::string_view stripName, double stripWidth, double rewardPitch) {
   return node({
       plate("Image_1", "activity_fenye.png", 529, 115).anchor(0, 0).at(86, 7),
       fixedTextButton("Button_1", "수령").size(119, 50).at(552, 64.5),
       image("Image_2", "common_huodongdown.png").size(144, 131).at(72, 64.5),
-      image(stripName, "common_anniuwenzi.png").size(128, 40).at(72, 40),
+      image(stripName, "common_anniuwenzi.png").size(stripWidth, 40).at(72, 40),
       rewardAnchorRow({186, 64.5}, rewardPitch),
   });
 }
 
 const Layout onlineTier("ui/activity/OnlineRewardDetail", [] {
-  return tierRow("Image_27", 88.9).children({
+  return tierRow("Image_27", 128, 88.9).children({
       creamLabel("Text_1_Copy", "누적 온라인").at(72, 88),
       label("Text_1", "60", 22).colour(kGold).align(HAlign::Right).anchorRight().at(76, 40),
       label("Text_1_Copy_0", "분", 22).anchorLeft().at(78, 40),
@@ -117,7 +118,7 @@ const Layout onlineTier("ui/activity/OnlineRewardDetail", [] {
 });
 
 const Layout rechargeTier("ui/activity/EveryDayRechargeDetail", [] {
-  return tierRow("Image_35", 89).children({
+  return tierRow("Image_35", 156, 89).children({
       creamLabel("Text_1_Copy", "충전", 24).at(72, 88),
       label("Text_1", "60", 22).colour(kGold).at(48, 40),
       label("Text_1_Copy_0", "원보", 22).align(HAlign::Right).anchorRight().at(118, 40),

@@ -38,9 +38,10 @@ Element titleAndBanner() {
       pictureHolder("Image_932").at(kTitle),
       pictureHolder("Image_899").at(130, kTitle.y),
       pictureHolder("Image_900").at(470, kTitle.y),
-      image("Image_935", "activity_lvBag.png").size(527, 276).mirrored().anchor(0.5, 1).at(300, 442),
       image("Image_931", "activity_xianshilibao.png").size(294, 59).at(kTitle),
       lightSpotPair("Image_933", kTitle, 150),
+      // Drawn after the title, so it hangs from the title's lower edge rather than over it.
+      image("Image_935", "activity_lvBag.png").size(527, 276).mirrored().anchor(0.5, 1).at(300, 436),
   });
 }
 

@@ -56,6 +56,7 @@ const Layout candidate("ui/inn/innnode", [] {
       plate("Image_1", "inn_frame.png", 340, 498),
       container("node"),
       creamLabel("name", "누구누구", 22).align(HAlign::Right).anchorRight().at(-2, -216),
+      valueLabel("lv", "(LV.)", 22).at(2, -216),
       image("kuang", "inn_slbg.png").size(65, 65).at(kBadge),
       image("country_type").size(38, 38).at(kBadge),
       each(1, 5, [](int n) { return gradeStar(numbered("s", n)).at(kBadge.x, 186 - 28 * n); }),
@@ -66,7 +67,6 @@ const Layout candidate("ui/inn/innnode", [] {
       progressBar("bar", "common_expbar.png").nineSlice().size(230, 6).percent(100).at(0, -154),
       tanLabel("Text_32_0_0", " 조각수량：").anchorRight().at(36, -180),
       valueLabel("num", "0").at(36, -180),
-      valueLabel("lv", "(LV.)", 22).at(2, -216),
   });
 });
 

@@ -12,6 +12,7 @@ struct ShopFrame {
   Element figure;
   Element close = closeButton();
   Element goodsArea;
+  Element firstReadouts = group({});  ///< Readouts that come before the tab column's back.
 };
 
 // A shop adds its readouts and its tabs.
@@ -22,6 +23,7 @@ Element shopPanel(const ShopFrame& frame) {
       frame.figure,
       frame.close.at(948, 510),
       frame.goodsArea,
+      frame.firstReadouts,
       plate("Image_39", "common2_liaotiandb1.jpg", 121, 477).anchor(0, 0).at(14, 13),
   });
 }
@@ -85,11 +87,13 @@ const Layout towerShop("ui/shop/ShopTower", [] {
       .figure = mirroredFigure(),
       .close = closeButton().disabled("common_guanbiup.png"),
       .goodsArea = goodsArea(135.3, 12.8).named("Image_6").opacity(6),
+      .firstReadouts = group({
+          goldIcon("zijin1tu").at(260, kReadoutLine),
+          amount("Text_Gold", "3280", 278).colour(kYellow),
+      }),
   };
   return screen({
       shopPanel(frame).children({
-          goldIcon("zijin1tu").at(260, kReadoutLine),
-          amount("Text_Gold", "3280", 278).colour(kYellow),
           tallTab(1, goodsWord(), 135.6),
           tallTab(2, rewardsWord(), 135.6),
           itemCurrency("zijin1tu_Copy_0", 30061).scale(0.37).at(430, kReadoutLine),
