@@ -81,7 +81,7 @@ const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
 });
 
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
-    each(1, 2, group({says("Text_E#0", "#단계"), says("Text_E#2", "방어 +#00"), says("Text_E#3", "HP +#000")})),
+    each(1, 2, group({says("Text_E#0", "#단계"), says("Text_E#1", "공격 +#00"), says("Text_E#2", "방어 +#00"), says("Text_E#3", "HP +#000")})),
     opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
 });
 
