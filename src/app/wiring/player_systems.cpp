@@ -111,7 +111,14 @@ const Wiring petRow = wiring("ui/home/MountList").of({
 // A cell's upper caption would touch the lower one of the cell above.
 const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
 
+// Every card comes with the name of the second ship type.
+Wire shipTypeName(int type) {
+  constexpr std::string_view kNameArt[] = {"kuaijian", "gongnujian", "wuzhuangshanchuan", "paojian", "tiejiajian"};
+  return paints("ProjectNode_" + std::to_string(type) + "/Image_job_name", "artText3_" + std::string(kNameArt[type - 1]) + ".png");
+}
+
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
+    each(1, 5, shipTypeName),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
