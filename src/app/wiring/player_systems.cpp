@@ -81,7 +81,7 @@ const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
 });
 
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
-    each(1, 2, group({says("Text_E#0", "#단계"), says("Text_E#2", "방어 +#00"), says("Text_E#3", "HP +#000")})),
+    each(1, 2, group({says("Text_E#0", "#단계"), says("Text_E#1", "공격 +#00"), says("Text_E#2", "방어 +#00"), says("Text_E#3", "HP +#000")})),
     opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
 });
 
@@ -111,7 +111,14 @@ const Wiring petRow = wiring("ui/home/MountList").of({
 // A cell's upper caption would touch the lower one of the cell above.
 const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
 
+// Every card comes with the name of the second ship type.
+Wire shipTypeName(int type) {
+  constexpr std::string_view kNameArt[] = {"kuaijian", "gongnujian", "wuzhuangshanchuan", "paojian", "tiejiajian"};
+  return paints("ProjectNode_" + std::to_string(type) + "/Image_job_name", "artText3_" + std::string(kNameArt[type - 1]) + ".png");
+}
+
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
+    each(1, 5, shipTypeName),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 

@@ -23,6 +23,15 @@ std::optional<AttribBonus> strengthenBonus(const StrengthenLevel& level, int par
   return AttribBonus{name, amount};
 }
 
+std::optional<StrengthenStep> strengthenStep(const Rows<StrengthenLevel>& levels, int part, int level) {
+  const StrengthenLevel* now = levels.find(level);
+  if (now == nullptr) return std::nullopt;
+  const auto bonus = strengthenBonus(*now, part);
+  if (!bonus) return std::nullopt;
+  const StrengthenLevel* next = levels.find(level + 1);
+  return StrengthenStep{*bonus, next ? strengthenBonus(*next, part) : std::nullopt, next};
+}
+
 std::optional<int> refineAmount(const EquipRefineLevel& level, int quality) {
   switch (quality) {
     case 2: return level.quality2;

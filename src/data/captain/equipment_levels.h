@@ -24,6 +24,17 @@ inline constexpr Table<StrengthenLevel> Config_EquipLevelUp{"Config_EquipLevelUp
 /// The bonus of part 1 to 8.
 std::optional<AttribBonus> strengthenBonus(const StrengthenLevel& level, int part);
 
+/// What strengthening a part once does: its bonus now and after, and the row of the level after, whose `cost1` and
+/// `cost2` price the step.
+struct StrengthenStep {
+  AttribBonus now;
+  std::optional<AttribBonus> after;  ///< None at the last level.
+  const StrengthenLevel* next;       ///< Null at the last level.
+};
+
+/// Part 1 to 8 at a level that has a row.
+std::optional<StrengthenStep> strengthenStep(const Rows<StrengthenLevel>& levels, int part, int level);
+
 /// A rank-up level, 0 to 45: nine qualities of five stars. The screens call this track refining.
 struct EquipRankUpLevel {
   int level;

@@ -29,6 +29,29 @@ TEST(Equipment, ColumnsArePickedByPartAndQuality) {
   EXPECT_FALSE(refineAmount(shipped(Config_EquipmentRefineLv).at(12), 1));
 }
 
+TEST(Equipment, AStrengtheningStepIsPricedByTheLevelAfter) {
+  const auto& levels = shipped(Config_EquipLevelUp);
+  const auto first = strengthenStep(levels, 1, 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->now, (AttribBonus{"def", 0}));
+  EXPECT_EQ(first->after, (AttribBonus{"def", 3}));
+  EXPECT_EQ(first->next->cost1.text(), "3_30066_3");
+  EXPECT_EQ(first->next->cost2, 20000);
+
+  const auto second = strengthenStep(levels, 5, 1);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->after, (AttribBonus{"maxHp", 80}));
+  EXPECT_EQ(second->next->cost2, 20600);
+
+  const int last = levels.keys().back();
+  const auto top = strengthenStep(levels, 7, last);
+  ASSERT_TRUE(top);
+  EXPECT_FALSE(top->after);
+  EXPECT_EQ(top->next, nullptr);
+  EXPECT_FALSE(strengthenStep(levels, 7, last + 1));
+  EXPECT_FALSE(strengthenStep(levels, 9, 0));
+}
+
 TEST(Equipment, TheLowestPartSetsTheResonance) {
   const struct {
     ResonanceKind kind;
