@@ -23,10 +23,10 @@ inline constexpr Table<ExclusiveItem> Config_artiFact{"Config_artiFact", &Exclus
 
 struct ExclusiveItemLevel {
   int lv;
-  int itemId;
-  int materialNum;
-  int fragNum;
-  int needHeroLv;
+  int itemId;       ///< The material of the step into this level.
+  int materialNum;  ///< How much of it the step takes.
+  int fragNum;      ///< How many of the item's own fragments it takes; 0 but at every tenth level.
+  int needHeroLv;   ///< The captain level that the step needs.
 };
 KEEL_FIELDS(ExclusiveItemLevel, lv, itemId, materialNum, fragNum, needHeroLv);
 

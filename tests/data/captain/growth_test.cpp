@@ -52,6 +52,17 @@ TEST(Equipment, AStrengtheningStepIsPricedByTheLevelAfter) {
   EXPECT_FALSE(strengthenStep(levels, 9, 0));
 }
 
+// Decomposing returns half of what the levels cost, rounded up to a hundred; the stored 107000 of level 28 stands
+// although the rule gives 106500.
+TEST(Equipment, DecompositionReturnsHalfTheCostsSaveWhereAStoredAmountDiffers) {
+  int spent = 0;
+  for (const EquipUpgradeLevel& level : shipped(Config_EquipmentUpgrade)) {
+    spent += level.cost;
+    const int byRule = (spent / 2 + 99) / 100 * 100;
+    EXPECT_EQ(level.decCost, level.equipLv == 28 ? 107000 : byRule) << level.equipLv;
+  }
+}
+
 TEST(Equipment, TheLowestPartSetsTheResonance) {
   const struct {
     ResonanceKind kind;
