@@ -10,6 +10,7 @@
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 
 namespace keel::app {
 
@@ -154,6 +155,31 @@ void fillLevelUpGifts(Preview& preview, Node& popup, Rewards gifts) {
   constexpr std::size_t kSlots = 3;
   for (std::size_t index = 0; index < std::min(kSlots, gifts.size()); ++index) {
     fillSlot(preview, popup.at(fmt::format("panel/Node_Icon{}", index + 1)), gifts[index]);
+  }
+}
+
+void fillLevelUpFeatures(Preview& preview, Node& popup, int level) {
+  constexpr int kRows = 3;
+  constexpr double kTipColumn = 150;  ///< Where the layout sets a tip, from the left of its title.
+  constexpr double kGap = 12;
+  const data::GameData::LevelUp& levelUp = preview.tables().load(data::Config_GameData).levelUp;
+  Node& panel = popup.at("panel");
+  panel.at<TextNode>("Node_Level/TxtLevelCur").setText(fmt::format("Lv{}", level));
+  auto feature = std::ranges::find_if(levelUp.openLvs, [level](const auto& it) { return it.level >= level; });
+  for (int row = 1; row <= kRows; ++row) {
+    const bool shown = feature != levelUp.openLvs.end();
+    panel.at(fmt::format("Image_{}", row)).visible = shown;
+    auto& title = panel.at<TextNode>(fmt::format("Text_Title{}", row));
+    auto& tip = panel.at<TextNode>(fmt::format("Text_Tiplv{}", row));
+    auto& words = panel.at<TextNode>(fmt::format("Text_Desc{}", row));
+    for (TextNode* text : {&title, &tip, &words}) text->visible = shown;
+    if (!shown) continue;
+    title.setText(feature->title);
+    tip.position.x = title.position.x + std::max(kTipColumn, title.extent(preview.canvas()).width + kGap);
+    tip.setText(feature->level == level ? levelUp.opened
+                                        : data::fillPositional(levelUp.openTip, {std::to_string(feature->level)}));
+    words.setText(feature->desc);
+    ++feature;
   }
 }
 
