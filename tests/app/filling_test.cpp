@@ -169,6 +169,11 @@ TEST_F(Filling, TheLevelUpPopupAnnouncesTheNextFeaturesToOpen) {
       if (!title.visible) continue;
       const auto& tip = popup->at<TextNode>("panel/Text_Tiplv" + line);
       EXPECT_GT(tip.position.x, title.position.x + title.extent(preview.canvas()).width) << title.text;
+      const Node& plate = popup->at("panel/Image_" + line);
+      const auto& words = popup->at<TextNode>("panel/Text_Desc" + line);
+      const double plateEnd = plate.position.x + plate.size->width / 2;
+      EXPECT_LT(words.position.x + words.extent(preview.canvas()).width, plateEnd) << words.text;
+      EXPECT_LT(tip.position.x + tip.extent(preview.canvas()).width, plateEnd) << tip.text;
       shown.emplace_back(title.text, tip.text);
     }
     return shown;
@@ -177,6 +182,7 @@ TEST_F(Filling, TheLevelUpPopupAnnouncesTheNextFeaturesToOpen) {
   EXPECT_THAT(rows(2),
               ElementsAre(Shown{"은행", "Lv5 오픈"}, Shown{"출석", "Lv6 오픈"}, Shown{"로그인 보상", "Lv6 오픈"}));
   EXPECT_EQ(rows(7).at(0), (Shown{"해적토벌 소탕", "오픈"}));
+  EXPECT_EQ(rows(17).at(0), (Shown{"대련 방문", "오픈"}));
   EXPECT_THAT(rows(14), ElementsAre(Shown{"일일 퀘스트", "오픈"}, Shown{"길드", "오픈"}, Shown{"대해전", "오픈"}));
   EXPECT_THAT(rows(22), ElementsAre(Shown{"선장 인연", "오픈"}, Shown{"고전전투", "Lv25 오픈"}));
   EXPECT_THAT(rows(26), IsEmpty());
