@@ -156,6 +156,38 @@ TEST_F(Filling, ArrowsPointToTheRewardsOutOfView) {
   EXPECT_EQ(arrows(popup), std::pair(true, false));
 }
 
+TEST_F(Filling, TheLevelUpPopupAnnouncesTheNextFeaturesToOpen) {
+  const auto rows = [this](int level) {
+    std::unique_ptr<Node> popup = preview.build("ui/common/LevelUp");
+    fillLevelUpFeatures(preview, *popup, level);
+    EXPECT_EQ(textAt(*popup, "panel/Node_Level/TxtLevelCur"), "Lv" + std::to_string(level));
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (int row = 1; row <= 3; ++row) {
+      const std::string line = std::to_string(row);
+      EXPECT_EQ(popup->at("panel/Image_" + line).visible, popup->at("panel/Text_Desc" + line).visible);
+      const auto& title = popup->at<TextNode>("panel/Text_Title" + line);
+      if (!title.visible) continue;
+      const auto& tip = popup->at<TextNode>("panel/Text_Tiplv" + line);
+      EXPECT_GT(tip.position.x, title.position.x + title.extent(preview.canvas()).width) << title.text;
+      const Node& plate = popup->at("panel/Image_" + line);
+      const auto& words = popup->at<TextNode>("panel/Text_Desc" + line);
+      const double plateEnd = plate.position.x + plate.size->width / 2;
+      EXPECT_LT(words.position.x + words.extent(preview.canvas()).width, plateEnd) << words.text;
+      EXPECT_LT(tip.position.x + tip.extent(preview.canvas()).width, plateEnd) << tip.text;
+      shown.emplace_back(title.text, tip.text);
+    }
+    return shown;
+  };
+  using Shown = std::pair<std::string, std::string>;
+  EXPECT_THAT(rows(2),
+              ElementsAre(Shown{"은행", "Lv5 오픈"}, Shown{"출석", "Lv6 오픈"}, Shown{"로그인 보상", "Lv6 오픈"}));
+  EXPECT_EQ(rows(7).at(0), (Shown{"해적토벌 소탕", "오픈"}));
+  EXPECT_EQ(rows(17).at(0), (Shown{"대련 방문", "오픈"}));
+  EXPECT_THAT(rows(14), ElementsAre(Shown{"일일 퀘스트", "오픈"}, Shown{"길드", "오픈"}, Shown{"대해전", "오픈"}));
+  EXPECT_THAT(rows(22), ElementsAre(Shown{"선장 인연", "오픈"}, Shown{"고전전투", "Lv25 오픈"}));
+  EXPECT_THAT(rows(26), IsEmpty());
+}
+
 TEST_F(Filling, TheNamingDialogClosesOnlyOnAnAllowedName) {
   Node& dialog = preview.open("MODIFYNAME");
   auto& field = dialog.at<TextField>("panel/nameField");

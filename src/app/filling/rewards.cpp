@@ -10,6 +10,7 @@
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 
 namespace keel::app {
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int kGoldText = 4;
 constexpr int kSilverText = 5;
 constexpr Size kSlotCell{134, 140};
+constexpr double kRowWidth = 290;  ///< The plates of the level-up popup's rows, as the layout sets them.
 
 int popupOrder(Preview& preview) { return preview.tables().load(data::Config_GameData).lZorder.connecting - 1; }
 
@@ -154,6 +156,48 @@ void fillLevelUpGifts(Preview& preview, Node& popup, Rewards gifts) {
   constexpr std::size_t kSlots = 3;
   for (std::size_t index = 0; index < std::min(kSlots, gifts.size()); ++index) {
     fillSlot(preview, popup.at(fmt::format("panel/Node_Icon{}", index + 1)), gifts[index]);
+  }
+}
+
+void fillLevelUpFeatures(Preview& preview, Node& popup, int level) {
+  constexpr int kRows = 3;
+  constexpr double kTipColumn = 150;  ///< Where the layout sets a tip, from the left of its title.
+  constexpr double kGap = 12;
+  const data::GameData::LevelUp& levelUp = preview.tables().load(data::Config_GameData).levelUp;
+  const Metrics& metrics = preview.canvas();
+  Node& panel = popup.at("panel");
+  panel.at<TextNode>("Node_Level/TxtLevelCur").setText(fmt::format("Lv{}", level));
+
+  std::vector<Node*> plates;
+  double widest = 0;  ///< The right end of the longest row, from the left of its texts.
+  auto feature = std::ranges::find_if(levelUp.openLvs, [level](const auto& it) { return it.level >= level; });
+  for (int row = 1; row <= kRows; ++row) {
+    const bool shown = feature != levelUp.openLvs.end();
+    plates.push_back(&panel.at(fmt::format("Image_{}", row)));
+    plates.back()->visible = shown;
+    auto& title = panel.at<TextNode>(fmt::format("Text_Title{}", row));
+    auto& tip = panel.at<TextNode>(fmt::format("Text_Tiplv{}", row));
+    auto& words = panel.at<TextNode>(fmt::format("Text_Desc{}", row));
+    for (TextNode* text : {&title, &tip, &words}) text->visible = shown;
+    if (!shown) continue;
+    title.setText(feature->title);
+    tip.position.x = title.position.x + std::max(kTipColumn, title.extent(metrics).width + kGap);
+    tip.setText(feature->level == level ? levelUp.opened
+                                        : data::fillPositional(levelUp.openTip, {std::to_string(feature->level)}));
+    words.setText(feature->desc);
+    widest =
+        std::max({widest, tip.position.x + tip.extent(metrics).width - title.position.x, words.extent(metrics).width});
+    ++feature;
+  }
+
+  // The plates grow to the right, all alike, so that the longest row stays on its plate.
+  const Node& first = *plates.front();
+  const double left = first.position.x - first.size->width / 2;
+  const double margin = panel.at("Text_Title1").position.x - left;
+  const double width = std::max(kRowWidth, widest + 2 * margin);
+  for (Node* plate : plates) {
+    plate->size->width = width;
+    plate->position.x = left + width / 2;
   }
 }
 

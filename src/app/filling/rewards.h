@@ -38,5 +38,9 @@ void fillRewardArea(Preview& preview, scene::Node& area, Rewards rewards);
 void fillFirstClearPopup(Preview& preview, scene::Node& popup, Rewards firstClear, Rewards regular);
 /// Fills the three slots of "ui/common/LevelUp", as far as there are gifts.
 void fillLevelUpGifts(Preview& preview, scene::Node& popup, Rewards gifts);
+/// Shows the new level on "ui/common/LevelUp" and, in its three rows, the next features to open from that level on:
+/// one that opens at the level itself says so, the others name their level in the group's own words. A tip moves
+/// right of a long title. Rows left over are hidden.
+void fillLevelUpFeatures(Preview& preview, scene::Node& popup, int level);
 
 }  // namespace keel::app

@@ -92,16 +92,11 @@ const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
 
 // Growth.
 
-Wire featureAhead(const std::string& line, std::string_view level, std::string_view title, std::string_view words) {
-  return group({says("panel/Text_Tiplv" + line, level), says("panel/Text_Title" + line, title), says("panel/Text_Desc" + line, words)});
-}
-
 const Wiring levelUp = wiring("ui/common/LevelUp").of({
-    says("panel/Node_Level/TxtLevelCur", "Lv2"),
-    featureAhead("1", "5레벨 오픈", "은행", "은행에서 은화 및 식빵 교환"),
-    featureAhead("2", "6레벨 오픈", "출석", "매일 출석으로 보상 획득"),
-    featureAhead("3", "6레벨 오픈", "로그인 보상", "7일 출석으로 보상 획득"),
-    runs([](Preview& preview, Node& popup) { fillLevelUpGifts(preview, popup, levelUpGifts(preview)); }),
+    runs([](Preview& preview, Node& popup) {
+      fillLevelUpFeatures(preview, popup, 2);
+      fillLevelUpGifts(preview, popup, levelUpGifts(preview));
+    }),
     goesTo("panel/Button_Get", "ACQUIREITEMSSIMPLE"),
     opens("panel/Image_54", "XUNYOUBOX"),
 });

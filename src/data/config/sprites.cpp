@@ -18,6 +18,16 @@ void SpriteModel::check() const {
   }
 }
 
+std::vector<const SpriteCall*> SpriteAction::callsDue(double from, double to) const {
+  std::vector<const SpriteCall*> due;
+  if (!script) return due;
+  for (const SpriteCall& call : *script) {
+    const double at = call.delay.value_or(0);
+    if (at >= from && at < to) due.push_back(&call);
+  }
+  return due;
+}
+
 SpriteModel getDefaultAction(int id) {
   SpriteModel model{id, std::to_string(id), fmt::format("model{}", id), {}};
   for (const char* name : {"idle", "run", "attack", "stuck", "die"}) {

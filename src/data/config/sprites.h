@@ -30,6 +30,11 @@ struct SpriteAction {
 
   /// The sound file that starts with the action, or null.
   const std::string* sound() const { return hasSnd ? std::get_if<std::string>(&*hasSnd) : nullptr; }
+  /// The action whose frames are shown when the action `own` is played: the one it refers to, or itself.
+  std::string_view frames(std::string_view own) const { return referTo ? std::string_view(*referTo) : own; }
+  /// The calls that fall due from `from` seconds after the action started up to, not including, `to`, in the order
+  /// of the script. A call without a delay is due at the start.
+  std::vector<const SpriteCall*> callsDue(double from, double to) const;
 };
 KEEL_FIELDS(SpriteAction, apy, hasSnd, referTo, fps, script);
 

@@ -9,7 +9,7 @@ constexpr Vec2 kListTop{115, 476};
 Element topicTab(int n) {
   const Element tab = fixedTextButton(numbered("Button_", n), kTopics[n - 1], "common_btn_4.png");
   return tab.nineSlice(15, 11, 124, 48).size(194, 70).at(kListTop.x, kListTop.y + 35 - 70 * n).children({
-      image(n == 5 ? "Image_19_29" : "Image_19", "common_youxi4.png").size(25, 25).scale(0.9).at(21, 35),
+      image(n == 5 ? "Image_19_29" : "Image_19", "common_youxi4.png").size(25, 25).scale(0.9).at(17, 35),
   });
 }
 

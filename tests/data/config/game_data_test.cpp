@@ -189,6 +189,23 @@ TEST(Sprites, ADefaultModelIsNamedLikeAStoredOneButPlainAndSilent) {
   EXPECT_THAT(stored.action.at("die").sound(), testing::Pointee(std::string("defeat.mp3")));
 }
 
+TEST(Sprites, AnActionPlaysTheFramesItRefersToAndFiresItsCallsOnTime) {
+  const Rows<SpriteModel>& models = shipped(Config_SpriteData);
+  const SpriteAction& shot = models.at(101).action.at("attack");
+  EXPECT_EQ(shot.frames("attack"), "idle");
+  EXPECT_EQ(models.at(101).action.at("stuck").frames("stuck"), "stuck");
+  EXPECT_THAT(shot.callsDue(0, 0.2), testing::IsEmpty());
+  const std::vector<const SpriteCall*> fired = shot.callsDue(0.2, 0.25);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0]->callFun, "shootEnemy");
+  EXPECT_EQ(fired[0]->param->id, 100300);
+
+  const SpriteAction& blow = models.at(700).action.at("attack");
+  EXPECT_EQ(blow.callsDue(0, 1.0 / 60).size(), 1u);
+  EXPECT_THAT(blow.callsDue(1.0 / 60, 1), testing::IsEmpty());
+  EXPECT_THAT(models.at(700).action.at("idle").callsDue(0, 1), testing::IsEmpty());
+}
+
 TEST(Sprites, AnActionCannotBorrowFramesThatTheModelLacks) {
   const char* json = R"([{"key": 1, "id": "1", "modelName": "m", "action": {"run": {"apy": 0, "referTo": "idle"}}}])";
   EXPECT_THAT(errorOf([&] { Config_SpriteData.parse(json, "sprites"); }), HasSubstr("no action \"idle\""));

@@ -138,6 +138,20 @@ TEST(HelpPages, EntriesAreGroupedUnderTheirHeadings) {
   EXPECT_THAT(groups[1].entries, ElementsAre(entries.find(2), entries.find(3)));
 }
 
+TEST(HelpPages, EveryLineIsANumberedItem) {
+  for (const Table<HelpEntry>* table : {&Config_boatDesc, &Config_captainDesc}) {
+    for (const HelpEntry& entry : shipped(*table)) {
+      std::size_t start = 0;
+      for (int item = 1; start != std::string::npos; ++item) {
+        const std::string number = std::to_string(item) + ".";
+        EXPECT_EQ(entry.desc.substr(start, number.size()), number) << table->name() << " " << entry.id;
+        const std::size_t end = entry.desc.find('\n', start);
+        start = end == std::string::npos ? end : end + 1;
+      }
+    }
+  }
+}
+
 TEST(WordFilters, EachListRefusesItsOwnEntriesAnywhereInAText) {
   struct Case {
     std::string_view text;
