@@ -61,6 +61,29 @@ TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
   }
 }
 
+// The arrows bring the next captain's card and name, and take them back, without leaving the screen.
+TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
+  Node& detail = preview.open("HEROATTRIBUI");
+  Node& first = detail.at("Layout/firstNode");
+  Node& second = detail.at("Layout/secondNode");
+  const auto band = [&] { return detail.at("node_top/Image_q/name_txt").as<scene::TextNode>()->text; };
+  ASSERT_TRUE(first.visible);
+  ASSERT_FALSE(second.visible);
+  const std::string shown = band();
+
+  tap("Layout/Button_Right");
+  EXPECT_FALSE(first.visible);
+  EXPECT_TRUE(second.visible);
+  EXPECT_NE(band(), shown);
+  EXPECT_EQ(band(), second.at("card/hero_box/name_txt").as<scene::TextNode>()->text);
+
+  tap("Layout/Button_Left");
+  EXPECT_TRUE(first.visible);
+  EXPECT_FALSE(second.visible);
+  EXPECT_EQ(band(), shown);
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/heroui/HeroAttribUI"));
+}
+
 // The card layouts are filled through the same names, found anywhere below their roots, each once.
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
   const char* const names[] = {

@@ -20,10 +20,21 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bg
 
 // The detail screen and its pages.
 
+/// The arrows step between two captains: the one shown stands in the first anchor, the next in the second.
+Wire showsCaptain(std::string_view arrow, bool next, std::string_view name) {
+  return onTap(arrow, next ? hides("Layout/firstNode") : shows("Layout/firstNode"),
+               next ? shows("Layout/secondNode") : hides("Layout/secondNode"), says("node_top/Image_q/name_txt", name));
+}
+
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     withoutBarTitle(),
     shows("node_top/bg_top/title_border"),
     holds("Layout/firstNode", "ui/heroui/NodeHero").at(268, 400),
+    holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
+    says("Layout/secondNode/card/hero_box/name_txt", "이사벨 +1"),
+    hides("Layout/secondNode"),
+    showsCaptain("Layout/Button_Right", true, "이사벨 +1"),
+    showsCaptain("Layout/Button_Left", false, "에드먼드 +2"),
     toggles("node_top/Image_q", "detail"),
     tabs({
              page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
