@@ -95,7 +95,10 @@ const Wiring stageComparison = wiring("ui/heroui/TupoNode2").of({
     each({"Text_CurT", "Image_71", "Text_NextT", "Text_CurHp", "Image_71_Copy", "Text_NextHp"}, hides("#")),
 });
 
+// Its two frames come without pictures.
 const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
+    paints("Image_1", kPopupBack),
+    paints("Image_3", kInnerBack),
     holds("ScrollView", "ui/heroui/SoulGetNode2").scale(0.6).at(3, 530),
     holds("ScrollView", "ui/heroui/SoulGetNode3").scale(0.6).at(3, 378),
     closes(""),
@@ -135,9 +138,12 @@ const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
     closes("panel/BtnConfirm"),
 });
 
+// Its body has neither picture nor size. A popup's back goes under its first child, the title's place, so that it
+// lies below the rest and reaches a little past the skill line at the foot.
 const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
     says("panel/skillInfo", "스킬 설명"),
-    moves("panel", 325, 260),
+    moves("panel", 325, 228),
+    paints("panel/titlePosition", kPopupBack, {730, 390}, {-1, -147}),
     shows("panel/skill"),
     shows("panel/skillName"),
     shows("panel/skillInfo"),
