@@ -60,9 +60,13 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
 
 const Wiring card = wiring("ui/heroui/NodeHero").of({opens("hero_box/Image_254", "HEROATTRIBDETAIL")});
 const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI")});
+// Both forms of the captain information hold the portrait in the frame of their left column.
+const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({paints("panel/head", kCaptainPicture, {150, 150})});
+const Wiring plainInformation = wiring("ui/heroui/HeroAttribDetail_UI").of({paints("head", kCaptainPicture, {150, 150})});
 const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
+    paints("hero_img", kCaptainPicture, {140, 140}),
     opens("hero_bg", "CHARIOT2"),
     opens("Button_shengji", "COSTCONFIRMUI"),
     opens("Image_wenhao", "GETEXPBOOK"),
