@@ -7,7 +7,9 @@ namespace {
 
 // The list.
 
+// The bar's title is the word on the main menu's captain button.
 const Wiring captainList = wiring("ui/heroui/HeroUi").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_hero.png"),
     tabs({each({"all", "car", "counsellor", "cavalryman", "archer", "pikeman"}, tab("Image_4/button_#"))}).lighting("bg"),
     rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
     holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
