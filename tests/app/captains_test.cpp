@@ -61,6 +61,26 @@ TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
   }
 }
 
+// Whichever filter tab is chosen, it alone shows its back and a lit label.
+TEST_F(CaptainScreens, OneListTabAtATimeIsLit) {
+  Node& tabs = preview.open("HEROUI").at("Image_4");
+  const auto lit = [&] {
+    std::vector<std::string> found;
+    for (const auto& tab : tabs.children()) {
+      if (tab->name.starts_with("button_") && tab->at("bg").visible) found.push_back(tab->name);
+      if (Node* label = tab->find("Image_mz"); label && label->as<scene::ImageNode>()->texture.name.ends_with("02.png"))
+        found.push_back(tab->name + "/Image_mz");
+    }
+    return found;
+  };
+  EXPECT_THAT(lit(), ElementsAre("button_all", "button_all/Image_mz"));
+  tap("Image_4/button_car");
+  EXPECT_THAT(lit(), ElementsAre("button_car", "button_car/Image_mz"));
+  EXPECT_EQ(tabs.at<scene::ImageNode>("button_all/Image_mz").texture.name, "artText_tab_all01.png");
+  tap("Image_4/button_all");
+  EXPECT_THAT(lit(), ElementsAre("button_all", "button_all/Image_mz"));
+}
+
 // The arrows bring the next captain's card and name, and take them back, without leaving the screen.
 TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
   Node& detail = preview.open("HEROATTRIBUI");

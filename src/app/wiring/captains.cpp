@@ -7,10 +7,27 @@ namespace {
 
 // The list.
 
-// The bar's title is the word on the main menu's captain button.
+/// The filter tabs and the words of their labels. A label's lit frame ends in "02" where its plain one ends in "01".
+constexpr std::pair<std::string_view, std::string_view> kListTabs[] = {
+    {"all", "all"},
+    {"car", "tiejiajian"},
+    {"counsellor", "paojian"},
+    {"cavalryman", "gailunjian"},
+    {"archer", "wuzhuangshangchuan"},
+    {"pikeman", "gongnujian"},
+};
+
+Wire listTab(const std::pair<std::string_view, std::string_view>& entry) {
+  const std::string button = "Image_4/button_" + std::string(entry.first);
+  return tab(button, paints(button + "/Image_mz", "artText_tab_" + std::string(entry.second) + "02.png"));
+}
+
+// The bar's title is the word on the main menu's captain button. The template lights the first tab's label, which
+// the tab itself does here, so that it goes out when another is chosen.
 const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_hero.png"),
-    tabs({each({"all", "car", "counsellor", "cavalryman", "archer", "pikeman"}, tab("Image_4/button_#"))}).lighting("bg"),
+    paints("Image_4/button_all/Image_mz", "artText_tab_all01.png"),
+    tabs({each(kListTabs, listTab)}).lighting("bg"),
     rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
     holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
     rows("panel/right_bg", "ui/heroui/HeroInfoUnactivated", 2).columns(2).cell(180, 516).at(272, -14),
