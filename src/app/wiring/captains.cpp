@@ -34,6 +34,23 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     opens("node2/Button_1", "WUSHENGLVUP"),
 });
 
+// The fleet power bar and the bonus popup, at the first level with the second ahead.
+const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
+    labels("Node_dengji", "1", {0, 0}),
+    labels("pos1", "10000", {30, 0}),
+});
+
+const Wiring fleetBonus = wiring("ui/heroui/WuSheng").of({
+    says("panel/Node_Left/lv", "1"),
+    says("panel/Node_Left/atk", "+4"),
+    says("panel/Node_Left/def", "+2"),
+    says("panel/Node_Left/maxHp", "+40"),
+    says("panel/Node_Right/lv", "2"),
+    says("panel/Node_Right/atk", "+8"),
+    says("panel/Node_Right/def", "+4"),
+    says("panel/Node_Right/maxHp", "+80"),
+});
+
 const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({opens("bgBox", "HEROATTRIBUI")});
 const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bgBox", "GETHEROSOUL")});
 
