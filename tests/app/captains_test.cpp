@@ -61,6 +61,49 @@ TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
   }
 }
 
+// Whichever filter tab is chosen, it alone shows its back and a lit label.
+TEST_F(CaptainScreens, OneListTabAtATimeIsLit) {
+  Node& tabs = preview.open("HEROUI").at("Image_4");
+  const auto lit = [&] {
+    std::vector<std::string> found;
+    for (const auto& tab : tabs.children()) {
+      if (tab->name.starts_with("button_") && tab->at("bg").visible) found.push_back(tab->name);
+      if (Node* label = tab->find("Image_mz"); label && label->as<scene::ImageNode>()->texture.name.ends_with("02.png"))
+        found.push_back(tab->name + "/Image_mz");
+    }
+    return found;
+  };
+  EXPECT_THAT(lit(), ElementsAre("button_all", "button_all/Image_mz"));
+  tap("Image_4/button_car");
+  EXPECT_THAT(lit(), ElementsAre("button_car", "button_car/Image_mz"));
+  EXPECT_EQ(tabs.at<scene::ImageNode>("button_all/Image_mz").texture.name, "artText_tab_all01.png");
+  tap("Image_4/button_all");
+  EXPECT_THAT(lit(), ElementsAre("button_all", "button_all/Image_mz"));
+}
+
+// The arrows bring the next captain's card and name, and take them back, without leaving the screen.
+TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
+  Node& detail = preview.open("HEROATTRIBUI");
+  Node& first = detail.at("Layout/firstNode");
+  Node& second = detail.at("Layout/secondNode");
+  const auto band = [&] { return detail.at("node_top/Image_q/name_txt").as<scene::TextNode>()->text; };
+  ASSERT_TRUE(first.visible);
+  ASSERT_FALSE(second.visible);
+  const std::string shown = band();
+
+  tap("Layout/Button_Right");
+  EXPECT_FALSE(first.visible);
+  EXPECT_TRUE(second.visible);
+  EXPECT_NE(band(), shown);
+  EXPECT_EQ(band(), second.at("card/hero_box/name_txt").as<scene::TextNode>()->text);
+
+  tap("Layout/Button_Left");
+  EXPECT_TRUE(first.visible);
+  EXPECT_FALSE(second.visible);
+  EXPECT_EQ(band(), shown);
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/heroui/HeroAttribUI"));
+}
+
 // The card layouts are filled through the same names, found anywhere below their roots, each once.
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
   const char* const names[] = {

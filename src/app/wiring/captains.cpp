@@ -7,12 +7,48 @@ namespace {
 
 // The list.
 
+/// The filter tabs and the words of their labels. A label's lit frame ends in "02" where its plain one ends in "01".
+constexpr std::pair<std::string_view, std::string_view> kListTabs[] = {
+    {"all", "all"},
+    {"car", "tiejiajian"},
+    {"counsellor", "paojian"},
+    {"cavalryman", "gailunjian"},
+    {"archer", "wuzhuangshangchuan"},
+    {"pikeman", "gongnujian"},
+};
+
+Wire listTab(const std::pair<std::string_view, std::string_view>& entry) {
+  const std::string button = "Image_4/button_" + std::string(entry.first);
+  return tab(button, paints(button + "/Image_mz", "artText_tab_" + std::string(entry.second) + "02.png"));
+}
+
+// The bar's title is the word on the main menu's captain button. The template lights the first tab's label, which
+// the tab itself does here, so that it goes out when another is chosen.
 const Wiring captainList = wiring("ui/heroui/HeroUi").of({
-    tabs({each({"all", "car", "counsellor", "cavalryman", "archer", "pikeman"}, tab("Image_4/button_#"))}).lighting("bg"),
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_hero.png"),
+    paints("Image_4/button_all/Image_mz", "artText_tab_all01.png"),
+    tabs({each(kListTabs, listTab)}).lighting("bg"),
     rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
     holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
     rows("panel/right_bg", "ui/heroui/HeroInfoUnactivated", 2).columns(2).cell(180, 516).at(272, -14),
     opens("node2/Button_1", "WUSHENGLVUP"),
+});
+
+// The fleet power bar and the bonus popup, at the first level with the second ahead.
+const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
+    labels("Node_dengji", "1", {0, 0}),
+    labels("pos1", "10000", {30, 0}),
+});
+
+const Wiring fleetBonus = wiring("ui/heroui/WuSheng").of({
+    says("panel/Node_Left/lv", "1"),
+    says("panel/Node_Left/atk", "+4"),
+    says("panel/Node_Left/def", "+2"),
+    says("panel/Node_Left/maxHp", "+40"),
+    says("panel/Node_Right/lv", "2"),
+    says("panel/Node_Right/atk", "+8"),
+    says("panel/Node_Right/def", "+4"),
+    says("panel/Node_Right/maxHp", "+80"),
 });
 
 const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({opens("bgBox", "HEROATTRIBUI")});
@@ -20,10 +56,21 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bg
 
 // The detail screen and its pages.
 
+/// The arrows step between two captains: the one shown stands in the first anchor, the next in the second.
+Wire showsCaptain(std::string_view arrow, bool next, std::string_view name) {
+  return onTap(arrow, next ? hides("Layout/firstNode") : shows("Layout/firstNode"),
+               next ? shows("Layout/secondNode") : hides("Layout/secondNode"), says("node_top/Image_q/name_txt", name));
+}
+
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     withoutBarTitle(),
     shows("node_top/bg_top/title_border"),
     holds("Layout/firstNode", "ui/heroui/NodeHero").at(268, 400),
+    holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
+    says("Layout/secondNode/card/hero_box/name_txt", "이사벨 +1"),
+    hides("Layout/secondNode"),
+    showsCaptain("Layout/Button_Right", true, "이사벨 +1"),
+    showsCaptain("Layout/Button_Left", false, "에드먼드 +2"),
     toggles("node_top/Image_q", "detail"),
     tabs({
              page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
@@ -49,9 +96,13 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
 
 const Wiring card = wiring("ui/heroui/NodeHero").of({opens("hero_box/Image_254", "HEROATTRIBDETAIL")});
 const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI")});
+// Both forms of the captain information hold the portrait in the frame of their left column.
+const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({paints("panel/head", kCaptainPicture, {150, 150})});
+const Wiring plainInformation = wiring("ui/heroui/HeroAttribDetail_UI").of({paints("head", kCaptainPicture, {150, 150})});
 const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
+    paints("hero_img", kCaptainPicture, {140, 140}),
     opens("hero_bg", "CHARIOT2"),
     opens("Button_shengji", "COSTCONFIRMUI"),
     opens("Image_wenhao", "GETEXPBOOK"),
@@ -84,7 +135,10 @@ const Wiring stageComparison = wiring("ui/heroui/TupoNode2").of({
     each({"Text_CurT", "Image_71", "Text_NextT", "Text_CurHp", "Image_71_Copy", "Text_NextHp"}, hides("#")),
 });
 
+// Its two frames come without pictures.
 const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
+    paints("Image_1", kPopupBack),
+    paints("Image_3", kInnerBack),
     holds("ScrollView", "ui/heroui/SoulGetNode2").scale(0.6).at(3, 530),
     holds("ScrollView", "ui/heroui/SoulGetNode3").scale(0.6).at(3, 378),
     closes(""),
@@ -124,9 +178,12 @@ const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
     closes("panel/BtnConfirm"),
 });
 
+// Its body has neither picture nor size. A popup's back goes under its first child, the title's place, so that it
+// lies below the rest and reaches a little past the skill line at the foot.
 const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
     says("panel/skillInfo", "스킬 설명"),
-    moves("panel", 325, 260),
+    moves("panel", 325, 228),
+    paints("panel/titlePosition", kPopupBack, {730, 390}, {-1, -147}),
     shows("panel/skill"),
     shows("panel/skillName"),
     shows("panel/skillInfo"),
