@@ -1,6 +1,6 @@
 // Values worked out apart from the book, held to the last place. Each case sits where two forms that look alike part:
-// the plain floor and mathFloor, a percentage formed as x * 10000 / 100 and as x * 100, a half hundredth of a second
-// below zero.
+// the plain floor and mathFloor, a growth added term by term and as one number, a percentage formed as x * 10000 / 100
+// and as x * 100, a half hundredth of a second below zero.
 
 #include <fmt/core.h>
 
@@ -60,6 +60,14 @@ TEST_F(CrossCheck, PlainFloorsKeepWhatFallsJustBelowAWholeNumber) {
       {22311, 1, {0, 0, 0, 0, 0, 0.57}, "moraleIncSpd=-56", nullptr, "moraleIncSpd=100"},
       {2232, 1, {0.57, 0, 0, 0.1, 0.01}, "value=-56 note1=56.99 note3=10", "atk=100"},
       {2233, 1, {0.57, 0, 0, 0.1, 0.01}, "value=-56 rate=0.1 note1=56.99", "atk=100"},
+  });
+}
+
+TEST_F(CrossCheck, LevelGrowthIsAddedTermByTerm) {
+  // (0.1 + 0.2) + 0.7 is 1, while 0.1 + (0.2 + 0.7) is 0.9999999999999999; as a factor the growth is one number.
+  expectAll({
+      {1088, 2, {0.1, 0.2, 0.7, 0, 0, 0}, "damage=-1 note2=0", "atk=1"},
+      {2232, 2, {0.1, 0.2, 0.7, 0, 0}, "value=-1 note2=0", "atk=1"},
   });
 }
 
