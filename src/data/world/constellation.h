@@ -13,7 +13,7 @@ struct Constellation {
   int type;          ///< The kind of task: 1 spend food, 2 defeat fleets, 3 buy, 4 spend silver, 5 gain fragments.
   std::string desc;  ///< The task as shown.
   IntList score;     ///< The parameters by which the server scores the task.
-  std::string pic;
+  std::string pic;   ///< A word that names the constellation's picture.
 };
 KEEL_FIELDS(Constellation, id, name, type, desc, score, pic);
 

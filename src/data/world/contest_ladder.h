@@ -11,6 +11,7 @@ struct Hero;
 
 struct LadderSeason {
   int id;
+  // The group of rows that the season takes from each of the other contest tables, by their `teamId`.
   int stageTeamId;
   int buffTeamId;
   int npcDiffTeamId;
@@ -21,9 +22,9 @@ struct LadderSeason {
   std::vector<int> buyTimesGold;  ///< The price of each challenge bought in a day.
   int cdTime;                     ///< The seconds between challenges.
   std::vector<int> clearCdMoney;  ///< The price of each skipping of that wait in a day.
-  int winScore;
-  int moubaiTimes;  ///< Homages a day.
-  RewardSpec moubaiReward;
+  int winScore;                   ///< The score of a won challenge.
+  int moubaiTimes;                ///< Homages a day.
+  RewardSpec moubaiReward;        ///< What one homage pays.
 
   /// The price of the day's nth bought challenge, counted from 1; nothing beyond the list.
   std::optional<int> challengePrice(int nth) const;
@@ -59,15 +60,15 @@ std::vector<LadderBonus> parseLadderBonuses(std::string_view text);
 struct LadderStage : LadderRow {
   std::string name;
   int battleFieldId;
-  int initNpcLv;  ///< The level at which its NPCs start, a key of Config_CompetHeroLv.
-  int npcLv;      ///< The step by which their levels rise.
-  double stageDiff;
-  int perNum;  ///< Its head count.
-  int rank;    ///< How many ranks its ladder has.
-  int score;   ///< The score needed to advance; 0 on the last stage.
+  int initNpcLv;     ///< The level at which its NPCs start, a key of Config_CompetHeroLv.
+  int npcLv;         ///< The step by which their levels rise.
+  double stageDiff;  ///< A difficulty factor, from 0.6 on the lowest stage to 1 on the highest.
+  int perNum;        ///< Its head count.
+  int rank;          ///< How many ranks its ladder has.
+  int score;         ///< The score needed to advance; 0 on the last stage.
   Encoded<parseLadderBonuses> stageBuffer;
   std::vector<int> npcStr;  ///< The fleet to beat in order to advance, closed by -1.
-  std::string talk;
+  std::string talk;         ///< A line of the stage's text.
 
   const LadderBonus* bonusOf(int heldRank) const;
   std::vector<int> advancementFleet() const { return idsOf(npcStr); }

@@ -66,8 +66,8 @@ inline constexpr Table<ExpeditionRankReward> Config_FourSidesWarRankReward{"Conf
 
 struct ExpeditionShopSlot {
   int id;
-  int dropId;  ///< The pool of goods that fills the slot.
-  int probability;
+  int dropId;       ///< The pool of goods that fills the slot.
+  int probability;  ///< The slot's chance; 100 in every row.
 };
 KEEL_FIELDS(ExpeditionShopSlot, id, dropId, probability);
 

@@ -9,12 +9,12 @@ namespace keel::data {
 
 struct GemBossLevel : BattleSetting {
   int id;
-  int lv;
+  int lv;      ///< Equal to `id`.
   int needLv;  ///< The player level from which it is open.
   Int64Text bossHp;
-  int npcId;
-  int npcLv;
-  int npcStrengLv;
+  int npcId;        ///< The boss.
+  int npcLv;        ///< The boss's level.
+  int npcStrengLv;  ///< The boss's strength level at this boss level.
   RewardSpec reward;
 };
 KEEL_FIELDS(GemBossLevel, id, lv, needLv, bossHp, npcId, npcLv, npcStrengLv, reward, battleFieldId, logic);

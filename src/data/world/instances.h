@@ -10,21 +10,21 @@ namespace keel::data {
 struct InstanceStage : BattleStageRow {
   int id;
   std::string name;
-  std::string desc;  ///< A port and a number; not always the port that uses the stage.
-  int instanceType;
+  std::string desc;               ///< A port and a number; not always the port that uses the stage.
+  int instanceType;               ///< The kind of stage; 0 in every row known.
   std::vector<double> cameraPos;  ///< {-1} leaves the camera to the scene and the script.
   std::string winDesc;            ///< The victory condition.
   std::string speDesc;            ///< The side objective; "-1" for none.
   RewardSpec addSpeItem;          ///< The side objective's reward.
   RewardTriples awardInfo;        ///< The rewards shown before the battle.
   int addSilver;
-  int addHeroExp;  ///< For each captain of the fleet.
-  int addPlayerExp;
-  double addPlayerExpRatio;
-  int noCost;               ///< 1 if entering costs nothing; -1 if the stage's costs apply.
-  int fight;                ///< The enemy's power as shown; -1 shows none.
-  int giveHero;             ///< A captain that the stage gives; -1 for none.
-  RewardSpec saodangItems;  ///< The items that a mop-up needs.
+  int addHeroExp;            ///< For each captain of the fleet.
+  int addPlayerExp;          ///< The admiral's experience for a win.
+  double addPlayerExpRatio;  ///< A factor of that experience.
+  int noCost;                ///< 1 if entering costs nothing; -1 if the stage's costs apply.
+  int fight;                 ///< The enemy's power as shown; -1 shows none.
+  int giveHero;              ///< A captain that the stage gives; -1 for none.
+  RewardSpec saodangItems;   ///< The items that a mop-up needs.
 
   bool isFree() const { return noCost == 1; }
   bool placesCamera() const { return !cameraPos.empty() && cameraPos != std::vector<double>{kNone}; }

@@ -62,10 +62,10 @@ struct LandLevel {
   int perFood;  ///< Before the multiplier.
   int perAcqExp;
   RewardSpec perNeedItem;  ///< What a cultivation consumes.
-  int perAcqItemRate;
+  int perAcqItemRate;      ///< The chance that a cultivation yields an item.
   int timeFood;
   int timeAcqExp;
-  int timeAcqItemRate;
+  int timeAcqItemRate;        ///< The chance that a timed harvest yields an item.
   ChanceList timeAcqItemStr;  ///< Which item a harvest yields, when it yields one.
   int forciFood;
 

@@ -20,7 +20,7 @@ struct LegendStage : BattleSetting {
   int hp;             ///< The boss's hit points.
   int damge;          ///< The damage of one hit on the boss.
   IntList criChance;  ///< The percentages of the three outcomes of a hit, the most likely first.
-  int coinNum;
+  int coinNum;        ///< The coins that the stage pays.
   RewardSpec passReward;
   int reward;  ///< A drop group of Config_Drop.
 
