@@ -51,6 +51,7 @@ KEEL_FIELDS(RechargeProduct, proId, name, desc, type, rmb, gold, vipExp, rebateG
             moneyType, clientShow, canBuyTimes, needPlayerLv, isShow, quality, icon, items, extraItems, data, time,
             actId, appId, price, ioslv, iosStr, googleStr, fbStr, otherStr);
 
+/// Refuses a `proId`, or a store's product id, that two rows share; products may share a price.
 void refuseRepeatedProducts(Rows<RechargeProduct>& products, Tables& tables);
 
 /// Keyed by row number; the "zh-tw" edition replaces it at start-up with a selection keyed by `proId`.
