@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <regex>
 
 #include "data/bands.h"
 #include "data/config/game_data.h"
@@ -110,6 +111,20 @@ TEST(Activities, TheDoubleDropConstantsNameItsRows) {
   EXPECT_EQ(activityDetailTable(activities.at(kinds.activityId)), &Config_DoubleDrop);
   EXPECT_EQ(*activities.at(1).playerLv, game.feature("activityTreasure").lv);
   EXPECT_EQ(*activities.at(5).playerLv, game.feature("firstCharge").lv);
+}
+
+TEST(Recharge, StoreIdsTakeTheFormsOfTheirStores) {
+  const std::regex google{"pelo[0-9]{6}"};
+  for (const RechargeProduct& product : shipped(Config_Recharge)) {
+    SCOPED_TRACE(product.proId);
+    const char* ending = product.type == RechargeKind::MonthCard  ? "\\.month"
+                         : product.type == RechargeKind::WeekCard ? "\\.week"
+                                                                  : "";
+    EXPECT_TRUE(
+        std::regex_match(product.iosStr, std::regex{fmt::format("com\\.marlovan\\.ios\\.r9\\.t[0-9]+{}", ending)}))
+        << product.iosStr;
+    EXPECT_TRUE(std::regex_match(product.googleStr, google)) << product.googleStr;
+  }
 }
 
 TEST(Recharge, ProductsMayShareAPriceButNotAStoreId) {
