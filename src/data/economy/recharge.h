@@ -24,7 +24,7 @@ struct RechargeProduct {
   int sweepBack;    ///< The gold that a card pays on each day it runs.
   int firstDouble;  ///< Whether the first purchase counts double; 0 for no.
   int chaoType;     ///< Its display class.
-  int moneyType;
+  int moneyType;    ///< Its money code.
   int clientShow;   ///< Its display id.
   int canBuyTimes;  ///< -1 for no limit.
   int needPlayerLv;
@@ -33,7 +33,7 @@ struct RechargeProduct {
   std::string icon;  ///< "-1" for the default.
   RewardSpec items;
   RewardSpec extraItems;
-  std::string data;
+  std::string data;                     ///< A further parameter; "-1" for none.
   int time;                             ///< The time limit of the offer; -1 for none.
   int actId;                            ///< The activity it belongs to; -1 for none.
   int appId;                            ///< -1 for none.
