@@ -25,8 +25,8 @@ struct Activity {
   std::string uiName;      ///< A key of Config_UI, or the name of a page layout; "-1" for none.
   std::string referLogic;  ///< The key of the logic that drives it; "-1" for none.
   std::string extConf;     ///< The name of the table with its detail rows; "-1" for none.
-  std::string pic;
-  std::string sendMsg;
+  std::string pic;         ///< The entry's picture; "-1" for none.
+  std::string sendMsg;     ///< "-1" in every row known.
 
   void check() const;
 };
@@ -64,7 +64,7 @@ struct DoubleDropEntry {
   int id;
   std::string name;
   std::string pic;  ///< A frame's name without its ".png".
-  int time;
+  int time;         ///< A number of each entry; the tables give it no unit.
 };
 KEEL_FIELDS(DoubleDropEntry, id, name, pic, time);
 
@@ -96,9 +96,9 @@ struct ActivityCycle {
   int id;
   std::string actName;
   ActivityCycleKind actType;
-  int continueDay;  ///< The days it lasts.
-  int openOrCostDay;
-  int isCheck;
+  int continueDay;         ///< The days it lasts.
+  int openOrCostDay;       ///< 0 for the recharge kinds, 3 for the spending kind.
+  int isCheck;             ///< 0 in the default schedule, 1 in the edition's.
   IntText newActivity2Id;  ///< The key of its content in Config_newActivity2.
   int version;             ///< Its number within its kind, from 1.
 };

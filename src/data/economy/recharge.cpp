@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <string>
 
 namespace keel::data {
 namespace {
@@ -18,9 +19,17 @@ int cardDays(RechargeKind kind) {
 
 void refuseRepeatedProducts(Rows<RechargeProduct>& products, Tables&) {
   std::set<int> seen;
+  // A store credits what its product id names, so two products under one id would pay each other's gold.
+  std::set<std::string> seenInIos;
+  std::set<std::string> seenInGoogle;
+  const auto refuse = [&](const RechargeProduct& product, std::string_view field, const auto& value) {
+    throw DataError(fmt::format("row {}: {}: {} is repeated", products.keyOf(product), field, value));
+  };
   for (const RechargeProduct& product : products) {
-    if (!seen.insert(product.proId).second) {
-      throw DataError(fmt::format("row {}: proId: {} is repeated", products.keyOf(product), product.proId));
+    if (!seen.insert(product.proId).second) refuse(product, "proId", product.proId);
+    if (product.iosStr != "-1" && !seenInIos.insert(product.iosStr).second) refuse(product, "iosStr", product.iosStr);
+    if (product.googleStr != "-1" && !seenInGoogle.insert(product.googleStr).second) {
+      refuse(product, "googleStr", product.googleStr);
     }
   }
 }

@@ -24,7 +24,7 @@ struct RechargeProduct {
   int sweepBack;    ///< The gold that a card pays on each day it runs.
   int firstDouble;  ///< Whether the first purchase counts double; 0 for no.
   int chaoType;     ///< Its display class.
-  int moneyType;
+  int moneyType;    ///< Its money code.
   int clientShow;   ///< Its display id.
   int canBuyTimes;  ///< -1 for no limit.
   int needPlayerLv;
@@ -33,7 +33,7 @@ struct RechargeProduct {
   std::string icon;  ///< "-1" for the default.
   RewardSpec items;
   RewardSpec extraItems;
-  std::string data;
+  std::string data;                     ///< A further parameter; "-1" for none.
   int time;                             ///< The time limit of the offer; -1 for none.
   int actId;                            ///< The activity it belongs to; -1 for none.
   int appId;                            ///< -1 for none.
@@ -51,6 +51,7 @@ KEEL_FIELDS(RechargeProduct, proId, name, desc, type, rmb, gold, vipExp, rebateG
             moneyType, clientShow, canBuyTimes, needPlayerLv, isShow, quality, icon, items, extraItems, data, time,
             actId, appId, price, ioslv, iosStr, googleStr, fbStr, otherStr);
 
+/// Refuses a `proId`, or a store's product id, that two rows share; products may share a price.
 void refuseRepeatedProducts(Rows<RechargeProduct>& products, Tables& tables);
 
 /// Keyed by row number; the "zh-tw" edition replaces it at start-up with a selection keyed by `proId`.

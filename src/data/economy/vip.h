@@ -25,6 +25,7 @@ struct ExtraEquipmentPurchases {
 
 /// "40002_1"
 ExtraEquipmentPurchases parseExtraEquipmentPurchases(std::string_view text);
+using ExtraEquipmentPurchaseList = Encoded<parseList<parseExtraEquipmentPurchases>>;
 
 /// Every `...Times` is an allowance of one day.
 struct VipLevel {
@@ -34,35 +35,35 @@ struct VipLevel {
   int createFactionValid;  ///< 1 if the player may found a guild.
   int tenRecruitRate;      ///< The percentage of the price that a discounted tavern ten-draw costs.
   int tenRecruitTimes;     ///< Discounted ten-draws.
-  int trialsBuyTimes;
-  int trialsFreeTimes;
+  int trialsBuyTimes;      ///< Voyage-trial attempts that may be bought.
+  int trialsFreeTimes;     ///< Free voyage-trial attempts.
   int buySilverTimes;
   int buyFoodTimes;
   int buyArenaTimes;
-  int buyCompetTimes;
-  int buyVisitTimes;  ///< Visits to the same captain.
-  int buyDimNormalTimes;
-  int buyDimEliteTimes;
-  int dimNormalResetBuyTimes;
-  int buyClassicBattleTimes;
-  int legendResetBuyTimes;
-  int RotlaResetBuyTimes;  ///< Resets of the gem contest.
-  int strongHoldBuyTimes;  ///< Attempts at the kingdom fortress.
-  int fourSidesTimes;      ///< Runs of the ocean expedition.
-  int drillGroundTimes;
+  int buyCompetTimes;          ///< Contest-ladder challenges that may be bought.
+  int buyVisitTimes;           ///< Visits to the same captain.
+  int buyDimNormalTimes;       ///< Challenges of the tower's normal floors that may be bought.
+  int buyDimEliteTimes;        ///< And of its elite floors.
+  int dimNormalResetBuyTimes;  ///< Resets of the tower's normal floors that may be bought.
+  int buyClassicBattleTimes;   ///< Classic-battle attempts that may be bought.
+  int legendResetBuyTimes;     ///< Resets of the legend challenge that may be bought.
+  int RotlaResetBuyTimes;      ///< Resets of the gem contest.
+  int strongHoldBuyTimes;      ///< Attempts at the kingdom fortress.
+  int fourSidesTimes;          ///< Runs of the ocean expedition.
+  int drillGroundTimes;        ///< The drill ground's allowance.
   int duelRefreshTimes;
-  int cityWarReviveTimes;  ///< Captain revives in the great sea battle.
-  int feteInnTimes;
-  int artisanTimes;
-  PracticeCriticals practiceCrit;
-  int manorCleanUpBaseTime;
-  int palaceVip;  ///< Goes with the VIP box of the palace's spectator seats.
-  Encoded<parseList<parseExtraEquipmentPurchases>> equipExtraBuyTimes;
-  RewardSpec freeBag;
-  int freeBagCost;  ///< The value shown for the free pack, in gold.
-  RewardSpec cheapBag;
-  int cheapBagCost1;  ///< The special-price pack's undiscounted price, in gold.
-  int cheapBagCost2;  ///< The price paid for it.
+  int cityWarReviveTimes;                         ///< Captain revives in the great sea battle.
+  int feteInnTimes;                               ///< The inn's allowance.
+  int artisanTimes;                               ///< The artisan's allowance.
+  PracticeCriticals practiceCrit;                 ///< What a practice gain may be multiplied by, and how often.
+  int manorCleanUpBaseTime;                       ///< The base time of the manor's clean-up.
+  int palaceVip;                                  ///< Goes with the VIP box of the palace's spectator seats.
+  ExtraEquipmentPurchaseList equipExtraBuyTimes;  ///< Extra purchases of equipment items; "-1" for none.
+  RewardSpec freeBag;                             ///< The level's free pack.
+  int freeBagCost;                                ///< The value shown for the free pack, in gold.
+  RewardSpec cheapBag;                            ///< The level's special-price pack.
+  int cheapBagCost1;                              ///< The special-price pack's undiscounted price, in gold.
+  int cheapBagCost2;                              ///< The price paid for it.
 
   bool mayFoundGuild() const { return createFactionValid == 1; }
 };
