@@ -1,6 +1,9 @@
 // The guild: joining one, its main screen and its pages.
 
+#include "data/world/guild.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "platform/scene/node.h"
 
 namespace keel::app {
 namespace {
@@ -128,7 +131,17 @@ const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, t
 
 // Territory and declarations.
 
+// A new guild of level 1 that holds no port yet.
+void showQuotas(Preview& preview, scene::Node& screen) {
+  const data::GuildLevel& first = preview.tables().load(data::Config_FactionLv).at(1);
+  for (int row = 1; row <= 3; ++row) {
+    const std::string number = std::to_string(row);
+    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(first, row, 0));
+  }
+}
+
 const Wiring territory = wiring("ui/palace/CountryWarManor").of({
+    runs(showQuotas),
     passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
     opens("panel/Button_3", "COUNTRYREWARDANDINFO"),

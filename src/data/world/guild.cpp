@@ -42,6 +42,15 @@ std::string territoryQuota(const GuildLevel& level, int row, int held) {
   return std::to_string(held) + "/" + std::to_string(*level.portCap(*portClass));
 }
 
+std::optional<std::string_view> joinRefusal(const GuildLevel& level, const JoinRequest& request) {
+  constexpr int kMostPending = 3;
+  constexpr double kWaitAfterLeaving = 24;
+  if (request.pendingRequests >= kMostPending) return "maxApplyTip";
+  if (request.hoursSinceLeaving && *request.hoursSinceLeaving < kWaitAfterLeaving) return "wmsj";
+  if (level.isFull(request.members)) return "jtym";
+  return std::nullopt;
+}
+
 std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv) {
   if (!levels.contains(lv)) return std::nullopt;
   return columnOf(levels.find(lv + 1), &GuildLevel::upCost);
