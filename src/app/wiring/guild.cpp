@@ -74,6 +74,9 @@ const Wiring applications = wiring("ui/palace/ApplyMem").of({
     rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
 });
 
+// Admitted or refused, an application leaves the list.
+const Wiring application = wiring("ui/palace/ApplyNode").of({onTap("admit", hides("")), onTap("refuse", hides(""))});
+
 const Wiring notice = wiring("ui/palace/FactionNotice").of({
     says("panel/notice", "오늘도 대해전에서 만납시다!"),
     closes(""),
