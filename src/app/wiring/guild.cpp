@@ -87,6 +87,17 @@ const Wiring notice = wiring("ui/palace/FactionNotice").of({
 
 const Wiring members = wiring("ui/palace/FactionMember").of({rows("panel", "ui/palace/FactionMNodeList", 1).at(0, -34)});
 
+// A member of each post, from the master down, and one more plain member.
+void namePosts(Preview& preview, scene::Node& block) {
+  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
+  for (int row = 1; row <= 6; ++row) {
+    const int post = std::min(row, guild.position.FACTION_MASSES);
+    block.at<scene::TextNode>(std::to_string(row) + "/job").setText(data::guildPostName(guild, post));
+  }
+}
+
+const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePosts)});
+
 const Wiring memberRow = wiring("ui/palace/FactionMNode").of({opens("liang", "MEMBEROPERATIONUI")});
 
 const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/attributes.h"
+#include "data/config/game_data.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
 
@@ -41,6 +42,9 @@ std::optional<PortClass> guildRowPortClass(int row);
 /// A territory quota as the guild's screens word it: the ports held of the row's class, a slash and the cap of the
 /// guild's level, as "0/3".
 std::string territoryQuota(const GuildLevel& level, int row, int held);
+
+/// The name of a guild post, 1 the master to 5 a plain member, as the member list shows it.
+const std::string& guildPostName(const GameData::Guild& guild, int post);
 
 /// Where a player stands when asking to join a guild.
 struct JoinRequest {

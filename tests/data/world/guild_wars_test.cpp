@@ -148,6 +148,14 @@ TEST(Guild, JoinRequestsKeepToTheirThreeRules) {
   EXPECT_EQ(textOf(shipped(Config_Language), std::string(*full)), "길드원이 최대에 도달했습니다!");
 }
 
+TEST(Guild, PostsAreNamedNeverNumbered) {
+  const GameData::Guild& guild = shipped(Config_GameData).faction;
+  EXPECT_EQ(guildPostName(guild, guild.position.FACTION_MASTER), "길드장");
+  EXPECT_EQ(guildPostName(guild, guild.position.FACTION_DUDU), "간부");
+  EXPECT_EQ(guildPostName(guild, guild.position.FACTION_MASSES), "일반 멤버");
+  for (const int post : {0, 6}) EXPECT_THAT(errorOf([&] { guildPostName(guild, post); }), HasSubstr("no post"));
+}
+
 // The list always shows three cards; those beyond the level's allowance are locked.
 TEST(Guild, DeclarationSlotsBeyondTheAllowanceAreLocked) {
   for (const GuildLevel& level : shipped(Config_FactionLv)) {
