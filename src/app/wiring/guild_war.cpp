@@ -49,6 +49,9 @@ const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     hides("panel/time"),
     says("panel/costtxt", "10"),
     each(1, 5, opens("panel/q#", "FACTIONTREASURESHOW")),
+    // A seized box shows what it held.
+    opens("panel/submit", "FACTIONTREASURESHOW"),
+    opens("panel/button_auto", "FACTIONTREASURESHOW"),
 });
 
 const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
