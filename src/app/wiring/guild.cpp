@@ -1,6 +1,9 @@
 // The guild: joining one, its main screen and its pages.
 
+#include "data/world/guild.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "platform/scene/node.h"
 
 namespace keel::app {
 namespace {
@@ -71,6 +74,9 @@ const Wiring applications = wiring("ui/palace/ApplyMem").of({
     rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
 });
 
+// Admitted or refused, an application leaves the list.
+const Wiring application = wiring("ui/palace/ApplyNode").of({onTap("admit", hides("")), onTap("refuse", hides(""))});
+
 const Wiring notice = wiring("ui/palace/FactionNotice").of({
     says("panel/notice", "오늘도 대해전에서 만납시다!"),
     closes(""),
@@ -80,6 +86,17 @@ const Wiring notice = wiring("ui/palace/FactionNotice").of({
 // Members.
 
 const Wiring members = wiring("ui/palace/FactionMember").of({rows("panel", "ui/palace/FactionMNodeList", 1).at(0, -34)});
+
+// A member of each post, from the master down, and one more plain member.
+void namePosts(Preview& preview, scene::Node& block) {
+  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
+  for (int row = 1; row <= 6; ++row) {
+    const int post = std::min(row, guild.position.FACTION_MASSES);
+    block.at<scene::TextNode>(std::to_string(row) + "/job").setText(data::guildPostName(guild, post));
+  }
+}
+
+const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePosts)});
 
 const Wiring memberRow = wiring("ui/palace/FactionMNode").of({opens("liang", "MEMBEROPERATIONUI")});
 
@@ -128,7 +145,17 @@ const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, t
 
 // Territory and declarations.
 
+// A new guild of level 1 that holds no port yet.
+void showQuotas(Preview& preview, scene::Node& screen) {
+  const data::GuildLevel& first = preview.tables().load(data::Config_FactionLv).at(1);
+  for (int row = 1; row <= 3; ++row) {
+    const std::string number = std::to_string(row);
+    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(first, row, 0));
+  }
+}
+
 const Wiring territory = wiring("ui/palace/CountryWarManor").of({
+    runs(showQuotas),
     passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
     opens("panel/Button_3", "COUNTRYREWARDANDINFO"),

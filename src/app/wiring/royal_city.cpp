@@ -74,7 +74,7 @@ Wire rankBadge() { return paints("rankNum", "common_rank_bg.png", {54, 54}); }
 
 const Wiring rankings[] = {
     guildRanking("ui/huangcheng/cityRaceFinalRank1", "ui/huangcheng/finalRankNode", "CITYRACEFINALRANK"),
-    guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/activity/RankActivityNode1", "CITYRACEFINALRANK1"),
+    guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode", "CITYRACEFINALRANK1"),
     wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110)}),
     wiring("ui/huangcheng/finalRankNode").of({each(1, 3, itemIn("icon#").scale(0.68))}),
     wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge(), toggles("Image_25", "select")}),

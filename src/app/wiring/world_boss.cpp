@@ -26,8 +26,14 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     opens("Node_bossInfo/Image_53", "EXTRAAWARD"),
 });
 
+// The boss has fallen: the chests are counted and the raid is closing.
+Wire closesSoon() { return group({says("Text_123", "00:04:59 후 종료"), shows("Text_123")}); }
+
 const Wiring raidMap = wiring("ui/boss/BossMap").of({
     fills("Text_EndInfo1", "30"),
+    fills("Text_EndInfo2", "3"),
+    shows("Text_EndInfo2"),
+    closesSoon(),
     fills("Image_177/Text_Killer", "제독 이름"),
     opens("Text_EndInfo1", "BOSSBOXINFO"),
     opens("Image_177/Text_Killer_0", "BOSSMAP1"),
@@ -36,6 +42,7 @@ const Wiring raidMap = wiring("ui/boss/BossMap").of({
 const Wiring olderMap = wiring("ui/boss/BossMap1").of({
     fills("Text_EndInfo1", "30"),
     fills("Text_EndInfo2", "00:30"),
+    closesSoon(),
     fills("Image_177/Text_Killer", "제독 이름"),
     opens("Image_Click", "BOSSBOXINFO"),
     closes("Image_1"),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "data/lookups.h"
 #include "data/text/placeholders.h"
@@ -40,6 +41,21 @@ std::string territoryQuota(const GuildLevel& level, int row, int held) {
   const auto portClass = guildRowPortClass(row);
   if (!portClass) throw DataError("a guild's port rows are 1 to 3, not " + std::to_string(row));
   return std::to_string(held) + "/" + std::to_string(*level.portCap(*portClass));
+}
+
+const std::string& guildPostName(const GameData::Guild& guild, int post) {
+  if (post < 1 || std::cmp_greater(post, guild.job.size()))
+    throw DataError("a guild has no post " + std::to_string(post));
+  return guild.job[static_cast<std::size_t>(post - 1)];
+}
+
+std::optional<std::string_view> joinRefusal(const GuildLevel& level, const JoinRequest& request) {
+  constexpr int kMostPending = 3;
+  constexpr double kWaitAfterLeaving = 24;
+  if (request.pendingRequests >= kMostPending) return "maxApplyTip";
+  if (request.hoursSinceLeaving && *request.hoursSinceLeaving < kWaitAfterLeaving) return "wmsj";
+  if (level.isFull(request.members)) return "jtym";
+  return std::nullopt;
 }
 
 std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv) {

@@ -2,9 +2,12 @@
 
 // The fixed rules of a guild: its levels, badges, noble titles, calls, technologies and shop.
 
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "data/attributes.h"
+#include "data/config/game_data.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
 
@@ -23,6 +26,10 @@ struct GuildLevel {
 
   /// How many ports of a class the guild may hold; the special port has no cap.
   std::optional<int> portCap(PortClass portClass) const;
+  /// Whether the guild has reached its member cap and takes nobody more.
+  bool isFull(int members) const { return members >= perNum; }
+  /// The declaration slots are numbered from 1; those above `declareWar` stay locked.
+  bool isDeclarationSlotLocked(int slot) const { return slot > declareWar; }
 };
 KEEL_FIELDS(GuildLevel, lv, perNum, duCityNum, xianCityNum, checkpoint, declareWar, upCost, maintenCost, storeBuyTimes);
 
@@ -35,6 +42,20 @@ std::optional<PortClass> guildRowPortClass(int row);
 /// A territory quota as the guild's screens word it: the ports held of the row's class, a slash and the cap of the
 /// guild's level, as "0/3".
 std::string territoryQuota(const GuildLevel& level, int row, int held);
+
+/// The name of a guild post, 1 the master to 5 a plain member, as the member list shows it.
+const std::string& guildPostName(const GameData::Guild& guild, int post);
+
+/// Where a player stands when asking to join a guild.
+struct JoinRequest {
+  int pendingRequests;                      ///< Requests already waiting on other guilds.
+  std::optional<double> hoursSinceLeaving;  ///< Nothing for a player who never left a guild.
+  int members;                              ///< The guild's members now.
+};
+
+/// The key in Config_Language of the text that refuses a join request, or nothing when the request may go: at most
+/// three requests at once, a day's wait after leaving a guild, and no room in a full guild.
+std::optional<std::string_view> joinRefusal(const GuildLevel& level, const JoinRequest& request);
 
 /// The guild fund that rising from a level costs; nothing at the top level.
 std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv);

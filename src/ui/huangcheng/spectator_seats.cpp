@@ -15,7 +15,8 @@ Element vipBox() {
       seatPlate("Image_1").at(0, 36),
       image("Image_2", "artText_huangcheng4.png").size(127, 35).at(0, 48),
       experienceRate(18).at(0, 20),
-      text("limit", "VIP7 이상 달성하면 입장할수 있습니다.").fontSize(18).colour(kContestPaleGold).anchorLeft().at(-94, 80).hidden(),
+      // Wrapped in two lines, so that it stays on the box and on the screen.
+      text("limit", "VIP7 이상 달성하면 입장할수 있습니다.").fontSize(18).colour(kContestPaleGold).box(160, 48).centred().at(0, 90).hidden(),
       watchingMark(20).at(0, 114),
   });
 }

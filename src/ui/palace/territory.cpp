@@ -10,7 +10,7 @@ constexpr std::string_view kPortClassArt[] = {"common_dagangkou.png", "common_zh
 Element quotaRow(int row) {
   return plate(numbered("Image_bg", row), "common_new_diban_02.png", 200, 70).at(113, 583 - 72 * row).children({
       image(numbered("Image_city", row), kPortClassArt[row - 1]).size(60, 60).at(30, 35),
-      tanLabel(numbered("Text_tishi", row), "점령 가능 수량", 24).anchor(0, 0.5).at(55, 50),
+      tanLabel(numbered("Text_tishi", row), "점령 가능 수량", 24).anchor(0, 0.5).at(52, 50),
       creamLabel(numbered("kezhan", row), "0/1").at(128, 18),
   });
 }

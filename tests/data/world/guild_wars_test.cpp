@@ -1,3 +1,4 @@
+#include "data/text/language.h"
 #include "data/world/constellation.h"
 #include "data/world/court.h"
 #include "data/world/cross_server.h"
@@ -122,6 +123,49 @@ TEST(Guild, TerritoryRowsRunFromTheLargestClassDown) {
   for (const auto& c : cases)
     EXPECT_EQ(territoryQuota(levels.at(c.lv), c.row, c.held), c.shown) << c.lv << " " << c.row;
   EXPECT_THAT(errorOf([&] { territoryQuota(levels.at(1), 0, 0); }), HasSubstr("rows are 1 to 3"));
+}
+
+// Joining is refused in the order of the rules: too many requests, then too soon after leaving, then a full guild.
+TEST(Guild, JoinRequestsKeepToTheirThreeRules) {
+  const GuildLevel& first = shipped(Config_FactionLv).at(1);
+  ASSERT_EQ(first.perNum, 30);
+  const struct {
+    JoinRequest request;
+    std::optional<std::string_view> refusal;
+  } cases[] = {
+      {{0, std::nullopt, 29}, std::nullopt},
+      {{2, 24.0, 0}, std::nullopt},
+      {{3, std::nullopt, 0}, "maxApplyTip"},
+      {{0, 23.5, 0}, "wmsj"},
+      {{0, std::nullopt, 30}, "jtym"},
+      {{3, 1.0, 30}, "maxApplyTip"},
+      {{1, 0.0, 31}, "wmsj"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(joinRefusal(first, c.request), c.refusal) << c.request.pendingRequests << " " << c.request.members;
+  const auto full = joinRefusal(first, {0, std::nullopt, 30});
+  ASSERT_TRUE(full);
+  EXPECT_EQ(textOf(shipped(Config_Language), std::string(*full)), "길드원이 최대에 도달했습니다!");
+}
+
+TEST(Guild, PostsAreNamedNeverNumbered) {
+  const GameData::Guild& guild = shipped(Config_GameData).faction;
+  EXPECT_EQ(guildPostName(guild, guild.position.FACTION_MASTER), "길드장");
+  EXPECT_EQ(guildPostName(guild, guild.position.FACTION_DUDU), "간부");
+  EXPECT_EQ(guildPostName(guild, guild.position.FACTION_MASSES), "일반 멤버");
+  for (const int post : {0, 6}) EXPECT_THAT(errorOf([&] { guildPostName(guild, post); }), HasSubstr("no post"));
+}
+
+// The list always shows three cards; those beyond the level's allowance are locked.
+TEST(Guild, DeclarationSlotsBeyondTheAllowanceAreLocked) {
+  for (const GuildLevel& level : shipped(Config_FactionLv)) {
+    EXPECT_EQ(level.declareWar, 3) << level.lv;
+    EXPECT_FALSE(level.isDeclarationSlotLocked(3)) << level.lv;
+  }
+  GuildLevel two = shipped(Config_FactionLv).at(1);
+  two.declareWar = 2;
+  EXPECT_FALSE(two.isDeclarationSlotLocked(2));
+  EXPECT_TRUE(two.isDeclarationSlotLocked(3));
 }
 
 TEST(Guild, ATitleAddsRevivesToTheVipAllowance) {
