@@ -4,6 +4,7 @@
 #include "data/economy/flower_catching.h"
 #include "data/economy/game_day.h"
 #include "data/economy/limited_draw.h"
+#include "data/economy/queens_treasury.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/economy/treasure_draws.h"
@@ -50,6 +51,13 @@ TEST(FlowerCatching, TheBoardPutsTheLargestBestRoundFirstAndKeepsTiesInOrder) {
   const std::vector<FlowerBoardEntry> board = flowerBoard({{"가", 12}, {"나", 30}, {"다", 12}, {"라", 2}});
   EXPECT_THAT(board, ElementsAre(FlowerBoardEntry{"나", 30}, FlowerBoardEntry{"가", 12}, FlowerBoardEntry{"다", 12},
                                  FlowerBoardEntry{"라", 2}));
+}
+
+TEST(QueensTreasury, FertiliserFallsByRankBandAndEveryRankFromOneGetsSome) {
+  const std::pair<int, int> cases[] = {{1, 10}, {2, 9},  {3, 9},   {4, 7},   {10, 7},   {11, 5},
+                                       {50, 5}, {51, 2}, {100, 2}, {101, 1}, {99999, 1}};
+  for (const auto& [rank, fertiliser] : cases) EXPECT_EQ(treasuryFertiliserFor(rank), fertiliser) << rank;
+  EXPECT_EQ(treasuryFertiliserFor(0), std::nullopt);
 }
 
 TEST(GameDay, ChangesAtFiveInTheMorning) {
