@@ -105,6 +105,15 @@ TEST_F(Scene, AButtonShowsItsStateAndActsOnlyWhenLetGoOverItEnabled) {
   EXPECT_EQ(taps, 1);
 }
 
+TEST_F(Scene, ACurrentTabWithoutAPressedFrameShowsItsDisabledOne) {
+  auto& tab = add<ButtonNode>(root, {0, 0, 50, 50}, {{"up"}, {}, {"lit"}});
+  tab.lit = true;
+  EXPECT_EQ(tab.face().name, "lit");
+  auto& plain = add<ButtonNode>(root, {60, 0, 50, 50}, {{"up"}});
+  plain.lit = true;
+  EXPECT_EQ(plain.face().name, "up");
+}
+
 TEST_F(Scene, ANodeMayVanishUnderTheFinger) {
   Node& first = add<ButtonNode>(root, {0, 0, 50, 50});
   first.onTap = [&] { first.detach(); };

@@ -14,14 +14,19 @@ void forEachNode(scene::Node& node, const std::function<void(scene::Node&)>& vis
   for (const auto& child : node.children()) forEachNode(*child, visit);
 }
 
+/// Art in which the blank frame is the few points across that it really is.
+platform::Canvas blankArt(const test::TempFolder& art) {
+  const platform::Surface blank = platform::makeSurface(4, 4);
+  platform::writePng(blank.get(), art.write("ui/common/common.png", ""));
+  art.write("ui/common/common.pnl", R"({"image": "common.png", "frames": {"common_kongtu.png": [0, 0, 4, 4]}})");
+  return platform::Canvas(art.path());
+}
+
 // A button whose face is the blank frame is a hit area. The real frame is a few points across, and a plain picture
 // is drawn and touched at its own size, so only a nine-slice one keeps the area that the layout records.
 TEST(BlankButtons, KeepTheirHitAreaUnderRealArt) {
   const test::TempFolder art;
-  const platform::Surface blank = platform::makeSurface(4, 4);
-  platform::writePng(blank.get(), art.write("ui/common/common.png", ""));
-  art.write("ui/common/common.pnl", R"({"image": "common.png", "frames": {"common_kongtu.png": [0, 0, 4, 4]}})");
-  const platform::Canvas canvas(art.path());
+  const platform::Canvas canvas = blankArt(art);
 
   for (const char* path : {"ui/season/Season", "ui/activity/ActivityItem", "ui/activity/ActivityItemDetail_copy",
                            "ui/activity/JiJinRewardNode", "ui/shop/ShopItem6", "ui/shop/ShopEquip", "ui/shop/ShopUI1",
@@ -38,6 +43,21 @@ TEST(BlankButtons, KeepTheirHitAreaUnderRealArt) {
     });
     EXPECT_GT(blanks, 0) << path;
   }
+}
+
+// A blank picture that holds a step places the step's contents from its corner, so it must keep its size.
+TEST(BlankCells, KeepTheirContentInPlaceUnderRealArt) {
+  const test::TempFolder art;
+  const platform::Canvas canvas = blankArt(art);
+  const auto page = layouts().create("ui/nvwangbaoku/NvWangBaokuZhiShu");
+  int cells = 0;
+  forEachNode(*page, [&](scene::Node& node) {
+    const auto* cell = dynamic_cast<const scene::ImageNode*>(&node);
+    if (!cell || cell->texture.name != "common_kongtu.png") return;
+    ++cells;
+    EXPECT_TRUE(cell->extent(canvas) == *cell->size) << cell->name;
+  });
+  EXPECT_EQ(cells, 13);
 }
 
 // A tree is not a list of paths: these siblings share a name, and the game tells them apart by their order.

@@ -21,9 +21,21 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     goesTo("panel/BtnBattle", "BATTLELOADING"),
 });
 
+/// A captain placed in slot `#`, over its box.
+Wire dispatchedCaptain() {
+  return group({
+      holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20),
+      paints("panel/Node_Hero#/head/Layout/Image_Head", kCaptainPicture, {80, 80}),
+  });
+}
+
+// The automatic choice fills the five places that a fleet has, and the added squads stand as tabs at the side.
 const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     shipTypeTabs(),
     formationCaptains(),
+    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), says("panel/Text_31", "5"), says("panel/Text_Tip", "수익 20%")),
+    tabs({each(1, 5, tab("panel/team#"))}),
+    onTap("panel/Button_add", each(1, 5, shows("panel/team#"))),
     closes("panel/BtnBattle"),
 });
 

@@ -52,6 +52,9 @@ const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({
     rows("panel/Image_685", "ui/activity/YwBattleReportNode", 5).cell(750, 87),
 });
 
+// A report's replay is fought again from its loading screen.
+const Wiring report = wiring("ui/activity/YwBattleReportNode").of({opens("bg/Button_1", "BATTLELOADING")});
+
 const Wiring ranking = wiring("ui/activity/YwRank").of({rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78)});
 
 const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({

@@ -65,13 +65,26 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
 
 constexpr std::string_view kFlowerPicture = "icons_item30001.png";
 
-// A round is over as soon as it is started.
+// While a round runs, its clock and its catch stand in the place of the best round, and the ready art over the count.
+Wire flowerRound(bool running) {
+  const auto shown = [running](std::string_view path) { return running ? shows(path) : hides(path); };
+  const auto hidden = [running](std::string_view path) { return running ? hides(path) : shows(path); };
+  return group({
+      each({"Image_294", "Node_jifen/txt_time", "Node_jifen/txt_countDown", "Node_jifen/txt_count_Copy",
+            "Node_jifen/txt_count"},
+           shown("#")),
+      each({"Image_59", "Node_jifen/txt_maxNum_Copy", "Node_jifen/txt_maxNum"}, hidden("#")),
+  });
+}
+
+// A tap starts a round, and a tap on its ready art ends it at once.
 const Wiring flowerCatching[] = {
     wiring("ui/caochuanjiejian/CaoChuanJieJianMainPanel").of({
         paints("img_bg", kSeaPicture, {1334, 750}),
         paints("Image_ship", kShipPicture, {401, 201}),
         says("txt_leftTime", "3일 7시간"),
-        opens("Image_59", "CAOCHUANRESULT"),
+        onTap("Image_59", flowerRound(true), says("txt_counting", "3")),
+        onTap("Image_294", flowerRound(false), says("txt_counting", ""), runs([](Preview& preview, scene::Node&) { preview.open("CAOCHUANRESULT"); })),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
         opens("Button_store", "CAOCHUANJIEJIANSHOP"),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),

@@ -1,9 +1,19 @@
 // Trade routes, fisheries and the ports' exchanges.
 
+#include "app/filling/message_box.h"
 #include "app/wiring/shared.h"
 
 namespace keel::app {
 namespace {
+
+// The game confirms an investment and its gold, and here the investment opens a route.
+Wire invests(std::string_view button) {
+  return onTap(button, runs([](Preview& preview, scene::Node&) {
+                 showMessage(preview, {std::string("businessUpgrade"), {"100"}, [&preview](int answer) {
+                                         if (answer == 1) preview.open("BUSINESSOPENLINETIP");
+                                       }});
+               }));
+}
 
 const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     says("panel/Image_content_bg/rountNum", "항로 수: 4"),
@@ -45,14 +55,14 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
     closes("panel/Button_ok"),
 });
 
-// The exchange starts locked. The visit to the captain opens it at once, and an investment opens a route.
+// The exchange starts locked. The visit to the captain opens it at once.
 const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
     paints("Image_role", kFigurePicture, {400, 560}),
     says("panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"),
     says("panel/Image_upgrade/Text_time", "00:00:00"),
     shows("panel/Image_open"),
     onTap("panel/Image_open/Button_Go", hides("panel/Image_open"), shows("panel/Image_upgrade")),
-    opens("panel/Image_upgrade/Button_Upgrade", "BUSINESSOPENLINETIP"),
+    invests("panel/Image_upgrade/Button_Upgrade"),
     goesTo("panel/Button_paoshang", "BUSINESSROUTEUI"),
 });
 

@@ -35,7 +35,9 @@ Size ButtonNode::extent(const Metrics& metrics) const {
 
 const Texture& ButtonNode::face() const {
   if (!enabled) return disabled ? disabled : normal;
-  return (down || lit) && pressed ? pressed : normal;
+  if ((down || lit) && pressed) return pressed;
+  // A tab without a pressed frame is shown current by its disabled one.
+  return lit && disabled ? disabled : normal;
 }
 
 Size ProgressBarNode::extent(const Metrics& metrics) const {

@@ -58,7 +58,7 @@ class ButtonNode final : public Widget<Kind::Button, ButtonRecord> {
 
   bool enabled = true;
   bool down = false;  ///< A finger is on it.
-  bool lit = false;   ///< It keeps its pressed face, as the current tab does.
+  bool lit = false;   ///< It keeps its pressed face, or without one its disabled face, as the current tab does.
 
  private:
   bool occupiesItsBox() const override { return normal || !title.empty(); }

@@ -34,7 +34,8 @@ struct Track {
   Element step(int n) const {
     const Vec2 middle{cell.width / 2, cell.height / 2};
     const double x = 440 + pitch * (n - (std::ssize(labels) + 1) / 2.0);
-    return image(numbered(prefix, n), "common_kongtu.png").size(cell.width, cell.height).at(x, 88).children({
+    // The blank cell is stretched, so that what it holds keeps its place under real art.
+    return plate(numbered(prefix, n), "common_kongtu.png", cell.width, cell.height).at(x, 88).children({
         plate("current", "heroui_bg_txsz_grxxd.png", cell.width, cell.height).at(middle).hidden(),
         creamLabel("Text", labels[n - 1]).at(middle + Vec2{0, 64}),
         itemSlot("icon").scale(slotScale).at(middle),

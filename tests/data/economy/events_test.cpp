@@ -1,8 +1,10 @@
 #include "data/economy/activities.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/festivals.h"
+#include "data/economy/flower_catching.h"
 #include "data/economy/game_day.h"
 #include "data/economy/limited_draw.h"
+#include "data/economy/queens_treasury.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/economy/treasure_draws.h"
@@ -33,6 +35,29 @@ TEST(FestivalTexts, PeriodsAndNamesTakeTheFormsOfTheirScreens) {
   EXPECT_EQ(exchangeClosingText(std::chrono::local_days{2019y / 3 / 17} + 23h + 58min + 59s),
             "교환 종료: 3월 17일 23시 58분");
   EXPECT_EQ(nameWithServerTag("S555", "에드먼드"), "[S555]에드먼드");
+}
+
+TEST(FlowerCatching, ARoundAddsToTheStockAndOnlyALargerOneRaisesTheBest) {
+  using enum CatchKind;
+  EXPECT_EQ(roundCatch({RedRose, PinkRose, Leaf, RedRose}), 26);
+  EXPECT_EQ(roundCatch({}), 0);
+  const FlowerStock afterFirst = afterRound({.held = 5, .bestRound = 0}, 26);
+  EXPECT_EQ(afterFirst, (FlowerStock{.held = 31, .bestRound = 26}));
+  EXPECT_EQ(afterRound(afterFirst, 8), (FlowerStock{.held = 39, .bestRound = 26}));
+  EXPECT_EQ(afterRound(afterFirst, 40).bestRound, 40);
+}
+
+TEST(FlowerCatching, TheBoardPutsTheLargestBestRoundFirstAndKeepsTiesInOrder) {
+  const std::vector<FlowerBoardEntry> board = flowerBoard({{"가", 12}, {"나", 30}, {"다", 12}, {"라", 2}});
+  EXPECT_THAT(board, ElementsAre(FlowerBoardEntry{"나", 30}, FlowerBoardEntry{"가", 12}, FlowerBoardEntry{"다", 12},
+                                 FlowerBoardEntry{"라", 2}));
+}
+
+TEST(QueensTreasury, FertiliserFallsByRankBandAndEveryRankFromOneGetsSome) {
+  const std::pair<int, int> cases[] = {{1, 10}, {2, 9},  {3, 9},   {4, 7},   {10, 7},   {11, 5},
+                                       {50, 5}, {51, 2}, {100, 2}, {101, 1}, {99999, 1}};
+  for (const auto& [rank, fertiliser] : cases) EXPECT_EQ(treasuryFertiliserFor(rank), fertiliser) << rank;
+  EXPECT_EQ(treasuryFertiliserFor(0), std::nullopt);
 }
 
 TEST(GameDay, ChangesAtFiveInTheMorning) {

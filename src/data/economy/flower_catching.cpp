@@ -1,0 +1,32 @@
+#include "data/economy/flower_catching.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace keel::data {
+
+int flowersPerCatch(CatchKind kind) {
+  switch (kind) {
+    case CatchKind::RedRose: return 10;
+    case CatchKind::PinkRose: return 4;
+    case CatchKind::Leaf: return 2;
+  }
+  return 0;
+}
+
+int roundCatch(const std::vector<CatchKind>& caught) {
+  int flowers = 0;
+  for (const CatchKind kind : caught) flowers += flowersPerCatch(kind);
+  return flowers;
+}
+
+FlowerStock afterRound(FlowerStock stock, int caught) {
+  return {.held = stock.held + caught, .bestRound = std::max(stock.bestRound, caught)};
+}
+
+std::vector<FlowerBoardEntry> flowerBoard(std::vector<FlowerBoardEntry> entries) {
+  std::ranges::stable_sort(entries, std::greater{}, &FlowerBoardEntry::bestRound);
+  return entries;
+}
+
+}  // namespace keel::data

@@ -1,0 +1,44 @@
+#pragma once
+
+// The flower-catching game, as its screens state it: what a catch is worth, what a round adds and how the board
+// orders the players. The tries, the stock and the board's entries are the server's.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace keel::data {
+
+/// What the ship can catch, in the order of the rules.
+enum class CatchKind { RedRose, PinkRose, Leaf };
+
+inline constexpr std::chrono::seconds kFlowerRound{30};
+
+/// The flowers that one catch of a kind adds to the round: 10, 4 or 2.
+int flowersPerCatch(CatchKind kind);
+
+/// The flowers of a round, from the kinds caught in it.
+int roundCatch(const std::vector<CatchKind>& caught);
+
+/// A player's flowers between rounds.
+struct FlowerStock {
+  int held = 0;       ///< Spent in the exchange shop.
+  int bestRound = 0;  ///< The largest catch of a single round, which the board ranks.
+
+  bool operator==(const FlowerStock&) const = default;
+};
+
+/// The stock once a round's catch is added.
+FlowerStock afterRound(FlowerStock stock, int caught);
+
+struct FlowerBoardEntry {
+  std::string name;
+  int bestRound;
+
+  bool operator==(const FlowerBoardEntry&) const = default;
+};
+
+/// The board, the largest best round first. Equal catches keep the order in which they came.
+std::vector<FlowerBoardEntry> flowerBoard(std::vector<FlowerBoardEntry> entries);
+
+}  // namespace keel::data
