@@ -1,6 +1,8 @@
 // The groups that the layouts ask to load, and the taps of the small nodes that many screens nest.
 
+#include <iterator>
 #include <set>
+#include <sstream>
 
 #include "layout/catalogue.h"
 #include "platform/scene/touch.h"
@@ -31,54 +33,33 @@ TEST(TextureGroups, AreTheWordsOfTheFramesAsWritten) {
   for (const std::string& path : layouts().paths()) {
     for (const std::string& word : layouts().at(path).getRes()) words.insert(word);
   }
-  const std::set<std::string> known{"common",
-                                    "common2",
-                                    "artText",
-                                    "heroui",
-                                    "artText2",
-                                    "worldMapUI",
-                                    "home",
-                                    "activity",
-                                    "artText3",
-                                    "icons",
-                                    "faction",
-                                    "battle",
-                                    "palace",
-                                    "playerSys",
-                                    "business",
-                                    "kuafuzhan",
-                                    "instanceMapUI",
-                                    "kuafu",
-                                    "shop",
-                                    "worldWar",
-                                    "PlayerInfo",
-                                    "boss",
-                                    "heroHead2",
-                                    "huanggong",
-                                    "worldMap",
-                                    "caochuanjiejian",
-                                    "huangcheng",
-                                    "login",
-                                    "nvwangbaoku",
-                                    "loading",
-                                    "season",
-                                    "qijinqichu",
-                                    "atrText3",
-                                    "extraAward",
-                                    "shejian",
-                                    "xianshi",
-                                    "KingdomFortress",
-                                    "Qublichouse",
-                                    "inn",
-                                    "wangling",
-                                    "worldMapMini",
-                                    "btn",
-                                    "icon",
-                                    "kafu",
-                                    "readybat",
-                                    "artTextruyi01.png",
-                                    "paiming1.png"};
-  EXPECT_EQ(words, known);
+  // Most used first.
+  std::istringstream known(
+      "common common2 artText heroui artText2 worldMapUI home activity artText3 icons faction battle palace playerSys "
+      "business kuafuzhan instanceMapUI kuafu shop worldWar PlayerInfo boss heroHead2 huanggong worldMap "
+      "caochuanjiejian huangcheng login nvwangbaoku loading season qijinqichu atrText3 extraAward shejian xianshi "
+      "KingdomFortress Qublichouse inn wangling worldMapMini btn icon kafu readybat artTextruyi01.png paiming1.png");
+  const std::set<std::string> listed{std::istream_iterator<std::string>(known), {}};
+  EXPECT_EQ(listed.size(), 47U);
+  EXPECT_EQ(words, listed);
+}
+
+// Frames are found by their names exactly as the sheets hold them, odd as some are.
+TEST(TextureGroups, OddFrameNamesStandAsWritten) {
+  std::set<std::string> names;
+  for (const std::string& path : layouts().paths()) {
+    walk(layouts().at(path).description(), [&](const Description& node) {
+      for (const scene::Texture& texture : node.textures()) names.insert(texture.name);
+    });
+  }
+  for (const char* odd :
+       {"artText2__captain_probability.png", "common__zuojiantou1.png", "artText2_worldWar_gjText.png.png",
+        "artText_paoshang.png.png", "artText_ shezhivip.png", "artText_gonghui gaiming.png", "home_zhengzhan 01.png",
+        "heroui_tab _cw_di.png", "faction_treasure1 .png", "artText_cw_zhanli (2).png", "boss_×.png",
+        "common2_zhongguojie,.png", "atrText3_dengdai.png", "btn_select_all.png", "icon_zhenzhan_gangkou31.png",
+        "kafu_paihangdi.png"}) {
+    EXPECT_TRUE(names.contains(odd)) << odd;
+  }
 }
 
 // What a layout nests, and the sprites it draws from sheets, bring their own groups.
