@@ -50,6 +50,7 @@ std::string Preview::layoutOf(std::string_view screen) const {
 }
 
 std::unique_ptr<Node> Preview::build(std::string_view path, const Wire::Code& fill) {
+  if (!standsInFor(path)) loadGroupsOf(path);
   std::unique_ptr<Node> root = standsInFor(path)
                                    ? std::make_unique<Node>(NodeRecord{.name = "Layer", .size = kDesignSize})
                                    : catalogue_.create(path);
@@ -178,6 +179,16 @@ void Preview::loadSheets(const data::ScreenEntry* entry) {
   };
   load(preloadList(tables_.load(data::Config_UI)));
   if (entry) load(entry->res);
+}
+
+// The sheets of every group that the tree draws from, as a game has them loaded before it builds: a frame is found in
+// whichever loaded sheet holds it, not only in the sheet of its own group.
+void Preview::loadGroupsOf(std::string_view path) {
+  if (groupsLoaded_.contains(path)) return;
+  for (const std::string& group : catalogue_.groupsOfTree(path)) {
+    canvas_.loadSheet("ui/" + group + "/" + group + ".pnl");
+  }
+  groupsLoaded_.emplace(path);
 }
 
 std::vector<Preview::Screen>::iterator Preview::screenOf(const Node& inside) {

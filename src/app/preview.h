@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <set>
 
 #include "app/wire.h"
 #include "data/table.h"
@@ -88,6 +89,7 @@ class Preview final : public platform::WindowClient {
   const data::ScreenEntry* entryOf(std::string_view screen) const;
   bool standsInFor(std::string_view path) const;
   void loadSheets(const data::ScreenEntry* entry);
+  void loadGroupsOf(std::string_view path);
   std::vector<Screen>::iterator screenOf(const scene::Node& inside);
   void hideCoveredScreens();
   bool runTasks(double seconds);
@@ -101,6 +103,7 @@ class Preview final : public platform::WindowClient {
   std::vector<Screen> screens_;
   std::vector<std::unique_ptr<scene::Node>> closed_;
   std::list<Task> tasks_;
+  std::set<std::string, std::less<>> groupsLoaded_;  ///< The layouts whose trees' sheets are in.
 };
 
 /// Whether a layout's root spans the whole screen, of either design size.

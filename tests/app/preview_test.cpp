@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/connect.h"
+#include "platform/art/surface.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -140,6 +141,24 @@ TEST_F(Wired, TheWindowHandsOnTheMouseAndTheKeys) {
   EXPECT_TRUE(send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}));
   EXPECT_THAT(preview.openLayouts(), ElementsAre("home"));
   EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+// A frame need not lie in the sheet of its own group, so every sheet of a tree is loaded before it is built.
+TEST(PreviewArt, AFrameIsFoundInAnySheetThatTheTreeLoads) {
+  const test::TempFolder folder;
+  platform::writePng(platform::makeSurface(4, 4).get(), folder.write("ui/rank/rank.png", ""));
+  folder.write("ui/rank/rank.pnl",
+               R"({"image": "rank.png", "frames": {"rank_bg.png": [0, 0, 4, 4], "paiming1.png": [0, 0, 3, 2]}})");
+  Catalogue catalogue;
+  catalogue.add("inner", [] { return node({image("bg", "rank_bg.png").size(10, 10)}); });
+  catalogue.add("row", [] {
+    return node({image("Image_Rank", "paiming1.png").size(54, 54), nested("back", "inner")});
+  });
+  platform::Canvas canvas(folder.path());
+  const std::vector<Wiring> noWiring;
+  Preview preview(test::shippedTables(), canvas, catalogue, noWiring);
+  const auto row = preview.build("row");
+  EXPECT_EQ(canvas.pictureSize(row->at<scene::ImageNode>("Image_Rank").texture), (scene::Size{3, 2}));
 }
 
 }  // namespace

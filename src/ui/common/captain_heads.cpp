@@ -31,9 +31,10 @@ constexpr Vec2 kCardPips[] = {{-34, -68.9964}, {-17, -71.9965}, {0.0002, -71.996
 
 // A captain's picture on a small card.
 const Layout smallCard("ui/common/IconHero", [] {
+  constexpr int kSharedTag = 17;  // the back and the window carry one tag; they are told apart by name
   return node({
-      image("Image_bg_black", "common2_herobg_black.png").size(179, 167),
-      panel("layout").clipping().touch().size(130, 110).anchorCentre().children({
+      image("Image_bg_black", "common2_herobg_black.png").size(179, 167).tag(kSharedTag),
+      panel("layout").clipping().touch().size(130, 110).anchorCentre().tag(kSharedTag).children({
           pictureHolder("icon").scale(0.8).at(70.2, 55),
       }),
       image("bg", "common2_herobg.png").size(174, 161).touch(),

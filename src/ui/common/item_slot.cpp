@@ -9,6 +9,7 @@ Element fragmentMark(std::string_view name) { return image(name, "common2_suipia
 
 // One item, reward or resource. A fresh slot shows its selection frame until the game hides it.
 const Layout slot("ui/common/Icon", [] {
+  constexpr Vec2 kStrip{0, -29};
   return node({
       iconBack("bg").touch(),
       iconLight("qualityBg"),
@@ -16,14 +17,15 @@ const Layout slot("ui/common/Icon", [] {
       iconFrame("quality"),
       text("itemNum").fontSize(18).box(75, 20).align(HAlign::Right).colour(kOffWhite).anchorRight().at(33.9451, -27),
       namePlate("nameBg2").at(0, -62),
-      image("Image_19", "common_shuzikuang.png").size(82, 21).at(0, -29).hidden(),
+      image("Image_19", "common_shuzikuang.png").size(82, 21).at(kStrip).hidden(),
       label("name2", "Name", 18).at(0, -62).hidden(),
       fragmentMark("suipian"),
       namePlate("nameBg1").at(0, 62),
       label("name1", "").at(0, 62),
       image("rank", "common2_jieduan1.png").size(37, 22).at(22, 30).hidden(),
-      text("lv", "Lv.120").fontSize(18).colour(255, 232, 197).hidden(),
-      text("talentLv", "100/10").fontSize(18).colour(226, 204, 190).at(0, -29).hidden(),
+      // The level and the second value take turns on the number strip.
+      text("lv", "Lv.120").fontSize(18).colour(255, 232, 197).at(kStrip).hidden(),
+      text("talentLv", "100/10").fontSize(18).colour(226, 204, 190).at(kStrip).hidden(),
       image("potential", "common_gaopinzhi.png").size(91, 91).hidden(),
       image("img_hun", "common2_hun.png").size(33, 32).at(-26, 26).hidden(),
       selectionFrame("selected"),
