@@ -60,6 +60,23 @@ TEST(BlankCells, KeepTheirContentInPlaceUnderRealArt) {
   EXPECT_EQ(cells, 13);
 }
 
+// Throughout the catalogue, a blank picture that holds nodes or takes touches is an area, and keeps its size.
+TEST(BlankAreas, KeepTheirSizeUnderRealArtEverywhere) {
+  const test::TempFolder art;
+  const platform::Canvas canvas = blankArt(art);
+  for (const std::string& path : layouts().paths()) {
+    const auto root = layouts().create(path);
+    forEachNode(*root, [&](scene::Node& node) {
+      const auto* image = dynamic_cast<const scene::ImageNode*>(&node);
+      const auto* button = dynamic_cast<const scene::ButtonNode*>(&node);
+      const bool blank = (image && image->texture.name == "common_kongtu.png") ||
+                         (button && button->normal.name == "common_kongtu.png");
+      if (!blank || !node.size || (node.children().empty() && !node.touch)) return;
+      EXPECT_TRUE(node.extent(canvas) == *node.size) << path << ": " << node.name;
+    });
+  }
+}
+
 // A tree is not a list of paths: these siblings share a name, and the game tells them apart by their order.
 TEST(EventLayouts, SiblingsOfOneNameAreAllBuilt) {
   const auto login = layouts().create("ui/activity/SevenDayUI");

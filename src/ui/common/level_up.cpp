@@ -26,7 +26,7 @@ Element description(int row) {
 const Layout levelUp("ui/common/LevelUp", [] {
   return screen({
       screenHolder("Image_bg").touch().at(kScreenCentre),
-      image("panel", "common_kongtu.png").size(600, 125).touch().at(667, 412.5).children({
+      image("panel", "common_kongtu.png").nineSlice().size(600, 125).touch().at(667, 412.5).children({
           container("ImgTitle").at(40, 130).children({
               container("Node_1").at(0, -130),
               container("Node_2").at(0, -180),

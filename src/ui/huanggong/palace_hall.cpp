@@ -38,7 +38,7 @@ const Layout hall("ui/huanggong/HuangGongMain", [] {
   constexpr double kBandY = 30;
   return screen({
       plate("Image_bg", "huanggong_5.jpg", 1334, 750).at(kScreenCentre).touch(),
-      image("panel", "common_kongtu.png").size(1093.88, 577.5).at(kScreenCentre).touch().children({
+      image("panel", "common_kongtu.png").nineSlice().size(1093.88, 577.5).at(kScreenCentre).touch().children({
           each(kPillars, pillar),
           plate("Image_1", "huanggong_times_bg.png", 972, 73).at(kMiddle, kBandY),
           guildFlag("Image_7").scale(0.8).at(120, kBandY),
