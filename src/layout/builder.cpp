@@ -1,7 +1,6 @@
 #include "layout/builder.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/scene/scrolling.h"
 
@@ -46,12 +45,6 @@ class Builder {
                       description.own);
   }
 
-  /// How many of a node's children come before those that its record gives: a nested layout's own.
-  std::size_t ownChildren(const Description& description) const {
-    const auto* inner = std::get_if<NestedRecord>(&description.own);
-    return inner ? catalogue_.at(inner->layout).description().children.size() : 0;
-  }
-
  private:
   void addChildren(Node& parent, const Description& description) const {
     parent.reserveChildren(parent.children().size() + description.children.size());
@@ -81,49 +74,35 @@ std::unique_ptr<Node> build(const LayoutModule& layout, const Catalogue& catalog
   return Builder(layout, catalogue, nullptr).build(layout.description());
 }
 
-std::vector<NodeOrder::Entry> NodeOrder::of(const Description& root) {
-  std::vector<Entry> order;
-  std::vector<std::size_t> path;
-  const std::function<void(const Description&)> visit = [&](const Description& parent) {
-    for (std::size_t index = 0; index < parent.children.size(); ++index) {
-      const Description& child = parent.children[index].description();
-      order.push_back({&child, path});
-      path.push_back(index);
-      visit(child);
-      path.pop_back();
-    }
-  };
-  visit(root);
-  return order;
-}
-
 std::unique_ptr<Node> buildRoot(const LayoutModule& layout, const Catalogue& catalogue) {
   return Builder(layout, catalogue, nullptr).make(layout.description());
 }
 
-Node& parentIn(const LayoutModule& layout, const Catalogue& catalogue, const NodeOrder::Entry& entry, Node& root) {
+Node& buildStep(const LayoutModule& layout, const Catalogue& catalogue, const std::vector<Created>& order,
+                std::size_t step, std::vector<Node*>& made) {
   const Builder builder(layout, catalogue, nullptr);
-  Node* parent = &root;
-  const Description* description = &layout.description();
-  for (const std::size_t child : entry.parentPath) {
-    parent = parent->children().at(builder.ownChildren(*description) + child).get();
-    description = &description->children[child].description();
+  const std::size_t first = std::max<std::size_t>(1, step * kNodesPerStep);
+  const std::size_t last = std::min(order.size(), (step + 1) * kNodesPerStep);
+  Node* parent = made.front();
+  for (std::size_t place = first; place < last; ++place) {
+    parent = made.at(order[place].parent);
+    made.push_back(&parent->add(builder.make(*order[place].description)));
   }
   return *parent;
 }
 
-Node& buildStep(const LayoutModule& layout, const Catalogue& catalogue, const std::vector<NodeOrder::Entry>& order,
-                std::size_t step, Node& root) {
-  const Builder builder(layout, catalogue, nullptr);
-  // The root is the first creation of the first step, and stands before the records.
-  const std::size_t first = step == 0 ? 0 : step * kNodesPerStep - 1;
-  const std::size_t last = std::min(order.size(), (step + 1) * kNodesPerStep - 1);
-  Node* parent = &root;
-  for (std::size_t index = first; index < last; ++index) {
-    parent = &parentIn(layout, catalogue, order[index], root);
-    parent->add(builder.make(*order[index].description));
+std::vector<Node*> nodesBuilt(const Catalogue& catalogue, const std::vector<Created>& order, std::size_t count,
+                              Node& root) {
+  std::vector<Node*> made{&root};
+  // How many of each node's children have been met, beyond those of a layout that it nests.
+  std::vector<std::size_t> met(count, 0);
+  for (std::size_t place = 1; place < count; ++place) {
+    const std::size_t parent = order[place].parent;
+    const auto* inner = std::get_if<NestedRecord>(&order[parent].description->own);
+    const std::size_t own = inner ? catalogue.at(inner->layout).description().children.size() : 0;
+    made.push_back(made[parent]->children().at(own + met[parent]++).get());
   }
-  return *parent;
+  return made;
 }
 
 }  // namespace keel::layout

@@ -43,8 +43,10 @@ const Description& LayoutModule::description() const {
 std::unique_ptr<scene::Node> LayoutModule::create() const {
   if (continuationSteps() == 0) return build(*this, catalogue_);
   std::unique_ptr<scene::Node> root = buildRoot(*this, catalogue_);
-  scene::Node& open = buildStep(*this, catalogue_, NodeOrder::of(description()), 0, *root);
-  nextGroup1(open, *root);
+  std::vector<scene::Node*> made{root.get()};
+  made.reserve(creationOrder().size());
+  buildStep(*this, catalogue_, creationOrder(), 0, made);
+  takeSteps(1, made);
   return root;
 }
 
@@ -58,17 +60,27 @@ std::size_t LayoutModule::continuationSteps() const {
   return *records_ / kNodesPerStep;
 }
 
+const std::vector<Created>& LayoutModule::creationOrder() const {
+  if (order_.empty()) order_ = layout::creationOrder(description());
+  return order_;
+}
+
+void LayoutModule::takeSteps(std::size_t from, std::vector<scene::Node*>& made) const {
+  for (std::size_t step = from; step <= continuationSteps(); ++step)
+    buildStep(*this, catalogue_, creationOrder(), step, made);
+}
+
 void LayoutModule::nextGroup(std::size_t step, scene::Node& open, scene::Node& root) const {
   if (step == 0 || step > continuationSteps()) {
     throw LayoutError(path_ + " has no step nextGroup" + std::to_string(step));
   }
-  const std::vector<NodeOrder::Entry> order = NodeOrder::of(description());
+  const std::vector<Created>& order = creationOrder();
+  std::vector<scene::Node*> made = nodesBuilt(catalogue_, order, step * kNodesPerStep, root);
   // The last node of the step before was added to the node that this step goes on in.
-  if (&parentIn(*this, catalogue_, order[step * kNodesPerStep - 2], root) != &open) {
+  if (made[order[made.size() - 1].parent] != &open) {
     throw LayoutError(path_ + ": nextGroup" + std::to_string(step) + " goes on in another node than " + open.name);
   }
-  scene::Node& stoppedIn = buildStep(*this, catalogue_, order, step, root);
-  if (step < continuationSteps()) nextGroup(step + 1, stoppedIn, root);
+  takeSteps(step, made);
 }
 
 std::vector<std::string> LayoutModule::getRes() const {

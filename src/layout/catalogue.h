@@ -41,6 +41,10 @@ class LayoutModule {
   std::function<Element()> describe_;
   mutable std::optional<Element> root_;
   mutable std::optional<std::size_t> records_;  ///< Its nodes but the root, counted once.
+  mutable std::vector<Created> order_;          ///< Kept for a layout that builds in steps.
+
+  const std::vector<Created>& creationOrder() const;
+  void takeSteps(std::size_t from, std::vector<scene::Node*>& made) const;
 };
 
 /// Layouts by path.

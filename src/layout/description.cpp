@@ -40,4 +40,22 @@ void walk(const Description& description, const std::function<void(const Descrip
   for (const Element& child : description.children) walk(child.description(), visit);
 }
 
+namespace {
+
+void addInOrder(const Description& parent, std::size_t place, std::vector<Created>& order) {
+  for (const Element& child : parent.children) {
+    const std::size_t childPlace = order.size();
+    order.push_back({&child.description(), place});
+    addInOrder(child.description(), childPlace, order);
+  }
+}
+
+}  // namespace
+
+std::vector<Created> creationOrder(const Description& root) {
+  std::vector<Created> order{{&root, 0}};
+  addInOrder(root, 0, order);
+  return order;
+}
+
 }  // namespace keel::layout

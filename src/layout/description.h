@@ -35,6 +35,14 @@ struct Description {
 /// Calls `visit` on a description and on all below it, in creation order. Nested layouts are not entered.
 void walk(const Description& description, const std::function<void(const Description&)>& visit);
 
+/// A node record in creation order, and the place in that order of the record that it is appended to.
+struct Created {
+  const Description* description;
+  std::size_t parent;  ///< The root is its own parent, at place 0.
+};
+/// The records of a layout in creation order, its root first. Nested layouts are not entered.
+std::vector<Created> creationOrder(const Description& root);
+
 /// Gathers lambdas into one visitor.
 template <class... Cases>
 struct Overloaded : Cases... {

@@ -93,9 +93,9 @@ TEST_F(Builder, ALargeLayoutBuildsInStepsAndGivesTheTreeOfOne) {
   EXPECT_EQ(shapeOf(*stepped), shapeOf(*build(large, catalogue)));
   EXPECT_EQ(stepped->at("B").children().size(), 2U + 80U);
 
-  const auto order = NodeOrder::of(large.description());
   const auto root = buildRoot(large, catalogue);
-  scene::Node& open = buildStep(large, catalogue, order, 0, *root);
+  std::vector<scene::Node*> made{root.get()};
+  scene::Node& open = buildStep(large, catalogue, creationOrder(large.description()), 0, made);
   EXPECT_EQ(open.name, "B");
   EXPECT_EQ(errorOf([&] { large.nextGroup1(root->at("A"), *root); }),
             "large: nextGroup1 goes on in another node than A");
