@@ -47,6 +47,10 @@ class Node : public NodeRecord {
   Node& operator=(const Node&) = delete;
   virtual ~Node() = default;
 
+  /// Screens are built and dropped a few thousand nodes at a time, so the memory of dropped nodes is kept for the next.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+
   Kind kind() const { return kind_; }
   /// This node as a node of a kind, or null.
   template <class T>
