@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "data/encoded.h"
 #include "data/text/utf8.h"
@@ -12,9 +14,29 @@ namespace {
 
 [[noreturn, gnu::noinline]] void refuse(const char* fault) { throw DataError(fault); }
 
-/// Field names are so short that a call to memcmp would cost more than comparing them.
+template <class Word>
+Word wordAt(const char* at) {
+  Word word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+/// Field names are so short that a call to memcmp would cost more than comparing them. They are compared a word at a
+/// time, the last word perhaps overlapping the one before.
 bool sameName(std::string_view one, std::string_view other) {
-  return std::ranges::equal(one, other, [](char a, char b) { return a == b; });
+  const std::size_t size = one.size();
+  if (size != other.size()) return false;
+  const char* const a = one.data();
+  const char* const b = other.data();
+  if (size < 4) return std::ranges::equal(one, other, [](char x, char y) { return x == y; });
+  if (size <= 8) {
+    return wordAt<std::uint32_t>(a) == wordAt<std::uint32_t>(b) &&
+           wordAt<std::uint32_t>(a + size - 4) == wordAt<std::uint32_t>(b + size - 4);
+  }
+  for (std::size_t at = 0; at + 8 < size; at += 8) {
+    if (wordAt<std::uint64_t>(a + at) != wordAt<std::uint64_t>(b + at)) return false;
+  }
+  return wordAt<std::uint64_t>(a + size - 8) == wordAt<std::uint64_t>(b + size - 8);
 }
 
 }  // namespace

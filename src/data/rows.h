@@ -194,7 +194,10 @@ class RowsReader final : RowListReader {
       : RowListReader(recordCodec(std::type_identity<Row>{})), read_(table), keyField_(keyField), firstKey_(firstKey) {}
 
   Rows<Row, Key> read(std::string_view json, std::string_view source) && {
-    read_.rows_.reserve(likelyRows(json));
+    const std::size_t likely = likelyRows(json);
+    read_.keys_.reserve(likely);
+    read_.rows_.reserve(likely);
+    read_.drafts_.reserve(likely);
     readAll(json, source);
     if (!std::is_sorted(read_.keys_.begin(), read_.keys_.end())) sort();
     const auto repeated = std::adjacent_find(read_.keys_.begin(), read_.keys_.end());

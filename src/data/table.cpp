@@ -85,7 +85,9 @@ std::string Tables::readFile(const TableInfo& table) const {
 }
 
 const void* Tables::loadOnce(const TableInfo& table) {
-  if (!isLoaded(table)) loaded_.emplace(table.name(), table.load(*this));
+  // Formulas ask for their tables on every call, so a loaded one is found with one look.
+  if (const auto found = loaded_.find(table.name()); found != loaded_.end()) return found->second.get();
+  loaded_.emplace(table.name(), table.load(*this));
   return loadedValue(table);
 }
 

@@ -3,12 +3,12 @@
 // Declaring tables, and the registry that loads them.
 
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/codec.h"
@@ -179,7 +179,7 @@ class Tables {
 
   std::string folder_;
   Edition edition_;
-  std::map<std::string_view, std::shared_ptr<void>> loaded_;
+  std::unordered_map<std::string_view, std::shared_ptr<void>> loaded_;
 };
 
 template <class Value>

@@ -139,5 +139,39 @@ TEST(Sketch, OnlyAColourTooLikeItsGroundIsShifted) {
   EXPECT_LT(Paint{}.legibleOn(light).luminance(), 0.1);
 }
 
+// Glows are kept as drawn; one drawn again must look as if drawn afresh, wherever it stands and however it is clipped.
+TEST(Sketch, AGlowDrawnAgainIsDrawnAsAfresh) {
+  enum class Shown { Nothing, Whole, Clipped };
+  const auto tree = [](Shown shown) {
+    const Element cloud = sprite("cloud", "#worldMap_cloud.png").size(300, 200).skew(-5, -5);
+    Catalogue catalogue;
+    catalogue.add("it", [&] {
+      switch (shown) {
+        case Shown::Nothing: return node({});
+        case Shown::Whole: return node({cloud.at(50, 50)});
+        case Shown::Clipped:
+          return node({panel("window").size(30, 30).at(40, 40).clipping().children({cloud.at(10, 10)})});
+      }
+      return node({});
+    });
+    return catalogue.create("it");
+  };
+  const auto bytes = [](const Surface& surface) {
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    return std::vector<unsigned char>(data, data + cairo_image_surface_get_stride(surface.get()) * kSide);
+  };
+  const std::unique_ptr<scene::Node> whole = tree(Shown::Whole);
+  const scene::Rect view{0, 0, kSide, kSide};
+  const scene::Rect moved{0.3, 0.6, kSide, kSide};
+  const std::vector<unsigned char> afresh = bytes(Canvas().render(*whole, view));
+  ASSERT_NE(afresh, bytes(Canvas().render(*tree(Shown::Nothing), view)));
+
+  const Canvas used;
+  used.render(*tree(Shown::Clipped), view);
+  EXPECT_EQ(bytes(used.render(*whole, view)), afresh);
+  EXPECT_EQ(bytes(used.render(*whole, moved)), bytes(Canvas().render(*whole, moved)));
+  EXPECT_EQ(bytes(used.render(*whole, view)), afresh);
+}
+
 }  // namespace
 }  // namespace keel::platform

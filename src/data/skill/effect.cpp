@@ -21,9 +21,21 @@ const std::string* EffectPart::text(Key key) const { return other<std::string>(k
 
 const StageAmounts* EffectPart::amounts(Key key) const { return other<StageAmounts>(key); }
 
-void EffectPart::put(Key key, std::string text) { others_.push_back({key, std::move(text)}); }
+void EffectPart::put(Key key, std::string text) {
+  makeRoomForOthers();
+  others_.push_back({key, std::move(text)});
+}
 
-void EffectPart::put(Key key, const StageAmounts& amounts) { others_.push_back({key, amounts}); }
+void EffectPart::put(Key key, const StageAmounts& amounts) {
+  makeRoomForOthers();
+  others_.push_back({key, amounts});
+}
+
+void EffectPart::makeRoomForOthers() {
+  // A part with texts or amounts mostly has a few, so they share one allocation.
+  constexpr std::size_t kUsual = 4;
+  if (others_.empty()) others_.reserve(kUsual);
+}
 
 void EffectPart::write(JsonWriter& out) const {
   out.beginRecord();

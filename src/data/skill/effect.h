@@ -68,6 +68,7 @@ class EffectPart {
 
   template <class Value>
   const Value* other(Key key) const;
+  void makeRoomForOthers();
 
   Numbers numbers_;
   std::vector<Other> others_;

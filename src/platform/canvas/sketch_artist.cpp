@@ -66,26 +66,12 @@ class Pen {
   }
 
   /// A light that fades from the middle of the box to its edges.
-  void glow(Paint light) const {
+  void glow(Paint light, GlowCache& cache) const {
     // A gradient is slow over a large box, so it is drawn small and stretched.
-    constexpr int kSide = 32;
-    light = light * tint_;
-    const Surface small = makeSurface(kSide, kSide);
-    const Context inner(cairo_create(small.get()));
-    constexpr double kMiddle = kSide / 2.0;
-    const Owned<cairo_pattern_t, cairo_pattern_destroy> fade(
-        cairo_pattern_create_radial(kMiddle, kMiddle, 0, kMiddle, kMiddle, kMiddle - 1));
-    cairo_pattern_add_color_stop_rgba(fade.get(), 0, light.red, light.green, light.blue, light.alpha);
-    cairo_pattern_add_color_stop_rgba(fade.get(), 1, light.red, light.green, light.blue, 0);
-    cairo_set_source(inner.get(), fade.get());
-    cairo_paint(inner.get());
-
     const Saved saved(cairo_);
     cairo_translate(cairo_, box_.x, box_.top());
-    cairo_scale(cairo_, box_.width / kSide, -box_.height / kSide);
-    cairo_set_source_surface(cairo_, small.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_BILINEAR);
-    cairo_paint(cairo_);
+    cairo_scale(cairo_, box_.width / GlowCache::kSide, -box_.height / GlowCache::kSide);
+    cache.paint(cairo_, light * tint_);
   }
 
   /// The mark in the middle of a picture that stands for a thing.
@@ -226,7 +212,94 @@ std::string wordsOf(std::string name) {
   return name;
 }
 
+/// Draws the small picture that a glow is stretched from, in the present space.
+void paintGlow(cairo_t* cairo, Paint light) {
+  constexpr int kSide = GlowCache::kSide;
+  const Surface small = makeSurface(kSide, kSide);
+  const Context inner(cairo_create(small.get()));
+  constexpr double kMiddle = kSide / 2.0;
+  const Owned<cairo_pattern_t, cairo_pattern_destroy> fade(
+      cairo_pattern_create_radial(kMiddle, kMiddle, 0, kMiddle, kMiddle, kMiddle - 1));
+  cairo_pattern_add_color_stop_rgba(fade.get(), 0, light.red, light.green, light.blue, light.alpha);
+  cairo_pattern_add_color_stop_rgba(fade.get(), 1, light.red, light.green, light.blue, 0);
+  cairo_set_source(inner.get(), fade.get());
+  cairo_paint(inner.get());
+
+  cairo_set_source_surface(cairo, small.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+  cairo_paint(cairo);
+}
+
+bool operator==(const Paint& one, const Paint& other) {
+  return one.red == other.red && one.green == other.green && one.blue == other.blue && one.alpha == other.alpha;
+}
+
+bool operator==(const cairo_matrix_t& one, const cairo_matrix_t& other) {
+  return one.xx == other.xx && one.yx == other.yx && one.xy == other.xy && one.yy == other.yy && one.x0 == other.x0 &&
+         one.y0 == other.y0;
+}
+
 }  // namespace
+
+void GlowCache::paint(cairo_t* cairo, Paint light) {
+  // Beyond this many pixels a glow is drawn directly, and the oldest are dropped to keep to it.
+  constexpr long kRoom = 16L << 20;
+  cairo_matrix_t shape;
+  cairo_get_matrix(cairo, &shape);
+
+  // The pixels that it may cover and that can be seen. The filter reaches a unit beyond the picture's edge.
+  double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const auto& [x, y] : {std::pair{-1, -1}, {kSide + 1, -1}, {-1, kSide + 1}, {kSide + 1, kSide + 1}}) {
+    double deviceX = x;
+    double deviceY = y;
+    cairo_matrix_transform_point(&shape, &deviceX, &deviceY);
+    left = std::min(left, deviceX);
+    right = std::max(right, deviceX);
+    top = std::min(top, deviceY);
+    bottom = std::max(bottom, deviceY);
+  }
+  {
+    const Saved saved(cairo);
+    cairo_identity_matrix(cairo);
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    cairo_clip_extents(cairo, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    left = std::floor(std::max(left, clipLeft));
+    top = std::floor(std::max(top, clipTop));
+    right = std::ceil(std::min(right, clipRight));
+    bottom = std::ceil(std::min(bottom, clipBottom));
+  }
+  if (right <= left || bottom <= top) return;
+  const Window needed{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                      static_cast<int>(bottom - top)};
+  if (needed.area() > kRoom) {
+    paintGlow(cairo, light);
+    return;
+  }
+
+  auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
+    return entry.light == light && entry.shape == shape && entry.window.holds(needed);
+  });
+  if (found == entries_.end()) {
+    Entry made{light, shape, needed, makeSurface(needed.width, needed.height)};
+    const Context into(cairo_create(made.pixels.get()));
+    cairo_translate(into.get(), -needed.left, -needed.top);
+    cairo_transform(into.get(), &shape);
+    paintGlow(into.get(), light);
+
+    area_ += needed.area();
+    while (area_ > kRoom) {
+      area_ -= entries_.front().window.area();
+      entries_.erase(entries_.begin());
+    }
+    entries_.push_back(std::move(made));
+    found = entries_.end() - 1;
+  }
+
+  const Saved saved(cairo);
+  cairo_identity_matrix(cairo);
+  cairo_set_source_surface(cairo, found->pixels.get(), found->window.left, found->window.top);
+  cairo_paint(cairo);
+}
 
 void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
   const Saved saved(cairo);
@@ -256,9 +329,9 @@ void SketchArtist::draw(cairo_t* cairo, const Stroke& stroke) {
     case Look::Track: pen.rounded(6, kDeep.faded(0.55), edge); break;
     case Look::Frame: pen.rounded(7, kNone, kEdge.faded(0.7), 1.5); break;
     case Look::Select: pen.rounded(9, kBrass.faded(0.06), kBrass.faded(0.8), 1.5); break;
-    case Look::Glow: pen.glow(kPale.faded(0.1)); break;
+    case Look::Glow: pen.glow(kPale.faded(0.1), glows_); break;
     case Look::Shade: pen.flat(kDeep.faded(0.8)); break;
-    case Look::Cloud: pen.glow(Paint::hex(0xE4ECF2, 0.85)); break;
+    case Look::Cloud: pen.glow(Paint::hex(0xE4ECF2, 0.85), glows_); break;
     case Look::Line: {
       const Rect& box = stroke.box;
       const Rect thin = box.width >= box.height ? Rect{box.x, box.centre().y - 1, box.width, 2}

@@ -1,11 +1,50 @@
 #include "platform/scene/node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 
 namespace keel::scene {
+namespace {
+
+/// Memory of dropped nodes, by size in steps of kStep bytes. Without a spare block a node takes a new one of its step's
+/// full size, so that any node of the step fits in it later.
+struct Spare {
+  Spare* next;
+};
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kSteps = 64;
+std::array<Spare*, kSteps> spares{};
+
+std::size_t stepOf(std::size_t size) { return (size - 1) / kStep; }
+
+// A sanitizer must see every node freed, to catch a use after it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepsSpares = false;
+#else
+constexpr bool kKeepsSpares = true;
+#endif
+
+}  // namespace
+
+void* Node::operator new(std::size_t size) {
+  const std::size_t step = stepOf(size);
+  if (!kKeepsSpares || step >= kSteps) return ::operator new(size);
+  if (Spare* spare = spares[step]) {
+    spares[step] = spare->next;
+    return spare;
+  }
+  return ::operator new((step + 1) * kStep);
+}
+
+void Node::operator delete(void* memory, std::size_t size) noexcept {
+  const std::size_t step = stepOf(size);
+  if (!kKeepsSpares || step >= kSteps) return ::operator delete(memory);
+  spares[step] = new (memory) Spare{spares[step]};
+}
 
 Node& Node::insert(std::size_t index, std::unique_ptr<Node> child) {
   child->parent_ = this;

@@ -47,6 +47,10 @@ class Node : public NodeRecord {
   Node& operator=(const Node&) = delete;
   virtual ~Node() = default;
 
+  /// Screens are built and dropped a few thousand nodes at a time, so the memory of dropped nodes is kept for the next.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+
   Kind kind() const { return kind_; }
   /// This node as a node of a kind, or null.
   template <class T>
@@ -62,7 +66,10 @@ class Node : public NodeRecord {
   /// In creation order, which is drawing order.
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
   void reserveChildren(std::size_t count) { children_.reserve(count); }
-  Node& add(std::unique_ptr<Node> child) { return insert(children_.size(), std::move(child)); }
+  Node& add(std::unique_ptr<Node> child) {
+    child->parent_ = this;
+    return *children_.emplace_back(std::move(child));
+  }
   Node& insert(std::size_t index, std::unique_ptr<Node> child);
   /// Takes the node out of its parent, which it must have, and hands it over.
   std::unique_ptr<Node> detach();
