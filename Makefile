@@ -15,8 +15,11 @@ build: packages
 	cmake --preset $(if $(CI),ci,release)
 	cmake --build build -j $(JOBS)
 
+# Each benchmark runs in a process of its own, so that none inherits the heap that another left behind.
+BENCHMARKS = NodeFloor LayoutBuild SkillFormula JsonParse TableLoad TableLoadTenfold FrameDraw
+
 bench: build
-	build/keel_bench
+	@for name in $(BENCHMARKS); do build/keel_bench --benchmark_filter="^$$name(/|$$)" 2>&1 | grep -E "^$$name|rror" || exit 1; done
 
 sanitize: packages
 	cmake --preset sanitize
