@@ -92,7 +92,11 @@ class Connector {
     Node& node = at(wire.node);
     Preview& preview = *preview_;
     switch (wire.kind) {
-      case Kind::Opens: return whenTapped(node, [&preview, screen = wire.target] { preview.open(screen); });
+      case Kind::Opens:
+        return whenTapped(node, [&preview, screen = wire.target, wires = wire.parts] {
+          Node& opened = preview.open(screen);
+          for (const Wire& part : wires) Connector(preview, opened).apply(part);
+        });
       case Kind::GoesTo:
         return whenTapped(node, [&preview, &node, screen = wire.target] { preview.replace(node, screen); });
       case Kind::Closes: return whenTapped(node, [&preview, &node] { preview.close(node); });
@@ -118,6 +122,11 @@ class Connector {
   void tryOut(const Wire& wire) const {
     apply(wire);
     if (wire.kind == Kind::Opens || wire.kind == Kind::GoesTo) preview_->layoutOf(wire.target);
+    if (wire.kind == Kind::Opens && !wire.parts.empty()) {
+      const auto opened = preview_->build(preview_->layoutOf(wire.target));
+      for (const Wire& part : wire.parts) Connector(*preview_, *opened).tryOut(part);
+      return;
+    }
     for (const Wire& part : wire.parts) {
       for (const Wire& inner : wire.kind == Kind::Tabs ? wiresOf(wire, part) : std::vector{part}) {
         if (wire.kind == Kind::Tabs || wire.kind == Kind::Switches) undoOf(inner, at(inner.node));

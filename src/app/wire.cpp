@@ -1,5 +1,7 @@
 #include "app/wire.h"
 
+#include <stdexcept>
+
 #include "app/filling/message_box.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
@@ -65,6 +67,13 @@ Wire closes(std::string_view button) { return wire(Kind::Closes, button); }
 Wire asks(std::string_view button, std::string_view message, const std::vector<std::string>& values) {
   const Message question{std::string(message), values};
   return onTap(button, runs([question](Preview& preview, scene::Node&) { showMessage(preview, question); }));
+}
+
+Wire taps(std::string_view node) {
+  return runsOn(node, [path = std::string(node)](Preview&, scene::Node& tapped) {
+    if (!tapped.onTap) throw std::out_of_range("nothing happens on a tap of " + path);
+    tapped.onTap();
+  });
 }
 
 Wire toggles(std::string_view button, std::string_view node) { return wire(Kind::Toggles, button, node); }

@@ -140,6 +140,17 @@ Wire onTap(std::string_view button, const std::same_as<Wire> auto&... wires) {
   return {.kind = Wire::Kind::OnTap, .node = std::string(button), .parts = group({wires...}).parts};
 }
 
+/// A tap opens a screen over this one and applies wires to it, such as a `taps` of the tab or view that it opens on.
+Wire opensOn(std::string_view button, std::string_view screen, const std::same_as<Wire> auto&... wires) {
+  return {.kind = Wire::Kind::Opens,
+          .node = std::string(button),
+          .target = std::string(screen),
+          .parts = group({wires...}).parts};
+}
+
+/// Does at once what a tap on a node does.
+Wire taps(std::string_view node);
+
 /// A tap applies other wires, and the next undoes them as leaving a tab does.
 Wire switches(std::string_view button, const std::same_as<Wire> auto&... wires) {
   return {.kind = Wire::Kind::Switches, .node = std::string(button), .parts = group({wires...}).parts};

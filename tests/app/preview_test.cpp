@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/connect.h"
+#include "app/wiring/shared.h"
 #include "platform/art/surface.h"
 #include "support/player.h"
 
@@ -116,6 +117,44 @@ TEST_F(Wired, FaultsBehindTapsAndLaterTabsAreFound) {
        tabs({tab("first"), tab("second", passesTaps("list"))})}};
   EXPECT_THAT(wiringFaults(preview, faulty),
               ElementsAre(HasSubstr("NOSUCHKEY"), HasSubstr("gone"), HasSubstr("lost"), HasSubstr("cannot be undone")));
+}
+
+TEST_F(Wired, AScreenOpensOnTheTabThatATapNames) {
+  catalogue.add("launcher", [] { return layout::screen({button("go").size(100, 50).at(600, 300)}); });
+  wires.push_back({"launcher", false, {opensOn("go", "home", taps("second"))}});
+  preview.open("launcher");
+  tap("go");
+  ASSERT_EQ(screen(), "home");
+  EXPECT_EQ(top().at("list").children().size(), 5U);
+  EXPECT_TRUE(top().at("second/Image_liang").visible && !top().at("first/Image_liang").visible);
+
+  const Wiring faulty{"launcher", false, {opensOn("go", "home", taps("content")), opensOn("go", "home", taps("gone"))}};
+  EXPECT_THAT(wiringFaults(preview, faulty), ElementsAre(HasSubstr("nothing happens"), HasSubstr("gone")));
+}
+
+TEST_F(Wired, AQuantityKeepsToItsBoundsAndShowsWhatFollowsFromIt) {
+  catalogue.add("counter", [] {
+    return layout::screen({text("num", "수량 3"), text("price", "0"), button("sub").size(50, 50).at(100, 100),
+                           button("add").size(50, 50).at(200, 100), button("all").size(50, 50).at(300, 100)});
+  });
+  const Quantity quantity{"num", 1, 12, [](scene::Node& root, int count) {
+                            root.at<scene::TextNode>("price").setText(std::to_string(count * 50));
+                          }};
+  wires.push_back({"counter", false, {quantity.step("sub", -1), quantity.step("add", 10), quantity.max("all")}});
+  preview.open("counter");
+  const auto shown = [&] { return std::pair(test::textAt(top(), "num"), test::textAt(top(), "price")); };
+  const std::pair<const char*, std::pair<std::string, std::string>> taps[] = {
+      {"sub", {"수량 2", "100"}},  {"sub", {"수량 1", "50"}},   {"sub", {"수량 1", "50"}},
+      {"add", {"수량 11", "550"}}, {"add", {"수량 12", "600"}}, {"sub", {"수량 11", "550"}},
+      {"all", {"수량 12", "600"}},
+  };
+  for (const auto& [button, expected] : taps) {
+    tap(button);
+    EXPECT_EQ(shown(), expected) << button;
+  }
+  EXPECT_EQ(trailingNumber("함대 3"), 3);
+  EXPECT_EQ(trailingNumber("함대"), std::nullopt);
+  EXPECT_EQ(trailingNumber("99999999999"), std::nullopt);
 }
 
 TEST_F(Wired, TheWindowHandsOnTheMouseAndTheKeys) {

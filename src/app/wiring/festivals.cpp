@@ -1,8 +1,5 @@
 // The rankings and the festivals.
 
-#include <algorithm>
-#include <charconv>
-
 #include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
 
@@ -110,17 +107,8 @@ const Wiring serverMerge[] = {
 
 // The Spring Festival.
 
-/// The quantity to exchange runs from one to the exchanges left, which the sample puts at 30. A step of zero takes all.
-Wire stepsQuantity(std::string_view button, int step) {
-  static constexpr int kExchangesLeft = 30;
-  return onTap(button, runs([step](Preview&, scene::Node& root) {
-                 auto& quantity = root.at<scene::TextNode>("panel/num");
-                 int now = 1;
-                 std::from_chars(quantity.text.data(), quantity.text.data() + quantity.text.size(), now);
-                 const int next = step == 0 ? kExchangesLeft : std::clamp(now + step, 1, kExchangesLeft);
-                 quantity.setText(std::to_string(next));
-               }));
-}
+/// The quantity to exchange runs from one to the exchanges left, which the sample puts at 30.
+const Quantity exchanges{"panel/num", 1, 30};
 
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     says("panel/time", "23:59:59"),
@@ -145,9 +133,9 @@ const Wiring nianBeast[] = {
     wiring("ui/activity/NianshouDuihuan").of({
         rows("panel/Image_Bg", "ui/activity/Nianshou_shop", 6).scale(0.96).columns(2).cell(316, 150),
         says("panel/num", "1"),
-        stepsQuantity("panel/jian", -1),
-        stepsQuantity("panel/jia", 1),
-        stepsQuantity("panel/Button_all", 0),
+        exchanges.step("panel/jian", -1),
+        exchanges.step("panel/jia", 1),
+        exchanges.max("panel/Button_all"),
         closes("panel/Button_quxiao"),
         closes("panel/Button_queding"),
     }),

@@ -1,8 +1,5 @@
 // The war between guilds: its hub, the battle over a port and the military camp.
 
-#include <algorithm>
-#include <charconv>
-
 #include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
 
@@ -160,25 +157,12 @@ const Wiring portStrip = wiring("ui/faction/AdjustArmyList").of({
 // Starting the sorties offers to withdraw them, and the other way round.
 Wire swaps(const std::string& tapped, const std::string& other) { return onTap(tapped, hides(tapped), shows(other)); }
 
-// The number at the end of a text, such as the 3 of "함대 3"; 1 when there is none.
-int trailingNumber(std::string_view text) {
-  const std::size_t start = text.find_last_not_of("0123456789") + 1;
-  int number = 1;
-  std::from_chars(text.data() + start, text.data() + text.size(), number);
-  return number;
-}
-
-// Steps the number at the end of a text, keeping it between `least` and `most`.
-Wire steps(const std::string& button, const std::string& textPath, int by, int least, int most) {
-  return onTap(button, runs([=](Preview&, scene::Node& root) {
-                 auto& text = root.at<scene::TextNode>(textPath);
-                 const std::size_t start = text.text.find_last_not_of("0123456789") + 1;
-                 const int next = std::clamp(trailingNumber(text.text) + by, least, most);
-                 text.setText(text.text.substr(0, start) + std::to_string(next));
-               }));
-}
-
 constexpr int kMostSorties = 9999;
+
+Quantity sorties(const std::string& body) { return {body + "/fightTimes", 1, kMostSorties}; }
+
+// The fleet that the pager shows, of five.
+const Quantity fleet{"Panel/Text_jd", 1, 5};
 
 // Every port of both rows is picked.
 void pickAllPorts(scene::Node& body) {
@@ -200,18 +184,18 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
       rows(body + "/ListView_2", portToggle, 3).cell(pitch, 60),
       opens(body + "/Button_setup", "PREPAREFORBATTLE"),
       opens(body + "/Button_out", "ui/faction/AdjustArmyList"),
-      steps(body + "/fightTimes_sub10", body + "/fightTimes", -10, 1, kMostSorties),
-      steps(body + "/fightTimes_sub", body + "/fightTimes", -1, 1, kMostSorties),
-      steps(body + "/fightTimes_add", body + "/fightTimes", 1, 1, kMostSorties),
-      steps(body + "/fightTimes_add10", body + "/fightTimes", 10, 1, kMostSorties),
+      sorties(body).step(body + "/fightTimes_sub10", -10),
+      sorties(body).step(body + "/fightTimes_sub", -1),
+      sorties(body).step(body + "/fightTimes_add", 1),
+      sorties(body).step(body + "/fightTimes_add10", 10),
       onTap(body + "/button_all", runs([body](Preview&, scene::Node& root) { pickAllPorts(root.at(body)); })),
       onTap(body + "/Button_default", says(body + "/fightTimes", "1"), each(1, 3, shows(body + "/option#/gou2"))),
   });
 }
 
 const Wiring campPage = wiring("ui/faction/JunFu").of({
-    steps("Panel/Button_left", "Panel/Text_jd", -1, 1, 5),
-    steps("Panel/Button_right", "Panel/Text_jd", 1, 1, 5),
+    fleet.step("Panel/Button_left", -1),
+    fleet.step("Panel/Button_right", 1),
     paints("Panel/water/boat", kShipPicture, {170, 120}),
     says("Panel/cost", "100"),
     says("Panel/totalCost", "100"),

@@ -1,5 +1,8 @@
 #include "app/wiring/shared.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "data/world/row_forms.h"
 #include "platform/scene/widgets.h"
 
@@ -36,6 +39,49 @@ Wire countsDays(std::string_view list, std::string_view textName, std::string_vi
       for (const auto& row : block->children()) row->at<scene::TextNode>(name).setText(std::to_string(++day) + suffix);
     }
   });
+}
+
+namespace {
+
+std::size_t digitsFrom(std::string_view text) { return text.find_last_not_of("0123456789") + 1; }
+
+/// Shows a quantity in place of the number that ends its text, and what follows from it.
+void show(const Quantity& quantity, scene::Node& root, int number) {
+  auto& text = root.at<scene::TextNode>(quantity.text);
+  const int shown = std::clamp(number, quantity.least, quantity.most);
+  text.setText(text.text.substr(0, digitsFrom(text.text)) + std::to_string(shown));
+  if (quantity.follows) quantity.follows(root, shown);
+}
+
+}  // namespace
+
+std::optional<int> trailingNumber(std::string_view text) {
+  const std::string_view digits = text.substr(digitsFrom(text));
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return number;
+}
+
+Wire Quantity::step(std::string_view button, int by) const {
+  return onTap(button, runs([quantity = *this, by](Preview&, scene::Node& root) {
+                 const int now = trailingNumber(root.at<scene::TextNode>(quantity.text).text).value_or(quantity.least);
+                 // Stepping from past either bound lands on it, and no step overflows.
+                 const long next = static_cast<long>(std::clamp(now, quantity.least, quantity.most)) + by;
+                 show(quantity, root, static_cast<int>(std::clamp<long>(next, quantity.least, quantity.most)));
+               }));
+}
+
+Wire Quantity::max(std::string_view button) const {
+  return onTap(button, runs([quantity = *this](Preview&, scene::Node& root) { show(quantity, root, quantity.most); }));
+}
+
+Wire Quantity::min(std::string_view button) const {
+  return onTap(button, runs([quantity = *this](Preview&, scene::Node& root) { show(quantity, root, quantity.least); }));
+}
+
+Wire Quantity::startsAt(int number) const {
+  return runs([quantity = *this, number](Preview&, scene::Node& root) { show(quantity, root, number); });
 }
 
 }  // namespace keel::app

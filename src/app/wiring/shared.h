@@ -2,6 +2,9 @@
 
 // The samples and the wires that several features share.
 
+#include <functional>
+#include <optional>
+
 #include "app/wire.h"
 
 namespace keel::app {
@@ -40,5 +43,26 @@ Wire withoutBarTitle();
 Wire foldsMenu(const std::string& menu, bool folded);
 /// Numbers the days of a list from 1, in the text of that name which each of its rows has.
 Wire countsDays(std::string_view list, std::string_view textName, std::string_view unit = {});
+
+/// The whole number at the end of a text, such as the 3 of "함대 3"; none when the text ends in no digit.
+std::optional<int> trailingNumber(std::string_view text);
+
+/// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.
+struct Quantity {
+  std::string text;  ///< The path of the text that shows it.
+  int least = 1;
+  int most = 1;
+  /// Shows what follows from the quantity, such as its price, whenever a button sets it.
+  std::function<void(scene::Node& root, int quantity)> follows = {};
+
+  /// A tap adds `by`, which may be less than 0.
+  Wire step(std::string_view button, int by) const;
+  /// A tap sets the largest quantity: an all or max button.
+  Wire max(std::string_view button) const;
+  /// A tap sets the least.
+  Wire min(std::string_view button) const;
+  /// Sets the quantity as the layout is built, and what follows from it.
+  Wire startsAt(int quantity) const;
+};
 
 }  // namespace keel::app
