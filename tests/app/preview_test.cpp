@@ -122,11 +122,12 @@ TEST_F(Wired, FaultsBehindTapsAndLaterTabsAreFound) {
 TEST_F(Wired, AScreenOpensOnTheTabThatATapNames) {
   catalogue.add("launcher", [] { return layout::screen({button("go").size(100, 50).at(600, 300)}); });
   wires.push_back({"launcher", false, {opensOn("go", "home", taps("second"))}});
-  preview.open("launcher");
-  tap("go");
-  ASSERT_EQ(screen(), "home");
-  EXPECT_EQ(top().at("list").children().size(), 5U);
-  EXPECT_TRUE(top().at("second/Image_liang").visible && !top().at("first/Image_liang").visible);
+  test::play(*this, {
+                        {"launcher", {"go"}, "home", "list", {}, {}, 5},
+                        {"launcher", {"go"}, "home", "second/Image_liang", {}, true},
+                        {"launcher", {"go"}, "home", "first/Image_liang", {}, false},
+                        {"launcher", {"go", "first"}, "home", "list", {}, {}, 0},
+                    });
 
   const Wiring faulty{"launcher", false, {opensOn("go", "home", taps("content")), opensOn("go", "home", taps("gone"))}};
   EXPECT_THAT(wiringFaults(preview, faulty), ElementsAre(HasSubstr("nothing happens"), HasSubstr("gone")));

@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include "platform/scene/widgets.h"
+
 namespace keel::test {
 
 using namespace scene;
@@ -28,6 +30,48 @@ std::string Player::nextScreen() {
   const std::string before = screen();
   for (int step = 0; step < 50 && screen() == before; ++step) preview.advance(0.1);
   return screen();
+}
+
+namespace {
+
+std::string textOf(Node& node) {
+  if (const auto* button = node.as<ButtonNode>()) return button->title;
+  return node.at<TextNode>("").text;
+}
+
+bool isShown(const Node& node) {
+  for (const Node* step = &node; step; step = step->parent()) {
+    if (!step->visible) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void play(Player& player, const std::vector<TapCase>& cases) {
+  app::Preview& preview = player.preview;
+  for (const TapCase& played : cases) {
+    std::string trace = played.screen;
+    for (const std::string& path : played.taps) trace += ", " + path;
+    SCOPED_TRACE(trace);
+    for (const std::string& layout : preview.openLayouts()) {
+      if (Node* root = preview.findOpen(layout)) preview.close(*root);
+    }
+    preview.advance(0);
+    try {
+      preview.open(played.screen);
+      for (const std::string& path : played.taps) player.tap(path);
+      const std::string expected = played.opens.empty() ? preview.layoutOf(played.screen) : played.opens;
+      ASSERT_EQ(player.screen(), expected);
+      if (played.node.empty()) continue;
+      Node& node = player.top().at(played.node);
+      if (played.text) EXPECT_EQ(textOf(node), *played.text) << played.node;
+      if (played.shown) EXPECT_EQ(isShown(node), *played.shown) << played.node;
+      if (played.rows) EXPECT_EQ(node.children().size(), *played.rows) << played.node;
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
 }
 
 }  // namespace keel::test

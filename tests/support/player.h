@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/preview.h"
 #include "support/fixtures.h"
 
@@ -30,6 +32,20 @@ struct Player {
   platform::Canvas canvas;
   app::Preview preview;
 };
+
+/// A row of taps on a screen, and what it brings about on the screen that is on top afterwards.
+struct TapCase {
+  std::string screen;                    ///< Opened first, by registry key or layout path.
+  std::vector<std::string> taps;         ///< Name paths on the topmost screen, tapped in turn.
+  std::string opens = {};                ///< The layout on top afterwards; empty for the one first opened.
+  std::string node = {};                 ///< A node of the top screen to look at, if any.
+  std::optional<std::string> text = {};  ///< Its text, or a button's title.
+  std::optional<bool> shown = {};        ///< Whether it and all that hold it are visible.
+  std::optional<std::size_t> rows = {};  ///< How many children it has.
+};
+
+/// Plays each case on a stack of screens of its own, and reports each difference under the case's screen and taps.
+void play(Player& player, const std::vector<TapCase>& cases);
 
 /// The fixture of the tests that play.
 class Playing : public testing::Test, protected Player {};
