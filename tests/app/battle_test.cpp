@@ -39,6 +39,61 @@ TEST_F(Battle, TheUltimateSettingsKeepTapsFromTheHud) {
   EXPECT_FALSE(top().at("settingUI").visible);
 }
 
+TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
+  const std::vector<std::string> addFive(5, "panel/Button_add");
+  test::play(*this,
+             {
+                 // The formation: teams are added one at a time, up to five, and the automatic choice fills five slots.
+                 {"READYTOBATTLE", {}, "", "panel/team1", {}, false},
+                 {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team1", {}, true},
+                 {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team2", {}, false},
+                 {"READYTOBATTLE", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
+                 {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/Button_add/Image_AddLight", {}, true},
+                 {"READYTOBATTLE", addFive, "", "panel/team5", {}, true},
+                 {"READYTOBATTLE", addFive, "", "panel/Button_add/Image_AddLight", {}, false},
+                 {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
+                 {"READYTOBATTLE", {"panel/BtnOneKey", "panel/BtnOneKey"}, "", "panel/Node_Hero5", {}, {}, 1},
+                 {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6", {}, {}, 0},
+                 {"READYTOBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
+                 // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
+                 {"MOPTIP", {}, "", "panel/num1", "1"},
+                 {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},
+                 {"MOPTIP", {"panel/add", "panel/add10"}, "", "panel/num1", "12"},
+                 {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10"}, "", "panel/num1", "20"},
+                 {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10", "panel/sub"}, "", "panel/num1", "19"},
+                 {"MOPTIP", {"panel/add10"}, "", "panel/cost", "0"},
+                 {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},
+                 {"MOPUPRESULTUI", {"panel/Text_21"}, "", "panel/saodang", {}, true},
+             });
+}
+
+/// The run numbers that the rows of the sweep's list show, from the top.
+std::vector<std::string> runNumbers(scene::Node& result) {
+  std::vector<std::string> numbers;
+  for (const auto& block : result.at("panel/tableview").children()) {
+    for (const auto& row : block->children()) numbers.push_back(test::textAt(*row, "im5"));
+  }
+  return numbers;
+}
+
+TEST_F(Battle, TheSweepListsItsLastRunsInRunOrder) {
+  const std::pair<std::vector<std::string>, std::vector<std::string>> sweeps[] = {
+      {{}, {"1"}},
+      {{"panel/add"}, {"1", "2"}},
+      {{"panel/add10", "panel/add"}, {"11", "12"}},
+  };
+  for (const auto& [taps, numbers] : sweeps) {
+    preview.open("MOPTIP");
+    for (const std::string& path : taps) tap(path);
+    tap("panel/submit");
+    ASSERT_EQ(screen(), "ui/instanceMapUI/MopupResultUI");
+    EXPECT_EQ(runNumbers(top()), numbers) << numbers.back();
+    preview.close(top());
+  }
+  preview.open("MOPUPRESULTUI");
+  EXPECT_THAT(runNumbers(top()), ElementsAre("1", "2"));
+}
+
 TEST_F(Battle, ScreensThatCoverOrLackTheirCloseButtonCanBeLeft) {
   const std::pair<const char*, const char*> exits[] = {
       {"PREPAREFORBATTLE", "node_top/bg_top/Button_Close"},

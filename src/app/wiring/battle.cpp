@@ -1,6 +1,12 @@
 // The road of a battle, stepped through by taps: formation, loading, versus intro, HUD, result and rewards.
 
+#include <algorithm>
+#include <memory>
+
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/world/instances.h"
 
 namespace keel::app {
 namespace {
@@ -14,20 +20,42 @@ const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({hides("zhenwang"
 const Wiring listedCard = wiring("ui/common/CharHeadNode5").of({hides("zhenwang"), hides("yishangzhen")});
 const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({hides("Text_Name")});
 
-const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
-    shipTypeTabs(),
-    formationCaptains(),
-    goesTo("panel/Button_add", "PREPAREFORBATTLE"),
-    goesTo("panel/BtnBattle", "BATTLELOADING"),
-});
-
-/// A captain placed in slot `#`, over its box.
+/// A captain placed in slot `#`, over its box, in place of any placed there before.
 Wire dispatchedCaptain() {
+  Wire clears = runs([](Preview&, scene::Node& slot) {
+    if (scene::Node* head = slot.find("head")) head->detach();
+  });
+  clears.node = "panel/Node_Hero#";
   return group({
+      clears,
       holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20),
       paints("panel/Node_Hero#/head/Layout/Image_Head", kCaptainPicture, {80, 80}),
   });
 }
+
+constexpr int kMostTeams = 5;
+
+/// Shows the tab of a new team and makes it the current one. With the fifth, the plus sign goes dark.
+void addTeam(Preview&, scene::Node& screen) {
+  for (int team = 1; team <= kMostTeams; ++team) {
+    scene::Node& tab = screen.at("panel/team" + std::to_string(team));
+    if (tab.visible) continue;
+    tab.visible = true;
+    if (tab.onTap) tab.onTap();
+    screen.at("panel/Button_add/Image_AddLight").visible = team < kMostTeams;
+    return;
+  }
+}
+
+// The player starts with no team of their own, as the template shows, and adds one with each tap on the plus.
+const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
+    shipTypeTabs(),
+    formationCaptains(),
+    tabs({each(1, kMostTeams, tab("panel/team#"))}),
+    onTap("panel/Button_add", runs(addTeam)),
+    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), says("panel/Text_31", "5")),
+    goesTo("panel/BtnBattle", "BATTLELOADING"),
+});
 
 // The automatic choice fills the five places that a fleet has, and the added squads stand as tabs at the side.
 const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
@@ -152,13 +180,60 @@ const Wiring occupationReward = wiring("ui/battle/BattleReward").of({goesTo("pan
 const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({goesTo("", "ui/battle/BattleReward2")});
 const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
 
-const Wiring sweepCount = wiring("ui/instanceMapUI/MopTip").of({
+// The list of runs has room for two of them. It shows the last two, as a list that has scrolled along with the sweep.
+constexpr std::string_view kRunList = "panel/tableview";
+constexpr int kRunsInView = 2;
+
+Wire runRows(int count) { return rows(kRunList, "ui/instanceMapUI/MopupInfo", count); }
+
+/// Numbers the rows of the list in run order, the last of them being run `last`.
+void numberRuns(scene::Node& result, int last) {
+  std::vector<scene::TextNode*> numbers;
+  for (const auto& block : result.at(kRunList).children()) {
+    for (const auto& row : block->children()) numbers.push_back(&row->at<scene::TextNode>("im5"));
+  }
+  int run = last - static_cast<int>(numbers.size());
+  for (scene::TextNode* number : numbers) number->setText(std::to_string(++run));
+}
+
+/// Sweeps as many times as the count says, and lists the runs.
+void sweep(Preview& preview, scene::Node& countDialog) {
+  const int count = trailingNumber(countDialog.at<scene::TextNode>("panel/num1").text).value_or(1);
+  scene::Node& result = preview.replace(countDialog, "MOPUPRESULTUI");
+  scene::Node& list = result.at(kRunList);
+  removePlaced(list);
+  placeRows(preview, list, runRows(std::min(count, kRunsInView)));
+  numberRuns(result, count);
+}
+
+// The sample sweeps the first hunt of the tables, whose player has 20 sweeps left and the food that the template shows.
+constexpr int kSweepsLeft = 20;
+
+/// The count of runs, stepped within one and the sweeps left, and the food that they spend.
+Wire sweepCount() {
+  // The hunt's row is read from the preview's tables as the dialog is built, before any tap can step the count.
+  const auto hunt = std::make_shared<const data::InstanceStage*>(nullptr);
+  const Quantity sweeps{"panel/num1", 1, kSweepsLeft, [hunt](scene::Node& dialog, int count) {
+                          dialog.at<scene::TextNode>("panel/cost").setText(std::to_string(data::mopUpFood(**hunt, count)));
+                        }};
+  return group({
+      runs([hunt](Preview& preview, scene::Node&) { *hunt = &*preview.tables().load(data::Config_InstanceData).begin(); }),
+      sweeps.startsAt(1),
+      sweeps.step("panel/sub", -1),
+      sweeps.step("panel/add", 1),
+      sweeps.step("panel/add10", 10),
+  });
+}
+
+const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
+    sweepCount(),
     closes("panel/cancel"),
-    goesTo("panel/submit", "MOPUPRESULTUI"),
+    onTap("panel/submit", runs(sweep)),
 });
 
 const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
-    rows("panel/tableview", "ui/instanceMapUI/MopupInfo", 2),
+    runRows(kRunsInView),
+    runs([](Preview&, scene::Node& result) { numberRuns(result, kRunsInView); }),
     hides("panel/saodang"),
     toggles("panel", "panel/saodang"),
     goesTo("panel/saodang/Image_1", "MEETMINGMEN"),
