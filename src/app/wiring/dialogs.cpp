@@ -104,7 +104,7 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
 const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesOnAnyTap()});
 
 const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
-    says("panel/Text_2_Copy", "강화 공명 등급 향상"),
+    fills("panel/Text_2_Copy", "강화"),
     closesOnAnyTap(),
 });
 
