@@ -41,30 +41,47 @@ TEST_F(Battle, TheUltimateSettingsKeepTapsFromTheHud) {
 
 TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
   const std::vector<std::string> addFive(5, "panel/Button_add");
-  test::play(*this,
-             {
-                 // The formation: teams are added one at a time, up to five, and the automatic choice fills five slots.
-                 {"READYTOBATTLE", {}, "", "panel/team1", {}, false},
-                 {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team1", {}, true},
-                 {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team2", {}, false},
-                 {"READYTOBATTLE", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
-                 {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/Button_add/Image_AddLight", {}, true},
-                 {"READYTOBATTLE", addFive, "", "panel/team5", {}, true},
-                 {"READYTOBATTLE", addFive, "", "panel/Button_add/Image_AddLight", {}, false},
-                 {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
-                 {"READYTOBATTLE", {"panel/BtnOneKey", "panel/BtnOneKey"}, "", "panel/Node_Hero5", {}, {}, 1},
-                 {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6", {}, {}, 0},
-                 {"READYTOBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
-                 // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
-                 {"MOPTIP", {}, "", "panel/num1", "1"},
-                 {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},
-                 {"MOPTIP", {"panel/add", "panel/add10"}, "", "panel/num1", "12"},
-                 {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10"}, "", "panel/num1", "20"},
-                 {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10", "panel/sub"}, "", "panel/num1", "19"},
-                 {"MOPTIP", {"panel/add10"}, "", "panel/cost", "0"},
-                 {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},
-                 {"MOPUPRESULTUI", {"panel/Text_21"}, "", "panel/saodang", {}, true},
-             });
+  test::play(
+      *this,
+      {
+          // The formation: teams are added one at a time, up to five, and the automatic choice fills five slots.
+          {"READYTOBATTLE", {}, "", "panel/team1", {}, false},
+          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team1", {}, true},
+          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team2", {}, false},
+          {"READYTOBATTLE", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
+          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/Button_add/Image_AddLight", {}, true},
+          {"READYTOBATTLE", addFive, "", "panel/team5", {}, true},
+          {"READYTOBATTLE", addFive, "", "panel/Button_add/Image_AddLight", {}, false},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
+          {"READYTOBATTLE", {"panel/BtnOneKey", "panel/BtnOneKey"}, "", "panel/Node_Hero5", {}, {}, 1},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6", {}, {}, 0},
+          {"READYTOBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
+          // The task tab lowers the stage's task in place of the rampage banner; the defeat's cards lead to growth.
+          {"BATTLEUI", {"node_top/Button_4"}, "", "Image_103", {}, false},
+          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},
+          {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/jie/Button_1"}, "ui/heroui/HeroAttribUI"},
+          {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/pin/Button_1"}, "ui/heroui/HeroAttribUI"},
+          // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
+          {"MOPTIP", {}, "", "panel/num1", "1"},
+          {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},
+          {"MOPTIP", {"panel/add", "panel/add10"}, "", "panel/num1", "12"},
+          {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10"}, "", "panel/num1", "20"},
+          {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10", "panel/sub"}, "", "panel/num1", "19"},
+          {"MOPTIP", {"panel/add10"}, "", "panel/cost", "0"},
+          {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},
+          {"MOPUPRESULTUI", {"panel/Text_21"}, "", "panel/saodang", {}, true},
+      });
+}
+
+TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
+  preview.open("BATTLEUI");
+  const auto height = [this] { return top().at("node_top/guankarenwu").position.y; };
+  EXPECT_EQ(height(), 138) << "above the screen";
+  tap("node_top/Button_4");
+  EXPECT_LE(height() + 129.5, -55)
+      << "the top of the task's back, 129.5 above its origin, under the 55 points of the tab";
+  tap("node_top/Button_4");
+  EXPECT_EQ(height(), 138);
 }
 
 /// The run numbers that the rows of the sweep's list show, from the top.

@@ -106,7 +106,9 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     holds("node_top", "ui/battle/TalkBubble").at(520, -290),
     paints("node_top", kShipPicture, {170, 130}, {820, -390}),
     holds("node_top", "ui/battle/HeadInfo").at(820, -340),
-    opens("node_top/Button_4", "ui/battle/guankarenwu"),
+    // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
+    // banner, and raises it again.
+    switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
     opens("node_top/top_bg/Clock", "BATTLEINCIDENTANI"),
     opens("Image_103", "ui/battle/BattleSkillDescribe"),
@@ -150,21 +152,24 @@ Wire outcome(Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)
   });
 }
 
-// It opens as a victory. The middle star turns it into a defeat, whose first card turns it back.
+// It opens as a victory. The middle star turns it into a defeat.
 const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheSea(),
     figureIn("body", {420, 580}, {70, 70}),
     hides("panel/childNode"),
     rows("panel/ListView", kItemSlot, 5).cell(107, 190),
     onTap("panel/battle_star_2", outcome(hides, shows)),
-    onTap("panel/childNode/di/pin/Button_1", outcome(shows, hides)),
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
     goesTo("Image_bg", "ui/battle/BattleReward"),
     goesTo("panel", "ui/battle/BattleReward"),
 });
 
 const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({hides("Node_Head/Text_Name")});
-const Wiring defeat = wiring("ui/battle/BattleResultFail").of({opens("btn_shuju", "BATTLEDATAVIEW")});
+// Every card's art names the training of the captain growth screen, its first tab.
+const Wiring defeat = wiring("ui/battle/BattleResultFail").of({
+    opens("btn_shuju", "BATTLEDATAVIEW"),
+    each({"pin", "ji", "xing", "jie"}, opens("di/#/Button_1", "HEROATTRIBUI")),
+});
 
 const Wiring statistics = wiring("ui/battle/BattleDataView").of({
     tabs({tab("panel/type1"), tab("panel/type3"), tab("panel/type2")}),
