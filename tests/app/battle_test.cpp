@@ -56,6 +56,12 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"READYTOBATTLE", {"panel/BtnOneKey", "panel/BtnOneKey"}, "", "panel/Node_Hero5", {}, {}, 1},
           {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6", {}, {}, 0},
           {"READYTOBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
+          // The fleet's slots start empty, and the automatic choice fills them all.
+          {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/heroLayout1", {}, false},
+          {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/boat", {}, false},
+          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/heroLayout1", {}, true},
+          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/boat", {}, true},
+          {"PREPAREFORBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
           // The task tab lowers the stage's task in place of the rampage banner; the defeat's cards lead to growth.
           {"BATTLEUI", {"node_top/Button_4"}, "", "Image_103", {}, false},
           {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},

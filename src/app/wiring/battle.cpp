@@ -67,9 +67,12 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     closes("panel/BtnBattle"),
 });
 
+// The team starts with its six slots empty, and the automatic choice fills them all.
 const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheSea(),
     shipTypeTabs(),
+    each(1, 6, group({hides("panel/Node_Hero#/boat"), hides("panel/Node_Hero#/heroLayout1")})),
+    onTap("panel/BtnOneKey", each(1, 6, group({shows("panel/Node_Hero#/boat"), shows("panel/Node_Hero#/heroLayout1")}))),
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     passesTaps("panel"),
     opens("panel/Text_Tip", "HEROREVIVE"),
