@@ -90,6 +90,17 @@ TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
   EXPECT_EQ(height(), 138);
 }
 
+TEST_F(Battle, AnIncidentShowsWithItsImagesOnTheirMarks) {
+  preview.open("BATTLEUI");
+  tap("node_top/top_bg/Clock");
+  ASSERT_EQ(screen(), "ui/battle/BattleIncidentAni");
+  for (const char* image : {"Event", "Text"}) {
+    EXPECT_EQ(top().at("panel/Img" + std::string(image)).position,
+              top().at("panel/Img" + std::string(image) + "Target").position)
+        << image;
+  }
+}
+
 /// The run numbers that the rows of the sweep's list show, from the top.
 std::vector<std::string> runNumbers(scene::Node& result) {
   std::vector<std::string> numbers;

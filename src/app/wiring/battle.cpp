@@ -138,7 +138,12 @@ const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({shows("icon1"), show
 
 const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
 const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
-const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({closesOnAnyTap()});
+// The incident as it stands once its strip and its title have travelled in from either side to their marks.
+const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
+    moves("panel/ImgEvent", 23, 23),
+    moves("panel/ImgText", 23, 23),
+    closesOnAnyTap(),
+});
 
 const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
