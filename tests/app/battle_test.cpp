@@ -67,6 +67,7 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/jie/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/pin/Button_1"}, "ui/heroui/HeroAttribUI"},
+          {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
           // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
           {"MOPTIP", {}, "", "panel/num1", "1"},
           {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/filling/notices.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/text/language.h"
 #include "data/world/instances.h"
 
 namespace keel::app {
@@ -122,6 +124,10 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     toggles("settingUI/bottom", "settingUI"),
     closes("node_top/top_bg/PauseBtn"),
     goesTo("Button_Auto", "BATTLERESULT"),
+    // Speeding up opens only once the second port is cleared, which the notice names.
+    onTap("Button_Speed", runs([](Preview& preview, scene::Node&) {
+            showToast(preview, data::textOf(preview.tables().load(data::Config_Language), "xytgpy"));
+          })),
 });
 
 const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), says("name", "에드먼드")});
