@@ -32,6 +32,8 @@ Wire dispatchedCaptain() {
       clears,
       holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20),
       paints("panel/Node_Hero#/head/Layout/Image_Head", kCaptainPicture, {80, 80}),
+      // The name would lie over the slot's bars.
+      hides("panel/Node_Hero#/head/Text_Name"),
   });
 }
 
