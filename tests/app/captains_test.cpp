@@ -104,6 +104,40 @@ TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/heroui/HeroAttribUI"));
 }
 
+// The growth pages lead to their popups and show what the tables give, and the star tower's question names the
+// captain.
+TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
+  constexpr const char* kStarUp = "ui/heroui/NodeStarUp";
+  constexpr const char* kLevelUp = "ui/heroui/NodeLvUp";
+  test::play(*this, {
+                        {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
+                        {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
+                        {"ui/heroui/NodeHero", {"hero_box/Image_254"}, "ui/heroui/HeroAttribDetail"},
+
+                        // A captain of one star, with the fragments that the second star takes.
+                        {kStarUp, {}, {}, "starPercent", "15/30"},
+                        {kStarUp, {}, {}, "Image_1_liang", {}, true},
+                        {kStarUp, {}, {}, "Image_2_liang", {}, false},
+                        {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul"},
+                        {kStarUp, {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
+                        {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/shop/ShopUI"},
+
+                        // Using an item stays on the page; the chosen slot alone shows its frame.
+                        {kLevelUp, {"Button_shengji"}},
+                        {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_3", {}, true},
+                        {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_1", {}, false},
+                        {kLevelUp, {"Image_wenhao"}, "ui/heroui/GetExpBook"},
+
+                        {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
+                        {"ui/heroui/CostStarStageTip",
+                         {},
+                         {},
+                         "panel/box_upstar/Text_Title",
+                         "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?"},
+                        {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarUpSuccess"},
+                    });
+}
+
 // The card layouts are filled through the same names, found anywhere below their roots, each once.
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
   const char* const names[] = {

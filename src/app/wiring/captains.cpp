@@ -1,6 +1,12 @@
 // The captains: their list, their detail screen, the results of their growth and the star tower.
 
+#include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
+#include "data/text/placeholders.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -104,7 +110,6 @@ const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     paints("hero_img", kCaptainPicture, {140, 140}),
     opens("hero_bg", "CHARIOT2"),
-    opens("Button_shengji", "COSTCONFIRMUI"),
     opens("Image_wenhao", "GETEXPBOOK"),
 });
 
@@ -119,7 +124,22 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     closes("panel/confirm"),
 });
 
+// A captain of one star, halfway to the fragments of the next.
+void fillStarUp(Preview& preview, scene::Node& page) {
+  constexpr int kStar = 1;
+  constexpr int kOwned = 15;
+  for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= kStar;
+  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kStar);
+  if (!needed) return;
+  page.at<scene::TextNode>("starPercent").setText(std::to_string(kOwned) + "/" + std::to_string(*needed));
+  page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent = 100.0 * kOwned / *needed;
+  // The layers under the fill have nothing further to show.
+  page.at<scene::ProgressBarNode>("LoadingBar_star2").percent = 0;
+  page.at<scene::ProgressBarNode>("layout2/LoadingBar_star").percent = 0;
+}
+
 const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
+    runs(fillStarUp),
     opens("Button_add_star", "GETHEROSOUL"),
     opens("Button_levelup_star", "HEROSTARUPSUCCESS"),
     opens("Image_3_an", "HEROSTARSTAGE"),
@@ -192,7 +212,19 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
 
 // Fragment sources.
 
+const data::Hero* firstCaptain(Preview& preview) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  return captains.begin() == captains.end() ? nullptr : &*captains.begin();
+}
+
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
+    // The slot shows the fragment of the captain whose star is to rise.
+    runs([](Preview& preview, scene::Node& root) {
+      if (const data::Hero* captain = firstCaptain(preview)) {
+        fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, captain->needSoul, 1});
+        root.at<scene::TextNode>("panel/icon/itemNum").setText("");
+      }
+    }),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
     holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
 });
@@ -202,7 +234,11 @@ const Wiring places = wiring("ui/heroui/SoulGetNode1").of({
     rows("ListView", "ui/heroui/FuBenNode", 1),
 });
 
-const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({holds("bg", "ui/heroui/SoulGetNode4").centred()});
+// Its go button leads to the shop that its description names.
+const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({
+    holds("bg", "ui/heroui/SoulGetNode4").centred(),
+    opens("Button_1", "SHOPUI"),
+});
 const Wiring ports = wiring("ui/heroui/SoulGetNode3").of({rows("ListView_1", "ui/heroui/CityNode", 6).cell(100, 110)});
 
 // The star tower.
@@ -228,6 +264,13 @@ const Wiring summary = wiring("ui/heroui/showHeroInfo").of({
 
 const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
     hides("panel/Text_opendesp"),
+    // The question names the chosen captain in the place of its "XXX".
+    runs([](Preview& preview, scene::Node& root) {
+      auto& question = root.at<scene::TextNode>("panel/box_upstar/Text_Title");
+      if (const data::Hero* captain = firstCaptain(preview)) {
+        question.setText(data::replaceAll(question.text, "XXX", captain->name));
+      }
+    }),
     goesTo("panel/confirm", "HEROSTARUPSUCCESS"),
     closes("panel/cancel"),
 });
