@@ -12,6 +12,7 @@ constexpr const char* kSpar = "ui/worldMapUI/QieCuoUI";
 // from the tables and keep within them.
 TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
   test::play(*this, {
+                        {"PORTFRAME", {}, {}, "panel/Image_3/cityName", "리스본"},
                         {"PORTFRAME", {"panel/Image_165/Button_Qiecuo"}, kSpar},
                         {"PORTFRAME", {"panel/Button_Attack"}, kHunts},
                         {"ui/worldMapUI/CityMenu3", {"Button_JiaoFei"}, kHunts},
@@ -28,7 +29,9 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                         {kHunts, {"panel/oBg/Button_2"}, "ui/instanceMapUI/MopTip"},
                         {kHunts, {"panel/hBg/Button_1b"}, "ui/instanceMapUI/ReadyToBattle"},
 
-                        // Ten free spars a day for all ports, ten visits to a captain at no VIP rank.
+                        // The port's captain; ten free spars a day for all ports, ten visits to a captain at no VIP
+                        // rank.
+                        {kSpar, {}, {}, "panel/heroName", "에드먼드"},
                         {kSpar, {}, {}, "panel/timesLeft", "10"},
                         {kSpar, {}, {}, "panel/baiFangLeft", "10"},
                         {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "9"},

@@ -4,6 +4,7 @@
 
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/world/instances.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
@@ -100,7 +101,13 @@ const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
     opens("Button_2", "HUANGGONGMAIN"),
 });
 
+// The panel, the hunts and the captain's popup all stand for the first port.
+const data::City* firstPort(Preview& preview) { return preview.tables().load(data::Config_City).find(1); }
+
 const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
+    runs([](Preview& preview, scene::Node& root) {
+      if (const data::City* port = firstPort(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
+    }),
     paints("panel/Image_165/headImg", kCaptainPicture, {150, 160}),
     says("panel/Image_507/defenderNum", "30"),
     says("panel/Image_507/defenderLv", "10"),
@@ -145,9 +152,8 @@ void fillHuntBand(Preview& preview, scene::Node& band, const data::InstanceStage
   band.at<scene::TextNode>(food).setText(std::to_string(stage->foodCost()));
 }
 
-// The hunts of the first port.
 void fillHunts(Preview& preview, scene::Node& root) {
-  const data::City* port = preview.tables().load(data::Config_City).find(1);
+  const data::City* port = firstPort(preview);
   if (port == nullptr) return;
   const auto& stages = preview.tables().load(data::Config_InstanceData);
   fillHuntBand(preview, root.at("panel/oBg"), stages.find(port->ordinaryInst), 'o', "text1");
@@ -170,6 +176,19 @@ const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel")
 // The visits to this port's captain that are left for the day, which a visit only lowers.
 const Quantity kVisitsLeft{"panel/baiFangLeft", 0, std::numeric_limits<int>::max()};
 
+// The port's captain, and the fragments that both a visit and a spar yield.
+void fillPortCaptain(Preview& preview, scene::Node& root) {
+  const data::City* port = firstPort(preview);
+  const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
+  if (captain == nullptr) return;
+  root.at<scene::TextNode>("panel/heroName").setText(captain->name);
+  for (const char* slot : {"panel/icon1", "panel/icon2"}) {
+    fillSlot(preview, root.at(slot), {data::RewardType::Item, captain->needSoul, 1});
+    // How many an activity yields is the server's to say.
+    root.at<scene::TextNode>(std::string(slot) + "/itemNum").setText("");
+  }
+}
+
 // As at the start of a day, for a player without VIP rank who has bought no spars.
 void fillDailyCounts(Preview& preview, scene::Node& root) {
   const auto& game = preview.tables().load(data::Config_GameData);
@@ -189,6 +208,7 @@ void buySpar(Preview& preview, scene::Node& root) {
 
 const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
     figureIn("panel/body", {280, 360}, {78, 116}),
+    runs(fillPortCaptain),
     runs(fillDailyCounts),
     kVisitsLeft.step("panel/bf", -1),
     kVisitsLeft.step("panel/bf2", -10),
