@@ -109,6 +109,8 @@ TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
 TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
   constexpr const char* kStarUp = "ui/heroui/NodeStarUp";
   constexpr const char* kLevelUp = "ui/heroui/NodeLvUp";
+  constexpr const char* kStages = "ui/heroui/TupoNode2";
+  constexpr const char* kBreakthrough = "ui/heroui/HeroTupoSuccess";
   test::play(*this, {
                         {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
                         {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
@@ -121,6 +123,23 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
                         {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul"},
                         {kStarUp, {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
                         {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/shop/ShopUI"},
+                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},
+                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar2", {}, true},
+                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar3", {}, false},
+
+                        // The first captain's first breakthrough stage beside its second, and the step between them.
+                        {kStages, {}, {}, "Text_L4", "+12%"},
+                        {kStages, {}, {}, "Text_R4", "+18%"},
+                        {kStages, {}, {}, "Text_L1", "563"},
+                        {kStages, {}, {}, "Text_R3", "12208"},
+                        {kStages, {}, {}, "Image_ZX1", {}, true},
+                        {kStages, {}, {}, "Image_ZX2", {}, false},
+                        {kStages, {}, {}, "Image_YX2", {}, true},
+                        {kStages, {}, {}, "Image_YX3", {}, false},
+                        {kBreakthrough, {}, {}, "panel/NodeAttri/TxtPreAtk", "563"},
+                        {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
+                        {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
+                        {"ui/heroui/HeroTupo", {"Button_Tupo"}, kBreakthrough},
 
                         // Using an item stays on the page; the chosen slot alone shows its frame.
                         {kLevelUp, {"Button_shengji"}},

@@ -1,10 +1,13 @@
 // The captains: their list, their detail screen, the results of their growth and the star tower.
 
+#include <cmath>
+
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
+#include "data/config/ship_looks.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
@@ -124,12 +127,14 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     closes("panel/confirm"),
 });
 
+/// The star grade of the captain whom the growth pages show.
+constexpr int kShownStar = 1;
+
 // A captain of one star, halfway to the fragments of the next.
 void fillStarUp(Preview& preview, scene::Node& page) {
-  constexpr int kStar = 1;
   constexpr int kOwned = 15;
-  for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= kStar;
-  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kStar);
+  for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= kShownStar;
+  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kShownStar);
   if (!needed) return;
   page.at<scene::TextNode>("starPercent").setText(std::to_string(kOwned) + "/" + std::to_string(*needed));
   page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent = 100.0 * kOwned / *needed;
@@ -146,13 +151,54 @@ const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
 });
 
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
+    // As its count says, none of the material is held.
+    runs([](Preview&, scene::Node& page) { page.at<scene::ProgressBarNode>("LoadingBar").percent = 0; }),
     each(1, 5, says("Text_sx#", "능력치 +#%")),
     opens("Button_Add", "TUPOINFO"),
     opens("Button_Tupo", "HEROTUPOSUCCESS"),
 });
 
+const data::Hero* firstCaptain(Preview& preview) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  return captains.begin() == captains.end() ? nullptr : &*captains.begin();
+}
+
+/// The breakthrough stage of the captain whom the growth pages show; the next one is known too.
+constexpr int kShownStage = 1;
+
+/// A fraction as a signed percentage: "+12%".
+std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
+
+/// An attack, defence or HP amount of a stage, as a whole number.
+std::string stageAmount(const data::Breakthrough& stage, std::size_t attribute) {
+  return attribute < stage.attributes.size() ? data::numberText(std::floor(stage.attributes[attribute].amount)) : "";
+}
+
+// The first captain at its first stage beside its second: the three amounts, the talent bonus, and one mark on a
+// base of the stage's for each stage.
+void fillStageComparison(Preview& preview, scene::Node& node) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  for (const auto& [side, stage] : {std::pair{'L', kShownStage}, {'R', kShownStage + 1}}) {
+    const auto reached = data::breakthroughOf(*captain, stage);
+    const auto look = data::getShenJiangInfo({.id = captain->id, .job = captain->job, .star = captain->star, .evolveLv = stage});
+    if (!reached || !look) continue;
+    const std::string row = side == 'L' ? "Z" : "Y";
+    node.at<scene::TextNode>(side == 'L' ? "Image_t1/name1" : "Image_t2/name2").setText(captain->name);
+    node.at<scene::TextNode>(std::string("Text_") + side + "4").setText(signedPercent(reached->buff.talent));
+    for (std::size_t attribute = 0; attribute < 3; ++attribute) {
+      node.at<scene::TextNode>(std::string("Text_") + side + std::to_string(attribute + 1)).setText(stageAmount(*reached, attribute));
+    }
+    for (int mark = 1; mark <= 5; ++mark) {
+      node.at<scene::ImageNode>("Image_" + row + std::to_string(mark)).texture = scene::Texture{std::string(look->starMidDi)};
+      node.at("Image_" + row + "X" + std::to_string(mark)).visible = mark <= look->starNum;
+    }
+  }
+}
+
 const Wiring stageComparison = wiring("ui/heroui/TupoNode2").of({
     each({"Text_CurT", "Image_71", "Text_NextT", "Text_CurHp", "Image_71_Copy", "Text_NextHp"}, hides("#")),
+    runs(fillStageComparison),
 });
 
 // Its two frames come without pictures.
@@ -166,21 +212,45 @@ const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
 
 // Results.
 
+/// The rows of stars, or of stage marks, before and after a step up from `from`.
+Wire marksOfAStepFrom(int from) {
+  return group({each(from + 1, 5, hides("panel/NodeStarBefore/ImgStar#")),
+                each(from + 2, 5, hides("panel/NodeStarAfter/ImgStar#"))});
+}
+
 // The card before the step is built half off the back; it comes in to face the other, and its stars with it.
 const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     says("panel/TxtPreFight", "1000"),
     says("panel/TxtFight", "1200"),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -127.32),
+    marksOfAStepFrom(kShownStar),
     closes("panel/BtnConfirm"),
 });
 
+// The step from the first stage to the second: what each stage adds, and its talent bonus.
+void fillBreakthroughResult(Preview& preview, scene::Node& root) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const auto before = data::breakthroughOf(*captain, kShownStage);
+  const auto after = data::breakthroughOf(*captain, kShownStage + 1);
+  if (!before || !after) return;
+  scene::Node& panel = root.at("panel");
+  const char* const amounts[] = {"Atk", "Def", "Hp"};
+  for (std::size_t attribute = 0; attribute < 3; ++attribute) {
+    panel.at<scene::TextNode>(std::string("NodeAttri/TxtPre") + amounts[attribute]).setText(stageAmount(*before, attribute));
+    panel.at<scene::TextNode>(std::string("NodeAttri/Txt") + amounts[attribute]).setText(stageAmount(*after, attribute));
+  }
+  panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
+  panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
+}
+
 const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
-    says("panel/TxtPreFight", "10%"),
-    says("panel/TxtFight", "20%"),
+    runs(fillBreakthroughResult),
     says("panel/TxtFight1", "명중 +1%"),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -119),
+    marksOfAStepFrom(kShownStage),
     hides("panel/TxtPreFight1"),
     closes("panel/BtnConfirm"),
 });
@@ -211,11 +281,6 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
 });
 
 // Fragment sources.
-
-const data::Hero* firstCaptain(Preview& preview) {
-  const auto& captains = preview.tables().load(data::Config_Hero);
-  return captains.begin() == captains.end() ? nullptr : &*captains.begin();
-}
 
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
     // The slot shows the fragment of the captain whose star is to rise.
