@@ -113,6 +113,8 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
   constexpr const char* kBreakthrough = "ui/heroui/HeroTupoSuccess";
   test::play(*this, {
                         {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
+                        {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+4"},
+                        {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+80"},
                         {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
                         {"ui/heroui/NodeHero", {"hero_box/Image_254"}, "ui/heroui/HeroAttribDetail"},
 

@@ -5,6 +5,7 @@
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/ship_looks.h"
@@ -49,16 +50,21 @@ const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
     labels("pos1", "10000", {30, 0}),
 });
 
-const Wiring fleetBonus = wiring("ui/heroui/WuSheng").of({
-    says("panel/Node_Left/lv", "1"),
-    says("panel/Node_Left/atk", "+4"),
-    says("panel/Node_Left/def", "+2"),
-    says("panel/Node_Left/maxHp", "+40"),
-    says("panel/Node_Right/lv", "2"),
-    says("panel/Node_Right/atk", "+8"),
-    says("panel/Node_Right/def", "+4"),
-    says("panel/Node_Right/maxHp", "+80"),
-});
+// Each block shows its level's row of the power ranks.
+void fillFleetBonus(Preview& preview, scene::Node& root) {
+  const auto& ranks = preview.tables().load(data::Config_Wusheng);
+  for (const auto& [block, level] : {std::pair{"panel/Node_Left/", 1}, {"panel/Node_Right/", 2}}) {
+    const data::PowerRank* rank = ranks.find(level);
+    if (rank == nullptr) continue;
+    const std::string path = block;
+    root.at<scene::TextNode>(path + "lv").setText(std::to_string(rank->lv));
+    root.at<scene::TextNode>(path + "atk").setText("+" + std::to_string(rank->atk));
+    root.at<scene::TextNode>(path + "def").setText("+" + std::to_string(rank->def));
+    root.at<scene::TextNode>(path + "maxHp").setText("+" + std::to_string(rank->maxHp));
+  }
+}
+
+const Wiring fleetBonus = wiring("ui/heroui/WuSheng").of({runs(fillFleetBonus)});
 
 const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({opens("bgBox", "HEROATTRIBUI")});
 const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bgBox", "GETHEROSOUL")});
