@@ -18,6 +18,8 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     each(1, 1, opens(kBuilding, "BUILDLIST")),
     each(2, 3, opens(kBuilding, "FARMBUILDINFO")),
     each(8, 11, opens(kBuilding, "LANEBUILDINFO")),
+    // Every building at its first level, drawn beside its level mark.
+    each({"1", "2", "3", "8", "9", "10", "11"}, labels("bg/Image_21/Button_Building_#/Image_1/Image_3", "1", {51, 12})),
     opensOn("bg/Image_21/Button_nvshen", "PLAYERSYS", taps("Image_172/zhangu/Button_1")),
     holds("", "ui/farm/FarmInfo").at(704, 378),
     // The queue's five slots go down the left side, between the first cabin's plate and the menu below.
@@ -118,8 +120,15 @@ const Wiring cabinTile = wiring("ui/farm/buildInfo").of({
     hides("Image_BuildNum"),
 });
 
+// A building's popup shows its level and the next beside their marks: the first level, as in the harbour.
 Wiring cabin(std::string_view layout, const auto&... more) {
-  return wiring(layout).of({paints("panel/Image_Icon", kBuildingPicture, {370, 230}), closes("panel/Button_Upgrade"), more...});
+  return wiring(layout).of({
+      paints("panel/Image_Icon", kBuildingPicture, {370, 230}),
+      labels("panel/curLv", "1", {52, 12}),
+      labels("panel/nextLv", "2", {52, 12}),
+      closes("panel/Button_Upgrade"),
+      more...,
+  });
 }
 
 // The food store at its first level.
