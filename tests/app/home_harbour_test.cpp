@@ -10,14 +10,27 @@ constexpr const char* kStore = "ui/farm/FarmBuildInfo";
 constexpr const char* kResearch = "ui/farm/LaneBuildInfo";
 constexpr const char* kCabin = "ui/farm/buildList";
 
+std::string building(int number) { return "bg/Image_21/Button_Building_" + std::to_string(number) + "/TouchArea"; }
+
 // The buildings open their popups, which show what their level tables give, and the queue has a slot for each price.
 TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
   test::play(
       *this,
       {
-          {"HOMESTYLE1", {"bg/Image_21/Button_Building_1/TouchArea"}, kCabin},
-          {"HOMESTYLE1", {"bg/Image_21/Button_Building_3/TouchArea"}, kStore},
-          {"HOMESTYLE1", {"bg/Image_21/Button_Building_10/TouchArea"}, kResearch},
+          {"HOMESTYLE1", {building(1)}, kCabin},
+          // Each building's popup is about that building.
+          {"HOMESTYLE1", {building(3)}, kStore, "panel/Text_Func", "저장 상한："},
+          {"HOMESTYLE1", {building(3)}, kStore, "panel/Text_Coin", "700"},
+          {"HOMESTYLE1",
+           {building(3)},
+           kStore,
+           "panel/Text_Desc",
+           "은화창고는 은화 저장에 사용. 은화창고의 레벨 향상 시 은화 최대 저장량 증가 가능"},
+          {"HOMESTYLE1", {building(8)}, kResearch, "panel/Node_2/d1", "+4"},
+          {"HOMESTYLE1", {building(8)}, kResearch, "panel/Text_Coin", "4000"},
+          {"HOMESTYLE1", {building(8)}, kResearch, "panel/Text_15", "방어력 증가:"},
+          {"HOMESTYLE1", {building(11)}, kResearch, "panel/Node_2/d1", "+3"},
+          {"HOMESTYLE1", {building(10)}, kResearch, "panel/Node_2/d1", "+60"},
           // The war goddess opens on her own page.
           {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "panel/Node_Pos", {}, {}, 1},
           {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "Image_172/zhangu/selected", {}, true},

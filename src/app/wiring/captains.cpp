@@ -305,7 +305,7 @@ const Wiring places = wiring("ui/heroui/SoulGetNode1").of({
     rows("ListView", "ui/heroui/FuBenNode", 1),
 });
 
-// Its go button leads to the shop that its description names.
+// Its go button leads to the shops, where the description sends the player.
 const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({
     holds("bg", "ui/heroui/SoulGetNode4").centred(),
     opens("Button_1", "SHOPUI"),

@@ -12,12 +12,18 @@ namespace {
 
 constexpr std::string_view kBuilding = "bg/Image_21/Button_Building_#/TouchArea";
 
+std::string buildingButton(int building) { return "bg/Image_21/Button_Building_" + std::to_string(building) + "/TouchArea"; }
+
+// The popups of the stores and of the research cabins, filled for one building.
+Wire showsStore(int building);
+Wire showsResearch(int building);
+
 const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     paints("Node/Node_Bg/Image_sky", kSeaPicture, {1334, 756}),
     paints("bg/Image_21", "alphaImg/homeStylebg02.jpg", {1484, 742}),
     each(1, 1, opens(kBuilding, "BUILDLIST")),
-    each(2, 3, opens(kBuilding, "FARMBUILDINFO")),
-    each(8, 11, opens(kBuilding, "LANEBUILDINFO")),
+    each(2, 3, [](int building) { return opensOn(buildingButton(building), "FARMBUILDINFO", showsStore(building)); }),
+    each(8, 11, [](int building) { return opensOn(buildingButton(building), "LANEBUILDINFO", showsResearch(building)); }),
     // Every building at its first level, drawn beside its level mark.
     each({"1", "2", "3", "8", "9", "10", "11"}, labels("bg/Image_21/Button_Building_#/Image_1/Image_3", "1", {51, 12})),
     opensOn("bg/Image_21/Button_nvshen", "PLAYERSYS", taps("Image_172/zhangu/Button_1")),
@@ -131,40 +137,64 @@ Wiring cabin(std::string_view layout, const auto&... more) {
   });
 }
 
-// The food store at its first level.
-void fillFoodStore(Preview& preview, scene::Node& root) {
-  constexpr int kLevel = 1;
-  scene::Node& panel = root.at("panel");
-  const auto& forms = preview.tables().load(data::Config_GameData).Manor.form;
-  if (forms.size() >= data::kFoodStore) {
-    const auto& form = forms[data::kFoodStore - 1];
-    if (form.func) panel.at<TextNode>("Text_Func").setText(*form.func);
-    if (form.resPath) panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{*form.resPath};
-  }
-  if (const auto cap = data::storageCap(preview.tables(), data::kFoodStore, kLevel)) {
-    panel.at<TextNode>("Text_Res").setText(std::to_string(*cap));
-  }
-  if (const data::Building* store = preview.tables().load(data::Config_Build).find(data::kFoodStore)) {
-    panel.at<TextNode>("Text_Desc").setText(store->explain);
-  }
-  fillUpgrade(preview, panel, data::kFoodStore, kLevel);
+constexpr int kShownLevel = 1;
+
+std::string nameArt(int building) { return "artText_build" + std::to_string(building) + ".png"; }
+
+// A store at its first level: what it holds, and the line and icon of its form.
+Wire showsStore(int building) {
+  return group({
+      paints("panel/Image_Name", nameArt(building)),
+      runs([building](Preview& preview, scene::Node& root) {
+        scene::Node& panel = root.at("panel");
+        const auto& forms = preview.tables().load(data::Config_GameData).Manor.form;
+        if (building >= 1 && building <= std::ssize(forms)) {
+          const auto& form = forms[static_cast<std::size_t>(building - 1)];
+          if (form.func) panel.at<TextNode>("Text_Func").setText(*form.func);
+          if (form.resPath) panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{*form.resPath};
+        }
+        if (const auto cap = data::storageCap(preview.tables(), building, kShownLevel)) {
+          panel.at<TextNode>("Text_Res").setText(std::to_string(*cap));
+        }
+        if (const data::Building* store = preview.tables().load(data::Config_Build).find(building)) {
+          panel.at<TextNode>("Text_Desc").setText(store->explain);
+        }
+        fillUpgrade(preview, panel, building, kShownLevel);
+      }),
+  });
 }
 
-// The endurance research, whose gain is the HP that the template's label names, at its first level.
-void fillEnduranceResearch(Preview& preview, scene::Node& root) {
-  constexpr int kLevel = 1;
-  scene::Node& panel = root.at("panel");
-  for (const auto& [line, level] : {std::pair{"Node_1/d1", kLevel}, {"Node_2/d1", kLevel + 1}}) {
-    if (const auto gain = data::researchBonus(preview.tables(), data::kEnduranceResearch, level)) {
-      panel.at<TextNode>(line).setText("+" + std::to_string(*gain));
-    }
+/// The label of the gain row of each research cabin, in the words that the game uses for its attribute.
+std::string_view gainLabel(int building) {
+  switch (building) {
+    case data::kDeckArmourResearch: return "방어력 증가:";
+    case data::kFirepowerResearch: return "공격 증가:";
+    case data::kAmmunitionResearch: return "크리티컬:";
+    default: return "HP 증가:";
   }
-  fillUpgrade(preview, panel, data::kEnduranceResearch, kLevel);
 }
 
-const Wiring manorBuilding = cabin("ui/farm/FarmBuildInfo", paints("panel/Image_Name", "artText_build2.png"), runs(fillFoodStore));
-const Wiring researchCabin =
-    cabin("ui/farm/LaneBuildInfo", paints("panel/Image_Name", "artText_build10.png"), runs(fillEnduranceResearch));
+// A research cabin at its first level: its gain there and at the next level.
+Wire showsResearch(int building) {
+  return group({
+      paints("panel/Image_Name", nameArt(building)),
+      runs([building](Preview& preview, scene::Node& root) {
+        scene::Node& panel = root.at("panel");
+        panel.at<TextNode>("Text_15").setText(gainLabel(building));
+        for (const auto& [line, level] : {std::pair{"Node_1/d1", kShownLevel}, {"Node_2/d1", kShownLevel + 1}}) {
+          if (const auto gain = data::researchBonus(preview.tables(), building, level)) {
+            panel.at<TextNode>(line).setText("+" + std::to_string(*gain));
+          }
+        }
+        fillUpgrade(preview, panel, building, kShownLevel);
+      }),
+  });
+}
+
+// Opened by themselves, the popups show the food store and the endurance research, whose gain is the HP that the
+// template's label names.
+const Wiring manorBuilding = cabin("ui/farm/FarmBuildInfo", showsStore(data::kFoodStore));
+const Wiring researchCabin = cabin("ui/farm/LaneBuildInfo", showsResearch(data::kEnduranceResearch));
 
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", 2).cell(800, 150),
