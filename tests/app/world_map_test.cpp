@@ -17,6 +17,9 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                         {"PORTFRAME", {"panel/Button_Attack"}, kHunts},
                         {"ui/worldMapUI/CityMenu3", {"Button_JiaoFei"}, kHunts},
                         {"worldMap/WorldMap", {"thumbnail"}, "ui/worldMapUI/NodeWorldMapMini"},
+                        {"mapField/FubenMapNode", {"n1/gate/Image_39"}, "mapField/FubenInfo"},
+                        {"mapField/FubenInfo", {}, {}, "g3", {}, true},
+                        {"mapField/FubenInfo", {}, {}, "g4", {}, false},
 
                         // The first port's normal hunt shows three rewards and no food cost; the fourth slot is spare.
                         {kHunts, {}, {}, "panel/oBg/oi1/itemNum", "100"},

@@ -269,8 +269,10 @@ const Wiring chartPage = wiring("mapField/FubenMapNode").of({
     each(1, 20, opens("n#/gate/Image_39", "FUBENINFO")),
 });
 
+// A gate whose first three stages are cleared: only they carry the stamp.
 const Wiring gateStages = wiring("mapField/FubenInfo").of({
     each(1, 5, says("t#", "#단계")),
+    each(4, 5, hides("g#")),
     paints("Image_1", kPopupBack, {500, 250}),
     paints("Image_208", "common_title_2.png", {474, 51}),
 });
