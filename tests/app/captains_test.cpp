@@ -113,6 +113,7 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
   constexpr const char* kBreakthrough = "ui/heroui/HeroTupoSuccess";
   test::play(*this, {
                         {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
+                        {"HEROUI", {}, {}, "node2/process", "10550/11100"},
                         {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+4"},
                         {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+80"},
                         {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},

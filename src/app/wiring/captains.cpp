@@ -44,19 +44,42 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     opens("node2/Button_1", "WUSHENGLVUP"),
 });
 
-// The fleet power bar and the bonus popup, at the first level with the second ahead.
-const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
-    labels("Node_dengji", "1", {0, 0}),
-    labels("pos1", "10000", {30, 0}),
-});
+/// The fleet's total power: halfway from the first fleet power level to the second.
+constexpr std::int64_t kFleetPower = 10550;
 
-// Each block shows its level's row of the power ranks.
+/// A figure that the bar's anchors hold, as the preview writes its own texts.
+void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place) {
+  const scene::NodeRecord middle{.name = "label", .position = place, .anchor = {0.5, 0.5}};
+  const scene::TextRecord text{.text = words, .fontSize = 22, .hAlign = scene::HAlign::Centre};
+  anchor.add(std::make_unique<scene::TextNode>(middle, text));
+}
+
+// The fleet power bar and the bonus popup, at the first level with the second ahead.
+void fillFleetBar(Preview& preview, scene::Node& bar) {
+  const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), kFleetPower);
+  addFigure(bar.at("Node_dengji"), std::to_string(standing.reached ? standing.reached->lv : 0), {0, 0});
+  addFigure(bar.at("pos1"), std::to_string(kFleetPower), {30, 0});
+  if (standing.next) {
+    bar.at<scene::TextNode>("process").setText(std::to_string(kFleetPower) + "/" + std::to_string(standing.next->needTotalPower));
+  }
+  bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, kFleetPower);
+}
+
+const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({runs(fillFleetBar)});
+
+// The left block shows the level reached, the right one the next.
 void fillFleetBonus(Preview& preview, scene::Node& root) {
-  const auto& ranks = preview.tables().load(data::Config_Wusheng);
-  for (const auto& [block, level] : {std::pair{"panel/Node_Left/", 1}, {"panel/Node_Right/", 2}}) {
-    const data::PowerRank* rank = ranks.find(level);
-    if (rank == nullptr) continue;
+  const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), kFleetPower);
+  for (const auto& [block, rank] : {std::pair{"panel/Node_Left/", standing.reached}, {"panel/Node_Right/", standing.next}}) {
     const std::string path = block;
+    if (rank == nullptr) {
+      // Past the last level the right block says so in place of its rows.
+      if (path.ends_with("Right/")) {
+        for (const char* row : {"q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
+        root.at(path + "maxLv").visible = true;
+      }
+      continue;
+    }
     root.at<scene::TextNode>(path + "lv").setText(std::to_string(rank->lv));
     root.at<scene::TextNode>(path + "atk").setText("+" + std::to_string(rank->atk));
     root.at<scene::TextNode>(path + "def").setText("+" + std::to_string(rank->def));
