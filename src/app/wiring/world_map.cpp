@@ -1,5 +1,6 @@
 // The world map, its ports and resource points, and the map fields that it leads to.
 
+#include <algorithm>
 #include <limits>
 
 #include "app/filling/rewards.h"
