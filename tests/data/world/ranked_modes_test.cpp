@@ -70,6 +70,8 @@ TEST(WorldBoss, ChestsAndRankBandsHaveGatesOfTheirOwn) {
   for (const auto& [worldLv, rank, id] : cases) {
     EXPECT_EQ(rowId(bossRankBand(shipped(Config_BossRankingReward), worldLv, rank)), id) << worldLv << ' ' << rank;
   }
+  EXPECT_EQ(bossBandRanks(*shipped(Config_BossRankingReward).find(10)), "10");
+  EXPECT_EQ(bossBandRanks(*shipped(Config_BossRankingReward).find(11)), "11~30");
 }
 
 TEST(WorldBoss, EachStepReachedIsClaimedOnce) {
