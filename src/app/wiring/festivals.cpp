@@ -1,6 +1,10 @@
 // The rankings and the festivals.
 
+#include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/bands.h"
+#include "data/economy/ranking_rewards.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -84,15 +88,55 @@ const Wiring goldRankings[] = {
     rewardedPlace("ui/activity/RechargerRankInfoNode"),
 };
 
-// The server merge.
+// The server merge. Each board shows the bands of its own type from the first merge event, as many as the band area
+// holds. The boards are wired one by one rather than as tabs, since bands filled from the table cannot be put back as
+// leaving a tab would need.
+
+/// The rows that were last placed in a holder, in their order.
+std::vector<scene::Node*> rowsOf(scene::Node& holder) {
+  std::vector<scene::Node*> found;
+  if (holder.children().empty()) return found;
+  for (const auto& row : holder.children().back()->children()) found.push_back(row.get());
+  return found;
+}
+
+Wire mergeBands(int board) {
+  return runs([board](Preview& preview, scene::Node& root) {
+    const auto bands = data::serverMergeBands(preview.tables().load(data::Config_HefuRankReward), 1, board);
+    const auto rows = rowsOf(root.at("Image_Bg"));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      scene::Node& row = *rows[index];
+      row.visible = index < bands.size();
+      if (!row.visible) continue;
+      row.at<scene::TextNode>("Text_251").setText(data::rankSpanText(bands[index]->startRank, bands[index]->endRank));
+      for (std::size_t slot = 0; slot < 3; ++slot) {
+        scene::Node& icon = row.at("p" + std::to_string(slot + 1));
+        icon.visible = slot < bands[index]->rewards.size();
+        if (icon.visible) fillSlot(preview, icon, bands[index]->rewards[slot]);
+      }
+    }
+  });
+}
+
+/// A board lights its button and lists its players and its bands.
+Wire mergeBoard(int board) {
+  std::vector<Wire> wires;
+  for (int other = 1; other <= 5; ++other) {
+    wires.push_back(paints("Button_" + std::to_string(other), other == board ? kLitTab : kDarkTab));
+  }
+  wires.push_back(rows("Image_Bg_Copy", "ui/activity/HefuRankNode_copy", 7).cell(530, 64));
+  wires.push_back(rows("Image_Bg", "ui/activity/HefuRankNode1", 3).cell(390, 124));
+  wires.push_back(mergeBands(board));
+  return group(wires);
+}
 
 const Wiring serverMerge[] = {
     wiring("ui/activity/Hefu").of({
         tabs({each(1, 3, tab("Image_qi/tian#", shows("panel/ProjectNode_#")))}),
     }),
     wiring("ui/activity/HefuRankNode").of({
-        boards("Button_", 5, rows("Image_Bg_Copy", "ui/activity/HefuRankNode_copy", 7).cell(530, 64)),
-        rows("Image_Bg", "ui/activity/HefuRankNode1", 3).cell(390, 124),
+        mergeBoard(1),
+        each(1, 5, [](int board) { return onTap("Button_" + std::to_string(board), mergeBoard(board)); }),
     }),
     wiring("ui/activity/HefuRankNode_copy2").of({
         rows("bg", "ui/activity/ActivityItemDetail_copy", 3).cell(620, 153),
@@ -132,7 +176,7 @@ const Wiring nianBeast[] = {
     wiring("ui/activity/NianshouNode").of({shows("Image_2"), says("txt_num", "1")}),
     wiring("ui/activity/NianshouDuihuan").of({
         rows("panel/Image_Bg", "ui/activity/Nianshou_shop", 6).scale(0.96).columns(2).cell(316, 150),
-        says("panel/num", "1"),
+        exchanges.startsAt(1),
         exchanges.step("panel/jian", -1),
         exchanges.step("panel/jia", 1),
         exchanges.max("panel/Button_all"),

@@ -7,6 +7,7 @@
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/bands.h"
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
 #include "data/world/world_boss.h"
@@ -111,7 +112,7 @@ void fillBands(Preview& preview, scene::Node& root) {
   for (std::size_t index = 0; index < rows.size(); ++index) {
     rows[index]->visible = index < bands.size();
     if (!rows[index]->visible) continue;
-    rows[index]->at<scene::TextNode>("rank").setText(data::bossBandRanks(*bands[index]));
+    rows[index]->at<scene::TextNode>("rank").setText(data::rankSpanText(bands[index]->upId, bands[index]->downId));
     fillSlots(preview, {&heldSlot(rows[index]->at("Node_1")), &heldSlot(rows[index]->at("Node_2")), &heldSlot(rows[index]->at("Node_3"))},
               bands[index]->reward);
   }

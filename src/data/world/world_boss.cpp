@@ -31,11 +31,6 @@ const BossRankBand* bossRankBand(const Rows<BossRankBand>& bands, int worldLv, i
   return bandOf(bossRankBandsAt(bands, worldLv), &BossRankBand::upId, &BossRankBand::downId, rank);
 }
 
-std::string bossBandRanks(const BossRankBand& band) {
-  if (band.upId == band.downId) return std::to_string(band.upId);
-  return std::to_string(band.upId) + "~" + std::to_string(band.downId);
-}
-
 std::optional<int> bossInspireCost(const GameData& game, int bought, int layers) {
   if (bought < 0 || layers < 0 || layers > std::ssize(game.bossInspire) - bought) return std::nullopt;
   const auto next = game.bossInspire.begin() + bought;

@@ -46,9 +46,6 @@ std::vector<const BossRankBand*> bossRankBandsAt(const Rows<BossRankBand>& bands
 
 const BossRankBand* bossRankBand(const Rows<BossRankBand>& bands, int worldLv, int rank);
 
-/// The ranks of a band as its row shows them: "3" for one rank, "11~30" for more.
-std::string bossBandRanks(const BossRankBand& band);
-
 /// The gold that the next `layers` inspire layers cost a player who has `bought` some; nothing if so many are not left.
 std::optional<int> bossInspireCost(const GameData& game, int bought, int layers);
 
