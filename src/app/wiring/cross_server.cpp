@@ -207,6 +207,8 @@ const Wiring situation = wiring("ui/kuafuzhan/SanGuoZhanKuang").of({holyCities("
 const Wiring pointRanking = wiring("ui/kuafuzhan/SanGuoRank").of({
     says("panel/Image_678/Text_241", "포인트 획득 방법:"),
     rows("panel/bgcontent", "ui/kuafuzhan/SanGuoRankNode", 3).cell(782, 72),
+    // Ranks count down the list from 1, as days do.
+    countsDays("panel/bgcontent", "rankNum"),
     each(1, 4, itemIn("panel/node#")),
 });
 

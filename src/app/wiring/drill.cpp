@@ -59,7 +59,11 @@ const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({
 // A report's replay is fought again from its loading screen.
 const Wiring report = wiring("ui/activity/YwBattleReportNode").of({opens("bg/Button_1", "BATTLELOADING")});
 
-const Wiring ranking = wiring("ui/activity/YwRank").of({rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78)});
+// Ranks count down the list from 1, as days do.
+const Wiring ranking = wiring("ui/activity/YwRank").of({
+    rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78),
+    countsDays("panel/TableView", "Ranking"),
+});
 
 /// The season view shows what the current season, the first, and the next advertise: the items alone, as the counts
 /// of those rows are no amounts.

@@ -19,7 +19,9 @@ Wire numberAt(std::string_view anchor) { return holds(anchor, "ui/common/NodeN")
 // Rankings.
 
 const Wiring rankings[] = {
+    // The template's selection marks are blank; the current tab's shows the frame of a chosen tab.
     wiring("ui/activity/MainRank").of({
+        each(1, 5, paints("panel/anniu#/selected", "common_xuanzhong01.png", {126, 70})),
         boards("panel/anniu", 5, rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86)),
         opens("panel/Text_417", "RANKACTIVITY"),
     }),
@@ -125,6 +127,7 @@ Wire mergeBoard(int board) {
     wires.push_back(paints("Button_" + std::to_string(other), other == board ? kLitTab : kDarkTab));
   }
   wires.push_back(rows("Image_Bg_Copy", "ui/activity/HefuRankNode_copy", 7).cell(530, 64));
+  wires.push_back(countsDays("Image_Bg_Copy", "rankNum"));
   wires.push_back(rows("Image_Bg", "ui/activity/HefuRankNode1", 3).cell(390, 124));
   wires.push_back(mergeBands(board));
   return group(wires);
@@ -171,9 +174,11 @@ const Wiring nianBeast[] = {
     }),
     wiring("ui/activity/NianshouPaihangbang").of({
         rows("panel/Image_Bg1", "ui/activity/NianshouNode", 6).cell(635, 60),
+        // Ranks count down the list from 1, as days do.
+        countsDays("panel/Image_Bg1", "txt_num"),
         rows("panel/Image_Bg", "ui/activity/HefuRankNode1", 4).scale(0.76).cell(300, 104),
     }),
-    wiring("ui/activity/NianshouNode").of({shows("Image_2"), says("txt_num", "1")}),
+    wiring("ui/activity/NianshouNode").of({shows("Image_2")}),
     wiring("ui/activity/NianshouDuihuan").of({
         rows("panel/Image_Bg", "ui/activity/Nianshou_shop", 6).scale(0.96).columns(2).cell(316, 150),
         exchanges.startsAt(1),

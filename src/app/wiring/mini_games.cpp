@@ -124,6 +124,36 @@ void showRound(scene::Node& panel, bool running) {
   for (const char* path : kHiddenInRound) panel.at(path).visible = !running;
 }
 
+/// The nearest node around this one that holds a path, or null.
+scene::Node* holderOf(scene::Node& node, std::string_view path) {
+  for (scene::Node* around = &node; around != nullptr; around = around->parent()) {
+    if (around->find(path) != nullptr) return around;
+  }
+  return nullptr;
+}
+
+/// An offer of the flower shop takes its price from the flowers held, in the shop and on the game's panel behind it,
+/// and pays out. With too few flowers nothing happens.
+void exchangeFlowers(Preview& preview, scene::Node& offer) {
+  scene::Node* shop = holderOf(offer, "panel/myNum");
+  if (shop == nullptr) return;
+  const int price = numberIn(offer, "jifen");
+  const int held = numberIn(*shop, "panel/myNum");
+  if (price > held) return;
+  shop->at<scene::TextNode>("panel/myNum").setText(std::to_string(held - price));
+  if (scene::Node* panel = preview.findOpen("ui/caochuanjiejian/CaoChuanJieJianMainPanel")) {
+    panel->at<scene::TextNode>("Node_jifen/txt_haveNum").setText(std::to_string(held - price));
+  }
+  preview.open("ACQUIREITEMSSIMPLE");
+}
+
+/// The shop opened from the game's panel counts the flowers that the panel shows.
+void countFlowersHeld(Preview& preview, scene::Node& shop) {
+  if (scene::Node* panel = preview.findOpen("ui/caochuanjiejian/CaoChuanJieJianMainPanel")) {
+    shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(numberIn(*panel, "Node_jifen/txt_haveNum")));
+  }
+}
+
 // The catch of the preview's round: two red roses, a pink rose and a leaf.
 const std::vector<data::CatchKind> kSampleCatch = {data::CatchKind::RedRose, data::CatchKind::RedRose,
                                                    data::CatchKind::PinkRose, data::CatchKind::Leaf};
@@ -167,7 +197,7 @@ const Wiring flowerCatching[] = {
         onTap("Image_59", runs(startRound)),
         onTap("Image_294", runs(endRound)),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
-        opens("Button_store", "CAOCHUANJIEJIANSHOP"),
+        opensOn("Button_store", "CAOCHUANJIEJIANSHOP", runs(countFlowersHeld)),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),
     }),
     wiring("ui/caochuanjiejian/CaoChuanJieJianHelp").of({
@@ -176,6 +206,8 @@ const Wiring flowerCatching[] = {
     wiring("ui/caochuanjiejian/CaochuanResult").of({closes("panel/Button_1")}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
         rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
+        // Ranks count down the list from 1, as days do.
+        countsDays("panel/Image_1625", "rankNum"),
     }),
     wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode").of({each(1, 3, itemIn("node#"))}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
@@ -183,8 +215,34 @@ const Wiring flowerCatching[] = {
         paints("panel/Image_3", kFigurePicture),
         rows("panel/ListView", "ui/caochuanjiejian/CaoChuanJieJianShopNode", 5).cell(659, 110),
     }),
-    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({paysLittle("Button_1")}),
+    // Each offer costs 50 flowers.
+    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({says("jifen", "50"), onTap("Button_1", runs(exchangeFlowers))}),
 };
+
+constexpr const char* kMaterials[] = {"Text_shuzhong", "Text_shuidi", "Text_huafei"};
+
+/// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
+/// too little of a material nothing happens.
+void exchangeMaterials(Preview& preview, scene::Node& row) {
+  for (const char* held : kMaterials) {
+    if (numberIn(row, held) < numberIn(row, std::string(held) + "_0")) return;
+  }
+  std::vector<int> costs;
+  for (const char* held : kMaterials) costs.push_back(numberIn(row, std::string(held) + "_0"));
+  // The rows stand in blocks within the list.
+  scene::Node* list = row.parent() != nullptr ? row.parent()->parent() : nullptr;
+  if (list == nullptr) return;
+  for (const auto& block : list->children()) {
+    for (const auto& other : block->children()) {
+      if (other->find(kMaterials[0]) == nullptr) continue;
+      for (std::size_t material = 0; material < costs.size(); ++material) {
+        auto& held = other->at<scene::TextNode>(kMaterials[material]);
+        held.setText(std::to_string(trailingNumber(held.text).value_or(0) - costs[material]));
+      }
+    }
+  }
+  preview.open("ACQUIREITEMSSIMPLE");
+}
 
 const Wiring queensTreasury[] = {
     wiring("ui/nvwangbaoku/NvWangBaoKu").of({
@@ -199,7 +257,7 @@ const Wiring queensTreasury[] = {
         rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 4).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),
     }),
-    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({paysLittle("Button_1")}),
+    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({onTap("Button_1", runs(exchangeMaterials))}),
     wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({
         fills("Text_1", "2"),
         paysLittle("Button_1"),
@@ -326,6 +384,7 @@ const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJianRank").of({
         each(1, 2, itemIn("panel/node#")),
         rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77),
+        countsDays("panel/Image_1625", "Image_1/rankNum"),
         runs(fillArcheryRanking),
     }),
     wiring("ui/shebajingsai/SheJianRankNode").of({each(1, 2, itemIn("node#"))}),

@@ -67,6 +67,8 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     onTap("Button_RankCur", shows("Node_RankInfo")),
     onTap("Node_RankInfo/Image_493/Button_Close", hides("Node_RankInfo")),
     rows("Node_RankInfo/Image_493/Image_Bg", "ui/boss/BossRankItem", 6).cell(996, 60),
+    // Ranks count down the list from 1, as days do.
+    countsDays("Node_RankInfo/Image_493/Image_Bg", "rankNum"),
     opens("Node_RankInfo/Image_493/Button_ViewReward", "BOSSRANK"),
     // No battle is fought here, so taps on the boss's bar bring about what one would.
     onTap("Node_bossInfo/Image_3", shows("Image_413")),
