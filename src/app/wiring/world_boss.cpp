@@ -137,15 +137,16 @@ void fillSteps(Preview& preview, scene::Node& root) {
   }
 }
 
-/// What a tab of the window shows: it lights itself and fills its rows once they stand. The tabs are wired one by one
-/// rather than as a group, since rows filled from the tables cannot be put back as leaving a tab would need.
-Wire rewardsTab(int current, const std::vector<Wire>& content) {
+/// What a tab of the window shows: it lights itself, clears the holder that another tab fills, and fills its rows once
+/// they stand. The tabs are wired one by one rather than as a group, since rows filled from the tables cannot be put
+/// back as leaving a tab would need.
+Wire rewardsTab(int current, const std::vector<Wire>& content, std::string_view cleared) {
   std::vector<Wire> wires;
   for (int tab = 1; tab <= 3; ++tab) {
     wires.push_back(paints("panel/Button_" + std::to_string(tab), tab == current ? "common_btn_5.png" : "common_btn_4.png"));
   }
   for (const char* path : {"panel/Image_role", "panel/Image_gold", "panel/Button_OneKey"}) wires.push_back(hides(path));
-  wires.insert(wires.end(), {shows("panel/Image_129"), emptied("panel/Image_Bg"), emptied("panel/Image_130")});
+  wires.insert(wires.end(), {shows("panel/Image_129"), emptied(cleared)});
   wires.insert(wires.end(), content.begin(), content.end());
   return group(wires);
 }
@@ -165,10 +166,10 @@ const Wiring rewards = wiring("ui/boss/BossRank").of({
       const auto& steps = preview.tables().load(data::Config_BossDamageReward);
       root.at("panel/tishi").visible = !data::claimableBossSteps(steps, kTotalDamage, kClaimedSteps).empty();
     }),
-    rewardsTab(1, damageTab),
-    onTap("panel/Button_1", rewardsTab(1, damageTab)),
-    onTap("panel/Button_2", rewardsTab(2, stepsTab)),
-    onTap("panel/Button_3", rewardsTab(3, killTab)),
+    rewardsTab(1, damageTab, "panel/Image_130"),
+    onTap("panel/Button_1", rewardsTab(1, damageTab, "panel/Image_130")),
+    onTap("panel/Button_2", rewardsTab(2, stepsTab, "panel/Image_130")),
+    onTap("panel/Button_3", rewardsTab(3, killTab, "panel/Image_Bg")),
     pays("panel/Button_OneKey"),
 });
 
