@@ -103,7 +103,8 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
     fills("Text_Time", "01:00:00"),
     each(1, 3, fills("Text_B#", "7")),
     runs([](Preview& preview, scene::Node& root) {
-      root.at<scene::TextNode>("Text_Info").setText(data::fillPositional(root.at<scene::TextNode>("Text_Info").text, {preview.tables().load(data::Config_GameData).guojiaming.at("C")}));
+      auto& info = root.at<scene::TextNode>("Text_Info");
+      info.setText(data::fillPositional(info.text, {preview.tables().load(data::Config_GameData).guojiaming.at("C")}));
     }),
     runs(rewardPlaces),
     paints("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
@@ -157,7 +158,8 @@ Wire holyCities(const std::string& nodes) {
 void nameRoleCities(Preview& preview, scene::Node& root) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   for (int row = 1; row <= 5; ++row) {
-    root.at<scene::TextNode>("panel/Text_C" + std::to_string(row)).setText("(" + game.sanGuoShaCity[row - 1].name + ")");
+    const std::string& city = game.sanGuoShaCity[row - 1].name;
+    root.at<scene::TextNode>("panel/Text_C" + std::to_string(row)).setText("(" + city + ")");
   }
   root.at<scene::TextNode>("panel/Text_106")
       .setText(data::holyCityMark(game, game.sanGuoShaCity[kSpyCity - 1].name).value_or(""));

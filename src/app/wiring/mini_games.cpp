@@ -216,7 +216,10 @@ const Wiring flowerCatching[] = {
         rows("panel/ListView", "ui/caochuanjiejian/CaoChuanJieJianShopNode", 5).cell(659, 110),
     }),
     // Each offer costs 50 flowers.
-    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({says("jifen", "50"), onTap("Button_1", runs(exchangeFlowers))}),
+    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({
+        says("jifen", "50"),
+        onTap("Button_1", runs(exchangeFlowers)),
+    }),
 };
 
 constexpr const char* kMaterials[] = {"Text_shuzhong", "Text_shuidi", "Text_huafei"};
@@ -368,7 +371,8 @@ const Wiring pirateRevenge[] = {
 
 /// The own line's reward is that of the rank shown, and each chest is labelled with the score that opens it.
 void fillArcheryRanking(Preview& preview, scene::Node& root) {
-  const auto* reward = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), numberIn(root, "panel/rank"));
+  const auto& rewards = preview.tables().load(data::Config_archeryRank);
+  const data::RankBandReward* reward = data::archeryRewardFor(rewards, numberIn(root, "panel/rank"));
   fillHeldSlots(preview, root, {"panel/node1", "panel/node2"}, reward ? reward->reward : data::RewardSpec{});
   const auto& chests = preview.tables().load(data::Config_archery);
   for (int chest = 1; chest <= 4; ++chest) {

@@ -47,7 +47,8 @@ const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({says("Text_Hp", "12")}
 /// The revive panel counts down the whole wait, and the ranking panel shows the reward of the player's band.
 void fillRaid(Preview& preview, scene::Node& root) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
-  root.at<scene::TextNode>("Image_413/Text_133_Copy").setText(data::clockCountdownText(std::chrono::seconds(game.bossReviveTime)));
+  const std::chrono::seconds wait(game.bossReviveTime);
+  root.at<scene::TextNode>("Image_413/Text_133_Copy").setText(data::clockCountdownText(wait));
   root.at<scene::TextNode>("Image_413/Text_133_Copy_0").setText(std::to_string(game.bossReviveGold));
   scene::Node& panel = root.at("Node_RankInfo/Image_493");
   panel.at<scene::TextNode>("Text_Rank").setText(std::to_string(kLiveRank));
@@ -115,8 +116,9 @@ void fillBands(Preview& preview, scene::Node& root) {
     rows[index]->visible = index < bands.size();
     if (!rows[index]->visible) continue;
     rows[index]->at<scene::TextNode>("rank").setText(data::rankSpanText(bands[index]->upId, bands[index]->downId));
-    fillSlots(preview, {&heldSlot(rows[index]->at("Node_1")), &heldSlot(rows[index]->at("Node_2")), &heldSlot(rows[index]->at("Node_3"))},
-              bands[index]->reward);
+    std::vector<scene::Node*> slots;
+    for (const char* anchor : {"Node_1", "Node_2", "Node_3"}) slots.push_back(&heldSlot(rows[index]->at(anchor)));
+    fillSlots(preview, slots, bands[index]->reward);
   }
 }
 
@@ -143,7 +145,8 @@ void fillSteps(Preview& preview, scene::Node& root) {
 Wire rewardsTab(int current, const std::vector<Wire>& content, std::string_view cleared) {
   std::vector<Wire> wires;
   for (int tab = 1; tab <= 3; ++tab) {
-    wires.push_back(paints("panel/Button_" + std::to_string(tab), tab == current ? "common_btn_5.png" : "common_btn_4.png"));
+    const char* face = tab == current ? "common_btn_5.png" : "common_btn_4.png";
+    wires.push_back(paints("panel/Button_" + std::to_string(tab), face));
   }
   for (const char* path : {"panel/Image_role", "panel/Image_gold", "panel/Button_OneKey"}) wires.push_back(hides(path));
   wires.insert(wires.end(), {shows("panel/Image_129"), emptied(cleared)});
@@ -154,7 +157,10 @@ Wire rewardsTab(int current, const std::vector<Wire>& content, std::string_view 
 const std::vector<Wire> damageTab = {listed("ui/boss/BossRankDamage"), runs(fillBands), shows("panel/Image_role")};
 const std::vector<Wire> stepsTab = {listed("ui/boss/BossRankProcess"), runs(fillSteps), shows("panel/Image_gold"),
                                     shows("panel/Button_OneKey")};
-const std::vector<Wire> killTab = {holds("panel/Image_130", "ui/boss/BossRankKill").at(543, 266), hides("panel/Image_129")};
+const std::vector<Wire> killTab = {
+    holds("panel/Image_130", "ui/boss/BossRankKill").at(543, 266),
+    hides("panel/Image_129"),
+};
 
 const Wiring rewards = wiring("ui/boss/BossRank").of({
     says("panel/Text_MyRank", "12"),
@@ -175,7 +181,10 @@ const Wiring rewards = wiring("ui/boss/BossRank").of({
 
 const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({each(1, 3, itemIn("Node_#").scale(0.8))});
 
-const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({each(1, 2, itemIn("Node_#").scale(0.8)), pays("Button_1")});
+const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({
+    each(1, 2, itemIn("Node_#").scale(0.8)),
+    pays("Button_1"),
+});
 
 // The last blow's reward stands on its card.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
@@ -200,7 +209,9 @@ void showInspire(Preview& preview, scene::Node& root, int bought, int gold) {
   root.at<scene::TextNode>("panel/Text_Buff").setText(std::to_string(bought));
   root.at<scene::TextNode>("panel/Text_Gold").setText(std::to_string(gold));
   const std::string increase = std::to_string(std::lround(data::bossInspireBonus(game, bought) * 100)) + "%";
-  for (const char* text : {"panel/Text_Atk", "panel/Text_Def", "panel/Text_MapHp"}) root.at<scene::TextNode>(text).setText(increase);
+  for (const char* text : {"panel/Text_Atk", "panel/Text_Def", "panel/Text_MapHp"}) {
+    root.at<scene::TextNode>(text).setText(increase);
+  }
   for (const auto& [layers, cost, button] : {std::tuple{1, "panel/Text_OneCost", "panel/Button_OneComfirm"},
                                              std::tuple{5, "panel/Text_FiveCost", "panel/Button_FiveConfirm"}}) {
     const std::optional<int> price = data::bossInspireCost(game, bought, layers);
