@@ -52,5 +52,25 @@ TEST_F(Festivals, TheServerMergeBoardsShowTheirOwnBandsAndRanks) {
   EXPECT_EQ(test::textAt(*rows("Image_Bg_Copy").front(), "rankNum"), "1");
 }
 
+TEST_F(Festivals, ARankBoardLightsItsTabAndCountsItsRanksFromTheTop) {
+  scene::Node& screen = preview.open("RANKACTIVITY");
+  const auto ranks = [&] {
+    std::vector<std::string> found;
+    for (const auto& row : screen.at("panel/bgcontent").children().back()->children())
+      found.push_back(test::textAt(*row, "rankNum"));
+    return found;
+  };
+  const auto face = [&](int tab) {
+    return screen.at<scene::ButtonNode>("panel/anniu" + std::to_string(tab)).face().name;
+  };
+  EXPECT_EQ(ranks(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(face(1), "shop_tab_sel.png");
+  tap("panel/anniu3");
+  EXPECT_EQ(face(1), "shop_tab.png");
+  EXPECT_EQ(face(3), "shop_tab_sel.png");
+  EXPECT_EQ(ranks().size(), 7U);
+  EXPECT_EQ(ranks().back(), "7");
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -16,19 +16,44 @@ Wire boards(const std::string& prefix, int count, const Wire& listed) { return t
 /// Stands for a number that the game would hang on an anchor.
 Wire numberAt(std::string_view anchor) { return holds(anchor, "ui/common/NodeN"); }
 
-// Rankings.
+// Rankings. Their boards are wired one by one rather than as tabs, since the ranks written into the rows cannot be put
+// back as leaving a tab would need.
+
+/// The boards `<prefix>1` onwards, of which the first is current at the start. A board lights its own tab and lists
+/// the same rows, as the preview has no standings; their ranks count down the list from 1, as days do.
+Wire rankBoards(const std::string& prefix, int count,
+                const std::function<Wire(const std::string& tab, bool current)>& light, const Wire& listed,
+                const std::string& rank) {
+  const auto board = [=](int chosen) {
+    std::vector<Wire> wires;
+    for (int tab = 1; tab <= count; ++tab) wires.push_back(light(prefix + std::to_string(tab), tab == chosen));
+    wires.push_back(listed);
+    wires.push_back(countsDays(listed.node, rank));
+    return group(wires);
+  };
+  return group({board(1), each(1, count, [=](int tab) { return onTap(prefix + std::to_string(tab), board(tab)); })});
+}
+
+/// A tab keeps its pressed face while it is the current one, as a tab of a group does.
+Wire lights(const std::string& tab, bool current) {
+  return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).lit = current; });
+}
 
 const Wiring rankings[] = {
     // The template's selection marks are blank; the current tab's shows the frame of a chosen tab.
     wiring("ui/activity/MainRank").of({
         each(1, 5, paints("panel/anniu#/selected", "common_xuanzhong01.png", {126, 70})),
-        boards("panel/anniu", 5, rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86)),
+        rankBoards(
+            "panel/anniu", 5, [](const std::string& tab, bool current) {
+              return group({lights(tab, current), (current ? shows : hides)(tab + "/selected")});
+            },
+            rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86), "rankNum"),
         opens("panel/Text_417", "RANKACTIVITY"),
     }),
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
     wiring("ui/activity/RankActivity").of({
-        boards("panel/anniu", 4, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62)),
+        rankBoards("panel/anniu", 4, lights, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
         hides("panel/upArrow"),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
     }),
