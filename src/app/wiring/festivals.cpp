@@ -119,14 +119,6 @@ const Wiring goldRankings[] = {
 // holds. The boards are wired one by one rather than as tabs, since bands filled from the table cannot be put back as
 // leaving a tab would need.
 
-/// The rows that were last placed in a holder, in their order.
-std::vector<scene::Node*> rowsOf(scene::Node& holder) {
-  std::vector<scene::Node*> found;
-  if (holder.children().empty()) return found;
-  for (const auto& row : holder.children().back()->children()) found.push_back(row.get());
-  return found;
-}
-
 Wire mergeBands(int board) {
   return runs([board](Preview& preview, scene::Node& root) {
     const auto bands = data::serverMergeBands(preview.tables().load(data::Config_HefuRankReward), 1, board);

@@ -14,9 +14,6 @@
 namespace keel::app {
 namespace {
 
-/// The item slot that a wire holds on an anchor.
-scene::Node& heldSlot(scene::Node& anchor) { return *anchor.children().back()->children().front(); }
-
 /// Fills slots held on anchors in their order, and hides those for which there is no reward.
 void fillHeldSlots(Preview& preview, scene::Node& root, const std::vector<std::string>& anchors,
                    const data::RewardSpec& rewards) {
@@ -25,14 +22,6 @@ void fillHeldSlots(Preview& preview, scene::Node& root, const std::vector<std::s
     anchor.visible = slot < rewards.size();
     if (anchor.visible) fillSlot(preview, heldSlot(anchor), rewards[slot]);
   }
-}
-
-/// The rows that were last placed in a holder, in their order.
-std::vector<scene::Node*> rowsOf(scene::Node& holder) {
-  std::vector<scene::Node*> found;
-  if (holder.children().empty()) return found;
-  for (const auto& row : holder.children().back()->children()) found.push_back(row.get());
-  return found;
 }
 
 /// The number that a text shows, or 0.

@@ -23,23 +23,12 @@ constexpr int kLiveRank = 1;
 constexpr std::int64_t kTotalDamage = 19'500'000;
 const std::set<int> kClaimedSteps = {1, 2};
 
-/// The item slot that a wire holds on an anchor.
-scene::Node& heldSlot(scene::Node& anchor) { return *anchor.children().back()->children().front(); }
-
 /// Fills the slots in their order with the rewards, and hides those that have none.
 void fillSlots(Preview& preview, const std::vector<scene::Node*>& slots, const data::RewardSpec& rewards) {
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
     slots[slot]->visible = slot < rewards.size();
     if (slots[slot]->visible) fillSlot(preview, *slots[slot], rewards[slot]);
   }
-}
-
-/// The rows that were last placed in a holder, in their order.
-std::vector<scene::Node*> rowsOf(scene::Node& holder) {
-  std::vector<scene::Node*> found;
-  if (holder.children().empty()) return found;
-  for (const auto& row : holder.children().back()->children()) found.push_back(row.get());
-  return found;
 }
 
 const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({says("Text_Hp", "12")});
