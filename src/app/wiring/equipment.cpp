@@ -1,6 +1,8 @@
 // The equipment page, its gems and its resonance.
 
+#include "app/connect.h"
 #include "app/wiring/shared.h"
+#include "platform/scene/node.h"
 
 namespace keel::app {
 namespace {
@@ -12,11 +14,20 @@ Wire recycleTab() {
              each(1, 8, group({hides("I#"), hides("Image_e#"), hides("p#"), hides("e#")})));
 }
 
+// The equipment parts, from 1.
+constexpr std::string_view kPartNames[] = {"투구", "반지", "갑옷", "목걸이", "장갑", "요대", "무기", "부츠"};
+
+// A tap on a slot's picture chooses it: its frame marks it, and the panel on the right names it.
+Wire slotChoice(int part) {
+  const std::string slot = "e" + std::to_string(part);
+  return tab("Image_e" + std::to_string(part), shows(slot + "/Image_Xuanzhong"),
+             says("Text_EquipName", kPartNames[part - 1]));
+}
+
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     // A slot and its caption lie on one point: only the strengthening level of the caption is let through.
     each(1, 8, group({hides("e#/Image_10"), hides("e#/Text_Lv"), hides("p#/Node_text")})),
-    shows("e1/Image_Xuanzhong"),
-    says("Text_EquipName", "투구"),
+    tabs({each(1, 8, slotChoice)}),
     opens("Button_1", "PLAYERSYSGEMSATTR"),
     opens("Button_2", "PLAYERSYSEQUIPGROUPEFFECT"),
     tabs({
@@ -47,9 +58,53 @@ Wire sampleItem() {
 
 const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({sampleItem(), closes("Button_1")});
 
+constexpr int kRecyclingSlots = 5;
+
+/// Each chosen row takes one of the five slots, whose plus sign then gives way; rows beyond the five stay unchosen.
+void fillRecyclingSlots(scene::Node& tab, bool chooseAll) {
+  int taken = 0;
+  for (const auto& block : tab.at("panel/Image_list_bg").children()) {
+    for (const auto& row : block->children()) {
+      scene::Node& mark = row->at("Image_Gou");
+      if (!row->visible) continue;
+      if (chooseAll) mark.visible = taken < kRecyclingSlots;
+      if (mark.visible) ++taken;
+    }
+  }
+  for (int slot = 1; slot <= kRecyclingSlots; ++slot) {
+    tab.at("panel/Image_Equip" + std::to_string(slot) + "/Image_add").visible = slot > taken;
+  }
+}
+
+// A row chosen or let go by a tap fills or frees a slot.
+void slotsFollowRows(Preview&, scene::Node& tab) {
+  for (const auto& block : tab.at("panel/Image_list_bg").children()) {
+    for (const auto& row : block->children()) {
+      scene::Node& pick = row->at("Image_1");
+      whenTapped(pick, [&tab, picked = pick.onTap] {
+        if (picked) picked();
+        fillRecyclingSlots(tab, false);
+      });
+    }
+  }
+}
+
+// Broken down, the chosen items leave the list and the slots.
+void breakDownChosen(Preview&, scene::Node& tab) {
+  for (const auto& block : tab.at("panel/Image_list_bg").children()) {
+    for (const auto& row : block->children()) {
+      if (row->at("Image_Gou").visible) row->visible = false;
+    }
+  }
+  fillRecyclingSlots(tab, false);
+}
+
 const Wiring recycling = wiring("ui/home/PlayerSysEquipDecompose1").of({
     rows("panel/Image_list_bg", "ui/home/PlayerSysEquipDecomposeNode").cell(408, 110),
+    runs(slotsFollowRows),
     opens("panel/Button_Shop", "SHOPEQUIP"),
+    onTap("panel/Button_1", runs([](Preview&, scene::Node& tab) { fillRecyclingSlots(tab, true); })),
+    onTap("panel/Button_2", runs(breakDownChosen)),
 });
 
 const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({

@@ -1,6 +1,7 @@
 // The frame of the player's own systems, and its pages other than the equipment.
 
 #include "app/wiring/shared.h"
+#include "platform/scene/node.h"
 
 namespace keel::app {
 namespace {
@@ -63,7 +64,9 @@ const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
     opens("Button_4", "ui/home/PlayerSysSelectSoul"),
 });
 
+// A tick box keeps its ticked look, its pressed one, from one tap to the next.
 const Wiring fragmentFilter = wiring("ui/home/PlayerSysSelectSoul").of({
+    each(1, 5, switches("Image_132_Copy#/Button_checkBox1_Copy", paints("Image_132_Copy#/Button_checkBox1_Copy", "common_dengjikuang1.png"))),
     closes("Button_8"),
     closes("Button_21"),
 });
@@ -111,14 +114,22 @@ const Wiring petRow = wiring("ui/home/MountList").of({
 // A cell's upper caption would touch the lower one of the cell above.
 const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
 
-// Every card comes with the name of the second ship type.
-Wire shipTypeName(int type) {
+std::string shipTypeNameArt(int type) {
   constexpr std::string_view kNameArt[] = {"kuaijian", "gongnujian", "wuzhuangshanchuan", "paojian", "tiejiajian"};
-  return paints("ProjectNode_" + std::to_string(type) + "/Image_job_name", "artText3_" + std::string(kNameArt[type - 1]) + ".png");
+  return "artText3_" + std::string(kNameArt[type - 1]) + ".png";
+}
+
+// Every card comes with the name of the second ship type, and opens the advancement of its own.
+Wire cardOfShipType(int type) {
+  const std::string card = "ProjectNode_" + std::to_string(type);
+  return group({
+      paints(card + "/Image_job_name", shipTypeNameArt(type)),
+      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER", paints("panel/Image_job_name", shipTypeNameArt(type))),
+  });
 }
 
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
-    each(1, 5, shipTypeName),
+    each(1, 5, cardOfShipType),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
@@ -143,8 +154,23 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
     opens("Image_job", "PLAYERSYSJOBLVUPLAYER"),
 });
 
+constexpr int kStagePoints = 10;
+
+// In the preview every advance is granted: it unlocks the next of the stage's points, and a fast one all the rest.
+void advance(scene::Node& screen, int points) {
+  for (int point = 1; point <= kStagePoints && points > 0; ++point) {
+    scene::Node& lock = screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
+    if (lock.visible) {
+      lock.visible = false;
+      --points;
+    }
+  }
+}
+
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     hides("node_top/bg_top/Image_name_bg/Image_name"),
+    onTap("panel/Button_17_Copy", runs([](Preview&, scene::Node& screen) { advance(screen, 1); })),
+    onTap("panel/Button_17", runs([](Preview&, scene::Node& screen) { advance(screen, kStagePoints); })),
     rows("left/Image_scrollView_bg", "ui/home/PlayerSysJobTitleItem", 5).cell(170, 80),
 });
 

@@ -1,0 +1,76 @@
+#include "platform/scene/widgets.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using PlayerSystems = test::Playing;
+
+TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
+  const std::string firstRow = "panel/Image_list_bg/(placed)/Node";
+  test::play(
+      *this,
+      {
+          // A slot's picture chooses it, and the panel on the right names its part.
+          {"ui/home/PlayerSysEquip", {}, "", "Text_EquipName", "투구"},
+          {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "Text_EquipName", "목걸이"},
+          {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e4/Image_Xuanzhong", {}, true},
+          {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e1/Image_Xuanzhong", {}, false},
+          {"ui/home/PlayerSysEquip", {"Image_e4", "Image_e8"}, "", "e4/Image_Xuanzhong", {}, false},
+          // The four candidates fill four of the five slots at once, or one by one.
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip4/Image_add", {}, false},
+          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip5/Image_add", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", firstRow + "/Image_Gou", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", "panel/Image_Equip1/Image_add", {}, false},
+          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", "panel/Image_Equip2/Image_add", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1",
+           {firstRow + "/Image_1", firstRow + "/Image_1"},
+           "",
+           "panel/Image_Equip1/Image_add",
+           {},
+           true},
+          // Broken down, the chosen items leave the list and free their slots.
+          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1", "panel/Button_2"}, "", firstRow, {}, false},
+          {"ui/home/PlayerSysEquipDecompose1",
+           {"panel/Button_1", "panel/Button_2"},
+           "",
+           "panel/Image_Equip1/Image_add",
+           {},
+           true},
+      });
+}
+
+TEST_F(PlayerSystems, ShipTypeAdvancementUnlocksItsPointsInTurn) {
+  const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
+  test::play(*this,
+             {
+                 {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(10), {}, false},
+             });
+}
+
+// The card of a ship type opens the advancement of that type, and a tick box stays ticked until it is tapped again.
+TEST_F(PlayerSystems, ChoicesStayWhereTheyAreMade) {
+  preview.open("ui/home/PlayerSysJobAdvanceNode");
+  tap("ProjectNode_4/Image_job");
+  ASSERT_EQ(screen(), "ui/home/PlayerSysJobLvUpLayer");
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_job_name").texture.name, "artText3_paojian.png");
+
+  scene::Node& filter = preview.open("ui/home/PlayerSysSelectSoul");
+  const auto& box = filter.at<scene::ButtonNode>("Image_132_Copy3/Button_checkBox1_Copy");
+  EXPECT_EQ(box.face().name, "common_dengjikuang.png");
+  tap("Image_132_Copy3/Button_checkBox1_Copy");
+  EXPECT_EQ(box.face().name, "common_dengjikuang1.png");
+  EXPECT_EQ(filter.at<scene::ButtonNode>("Image_132_Copy2/Button_checkBox1_Copy").face().name,
+            "common_dengjikuang.png");
+  tap("Image_132_Copy3/Button_checkBox1_Copy");
+  EXPECT_EQ(box.face().name, "common_dengjikuang.png");
+}
+
+}  // namespace
+}  // namespace keel::app
