@@ -1,3 +1,5 @@
+#include "data/captain/heroes.h"
+#include "data/captain/masteries.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
 #include "support/player.h"
@@ -144,6 +146,34 @@ TEST(BlankAreas, KeepTheirRecordedSizeUnderRealArt) {
     const auto root = layout::layouts().create(path);
     EXPECT_EQ(root->at(node).extent(TinyArt{}), size) << node;
   }
+}
+
+// The mastery grades are titled by their masteries, and a grade's level-up comes under the same title.
+TEST_F(CaptainScreens, MasteriesAreTitledByTheCaptainsOwn) {
+  const data::Hero& captain = *test::shipped(data::Config_Hero).begin();
+  const auto& masteries = test::shipped(data::Config_SoldierMastery);
+  const std::string left = masteries.at(captain.soldierMasteryId[0]).name;
+  const std::string right = masteries.at(captain.soldierMasteryId[1]).name;
+  test::play(
+      *this,
+      {
+          {"ui/heroui/HeroZhuanjing", {}, "", "Node_xian_right/btn_gonghzong4/Text_1_Copy", right + " 4"},
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong3"},
+           "ui/heroui/HeroZhuanJingLvUp",
+           "panel/Text_title",
+           left + " 3"},
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_right/btn_gonghzong5"},
+           "ui/heroui/HeroZhuanJingLvUp",
+           "panel/Text_title",
+           right + " 5"},
+          {"ui/heroui/HeroZhuanjing", {"Node_xian_right/btn_gonghzong5/Image_474"}, "ui/heroui/ZhuanJingTips"},
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_bingzhong1", left},
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_miaoshu2", masteries.at(captain.soldierMasteryId[1]).desc},
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_3", {}, false},
+      });
 }
 
 }  // namespace

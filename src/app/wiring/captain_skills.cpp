@@ -1,6 +1,9 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
 #include "app/filling/skills.h"
+#include "data/captain/hero_skills.h"
+#include "data/captain/masteries.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -74,9 +77,30 @@ const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
 
 // Masteries.
 
-Wire masteryTrack(const std::string& track) {
+constexpr int kGrades = 5;
+
+/// The sample captain's first mastery, or its second: the left track and the right.
+const data::Mastery& sampleMastery(Preview& preview, int which) {
+  return preview.tables().load(data::Config_SoldierMastery).at(sampleCaptain(preview).soldierMasteryId[which]);
+}
+
+void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
+
+// A grade button opens the level-up of its own mastery and grade, under the same title.
+Wire masteryTrack(const std::string& track, int which) {
   return group({
-      each(1, 5, opens(track + "/btn_gonghzong#", "HEROZHUANJINGLVUP")),
+      runs([track, which](Preview& preview, Node& page) {
+        for (int grade = 1; grade <= kGrades; ++grade) {
+          const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
+          setText(page, path, data::masteryGradeTitle(sampleMastery(preview, which), grade));
+        }
+      }),
+      each(1, kGrades, [&](int grade) {
+        return opensOn(track + "/btn_gonghzong" + std::to_string(grade), "HEROZHUANJINGLVUP",
+                       runs([which, grade](Preview& preview, Node& popup) {
+                         setText(popup, "panel/Text_title", data::masteryGradeTitle(sampleMastery(preview, which), grade));
+                       }));
+      }),
       each({"2", "5"}, opens(track + "/btn_gonghzong#/Image_474", "ui/heroui/ZhuanJingTips")),
   });
 }
@@ -86,14 +110,29 @@ const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of({
     each({"Button_31", "Image_6", "Image_7"}, hides("#")),
     opens("Button_1", "HEROZHUANJINGATTRIBUTE"),
     each({"Button_31", "Button_31_Copy"}, opens("#", "ui/heroui/HeroSelectZhuanJing")),
-    masteryTrack("Node_xian_left"),
-    masteryTrack("Node_xian_right"),
+    masteryTrack("Node_xian_left", 0),
+    masteryTrack("Node_xian_right", 1),
 });
 
 const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({closes("Image_2")});
 
+// Each column shows one of the captain's masteries: its name, what it does and its two skills.
+void showMasteryColumns(Preview& preview, Node& popup) {
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  for (int which = 0; which < 2; ++which) {
+    const data::Mastery& mastery = sampleMastery(preview, which);
+    const std::string column = std::to_string(which + 1);
+    setText(popup, "Text_bingzhong" + column, mastery.name);
+    setText(popup, "Text_miaoshu" + column, mastery.desc);
+    for (int skill = 0; skill < 2; ++skill) {
+      const data::HeroSkill* row = skills.find(*(skill == 0 ? mastery.skill1 : mastery.skill2));
+      if (row) setText(popup, "Text_jineng" + std::to_string(2 * which + skill + 1), row->name);
+    }
+  }
+}
+
 const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
-    each(1, 2, says("Text_miaoshu#", "전문화 설명")),
+    runs(showMasteryColumns),
     hides("Button_3"),
     hides("Button_4"),
     closes("Node_4/Button_1"),
