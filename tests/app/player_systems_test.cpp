@@ -41,8 +41,10 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
       });
 }
 
-TEST_F(PlayerSystems, ShipTypeAdvancementUnlocksItsPointsInTurn) {
+TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
+  // In the preview every advance is granted, and unlocks the stage's points in turn.
   const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
+  const std::string cell = "Image_305/(placed)/Node";
   test::play(*this,
              {
                  {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
@@ -51,6 +53,12 @@ TEST_F(PlayerSystems, ShipTypeAdvancementUnlocksItsPointsInTurn) {
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(10), {}, false},
+                 // Fragments are picked one by one, or all at once.
+                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
              });
 }
 

@@ -1,5 +1,6 @@
 // The frame of the player's own systems, and its pages other than the equipment.
 
+#include "app/connect.h"
 #include "app/wiring/shared.h"
 #include "platform/scene/node.h"
 
@@ -59,9 +60,24 @@ const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
     opens("Image_1", "ui/common/ShowTreaInfo"),
 });
 
+// A fragment is picked, or let go, by a tap; its slot's frame marks it.
+void fragmentsArePicked(Preview&, scene::Node& page) {
+  for (const auto& block : page.at("Image_305").children()) {
+    for (const auto& cell : block->children()) whenTapped(cell->at("bg"), [&mark = cell->at("selected")] { mark.visible = !mark.visible; });
+  }
+}
+
+void pickEveryFragment(Preview&, scene::Node& page) {
+  for (const auto& block : page.at("Image_305").children()) {
+    for (const auto& cell : block->children()) cell->at("selected").visible = true;
+  }
+}
+
 const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
     rows("Image_305", kItemSlot, 12).columns(4).cell(112, 112),
+    runs(fragmentsArePicked),
     opens("Button_4", "ui/home/PlayerSysSelectSoul"),
+    onTap("Button_5", runs(pickEveryFragment)),
 });
 
 // A tick box keeps its ticked look, its pressed one, from one tap to the next.
