@@ -1,3 +1,4 @@
+#include "data/captain/gems.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -60,6 +61,36 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
                  {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
                  {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
              });
+}
+
+// Three equal gems picked from the list make the gem of the next level, at the price of its row.
+TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
+  scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
+  auto& cells = popup.at("panel/ScrollView/(placed)").children();
+  ASSERT_GE(cells.size(), 4U);
+  const auto inputs = [&popup] {
+    std::size_t filled = 0;
+    for (int input = 1; input <= 3; ++input)
+      filled += popup.at("panel/Node_" + std::to_string(input)).children().size();
+    return filled;
+  };
+  tap(cells[0]->at("bg"));
+  tap(cells[0]->at("bg"));
+  EXPECT_EQ(inputs(), 1U);
+  tap(cells[2]->at("bg"));
+  EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
+  tap(cells[3]->at("bg"));
+  EXPECT_EQ(inputs(), 3U);
+  EXPECT_EQ(popup.at("panel/Node_4").children().size(), 1U);
+  const auto& gems = test::shipped(data::Config_Stone);
+  EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(gems.at(gems.at(95001).composeId).silver));
+
+  tap("panel/Button_16");
+  EXPECT_EQ(inputs(), 0U);
+  EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
+  EXPECT_FALSE(cells[0]->visible);
+  EXPECT_TRUE(cells[1]->visible);
+  EXPECT_FALSE(cells[3]->visible);
 }
 
 // The card of a ship type opens the advancement of that type, and a tick box stays ticked until it is tapped again.

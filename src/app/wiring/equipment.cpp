@@ -1,7 +1,9 @@
 // The equipment page, its gems and its resonance.
 
 #include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "data/captain/gems.h"
 #include "platform/scene/node.h"
 
 namespace keel::app {
@@ -152,9 +154,61 @@ const Wiring gemSelection = wiring("ui/home/PlayerSysSelectGems").of({
     opens("panel/Node_1/Button_3_Copy", "SHOPGEMS"),
 });
 
+// Every gem owned in the preview is the first attack gem.
+constexpr int kSampleGem = 95001;
+constexpr int kGemsToMerge = 3;
+
+void showGem(Preview& preview, scene::Node& anchor, int gem) {
+  fillSlot(preview, anchor.add(preview.build(kItemSlot)), {data::RewardType::Item, gem, 1});
+}
+
+// A gem of the list goes into the first free input, once; the third brings up the gem that they make, and its price.
+void pickGem(Preview& preview, scene::Node& popup, scene::Node& cell) {
+  scene::Node& picked = cell.at("selected");
+  if (picked.visible) return;
+  for (int input = 1; input <= kGemsToMerge; ++input) {
+    scene::Node& anchor = popup.at("panel/Node_" + std::to_string(input));
+    if (!anchor.children().empty()) continue;
+    picked.visible = true;
+    showGem(preview, anchor, kSampleGem);
+    if (input < kGemsToMerge) return;
+    const auto& gems = preview.tables().load(data::Config_Stone);
+    const std::optional<data::GemSynthesis> made = data::gemSynthesis(gems, gems.at(kSampleGem));
+    showGem(preview, popup.at("panel/Node_4"), made->resultId);
+    popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
+    return;
+  }
+}
+
+void gemsArePicked(Preview& preview, scene::Node& popup) {
+  for (const auto& block : popup.at("panel/ScrollView").children()) {
+    for (const auto& cell : block->children()) {
+      fillSlot(preview, *cell, {data::RewardType::Item, kSampleGem, 1});
+      whenTapped(cell->at("bg"), [&preview, &popup, &cell = *cell] { pickGem(preview, popup, cell); });
+    }
+  }
+}
+
+// Merged, the three gems are used up: they leave the list, and the inputs are free again.
+void mergeGems(Preview&, scene::Node& popup) {
+  if (popup.at("panel/Node_4").children().empty()) return;
+  for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
+    scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
+    while (!holder.children().empty()) holder.children().back()->detach();
+  }
+  for (const auto& block : popup.at("panel/ScrollView").children()) {
+    for (const auto& cell : block->children()) {
+      if (cell->at("selected").visible) cell->visible = false;
+    }
+  }
+}
+
 const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
     each(1, 4, shows("panel/Image_add#")),
     rows("panel/ScrollView", kItemSlot, 15).columns(5).cell(110, 100),
+    runs(gemsArePicked),
+    paints("panel/image_consume", "common_coin.png", {27, 29}),
+    onTap("panel/Button_16", runs(mergeGems)),
 });
 
 }  // namespace
