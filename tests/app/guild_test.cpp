@@ -49,6 +49,15 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
                         {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
                         {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
                         {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
+                        {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
+                        {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
+                        // The titles page opens on its highest grade, and tells what activates the grade pressed.
+                        {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 10개 점령"},
+                        {"ui/palace/FactionOfficialMain",
+                         {"Node_OfficialQing/Image_Official"},
+                         "",
+                         "Text_Tip",
+                         "활성화 조건: 도성 3개 점령"},
                         {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
                         {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
                     });

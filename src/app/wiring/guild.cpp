@@ -241,7 +241,8 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
     opens("panel/Button_fq", "ABANDONCITY"),
-    closes("panel/Button_onekey"),
+    // The income of every held port, collected at once.
+    pays("panel/Button_onekey"),
 });
 
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
@@ -309,8 +310,24 @@ const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
 
 // Noble titles.
 
+// The tip tells what activates the grade that is pressed.
+void tipFollowsTheGrade(Preview& preview, scene::Node& page) {
+  const auto& grades = preview.tables().load(data::Config_FactionOfficial);
+  auto& tip = page.at<scene::TextNode>("Text_Tip");
+  for (const auto& [key, grade] : preview.tables().load(data::Config_GameData).official.id) {
+    scene::Node& button = page.at("Node_Official" + key + "/Image_Official");
+    const std::string words = grades.at(grade).activationTip();
+    if (button.as<scene::ButtonNode>()->lit) tip.setText(words);
+    whenTapped(button, [&tip, words, pressed = button.onTap] {
+      if (pressed) pressed();
+      tip.setText(words);
+    });
+  }
+}
+
 const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
     tabs({each({"Gong", "Hou", "Qing", "Fu"}, tab("Node_Official#/Image_Official"))}),
+    runs(tipFollowsTheGrade),
 });
 
 /// A slot keeps only the frame of its tier, which opens its title.
