@@ -18,6 +18,12 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e4/Image_Xuanzhong", {}, true},
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e1/Image_Xuanzhong", {}, false},
           {"ui/home/PlayerSysEquip", {"Image_e4", "Image_e8"}, "", "e4/Image_Xuanzhong", {}, false},
+          // Strengthening shows the chosen part at level 30 and 31: a helmet gains 3 defence a level, a ring 4 attack.
+          {"ui/home/PlayerSysEquip", {}, "", "node2/Text_AttrName", "방어 보너스"},
+          {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Attr2", "93"},
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_AttrName1", "공격 보너스"},
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "120"},
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Train2", "31/50"},
           // The four candidates fill four of the five slots at once, or one by one.
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
           {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip4/Image_add", {}, false},

@@ -1,8 +1,12 @@
 // The equipment page, its gems and its resonance.
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
 #include "platform/scene/node.h"
 
@@ -26,10 +30,56 @@ Wire slotChoice(int part) {
              says("Text_EquipName", kPartNames[part - 1]));
 }
 
+// Every part stands at strengthening level 30 of a cap that the game sets, with 30 of the material owned.
+constexpr int kSampleStrengthening = 30;
+constexpr int kSampleMaterialOwned = 30;
+
+std::string bonusWord(std::string_view attribute) {
+  if (attribute == "def") return "방어 보너스";
+  if (attribute == "maxHp") return "HP 보너스";
+  return "공격 보너스";
+}
+
+/// Puts a level before the "/" of a text such as "30/50".
+void showLevel(scene::Node& tab, std::string_view path, int level) {
+  auto& text = tab.at<scene::TextNode>(path);
+  text.setText(std::to_string(level) + text.text.substr(std::min(text.text.find('/'), text.text.size())));
+}
+
+// The strengthening tab shows a part's bonus now and after one step, and the price of that step.
+void showStrengthening(Preview& preview, scene::Node& tab, int part) {
+  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, kSampleStrengthening);
+  if (!step || !step->after || !step->next) return;
+  const auto say = [&tab](std::string_view path, const std::string& words) { tab.at<scene::TextNode>(path).setText(words); };
+  say("Text_AttrName", bonusWord(step->now.name));
+  say("Text_AttrName1", bonusWord(step->after->name));
+  say("Text_Attr1", std::to_string(std::lround(step->now.amount)));
+  say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
+  showLevel(tab, "Text_Train1", kSampleStrengthening);
+  showLevel(tab, "Text_Train2", kSampleStrengthening + 1);
+  for (const data::Reward& material : step->next->cost1) {
+    fillSlot(preview, tab.at("Icon"), material);
+    say("Text_Cost1", std::to_string(kSampleMaterialOwned) + "/" + std::to_string(material.count));
+  }
+  say("Text_Cost2", std::to_string(step->next->cost2));
+}
+
+// The strengthening tab follows the slot that is chosen.
+void strengtheningFollowsTheSlot(Preview& preview, scene::Node& page) {
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) {
+    scene::Node& picture = page.at("Image_e" + std::to_string(part));
+    whenTapped(picture, [&preview, &tab = page.at("node2"), part, chosen = picture.onTap] {
+      if (chosen) chosen();
+      showStrengthening(preview, tab, part);
+    });
+  }
+}
+
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     // A slot and its caption lie on one point: only the strengthening level of the caption is let through.
     each(1, 8, group({hides("e#/Image_10"), hides("e#/Text_Lv"), hides("p#/Node_text")})),
     tabs({each(1, 8, slotChoice)}),
+    runs(strengtheningFollowsTheSlot),
     opens("Button_1", "PLAYERSYSGEMSATTR"),
     opens("Button_2", "PLAYERSYSEQUIPGROUPEFFECT"),
     tabs({
@@ -37,6 +87,10 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
         tab("Button_i5", shows("node5"), shows("Image_209"), shows("Text_name1")),
         recycleTab(),
     }),
+});
+
+const Wiring strengthening = wiring("ui/home/PlayerSysEquipInfoNode2").of({
+    runs([](Preview& preview, scene::Node& tab) { showStrengthening(preview, tab, 1); }),
 });
 
 const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
