@@ -99,6 +99,22 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   EXPECT_FALSE(cells[3]->visible);
 }
 
+TEST_F(PlayerSystems, OneStageOfTheAdvancementIsMarkedAtATime) {
+  scene::Node& screen = preview.open("PLAYERSYSJOBLVUPLAYER");
+  auto& stages = screen.at("left/Image_scrollView_bg/(placed)").children();
+  ASSERT_EQ(stages.size(), 5U);
+  const auto marked = [&stages] {
+    std::vector<bool> arrows;
+    for (const auto& stage : stages) arrows.push_back(stage->at("Image_arrow").visible);
+    return arrows;
+  };
+  EXPECT_EQ(marked(), (std::vector{true, false, false, false, false}));
+  EXPECT_EQ(test::textAt(*stages[2], "Text_1"), "제3단계");
+  EXPECT_EQ(test::textAt(screen, "panel/Text_level"), "제1단계");
+  tap(stages[3]->at("Image_touch"));
+  EXPECT_EQ(marked(), (std::vector{false, false, false, true, false}));
+}
+
 // The card of a ship type opens the advancement of that type, and a tick box stays ticked until it is tapped again.
 TEST_F(PlayerSystems, ChoicesStayWhereTheyAreMade) {
   preview.open("ui/home/PlayerSysJobAdvanceNode");

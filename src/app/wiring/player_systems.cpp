@@ -2,7 +2,7 @@
 
 #include "app/connect.h"
 #include "app/wiring/shared.h"
-#include "platform/scene/node.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -183,11 +183,28 @@ void advance(scene::Node& screen, int points) {
   }
 }
 
+// The stages stand in order; the current one, the first, is marked and named beside the ship, and a tap marks another.
+void stagesAreChosen(Preview&, scene::Node& screen) {
+  std::vector<scene::Node*> stages;
+  for (const auto& block : screen.at("left/Image_scrollView_bg").children()) {
+    for (const auto& row : block->children()) stages.push_back(row.get());
+  }
+  for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+    stages[stage]->at<scene::TextNode>("Text_1").setText("제" + std::to_string(stage + 1) + "단계");
+    stages[stage]->at("Image_arrow").visible = stage == 0;
+    if (stage == 0) screen.at<scene::TextNode>("panel/Text_level").setText(stages[stage]->at<scene::TextNode>("Text_1").text);
+    whenTapped(stages[stage]->at("Image_touch"), [stages, chosen = stages[stage]] {
+      for (scene::Node* other : stages) other->at("Image_arrow").visible = other == chosen;
+    });
+  }
+}
+
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     hides("node_top/bg_top/Image_name_bg/Image_name"),
     onTap("panel/Button_17_Copy", runs([](Preview&, scene::Node& screen) { advance(screen, 1); })),
     onTap("panel/Button_17", runs([](Preview&, scene::Node& screen) { advance(screen, kStagePoints); })),
     rows("left/Image_scrollView_bg", "ui/home/PlayerSysJobTitleItem", 5).cell(170, 80),
+    runs(stagesAreChosen),
 });
 
 }  // namespace
