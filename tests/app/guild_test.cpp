@@ -51,6 +51,10 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
                         {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
                         {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
                         {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
+                        {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/(placed)/Node/Text_Position", "부회장"},
+                        // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
+                        {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
+                        {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
                         // The titles page opens on its highest grade, and tells what activates the grade pressed.
                         {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 10개 점령"},
                         {"ui/palace/FactionOfficialMain",

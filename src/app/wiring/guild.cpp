@@ -1,6 +1,7 @@
 // The guild: joining one, its main screen and its pages.
 
 #include "data/world/guild.h"
+#include "data/world/constellation.h"
 
 #include <algorithm>
 
@@ -350,9 +351,23 @@ const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
 });
 
+// The other members, numbered in the list's order, from the deputies down to the plain members.
+void nameCandidatePosts(Preview& preview, scene::Node& popup) {
+  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
+  int post = 1;
+  for (const auto& block : popup.at("panel/Image_1308").children()) {
+    for (const auto& row : block->children()) {
+      post = std::min(post + 1, guild.position.FACTION_MASSES);
+      row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(guild, post));
+    }
+  }
+}
+
 const Wiring candidates = wiring("ui/palace/FactionOfficialMember").of({
     hides("panel/wu"),
     rows("panel/Image_1308", "ui/palace/FactionOfficialMemItem", 5).cell(640, 80),
+    countsDays("panel/Image_1308", "Text_Number"),
+    runs(nameCandidatePosts),
 });
 
 const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("Button_Appoint")});
@@ -372,8 +387,27 @@ const Wiring constellation = wiring("ui/palace/TianXing").of({
     pays("panel/get"),
 });
 
+constexpr int kRewardCells = 10;
+
+// The ten cells show the rewards of ranks 1 to 10, the rows that stand for one rank each: the item, then the silver.
+void showRankRewards(Preview& preview, scene::Node& popup) {
+  int cell = 0;
+  for (const data::ConstellationBand& band : preview.tables().load(data::Config_FactionStarRank)) {
+    if (++cell > kRewardCells) return;
+    scene::Node& shown = popup.at("panel/j" + std::to_string(cell));
+    shown.at<scene::TextNode>("Text_3").setText(band.rank);
+    const auto& reward = *band.reward;
+    if (reward.size() < 2) continue;
+    shown.at<scene::ImageNode>("Image_1").texture.name = "icons_item" + std::to_string(reward[0].id) + ".png";
+    shown.at<scene::TextNode>("gold").setText(std::to_string(reward[0].count));
+    shown.at<scene::TextNode>("silver").setText(std::to_string(reward[1].count));
+  }
+}
+
 const Wiring constellationRanking = wiring("ui/palace/TianXingRank").of({
+    runs(showRankRewards),
     rows("panel/bgcontent", "ui/palace/TianXingNodeZuo", 6).cell(615, 59),
+    countsDays("panel/bgcontent", "rankNum"),
 });
 
 }  // namespace
