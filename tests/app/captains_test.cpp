@@ -148,12 +148,14 @@ TEST(BlankAreas, KeepTheirRecordedSizeUnderRealArt) {
   }
 }
 
-// The mastery grades are titled by their masteries, and a grade's level-up comes under the same title.
-TEST_F(CaptainScreens, MasteriesAreTitledByTheCaptainsOwn) {
+// The mastery grades are titled by the captain's masteries, a grade's level-up comes under the same title, and a
+// training slot opens the popup of its own training.
+TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
   const data::Hero& captain = *test::shipped(data::Config_Hero).begin();
   const auto& masteries = test::shipped(data::Config_SoldierMastery);
   const std::string left = masteries.at(captain.soldierMasteryId[0]).name;
   const std::string right = masteries.at(captain.soldierMasteryId[1]).name;
+  const std::string training = "panel/node1/Image_14/";
   test::play(
       *this,
       {
@@ -173,6 +175,19 @@ TEST_F(CaptainScreens, MasteriesAreTitledByTheCaptainsOwn) {
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_miaoshu2", masteries.at(captain.soldierMasteryId[1]).desc},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_3", {}, false},
+          // The sample captain trains in the set of its ship type at the first rank.
+          {"ui/heroui/NodeExercise", {}, "", "equip_3/Image_16/Text_2", "+430"},
+          {"ui/heroui/NodeExercise",
+           {"equip_1"},
+           "ui/heroui/NewHeroGetEquip",
+           training + "Image_265/name1",
+           "화창 훈련"},
+          {"ui/heroui/NodeExercise", {"equip_2"}, "ui/heroui/NewHeroGetEquip", training + "Image_265/ability", "+22"},
+          {"ui/heroui/NodeExercise",
+           {"equip_4"},
+           "ui/heroui/NewHeroGetEquip",
+           training + "Image_265_Copy/intro",
+           "선장 레벨이 1레벨 달성하여야 됩니다."},
       });
 }
 

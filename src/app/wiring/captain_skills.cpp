@@ -1,8 +1,10 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
+#include "app/filling/rewards.h"
 #include "app/filling/skills.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
+#include "data/captain/training.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -13,6 +15,8 @@ using scene::Node;
 constexpr int kSampleLevel = 10;
 
 const data::Hero& sampleCaptain(Preview& preview) { return *preview.tables().load(data::Config_Hero).begin(); }
+
+void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
 // Skills.
 
@@ -32,10 +36,80 @@ const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
 
 // Training.
 
+// The sample captain trains at the first rank, in the trainings of its ship type.
+constexpr int kSampleRank = 1;
+constexpr int kTrainingSlots = 4;
+
+data::TrainingSlot sampleTraining(Preview& preview, int slot) {
+  const data::Hero& captain = sampleCaptain(preview);
+  const data::HeroRank& rank = preview.tables().load(data::Config_HeroQuality).at(kSampleRank);
+  const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), rank, captain.job);
+  if (!set) throw std::out_of_range("no trainings for ship type " + std::to_string(captain.job));
+  return data::slotsOf(*set)[static_cast<std::size_t>(slot - 1)];
+}
+
+struct AttributeLook {
+  std::string_view key;
+  std::string_view word;   ///< As the training popup names it.
+  std::string_view label;  ///< The one-word art of the training page.
+};
+
+constexpr AttributeLook kAttributeLooks[] = {
+    {"atk", "공격", "gong"},
+    {"def", "방어", "fang"},
+    {"maxHp", "HP", "xue"},
+    {"toughValue", "근성", "ren"},
+    {"hitValue", "명중", "zhong"},
+    {"criValue", "크리티컬", "bao"},
+};
+
+const AttributeLook* lookOf(std::string_view attribute) {
+  for (const AttributeLook& look : kAttributeLooks) {
+    if (look.key == attribute) return &look;
+  }
+  return nullptr;
+}
+
+std::string raise(const data::TrainingSlot& training) {
+  return "+" + std::to_string(static_cast<long long>(training.attribute.amount));
+}
+
+// Each slot shows the attribute that its training raises, and by how much.
+void showTrainings(Preview& preview, Node& page) {
+  for (int slot = 1; slot <= kTrainingSlots; ++slot) {
+    const data::TrainingSlot training = sampleTraining(preview, slot);
+    Node& label = page.at("equip_" + std::to_string(slot) + "/Image_16");
+    if (const AttributeLook* look = lookOf(training.attribute.name)) {
+      label.as<scene::ImageNode>()->texture.name = "artText2_czxl_shuxing_" + std::string(look->label) + ".png";
+    }
+    label.at<scene::TextNode>("Text_2").setText(raise(training));
+  }
+}
+
+// The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
+void showTraining(Preview& preview, Node& popup, int slot) {
+  const data::TrainingSlot training = sampleTraining(preview, slot);
+  const std::string kind = "panel/node1/Image_14/Image_265/";
+  const std::string material = "panel/node1/Image_14/Image_265_Copy/";
+  if (const data::TrainingKind* row = preview.tables().load(data::Config_HeroTrain).find(training.type)) {
+    setText(popup, kind + "name1", row->name);
+  }
+  if (const AttributeLook* look = lookOf(training.attribute.name)) setText(popup, kind + "type", std::string(look->word));
+  setText(popup, kind + "ability", raise(training));
+  fillSlot(preview, popup.at(material + "icon1"), {data::RewardType::Item, training.material.itemId, training.material.count});
+  setText(popup, material + "needNum", std::to_string(training.material.count));
+  setText(popup, material + "cost", std::to_string(training.price));
+  setText(popup, material + "intro", "선장 레벨이 " + std::to_string(training.lv) + "레벨 달성하여야 됩니다.");
+}
+
 // Completing all four trainings promotes the captain.
 const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
     each(1, 4, shows("equip_#/Image_16")),
-    each(1, 4, opens("equip_#", "NEWHEROGETEQUIP")),
+    runs(showTrainings),
+    each(1, kTrainingSlots, [](int slot) {
+      return opensOn("equip_" + std::to_string(slot), "NEWHEROGETEQUIP",
+                     runs([slot](Preview& preview, Node& popup) { showTraining(preview, popup, slot); }));
+    }),
     opens("Button_equip_once", "HERORANKUPSUCCESS"),
 });
 
@@ -83,8 +157,6 @@ constexpr int kGrades = 5;
 const data::Mastery& sampleMastery(Preview& preview, int which) {
   return preview.tables().load(data::Config_SoldierMastery).at(sampleCaptain(preview).soldierMasteryId[which]);
 }
-
-void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
 // A grade button opens the level-up of its own mastery and grade, under the same title.
 Wire masteryTrack(const std::string& track, int which) {
