@@ -24,6 +24,12 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_AttrName1", "공격 보너스"},
           {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "120"},
           {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Train2", "31/50"},
+          // Refining from level 12, the second star of its quality, to the third.
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star2", {}, true},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star3", {}, false},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star8", {}, true},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star9", {}, false},
+          {"ui/home/PlayerSysEquip", {}, "", "node3/Text_Cost", "30/85"},
           // The four candidates fill four of the five slots at once, or one by one.
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
           {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip4/Image_add", {}, false},

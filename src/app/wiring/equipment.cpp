@@ -89,6 +89,25 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     }),
 });
 
+// Every part stands at refine level 12, the second star of the third quality, with 30 of the material owned.
+constexpr int kSampleRefining = 12;
+constexpr int kStarsInARow = 5;
+
+// The refine tab lights as many stars of each row as its grade has, over the empty sockets, and prices the step.
+void showRefining(Preview& preview, scene::Node& tab) {
+  const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), kSampleRefining);
+  if (!step) return;
+  for (int star = 1; star <= kStarsInARow; ++star) {
+    tab.at("Image_Star" + std::to_string(star)).visible = star <= step->starsNow;
+    tab.at("Image_Star" + std::to_string(star + kStarsInARow)).visible = star <= step->starsAfter;
+  }
+  if (!step->material) return;
+  fillSlot(preview, tab.at("Icon"), *step->material);
+  tab.at<scene::TextNode>("Text_Cost").setText(std::to_string(kSampleMaterialOwned) + "/" + std::to_string(step->material->count));
+}
+
+const Wiring refining = wiring("ui/home/PlayerSysEquipInfoNode3").of({runs(showRefining)});
+
 const Wiring strengthening = wiring("ui/home/PlayerSysEquipInfoNode2").of({
     runs([](Preview& preview, scene::Node& tab) { showStrengthening(preview, tab, 1); }),
 });
