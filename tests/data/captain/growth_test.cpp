@@ -72,6 +72,15 @@ TEST(Equipment, ARefiningStepStarsFromTheFirstStarOfEachQuality) {
   EXPECT_FALSE(refineStep(levels, -1));
 }
 
+// The pet's and the treasure's bars: experience over what the step needs, never past either end.
+TEST(Enhancement, BarsShowTheExperienceOfTheStep) {
+  const struct {
+    int exp, needExp;
+    double percent;
+  } cases[] = {{2, 3, 200.0 / 3}, {0, 3, 0}, {3, 3, 100}, {5, 3, 100}, {-1, 3, 0}, {1, 0, 100}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(stepPercent(c.exp, c.needExp), c.percent) << c.exp << "/" << c.needExp;
+}
+
 // Decomposing returns half of what the levels cost, rounded up to a hundred; the stored 107000 of level 28 stands
 // although the rule gives 106500.
 TEST(Equipment, DecompositionReturnsHalfTheCostsSaveWhereAStoredAmountDiffers) {
