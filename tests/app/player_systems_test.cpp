@@ -66,6 +66,11 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
                  {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(10), {}, false},
+                 // A pet at level 2 against level 3, and a treasure halfway through its first stage.
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
                  // Fragments are picked one by one, or all at once.
                  {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
                  {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},

@@ -1,7 +1,12 @@
 // The frame of the player's own systems, and its pages other than the equipment.
 
+#include <cmath>
+
 #include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "data/captain/mounts.h"
+#include "data/captain/treasure.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -50,7 +55,46 @@ const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
     rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", 3),
 });
 
+void setText(scene::Node& root, std::string_view path, const std::string& words) {
+  root.at<scene::TextNode>(path).setText(words);
+}
+
+std::string percentOf(double fraction) { return std::to_string(std::lround(fraction * 100)) + "%"; }
+
+// What the pet and the treasure pages share: the bar of the step, its chance, and the feed owned and spent.
+struct Enhancement {
+  int exp;
+  int needExp;
+  double upRate;
+  int itemId;
+  int num;
+};
+
+constexpr int kSampleFeedOwned = 30;
+
+void showEnhancement(Preview& preview, scene::Node& page, std::string_view bar, const Enhancement& step) {
+  setText(page, "Text_Percent", std::to_string(step.exp) + "/" + std::to_string(step.needExp));
+  page.at<scene::ProgressBarNode>(bar).percent = data::stepPercent(step.exp, step.needExp);
+  setText(page, "Text_Direct", percentOf(step.upRate));
+  for (const char* icon : {"Icon1", "Icon2"}) fillSlot(preview, page.at(icon), {data::RewardType::Item, step.itemId, 1});
+  setText(page, "Text_Own", std::to_string(kSampleFeedOwned));
+  setText(page, "Text_Cost", std::to_string(step.num));
+}
+
+// A treasure at its first stage, halfway through it.
+constexpr int kSampleTreasureStage = 1;
+constexpr int kSampleTreasureExp = 1;
+
+void showTreasure(Preview& preview, scene::Node& page) {
+  const data::HeroTreasureStage* stage =
+      data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), kSampleTreasureStage);
+  if (!stage) return;
+  showEnhancement(preview, page, "LoadingBar_41",
+                  {kSampleTreasureExp, stage->needExp, stage->upRate, stage->itemId, stage->num});
+}
+
 const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
+    runs(showTreasure),
     rows("Image_Bg", "ui/home/PlayerSysTreasureNode", 6).columns(6).cell(160, 140),
     holds("pos", "ui/home/PlayerSysTreasureNode").centred(),
 });
@@ -99,8 +143,33 @@ const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
     closes(""),
 });
 
+// A pet at level 2, two thirds of the way to level 3.
+constexpr int kSamplePetLevel = 2;
+constexpr int kSamplePetExp = 2;
+
+// A column of bonuses: the level's whole bonus in attack, defence and HP.
+void showPetColumn(scene::Node& page, int column, const data::MountLevel& level) {
+  const std::string line = "Text_E" + std::to_string(column);
+  const auto bonus = [&level](std::string_view word, std::string_view attribute) {
+    return std::string(word) + " +" + std::to_string(std::lround(data::amountOf(level.stageAttri, attribute)));
+  };
+  setText(page, line + "0", std::to_string(level.lv) + "레벨");
+  setText(page, line + "1", bonus("공격", "atk"));
+  setText(page, line + "2", bonus("방어", "def"));
+  setText(page, line + "3", bonus("HP", "maxHp"));
+}
+
+void showPet(Preview& preview, scene::Node& page) {
+  const auto& levels = preview.tables().load(data::Config_MountUpRank);
+  const data::MountLevel& now = levels.at(kSamplePetLevel);
+  showPetColumn(page, 1, now);
+  if (const data::MountLevel* next = levels.find(kSamplePetLevel + 1)) showPetColumn(page, 2, *next);
+  setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
+  showEnhancement(preview, page, "LoadingBar_21", {kSamplePetExp, now.needExp, now.upRate, now.itemId, now.num});
+}
+
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
-    each(1, 2, group({says("Text_E#0", "#단계"), says("Text_E#1", "공격 +#00"), says("Text_E#2", "방어 +#00"), says("Text_E#3", "HP +#000")})),
+    runs(showPet),
     opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
 });
 
