@@ -30,6 +30,14 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star8", {}, true},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star9", {}, false},
           {"ui/home/PlayerSysEquip", {}, "", "node3/Text_Cost", "30/85"},
+          // Resonance: all eight parts at strengthening 30 have level 3 and ask 40 for the next; at refine 12, level 2.
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/Text_CurLv", "3"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/Text_Condition", "강화 Lv.40"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_CurLv", "2"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s7", "정련 12"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_3"}, "", "panel/Text_NextLv", "2"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2", "panel/Button_4"}, "", "panel/Text_CurLv", "0"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_4"}, "", "panel/Text_Cur1", {}, false},
           // The four candidates fill four of the five slots at once, or one by one.
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
           {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip4/Image_add", {}, false},

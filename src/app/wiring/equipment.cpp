@@ -6,6 +6,7 @@
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
 #include "platform/scene/node.h"
@@ -188,12 +189,81 @@ const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
     toggles("Image_1", "Image_Gou"),
 });
 
+// Every part stands where the tabs show it: strengthened to 30, refined to 12, of rank 1.
+constexpr int kSampleRank = 1;
+
+struct ResonanceTrack {
+  data::ResonanceKind kind;
+  std::string_view word;
+  int partLevel;
+};
+
+constexpr ResonanceTrack kResonanceTracks[] = {
+    {data::ResonanceKind::Strengthening, "강화", kSampleStrengthening},
+    {data::ResonanceKind::RankUp, "정련", kSampleRefining},
+    {data::ResonanceKind::Quality, "품계", kSampleRank},
+};
+
+std::string bonusOf(const data::EquipResonance& level) {
+  return level.attr.empty() ? std::string("+0") : "+" + std::to_string(std::lround(level.attr[0].amount));
+}
+
+// A track's resonance: the level that every part has reached and its bonus, the next one, and what it asks of them.
+void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& track) {
+  std::array<int, data::kEquipmentParts> levels{};
+  levels.fill(track.partLevel);
+  const auto standing = data::equipResonance(preview.tables().load(data::Config_EquipLegion), track.kind, levels);
+  const auto say = [&popup](std::string_view path, const std::string& words) {
+    popup.at<scene::TextNode>("panel/" + std::string(path)).setText(words);
+  };
+  say("Text_CurLv", std::to_string(standing.reached ? standing.reached->level : 0));
+  say("Text_Cur1", standing.reached ? bonusOf(*standing.reached) : "+0");
+  if (standing.next) {
+    say("Text_NextLv", std::to_string(standing.next->level));
+    say("Text_Next1", bonusOf(*standing.next));
+    say("Text_Condition", std::string(track.word) + " Lv." + std::to_string(standing.next->needLv));
+  }
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) {
+    say("Text_s" + std::to_string(part), std::string(track.word) + " " + std::to_string(track.partLevel));
+  }
+}
+
+// With two sockets empty, the gems have reached no resonance yet; the next is their first.
+void showGemResonance(scene::Node& popup) {
+  const auto say = [&popup](std::string_view path, const std::string& words) {
+    popup.at<scene::TextNode>("panel/" + std::string(path)).setText(words);
+  };
+  say("Text_CurLv", "0");
+  say("Text_NextLv", "1");
+  say("Text_Condition", "----");
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) say("Text_s" + std::to_string(part), "보석");
+}
+
+// The level column and the slots' captions follow the kind whose button is pressed.
+void resonanceFollowsTheKind(Preview& preview, scene::Node& popup) {
+  for (int kind = 1; kind <= std::ssize(kResonanceTracks); ++kind) {
+    const ResonanceTrack& track = kResonanceTracks[kind - 1];
+    scene::Node& button = popup.at("panel/Button_" + std::to_string(kind));
+    if (button.as<scene::ButtonNode>()->lit) showResonance(preview, popup, track);
+    whenTapped(button, [&preview, &popup, &track, chosen = button.onTap] {
+      if (chosen) chosen();
+      showResonance(preview, popup, track);
+    });
+  }
+  scene::Node& gems = popup.at("panel/Button_4");
+  whenTapped(gems, [&popup, chosen = gems.onTap] {
+    if (chosen) chosen();
+    showGemResonance(popup);
+  });
+}
+
 const Wiring resonance = wiring("ui/home/PlayerSysEquipGroupEffect").of({
     each(1, 8, hides("panel/node#/Image_Jia")),
     tabs({
         each(1, 3, tab("panel/Button_#", each({"Cur1", "Cur7", "Next1", "Next7"}, shows("panel/Text_#")))),
         tab("panel/Button_4", shows("panel/Node_1"), shows("panel/Node_2")),
     }),
+    runs(resonanceFollowsTheKind),
     opens("panel/Image_395_Copy", "LEGIONUP"),
 });
 
