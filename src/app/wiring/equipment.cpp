@@ -136,7 +136,7 @@ const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({sam
 
 constexpr int kRecyclingSlots = 5;
 
-/// Each chosen row takes one of the five slots, whose plus sign then gives way; rows beyond the five stay unchosen.
+/// Each chosen row takes one of the five slots, whose plus sign then gives way. Choosing all takes five rows at most.
 void fillRecyclingSlots(scene::Node& tab, bool chooseAll) {
   int taken = 0;
   for (const auto& block : tab.at("panel/Image_list_bg").children()) {
@@ -317,6 +317,7 @@ void pickGem(Preview& preview, scene::Node& popup, scene::Node& cell) {
     if (input < kGemsToMerge) return;
     const auto& gems = preview.tables().load(data::Config_Stone);
     const std::optional<data::GemSynthesis> made = data::gemSynthesis(gems, gems.at(kSampleGem));
+    if (!made) return;
     showGem(preview, popup.at("panel/Node_4"), made->resultId);
     popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
     return;

@@ -1,13 +1,13 @@
 // The guild: joining one, its main screen and its pages.
 
 #include "data/world/guild.h"
-#include "data/world/constellation.h"
 
 #include <algorithm>
 
 #include "app/connect.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/world/constellation.h"
 #include "platform/scene/node.h"
 #include "platform/scene/widgets.h"
 
@@ -182,6 +182,7 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
   show(levels.at(kSampleGuildLevel), "c");
   show(levels.at(kSampleGuildLevel + 1), "n");
   const auto progress = data::guildFundProgress(levels, kSampleGuildLevel, kSampleGuildFund);
+  if (!progress) return;
   popup.at<scene::TextNode>("panel/bili").setText(progress->line);
   popup.at<scene::ProgressBarNode>("panel/loading").percent = progress->percent;
 }
