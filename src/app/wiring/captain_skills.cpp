@@ -1,10 +1,13 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
+#include "app/filling/markup.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
+#include "app/skill_trial.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
+#include "data/skill/description.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -158,6 +161,41 @@ const data::Mastery& sampleMastery(Preview& preview, int which) {
   return preview.tables().load(data::Config_SoldierMastery).at(sampleCaptain(preview).soldierMasteryId[which]);
 }
 
+constexpr int kLevelsInAGrade = 10;
+constexpr int kSmallestLabel = 12;
+
+// A long bonus, such as the resistance to critical damage, would run past the panel at the place of the last labels:
+// its letters give way instead.
+void fitInto(const Node& panel, scene::TextNode& label, const platform::Canvas& canvas) {
+  constexpr double kMargin = 8;
+  const double room = panel.extent(canvas).width - kMargin;
+  while (label.fontSize > kSmallestLabel && label.bounds(canvas).right() > room) --label.fontSize;
+}
+
+// The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
+void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
+  const data::Mastery& mastery = sampleMastery(preview, which);
+  setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
+  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), {});
+  for (int point = 1; point <= kLevelsInAGrade; ++point) {
+    const data::MasteryLevel* level = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + point);
+    const auto bonus = level ? data::masteryBonus(*level) : std::nullopt;
+    const data::HeroSkill* skill = bonus ? skills.find(bonus->skillId) : nullptr;
+    if (!skill) continue;
+    const std::string words = data::skill::describe(*skill, trial.evaluate(bonus->skillId, bonus->lv));
+    auto& label = popup.at<scene::TextNode>("panel/Text_37_Copy" + std::to_string(point));
+    setRuns(label, data::parseColorMarkup(words));
+    fitInto(popup.at("panel"), label, preview.canvas());
+  }
+  const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + 1);
+  if (!next || next->itemId == data::kNone) return;
+  setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
+  setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
+  fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
+}
+
 // A grade button opens the level-up of its own mastery and grade, under the same title.
 Wire masteryTrack(const std::string& track, int which) {
   return group({
@@ -169,9 +207,7 @@ Wire masteryTrack(const std::string& track, int which) {
       }),
       each(1, kGrades, [&](int grade) {
         return opensOn(track + "/btn_gonghzong" + std::to_string(grade), "HEROZHUANJINGLVUP",
-                       runs([which, grade](Preview& preview, Node& popup) {
-                         setText(popup, "panel/Text_title", data::masteryGradeTitle(sampleMastery(preview, which), grade));
-                       }));
+                       runs([which, grade](Preview& preview, Node& popup) { showMasteryGrade(preview, popup, which, grade); }));
       }),
       each({"2", "5"}, opens(track + "/btn_gonghzong#/Image_474", "ui/heroui/ZhuanJingTips")),
   });
