@@ -1,3 +1,5 @@
+#include "data/captain/heroes.h"
+#include "data/captain/masteries.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
 #include "support/player.h"
@@ -200,6 +202,65 @@ TEST(BlankAreas, KeepTheirRecordedSizeUnderRealArt) {
     const auto root = layout::layouts().create(path);
     EXPECT_EQ(root->at(node).extent(TinyArt{}), size) << node;
   }
+}
+
+// The mastery grades are titled by the captain's masteries, a grade's level-up comes under the same title, and a
+// training slot opens the popup of its own training.
+TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
+  const data::Hero& captain = *test::shipped(data::Config_Hero).begin();
+  const auto& masteries = test::shipped(data::Config_SoldierMastery);
+  const std::string left = masteries.at(captain.soldierMasteryId[0]).name;
+  const std::string right = masteries.at(captain.soldierMasteryId[1]).name;
+  const std::string training = "panel/node1/Image_14/";
+  test::play(
+      *this,
+      {
+          {"ui/heroui/HeroZhuanjing", {}, "", "Node_xian_right/btn_gonghzong4/Text_1_Copy", right + " 4"},
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong3"},
+           "ui/heroui/HeroZhuanJingLvUp",
+           "panel/Text_title",
+           left + " 3"},
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_right/btn_gonghzong5"},
+           "ui/heroui/HeroZhuanJingLvUp",
+           "panel/Text_title",
+           right + " 5"},
+          {"ui/heroui/HeroZhuanjing", {"Node_xian_right/btn_gonghzong5/Image_474"}, "ui/heroui/ZhuanJingTips"},
+          // Grade 2 holds levels 11 to 20, and its first is the next to reach.
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong2"},
+           "ui/heroui/HeroZhuanJingLvUp",
+           "panel/Text_37_Copy1",
+           "방어력 +295"},
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong2"},
+           "ui/heroui/HeroZhuanJingLvUp",
+           "panel/Text_23_Copy_0",
+           "200000"},
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong2"},
+           "ui/heroui/HeroZhuanJingLvUp",
+           "panel/Text_23_Copy",
+           "20"},
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_bingzhong1", left},
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_miaoshu2", masteries.at(captain.soldierMasteryId[1]).desc},
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_3", {}, false},
+          // The sample captain trains in the set of its ship type at the first rank.
+          {"ui/heroui/NodeExercise", {}, "", "equip_3/Image_16/Text_2", "+430"},
+          {"ui/heroui/NodeExercise",
+           {"equip_1"},
+           "ui/heroui/NewHeroGetEquip",
+           training + "Image_265/name1",
+           "화창 훈련"},
+          {"ui/heroui/NodeExercise", {"equip_2"}, "ui/heroui/NewHeroGetEquip", training + "Image_265/ability", "+22"},
+          {"ui/heroui/NodeExercise",
+           {"equip_4"},
+           "ui/heroui/NewHeroGetEquip",
+           training + "Image_265_Copy/intro",
+           "선장 레벨이 1레벨 달성하여야 됩니다."},
+      });
 }
 
 }  // namespace

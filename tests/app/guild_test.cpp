@@ -1,9 +1,11 @@
 #include "data/config/game_data.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
 namespace {
 
+using scene::Node;
 using GuildScreens = test::Playing;
 
 TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
@@ -24,6 +26,72 @@ TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
     taken.push_back(box);
   }
   EXPECT_EQ(taken.size(), 15U);
+}
+
+TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
+  const std::string flagOptions = "panel/oldFlagNode/panel/ScrollView_2/stylecolor/";
+  const std::string unit = "Image_12/(placed)/Node";
+  test::play(*this, {
+                        // The call for members goes out on the world channel, whose rows alone hold the guild's call.
+                        {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
+                        {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
+                        {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
+                        {"CREATEFACTIONUI", {}, "", "panel/xiaohao1", "100"},
+                        // Level 1 against level 2 of the table, and a fund of half the cost.
+                        {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
+                        {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},
+                        {"FACTIONAFFAIRLVUP", {}, "", "panel/bili", "800000/1600000"},
+                        {"FACTIONAFFAIRCHANGEFLAG", {}, "", "panel/oldNode", {}, false},
+                        {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldNode", {}, true},
+                        {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldFlagNode", {}, false},
+                        {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p3/xuanzhong", {}, true},
+                        {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p1/xuanzhong", {}, false},
+                        {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
+                        {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
+                        {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
+                        {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
+                        {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
+                        {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/(placed)/Node/Text_Position", "부회장"},
+                        // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
+                        {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
+                        {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
+                        // The titles page opens on its highest grade, and tells what activates the grade pressed.
+                        {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 10개 점령"},
+                        {"ui/palace/FactionOfficialMain",
+                         {"Node_OfficialQing/Image_Official"},
+                         "",
+                         "Text_Tip",
+                         "활성화 조건: 도성 3개 점령"},
+                        {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
+                        {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
+                    });
+}
+
+TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {
+  Node& editor = preview.open("FACTIONAFFAIRCHANGEFLAG");
+  const auto& flag = editor.at<scene::ImageNode>("panel/oldFlagNode/panel/junqi");
+  EXPECT_EQ(flag.texture.name, "common_qizhi_11.png");
+  tap("panel/oldFlagNode/panel/ScrollView_2/stylecolor/p4");
+  EXPECT_EQ(flag.texture.name, "common_qizhi_41.png");
+  // The current tab wears its lit face.
+  EXPECT_EQ(editor.at<scene::ButtonNode>("panel/Button_old").face().name, "common2_kongjian_01.png");
+  tap("panel/Button_new");
+  EXPECT_EQ(editor.at<scene::ButtonNode>("panel/Button_old").face().name, "common2_kongjian_02.png");
+}
+
+// Only once every application is answered does the list say that nobody asks.
+TEST_F(GuildScreens, TheEmptyListNoteReturnsAfterTheLastApplication) {
+  Node& popup = preview.open("APPLYMEM");
+  Node& none = popup.at("panel/wu");
+  ASSERT_FALSE(none.visible);
+  auto& rows = popup.at("panel/Image_1308/(placed)").children();
+  ASSERT_EQ(rows.size(), 5U);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    EXPECT_FALSE(none.visible) << row;
+    tap(rows[row]->at(row % 2 == 0 ? "admit" : "refuse"));
+    EXPECT_FALSE(rows[row]->visible) << row;
+  }
+  EXPECT_TRUE(none.visible);
 }
 
 }  // namespace

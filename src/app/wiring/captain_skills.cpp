@@ -1,6 +1,14 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
+#include "app/filling/markup.h"
+#include "app/filling/rewards.h"
 #include "app/filling/skills.h"
+#include "app/skill_trial.h"
+#include "data/captain/hero_skills.h"
+#include "data/captain/masteries.h"
+#include "data/captain/training.h"
+#include "data/skill/description.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -10,6 +18,8 @@ using scene::Node;
 constexpr int kSampleLevel = 10;
 
 const data::Hero& sampleCaptain(Preview& preview) { return *preview.tables().load(data::Config_Hero).begin(); }
+
+void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
 // Skills.
 
@@ -29,10 +39,80 @@ const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
 
 // Training.
 
+// The sample captain trains at the first rank, in the trainings of its ship type.
+constexpr int kSampleRank = 1;
+constexpr int kTrainingSlots = 4;
+
+data::TrainingSlot sampleTraining(Preview& preview, int slot) {
+  const data::Hero& captain = sampleCaptain(preview);
+  const data::HeroRank& rank = preview.tables().load(data::Config_HeroQuality).at(kSampleRank);
+  const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), rank, captain.job);
+  if (!set) throw std::out_of_range("no trainings for ship type " + std::to_string(captain.job));
+  return data::slotsOf(*set)[static_cast<std::size_t>(slot - 1)];
+}
+
+struct AttributeLook {
+  std::string_view key;
+  std::string_view word;   ///< As the training popup names it.
+  std::string_view label;  ///< The one-word art of the training page.
+};
+
+constexpr AttributeLook kAttributeLooks[] = {
+    {"atk", "공격", "gong"},
+    {"def", "방어", "fang"},
+    {"maxHp", "HP", "xue"},
+    {"toughValue", "근성", "ren"},
+    {"hitValue", "명중", "zhong"},
+    {"criValue", "크리티컬", "bao"},
+};
+
+const AttributeLook* lookOf(std::string_view attribute) {
+  for (const AttributeLook& look : kAttributeLooks) {
+    if (look.key == attribute) return &look;
+  }
+  return nullptr;
+}
+
+std::string raise(const data::TrainingSlot& training) {
+  return "+" + std::to_string(static_cast<long long>(training.attribute.amount));
+}
+
+// Each slot shows the attribute that its training raises, and by how much.
+void showTrainings(Preview& preview, Node& page) {
+  for (int slot = 1; slot <= kTrainingSlots; ++slot) {
+    const data::TrainingSlot training = sampleTraining(preview, slot);
+    Node& label = page.at("equip_" + std::to_string(slot) + "/Image_16");
+    if (const AttributeLook* look = lookOf(training.attribute.name)) {
+      label.as<scene::ImageNode>()->texture.name = "artText2_czxl_shuxing_" + std::string(look->label) + ".png";
+    }
+    label.at<scene::TextNode>("Text_2").setText(raise(training));
+  }
+}
+
+// The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
+void showTraining(Preview& preview, Node& popup, int slot) {
+  const data::TrainingSlot training = sampleTraining(preview, slot);
+  const std::string kind = "panel/node1/Image_14/Image_265/";
+  const std::string material = "panel/node1/Image_14/Image_265_Copy/";
+  if (const data::TrainingKind* row = preview.tables().load(data::Config_HeroTrain).find(training.type)) {
+    setText(popup, kind + "name1", row->name);
+  }
+  if (const AttributeLook* look = lookOf(training.attribute.name)) setText(popup, kind + "type", std::string(look->word));
+  setText(popup, kind + "ability", raise(training));
+  fillSlot(preview, popup.at(material + "icon1"), {data::RewardType::Item, training.material.itemId, training.material.count});
+  setText(popup, material + "needNum", std::to_string(training.material.count));
+  setText(popup, material + "cost", std::to_string(training.price));
+  setText(popup, material + "intro", "선장 레벨이 " + std::to_string(training.lv) + "레벨 달성하여야 됩니다.");
+}
+
 // Completing all four trainings promotes the captain.
 const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
     each(1, 4, shows("equip_#/Image_16")),
-    each(1, 4, opens("equip_#", "NEWHEROGETEQUIP")),
+    runs(showTrainings),
+    each(1, kTrainingSlots, [](int slot) {
+      return opensOn("equip_" + std::to_string(slot), "NEWHEROGETEQUIP",
+                     runs([slot](Preview& preview, Node& popup) { showTraining(preview, popup, slot); }));
+    }),
     opens("Button_equip_once", "HERORANKUPSUCCESS"),
 });
 
@@ -74,9 +154,61 @@ const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
 
 // Masteries.
 
-Wire masteryTrack(const std::string& track) {
+constexpr int kGrades = 5;
+
+/// The sample captain's first mastery, or its second: the left track and the right.
+const data::Mastery& sampleMastery(Preview& preview, int which) {
+  return preview.tables().load(data::Config_SoldierMastery).at(sampleCaptain(preview).soldierMasteryId[which]);
+}
+
+constexpr int kLevelsInAGrade = 10;
+constexpr int kSmallestLabel = 12;
+
+// A long bonus, such as the resistance to critical damage, would run past the panel at the place of the last labels:
+// its letters give way instead.
+void fitInto(const Node& panel, scene::TextNode& label, const platform::Canvas& canvas) {
+  constexpr double kMargin = 8;
+  const double room = panel.extent(canvas).width - kMargin;
+  while (label.fontSize > kSmallestLabel && label.bounds(canvas).right() > room) --label.fontSize;
+}
+
+// The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
+void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
+  const data::Mastery& mastery = sampleMastery(preview, which);
+  setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
+  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), {});
+  for (int point = 1; point <= kLevelsInAGrade; ++point) {
+    const data::MasteryLevel* level = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + point);
+    const auto bonus = level ? data::masteryBonus(*level) : std::nullopt;
+    const data::HeroSkill* skill = bonus ? skills.find(bonus->skillId) : nullptr;
+    if (!skill) continue;
+    const std::string words = data::skill::describe(*skill, trial.evaluate(bonus->skillId, bonus->lv));
+    auto& label = popup.at<scene::TextNode>("panel/Text_37_Copy" + std::to_string(point));
+    setRuns(label, data::parseColorMarkup(words));
+    fitInto(popup.at("panel"), label, preview.canvas());
+  }
+  const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + 1);
+  if (!next || next->itemId == data::kNone) return;
+  setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
+  setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
+  fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
+}
+
+// A grade button opens the level-up of its own mastery and grade, under the same title.
+Wire masteryTrack(const std::string& track, int which) {
   return group({
-      each(1, 5, opens(track + "/btn_gonghzong#", "HEROZHUANJINGLVUP")),
+      runs([track, which](Preview& preview, Node& page) {
+        for (int grade = 1; grade <= kGrades; ++grade) {
+          const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
+          setText(page, path, data::masteryGradeTitle(sampleMastery(preview, which), grade));
+        }
+      }),
+      each(1, kGrades, [&](int grade) {
+        return opensOn(track + "/btn_gonghzong" + std::to_string(grade), "HEROZHUANJINGLVUP",
+                       runs([which, grade](Preview& preview, Node& popup) { showMasteryGrade(preview, popup, which, grade); }));
+      }),
       each({"2", "5"}, opens(track + "/btn_gonghzong#/Image_474", "ui/heroui/ZhuanJingTips")),
   });
 }
@@ -86,14 +218,29 @@ const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of({
     each({"Button_31", "Image_6", "Image_7"}, hides("#")),
     opens("Button_1", "HEROZHUANJINGATTRIBUTE"),
     each({"Button_31", "Button_31_Copy"}, opens("#", "ui/heroui/HeroSelectZhuanJing")),
-    masteryTrack("Node_xian_left"),
-    masteryTrack("Node_xian_right"),
+    masteryTrack("Node_xian_left", 0),
+    masteryTrack("Node_xian_right", 1),
 });
 
 const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({closes("Image_2")});
 
+// Each column shows one of the captain's masteries: its name, what it does and its two skills.
+void showMasteryColumns(Preview& preview, Node& popup) {
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  for (int which = 0; which < 2; ++which) {
+    const data::Mastery& mastery = sampleMastery(preview, which);
+    const std::string column = std::to_string(which + 1);
+    setText(popup, "Text_bingzhong" + column, mastery.name);
+    setText(popup, "Text_miaoshu" + column, mastery.desc);
+    for (int skill = 0; skill < 2; ++skill) {
+      const data::HeroSkill* row = skills.find(*(skill == 0 ? mastery.skill1 : mastery.skill2));
+      if (row) setText(popup, "Text_jineng" + std::to_string(2 * which + skill + 1), row->name);
+    }
+  }
+}
+
 const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
-    each(1, 2, says("Text_miaoshu#", "전문화 설명")),
+    runs(showMasteryColumns),
     hides("Button_3"),
     hides("Button_4"),
     closes("Node_4/Button_1"),

@@ -1,9 +1,15 @@
 // The guild: joining one, its main screen and its pages.
 
 #include "data/world/guild.h"
+
+#include <algorithm>
+
+#include "app/connect.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/world/constellation.h"
 #include "platform/scene/node.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -15,12 +21,21 @@ const Wiring entry = wiring("ui/palace/Palace").of({
     opens("panel/create", "CREATEFACTIONUI"),
 });
 
-const Wiring guildList = wiring("ui/palace/FactionL").of({rows("panel/bgRef", "ui/palace/FactionLNode", 5).cell(640, 80)});
+// The guilds stand in the order of their ranks.
+const Wiring guildList = wiring("ui/palace/FactionL").of({
+    rows("panel/bgRef", "ui/palace/FactionLNode", 5).cell(640, 80),
+    countsDays("panel/bgRef", "rank"),
+});
 
 const Wiring guildRow = wiring("ui/palace/FactionLNode").of({says("rank", "1"), goesTo("Button_1", "NEWPALACEUI")});
 
+void showFoundingCost(Preview& preview, scene::Node& dialog) {
+  const int gold = preview.tables().load(data::Config_GameData).faction.createNeedGold;
+  dialog.at<scene::TextNode>("panel/xiaohao1").setText(std::to_string(gold));
+}
+
 const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
-    says("panel/xiaohao1", "100"),
+    runs(showFoundingCost),
     paints("panel/flag_bg", "common_qizhi_11.png", {62, 76}),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
     goesTo("panel/Button_1", "NEWPALACEUI"),
@@ -65,13 +80,41 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     opens("panel/Image_xuanzhan_bg", "COUNTRYWARINFO"),
     opens("panel/Button_Apply", "APPLYMEM"),
     opens("panel/Button_Notice", "FACTIONNOTICE"),
-    opens("panel/Button_WorldRecruit", "CHATNODE"),
-    closes("panel/Button_Leave"),
+    // The call for members goes out on the world channel.
+    opensOn("panel/Button_WorldRecruit", "CHATNODE", taps("panel/Button_world")),
+    // Out of the guild, the player stands before its entry again.
+    goesTo("panel/Button_Leave", "PALACE"),
 });
+
+bool anyRowShown(const scene::Node& list) {
+  return std::ranges::any_of(list.children(), [](const auto& block) {
+    return std::ranges::any_of(block->children(), [](const auto& row) { return row->visible; });
+  });
+}
+
+/// Rows that a tap on one of their buttons takes out of a list bring back the list's note of being empty after the last.
+Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vector<std::string> buttons) {
+  return runs([list, note, buttons = std::move(buttons)](Preview&, scene::Node& root) {
+    scene::Node& rows = root.at(list);
+    scene::Node& empty = root.at(note);
+    for (const auto& block : rows.children()) {
+      for (const auto& row : block->children()) {
+        for (const std::string& name : buttons) {
+          scene::Node& button = row->at(name);
+          whenTapped(button, [&rows, &empty, taken = button.onTap] {
+            if (taken) taken();
+            empty.visible = !anyRowShown(rows);
+          });
+        }
+      }
+    }
+  });
+}
 
 const Wiring applications = wiring("ui/palace/ApplyMem").of({
     hides("panel/wu"),
     rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
+    noteOnceEmptied("panel/Image_1308", "panel/wu", {"admit", "refuse"}),
 });
 
 // Admitted or refused, an application leaves the list.
@@ -121,7 +164,30 @@ const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
     opens("panel/changeflag", "FACTIONAFFAIRCHANGEFLAG"),
 });
 
-const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({closes("panel/submit")});
+// A guild of level 1 that has half the fund of its next level.
+constexpr int kSampleGuildLevel = 1;
+constexpr long long kSampleGuildFund = 800000;
+
+void showLevelRows(Preview& preview, scene::Node& popup) {
+  const auto& levels = preview.tables().load(data::Config_FactionLv);
+  const auto show = [&popup](const data::GuildLevel& level, const std::string& prefix) {
+    const std::pair<const char*, int> values[] = {{"lv", level.lv},
+                                                  {"mem", level.perNum},
+                                                  {"war", level.declareWar},
+                                                  {"city", level.duCityNum},
+                                                  {"couty", level.xianCityNum},
+                                                  {"pass", level.checkpoint}};
+    for (const auto& [name, value] : values) popup.at<scene::TextNode>("panel/" + prefix + name).setText(std::to_string(value));
+  };
+  show(levels.at(kSampleGuildLevel), "c");
+  show(levels.at(kSampleGuildLevel + 1), "n");
+  const auto progress = data::guildFundProgress(levels, kSampleGuildLevel, kSampleGuildFund);
+  if (!progress) return;
+  popup.at<scene::TextNode>("panel/bili").setText(progress->line);
+  popup.at<scene::ProgressBarNode>("panel/loading").percent = progress->percent;
+}
+
+const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({runs(showLevelRows), closes("panel/submit")});
 
 const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({closes("panel/BtnReceive")});
 
@@ -132,12 +198,22 @@ const Wiring renaming = wiring("ui/palace/FactionChangeNameOrDismiss").of({
     closes("panel/changename/queding"),
 });
 
+// The tabs' pressed face is their normal one; without it the current tab wears its lit face, the disabled one.
+void tabsLightWhenCurrent(Preview&, scene::Node& editor) {
+  for (const char* tab : {"panel/Button_old", "panel/Button_new"}) editor.at<scene::ButtonNode>(tab).pressed = {};
+}
+
+// The flag tab shows the editor as it opens; the badge tab the other options.
 const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
-    tabs({tab("panel/Button_new"), tab("panel/Button_old")}),
+    runs(tabsLightWhenCurrent),
+    tabs({tab("panel/Button_old", shows("panel/oldFlagNode")), tab("panel/Button_new", shows("panel/oldNode"))}),
     closes("panel/queding"),
 });
 
-const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({paints("panel/junqi", "common_qizhi_11.png", {102, 126})});
+// The preview flag takes the colour that is chosen.
+const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
+    tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#", paints("panel/junqi", "common_qizhi_#1.png", {102, 126})))}).lighting("xuanzhong"),
+});
 
 const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
 
@@ -167,7 +243,8 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
     opens("panel/Button_fq", "ABANDONCITY"),
-    closes("panel/Button_onekey"),
+    // The income of every held port, collected at once.
+    pays("panel/Button_onekey"),
 });
 
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
@@ -203,16 +280,26 @@ const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
 const Wiring camp = wiring("ui/palace/FactionCamp").of({
     hides("Text_30"),
     rows("Image_12", "ui/palace/FactionCampNode1", 8).columns(4).cell(199, 190),
+    noteOnceEmptied("Image_12", "Text_30", {"Button_1"}),
 });
 
+// A withdrawn unit leaves the camp.
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     hides("Image_1"),
+    onTap("Button_1", hides("")),
     says("Text_1", "에드먼드"),
     paints("layout/Image_Head", kCaptainPicture, {138, 138}),
 });
 
+void pickEveryCaptain(Preview&, scene::Node& dialog) {
+  for (const auto& block : dialog.at("panel/bg").children()) {
+    for (const auto& entry : block->children()) entry->at("gou").visible = true;
+  }
+}
+
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
+    onTap("panel/selectAll", runs(pickEveryCaptain)),
     closes("panel/submit"),
 });
 
@@ -225,8 +312,24 @@ const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
 
 // Noble titles.
 
+// The tip tells what activates the grade that is pressed.
+void tipFollowsTheGrade(Preview& preview, scene::Node& page) {
+  const auto& grades = preview.tables().load(data::Config_FactionOfficial);
+  auto& tip = page.at<scene::TextNode>("Text_Tip");
+  for (const auto& [key, grade] : preview.tables().load(data::Config_GameData).official.id) {
+    scene::Node& button = page.at("Node_Official" + key + "/Image_Official");
+    const std::string words = grades.at(grade).activationTip();
+    if (button.as<scene::ButtonNode>()->lit) tip.setText(words);
+    whenTapped(button, [&tip, words, pressed = button.onTap] {
+      if (pressed) pressed();
+      tip.setText(words);
+    });
+  }
+}
+
 const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
     tabs({each({"Gong", "Hou", "Qing", "Fu"}, tab("Node_Official#/Image_Official"))}),
+    runs(tipFollowsTheGrade),
 });
 
 /// A slot keeps only the frame of its tier, which opens its title.
@@ -249,9 +352,23 @@ const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
 });
 
+// The other members, numbered in the list's order, from the deputies down to the plain members.
+void nameCandidatePosts(Preview& preview, scene::Node& popup) {
+  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
+  int post = 1;
+  for (const auto& block : popup.at("panel/Image_1308").children()) {
+    for (const auto& row : block->children()) {
+      post = std::min(post + 1, guild.position.FACTION_MASSES);
+      row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(guild, post));
+    }
+  }
+}
+
 const Wiring candidates = wiring("ui/palace/FactionOfficialMember").of({
     hides("panel/wu"),
     rows("panel/Image_1308", "ui/palace/FactionOfficialMemItem", 5).cell(640, 80),
+    countsDays("panel/Image_1308", "Text_Number"),
+    runs(nameCandidatePosts),
 });
 
 const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("Button_Appoint")});
@@ -268,10 +385,30 @@ const Wiring constellation = wiring("ui/palace/TianXing").of({
     itemIn("panel/node2"),
     itemIn("panel/node1"),
     opens("panel/paiming", "TIANXINGRANK"),
+    pays("panel/get"),
 });
 
+constexpr int kRewardCells = 10;
+
+// The ten cells show the rewards of ranks 1 to 10, the rows that stand for one rank each: the item, then the silver.
+void showRankRewards(Preview& preview, scene::Node& popup) {
+  int cell = 0;
+  for (const data::ConstellationBand& band : preview.tables().load(data::Config_FactionStarRank)) {
+    if (++cell > kRewardCells) return;
+    scene::Node& shown = popup.at("panel/j" + std::to_string(cell));
+    shown.at<scene::TextNode>("Text_3").setText(band.rank);
+    const auto& reward = *band.reward;
+    if (reward.size() < 2) continue;
+    shown.at<scene::ImageNode>("Image_1").texture.name = "icons_item" + std::to_string(reward[0].id) + ".png";
+    shown.at<scene::TextNode>("gold").setText(std::to_string(reward[0].count));
+    shown.at<scene::TextNode>("silver").setText(std::to_string(reward[1].count));
+  }
+}
+
 const Wiring constellationRanking = wiring("ui/palace/TianXingRank").of({
+    runs(showRankRewards),
     rows("panel/bgcontent", "ui/palace/TianXingNodeZuo", 6).cell(615, 59),
+    countsDays("panel/bgcontent", "rankNum"),
 });
 
 }  // namespace

@@ -1,6 +1,13 @@
 // The frame of the player's own systems, and its pages other than the equipment.
 
+#include <cmath>
+
+#include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "data/captain/mounts.h"
+#include "data/captain/treasure.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -48,7 +55,46 @@ const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
     rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", 3),
 });
 
+void setText(scene::Node& root, std::string_view path, const std::string& words) {
+  root.at<scene::TextNode>(path).setText(words);
+}
+
+std::string percentOf(double fraction) { return std::to_string(std::lround(fraction * 100)) + "%"; }
+
+// What the pet and the treasure pages share: the bar of the step, its chance, and the feed owned and spent.
+struct Enhancement {
+  int exp;
+  int needExp;
+  double upRate;
+  int itemId;
+  int num;
+};
+
+constexpr int kSampleFeedOwned = 30;
+
+void showEnhancement(Preview& preview, scene::Node& page, std::string_view bar, const Enhancement& step) {
+  setText(page, "Text_Percent", std::to_string(step.exp) + "/" + std::to_string(step.needExp));
+  page.at<scene::ProgressBarNode>(bar).percent = data::stepPercent(step.exp, step.needExp);
+  setText(page, "Text_Direct", percentOf(step.upRate));
+  for (const char* icon : {"Icon1", "Icon2"}) fillSlot(preview, page.at(icon), {data::RewardType::Item, step.itemId, 1});
+  setText(page, "Text_Own", std::to_string(kSampleFeedOwned));
+  setText(page, "Text_Cost", std::to_string(step.num));
+}
+
+// A treasure at its first stage, halfway through it.
+constexpr int kSampleTreasureStage = 1;
+constexpr int kSampleTreasureExp = 1;
+
+void showTreasure(Preview& preview, scene::Node& page) {
+  const data::HeroTreasureStage* stage =
+      data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), kSampleTreasureStage);
+  if (!stage) return;
+  showEnhancement(preview, page, "LoadingBar_41",
+                  {kSampleTreasureExp, stage->needExp, stage->upRate, stage->itemId, stage->num});
+}
+
 const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
+    runs(showTreasure),
     rows("Image_Bg", "ui/home/PlayerSysTreasureNode", 6).columns(6).cell(160, 140),
     holds("pos", "ui/home/PlayerSysTreasureNode").centred(),
 });
@@ -58,12 +104,29 @@ const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
     opens("Image_1", "ui/common/ShowTreaInfo"),
 });
 
+// A fragment is picked, or let go, by a tap; its slot's frame marks it.
+void fragmentsArePicked(Preview&, scene::Node& page) {
+  for (const auto& block : page.at("Image_305").children()) {
+    for (const auto& cell : block->children()) whenTapped(cell->at("bg"), [&mark = cell->at("selected")] { mark.visible = !mark.visible; });
+  }
+}
+
+void pickEveryFragment(Preview&, scene::Node& page) {
+  for (const auto& block : page.at("Image_305").children()) {
+    for (const auto& cell : block->children()) cell->at("selected").visible = true;
+  }
+}
+
 const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
     rows("Image_305", kItemSlot, 12).columns(4).cell(112, 112),
+    runs(fragmentsArePicked),
     opens("Button_4", "ui/home/PlayerSysSelectSoul"),
+    onTap("Button_5", runs(pickEveryFragment)),
 });
 
+// A tick box keeps its ticked look, its pressed one, from one tap to the next.
 const Wiring fragmentFilter = wiring("ui/home/PlayerSysSelectSoul").of({
+    each(1, 5, switches("Image_132_Copy#/Button_checkBox1_Copy", paints("Image_132_Copy#/Button_checkBox1_Copy", "common_dengjikuang1.png"))),
     closes("Button_8"),
     closes("Button_21"),
 });
@@ -80,8 +143,33 @@ const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
     closes(""),
 });
 
+// A pet at level 2, two thirds of the way to level 3.
+constexpr int kSamplePetLevel = 2;
+constexpr int kSamplePetExp = 2;
+
+// A column of bonuses: the level's whole bonus in attack, defence and HP.
+void showPetColumn(scene::Node& page, int column, const data::MountLevel& level) {
+  const std::string line = "Text_E" + std::to_string(column);
+  const auto bonus = [&level](std::string_view word, std::string_view attribute) {
+    return std::string(word) + " +" + std::to_string(std::lround(data::amountOf(level.stageAttri, attribute)));
+  };
+  setText(page, line + "0", std::to_string(level.lv) + "레벨");
+  setText(page, line + "1", bonus("공격", "atk"));
+  setText(page, line + "2", bonus("방어", "def"));
+  setText(page, line + "3", bonus("HP", "maxHp"));
+}
+
+void showPet(Preview& preview, scene::Node& page) {
+  const auto& levels = preview.tables().load(data::Config_MountUpRank);
+  const data::MountLevel& now = levels.at(kSamplePetLevel);
+  showPetColumn(page, 1, now);
+  if (const data::MountLevel* next = levels.find(kSamplePetLevel + 1)) showPetColumn(page, 2, *next);
+  setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
+  showEnhancement(preview, page, "LoadingBar_21", {kSamplePetExp, now.needExp, now.upRate, now.itemId, now.num});
+}
+
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
-    each(1, 2, group({says("Text_E#0", "#단계"), says("Text_E#1", "공격 +#00"), says("Text_E#2", "방어 +#00"), says("Text_E#3", "HP +#000")})),
+    runs(showPet),
     opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
 });
 
@@ -111,14 +199,22 @@ const Wiring petRow = wiring("ui/home/MountList").of({
 // A cell's upper caption would touch the lower one of the cell above.
 const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
 
-// Every card comes with the name of the second ship type.
-Wire shipTypeName(int type) {
+std::string shipTypeNameArt(int type) {
   constexpr std::string_view kNameArt[] = {"kuaijian", "gongnujian", "wuzhuangshanchuan", "paojian", "tiejiajian"};
-  return paints("ProjectNode_" + std::to_string(type) + "/Image_job_name", "artText3_" + std::string(kNameArt[type - 1]) + ".png");
+  return "artText3_" + std::string(kNameArt[type - 1]) + ".png";
+}
+
+// Every card comes with the name of the second ship type, and opens the advancement of its own.
+Wire cardOfShipType(int type) {
+  const std::string card = "ProjectNode_" + std::to_string(type);
+  return group({
+      paints(card + "/Image_job_name", shipTypeNameArt(type)),
+      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER", paints("panel/Image_job_name", shipTypeNameArt(type))),
+  });
 }
 
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
-    each(1, 5, shipTypeName),
+    each(1, 5, cardOfShipType),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
@@ -143,9 +239,41 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
     opens("Image_job", "PLAYERSYSJOBLVUPLAYER"),
 });
 
+constexpr int kStagePoints = 10;
+
+// In the preview every advance is granted: it unlocks the next of the stage's points, and a fast one all the rest.
+void advance(scene::Node& screen, int points) {
+  for (int point = 1; point <= kStagePoints && points > 0; ++point) {
+    scene::Node& lock = screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
+    if (lock.visible) {
+      lock.visible = false;
+      --points;
+    }
+  }
+}
+
+// The stages stand in order; the current one, the first, is marked and named beside the ship, and a tap marks another.
+void stagesAreChosen(Preview&, scene::Node& screen) {
+  std::vector<scene::Node*> stages;
+  for (const auto& block : screen.at("left/Image_scrollView_bg").children()) {
+    for (const auto& row : block->children()) stages.push_back(row.get());
+  }
+  for (std::size_t stage = 0; stage < stages.size(); ++stage) {
+    stages[stage]->at<scene::TextNode>("Text_1").setText("제" + std::to_string(stage + 1) + "단계");
+    stages[stage]->at("Image_arrow").visible = stage == 0;
+    if (stage == 0) screen.at<scene::TextNode>("panel/Text_level").setText(stages[stage]->at<scene::TextNode>("Text_1").text);
+    whenTapped(stages[stage]->at("Image_touch"), [stages, chosen = stages[stage]] {
+      for (scene::Node* other : stages) other->at("Image_arrow").visible = other == chosen;
+    });
+  }
+}
+
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     hides("node_top/bg_top/Image_name_bg/Image_name"),
+    onTap("panel/Button_17_Copy", runs([](Preview&, scene::Node& screen) { advance(screen, 1); })),
+    onTap("panel/Button_17", runs([](Preview&, scene::Node& screen) { advance(screen, kStagePoints); })),
     rows("left/Image_scrollView_bg", "ui/home/PlayerSysJobTitleItem", 5).cell(170, 80),
+    runs(stagesAreChosen),
 });
 
 }  // namespace

@@ -14,6 +14,11 @@ double amountOf(const std::vector<AttribBonus>& bonuses, std::string_view attrib
   return found == bonuses.end() ? 0 : found->amount;
 }
 
+double stepPercent(int exp, int needExp) {
+  if (needExp <= 0) return 100;
+  return std::clamp(100.0 * exp / needExp, 0.0, 100.0);
+}
+
 AttribTotals increaseOver(const AttribTotals& level, const AttribTotals& below) {
   AttribTotals increase = level;
   for (auto& [attribute, amount] : increase) amount -= amountOf(below, attribute);

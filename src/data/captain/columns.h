@@ -26,6 +26,10 @@ double amountOf(const std::vector<AttribBonus>& bonuses, std::string_view attrib
 /// What a level adds to the one below, for each attribute that it names.
 AttribTotals increaseOver(const AttribTotals& level, const AttribTotals& below);
 
+/// How far an enhancement step has come, as its bar shows it: the experience in per cent of what the step needs, from 0
+/// to 100. A step that needs none is full.
+double stepPercent(int exp, int needExp);
+
 /// A number of one item of Config_Item.
 struct MaterialCost {
   int itemId;

@@ -32,6 +32,15 @@ std::optional<StrengthenStep> strengthenStep(const Rows<StrengthenLevel>& levels
   return StrengthenStep{*bonus, next ? strengthenBonus(*next, part) : std::nullopt, next};
 }
 
+std::optional<RefineStep> refineStep(const Rows<EquipRankUpLevel>& levels, int level) {
+  const EquipRankUpLevel* now = levels.find(level);
+  const EquipRankUpLevel* next = levels.find(level + 1);
+  if (now == nullptr || next == nullptr) return std::nullopt;
+  std::optional<Reward> material;
+  if (!next->cost1.empty()) material = next->cost1[0];
+  return RefineStep{now->star, next->star, material};
+}
+
 std::optional<int> refineAmount(const EquipRefineLevel& level, int quality) {
   switch (quality) {
     case 2: return level.quality2;

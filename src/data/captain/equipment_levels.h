@@ -48,6 +48,16 @@ KEEL_FIELDS(EquipRankUpLevel, level, quality, star, cost1, attr, baseAttr);
 
 inline constexpr Table<EquipRankUpLevel> Config_EquipLevelRankUp{"Config_EquipLevelRankUp", &EquipRankUpLevel::level};
 
+/// One refining step as the refine tab shows it. Stars count within a quality, so after a fifth star comes a first.
+struct RefineStep {
+  int starsNow;
+  int starsAfter;
+  std::optional<Reward> material;  ///< What the step takes: the first entry of the next row's `cost1`.
+};
+
+/// Nothing at the top level, which has no next row, nor at a level without a row.
+std::optional<RefineStep> refineStep(const Rows<EquipRankUpLevel>& levels, int level);
+
 struct EquipRefineLevel {
   int refineLv;
   int quality2, quality3, quality4, quality5;  ///< The amount for an item of that quality.

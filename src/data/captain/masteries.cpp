@@ -11,6 +11,8 @@ const MasteryLevel* masteryLevel(const Rows<MasteryLevel>& levels, int masteryId
   return levels.first([&](const MasteryLevel& row) { return row.teamId == masteryId && row.lv == lv; });
 }
 
+std::string masteryGradeTitle(const Mastery& mastery, int grade) { return mastery.name + " " + std::to_string(grade); }
+
 std::optional<SkillAtLevel> masteryBonus(const MasteryLevel& level) {
   if (level.skillId == kNone) return std::nullopt;
   return SkillAtLevel{level.skillId, level.skillLv};

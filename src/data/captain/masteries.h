@@ -2,6 +2,8 @@
 
 // Ship-type mastery: each type offers two specialisations, of which a captain follows one.
 
+#include <string>
+
 #include "data/attributes.h"
 #include "data/table.h"
 
@@ -45,5 +47,8 @@ std::optional<SkillAtLevel> masteryBonus(const MasteryLevel& level);
 
 /// Levels 1 to 10 are grade 1, and so on up to grade 5; level 0 has grade 0.
 constexpr int masteryGradeOf(int lv) { return (lv + 9) / 10; }
+
+/// How a grade is titled on the mastery page and over its level-up: the mastery's name, a blank and the grade.
+std::string masteryGradeTitle(const Mastery& mastery, int grade);
 
 }  // namespace keel::data

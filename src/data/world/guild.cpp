@@ -1,5 +1,6 @@
 #include "data/world/guild.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -61,6 +62,14 @@ std::optional<std::string_view> joinRefusal(const GuildLevel& level, const JoinR
 std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv) {
   if (!levels.contains(lv)) return std::nullopt;
   return columnOf(levels.find(lv + 1), &GuildLevel::upCost);
+}
+
+std::optional<GuildFundProgress> guildFundProgress(const Rows<GuildLevel>& levels, int lv, long long fund) {
+  const std::optional<int> cost = guildLevelUpCost(levels, lv);
+  if (!cost) return std::nullopt;
+  const long long held = std::max(fund, 0LL);
+  const double percent = *cost <= 0 ? 100 : std::min(100.0, 100.0 * static_cast<double>(held) / *cost);
+  return GuildFundProgress{std::to_string(held) + "/" + std::to_string(*cost), percent};
 }
 
 TitleBonus parseIncomeBonus(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "data/attributes.h"
@@ -59,6 +60,15 @@ std::optional<std::string_view> joinRefusal(const GuildLevel& level, const JoinR
 
 /// The guild fund that rising from a level costs; nothing at the top level.
 std::optional<int> guildLevelUpCost(const Rows<GuildLevel>& levels, int lv);
+
+/// How far the guild fund goes towards rising from a level, as the level-up popup shows it.
+struct GuildFundProgress {
+  std::string line;  ///< The fund, a slash and the cost: "750/2000".
+  double percent;    ///< Of the cost, from 0 to 100: a fund beyond the cost fills the bar and no more.
+};
+
+/// Nothing at the top level, which has no cost to rise from.
+std::optional<GuildFundProgress> guildFundProgress(const Rows<GuildLevel>& levels, int lv, long long fund);
 
 struct GuildBadge {
   int id;

@@ -156,6 +156,8 @@ TEST(Masteries, RunFromAnEmptyLevelZeroThroughFiveGrades) {
   EXPECT_EQ(masteryBonus(*masteryLevel(levels, 1001, 11)), (SkillAtLevel{5123, 295}));
   EXPECT_EQ(masteryGradeOf(10), 1);
   EXPECT_EQ(masteryGradeOf(11), 2);
+  EXPECT_EQ(masteryGradeTitle(shipped(Config_SoldierMastery).at(1001), 3), "중갑 3");
+  EXPECT_EQ(masteryGradeTitle(shipped(Config_SoldierMastery).at(1006), 5), "갑판 관통 5");
 }
 
 TEST(Npcs, TakeFromTheirTypeWhatTheyDoNotFix) {

@@ -52,6 +52,35 @@ TEST(Equipment, AStrengtheningStepIsPricedByTheLevelAfter) {
   EXPECT_FALSE(strengthenStep(levels, 9, 0));
 }
 
+// Refining shows the stars of the grade now and after, and takes the material of the row after; the top level has no
+// step left.
+TEST(Equipment, ARefiningStepStarsFromTheFirstStarOfEachQuality) {
+  const auto& levels = shipped(Config_EquipLevelRankUp);
+  const struct {
+    int level;
+    int now, after;
+    std::int64_t material;
+  } cases[] = {{0, 0, 1, 25}, {4, 4, 5, 45}, {5, 5, 1, 50}, {12, 2, 3, 85}, {44, 4, 5, 690}};
+  for (const auto& c : cases) {
+    const auto step = refineStep(levels, c.level);
+    ASSERT_TRUE(step) << c.level;
+    EXPECT_EQ(step->starsNow, c.now) << c.level;
+    EXPECT_EQ(step->starsAfter, c.after) << c.level;
+    EXPECT_EQ(step->material, (Reward{RewardType::Item, 30067, c.material})) << c.level;
+  }
+  EXPECT_FALSE(refineStep(levels, 45));
+  EXPECT_FALSE(refineStep(levels, -1));
+}
+
+// The pet's and the treasure's bars: experience over what the step needs, never past either end.
+TEST(Enhancement, BarsShowTheExperienceOfTheStep) {
+  const struct {
+    int exp, needExp;
+    double percent;
+  } cases[] = {{2, 3, 200.0 / 3}, {0, 3, 0}, {3, 3, 100}, {5, 3, 100}, {-1, 3, 0}, {1, 0, 100}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(stepPercent(c.exp, c.needExp), c.percent) << c.exp << "/" << c.needExp;
+}
+
 // Decomposing returns half of what the levels cost, rounded up to a hundred; the stored 107000 of level 28 stands
 // although the rule gives 106500.
 TEST(Equipment, DecompositionReturnsHalfTheCostsSaveWhereAStoredAmountDiffers) {

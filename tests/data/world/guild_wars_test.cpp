@@ -110,6 +110,28 @@ TEST(Guild, LevelsCapPortsAndEndAtTen) {
   EXPECT_EQ(shipped(Config_FactionOfficial).at(3).activationTip(), "활성화 조건: 도성 6개 점령");
 }
 
+// The level-up popup's bar: the fund against the cost of the next level, full once the fund covers it.
+TEST(Guild, FundProgressFillsTowardsTheNextLevel) {
+  const auto& levels = shipped(Config_FactionLv);
+  const struct {
+    int lv;
+    long long fund;
+    std::string line;
+    double percent;
+  } cases[] = {
+      {1, 800000, "800000/1600000", 50},    {1, 0, "0/1600000", 0},
+      {1, 2000000, "2000000/1600000", 100}, {1, -5, "0/1600000", 0},
+      {2, 4940000, "4940000/4940000", 100},
+  };
+  for (const auto& c : cases) {
+    const auto progress = guildFundProgress(levels, c.lv, c.fund);
+    ASSERT_TRUE(progress) << c.lv << " " << c.fund;
+    EXPECT_EQ(progress->line, c.line);
+    EXPECT_DOUBLE_EQ(progress->percent, c.percent) << c.lv << " " << c.fund;
+  }
+  EXPECT_EQ(guildFundProgress(levels, 10, 100), std::nullopt);
+}
+
 // The guild's screens count their rows from the largest class down, against the order of `cityType`.
 TEST(Guild, TerritoryRowsRunFromTheLargestClassDown) {
   EXPECT_EQ(guildRowPortClass(1), PortClass::Large);

@@ -1,0 +1,156 @@
+#include "data/captain/gems.h"
+#include "platform/scene/widgets.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using PlayerSystems = test::Playing;
+
+TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
+  const std::string firstRow = "panel/Image_list_bg/(placed)/Node";
+  test::play(
+      *this,
+      {
+          // A slot's picture chooses it, and the panel on the right names its part.
+          {"ui/home/PlayerSysEquip", {}, "", "Text_EquipName", "투구"},
+          {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "Text_EquipName", "목걸이"},
+          {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e4/Image_Xuanzhong", {}, true},
+          {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e1/Image_Xuanzhong", {}, false},
+          {"ui/home/PlayerSysEquip", {"Image_e4", "Image_e8"}, "", "e4/Image_Xuanzhong", {}, false},
+          // Strengthening shows the chosen part at level 30 and 31: a helmet gains 3 defence a level, a ring 4 attack.
+          {"ui/home/PlayerSysEquip", {}, "", "node2/Text_AttrName", "방어 보너스"},
+          {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Attr2", "93"},
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_AttrName1", "공격 보너스"},
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "120"},
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Train2", "31/50"},
+          // Refining from level 12, the second star of its quality, to the third.
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star2", {}, true},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star3", {}, false},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star8", {}, true},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star9", {}, false},
+          {"ui/home/PlayerSysEquip", {}, "", "node3/Text_Cost", "30/85"},
+          // Resonance: all eight parts at strengthening 30 have level 3 and ask 40 for the next; at refine 12, level 2.
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/Text_CurLv", "3"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/Text_Condition", "강화 Lv.40"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_CurLv", "2"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s7", "정련 12"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_3"}, "", "panel/Text_NextLv", "2"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2", "panel/Button_4"}, "", "panel/Text_CurLv", "0"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_4"}, "", "panel/Text_Cur1", {}, false},
+          // The four candidates fill four of the five slots at once, or one by one.
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip4/Image_add", {}, false},
+          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip5/Image_add", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", firstRow + "/Image_Gou", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", "panel/Image_Equip1/Image_add", {}, false},
+          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", "panel/Image_Equip2/Image_add", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1",
+           {firstRow + "/Image_1", firstRow + "/Image_1"},
+           "",
+           "panel/Image_Equip1/Image_add",
+           {},
+           true},
+          // Broken down, the chosen items leave the list and free their slots.
+          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1", "panel/Button_2"}, "", firstRow, {}, false},
+          {"ui/home/PlayerSysEquipDecompose1",
+           {"panel/Button_1", "panel/Button_2"},
+           "",
+           "panel/Image_Equip1/Image_add",
+           {},
+           true},
+      });
+}
+
+TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
+  // In the preview every advance is granted, and unlocks the stage's points in turn.
+  const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
+  const std::string cell = "Image_305/(placed)/Node";
+  test::play(*this,
+             {
+                 {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(10), {}, false},
+                 // A pet at level 2 against level 3, and a treasure halfway through its first stage.
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
+                 // Fragments are picked one by one, or all at once.
+                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
+             });
+}
+
+// Three equal gems picked from the list make the gem of the next level, at the price of its row.
+TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
+  scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
+  auto& cells = popup.at("panel/ScrollView/(placed)").children();
+  ASSERT_GE(cells.size(), 4U);
+  const auto inputs = [&popup] {
+    std::size_t filled = 0;
+    for (int input = 1; input <= 3; ++input)
+      filled += popup.at("panel/Node_" + std::to_string(input)).children().size();
+    return filled;
+  };
+  tap(cells[0]->at("bg"));
+  tap(cells[0]->at("bg"));
+  EXPECT_EQ(inputs(), 1U);
+  tap(cells[2]->at("bg"));
+  EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
+  tap(cells[3]->at("bg"));
+  EXPECT_EQ(inputs(), 3U);
+  EXPECT_EQ(popup.at("panel/Node_4").children().size(), 1U);
+  const auto& gems = test::shipped(data::Config_Stone);
+  EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(gems.at(gems.at(95001).composeId).silver));
+
+  tap("panel/Button_16");
+  EXPECT_EQ(inputs(), 0U);
+  EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
+  EXPECT_FALSE(cells[0]->visible);
+  EXPECT_TRUE(cells[1]->visible);
+  EXPECT_FALSE(cells[3]->visible);
+}
+
+TEST_F(PlayerSystems, OneStageOfTheAdvancementIsMarkedAtATime) {
+  scene::Node& screen = preview.open("PLAYERSYSJOBLVUPLAYER");
+  auto& stages = screen.at("left/Image_scrollView_bg/(placed)").children();
+  ASSERT_EQ(stages.size(), 5U);
+  const auto marked = [&stages] {
+    std::vector<bool> arrows;
+    for (const auto& stage : stages) arrows.push_back(stage->at("Image_arrow").visible);
+    return arrows;
+  };
+  EXPECT_EQ(marked(), (std::vector{true, false, false, false, false}));
+  EXPECT_EQ(test::textAt(*stages[2], "Text_1"), "제3단계");
+  EXPECT_EQ(test::textAt(screen, "panel/Text_level"), "제1단계");
+  tap(stages[3]->at("Image_touch"));
+  EXPECT_EQ(marked(), (std::vector{false, false, false, true, false}));
+}
+
+// The card of a ship type opens the advancement of that type, and a tick box stays ticked until it is tapped again.
+TEST_F(PlayerSystems, ChoicesStayWhereTheyAreMade) {
+  preview.open("ui/home/PlayerSysJobAdvanceNode");
+  tap("ProjectNode_4/Image_job");
+  ASSERT_EQ(screen(), "ui/home/PlayerSysJobLvUpLayer");
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_job_name").texture.name, "artText3_paojian.png");
+
+  scene::Node& filter = preview.open("ui/home/PlayerSysSelectSoul");
+  const auto& box = filter.at<scene::ButtonNode>("Image_132_Copy3/Button_checkBox1_Copy");
+  EXPECT_EQ(box.face().name, "common_dengjikuang.png");
+  tap("Image_132_Copy3/Button_checkBox1_Copy");
+  EXPECT_EQ(box.face().name, "common_dengjikuang1.png");
+  EXPECT_EQ(filter.at<scene::ButtonNode>("Image_132_Copy2/Button_checkBox1_Copy").face().name,
+            "common_dengjikuang.png");
+  tap("Image_132_Copy3/Button_checkBox1_Copy");
+  EXPECT_EQ(box.face().name, "common_dengjikuang.png");
+}
+
+}  // namespace
+}  // namespace keel::app
