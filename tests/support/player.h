@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 
 #include "app/preview.h"
 #include "support/fixtures.h"
@@ -13,9 +14,16 @@ struct Player {
                   const std::vector<app::Wiring>& wiring = app::allWiring())
       : preview(tables, canvas, catalogue, wiring) {}
 
-  /// The topmost screen's layout, and its root.
-  std::string screen() const { return preview.openLayouts().back(); }
-  scene::Node& top() { return *preview.findOpen(screen()); }
+  /// The topmost screen's layout, "" when none is open, and its root.
+  std::string screen() const {
+    const std::vector<std::string> open = preview.openLayouts();
+    return open.empty() ? "" : open.back();
+  }
+  scene::Node& top() {
+    scene::Node* root = preview.findOpen(screen());
+    if (!root) throw std::logic_error("no screen is open");
+    return *root;
+  }
 
   /// Where on the screen a point of a node lies, given as shares of the node's width and height.
   scene::Vec2 pointOf(const scene::Node& node, scene::Vec2 share = {0.5, 0.5}) const;
