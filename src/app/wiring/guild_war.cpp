@@ -1,5 +1,7 @@
 // The war between guilds: its hub, the battle over a port and the military camp.
 
+#include <algorithm>
+
 #include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
 
@@ -61,18 +63,21 @@ const Wiring killRewards = wiring("ui/faction/Dashasifang").of({
     hides("panel/hasgetall"),
     opens("panel/killBtn", "SHADIBANG"),
     opens("panel/button", "CITYWARSETUPUI"),
-    opens("panel/getBtn", "DASHASIFANG"),
+    pays("panel/getBtn"),
 });
 
 const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
     hides("panel/hasgetall"),
     opens("panel/killBtn", "SHADIBANG"),
-    closes("panel/getBtn"),
+    pays("panel/getBtn"),
+    // The layer has no close button: a tap beside its controls leaves it.
+    closes(""),
 });
 
 const Wiring killRanking = wiring("ui/faction/Shadibang").of({
     hides("panel/wu"),
     rows("panel/ref", "ui/faction/ShadibangNode").cell(780, 62),
+    countsDays("panel/ref", "rank"),
     toggles("panel/box", "panel/baoxiang"),
 });
 
@@ -89,6 +94,7 @@ const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
 const Wiring territory = wiring("ui/faction/AbandonCity").of({
     hides("none"),
     rows("bgcontent", "ui/faction/AbandonCityNode", 5).cell(640, 81),
+    countsDays("bgcontent", "rankNum/badge/Text"),
 });
 
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
@@ -118,9 +124,44 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
 
 const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({says("cityName", "낭트")});
 
+// The ticks of the fleets in the send list.
+std::vector<scene::ButtonNode*> fleetTicks(scene::Node& root) {
+  std::vector<scene::ButtonNode*> ticks;
+  for (const auto& block : root.at("panel/bgRef").children()) {
+    for (const auto& row : block->children()) ticks.push_back(&row->at<scene::ButtonNode>("checkBox"));
+  }
+  return ticks;
+}
+
+// The count of chosen fleets, and the choose-all button, which clears the choice once every fleet is chosen.
+void countChosenFleets(scene::Node& root) {
+  const auto ticks = fleetTicks(root);
+  const auto chosen = std::ranges::count_if(ticks, [](const scene::ButtonNode* tick) { return tick->lit; });
+  root.at<scene::TextNode>("panel/selectedGroupsNum").setText(std::to_string(chosen));
+  root.at("panel/btn3/Image_19").visible = !ticks.empty() && chosen == std::ssize(ticks);
+}
+
+void tickFleets(Preview&, scene::Node& root) {
+  for (scene::ButtonNode* tick : fleetTicks(root)) {
+    tick->touch = true;
+    tick->onTap = [&root, tick] {
+      tick->lit = !tick->lit;
+      countChosenFleets(root);
+    };
+  }
+  countChosenFleets(root);
+}
+
+void chooseAllFleets(Preview&, scene::Node& root) {
+  const bool choosing = !root.at("panel/btn3/Image_19").visible;
+  for (scene::ButtonNode* tick : fleetTicks(root)) tick->lit = choosing;
+  countChosenFleets(root);
+}
+
 const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
     rows("panel/bgRef", "ui/faction/AdjustGroupNode", 5).cell(712, 55),
-    toggles("panel/btn3", "panel/btn3/Image_19"),
+    runs(tickFleets),
+    onTap("panel/btn3", runs(chooseAllFleets)),
     goesTo("panel/btn2", "CITYWARGATERESULTUI"),
 });
 
@@ -134,6 +175,8 @@ const Wiring result = wiring("ui/faction/CITYWARGATERESULTUI").of({closes("panel
 const Wiring bothSides = wiring("ui/faction/GroupsInBattleFieldUI").of({
     rows("panel/tab1", "ui/faction/GroupNode2", 7).cell(474, 50),
     rows("panel/tab2", "ui/faction/GroupNode2", 5).cell(474, 50),
+    says("panel/num1", "7"),
+    says("panel/num2", "5"),
 });
 
 const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({hides("an"), opens("liang", "ENEMYINFOVSUI")});
@@ -143,8 +186,8 @@ const Wiring fleetWithCaptains = wiring("ui/faction/GroupNode").of({hides("stand
 const Wiring fleetCard = wiring("ui/faction/EnemyInfoUI").of({hides("mine")});
 
 const Wiring versus = wiring("ui/faction/EnemyInfoVSUI").of({
-    hides("panel/ProjectNode_1/other"),
-    hides("panel/ProjectNode_2/other"),
+    // The popup's own labels name the sides: the cards' backs, which would reach over them, stay hidden.
+    each({"mine", "other"}, group({hides("panel/ProjectNode_1/#"), hides("panel/ProjectNode_2/#")})),
     closes("panel/Button_1"),
 });
 
@@ -159,7 +202,20 @@ Wire swaps(const std::string& tapped, const std::string& other) { return onTap(t
 
 constexpr int kMostSorties = 9999;
 
-Quantity sorties(const std::string& body) { return {body + "/fightTimes", 1, kMostSorties}; }
+// The food of the chosen fleet's sorties: the page shows one fleet, the screen lights the chosen one of five.
+void costSorties(const std::string& body, scene::Node& root, int count) {
+  scene::Node* cost = root.search("cost");
+  for (int team = 1; team <= 5; ++team) {
+    auto* button = root.at(body).find("team" + std::to_string(team));
+    if (auto* tab = button ? button->as<scene::ButtonNode>() : nullptr; tab && tab->lit) cost = &tab->at("cost");
+  }
+  const std::optional<int> each = trailingNumber(cost->as<scene::TextNode>()->text);
+  root.at<scene::TextNode>(body + "/totalCost").setText(std::to_string(static_cast<long long>(each.value_or(0)) * count));
+}
+
+Quantity sorties(const std::string& body) {
+  return {body + "/fightTimes", 1, kMostSorties, [body](scene::Node& root, int count) { costSorties(body, root, count); }};
+}
 
 // The fleet that the pager shows, of five.
 const Quantity fleet{"Panel/Text_jd", 1, 5};
@@ -189,7 +245,7 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
       sorties(body).step(body + "/fightTimes_add", 1),
       sorties(body).step(body + "/fightTimes_add10", 10),
       onTap(body + "/button_all", runs([body](Preview&, scene::Node& root) { pickAllPorts(root.at(body)); })),
-      onTap(body + "/Button_default", says(body + "/fightTimes", "1"), each(1, 3, shows(body + "/option#/gou2"))),
+      onTap(body + "/Button_default", sorties(body).startsAt(1), each(1, 3, shows(body + "/option#/gou2"))),
   });
 }
 
@@ -198,13 +254,26 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
     fleet.step("Panel/Button_right", 1),
     paints("Panel/water/boat", kShipPicture, {170, 120}),
     says("Panel/cost", "100"),
-    says("Panel/totalCost", "100"),
+    sorties("Panel").startsAt(1),
 });
+
+// A tap on one of the screen's five fleets lights it, and counts the food of its sorties.
+Wire::Code choosesFleet(int chosen) {
+  return [chosen](Preview&, scene::Node& root) {
+    for (int team = 1; team <= 5; ++team) root.at<scene::ButtonNode>("panel/team" + std::to_string(team)).lit = team == chosen;
+    costSorties("panel", root, trailingNumber(root.at<scene::TextNode>("panel/fightTimes").text).value_or(1));
+  };
+}
 
 const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
     paints("panel", "common_bg_1.png"),
     each(1, 3, opens("panel/taofa#", "JUNFUTAOFALIST")),
     opens("panel/taofa_add", "JUNFUTAOFALIST"),
+    // The fleets cost more food the later they are raised; the chosen one's cost is counted.
+    each(1, 5, [](int team) { return says("panel/team" + std::to_string(team) + "/cost", std::to_string(100 * team)); }),
+    each(1, 5, [](int team) { return onTap("panel/team" + std::to_string(team), runs(choosesFleet(team))); }),
+    sorties("panel").startsAt(1),
+    runs(choosesFleet(1)),
 });
 
 const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({opens("Button", "TAOFALIST")});

@@ -1,6 +1,11 @@
 // The bag and the shops.
 
+#include "data/economy/shops.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
+#include "data/config/items.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -34,9 +39,106 @@ const Wiring quantityDialogs[] = {
 
 const Wiring buyTimes = wiring("ui/shop/BuyTimes").of({closes("panel/Button_21_Copy")});
 
+// What the bag's dialogs act on, and how many of it the player holds.
+
+constexpr int kHeld = 100;
+// No field of an item says how many of it one composition takes.
+constexpr int kNeededToCompose = 10;
+
+using ItemOf = const data::Item* (*)(Preview&);
+using Total = std::optional<long long> (*)(const data::Item&, int);
+
+const data::Item* firstItem(Preview& preview, bool (*fits)(const data::Item&)) {
+  for (const data::Item& item : preview.tables().load(data::Config_Item)) {
+    if (fits(item)) return &item;
+  }
+  return nullptr;
+}
+
+const data::Item* itemToSell(Preview& preview) {
+  return firstItem(preview, [](const data::Item& item) { return item.price > 0; });
+}
+
+const data::Item* itemToCompose(Preview& preview) {
+  const data::Item* item = firstItem(preview, [](const data::Item& item) { return item.assembleItem != "-1"; });
+  return item ? item : itemToSell(preview);
+}
+
+void write(scene::Node& root, std::string_view text, long long value) {
+  root.at<scene::TextNode>(text).setText(std::to_string(value));
+}
+
+// The dialog names the item, and its money line follows the quantity.
+Wiring bagDialog(std::string_view layout, ItemOf itemOf, int most, Total total) {
+  const Quantity quantity{
+      .text = "panel/num1",
+      .most = most,
+      .followsFromTables = [itemOf, total](Preview& preview, scene::Node& root, int count) {
+        const data::Item* item = itemOf(preview);
+        if (!item || !total) return;
+        if (const std::optional<long long> money = total(*item, count)) write(root, "panel/price", *money);
+      }};
+  return wiring(layout).of({
+      runs([itemOf](Preview& preview, scene::Node& root) {
+        if (const data::Item* item = itemOf(preview)) root.at<scene::TextNode>("panel/name").setText(item->name);
+      }),
+      says("panel/num", std::to_string(kHeld)),
+      quantity.startsAt(1),
+      quantity.step("panel/sub", -1),
+      quantity.step("panel/add", 1),
+      quantity.max("panel/max"),
+  });
+}
+
+const Wiring bagDialogs[] = {
+    wiring("ui/bag/Compose").of({says("panel/numneed", std::to_string(kNeededToCompose))}),
+    bagDialog("ui/bag/Compose", itemToCompose, kHeld / kNeededToCompose,
+              [](const data::Item& item, int count) -> std::optional<long long> { return data::composeCost(item, count); }),
+    bagDialog("ui/bag/Sell", itemToSell, kHeld, data::saleTotal),
+    bagDialog("ui/bag/Use", itemToSell, kHeld, nullptr),
+};
+
+// A cell's goods, bought a number at a time: the first offer of the goods table.
+const Quantity goodsBought{
+    .text = "panel/num1",
+    .most = 99,
+    .followsFromTables = [](Preview& preview, scene::Node& root, int count) {
+      const auto& offers = preview.tables().load(data::Config_ShopDropItem);
+      if (offers.begin() != offers.end()) write(root, "panel/num1_Copy_0", data::shopOfferTotal(*offers.begin(), count));
+    }};
+
+const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
+    says("panel/num", std::to_string(kHeld)),
+    goodsBought.startsAt(1),
+    goodsBought.step("panel/sub10", -10),
+    goodsBought.step("panel/sub", -1),
+    goodsBought.step("panel/add", 1),
+    goodsBought.step("panel/add10", 10),
+});
+
+// The market's refreshes, bought a number at a time from the day's first, each dearer than the last.
+const Quantity refreshesBought{
+    .text = "panel/num1",
+    .most = 10,
+    .followsFromTables = [](Preview& preview, scene::Node& root, int count) {
+      const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
+      if (const std::optional<int> gold = data::shopRefreshesGold(steps, 1, count)) write(root, "panel/num1_Copy_0", *gold);
+    }};
+
+const Wiring buyRefreshes = wiring("ui/shop/BuyTimes").of({
+    refreshesBought.startsAt(1),
+    refreshesBought.step("panel/sub", -1),
+    refreshesBought.step("panel/add", 1),
+});
+
+const Quantity fragmentsUsed{"panel/num", 1, kHeld};
+
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     rows("panel/bg", "ui/bag/Use1Node", 4).columns(4).cell(195, 270),
     closes("panel/Button_9"),
+    fragmentsUsed.startsAt(1),
+    fragmentsUsed.step("panel/Button_7", -1),
+    fragmentsUsed.step("panel/Button_8", 1),
 });
 
 const Wiring fragmentCard = wiring("ui/bag/Use1Node").of({says("Text_name", "조각 이름"), toggles("ProjectNode_1/bg", "gou")});
@@ -64,6 +166,12 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     plainTabs(6),
     each(1, 8, shows("panel/Node_Item_#")),
     opens("panel/refresh", "BUYTIMES"),
+    // No refresh is free, and the first of the day is charged in gold.
+    paints("panel/Image_Money", "common2_gold.png"),
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
+      if (const std::optional<int> gold = data::shopRefreshGold(steps, 1)) write(root, "panel/needGold", *gold);
+    }),
 });
 
 Wire buys() { return opens("Button_1", "BUYITEMS"); }

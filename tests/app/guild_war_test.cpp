@@ -1,0 +1,104 @@
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using GuildWarScreens = test::Playing;
+
+TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
+  test::play(*this, {
+                        {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
+                        {"ui/faction/FactionInfo",
+                         {"Image_172/Image_91/Button_3"},
+                         {},
+                         "Image_172/Image_91/Button_3/select",
+                         {},
+                         true},
+                        {"ui/faction/FactionInfo",
+                         {"Image_172/Image_91/Button_3"},
+                         {},
+                         "Image_172/Image_91/Button_0/select",
+                         {},
+                         false},
+                        {"ui/faction/Dashasifang", {"panel/getBtn"}, "ui/common/AcquireItems"},
+                        {"ui/faction/Dashasifang", {"panel/killBtn"}, "ui/faction/Shadibang"},
+                        {"DASHASIFANG", {"panel/getBtn"}, "ui/common/AcquireItems"},
+                        {"CITYWARSETUPUI", {"btn_che"}, "ui/faction/WithdrawInfoUI"},
+                        {"CITYWARSETUPUI", {"btn_info"}, "ui/faction/GroupsInBattleFieldUI"},
+                        {"GROUPSINBATTLEFIELDUI", {}, {}, "panel/num1", "7"},
+                        {"GROUPSINBATTLEFIELDUI", {}, {}, "panel/num2", "5"},
+                        // The popup's side labels name the sides, and the cards' backs would cover them.
+                        {"ENEMYINFOVSUI", {}, {}, "panel/Text_440_0", "적군 정보", true},
+                        {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_1/other", {}, false},
+                        {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_2/mine", {}, false},
+                        {"SHADIBANG", {}, {}, "panel/wu", {}, false},
+                        {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang", {}, true},
+                    });
+}
+
+std::vector<scene::Node*> rowsOf(scene::Node& list) {
+  std::vector<scene::Node*> rows;
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) rows.push_back(row.get());
+  }
+  return rows;
+}
+
+TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
+  for (const auto& [screen, list, number] : {std::tuple{"SHADIBANG", "panel/ref", "rank"},
+                                             std::tuple{"ui/faction/AbandonCity", "bgcontent", "rankNum/badge/Text"}}) {
+    SCOPED_TRACE(screen);
+    const auto rows = rowsOf(preview.open(screen).at(list));
+    ASSERT_GE(rows.size(), 4U);
+    for (std::size_t n = 0; n < rows.size(); ++n) EXPECT_EQ(test::textAt(*rows[n], number), std::to_string(n + 1));
+  }
+}
+
+TEST_F(GuildWarScreens, FleetsAreChosenOneByOneOrAllAtOnce) {
+  scene::Node& popup = preview.open("ADJUSTARMYUI");
+  const auto rows = rowsOf(popup.at("panel/bgRef"));
+  ASSERT_EQ(rows.size(), 5U);
+  const auto chosen = [&] { return test::textAt(popup, "panel/selectedGroupsNum"); };
+  const auto clears = [&] { return popup.at("panel/btn3/Image_19").visible; };
+  EXPECT_EQ(chosen(), "0");
+  tap(rows[1]->at("checkBox"));
+  EXPECT_EQ(chosen(), "1");
+  EXPECT_TRUE(rows[1]->at<scene::ButtonNode>("checkBox").lit);
+  tap("panel/btn3");
+  EXPECT_EQ(chosen(), "5");
+  EXPECT_TRUE(clears());
+  tap(rows[0]->at("checkBox"));
+  EXPECT_EQ(chosen(), "4");
+  EXPECT_FALSE(clears());
+  tap("panel/btn3");
+  tap("panel/btn3");
+  EXPECT_EQ(chosen(), "0");
+  EXPECT_FALSE(rows[4]->at<scene::ButtonNode>("checkBox").lit);
+}
+
+// A fleet's sorties cost its food each time: 100 on the page, and 100 times its number on the screen of five.
+TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
+  test::play(
+      *this,
+      {
+          {"ui/faction/JunFu", {"Panel/fightTimes_add10", "Panel/fightTimes_add"}, {}, "Panel/totalCost", "1200"},
+          {"ui/faction/JunFu", {"Panel/fightTimes_sub"}, {}, "Panel/totalCost", "100"},
+          {"ui/faction/JunFu", {"Panel/Button_right", "Panel/Button_right"}, {}, "Panel/Text_jd", "함대 3"},
+          {"ui/junfu/JunFuUI", {}, {}, "panel/totalCost", "100"},
+          {"ui/junfu/JunFuUI", {"panel/fightTimes_add", "panel/team3"}, {}, "panel/totalCost", "600"},
+          {"ui/junfu/JunFuUI", {"panel/team4", "panel/fightTimes_add10"}, {}, "panel/totalCost", "4400"},
+          {"ui/junfu/JunFuUI",
+           {"panel/team4", "panel/fightTimes_add10", "panel/Button_default"},
+           {},
+           "panel/fightTimes",
+           "1"},
+          {"ui/junfu/JunFuUI",
+           {"panel/team4", "panel/fightTimes_add10", "panel/Button_default"},
+           {},
+           "panel/totalCost",
+           "400"},
+      });
+}
+
+}  // namespace
+}  // namespace keel::app
