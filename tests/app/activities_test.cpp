@@ -1,6 +1,7 @@
 #include "data/economy/activities.h"
 
 #include "data/economy/timed_events.h"
+#include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
 
@@ -51,6 +52,25 @@ TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
     EXPECT_EQ(panel.at<scene::ButtonNode>("Button_1").title, products ? "특권" : "충전");
     tap("panel/Button_1");
   }
+}
+
+TEST_F(ActivityCentre, ClaimsPayAndStepsAreListedInOrder) {
+  test::play(*this, {
+                        {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
+                        {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
+                        {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
+                    });
+
+  // The hero contest lists a row for each stage of its table, numbered in order.
+  scene::Node& list = preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView");
+  std::vector<std::string> titles;
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) titles.push_back(test::textAt(*row, "Image_510/title"));
+  }
+  ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).size());
+  for (std::size_t n = 0; n < titles.size(); ++n) EXPECT_EQ(titles[n], std::to_string(n + 1) + "단계");
 }
 
 }  // namespace

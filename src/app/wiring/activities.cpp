@@ -17,19 +17,22 @@ const Wiring stepRows[] = {
         says("Text_Title", "목표 달성"),
         says("Text_Progress", "0/10"),
         rewards(2),
+        pays("Button_1"),
     }),
     wiring("ui/activity/ActivityItemDetail1").of({
         says("Image_510/title", "1단계"),
         hides("i4"),
         hides("get1"),
         opens("goBtn1", "READYTOBATTLE"),
+        pays("get1"),
     }),
     wiring("ui/activity/ActivityItemDetail2").of({
         says("Text_Progress", "0/10"),
         rewards(4),
+        pays("Button_1"),
     }),
-    wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1")}),
-    wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu")}),
+    wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1"), pays("Button_2")}),
+    wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu"), pays("Button_1")}),
     wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8)), pays("Button_1")}),
     wiring("ui/activity/EveryDayRechargeDetail").of({each(1, 3, itemIn("node#").scale(0.8)), pays("Button_1")}),
     wiring("ui/activity/ThreeDayShopList").of({each(1, 4, itemIn("Node_#").at(119, 84))}),
@@ -48,6 +51,7 @@ const Wiring signInPage = wiring("ui/activity/Sign").of({
     countsDays("qiandao/ScrollView", "Text_day"),
     rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
     opens("qiandao/introduction", "SIGNINFO"),
+    pays("leiji/Button_1"),
 });
 
 const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({
@@ -84,7 +88,9 @@ Wire countRows(std::string_view area) { return rows(area, "ui/activity/ActivityI
 
 const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({
     paints("panel/body", kFigurePicture, {330, 488}),
-    rows("panel/ProjectNode_2/ListView", "ui/activity/ActivityItemDetail1", 3).cell(580, 164),
+    // A row for each stage of the contest's table.
+    rows("panel/ProjectNode_2/ListView", "ui/activity/ActivityItemDetail1", 5).cell(580, 164),
+    countsDays("panel/ProjectNode_2/ListView", "Image_510/title", "단계"),
 });
 
 const Wiring drinkingContest = wiring("ui/activity/DouJiu").of({
@@ -120,6 +126,8 @@ const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
     paints("Image_74", "activity_ditu.png"),
     paints("Image_73", "artText_meirichongzhi.png"),
 });
+
+const Wiring breadSupply = wiring("ui/activity/timeFood").of({pays("panel/Button_12")});
 
 const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
     says("panel/word", "항해시련 2배"),

@@ -1,11 +1,41 @@
 // The tavern, the inn and the events that recruit captains.
 
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
+#include "data/config/game_data.h"
+#include "data/economy/famous_captains.h"
+#include "data/economy/vip.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
 Wire draws(std::string_view button) { return opens(button, "ACQHEROINFOUI"); }
+
+void write(scene::Node& root, std::string_view text, const std::string& words) {
+  root.at<scene::TextNode>(text).setText(words);
+}
+
+// The draws' prices stand in the game's constants. No constant prices ten general draws: they cost ten single ones.
+// The half-price ten-draw is the lowest VIP level's that offers one.
+void priceDraws(Preview& preview, scene::Node& root) {
+  const data::GameData& constants = preview.tables().load(data::Config_GameData);
+  write(root, "panel/lashenzuo/huafei", std::to_string(constants.needItemNum));
+  write(root, "panel/lashenzuo1/huafei_12", std::to_string(constants.needItemNum));
+  write(root, "panel/lashenzuo/tenhuafei", std::to_string(10 * constants.needItemNum));
+  write(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
+  write(root, "panel/Text_43_Copy_0_Copy", std::to_string(constants.oneTimesNeedGold));
+  write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
+  for (const data::VipLevel& level : preview.tables().load(data::Config_Vip)) {
+    if (level.tenRecruitTimes <= 0) continue;
+    write(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
+          std::to_string(data::vipTenDrawPrice(level, constants.tenTimesNeedGold, 0)));
+    write(root, "panel/label_vip_lev", "VIP" + std::to_string(level.id) + " 달성");
+    write(root, "panel/times", std::to_string(level.tenRecruitTimes));
+    break;
+  }
+}
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figure above the closed side leads
 // to the inn. Nobody speaks in the preview.
@@ -20,8 +50,7 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     }),
     opens("panel/Image_22", "INNMAIN"),
     opens("panel/Image_23", "INNMAIN"),
-    says("panel/lashenzuo/huafei", "5"),
-    says("panel/lashenzuo/tenhuafei", "50"),
+    runs(priceDraws),
     draws("panel/lashenzuo/button_genRecruit"),
     draws("panel/lashenzuo/button_genTenRecruit"),
     draws("panel/lashenzuo1/button_genRecruit_2"),
@@ -31,7 +60,11 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
 });
 
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
-    says("Text_Dialog", "함께 항해합시다!"),
+    // The first captain of the roster speaks the line that it greets its recruiter with.
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& heroes = preview.tables().load(data::Config_Hero);
+      if (heroes.begin() != heroes.end()) write(root, "Text_Dialog", heroes.begin()->beRecruitedTalk);
+    }),
     shows("Image_135"),
     shows("ProjectNode_1"),
     shows("Image_Dialog"),
@@ -73,9 +106,21 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     opens("hero_box", "MINGJIANGDETAIL"),
 });
 
+// The offer of the first period's first row: its prices, and all of its quantity left.
+void showOffer(Preview& preview, scene::Node& root) {
+  const auto& offers = preview.tables().load(data::Config_Mingjiang);
+  if (offers.begin() == offers.end()) return;
+  const data::FamousCaptainOffer& offer = *offers.begin();
+  using Purchase = data::FamousCaptainPurchase;
+  write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
+  write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForGold)));
+  write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForMerit)));
+  write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(offer, 0)));
+}
+
 // The top bar names the captain here, so the card's own name is not shown.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
-    says("panel/pro", "100"),
+    runs(showOffer),
     hides("LeftNode/hero_box/name_txt"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
     pays("panel/Button_1"),

@@ -1,0 +1,78 @@
+#include "data/captain/heroes.h"
+#include "data/economy/famous_captains.h"
+#include "data/world/adventure_book.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using RecruitmentScreens = test::Playing;
+
+/// The rows that the preview has placed in a list, whether a list node's or a plain node's.
+std::size_t placedRows(scene::Node& list) {
+  std::size_t rows = 0;
+  for (const auto& block : list.children()) rows += block->children().size();
+  return rows;
+}
+
+// The draws cost what the game's constants say: 5 liquor, 280 gold, 2680 gold for ten or 1340 at VIP 1's half price.
+TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
+  const std::string greeting = test::shipped(data::Config_Hero).begin()->beRecruitedTalk;
+  const std::string tavern = "ui/Qublichouse/QublichouseUI";
+  test::play(
+      *this,
+      {
+          {tavern, {}, {}, "panel/lashenzuo/huafei", "5"},
+          {tavern, {}, {}, "panel/lashenzuo/tenhuafei", "50"},
+          {tavern, {}, {}, "panel/lashenyou/title_oneTimeNeedMoney", "280"},
+          {tavern, {}, {}, "panel/lashenyou/title_goldTenRecruit", "2680"},
+          {tavern, {}, {}, "panel/lashenyou/title_goldTenRecruit_dazhe", "1340"},
+          {tavern, {}, {}, "panel/label_vip_lev", "VIP1 달성"},
+          {tavern, {}, {}, "panel/times", "1"},
+          {tavern, {}, {}, "panel/lashenyou", {}, false},
+          {tavern, {"panel/btn_right"}, {}, "panel/lashenyou", {}, true},
+          {tavern, {"panel/btn_right"}, {}, "panel/lashenzuo", {}, false},
+          {tavern, {"panel/lashenzuo/button_genRecruit"}, "ui/Qublichouse/AcqHeroInfoUI", "Text_Dialog", greeting},
+          {tavern, {"panel/Image_intro"}, "ui/home/ListDesp"},
+          {"MINGJIANGDETAIL", {}, {}, "panel/Text1", "30"},
+          {"MINGJIANGDETAIL", {}, {}, "panel/Text2", "300"},
+          {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
+          {"MINGJIANGDETAIL", {}, {}, "panel/pro", "100"},
+          {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero"},
+          {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView1", {}, false},
+          {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView2", {}, true},
+      });
+}
+
+// Each role tab holds a card for each offer of the first period with that role.
+TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
+  scene::Node& screen = preview.open("ui/activity/MingJiang");
+  const auto& offers = test::shipped(data::Config_Mingjiang);
+  const std::pair<const char*, data::FamousCaptainTab> tabs[] = {{"left/bt1", data::FamousCaptainTab::Attack},
+                                                                 {"left/bt2", data::FamousCaptainTab::Defence},
+                                                                 {"right/bt3", data::FamousCaptainTab::Support},
+                                                                 {"right/bt4", data::FamousCaptainTab::Healing}};
+  for (const auto& [button, role] : tabs) {
+    tap(button);
+    EXPECT_EQ(placedRows(screen.at("panel/content")), data::famousCaptainOffers(offers, 1, role).size()) << button;
+  }
+}
+
+// The log's lists hold a row for each of the first book's login days, tasks and exchanges.
+TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
+  scene::Node& screen = preview.open("ui/activity/ShenJiang");
+  const auto rowsOfBook = [](const auto& table) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(test::shipped(table), [](const auto& row) { return row.teamId == 1; }));
+  };
+  const std::pair<const char*, std::size_t> lists[] = {{"1", rowsOfBook(data::Config_ShenjiangLogin)},
+                                                       {"2", rowsOfBook(data::Config_ShenjiangMission)},
+                                                       {"4", rowsOfBook(data::Config_ShenjiangExchange)}};
+  for (const auto& [n, expected] : lists) {
+    tap(std::string("panel/tian") + n);
+    EXPECT_EQ(placedRows(screen.at(std::string("panel/ListView") + n)), expected) << n;
+  }
+}
+
+}  // namespace
+}  // namespace keel::app
