@@ -1,5 +1,6 @@
 #include "data/economy/activities.h"
 
+#include "data/economy/quests.h"
 #include "data/economy/timed_events.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
@@ -71,6 +72,42 @@ TEST_F(ActivityCentre, ClaimsPayAndStepsAreListedInOrder) {
   }
   ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).size());
   for (std::size_t n = 0; n < titles.size(); ++n) EXPECT_EQ(titles[n], std::to_string(n + 1) + "단계");
+}
+
+// A day's label tabs are named after the labels under which the goal table has goals for it; the rest are hidden.
+TEST_F(ActivityCentre, ThreeDayGoalsFollowTheirTable) {
+  const auto& goals = test::shipped(data::Config_ThreeMission);
+  const auto labels = data::threeDayTabs(test::shipped(data::Config_ThreeMissLabel), goals, 1);
+  ASSERT_FALSE(labels.empty());
+  scene::Node& screen = preview.open("THREEDAYDES");
+  const auto listed = [&] {
+    std::vector<std::string> titles;
+    for (const auto& block : screen.at("panel/Image_477/goals").children()) {
+      for (const auto& row : block->children()) titles.push_back(test::textAt(*row, "Text_Title"));
+    }
+    return titles;
+  };
+  for (int n = 1; n <= 5; ++n) {
+    const auto& tab = screen.at<scene::ButtonNode>("panel/anniu" + std::to_string(n));
+    EXPECT_EQ(tab.visible, n <= std::ssize(labels)) << n;
+    if (tab.visible) EXPECT_EQ(tab.title, labels[static_cast<std::size_t>(n - 1)]->name);
+  }
+  std::vector<std::string> expected;
+  for (const data::ThreeDayGoal* goal : data::threeDayGoals(goals, 1, labels.front()->id))
+    expected.push_back(goal->name);
+  EXPECT_EQ(listed(), expected);
+  EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/tian1").lit);
+
+  for (const char* day : {"panel/tian2", "panel/tian3"}) {
+    tap(day);
+    const std::size_t tabs =
+        data::threeDayTabs(test::shipped(data::Config_ThreeMissLabel), goals, day[10] - '0').size();
+    EXPECT_EQ(screen.at("panel/anniu1").visible, tabs > 0) << day;
+    EXPECT_TRUE(screen.at<scene::ButtonNode>(day).lit);
+    EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/tian1").lit);
+  }
+  tap("panel/tian1");
+  EXPECT_EQ(listed(), expected);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/scene/scrolling.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -98,6 +99,39 @@ TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
            "panel/totalCost",
            "400"},
       });
+}
+
+TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
+  test::play(*this,
+             {
+                 {"ui/faction/JunFu", {"Panel/taofa1/Button"}, "ui/faction/TaoFaList"},
+                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa1/Text", "원양 길드"},
+                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa3/add", {}, false},
+                 {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
+                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "원양 길드"},
+             });
+
+  // A guild unticked in the list is left out, and a filled slot keeps its guild.
+  preview.open("ui/faction/JunFu");
+  tap("Panel/taofa1/Button");
+  const auto guilds = rowsOf(top().at("panel/bgRef"));
+  ASSERT_EQ(guilds.size(), 4U);
+  for (std::size_t n = 0; n < 3; ++n) tap(guilds[n]->at("bg"));
+  tap("panel/Button_1");
+  ASSERT_EQ(screen(), "ui/faction/JunFu");
+  EXPECT_FALSE(top().at("Panel/taofa1/add").visible);
+  EXPECT_TRUE(top().at("Panel/taofa2/add").visible);
+}
+
+TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {
+  auto& ports = preview.open("ui/faction/JunFu").at<scene::ListNode>("Panel/ListView_1");
+  tap("Panel/Image_arrow_left1");
+  EXPECT_EQ(ports.offset(), 0);
+  tap("Panel/Image_arrow_right1");
+  EXPECT_EQ(ports.offset(), 131);
+  for (int n = 0; n < 3; ++n) tap("Panel/Image_arrow_right1");
+  EXPECT_EQ(ports.offset(), ports.range());
+  EXPECT_GT(ports.range(), 131);
 }
 
 }  // namespace

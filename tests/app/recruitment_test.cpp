@@ -39,7 +39,15 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
           {"MINGJIANGDETAIL", {}, {}, "panel/pro", "100"},
           {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero"},
+          {"ui/activity/ShenJiang", {}, {}, "panel/name", test::shipped(data::Config_Shenjiang).begin()->name},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView1", {}, false},
+          // Three free refreshes, then a price in gold.
+          {"INNMAIN", {}, {}, "panel/Text_FreeFresh", "무료 횟수: 3", true},
+          {"INNMAIN", {}, {}, "panel/cost1", {}, false},
+          {"INNMAIN", {}, {}, "panel/restTimes", "100"},
+          {"INNMAIN", {"panel/refresh"}, {}, "panel/Text_FreeFresh", "무료 횟수: 2", true},
+          {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/Text_FreeFresh", {}, false},
+          {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/cost1", {}, true},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView2", {}, true},
       });
 }
@@ -72,6 +80,13 @@ TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
     tap(std::string("panel/tian") + n);
     EXPECT_EQ(placedRows(screen.at(std::string("panel/ListView") + n)), expected) << n;
   }
+  // The login days are numbered in order, and stay so when their tab is chosen again.
+  tap("panel/tian1");
+  std::size_t day = 0;
+  for (const auto& line : screen.at("panel/ListView1").children()) {
+    for (const auto& row : line->children()) EXPECT_EQ(test::textAt(*row, "bg/Text_6"), std::to_string(++day) + "일");
+  }
+  EXPECT_EQ(day, 7U);
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 // The pages of the activity centre, and the events that open from it.
 
+#include "app/filling/rewards.h"
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/economy/quests.h"
+#include "platform/scene/scrolling.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -143,18 +149,73 @@ const Wiring guildGift = wiring("ui/activity/Haoli").of({
     goesTo("panel/create", "CREATEFACTIONUI"),
 });
 
-const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
-    says("panel/anniu1", "성장의 길"),
-    says("panel/anniu2", "남정북전"),
-    says("panel/anniu3", "진귀한 보물"),
-    says("panel/anniu4", "백만장자"),
-    says("panel/anniu5", "사치"),
-    tabs({tab("panel/tian1"), tab("panel/tian2"), tab("panel/tian3")}),
-    tabs({
-        each(1, 4, tab("panel/anniu#", rows("panel/Image_477", "ui/activity/ActivityItemDetail2", 3).scale(0.93).cell(985, 134))),
-        tab("panel/anniu5", rows("panel/Image_477", "ui/activity/ThreeDayShopList", 2).cell(984, 156)),
-    }),
-});
+// The days and their labels follow the goal table: a day's label tabs take the names of the labels under which it has
+// goals, in key order, and the rest are hidden; a label lists its goals of that day, in a list that scrolls.
+constexpr int kLabelTabs = 5;
+
+std::string labelTab(int n) { return "panel/anniu" + std::to_string(n); }
+
+// A goal row names its goal and shows its rewards, one to an anchor.
+void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal) {
+  row.at<scene::TextNode>("Text_Title").setText(goal.name);
+  const std::vector<data::Reward>& rewards = *goal.acqItems;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& anchor = row.at("node" + std::to_string(n));
+    anchor.visible = n <= rewards.size();
+    // The item slot that the row's wiring holds there.
+    scene::Node* face = anchor.search("qualityBg");
+    if (anchor.visible && face && face->parent()) fillSlot(preview, *face->parent(), rewards[n - 1]);
+  }
+}
+
+void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labelId) {
+  for (int n = 1; n <= kLabelTabs; ++n) root.at<scene::ButtonNode>(labelTab(n)).lit = n == tab;
+  scene::Node& list = root.at("panel/Image_477/goals");
+  removePlaced(list);
+  const auto goals = data::threeDayGoals(preview.tables().load(data::Config_ThreeMission), day, labelId);
+  if (goals.empty()) return;
+  const int count = static_cast<int>(goals.size());
+  placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail2", count).scale(0.93).cell(985, 134));
+  auto goal = goals.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (goal != goals.end()) showGoal(preview, *row, **goal++);
+    }
+  }
+}
+
+void chooseDay(Preview& preview, scene::Node& root, int day) {
+  for (int n = 1; n <= 3; ++n) root.at<scene::ButtonNode>("panel/tian" + std::to_string(n)).lit = n == day;
+  const auto labels = data::threeDayTabs(preview.tables().load(data::Config_ThreeMissLabel),
+                                         preview.tables().load(data::Config_ThreeMission), day);
+  for (int n = 1; n <= kLabelTabs; ++n) {
+    auto& tab = root.at<scene::ButtonNode>(labelTab(n));
+    tab.visible = n <= std::ssize(labels);
+    if (!tab.visible) continue;
+    const data::ThreeDayLabel& label = *labels[static_cast<std::size_t>(n - 1)];
+    tab.title = label.name;
+    tab.onTap = [&preview, &root, day, n, id = label.id] { chooseLabel(preview, root, day, n, id); };
+  }
+  if (labels.empty()) {
+    removePlaced(root.at("panel/Image_477/goals"));
+  } else {
+    chooseLabel(preview, root, day, 1, labels.front()->id);
+  }
+}
+
+void showThreeDayGoals(Preview& preview, scene::Node& root) {
+  scene::Node& area = root.at("panel/Image_477");
+  const scene::NodeRecord place{.name = "goals", .touch = true, .size = area.extent(preview.canvas())};
+  area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+  for (int day = 1; day <= 3; ++day) {
+    auto& tab = root.at("panel/tian" + std::to_string(day));
+    tab.touch = true;
+    tab.onTap = [&preview, &root, day] { chooseDay(preview, root, day); };
+  }
+  chooseDay(preview, root, 1);
+}
+
+const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({runs(showThreeDayGoals)});
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
     figureIn("panel/body", {300, 570}, {26, 22}),

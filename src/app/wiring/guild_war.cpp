@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -249,7 +251,22 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
   });
 }
 
+// The arrows at the ends of a row of ports scroll it by a port.
+Wire scrollsPorts(const std::string& arrow, const std::string& list, double by) {
+  return onTap(arrow, runs([list, by](Preview&, scene::Node& root) {
+                 auto& ports = root.at<scene::ListNode>(list);
+                 ports.scrollTo(std::clamp(ports.offset() + by, 0.0, ports.range()));
+               }));
+}
+
+constexpr double kPortPitch = 131;
+
 const Wiring campPage = wiring("ui/faction/JunFu").of({
+    each(1, 2, [](int row) {
+      const std::string n = std::to_string(row), list = "Panel/ListView_" + n;
+      return group({scrollsPorts("Panel/Image_arrow_left" + n, list, -kPortPitch),
+                    scrollsPorts("Panel/Image_arrow_right" + n, list, kPortPitch)});
+    }),
     fleet.step("Panel/Button_left", -1),
     fleet.step("Panel/Button_right", 1),
     paints("Panel/water/boat", kShipPicture, {170, 120}),
@@ -278,10 +295,49 @@ const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
 
 const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({opens("Button", "TAOFALIST")});
 
-Wiring guildChoice(std::string_view layout) {
+// The guilds that a choice list has ticked, top to bottom.
+std::vector<std::string> tickedGuilds(scene::Node& list) {
+  std::vector<std::string> names;
+  for (const auto& block : list.at("panel/bgRef").children()) {
+    for (const auto& row : block->children()) {
+      if (row->at("gou").visible) names.push_back(row->at<scene::TextNode>("name").text);
+    }
+  }
+  return names;
+}
+
+// On the page a target slot shows its guild in place of its plus, and the chosen guilds fill the empty ones in turn.
+void fillEmptySlots(Preview& preview, const std::vector<std::string>& guilds) {
+  scene::Node* camp = preview.findOpen("ui/faction/JunFu");
+  if (!camp) camp = preview.findOpen("ui/faction/FactionInfo");
+  if (!camp) return;
+  auto guild = guilds.begin();
+  for (int n = 1; n <= 3 && guild != guilds.end(); ++n) {
+    scene::Node* slot = camp->search("taofa" + std::to_string(n));
+    if (!slot || !slot->at("add").visible) continue;
+    slot->at("add").visible = false;
+    slot->at("icon").visible = true;
+    slot->at<scene::TextNode>("Text").setText(*guild++);
+  }
+}
+
+// On the screen the three slots are buttons that are titled with their guilds.
+void titleSlots(Preview& preview, const std::vector<std::string>& guilds) {
+  scene::Node* camp = preview.findOpen("ui/junfu/JunFuUI");
+  if (!camp) return;
+  for (std::size_t n = 0; n < std::min<std::size_t>(3, guilds.size()); ++n) {
+    camp->at<scene::ButtonNode>("panel/taofa" + std::to_string(n + 1)).title = guilds[n];
+  }
+}
+
+// Confirming puts the ticked guilds into the camp's target slots and closes the list.
+Wiring guildChoice(std::string_view layout, void (*putIntoSlots)(Preview&, const std::vector<std::string>&)) {
   return wiring(layout).of({
       rows("panel/bgRef", "ui/faction/TaofaListNode").cell(554, 86).at(-13, 0),
-      closes("panel/Button_1"),
+      onTap("panel/Button_1", runs([putIntoSlots](Preview& preview, scene::Node& root) {
+              putIntoSlots(preview, tickedGuilds(root));
+              preview.close(root);
+            })),
   });
 }
 
@@ -290,8 +346,8 @@ Wiring portToggle(std::string_view layout) { return wiring(layout).of({toggles("
 const Wiring campParts[] = {
     campControls("ui/faction/JunFu", "Panel", "ui/faction/junfuNode", 131),
     campControls("ui/junfu/JunFuUI", "panel", "ui/junfu/junfuNode", 132.5),
-    guildChoice("ui/faction/TaoFaList"),
-    guildChoice("ui/junfu/TaoFaList"),
+    guildChoice("ui/faction/TaoFaList", fillEmptySlots),
+    guildChoice("ui/junfu/TaoFaList", titleSlots),
     wiring("ui/faction/TaofaListNode").of({
         says("name", "원양 길드"),
         toggles("bg", "gou"),

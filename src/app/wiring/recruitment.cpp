@@ -6,6 +6,7 @@
 #include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/vip.h"
+#include "data/world/adventure_book.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -79,9 +80,29 @@ Wire oddsRows(int count) { return rows("panel/ListDesp", "ui/home/ListDespNode2"
 
 const Wiring odds = wiring("ui/home/ListDesp").of({oddsHeader(), oddsRows(2), oddsHeader(), oddsRows(4)});
 
+// A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
+void showFreeRefreshes(scene::Node& root, int left) {
+  write(root, "panel/Text_FreeFresh", "무료 횟수: " + std::to_string(left));
+  root.at("panel/Text_FreeFresh").visible = left > 0;
+  root.at("panel/cost1").visible = left == 0;
+  root.at("panel/Image_29").visible = left == 0;
+}
+
+void openInn(Preview& preview, scene::Node& root) {
+  showFreeRefreshes(root, std::max(0, preview.tables().load(data::Config_GameData).privilege.innHeroFreeTimes));
+  const auto& levels = preview.tables().load(data::Config_Vip);
+  if (levels.begin() != levels.end()) {
+    write(root, "panel/restTimes", std::to_string(data::vipAllowanceLeft(*levels.begin(), &data::VipLevel::feteInnTimes, 0)));
+  }
+}
+
+void refreshInn(Preview&, scene::Node& root) {
+  showFreeRefreshes(root, std::max(0, trailingNumber(root.at<scene::TextNode>("panel/Text_FreeFresh").text).value_or(0) - 1));
+}
+
 const Wiring inn = wiring("ui/inn/innmain").of({
-    hides("panel/cost1"),
-    hides("panel/Image_29"),
+    runs(openInn),
+    onTap("panel/refresh", runs(refreshInn)),
     draws("panel/call"),
     opens("panel/refreshSee", "LISTDESP"),
     opens("panel/Image_493", "SHENJIANGYULAN"),
@@ -129,17 +150,28 @@ const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
     passesTaps("panel"),
 });
 
-Wire logTab(int n, std::string_view row, int count, double height) {
-  const std::string list = "panel/ListView" + std::to_string(n);
-  return tab("panel/tian" + std::to_string(n), shows(list), rows(list, row, count).cell(800, height));
-}
+std::string logList(int n) { return "panel/ListView" + std::to_string(n); }
+
+// Each list holds its rows throughout; a tab shows its own.
+Wire logTab(int n) { return tab("panel/tian" + std::to_string(n), shows(logList(n))); }
+
+Wire logRows(int n, std::string_view row, int count, double height) { return rows(logList(n), row, count).cell(800, height); }
 
 const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
+    // The first book is the one that runs.
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& books = preview.tables().load(data::Config_Shenjiang);
+      if (books.begin() != books.end()) write(root, "panel/name", books.begin()->name);
+    }),
+    logRows(1, "ui/activity/ShenJiangLoginNode", 7, 156),
+    countsDays(logList(1), "bg/Text_6", "일"),
+    logRows(2, "ui/activity/ShenJiangRenWu", 8, 126),
+    logRows(4, "ui/activity/ShenJiangDuiHuan", 4, 160),
     tabs({
-        logTab(1, "ui/activity/ShenJiangLoginNode", 7, 156),
-        logTab(2, "ui/activity/ShenJiangRenWu", 8, 126),
+        logTab(1),
+        logTab(2),
         tab("panel/tian3", holds("panel/pos", "ui/activity/ShenJiangBattle")),
-        logTab(4, "ui/activity/ShenJiangDuiHuan", 4, 160),
+        logTab(4),
     }),
 });
 
