@@ -64,14 +64,29 @@ TEST_F(ActivityCentre, ClaimsPayAndStepsAreListedInOrder) {
                         {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
                     });
 
-  // The hero contest lists a row for each stage of its table, numbered in order.
+  // The hero contest lists a row for each stage of its first contest, numbered in play order.
   scene::Node& list = preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView");
   std::vector<std::string> titles;
   for (const auto& line : list.children()) {
     for (const auto& row : line->children()) titles.push_back(test::textAt(*row, "Image_510/title"));
   }
-  ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).size());
-  for (std::size_t n = 0; n < titles.size(); ++n) EXPECT_EQ(titles[n], std::to_string(n + 1) + "단계");
+  EXPECT_THAT(titles, testing::ElementsAre("1단계", "2단계", "3단계"));
+  ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).begin()->instance.size());
+}
+
+// The count ladders list a row for each step, in ascending counts, each counting up to its step.
+TEST_F(ActivityCentre, CountLaddersListEveryStep) {
+  for (const auto& [screen, area, counts] :
+       {std::tuple{"DOUJIU", "panel/node/bg/steps",
+                   std::vector<std::string>{"0/1", "0/10", "0/30", "0/50", "0/100", "0/200"}},
+        std::tuple{"JUNSHEN", "node/bg/steps",
+                   std::vector<std::string>{"0/1", "0/5", "0/10", "0/20", "0/50", "0/100"}}}) {
+    std::vector<std::string> shown;
+    for (const auto& block : preview.open(screen).at(area).children()) {
+      for (const auto& row : block->children()) shown.push_back(test::textAt(*row, "Text_Progress"));
+    }
+    EXPECT_EQ(shown, counts) << screen;
+  }
 }
 
 // A day's label tabs are named after the labels under which the goal table has goals for it; the rest are hidden.

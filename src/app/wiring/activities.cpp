@@ -4,7 +4,9 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/economy/count_ladders.h"
 #include "data/economy/quests.h"
+#include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -15,6 +17,22 @@ namespace {
 Wire rewards(int count) { return each(1, count, group({shows("node#"), itemIn("node#")})); }
 
 Wire recharges(std::string_view button) { return opens(button, "VIPANDPAY"); }
+
+// A row shows a step's rewards, one to an anchor, in the item slots that the row's wiring holds there.
+void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::Reward>& rewards) {
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& anchor = row.at("node" + std::to_string(n));
+    scene::Node* face = anchor.search("qualityBg");
+    anchor.visible = n <= rewards.size() && face && face->parent();
+    if (anchor.visible) fillSlot(preview, *face->parent(), rewards[n - 1]);
+  }
+}
+
+/// A list that scrolls over the area of an image that has none.
+scene::Node& scrollingListIn(Preview& preview, scene::Node& area, std::string_view name) {
+  const scene::NodeRecord place{.name = std::string(name), .touch = true, .size = area.extent(preview.canvas())};
+  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+}
 
 // Rows.
 
@@ -90,23 +108,81 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     hides("downArrow"),
 });
 
-Wire countRows(std::string_view area) { return rows(area, "ui/activity/ActivityItemDetail", 2).cell(580, 175); }
+// A count ladder lists a row for each of its steps, in ascending counts: the row shows the count that the step needs
+// and what it pays.
+void listSteps(Preview& preview, scene::Node& area, const std::vector<const data::CountStep*>& steps) {
+  scene::Node& list = scrollingListIn(preview, area, "steps");
+  if (steps.empty()) return;
+  placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail", static_cast<int>(steps.size())).cell(580, 175));
+  auto step = steps.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (step == steps.end()) return;
+      row->at<scene::TextNode>("Text_Progress").setText("0/" + std::to_string((*step)->times));
+      showRowRewards(preview, *row, *(*step++)->reward);
+    }
+  }
+}
+
+// The drinking contest's table may hold several ladders; the first row's is the one that runs.
+Wire drinkingSteps(std::string_view area) {
+  return runs([path = std::string(area)](Preview& preview, scene::Node& root) {
+    const auto& table = preview.tables().load(data::Config_Doujiu);
+    std::vector<const data::CountStep*> steps;
+    if (table.begin() != table.end()) {
+      for (const data::GroupedCountStep* step : data::countLadder(table, table.begin()->teamId)) steps.push_back(step);
+    }
+    listSteps(preview, root.at(path), steps);
+  });
+}
+
+Wire warGodSteps(std::string_view area) {
+  return runs([path = std::string(area)](Preview& preview, scene::Node& root) {
+    std::vector<const data::CountStep*> steps;
+    for (const data::CountStep& step : preview.tables().load(data::Config_Junshen)) steps.push_back(&step);
+    std::ranges::stable_sort(steps, {}, &data::CountStep::times);
+    listSteps(preview, root.at(path), steps);
+  });
+}
+
+// The first contest of the table runs: its description, and a row for each of its stages in play order, numbered, with
+// what winning the stage pays in the row's slots.
+void showContestStages(Preview& preview, scene::Node& root) {
+  const auto& contests = preview.tables().load(data::Config_BattleOfLevel);
+  if (contests.begin() == contests.end()) return;
+  const data::LevelBattleTier& contest = *contests.begin();
+  root.at<scene::TextNode>("panel/ProjectNode_2/Text_2").setText(contest.desc);
+  const int stages = static_cast<int>(contest.instance.size());
+  scene::Node& list = root.at("panel/ProjectNode_2/ListView");
+  placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail1", stages).cell(580, 164));
+  const auto& rewards = *contest.reward;
+  std::size_t stage = 0;
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) {
+      row->at<scene::TextNode>("Image_510/title").setText(std::to_string(stage + 1) + "단계");
+      for (std::size_t n = 1; n <= 4; ++n) {
+        scene::Node& slot = row->at("i" + std::to_string(n));
+        slot.visible = stage < rewards.size() && n <= rewards[stage].size();
+        if (slot.visible) fillSlot(preview, slot, rewards[stage][n - 1]);
+      }
+      ++stage;
+    }
+  }
+}
 
 const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({
     paints("panel/body", kFigurePicture, {330, 488}),
-    // A row for each stage of the contest's table.
-    rows("panel/ProjectNode_2/ListView", "ui/activity/ActivityItemDetail1", 5).cell(580, 164),
-    countsDays("panel/ProjectNode_2/ListView", "Image_510/title", "단계"),
+    runs(showContestStages),
 });
 
 const Wiring drinkingContest = wiring("ui/activity/DouJiu").of({
     paints("panel/Image_role", kFigurePicture, {280, 480}),
-    countRows("panel/node/bg"),
+    drinkingSteps("panel/node/bg"),
 });
 
 const Wiring warGod = wiring("ui/activity/JunShen").of({
     figureIn("man", {180, 420}, {180, 310}),
-    countRows("node/bg"),
+    warGodSteps("node/bg"),
 });
 
 Wiring tierPopup(std::string_view layout, const Wire& content) {
@@ -155,17 +231,10 @@ constexpr int kLabelTabs = 5;
 
 std::string labelTab(int n) { return "panel/anniu" + std::to_string(n); }
 
-// A goal row names its goal and shows its rewards, one to an anchor.
+// A goal row names its goal.
 void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal) {
   row.at<scene::TextNode>("Text_Title").setText(goal.name);
-  const std::vector<data::Reward>& rewards = *goal.acqItems;
-  for (std::size_t n = 1; n <= 4; ++n) {
-    scene::Node& anchor = row.at("node" + std::to_string(n));
-    anchor.visible = n <= rewards.size();
-    // The item slot that the row's wiring holds there.
-    scene::Node* face = anchor.search("qualityBg");
-    if (anchor.visible && face && face->parent()) fillSlot(preview, *face->parent(), rewards[n - 1]);
-  }
+  showRowRewards(preview, row, *goal.acqItems);
 }
 
 void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labelId) {
@@ -204,9 +273,7 @@ void chooseDay(Preview& preview, scene::Node& root, int day) {
 }
 
 void showThreeDayGoals(Preview& preview, scene::Node& root) {
-  scene::Node& area = root.at("panel/Image_477");
-  const scene::NodeRecord place{.name = "goals", .touch = true, .size = area.extent(preview.canvas())};
-  area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+  scrollingListIn(preview, root.at("panel/Image_477"), "goals");
   for (int day = 1; day <= 3; ++day) {
     auto& tab = root.at("panel/tian" + std::to_string(day));
     tab.touch = true;
