@@ -1,3 +1,4 @@
+#include "data/world/port_war_rewards.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
 
@@ -33,7 +34,15 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                         {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_1/other", {}, false},
                         {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_2/mine", {}, false},
                         {"SHADIBANG", {}, {}, "panel/wu", {}, false},
-                        {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang", {}, true},
+                        // The player is unranked, and an unranked admiral earns no chest.
+                        {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang/tishi", {}, true},
+                        {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang/icon1", {}, false},
+                        {"SHADIBANG", {"panel/box", "panel/box"}, {}, "panel/baoxiang", {}, false},
+                        // Fifteen kills reach the first step, which needs ten.
+                        {"ui/faction/Dashasifang", {}, {}, "panel/num_2", "10"},
+                        {"ui/faction/Dashasifang", {}, {}, "panel/num_1", "15"},
+                        {"ui/faction/Dashasifang", {}, {}, "panel/hasgetall", {}, false},
+                        {"DASHASIFANG", {}, {}, "panel/num", "15/10"},
                     });
 }
 
@@ -53,6 +62,20 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
     ASSERT_GE(rows.size(), 4U);
     for (std::size_t n = 0; n < rows.size(); ++n) EXPECT_EQ(test::textAt(*rows[n], number), std::to_string(n + 1));
   }
+}
+
+TEST_F(GuildWarScreens, ARankedRowsChestShowsItsBandsRewards) {
+  scene::Node& popup = preview.open("SHADIBANG");
+  const auto rows = rowsOf(popup.at("panel/ref"));
+  ASSERT_FALSE(rows.empty());
+  tap(rows.front()->at("box"));
+  EXPECT_TRUE(popup.at("panel/baoxiang").visible);
+  EXPECT_FALSE(popup.at("panel/baoxiang/tishi").visible);
+  const auto& first = *test::shipped(data::Config_CityRankReward).begin()->acqItem;
+  ASSERT_EQ(first.size(), 3U);
+  EXPECT_EQ(test::textAt(popup, "panel/baoxiang/icon3/itemNum"), std::to_string(first[2].count));
+  tap(popup.at("panel/baoxiang/Image_56"), {0.05, 0.9});
+  EXPECT_FALSE(popup.at("panel/baoxiang").visible);
 }
 
 TEST_F(GuildWarScreens, FleetsAreChosenOneByOneOrAllAtOnce) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/world/port_war_rewards.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -61,26 +63,93 @@ const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
 
 const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
 
+// The player's kills of the day in the preview: enough for the first step and short of the second.
+constexpr int kKillsToday = 15;
+
+// The page offers the first step not yet claimed: its rewards, the kills it needs and, once they are reached, its claim.
+void showKillStep(Preview& preview, scene::Node& root, bool older) {
+  const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward), 0);
+  root.at("panel/hasgetall").visible = step == nullptr;
+  if (!step) return;
+  const std::vector<data::Reward>& rewards = *step->item;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node* slot = root.find("panel/Node_Icon" + std::to_string(n));
+    if (!slot) continue;
+    slot->visible = n <= rewards.size();
+    if (slot->visible) fillSlot(preview, *slot, rewards[n - 1]);
+  }
+  const std::string kills = std::to_string(kKillsToday), needed = std::to_string(step->needKillNum);
+  if (older) {
+    root.at<scene::TextNode>("panel/num").setText(kills + "/" + needed);
+  } else {
+    root.at<scene::TextNode>("panel/num_1").setText(kills);
+    root.at<scene::TextNode>("panel/num_2").setText(needed);
+  }
+  root.at<scene::ButtonNode>("panel/getBtn").enabled = step->isReached(kKillsToday);
+}
+
 const Wiring killRewards = wiring("ui/faction/Dashasifang").of({
-    hides("panel/hasgetall"),
+    runs([](Preview& preview, scene::Node& root) { showKillStep(preview, root, false); }),
     opens("panel/killBtn", "SHADIBANG"),
     opens("panel/button", "CITYWARSETUPUI"),
     pays("panel/getBtn"),
 });
 
 const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
-    hides("panel/hasgetall"),
+    runs([](Preview& preview, scene::Node& root) { showKillStep(preview, root, true); }),
     opens("panel/killBtn", "SHADIBANG"),
     pays("panel/getBtn"),
     // The layer has no close button: a tap beside its controls leaves it.
     closes(""),
 });
 
+// A tap on a chest shows the rewards of its rank's band over the list, or that the rank earns none; a tap on the
+// player's own chest while a tip shows puts it away.
+void showRankRewards(Preview& preview, scene::Node& popup, int rank) {
+  scene::Node& tip = popup.at("panel/baoxiang");
+  const data::PortKillBand* band = data::portKillBand(preview.tables().load(data::Config_CityRankReward), rank);
+  const std::vector<data::Reward> none;
+  const std::vector<data::Reward>& rewards = band ? *band->acqItem : none;
+  tip.at("tishi").visible = !band;
+  for (std::size_t n = 1; n <= 3; ++n) {
+    scene::Node& slot = tip.at("icon" + std::to_string(n));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+  }
+  tip.visible = true;
+}
+
+void openChests(Preview& preview, scene::Node& popup) {
+  for (const auto& block : popup.at("panel/ref").children()) {
+    for (const auto& row : block->children()) {
+      scene::Node& chest = row->at("box");
+      const int rank = trailingNumber(row->at<scene::TextNode>("rank").text).value_or(0);
+      chest.touch = true;
+      chest.onTap = [&preview, &popup, rank] { showRankRewards(preview, popup, rank); };
+    }
+  }
+  // A tap on the tip's back puts it away.
+  scene::Node& tip = popup.at("panel/baoxiang");
+  scene::Node& back = tip.at("Image_56");
+  back.touch = true;
+  back.onTap = [&tip] { tip.visible = false; };
+  scene::Node& own = popup.at("panel/box");
+  own.touch = true;
+  own.onTap = [&preview, &popup] {
+    scene::Node& tip = popup.at("panel/baoxiang");
+    if (tip.visible) {
+      tip.visible = false;
+    } else {
+      showRankRewards(preview, popup, trailingNumber(popup.at<scene::TextNode>("panel/rank").text).value_or(0));
+    }
+  };
+}
+
 const Wiring killRanking = wiring("ui/faction/Shadibang").of({
     hides("panel/wu"),
     rows("panel/ref", "ui/faction/ShadibangNode").cell(780, 62),
     countsDays("panel/ref", "rank"),
-    toggles("panel/box", "panel/baoxiang"),
+    runs(openChests),
 });
 
 const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
