@@ -1,5 +1,6 @@
 #include "data/captain/heroes.h"
 #include "data/economy/famous_captains.h"
+#include "data/economy/limited_draw.h"
 #include "data/world/adventure_book.h"
 #include "support/player.h"
 
@@ -19,6 +20,8 @@ std::size_t placedRows(scene::Node& list) {
 TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
   const std::string greeting = test::shipped(data::Config_Hero).begin()->beRecruitedTalk;
   const std::string tavern = "ui/Qublichouse/QublichouseUI";
+  const int featured = (*test::shipped(data::Config_LimitHero).begin()->showHeroId)[1];
+  const std::string featuredName = test::shipped(data::Config_Hero).at(featured).name;
   test::play(
       *this,
       {
@@ -34,6 +37,8 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {"panel/btn_right"}, {}, "panel/lashenzuo", {}, false},
           {tavern, {"panel/lashenzuo/button_genRecruit"}, "ui/Qublichouse/AcqHeroInfoUI", "Text_Dialog", greeting},
           {tavern, {"panel/Image_intro"}, "ui/home/ListDesp"},
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_2/LeftNode/hero_box/name_txt", featuredName},
+          {"ui/activity/TimeLimitShenJiang", {"panel/Image_tishi"}, "ui/activity/TimeLimitShenJiangtishi"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text1", "30"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text2", "300"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},

@@ -5,6 +5,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
+#include "data/economy/limited_draw.h"
 #include "data/economy/vip.h"
 #include "data/world/adventure_book.h"
 #include "platform/scene/widgets.h"
@@ -200,7 +201,21 @@ const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").
     opens("hero_box", "HEROINFO"),
 });
 
+// The first period runs: its three featured captains stand in the slots in the order that it lists them.
+void showFeaturedCaptains(Preview& preview, scene::Node& root) {
+  const auto& periods = preview.tables().load(data::Config_LimitHero);
+  if (periods.begin() == periods.end()) return;
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const std::vector<int>& featured = *periods.begin()->showHeroId;
+  for (std::size_t n = 0; n < std::min<std::size_t>(3, featured.size()); ++n) {
+    if (const data::Hero* hero = heroes.find(featured[n])) {
+      write(root, "panel/Node_" + std::to_string(n + 1) + "/LeftNode/hero_box/name_txt", hero->name);
+    }
+  }
+}
+
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
+    runs(showFeaturedCaptains),
     opens("panel/Image_tishi", "TIMELIMITSHENJIANGTISHI"),
     opens("panel/Button_ViewAll", "LISTDESP"),
     draws("panel/Button_One"),
