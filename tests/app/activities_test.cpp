@@ -62,6 +62,9 @@ TEST_F(ActivityCentre, ClaimsPayAndStepsAreListedInOrder) {
                         {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
                         {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
                         {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
+                        // The first stage of the captains' growth pays 100 gold first.
+                        {"HERODES", {}, {}, "panel/i1/itemNum", "100"},
+                        {"HERODES", {"panel/Button_37"}, "ui/common/AcquireItems"},
                     });
 
   // The hero contest lists a row for each stage of its first contest, numbered in play order.

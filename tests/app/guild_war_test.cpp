@@ -43,6 +43,9 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                         {"ui/faction/Dashasifang", {}, {}, "panel/num_1", "15"},
                         {"ui/faction/Dashasifang", {}, {}, "panel/hasgetall", {}, false},
                         {"DASHASIFANG", {}, {}, "panel/num", "15/10"},
+                        // A seize costs ten of the guild material.
+                        {"ui/faction/FactionTreasure", {}, {}, "panel/costtxt", "10"},
+                        {"ui/faction/FactionTreasure", {}, {}, "panel/cost/itemNum", "10"},
                     });
 }
 

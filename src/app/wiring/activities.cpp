@@ -284,7 +284,20 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
 
 const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({runs(showThreeDayGoals)});
 
+// The first stage of the captains' growth is shown, and its three rewards in list order.
+void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
+  const auto& stages = preview.tables().load(data::Config_HeroPowerMission);
+  if (stages.begin() == stages.end()) return;
+  const std::vector<data::Reward>& rewards = *stages.begin()->rewards;
+  for (std::size_t n = 1; n <= 3; ++n) {
+    scene::Node& slot = root.at("panel/i" + std::to_string(n));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+  }
+}
+
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
+    runs(showCaptainGoalRewards),
     figureIn("panel/body", {300, 570}, {26, 22}),
     each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar")})),
     each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),

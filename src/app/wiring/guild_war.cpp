@@ -5,6 +5,7 @@
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
 #include "data/world/port_war_rewards.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -52,9 +53,16 @@ const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({
 
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({opens("bg", "ui/faction/EnemyInfoUI")});
 
+// A seize costs the guild material that the guild constants name.
+void priceSeize(Preview& preview, scene::Node& root) {
+  const auto& guild = preview.tables().load(data::Config_GameData).faction;
+  root.at<scene::TextNode>("panel/costtxt").setText(std::to_string(guild.treasureCost));
+  fillSlot(preview, root.at("panel/cost"), {data::RewardType::Item, guild.materialId, guild.treasureCost});
+}
+
 const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     hides("panel/time"),
-    says("panel/costtxt", "10"),
+    runs(priceSeize),
     each(1, 5, opens("panel/q#", "FACTIONTREASURESHOW")),
     // A seized box shows what it held.
     opens("panel/submit", "FACTIONTREASURESHOW"),
