@@ -1,4 +1,5 @@
 #include "data/world/port_war_rewards.h"
+#include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
 
@@ -8,7 +9,12 @@ namespace {
 using GuildWarScreens = test::Playing;
 
 TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
+  const std::string port = test::shipped(data::Config_City).at(2).name;
   test::play(*this, {
+                        {"ui/faction/CityInfoUI", {}, {}, "panel/cityName", port},
+                        {"WITHDRAWINFOUI", {}, {}, "panel/city", port},
+                        {"DECLAREWARUI", {}, {}, "panel/cityName", port},
+                        {"DECLAREWARUI", {}, {}, "panel/cost", "100"},
                         {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
                         {"ui/faction/FactionInfo",
                          {"Image_172/Image_91/Button_3"},
@@ -65,6 +71,10 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
     ASSERT_GE(rows.size(), 4U);
     for (std::size_t n = 0; n < rows.size(); ++n) EXPECT_EQ(test::textAt(*rows[n], number), std::to_string(n + 1));
   }
+  // The held ports are named after the port table's rows in key order.
+  const auto held = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
+  auto port = test::shipped(data::Config_City).begin();
+  for (scene::Node* row : held) EXPECT_EQ(test::textAt(*row, "name"), (port++)->name);
 }
 
 TEST_F(GuildWarScreens, ARankedRowsChestShowsItsBandsRewards) {

@@ -7,6 +7,7 @@
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/world/port_war_rewards.h"
+#include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -14,6 +15,28 @@ namespace keel::app {
 namespace {
 
 constexpr std::string_view kRewardPicture = "icons_item30013.png";
+
+// The port that the preview's war is fought over, and the ports that the guild holds, from the port table.
+constexpr int kPortAtWar = 2;
+
+Wire namesPortAtWar(std::string_view text) {
+  return runs([path = std::string(text)](Preview& preview, scene::Node& root) {
+    if (const data::City* port = preview.tables().load(data::Config_City).find(kPortAtWar)) {
+      root.at<scene::TextNode>(path).setText(port->name);
+    }
+  });
+}
+
+void nameHeldPorts(Preview& preview, scene::Node& root) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  auto port = ports.begin();
+  for (const auto& block : root.at("bgcontent").children()) {
+    for (const auto& row : block->children()) {
+      if (port == ports.end()) return;
+      row->at<scene::TextNode>("name").setText((port++)->name);
+    }
+  }
+}
 
 // The hub and its pages.
 
@@ -164,7 +187,13 @@ const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
 
 // Declaring war, and giving ports up.
 
+// The guild's first declaration of the day costs the first of the declaration prices.
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
+    namesPortAtWar("panel/cityName"),
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
+      if (!prices.empty()) root.at<scene::TextNode>("panel/cost").setText(std::to_string(prices.front()));
+    }),
     hides("panel/reason"),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
     closes("panel/declareWarButton/Button"),
@@ -174,6 +203,7 @@ const Wiring territory = wiring("ui/faction/AbandonCity").of({
     hides("none"),
     rows("bgcontent", "ui/faction/AbandonCityNode", 5).cell(640, 81),
     countsDays("bgcontent", "rankNum/badge/Text"),
+    runs(nameHeldPorts),
 });
 
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
@@ -182,7 +212,7 @@ const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
 });
 
 const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
-    says("panel/cityName", "낙양"),
+    namesPortAtWar("panel/cityName"),
     says("panel/faction", "원양 길드"),
     says("panel/groupNum", "50"),
     says("panel/groupLv", "20"),
@@ -201,7 +231,7 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     opens("Button_LiaoTian", "CHATNODE"),
 });
 
-const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({says("cityName", "낭트")});
+const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({namesPortAtWar("cityName")});
 
 // The ticks of the fleets in the send list.
 std::vector<scene::ButtonNode*> fleetTicks(scene::Node& root) {
@@ -245,6 +275,7 @@ const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
 });
 
 const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
+    namesPortAtWar("panel/city"),
     closes("panel/Button_2"),
     closes("panel/Button_3"),
 });
