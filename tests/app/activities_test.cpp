@@ -1,6 +1,7 @@
 #include "data/economy/activities.h"
 
 #include "data/economy/quests.h"
+#include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
@@ -126,6 +127,23 @@ TEST_F(ActivityCentre, ThreeDayGoalsFollowTheirTable) {
   }
   tap("panel/tian1");
   EXPECT_EQ(listed(), expected);
+}
+
+// The login page lists the days of its table, each with its rewards in the order that the table gives them.
+TEST_F(ActivityCentre, TheLoginPageShowsEachDaysRewards) {
+  const auto& days = test::shipped(data::Config_SevenLogin);
+  std::vector<scene::Node*> rows;
+  for (const auto& line : preview.open("ui/activity/SevenDayLogin").at("ListView").children()) {
+    for (const auto& row : line->children()) rows.push_back(row.get());
+  }
+  ASSERT_EQ(rows.size(), days.size());
+  auto day = days.begin();
+  for (scene::Node* row : rows) {
+    const auto& rewards = *(day++)->reward;
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(row->search("node1")->search("itemNum")->as<scene::TextNode>()->text, std::to_string(rewards[0].count));
+  }
+  EXPECT_EQ(test::textAt(*rows.back(), "Text_1"), std::to_string(days.size()) + "일");
 }
 
 }  // namespace

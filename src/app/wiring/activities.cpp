@@ -6,6 +6,7 @@
 #include "app/wiring/shared.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/quests.h"
+#include "data/economy/sign_in.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -68,7 +69,19 @@ Wire loginDays(std::string_view list) {
 
 // Pages.
 
-const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView")});
+// The page's rows are the login days of their table in key order, each with that day's rewards.
+void showLoginRewards(Preview& preview, scene::Node& root) {
+  const auto& days = preview.tables().load(data::Config_SevenLogin);
+  auto day = days.begin();
+  for (const auto& line : root.at("ListView").children()) {
+    for (const auto& row : line->children()) {
+      if (day == days.end()) return;
+      showRowRewards(preview, *row, *(day++)->reward);
+    }
+  }
+}
+
+const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView"), runs(showLoginRewards)});
 
 const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("qiandao/ScrollView", "ui/home/SignNode", 30).columns(6).cell(160, 160),
