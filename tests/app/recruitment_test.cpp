@@ -92,6 +92,19 @@ TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
     for (const auto& row : line->children()) EXPECT_EQ(test::textAt(*row, "bg/Text_6"), std::to_string(++day) + "일");
   }
   EXPECT_EQ(day, 7U);
+
+  // A task row names its task and counts up to its target; an exchange row says how often it may be made.
+  const auto firstOfBook = [](const auto& table) {
+    return *std::ranges::find_if(test::shipped(table), [](const auto& row) { return row.teamId == 1; });
+  };
+  const auto firstRow = [&](const char* list) -> scene::Node& {
+    return *screen.at(list).children().front()->children().front();
+  };
+  const data::AdventureTask& task = firstOfBook(data::Config_ShenjiangMission);
+  EXPECT_EQ(test::textAt(firstRow("panel/ListView2"), "Name"), task.desc);
+  EXPECT_EQ(test::textAt(firstRow("panel/ListView2"), "State"), "0/" + std::to_string(task.condition));
+  EXPECT_EQ(test::textAt(firstRow("panel/ListView4"), "rest"),
+            std::to_string(firstOfBook(data::Config_ShenjiangExchange).times));
 }
 
 }  // namespace

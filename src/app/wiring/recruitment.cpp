@@ -1,5 +1,6 @@
 // The tavern, the inn and the events that recruit captains.
 
+#include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
@@ -158,6 +159,52 @@ Wire logTab(int n) { return tab("panel/tian" + std::to_string(n), shows(logList(
 
 Wire logRows(int n, std::string_view row, int count, double height) { return rows(logList(n), row, count).cell(800, height); }
 
+std::vector<scene::Node*> rowsIn(scene::Node& list) {
+  std::vector<scene::Node*> rows;
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) rows.push_back(row.get());
+  }
+  return rows;
+}
+
+// A slot shows an entry of a list, or hides when the list has none for it.
+void showEntry(Preview& preview, scene::Node& slot, const std::vector<data::Reward>& rewards, std::size_t index) {
+  slot.visible = index < rewards.size();
+  if (slot.visible) fillSlot(preview, slot, rewards[index]);
+}
+
+// The lists show the first book's rows in key order: a login day's rewards, a task's description, target and first
+// reward, and an exchange's price, the reward it makes and how often it may be made.
+void fillBook(Preview& preview, scene::Node& root) {
+  constexpr int kBook = 1;
+  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), kBook);
+  const auto tasks = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangMission), kBook);
+  const auto exchanges = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangExchange), kBook);
+  const auto dayRows = rowsIn(root.at(logList(1)));
+  for (std::size_t n = 0; n < std::min(days.size(), dayRows.size()); ++n) {
+    write(*dayRows[n], "bg/Text_6", std::to_string(days[n]->day) + "일");
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+      showEntry(preview, dayRows[n]->at("i" + std::to_string(slot + 1)), *days[n]->rewards, slot);
+    }
+  }
+  const auto taskRows = rowsIn(root.at(logList(2)));
+  for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {
+    write(*taskRows[n], "Name", tasks[n]->desc);
+    write(*taskRows[n], "State", "0/" + std::to_string(tasks[n]->condition));
+    showEntry(preview, taskRows[n]->at("icon1"), *tasks[n]->rewards, 0);
+  }
+  const auto exchangeRows = rowsIn(root.at(logList(4)));
+  for (std::size_t n = 0; n < std::min(exchanges.size(), exchangeRows.size()); ++n) {
+    scene::Node& row = *exchangeRows[n];
+    const std::vector<data::Reward>& price = *exchanges[n]->needItems;
+    showEntry(preview, row.at("icon1"), price, 0);
+    showEntry(preview, row.at("icon2"), price, 1);
+    row.at("jiahao").visible = price.size() > 1;
+    showEntry(preview, row.at("icon3"), *exchanges[n]->rewards, 0);
+    write(row, "rest", std::to_string(exchanges[n]->times));
+  }
+}
+
 const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
     // The first book is the one that runs.
     runs([](Preview& preview, scene::Node& root) {
@@ -168,6 +215,7 @@ const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
     countsDays(logList(1), "bg/Text_6", "일"),
     logRows(2, "ui/activity/ShenJiangRenWu", 8, 126),
     logRows(4, "ui/activity/ShenJiangDuiHuan", 4, 160),
+    runs(fillBook),
     tabs({
         logTab(1),
         logTab(2),
