@@ -67,7 +67,12 @@ TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
                                                                  {"right/bt4", data::FamousCaptainTab::Healing}};
   for (const auto& [button, role] : tabs) {
     tap(button);
-    EXPECT_EQ(placedRows(screen.at("panel/content")), data::famousCaptainOffers(offers, 1, role).size()) << button;
+    const auto listed = data::famousCaptainOffers(offers, 1, role);
+    EXPECT_EQ(placedRows(screen.at("panel/content")), listed.size()) << button;
+    EXPECT_TRUE(screen.at(button).at("Image2").visible && !screen.at(button).at("Image1").visible) << button;
+    scene::Node& card = *screen.at("panel/content").children().front()->children().front();
+    EXPECT_EQ(test::textAt(card, "hero_box/name_txt"),
+              test::shipped(data::Config_Hero).at(listed.front()->heroId).name);
   }
 }
 

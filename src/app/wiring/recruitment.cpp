@@ -1,6 +1,7 @@
 // The tavern, the inn and the events that recruit captains.
 
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
@@ -116,13 +117,52 @@ const Wiring candidate = wiring("ui/inn/innnode").of({
     opens("Image_1", "ui/common/HeroInfo1"),
 });
 
-Wire role(std::string_view button, int captains) {
-  return tab(button, rows("panel/content", "ui/heroui/MingjiangNodeHero", captains).scale(0.8).columns(captains).cell(305, 483));
+// The four role tabs, each with the role of the offers that it lists.
+struct RoleTab {
+  std::string_view button;
+  data::FamousCaptainTab role;
+};
+
+constexpr RoleTab kRoleTabs[] = {{"left/bt1", data::FamousCaptainTab::Attack},
+                                 {"left/bt2", data::FamousCaptainTab::Defence},
+                                 {"right/bt3", data::FamousCaptainTab::Support},
+                                 {"right/bt4", data::FamousCaptainTab::Healing}};
+
+// A tab shows its chosen look and lists a card for each offer of the first period with its role, named after the
+// offer's captain.
+void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
+  for (const RoleTab& tab : kRoleTabs) {
+    auto& button = root.at<scene::ButtonNode>(tab.button);
+    button.lit = &tab == &chosen;
+    button.at("Image1").visible = !button.lit;
+    button.at("Image2").visible = button.lit;
+  }
+  scene::Node& content = root.at("panel/content");
+  removePlaced(content);
+  const auto offers = data::famousCaptainOffers(preview.tables().load(data::Config_Mingjiang), 1, chosen.role);
+  if (offers.empty()) return;
+  const int cards = static_cast<int>(offers.size());
+  placeRows(preview, content, rows("", "ui/heroui/MingjiangNodeHero", cards).scale(0.8).columns(cards).cell(305, 483));
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  auto offer = offers.begin();
+  for (const auto& line : content.children()) {
+    for (const auto& card : line->children()) {
+      if (offer == offers.end()) return;
+      if (const data::Hero* hero = heroes.find((*offer++)->heroId)) write(*card, "hero_box/name_txt", hero->name);
+    }
+  }
 }
 
-const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({
-    tabs({role("left/bt1", 3), role("left/bt2", 2), role("right/bt3", 1), role("right/bt4", 1)}).lighting("Image2", "Image1"),
-});
+void openFamousCaptains(Preview& preview, scene::Node& root) {
+  for (const RoleTab& tab : kRoleTabs) {
+    auto& button = root.at(tab.button);
+    button.touch = true;
+    button.onTap = [&preview, &root, &tab] { chooseRole(preview, root, tab); };
+  }
+  chooseRole(preview, root, kRoleTabs[0]);
+}
+
+const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({runs(openFamousCaptains)});
 
 const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     figureIn("hero_img", {230, 340}, {0, 60}),
