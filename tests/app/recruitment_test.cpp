@@ -71,8 +71,13 @@ TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
     EXPECT_EQ(placedRows(screen.at("panel/content")), listed.size()) << button;
     EXPECT_TRUE(screen.at(button).at("Image2").visible && !screen.at(button).at("Image1").visible) << button;
     scene::Node& card = *screen.at("panel/content").children().front()->children().front();
-    EXPECT_EQ(test::textAt(card, "hero_box/name_txt"),
-              test::shipped(data::Config_Hero).at(listed.front()->heroId).name);
+    const std::string& name = test::shipped(data::Config_Hero).at(listed.front()->heroId).name;
+    EXPECT_EQ(test::textAt(card, "hero_box/name_txt"), name);
+    tap(card.at("hero_box"));
+    ASSERT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
+    EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), name);
+    preview.close(top());
+    preview.advance(0);
   }
 }
 

@@ -128,6 +128,8 @@ constexpr RoleTab kRoleTabs[] = {{"left/bt1", data::FamousCaptainTab::Attack},
                                  {"right/bt3", data::FamousCaptainTab::Support},
                                  {"right/bt4", data::FamousCaptainTab::Healing}};
 
+void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer);
+
 // A tab shows its chosen look and lists a card for each offer of the first period with its role, named after the
 // offer's captain.
 void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
@@ -148,7 +150,12 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
   for (const auto& line : content.children()) {
     for (const auto& card : line->children()) {
       if (offer == offers.end()) return;
-      if (const data::Hero* hero = heroes.find((*offer++)->heroId)) write(*card, "hero_box/name_txt", hero->name);
+      const data::FamousCaptainOffer& shown = **offer++;
+      if (const data::Hero* hero = heroes.find(shown.heroId)) write(*card, "hero_box/name_txt", hero->name);
+      // A touched card opens the detail of its own offer.
+      auto& box = card->at("hero_box");
+      box.touch = true;
+      box.onTap = [&preview, &shown] { showOffer(preview, preview.open("MINGJIANGDETAIL"), shown); };
     }
   }
 }
@@ -170,10 +177,10 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
 });
 
 // The offer of the first period's first row: its prices, and all of its quantity left.
-void showOffer(Preview& preview, scene::Node& root) {
-  const auto& offers = preview.tables().load(data::Config_Mingjiang);
-  if (offers.begin() == offers.end()) return;
-  const data::FamousCaptainOffer& offer = *offers.begin();
+void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer) {
+  if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId)) {
+    write(root, "node_top/Image_q/name_txt_279", hero->name);
+  }
   using Purchase = data::FamousCaptainPurchase;
   write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
   write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForGold)));
@@ -183,7 +190,10 @@ void showOffer(Preview& preview, scene::Node& root) {
 
 // The top bar names the captain here, so the card's own name is not shown.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
-    runs(showOffer),
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& offers = preview.tables().load(data::Config_Mingjiang);
+      if (offers.begin() != offers.end()) showOffer(preview, root, *offers.begin());
+    }),
     hides("LeftNode/hero_box/name_txt"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
     pays("panel/Button_1"),
