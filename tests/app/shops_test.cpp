@@ -13,6 +13,8 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
   test::play(*this,
              {
                  {"SELL", {}, {}, "panel/name", "밧줄"},
+                 {"SELL", {}, {}, "panel/icon/name2", "밧줄"},
+                 {"BUYITEMS", {}, {}, "panel/icon/itemNum", "3"},
                  {"SELL", {"panel/add", "panel/add"}, {}, "panel/num1", "3"},
                  {"SELL", {"panel/add", "panel/add"}, {}, "panel/price", "150"},
                  {"SELL", {"panel/sub"}, {}, "panel/price", "50"},

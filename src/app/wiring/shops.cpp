@@ -162,7 +162,10 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int most, Total total) 
       }};
   return wiring(layout).of({
       runs([itemOf](Preview& preview, scene::Node& root) {
-        if (const data::Item* item = itemOf(preview)) root.at<scene::TextNode>("panel/name").setText(item->name);
+        const data::Item* item = itemOf(preview);
+        if (!item) return;
+        root.at<scene::TextNode>("panel/name").setText(item->name);
+        fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, item->id, std::min(kHeld, item->pile)});
       }),
       says("panel/num", std::to_string(kHeld)),
       quantity.startsAt(1),
@@ -190,6 +193,13 @@ const Quantity goodsBought{
     }};
 
 const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& offers = preview.tables().load(data::Config_ShopDropItem);
+      if (offers.begin() == offers.end()) return;
+      const data::Reward goods = offers.begin()->goods();
+      root.at<scene::TextNode>("panel/name").setText(lookOfReward(preview.tables(), goods).name);
+      fillSlot(preview, root.at("panel/icon"), goods);
+    }),
     says("panel/num", std::to_string(kHeld)),
     goodsBought.startsAt(1),
     goodsBought.step("panel/sub10", -10),
