@@ -1,6 +1,9 @@
 #include "data/economy/activities.h"
 
+#include "data/economy/quests.h"
+#include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
+#include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
 
@@ -51,6 +54,96 @@ TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
     EXPECT_EQ(panel.at<scene::ButtonNode>("Button_1").title, products ? "특권" : "충전");
     tap("panel/Button_1");
   }
+}
+
+TEST_F(ActivityCentre, ClaimsPayAndStepsAreListedInOrder) {
+  test::play(*this, {
+                        {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
+                        {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
+                        {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
+                        // The first stage of the captains' growth pays 100 gold first.
+                        {"HERODES", {}, {}, "panel/i1/itemNum", "100"},
+                        {"HERODES", {"panel/Button_37"}, "ui/common/AcquireItems"},
+                    });
+
+  // The hero contest lists a row for each stage of its first contest, numbered in play order.
+  scene::Node& list = preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView");
+  std::vector<std::string> titles;
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) titles.push_back(test::textAt(*row, "Image_510/title"));
+  }
+  EXPECT_THAT(titles, testing::ElementsAre("1단계", "2단계", "3단계"));
+  ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).begin()->instance.size());
+}
+
+// The count ladders list a row for each step, in ascending counts, each counting up to its step.
+TEST_F(ActivityCentre, CountLaddersListEveryStep) {
+  for (const auto& [screen, area, counts] :
+       {std::tuple{"DOUJIU", "panel/node/bg/steps",
+                   std::vector<std::string>{"0/1", "0/10", "0/30", "0/50", "0/100", "0/200"}},
+        std::tuple{"JUNSHEN", "node/bg/steps",
+                   std::vector<std::string>{"0/1", "0/5", "0/10", "0/20", "0/50", "0/100"}}}) {
+    std::vector<std::string> shown;
+    for (const auto& block : preview.open(screen).at(area).children()) {
+      for (const auto& row : block->children()) shown.push_back(test::textAt(*row, "Text_Progress"));
+    }
+    EXPECT_EQ(shown, counts) << screen;
+  }
+}
+
+// A day's label tabs are named after the labels under which the goal table has goals for it; the rest are hidden.
+TEST_F(ActivityCentre, ThreeDayGoalsFollowTheirTable) {
+  const auto& goals = test::shipped(data::Config_ThreeMission);
+  const auto labels = data::threeDayTabs(test::shipped(data::Config_ThreeMissLabel), goals, 1);
+  ASSERT_FALSE(labels.empty());
+  scene::Node& screen = preview.open("THREEDAYDES");
+  const auto listed = [&] {
+    std::vector<std::string> titles;
+    for (const auto& block : screen.at("panel/Image_477/goals").children()) {
+      for (const auto& row : block->children()) titles.push_back(test::textAt(*row, "Text_Title"));
+    }
+    return titles;
+  };
+  for (int n = 1; n <= 5; ++n) {
+    const auto& tab = screen.at<scene::ButtonNode>("panel/anniu" + std::to_string(n));
+    EXPECT_EQ(tab.visible, n <= std::ssize(labels)) << n;
+    if (tab.visible) EXPECT_EQ(tab.title, labels[static_cast<std::size_t>(n - 1)]->name);
+  }
+  std::vector<std::string> expected;
+  for (const data::ThreeDayGoal* goal : data::threeDayGoals(goals, 1, labels.front()->id))
+    expected.push_back(goal->name);
+  EXPECT_EQ(listed(), expected);
+  EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/tian1").lit);
+
+  for (const char* day : {"panel/tian2", "panel/tian3"}) {
+    tap(day);
+    const std::size_t tabs =
+        data::threeDayTabs(test::shipped(data::Config_ThreeMissLabel), goals, day[10] - '0').size();
+    EXPECT_EQ(screen.at("panel/anniu1").visible, tabs > 0) << day;
+    EXPECT_TRUE(screen.at<scene::ButtonNode>(day).lit);
+    EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/tian1").lit);
+  }
+  tap("panel/tian1");
+  EXPECT_EQ(listed(), expected);
+}
+
+// The login page lists the days of its table, each with its rewards in the order that the table gives them.
+TEST_F(ActivityCentre, TheLoginPageShowsEachDaysRewards) {
+  const auto& days = test::shipped(data::Config_SevenLogin);
+  std::vector<scene::Node*> rows;
+  for (const auto& line : preview.open("ui/activity/SevenDayLogin").at("ListView").children()) {
+    for (const auto& row : line->children()) rows.push_back(row.get());
+  }
+  ASSERT_EQ(rows.size(), days.size());
+  auto day = days.begin();
+  for (scene::Node* row : rows) {
+    const auto& rewards = *(day++)->reward;
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(row->search("node1")->search("itemNum")->as<scene::TextNode>()->text, std::to_string(rewards[0].count));
+  }
+  EXPECT_EQ(test::textAt(*rows.back(), "Text_1"), std::to_string(days.size()) + "일");
 }
 
 }  // namespace

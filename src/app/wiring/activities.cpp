@@ -1,6 +1,15 @@
 // The pages of the activity centre, and the events that open from it.
 
+#include "app/filling/rewards.h"
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/economy/count_ladders.h"
+#include "data/economy/quests.h"
+#include "data/economy/sign_in.h"
+#include "data/world/level_battles.h"
+#include "platform/scene/scrolling.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -10,6 +19,22 @@ Wire rewards(int count) { return each(1, count, group({shows("node#"), itemIn("n
 
 Wire recharges(std::string_view button) { return opens(button, "VIPANDPAY"); }
 
+// A row shows a step's rewards, one to an anchor, in the item slots that the row's wiring holds there.
+void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::Reward>& rewards) {
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& anchor = row.at("node" + std::to_string(n));
+    scene::Node* face = anchor.search("qualityBg");
+    anchor.visible = n <= rewards.size() && face && face->parent();
+    if (anchor.visible) fillSlot(preview, *face->parent(), rewards[n - 1]);
+  }
+}
+
+/// A list that scrolls over the area of an image that has none.
+scene::Node& scrollingListIn(Preview& preview, scene::Node& area, std::string_view name) {
+  const scene::NodeRecord place{.name = std::string(name), .touch = true, .size = area.extent(preview.canvas())};
+  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+}
+
 // Rows.
 
 const Wiring stepRows[] = {
@@ -17,19 +42,22 @@ const Wiring stepRows[] = {
         says("Text_Title", "목표 달성"),
         says("Text_Progress", "0/10"),
         rewards(2),
+        pays("Button_1"),
     }),
     wiring("ui/activity/ActivityItemDetail1").of({
         says("Image_510/title", "1단계"),
         hides("i4"),
         hides("get1"),
         opens("goBtn1", "READYTOBATTLE"),
+        pays("get1"),
     }),
     wiring("ui/activity/ActivityItemDetail2").of({
         says("Text_Progress", "0/10"),
         rewards(4),
+        pays("Button_1"),
     }),
-    wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1")}),
-    wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu")}),
+    wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1"), pays("Button_2")}),
+    wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu"), pays("Button_1")}),
     wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8)), pays("Button_1")}),
     wiring("ui/activity/EveryDayRechargeDetail").of({each(1, 3, itemIn("node#").scale(0.8)), pays("Button_1")}),
     wiring("ui/activity/ThreeDayShopList").of({each(1, 4, itemIn("Node_#").at(119, 84))}),
@@ -41,13 +69,26 @@ Wire loginDays(std::string_view list) {
 
 // Pages.
 
-const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView")});
+// The page's rows are the login days of their table in key order, each with that day's rewards.
+void showLoginRewards(Preview& preview, scene::Node& root) {
+  const auto& days = preview.tables().load(data::Config_SevenLogin);
+  auto day = days.begin();
+  for (const auto& line : root.at("ListView").children()) {
+    for (const auto& row : line->children()) {
+      if (day == days.end()) return;
+      showRowRewards(preview, *row, *(day++)->reward);
+    }
+  }
+}
+
+const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView"), runs(showLoginRewards)});
 
 const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("qiandao/ScrollView", "ui/home/SignNode", 30).columns(6).cell(160, 160),
     countsDays("qiandao/ScrollView", "Text_day"),
     rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
     opens("qiandao/introduction", "SIGNINFO"),
+    pays("leiji/Button_1"),
 });
 
 const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({
@@ -80,21 +121,81 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     hides("downArrow"),
 });
 
-Wire countRows(std::string_view area) { return rows(area, "ui/activity/ActivityItemDetail", 2).cell(580, 175); }
+// A count ladder lists a row for each of its steps, in ascending counts: the row shows the count that the step needs
+// and what it pays.
+void listSteps(Preview& preview, scene::Node& area, const std::vector<const data::CountStep*>& steps) {
+  scene::Node& list = scrollingListIn(preview, area, "steps");
+  if (steps.empty()) return;
+  placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail", static_cast<int>(steps.size())).cell(580, 175));
+  auto step = steps.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (step == steps.end()) return;
+      row->at<scene::TextNode>("Text_Progress").setText("0/" + std::to_string((*step)->times));
+      showRowRewards(preview, *row, *(*step++)->reward);
+    }
+  }
+}
+
+// The drinking contest's table may hold several ladders; the first row's is the one that runs.
+Wire drinkingSteps(std::string_view area) {
+  return runs([path = std::string(area)](Preview& preview, scene::Node& root) {
+    const auto& table = preview.tables().load(data::Config_Doujiu);
+    std::vector<const data::CountStep*> steps;
+    if (table.begin() != table.end()) {
+      for (const data::GroupedCountStep* step : data::countLadder(table, table.begin()->teamId)) steps.push_back(step);
+    }
+    listSteps(preview, root.at(path), steps);
+  });
+}
+
+Wire warGodSteps(std::string_view area) {
+  return runs([path = std::string(area)](Preview& preview, scene::Node& root) {
+    std::vector<const data::CountStep*> steps;
+    for (const data::CountStep& step : preview.tables().load(data::Config_Junshen)) steps.push_back(&step);
+    std::ranges::stable_sort(steps, {}, &data::CountStep::times);
+    listSteps(preview, root.at(path), steps);
+  });
+}
+
+// The first contest of the table runs: its description, and a row for each of its stages in play order, numbered, with
+// what winning the stage pays in the row's slots.
+void showContestStages(Preview& preview, scene::Node& root) {
+  const auto& contests = preview.tables().load(data::Config_BattleOfLevel);
+  if (contests.begin() == contests.end()) return;
+  const data::LevelBattleTier& contest = *contests.begin();
+  root.at<scene::TextNode>("panel/ProjectNode_2/Text_2").setText(contest.desc);
+  const int stages = static_cast<int>(contest.instance.size());
+  scene::Node& list = root.at("panel/ProjectNode_2/ListView");
+  placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail1", stages).cell(580, 164));
+  const auto& rewards = *contest.reward;
+  std::size_t stage = 0;
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) {
+      row->at<scene::TextNode>("Image_510/title").setText(std::to_string(stage + 1) + "단계");
+      for (std::size_t n = 1; n <= 4; ++n) {
+        scene::Node& slot = row->at("i" + std::to_string(n));
+        slot.visible = stage < rewards.size() && n <= rewards[stage].size();
+        if (slot.visible) fillSlot(preview, slot, rewards[stage][n - 1]);
+      }
+      ++stage;
+    }
+  }
+}
 
 const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({
     paints("panel/body", kFigurePicture, {330, 488}),
-    rows("panel/ProjectNode_2/ListView", "ui/activity/ActivityItemDetail1", 3).cell(580, 164),
+    runs(showContestStages),
 });
 
 const Wiring drinkingContest = wiring("ui/activity/DouJiu").of({
     paints("panel/Image_role", kFigurePicture, {280, 480}),
-    countRows("panel/node/bg"),
+    drinkingSteps("panel/node/bg"),
 });
 
 const Wiring warGod = wiring("ui/activity/JunShen").of({
     figureIn("man", {180, 420}, {180, 310}),
-    countRows("node/bg"),
+    warGodSteps("node/bg"),
 });
 
 Wiring tierPopup(std::string_view layout, const Wire& content) {
@@ -121,6 +222,8 @@ const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
     paints("Image_73", "artText_meirichongzhi.png"),
 });
 
+const Wiring breadSupply = wiring("ui/activity/timeFood").of({pays("panel/Button_12")});
+
 const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
     says("panel/word", "항해시련 2배"),
     says("panel/time", "23:59:59"),
@@ -135,20 +238,79 @@ const Wiring guildGift = wiring("ui/activity/Haoli").of({
     goesTo("panel/create", "CREATEFACTIONUI"),
 });
 
-const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
-    says("panel/anniu1", "성장의 길"),
-    says("panel/anniu2", "남정북전"),
-    says("panel/anniu3", "진귀한 보물"),
-    says("panel/anniu4", "백만장자"),
-    says("panel/anniu5", "사치"),
-    tabs({tab("panel/tian1"), tab("panel/tian2"), tab("panel/tian3")}),
-    tabs({
-        each(1, 4, tab("panel/anniu#", rows("panel/Image_477", "ui/activity/ActivityItemDetail2", 3).scale(0.93).cell(985, 134))),
-        tab("panel/anniu5", rows("panel/Image_477", "ui/activity/ThreeDayShopList", 2).cell(984, 156)),
-    }),
-});
+// The days and their labels follow the goal table: a day's label tabs take the names of the labels under which it has
+// goals, in key order, and the rest are hidden; a label lists its goals of that day, in a list that scrolls.
+constexpr int kLabelTabs = 5;
+
+std::string labelTab(int n) { return "panel/anniu" + std::to_string(n); }
+
+// A goal row names its goal.
+void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal) {
+  row.at<scene::TextNode>("Text_Title").setText(goal.name);
+  showRowRewards(preview, row, *goal.acqItems);
+}
+
+void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labelId) {
+  for (int n = 1; n <= kLabelTabs; ++n) root.at<scene::ButtonNode>(labelTab(n)).lit = n == tab;
+  scene::Node& list = root.at("panel/Image_477/goals");
+  removePlaced(list);
+  const auto goals = data::threeDayGoals(preview.tables().load(data::Config_ThreeMission), day, labelId);
+  if (goals.empty()) return;
+  const int count = static_cast<int>(goals.size());
+  placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail2", count).scale(0.93).cell(985, 134));
+  auto goal = goals.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (goal != goals.end()) showGoal(preview, *row, **goal++);
+    }
+  }
+}
+
+void chooseDay(Preview& preview, scene::Node& root, int day) {
+  for (int n = 1; n <= 3; ++n) root.at<scene::ButtonNode>("panel/tian" + std::to_string(n)).lit = n == day;
+  const auto labels = data::threeDayTabs(preview.tables().load(data::Config_ThreeMissLabel),
+                                         preview.tables().load(data::Config_ThreeMission), day);
+  for (int n = 1; n <= kLabelTabs; ++n) {
+    auto& tab = root.at<scene::ButtonNode>(labelTab(n));
+    tab.visible = n <= std::ssize(labels);
+    if (!tab.visible) continue;
+    const data::ThreeDayLabel& label = *labels[static_cast<std::size_t>(n - 1)];
+    tab.title = label.name;
+    tab.onTap = [&preview, &root, day, n, id = label.id] { chooseLabel(preview, root, day, n, id); };
+  }
+  if (labels.empty()) {
+    removePlaced(root.at("panel/Image_477/goals"));
+  } else {
+    chooseLabel(preview, root, day, 1, labels.front()->id);
+  }
+}
+
+void showThreeDayGoals(Preview& preview, scene::Node& root) {
+  scrollingListIn(preview, root.at("panel/Image_477"), "goals");
+  for (int day = 1; day <= 3; ++day) {
+    auto& tab = root.at("panel/tian" + std::to_string(day));
+    tab.touch = true;
+    tab.onTap = [&preview, &root, day] { chooseDay(preview, root, day); };
+  }
+  chooseDay(preview, root, 1);
+}
+
+const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({runs(showThreeDayGoals)});
+
+// The first stage of the captains' growth is shown, and its three rewards in list order.
+void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
+  const auto& stages = preview.tables().load(data::Config_HeroPowerMission);
+  if (stages.begin() == stages.end()) return;
+  const std::vector<data::Reward>& rewards = *stages.begin()->rewards;
+  for (std::size_t n = 1; n <= 3; ++n) {
+    scene::Node& slot = root.at("panel/i" + std::to_string(n));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+  }
+}
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
+    runs(showCaptainGoalRewards),
     figureIn("panel/body", {300, 570}, {26, 22}),
     each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar")})),
     each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),

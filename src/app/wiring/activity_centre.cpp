@@ -41,7 +41,7 @@ constexpr Entry kScreens[] = {
     {"JIJINREWARD", "성장 기금"},
     {"TIMELIMITBAG", "한정 패키지"},
     {"SHENJIANG", "모험 일지"},
-    {"MINGJIANG", "유명 선장"},
+    {"MINGJIANG", "지원 함대"},
     {"TIMELIMITSHENJIANG", "한정 선장"},
     {"LIMITACTIVITY", "한정 이벤트"},
     {"RANKACTIVITY", "랭킹 이벤트"},

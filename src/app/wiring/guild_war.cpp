@@ -1,12 +1,42 @@
 // The war between guilds: its hub, the battle over a port and the military camp.
 
+#include <algorithm>
+
+#include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
+#include "data/world/port_war_rewards.h"
+#include "data/world/ports.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
 constexpr std::string_view kRewardPicture = "icons_item30013.png";
+
+// The port that the preview's war is fought over, and the ports that the guild holds, from the port table.
+constexpr int kPortAtWar = 2;
+
+Wire namesPortAtWar(std::string_view text) {
+  return runs([path = std::string(text)](Preview& preview, scene::Node& root) {
+    if (const data::City* port = preview.tables().load(data::Config_City).find(kPortAtWar)) {
+      root.at<scene::TextNode>(path).setText(port->name);
+    }
+  });
+}
+
+void nameHeldPorts(Preview& preview, scene::Node& root) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  auto port = ports.begin();
+  for (const auto& block : root.at("bgcontent").children()) {
+    for (const auto& row : block->children()) {
+      if (port == ports.end()) return;
+      row->at<scene::TextNode>("name").setText((port++)->name);
+    }
+  }
+}
 
 // The hub and its pages.
 
@@ -46,9 +76,16 @@ const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({
 
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({opens("bg", "ui/faction/EnemyInfoUI")});
 
+// A seize costs the guild material that the guild constants name.
+void priceSeize(Preview& preview, scene::Node& root) {
+  const auto& guild = preview.tables().load(data::Config_GameData).faction;
+  root.at<scene::TextNode>("panel/costtxt").setText(std::to_string(guild.treasureCost));
+  fillSlot(preview, root.at("panel/cost"), {data::RewardType::Item, guild.materialId, guild.treasureCost});
+}
+
 const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     hides("panel/time"),
-    says("panel/costtxt", "10"),
+    runs(priceSeize),
     each(1, 5, opens("panel/q#", "FACTIONTREASURESHOW")),
     // A seized box shows what it held.
     opens("panel/submit", "FACTIONTREASURESHOW"),
@@ -57,30 +94,106 @@ const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
 
 const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
 
+// The player's kills of the day in the preview: enough for the first step and short of the second.
+constexpr int kKillsToday = 15;
+
+// The page offers the first step not yet claimed: its rewards, the kills it needs and, once they are reached, its claim.
+void showKillStep(Preview& preview, scene::Node& root, bool older) {
+  const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward), 0);
+  root.at("panel/hasgetall").visible = step == nullptr;
+  if (!step) return;
+  const std::vector<data::Reward>& rewards = *step->item;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node* slot = root.find("panel/Node_Icon" + std::to_string(n));
+    if (!slot) continue;
+    slot->visible = n <= rewards.size();
+    if (slot->visible) fillSlot(preview, *slot, rewards[n - 1]);
+  }
+  const std::string kills = std::to_string(kKillsToday), needed = std::to_string(step->needKillNum);
+  if (older) {
+    root.at<scene::TextNode>("panel/num").setText(kills + "/" + needed);
+  } else {
+    root.at<scene::TextNode>("panel/num_1").setText(kills);
+    root.at<scene::TextNode>("panel/num_2").setText(needed);
+  }
+  root.at<scene::ButtonNode>("panel/getBtn").enabled = step->isReached(kKillsToday);
+}
+
 const Wiring killRewards = wiring("ui/faction/Dashasifang").of({
-    hides("panel/hasgetall"),
+    runs([](Preview& preview, scene::Node& root) { showKillStep(preview, root, false); }),
     opens("panel/killBtn", "SHADIBANG"),
     opens("panel/button", "CITYWARSETUPUI"),
-    opens("panel/getBtn", "DASHASIFANG"),
+    pays("panel/getBtn"),
 });
 
 const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
-    hides("panel/hasgetall"),
+    runs([](Preview& preview, scene::Node& root) { showKillStep(preview, root, true); }),
     opens("panel/killBtn", "SHADIBANG"),
-    closes("panel/getBtn"),
+    pays("panel/getBtn"),
+    // The layer has no close button: a tap beside its controls leaves it.
+    closes(""),
 });
+
+// A tap on a chest shows the rewards of its rank's band over the list, or that the rank earns none; a tap on the
+// player's own chest while a tip shows puts it away.
+void showRankRewards(Preview& preview, scene::Node& popup, int rank) {
+  scene::Node& tip = popup.at("panel/baoxiang");
+  const data::PortKillBand* band = data::portKillBand(preview.tables().load(data::Config_CityRankReward), rank);
+  const std::vector<data::Reward> none;
+  const std::vector<data::Reward>& rewards = band ? *band->acqItem : none;
+  tip.at("tishi").visible = !band;
+  for (std::size_t n = 1; n <= 3; ++n) {
+    scene::Node& slot = tip.at("icon" + std::to_string(n));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+  }
+  tip.visible = true;
+}
+
+void openChests(Preview& preview, scene::Node& popup) {
+  for (const auto& block : popup.at("panel/ref").children()) {
+    for (const auto& row : block->children()) {
+      scene::Node& chest = row->at("box");
+      const int rank = trailingNumber(row->at<scene::TextNode>("rank").text).value_or(0);
+      chest.touch = true;
+      chest.onTap = [&preview, &popup, rank] { showRankRewards(preview, popup, rank); };
+    }
+  }
+  // A tap on the tip's back puts it away.
+  scene::Node& tip = popup.at("panel/baoxiang");
+  scene::Node& back = tip.at("Image_56");
+  back.touch = true;
+  back.onTap = [&tip] { tip.visible = false; };
+  scene::Node& own = popup.at("panel/box");
+  own.touch = true;
+  own.onTap = [&preview, &popup] {
+    scene::Node& tip = popup.at("panel/baoxiang");
+    if (tip.visible) {
+      tip.visible = false;
+    } else {
+      showRankRewards(preview, popup, trailingNumber(popup.at<scene::TextNode>("panel/rank").text).value_or(0));
+    }
+  };
+}
 
 const Wiring killRanking = wiring("ui/faction/Shadibang").of({
     hides("panel/wu"),
     rows("panel/ref", "ui/faction/ShadibangNode").cell(780, 62),
-    toggles("panel/box", "panel/baoxiang"),
+    countsDays("panel/ref", "rank"),
+    runs(openChests),
 });
 
 const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
 
 // Declaring war, and giving ports up.
 
+// The guild's first declaration of the day costs the first of the declaration prices.
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
+    namesPortAtWar("panel/cityName"),
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
+      if (!prices.empty()) root.at<scene::TextNode>("panel/cost").setText(std::to_string(prices.front()));
+    }),
     hides("panel/reason"),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
     closes("panel/declareWarButton/Button"),
@@ -89,6 +202,8 @@ const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
 const Wiring territory = wiring("ui/faction/AbandonCity").of({
     hides("none"),
     rows("bgcontent", "ui/faction/AbandonCityNode", 5).cell(640, 81),
+    countsDays("bgcontent", "rankNum/badge/Text"),
+    runs(nameHeldPorts),
 });
 
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
@@ -97,7 +212,7 @@ const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
 });
 
 const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
-    says("panel/cityName", "낙양"),
+    namesPortAtWar("panel/cityName"),
     says("panel/faction", "원양 길드"),
     says("panel/groupNum", "50"),
     says("panel/groupLv", "20"),
@@ -116,15 +231,51 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     opens("Button_LiaoTian", "CHATNODE"),
 });
 
-const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({says("cityName", "낭트")});
+const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({namesPortAtWar("cityName")});
+
+// The ticks of the fleets in the send list.
+std::vector<scene::ButtonNode*> fleetTicks(scene::Node& root) {
+  std::vector<scene::ButtonNode*> ticks;
+  for (const auto& block : root.at("panel/bgRef").children()) {
+    for (const auto& row : block->children()) ticks.push_back(&row->at<scene::ButtonNode>("checkBox"));
+  }
+  return ticks;
+}
+
+// The count of chosen fleets, and the choose-all button, which clears the choice once every fleet is chosen.
+void countChosenFleets(scene::Node& root) {
+  const auto ticks = fleetTicks(root);
+  const auto chosen = std::ranges::count_if(ticks, [](const scene::ButtonNode* tick) { return tick->lit; });
+  root.at<scene::TextNode>("panel/selectedGroupsNum").setText(std::to_string(chosen));
+  root.at("panel/btn3/Image_19").visible = !ticks.empty() && chosen == std::ssize(ticks);
+}
+
+void tickFleets(Preview&, scene::Node& root) {
+  for (scene::ButtonNode* tick : fleetTicks(root)) {
+    tick->touch = true;
+    tick->onTap = [&root, tick] {
+      tick->lit = !tick->lit;
+      countChosenFleets(root);
+    };
+  }
+  countChosenFleets(root);
+}
+
+void chooseAllFleets(Preview&, scene::Node& root) {
+  const bool choosing = !root.at("panel/btn3/Image_19").visible;
+  for (scene::ButtonNode* tick : fleetTicks(root)) tick->lit = choosing;
+  countChosenFleets(root);
+}
 
 const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
     rows("panel/bgRef", "ui/faction/AdjustGroupNode", 5).cell(712, 55),
-    toggles("panel/btn3", "panel/btn3/Image_19"),
+    runs(tickFleets),
+    onTap("panel/btn3", runs(chooseAllFleets)),
     goesTo("panel/btn2", "CITYWARGATERESULTUI"),
 });
 
 const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
+    namesPortAtWar("panel/city"),
     closes("panel/Button_2"),
     closes("panel/Button_3"),
 });
@@ -134,6 +285,8 @@ const Wiring result = wiring("ui/faction/CITYWARGATERESULTUI").of({closes("panel
 const Wiring bothSides = wiring("ui/faction/GroupsInBattleFieldUI").of({
     rows("panel/tab1", "ui/faction/GroupNode2", 7).cell(474, 50),
     rows("panel/tab2", "ui/faction/GroupNode2", 5).cell(474, 50),
+    says("panel/num1", "7"),
+    says("panel/num2", "5"),
 });
 
 const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({hides("an"), opens("liang", "ENEMYINFOVSUI")});
@@ -143,8 +296,8 @@ const Wiring fleetWithCaptains = wiring("ui/faction/GroupNode").of({hides("stand
 const Wiring fleetCard = wiring("ui/faction/EnemyInfoUI").of({hides("mine")});
 
 const Wiring versus = wiring("ui/faction/EnemyInfoVSUI").of({
-    hides("panel/ProjectNode_1/other"),
-    hides("panel/ProjectNode_2/other"),
+    // The popup's own labels name the sides: the cards' backs, which would reach over them, stay hidden.
+    each({"mine", "other"}, group({hides("panel/ProjectNode_1/#"), hides("panel/ProjectNode_2/#")})),
     closes("panel/Button_1"),
 });
 
@@ -159,7 +312,20 @@ Wire swaps(const std::string& tapped, const std::string& other) { return onTap(t
 
 constexpr int kMostSorties = 9999;
 
-Quantity sorties(const std::string& body) { return {body + "/fightTimes", 1, kMostSorties}; }
+// The food of the chosen fleet's sorties: the page shows one fleet, the screen lights the chosen one of five.
+void costSorties(const std::string& body, scene::Node& root, int count) {
+  scene::Node* cost = root.search("cost");
+  for (int team = 1; team <= 5; ++team) {
+    auto* button = root.at(body).find("team" + std::to_string(team));
+    if (auto* tab = button ? button->as<scene::ButtonNode>() : nullptr; tab && tab->lit) cost = &tab->at("cost");
+  }
+  const std::optional<int> each = trailingNumber(cost->as<scene::TextNode>()->text);
+  root.at<scene::TextNode>(body + "/totalCost").setText(std::to_string(static_cast<long long>(each.value_or(0)) * count));
+}
+
+Quantity sorties(const std::string& body) {
+  return {body + "/fightTimes", 1, kMostSorties, [body](scene::Node& root, int count) { costSorties(body, root, count); }};
+}
 
 // The fleet that the pager shows, of five.
 const Quantity fleet{"Panel/Text_jd", 1, 5};
@@ -189,30 +355,97 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
       sorties(body).step(body + "/fightTimes_add", 1),
       sorties(body).step(body + "/fightTimes_add10", 10),
       onTap(body + "/button_all", runs([body](Preview&, scene::Node& root) { pickAllPorts(root.at(body)); })),
-      onTap(body + "/Button_default", says(body + "/fightTimes", "1"), each(1, 3, shows(body + "/option#/gou2"))),
+      onTap(body + "/Button_default", sorties(body).startsAt(1), each(1, 3, shows(body + "/option#/gou2"))),
   });
 }
 
+// The arrows at the ends of a row of ports scroll it by a port.
+Wire scrollsPorts(const std::string& arrow, const std::string& list, double by) {
+  return onTap(arrow, runs([list, by](Preview&, scene::Node& root) {
+                 auto& ports = root.at<scene::ListNode>(list);
+                 ports.scrollTo(std::clamp(ports.offset() + by, 0.0, ports.range()));
+               }));
+}
+
+constexpr double kPortPitch = 131;
+
 const Wiring campPage = wiring("ui/faction/JunFu").of({
+    each(1, 2, [](int row) {
+      const std::string n = std::to_string(row), list = "Panel/ListView_" + n;
+      return group({scrollsPorts("Panel/Image_arrow_left" + n, list, -kPortPitch),
+                    scrollsPorts("Panel/Image_arrow_right" + n, list, kPortPitch)});
+    }),
     fleet.step("Panel/Button_left", -1),
     fleet.step("Panel/Button_right", 1),
     paints("Panel/water/boat", kShipPicture, {170, 120}),
     says("Panel/cost", "100"),
-    says("Panel/totalCost", "100"),
+    sorties("Panel").startsAt(1),
 });
+
+// A tap on one of the screen's five fleets lights it, and counts the food of its sorties.
+Wire::Code choosesFleet(int chosen) {
+  return [chosen](Preview&, scene::Node& root) {
+    for (int team = 1; team <= 5; ++team) root.at<scene::ButtonNode>("panel/team" + std::to_string(team)).lit = team == chosen;
+    costSorties("panel", root, trailingNumber(root.at<scene::TextNode>("panel/fightTimes").text).value_or(1));
+  };
+}
 
 const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
     paints("panel", "common_bg_1.png"),
     each(1, 3, opens("panel/taofa#", "JUNFUTAOFALIST")),
     opens("panel/taofa_add", "JUNFUTAOFALIST"),
+    // The fleets cost more food the later they are raised; the chosen one's cost is counted.
+    each(1, 5, [](int team) { return says("panel/team" + std::to_string(team) + "/cost", std::to_string(100 * team)); }),
+    each(1, 5, [](int team) { return onTap("panel/team" + std::to_string(team), runs(choosesFleet(team))); }),
+    sorties("panel").startsAt(1),
+    runs(choosesFleet(1)),
 });
 
 const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({opens("Button", "TAOFALIST")});
 
-Wiring guildChoice(std::string_view layout) {
+// The guilds that a choice list has ticked, top to bottom.
+std::vector<std::string> tickedGuilds(scene::Node& list) {
+  std::vector<std::string> names;
+  for (const auto& block : list.at("panel/bgRef").children()) {
+    for (const auto& row : block->children()) {
+      if (row->at("gou").visible) names.push_back(row->at<scene::TextNode>("name").text);
+    }
+  }
+  return names;
+}
+
+// On the page a target slot shows its guild in place of its plus, and the chosen guilds fill the empty ones in turn.
+void fillEmptySlots(Preview& preview, const std::vector<std::string>& guilds) {
+  scene::Node* camp = preview.findOpen("ui/faction/JunFu");
+  if (!camp) camp = preview.findOpen("ui/faction/FactionInfo");
+  if (!camp) return;
+  auto guild = guilds.begin();
+  for (int n = 1; n <= 3 && guild != guilds.end(); ++n) {
+    scene::Node* slot = camp->search("taofa" + std::to_string(n));
+    if (!slot || !slot->at("add").visible) continue;
+    slot->at("add").visible = false;
+    slot->at("icon").visible = true;
+    slot->at<scene::TextNode>("Text").setText(*guild++);
+  }
+}
+
+// On the screen the three slots are buttons that are titled with their guilds.
+void titleSlots(Preview& preview, const std::vector<std::string>& guilds) {
+  scene::Node* camp = preview.findOpen("ui/junfu/JunFuUI");
+  if (!camp) return;
+  for (std::size_t n = 0; n < std::min<std::size_t>(3, guilds.size()); ++n) {
+    camp->at<scene::ButtonNode>("panel/taofa" + std::to_string(n + 1)).title = guilds[n];
+  }
+}
+
+// Confirming puts the ticked guilds into the camp's target slots and closes the list.
+Wiring guildChoice(std::string_view layout, void (*putIntoSlots)(Preview&, const std::vector<std::string>&)) {
   return wiring(layout).of({
       rows("panel/bgRef", "ui/faction/TaofaListNode").cell(554, 86).at(-13, 0),
-      closes("panel/Button_1"),
+      onTap("panel/Button_1", runs([putIntoSlots](Preview& preview, scene::Node& root) {
+              putIntoSlots(preview, tickedGuilds(root));
+              preview.close(root);
+            })),
   });
 }
 
@@ -221,8 +454,8 @@ Wiring portToggle(std::string_view layout) { return wiring(layout).of({toggles("
 const Wiring campParts[] = {
     campControls("ui/faction/JunFu", "Panel", "ui/faction/junfuNode", 131),
     campControls("ui/junfu/JunFuUI", "panel", "ui/junfu/junfuNode", 132.5),
-    guildChoice("ui/faction/TaoFaList"),
-    guildChoice("ui/junfu/TaoFaList"),
+    guildChoice("ui/faction/TaoFaList", fillEmptySlots),
+    guildChoice("ui/junfu/TaoFaList", titleSlots),
     wiring("ui/faction/TaofaListNode").of({
         says("name", "원양 길드"),
         toggles("bg", "gou"),

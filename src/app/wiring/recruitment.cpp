@@ -1,11 +1,45 @@
 // The tavern, the inn and the events that recruit captains.
 
+#include "app/filling/rewards.h"
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
+#include "data/config/game_data.h"
+#include "data/economy/famous_captains.h"
+#include "data/economy/limited_draw.h"
+#include "data/economy/vip.h"
+#include "data/world/adventure_book.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
 Wire draws(std::string_view button) { return opens(button, "ACQHEROINFOUI"); }
+
+void write(scene::Node& root, std::string_view text, const std::string& words) {
+  root.at<scene::TextNode>(text).setText(words);
+}
+
+// The draws' prices stand in the game's constants. No constant prices ten general draws: they cost ten single ones.
+// The half-price ten-draw is the lowest VIP level's that offers one.
+void priceDraws(Preview& preview, scene::Node& root) {
+  const data::GameData& constants = preview.tables().load(data::Config_GameData);
+  write(root, "panel/lashenzuo/huafei", std::to_string(constants.needItemNum));
+  write(root, "panel/lashenzuo1/huafei_12", std::to_string(constants.needItemNum));
+  write(root, "panel/lashenzuo/tenhuafei", std::to_string(10 * constants.needItemNum));
+  write(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
+  write(root, "panel/Text_43_Copy_0_Copy", std::to_string(constants.oneTimesNeedGold));
+  write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
+  for (const data::VipLevel& level : preview.tables().load(data::Config_Vip)) {
+    if (level.tenRecruitTimes <= 0) continue;
+    write(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
+          std::to_string(data::vipTenDrawPrice(level, constants.tenTimesNeedGold, 0)));
+    write(root, "panel/label_vip_lev", "VIP" + std::to_string(level.id) + " 달성");
+    write(root, "panel/times", std::to_string(level.tenRecruitTimes));
+    break;
+  }
+}
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figure above the closed side leads
 // to the inn. Nobody speaks in the preview.
@@ -20,8 +54,7 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     }),
     opens("panel/Image_22", "INNMAIN"),
     opens("panel/Image_23", "INNMAIN"),
-    says("panel/lashenzuo/huafei", "5"),
-    says("panel/lashenzuo/tenhuafei", "50"),
+    runs(priceDraws),
     draws("panel/lashenzuo/button_genRecruit"),
     draws("panel/lashenzuo/button_genTenRecruit"),
     draws("panel/lashenzuo1/button_genRecruit_2"),
@@ -31,7 +64,11 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
 });
 
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
-    says("Text_Dialog", "함께 항해합시다!"),
+    // The first captain of the roster speaks the line that it greets its recruiter with.
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& heroes = preview.tables().load(data::Config_Hero);
+      if (heroes.begin() != heroes.end()) write(root, "Text_Dialog", heroes.begin()->beRecruitedTalk);
+    }),
     shows("Image_135"),
     shows("ProjectNode_1"),
     shows("Image_Dialog"),
@@ -46,9 +83,29 @@ Wire oddsRows(int count) { return rows("panel/ListDesp", "ui/home/ListDespNode2"
 
 const Wiring odds = wiring("ui/home/ListDesp").of({oddsHeader(), oddsRows(2), oddsHeader(), oddsRows(4)});
 
+// A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
+void showFreeRefreshes(scene::Node& root, int left) {
+  write(root, "panel/Text_FreeFresh", "무료 횟수: " + std::to_string(left));
+  root.at("panel/Text_FreeFresh").visible = left > 0;
+  root.at("panel/cost1").visible = left == 0;
+  root.at("panel/Image_29").visible = left == 0;
+}
+
+void openInn(Preview& preview, scene::Node& root) {
+  showFreeRefreshes(root, std::max(0, preview.tables().load(data::Config_GameData).privilege.innHeroFreeTimes));
+  const auto& levels = preview.tables().load(data::Config_Vip);
+  if (levels.begin() != levels.end()) {
+    write(root, "panel/restTimes", std::to_string(data::vipAllowanceLeft(*levels.begin(), &data::VipLevel::feteInnTimes, 0)));
+  }
+}
+
+void refreshInn(Preview&, scene::Node& root) {
+  showFreeRefreshes(root, std::max(0, trailingNumber(root.at<scene::TextNode>("panel/Text_FreeFresh").text).value_or(0) - 1));
+}
+
 const Wiring inn = wiring("ui/inn/innmain").of({
-    hides("panel/cost1"),
-    hides("panel/Image_29"),
+    runs(openInn),
+    onTap("panel/refresh", runs(refreshInn)),
     draws("panel/call"),
     opens("panel/refreshSee", "LISTDESP"),
     opens("panel/Image_493", "SHENJIANGYULAN"),
@@ -60,22 +117,83 @@ const Wiring candidate = wiring("ui/inn/innnode").of({
     opens("Image_1", "ui/common/HeroInfo1"),
 });
 
-Wire role(std::string_view button, int captains) {
-  return tab(button, rows("panel/content", "ui/heroui/MingjiangNodeHero", captains).scale(0.8).columns(captains).cell(305, 483));
+// The four role tabs, each with the role of the offers that it lists.
+struct RoleTab {
+  std::string_view button;
+  data::FamousCaptainTab role;
+};
+
+constexpr RoleTab kRoleTabs[] = {{"left/bt1", data::FamousCaptainTab::Attack},
+                                 {"left/bt2", data::FamousCaptainTab::Defence},
+                                 {"right/bt3", data::FamousCaptainTab::Support},
+                                 {"right/bt4", data::FamousCaptainTab::Healing}};
+
+void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer);
+
+// A tab shows its chosen look and lists a card for each offer of the first period with its role, named after the
+// offer's captain.
+void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
+  for (const RoleTab& tab : kRoleTabs) {
+    auto& button = root.at<scene::ButtonNode>(tab.button);
+    button.lit = &tab == &chosen;
+    button.at("Image1").visible = !button.lit;
+    button.at("Image2").visible = button.lit;
+  }
+  scene::Node& content = root.at("panel/content");
+  removePlaced(content);
+  const auto offers = data::famousCaptainOffers(preview.tables().load(data::Config_Mingjiang), 1, chosen.role);
+  if (offers.empty()) return;
+  const int cards = static_cast<int>(offers.size());
+  placeRows(preview, content, rows("", "ui/heroui/MingjiangNodeHero", cards).scale(0.8).columns(cards).cell(305, 483));
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  auto offer = offers.begin();
+  for (const auto& line : content.children()) {
+    for (const auto& card : line->children()) {
+      if (offer == offers.end()) return;
+      const data::FamousCaptainOffer& shown = **offer++;
+      if (const data::Hero* hero = heroes.find(shown.heroId)) write(*card, "hero_box/name_txt", hero->name);
+      // A touched card opens the detail of its own offer.
+      auto& box = card->at("hero_box");
+      box.touch = true;
+      box.onTap = [&preview, &shown] { showOffer(preview, preview.open("MINGJIANGDETAIL"), shown); };
+    }
+  }
 }
 
-const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({
-    tabs({role("left/bt1", 3), role("left/bt2", 2), role("right/bt3", 1), role("right/bt4", 1)}).lighting("Image2", "Image1"),
-});
+void openFamousCaptains(Preview& preview, scene::Node& root) {
+  for (const RoleTab& tab : kRoleTabs) {
+    auto& button = root.at(tab.button);
+    button.touch = true;
+    button.onTap = [&preview, &root, &tab] { chooseRole(preview, root, tab); };
+  }
+  chooseRole(preview, root, kRoleTabs[0]);
+}
+
+const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({runs(openFamousCaptains)});
 
 const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     figureIn("hero_img", {230, 340}, {0, 60}),
     opens("hero_box", "MINGJIANGDETAIL"),
 });
 
+// The offer of the first period's first row: its prices, and all of its quantity left.
+void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer) {
+  if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId)) {
+    write(root, "node_top/Image_q/name_txt_279", hero->name);
+  }
+  using Purchase = data::FamousCaptainPurchase;
+  write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
+  write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForGold)));
+  write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForMerit)));
+  write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(offer, 0)));
+}
+
 // The top bar names the captain here, so the card's own name is not shown.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
-    says("panel/pro", "100"),
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& offers = preview.tables().load(data::Config_Mingjiang);
+      if (offers.begin() != offers.end()) showOffer(preview, root, *offers.begin());
+    }),
     hides("LeftNode/hero_box/name_txt"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
     pays("panel/Button_1"),
@@ -84,17 +202,75 @@ const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
     passesTaps("panel"),
 });
 
-Wire logTab(int n, std::string_view row, int count, double height) {
-  const std::string list = "panel/ListView" + std::to_string(n);
-  return tab("panel/tian" + std::to_string(n), shows(list), rows(list, row, count).cell(800, height));
+std::string logList(int n) { return "panel/ListView" + std::to_string(n); }
+
+// Each list holds its rows throughout; a tab shows its own.
+Wire logTab(int n) { return tab("panel/tian" + std::to_string(n), shows(logList(n))); }
+
+Wire logRows(int n, std::string_view row, int count, double height) { return rows(logList(n), row, count).cell(800, height); }
+
+std::vector<scene::Node*> rowsIn(scene::Node& list) {
+  std::vector<scene::Node*> rows;
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) rows.push_back(row.get());
+  }
+  return rows;
+}
+
+// A slot shows an entry of a list, or hides when the list has none for it.
+void showEntry(Preview& preview, scene::Node& slot, const std::vector<data::Reward>& rewards, std::size_t index) {
+  slot.visible = index < rewards.size();
+  if (slot.visible) fillSlot(preview, slot, rewards[index]);
+}
+
+// The lists show the first book's rows in key order: a login day's rewards, a task's description, target and first
+// reward, and an exchange's price, the reward it makes and how often it may be made.
+void fillBook(Preview& preview, scene::Node& root) {
+  constexpr int kBook = 1;
+  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), kBook);
+  const auto tasks = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangMission), kBook);
+  const auto exchanges = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangExchange), kBook);
+  const auto dayRows = rowsIn(root.at(logList(1)));
+  for (std::size_t n = 0; n < std::min(days.size(), dayRows.size()); ++n) {
+    write(*dayRows[n], "bg/Text_6", std::to_string(days[n]->day) + "일");
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+      showEntry(preview, dayRows[n]->at("i" + std::to_string(slot + 1)), *days[n]->rewards, slot);
+    }
+  }
+  const auto taskRows = rowsIn(root.at(logList(2)));
+  for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {
+    write(*taskRows[n], "Name", tasks[n]->desc);
+    write(*taskRows[n], "State", "0/" + std::to_string(tasks[n]->condition));
+    showEntry(preview, taskRows[n]->at("icon1"), *tasks[n]->rewards, 0);
+  }
+  const auto exchangeRows = rowsIn(root.at(logList(4)));
+  for (std::size_t n = 0; n < std::min(exchanges.size(), exchangeRows.size()); ++n) {
+    scene::Node& row = *exchangeRows[n];
+    const std::vector<data::Reward>& price = *exchanges[n]->needItems;
+    showEntry(preview, row.at("icon1"), price, 0);
+    showEntry(preview, row.at("icon2"), price, 1);
+    row.at("jiahao").visible = price.size() > 1;
+    showEntry(preview, row.at("icon3"), *exchanges[n]->rewards, 0);
+    write(row, "rest", std::to_string(exchanges[n]->times));
+  }
 }
 
 const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
+    // The first book is the one that runs.
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& books = preview.tables().load(data::Config_Shenjiang);
+      if (books.begin() != books.end()) write(root, "panel/name", books.begin()->name);
+    }),
+    logRows(1, "ui/activity/ShenJiangLoginNode", 7, 156),
+    countsDays(logList(1), "bg/Text_6", "일"),
+    logRows(2, "ui/activity/ShenJiangRenWu", 8, 126),
+    logRows(4, "ui/activity/ShenJiangDuiHuan", 4, 160),
+    runs(fillBook),
     tabs({
-        logTab(1, "ui/activity/ShenJiangLoginNode", 7, 156),
-        logTab(2, "ui/activity/ShenJiangRenWu", 8, 126),
+        logTab(1),
+        logTab(2),
         tab("panel/tian3", holds("panel/pos", "ui/activity/ShenJiangBattle")),
-        logTab(4, "ui/activity/ShenJiangDuiHuan", 4, 160),
+        logTab(4),
     }),
 });
 
@@ -123,7 +299,21 @@ const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").
     opens("hero_box", "HEROINFO"),
 });
 
+// The first period runs: its three featured captains stand in the slots in the order that it lists them.
+void showFeaturedCaptains(Preview& preview, scene::Node& root) {
+  const auto& periods = preview.tables().load(data::Config_LimitHero);
+  if (periods.begin() == periods.end()) return;
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const std::vector<int>& featured = *periods.begin()->showHeroId;
+  for (std::size_t n = 0; n < std::min<std::size_t>(3, featured.size()); ++n) {
+    if (const data::Hero* hero = heroes.find(featured[n])) {
+      write(root, "panel/Node_" + std::to_string(n + 1) + "/LeftNode/hero_box/name_txt", hero->name);
+    }
+  }
+}
+
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
+    runs(showFeaturedCaptains),
     opens("panel/Image_tishi", "TIMELIMITSHENJIANGTISHI"),
     opens("panel/Button_ViewAll", "LISTDESP"),
     draws("panel/Button_One"),

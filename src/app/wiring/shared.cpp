@@ -46,11 +46,12 @@ namespace {
 std::size_t digitsFrom(std::string_view text) { return text.find_last_not_of("0123456789") + 1; }
 
 /// Shows a quantity in place of the number that ends its text, and what follows from it.
-void show(const Quantity& quantity, scene::Node& root, int number) {
+void show(const Quantity& quantity, Preview& preview, scene::Node& root, int number) {
   auto& text = root.at<scene::TextNode>(quantity.text);
   const int shown = std::clamp(number, quantity.least, quantity.most);
   text.setText(text.text.substr(0, digitsFrom(text.text)) + std::to_string(shown));
   if (quantity.follows) quantity.follows(root, shown);
+  if (quantity.followsFromTables) quantity.followsFromTables(preview, root, shown);
 }
 
 }  // namespace
@@ -73,24 +74,28 @@ std::optional<int> trailingNumber(std::string_view text) {
 }
 
 Wire Quantity::step(std::string_view button, int by) const {
-  return onTap(button, runs([quantity = *this, by](Preview&, scene::Node& root) {
+  return onTap(button, runs([quantity = *this, by](Preview& preview, scene::Node& root) {
                  const int now = trailingNumber(root.at<scene::TextNode>(quantity.text).text).value_or(quantity.least);
                  // Stepping from past either bound lands on it, and no step overflows.
                  const long next = static_cast<long>(std::clamp(now, quantity.least, quantity.most)) + by;
-                 show(quantity, root, static_cast<int>(std::clamp<long>(next, quantity.least, quantity.most)));
+                 show(quantity, preview, root, static_cast<int>(std::clamp<long>(next, quantity.least, quantity.most)));
                }));
 }
 
 Wire Quantity::max(std::string_view button) const {
-  return onTap(button, runs([quantity = *this](Preview&, scene::Node& root) { show(quantity, root, quantity.most); }));
+  return onTap(button, runs([quantity = *this](Preview& preview, scene::Node& root) {
+                 show(quantity, preview, root, quantity.most);
+               }));
 }
 
 Wire Quantity::min(std::string_view button) const {
-  return onTap(button, runs([quantity = *this](Preview&, scene::Node& root) { show(quantity, root, quantity.least); }));
+  return onTap(button, runs([quantity = *this](Preview& preview, scene::Node& root) {
+                 show(quantity, preview, root, quantity.least);
+               }));
 }
 
 Wire Quantity::startsAt(int number) const {
-  return runs([quantity = *this, number](Preview&, scene::Node& root) { show(quantity, root, number); });
+  return runs([quantity = *this, number](Preview& preview, scene::Node& root) { show(quantity, preview, root, number); });
 }
 
 }  // namespace keel::app

@@ -1,21 +1,97 @@
 // The bag and the shops.
 
+#include "data/economy/shops.h"
+#include <algorithm>
+
+#include "app/filling/rewards.h"
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
+#include "data/config/items.h"
+#include "platform/scene/scrolling.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
-Wire bagCategory(std::string_view button, int items, std::string_view useDialog) {
-  return tab(button, rows("panel/bg", kItemSlot, items).columns(7).cell(112, 112), opens("panel/Button_39", useDialog));
+// The bag's categories, left to right on the screen, with the kinds of item that each lists and the dialog that its use
+// button opens.
+struct BagCategory {
+  std::string_view tab;
+  std::initializer_list<data::ItemKind> kinds;
+  std::string_view useDialog;
+};
+
+const BagCategory kBagCategories[] = {
+    {"panel/Button_4", {data::ItemKind::Usable, data::ItemKind::Currency}, "USE"},
+    {"panel/Button_3", {data::ItemKind::CaptainFragment, data::ItemKind::ExclusiveFragment}, "COMPOSE"},
+    {"panel/Button_5", {data::ItemKind::Material, data::ItemKind::Gem, data::ItemKind::Mount}, "USE1"},
+    {"panel/Button_2", {data::ItemKind::Equipment}, "USE"},
+};
+
+// How many of each item the preview's player holds.
+constexpr int kHeld = 100;
+
+void write(scene::Node& root, std::string_view text, const std::string& words) {
+  root.at<scene::TextNode>(text).setText(words);
+}
+
+// The detail column shows the chosen item; one that has no sale price cannot be sold.
+void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
+  write(bag, "panel/itemName", item.name);
+  write(bag, "panel/desc", item.Desc);
+  write(bag, "panel/price_num", item.price < 0 ? "-" : std::to_string(item.price));
+  fillSlot(preview, bag.at("panel/icon"), {data::RewardType::Item, item.id, std::min(kHeld, item.pile)});
+  bag.at<scene::ButtonNode>("panel/sail").enabled = item.price >= 0;
+}
+
+// A tab lights itself and fills the grid with the items of its kinds, in key order; the first of them is chosen.
+void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& category) {
+  for (const BagCategory& other : kBagCategories) bag.at<scene::ButtonNode>(other.tab).lit = &other == &category;
+  std::vector<const data::Item*> items;
+  for (const data::Item& item : preview.tables().load(data::Config_Item)) {
+    if (std::ranges::find(category.kinds, item.type) != category.kinds.end()) items.push_back(&item);
+  }
+  scene::Node& grid = bag.at("panel/bg");
+  removePlaced(grid);
+  if (!items.empty()) {
+    placeRows(preview, grid, rows("", kItemSlot, static_cast<int>(items.size())).columns(7).cell(112, 112));
+  }
+  auto item = items.begin();
+  for (const auto& block : grid.children()) {
+    for (const auto& cell : block->children()) {
+      if (item == items.end()) break;
+      const data::Item& shown = **item++;
+      fillSlot(preview, *cell, {data::RewardType::Item, shown.id, std::min(kHeld, shown.pile)});
+      auto& face = cell->at("bg");
+      face.touch = true;
+      face.onTap = [&preview, &bag, &shown] { chooseItem(preview, bag, shown); };
+    }
+  }
+  if (!items.empty()) chooseItem(preview, bag, *items.front());
+  auto& use = bag.at("panel/Button_39");
+  use.touch = true;
+  use.onTap = [&preview, dialog = std::string(category.useDialog)] { preview.open(dialog); };
+}
+
+void openBag(Preview& preview, scene::Node& bag) {
+  for (const BagCategory& category : kBagCategories) {
+    auto& tab = bag.at(category.tab);
+    tab.touch = true;
+    tab.onTap = [&preview, &bag, &category] { chooseCategory(preview, bag, category); };
+  }
+  chooseCategory(preview, bag, kBagCategories[0]);
+  // The arrows show while the grid can scroll further their way.
+  preview.everyFrame(bag, [&bag](double) {
+    const auto& grid = bag.at<scene::ScrollNode>("panel/bg");
+    bag.at("panel/upArrow").visible = grid.offset() > 0.5;
+    bag.at("panel/downArrow").visible = grid.offset() < grid.range() - 0.5;
+  });
 }
 
 const Wiring bag = wiring("ui/bag/BagUI").of({
-    tabs({
-        bagCategory("panel/Button_4", 25, "USE"),
-        bagCategory("panel/Button_3", 40, "COMPOSE"),
-        bagCategory("panel/Button_5", 17, "USE1"),
-        bagCategory("panel/Button_2", 10, "USE"),
-    }),
+    runs(openBag),
     opens("panel/sail", "SELL"),
     // The game raises these by itself.
     opens("panel/price", "SELLRUBBISH"),
@@ -34,9 +110,127 @@ const Wiring quantityDialogs[] = {
 
 const Wiring buyTimes = wiring("ui/shop/BuyTimes").of({closes("panel/Button_21_Copy")});
 
+// What the bag's dialogs act on, and how many of it the player holds.
+
+// No field of an item says how many of it one composition takes.
+constexpr int kNeededToCompose = 10;
+
+using ItemOf = const data::Item* (*)(Preview&);
+using Total = std::optional<long long> (*)(const data::Item&, int);
+
+const data::Item* firstItem(Preview& preview, bool (*fits)(const data::Item&)) {
+  for (const data::Item& item : preview.tables().load(data::Config_Item)) {
+    if (fits(item)) return &item;
+  }
+  return nullptr;
+}
+
+// The item that the bag shows as chosen, found by the name in its detail column.
+const data::Item* chosenInTheBag(Preview& preview) {
+  scene::Node* bag = preview.findOpen("ui/bag/BagUI");
+  if (!bag) return nullptr;
+  const std::string& name = bag->at<scene::TextNode>("panel/itemName").text;
+  for (const data::Item& item : preview.tables().load(data::Config_Item)) {
+    if (item.name == name) return &item;
+  }
+  return nullptr;
+}
+
+// A dialog acts on the bag's chosen item; opened by itself, on the first item that fits it.
+const data::Item* itemToSell(Preview& preview) {
+  if (const data::Item* chosen = chosenInTheBag(preview)) return chosen;
+  return firstItem(preview, [](const data::Item& item) { return item.price > 0; });
+}
+
+const data::Item* itemToCompose(Preview& preview) {
+  if (const data::Item* chosen = chosenInTheBag(preview)) return chosen;
+  const data::Item* item = firstItem(preview, [](const data::Item& item) { return item.assembleItem != "-1"; });
+  return item ? item : itemToSell(preview);
+}
+
+void write(scene::Node& root, std::string_view text, long long value) { write(root, text, std::to_string(value)); }
+
+// The dialog names the item, and its money line follows the quantity.
+Wiring bagDialog(std::string_view layout, ItemOf itemOf, int most, Total total) {
+  const Quantity quantity{
+      .text = "panel/num1",
+      .most = most,
+      .followsFromTables = [itemOf, total](Preview& preview, scene::Node& root, int count) {
+        const data::Item* item = itemOf(preview);
+        if (!item || !total) return;
+        if (const std::optional<long long> money = total(*item, count)) write(root, "panel/price", *money);
+      }};
+  return wiring(layout).of({
+      runs([itemOf](Preview& preview, scene::Node& root) {
+        const data::Item* item = itemOf(preview);
+        if (!item) return;
+        root.at<scene::TextNode>("panel/name").setText(item->name);
+        fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, item->id, std::min(kHeld, item->pile)});
+      }),
+      says("panel/num", std::to_string(kHeld)),
+      quantity.startsAt(1),
+      quantity.step("panel/sub", -1),
+      quantity.step("panel/add", 1),
+      quantity.max("panel/max"),
+  });
+}
+
+const Wiring bagDialogs[] = {
+    wiring("ui/bag/Compose").of({says("panel/numneed", std::to_string(kNeededToCompose))}),
+    bagDialog("ui/bag/Compose", itemToCompose, kHeld / kNeededToCompose,
+              [](const data::Item& item, int count) -> std::optional<long long> { return data::composeCost(item, count); }),
+    bagDialog("ui/bag/Sell", itemToSell, kHeld, data::saleTotal),
+    bagDialog("ui/bag/Use", itemToSell, kHeld, nullptr),
+};
+
+// A cell's goods, bought a number at a time: the first offer of the goods table.
+const Quantity goodsBought{
+    .text = "panel/num1",
+    .most = 99,
+    .followsFromTables = [](Preview& preview, scene::Node& root, int count) {
+      const auto& offers = preview.tables().load(data::Config_ShopDropItem);
+      if (offers.begin() != offers.end()) write(root, "panel/num1_Copy_0", data::shopOfferTotal(*offers.begin(), count));
+    }};
+
+const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& offers = preview.tables().load(data::Config_ShopDropItem);
+      if (offers.begin() == offers.end()) return;
+      const data::Reward goods = offers.begin()->goods();
+      root.at<scene::TextNode>("panel/name").setText(lookOfReward(preview.tables(), goods).name);
+      fillSlot(preview, root.at("panel/icon"), goods);
+    }),
+    says("panel/num", std::to_string(kHeld)),
+    goodsBought.startsAt(1),
+    goodsBought.step("panel/sub10", -10),
+    goodsBought.step("panel/sub", -1),
+    goodsBought.step("panel/add", 1),
+    goodsBought.step("panel/add10", 10),
+});
+
+// The market's refreshes, bought a number at a time from the day's first, each dearer than the last.
+const Quantity refreshesBought{
+    .text = "panel/num1",
+    .most = 10,
+    .followsFromTables = [](Preview& preview, scene::Node& root, int count) {
+      const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
+      if (const std::optional<int> gold = data::shopRefreshesGold(steps, 1, count)) write(root, "panel/num1_Copy_0", *gold);
+    }};
+
+const Wiring buyRefreshes = wiring("ui/shop/BuyTimes").of({
+    refreshesBought.startsAt(1),
+    refreshesBought.step("panel/sub", -1),
+    refreshesBought.step("panel/add", 1),
+});
+
+const Quantity fragmentsUsed{"panel/num", 1, kHeld};
+
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     rows("panel/bg", "ui/bag/Use1Node", 4).columns(4).cell(195, 270),
     closes("panel/Button_9"),
+    fragmentsUsed.startsAt(1),
+    fragmentsUsed.step("panel/Button_7", -1),
+    fragmentsUsed.step("panel/Button_8", 1),
 });
 
 const Wiring fragmentCard = wiring("ui/bag/Use1Node").of({says("Text_name", "조각 이름"), toggles("ProjectNode_1/bg", "gou")});
@@ -64,6 +258,12 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     plainTabs(6),
     each(1, 8, shows("panel/Node_Item_#")),
     opens("panel/refresh", "BUYTIMES"),
+    // No refresh is free, and the first of the day is charged in gold.
+    paints("panel/Image_Money", "common2_gold.png"),
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
+      if (const std::optional<int> gold = data::shopRefreshGold(steps, 1)) write(root, "panel/needGold", *gold);
+    }),
 });
 
 Wire buys() { return opens("Button_1", "BUYITEMS"); }

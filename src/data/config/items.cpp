@@ -7,6 +7,13 @@ const Listed listed{&Config_Item, &Config_Drop};
 
 }  // namespace
 
+long long composeCost(const Item& item, int count) { return static_cast<long long>(item.assembleNeedMoney) * count; }
+
+std::optional<long long> saleTotal(const Item& item, int count) {
+  if (item.price < 0) return std::nullopt;
+  return static_cast<long long>(item.price) * count;
+}
+
 void DropGroups::prepare() {
   if (prepared()) return;
   groups_.emplace();

@@ -45,6 +45,11 @@ KEEL_FIELDS(Item, id, name, Desc, type, type2, quality, level, ueslevel, pile, p
 
 inline constexpr Table<Item> Config_Item{"Config_Item", &Item::id};
 
+/// The money that composing an item a number of times costs, at its `assembleNeedMoney` a composition.
+long long composeCost(const Item& item, int count);
+/// What selling a number of an item pays, at its `price` a unit; none for an item that cannot be sold.
+std::optional<long long> saleTotal(const Item& item, int count);
+
 /// One thing that a drop group can yield. The server draws; the client only shows what is possible.
 struct Drop {
   int id;

@@ -34,6 +34,10 @@ std::vector<ShopPrice> shopOfferPrices(const ShopOffer& offer) {
   return prices;
 }
 
+long long shopOfferTotal(const ShopOffer& offer, int count) {
+  return static_cast<long long>(shopOfferPrices(offer).front().paid) * count;
+}
+
 std::optional<int> shopPurchasesLeft(const ShopOffer& offer, const ShopPurchaseCounts& bought) {
   std::optional<int> left;
   const auto limit = [&](int allowed, int used) {
@@ -55,5 +59,15 @@ std::optional<int> shopRefreshMoney(const Rows<ShopRefreshCost>& costs, int refr
 }
 
 std::optional<int> shopRefreshGold(std::span<const int> steps, int refresh) { return nthEntry(steps, refresh); }
+
+std::optional<int> shopRefreshesGold(std::span<const int> steps, int first, int count) {
+  int total = 0;
+  for (int refresh = first; refresh < first + count; ++refresh) {
+    const std::optional<int> gold = shopRefreshGold(steps, refresh);
+    if (!gold) return std::nullopt;
+    total += *gold;
+  }
+  return total;
+}
 
 }  // namespace keel::data

@@ -64,6 +64,8 @@ struct ShopPrice {
 
 /// The price of an offer, and its second price if it has one. Discounts round down.
 std::vector<ShopPrice> shopOfferPrices(const ShopOffer& offer);
+/// What buying an offer a number of times costs in its first currency, at its paid price.
+long long shopOfferTotal(const ShopOffer& offer, int count);
 
 /// How often a player has bought an offer.
 struct ShopPurchaseCounts {
@@ -99,5 +101,7 @@ inline constexpr Table<ShopRefreshCost> Config_ShopRefreshMoney{"Config_ShopRefr
 std::optional<int> shopRefreshMoney(const Rows<ShopRefreshCost>& costs, int refresh);
 /// The same in gold, where `steps` is Config_GameData.shopRefreshNeedGold.
 std::optional<int> shopRefreshGold(std::span<const int> steps, int refresh);
+/// The gold of a number of refreshes bought at once, the first of them being the `first`-th; none past the last step.
+std::optional<int> shopRefreshesGold(std::span<const int> steps, int first, int count);
 
 }  // namespace keel::data

@@ -18,6 +18,18 @@ TEST(Drops, AreGroupedOnFirstUse) {
   EXPECT_TRUE(groups.of(kNone).empty());
 }
 
+TEST(Items, AQuantityCostsOrPaysItsUnitPriceEachTime) {
+  Item rope = shipped(Config_Item).at(10001);
+  ASSERT_EQ(rope.price, 50);
+  EXPECT_EQ(saleTotal(rope, 7), 350);
+  EXPECT_EQ(composeCost(rope, 7), 0);
+  rope.assembleNeedMoney = 2000;
+  EXPECT_EQ(composeCost(rope, 3), 6000);
+  EXPECT_EQ(composeCost(rope, 10000), 20'000'000);
+  // A fragment of a captain has no sale price.
+  EXPECT_EQ(saleTotal(shipped(Config_Item).at(21001), 1), std::nullopt);
+}
+
 TEST(PlayerLevels, BandsIncludeBothBounds) {
   const auto& bands = shipped(Config_ExpAddRate);
   EXPECT_EQ(expRateBand(bands, 20)->rate, 80);

@@ -1,3 +1,4 @@
+#include "data/config/game_data.h"
 #include "data/economy/recharge.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/shops.h"
@@ -128,6 +129,16 @@ TEST(Shops, EachPriceHasItsOwnDiscount) {
   EXPECT_THAT(shopOfferPrices(offer), ElementsAre(ShopPrice{1, 5000, 5000}, ShopPrice{2, 15, 7}));
 }
 
+TEST(Shops, ACountCostsItsPaidPriceEachTime) {
+  ShopOffer offer = shipped(Config_ShopDropItem).at(1001);
+  EXPECT_EQ(shopOfferTotal(offer, 3), 15000);
+  offer.discountRate = Encoded<parseShopDiscount>("75_100");
+  EXPECT_EQ(shopOfferTotal(offer, 3), 11250);
+  // A count that the preview allows stays within range however dear the offer.
+  offer.costNum = 2'000'000'000;
+  EXPECT_EQ(shopOfferTotal(offer, 99), 148'500'000'000LL);
+}
+
 TEST(Shops, TheTightestLimitHolds) {
   ShopOffer offer = shipped(Config_ShopDropItem).at(1001);
   EXPECT_EQ(shopPurchasesLeft(offer, {.today = 99}), std::nullopt);
@@ -146,6 +157,16 @@ TEST(Shops, RefreshesEndWithTheLastStep) {
   const std::vector gold{5, 10};
   EXPECT_EQ(shopRefreshGold(gold, 2), 10);
   for (const int refresh : {0, 3}) EXPECT_EQ(shopRefreshGold(gold, refresh), std::nullopt);
+}
+
+// The n-th refresh costs 5 × n gold, so three at once from the first cost 5 + 10 + 15.
+TEST(Shops, RefreshesBoughtTogetherAddTheirSteps) {
+  const auto& steps = test::shippedTables().load(Config_GameData).shopRefreshNeedGold;
+  EXPECT_EQ(shopRefreshesGold(steps, 1, 3), 30);
+  EXPECT_EQ(shopRefreshesGold(steps, 9, 2), 95);
+  EXPECT_EQ(shopRefreshesGold(steps, 1, 10), 275);
+  EXPECT_EQ(shopRefreshesGold(steps, 10, 2), std::nullopt);
+  EXPECT_EQ(shopRefreshesGold(steps, 4, 0), 0);
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+#include "data/world/port_war_rewards.h"
+#include "data/world/ports.h"
+#include "platform/scene/scrolling.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using GuildWarScreens = test::Playing;
+
+TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
+  const std::string port = test::shipped(data::Config_City).at(2).name;
+  test::play(*this, {
+                        {"ui/faction/CityInfoUI", {}, {}, "panel/cityName", port},
+                        {"WITHDRAWINFOUI", {}, {}, "panel/city", port},
+                        {"DECLAREWARUI", {}, {}, "panel/cityName", port},
+                        {"DECLAREWARUI", {}, {}, "panel/cost", "100"},
+                        {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
+                        {"ui/faction/FactionInfo",
+                         {"Image_172/Image_91/Button_3"},
+                         {},
+                         "Image_172/Image_91/Button_3/select",
+                         {},
+                         true},
+                        {"ui/faction/FactionInfo",
+                         {"Image_172/Image_91/Button_3"},
+                         {},
+                         "Image_172/Image_91/Button_0/select",
+                         {},
+                         false},
+                        {"ui/faction/Dashasifang", {"panel/getBtn"}, "ui/common/AcquireItems"},
+                        {"ui/faction/Dashasifang", {"panel/killBtn"}, "ui/faction/Shadibang"},
+                        {"DASHASIFANG", {"panel/getBtn"}, "ui/common/AcquireItems"},
+                        {"CITYWARSETUPUI", {"btn_che"}, "ui/faction/WithdrawInfoUI"},
+                        {"CITYWARSETUPUI", {"btn_info"}, "ui/faction/GroupsInBattleFieldUI"},
+                        {"GROUPSINBATTLEFIELDUI", {}, {}, "panel/num1", "7"},
+                        {"GROUPSINBATTLEFIELDUI", {}, {}, "panel/num2", "5"},
+                        // The popup's side labels name the sides, and the cards' backs would cover them.
+                        {"ENEMYINFOVSUI", {}, {}, "panel/Text_440_0", "적군 정보", true},
+                        {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_1/other", {}, false},
+                        {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_2/mine", {}, false},
+                        {"SHADIBANG", {}, {}, "panel/wu", {}, false},
+                        // The player is unranked, and an unranked admiral earns no chest.
+                        {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang/tishi", {}, true},
+                        {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang/icon1", {}, false},
+                        {"SHADIBANG", {"panel/box", "panel/box"}, {}, "panel/baoxiang", {}, false},
+                        // Fifteen kills reach the first step, which needs ten.
+                        {"ui/faction/Dashasifang", {}, {}, "panel/num_2", "10"},
+                        {"ui/faction/Dashasifang", {}, {}, "panel/num_1", "15"},
+                        {"ui/faction/Dashasifang", {}, {}, "panel/hasgetall", {}, false},
+                        {"DASHASIFANG", {}, {}, "panel/num", "15/10"},
+                        // A seize costs ten of the guild material.
+                        {"ui/faction/FactionTreasure", {}, {}, "panel/costtxt", "10"},
+                        {"ui/faction/FactionTreasure", {}, {}, "panel/cost/itemNum", "10"},
+                    });
+}
+
+std::vector<scene::Node*> rowsOf(scene::Node& list) {
+  std::vector<scene::Node*> rows;
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) rows.push_back(row.get());
+  }
+  return rows;
+}
+
+TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
+  for (const auto& [screen, list, number] : {std::tuple{"SHADIBANG", "panel/ref", "rank"},
+                                             std::tuple{"ui/faction/AbandonCity", "bgcontent", "rankNum/badge/Text"}}) {
+    SCOPED_TRACE(screen);
+    const auto rows = rowsOf(preview.open(screen).at(list));
+    ASSERT_GE(rows.size(), 4U);
+    for (std::size_t n = 0; n < rows.size(); ++n) EXPECT_EQ(test::textAt(*rows[n], number), std::to_string(n + 1));
+  }
+  // The held ports are named after the port table's rows in key order.
+  const auto held = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
+  auto port = test::shipped(data::Config_City).begin();
+  for (scene::Node* row : held) EXPECT_EQ(test::textAt(*row, "name"), (port++)->name);
+}
+
+TEST_F(GuildWarScreens, ARankedRowsChestShowsItsBandsRewards) {
+  scene::Node& popup = preview.open("SHADIBANG");
+  const auto rows = rowsOf(popup.at("panel/ref"));
+  ASSERT_FALSE(rows.empty());
+  tap(rows.front()->at("box"));
+  EXPECT_TRUE(popup.at("panel/baoxiang").visible);
+  EXPECT_FALSE(popup.at("panel/baoxiang/tishi").visible);
+  const auto& first = *test::shipped(data::Config_CityRankReward).begin()->acqItem;
+  ASSERT_EQ(first.size(), 3U);
+  EXPECT_EQ(test::textAt(popup, "panel/baoxiang/icon3/itemNum"), std::to_string(first[2].count));
+  tap(popup.at("panel/baoxiang/Image_56"), {0.05, 0.9});
+  EXPECT_FALSE(popup.at("panel/baoxiang").visible);
+}
+
+TEST_F(GuildWarScreens, FleetsAreChosenOneByOneOrAllAtOnce) {
+  scene::Node& popup = preview.open("ADJUSTARMYUI");
+  const auto rows = rowsOf(popup.at("panel/bgRef"));
+  ASSERT_EQ(rows.size(), 5U);
+  const auto chosen = [&] { return test::textAt(popup, "panel/selectedGroupsNum"); };
+  const auto clears = [&] { return popup.at("panel/btn3/Image_19").visible; };
+  EXPECT_EQ(chosen(), "0");
+  tap(rows[1]->at("checkBox"));
+  EXPECT_EQ(chosen(), "1");
+  EXPECT_TRUE(rows[1]->at<scene::ButtonNode>("checkBox").lit);
+  tap("panel/btn3");
+  EXPECT_EQ(chosen(), "5");
+  EXPECT_TRUE(clears());
+  tap(rows[0]->at("checkBox"));
+  EXPECT_EQ(chosen(), "4");
+  EXPECT_FALSE(clears());
+  tap("panel/btn3");
+  tap("panel/btn3");
+  EXPECT_EQ(chosen(), "0");
+  EXPECT_FALSE(rows[4]->at<scene::ButtonNode>("checkBox").lit);
+}
+
+// A fleet's sorties cost its food each time: 100 on the page, and 100 times its number on the screen of five.
+TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
+  test::play(
+      *this,
+      {
+          {"ui/faction/JunFu", {"Panel/fightTimes_add10", "Panel/fightTimes_add"}, {}, "Panel/totalCost", "1200"},
+          {"ui/faction/JunFu", {"Panel/fightTimes_sub"}, {}, "Panel/totalCost", "100"},
+          {"ui/faction/JunFu", {"Panel/Button_right", "Panel/Button_right"}, {}, "Panel/Text_jd", "함대 3"},
+          {"ui/junfu/JunFuUI", {}, {}, "panel/totalCost", "100"},
+          {"ui/junfu/JunFuUI", {"panel/fightTimes_add", "panel/team3"}, {}, "panel/totalCost", "600"},
+          {"ui/junfu/JunFuUI", {"panel/team4", "panel/fightTimes_add10"}, {}, "panel/totalCost", "4400"},
+          {"ui/junfu/JunFuUI",
+           {"panel/team4", "panel/fightTimes_add10", "panel/Button_default"},
+           {},
+           "panel/fightTimes",
+           "1"},
+          {"ui/junfu/JunFuUI",
+           {"panel/team4", "panel/fightTimes_add10", "panel/Button_default"},
+           {},
+           "panel/totalCost",
+           "400"},
+      });
+}
+
+TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
+  test::play(*this,
+             {
+                 {"ui/faction/JunFu", {"Panel/taofa1/Button"}, "ui/faction/TaoFaList"},
+                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa1/Text", "원양 길드"},
+                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa3/add", {}, false},
+                 {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
+                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "원양 길드"},
+             });
+
+  // A guild unticked in the list is left out, and a filled slot keeps its guild.
+  preview.open("ui/faction/JunFu");
+  tap("Panel/taofa1/Button");
+  const auto guilds = rowsOf(top().at("panel/bgRef"));
+  ASSERT_EQ(guilds.size(), 4U);
+  for (std::size_t n = 0; n < 3; ++n) tap(guilds[n]->at("bg"));
+  tap("panel/Button_1");
+  ASSERT_EQ(screen(), "ui/faction/JunFu");
+  EXPECT_FALSE(top().at("Panel/taofa1/add").visible);
+  EXPECT_TRUE(top().at("Panel/taofa2/add").visible);
+}
+
+TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {
+  auto& ports = preview.open("ui/faction/JunFu").at<scene::ListNode>("Panel/ListView_1");
+  tap("Panel/Image_arrow_left1");
+  EXPECT_EQ(ports.offset(), 0);
+  tap("Panel/Image_arrow_right1");
+  EXPECT_EQ(ports.offset(), 131);
+  for (int n = 0; n < 3; ++n) tap("Panel/Image_arrow_right1");
+  EXPECT_EQ(ports.offset(), ports.range());
+  EXPECT_GT(ports.range(), 131);
+}
+
+}  // namespace
+}  // namespace keel::app

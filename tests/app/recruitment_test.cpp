@@ -1,0 +1,121 @@
+#include "data/captain/heroes.h"
+#include "data/economy/famous_captains.h"
+#include "data/economy/limited_draw.h"
+#include "data/world/adventure_book.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using RecruitmentScreens = test::Playing;
+
+/// The rows that the preview has placed in a list, whether a list node's or a plain node's.
+std::size_t placedRows(scene::Node& list) {
+  std::size_t rows = 0;
+  for (const auto& block : list.children()) rows += block->children().size();
+  return rows;
+}
+
+// The draws cost what the game's constants say: 5 liquor, 280 gold, 2680 gold for ten or 1340 at VIP 1's half price.
+TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
+  const std::string greeting = test::shipped(data::Config_Hero).begin()->beRecruitedTalk;
+  const std::string tavern = "ui/Qublichouse/QublichouseUI";
+  const int featured = (*test::shipped(data::Config_LimitHero).begin()->showHeroId)[1];
+  const std::string featuredName = test::shipped(data::Config_Hero).at(featured).name;
+  test::play(
+      *this,
+      {
+          {tavern, {}, {}, "panel/lashenzuo/huafei", "5"},
+          {tavern, {}, {}, "panel/lashenzuo/tenhuafei", "50"},
+          {tavern, {}, {}, "panel/lashenyou/title_oneTimeNeedMoney", "280"},
+          {tavern, {}, {}, "panel/lashenyou/title_goldTenRecruit", "2680"},
+          {tavern, {}, {}, "panel/lashenyou/title_goldTenRecruit_dazhe", "1340"},
+          {tavern, {}, {}, "panel/label_vip_lev", "VIP1 달성"},
+          {tavern, {}, {}, "panel/times", "1"},
+          {tavern, {}, {}, "panel/lashenyou", {}, false},
+          {tavern, {"panel/btn_right"}, {}, "panel/lashenyou", {}, true},
+          {tavern, {"panel/btn_right"}, {}, "panel/lashenzuo", {}, false},
+          {tavern, {"panel/lashenzuo/button_genRecruit"}, "ui/Qublichouse/AcqHeroInfoUI", "Text_Dialog", greeting},
+          {tavern, {"panel/Image_intro"}, "ui/home/ListDesp"},
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_2/LeftNode/hero_box/name_txt", featuredName},
+          {"ui/activity/TimeLimitShenJiang", {"panel/Image_tishi"}, "ui/activity/TimeLimitShenJiangtishi"},
+          {"MINGJIANGDETAIL", {}, {}, "panel/Text1", "30"},
+          {"MINGJIANGDETAIL", {}, {}, "panel/Text2", "300"},
+          {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
+          {"MINGJIANGDETAIL", {}, {}, "panel/pro", "100"},
+          {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero"},
+          {"ui/activity/ShenJiang", {}, {}, "panel/name", test::shipped(data::Config_Shenjiang).begin()->name},
+          {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView1", {}, false},
+          // Three free refreshes, then a price in gold.
+          {"INNMAIN", {}, {}, "panel/Text_FreeFresh", "무료 횟수: 3", true},
+          {"INNMAIN", {}, {}, "panel/cost1", {}, false},
+          {"INNMAIN", {}, {}, "panel/restTimes", "100"},
+          {"INNMAIN", {"panel/refresh"}, {}, "panel/Text_FreeFresh", "무료 횟수: 2", true},
+          {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/Text_FreeFresh", {}, false},
+          {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/cost1", {}, true},
+          {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView2", {}, true},
+      });
+}
+
+// Each role tab holds a card for each offer of the first period with that role.
+TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
+  scene::Node& screen = preview.open("ui/activity/MingJiang");
+  const auto& offers = test::shipped(data::Config_Mingjiang);
+  const std::pair<const char*, data::FamousCaptainTab> tabs[] = {{"left/bt1", data::FamousCaptainTab::Attack},
+                                                                 {"left/bt2", data::FamousCaptainTab::Defence},
+                                                                 {"right/bt3", data::FamousCaptainTab::Support},
+                                                                 {"right/bt4", data::FamousCaptainTab::Healing}};
+  for (const auto& [button, role] : tabs) {
+    tap(button);
+    const auto listed = data::famousCaptainOffers(offers, 1, role);
+    EXPECT_EQ(placedRows(screen.at("panel/content")), listed.size()) << button;
+    EXPECT_TRUE(screen.at(button).at("Image2").visible && !screen.at(button).at("Image1").visible) << button;
+    scene::Node& card = *screen.at("panel/content").children().front()->children().front();
+    const std::string& name = test::shipped(data::Config_Hero).at(listed.front()->heroId).name;
+    EXPECT_EQ(test::textAt(card, "hero_box/name_txt"), name);
+    tap(card.at("hero_box"));
+    ASSERT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
+    EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), name);
+    preview.close(top());
+    preview.advance(0);
+  }
+}
+
+// The log's lists hold a row for each of the first book's login days, tasks and exchanges.
+TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
+  scene::Node& screen = preview.open("ui/activity/ShenJiang");
+  const auto rowsOfBook = [](const auto& table) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(test::shipped(table), [](const auto& row) { return row.teamId == 1; }));
+  };
+  const std::pair<const char*, std::size_t> lists[] = {{"1", rowsOfBook(data::Config_ShenjiangLogin)},
+                                                       {"2", rowsOfBook(data::Config_ShenjiangMission)},
+                                                       {"4", rowsOfBook(data::Config_ShenjiangExchange)}};
+  for (const auto& [n, expected] : lists) {
+    tap(std::string("panel/tian") + n);
+    EXPECT_EQ(placedRows(screen.at(std::string("panel/ListView") + n)), expected) << n;
+  }
+  // The login days are numbered in order, and stay so when their tab is chosen again.
+  tap("panel/tian1");
+  std::size_t day = 0;
+  for (const auto& line : screen.at("panel/ListView1").children()) {
+    for (const auto& row : line->children()) EXPECT_EQ(test::textAt(*row, "bg/Text_6"), std::to_string(++day) + "일");
+  }
+  EXPECT_EQ(day, 7U);
+
+  // A task row names its task and counts up to its target; an exchange row says how often it may be made.
+  const auto firstOfBook = [](const auto& table) {
+    return *std::ranges::find_if(test::shipped(table), [](const auto& row) { return row.teamId == 1; });
+  };
+  const auto firstRow = [&](const char* list) -> scene::Node& {
+    return *screen.at(list).children().front()->children().front();
+  };
+  const data::AdventureTask& task = firstOfBook(data::Config_ShenjiangMission);
+  EXPECT_EQ(test::textAt(firstRow("panel/ListView2"), "Name"), task.desc);
+  EXPECT_EQ(test::textAt(firstRow("panel/ListView2"), "State"), "0/" + std::to_string(task.condition));
+  EXPECT_EQ(test::textAt(firstRow("panel/ListView4"), "rest"),
+            std::to_string(firstOfBook(data::Config_ShenjiangExchange).times));
+}
+
+}  // namespace
+}  // namespace keel::app

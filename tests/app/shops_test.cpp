@@ -1,0 +1,74 @@
+#include "data/config/items.h"
+#include "platform/scene/scrolling.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using BagAndShops = test::Playing;
+
+// The player holds 100 of the first item that sells, rope at 50 apiece; nothing in the tables composes for money.
+// A cell's goods are the first offer, at 5000, and the n-th refresh of a day costs 5 × n gold.
+TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
+  test::play(*this,
+             {
+                 {"SELL", {}, {}, "panel/name", "밧줄"},
+                 {"SELL", {}, {}, "panel/icon/name2", "밧줄"},
+                 {"BUYITEMS", {}, {}, "panel/icon/itemNum", "3"},
+                 {"SELL", {"panel/add", "panel/add"}, {}, "panel/num1", "3"},
+                 {"SELL", {"panel/add", "panel/add"}, {}, "panel/price", "150"},
+                 {"SELL", {"panel/sub"}, {}, "panel/price", "50"},
+                 {"SELL", {"panel/max"}, {}, "panel/price", "5000"},
+                 {"SELL", {"panel/max", "panel/add"}, {}, "panel/num1", "100"},
+                 {"COMPOSE", {"panel/max"}, {}, "panel/num1", "10"},
+                 {"COMPOSE", {"panel/max"}, {}, "panel/price", "0"},
+                 {"USE", {"panel/max", "panel/sub"}, {}, "panel/num1", "99"},
+                 {"BUYITEMS", {"panel/add10", "panel/add10", "panel/sub"}, {}, "panel/num1", "20"},
+                 {"BUYITEMS", {"panel/add10", "panel/add10", "panel/sub"}, {}, "panel/num1_Copy_0", "100000"},
+                 {"BUYITEMS", {"panel/sub10"}, {}, "panel/num1_Copy_0", "5000"},
+                 {"BUYTIMES", {"panel/add", "panel/add"}, {}, "panel/num1_Copy_0", "30"},
+                 {"BUYTIMES", {}, {}, "panel/num1_Copy_0", "5"},
+                 {"USE1", {"panel/Button_8", "panel/Button_8", "panel/Button_7"}, {}, "panel/num", "2"},
+                 {"ui/shop/ShopUI", {}, {}, "panel/needGold", "5"},
+                 {"ui/shop/ShopUI", {"panel/refresh"}, "ui/shop/BuyTimes"},
+                 // Consumables come first, and the first of them has no sale price.
+                 {"ui/bag/BagUI", {"panel/sail"}, {}, "panel/price_num", "-"},
+                 {"ui/bag/BagUI", {"panel/Button_5", "panel/sail"}, "ui/bag/Sell", "panel/name", "밧줄"},
+                 {"ui/bag/BagUI", {"panel/Button_5", "panel/sail", "panel/max"}, "ui/bag/Sell", "panel/price", "5000"},
+                 {"ui/bag/BagUI", {"panel/Button_5"}, {}, "panel/price_num", "50"},
+                 {"ui/bag/BagUI", {"panel/Button_5"}, {}, "panel/Button_4", "소모품"},
+                 {"ui/bag/BagUI", {"panel/Button_3", "panel/Button_39"}, "ui/bag/Compose"},
+             });
+}
+
+// The equipment tab lists every piece of equipment, and a tap on a cell shows that item in the detail column.
+TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
+  scene::Node& bag = preview.open("ui/bag/BagUI");
+  tap("panel/Button_2");
+  std::vector<const data::Item*> equipment;
+  for (const data::Item& item : test::shipped(data::Config_Item)) {
+    if (item.type == data::ItemKind::Equipment) equipment.push_back(&item);
+  }
+  std::vector<scene::Node*> cells;
+  for (const auto& block : bag.at("panel/bg").children()) {
+    for (const auto& cell : block->children()) cells.push_back(cell.get());
+  }
+  ASSERT_EQ(cells.size(), equipment.size());
+  EXPECT_TRUE(bag.at<scene::ButtonNode>("panel/Button_2").lit);
+  EXPECT_FALSE(bag.at<scene::ButtonNode>("panel/Button_4").lit);
+  EXPECT_EQ(test::textAt(bag, "panel/itemName"), equipment.front()->name);
+  tap(cells[2]->at("bg"));
+  EXPECT_EQ(test::textAt(bag, "panel/itemName"), equipment[2]->name);
+  EXPECT_EQ(test::textAt(bag, "panel/desc"), equipment[2]->Desc);
+
+  preview.advance(0.1);
+  EXPECT_FALSE(bag.at("panel/upArrow").visible);
+  EXPECT_TRUE(bag.at("panel/downArrow").visible);
+  bag.at<scene::ScrollNode>("panel/bg").scrollTo(bag.at<scene::ScrollNode>("panel/bg").range());
+  preview.advance(0.1);
+  EXPECT_TRUE(bag.at("panel/upArrow").visible);
+  EXPECT_FALSE(bag.at("panel/downArrow").visible);
+}
+
+}  // namespace
+}  // namespace keel::app
