@@ -138,7 +138,7 @@ TEST_F(Wired, AQuantityKeepsToItsBoundsAndShowsWhatFollowsFromIt) {
     return layout::screen({text("num", "수량 3"), text("price", "0"), button("sub").size(50, 50).at(100, 100),
                            button("add").size(50, 50).at(200, 100), button("all").size(50, 50).at(300, 100)});
   });
-  const Quantity quantity{"num", 1, 12, [](scene::Node& root, int count) {
+  const Quantity quantity{"num", 1, 12, [](Preview&, scene::Node& root, int count) {
                             root.at<scene::TextNode>("price").setText(std::to_string(count * 50));
                           }};
   wires.push_back({"counter", false, {quantity.step("sub", -1), quantity.step("add", 10), quantity.max("all")}});

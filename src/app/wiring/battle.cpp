@@ -1,7 +1,6 @@
 // The road of a battle, stepped through by taps: formation, loading, versus intro, HUD, result and rewards.
 
 #include <algorithm>
-#include <memory>
 
 #include "app/filling/notices.h"
 #include "app/placing.h"
@@ -232,13 +231,12 @@ constexpr int kSweepsLeft = 20;
 
 /// The count of runs, stepped within one and the sweeps left, and the food that they spend.
 Wire sweepCount() {
-  // The hunt's row is read from the preview's tables as the dialog is built, before any tap can step the count.
-  const auto hunt = std::make_shared<const data::InstanceStage*>(nullptr);
-  const Quantity sweeps{"panel/num1", 1, kSweepsLeft, [hunt](scene::Node& dialog, int count) {
-                          dialog.at<scene::TextNode>("panel/cost").setText(std::to_string(data::mopUpFood(**hunt, count)));
+  const Quantity sweeps{"panel/num1", 1, kSweepsLeft, [](Preview& preview, scene::Node& dialog, int count) {
+                          const auto& hunts = preview.tables().load(data::Config_InstanceData);
+                          if (hunts.begin() == hunts.end()) return;
+                          dialog.at<scene::TextNode>("panel/cost").setText(std::to_string(data::mopUpFood(*hunts.begin(), count)));
                         }};
   return group({
-      runs([hunt](Preview& preview, scene::Node&) { *hunt = &*preview.tables().load(data::Config_InstanceData).begin(); }),
       sweeps.startsAt(1),
       sweeps.step("panel/sub", -1),
       sweeps.step("panel/add", 1),

@@ -324,7 +324,7 @@ void costSorties(const std::string& body, scene::Node& root, int count) {
 }
 
 Quantity sorties(const std::string& body) {
-  return {body + "/fightTimes", 1, kMostSorties, [body](scene::Node& root, int count) { costSorties(body, root, count); }};
+  return {body + "/fightTimes", 1, kMostSorties, [body](Preview&, scene::Node& root, int count) { costSorties(body, root, count); }};
 }
 
 // The fleet that the pager shows, of five.

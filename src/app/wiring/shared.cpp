@@ -50,8 +50,7 @@ void show(const Quantity& quantity, Preview& preview, scene::Node& root, int num
   auto& text = root.at<scene::TextNode>(quantity.text);
   const int shown = std::clamp(number, quantity.least, quantity.most);
   text.setText(text.text.substr(0, digitsFrom(text.text)) + std::to_string(shown));
-  if (quantity.follows) quantity.follows(root, shown);
-  if (quantity.followsFromTables) quantity.followsFromTables(preview, root, shown);
+  if (quantity.follows) quantity.follows(preview, root, shown);
 }
 
 }  // namespace

@@ -57,10 +57,8 @@ struct Quantity {
   std::string text;  ///< The path of the text that shows it.
   int least = 1;
   int most = 1;
-  /// Shows what follows from the quantity, such as its price, whenever a button sets it.
-  std::function<void(scene::Node& root, int quantity)> follows = {};
-  /// The same, for what follows from the tables, such as a price from an item's row.
-  std::function<void(Preview& preview, scene::Node& root, int quantity)> followsFromTables = {};
+  /// Shows what follows from the quantity, such as a price from an item's row, whenever a button sets it.
+  std::function<void(Preview& preview, scene::Node& root, int quantity)> follows = {};
 
   /// A tap adds `by`, which may be less than 0.
   Wire step(std::string_view button, int by) const;

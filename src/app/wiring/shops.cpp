@@ -155,7 +155,7 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int most, Total total) 
   const Quantity quantity{
       .text = "panel/num1",
       .most = most,
-      .followsFromTables = [itemOf, total](Preview& preview, scene::Node& root, int count) {
+      .follows = [itemOf, total](Preview& preview, scene::Node& root, int count) {
         const data::Item* item = itemOf(preview);
         if (!item || !total) return;
         if (const std::optional<long long> money = total(*item, count)) write(root, "panel/price", *money);
@@ -187,7 +187,7 @@ const Wiring bagDialogs[] = {
 const Quantity goodsBought{
     .text = "panel/num1",
     .most = 99,
-    .followsFromTables = [](Preview& preview, scene::Node& root, int count) {
+    .follows = [](Preview& preview, scene::Node& root, int count) {
       const auto& offers = preview.tables().load(data::Config_ShopDropItem);
       if (offers.begin() != offers.end()) write(root, "panel/num1_Copy_0", data::shopOfferTotal(*offers.begin(), count));
     }};
@@ -212,7 +212,7 @@ const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
 const Quantity refreshesBought{
     .text = "panel/num1",
     .most = 10,
-    .followsFromTables = [](Preview& preview, scene::Node& root, int count) {
+    .follows = [](Preview& preview, scene::Node& root, int count) {
       const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
       if (const std::optional<int> gold = data::shopRefreshesGold(steps, 1, count)) write(root, "panel/num1_Copy_0", *gold);
     }};
