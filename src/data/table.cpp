@@ -1,4 +1,5 @@
 #include "data/table.h"
+#include "data/text/utf8.h"
 
 #include <fmt/core.h>
 
@@ -64,7 +65,7 @@ void Tables::load(std::string_view loadName) {
     return;
   }
   const TableInfo* table = loadName.starts_with(kLoadPrefix) ? findTable(loadName.substr(kLoadPrefix.size())) : nullptr;
-  if (!table) throw DataError(fmt::format("no table has the load name \"{}\"", loadName));
+  if (!table) throw DataError(fmt::format("no table has the load name \"{}\"", shown(loadName)));
   loadOnce(*table);
 }
 
@@ -76,10 +77,10 @@ std::string Tables::readFile(const TableInfo& table) const {
   const std::string path = fileOf(table);
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw DataError(fmt::format("{}: {}", path, error.message()));
+  if (error) throw DataError(fmt::format("{}: {}", shown(path), error.message()));
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
-    throw DataError(fmt::format("{}: cannot be read", path));
+    throw DataError(fmt::format("{}: cannot be read", shown(path)));
   }
   return bytes;
 }

@@ -65,6 +65,19 @@ TEST(CommandLine, FailsWithAMessageAndNoOutput) {
       {{"render", "ui/common/Icon", "-o", file}, 1, "cannot be written"},
       {{"--data", folder.path(), "table", "Config_Item"}, 1, ".json"},
       {{"--assets", file, "render", "ui/common/Icon", "-o", folder.path()}, 1, "no such folder"},
+      {{"layout", "ui/a\nb"}, 1, "no layout has the path ui/a\\nb"},
+      // Every option takes only what the unit options take.
+      {{"skill", "1006", "--level", "1.5"}, 2, R"(--level: "1.5" is not a whole number)"},
+      {{"skill", "1006", "--level", "0x10"}, 2, "--level"},
+      {{"skill", "1006", "--level", "+3"}, 2, "--level"},
+      {{"skill", "1006", "--level", "-1"}, 2, R"(--level: "-1" is not 0 or more)"},
+      {{"skill", "1006", "--level", "2147483648"}, 2, "--level"},
+      {{"skill", "1006", "--count", "nan"}, 2, R"(--count: "nan" is not a number)"},
+      {{"skill", "1006", "--count", "1e400"}, 2, "--count"},
+      {{"skill", "1006", "--battle-type", "1e3"}, 2, "--battle-type"},
+      {{"--pay-type", "0b1", "table", "Config_Sys"}, 2, "--pay-type"},
+      {{"skill", "1006", "--owner", "atk=1,job=2.5"}, 2, R"(--owner: "2.5" is not a whole number)"},
+      {{"skill", "1006", "--owner", "atk=nan"}, 2, "--owner"},
   };
   for (const auto& [arguments, status, message] : cases) {
     const Outcome outcome = run(arguments);
