@@ -73,11 +73,19 @@ std::string Tables::fileOf(const TableInfo& table) const {
   return (std::filesystem::path(folder_) / fmt::format("{}.json", table.name())).string();
 }
 
-std::string Tables::readFile(const TableInfo& table) const {
+std::string Tables::readFile(const TableInfo& table) {
   const std::string path = fileOf(table);
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) throw DataError(fmt::format("{}: {}", shown(path), error.message()));
+  if (size > kMostTableBytes) {
+    throw DataError(
+        fmt::format("{}: {} bytes are more than a table may have ({})", shown(path), size, kMostTableBytes));
+  }
+  if (bytesRead_ + size > kMostDataBytes) {
+    throw DataError(fmt::format("{}: the tables read come to more than {} bytes", shown(path), kMostDataBytes));
+  }
+  bytesRead_ += size;
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
     throw DataError(fmt::format("{}: cannot be read", shown(path)));

@@ -1,8 +1,11 @@
 #include "platform/canvas/canvas.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "layout/catalogue.h"
+#include "platform/art/assets.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
 
@@ -113,9 +116,17 @@ TEST_F(RealArt, DamageIsReportedWithItsFile) {
       {R"({"image": "t.png", "frames": {"t_box.png": [0, 0, -6, 6]}})", "t.pnl: frames: t_box.png: "},
       {R"({"image": "t.png", "frames": {"t_box.png": [8, 0, 6, 6]}})", "t_box.png: lies outside the image"},
       {R"({"image": "gone.png", "frames": {}})", "its image gone.png is missing"},
-      {R"({"image": "t.pnl", "frames": {"t_box.png": [0, 0, 6, 6]}})", "t.pnl: not a readable picture"},
+      {R"({"image": "t.pnl", "frames": {"t_box.png": [0, 0, 6, 6]}})", "t.pnl: not a PNG or JPEG picture"},
+      {R"({"image": "huge.png", "frames": {"t_box.png": [0, 0, 6, 6]}})", "huge.png: 30000×30000 pixels are more"},
+      {R"({"image": "t.png", "frames": {"t_\n\u0000": [0, 0, -6, 6]}})", R"(frames: t_\n\u0000: expected)"},
+      {std::string(kMostSheetBytes + 1, ' '), "t.pnl: 4194305 bytes are more than a sheet may have"},
       {R"({"image": "../../../secret.png", "frames": {}})", "leads out of"},
   };
+  // A PNG whose head claims 30000×30000 pixels, which once took gigabytes before it failed.
+  std::ifstream png(art + "/ui/t/t.png", std::ios::binary);
+  std::string huge(std::istreambuf_iterator<char>(png), {});
+  huge.replace(16, 8, std::string("\0\0\x75\x30\0\0\x75\x30", 8));
+  folder.write("art/ui/t/huge.png", huge);
   for (const auto& [json, message] : cases) {
     sheet(json);
     EXPECT_THAT(errorOf([&] { draw({image("it", "t_box.png").size(6, 6)}); }), HasSubstr(message));
