@@ -98,5 +98,21 @@ TEST(CommandLine, CheckReportsEveryDamagedTable) {
   EXPECT_THAT(outcome.errors, HasSubstr("Config_Vip.json: line 1: "));
 }
 
+TEST(CommandLine, CheckWithArtFailsWhereverRenderWould) {
+  const test::TempFolder folder;
+  // The head of a PNG that claims 30000×30000 pixels, behind the sheet of the message box's group.
+  folder.write("art/ui/common/common.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24));
+  folder.write("art/ui/common/common.pnl", R"({"image": "common.png", "frames": {"common_bg_5.png": [0, 0, 9, 9]}})");
+  const std::string art = folder.path() + "/art";
+
+  const Outcome checked = run({"--assets", art, "check"});
+  const Outcome rendered = run({"--assets", art, "render", "MESSAGEBOX", "-o", folder.path() + "/shots"});
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_EQ(rendered.status, 1);
+  EXPECT_THAT(rendered.errors, HasSubstr("common.png: 30000×30000 pixels are more than a picture may have"));
+  EXPECT_THAT(checked.errors, HasSubstr(rendered.errors));
+  EXPECT_EQ(run({"check"}).status, 0);
+}
+
 }  // namespace
 }  // namespace keel::app
