@@ -18,9 +18,9 @@ struct Picture {
   scene::Rect rect;
 };
 
-/// The largest sheet file that is read, some forty times a sheet of two thousand frames.
+/// The largest sheet file that is read: at some 40 bytes a frame, room for about 100,000 frames.
 inline constexpr std::uintmax_t kMostSheetBytes = std::uintmax_t{4} << 20;
-/// The frames of all the sheets together, some fifty times what the screens' groups hold.
+/// The frames of all the sheets together: a hundred times the pictures that the layouts name.
 inline constexpr std::size_t kMostFrames = 200000;
 /// The decoded pictures that are kept for drawing again, in bytes; past it the kept ones are let go.
 inline constexpr std::size_t kKeptPictureBytes = std::size_t{256} << 20;

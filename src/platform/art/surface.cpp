@@ -97,23 +97,31 @@ Surface readPicture(const std::string& file) {
   if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
     throw ArtError(fmt::format("{}: cannot be read", file));
   }
+  return decodePicture(bytes, file);
+}
+
+Surface decodePicture(std::string_view bytes, std::string_view source) {
+  if (bytes.size() > kMostPictureBytes) {
+    throw ArtError(fmt::format("{}: {} bytes are more than a picture may have", source, bytes.size()));
+  }
   PictureHeader header{};
   try {
     header = readPictureHeader(bytes);
   } catch (const ArtError& fault) {
-    throw ArtError(fmt::format("{}: {}", file, fault.what()));
+    throw ArtError(fmt::format("{}: {}", source, fault.what()));
   }
 
   // Only the decoder of the stated format is asked, so that no other format is ever read.
   using Decoded = Owned<SDL_Surface, SDL_FreeSurface>;
-  SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(size));
+  SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) throw ArtError(fmt::format("{}: not a readable picture: {}", source, SDL_GetError()));
   const Decoded stored(header.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
   SDL_RWclose(stream);
   if (stored && (stored->w != header.width || stored->h != header.height)) {
-    throw ArtError(fmt::format("{}: its pixels are not of the size that its head states", file));
+    throw ArtError(fmt::format("{}: its pixels are not of the size that its head states", source));
   }
   const Decoded pixels(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-  if (!pixels) throw ArtError(fmt::format("{}: not a readable picture: {}", file, SDL_GetError()));
+  if (!pixels) throw ArtError(fmt::format("{}: not a readable picture: {}", source, SDL_GetError()));
 
   Surface surface = makeSurface(pixels->w, pixels->h);
   SDL_PremultiplyAlpha(pixels->w, pixels->h, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch,

@@ -55,6 +55,8 @@ PictureHeader readPictureHeader(std::string_view bytes);
 Surface makeSurface(int width, int height);
 /// Decodes a PNG or JPEG file. The message of an ArtError names the file.
 Surface readPicture(const std::string& file);
+/// Decodes the bytes of a PNG or JPEG; an ArtError names `source`.
+Surface decodePicture(std::string_view bytes, std::string_view source);
 /// Writes a PNG, making the folders that lead to it.
 void writePng(cairo_surface_t* surface, const std::string& file);
 
