@@ -82,6 +82,15 @@ TEST_F(RealArt, APlainPictureKeepsItsOwnSizeAndANineSliceItsCorners) {
   EXPECT_EQ(count(kRed, {50, 50, 40, 40}), 40 * 40 - 36 * 36);
 }
 
+TEST_F(RealArt, ANineSliceSqueezedPastItsCornersStillDraws) {
+  // Squeezing leaves the middle slice a rounding residue thick at some sizes; turned, that once failed the drawing.
+  for (int hundredths = 1; hundredths < 500; ++hundredths) {
+    const double side = hundredths / 100.0;
+    const Element line = image("line", "t_box.png").nineSlice(2, 2, 1, 1).rotated(123.8);
+    EXPECT_EQ(errorOf([&] { draw({line.size(60, side).at(50, 50), line.size(side, 60).at(50, 50)}); }), "") << side;
+  }
+}
+
 TEST_F(RealArt, TintClippingAndBars) {
   draw({panel("window").clipping().size(20, 20).children({white(100, 100).colour(0, 255, 0)}),
         progressBar("bar", "t_white.png").nineSlice().fromRight().percent(30).size(100, 10).anchor(0, 0).at(0, 90)});
