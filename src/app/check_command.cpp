@@ -36,6 +36,18 @@ class Faults {
   std::vector<std::string> all_;
 };
 
+/// Draws a screen small, as `render` draws it, so that every picture and sheet that it uses is decoded.
+void drawSmall(Preview& preview, const scene::Node& root) {
+  constexpr double kScale = 0.05;
+  preview.settle();
+  if (isScreenRoot(root)) {
+    preview.canvas().render(preview.stage(), scene::Rect::of(scene::kDesignSize), kScale);
+  } else {
+    const scene::Rect drawn = root.bounds(preview.canvas());
+    preview.canvas().render(root, drawn.empty() ? scene::Rect{0, 0, 1, 1} : drawn, kScale);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> checkCommand(const Options& options, std::ostream& out) {
@@ -72,10 +84,23 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
       if (const auto escape = data::folderEscape(entry->layoutPath())) {
         faults.add(fmt::format("{}: {:?}: csb: {:?} {}", file, entry->name, entry->csb, *escape));
       }
-      faults.attempt([&] { Preview(tables, canvas).open(entry->name); });
+      faults.attempt([&] {
+        Preview preview(tables, canvas);
+        const scene::Node& root = preview.open(entry->name);
+        if (options.assetFolder) drawSmall(preview, root);
+      });
       ++screens;
     }
   });
+  // `render` also draws any layout by its path, so with art each is drawn too.
+  if (options.assetFolder) {
+    for (const std::string& path : paths) {
+      faults.attempt([&] {
+        Preview preview(tables, canvas);
+        drawSmall(preview, preview.open(path));
+      });
+    }
+  }
   for (const Wiring& wiring : allWiring()) {
     Preview preview(tables, canvas);
     for (const std::string& fault : wiringFaults(preview, wiring)) faults.add(fault);

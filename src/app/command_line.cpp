@@ -1,7 +1,9 @@
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
 #include "app/commands.h"
 #include "app/skill_command.h"
+#include "data/encoded.h"
 
 namespace keel::app {
 namespace {
@@ -25,6 +27,23 @@ struct SkillRequest {
   TrialSetup setup;
 };
 
+/// Reads an option's value as the unit options read theirs, so that no option takes a form that they refuse: a whole
+/// number is decimal digits after an optional "-", and a number is also finite.
+template <class Value, auto Parse>
+CLI::Option* addNumberOption(CLI::App& command, const std::string& name, Value& target, const std::string& help,
+                             std::optional<int> least = std::nullopt) {
+  const auto read = [name, &target, least](const std::string& text) {
+    try {
+      const auto number = Parse(text);
+      if (least && number < *least) data::refuseText(text, fmt::format("{} or more", *least));
+      target = number;
+    } catch (const data::DataError& error) {
+      throw CLI::ValidationError(name, error.what());
+    }
+  };
+  return command.add_option_function<std::string>(name, read, help)->type_name("N");
+}
+
 void addUnitOption(CLI::App& command, const std::string& name, std::optional<UnitSheet>& unit,
                    const std::string& help) {
   const auto read = [name, &unit](const std::string& text) {
@@ -44,15 +63,15 @@ void addSkillOptions(CLI::App& command, SkillRequest& request) {
   choice->require_option(1);
 
   TrialSetup& setup = request.setup;
-  command.add_option("--level", request.level, "The skill's level")
-      ->check(CLI::Range(0, std::numeric_limits<int>::max(), "0 or more"))
-      ->capture_default_str();
+  addNumberOption<int, data::parseInt>(command, "--level", request.level, "The skill's level", 0)->default_str("1");
   addUnitOption(command, "--attacker", setup.attacker, "The unit that acts, such as atk=1000,inte=100,job=2");
   addUnitOption(command, "--defender", setup.defender, "The unit acted on");
   addUnitOption(command, "--owner", setup.owner, "The unit that has the skill or bears the state");
   addUnitOption(command, "--adder", setup.adder, "The unit that applied the state");
-  command.add_option("--count", setup.count, "Every counter that the battle keeps on the skill")->type_name("N");
-  command.add_option("--battle-type", setup.battleType, "Puts the units in a battle of that type")->type_name("N");
+  addNumberOption<std::optional<double>, data::parseNumber>(command, "--count", setup.count,
+                                                            "Every counter that the battle keeps on the skill");
+  addNumberOption<std::optional<int>, data::parseInt>(command, "--battle-type", setup.battleType,
+                                                      "Puts the units in a battle of that type");
 }
 
 }  // namespace
@@ -73,7 +92,8 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
       ->capture_default_str();
   keel.add_option("--platform", options.edition.platform, "The device's platform, such as android, ios or windows")
       ->type_name("NAME");
-  keel.add_option("--pay-type", options.edition.payType, "The edition's payment channel")->type_name("N");
+  addNumberOption<std::optional<int>, data::parseInt>(keel, "--pay-type", options.edition.payType,
+                                                      "The edition's payment channel");
 
   std::optional<std::string> name;
   std::vector<std::string> names;

@@ -1,4 +1,5 @@
 #include "app/commands.h"
+#include "data/text/utf8.h"
 
 #include <filesystem>
 #include <ostream>
@@ -32,15 +33,17 @@ void layoutCommand(const std::optional<std::string>& path, std::ostream& out) {
   const layout::Catalogue& catalogue = layout::layouts();
   data::JsonWriter json(2);
   json.beginRecord();
-  for (const std::string& each : path ? std::vector{*path} : catalogue.paths())
+  for (const std::string& each : path ? std::vector{*path} : catalogue.paths()) {
+    if (!catalogue.find(each)) throw layout::LayoutError("no layout has the path " + data::shown(each));
     writeLayout(catalogue, each, json.key(each));
+  }
   json.endRecord();
   out << json.str() << '\n';
 }
 
 void tableCommand(const Options& options, const std::string& name, std::ostream& out) {
   const data::TableInfo* table = data::findTable(name.starts_with("data.") ? name.substr(name.find('.') + 1) : name);
-  if (!table) throw data::DataError("no table is named " + name);
+  if (!table) throw data::DataError("no table is named " + data::shown(name));
   data::JsonWriter json(1);
   options.startedTables().write(*table, json);
   out << json.str() << '\n';

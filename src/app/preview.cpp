@@ -1,4 +1,5 @@
 #include "app/preview.h"
+#include "data/text/utf8.h"
 
 #include <algorithm>
 #include <set>
@@ -45,8 +46,8 @@ std::string Preview::layoutOf(std::string_view screen) const {
   const data::ScreenEntry* entry = entryOf(screen);
   const std::string path(entry ? entry->layoutPath() : screen);
   if (catalogue_.find(path) || standsInFor(path)) return path;
-  if (entry) throw layout::LayoutError(entry->name + ": no layout has the path " + path);
-  throw layout::LayoutError("no screen key or layout path is " + path);
+  if (entry) throw layout::LayoutError(data::shown(entry->name) + ": no layout has the path " + data::shown(path));
+  throw layout::LayoutError("no screen key or layout path is " + data::shown(path));
 }
 
 std::unique_ptr<Node> Preview::build(std::string_view path, const Wire::Code& fill) {

@@ -1,10 +1,12 @@
 #include "data/encoded.h"
+#include "data/text/utf8.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace keel::data {
 namespace {
@@ -31,7 +33,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 void refuseText(std::string_view text, std::string_view form) {
-  throw DataError(fmt::format("\"{}\" is not {}", text, form));
+  throw DataError(fmt::format("\"{}\" is not {}", shown(text), form));
 }
 
 std::vector<std::string_view> splitExactly(std::string_view text, char separator, std::size_t count,
@@ -49,6 +51,29 @@ double parseNumber(std::string_view text) {
   const auto number = parseWhole<double>(text, "a number");
   if (!std::isfinite(number)) refuseText(text, "a number");
   return number;
+}
+
+int checkedInt(std::int64_t number, std::string_view what) {
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    throw DataError(fmt::format("{}: {} is out of range", what, number));
+  }
+  return static_cast<int>(number);
+}
+
+int roundedInt(double number, std::string_view what) {
+  const double rounded = std::round(number);
+  // Both bounds are exact as doubles, so every value between them converts.
+  if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max())) {
+    throw DataError(fmt::format("{}: {} is out of range", what, number));
+  }
+  return static_cast<int>(rounded);
+}
+
+std::int64_t roundedInt64(double number, std::string_view what) {
+  constexpr double kPast = 9223372036854775808.0;  // 2^63, the first double past an int64
+  const double rounded = std::round(number);
+  if (!(rounded >= -kPast && rounded < kPast)) throw DataError(fmt::format("{}: {} is out of range", what, number));
+  return static_cast<std::int64_t>(rounded);
 }
 
 std::vector<int> idsOf(const std::vector<int>& stored) {

@@ -28,6 +28,12 @@ int parseInt(std::string_view text);
 std::int64_t parseInt64(std::string_view text);
 double parseNumber(std::string_view text);
 
+/// A whole number that arithmetic over rows produced, as an int; one that does not fit throws DataError naming `what`.
+int checkedInt(std::int64_t number, std::string_view what);
+/// The nearest whole number to a computed amount; one that is not finite or does not fit throws DataError.
+int roundedInt(double number, std::string_view what);
+std::int64_t roundedInt64(double number, std::string_view what);
+
 /// Reads `N` whole numbers joined by "_", none of them negative, into the members of a struct.
 template <class Entry, std::size_t N = 2>
 Entry parseCounts(std::string_view text, std::string_view form) {

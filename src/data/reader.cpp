@@ -8,6 +8,7 @@
 #include <charconv>
 
 #include "data/encoded.h"
+#include "data/text/utf8.h"
 
 namespace keel::data {
 namespace {
@@ -65,7 +66,8 @@ class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
     std::string place;
     for (const Level& level : levels_) {
       if (!level.inside) continue;
-      place += level.list ? level.slot.codec->entryName(level.slot.value, level.progress.count + 1) : level.member;
+      place +=
+          level.list ? level.slot.codec->entryName(level.slot.value, level.progress.count + 1) : shown(level.member);
       place += ": ";
     }
     return place;
@@ -144,7 +146,7 @@ void readJson(std::string_view json, std::string_view source, Slot target) {
       throw DataError(fmt::format("line {}: {}", line, rapidjson::GetParseError_En(result.Code())));
     }
   } catch (const DataError& error) {
-    throw DataError(fmt::format("{}: {}{}", source, filler.place(), error.what()));
+    throw DataError(fmt::format("{}: {}{}", shown(source), filler.place(), error.what()));
   }
 }
 

@@ -51,7 +51,7 @@ struct Place {
 
 int idOf(int id) { return id; }
 int idOf(const SkillAtLevel& skill) { return skill.skillId; }
-int idOf(const ValueChance& yield) { return static_cast<int>(yield.value); }
+int idOf(const ItemChance& yield) { return yield.itemId; }
 int idOf(const ExtraEquipmentPurchases& purchases) { return purchases.itemId; }
 
 /// The ids in a column, which holds one or a list, as numbers or in a text.

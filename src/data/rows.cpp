@@ -1,4 +1,5 @@
 #include "data/rows.h"
+#include "data/text/utf8.h"
 
 #include <fmt/core.h>
 
@@ -13,7 +14,7 @@ std::string keyText(const MixedKey& key) {
 }
 
 void refuseMissingRow(std::string_view table, const std::string& key) {
-  throw DataError(fmt::format("{} has no row {}", table, key));
+  throw DataError(fmt::format("{} has no row {}", table, shown(key)));
 }
 
 Slot RowListReader::open(void* self, Token token) const {
@@ -52,7 +53,7 @@ void RowListReader::close(void* self, const Progress& progress) const {
 }
 
 std::string RowListReader::entryName(const void*, std::size_t number) const {
-  return keyKnown_ ? fmt::format("row {}", currentKey()) : fmt::format("row {} of the file", number);
+  return keyKnown_ ? fmt::format("row {}", shown(currentKey())) : fmt::format("row {} of the file", number);
 }
 
 std::size_t RowListReader::likelyRows(std::string_view json) {
@@ -63,7 +64,7 @@ std::size_t RowListReader::likelyRows(std::string_view json) {
 }
 
 void RowListReader::refuseRepeatedKey(std::string_view source, const std::string& key) {
-  throw DataError(fmt::format("{}: row {}: repeated key", source, key));
+  throw DataError(fmt::format("{}: row {}: repeated key", shown(source), shown(key)));
 }
 
 }  // namespace keel::data::detail

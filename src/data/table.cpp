@@ -1,4 +1,5 @@
 #include "data/table.h"
+#include "data/text/utf8.h"
 
 #include <fmt/core.h>
 
@@ -64,7 +65,7 @@ void Tables::load(std::string_view loadName) {
     return;
   }
   const TableInfo* table = loadName.starts_with(kLoadPrefix) ? findTable(loadName.substr(kLoadPrefix.size())) : nullptr;
-  if (!table) throw DataError(fmt::format("no table has the load name \"{}\"", loadName));
+  if (!table) throw DataError(fmt::format("no table has the load name \"{}\"", shown(loadName)));
   loadOnce(*table);
 }
 
@@ -72,14 +73,22 @@ std::string Tables::fileOf(const TableInfo& table) const {
   return (std::filesystem::path(folder_) / fmt::format("{}.json", table.name())).string();
 }
 
-std::string Tables::readFile(const TableInfo& table) const {
+std::string Tables::readFile(const TableInfo& table) {
   const std::string path = fileOf(table);
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw DataError(fmt::format("{}: {}", path, error.message()));
+  if (error) throw DataError(fmt::format("{}: {}", shown(path), error.message()));
+  if (size > kMostTableBytes) {
+    throw DataError(
+        fmt::format("{}: {} bytes are more than a table may have ({})", shown(path), size, kMostTableBytes));
+  }
+  if (bytesRead_ + size > kMostDataBytes) {
+    throw DataError(fmt::format("{}: the tables read come to more than {} bytes", shown(path), kMostDataBytes));
+  }
+  bytesRead_ += size;
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
-    throw DataError(fmt::format("{}: cannot be read", path));
+    throw DataError(fmt::format("{}: cannot be read", shown(path)));
   }
   return bytes;
 }

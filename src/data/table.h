@@ -2,6 +2,7 @@
 
 // Declaring tables, and the registry that loads them.
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -171,7 +172,8 @@ class Tables {
   }
 
   std::string fileOf(const TableInfo& table) const;
-  std::string readFile(const TableInfo& table) const;
+  /// A file larger than kMostTableBytes, or one that takes the files read past kMostDataBytes, is refused unread.
+  std::string readFile(const TableInfo& table);
 
  private:
   const void* loadOnce(const TableInfo& table);
@@ -180,7 +182,13 @@ class Tables {
   std::string folder_;
   Edition edition_;
   std::unordered_map<std::string_view, std::shared_ptr<void>> loaded_;
+  std::uintmax_t bytesRead_ = 0;
 };
+
+/// The largest table file that is read: eight times the largest that ships.
+inline constexpr std::uintmax_t kMostTableBytes = std::uintmax_t{4} << 20;
+/// All the table files of one registry together: eleven times those that ship.
+inline constexpr std::uintmax_t kMostDataBytes = std::uintmax_t{32} << 20;
 
 template <class Value>
 std::shared_ptr<void> TableOf<Value>::load(Tables& tables) const {

@@ -66,6 +66,19 @@ TEST(CommandLine, FailsWithAMessageAndNoOutput) {
       {{"render", "ui/common/Icon", "-o", file}, 1, "cannot be written"},
       {{"--data", folder.path(), "table", "Config_Item"}, 1, ".json"},
       {{"--assets", file, "render", "ui/common/Icon", "-o", folder.path()}, 1, "no such folder"},
+      {{"layout", "ui/a\nb"}, 1, "no layout has the path ui/a\\nb"},
+      // Every option takes only what the unit options take.
+      {{"skill", "1006", "--level", "1.5"}, 2, R"(--level: "1.5" is not a whole number)"},
+      {{"skill", "1006", "--level", "0x10"}, 2, "--level"},
+      {{"skill", "1006", "--level", "+3"}, 2, "--level"},
+      {{"skill", "1006", "--level", "-1"}, 2, R"(--level: "-1" is not 0 or more)"},
+      {{"skill", "1006", "--level", "2147483648"}, 2, "--level"},
+      {{"skill", "1006", "--count", "nan"}, 2, R"(--count: "nan" is not a number)"},
+      {{"skill", "1006", "--count", "1e400"}, 2, "--count"},
+      {{"skill", "1006", "--battle-type", "1e3"}, 2, "--battle-type"},
+      {{"--pay-type", "0b1", "table", "Config_Sys"}, 2, "--pay-type"},
+      {{"skill", "1006", "--owner", "atk=1,job=2.5"}, 2, R"(--owner: "2.5" is not a whole number)"},
+      {{"skill", "1006", "--owner", "atk=nan"}, 2, "--owner"},
   };
   for (const auto& [arguments, status, message] : cases) {
     const Outcome outcome = run(arguments);
@@ -128,6 +141,22 @@ TEST(CommandLine, WritesNothingOutsideTheFolderItIsGiven) {
   EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "../outside": the key holds "..")"));
   EXPECT_THAT(checked.errors, HasSubstr("the key is absolute"));
   EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "UP": csb: "ui/../common/Icon.lua" holds "..")"));
+}
+
+TEST(CommandLine, CheckWithArtFailsWhereverRenderWould) {
+  const test::TempFolder folder;
+  // The head of a PNG that claims 30000×30000 pixels, behind the sheet of the message box's group.
+  folder.write("art/ui/common/common.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24));
+  folder.write("art/ui/common/common.pnl", R"({"image": "common.png", "frames": {"common_bg_5.png": [0, 0, 9, 9]}})");
+  const std::string art = folder.path() + "/art";
+
+  const Outcome checked = run({"--assets", art, "check"});
+  const Outcome rendered = run({"--assets", art, "render", "MESSAGEBOX", "-o", folder.path() + "/shots"});
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_EQ(rendered.status, 1);
+  EXPECT_THAT(rendered.errors, HasSubstr("common.png: 30000×30000 pixels are more than a picture may have"));
+  EXPECT_THAT(checked.errors, HasSubstr(rendered.errors));
+  EXPECT_EQ(run({"check"}).status, 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <set>
 
@@ -47,6 +49,24 @@ TEST(Tables, TheLoaderStopsAtAFaultAndKeepsWhatCameBefore) {
   EXPECT_TRUE(tables.isLoaded(Config_ConstantDefine));
   EXPECT_FALSE(tables.isLoaded(Config_Item));
   EXPECT_FALSE(tables.isLoaded(Config_Drop));
+}
+
+TEST(Tables, FilesPastTheCapsAreRefusedUnread) {
+  const test::TempFolder folder;
+  folder.write("Config_Item.json", std::string(kMostTableBytes + 1, ' '));
+  EXPECT_THAT(errorOf([&] { Tables(folder.path()).load(Config_Item); }),
+              HasSubstr("Config_Item.json: 4194305 bytes are more than a table may have"));
+
+  // Each below the cap of a file, together past the cap of a registry.
+  const std::string spaces(kMostTableBytes, ' ');
+  Tables tables(folder.path());
+  std::string fault;
+  for (const std::string_view name : tableNames()) {
+    folder.write(fmt::format("{}.json", name), spaces);
+    fault = errorOf([&] { tables.load(fmt::format("data.{}", name)); });
+    if (!fault.ends_with("The document is empty.")) break;
+  }
+  EXPECT_THAT(fault, HasSubstr("the tables read come to more than 33554432 bytes"));
 }
 
 TEST(Tables, OnlyKnownLoadNamesReachTheFolder) {

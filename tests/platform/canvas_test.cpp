@@ -1,8 +1,11 @@
 #include "platform/canvas/canvas.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "layout/catalogue.h"
+#include "platform/art/assets.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
 
@@ -79,6 +82,15 @@ TEST_F(RealArt, APlainPictureKeepsItsOwnSizeAndANineSliceItsCorners) {
   EXPECT_EQ(count(kRed, {50, 50, 40, 40}), 40 * 40 - 36 * 36);
 }
 
+TEST_F(RealArt, ANineSliceSqueezedPastItsCornersStillDraws) {
+  // Squeezing leaves the middle slice a rounding residue thick at some sizes; turned, that once failed the drawing.
+  for (int hundredths = 1; hundredths < 500; ++hundredths) {
+    const double side = hundredths / 100.0;
+    const Element line = image("line", "t_box.png").nineSlice(2, 2, 1, 1).rotated(123.8);
+    EXPECT_EQ(errorOf([&] { draw({line.size(60, side).at(50, 50), line.size(side, 60).at(50, 50)}); }), "") << side;
+  }
+}
+
 TEST_F(RealArt, TintClippingAndBars) {
   draw({panel("window").clipping().size(20, 20).children({white(100, 100).colour(0, 255, 0)}),
         progressBar("bar", "t_white.png").nineSlice().fromRight().percent(30).size(100, 10).anchor(0, 0).at(0, 90)});
@@ -113,9 +125,17 @@ TEST_F(RealArt, DamageIsReportedWithItsFile) {
       {R"({"image": "t.png", "frames": {"t_box.png": [0, 0, -6, 6]}})", "t.pnl: frames: t_box.png: "},
       {R"({"image": "t.png", "frames": {"t_box.png": [8, 0, 6, 6]}})", "t_box.png: lies outside the image"},
       {R"({"image": "gone.png", "frames": {}})", "its image gone.png is missing"},
-      {R"({"image": "t.pnl", "frames": {"t_box.png": [0, 0, 6, 6]}})", "t.pnl: not a readable picture"},
+      {R"({"image": "t.pnl", "frames": {"t_box.png": [0, 0, 6, 6]}})", "t.pnl: not a PNG or JPEG picture"},
+      {R"({"image": "huge.png", "frames": {"t_box.png": [0, 0, 6, 6]}})", "huge.png: 30000×30000 pixels are more"},
+      {R"({"image": "t.png", "frames": {"t_\n\u0000": [0, 0, -6, 6]}})", R"(frames: t_\n\u0000: expected)"},
+      {std::string(kMostSheetBytes + 1, ' '), "t.pnl: 4194305 bytes are more than a sheet may have"},
       {R"({"image": "../../../secret.png", "frames": {}})", "leads out of"},
   };
+  // A PNG whose head claims 30000×30000 pixels, which once took gigabytes before it failed.
+  std::ifstream png(art + "/ui/t/t.png", std::ios::binary);
+  std::string huge(std::istreambuf_iterator<char>(png), {});
+  huge.replace(16, 8, std::string("\0\0\x75\x30\0\0\x75\x30", 8));
+  folder.write("art/ui/t/huge.png", huge);
   for (const auto& [json, message] : cases) {
     sheet(json);
     EXPECT_THAT(errorOf([&] { draw({image("it", "t_box.png").size(6, 6)}); }), HasSubstr(message));

@@ -1,4 +1,5 @@
 #include "data/config/game_data.h"
+#include "data/text/utf8.h"
 
 #include <fmt/core.h>
 
@@ -119,7 +120,7 @@ bool GameData::isPvpBattle(std::optional<int> battleType) const {
 
 const GameData::Feature& GameData::feature(std::string_view key) const {
   const auto found = newBie.openLvs.find(key);
-  if (found == newBie.openLvs.end()) throw DataError(fmt::format("Config_GameData has no feature \"{}\"", key));
+  if (found == newBie.openLvs.end()) throw DataError(fmt::format("Config_GameData has no feature \"{}\"", shown(key)));
   return found->second;
 }
 

@@ -1,4 +1,5 @@
 #include "data/config/screens.h"
+#include "data/text/utf8.h"
 
 #include <fmt/core.h>
 
@@ -32,7 +33,8 @@ std::string_view ScreenEntry::layoutPath() const { return std::string_view(csb).
 void checkScreenNames(ScreenRegistry& registry, Tables&) {
   for (const auto& [key, member] : registry) {
     const auto* entry = std::get_if<ScreenEntry>(&member);
-    if (entry && entry->name != key) throw DataError(fmt::format("{}: name: \"{}\" is not the key", key, entry->name));
+    if (entry && entry->name != key)
+      throw DataError(fmt::format("{}: name: \"{}\" is not the key", shown(key), shown(entry->name)));
   }
 }
 

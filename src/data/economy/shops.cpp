@@ -9,7 +9,7 @@ namespace {
 const Listed listed{&Config_ShopDropItem, &Config_ShopRefreshMoney, &Config_ShopNeedLv};
 
 ShopPrice discounted(int costType, int cost, const ShopDiscount& discount) {
-  return {costType, cost, static_cast<int>(std::int64_t{cost} * discount.paidPercent / 100)};
+  return {costType, cost, checkedInt(std::int64_t{cost} * discount.paidPercent / 100, "a discounted price")};
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ int vipAllowanceLeft(const VipLevel& level, int VipLevel::*allowance, int usedTo
 
 int vipTenDrawPrice(const VipLevel& level, int fullPrice, int discountedToday) {
   if (discountedToday >= level.tenRecruitTimes) return fullPrice;
-  return static_cast<int>(std::int64_t{fullPrice} * level.tenRecruitRate / 100);
+  return checkedInt(std::int64_t{fullPrice} * level.tenRecruitRate / 100, "a discounted draw");
 }
 
 int vipPracticeMultiplier(const VipLevel& level, double roll) {

@@ -20,7 +20,8 @@ std::optional<ExpeditionPay> expeditionPay(const Rows<ExpeditionLevelReward>& le
                                            int playerLv) {
   const ExpeditionLevelReward* base = levels.find(playerLv);
   if (!base) return std::nullopt;
-  return ExpeditionPay{std::llround(base->exp * stage.baseExp), std::llround(base->silver * stage.baseSliver)};
+  return ExpeditionPay{roundedInt64(base->exp * stage.baseExp, "the experience of a win"),
+                       roundedInt64(base->silver * stage.baseSliver, "the silver of a win")};
 }
 
 }  // namespace keel::data

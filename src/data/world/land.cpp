@@ -11,12 +11,27 @@ namespace {
 
 const Listed listed{&Config_LandInfo, &Config_LandLv};
 
-ValueChance parseValueChance(std::string_view text) {
-  constexpr std::string_view kForm = "value_probability";
+template <class Chance, auto ParseValue>
+Chance parseChance(std::string_view text) {
+  constexpr std::string_view kForm = Chance::kForm;
   const auto parts = splitExactly(text, '_', 2, kForm);
-  const ValueChance chance{parseNumber(parts[0]), parseNumber(parts[1])};
+  Chance chance{};
+  try {
+    chance = {ParseValue(parts[0]), parseNumber(parts[1])};
+  } catch (const DataError&) {
+    refuseText(text, kForm);
+  }
   if (chance.probability < 0) refuseText(text, kForm);
   return chance;
+}
+
+template <class Chance, auto ParseValue>
+std::vector<Chance> parseChances(std::string_view text) {
+  const auto chances = parseList<parseChance<Chance, ParseValue>>(text);
+  double total = 0;
+  for (const Chance& chance : chances) total += chance.probability;
+  if (!(std::abs(total - 1) < 1e-9)) refuseText(text, "a list of chances that add up to 1");
+  return chances;
 }
 
 ChanceList parseChanceList(std::string_view text) { return ChanceList(text); }
@@ -43,12 +58,10 @@ constexpr ParameterForm kParameterForms[] = {
 }  // namespace
 
 std::vector<ValueChance> parseValueChances(std::string_view text) {
-  const auto chances = parseList<parseValueChance>(text);
-  double total = 0;
-  for (const ValueChance& chance : chances) total += chance.probability;
-  if (!(std::abs(total - 1) < 1e-9)) refuseText(text, "a list of chances that add up to 1");
-  return chances;
+  return parseChances<ValueChance, parseNumber>(text);
 }
+
+std::vector<ItemChance> parseItemChances(std::string_view text) { return parseChances<ItemChance, parseInt>(text); }
 
 double drawValue(const ChanceList& list, double roll) {
   const ValueChance* drawn = drawFromGroup(list, &ValueChance::probability, roll);
@@ -87,10 +100,13 @@ std::optional<int> LandSettings::levyCost(int nth) const { return nthEntry(forci
 bool LandSettings::isHarvestHour(int hour) const { return listHolds(timePoint, hour); }
 
 int LandLevel::cultivationFood(const LandSettings& settings, double roll) const {
-  return static_cast<int>(std::lround(perFood * drawValue(settings.perCulLandFoodRate, roll)));
+  return roundedInt(perFood * drawValue(settings.perCulLandFoodRate, roll), "the food of a cultivation");
 }
 
-int LandLevel::harvestItem(double roll) const { return static_cast<int>(std::lround(drawValue(timeAcqItemStr, roll))); }
+int LandLevel::harvestItem(double roll) const {
+  const ItemChance* drawn = drawFromGroup(timeAcqItemStr, &ItemChance::probability, roll);
+  return drawn ? drawn->itemId : 0;
+}
 
 const LandLevel* landLevelAt(const Rows<LandLevel>& levels, int exp) { return gatedRow(levels, &LandLevel::exp, exp); }
 

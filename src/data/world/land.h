@@ -8,15 +8,28 @@
 namespace keel::data {
 
 struct ValueChance {
-  double value;  ///< A multiplier or an item id.
+  double value;  ///< A multiplier.
   double probability;
+
+  static constexpr std::string_view kForm = "value_probability";
+};
+
+struct ItemChance {
+  int itemId;
+  double probability;
+
+  static constexpr std::string_view kForm = "id_probability";
 };
 
 /// Refuses a list whose probabilities do not add up to 1.
 std::vector<ValueChance> parseValueChances(std::string_view text);
+/// The same, with a whole id in the place of the value.
+std::vector<ItemChance> parseItemChances(std::string_view text);
 
 /// "1_0.4,1.5_0.3,2_0.3": the value first, unlike in a WeightedCountList.
 using ChanceList = Encoded<parseValueChances>;
+/// "30023_0.8,30024_0.2"
+using ItemChanceList = Encoded<parseItemChances>;
 
 /// The value that a roll from [0, 1) draws.
 double drawValue(const ChanceList& list, double roll);
@@ -65,8 +78,8 @@ struct LandLevel {
   int perAcqItemRate;      ///< The chance that a cultivation yields an item.
   int timeFood;
   int timeAcqExp;
-  int timeAcqItemRate;        ///< The chance that a timed harvest yields an item.
-  ChanceList timeAcqItemStr;  ///< Which item a harvest yields, when it yields one.
+  int timeAcqItemRate;            ///< The chance that a timed harvest yields an item.
+  ItemChanceList timeAcqItemStr;  ///< Which item a harvest yields, when it yields one.
   int forciFood;
 
   /// The food of a cultivation whose multiplier is drawn by a roll from [0, 1).

@@ -1,5 +1,7 @@
 #include "data/world/row_forms.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/chances.h"
@@ -37,6 +39,14 @@ bool holdsItem(const std::vector<Reward>& rewards, int itemId) {
 }
 
 WeightedCount parseWeightedCount(std::string_view text) { return parseCounts<WeightedCount>(text, "weight_count"); }
+
+void RaidChests::check() const {
+  for (const WeightedCount& entry : bigNumber) {
+    if (entry.count > kMostChestRolls) {
+      throw DataError(fmt::format("bigNumber: {} rolls are more than {}", entry.count, kMostChestRolls));
+    }
+  }
+}
 
 std::optional<int> drawCount(const WeightedCountList& list, double roll) {
   return columnOf(drawFromGroup(list, &WeightedCount::weight, roll), &WeightedCount::count);

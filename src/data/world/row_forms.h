@@ -104,7 +104,13 @@ struct RaidChests {
   int genDropId;                ///< The ordinary drop group.
   int bigDropId;                ///< The drop group of the big chests.
   WeightedCountList bigNumber;  ///< How many times that group is rolled.
+
+  /// Refuses a count of rolls above kMostChestRolls, each of which becomes a drop group to roll.
+  void check() const;
 };
+
+/// Far more big chests than a raid gives; the tables give at most 2.
+inline constexpr int kMostChestRolls = 1000;
 KEEL_FIELDS(RaidChests, needWorldLv, genDropId, bigDropId, bigNumber);
 
 }  // namespace keel::data

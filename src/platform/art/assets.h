@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,6 +17,13 @@ struct Picture {
   cairo_surface_t* image;
   scene::Rect rect;
 };
+
+/// The largest sheet file that is read: at some 40 bytes a frame, room for about 100,000 frames.
+inline constexpr std::uintmax_t kMostSheetBytes = std::uintmax_t{4} << 20;
+/// The frames of all the sheets together: a hundred times the pictures that the layouts name.
+inline constexpr std::size_t kMostFrames = 200000;
+/// The decoded pictures that are kept for drawing again, in bytes; past it the kept ones are let go.
+inline constexpr std::size_t kKeptPictureBytes = std::size_t{256} << 20;
 
 /// The sheets, pictures and font in one folder. Nothing outside it is ever read, and an image is decoded only when it
 /// is first needed. What is missing is none; what is damaged, or leads out of the folder, is an ArtError.
@@ -45,6 +54,8 @@ class Assets {
   std::set<std::string> sheets_;
   std::map<std::string, Frame> pool_;
   std::map<std::string, Surface> images_;
+  std::size_t keptBytes_ = 0;
+  std::size_t frames_ = 0;
 };
 
 }  // namespace keel::platform

@@ -21,6 +21,21 @@ bool isRectangle(const rapidjson::Value& value) {
 
 }  // namespace
 
+std::string shownName(std::string_view name) {
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '\\': shown += "\\\\"; break;
+      case '\n': shown += "\\n"; break;
+      case '\t': shown += "\\t"; break;
+      case '\r': shown += "\\r"; break;
+      default: shown += byte < 0x20 || byte == 0x7F ? fmt::format("\\u{:04x}", byte) : std::string(1, c);
+    }
+  }
+  return shown;
+}
+
 Sheet parseSheet(std::string_view json, std::string_view source) {
   const auto damaged = [&](std::string_view what) { return ArtError(fmt::format("{}: {}", source, what)); };
 
@@ -38,7 +53,7 @@ Sheet parseSheet(std::string_view json, std::string_view source) {
   for (const auto& frame : frames.GetObject()) {
     const std::string name = textOf(frame.name);
     const rapidjson::Value& box = frame.value;
-    if (!isRectangle(box)) throw damaged(fmt::format("frames: {}: expected [x, y, width, height]", name));
+    if (!isRectangle(box)) throw damaged(fmt::format("frames: {}: expected [x, y, width, height]", shownName(name)));
     sheet.frames[name] = {box[0].GetDouble(), box[1].GetDouble(), box[2].GetDouble(), box[3].GetDouble()};
   }
   return sheet;

@@ -14,6 +14,9 @@ struct Sheet {
   std::map<std::string, scene::Rect> frames;  ///< In pixels from the image's top-left corner.
 };
 
+/// A name from a sheet or a layout as a message shows it, with its control characters escaped.
+std::string shownName(std::string_view name);
+
 /// Throws ArtError, naming `source`, if the sheet is damaged.
 Sheet parseSheet(std::string_view json, std::string_view source);
 

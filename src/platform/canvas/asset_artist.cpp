@@ -46,7 +46,9 @@ Surface tinted(const Picture& picture, const Paint& tint) {
 
 /// Stretches a rectangle of an image over another, both with y downwards.
 void stretch(cairo_t* cairo, cairo_surface_t* image, const Rect& from, const Rect& to, double alpha) {
-  if (from.empty() || to.empty()) return;
+  // A squeezed nine-slice leaves its middle a rounding residue thick, and a scale that small fails the whole drawing.
+  constexpr double kThinnest = 1e-6;
+  if (std::min({from.width, from.height, to.width, to.height}) < kThinnest) return;
   const Saved saved(cairo);
   const Surface part(cairo_surface_create_for_rectangle(image, from.x, from.y, from.width, from.height));
   cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);  // so that slices meet without a seam

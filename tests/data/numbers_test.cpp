@@ -1,0 +1,115 @@
+// Numbers that do not fit their type are refused wherever they are written, and named with their place.
+
+#include <cmath>
+#include <cstdint>
+
+#include "data/attributes.h"
+#include "data/economy/shops.h"
+#include "data/reward.h"
+#include "data/text/utf8.h"
+#include "data/world/land.h"
+#include "data/world/world_boss.h"
+#include "support/fixtures.h"
+
+namespace keel::data {
+namespace {
+
+using test::errorOf;
+using testing::HasSubstr;
+
+TEST(Numbers, EveryEncodedFormRefusesWhatItsTypeCannotHold) {
+  // A fraction where a whole number belongs, a number past its type, NaN and infinity, and forms that only some
+  // readers of numbers take.
+  const std::pair<void (*)(std::string_view), const char*> cases[] = {
+      {[](std::string_view text) { parseInt(text); }, "30023.9"},
+      {[](std::string_view text) { parseInt(text); }, "1e308"},
+      {[](std::string_view text) { parseInt(text); }, "2147483648"},
+      {[](std::string_view text) { parseInt(text); }, "+5"},
+      {[](std::string_view text) { parseInt(text); }, "0x10"},
+      {[](std::string_view text) { parseInt64(text); }, "9223372036854775808"},
+      {[](std::string_view text) { parseNumber(text); }, "nan"},
+      {[](std::string_view text) { parseNumber(text); }, "inf"},
+      {[](std::string_view text) { parseNumber(text); }, "1e400"},
+      {[](std::string_view text) { parseItemChances(text); }, "1e308_1"},
+      {[](std::string_view text) { parseItemChances(text); }, "30023.9_1"},
+      {[](std::string_view text) { parseValueChances(text); }, "1_nan"},
+      {[](std::string_view text) { parseRewards(text); }, "3_30023.9_1"},
+      {[](std::string_view text) { parseRewards(text); }, "3_1_1e19"},
+      {[](std::string_view text) { parseList<parseAttribBonus>(text); }, "atk_inf"},
+      {[](std::string_view text) { parseList<parseSkillAtLevel>(text); }, "5600_1.5"},
+      {[](std::string_view text) { parseList<parseWeightedCount>(text); }, "80_2147483648"},
+      {[](std::string_view text) { parseList<parseInt>(text); }, "137,-2147483649"},
+  };
+  for (const auto& [parse, text] : cases) {
+    EXPECT_THAT(errorOf([&] { parse(text); }), HasSubstr(" is not ")) << text;
+  }
+  // The stored forms that the tables use still read.
+  EXPECT_EQ(parseInt("-1"), -1);
+  EXPECT_EQ(parseItemChances("30023_0.8,30024_0.2")[1].itemId, 30024);
+}
+
+TEST(Numbers, AreRefusedInTheirRowAndField) {
+  // Once the id of a chance list was cut to an int, and the check then reported a row that no file names.
+  const std::string level =
+      R"([{"lv": 1, "exp": 0, "perFood": 1, "perAcqExp": 1, "perNeedItem": "-1", "perAcqItemRate": 1, "timeFood": 1,
+           "timeAcqExp": 1, "timeAcqItemRate": 1, "timeAcqItemStr": "ID_1", "forciFood": 1}])";
+  const std::pair<std::string, std::string> cases[] = {
+      {"1e308", R"(file: row 1: timeAcqItemStr: "1e308_1" is not id_probability)"},
+      {"30023.9", R"(row 1: timeAcqItemStr: "30023.9_1" is not id_probability)"},
+  };
+  for (const auto& [id, message] : cases) {
+    std::string json = level;
+    json.replace(json.find("ID"), 2, id);
+    EXPECT_THAT(errorOf([&] { Config_LandLv.parse(json, "file"); }), HasSubstr(message)) << id;
+  }
+  for (const char* number : {"1e308", "30023.9", "2147483648", "-2147483649", "5.0"}) {
+    std::string json = level;
+    json.replace(json.find(R"("perFood": 1)"), 12, std::string(R"("perFood": )") + number);
+    json.replace(json.find("ID"), 2, "30023");
+    EXPECT_THAT(errorOf([&] { Config_LandLv.parse(json, "file"); }), HasSubstr("row 1: perFood: ")) << number;
+  }
+
+  // A count that sizes a list is bounded.
+  const std::string chests = R"([{"needWorldLv": 1, "genDropId": 1, "bigDropId": 2, "bigNumber": "100_2000000000"}])";
+  EXPECT_THAT(errorOf([&] { Config_BossBoxReward.parse(chests, "file"); }),
+              HasSubstr("row 1: bigNumber: 2000000000 rolls are more than 1000"));
+}
+
+TEST(Numbers, ComputedAmountsThatLeaveTheirTypeAreErrors) {
+  EXPECT_EQ(roundedInt(2.5, "food"), 3);
+  EXPECT_EQ(roundedInt(-2147483648.4, "food"), -2147483647 - 1);
+  EXPECT_EQ(roundedInt64(-9223372036854775808.0, "exp"), INT64_MIN);
+  for (const double number : {2147483647.5, -2147483649.0, 1e300, std::nan(""), HUGE_VAL}) {
+    EXPECT_THAT(errorOf([&] { roundedInt(number, "food"); }), HasSubstr("food: ")) << number;
+  }
+  for (const double number : {9223372036854775808.0, -1e300, std::nan("")}) {
+    EXPECT_THAT(errorOf([&] { roundedInt64(number, "exp"); }), HasSubstr("exp: ")) << number;
+  }
+  EXPECT_THAT(errorOf([] { checkedInt(std::int64_t{1} << 40, "a price"); }), HasSubstr("a price: 1099511627776"));
+}
+
+TEST(Messages, ShowEveryByteOfAnEchoedText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string("a\0b", 3), R"(a\u0000b)"},
+      {"a\nb\tc\r", R"(a\nb\tc\r)"},
+      {"\x7f\x1b", R"(\u007f\u001b)"},
+      {"\xC2\x85", R"(\u0085)"},
+      {"\xff\xC3", R"(\xff\xc3)"},
+      {"a\\b", R"(a\\b)"},
+      {"항구 ü", "항구 ü"},
+  };
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(shown(text), escaped);
+
+  const std::string json = R"([{"lv": 1, "ex\u0000p\n": 0}])";
+  EXPECT_THAT(errorOf([&] { Config_LandLv.parse(json, "file"); }), HasSubstr(R"(row 1: ex\u0000p\n: unknown field)"));
+  EXPECT_THAT(errorOf([] {
+                parseInt(
+                    std::string("4\0"
+                                "2",
+                                3));
+              }),
+              HasSubstr(R"("4\u00002" is not)"));
+}
+
+}  // namespace
+}  // namespace keel::data
