@@ -153,6 +153,14 @@ TEST_F(Wired, AQuantityKeepsToItsBoundsAndShowsWhatFollowsFromIt) {
     tap(button);
     EXPECT_EQ(shown(), expected) << button;
   }
+  // Tables that leave less than the least still give the least.
+  wires.push_back({"counter", false, {Quantity{"num", 1, 0}.step("add", 1), Quantity{"num", 1, 0}.max("all")}});
+  preview.open("counter");
+  for (const char* button : {"add", "all"}) {
+    tap(button);
+    EXPECT_EQ(test::textAt(top(), "num"), "수량 1") << button;
+  }
+
   EXPECT_EQ(trailingNumber("함대 3"), 3);
   EXPECT_EQ(trailingNumber("함대"), std::nullopt);
   EXPECT_EQ(trailingNumber("99999999999"), std::nullopt);
