@@ -61,13 +61,13 @@ std::optional<int> shopRefreshMoney(const Rows<ShopRefreshCost>& costs, int refr
 std::optional<int> shopRefreshGold(std::span<const int> steps, int refresh) { return nthEntry(steps, refresh); }
 
 std::optional<int> shopRefreshesGold(std::span<const int> steps, int first, int count) {
-  int total = 0;
-  for (int refresh = first; refresh < first + count; ++refresh) {
-    const std::optional<int> gold = shopRefreshGold(steps, refresh);
+  std::int64_t total = 0;
+  for (int bought = 0; bought < count; ++bought) {
+    const std::optional<int> gold = shopRefreshGold(steps, first + bought);
     if (!gold) return std::nullopt;
     total += *gold;
   }
-  return total;
+  return checkedInt(total, "the gold of the refreshes");
 }
 
 }  // namespace keel::data
