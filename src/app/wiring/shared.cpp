@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
+#include "app/connect.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/widgets.h"
 
@@ -29,6 +31,34 @@ Wire foldsMenu(const std::string& menu, bool folded) {
            unlessFolded(menu + "Button_#")),
       unlessFolded(menu + "Button_Fold"),
       (folded ? shows : hides)(menu + "Button_Unfold"),
+  });
+}
+
+namespace {
+
+/// The nodes under a holder that have both children, in drawing order; what lies inside one of them is not looked at.
+void collectChoices(scene::Node& node, std::string_view touch, std::string_view mark, std::vector<scene::Node*>& found) {
+  for (const auto& child : node.children()) {
+    if (child->find(touch) && child->find(mark)) {
+      found.push_back(child.get());
+    } else {
+      collectChoices(*child, touch, mark, found);
+    }
+  }
+}
+
+}  // namespace
+
+Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark) {
+  return runs([path = std::string(holder), touch = std::string(touch), mark = std::string(mark)](Preview&, scene::Node& root) {
+    auto choices = std::make_shared<std::vector<scene::Node*>>();
+    collectChoices(root.at(path), touch, mark, *choices);
+    for (scene::Node* choice : *choices) {
+      choice->at(mark).visible = false;
+      whenTapped(choice->at(touch), [choices, choice, mark] {
+        for (scene::Node* other : *choices) other->at(mark).visible = other == choice;
+      });
+    }
   });
 }
 
