@@ -1,26 +1,86 @@
 // The VIP and recharge screen, the packs on offer and the shops that stay for a time.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/connect.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/economy/vip.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
 // VIP and recharge.
 
-Wire levelInPlaceOfProducts() {
-  return group({each({"ListView", "listYou"}, hides("panel/#")), each({"level", "page", "zuo", "you"}, shows("panel/#"))});
+using scene::Node;
+using scene::TextNode;
+
+// The VIP experience of the sample player: the gold recharged in all.
+constexpr std::int64_t kSampleVipExp = 1200;
+
+void setText(Node& root, std::string_view path, const std::string& words) { root.at<TextNode>(path).setText(words); }
+
+/// The header: the level reached, the next one, the recharge still missing and the way toward it.
+void showVipState(Preview& preview, Node& screen) {
+  const auto& levels = preview.tables().load(data::Config_Vip);
+  const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
+  const std::optional<std::int64_t> missing = data::vipExpToNextLevel(levels, kSampleVipExp);
+  const int level = reached ? reached->id : 0;
+  setText(screen, "panel/lv", std::to_string(level));
+  setText(screen, "panel/Image_2/lv_Copy", std::to_string(missing ? level + 1 : level));
+  setText(screen, "panel/Text_4", std::to_string(missing.value_or(0)));
+  setText(screen, "panel/exp", fmt::format("{}/{}", kSampleVipExp, kSampleVipExp + missing.value_or(0)));
+  screen.at<scene::ProgressBarNode>("panel/LoadingBar").percent = data::vipProgressPercent(levels, kSampleVipExp);
+}
+
+constexpr std::string_view kVipPage = "panel/level/vip";
+
+/// The VIP view shows one level's page at a time, of the levels that have privileges, and arrows toward the others.
+void showVipPage(Node& screen, int level, int highest) {
+  setText(screen, kVipPage, std::to_string(level));
+  setText(screen, "panel/page", fmt::format("{}/{}", level, highest));
+  screen.at("panel/zuo").visible = level > 1;
+  screen.at("panel/you").visible = level < highest;
+}
+
+/// Shows one of the two views, with the arrows and the counter that belong to it.
+void showView(Node& screen, bool vip, int highest) {
+  for (const char* products : {"panel/ListView", "panel/listYou"}) screen.at(products).visible = !vip;
+  for (const char* page : {"panel/level", "panel/page"}) screen.at(page).visible = vip;
+  screen.at("panel/listZuo").visible = false;
+  // The button names the view that it leads to.
+  screen.at<scene::ButtonNode>("panel/Button_1").title = vip ? "충전" : "특권";
+  if (vip) {
+    showVipPage(screen, trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1), highest);
+  } else {
+    screen.at("panel/zuo").visible = screen.at("panel/you").visible = false;
+  }
+}
+
+void connectViews(Preview& preview, Node& screen) {
+  const auto& levels = preview.tables().load(data::Config_Vip);
+  const int highest = levels.empty() ? 1 : levels.at(levels.keys().back()).id;
+  const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
+  setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
+  showView(screen, false, highest);
+  whenTapped(screen.at("panel/Button_1"), [&screen, highest] { showView(screen, !screen.at("panel/level").visible, highest); });
+  for (const auto& [arrow, by] : {std::pair{"panel/zuo", -1}, std::pair{"panel/you", 1}}) {
+    whenTapped(screen.at(arrow), [&screen, highest, by] {
+      const int level = trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1) + by;
+      showVipPage(screen, std::clamp(level, 1, highest), highest);
+    });
+  }
 }
 
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
-    says("panel/lv", "13"),
-    says("panel/Text_4", "100"),
-    says("panel/Image_2/lv_Copy", "14"),
+    runs(showVipState),
     rows("panel/ListView", "ui/home/PayNode", 4).cell(240, 460),
     rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230),
     holds("panel", "ui/home/VipNode").named("level").at(595.5, 309),
-    // The button names the view that it leads to: a VIP level's page, or the products again.
-    says("panel/Button_1", "특권"),
-    switches("panel/Button_1", says("panel/Button_1", "충전"), levelInPlaceOfProducts()),
+    runs(connectViews),
 });
 
 const Wiring product = wiring("ui/home/PayNode").of({paints("tu", "common2_libao.png", {130, 130}), shows("shouci")});
@@ -48,6 +108,7 @@ const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     paints("panel/bg", kPopupBack, {1172, 566}),
     says("panel/jf", "0"),
     rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
+    picksOne("panel/ScrollView", "Image_35", "Image_liang"),
     pays("panel/Button"),
 });
 
@@ -69,6 +130,7 @@ const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel"
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
     figureIn("panel/Image_2", {360, 600}, {320, 4}),
     rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
+    picksOne("panel/bg", "Image_2", "Image_liang"),
     opens("panel/Button_1", "BUYVALUEGIFTBAG"),
 });
 

@@ -49,6 +49,15 @@ TEST(Vip, TheLevelIsTheHighestThatTheExperienceReaches) {
   EXPECT_EQ(vipExpToNextLevel(levels, levels.at(levels.keys().back()).needGold), std::nullopt);
 }
 
+TEST(Vip, ProgressRunsFromTheLevelReachedToTheNext) {
+  const auto& levels = shipped(Config_Vip);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 0), 0);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 50), 50);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 1200), 20);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 20000), 100);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 90000), 100);
+}
+
 TEST(Vip, PrivilegesStartAtLevelOne) {
   const VipLevel& none = shipped(Config_Vip).at(0);
   const VipLevel& first = shipped(Config_Vip).at(1);

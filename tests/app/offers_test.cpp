@@ -1,0 +1,49 @@
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using Offers = test::Playing;
+
+constexpr const char* kGiftRow = "panel/bg/(placed)/Node";
+constexpr const char* kPointsCard = "panel/ScrollView/(placed)/Node";
+
+TEST_F(Offers, ControlsDoWhatTheScreensSay) {
+  const std::string left = "panel/zuo", right = "panel/you", views = "panel/Button_1";
+  test::play(*this,
+             {
+                 // 1200 gold recharged in all reaches VIP 4 (1000) and misses 800 of VIP 5 (2000).
+                 {.screen = "VIPANDPAY", .node = "panel/lv", .text = "4"},
+                 {.screen = "VIPANDPAY", .node = "panel/Image_2/lv_Copy", .text = "5"},
+                 {.screen = "VIPANDPAY", .node = "panel/Text_4", .text = "800"},
+                 {.screen = "VIPANDPAY", .node = "panel/exp", .text = "1200/2000"},
+                 {.screen = "VIPANDPAY", .node = left, .shown = false},
+                 {.screen = "VIPANDPAY", .node = "panel/listYou", .shown = true},
+                 {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/page", .text = "4/8"},
+                 {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/listYou", .shown = false},
+                 {.screen = "VIPANDPAY", .taps = {views, right}, .node = "panel/level/vip", .text = "5"},
+                 {.screen = "VIPANDPAY", .taps = {views, left, left, left, left}, .node = "panel/page", .text = "1/8"},
+                 {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = left, .shown = false},
+                 {.screen = "VIPANDPAY", .taps = {views, right, right, right, right}, .node = right, .shown = false},
+                 {.screen = "VIPANDPAY", .taps = {views, right, right, right, right}, .node = left, .shown = true},
+                 {.screen = "VIPANDPAY", .taps = {views, views}, .node = "panel/page", .shown = false},
+                 {.screen = "VIPANDPAY", .taps = {views, views}, .node = right, .shown = false},
+
+                 {.screen = "GIFTSHOP", .node = std::string(kGiftRow) + "/node1/Image_liang", .shown = false},
+                 {.screen = "GIFTSHOP",
+                  .taps = {std::string(kGiftRow) + "/node2/Image_2"},
+                  .node = std::string(kGiftRow) + "/node2/Image_liang",
+                  .shown = true},
+                 {.screen = "GIFTSHOP",
+                  .taps = {std::string(kGiftRow) + "/node2/Image_2", std::string(kGiftRow) + "/node1/Image_2"},
+                  .node = std::string(kGiftRow) + "/node2/Image_liang",
+                  .shown = false},
+                 {.screen = "ACTIVITY2",
+                  .taps = {std::string(kPointsCard) + "/Image_35"},
+                  .node = std::string(kPointsCard) + "/Image_liang",
+                  .shown = true},
+             });
+}
+
+}  // namespace
+}  // namespace keel::app
