@@ -1,5 +1,11 @@
+#include <fstream>
+#include <sstream>
+
+#include "data/config/game_data.h"
 #include "data/economy/season.h"
+#include "data/startup.h"
 #include "layout/catalogue.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -45,6 +51,71 @@ TEST_F(Profile, TheWorldBonusListGivesTheTapsBackOnLeavingItsTab) {
   tap(profile.at("panel/PlayerInfo"));
   tap(profile.at("panel/PlayerInfo_Node/Exit_Button"));
   EXPECT_EQ(preview.openLayouts().back(), "ui/PlayerInfo/LogOut");
+}
+
+TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
+  const std::string firstDay = "panel/qiandao/tb1/(placed)/Node/";
+  test::play(*this, {
+                        {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "Gift_Button", .shown = true},
+                        // A world level 8 above the player's falls in the band of 6 to 10.
+                        {.screen = "ui/PlayerInfo/PlayerJiacheng", .node = "jiacheng", .text = "추가 경험치 40%"},
+                        // Level 10 buys 5900 silver or food at a time; VIP 4 may do so 60 and 25 times a day.
+                        {.screen = "FUKUUI", .node = "panel/num1", .text = "5900"},
+                        {.screen = "FUKUUI", .node = "panel/rest1", .text = "60"},
+                        {.screen = "FUKUUI", .node = "panel/rest2", .text = "25"},
+                        {.screen = "FUKUUI", .node = "panel/price1", .text = "5"},
+                        {.screen = "FUKUUI", .node = "panel/price2", .text = "10"},
+                        {.screen = "FUKUUI", .taps = {"panel/buy2"}, .opens = "ui/common/AcquireItems"},
+                        {.screen = "SIGN", .node = firstDay + "vip1", .text = "v1"},
+                        {.screen = "SIGN", .node = firstDay + "vip2", .text = "2배"},
+                        {.screen = "SIGN", .node = firstDay + "Image_37", .shown = true},
+                        // Day 5 gives 10, trebled from VIP 3, which the sample player has passed.
+                        {.screen = "SIGNR", .node = "panel/Image_41/num", .text = "10"},
+                        {.screen = "SIGNR", .node = "panel/Image_56/num", .text = "20"},
+                        {.screen = "SIGNR", .node = "panel/Image_56/k3", .shown = true},
+                        {.screen = "SIGNR", .node = "panel/Image_56/b4", .shown = false},
+                    });
+}
+
+TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
+  scene::Node& bank = preview.open("FUKUUI");
+  const auto& prices = test::shipped(data::Config_GameData).fuku.coinCost;
+  for (int used = 1; used <= 3; ++used) {
+    tap(bank.at("panel/buy1"));
+    preview.close(*preview.findOpen(preview.openLayouts().back()));
+    EXPECT_EQ(test::textAt(bank, "panel/rest1"), std::to_string(60 - used));
+    EXPECT_EQ(test::textAt(bank, "panel/price1"), std::to_string(prices[used]));
+  }
+  EXPECT_EQ(test::textAt(bank, "panel/rest2"), "25");
+}
+
+TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
+  scene::Node& profile = preview.open("PLAYERINFOUI");
+  tap(profile.at("panel/HeadPic_Button"));
+  scene::Node& choice = top();
+  std::vector<scene::Node*> cells;
+  for (const char* head : {"head_1", "head_2"}) cells.push_back(choice.search(head)->find("cell"));
+  ASSERT_TRUE(cells[0]->at("Image_Select").visible);
+  tap(cells[1]->at("Image_Bg"));
+  EXPECT_FALSE(cells[0]->at("Image_Select").visible);
+  EXPECT_TRUE(cells[1]->at("Image_Select").visible);
+  tap(choice.at("panel/Button_Confirm"));
+  EXPECT_EQ(profile.at<scene::ImageNode>("panel/PlayerImage").texture.name, "heroHead2_1001.png");
+}
+
+TEST(ProfileSettings, TheCouponButtonGoesWhileAStoreReviewsTheGame) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  std::stringstream file;
+  file << std::ifstream(folder.path() + "/Config_Sys.json").rdbuf();
+  std::string settings = file.str();
+  const std::string shown = R"("shieldForCheck": 0)";
+  ASSERT_NE(settings.find(shown), std::string::npos);
+  folder.write("Config_Sys.json", settings.replace(settings.find(shown), shown.size(), R"("shieldForCheck": 1)"));
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  EXPECT_FALSE(player.preview.open("ui/PlayerInfo/PlayerInfoNode1").at("Gift_Button").visible);
 }
 
 }  // namespace

@@ -18,9 +18,6 @@ namespace {
 using scene::Node;
 using scene::TextNode;
 
-// The VIP experience of the sample player: the gold recharged in all.
-constexpr std::int64_t kSampleVipExp = 1200;
-
 void setText(Node& root, std::string_view path, const std::string& words) { root.at<TextNode>(path).setText(words); }
 
 /// The header: the level reached, the next one, the recharge still missing and the way toward it.

@@ -2,6 +2,7 @@
 
 // The samples and the wires that several features share.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -15,6 +16,9 @@ inline constexpr std::string_view kShipPicture = "needLoad/img_zhujian.jpg";
 inline constexpr std::string_view kCaptainPicture = "heroHead2_1000.png";
 inline constexpr std::string_view kFigurePicture = "heroBodyBig_1001.png";
 inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
+
+/// The VIP experience of the sample player: the gold that it has recharged in all.
+inline constexpr std::int64_t kSampleVipExp = 1200;
 
 // The backs of the popups whose templates leave them to the game.
 inline constexpr std::string_view kPopupBack = "common_bg_5.png";
