@@ -103,19 +103,55 @@ TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
   EXPECT_EQ(profile.at<scene::ImageNode>("panel/PlayerImage").texture.name, "heroHead2_1001.png");
 }
 
+/// A player at the shipped tables with one setting switched on.
+class WithSetting {
+ public:
+  explicit WithSetting(const std::string& setting) {
+    folder_.copyShippedData();
+    std::stringstream file;
+    file << std::ifstream(folder_.path() + "/Config_Sys.json").rdbuf();
+    std::string settings = file.str();
+    const std::string off = "\"" + setting + "\": 0";
+    EXPECT_NE(settings.find(off), std::string::npos) << setting;
+    if (settings.find(off) != std::string::npos)
+      settings.replace(settings.find(off), off.size(), "\"" + setting + "\": 1");
+    folder_.write("Config_Sys.json", settings);
+    data::startUp(tables_);
+  }
+  test::Player& player() { return player_; }
+
+ private:
+  test::TempFolder folder_;
+  data::Tables tables_{folder_.path()};
+  test::Player player_{tables_};
+};
+
 TEST(ProfileSettings, TheCouponButtonGoesWhileAStoreReviewsTheGame) {
-  const test::TempFolder folder;
-  folder.copyShippedData();
-  std::stringstream file;
-  file << std::ifstream(folder.path() + "/Config_Sys.json").rdbuf();
-  std::string settings = file.str();
-  const std::string shown = R"("shieldForCheck": 0)";
-  ASSERT_NE(settings.find(shown), std::string::npos);
-  folder.write("Config_Sys.json", settings.replace(settings.find(shown), shown.size(), R"("shieldForCheck": 1)"));
-  data::Tables tables(folder.path());
-  data::startUp(tables);
-  test::Player player(tables);
-  EXPECT_FALSE(player.preview.open("ui/PlayerInfo/PlayerInfoNode1").at("Gift_Button").visible);
+  WithSetting reviewed("shieldForCheck");
+  scene::Node& page = reviewed.player().preview.open("ui/PlayerInfo/PlayerInfoNode1");
+  EXPECT_FALSE(page.at("Gift_Button").visible);
+  EXPECT_TRUE(page.at("Button_Tequan").visible);
+}
+
+TEST(ProfileSettings, EveryWayToRechargeGoesWhileRechargeIsWithheld) {
+  WithSetting withheld("shieldForCharge");
+  app::Preview& preview = withheld.player().preview;
+  EXPECT_FALSE(preview.open("ui/PlayerInfo/PlayerInfoNode1").at("Button_Tequan").visible);
+  EXPECT_FALSE(preview.open("PLAYERINFOUI").at("panel/Button_PrivilegeCard").visible);
+  scene::Node& contest = preview.open("HUANGCHENGMAIN");
+  EXPECT_FALSE(contest.at("node_top/Button_Vip").visible || contest.at("node_top/b3").visible);
+  EXPECT_TRUE(contest.at("node_top/b1").visible);
+  EXPECT_TRUE(preview.open("ui/PlayerInfo/PlayerInfoNode1").at("Gift_Button").visible);
+}
+
+TEST_F(Profile, ASoundButtonSwitchesItsChannelOnAndOff) {
+  scene::Node& page = preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  auto& music = page.at<scene::ButtonNode>("Music_Button");
+  tap(music);
+  EXPECT_TRUE(music.lit);
+  tap(music);
+  EXPECT_FALSE(music.lit);
+  EXPECT_FALSE(page.at<scene::ButtonNode>("MusicEffect_Button").lit);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ const Wiring vipPage = wiring("ui/home/VipNode").of({
 
 const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
     paints("panel/bg", kFigurePicture, {240, 500}),
-    goesTo("panel/Button_12", "VIPANDPAY"),
+    leadsToRecharge("panel/Button_12"),
 });
 
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({

@@ -47,7 +47,7 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
     }),
     paints("panel/PlayerImage", kCaptainPicture, {300, 300}),
     opens("panel/HeadPic_Button", "PLAYERPORTRAIT"),
-    opens("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
+    leadsToRecharge("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
 });
 
 const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
@@ -63,12 +63,25 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     opens("Exit_Button", "LOGOUT"),
     opens("Button_CS", "SHOWCOUNTRYWARINFO"),
     opens("Button_Notice", "CALLBOARD"),
-    opens("Button_Tequan", "VIPANDPAY"),
+    leadsToRecharge("Button_Tequan"),
 });
 
 const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({closes("panel/Button_1")});
 const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({goesTo("panel/Button_1", "ACQUIREITEMS")});
 const Wiring logOut = wiring("ui/PlayerInfo/LogOut").of({closes("panel/Exit_Button"), closes("panel/Cancel_Button")});
+
+/// A tap switches a sound channel between on, the button's normal face, and off, its pressed one.
+Wire switchesSound(std::string_view button) {
+  return runs([path = std::string(button)](Preview&, Node& page) {
+    auto& toggle = page.at<scene::ButtonNode>(path);
+    whenTapped(toggle, [&toggle] { toggle.lit = !toggle.lit; });
+  });
+}
+
+const Wiring settings = wiring("ui/PlayerInfo/PlayerInfoNode2").of({
+    switchesSound("Music_Button"),
+    switchesSound("MusicEffect_Button"),
+});
 
 // The world bonus grows with the lead of the world level over the player's.
 const Wiring worldBonus = wiring("ui/PlayerInfo/PlayerJiacheng").of({

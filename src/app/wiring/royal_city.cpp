@@ -51,10 +51,10 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     onTap("Image_293", hides("Image_293")),
     opens("Image_293/Button_29", "HUANGGONGMAIN"),
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
-    opens("node_top/Button_Vip", "VIPANDPAY"),
+    leadsToRecharge("node_top/Button_Vip"),
     opens("node_top/b1", "FUKUUI"),
     opens("node_top/b2", "FUKUUI"),
-    opens("node_top/b3", "VIPANDPAY"),
+    leadsToRecharge("node_top/b3"),
 });
 
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/connect.h"
+#include "app/preview.h"
+#include "data/config/settings.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/widgets.h"
 
@@ -14,6 +16,15 @@ Wire itemIn(std::string_view anchor) { return holds(anchor, kItemSlot); }
 
 Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place) {
   return group({paints(image, kFigurePicture, size), moves(image, place.x, place.y)});
+}
+
+Wire leadsToRecharge(std::string_view button, std::string_view screen) {
+  return group({
+      opens(button, screen),
+      runs([path = std::string(button)](Preview& preview, scene::Node& root) {
+        if (preview.tables().load(data::Config_Sys).shieldForCharge == 1) root.at(path).visible = false;
+      }),
+  });
 }
 
 Wire pays(std::string_view button) { return opens(button, "ACQUIREITEMS"); }

@@ -35,6 +35,9 @@ inline constexpr std::string_view kItemSlot = "ui/common/Icon";
 Wire itemIn(std::string_view anchor);
 /// An image shows a captain's full figure, and stands at a place that suits the figure's size.
 Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place);
+/// A tap opens the VIP and recharge screen. Like every way to recharge, the button goes while the settings withhold
+/// recharge.
+Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDPAY");
 /// A tap opens the reward popup.
 Wire pays(std::string_view button);
 /// A tap on the screen, or on its `panel`, closes it.
