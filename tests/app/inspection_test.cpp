@@ -1,5 +1,6 @@
 #include "data/captain/inspection.h"
 
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -34,6 +35,25 @@ TEST_F(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
     reached = corner.y + back.position.y - back.size->height;
   }
   EXPECT_EQ(reached, 0);
+}
+
+TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
+  const std::string goddess = "ui/common/OtherPlayerHeroInfoModePet", pet = "ui/common/OtherPlayerHeroInfoModeMount";
+  test::play(*this, {
+                        {.screen = "OTHERPLAYERINFO",
+                         .taps = {"panel/head3/head/Image_Quality"},
+                         .opens = "ui/common/OtherPlayerHeroInfo"},
+                        // The goddess at level 6: 80 attack and 15% of it, and no critical damage before level 9.
+                        {.screen = goddess, .node = "zgatk", .text = "80+15%"},
+                        {.screen = goddess, .node = "zgcriValue", .text = "20+20%"},
+                        {.screen = goddess, .node = "zgcriDmgRate", .text = "0"},
+                        // The pet at level 5 is in stage 1, with the whole bonus of that level.
+                        {.screen = pet, .node = "zuoqilv", .text = "1단계"},
+                        {.screen = pet, .node = "zuoqimaxHp", .text = "150"},
+                    });
+  scene::Node& page = preview.open(goddess);
+  EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
+  EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");
 }
 
 TEST(DrillPanels, EachSideCountsItsCaptainsFromItsOuterEdge) {

@@ -2,7 +2,16 @@
 
 #include "data/captain/inspection.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/fleet_bonuses.h"
+#include "data/captain/mounts.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -54,6 +63,53 @@ const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of(
     each(1, 3, group({says("talent#", "인연 #"), says("talent#1", "공격 +3240"), says("talent#11", "5%"), shows("talent_#")})),
     each(1, 5, group({shows("talent_1/star#"), shows("talent_2/star#"), shows("talent_3/star#")})),
 });
+
+// The inspected player's war goddess and pet.
+constexpr int kSampleGoddessLevel = 6;
+constexpr int kSamplePetLevel = 5;
+
+/// A flat amount, a share or both, as "80+15%"; 0 when the level gives neither.
+std::string flatAndShare(double flat, double share) {
+  const std::string percent = fmt::format("{:g}%", std::round(share * 10000) / 100);
+  if (share == 0) return fmt::format("{:g}", flat);
+  return flat == 0 ? percent : fmt::format("{:g}+{}", flat, percent);
+}
+
+/// The first stars of her level are lit, and each value is her level's bonus to its attribute.
+void showGoddess(Preview& preview, scene::Node& page) {
+  const data::WarGoddessLevel* level = preview.tables().load(data::Config_Zhangu).find(kSampleGoddessLevel);
+  for (int star = 1; star <= 9; ++star) {
+    if (star <= kSampleGoddessLevel) page.at<scene::ImageNode>("zhangus" + std::to_string(star)).texture.name = "common2_fubenxing1.png";
+  }
+  if (!level) return;
+  constexpr std::pair<const char*, const char*> kValues[] = {
+      {"zgatk", "atk"},
+      {"zgdef", "def"},
+      {"zgmaxHp", "maxHp"},
+      {"zgcriDmgRate", "criDmgRate"},
+      {"zgcriValue", "criValue"},
+      {"zghitValue", "hitValue"},
+      {"zgtoughValue", "toughValue"},
+      {"cridodgeValue", "dodgeValue"},
+  };
+  for (const auto& [node, attribute] : kValues) {
+    page.at<scene::TextNode>(node).setText(
+        flatAndShare(data::amountOf(level->intValue, attribute), data::amountOf(level->perValue, attribute)));
+  }
+}
+
+/// The pet's stage, and the bonus that its level holds in full.
+void showPet(Preview& preview, scene::Node& page) {
+  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(kSamplePetLevel);
+  if (!level) return;
+  putNumber(page.at<scene::TextNode>("zuoqilv"), level->stage);
+  for (const char* attribute : {"atk", "def", "maxHp"}) {
+    page.at<scene::TextNode>(std::string("zuoqi") + attribute).setText(fmt::format("{:g}", data::amountOf(level->stageAttri, attribute)));
+  }
+}
+
+const Wiring goddess = wiring("ui/common/OtherPlayerHeroInfoModePet").of({runs(showGoddess)});
+const Wiring pet = wiring("ui/common/OtherPlayerHeroInfoModeMount").of({runs(showPet)});
 
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({says("talentskill", "스킬 설명")});
 const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({hides("Text_close")});

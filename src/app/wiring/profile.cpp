@@ -28,15 +28,6 @@ int sampleVipLevel(Preview& preview) {
   return reached ? reached->id : 0;
 }
 
-/// Puts a number in the place of the last number of a text, as in "추가 경험치 60%".
-void replaceNumber(TextNode& text, int number) {
-  const std::size_t end = text.text.find_last_of("0123456789");
-  if (end == std::string::npos) return text.setText(text.text + std::to_string(number));
-  const std::size_t start = text.text.find_last_not_of("0123456789", end);
-  const std::size_t from = start == std::string::npos ? 0 : start + 1;
-  text.setText(text.text.substr(0, from) + std::to_string(number) + text.text.substr(end + 1));
-}
-
 Wire bonusPage() { return rows("panel/ListView_1", "ui/PlayerInfo/PlayerJiacheng", 1).cell(530, 240); }
 
 const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
@@ -88,7 +79,7 @@ const Wiring worldBonus = wiring("ui/PlayerInfo/PlayerJiacheng").of({
     runs([](Preview& preview, Node& page) {
       const data::ExpRateBand* band =
           data::expRateBand(preview.tables().load(data::Config_ExpAddRate), kSampleWorldLevel - kSampleLevel);
-      replaceNumber(page.at<TextNode>("jiacheng"), band ? band->rate : 0);
+      putNumber(page.at<TextNode>("jiacheng"), band ? band->rate : 0);
     }),
 });
 

@@ -96,6 +96,14 @@ void show(const Quantity& quantity, scene::Node& root, int number) {
 
 }  // namespace
 
+void putNumber(scene::TextNode& text, std::int64_t number) {
+  const std::size_t end = text.text.find_last_of("0123456789");
+  if (end == std::string::npos) return text.setText(text.text + std::to_string(number));
+  const std::size_t start = text.text.find_last_not_of("0123456789", end);
+  const std::size_t from = start == std::string::npos ? 0 : start + 1;
+  text.setText(text.text.substr(0, from) + std::to_string(number) + text.text.substr(end + 1));
+}
+
 std::optional<int> trailingNumber(std::string_view text) {
   const std::string_view digits = text.substr(digitsFrom(text));
   int number = 0;

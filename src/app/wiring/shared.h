@@ -8,6 +8,10 @@
 
 #include "app/wire.h"
 
+namespace keel::scene {
+class TextNode;
+}
+
 namespace keel::app {
 
 // The pictures that the preview puts where the game would load its own.
@@ -56,6 +60,9 @@ Wire countsDays(std::string_view list, std::string_view textName, std::string_vi
 
 /// The whole number at the end of a text, such as the 3 of "함대 3"; none when the text ends in no digit.
 std::optional<int> trailingNumber(std::string_view text);
+
+/// Puts a number in the place of the last number of a text, as the 60 of "추가 경험치 60%", or after a text without one.
+void putNumber(scene::TextNode& text, std::int64_t number);
 
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.
 struct Quantity {
