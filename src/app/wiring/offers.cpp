@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/connect.h"
 #include "app/preview.h"
@@ -35,23 +36,51 @@ void showVipState(Preview& preview, Node& screen) {
 
 constexpr std::string_view kVipPage = "panel/level/vip";
 
+/// What the page of a VIP level shows: its privilege lines and the prices of its packs.
+struct VipPage {
+  std::vector<std::string> privileges;
+  int cheapPrice = 0;  ///< What the special-price pack costs,
+  int fullPrice = 0;   ///< and what it would cost undiscounted.
+  int freeValue = 0;   ///< The value of the free pack.
+};
+using VipPages = std::vector<VipPage>;
+
 /// The VIP view shows one level's page at a time, of the levels that have privileges, and arrows toward the others.
-void showVipPage(Node& screen, int level, int highest) {
+/// The page's rows show the first of the level's privilege lines, the first of which names the recharge that the
+/// level needs, and its lower arrow marks that more lie below.
+void showVipPage(Node& screen, int level, const VipPages& pages) {
+  const int highest = static_cast<int>(pages.size()) - 1;
   setText(screen, kVipPage, std::to_string(level));
   setText(screen, "panel/page", fmt::format("{}/{}", level, highest));
   screen.at("panel/zuo").visible = level > 1;
   screen.at("panel/you").visible = level < highest;
+  const VipPage& shownPage = pages.at(static_cast<std::size_t>(level));
+  const std::vector<std::string>& privileges = shownPage.privileges;
+  setText(screen, "panel/level/hprice1", std::to_string(shownPage.cheapPrice));
+  setText(screen, "panel/level/hprice", std::to_string(shownPage.fullPrice));
+  setText(screen, "panel/level/mprice", std::to_string(shownPage.freeValue));
+  std::size_t shown = 0;
+  for (const auto& block : screen.at("panel/level/Image_211").children()) {
+    for (const auto& row : block->children()) {
+      row->visible = shown < privileges.size();
+      if (row->visible) setText(*row, "Text_Desc", privileges[shown]);
+      row->at("Image_Char").visible = shown == 0;
+      row->at("Image_Dot").visible = shown != 0;
+      ++shown;
+    }
+  }
+  screen.at("panel/level/downArrow").visible = privileges.size() > shown;
 }
 
 /// Shows one of the two views, with the arrows and the counter that belong to it.
-void showView(Node& screen, bool vip, int highest) {
+void showView(Node& screen, bool vip, const VipPages& pages) {
   for (const char* products : {"panel/ListView", "panel/listYou"}) screen.at(products).visible = !vip;
   for (const char* page : {"panel/level", "panel/page"}) screen.at(page).visible = vip;
   screen.at("panel/listZuo").visible = false;
   // The button names the view that it leads to.
   screen.at<scene::ButtonNode>("panel/Button_1").title = vip ? "충전" : "특권";
   if (vip) {
-    showVipPage(screen, trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1), highest);
+    showVipPage(screen, trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1), pages);
   } else {
     screen.at("panel/zuo").visible = screen.at("panel/you").visible = false;
   }
@@ -59,15 +88,22 @@ void showView(Node& screen, bool vip, int highest) {
 
 void connectViews(Preview& preview, Node& screen) {
   const auto& levels = preview.tables().load(data::Config_Vip);
-  const int highest = levels.empty() ? 1 : levels.at(levels.keys().back()).id;
+  auto pages = std::make_shared<VipPages>();
+  for (const data::VipLevel& level : levels) {
+    pages->resize(std::max<std::size_t>(pages->size(), static_cast<std::size_t>(level.id) + 1));
+    pages->at(static_cast<std::size_t>(level.id)) =
+        VipPage{data::vipPrivilegeLines(level), level.cheapBagCost2, level.cheapBagCost1, level.freeBagCost};
+  }
+  if (pages->size() < 2) return;
   const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
+  const int highest = static_cast<int>(pages->size()) - 1;
   setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
-  showView(screen, false, highest);
-  whenTapped(screen.at("panel/Button_1"), [&screen, highest] { showView(screen, !screen.at("panel/level").visible, highest); });
+  showView(screen, false, *pages);
+  whenTapped(screen.at("panel/Button_1"), [&screen, pages] { showView(screen, !screen.at("panel/level").visible, *pages); });
   for (const auto& [arrow, by] : {std::pair{"panel/zuo", -1}, std::pair{"panel/you", 1}}) {
-    whenTapped(screen.at(arrow), [&screen, highest, by] {
+    whenTapped(screen.at(arrow), [&screen, pages, by, highest] {
       const int level = trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1) + by;
-      showVipPage(screen, std::clamp(level, 1, highest), highest);
+      showVipPage(screen, std::clamp(level, 1, highest), *pages);
     });
   }
 }
