@@ -1,6 +1,7 @@
 // The contest for the royal city, and the court of its winner.
 
 #include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
@@ -164,15 +165,36 @@ const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), each(1, 3, hides("panel/Image_B#"))),
 });
 
+// The sample official holds the third office.
+constexpr int kSampleOffice = 3;
+
+/// The office's title, and its daily salary in the box's slots.
+void showSalary(Preview& preview, Node& popup) {
+  if (const data::CourtTitle* title = preview.tables().load(data::Config_PalaceTitle).find(kSampleOffice)) {
+    popup.at<TextNode>("panel/text2").setText(title->title);
+  }
+  const data::CourtSalary* salary = preview.tables().load(data::Config_PalaceBaiguan).find(kSampleOffice);
+  if (!salary) return;
+  const Rewards rewards = *salary->rewards;
+  std::size_t next = 0;
+  for (const auto& placed : popup.at("panel/Image_2").children()) {
+    if (placed->children().empty() || !placed->children().front()->find("icon")) continue;
+    scene::Node& slot = *placed->children().front();
+    slot.visible = next < rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[next]);
+    ++next;
+  }
+}
+
 const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({
     shows("panel/text1"),
     shows("panel/text2"),
-    says("panel/text2", "대사마"),
     shows("panel/text3"),
     shows("panel/Image_2"),
     shows("panel/button"),
     itemIn("panel/Image_2").at(176, 90),
     itemIn("panel/Image_2").at(296, 90),
+    runs(showSalary),
     onTap("panel/button", hides("panel/button"), hides("panel/Image_2"), shows("panel/Image_1")),
 });
 
