@@ -50,10 +50,12 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
                         // The pet at level 5 is in stage 1, with the whole bonus of that level.
                         {.screen = pet, .node = "zuoqilv", .text = "1단계"},
                         {.screen = pet, .node = "zuoqimaxHp", .text = "150"},
+                        {.screen = "HEROINFO", .node = "node_top/process", .text = "4/10"},
                     });
   scene::Node& page = preview.open(goddess);
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");
+  EXPECT_EQ(preview.open("ui/common/HeroInfo1").at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 40);
 }
 
 TEST(DrillPanels, EachSideCountsItsCaptainsFromItsOuterEdge) {

@@ -124,17 +124,31 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
+// The sample captain's fragments, of those that its recruitment needs.
+constexpr int kSampleFragments = 4;
+constexpr int kFragmentsNeeded = 10;
+
+/// The bar fills with the share of the fragments held.
+Wire countsFragments(const std::string& holder) {
+  return runs([holder](Preview&, scene::Node& preview) {
+    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", kSampleFragments, kFragmentsNeeded));
+    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100.0 * kSampleFragments / kFragmentsNeeded;
+  });
+}
+
 // The top bar names the captain and counts its fragments.
 const Wiring fullPreview = wiring("ui/common/HeroInfo").of({
     withoutBarTitle(),
     each({"money", "food", "gold"}, hides("node_top/bg_top/Image_#_bg")),
     passesTaps("panel"),
     hides("LeftNode/hero_box/name_txt"),
+    countsFragments("node_top/"),
 });
 
 // The skill strip would lie over the window's title bar.
 const Wiring windowPreview = wiring("ui/common/HeroInfo1").of({
     each({"Image_465", "Image_464", "Image_100", "icon1", "icon2", "icon3", "icon4"}, hides("panel/RightNode/#")),
+    countsFragments("panel/"),
 });
 
 }  // namespace
