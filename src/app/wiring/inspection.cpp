@@ -5,12 +5,16 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
+#include "data/captain/masteries.h"
 #include "data/captain/mounts.h"
+#include "data/config/image_paths.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -112,7 +116,48 @@ const Wiring goddess = wiring("ui/common/OtherPlayerHeroInfoModePet").of({runs(s
 const Wiring pet = wiring("ui/common/OtherPlayerHeroInfoModeMount").of({runs(showPet)});
 
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({says("talentskill", "스킬 설명")});
-const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({hides("Text_close")});
+// The inspected captain follows the first mastery of its ship type, at this level.
+constexpr int kSampleMastery = 1001;
+constexpr int kSampleMasteryLevel = 11;
+
+/// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The second
+/// dodge line and critical-damage toughness, which no line names, are left as they stand.
+void showMastery(Preview& preview, scene::Node& page) {
+  using data::skill::Key;
+  const data::Mastery* mastery = preview.tables().load(data::Config_SoldierMastery).find(kSampleMastery);
+  if (!mastery) return;
+  const auto& icons = preview.tables().load(data::Config_UIPath).job;
+  if (mastery->type >= 1 && mastery->type <= static_cast<int>(icons.size())) {
+    page.at<scene::ImageNode>("Image_category").texture.name = icons[static_cast<std::size_t>(mastery->type - 1)];
+  }
+  page.at<scene::TextNode>("Text_categorylv").setText(fmt::format("{} Lv.{}", mastery->name, kSampleMasteryLevel));
+
+  constexpr std::pair<const char*, Key> kLines[] = {
+      {"bingZhong1", Key::atk},
+      {"bingZhong2", Key::def},
+      {"bingZhong3", Key::maxHp},
+      {"bingZhong4", Key::criValue},
+      {"bingZhong5", Key::dodgeValue},
+      {"bingZhong6", Key::toughValue},
+      {"bingZhong7", Key::hitValue},
+      {"bingZhong8", Key::moveSpd},
+  };
+  std::map<Key, double> totals;
+  SkillTrial trial(preview.tables(), {});
+  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
+  for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(levels, kSampleMastery, kSampleMasteryLevel)) {
+    const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
+    if (!effect.permanentIncAttr) continue;
+    for (const auto& [node, key] : kLines) totals[key] += effect.permanentIncAttr->number(key).value_or(0);
+  }
+  for (const auto& [node, key] : kLines) {
+    auto& line = page.at<scene::TextNode>(node);
+    const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
+    line.setText(fmt::format("{}{}{:g}", line.text, gap, totals[key]));
+  }
+}
+
+const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({hides("Text_close"), runs(showMastery)});
 
 // The previews.
 
