@@ -20,28 +20,44 @@ using QuestScreens = test::Playing;
 
 TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
   const std::string tab = "Image_172/Image_91/Button_", page = "panel/Node_Page/(placed)/Node/";
-  test::play(*this, {
-      {.screen = "MISSIONUI", .node = "panel/Image_185", .shown = true},
-      {.screen = "MISSIONUI", .taps = {"panel/Button_2"}, .node = "panel/Image_185", .shown = false},
-      {.screen = "MISSIONUI", .taps = {"panel/Button_2", "panel/Button_1"}, .node = "panel/Image_185", .shown = true},
-      {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg3/Button_bx3"}, .opens = "ui/common/AcquireItems"},
-      {.screen = "MISSIONUI", .taps = {"panel/wenhao"}, .opens = "ui/mission/MissionGuideUI"},
-      {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
+  test::play(
+      *this,
+      {
+          {.screen = "MISSIONUI", .node = "panel/Image_185", .shown = true},
+          {.screen = "MISSIONUI", .taps = {"panel/Button_2"}, .node = "panel/Image_185", .shown = false},
+          {.screen = "MISSIONUI",
+           .taps = {"panel/Button_2", "panel/Button_1"},
+           .node = "panel/Image_185",
+           .shown = true},
+          {.screen = "MISSIONUI",
+           .taps = {"panel/Image_185/Button_bx_bg3/Button_bx3"},
+           .opens = "ui/common/AcquireItems"},
+          {.screen = "MISSIONUI", .taps = {"panel/wenhao"}, .opens = "ui/mission/MissionGuideUI"},
+          {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
 
-      {.screen = "SEASON", .node = tab + "1/select", .shown = true},
-      {.screen = "SEASON", .node = page + "ListView", .shown = true},
-      {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "1/select", .shown = false},
-      {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "4/Image_2", .shown = true},
-      {.screen = "SEASON", .taps = {tab + "4"}, .node = page + "Layout/firstNode", .shown = true},
-      {.screen = "SEASON", .taps = {tab + "4", page + "Button_Right"}, .node = page + "Layout/secondNode", .shown = true},
-      {.screen = "SEASON", .taps = {tab + "4", page + "Button_Right"}, .node = page + "Button_Right", .shown = false},
-      {.screen = "SEASON",
-       .taps = {tab + "4", page + "Button_Right", page + "Button_Left"},
-       .node = page + "Layout/firstNode",
-       .shown = true},
-      {.screen = "SEASON", .taps = {tab + "3", page + "Button_chooseReward"}, .node = page + "Node_reward", .shown = true},
-      {.screen = "SEASON", .taps = {tab + "3", page + "Button_once"}, .opens = "ui/Qublichouse/AcqHeroInfoUI"},
-  });
+          {.screen = "SEASON", .node = tab + "1/select", .shown = true},
+          {.screen = "SEASON", .node = page + "ListView", .shown = true},
+          {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "1/select", .shown = false},
+          {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "4/Image_2", .shown = true},
+          {.screen = "SEASON", .taps = {tab + "4"}, .node = page + "Layout/firstNode", .shown = true},
+          {.screen = "SEASON",
+           .taps = {tab + "4", page + "Button_Right"},
+           .node = page + "Layout/secondNode",
+           .shown = true},
+          {.screen = "SEASON",
+           .taps = {tab + "4", page + "Button_Right"},
+           .node = page + "Button_Right",
+           .shown = false},
+          {.screen = "SEASON",
+           .taps = {tab + "4", page + "Button_Right", page + "Button_Left"},
+           .node = page + "Layout/firstNode",
+           .shown = true},
+          {.screen = "SEASON",
+           .taps = {tab + "3", page + "Button_chooseReward"},
+           .node = page + "Node_reward",
+           .shown = true},
+          {.screen = "SEASON", .taps = {tab + "3", page + "Button_once"}, .opens = "ui/Qublichouse/AcqHeroInfoUI"},
+      });
 }
 
 TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {
