@@ -1,3 +1,4 @@
+#include "platform/scene/scrolling.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -56,6 +57,20 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .node = std::string(kPointsCard) + "/Image_liang",
            .shown = true},
       });
+}
+
+TEST_F(Offers, TheRechargeViewsArrowsFollowTheCardsBeyondItsEdges) {
+  scene::Node& panel = preview.open("VIPANDPAY").at("panel");
+  auto& cards = panel.at<scene::ListNode>("ListView");
+  ASSERT_GT(cards.range(), 0);
+  EXPECT_FALSE(panel.at("listZuo").visible);
+  cards.scrollTo(cards.range() / 2);
+  preview.advance(0.1);
+  EXPECT_TRUE(panel.at("listZuo").visible && panel.at("listYou").visible);
+  cards.scrollTo(cards.range());
+  preview.advance(0.1);
+  EXPECT_TRUE(panel.at("listZuo").visible);
+  EXPECT_FALSE(panel.at("listYou").visible);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/economy/vip.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -72,11 +73,18 @@ void showVipPage(Node& screen, int level, const VipPages& pages) {
   screen.at("panel/level/downArrow").visible = privileges.size() > shown;
 }
 
+/// The recharge view's arrows mark that more cards lie beyond the left or the right edge.
+void pointListArrows(Node& screen) {
+  const auto& list = screen.at<scene::ListNode>("panel/ListView");
+  screen.at("panel/listZuo").visible = list.visible && list.offset() > 0.5;
+  screen.at("panel/listYou").visible = list.visible && list.offset() < list.range() - 0.5;
+}
+
 /// Shows one of the two views, with the arrows and the counter that belong to it.
 void showView(Node& screen, bool vip, const VipPages& pages) {
-  for (const char* products : {"panel/ListView", "panel/listYou"}) screen.at(products).visible = !vip;
+  screen.at("panel/ListView").visible = !vip;
   for (const char* page : {"panel/level", "panel/page"}) screen.at(page).visible = vip;
-  screen.at("panel/listZuo").visible = false;
+  pointListArrows(screen);
   // The button names the view that it leads to.
   screen.at<scene::ButtonNode>("panel/Button_1").title = vip ? "충전" : "특권";
   if (vip) {
@@ -99,6 +107,7 @@ void connectViews(Preview& preview, Node& screen) {
   const int highest = static_cast<int>(pages->size()) - 1;
   setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
   showView(screen, false, *pages);
+  preview.everyFrame(screen, [&screen](double) { pointListArrows(screen); });
   whenTapped(screen.at("panel/Button_1"), [&screen, pages] { showView(screen, !screen.at("panel/level").visible, *pages); });
   for (const auto& [arrow, by] : {std::pair{"panel/zuo", -1}, std::pair{"panel/you", 1}}) {
     whenTapped(screen.at(arrow), [&screen, pages, by, highest] {
