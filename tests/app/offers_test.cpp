@@ -1,4 +1,5 @@
 #include "platform/scene/scrolling.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -49,6 +50,10 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .taps = {std::string(kGiftRow) + "/node2/Image_2", std::string(kGiftRow) + "/node1/Image_2"},
            .node = std::string(kGiftRow) + "/node2/Image_liang",
            .shown = false},
+          {.screen = "EVERYDAYRECHARGED", .node = "Image_224/(placed)/Node/Text_1", .text = "60"},
+          {.screen = "EVERYDAYRECHARGED",
+           .taps = {"Image_224/(placed)/Node/Button_1"},
+           .opens = "ui/common/AcquireItems"},
           {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/home/VipAndPay"},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node3/select", .shown = true},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node1/select", .shown = false},
@@ -57,6 +62,14 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .node = std::string(kPointsCard) + "/Image_liang",
            .shown = true},
       });
+}
+
+// Today's 200 reaches the tiers of 60 and 120, not the one of 300.
+TEST_F(Offers, OnlyTheDailyTiersThatTodaysRechargeReachesCanBeClaimed) {
+  scene::Node& tiers = *preview.open("EVERYDAYRECHARGED").at("Image_224").children().front();
+  std::vector<bool> claimable;
+  for (const auto& row : tiers.children()) claimable.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_EQ(claimable, (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(Offers, TheRechargeViewsArrowsFollowTheCardsBeyondItsEdges) {
