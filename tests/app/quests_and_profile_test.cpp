@@ -101,6 +101,8 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
   const std::string firstDay = "panel/qiandao/tb1/(placed)/Node/";
   test::play(*this, {
                         {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "Gift_Button", .shown = true},
+                        // Level 11 needs 600 experience.
+                        {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "CurExp_Text", .text = "300/600"},
                         // A world level 8 above the player's falls in the band of 6 to 10.
                         {.screen = "ui/PlayerInfo/PlayerJiacheng", .node = "jiacheng", .text = "추가 경험치 40%"},
                         // Level 10 buys 5900 silver or food at a time; VIP 4 may do so 60 and 25 times a day.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/connect.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -19,9 +21,18 @@ namespace {
 using scene::Node;
 using scene::TextNode;
 
-// The sample player's level and the world level of its server.
+// The sample player's level, the experience that it has gained in it, and the world level of its server.
 constexpr int kSampleLevel = 10;
+constexpr int kSampleLevelExp = 300;
 constexpr int kSampleWorldLevel = 18;
+
+/// The experience of the level against what the next level needs; a full bar at the last level.
+void showExperience(Preview& preview, Node& page) {
+  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(kSampleLevel + 1);
+  auto& bar = page.at<scene::ProgressBarNode>("LoadingBar");
+  bar.percent = next && next->exp > 0 ? std::min(100.0, 100.0 * kSampleLevelExp / next->exp) : 100;
+  page.at<TextNode>("CurExp_Text").setText(next ? fmt::format("{}/{}", kSampleLevelExp, next->exp) : "");
+}
 
 int sampleVipLevel(Preview& preview) {
   const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), kSampleVipExp);
@@ -45,6 +56,7 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     says("Name_Text", "제독 이름"),
     says("Lv_Text", std::to_string(kSampleLevel)),
     says("WorldLv_Text", std::to_string(kSampleWorldLevel)),
+    runs(showExperience),
     // The coupon button goes while a store reviews the game.
     runs([](Preview& preview, Node& page) {
       if (preview.tables().load(data::Config_Sys).shieldForCheck == 1) page.at("Gift_Button").visible = false;
