@@ -8,6 +8,7 @@ namespace {
 using Offers = test::Playing;
 
 constexpr const char* kGiftRow = "panel/bg/(placed)/Node";
+constexpr const char* kProduct = "panel/ListView/(placed)/Node";
 constexpr const char* kPointsCard = "panel/ScrollView/(placed)/Node";
 
 TEST_F(Offers, ControlsDoWhatTheScreensSay) {
@@ -21,6 +22,11 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "VIPANDPAY", .node = "panel/Text_4", .text = "800"},
           {.screen = "VIPANDPAY", .node = "panel/exp", .text = "1200/2000"},
           {.screen = "VIPANDPAY", .node = left, .shown = false},
+          // The 2400 tiers are not offered, so the month pass and the 1200 top-up come first.
+          {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/Text_1", .text = "월정액"},
+          {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/price", .text = "5900원"},
+          {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/meiri/yuanbao", .text = "120"},
+          {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/shouci", .shown = false},
           {.screen = "VIPANDPAY", .node = "panel/listYou", .shown = true},
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/page", .text = "4/8"},
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/listYou", .shown = false},

@@ -6,9 +6,13 @@
 #include <memory>
 
 #include "app/connect.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/settings.h"
+#include "data/economy/recharge.h"
 #include "data/economy/vip.h"
+#include "data/text/language.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -117,9 +121,41 @@ void connectViews(Preview& preview, Node& screen) {
   }
 }
 
+/// One card for each product that the sample player is offered, with its name, its price and the badge that suits it:
+/// the daily gold of a pass, or the gold that a top-up returns.
+void offerProducts(Preview& preview, Node& screen) {
+  const auto& texts = preview.tables().load(data::Config_Language);
+  const std::string* before = data::findText(texts, std::string("yuan_head"));
+  const std::string* after = data::findText(texts, std::string("yuan"));
+  const std::vector<const data::RechargeProduct*> offered =
+      data::offeredRechargeProducts(preview.tables().load(data::Config_Recharge), kSamplePlayerLevel,
+                                    preview.tables().load(data::Config_Sys).hideCharges);
+  auto& list = screen.at<scene::ListNode>("panel/ListView");
+  placeRows(preview, list, rows("panel/ListView", "ui/home/PayNode", static_cast<int>(offered.size())).cell(240, 460));
+  std::size_t next = 0;
+  for (const auto& block : list.children()) {
+    if (next == offered.size() || block->children().empty()) break;
+    Node& card = *block->children().front();
+    const data::RechargeProduct& product = *offered[next++];
+    setText(card, "Text_1", product.name);
+    setText(card, "price", data::rechargePriceText(product.rmb, before ? *before : "", after ? *after : ""));
+    const data::RechargeCredit credit = data::rechargeCredit(product);
+    const char* badge = credit.cardDays > 0 ? "meiri" : product.rebateGold > 0 ? "ewai"
+                                                    : product.firstDouble != 0 ? "shouci"
+                                                                               : "";
+    for (const char* each : {"shouci", "meiri", "ewai"}) card.at(each).visible = badge == std::string_view(each);
+    if (*badge) {
+      const int amount = credit.cardDays > 0 ? credit.dailyGold : product.rebateGold > 0 ? product.rebateGold
+                                                                                         : product.gold;
+      setText(card, std::string(badge) + "/yuanbao", std::to_string(amount));
+    }
+    card.at("timeleft").visible = false;
+  }
+}
+
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     runs(showVipState),
-    rows("panel/ListView", "ui/home/PayNode", 4).cell(240, 460),
+    runs(offerProducts),
     rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230),
     holds("panel", "ui/home/VipNode").named("level").at(595.5, 309),
     runs(connectViews),

@@ -22,7 +22,7 @@ using scene::Node;
 using scene::TextNode;
 
 // The sample player's level, the experience that it has gained in it, and the world level of its server.
-constexpr int kSampleLevel = 10;
+constexpr int kSampleLevel = kSamplePlayerLevel;
 constexpr int kSampleLevelExp = 300;
 constexpr int kSampleWorldLevel = 18;
 

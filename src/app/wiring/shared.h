@@ -21,6 +21,8 @@ inline constexpr std::string_view kCaptainPicture = "heroHead2_1000.png";
 inline constexpr std::string_view kFigurePicture = "heroBodyBig_1001.png";
 inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
 
+/// The level of the sample player.
+inline constexpr int kSamplePlayerLevel = 10;
 /// The VIP experience of the sample player: the gold that it has recharged in all.
 inline constexpr std::int64_t kSampleVipExp = 1200;
 

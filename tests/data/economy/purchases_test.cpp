@@ -25,6 +25,11 @@ TEST(Recharge, AHiddenPriceHidesEveryProductOfThatPrice) {
   EXPECT_TRUE(offeredRechargeProducts(products, 0, {}).empty());
 }
 
+TEST(Recharge, APriceStandsBetweenTheEditionsCurrencyTexts) {
+  EXPECT_EQ(rechargePriceText(shipped(Config_Recharge).at(1).rmb, "", "원"), "5900원");
+  EXPECT_EQ(rechargePriceText(99, "$", "USD"), "$99USD");
+}
+
 TEST(Recharge, AProductIdNeedNotBeItsRowNumberButMustBeUnique) {
   auto products = shipped(Config_Recharge);
   products.at(4).proId = 40;
