@@ -9,6 +9,7 @@ using Offers = test::Playing;
 
 constexpr const char* kGiftRow = "panel/bg/(placed)/Node";
 constexpr const char* kProduct = "panel/ListView/(placed)/Node";
+constexpr const char* kFundRow = "panel/ImgContent/(placed)/Node";
 constexpr const char* kPointsCard = "panel/ScrollView/(placed)/Node";
 
 TEST_F(Offers, ControlsDoWhatTheScreensSay) {
@@ -60,6 +61,12 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "EVERYDAYRECHARGED",
            .taps = {"Image_224/(placed)/Node/Button_1"},
            .opens = "ui/common/AcquireItems"},
+          {.screen = "JIJINREWARD", .node = std::string(kFundRow) + "/Text_114", .text = "20레벨 수령"},
+          {.screen = "JIJINREWARD", .node = std::string(kFundRow) + "/ProjectNode_1/itemNum", .text = "1000"},
+          {.screen = "JIJINREWARD",
+           .taps = {"panel/Button_haohua"},
+           .node = std::string(kFundRow) + "/ProjectNode_1/itemNum",
+           .text = "2000"},
           {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/home/VipAndPay"},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node3/select", .shown = true},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node1/select", .shown = false},

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/settings.h"
 #include "data/economy/recharge.h"
+#include "data/economy/recharge_rewards.h"
 #include "data/economy/vip.h"
 #include "data/text/language.h"
 #include "platform/scene/scrolling.h"
@@ -225,12 +227,44 @@ const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
     shows("panel/Image_190"),
 });
 
+constexpr std::pair<const char*, data::FundKind> kFunds[] = {{"panel/Button_growup", data::FundKind::Growth},
+                                                             {"panel/Button_haohua", data::FundKind::Luxury}};
+
+/// The rows show the fund's levels in order, each with its reward; the area has room for the first four.
+void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
+  const std::vector<const data::FundReward*> levels = preview.tables().load(data::Config_FundReward).where([type](const data::FundReward& row) { return row.type == type; });
+  std::size_t next = 0;
+  for (const auto& block : screen.at("panel/ImgContent").children()) {
+    for (const auto& row : block->children()) {
+      row->visible = next < levels.size();
+      if (!row->visible) continue;
+      putNumber(row->at<TextNode>("Text_114"), levels[next]->playerLv);
+      const Rewards rewards = *levels[next]->rewards;
+      if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
+      ++next;
+    }
+  }
+}
+
+// A tab's own wires lay out the rows; these fill them.
+void connectFunds(Preview& preview, Node& screen) {
+  for (const auto& [button, type] : kFunds) {
+    auto select = screen.at(button).onTap;
+    whenTapped(screen.at(button), [&preview, &screen, select, type] {
+      if (select) select();
+      showFundRows(preview, screen, type);
+    });
+  }
+  showFundRows(preview, screen, kFunds[0].second);
+}
+
 Wire fund(std::string_view button) { return tab(button, rows("panel/ImgContent", "ui/activity/JiJinRewardNode", 4).cell(820, 110)); }
 
 const Wiring funds = wiring("ui/activity/JiJinReward").of({
     paints("body", kFigurePicture, {390, 640}),
     says("panel/Text_endtime", "23:59:59후 구매가 불가능합니다"),
     tabs({fund("panel/Button_growup"), fund("panel/Button_haohua")}),
+    runs(connectFunds),
 });
 
 const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령"), pays("Button_2")});
