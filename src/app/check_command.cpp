@@ -64,6 +64,14 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
   std::size_t screens = 0;
   faults.attempt([&] {
     for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) {
+      const std::string file = tables.fileOf(data::Config_UI);
+      if (const auto escape = data::folderEscape(entry->name)) {
+        faults.add(
+            fmt::format("{}: {:?}: the key {}, so it cannot name a picture in a folder", file, entry->name, *escape));
+      }
+      if (const auto escape = data::folderEscape(entry->layoutPath())) {
+        faults.add(fmt::format("{}: {:?}: csb: {:?} {}", file, entry->name, entry->csb, *escape));
+      }
       faults.attempt([&] { Preview(tables, canvas).open(entry->name); });
       ++screens;
     }

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 
 #include "app/commands.h"
 #include "app/preview.h"
+#include "data/config/screens.h"
 #include "platform/canvas/contact_sheet.h"
 
 namespace keel::app {
@@ -47,6 +49,17 @@ Surface picture(Preview& preview, const std::string& screen) {
   return preview.canvas().render(root, view, std::min(1.0, kLongestSide / std::max(view.width, view.height)));
 }
 
+/// Refuses, before anything is written, a picture that would lie outside the output folder.
+void refuseEscapes(const std::vector<std::string>& screens, const std::string& folder) {
+  if (folder.empty()) throw std::invalid_argument("render: the output folder is empty");
+  for (const std::string& screen : screens) {
+    if (const auto escape = data::folderEscape(screen)) {
+      throw std::invalid_argument(
+          fmt::format("render: {:?} {}, so its picture would lie outside the output folder", screen, *escape));
+    }
+  }
+}
+
 }  // namespace
 
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
@@ -54,6 +67,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   data::Tables tables = options.startedTables();
   platform::Canvas canvas(options.assetFolder);
   const std::vector<std::string> screens = expand(names, Preview(tables, canvas));
+  refuseEscapes(screens, folder);
   const auto write = [&](cairo_surface_t* surface, const std::string& name) {
     const std::string file = (std::filesystem::path(folder) / (name + ".png")).string();
     platform::writePng(surface, file);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -27,6 +28,11 @@ using RowPointer = decltype(&rowOf(*std::declval<const Range&>().begin()));
 
 /// The last bound of a ranking whose last band takes in every worse rank. In other rankings it is a bound like any.
 inline constexpr int kEveryWorseRank = 999999;
+
+/// The ranks of a band as its row shows them: "3" for a band of one rank, "11~30" for more.
+inline std::string rankSpanText(int first, int last) {
+  return first == last ? std::to_string(first) : std::to_string(first) + "~" + std::to_string(last);
+}
 
 /// The row whose two bounds, both included, hold the value; an upper bound of `openEnd` is no limit.
 template <class Range, class Bound>

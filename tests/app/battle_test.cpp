@@ -39,6 +39,96 @@ TEST_F(Battle, TheUltimateSettingsKeepTapsFromTheHud) {
   EXPECT_FALSE(top().at("settingUI").visible);
 }
 
+TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
+  const std::vector<std::string> addFive(5, "panel/Button_add");
+  test::play(
+      *this,
+      {
+          // The formation: teams are added one at a time, up to five, and the automatic choice fills five slots.
+          {"READYTOBATTLE", {}, "", "panel/team1", {}, false},
+          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team1", {}, true},
+          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team2", {}, false},
+          {"READYTOBATTLE", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
+          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/Button_add/Image_AddLight", {}, true},
+          {"READYTOBATTLE", addFive, "", "panel/team5", {}, true},
+          {"READYTOBATTLE", addFive, "", "panel/Button_add/Image_AddLight", {}, false},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
+          {"READYTOBATTLE", {"panel/BtnOneKey", "panel/BtnOneKey"}, "", "panel/Node_Hero5", {}, {}, 1},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6", {}, {}, 0},
+          {"READYTOBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
+          // The fleet's slots start empty, and the automatic choice fills them all.
+          {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/heroLayout1", {}, false},
+          {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/boat", {}, false},
+          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/heroLayout1", {}, true},
+          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/boat", {}, true},
+          {"PREPAREFORBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
+          // The task tab lowers the stage's task in place of the rampage banner; the defeat's cards lead to growth.
+          {"BATTLEUI", {"node_top/Button_4"}, "", "Image_103", {}, false},
+          {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},
+          {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/jie/Button_1"}, "ui/heroui/HeroAttribUI"},
+          {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/pin/Button_1"}, "ui/heroui/HeroAttribUI"},
+          {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
+          // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
+          {"MOPTIP", {}, "", "panel/num1", "1"},
+          {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},
+          {"MOPTIP", {"panel/add", "panel/add10"}, "", "panel/num1", "12"},
+          {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10"}, "", "panel/num1", "20"},
+          {"MOPTIP", {"panel/add10", "panel/add10", "panel/add10", "panel/sub"}, "", "panel/num1", "19"},
+          {"MOPTIP", {"panel/add10"}, "", "panel/cost", "0"},
+          {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},
+          {"MOPUPRESULTUI", {"panel/Text_21"}, "", "panel/saodang", {}, true},
+      });
+}
+
+TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
+  preview.open("BATTLEUI");
+  const auto height = [this] { return top().at("node_top/guankarenwu").position.y; };
+  EXPECT_EQ(height(), 138) << "above the screen";
+  tap("node_top/Button_4");
+  EXPECT_LE(height() + 129.5, -55)
+      << "the top of the task's back, 129.5 above its origin, under the 55 points of the tab";
+  tap("node_top/Button_4");
+  EXPECT_EQ(height(), 138);
+}
+
+TEST_F(Battle, AnIncidentShowsWithItsImagesOnTheirMarks) {
+  preview.open("BATTLEUI");
+  tap("node_top/top_bg/Clock");
+  ASSERT_EQ(screen(), "ui/battle/BattleIncidentAni");
+  for (const char* image : {"Event", "Text"}) {
+    EXPECT_EQ(top().at("panel/Img" + std::string(image)).position,
+              top().at("panel/Img" + std::string(image) + "Target").position)
+        << image;
+  }
+}
+
+/// The run numbers that the rows of the sweep's list show, from the top.
+std::vector<std::string> runNumbers(scene::Node& result) {
+  std::vector<std::string> numbers;
+  for (const auto& block : result.at("panel/tableview").children()) {
+    for (const auto& row : block->children()) numbers.push_back(test::textAt(*row, "im5"));
+  }
+  return numbers;
+}
+
+TEST_F(Battle, TheSweepListsItsLastRunsInRunOrder) {
+  const std::pair<std::vector<std::string>, std::vector<std::string>> sweeps[] = {
+      {{}, {"1"}},
+      {{"panel/add"}, {"1", "2"}},
+      {{"panel/add10", "panel/add"}, {"11", "12"}},
+  };
+  for (const auto& [taps, numbers] : sweeps) {
+    preview.open("MOPTIP");
+    for (const std::string& path : taps) tap(path);
+    tap("panel/submit");
+    ASSERT_EQ(screen(), "ui/instanceMapUI/MopupResultUI");
+    EXPECT_EQ(runNumbers(top()), numbers) << numbers.back();
+    preview.close(top());
+  }
+  preview.open("MOPUPRESULTUI");
+  EXPECT_THAT(runNumbers(top()), ElementsAre("1", "2"));
+}
+
 TEST_F(Battle, ScreensThatCoverOrLackTheirCloseButtonCanBeLeft) {
   const std::pair<const char*, const char*> exits[] = {
       {"PREPAREFORBATTLE", "node_top/bg_top/Button_Close"},

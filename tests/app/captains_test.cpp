@@ -104,6 +104,62 @@ TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/heroui/HeroAttribUI"));
 }
 
+// The growth pages lead to their popups and show what the tables give, and the star tower's question names the
+// captain.
+TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
+  constexpr const char* kStarUp = "ui/heroui/NodeStarUp";
+  constexpr const char* kLevelUp = "ui/heroui/NodeLvUp";
+  constexpr const char* kStages = "ui/heroui/TupoNode2";
+  constexpr const char* kBreakthrough = "ui/heroui/HeroTupoSuccess";
+  test::play(*this, {
+                        {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
+                        {"HEROUI", {}, {}, "node2/process", "10550/11100"},
+                        {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+4"},
+                        {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+80"},
+                        {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
+                        {"ui/heroui/NodeHero", {"hero_box/Image_254"}, "ui/heroui/HeroAttribDetail"},
+
+                        // A captain of one star, with the fragments that the second star takes.
+                        {kStarUp, {}, {}, "starPercent", "15/30"},
+                        {kStarUp, {}, {}, "Image_1_liang", {}, true},
+                        {kStarUp, {}, {}, "Image_2_liang", {}, false},
+                        {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul"},
+                        {kStarUp, {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
+                        {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/shop/ShopUI"},
+                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},
+                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar2", {}, true},
+                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar3", {}, false},
+
+                        // The first captain's first breakthrough stage beside its second, and the step between them.
+                        {kStages, {}, {}, "Text_L4", "+12%"},
+                        {kStages, {}, {}, "Text_R4", "+18%"},
+                        {kStages, {}, {}, "Text_L1", "563"},
+                        {kStages, {}, {}, "Text_R3", "12208"},
+                        {kStages, {}, {}, "Image_ZX1", {}, true},
+                        {kStages, {}, {}, "Image_ZX2", {}, false},
+                        {kStages, {}, {}, "Image_YX2", {}, true},
+                        {kStages, {}, {}, "Image_YX3", {}, false},
+                        {kBreakthrough, {}, {}, "panel/NodeAttri/TxtPreAtk", "563"},
+                        {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
+                        {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
+                        {"ui/heroui/HeroTupo", {"Button_Tupo"}, kBreakthrough},
+
+                        // Using an item stays on the page; the chosen slot alone shows its frame.
+                        {kLevelUp, {"Button_shengji"}},
+                        {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_3", {}, true},
+                        {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_1", {}, false},
+                        {kLevelUp, {"Image_wenhao"}, "ui/heroui/GetExpBook"},
+
+                        {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
+                        {"ui/heroui/CostStarStageTip",
+                         {},
+                         {},
+                         "panel/box_upstar/Text_Title",
+                         "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?"},
+                        {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarUpSuccess"},
+                    });
+}
+
 // The card layouts are filled through the same names, found anywhere below their roots, each once.
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
   const char* const names[] = {

@@ -1,6 +1,7 @@
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/commands.h"
@@ -83,6 +84,50 @@ TEST(CommandLine, CheckReportsEveryDamagedTable) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.errors, HasSubstr("Config_Drop.json: row 3: dropId: missing field"));
   EXPECT_THAT(outcome.errors, HasSubstr("Config_Vip.json: line 1: "));
+}
+
+// A registry key becomes the name of a picture, so a key that is a path must not lead the picture out of its folder.
+TEST(CommandLine, WritesNothingOutsideTheFolderItIsGiven) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  const std::string outside = folder.path() + "/outside";
+  std::string registry = folder.write("Config_UI.json", "");
+  {
+    std::ifstream shipped(test::dataFolder() + "/Config_UI.json");
+    std::string text((std::istreambuf_iterator<char>(shipped)), {});
+    const std::string entry = R"(, "needAction": false, "res": "", "hasLogic": true},)";
+    text.insert(text.find('{') + 1, "\n  \"../outside\": {\"name\": \"../outside\", \"csb\": \"ui/common/Icon.lua\"" +
+                                        entry + "\n  \"" + outside + "\": {\"name\": \"" + outside +
+                                        "\", \"csb\": \"ui/common/Icon.lua\"" + entry +
+                                        "\n  \"UP\": {\"name\": \"UP\", \"csb\": \"ui/../common/Icon.lua\"" + entry);
+    std::ofstream(registry) << text;
+  }
+  const std::string output = folder.path() + "/out";
+  const auto rendered = [&](const std::vector<std::string>& more) {
+    std::vector<std::string> arguments{"--data", folder.path(), "render"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return run(arguments);
+  };
+
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"../outside", "-o", output}, R"("../outside" holds "..")"},
+      {{"ui/common/Icon", outside, "-o", output}, "is absolute"},
+      {{"ui/common/Icon", "-o", ""}, "the output folder is empty"},
+  };
+  for (const auto& [arguments, message] : refused) {
+    const Outcome outcome = rendered(arguments);
+    EXPECT_EQ(outcome.status, 1) << message;
+    EXPECT_THAT(outcome.errors, HasSubstr(message));
+  }
+  EXPECT_FALSE(std::filesystem::exists(outside + ".png"));
+  EXPECT_FALSE(std::filesystem::exists(output));
+  EXPECT_FALSE(std::filesystem::exists("Icon.png"));
+
+  const Outcome checked = run({"--data", folder.path(), "check"});
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "../outside": the key holds "..")"));
+  EXPECT_THAT(checked.errors, HasSubstr("the key is absolute"));
+  EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "UP": csb: "ui/../common/Icon.lua" holds "..")"));
 }
 
 }  // namespace

@@ -67,6 +67,20 @@ TEST(StartUp, TapsLeadFromTheLogoToTheHarbourAndTheWorldMap) {
   EXPECT_TRUE(player.top().at("status/Button_LiaoTian").visible && !player.top().at("menu/Button_Mail").visible);
 }
 
+TEST(StartUp, ControlsDoWhatTheirScreensSay) {
+  Player player;
+  test::play(player, {
+                         {"LOGIN", {"panel/Node_Top/Button_Notice"}, "ui/login/callBoard"},
+                         {"CALLBOARD", {}, "", "panel/Image_tab_bg/tab/Button_1/tabName", "공지"},
+                         {"ui/login/register", {"register"}, "ui/login/register1"},
+                         {"ui/login/register1", {"back"}, "ui/login/register"},
+                         // The one fixed server stands in the band of the last entered and in the first cell.
+                         {"CHANGESERVER", {}, "", "panel/myserver/select", {}, true},
+                         {"CHANGESERVER", {}, "", "panel/node1/select", {}, true},
+                         {"CHANGESERVER", {}, "", "panel/node2/select", {}, false},
+                     });
+}
+
 TEST(StartUp, TheTermsStayUntilBothAreAgreedTo) {
   for (const char* box : {"panel/CheckBox1", "panel/CheckBox2"}) {
     Player player;

@@ -1,6 +1,14 @@
 // The road of a battle, stepped through by taps: formation, loading, versus intro, HUD, result and rewards.
 
+#include <algorithm>
+#include <memory>
+
+#include "app/filling/notices.h"
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/text/language.h"
+#include "data/world/instances.h"
 
 namespace keel::app {
 namespace {
@@ -14,20 +22,44 @@ const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({hides("zhenwang"
 const Wiring listedCard = wiring("ui/common/CharHeadNode5").of({hides("zhenwang"), hides("yishangzhen")});
 const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({hides("Text_Name")});
 
+/// A captain placed in slot `#`, over its box, in place of any placed there before.
+Wire dispatchedCaptain() {
+  Wire clears = runs([](Preview&, scene::Node& slot) {
+    if (scene::Node* head = slot.find("head")) head->detach();
+  });
+  clears.node = "panel/Node_Hero#";
+  return group({
+      clears,
+      holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20),
+      paints("panel/Node_Hero#/head/Layout/Image_Head", kCaptainPicture, {80, 80}),
+      // The name would lie over the slot's bars.
+      hides("panel/Node_Hero#/head/Text_Name"),
+  });
+}
+
+constexpr int kMostTeams = 5;
+
+/// Shows the tab of a new team and makes it the current one. With the fifth, the plus sign goes dark.
+void addTeam(Preview&, scene::Node& screen) {
+  for (int team = 1; team <= kMostTeams; ++team) {
+    scene::Node& tab = screen.at("panel/team" + std::to_string(team));
+    if (tab.visible) continue;
+    tab.visible = true;
+    if (tab.onTap) tab.onTap();
+    screen.at("panel/Button_add/Image_AddLight").visible = team < kMostTeams;
+    return;
+  }
+}
+
+// The player starts with no team of their own, as the template shows, and adds one with each tap on the plus.
 const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     shipTypeTabs(),
     formationCaptains(),
-    goesTo("panel/Button_add", "PREPAREFORBATTLE"),
+    tabs({each(1, kMostTeams, tab("panel/team#"))}),
+    onTap("panel/Button_add", runs(addTeam)),
+    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), says("panel/Text_31", "5")),
     goesTo("panel/BtnBattle", "BATTLELOADING"),
 });
-
-/// A captain placed in slot `#`, over its box.
-Wire dispatchedCaptain() {
-  return group({
-      holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20),
-      paints("panel/Node_Hero#/head/Layout/Image_Head", kCaptainPicture, {80, 80}),
-  });
-}
 
 // The automatic choice fills the five places that a fleet has, and the added squads stand as tabs at the side.
 const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
@@ -39,9 +71,12 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     closes("panel/BtnBattle"),
 });
 
+// The team starts with its six slots empty, and the automatic choice fills them all.
 const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheSea(),
     shipTypeTabs(),
+    each(1, 6, group({hides("panel/Node_Hero#/boat"), hides("panel/Node_Hero#/heroLayout1")})),
+    onTap("panel/BtnOneKey", each(1, 6, group({shows("panel/Node_Hero#/boat"), shows("panel/Node_Hero#/heroLayout1")}))),
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     passesTaps("panel"),
     opens("panel/Text_Tip", "HEROREVIVE"),
@@ -78,7 +113,9 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     holds("node_top", "ui/battle/TalkBubble").at(520, -290),
     paints("node_top", kShipPicture, {170, 130}, {820, -390}),
     holds("node_top", "ui/battle/HeadInfo").at(820, -340),
-    opens("node_top/Button_4", "ui/battle/guankarenwu"),
+    // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
+    // banner, and raises it again.
+    switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
     opens("node_top/top_bg/Clock", "BATTLEINCIDENTANI"),
     opens("Image_103", "ui/battle/BattleSkillDescribe"),
@@ -89,6 +126,10 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     toggles("settingUI/bottom", "settingUI"),
     closes("node_top/top_bg/PauseBtn"),
     goesTo("Button_Auto", "BATTLERESULT"),
+    // Speeding up opens only once the second port is cleared, which the notice names.
+    onTap("Button_Speed", runs([](Preview& preview, scene::Node&) {
+            showToast(preview, data::textOf(preview.tables().load(data::Config_Language), "xytgpy"));
+          })),
 });
 
 const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), says("name", "에드먼드")});
@@ -105,7 +146,12 @@ const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({shows("icon1"), show
 
 const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
 const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
-const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({closesOnAnyTap()});
+// The incident as it stands once its strip and its title have travelled in from either side to their marks.
+const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
+    moves("panel/ImgEvent", 23, 23),
+    moves("panel/ImgText", 23, 23),
+    closesOnAnyTap(),
+});
 
 const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
@@ -122,21 +168,24 @@ Wire outcome(Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)
   });
 }
 
-// It opens as a victory. The middle star turns it into a defeat, whose first card turns it back.
+// It opens as a victory. The middle star turns it into a defeat.
 const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheSea(),
     figureIn("body", {420, 580}, {70, 70}),
     hides("panel/childNode"),
     rows("panel/ListView", kItemSlot, 5).cell(107, 190),
     onTap("panel/battle_star_2", outcome(hides, shows)),
-    onTap("panel/childNode/di/pin/Button_1", outcome(shows, hides)),
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
     goesTo("Image_bg", "ui/battle/BattleReward"),
     goesTo("panel", "ui/battle/BattleReward"),
 });
 
 const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({hides("Node_Head/Text_Name")});
-const Wiring defeat = wiring("ui/battle/BattleResultFail").of({opens("btn_shuju", "BATTLEDATAVIEW")});
+// Every card's art names the training of the captain growth screen, its first tab.
+const Wiring defeat = wiring("ui/battle/BattleResultFail").of({
+    opens("btn_shuju", "BATTLEDATAVIEW"),
+    each({"pin", "ji", "xing", "jie"}, opens("di/#/Button_1", "HEROATTRIBUI")),
+});
 
 const Wiring statistics = wiring("ui/battle/BattleDataView").of({
     tabs({tab("panel/type1"), tab("panel/type3"), tab("panel/type2")}),
@@ -152,13 +201,60 @@ const Wiring occupationReward = wiring("ui/battle/BattleReward").of({goesTo("pan
 const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({goesTo("", "ui/battle/BattleReward2")});
 const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
 
-const Wiring sweepCount = wiring("ui/instanceMapUI/MopTip").of({
+// The list of runs has room for two of them. It shows the last two, as a list that has scrolled along with the sweep.
+constexpr std::string_view kRunList = "panel/tableview";
+constexpr int kRunsInView = 2;
+
+Wire runRows(int count) { return rows(kRunList, "ui/instanceMapUI/MopupInfo", count); }
+
+/// Numbers the rows of the list in run order, the last of them being run `last`.
+void numberRuns(scene::Node& result, int last) {
+  std::vector<scene::TextNode*> numbers;
+  for (const auto& block : result.at(kRunList).children()) {
+    for (const auto& row : block->children()) numbers.push_back(&row->at<scene::TextNode>("im5"));
+  }
+  int run = last - static_cast<int>(numbers.size());
+  for (scene::TextNode* number : numbers) number->setText(std::to_string(++run));
+}
+
+/// Sweeps as many times as the count says, and lists the runs.
+void sweep(Preview& preview, scene::Node& countDialog) {
+  const int count = trailingNumber(countDialog.at<scene::TextNode>("panel/num1").text).value_or(1);
+  scene::Node& result = preview.replace(countDialog, "MOPUPRESULTUI");
+  scene::Node& list = result.at(kRunList);
+  removePlaced(list);
+  placeRows(preview, list, runRows(std::min(count, kRunsInView)));
+  numberRuns(result, count);
+}
+
+// The sample sweeps the first hunt of the tables, whose player has 20 sweeps left and the food that the template shows.
+constexpr int kSweepsLeft = 20;
+
+/// The count of runs, stepped within one and the sweeps left, and the food that they spend.
+Wire sweepCount() {
+  // The hunt's row is read from the preview's tables as the dialog is built, before any tap can step the count.
+  const auto hunt = std::make_shared<const data::InstanceStage*>(nullptr);
+  const Quantity sweeps{"panel/num1", 1, kSweepsLeft, [hunt](scene::Node& dialog, int count) {
+                          dialog.at<scene::TextNode>("panel/cost").setText(std::to_string(data::mopUpFood(**hunt, count)));
+                        }};
+  return group({
+      runs([hunt](Preview& preview, scene::Node&) { *hunt = &*preview.tables().load(data::Config_InstanceData).begin(); }),
+      sweeps.startsAt(1),
+      sweeps.step("panel/sub", -1),
+      sweeps.step("panel/add", 1),
+      sweeps.step("panel/add10", 10),
+  });
+}
+
+const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
+    sweepCount(),
     closes("panel/cancel"),
-    goesTo("panel/submit", "MOPUPRESULTUI"),
+    onTap("panel/submit", runs(sweep)),
 });
 
 const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
-    rows("panel/tableview", "ui/instanceMapUI/MopupInfo", 2),
+    runRows(kRunsInView),
+    runs([](Preview&, scene::Node& result) { numberRuns(result, kRunsInView); }),
     hides("panel/saodang"),
     toggles("panel", "panel/saodang"),
     goesTo("panel/saodang/Image_1", "MEETMINGMEN"),

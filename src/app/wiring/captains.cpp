@@ -1,6 +1,16 @@
 // The captains: their list, their detail screen, the results of their growth and the star tower.
 
+#include <cmath>
+
+#include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/fleet_bonuses.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
+#include "data/config/ship_looks.h"
+#include "data/text/placeholders.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -34,22 +44,50 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     opens("node2/Button_1", "WUSHENGLVUP"),
 });
 
-// The fleet power bar and the bonus popup, at the first level with the second ahead.
-const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
-    labels("Node_dengji", "1", {0, 0}),
-    labels("pos1", "10000", {30, 0}),
-});
+/// The fleet's total power: halfway from the first fleet power level to the second.
+constexpr std::int64_t kFleetPower = 10550;
 
-const Wiring fleetBonus = wiring("ui/heroui/WuSheng").of({
-    says("panel/Node_Left/lv", "1"),
-    says("panel/Node_Left/atk", "+4"),
-    says("panel/Node_Left/def", "+2"),
-    says("panel/Node_Left/maxHp", "+40"),
-    says("panel/Node_Right/lv", "2"),
-    says("panel/Node_Right/atk", "+8"),
-    says("panel/Node_Right/def", "+4"),
-    says("panel/Node_Right/maxHp", "+80"),
-});
+/// A figure that the bar's anchors hold, as the preview writes its own texts.
+void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place) {
+  const scene::NodeRecord middle{.name = "label", .position = place, .anchor = {0.5, 0.5}};
+  const scene::TextRecord text{.text = words, .fontSize = 22, .hAlign = scene::HAlign::Centre};
+  anchor.add(std::make_unique<scene::TextNode>(middle, text));
+}
+
+// The fleet power bar and the bonus popup, at the first level with the second ahead.
+void fillFleetBar(Preview& preview, scene::Node& bar) {
+  const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), kFleetPower);
+  addFigure(bar.at("Node_dengji"), std::to_string(standing.reached ? standing.reached->lv : 0), {0, 0});
+  addFigure(bar.at("pos1"), std::to_string(kFleetPower), {30, 0});
+  if (standing.next) {
+    bar.at<scene::TextNode>("process").setText(std::to_string(kFleetPower) + "/" + std::to_string(standing.next->needTotalPower));
+  }
+  bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, kFleetPower);
+}
+
+const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({runs(fillFleetBar)});
+
+// The left block shows the level reached, the right one the next.
+void fillFleetBonus(Preview& preview, scene::Node& root) {
+  const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), kFleetPower);
+  for (const auto& [block, rank] : {std::pair{"panel/Node_Left/", standing.reached}, {"panel/Node_Right/", standing.next}}) {
+    const std::string path = block;
+    if (rank == nullptr) {
+      // Past the last level the right block says so in place of its rows.
+      if (path.ends_with("Right/")) {
+        for (const char* row : {"q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
+        root.at(path + "maxLv").visible = true;
+      }
+      continue;
+    }
+    root.at<scene::TextNode>(path + "lv").setText(std::to_string(rank->lv));
+    root.at<scene::TextNode>(path + "atk").setText("+" + std::to_string(rank->atk));
+    root.at<scene::TextNode>(path + "def").setText("+" + std::to_string(rank->def));
+    root.at<scene::TextNode>(path + "maxHp").setText("+" + std::to_string(rank->maxHp));
+  }
+}
+
+const Wiring fleetBonus = wiring("ui/heroui/WuSheng").of({runs(fillFleetBonus)});
 
 const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({opens("bgBox", "HEROATTRIBUI")});
 const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bgBox", "GETHEROSOUL")});
@@ -104,7 +142,6 @@ const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     paints("hero_img", kCaptainPicture, {140, 140}),
     opens("hero_bg", "CHARIOT2"),
-    opens("Button_shengji", "COSTCONFIRMUI"),
     opens("Image_wenhao", "GETEXPBOOK"),
 });
 
@@ -119,20 +156,78 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     closes("panel/confirm"),
 });
 
+/// The star grade of the captain whom the growth pages show.
+constexpr int kShownStar = 1;
+
+// A captain of one star, halfway to the fragments of the next.
+void fillStarUp(Preview& preview, scene::Node& page) {
+  constexpr int kOwned = 15;
+  for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= kShownStar;
+  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kShownStar);
+  if (!needed) return;
+  page.at<scene::TextNode>("starPercent").setText(std::to_string(kOwned) + "/" + std::to_string(*needed));
+  page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent = 100.0 * kOwned / *needed;
+  // The layers under the fill have nothing further to show.
+  page.at<scene::ProgressBarNode>("LoadingBar_star2").percent = 0;
+  page.at<scene::ProgressBarNode>("layout2/LoadingBar_star").percent = 0;
+}
+
 const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
+    runs(fillStarUp),
     opens("Button_add_star", "GETHEROSOUL"),
     opens("Button_levelup_star", "HEROSTARUPSUCCESS"),
     opens("Image_3_an", "HEROSTARSTAGE"),
 });
 
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
+    // As its count says, none of the material is held.
+    runs([](Preview&, scene::Node& page) { page.at<scene::ProgressBarNode>("LoadingBar").percent = 0; }),
     each(1, 5, says("Text_sx#", "능력치 +#%")),
     opens("Button_Add", "TUPOINFO"),
     opens("Button_Tupo", "HEROTUPOSUCCESS"),
 });
 
+const data::Hero* firstCaptain(Preview& preview) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  return captains.begin() == captains.end() ? nullptr : &*captains.begin();
+}
+
+/// The breakthrough stage of the captain whom the growth pages show; the next one is known too.
+constexpr int kShownStage = 1;
+
+/// A fraction as a signed percentage: "+12%".
+std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
+
+/// An attack, defence or HP amount of a stage, as a whole number.
+std::string stageAmount(const data::Breakthrough& stage, std::size_t attribute) {
+  return attribute < stage.attributes.size() ? data::numberText(std::floor(stage.attributes[attribute].amount)) : "";
+}
+
+// The first captain at its first stage beside its second: the three amounts, the talent bonus, and one mark on a
+// base of the stage's for each stage.
+void fillStageComparison(Preview& preview, scene::Node& node) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  for (const auto& [side, stage] : {std::pair{'L', kShownStage}, {'R', kShownStage + 1}}) {
+    const auto reached = data::breakthroughOf(*captain, stage);
+    const auto look = data::getShenJiangInfo({.id = captain->id, .job = captain->job, .star = captain->star, .evolveLv = stage});
+    if (!reached || !look) continue;
+    const std::string row = side == 'L' ? "Z" : "Y";
+    node.at<scene::TextNode>(side == 'L' ? "Image_t1/name1" : "Image_t2/name2").setText(captain->name);
+    node.at<scene::TextNode>(std::string("Text_") + side + "4").setText(signedPercent(reached->buff.talent));
+    for (std::size_t attribute = 0; attribute < 3; ++attribute) {
+      node.at<scene::TextNode>(std::string("Text_") + side + std::to_string(attribute + 1)).setText(stageAmount(*reached, attribute));
+    }
+    for (int mark = 1; mark <= 5; ++mark) {
+      node.at<scene::ImageNode>("Image_" + row + std::to_string(mark)).texture = scene::Texture{std::string(look->starMidDi)};
+      node.at("Image_" + row + "X" + std::to_string(mark)).visible = mark <= look->starNum;
+    }
+  }
+}
+
 const Wiring stageComparison = wiring("ui/heroui/TupoNode2").of({
     each({"Text_CurT", "Image_71", "Text_NextT", "Text_CurHp", "Image_71_Copy", "Text_NextHp"}, hides("#")),
+    runs(fillStageComparison),
 });
 
 // Its two frames come without pictures.
@@ -146,21 +241,45 @@ const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
 
 // Results.
 
+/// The rows of stars, or of stage marks, before and after a step up from `from`.
+Wire marksOfAStepFrom(int from) {
+  return group({each(from + 1, 5, hides("panel/NodeStarBefore/ImgStar#")),
+                each(from + 2, 5, hides("panel/NodeStarAfter/ImgStar#"))});
+}
+
 // The card before the step is built half off the back; it comes in to face the other, and its stars with it.
 const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     says("panel/TxtPreFight", "1000"),
     says("panel/TxtFight", "1200"),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -127.32),
+    marksOfAStepFrom(kShownStar),
     closes("panel/BtnConfirm"),
 });
 
+// The step from the first stage to the second: what each stage adds, and its talent bonus.
+void fillBreakthroughResult(Preview& preview, scene::Node& root) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const auto before = data::breakthroughOf(*captain, kShownStage);
+  const auto after = data::breakthroughOf(*captain, kShownStage + 1);
+  if (!before || !after) return;
+  scene::Node& panel = root.at("panel");
+  const char* const amounts[] = {"Atk", "Def", "Hp"};
+  for (std::size_t attribute = 0; attribute < 3; ++attribute) {
+    panel.at<scene::TextNode>(std::string("NodeAttri/TxtPre") + amounts[attribute]).setText(stageAmount(*before, attribute));
+    panel.at<scene::TextNode>(std::string("NodeAttri/Txt") + amounts[attribute]).setText(stageAmount(*after, attribute));
+  }
+  panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
+  panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
+}
+
 const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
-    says("panel/TxtPreFight", "10%"),
-    says("panel/TxtFight", "20%"),
+    runs(fillBreakthroughResult),
     says("panel/TxtFight1", "명중 +1%"),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -119),
+    marksOfAStepFrom(kShownStage),
     hides("panel/TxtPreFight1"),
     closes("panel/BtnConfirm"),
 });
@@ -193,6 +312,13 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
 // Fragment sources.
 
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
+    // The slot shows the fragment of the captain whose star is to rise.
+    runs([](Preview& preview, scene::Node& root) {
+      if (const data::Hero* captain = firstCaptain(preview)) {
+        fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, captain->needSoul, 1});
+        root.at<scene::TextNode>("panel/icon/itemNum").setText("");
+      }
+    }),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
     holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
 });
@@ -202,7 +328,11 @@ const Wiring places = wiring("ui/heroui/SoulGetNode1").of({
     rows("ListView", "ui/heroui/FuBenNode", 1),
 });
 
-const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({holds("bg", "ui/heroui/SoulGetNode4").centred()});
+// Its go button leads to the shops, where the description sends the player.
+const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({
+    holds("bg", "ui/heroui/SoulGetNode4").centred(),
+    opens("Button_1", "SHOPUI"),
+});
 const Wiring ports = wiring("ui/heroui/SoulGetNode3").of({rows("ListView_1", "ui/heroui/CityNode", 6).cell(100, 110)});
 
 // The star tower.
@@ -228,6 +358,13 @@ const Wiring summary = wiring("ui/heroui/showHeroInfo").of({
 
 const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
     hides("panel/Text_opendesp"),
+    // The question names the chosen captain in the place of its "XXX".
+    runs([](Preview& preview, scene::Node& root) {
+      auto& question = root.at<scene::TextNode>("panel/box_upstar/Text_Title");
+      if (const data::Hero* captain = firstCaptain(preview)) {
+        question.setText(data::replaceAll(question.text, "XXX", captain->name));
+      }
+    }),
     goesTo("panel/confirm", "HEROSTARUPSUCCESS"),
     closes("panel/cancel"),
 });

@@ -1,12 +1,53 @@
 // The cross-server wars: the expedition and the role battle.
 
+#include "data/world/cross_server.h"
+#include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/node.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
-// The expedition.
+// The expedition, in which the preview's player fights for camp C.
+
+const std::string kCamps[] = {"A", "B", "C"};
+
+/// A camp's flag in an image, and its name in the "%s" of a text as its template words it.
+Wire campIn(const std::string& letter, const std::string& flag, const std::string& text, const std::string& layout) {
+  return runs([=](Preview& preview, scene::Node& root) {
+    const data::GameData& game = preview.tables().load(data::Config_GameData);
+    root.at<scene::ImageNode>(flag).texture = {game.guojia.at(letter)};
+    const auto fresh = preview.build(layout, [](Preview&, scene::Node&) {});
+    root.at<scene::TextNode>(text).setText(
+        data::fillPositional(fresh->at<scene::TextNode>(text).text, {game.guojiaming.at(letter)}));
+  });
+}
+
+/// Each place shows its reward, one triple a slot from the left; a slot without one is hidden.
+void rewardPlaces(Preview& preview, scene::Node& root) {
+  const auto& rewards = preview.tables().load(data::Config_CsRankingReward);
+  for (int place = 1; place <= 3; ++place) {
+    scene::Node& row = root.at("ProjectNode_" + std::to_string(place));
+    const data::NumberedReward* reward = rewards.find(place);
+    for (std::size_t slot = 1; slot <= 4; ++slot) {
+      scene::Node& icon = row.at("node" + std::to_string(slot));
+      icon.visible = reward != nullptr && slot <= reward->reward.size();
+      if (icon.visible) fillSlot(preview, icon, reward->reward[slot - 1]);
+    }
+  }
+}
+
+/// The names of the three camps, in the order A, B, C, under their flags.
+void nameCamps(Preview& preview, scene::Node& root) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  for (int row = 1; row <= 3; ++row) {
+    root.at<scene::TextNode>("Text_Name" + std::to_string(row)).setText(game.guojiaming.at(kCamps[row - 1]));
+  }
+}
 
 const Wiring seaBattleMark = wiring("ui/worldMapUI/CityMenu4").of({opens("Image_1", "KUAFUUI")});
 
@@ -39,7 +80,7 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
 
 const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({opens("Button_1", "KUAFUSHIQI")});
 
-const Wiring morale = wiring("ui/kuafuzhan/KuaFuShiQi").of({each(1, 3, says("Text_Name#", "사기 #단계"))});
+const Wiring morale = wiring("ui/kuafuzhan/KuaFuShiQi").of({runs(nameCamps)});
 
 // The preview does not scroll the map: it shrinks it to the screen's width, where all its cities show.
 void fitToScreen(Preview&, scene::Node& map) {
@@ -61,15 +102,22 @@ const Wiring city = wiring("ui/kuafuzhan/KuaFuMapNode").of({shows("Image_Flag")}
 const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
     fills("Text_Time", "01:00:00"),
     each(1, 3, fills("Text_B#", "7")),
-    fills("Text_Info", "바다"),
+    runs([](Preview& preview, scene::Node& root) {
+      auto& info = root.at<scene::TextNode>("Text_Info");
+      info.setText(data::fillPositional(info.text, {preview.tables().load(data::Config_GameData).guojiaming.at("C")}));
+    }),
+    runs(rewardPlaces),
     paints("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
     paints("ProjectNode_3/Image_Flag", "kuafuzhan_3wu.png"),
-    each(1, 3, opens("Button_B#", "KUAFUINFO")),
+    each(1, 3, [](int camp) {
+      return opensOn("Button_B" + std::to_string(camp), "KUAFUINFO",
+                     campIn(kCamps[camp - 1], "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"));
+    }),
     opens("Text_Time", "KUAFUTIPS"),
 });
 
 const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
-    fills("Text_Info", "아군"),
+    campIn("A", "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"),
     closes(""),
 });
 
@@ -86,11 +134,41 @@ const Wiring fleetEntries[] = {
     wiring("ui/kuafuzhan/teamNode2").of({paints("Image_2", kShipPicture, {260, 200})}),
 };
 
-// The role battle, in which the preview's player is the spy.
+// The role battle, in which the preview's player is the spy. Each holy city stands at the node of its number, and the
+// roles hold them in the order of the role rows: the king the first, the knight the second, the usurpers the third and
+// the fourth, the spy the fifth.
+
+constexpr int kSpyCity = 5;
+constexpr int kSpyRole = 4;
+
+/// Each city node bears its city's name and, on its flag, the city's mark.
+Wire holyCities(const std::string& nodes) {
+  return runs([nodes](Preview& preview, scene::Node& root) {
+    const data::GameData& game = preview.tables().load(data::Config_GameData);
+    for (int number = 1; number <= 5; ++number) {
+      scene::Node& city = root.at(nodes + std::to_string(number));
+      const std::string& name = game.sanGuoShaCity[number - 1].name;
+      city.at<scene::TextNode>("Text_Name").setText(name);
+      city.at<scene::TextNode>("Text_Name1").setText(data::holyCityMark(game, name).value_or(""));
+    }
+  });
+}
+
+/// The role rows name their holy cities, and the player's own box bears the mark of the spy's.
+void nameRoleCities(Preview& preview, scene::Node& root) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  for (int row = 1; row <= 5; ++row) {
+    const std::string& city = game.sanGuoShaCity[row - 1].name;
+    root.at<scene::TextNode>("panel/Text_C" + std::to_string(row)).setText("(" + city + ")");
+  }
+  root.at<scene::TextNode>("panel/Text_106")
+      .setText(data::holyCityMark(game, game.sanGuoShaCity[kSpyCity - 1].name).value_or(""));
+  root.at<scene::TextNode>("panel/des").setText(game.sanGuoShaWinDes[kSpyRole - 1].at(0));
+}
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
-    says("panel/des", "국왕, 기사, 찬탈자의 성지 소멸"),
-    says("panel/Text_106", "낙"),
+    holyCities("panel/node"),
+    runs(nameRoleCities),
     opens("panel/Button_Status", "SANGUOZHANKUANG"),
     opens("panel/Button_Queue", "KUAFUTEAMS"),
     opens("panel/Button_Rank", "SANGUORANK"),
@@ -101,26 +179,38 @@ const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
 });
 
 /// The condition is longer than its band, which is stretched to hold it.
-Wire goal(int row, std::string_view title, std::string_view condition) {
+Wire goal(int row, std::string_view title) {
   const std::string plate = "panel/ImageBg" + std::to_string(row);
   return group({
       paints(plate + "/Image_" + std::to_string(505 + row), title),
       paints(plate + "/mbd", "kuafu_jianglidi.png", {440, 30}),
-      says(plate + "/mbd/target", condition),
+      runs([plate, row](Preview& preview, scene::Node& root) {
+        const data::GameData& game = preview.tables().load(data::Config_GameData);
+        root.at<scene::TextNode>(plate + "/mbd/target").setText(game.sanGuoShaWin[kSpyRole - 1][row - 1]);
+      }),
   });
 }
 
 const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     paints("panel/Image_197", "common_qizhi_12.png"),
     paints("panel/sf", "artText_kfznw.png"),
-    goal(1, "artText_kfzws.png", "간첩 성지를 제외한 기타 모든 성지가 함락되었습니다."),
-    goal(2, "artText_kfzxs.png", "이벤트 종료 시 간첩 성지는 살아 남아야 합니다."),
-    goal(3, "artText_kfzsb.png", "이벤트 종료 시 간첩 성지 함락되었습니다."),
+    runs([](Preview& preview, scene::Node& root) {
+      const data::GameData& game = preview.tables().load(data::Config_GameData);
+      root.at<scene::TextNode>("panel/Text_233")
+          .setText(data::holyCityMark(game, game.sanGuoShaCity[kSpyCity - 1].name).value_or(""));
+    }),
+    goal(1, "artText_kfzws.png"),
+    goal(2, "artText_kfzxs.png"),
+    goal(3, "artText_kfzsb.png"),
 });
+
+const Wiring situation = wiring("ui/kuafuzhan/SanGuoZhanKuang").of({holyCities("node")});
 
 const Wiring pointRanking = wiring("ui/kuafuzhan/SanGuoRank").of({
     says("panel/Image_678/Text_241", "포인트 획득 방법:"),
     rows("panel/bgcontent", "ui/kuafuzhan/SanGuoRankNode", 3).cell(782, 72),
+    // Ranks count down the list from 1, as days do.
+    countsDays("panel/bgcontent", "rankNum"),
     each(1, 4, itemIn("panel/node#")),
 });
 

@@ -1,14 +1,19 @@
 // The dialogs and prompts that show over any screen. Those that are filled from tables show a sample when opened by name.
 
+#include <fmt/core.h>
+
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/economy/sign_in.h"
+#include "data/economy/timed_events.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 
 namespace keel::app {
 namespace {
@@ -104,7 +109,7 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
 const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesOnAnyTap()});
 
 const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
-    says("panel/Text_2_Copy", "강화 공명 등급 향상"),
+    fills("panel/Text_2_Copy", "강화"),
     closesOnAnyTap(),
 });
 
@@ -163,22 +168,39 @@ const Wiring innPreview = wiring("ui/common/ShenJiangYuLan").of({
 
 const Wiring junkSale = wiring("ui/common/sellRubbish").of({closes("panel/sell")});
 
+/// Each hint under a feature's button tells the level at which the feature opens.
+void tellOpenLevels(Preview& preview, Node& prompt) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const std::pair<const char*, const char*> hints[] = {
+      {"panel/Text_MissionTip", "dailyQuest"},
+      {"panel/Text_sanri", "threeDayDes"},
+      {"panel/Text_TrialTip", "heroTrial"},
+      {"panel/Text_chongji", "lvUpShop"},
+  };
+  for (const auto& [hint, feature] : hints) {
+    prompt.at<scene::TextNode>(hint).setText(data::fillPositional(game.levelUp.openTip, {std::to_string(game.feature(feature).lv)}));
+  }
+}
+
 const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
     paints("panel/Image_Person", "heroBodyBig_1002.png", {220, 330}),
     says("panel/CityName", "낭트"),
-    says("panel/Text_MissionTip", "Lv14 오픈"),
-    says("panel/Text_sanri", "Lv18 오픈"),
-    says("panel/Text_TrialTip", "Lv20 오픈"),
-    says("panel/Text_chongji", "Lv21 오픈"),
+    runs(tellOpenLevels),
     goesTo("panel/Button_Mission", "MISSIONUI"),
     goesTo("panel/Button_3", "THREEDAYDES"),
     goesTo("panel/Button_Trial", "HEROTRIALUI"),
     goesTo("panel/Button_4", "LVUPSHOP"),
 });
 
+/// The first merchant of the tables has just come: his name, and the whole of his stay left.
+void announceMerchant(Preview& preview, Node& prompt) {
+  const data::WanderingMerchant& merchant = *preview.tables().load(data::Config_Xunyou).begin();
+  prompt.at<scene::TextNode>("panel/tip").setText(merchant.name);
+  prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", merchant.time / 60, merchant.time % 60));
+}
+
 const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({
-    says("panel/tip", "떠돌이 상인 1"),
-    says("panel/time", "24:00:00"),
+    runs(announceMerchant),
     goesTo("panel/Button_Go", "MINGMEN"),
 });
 

@@ -1,6 +1,10 @@
 // The three-army drill.
 
+#include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/economy/timed_events.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -55,10 +59,53 @@ const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({
 // A report's replay is fought again from its loading screen.
 const Wiring report = wiring("ui/activity/YwBattleReportNode").of({opens("bg/Button_1", "BATTLELOADING")});
 
-const Wiring ranking = wiring("ui/activity/YwRank").of({rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78)});
+// Ranks count down the list from 1, as days do.
+const Wiring ranking = wiring("ui/activity/YwRank").of({
+    rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78),
+    countsDays("panel/TableView", "Ranking"),
+});
+
+/// The season view shows what the current season, the first, and the next advertise: the items alone, as the counts
+/// of those rows are no amounts.
+void showSeasons(Preview& preview, scene::Node& root) {
+  const auto& seasons = preview.tables().load(data::Config_clientDisplay);
+  for (int season = 1; season <= 2; ++season) {
+    const data::SeasonDisplay* shown = nullptr;
+    for (const data::SeasonDisplay& row : seasons) {
+      if (row.comSeason == season) shown = &row;
+    }
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+      scene::Node& icon = root.at("panel/ProjectNode_" + std::to_string((season - 1) * 5 + slot + 1));
+      icon.visible = shown != nullptr && slot < shown->clientDisplay.size();
+      if (!icon.visible) continue;
+      fillSlot(preview, icon, shown->clientDisplay[slot]);
+      if (scene::Node* count = icon.find("itemNum")) count->visible = false;
+    }
+  }
+}
+
+const Wiring season = wiring("ui/activity/YwRule").of({runs(showSeasons)});
+
+// The streak rewards have no rows yet, so the preview's milestones are its own.
+constexpr int kStreakMilestones[] = {3, 5, 10};
+
+/// Each row's condition names its milestone in the place of its "N".
+void numberStreaks(Preview&, scene::Node& root) {
+  std::size_t index = 0;
+  for (const auto& block : root.at("panel/tableView").children()) {
+    for (const auto& row : block->children()) {
+      auto& condition = row->at<scene::TextNode>("Text_Progress");
+      const std::size_t place = condition.text.find('N');
+      if (place == std::string::npos || index >= std::size(kStreakMilestones)) continue;
+      condition.setText(condition.text.substr(0, place) + std::to_string(kStreakMilestones[index++]) +
+                        condition.text.substr(place + 1));
+    }
+  }
+}
 
 const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({
     rows("panel/tableView", "ui/activity/YwWinPrizeNode", 3).cell(650, 123),
+    runs(numberStreaks),
 });
 
 const Wiring streak = wiring("ui/activity/YwWinPrizeNode").of({says("Text_Title", "연승 보상"), pays("Button_1")});

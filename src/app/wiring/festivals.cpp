@@ -1,6 +1,10 @@
 // The rankings and the festivals.
 
+#include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/bands.h"
+#include "data/economy/ranking_rewards.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -12,17 +16,44 @@ Wire boards(const std::string& prefix, int count, const Wire& listed) { return t
 /// Stands for a number that the game would hang on an anchor.
 Wire numberAt(std::string_view anchor) { return holds(anchor, "ui/common/NodeN"); }
 
-// Rankings.
+// Rankings. Their boards are wired one by one rather than as tabs, since the ranks written into the rows cannot be put
+// back as leaving a tab would need.
+
+/// The boards `<prefix>1` onwards, of which the first is current at the start. A board lights its own tab and lists
+/// the same rows, as the preview has no standings; their ranks count down the list from 1, as days do.
+Wire rankBoards(const std::string& prefix, int count,
+                const std::function<Wire(const std::string& tab, bool current)>& light, const Wire& listed,
+                const std::string& rank) {
+  const auto board = [=](int chosen) {
+    std::vector<Wire> wires;
+    for (int tab = 1; tab <= count; ++tab) wires.push_back(light(prefix + std::to_string(tab), tab == chosen));
+    wires.push_back(listed);
+    wires.push_back(countsDays(listed.node, rank));
+    return group(wires);
+  };
+  return group({board(1), each(1, count, [=](int tab) { return onTap(prefix + std::to_string(tab), board(tab)); })});
+}
+
+/// A tab keeps its pressed face while it is the current one, as a tab of a group does.
+Wire lights(const std::string& tab, bool current) {
+  return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).lit = current; });
+}
 
 const Wiring rankings[] = {
+    // The template's selection marks are blank; the current tab's shows the frame of a chosen tab.
     wiring("ui/activity/MainRank").of({
-        boards("panel/anniu", 5, rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86)),
+        each(1, 5, paints("panel/anniu#/selected", "common_xuanzhong01.png", {126, 70})),
+        rankBoards(
+            "panel/anniu", 5, [](const std::string& tab, bool current) {
+              return group({lights(tab, current), (current ? shows : hides)(tab + "/selected")});
+            },
+            rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86), "rankNum"),
         opens("panel/Text_417", "RANKACTIVITY"),
     }),
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
     wiring("ui/activity/RankActivity").of({
-        boards("panel/anniu", 4, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62)),
+        rankBoards("panel/anniu", 4, lights, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
         hides("panel/upArrow"),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
     }),
@@ -84,15 +115,48 @@ const Wiring goldRankings[] = {
     rewardedPlace("ui/activity/RechargerRankInfoNode"),
 };
 
-// The server merge.
+// The server merge. Each board shows the bands of its own type from the first merge event, as many as the band area
+// holds. The boards are wired one by one rather than as tabs, since bands filled from the table cannot be put back as
+// leaving a tab would need.
+
+Wire mergeBands(int board) {
+  return runs([board](Preview& preview, scene::Node& root) {
+    const auto bands = data::serverMergeBands(preview.tables().load(data::Config_HefuRankReward), 1, board);
+    const auto rows = rowsOf(root.at("Image_Bg"));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      scene::Node& row = *rows[index];
+      row.visible = index < bands.size();
+      if (!row.visible) continue;
+      row.at<scene::TextNode>("Text_251").setText(data::rankSpanText(bands[index]->startRank, bands[index]->endRank));
+      for (std::size_t slot = 0; slot < 3; ++slot) {
+        scene::Node& icon = row.at("p" + std::to_string(slot + 1));
+        icon.visible = slot < bands[index]->rewards.size();
+        if (icon.visible) fillSlot(preview, icon, bands[index]->rewards[slot]);
+      }
+    }
+  });
+}
+
+/// A board lights its button and lists its players and its bands.
+Wire mergeBoard(int board) {
+  std::vector<Wire> wires;
+  for (int other = 1; other <= 5; ++other) {
+    wires.push_back(paints("Button_" + std::to_string(other), other == board ? kLitTab : kDarkTab));
+  }
+  wires.push_back(rows("Image_Bg_Copy", "ui/activity/HefuRankNode_copy", 7).cell(530, 64));
+  wires.push_back(countsDays("Image_Bg_Copy", "rankNum"));
+  wires.push_back(rows("Image_Bg", "ui/activity/HefuRankNode1", 3).cell(390, 124));
+  wires.push_back(mergeBands(board));
+  return group(wires);
+}
 
 const Wiring serverMerge[] = {
     wiring("ui/activity/Hefu").of({
         tabs({each(1, 3, tab("Image_qi/tian#", shows("panel/ProjectNode_#")))}),
     }),
     wiring("ui/activity/HefuRankNode").of({
-        boards("Button_", 5, rows("Image_Bg_Copy", "ui/activity/HefuRankNode_copy", 7).cell(530, 64)),
-        rows("Image_Bg", "ui/activity/HefuRankNode1", 3).cell(390, 124),
+        mergeBoard(1),
+        each(1, 5, [](int board) { return onTap("Button_" + std::to_string(board), mergeBoard(board)); }),
     }),
     wiring("ui/activity/HefuRankNode_copy2").of({
         rows("bg", "ui/activity/ActivityItemDetail_copy", 3).cell(620, 153),
@@ -127,12 +191,14 @@ const Wiring nianBeast[] = {
     }),
     wiring("ui/activity/NianshouPaihangbang").of({
         rows("panel/Image_Bg1", "ui/activity/NianshouNode", 6).cell(635, 60),
+        // Ranks count down the list from 1, as days do.
+        countsDays("panel/Image_Bg1", "txt_num"),
         rows("panel/Image_Bg", "ui/activity/HefuRankNode1", 4).scale(0.76).cell(300, 104),
     }),
-    wiring("ui/activity/NianshouNode").of({shows("Image_2"), says("txt_num", "1")}),
+    wiring("ui/activity/NianshouNode").of({shows("Image_2")}),
     wiring("ui/activity/NianshouDuihuan").of({
         rows("panel/Image_Bg", "ui/activity/Nianshou_shop", 6).scale(0.96).columns(2).cell(316, 150),
-        says("panel/num", "1"),
+        exchanges.startsAt(1),
         exchanges.step("panel/jian", -1),
         exchanges.step("panel/jia", 1),
         exchanges.max("panel/Button_all"),

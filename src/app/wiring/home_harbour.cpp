@@ -1,21 +1,35 @@
 // The home harbour, its build queue and the popups of its buildings.
 
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/economy/festivals.h"
+#include "data/text/placeholders.h"
+#include "data/world/buildings.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
 constexpr std::string_view kBuilding = "bg/Image_21/Button_Building_#/TouchArea";
 
+std::string buildingButton(int building) { return "bg/Image_21/Button_Building_" + std::to_string(building) + "/TouchArea"; }
+
+// The popups of the stores and of the research cabins, filled for one building.
+Wire showsStore(int building);
+Wire showsResearch(int building);
+
 const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     paints("Node/Node_Bg/Image_sky", kSeaPicture, {1334, 756}),
     paints("bg/Image_21", "alphaImg/homeStylebg02.jpg", {1484, 742}),
     each(1, 1, opens(kBuilding, "BUILDLIST")),
-    each(2, 3, opens(kBuilding, "FARMBUILDINFO")),
-    each(8, 11, opens(kBuilding, "LANEBUILDINFO")),
-    opens("bg/Image_21/Button_nvshen", "PLAYERSYS"),
+    each(2, 3, [](int building) { return opensOn(buildingButton(building), "FARMBUILDINFO", showsStore(building)); }),
+    each(8, 11, [](int building) { return opensOn(buildingButton(building), "LANEBUILDINFO", showsResearch(building)); }),
+    // Every building at its first level, drawn beside its level mark.
+    each({"1", "2", "3", "8", "9", "10", "11"}, labels("bg/Image_21/Button_Building_#/Image_1/Image_3", "1", {51, 12})),
+    opensOn("bg/Image_21/Button_nvshen", "PLAYERSYS", taps("Image_172/zhangu/Button_1")),
     holds("", "ui/farm/FarmInfo").at(704, 378),
-    holds("", "ui/farm/FarmQueue").at(10, 462),
+    // The queue's five slots go down the left side, between the first cabin's plate and the menu below.
+    holds("", "ui/farm/FarmQueue").at(10, 233),
     // The bubble floats over the bow, clear of the cabins' name plates.
     holds("horse1", "ui/home/HorseTalk").at(325, 212),
 });
@@ -24,24 +38,84 @@ const Wiring timerBubble = wiring("ui/home/HorseTalk").of({says("Image_1/time", 
 
 const Wiring timer = wiring("ui/farm/FarmInfo").of({says("Node_Progress/Text_Time", "00:02:59")});
 
+constexpr int kQueueSlots = 5;
+
+/// A slot of the queue in one of its states: "Node_Acc" busy, "Node_Wait" idle, "Node_Add" still to be bought.
+Wire queueSlotIn(int slot, std::string_view state) {
+  const std::string path = "Node_Action/slot" + std::to_string(slot) + "/";
+  return group({
+      holds("Node_Action", "ui/farm/FarmQueueNode").named("slot" + std::to_string(slot)).at(0, -30 - 62 * (slot - 1)),
+      each({"Node_Acc", "Node_Wait", "Node_Add"}, hides(path + "#")),
+      shows(path + std::string(state)),
+  });
+}
+
+// The slots that are still to be bought show their prices.
+void priceQueueSlots(Preview& preview, scene::Node& root) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  for (int slot = 1; slot <= kQueueSlots; ++slot) {
+    const auto price = data::buildQueueSlotPrice(game, slot);
+    auto& cost = root.at<scene::TextNode>("Node_Action/slot" + std::to_string(slot) + "/Node_Add/Text_Cost");
+    if (price) cost.setText(std::to_string(*price));
+  }
+}
+
+// One upgrade runs; the second free slot waits, and the three that cost gold are still to be bought.
 const Wiring queue = wiring("ui/farm/FarmQueue").of({
-    holds("Node_Action", "ui/farm/FarmQueueNode").named("busy").at(0, -30),
-    hides("Node_Action/busy/Node_Add"),
-    shows("Node_Action/busy/Node_Acc"),
-    holds("Node_Action", "ui/farm/FarmQueueNode").at(0, -96),
-    moves("Node_Action/Button_OneKey", 0, -183),
+    queueSlotIn(1, "Node_Acc"),
+    queueSlotIn(2, "Node_Wait"),
+    each(3, kQueueSlots, [](int slot) { return queueSlotIn(slot, "Node_Add"); }),
+    runs(priceQueueSlots),
+    moves("Node_Action/Button_OneKey", 215, -257),
 });
 
-// Its buttons lead a slot through its states: still to be bought, busy, idle.
+// Its buttons lead a slot through its states: a bought slot is idle, and a sped-up upgrade ends and leaves it idle.
 const Wiring queueSlot = wiring("ui/farm/FarmQueueNode").of({
-    hides("Node_Acc"),
-    hides("Node_Wait"),
-    onTap("Node_Add/Button_Add", hides("Node_Add"), shows("Node_Acc")),
+    onTap("Node_Add/Button_Add", hides("Node_Add"), shows("Node_Wait")),
     onTap("Node_Acc/Button_Acc", hides("Node_Acc"), shows("Node_Wait")),
 });
 
+using scene::TextNode;
+
+/// What a level-up of a building asks, in its popup's texts: the level of the captain's cabin that it needs or, for
+/// the cabin itself, the player's level; its silver; and its time.
+void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) {
+  data::Tables& tables = preview.tables();
+  const auto upgrade = data::nextBuildingUpgrade(tables, building, level);
+  if (!upgrade) return;
+  const auto& game = tables.load(data::Config_GameData);
+  const data::Building* cabin = tables.load(data::Config_Build).find(data::kCaptainsCabin);
+  const std::string condition =
+      building == data::kCaptainsCabin
+          ? data::fillPositional(game.Manor.trainLv, {std::to_string(upgrade->needPlayerLv)})
+          : data::fillPositional(game.Manor.title, {cabin ? cabin->name : "", std::to_string(upgrade->needMainLv)});
+  panel.at<TextNode>("Text_Condition").setText(condition);
+  panel.at<TextNode>(building == data::kCaptainsCabin ? "Text_Cost" : "Text_Coin").setText(std::to_string(upgrade->needMoney));
+  panel.at<TextNode>("Text_Time").setText(data::clockCountdownText(std::chrono::seconds(upgrade->costTime)));
+}
+
+// The captain's cabin at its first level, with the other cabins in the list, three to a row.
+void fillCaptainsRoom(Preview& preview, scene::Node& root) {
+  scene::Node& panel = root.at("panel");
+  panel.at<TextNode>("Text_BuildLv").setText("1");
+  fillUpgrade(preview, panel, data::kCaptainsCabin, 1);
+
+  std::vector<scene::Node*> tiles;
+  scene::walk(panel.at("ListView"), [&](scene::Node& node) {
+    if (node.name.starts_with("item_")) tiles.push_back(&node);
+  });
+  const auto& buildings = preview.tables().load(data::Config_Build);
+  int building = data::kFoodStore;
+  for (scene::Node* tile : tiles) {
+    const data::Building* row = buildings.find(building++);
+    tile->visible = row != nullptr;
+    if (row) tile->at<TextNode>("Text_BuildName").setText(row->name);
+  }
+}
+
 const Wiring captainsRoom = wiring("ui/farm/buildList").of({
-    rows("panel/ListView", "ui/farm/BuildListItem", 2).cell(740, 126),
+    rows("panel/ListView", "ui/farm/BuildListItem", 4).cell(740, 126),
+    runs(fillCaptainsRoom),
     paints("panel/Node_boat", kShipPicture, {380, 260}, {0, 40}),
     opens("panel/Button_change", "BOATHUANHUA"),
     closes("panel/Button_Upgrade"),
@@ -52,15 +126,84 @@ const Wiring cabinTile = wiring("ui/farm/buildInfo").of({
     hides("Image_BuildNum"),
 });
 
+// A building's popup shows its level and the next beside their marks: the first level, as in the harbour.
 Wiring cabin(std::string_view layout, const auto&... more) {
-  return wiring(layout).of({paints("panel/Image_Icon", kBuildingPicture, {370, 230}), closes("panel/Button_Upgrade"), more...});
+  return wiring(layout).of({
+      paints("panel/Image_Icon", kBuildingPicture, {370, 230}),
+      labels("panel/curLv", "1", {52, 12}),
+      labels("panel/nextLv", "2", {52, 12}),
+      closes("panel/Button_Upgrade"),
+      more...,
+  });
 }
 
-const Wiring manorBuilding = cabin("ui/farm/FarmBuildInfo", says("panel/Text_Res", "100"), says("panel/Text_Condition", "선장실 2레벨"));
-const Wiring researchCabin = cabin("ui/farm/LaneBuildInfo");
+constexpr int kShownLevel = 1;
+
+std::string nameArt(int building) { return "artText_build" + std::to_string(building) + ".png"; }
+
+// A store at its first level: what it holds, and the line and icon of its form.
+Wire showsStore(int building) {
+  return group({
+      paints("panel/Image_Name", nameArt(building)),
+      runs([building](Preview& preview, scene::Node& root) {
+        scene::Node& panel = root.at("panel");
+        const auto& forms = preview.tables().load(data::Config_GameData).Manor.form;
+        if (building >= 1 && building <= std::ssize(forms)) {
+          const auto& form = forms[static_cast<std::size_t>(building - 1)];
+          if (form.func) panel.at<TextNode>("Text_Func").setText(*form.func);
+          if (form.resPath) panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{*form.resPath};
+        }
+        if (const auto cap = data::storageCap(preview.tables(), building, kShownLevel)) {
+          panel.at<TextNode>("Text_Res").setText(std::to_string(*cap));
+        }
+        if (const data::Building* store = preview.tables().load(data::Config_Build).find(building)) {
+          panel.at<TextNode>("Text_Desc").setText(store->explain);
+        }
+        fillUpgrade(preview, panel, building, kShownLevel);
+      }),
+  });
+}
+
+/// The label of the gain row of each research cabin, in the words that the game uses for its attribute.
+std::string_view gainLabel(int building) {
+  switch (building) {
+    case data::kDeckArmourResearch: return "방어력 증가:";
+    case data::kFirepowerResearch: return "공격 증가:";
+    case data::kAmmunitionResearch: return "크리티컬:";
+    default: return "HP 증가:";
+  }
+}
+
+// A research cabin at its first level: its gain there and at the next level.
+Wire showsResearch(int building) {
+  return group({
+      paints("panel/Image_Name", nameArt(building)),
+      runs([building](Preview& preview, scene::Node& root) {
+        scene::Node& panel = root.at("panel");
+        panel.at<TextNode>("Text_15").setText(gainLabel(building));
+        for (const auto& [line, level] : {std::pair{"Node_1/d1", kShownLevel}, {"Node_2/d1", kShownLevel + 1}}) {
+          if (const auto gain = data::researchBonus(preview.tables(), building, level)) {
+            panel.at<TextNode>(line).setText("+" + std::to_string(*gain));
+          }
+        }
+        fillUpgrade(preview, panel, building, kShownLevel);
+      }),
+  });
+}
+
+// Opened by themselves, the popups show the food store and the endurance research, whose gain is the HP that the
+// template's label names.
+const Wiring manorBuilding = cabin("ui/farm/FarmBuildInfo", showsStore(data::kFoodStore));
+const Wiring researchCabin = cabin("ui/farm/LaneBuildInfo", showsResearch(data::kEnduranceResearch));
 
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", 2).cell(800, 150),
+    // The view opens on the first of its pages, so only the arrow to the next one shows.
+    shows("panel/downArrow"),
+    // The first appearance is the one applied.
+    runs([](Preview&, scene::Node& root) {
+      if (scene::Node* badge = root.at("panel/PageView_Portrait").search("img_yihuanhua")) badge->visible = true;
+    }),
     closes("panel/Button_Confirm"),
 });
 

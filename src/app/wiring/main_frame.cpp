@@ -3,6 +3,7 @@
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/image_paths.h"
 #include "data/economy/quests.h"
@@ -31,6 +32,22 @@ void offerBread(Preview& preview) {
 }
 
 void payQuestReward(Preview& preview) { showRewards(preview, *preview.tables().load(data::Config_Achieve).begin()->acqItems); }
+
+/// A tap opens a screen, unless that screen is the topmost one already, which holds the button.
+Wire opensElsewhere(std::string_view button, std::string_view screen) {
+  return onTap(button, runs([screen = std::string(screen)](Preview& preview, scene::Node&) {
+                 const std::vector<std::string> open = preview.openLayouts();
+                 if (open.empty() || open.back() != preview.layoutOf(screen)) preview.open(screen);
+               }));
+}
+
+// The plus buttons of the feature screens' bar lead where those of the main status bar do; this bar numbers them from
+// the right.
+const Wiring topBar = wiring("ui/common/NodeTop").of({
+    opensElsewhere("bg_top/Image_gold_bg/b1", "VIPANDPAY"),
+    tapShows("bg_top/Image_food_bg/b2", offerBread),
+    opensElsewhere("bg_top/Image_money_bg/b3", "FUKUUI"),
+});
 
 const Wiring statusBar = wiring("ui/common/CommonBack").of({
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),

@@ -1,13 +1,33 @@
 // The mini-games and the challenges.
 
 #include "app/filling/message_box.h"
+#include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/config/image_paths.h"
+#include "data/economy/count_ladders.h"
+#include "data/economy/flower_catching.h"
+#include "data/economy/ranking_rewards.h"
+#include "data/economy/treasure_draws.h"
 #include "data/text/language.h"
 #include "data/world/pirate_revenge.h"
 
 namespace keel::app {
 namespace {
+
+/// Fills slots held on anchors in their order, and hides those for which there is no reward.
+void fillHeldSlots(Preview& preview, scene::Node& root, const std::vector<std::string>& anchors,
+                   const data::RewardSpec& rewards) {
+  for (std::size_t slot = 0; slot < anchors.size(); ++slot) {
+    scene::Node& anchor = root.at(anchors[slot]);
+    anchor.visible = slot < rewards.size();
+    if (anchor.visible) fillSlot(preview, heldSlot(anchor), rewards[slot]);
+  }
+}
+
+/// The number that a text shows, or 0.
+int numberIn(scene::Node& root, std::string_view text) {
+  return trailingNumber(root.at<scene::TextNode>(text).text).value_or(0);
+}
 
 Wire paysLittle(std::string_view button) { return opens(button, "ACQUIREITEMSSIMPLE"); }
 
@@ -22,6 +42,25 @@ Wire paysLittleOnceSure(std::string_view button) {
 
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({paysLittle("panel/Btn_getTreasure")});
 
+/// The first steps of the ladder in force, each with the explores that it takes and its reward. A step takes its claim
+/// while the explores of the period, which the popup shows, have reached it.
+void fillTreasureSteps(Preview& preview, scene::Node& root) {
+  const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(1);
+  if (draw == nullptr) return;
+  const auto steps = data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId);
+  const auto& texts = preview.tables().load(data::Config_Language);
+  const int explores = numberIn(root, "panel/times");
+  const auto rows = rowsOf(root.at("panel/Image_1224"));
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    scene::Node& row = *rows[index];
+    row.visible = index < steps.size();
+    if (!row.visible) continue;
+    row.at<scene::TextNode>("info").setText(data::treasureHouseConditionText(texts, steps[index]->times));
+    fillHeldSlots(preview, row, {"pos1", "pos2", "pos3", "pos4"}, steps[index]->reward);
+    row.at<scene::ButtonNode>("Button_1").enabled = steps[index]->times <= explores;
+  }
+}
+
 const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouse").of({
         each(1, 12, itemIn("panel/pos#").scale(0.8)),
@@ -31,12 +70,11 @@ const Wiring treasureHouse[] = {
         toggles("panel/Image_631", "panel/Image_gou"),
         rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
     }),
-    wiring("ui/activity/TreasureHouseReward").of({rows("panel/Image_1224", "ui/activity/TreasureHouseNode", 3).scale(0.98).cell(706, 148)}),
-    wiring("ui/activity/TreasureHouseNode").of({
-        each(1, 4, itemIn("pos#")),
-        says("info", "당기 탐색수 횟수가 10회 달성시 수령 가능"),
-        paysLittle("Button_1"),
+    wiring("ui/activity/TreasureHouseReward").of({
+        rows("panel/Image_1224", "ui/activity/TreasureHouseNode", 3).scale(0.98).cell(706, 148),
+        runs(fillTreasureSteps),
     }),
+    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#")), paysLittle("Button_1")}),
 };
 
 // The preview shows a gate that is not broken yet, and a fight wins it at once. The gate before it is broken.
@@ -66,27 +104,89 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
 constexpr std::string_view kFlowerPicture = "icons_item30001.png";
 
 // While a round runs, its clock and its catch stand in the place of the best round, and the ready art over the count.
-Wire flowerRound(bool running) {
-  const auto shown = [running](std::string_view path) { return running ? shows(path) : hides(path); };
-  const auto hidden = [running](std::string_view path) { return running ? hides(path) : shows(path); };
-  return group({
-      each({"Image_294", "Node_jifen/txt_time", "Node_jifen/txt_countDown", "Node_jifen/txt_count_Copy",
-            "Node_jifen/txt_count"},
-           shown("#")),
-      each({"Image_59", "Node_jifen/txt_maxNum_Copy", "Node_jifen/txt_maxNum"}, hidden("#")),
-  });
+constexpr const char* kShownInRound[] = {"Image_294", "Node_jifen/txt_time", "Node_jifen/txt_countDown",
+                                         "Node_jifen/txt_count_Copy", "Node_jifen/txt_count"};
+constexpr const char* kHiddenInRound[] = {"Image_59", "Node_jifen/txt_maxNum_Copy", "Node_jifen/txt_maxNum"};
+
+void showRound(scene::Node& panel, bool running) {
+  for (const char* path : kShownInRound) panel.at(path).visible = running;
+  for (const char* path : kHiddenInRound) panel.at(path).visible = !running;
 }
 
-// A tap starts a round, and a tap on its ready art ends it at once.
+/// The nearest node around this one that holds a path, or null.
+scene::Node* holderOf(scene::Node& node, std::string_view path) {
+  for (scene::Node* around = &node; around != nullptr; around = around->parent()) {
+    if (around->find(path) != nullptr) return around;
+  }
+  return nullptr;
+}
+
+/// An offer of the flower shop takes its price from the flowers held, in the shop and on the game's panel behind it,
+/// and pays out. With too few flowers nothing happens.
+void exchangeFlowers(Preview& preview, scene::Node& offer) {
+  scene::Node* shop = holderOf(offer, "panel/myNum");
+  if (shop == nullptr) return;
+  const int price = numberIn(offer, "jifen");
+  const int held = numberIn(*shop, "panel/myNum");
+  if (price > held) return;
+  shop->at<scene::TextNode>("panel/myNum").setText(std::to_string(held - price));
+  if (scene::Node* panel = preview.findOpen("ui/caochuanjiejian/CaoChuanJieJianMainPanel")) {
+    panel->at<scene::TextNode>("Node_jifen/txt_haveNum").setText(std::to_string(held - price));
+  }
+  preview.open("ACQUIREITEMSSIMPLE");
+}
+
+/// The shop opened from the game's panel counts the flowers that the panel shows.
+void countFlowersHeld(Preview& preview, scene::Node& shop) {
+  if (scene::Node* panel = preview.findOpen("ui/caochuanjiejian/CaoChuanJieJianMainPanel")) {
+    shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(numberIn(*panel, "Node_jifen/txt_haveNum")));
+  }
+}
+
+// The catch of the preview's round: two red roses, a pink rose and a leaf.
+const std::vector<data::CatchKind> kSampleCatch = {data::CatchKind::RedRose, data::CatchKind::RedRose,
+                                                   data::CatchKind::PinkRose, data::CatchKind::Leaf};
+
+/// The round is over: its catch goes to the stock, and the result tells the catch, the stock before it and the best
+/// round.
+void endRound(Preview& preview, scene::Node& panel) {
+  showRound(panel, false);
+  panel.at<scene::TextNode>("txt_counting").setText("");
+  const data::FlowerStock before{numberIn(panel, "Node_jifen/txt_haveNum"), numberIn(panel, "Node_jifen/txt_maxNum")};
+  const int caught = data::roundCatch(kSampleCatch);
+  const data::FlowerStock after = data::afterRound(before, caught);
+  panel.at<scene::TextNode>("Node_jifen/txt_haveNum").setText(std::to_string(after.held));
+  panel.at<scene::TextNode>("Node_jifen/txt_maxNum").setText(std::to_string(after.bestRound));
+  panel.at<scene::TextNode>("Node_jifen/txt_count").setText(std::to_string(caught));
+  scene::Node& result = preview.open("CAOCHUANRESULT");
+  result.at<scene::TextNode>("panel/Text_getnum").setText(std::to_string(caught));
+  result.at<scene::TextNode>("panel/Text_havenum").setText(std::to_string(before.held));
+  result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
+}
+
+/// A round takes a try; with none left, the tap starts nothing.
+void startRound(Preview&, scene::Node& panel) {
+  const int tries = numberIn(panel, "txt_leftCount");
+  if (tries == 0) return;
+  panel.at<scene::TextNode>("txt_leftCount").setText(std::to_string(tries - 1));
+  showRound(panel, true);
+  panel.at<scene::TextNode>("txt_counting").setText("3");
+  panel.at<scene::TextNode>("Node_jifen/txt_count").setText("0");
+}
+
+// A tap starts a round, and a tap on its ready art ends it at once. The player has three tries left.
 const Wiring flowerCatching[] = {
     wiring("ui/caochuanjiejian/CaoChuanJieJianMainPanel").of({
         paints("img_bg", kSeaPicture, {1334, 750}),
         paints("Image_ship", kShipPicture, {401, 201}),
         says("txt_leftTime", "3일 7시간"),
-        onTap("Image_59", flowerRound(true), says("txt_counting", "3")),
-        onTap("Image_294", flowerRound(false), says("txt_counting", ""), runs([](Preview& preview, scene::Node&) { preview.open("CAOCHUANRESULT"); })),
+        says("txt_leftCount", "3"),
+        says("Node_jifen/txt_haveNum", "120"),
+        says("Node_jifen/txt_maxNum", "64"),
+        onTap("Image_59", runs(startRound)),
+        onTap("Image_294", runs(endRound)),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
-        opens("Button_store", "CAOCHUANJIEJIANSHOP"),
+        opensOn("Button_store", "CAOCHUANJIEJIANSHOP", runs(countFlowersHeld)),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),
     }),
     wiring("ui/caochuanjiejian/CaoChuanJieJianHelp").of({
@@ -95,6 +195,8 @@ const Wiring flowerCatching[] = {
     wiring("ui/caochuanjiejian/CaochuanResult").of({closes("panel/Button_1")}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
         rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
+        // Ranks count down the list from 1, as days do.
+        countsDays("panel/Image_1625", "rankNum"),
     }),
     wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode").of({each(1, 3, itemIn("node#"))}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
@@ -102,8 +204,37 @@ const Wiring flowerCatching[] = {
         paints("panel/Image_3", kFigurePicture),
         rows("panel/ListView", "ui/caochuanjiejian/CaoChuanJieJianShopNode", 5).cell(659, 110),
     }),
-    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({paysLittle("Button_1")}),
+    // Each offer costs 50 flowers.
+    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({
+        says("jifen", "50"),
+        onTap("Button_1", runs(exchangeFlowers)),
+    }),
 };
+
+constexpr const char* kMaterials[] = {"Text_shuzhong", "Text_shuidi", "Text_huafei"};
+
+/// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
+/// too little of a material nothing happens.
+void exchangeMaterials(Preview& preview, scene::Node& row) {
+  for (const char* held : kMaterials) {
+    if (numberIn(row, held) < numberIn(row, std::string(held) + "_0")) return;
+  }
+  std::vector<int> costs;
+  for (const char* held : kMaterials) costs.push_back(numberIn(row, std::string(held) + "_0"));
+  // The rows stand in blocks within the list.
+  scene::Node* list = row.parent() != nullptr ? row.parent()->parent() : nullptr;
+  if (list == nullptr) return;
+  for (const auto& block : list->children()) {
+    for (const auto& other : block->children()) {
+      if (other->find(kMaterials[0]) == nullptr) continue;
+      for (std::size_t material = 0; material < costs.size(); ++material) {
+        auto& held = other->at<scene::TextNode>(kMaterials[material]);
+        held.setText(std::to_string(trailingNumber(held.text).value_or(0) - costs[material]));
+      }
+    }
+  }
+  preview.open("ACQUIREITEMSSIMPLE");
+}
 
 const Wiring queensTreasury[] = {
     wiring("ui/nvwangbaoku/NvWangBaoKu").of({
@@ -118,9 +249,9 @@ const Wiring queensTreasury[] = {
         rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 4).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),
     }),
-    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({paysLittle("Button_1")}),
+    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({onTap("Button_1", runs(exchangeMaterials))}),
     wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({
-        says("Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"),
+        fills("Text_1", "2"),
         paysLittle("Button_1"),
     }),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiNode").of({opens("Button_1", "NVWANGBAOKUHUAFEIXIANGQING")}),
@@ -156,6 +287,42 @@ Wire firstPrice(std::string_view node, auto table, auto price) {
   });
 }
 
+/// How many were bought before the price shown, which each purchase raises; nothing for a price that is not listed.
+template <class Prices, class Price>
+std::optional<int> boughtBefore(const Prices& prices, Price price, int shown) {
+  for (int made = 0; const std::optional<int> listed = price(prices, made); ++made) {
+    if (*listed == shown) return made;
+  }
+  return std::nullopt;
+}
+
+/// Buys another run at the price shown and prices the next one; after the last, the offer says that none is left.
+/// The closing group gives way to the new run.
+void buyRun(Preview& preview, scene::Node& root) {
+  const auto& prices = preview.tables().load(data::Config_QijinBuyMoney);
+  scene::Node& offer = root.at("panel/Node_OnceMore");
+  const std::optional<int> made = boughtBefore(prices, data::revengeRunPrice, numberIn(offer, "Text_Gold"));
+  if (!made || offer.at("Text_HaveNoChance").visible) return;
+  const std::optional<int> next = data::revengeRunPrice(prices, *made + 1);
+  if (next) offer.at<scene::TextNode>("Text_Gold").setText(std::to_string(*next));
+  offer.at("Text_Gold").visible = next.has_value();
+  offer.at("Image_Gold").visible = next.has_value();
+  offer.at("Text_HaveNoChance").visible = !next;
+  offer.at<scene::ButtonNode>("Button_OnceMore").enabled = next.has_value();
+  offer.visible = false;
+}
+
+/// Turns the cards over once more at the price shown, and prices the next flip; with none left the button rests.
+void flipAgain(Preview& preview, scene::Node& root) {
+  const auto& prices = preview.tables().load(data::Config_QijinRefreshMoney);
+  auto& price = root.at<scene::TextNode>("panel/Node_Button/Text_Gold");
+  const std::optional<int> made = boughtBefore(prices, data::revengeFlipPrice, trailingNumber(price.text).value_or(-1));
+  if (!made) return;
+  const std::optional<int> next = data::revengeFlipPrice(prices, *made + 1);
+  price.setText(next ? std::to_string(*next) : "-");
+  root.at<scene::ButtonNode>("panel/Node_Button/Button_Turn").enabled = next.has_value();
+}
+
 // A tap on the end time stands for the end of the run.
 const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuChallenge").of({
@@ -166,7 +333,7 @@ const Wiring pirateRevenge[] = {
         hides("panel/Node_OnceMore/Text_HaveNoChance"),
         firstPrice("panel/Node_OnceMore/Text_Gold", data::Config_QijinBuyMoney, data::revengeRunPrice),
         toggles("panel/Image_26", "panel/Node_OnceMore"),
-        toggles("panel/Node_OnceMore/Button_OnceMore", "panel/Node_OnceMore"),
+        onTap("panel/Node_OnceMore/Button_OnceMore", runs(buyRun)),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCityNode").of({opens("Image_City", "QIJINQICHUMAIN")}),
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
@@ -177,15 +344,32 @@ const Wiring pirateRevenge[] = {
         says("panel/Text_CityName", "마데이라"),
         firstPrice("panel/Node_Button/Text_Gold", data::Config_QijinRefreshMoney, data::revengeFlipPrice),
         opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
+        onTap("panel/Node_Button/Button_Turn", runs(flipAgain)),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCardNode").of({
         paints("Image_Hero", kFigurePicture),
         hides("Node_Hero/Node_Lock/Image_Unlock"),
         hides("Node_Item/Image_Item"),
-        says("Node_Item/Text_Multiple", "x2배"),
+        runs([](Preview& preview, scene::Node& card) {
+          card.at<scene::TextNode>("Node_Item/Text_Multiple")
+              .setText(data::revengeMultiplierText(preview.tables().load(data::Config_Language), 2));
+        }),
         onTap("Image_CardBg", runs(switchLock)),
     }),
 };
+
+/// The own line's reward is that of the rank shown, and each chest is labelled with the score that opens it.
+void fillArcheryRanking(Preview& preview, scene::Node& root) {
+  const auto& rewards = preview.tables().load(data::Config_archeryRank);
+  const data::RankBandReward* reward = data::archeryRewardFor(rewards, numberIn(root, "panel/rank"));
+  fillHeldSlots(preview, root, {"panel/node1", "panel/node2"}, reward ? reward->reward : data::RewardSpec{});
+  const auto& chests = preview.tables().load(data::Config_archery);
+  for (int chest = 1; chest <= 4; ++chest) {
+    const data::ArcheryChest* row = chests.find(chest);
+    root.at<scene::TextNode>("panel/RightNode/node" + std::to_string(chest) + "/Text_14")
+        .setText(row ? std::to_string(row->needScore) : "--");
+  }
+}
 
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({toggles("Image_Touch", "Image_Target1")}),
@@ -193,6 +377,8 @@ const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJianRank").of({
         each(1, 2, itemIn("panel/node#")),
         rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77),
+        countsDays("panel/Image_1625", "Image_1/rankNum"),
+        runs(fillArcheryRanking),
     }),
     wiring("ui/shebajingsai/SheJianRankNode").of({each(1, 2, itemIn("node#"))}),
     wiring("ui/shebajingsai/SheJianRightNode").of({opens("Button_11", "ui/common/RewardBox")}),

@@ -104,6 +104,15 @@ void putNumber(scene::TextNode& text, std::int64_t number) {
   text.setText(text.text.substr(0, from) + std::to_string(number) + text.text.substr(end + 1));
 }
 
+std::vector<scene::Node*> rowsOf(scene::Node& holder) {
+  std::vector<scene::Node*> found;
+  if (holder.children().empty()) return found;
+  for (const auto& row : holder.children().back()->children()) found.push_back(row.get());
+  return found;
+}
+
+scene::Node& heldSlot(scene::Node& anchor) { return *anchor.children().back()->children().front(); }
+
 std::optional<int> trailingNumber(std::string_view text) {
   const std::string_view digits = text.substr(digitsFrom(text));
   int number = 0;

@@ -60,6 +60,11 @@ Wire picksOne(std::string_view holder, std::string_view touch, std::string_view 
 /// Numbers the days of a list from 1, in the text of that name which each of its rows has.
 Wire countsDays(std::string_view list, std::string_view textName, std::string_view unit = {});
 
+/// The rows that were last placed in a holder, in their order.
+std::vector<scene::Node*> rowsOf(scene::Node& holder);
+/// The item slot that a wire holds on an anchor.
+scene::Node& heldSlot(scene::Node& anchor);
+
 /// The whole number at the end of a text, such as the 3 of "함대 3"; none when the text ends in no digit.
 std::optional<int> trailingNumber(std::string_view text);
 

@@ -1,13 +1,55 @@
 // The world boss: the raid, its rankings and the card draw after it.
 
+#include <chrono>
+#include <cmath>
+#include <tuple>
+
+#include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/bands.h"
+#include "data/config/game_data.h"
+#include "data/economy/festivals.h"
+#include "data/world/world_boss.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
+// The preview's player fights in a world of level 1, stands first in the live ranking, has dealt 1950만 in all and
+// has claimed the first two damage steps.
+constexpr int kWorldLv = 1;
+constexpr int kLiveRank = 1;
+constexpr std::int64_t kTotalDamage = 19'500'000;
+const std::set<int> kClaimedSteps = {1, 2};
+
+/// Fills the slots in their order with the rewards, and hides those that have none.
+void fillSlots(Preview& preview, const std::vector<scene::Node*>& slots, const data::RewardSpec& rewards) {
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    slots[slot]->visible = slot < rewards.size();
+    if (slots[slot]->visible) fillSlot(preview, *slots[slot], rewards[slot]);
+  }
+}
+
 const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({says("Text_Hp", "12")});
 
+/// The revive panel counts down the whole wait, and the ranking panel shows the reward of the player's band.
+void fillRaid(Preview& preview, scene::Node& root) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const std::chrono::seconds wait(game.bossReviveTime);
+  root.at<scene::TextNode>("Image_413/Text_133_Copy").setText(data::clockCountdownText(wait));
+  root.at<scene::TextNode>("Image_413/Text_133_Copy_0").setText(std::to_string(game.bossReviveGold));
+  scene::Node& panel = root.at("Node_RankInfo/Image_493");
+  panel.at<scene::TextNode>("Text_Rank").setText(std::to_string(kLiveRank));
+  panel.at<scene::TextNode>("Text_Damage").setText(std::to_string(kTotalDamage / 10'000));
+  const auto* band = data::bossRankBand(preview.tables().load(data::Config_BossRankingReward), kWorldLv, kLiveRank);
+  std::vector<scene::Node*> slots;
+  for (int slot = 1; slot <= 4; ++slot) slots.push_back(&panel.at("icon" + std::to_string(slot)));
+  fillSlots(preview, slots, band ? band->reward : data::RewardSpec{});
+}
+
 const Wiring raid = wiring("ui/boss/BossMapInfo").of({
+    runs(fillRaid),
     over("ui/boss/BossMap"),
     closes("Button_18"),
     opens("Button_Change", "READYTOBATTLE"),
@@ -15,6 +57,8 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     onTap("Button_RankCur", shows("Node_RankInfo")),
     onTap("Node_RankInfo/Image_493/Button_Close", hides("Node_RankInfo")),
     rows("Node_RankInfo/Image_493/Image_Bg", "ui/boss/BossRankItem", 6).cell(996, 60),
+    // Ranks count down the list from 1, as days do.
+    countsDays("Node_RankInfo/Image_493/Image_Bg", "rankNum"),
     opens("Node_RankInfo/Image_493/Button_ViewReward", "BOSSRANK"),
     // No battle is fought here, so taps on the boss's bar bring about what one would.
     onTap("Node_bossInfo/Image_3", shows("Image_413")),
@@ -48,23 +92,88 @@ const Wiring olderMap = wiring("ui/boss/BossMap1").of({
     closes("Image_1"),
 });
 
+/// An empty block of rows: it clears a holder of what another tab put there.
+Wire emptied(std::string_view holder) { return rows(holder, "ui/boss/BossRankDamage", 0); }
+
 Wire listed(std::string_view row) { return rows("panel/Image_Bg", row, 5).cell(630, 80); }
+
+/// The first bands of the set in force, best ranks first, each with its ranks and its reward.
+void fillBands(Preview& preview, scene::Node& root) {
+  const auto bands = data::bossRankBandsAt(preview.tables().load(data::Config_BossRankingReward), kWorldLv);
+  const auto rows = rowsOf(root.at("panel/Image_Bg"));
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    rows[index]->visible = index < bands.size();
+    if (!rows[index]->visible) continue;
+    rows[index]->at<scene::TextNode>("rank").setText(data::rankSpanText(bands[index]->upId, bands[index]->downId));
+    std::vector<scene::Node*> slots;
+    for (const char* anchor : {"Node_1", "Node_2", "Node_3"}) slots.push_back(&heldSlot(rows[index]->at(anchor)));
+    fillSlots(preview, slots, bands[index]->reward);
+  }
+}
+
+/// The first damage steps, each with the damage it needs in units of ten thousand, its reward, and a claim button
+/// that takes taps while the step is reached and not yet claimed.
+void fillSteps(Preview& preview, scene::Node& root) {
+  const auto& steps = preview.tables().load(data::Config_BossDamageReward);
+  const auto due = data::claimableBossSteps(steps, kTotalDamage, kClaimedSteps);
+  const auto rows = rowsOf(root.at("panel/Image_Bg"));
+  auto step = steps.begin();
+  for (scene::Node* row : rows) {
+    row->visible = step != steps.end();
+    if (!row->visible) continue;
+    const data::BossDamageStep& shown = *step++;
+    row->at<scene::TextNode>("Text_1").setText(std::to_string(shown.needTotalDamage / 10'000) + "만");
+    fillSlots(preview, {&heldSlot(row->at("Node_1")), &heldSlot(row->at("Node_2"))}, shown.itemReward);
+    row->at<scene::ButtonNode>("Button_1").enabled = std::ranges::find(due, &shown) != due.end();
+  }
+}
+
+/// What a tab of the window shows: it lights itself, clears the holder that another tab fills, and fills its rows once
+/// they stand. The tabs are wired one by one rather than as a group, since rows filled from the tables cannot be put
+/// back as leaving a tab would need.
+Wire rewardsTab(int current, const std::vector<Wire>& content, std::string_view cleared) {
+  std::vector<Wire> wires;
+  for (int tab = 1; tab <= 3; ++tab) {
+    const char* face = tab == current ? "common_btn_5.png" : "common_btn_4.png";
+    wires.push_back(paints("panel/Button_" + std::to_string(tab), face));
+  }
+  for (const char* path : {"panel/Image_role", "panel/Image_gold", "panel/Button_OneKey"}) wires.push_back(hides(path));
+  wires.insert(wires.end(), {shows("panel/Image_129"), emptied(cleared)});
+  wires.insert(wires.end(), content.begin(), content.end());
+  return group(wires);
+}
+
+const std::vector<Wire> damageTab = {listed("ui/boss/BossRankDamage"), runs(fillBands), shows("panel/Image_role")};
+const std::vector<Wire> stepsTab = {listed("ui/boss/BossRankProcess"), runs(fillSteps), shows("panel/Image_gold"),
+                                    shows("panel/Button_OneKey")};
+const std::vector<Wire> killTab = {
+    holds("panel/Image_130", "ui/boss/BossRankKill").at(543, 266),
+    hides("panel/Image_129"),
+};
 
 const Wiring rewards = wiring("ui/boss/BossRank").of({
     says("panel/Text_MyRank", "12"),
-    says("panel/Text_MyScore", "1950"),
-    paints("panel/Image_role", kFigurePicture, {260, 540}),
-    hides("panel/Image_role"),
-    tabs({
-        tab("panel/Button_1", listed("ui/boss/BossRankDamage"), shows("panel/Image_role")),
-        tab("panel/Button_2", listed("ui/boss/BossRankProcess"), shows("panel/Image_gold"), shows("panel/Button_OneKey")),
-        tab("panel/Button_3", holds("panel/Image_130", "ui/boss/BossRankKill").at(543, 266), hides("panel/Image_129")),
+    runs([](Preview&, scene::Node& root) {
+      root.at<scene::TextNode>("panel/Text_MyScore").setText(std::to_string(kTotalDamage / 10'000));
     }),
+    paints("panel/Image_role", kFigurePicture, {260, 540}),
+    runs([](Preview& preview, scene::Node& root) {
+      const auto& steps = preview.tables().load(data::Config_BossDamageReward);
+      root.at("panel/tishi").visible = !data::claimableBossSteps(steps, kTotalDamage, kClaimedSteps).empty();
+    }),
+    rewardsTab(1, damageTab, "panel/Image_130"),
+    onTap("panel/Button_1", rewardsTab(1, damageTab, "panel/Image_130")),
+    onTap("panel/Button_2", rewardsTab(2, stepsTab, "panel/Image_130")),
+    onTap("panel/Button_3", rewardsTab(3, killTab, "panel/Image_Bg")),
+    pays("panel/Button_OneKey"),
 });
 
 const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({each(1, 3, itemIn("Node_#").scale(0.8))});
 
-const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({each(1, 2, itemIn("Node_#").scale(0.8))});
+const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({
+    each(1, 2, itemIn("Node_#").scale(0.8)),
+    pays("Button_1"),
+});
 
 // The last blow's reward stands on its card.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
@@ -80,7 +189,42 @@ const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
     closes("panel/Button_2"),
 });
 
-const Wiring morale = wiring("ui/boss/BossInspire").of({fills("panel/Text_Buff", "1")});
+// The player holds 999 gold and has bought no layer yet.
+
+/// The layers bought, the increases that they give, and what the next one and the next five cost. A buy button takes
+/// taps while its layers are left and the gold covers them.
+void showInspire(Preview& preview, scene::Node& root, int bought, int gold) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  root.at<scene::TextNode>("panel/Text_Buff").setText(std::to_string(bought));
+  root.at<scene::TextNode>("panel/Text_Gold").setText(std::to_string(gold));
+  const std::string increase = std::to_string(std::lround(data::bossInspireBonus(game, bought) * 100)) + "%";
+  for (const char* text : {"panel/Text_Atk", "panel/Text_Def", "panel/Text_MapHp"}) {
+    root.at<scene::TextNode>(text).setText(increase);
+  }
+  for (const auto& [layers, cost, button] : {std::tuple{1, "panel/Text_OneCost", "panel/Button_OneComfirm"},
+                                             std::tuple{5, "panel/Text_FiveCost", "panel/Button_FiveConfirm"}}) {
+    const std::optional<int> price = data::bossInspireCost(game, bought, layers);
+    root.at<scene::TextNode>(cost).setText(price ? std::to_string(*price) : "-");
+    root.at<scene::ButtonNode>(button).enabled = price && *price <= gold;
+  }
+}
+
+/// Buys layers with the gold shown, and shows the popup afresh.
+Wire buysLayers(std::string_view button, int layers) {
+  return onTap(button, runs([layers](Preview& preview, scene::Node& root) {
+                 const data::GameData& game = preview.tables().load(data::Config_GameData);
+                 const int bought = trailingNumber(root.at<scene::TextNode>("panel/Text_Buff").text).value_or(0);
+                 const int gold = trailingNumber(root.at<scene::TextNode>("panel/Text_Gold").text).value_or(0);
+                 const std::optional<int> price = data::bossInspireCost(game, bought, layers);
+                 if (price && *price <= gold) showInspire(preview, root, bought + layers, gold - *price);
+               }));
+}
+
+const Wiring morale = wiring("ui/boss/BossInspire").of({
+    runs([](Preview& preview, scene::Node& root) { showInspire(preview, root, 0, 999); }),
+    buysLayers("panel/Button_OneComfirm", 1),
+    buysLayers("panel/Button_FiveConfirm", 5),
+});
 
 }  // namespace
 }  // namespace keel::app

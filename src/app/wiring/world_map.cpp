@@ -1,6 +1,15 @@
 // The world map, its ports and resource points, and the map fields that it leads to.
 
+#include <algorithm>
+#include <limits>
+
+#include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
+#include "data/world/instances.h"
+#include "data/world/port_visits.h"
+#include "data/world/ports.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -93,7 +102,13 @@ const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
     opens("Button_2", "HUANGGONGMAIN"),
 });
 
+// The panel, the hunts and the captain's popup all stand for the first port.
+const data::City* firstPort(Preview& preview) { return preview.tables().load(data::Config_City).find(1); }
+
 const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
+    runs([](Preview& preview, scene::Node& root) {
+      if (const data::City* port = firstPort(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
+    }),
     paints("panel/Image_165/headImg", kCaptainPicture, {150, 160}),
     says("panel/Image_507/defenderNum", "30"),
     says("panel/Image_507/defenderLv", "10"),
@@ -125,8 +140,30 @@ const Wiring harbourViews[] = {
     harbourView("ui/worldMapUI/Node_East", closes("")),
 };
 
+/// Fills a band of the hunt choice from its stage: the rewards in the slots from the left, and the food that a fight
+/// costs. Slots left over are hidden.
+void fillHuntBand(Preview& preview, scene::Node& band, const data::InstanceStage* stage, char slotLetter, std::string_view food) {
+  if (stage == nullptr) return;
+  const std::vector<data::Reward> rewards = stage->shownRewards();
+  for (std::size_t slot = 1; slot <= 4; ++slot) {
+    scene::Node& icon = band.at(std::string(1, slotLetter) + "i" + std::to_string(slot));
+    icon.visible = slot <= rewards.size();
+    if (icon.visible) fillSlot(preview, icon, rewards[slot - 1]);
+  }
+  band.at<scene::TextNode>(food).setText(std::to_string(stage->foodCost()));
+}
+
+void fillHunts(Preview& preview, scene::Node& root) {
+  const data::City* port = firstPort(preview);
+  if (port == nullptr) return;
+  const auto& stages = preview.tables().load(data::Config_InstanceData);
+  fillHuntBand(preview, root.at("panel/oBg"), stages.find(port->ordinaryInst), 'o', "text1");
+  fillHuntBand(preview, root.at("panel/hBg"), stages.find(port->hardInst), 'h', "text2");
+}
+
 // As at a port whose normal hunt is cleared: that one is mopped up, and the hard one is open for a fight.
 const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel").of({
+    runs(fillHunts),
     moves("panel/hBg", 460, 137),
     hides("panel/oBg/Button_1"),
     hides("panel/hBg/Button_2b"),
@@ -137,8 +174,46 @@ const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel")
     opens("panel/hBg/Button_2b", "MOPTIP"),
 });
 
+// The visits to this port's captain that are left for the day, which a visit only lowers.
+const Quantity kVisitsLeft{"panel/baiFangLeft", 0, std::numeric_limits<int>::max()};
+
+// The port's captain, and the fragments that both a visit and a spar yield.
+void fillPortCaptain(Preview& preview, scene::Node& root) {
+  const data::City* port = firstPort(preview);
+  const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
+  if (captain == nullptr) return;
+  root.at<scene::TextNode>("panel/heroName").setText(captain->name);
+  for (const char* slot : {"panel/icon1", "panel/icon2"}) {
+    fillSlot(preview, root.at(slot), {data::RewardType::Item, captain->needSoul, 1});
+    // How many an activity yields is the server's to say.
+    root.at<scene::TextNode>(std::string(slot) + "/itemNum").setText("");
+  }
+}
+
+// As at the start of a day, for a player without VIP rank who has bought no spars.
+void fillDailyCounts(Preview& preview, scene::Node& root) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  root.at<scene::TextNode>("panel/timesLeft").setText(std::to_string(data::sparsLeft(game, 0, 0)));
+  if (const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(0)) {
+    root.at<scene::TextNode>("panel/baiFangLeft").setText(std::to_string(data::captainVisitsLeft(*vip, 0)));
+  }
+}
+
+// Each purchase adds one spar, up to the day's last purchase.
+void buySpar(Preview& preview, scene::Node& root) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  auto& left = root.at<scene::TextNode>("panel/timesLeft");
+  const int most = data::sparsLeft(game, static_cast<int>(game.instance.buyVisitFight.size()), 0);
+  left.setText(std::to_string(std::min(trailingNumber(left.text).value_or(0) + 1, most)));
+}
+
 const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
     figureIn("panel/body", {280, 360}, {78, 116}),
+    runs(fillPortCaptain),
+    runs(fillDailyCounts),
+    kVisitsLeft.step("panel/bf", -1),
+    kVisitsLeft.step("panel/bf2", -10),
+    onTap("panel/Button_Jia", runs(buySpar)),
     opens("panel/qc", "READYTOBATTLE"),
     opens("panel/qc2", "AUTOVISITFIGHTUI"),
 });
@@ -195,8 +270,10 @@ const Wiring chartPage = wiring("mapField/FubenMapNode").of({
     each(1, 20, opens("n#/gate/Image_39", "FUBENINFO")),
 });
 
+// A gate whose first three stages are cleared: only they carry the stamp.
 const Wiring gateStages = wiring("mapField/FubenInfo").of({
     each(1, 5, says("t#", "#단계")),
+    each(4, 5, hides("g#")),
     paints("Image_1", kPopupBack, {500, 250}),
     paints("Image_208", "common_title_2.png", {474, 51}),
 });

@@ -1,5 +1,7 @@
 #include "data/captain/fleet_bonuses.h"
 
+#include <algorithm>
+
 #include "data/bands.h"
 
 namespace keel::data {
@@ -12,6 +14,13 @@ const Listed listed{&Config_Wusheng, &Config_Zhangu, &Config_ChainSoul};
 PowerStanding powerStanding(const Rows<PowerRank>& ranks, std::int64_t totalPower) {
   const PowerRank* reached = gatedRow(ranks, &PowerRank::needTotalPower, totalPower);
   return {reached, ranks.find(reached ? reached->lv + 1 : 1)};
+}
+
+double powerProgressPercent(const PowerStanding& standing, std::int64_t totalPower) {
+  if (!standing.next || standing.next->needCombatPower <= 0) return 100;
+  const std::int64_t from = standing.next->needTotalPower - standing.next->needCombatPower;
+  const double share = static_cast<double>(totalPower - from) / static_cast<double>(standing.next->needCombatPower);
+  return std::clamp(share * 100, 0.0, 100.0);
 }
 
 WarGoddessIncrease warGoddessIncrease(const Rows<WarGoddessLevel>& levels, const WarGoddessLevel& level) {

@@ -29,6 +29,9 @@ struct PowerStanding {
 
 PowerStanding powerStanding(const Rows<PowerRank>& ranks, std::int64_t totalPower);
 
+/// How far the total power has come from the level reached toward the next, from 0 to 100; 100 at the last level.
+double powerProgressPercent(const PowerStanding& standing, std::int64_t totalPower);
+
 struct WarGoddessLevel {
   int id;
   std::string name;

@@ -25,4 +25,10 @@ std::int64_t skillRaiseCost(const Rows<HeroSkillLevel>& levels, int from, int to
   return silver;
 }
 
+std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star) {
+  const HeroStar* next = stars.find(star + 1);
+  if (next == nullptr) return std::nullopt;
+  return next->soul;
+}
+
 }  // namespace keel::data

@@ -62,6 +62,9 @@ KEEL_FIELDS(HeroStar, star, add1, add2, add3, add4, add5, addHp1, addHp2, addHp3
 
 inline constexpr Table<HeroStar> Config_HeroStar{"Config_HeroStar", &HeroStar::star};
 
+/// The fragments that a captain of a star grade needs for the next one; nothing at the last grade.
+std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star);
+
 struct RestraintLevel {
   int lv;
   int exp;  ///< Filled with the `restrainExp` of items.

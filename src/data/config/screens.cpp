@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace keel::data {
 namespace {
 
@@ -32,6 +34,14 @@ void checkScreenNames(ScreenRegistry& registry, Tables&) {
     const auto* entry = std::get_if<ScreenEntry>(&member);
     if (entry && entry->name != key) throw DataError(fmt::format("{}: name: \"{}\" is not the key", key, entry->name));
   }
+}
+
+std::optional<std::string> folderEscape(std::string_view name) {
+  if (name.empty()) return "is empty";
+  if (name.front() == '/') return "is absolute";
+  const std::vector<std::string_view> steps = split(name, '/');
+  if (std::ranges::find(steps, "..") != steps.end()) return "holds \"..\"";
+  return std::nullopt;
 }
 
 const ScreenEntry* findScreen(const ScreenRegistry& registry, std::string_view key) {

@@ -34,6 +34,10 @@ inline constexpr Document<ScreenRegistry> Config_UI{"Config_UI", checkScreenName
 
 const ScreenEntry* findScreen(const ScreenRegistry& registry, std::string_view key);
 std::vector<const ScreenEntry*> screenEntries(const ScreenRegistry& registry);
+/// Why a screen's key or layout path cannot name a file inside a folder: it is empty, absolute or holds "..".
+/// None where it can.
+std::optional<std::string> folderEscape(std::string_view name);
+
 /// What is loaded when the player enters the game.
 const ResourceList& preloadList(const ScreenRegistry& registry);
 

@@ -84,4 +84,10 @@ std::optional<int> researchSkillOpeningLevel(Tables& tables, int buildingId, int
   return std::nullopt;
 }
 
+std::optional<int> buildQueueSlotPrice(const GameData& game, int slot) {
+  const GameData::Prices& prices = game.Manor.queueCost;
+  if (slot < 1 || slot > std::ssize(prices)) return std::nullopt;
+  return prices[static_cast<std::size_t>(slot - 1)];
+}
+
 }  // namespace keel::data

@@ -2,6 +2,7 @@
 
 // The eleven buildings of the home port and their level tables. The level of the captain's cabin is the main level.
 
+#include "data/config/game_data.h"
 #include "data/encoded.h"
 #include "data/table.h"
 
@@ -176,5 +177,8 @@ std::optional<int> researchBonus(Tables& tables, int buildingId, int level);
 std::vector<int> researchSkills(Tables& tables, int buildingId, int level);
 /// The lowest level at which a research cabin grants a skill.
 std::optional<int> researchSkillOpeningLevel(Tables& tables, int buildingId, int skillId);
+
+/// The gold that unlocks a slot of the build queue, counted from 1; nothing for a slot that the queue does not have.
+std::optional<int> buildQueueSlotPrice(const GameData& game, int slot);
 
 }  // namespace keel::data

@@ -1,5 +1,7 @@
 #include "data/world/instances.h"
 
+#include <algorithm>
+
 namespace keel::data {
 namespace {
 
@@ -14,6 +16,10 @@ std::optional<std::string_view> InstanceStage::sideObjective() const {
 
 std::vector<const InstanceStage*> instancesYielding(const Rows<InstanceStage>& stages, int itemId) {
   return stages.where([&](const InstanceStage& stage) { return holdsItem(stage.shownRewards(), itemId); });
+}
+
+std::int64_t mopUpFood(const InstanceStage& stage, int runs) {
+  return static_cast<std::int64_t>(stage.foodCost()) * std::max(runs, 0);
 }
 
 }  // namespace keel::data

@@ -2,6 +2,8 @@
 
 // The battles against fixed fleets. Ports, level battles, adventure books and trade all name their stages here.
 
+#include <cstdint>
+
 #include "data/table.h"
 #include "data/world/row_forms.h"
 
@@ -39,5 +41,8 @@ inline constexpr Table<InstanceStage> Config_InstanceData{"Config_InstanceData",
 
 /// The stages that show an item among their rewards: where to look for a material or a captain's fragments.
 std::vector<const InstanceStage*> instancesYielding(const Rows<InstanceStage>& stages, int itemId);
+
+/// The food that a mop-up of a stage spends: the stage's cost once for every run, none for a stage that fixes none.
+std::int64_t mopUpFood(const InstanceStage& stage, int runs);
 
 }  // namespace keel::data

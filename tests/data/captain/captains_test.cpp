@@ -1,5 +1,6 @@
 #include "data/captain/bonds.h"
 #include "data/captain/exclusive_items.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/npcs.h"
@@ -82,6 +83,12 @@ TEST(HeroGrowth, SkillLevelsArePricedByTheLevelReached) {
   EXPECT_EQ(skillRaiseCost(levels, 19, 21), 1200 + 2000);
   EXPECT_EQ(skillRaiseCost(levels, 1, 120), 12'135'750);
   EXPECT_THROW(skillRaiseCost(levels, 120, 121), DataError);
+}
+
+TEST(HeroGrowth, AStarTakesTheFragmentsOfTheGradeAbove) {
+  const auto& stars = shipped(Config_HeroStar);
+  const std::pair<int, std::optional<int>> grades[] = {{0, 10}, {1, 30}, {4, 200}, {5, std::nullopt}};
+  for (const auto& [star, fragments] : grades) EXPECT_EQ(fragmentsForNextStar(stars, star), fragments) << star;
 }
 
 TEST(Training, EveryRankAndShipTypeHasItsSet) {

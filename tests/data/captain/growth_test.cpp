@@ -150,6 +150,18 @@ TEST(FleetBonuses, ThePowerRankIsTheHighestReached) {
   EXPECT_EQ(powerStanding(ranks, total).next, nullptr);
 }
 
+// The bar fills over the power that the next level asks beyond the one reached.
+TEST(FleetBonuses, TheBarFillsTowardTheNextLevel) {
+  const auto& ranks = shipped(Config_Wusheng);
+  for (const auto& [power, percent] :
+       {std::pair{0, 0.0}, {5000, 50.0}, {10000, 0.0}, {10550, 50.0}, {11099, 1099 / 11.0}}) {
+    EXPECT_DOUBLE_EQ(powerProgressPercent(powerStanding(ranks, power), power), percent) << power;
+  }
+  std::int64_t top = 0;
+  for (const PowerRank& rank : ranks) top = std::max(top, rank.needTotalPower);
+  EXPECT_EQ(powerProgressPercent(powerStanding(ranks, top), top), 100);
+}
+
 TEST(FleetBonuses, ANewAttributeOfTheWarGoddessCountsInFull) {
   const auto& levels = shipped(Config_Zhangu);
   EXPECT_EQ(warGoddessIncrease(levels, levels.at(1)).intValue, (AttribTotals{{"atk", 30}}));

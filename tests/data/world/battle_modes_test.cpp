@@ -58,6 +58,16 @@ TEST(Instances, NoneMarkersCarryNoContent) {
   EXPECT_EQ(stage.sideObjective(), "기함 보호");
 }
 
+TEST(Instances, AMopUpSpendsTheStagesFoodForEveryRun) {
+  InstanceStage stage = shipped(Config_InstanceData).at(2);
+  EXPECT_EQ(mopUpFood(stage, 10), 0) << "a stage whose row fixes no food cost";
+  stage.consumeFood = 2100;
+  EXPECT_EQ(mopUpFood(stage, 1), 2100);
+  EXPECT_EQ(mopUpFood(stage, 3), 6300);
+  EXPECT_EQ(mopUpFood(stage, 0), 0);
+  EXPECT_EQ(mopUpFood(stage, 2'000'000), 4'200'000'000) << "beyond the range of an int";
+}
+
 TEST(Instances, EveryStageThatAModeNamesHasARow) {
   std::vector<int> named = {shipped(Config_GameData).businessInsId.begin(),
                             shipped(Config_GameData).businessInsId.end()};

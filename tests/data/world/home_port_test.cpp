@@ -55,6 +55,14 @@ TEST(Buildings, GiveOnlyWhatTheirKindGives) {
   EXPECT_EQ(researchSkillOpeningLevel(tables, kFirepowerResearch, kNone), std::nullopt);
 }
 
+// The queue has a slot for each price; the first two are free.
+TEST(Buildings, TheBuildQueueSlotsArePricedFromTheFirst) {
+  const GameData& game = shippedTables().load(Config_GameData);
+  const std::pair<int, std::optional<int>> slots[] = {{0, std::nullopt}, {1, 0},    {2, 0},           {3, 100},
+                                                      {4, 500},          {5, 1000}, {6, std::nullopt}};
+  for (const auto& [slot, price] : slots) EXPECT_EQ(buildQueueSlotPrice(game, slot), price) << slot;
+}
+
 TEST(Land, ParametersAreReadByTheirNames) {
   const LandSettings land = landSettings(shipped(Config_LandInfo));
   EXPECT_EQ(land.openLandNeedLv, 15);

@@ -1,3 +1,4 @@
+#include "data/bands.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/world/arena.h"
@@ -70,6 +71,8 @@ TEST(WorldBoss, ChestsAndRankBandsHaveGatesOfTheirOwn) {
   for (const auto& [worldLv, rank, id] : cases) {
     EXPECT_EQ(rowId(bossRankBand(shipped(Config_BossRankingReward), worldLv, rank)), id) << worldLv << ' ' << rank;
   }
+  EXPECT_EQ(rankSpanText(10, 10), "10");
+  EXPECT_EQ(rankSpanText(11, 30), "11~30");
 }
 
 TEST(WorldBoss, EachStepReachedIsClaimedOnce) {

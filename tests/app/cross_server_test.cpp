@@ -1,0 +1,57 @@
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using CrossServerWars = test::Playing;
+
+// The preview's player fights for camp C in the expedition and is the spy, whose holy city is Athens, in the role
+// battle.
+TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAndCitiesOfTheTables) {
+  test::play(
+      *this,
+      {
+          {"KUAFUUI", {"Node_Left/Button_1"}, "ui/kuafuzhan/KuaFuRank"},
+          {"KUAFUUI", {"Node_Left/Button_2"}, "ui/kuafuzhan/KuaFuTeams"},
+          {"KUAFUUI", {"Node_Left/Button_4"}, "ui/shop/ShopKuafu"},
+          {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name1", "탐"},
+          {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name3", "상"},
+          {"KUAFUUI", {"Text_38"}, "", "Image_Mask/Button_13", {}, true},
+          {"KUAFURANK", {}, "", "Text_Info", "소속한 서버가 상나라로 분배되었습니다"},
+          {"KUAFURANK",
+           {"Button_B1"},
+           "ui/kuafuzhan/KuaFuInfo",
+           "Text_Info",
+           "탐 진영으로 분배한 서버는 다음과 같습니다"},
+          {"KUAFURANK",
+           {"Button_B2"},
+           "ui/kuafuzhan/KuaFuInfo",
+           "Text_Info",
+           "군군 진영으로 분배한 서버는 다음과 같습니다"},
+          {"KUAFURANK",
+           {"Button_B3"},
+           "ui/kuafuzhan/KuaFuInfo",
+           "Text_Info",
+           "상 진영으로 분배한 서버는 다음과 같습니다"},
+          // Each place pays three triples, so its fourth slot stands empty.
+          {"KUAFURANK", {}, "", "ProjectNode_2/node3", {}, true},
+          {"KUAFURANK", {}, "", "ProjectNode_2/node4", {}, false},
+          {"SANGUOSHAMAIN", {}, "", "panel/des", "국왕, 기사, 찬탈자의 성지 소멸"},
+          {"SANGUOSHAMAIN", {}, "", "panel/Text_106", "아"},
+          {"SANGUOSHAMAIN", {}, "", "panel/Text_C4", "(마르세유)"},
+          {"SANGUOSHAMAIN", {}, "", "panel/node3/Text_Name", "튀니지"},
+          {"SANGUOSHAMAIN", {}, "", "panel/node3/Text_Name1", "돌"},
+          {"SANGUOSHAMAIN", {"panel/Button_Aim"}, "ui/kuafuzhan/SanGuoInfo", "panel/Text_233", "아"},
+          {"SANGUOSHAMAIN",
+           {"panel/Button_Aim"},
+           "ui/kuafuzhan/SanGuoInfo",
+           "panel/ImageBg3/mbd/target",
+           "이벤트 종료 시 간첩 성지 함락되었습니다."},
+          {"SANGUOSHAMAIN", {"panel/Button_Rank"}, "ui/kuafuzhan/SanGuoRank"},
+          {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node5/Text_Name", "아테네"},
+          {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node1/Text_Name1", "열"},
+      });
+}
+
+}  // namespace
+}  // namespace keel::app

@@ -1,0 +1,38 @@
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+using DeveloperTools = test::Playing;
+
+TEST_F(DeveloperTools, ButtonsKeepTheirTitles) {
+  test::play(*this, {
+                        {"CALLBOARDEDITOR", {}, "", "Button_Import", "파일 불러오기"},
+                        {"ui/login/FileListNode", {}, "", "Button_1", "파일 불러오는 중"},
+                        {"ui/login/FileListNode", {}, "", "Button_1_Copy", "파일 다시 불러오는 중"},
+                        {"ui/login/register3", {}, "", "clearCopy", "템플릿 삭제"},
+                        {"CREATORMAP", {}, "", "Button_1", "Button"},
+                    });
+}
+
+/// The buttons under a node whose titles run past their own edges.
+void collectOverflowing(const Node& node, const Metrics& metrics, std::vector<std::string>& found) {
+  if (const auto* button = node.as<ButtonNode>(); button && button->size && !button->title.empty()) {
+    const double width = metrics.textSize({.text = button->title, .fontSize = button->titleSize}).width;
+    if (width > button->size->width) found.push_back(button->title);
+  }
+  for (const auto& child : node.children()) collectOverflowing(*child, metrics, found);
+}
+
+TEST_F(DeveloperTools, TitlesStandWithinTheirButtons) {
+  for (const char* tool : {"CALLBOARDEDITOR", "FILELIST", "ui/login/register3", "ADJUSTSKILANI", "EDITARMYUI"}) {
+    std::vector<std::string> overflowing;
+    collectOverflowing(preview.open(tool), canvas, overflowing);
+    EXPECT_THAT(overflowing, testing::IsEmpty()) << tool;
+  }
+}
+
+}  // namespace
+}  // namespace keel::app

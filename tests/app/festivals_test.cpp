@@ -1,0 +1,76 @@
+#include "support/player.h"
+
+#include "platform/scene/widgets.h"
+
+namespace keel::app {
+namespace {
+
+using Festivals = test::Playing;
+
+TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
+  test::play(*this, {
+                        {"MAINRANK", {}, "", "panel/anniu1/selected", {}, true},
+                        {"MAINRANK", {}, "", "panel/anniu2/selected", {}, false},
+                        {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
+                        {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
+                        {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
+                        {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
+                        {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
+                        {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
+                        {"NIANSHOUDUIHUAN", {}, "", "panel/num", "1"},
+                        {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jia"}, "", "panel/num", "3"},
+                        {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jian", "panel/jian"}, "", "panel/num", "1"},
+                        {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "30"},
+                        {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "30"},
+                        {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
+                    });
+}
+
+// Each board of the server merge shows the bands of its own type, with one slot a reward.
+TEST_F(Festivals, TheServerMergeBoardsShowTheirOwnBandsAndRanks) {
+  scene::Node& page = preview.open("ui/activity/HefuRankNode");
+  const auto rows = [&](std::string_view holder) {
+    std::vector<scene::Node*> found;
+    for (const auto& row : page.at(holder).children().back()->children()) found.push_back(row.get());
+    return found;
+  };
+  const auto bands = [&] {
+    std::vector<std::string> found;
+    for (scene::Node* row : rows("Image_Bg")) found.push_back(test::textAt(*row, "Text_251"));
+    return found;
+  };
+  EXPECT_EQ(bands(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(test::textAt(*rows("Image_Bg_Copy").back(), "rankNum"), "7");
+  EXPECT_FALSE(rows("Image_Bg").front()->at("p3").visible);
+  EXPECT_EQ(test::textAt(*rows("Image_Bg").front(), "p1/itemNum"), "200");
+  EXPECT_EQ(page.at<scene::ButtonNode>("Button_1").normal.name, "common2_kongjian_01.png");
+
+  tap("Button_4");
+  EXPECT_EQ(page.at<scene::ButtonNode>("Button_1").normal.name, "common2_kongjian_02.png");
+  EXPECT_EQ(page.at<scene::ButtonNode>("Button_4").normal.name, "common2_kongjian_01.png");
+  EXPECT_EQ(test::textAt(*rows("Image_Bg").front(), "p1/itemNum"), "5000");
+  EXPECT_EQ(test::textAt(*rows("Image_Bg_Copy").front(), "rankNum"), "1");
+}
+
+TEST_F(Festivals, ARankBoardLightsItsTabAndCountsItsRanksFromTheTop) {
+  scene::Node& screen = preview.open("RANKACTIVITY");
+  const auto ranks = [&] {
+    std::vector<std::string> found;
+    for (const auto& row : screen.at("panel/bgcontent").children().back()->children())
+      found.push_back(test::textAt(*row, "rankNum"));
+    return found;
+  };
+  const auto face = [&](int tab) {
+    return screen.at<scene::ButtonNode>("panel/anniu" + std::to_string(tab)).face().name;
+  };
+  EXPECT_EQ(ranks(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(face(1), "shop_tab_sel.png");
+  tap("panel/anniu3");
+  EXPECT_EQ(face(1), "shop_tab.png");
+  EXPECT_EQ(face(3), "shop_tab_sel.png");
+  EXPECT_EQ(ranks().size(), 7U);
+  EXPECT_EQ(ranks().back(), "7");
+}
+
+}  // namespace
+}  // namespace keel::app

@@ -1,0 +1,71 @@
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using HarbourScreens = test::Playing;
+
+constexpr const char* kQueue = "ui/farm/FarmQueue";
+constexpr const char* kStore = "ui/farm/FarmBuildInfo";
+constexpr const char* kResearch = "ui/farm/LaneBuildInfo";
+constexpr const char* kCabin = "ui/farm/buildList";
+
+std::string building(int number) { return "bg/Image_21/Button_Building_" + std::to_string(number) + "/TouchArea"; }
+
+// The buildings open their popups, which show what their level tables give, and the queue has a slot for each price.
+TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
+  test::play(
+      *this,
+      {
+          {"HOMESTYLE1", {building(1)}, kCabin},
+          // Each building's popup is about that building.
+          {"HOMESTYLE1", {building(3)}, kStore, "panel/Text_Func", "저장 상한："},
+          {"HOMESTYLE1", {building(3)}, kStore, "panel/Text_Coin", "700"},
+          {"HOMESTYLE1",
+           {building(3)},
+           kStore,
+           "panel/Text_Desc",
+           "은화창고는 은화 저장에 사용. 은화창고의 레벨 향상 시 은화 최대 저장량 증가 가능"},
+          {"HOMESTYLE1", {building(8)}, kResearch, "panel/Node_2/d1", "+4"},
+          {"HOMESTYLE1", {building(8)}, kResearch, "panel/Text_Coin", "4000"},
+          {"HOMESTYLE1", {building(8)}, kResearch, "panel/Text_15", "방어력 증가:"},
+          {"HOMESTYLE1", {building(11)}, kResearch, "panel/Node_2/d1", "+3"},
+          {"HOMESTYLE1", {building(10)}, kResearch, "panel/Node_2/d1", "+60"},
+          // The war goddess opens on her own page.
+          {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "panel/Node_Pos", {}, {}, 1},
+          {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "Image_172/zhangu/selected", {}, true},
+
+          {kQueue, {}, {}, "Node_Action/slot1/Node_Acc", {}, true},
+          {kQueue, {}, {}, "Node_Action/slot2/Node_Wait", {}, true},
+          {kQueue, {}, {}, "Node_Action/slot2/Node_Add", {}, false},
+          {kQueue, {}, {}, "Node_Action/slot3/Node_Add/Text_Cost", "100"},
+          {kQueue, {}, {}, "Node_Action/slot5/Node_Add/Text_Cost", "1000"},
+          {kQueue, {}, {}, "Node_Action", {}, {}, 6},
+          {kQueue, {"Node_Action/slot4/Node_Add/Button_Add"}, {}, "Node_Action/slot4/Node_Wait", {}, true},
+          {kQueue, {"Node_Action/slot4/Node_Add/Button_Add"}, {}, "Node_Action/slot4/Node_Add", {}, false},
+          {kQueue, {"Node_Action/slot1/Node_Acc/Button_Acc"}, {}, "Node_Action/slot1/Node_Wait", {}, true},
+
+          // The food store at level 1: its cap, and the second level of the captain's cabin that the
+          // next level needs, with its silver and seconds.
+          {kStore, {}, {}, "panel/Text_Res", "210000"},
+          {kStore, {}, {}, "panel/Text_Func", "저장 상한："},
+          {kStore, {}, {}, "panel/Text_Condition", "선장실2레벨"},
+          {kStore, {}, {}, "panel/Text_Coin", "700"},
+          {kStore, {}, {}, "panel/Text_Time", "00:00:03"},
+          {kResearch, {}, {}, "panel/Node_1/d1", "+20"},
+          {kResearch, {}, {}, "panel/Node_2/d1", "+60"},
+          {kResearch, {}, {}, "panel/Text_15", "HP 증가:"},
+          {kCabin, {}, {}, "panel/Text_Condition", "Lv11"},
+          {kCabin, {}, {}, "panel/Text_Cost", "3600"},
+          // The ten other cabins, three to a row.
+          {kCabin, {}, {}, "panel/ListView", {}, {}, 4},
+          {kCabin, {}, {}, "panel/ListView/(placed)/Node/item_1/Text_BuildName", "식량 창고"},
+          {kCabin, {"panel/Button_change"}, "ui/farm/BoatHuanHua"},
+          {"ui/farm/BoatHuanHua", {}, {}, "panel/downArrow", {}, true},
+          {"ui/farm/BoatHuanHua", {}, {}, "panel/upArrow", {}, false},
+          {"ui/farm/BoatHuanHua", {}, {}, "panel/PageView_Portrait", {}, {}, 2},
+      });
+}
+
+}  // namespace
+}  // namespace keel::app

@@ -1,0 +1,30 @@
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using MainFrame = test::Playing;
+
+TEST_F(MainFrame, PlusButtonsLeadWhereverTheirBarStands) {
+  const std::string gold = "node_top/bg_top/Image_gold_bg/b1";
+  const std::string food = "node_top/bg_top/Image_food_bg/b2";
+  const std::string money = "node_top/bg_top/Image_money_bg/b3";
+  test::play(*this,
+             {
+                 // The feature screens' bar numbers its plus buttons from the right, the status bar from the left.
+                 {"BAGUI", {gold}, "ui/home/VipAndPay"},
+                 {"BAGUI", {food}, "ui/common/MessageBox", "panel/Desc", "보유한 식빵이 부족합니다!"},
+                 {"BAGUI", {money}, "ui/PlayerInfo/FuKuUI"},
+                 {"BAGUI", {money + "/TouchArea"}, "ui/PlayerInfo/FuKuUI"},
+                 {"FUKUUI", {money}, "ui/PlayerInfo/FuKuUI", "", {}, {}},
+                 {"MAINUI", {"status/node_top/b1"}, "ui/PlayerInfo/FuKuUI"},
+                 {"MAINUI", {"status/node_top/b3"}, "ui/home/VipAndPay"},
+             });
+  preview.open("FUKUUI");
+  const std::size_t open = preview.openLayouts().size();
+  tap(money);
+  EXPECT_EQ(preview.openLayouts().size(), open) << "the bank does not open over itself";
+}
+
+}  // namespace
+}  // namespace keel::app

@@ -1,0 +1,65 @@
+#include "support/player.h"
+
+#include "platform/scene/widgets.h"
+
+namespace keel::app {
+namespace {
+
+using TradeScreens = test::Playing;
+
+TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
+  test::play(*this, {
+                        {"BUSINESSROUTEUI", {"panel/BtnAcquireAll"}, "ui/common/AcquireItems"},
+                        {"ui/business/BusinessRouteItem", {"Button_1"}, "ui/business/BusinessDispatch"},
+                        {"ui/business/BusinessRouteItem", {"btn_event"}, "ui/business/BusinessEvent"},
+                        {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
+                        {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
+                        {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
+                        {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, false},
+                        {"BUSINESSTRADEUI", {"panel/Image_open/Button_Go"}, "", "panel/Image_upgrade", {}, true},
+                        {"BUSINESSTRADEUI",
+                         {"panel/Image_open/Button_Go", "panel/Image_upgrade/Button_Upgrade"},
+                         "ui/common/MessageBox"},
+                        {"BUSINESSTRADEUI", {"panel/Button_paoshang"}, "ui/business/BusinessRouteUI"},
+                    });
+}
+
+using Drill = test::Playing;
+
+TEST_F(Drill, TheButtonsLeadToTheirPopupsAndMatchingBringsOutTheBout) {
+  test::play(*this,
+             {
+                 {"ui/activity/SanJunYanWu", {"panel/Button_Preview"}, "ui/activity/YwRule"},
+                 {"ui/activity/SanJunYanWu", {"panel/Button_WarNews"}, "ui/activity/YwBattleReportUI"},
+                 {"ui/activity/SanJunYanWu", {"panel/Button_Reward"}, "ui/activity/YwWinPrizes"},
+                 {"ui/activity/SanJunYanWu", {"panel/Button_RankReward"}, "ui/activity/YwRank"},
+                 {"ui/activity/SanJunYanWu", {"panel/MatchingBg/RankMatching"}, "", "panel/Node_1", {}, true},
+                 {"ui/activity/SanJunYanWu", {"panel/MatchingBg/RankMatching"}, "", "panel/Button_WarNews", {}, false},
+                 {"ui/activity/SanJunYanWu",
+                  {"panel/MatchingBg/RankMatching", "panel/Node_1/Button_Start"},
+                  "ui/battle/YwOpenBattleResult",
+                  "panel/Button_Determine",
+                  {},
+                  false},
+                 // The current season's five rewards and the next one's.
+                 {"YWRULE", {}, "", "panel/ProjectNode_5", {}, true},
+                 {"YWRULE", {}, "", "panel/ProjectNode_10", {}, true},
+             });
+}
+
+TEST_F(Drill, ListsNumberTheirRanksAndMilestones) {
+  const auto texts = [&](std::string_view screen, std::string_view list, std::string_view text) {
+    std::vector<std::string> found;
+    for (const auto& block : preview.open(screen).at(list).children()) {
+      for (const auto& row : block->children()) found.push_back(test::textAt(*row, text));
+    }
+    return found;
+  };
+  EXPECT_EQ(texts("YWRANK", "panel/TableView", "Ranking"), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(texts("YWWINPRIZES", "panel/tableView", "Text_Progress"),
+            (std::vector<std::string>{"3라운드 연승 시 획득 가능", "5라운드 연승 시 획득 가능",
+                                      "10라운드 연승 시 획득 가능"}));
+}
+
+}  // namespace
+}  // namespace keel::app
