@@ -1,5 +1,7 @@
 // The pages of the activity centre, and the events that open from it.
 
+#include <algorithm>
+
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/economy/recharge_rewards.h"
@@ -127,20 +129,17 @@ void fillDailyTiers(Preview& preview, scene::Node& popup) {
   const int group = tiers.begin()->teamId;
   const int today = trailingNumber(popup.at<scene::TextNode>("text_yuanbao").text).value_or(0);
   auto tier = tiers.begin();
-  for (const auto& block : popup.at("Image_224").children()) {
-    for (const auto& row : block->children()) {
-      while (tier != tiers.end() && tier->teamId != group) ++tier;
-      row->visible = tier != tiers.end();
-      if (!row->visible) continue;
-      row->at<scene::TextNode>("Text_1").setText(std::to_string(tier->needMoney));
-      row->at<scene::ButtonNode>("Button_1").enabled = today >= tier->needMoney;
-      const Rewards rewards = *tier->reward;
-      for (std::size_t slot = 0; slot < 3; ++slot) {
-        scene::Node* icon = row->at("node" + std::to_string(slot + 1)).search("itemNum");
-        if (icon && slot < rewards.size()) fillSlot(preview, *icon->parent(), rewards[slot]);
-      }
-      ++tier;
+  for (scene::Node* row : rowsOf(popup.at("Image_224"))) {
+    while (tier != tiers.end() && tier->teamId != group) ++tier;
+    row->visible = tier != tiers.end();
+    if (!row->visible) continue;
+    row->at<scene::TextNode>("Text_1").setText(std::to_string(tier->needMoney));
+    row->at<scene::ButtonNode>("Button_1").enabled = today >= tier->needMoney;
+    const Rewards rewards = *tier->reward;
+    for (std::size_t slot = 0; slot < std::min<std::size_t>(3, rewards.size()); ++slot) {
+      fillSlot(preview, heldSlot(row->at("node" + std::to_string(slot + 1))), rewards[slot]);
     }
+    ++tier;
   }
 }
 

@@ -81,19 +81,15 @@ constexpr std::string_view kMembers = "panel/ImgContent";
 void nameMembers(Preview&, Node& picker) {
   const char* names[] = {"바다늑대", "푸른돛", "은빛닻", "파도왕"};
   std::size_t next = 0;
-  for (const auto& block : picker.at(kMembers).children()) {
-    for (const auto& row : block->children()) row->at<TextNode>("TxtName").setText(names[next++ % std::size(names)]);
-  }
+  for (Node* row : rowsOf(picker.at(kMembers))) row->at<TextNode>("TxtName").setText(names[next++ % std::size(names)]);
 }
 
 /// The chosen member becomes the recipient of the mail being written.
 void confirmMember(Preview& preview, Node& picker) {
-  for (const auto& block : picker.at(kMembers).children()) {
-    for (const auto& row : block->children()) {
-      if (!row->at("ImgSel").visible) continue;
-      if (Node* writing = preview.findOpen("ui/home/MailReceive")) {
-        writing->at<TextNode>("panel/TxtName").setText(row->at<TextNode>("TxtName").text);
-      }
+  for (Node* row : rowsOf(picker.at(kMembers))) {
+    if (!row->at("ImgSel").visible) continue;
+    if (Node* writing = preview.findOpen("ui/home/MailReceive")) {
+      writing->at<TextNode>("panel/TxtName").setText(row->at<TextNode>("TxtName").text);
     }
   }
   preview.close(picker);

@@ -67,14 +67,12 @@ void showVipPage(Node& screen, int level, const VipPages& pages) {
   setText(screen, "panel/level/hprice", std::to_string(shownPage.fullPrice));
   setText(screen, "panel/level/mprice", std::to_string(shownPage.freeValue));
   std::size_t shown = 0;
-  for (const auto& block : screen.at("panel/level/Image_211").children()) {
-    for (const auto& row : block->children()) {
-      row->visible = shown < privileges.size();
-      if (row->visible) setText(*row, "Text_Desc", privileges[shown]);
-      row->at("Image_Char").visible = shown == 0;
-      row->at("Image_Dot").visible = shown != 0;
-      ++shown;
-    }
+  for (Node* row : rowsOf(screen.at("panel/level/Image_211"))) {
+    row->visible = shown < privileges.size();
+    if (row->visible) setText(*row, "Text_Desc", privileges[shown]);
+    row->at("Image_Char").visible = shown == 0;
+    row->at("Image_Dot").visible = shown != 0;
+    ++shown;
   }
   screen.at("panel/level/downArrow").visible = privileges.size() > shown;
 }
@@ -234,15 +232,13 @@ constexpr std::pair<const char*, data::FundKind> kFunds[] = {{"panel/Button_grow
 void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
   const std::vector<const data::FundReward*> levels = preview.tables().load(data::Config_FundReward).where([type](const data::FundReward& row) { return row.type == type; });
   std::size_t next = 0;
-  for (const auto& block : screen.at("panel/ImgContent").children()) {
-    for (const auto& row : block->children()) {
-      row->visible = next < levels.size();
-      if (!row->visible) continue;
-      putNumber(row->at<TextNode>("Text_114"), levels[next]->playerLv);
-      const Rewards rewards = *levels[next]->rewards;
-      if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
-      ++next;
-    }
+  for (Node* row : rowsOf(screen.at("panel/ImgContent"))) {
+    row->visible = next < levels.size();
+    if (!row->visible) continue;
+    putNumber(row->at<TextNode>("Text_114"), levels[next]->playerLv);
+    const Rewards rewards = *levels[next]->rewards;
+    if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
+    ++next;
   }
 }
 

@@ -207,15 +207,13 @@ const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
 void markMultipliedDays(Preview& preview, Node& panel) {
   const auto& days = preview.tables().load(data::Config_LoginDayReward);
   int day = 0;
-  for (const auto& block : panel.at("panel/qiandao/tb1").children()) {
-    for (const auto& cell : block->children()) {
-      const data::SignInDay* row = days.find(++day);
-      const std::optional<int> vipLevel = row ? data::signInVipLevel(*row, preview.tables().edition()) : std::nullopt;
-      for (const char* ribbon : {"Image_37", "vip1", "vip2"}) cell->at(ribbon).visible = vipLevel && row->vTimes > 1;
-      if (!vipLevel || row->vTimes <= 1) continue;
-      cell->at<TextNode>("vip1").setText(fmt::format("v{}", *vipLevel));
-      cell->at<TextNode>("vip2").setText(fmt::format("{}배", row->vTimes));
-    }
+  for (Node* cell : rowsOf(panel.at("panel/qiandao/tb1"))) {
+    const data::SignInDay* row = days.find(++day);
+    const std::optional<int> vipLevel = row ? data::signInVipLevel(*row, preview.tables().edition()) : std::nullopt;
+    for (const char* ribbon : {"Image_37", "vip1", "vip2"}) cell->at(ribbon).visible = vipLevel && row->vTimes > 1;
+    if (!vipLevel || row->vTimes <= 1) continue;
+    cell->at<TextNode>("vip1").setText(fmt::format("v{}", *vipLevel));
+    cell->at<TextNode>("vip2").setText(fmt::format("{}배", row->vTimes));
   }
 }
 
