@@ -1,5 +1,6 @@
 #include "data/captain/inspection.h"
 
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -34,6 +35,36 @@ TEST_F(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
     reached = corner.y + back.position.y - back.size->height;
   }
   EXPECT_EQ(reached, 0);
+}
+
+TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
+  const std::string goddess = "ui/common/OtherPlayerHeroInfoModePet", pet = "ui/common/OtherPlayerHeroInfoModeMount";
+  const std::string mastery = "ui/common/OtherPlayerHeroInfoModeProfession";
+  test::play(
+      *this,
+      {
+          {.screen = "OTHERPLAYERINFO",
+           .taps = {"panel/head3/head/Image_Quality"},
+           .opens = "ui/common/OtherPlayerHeroInfo"},
+          // The goddess at level 6: 80 attack and 15% of it, and no critical damage before level 9.
+          {.screen = goddess, .node = "zgatk", .text = "80+15%"},
+          {.screen = goddess, .node = "zgcriValue", .text = "20+20%"},
+          {.screen = goddess, .node = "zgcriDmgRate", .text = "0"},
+          // The pet at level 5 is in stage 1, with the whole bonus of that level.
+          {.screen = pet, .node = "zuoqilv", .text = "1단계"},
+          {.screen = pet, .node = "zuoqimaxHp", .text = "150"},
+          {.screen = "HEROINFO", .node = "node_top/process", .text = "4/10"},
+          // Levels 1 to 11 of the heavy armour grant defence three times at 175 and once at 295, and HP three times.
+          {.screen = mastery, .node = "Text_categorylv", .text = "중갑 Lv.11"},
+          {.screen = mastery, .node = "bingZhong2", .text = "방어: 820"},
+          {.screen = mastery, .node = "bingZhong3", .text = "HP: 2640"},
+          {.screen = mastery, .node = "bingZhong6", .text = "근성: 18"},
+          {.screen = mastery, .node = "bingZhong9", .text = "회피:"},
+      });
+  scene::Node& page = preview.open(goddess);
+  EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
+  EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");
+  EXPECT_EQ(preview.open("ui/common/HeroInfo1").at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 40);
 }
 
 TEST(DrillPanels, EachSideCountsItsCaptainsFromItsOuterEdge) {

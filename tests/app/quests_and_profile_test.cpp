@@ -1,5 +1,11 @@
+#include <fstream>
+#include <sstream>
+
+#include "data/config/game_data.h"
 #include "data/economy/season.h"
+#include "data/startup.h"
 #include "layout/catalogue.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -9,6 +15,50 @@ using testing::ElementsAre;
 
 using SeasonShop = test::Playing;
 using Profile = test::Playing;
+
+using QuestScreens = test::Playing;
+
+TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
+  const std::string tab = "Image_172/Image_91/Button_", page = "panel/Node_Page/(placed)/Node/";
+  test::play(
+      *this,
+      {
+          {.screen = "MISSIONUI", .node = "panel/Image_185", .shown = true},
+          {.screen = "MISSIONUI", .taps = {"panel/Button_2"}, .node = "panel/Image_185", .shown = false},
+          {.screen = "MISSIONUI",
+           .taps = {"panel/Button_2", "panel/Button_1"},
+           .node = "panel/Image_185",
+           .shown = true},
+          {.screen = "MISSIONUI",
+           .taps = {"panel/Image_185/Button_bx_bg3/Button_bx3"},
+           .opens = "ui/common/AcquireItems"},
+          {.screen = "MISSIONUI", .taps = {"panel/wenhao"}, .opens = "ui/mission/MissionGuideUI"},
+          {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
+
+          {.screen = "SEASON", .node = tab + "1/select", .shown = true},
+          {.screen = "SEASON", .node = page + "ListView", .shown = true},
+          {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "1/select", .shown = false},
+          {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "4/Image_2", .shown = true},
+          {.screen = "SEASON", .taps = {tab + "4"}, .node = page + "Layout/firstNode", .shown = true},
+          {.screen = "SEASON",
+           .taps = {tab + "4", page + "Button_Right"},
+           .node = page + "Layout/secondNode",
+           .shown = true},
+          {.screen = "SEASON",
+           .taps = {tab + "4", page + "Button_Right"},
+           .node = page + "Button_Right",
+           .shown = false},
+          {.screen = "SEASON",
+           .taps = {tab + "4", page + "Button_Right", page + "Button_Left"},
+           .node = page + "Layout/firstNode",
+           .shown = true},
+          {.screen = "SEASON",
+           .taps = {tab + "3", page + "Button_chooseReward"},
+           .node = page + "Node_reward",
+           .shown = true},
+          {.screen = "SEASON", .taps = {tab + "3", page + "Button_once"}, .opens = "ui/Qublichouse/AcqHeroInfoUI"},
+      });
+}
 
 TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {
   const auto shop = layout::layouts().create("ui/season/SeasonShop");
@@ -45,6 +95,109 @@ TEST_F(Profile, TheWorldBonusListGivesTheTapsBackOnLeavingItsTab) {
   tap(profile.at("panel/PlayerInfo"));
   tap(profile.at("panel/PlayerInfo_Node/Exit_Button"));
   EXPECT_EQ(preview.openLayouts().back(), "ui/PlayerInfo/LogOut");
+}
+
+TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
+  const std::string firstDay = "panel/qiandao/tb1/(placed)/Node/";
+  test::play(*this, {
+                        {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "Gift_Button", .shown = true},
+                        // Level 11 needs 600 experience.
+                        {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "CurExp_Text", .text = "300/600"},
+                        // A world level 8 above the player's falls in the band of 6 to 10.
+                        {.screen = "ui/PlayerInfo/PlayerJiacheng", .node = "jiacheng", .text = "추가 경험치 40%"},
+                        // Level 10 buys 5900 silver or food at a time; VIP 4 may do so 60 and 25 times a day.
+                        {.screen = "FUKUUI", .node = "panel/num1", .text = "5900"},
+                        {.screen = "FUKUUI", .node = "panel/rest1", .text = "60"},
+                        {.screen = "FUKUUI", .node = "panel/rest2", .text = "25"},
+                        {.screen = "FUKUUI", .node = "panel/price1", .text = "5"},
+                        {.screen = "FUKUUI", .node = "panel/price2", .text = "10"},
+                        {.screen = "FUKUUI", .taps = {"panel/buy2"}, .opens = "ui/common/AcquireItems"},
+                        {.screen = "SIGN", .node = firstDay + "vip1", .text = "v1"},
+                        {.screen = "SIGN", .node = firstDay + "vip2", .text = "2배"},
+                        {.screen = "SIGN", .node = firstDay + "Image_37", .shown = true},
+                        // Day 5 gives 10, trebled from VIP 3, which the sample player has passed.
+                        {.screen = "SIGNR", .node = "panel/Image_41/num", .text = "10"},
+                        {.screen = "SIGNR", .node = "panel/Image_56/num", .text = "20"},
+                        {.screen = "SIGNR", .node = "panel/Image_56/k3", .shown = true},
+                        {.screen = "SIGNR", .node = "panel/Image_56/b4", .shown = false},
+                    });
+}
+
+TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
+  scene::Node& bank = preview.open("FUKUUI");
+  const auto& prices = test::shipped(data::Config_GameData).fuku.coinCost;
+  for (int used = 1; used <= 3; ++used) {
+    tap(bank.at("panel/buy1"));
+    preview.close(*preview.findOpen(preview.openLayouts().back()));
+    EXPECT_EQ(test::textAt(bank, "panel/rest1"), std::to_string(60 - used));
+    EXPECT_EQ(test::textAt(bank, "panel/price1"), std::to_string(prices[used]));
+  }
+  EXPECT_EQ(test::textAt(bank, "panel/rest2"), "25");
+}
+
+TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
+  scene::Node& profile = preview.open("PLAYERINFOUI");
+  tap(profile.at("panel/HeadPic_Button"));
+  scene::Node& choice = top();
+  std::vector<scene::Node*> cells;
+  for (const char* head : {"head_1", "head_2"}) cells.push_back(choice.search(head)->find("cell"));
+  ASSERT_TRUE(cells[0]->at("Image_Select").visible);
+  tap(cells[1]->at("Image_Bg"));
+  EXPECT_FALSE(cells[0]->at("Image_Select").visible);
+  EXPECT_TRUE(cells[1]->at("Image_Select").visible);
+  tap(choice.at("panel/Button_Confirm"));
+  EXPECT_EQ(profile.at<scene::ImageNode>("panel/PlayerImage").texture.name, "heroHead2_1001.png");
+}
+
+/// A player at the shipped tables with one setting switched on.
+class WithSetting {
+ public:
+  explicit WithSetting(const std::string& setting) {
+    folder_.copyShippedData();
+    std::stringstream file;
+    file << std::ifstream(folder_.path() + "/Config_Sys.json").rdbuf();
+    std::string settings = file.str();
+    const std::string off = "\"" + setting + "\": 0";
+    EXPECT_NE(settings.find(off), std::string::npos) << setting;
+    if (settings.find(off) != std::string::npos)
+      settings.replace(settings.find(off), off.size(), "\"" + setting + "\": 1");
+    folder_.write("Config_Sys.json", settings);
+    data::startUp(tables_);
+  }
+  test::Player& player() { return player_; }
+
+ private:
+  test::TempFolder folder_;
+  data::Tables tables_{folder_.path()};
+  test::Player player_{tables_};
+};
+
+TEST(ProfileSettings, TheCouponButtonGoesWhileAStoreReviewsTheGame) {
+  WithSetting reviewed("shieldForCheck");
+  scene::Node& page = reviewed.player().preview.open("ui/PlayerInfo/PlayerInfoNode1");
+  EXPECT_FALSE(page.at("Gift_Button").visible);
+  EXPECT_TRUE(page.at("Button_Tequan").visible);
+}
+
+TEST(ProfileSettings, EveryWayToRechargeGoesWhileRechargeIsWithheld) {
+  WithSetting withheld("shieldForCharge");
+  app::Preview& preview = withheld.player().preview;
+  EXPECT_FALSE(preview.open("ui/PlayerInfo/PlayerInfoNode1").at("Button_Tequan").visible);
+  EXPECT_FALSE(preview.open("PLAYERINFOUI").at("panel/Button_PrivilegeCard").visible);
+  scene::Node& contest = preview.open("HUANGCHENGMAIN");
+  EXPECT_FALSE(contest.at("node_top/Button_Vip").visible || contest.at("node_top/b3").visible);
+  EXPECT_TRUE(contest.at("node_top/b1").visible);
+  EXPECT_TRUE(preview.open("ui/PlayerInfo/PlayerInfoNode1").at("Gift_Button").visible);
+}
+
+TEST_F(Profile, ASoundButtonSwitchesItsChannelOnAndOff) {
+  scene::Node& page = preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  auto& music = page.at<scene::ButtonNode>("Music_Button");
+  tap(music);
+  EXPECT_TRUE(music.lit);
+  tap(music);
+  EXPECT_FALSE(music.lit);
+  EXPECT_FALSE(page.at<scene::ButtonNode>("MusicEffect_Button").lit);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The pages of the activity centre, and the events that open from it.
 
+#include <algorithm>
+
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/quests.h"
+#include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
@@ -217,9 +220,32 @@ const Wiring tierPopups[] = {
     tierPopup("ui/activity/SevenDayMassReward", smallLoginDays()),
 };
 
+/// The tiers of the first group in their order, each with its amount and rewards; a tier that today's recharge has not
+/// reached cannot be claimed yet.
+void fillDailyTiers(Preview& preview, scene::Node& popup) {
+  const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
+  if (tiers.empty()) return;
+  const int group = tiers.begin()->teamId;
+  const int today = trailingNumber(popup.at<scene::TextNode>("text_yuanbao").text).value_or(0);
+  auto tier = tiers.begin();
+  for (scene::Node* row : rowsOf(popup.at("Image_224"))) {
+    while (tier != tiers.end() && tier->teamId != group) ++tier;
+    row->visible = tier != tiers.end();
+    if (!row->visible) continue;
+    row->at<scene::TextNode>("Text_1").setText(std::to_string(tier->needMoney));
+    row->at<scene::ButtonNode>("Button_1").enabled = today >= tier->needMoney;
+    const Rewards rewards = *tier->reward;
+    for (std::size_t slot = 0; slot < std::min<std::size_t>(3, rewards.size()); ++slot) {
+      fillSlot(preview, heldSlot(row->at("node" + std::to_string(slot + 1))), rewards[slot]);
+    }
+    ++tier;
+  }
+}
+
 const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
     paints("Image_74", "activity_ditu.png"),
     paints("Image_73", "artText_meirichongzhi.png"),
+    runs(fillDailyTiers),
 });
 
 const Wiring breadSupply = wiring("ui/activity/timeFood").of({pays("panel/Button_12")});

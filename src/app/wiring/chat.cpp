@@ -1,6 +1,8 @@
 // The chat and the friends.
 
-#include "app/wire.h"
+#include "app/preview.h"
+#include "app/wiring/shared.h"
+#include "platform/scene/node.h"
 
 namespace keel::app {
 namespace {
@@ -25,8 +27,6 @@ Wire withPartner() {
 }
 
 const Wiring chat = wiring("ui/home/ChatNode").of({
-    // The first tab's title would lie on its label picture.
-    says("panel/Button_InterService", ""),
     hides("panel/Text_Input"),
     hides("panel/Text_Input1"),
     rows("panel/Image_1_0/ListView_2", "ui/home/ChatNode1", 4).cell(130, 130),
@@ -40,16 +40,19 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
         tab("panel/Button_Friend", each({"InputText", "Text_InputPlaceholder", "Button_BQ", "Button_send"}, hides("panel/#"))),
     }),
     onTap("panel/Image_1_0/Button_3", hides("panel/Image_1_0")),
+    picksOne("panel/Image_1_0/ListView_2", "head", "Image_liang"),
     holds("panel/Node_2", "ui/home/ChatExpress").named("emoticons").at(-372, -180),
     hides("panel/Node_2/emoticons"),
     toggles("panel/Button_BQ", "panel/Node_2/emoticons"),
+    // A pick puts the emoticon into the message, and the panel goes.
+    each(1, 30, onTap("panel/Node_2/emoticons/#", hides("panel/Node_2/emoticons"))),
     // Nothing is typed in the preview, so the text box stands in for the voice bar.
     holds("panel/Node_2", "ui/home/chatYYNode").named("recording").at(-420, -80),
     paints("panel/Node_2/recording/Image_20", "common_bg_tip.png", {140, 180}),
     hides("panel/Node_2/recording"),
     toggles("panel/InputText", "panel/Node_2/recording"),
     opens("panel/chatSence/Add", "CHATSEARCH"),
-    opens("panel/chatSence/Apply", "CHATSEARCH"),
+    opensOn("panel/chatSence/Apply", "CHATSEARCH", hides("SeachBg/search"), shows("SeachBg/applyView")),
 });
 
 const Wiring chatRows[] = {
@@ -65,11 +68,20 @@ const Wiring chatRows[] = {
 // The middle button stands for sending a friend request, which the server answers at once.
 const Wiring friendRow = wiring(kFriendRow).of({opens("item/Button_2", "CHATPOPK1"), asks("item/Button_1", "applySend")});
 
+/// Leaves the card or the menu for the chat screen's private channel, under any popup that stands over the chat.
+void talkInPrivate(Preview& preview, scene::Node& popup) {
+  preview.close(popup);
+  if (const scene::Node* search = preview.findOpen("ui/home/ChatSearch")) preview.close(*search);
+  scene::Node* chat = preview.findOpen("ui/home/ChatNode");
+  if (!chat) chat = &preview.open("CHATNODE");
+  if (const auto& selectPrivate = chat->at("panel/Button_Own").onTap) selectPrivate();
+}
+
 /// The card and the menu have no close button: an action closes them, as does a tap beside them.
 Wiring playerActions(std::string_view layout, const Wire& ownAction) {
   return wiring(layout).of({
       goesTo("Button_look", "OTHERPLAYERINFO"),
-      closes("Button_own"),
+      onTap("Button_own", runs(talkInPrivate)),
       closes("Button_ji"),
       ownAction,
   });
@@ -79,14 +91,12 @@ const Wiring playerCard = playerActions("ui/home/chatPopK", closes("Button_Compl
 // A friend is removed only once the player confirms it.
 const Wiring friendMenu = playerActions("ui/home/chatPopK1", asks("Delete", "deleteFriend", {"하하하하하하"}));
 
-// The game picks the view as it opens the popup; here the title leads to the requests, and their count back.
+// The popup opens on the search view; the chat screen's request button opens it on the requests.
 const Wiring addFriend = wiring("ui/home/ChatSearch").of({
     rows("SeachBg/search/displayView_tj", kFriendRow, 3).cell(620, 140),
     rows("SeachBg/search/Image_7/displayView", kFriendRow, 1).cell(660, 120),
     rows("SeachBg/applyView/Image_7/displayView", kFriendRow, 3).cell(730, 120),
     toggles("SeachBg/search/SearchButton", "SeachBg/search/Image_7"),
-    onTap("title", hides("SeachBg/search"), shows("SeachBg/applyView")),
-    onTap("SeachBg/applyView/Text_13", hides("SeachBg/applyView"), shows("SeachBg/search")),
 });
 
 }  // namespace

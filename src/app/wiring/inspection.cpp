@@ -2,7 +2,20 @@
 
 #include "data/captain/inspection.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+
+#include "app/placing.h"
+#include "app/preview.h"
+#include "app/skill_trial.h"
 #include "app/wiring/shared.h"
+#include "data/captain/fleet_bonuses.h"
+#include "data/captain/masteries.h"
+#include "data/captain/mounts.h"
+#include "data/config/image_paths.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -55,8 +68,96 @@ const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of(
     each(1, 5, group({shows("talent_1/star#"), shows("talent_2/star#"), shows("talent_3/star#")})),
 });
 
+// The inspected player's war goddess and pet.
+constexpr int kSampleGoddessLevel = 6;
+constexpr int kSamplePetLevel = 5;
+
+/// A flat amount, a share or both, as "80+15%"; 0 when the level gives neither.
+std::string flatAndShare(double flat, double share) {
+  const std::string percent = fmt::format("{:g}%", std::round(share * 10000) / 100);
+  if (share == 0) return fmt::format("{:g}", flat);
+  return flat == 0 ? percent : fmt::format("{:g}+{}", flat, percent);
+}
+
+/// The first stars of her level are lit, and each value is her level's bonus to its attribute.
+void showGoddess(Preview& preview, scene::Node& page) {
+  const data::WarGoddessLevel* level = preview.tables().load(data::Config_Zhangu).find(kSampleGoddessLevel);
+  for (int star = 1; star <= 9; ++star) {
+    if (star <= kSampleGoddessLevel) page.at<scene::ImageNode>("zhangus" + std::to_string(star)).texture.name = "common2_fubenxing1.png";
+  }
+  if (!level) return;
+  constexpr std::pair<const char*, const char*> kValues[] = {
+      {"zgatk", "atk"},
+      {"zgdef", "def"},
+      {"zgmaxHp", "maxHp"},
+      {"zgcriDmgRate", "criDmgRate"},
+      {"zgcriValue", "criValue"},
+      {"zghitValue", "hitValue"},
+      {"zgtoughValue", "toughValue"},
+      {"cridodgeValue", "dodgeValue"},
+  };
+  for (const auto& [node, attribute] : kValues) {
+    page.at<scene::TextNode>(node).setText(
+        flatAndShare(data::amountOf(level->intValue, attribute), data::amountOf(level->perValue, attribute)));
+  }
+}
+
+/// The pet's stage, and the bonus that its level holds in full.
+void showPet(Preview& preview, scene::Node& page) {
+  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(kSamplePetLevel);
+  if (!level) return;
+  putNumber(page.at<scene::TextNode>("zuoqilv"), level->stage);
+  for (const char* attribute : {"atk", "def", "maxHp"}) {
+    page.at<scene::TextNode>(std::string("zuoqi") + attribute).setText(fmt::format("{:g}", data::amountOf(level->stageAttri, attribute)));
+  }
+}
+
+const Wiring goddess = wiring("ui/common/OtherPlayerHeroInfoModePet").of({runs(showGoddess)});
+const Wiring pet = wiring("ui/common/OtherPlayerHeroInfoModeMount").of({runs(showPet)});
+
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({says("talentskill", "스킬 설명")});
-const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({hides("Text_close")});
+// The inspected captain follows the first mastery of its ship type, at this level.
+constexpr int kSampleMastery = 1001;
+constexpr int kSampleMasteryLevel = 11;
+
+/// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The second
+/// dodge line and critical-damage toughness, which no line names, are left as they stand.
+void showMastery(Preview& preview, scene::Node& page) {
+  using data::skill::Key;
+  const data::Mastery* mastery = preview.tables().load(data::Config_SoldierMastery).find(kSampleMastery);
+  if (!mastery) return;
+  const auto& icons = preview.tables().load(data::Config_UIPath).job;
+  if (mastery->type >= 1 && mastery->type <= static_cast<int>(icons.size())) {
+    page.at<scene::ImageNode>("Image_category").texture.name = icons[static_cast<std::size_t>(mastery->type - 1)];
+  }
+  page.at<scene::TextNode>("Text_categorylv").setText(fmt::format("{} Lv.{}", mastery->name, kSampleMasteryLevel));
+
+  constexpr std::pair<const char*, Key> kLines[] = {
+      {"bingZhong1", Key::atk},
+      {"bingZhong2", Key::def},
+      {"bingZhong3", Key::maxHp},
+      {"bingZhong4", Key::criValue},
+      {"bingZhong5", Key::dodgeValue},
+      {"bingZhong6", Key::toughValue},
+      {"bingZhong7", Key::hitValue},
+      {"bingZhong8", Key::moveSpd},
+  };
+  std::map<Key, double> totals;
+  SkillTrial trial(preview.tables(), {});
+  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
+  for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(levels, kSampleMastery, kSampleMasteryLevel)) {
+    const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
+    if (!effect.permanentIncAttr) continue;
+    for (const auto& [node, key] : kLines) totals[key] += effect.permanentIncAttr->number(key).value_or(0);
+  }
+  for (const auto& [node, key] : kLines) {
+    auto& line = page.at<scene::TextNode>(node);
+    const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
+    line.setText(fmt::format("{}{}{:g}", line.text, gap, totals[key]));
+  }
+}
+
+const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({hides("Text_close"), runs(showMastery)});
 
 // The previews.
 
@@ -68,17 +169,31 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
+// The sample captain's fragments, of those that its recruitment needs.
+constexpr int kSampleFragments = 4;
+constexpr int kFragmentsNeeded = 10;
+
+/// The bar fills with the share of the fragments held.
+Wire countsFragments(const std::string& holder) {
+  return runs([holder](Preview&, scene::Node& preview) {
+    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", kSampleFragments, kFragmentsNeeded));
+    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100.0 * kSampleFragments / kFragmentsNeeded;
+  });
+}
+
 // The top bar names the captain and counts its fragments.
 const Wiring fullPreview = wiring("ui/common/HeroInfo").of({
     withoutBarTitle(),
     each({"money", "food", "gold"}, hides("node_top/bg_top/Image_#_bg")),
     passesTaps("panel"),
     hides("LeftNode/hero_box/name_txt"),
+    countsFragments("node_top/"),
 });
 
 // The skill strip would lie over the window's title bar.
 const Wiring windowPreview = wiring("ui/common/HeroInfo1").of({
     each({"Image_465", "Image_464", "Image_100", "icon1", "icon2", "icon3", "icon4"}, hides("panel/RightNode/#")),
+    countsFragments("panel/"),
 });
 
 }  // namespace

@@ -1,9 +1,30 @@
 // The mailbox and its windows.
 
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
+
+using scene::Node;
+using scene::TextNode;
+
+void ticksOf(Node& node, std::vector<Node*>& found) {
+  for (const auto& child : node.children()) {
+    if (child->name == "ImgSel") found.push_back(child.get());
+    ticksOf(*child, found);
+  }
+}
+
+/// Ticks every mail of the list, or unticks them all when the box is ticked.
+void selectAll(Preview&, Node& mailbox) {
+  Node& box = mailbox.at("panel/ImgAllSel");
+  box.visible = !box.visible;
+  std::vector<Node*> ticks;
+  ticksOf(mailbox.at("panel/ImgContent"), ticks);
+  for (Node* tick : ticks) tick->visible = box.visible;
+}
 
 Wire mails(int count) { return rows("panel/ImgContent", "ui/home/MailItem", count).cell(1042, 76); }
 
@@ -17,10 +38,10 @@ const Wiring mailbox = wiring("ui/home/Mail").of({
     tabs({
         limitedCategory("panel/BtnBattle", 5),
         limitedCategory("panel/BtnSys", 4),
-        tab("panel/BtnPersonal", mails(3), hides("panel/TxtTips")),
+        tab("panel/BtnPersonal", mails(3), hides("panel/TxtTips"), hides("panel/ImgAllSel")),
         limitedCategory("panel/BtnArmy", 2),
     }),
-    toggles("panel/ImgSelAll", "panel/ImgAllSel"),
+    onTap("panel/ImgSelAll", runs(selectAll)),
     opens("panel/BtnWrite", "MAILRECEIVE"),
     pays("panel/BtnAcquireAll"),
 });
@@ -46,20 +67,44 @@ const Wiring systemMail = wiring("ui/home/MailSys").of({
 
 const Wiring personalMail = wiring("ui/home/MailPersonal").of({
     says("panel/TxtContent", "안녕하세요, 제독님. 다음 항해도 함께해요."),
-    goesTo("panel/BtnReceive", "MAILRECEIVE"),
+    // The answer goes to the sender.
+    onTap("panel/BtnReceive", runs([](Preview& preview, Node& mail) {
+            const std::string sender = mail.at<TextNode>("panel/TxtName").text;
+            preview.replace(mail, "MAILRECEIVE").at<TextNode>("panel/TxtName").setText(sender);
+          })),
 });
 
 const Wiring writing = wiring("ui/home/MailReceive").of({opens("panel/BtnSel", "MAILMEMBER"), closes("panel/BtnSend")});
 
+constexpr std::string_view kMembers = "panel/ImgContent";
+
+void nameMembers(Preview&, Node& picker) {
+  const char* names[] = {"바다늑대", "푸른돛", "은빛닻", "파도왕"};
+  std::size_t next = 0;
+  for (Node* row : rowsOf(picker.at(kMembers))) row->at<TextNode>("TxtName").setText(names[next++ % std::size(names)]);
+}
+
+/// The chosen member becomes the recipient of the mail being written.
+void confirmMember(Preview& preview, Node& picker) {
+  for (Node* row : rowsOf(picker.at(kMembers))) {
+    if (!row->at("ImgSel").visible) continue;
+    if (Node* writing = preview.findOpen("ui/home/MailReceive")) {
+      writing->at<TextNode>("panel/TxtName").setText(row->at<TextNode>("TxtName").text);
+    }
+  }
+  preview.close(picker);
+}
+
 const Wiring memberPicker = wiring("ui/home/MailMember").of({
-    rows("panel/ImgContent", "ui/home/MailMemItem", 4).cell(486, 71),
-    closes("panel/BtnSel"),
+    rows(kMembers, "ui/home/MailMemItem", 4).cell(486, 71),
+    runs(nameMembers),
+    picksOne(kMembers, "ImgUnSel", "ImgSel"),
+    onTap("panel/BtnSel", runs(confirmMember)),
 });
 
 const Wiring memberRow = wiring("ui/home/MailMemItem").of({
     says("TxtName", "제독 이름"),
     hides("ImgSel"),
-    holds("ImgUnSel", "ui/home/MailSelItem").at(36, 27),
     toggles("ImgUnSel", "ImgSel"),
 });
 

@@ -1,26 +1,164 @@
 // The VIP and recharge screen, the packs on offer and the shops that stay for a time.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/connect.h"
+#include "app/filling/rewards.h"
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/settings.h"
+#include "data/economy/recharge.h"
+#include "data/economy/recharge_rewards.h"
+#include "data/economy/vip.h"
+#include "data/text/language.h"
+#include "platform/scene/scrolling.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
 // VIP and recharge.
 
-Wire levelInPlaceOfProducts() {
-  return group({each({"ListView", "listYou"}, hides("panel/#")), each({"level", "page", "zuo", "you"}, shows("panel/#"))});
+using scene::Node;
+using scene::TextNode;
+
+void setText(Node& root, std::string_view path, const std::string& words) { root.at<TextNode>(path).setText(words); }
+
+/// The header: the level reached, the next one, the recharge still missing and the way toward it.
+void showVipState(Preview& preview, Node& screen) {
+  const auto& levels = preview.tables().load(data::Config_Vip);
+  const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
+  const std::optional<std::int64_t> missing = data::vipExpToNextLevel(levels, kSampleVipExp);
+  const int level = reached ? reached->id : 0;
+  setText(screen, "panel/lv", std::to_string(level));
+  setText(screen, "panel/Image_2/lv_Copy", std::to_string(missing ? level + 1 : level));
+  setText(screen, "panel/Text_4", std::to_string(missing.value_or(0)));
+  setText(screen, "panel/exp", fmt::format("{}/{}", kSampleVipExp, kSampleVipExp + missing.value_or(0)));
+  screen.at<scene::ProgressBarNode>("panel/LoadingBar").percent = data::vipProgressPercent(levels, kSampleVipExp);
+}
+
+constexpr std::string_view kVipPage = "panel/level/vip";
+
+/// What the page of a VIP level shows: its privilege lines and the prices of its packs.
+struct VipPage {
+  std::vector<std::string> privileges;
+  int cheapPrice = 0;  ///< What the special-price pack costs,
+  int fullPrice = 0;   ///< and what it would cost undiscounted.
+  int freeValue = 0;   ///< The value of the free pack.
+};
+using VipPages = std::vector<VipPage>;
+
+/// The VIP view shows one level's page at a time, of the levels that have privileges, and arrows toward the others.
+/// The page's rows show the first of the level's privilege lines, the first of which names the recharge that the
+/// level needs, and its lower arrow marks that more lie below.
+void showVipPage(Node& screen, int level, const VipPages& pages) {
+  const int highest = static_cast<int>(pages.size()) - 1;
+  setText(screen, kVipPage, std::to_string(level));
+  setText(screen, "panel/page", fmt::format("{}/{}", level, highest));
+  screen.at("panel/zuo").visible = level > 1;
+  screen.at("panel/you").visible = level < highest;
+  const VipPage& shownPage = pages.at(static_cast<std::size_t>(level));
+  const std::vector<std::string>& privileges = shownPage.privileges;
+  setText(screen, "panel/level/hprice1", std::to_string(shownPage.cheapPrice));
+  setText(screen, "panel/level/hprice", std::to_string(shownPage.fullPrice));
+  setText(screen, "panel/level/mprice", std::to_string(shownPage.freeValue));
+  std::size_t shown = 0;
+  for (Node* row : rowsOf(screen.at("panel/level/Image_211"))) {
+    row->visible = shown < privileges.size();
+    if (row->visible) setText(*row, "Text_Desc", privileges[shown]);
+    row->at("Image_Char").visible = shown == 0;
+    row->at("Image_Dot").visible = shown != 0;
+    ++shown;
+  }
+  screen.at("panel/level/downArrow").visible = privileges.size() > shown;
+}
+
+/// The recharge view's arrows mark that more cards lie beyond the left or the right edge.
+void pointListArrows(Node& screen) {
+  const auto& list = screen.at<scene::ListNode>("panel/ListView");
+  screen.at("panel/listZuo").visible = list.visible && list.offset() > 0.5;
+  screen.at("panel/listYou").visible = list.visible && list.offset() < list.range() - 0.5;
+}
+
+/// Shows one of the two views, with the arrows and the counter that belong to it.
+void showView(Node& screen, bool vip, const VipPages& pages) {
+  screen.at("panel/ListView").visible = !vip;
+  for (const char* page : {"panel/level", "panel/page"}) screen.at(page).visible = vip;
+  pointListArrows(screen);
+  // The button names the view that it leads to.
+  screen.at<scene::ButtonNode>("panel/Button_1").title = vip ? "충전" : "특권";
+  if (vip) {
+    showVipPage(screen, trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1), pages);
+  } else {
+    screen.at("panel/zuo").visible = screen.at("panel/you").visible = false;
+  }
+}
+
+void connectViews(Preview& preview, Node& screen) {
+  const auto& levels = preview.tables().load(data::Config_Vip);
+  auto pages = std::make_shared<VipPages>();
+  for (const data::VipLevel& level : levels) {
+    pages->resize(std::max<std::size_t>(pages->size(), static_cast<std::size_t>(level.id) + 1));
+    pages->at(static_cast<std::size_t>(level.id)) =
+        VipPage{data::vipPrivilegeLines(level), level.cheapBagCost2, level.cheapBagCost1, level.freeBagCost};
+  }
+  if (pages->size() < 2) return;
+  const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
+  const int highest = static_cast<int>(pages->size()) - 1;
+  setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
+  showView(screen, false, *pages);
+  preview.everyFrame(screen, [&screen](double) { pointListArrows(screen); });
+  whenTapped(screen.at("panel/Button_1"), [&screen, pages] { showView(screen, !screen.at("panel/level").visible, *pages); });
+  for (const auto& [arrow, by] : {std::pair{"panel/zuo", -1}, std::pair{"panel/you", 1}}) {
+    whenTapped(screen.at(arrow), [&screen, pages, by, highest] {
+      const int level = trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1) + by;
+      showVipPage(screen, std::clamp(level, 1, highest), *pages);
+    });
+  }
+}
+
+/// One card for each product that the sample player is offered, with its name, its price and the badge that suits it:
+/// the daily gold of a pass, or the gold that a top-up returns.
+void offerProducts(Preview& preview, Node& screen) {
+  const auto& texts = preview.tables().load(data::Config_Language);
+  const std::string* before = data::findText(texts, std::string("yuan_head"));
+  const std::string* after = data::findText(texts, std::string("yuan"));
+  const std::vector<const data::RechargeProduct*> offered =
+      data::offeredRechargeProducts(preview.tables().load(data::Config_Recharge), kSamplePlayerLevel,
+                                    preview.tables().load(data::Config_Sys).hideCharges);
+  auto& list = screen.at<scene::ListNode>("panel/ListView");
+  placeRows(preview, list, rows("panel/ListView", "ui/home/PayNode", static_cast<int>(offered.size())).cell(240, 460));
+  std::size_t next = 0;
+  for (const auto& block : list.children()) {
+    if (next == offered.size() || block->children().empty()) break;
+    Node& card = *block->children().front();
+    const data::RechargeProduct& product = *offered[next++];
+    setText(card, "Text_1", product.name);
+    setText(card, "price", data::rechargePriceText(product.rmb, before ? *before : "", after ? *after : ""));
+    const data::RechargeCredit credit = data::rechargeCredit(product);
+    const char* badge = credit.cardDays > 0 ? "meiri" : product.rebateGold > 0 ? "ewai"
+                                                    : product.firstDouble != 0 ? "shouci"
+                                                                               : "";
+    for (const char* each : {"shouci", "meiri", "ewai"}) card.at(each).visible = badge == std::string_view(each);
+    if (*badge) {
+      const int amount = credit.cardDays > 0 ? credit.dailyGold : product.rebateGold > 0 ? product.rebateGold
+                                                                                         : product.gold;
+      setText(card, std::string(badge) + "/yuanbao", std::to_string(amount));
+    }
+    card.at("timeleft").visible = false;
+  }
 }
 
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
-    says("panel/lv", "13"),
-    says("panel/Text_4", "100"),
-    says("panel/Image_2/lv_Copy", "14"),
-    rows("panel/ListView", "ui/home/PayNode", 4).cell(240, 460),
+    runs(showVipState),
+    runs(offerProducts),
     rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230),
     holds("panel", "ui/home/VipNode").named("level").at(595.5, 309),
-    // The button names the view that it leads to: a VIP level's page, or the products again.
-    says("panel/Button_1", "특권"),
-    switches("panel/Button_1", says("panel/Button_1", "충전"), levelInPlaceOfProducts()),
+    runs(connectViews),
 });
 
 const Wiring product = wiring("ui/home/PayNode").of({paints("tu", "common2_libao.png", {130, 130}), shows("shouci")});
@@ -41,13 +179,14 @@ const Wiring vipPage = wiring("ui/home/VipNode").of({
 
 const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
     paints("panel/bg", kFigurePicture, {240, 500}),
-    goesTo("panel/Button_12", "VIPANDPAY"),
+    leadsToRecharge("panel/Button_12"),
 });
 
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     paints("panel/bg", kPopupBack, {1172, 566}),
     says("panel/jf", "0"),
     rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
+    picksOne("panel/ScrollView", "Image_35", "Image_liang"),
     pays("panel/Button"),
 });
 
@@ -69,6 +208,7 @@ const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel"
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
     figureIn("panel/Image_2", {360, 600}, {320, 4}),
     rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
+    picksOne("panel/bg", "Image_2", "Image_liang"),
     opens("panel/Button_1", "BUYVALUEGIFTBAG"),
 });
 
@@ -85,12 +225,42 @@ const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
     shows("panel/Image_190"),
 });
 
+constexpr std::pair<const char*, data::FundKind> kFunds[] = {{"panel/Button_growup", data::FundKind::Growth},
+                                                             {"panel/Button_haohua", data::FundKind::Luxury}};
+
+/// The rows show the fund's levels in order, each with its reward; the area has room for the first four.
+void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
+  const std::vector<const data::FundReward*> levels = preview.tables().load(data::Config_FundReward).where([type](const data::FundReward& row) { return row.type == type; });
+  std::size_t next = 0;
+  for (Node* row : rowsOf(screen.at("panel/ImgContent"))) {
+    row->visible = next < levels.size();
+    if (!row->visible) continue;
+    putNumber(row->at<TextNode>("Text_114"), levels[next]->playerLv);
+    const Rewards rewards = *levels[next]->rewards;
+    if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
+    ++next;
+  }
+}
+
+// A tab's own wires lay out the rows; these fill them.
+void connectFunds(Preview& preview, Node& screen) {
+  for (const auto& [button, type] : kFunds) {
+    auto select = screen.at(button).onTap;
+    whenTapped(screen.at(button), [&preview, &screen, select, type] {
+      if (select) select();
+      showFundRows(preview, screen, type);
+    });
+  }
+  showFundRows(preview, screen, kFunds[0].second);
+}
+
 Wire fund(std::string_view button) { return tab(button, rows("panel/ImgContent", "ui/activity/JiJinRewardNode", 4).cell(820, 110)); }
 
 const Wiring funds = wiring("ui/activity/JiJinReward").of({
     paints("body", kFigurePicture, {390, 640}),
     says("panel/Text_endtime", "23:59:59후 구매가 불가능합니다"),
     tabs({fund("panel/Button_growup"), fund("panel/Button_haohua")}),
+    runs(connectFunds),
 });
 
 const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령"), pays("Button_2")});

@@ -1,9 +1,43 @@
 // The player's profile, the bank and the thirty-day sign-in.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/connect.h"
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
+#include "data/config/player_levels.h"
+#include "data/config/settings.h"
+#include "data/economy/sign_in.h"
+#include "data/economy/vip.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
+
+using scene::Node;
+using scene::TextNode;
+
+// The sample player's level, the experience that it has gained in it, and the world level of its server.
+constexpr int kSampleLevel = kSamplePlayerLevel;
+constexpr int kSampleLevelExp = 300;
+constexpr int kSampleWorldLevel = 18;
+
+/// The experience of the level against what the next level needs; a full bar at the last level.
+void showExperience(Preview& preview, Node& page) {
+  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(kSampleLevel + 1);
+  auto& bar = page.at<scene::ProgressBarNode>("LoadingBar");
+  bar.percent = next && next->exp > 0 ? std::min(100.0, 100.0 * kSampleLevelExp / next->exp) : 100;
+  page.at<TextNode>("CurExp_Text").setText(next ? fmt::format("{}/{}", kSampleLevelExp, next->exp) : "");
+}
+
+int sampleVipLevel(Preview& preview) {
+  const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), kSampleVipExp);
+  return reached ? reached->id : 0;
+}
 
 Wire bonusPage() { return rows("panel/ListView_1", "ui/PlayerInfo/PlayerJiacheng", 1).cell(530, 240); }
 
@@ -15,27 +49,103 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
     }),
     paints("panel/PlayerImage", kCaptainPicture, {300, 300}),
     opens("panel/HeadPic_Button", "PLAYERPORTRAIT"),
-    opens("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
+    leadsToRecharge("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
 });
 
 const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     says("Name_Text", "제독 이름"),
+    says("Lv_Text", std::to_string(kSampleLevel)),
+    says("WorldLv_Text", std::to_string(kSampleWorldLevel)),
+    runs(showExperience),
+    // The coupon button goes while a store reviews the game.
+    runs([](Preview& preview, Node& page) {
+      if (preview.tables().load(data::Config_Sys).shieldForCheck == 1) page.at("Gift_Button").visible = false;
+    }),
     opens("ChangeName_Button", "CHANGENAME"),
     opens("Gift_Button", "GIFT"),
     opens("Exit_Button", "LOGOUT"),
     opens("Button_CS", "SHOWCOUNTRYWARINFO"),
     opens("Button_Notice", "CALLBOARD"),
-    opens("Button_Tequan", "VIPANDPAY"),
+    leadsToRecharge("Button_Tequan"),
 });
 
 const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({closes("panel/Button_1")});
 const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({goesTo("panel/Button_1", "ACQUIREITEMS")});
 const Wiring logOut = wiring("ui/PlayerInfo/LogOut").of({closes("panel/Exit_Button"), closes("panel/Cancel_Button")});
 
+/// A tap switches a sound channel between on, the button's normal face, and off, its pressed one.
+Wire switchesSound(std::string_view button) {
+  return runs([path = std::string(button)](Preview&, Node& page) {
+    auto& toggle = page.at<scene::ButtonNode>(path);
+    whenTapped(toggle, [&toggle] { toggle.lit = !toggle.lit; });
+  });
+}
+
+const Wiring settings = wiring("ui/PlayerInfo/PlayerInfoNode2").of({
+    switchesSound("Music_Button"),
+    switchesSound("MusicEffect_Button"),
+});
+
+// The world bonus grows with the lead of the world level over the player's.
+const Wiring worldBonus = wiring("ui/PlayerInfo/PlayerJiacheng").of({
+    runs([](Preview& preview, Node& page) {
+      const data::ExpRateBand* band =
+          data::expRateBand(preview.tables().load(data::Config_ExpAddRate), kSampleWorldLevel - kSampleLevel);
+      putNumber(page.at<TextNode>("jiacheng"), band ? band->rate : 0);
+    }),
+});
+
+constexpr std::string_view kPortraits = "panel/PageView_Portrait";
+
+void cellsOf(Node& node, std::vector<Node*>& found) {
+  for (const auto& child : node.children()) {
+    if (child->name == "cell") {
+      found.push_back(child.get());
+    } else {
+      cellsOf(*child, found);
+    }
+  }
+}
+
+std::string pictureOf(Node& root, std::string_view image) { return root.at<scene::ImageNode>(image).texture.name; }
+
+/// Gives every cell a head of its own, marks the one in use, and lets a tap move the mark.
+void fillPortraits(Preview& preview, Node& popup) {
+  std::vector<Node*> cells;
+  cellsOf(popup.at(kPortraits), cells);
+  Node* profile = preview.findOpen("ui/PlayerInfo/PlayerInfoUI");
+  const std::string inUse = profile ? pictureOf(*profile, "panel/PlayerImage") : std::string(kCaptainPicture);
+  const int defaultHead = preview.tables().load(data::Config_GameData).localPlayer.defaultHeadId;
+  for (std::size_t index = 0; index < cells.size(); ++index) {
+    const std::string head = fmt::format("heroHead2_{}.png", defaultHead + static_cast<int>(index % 4));
+    showPicture(cells[index]->at<scene::ImageNode>("Image_Portrait"), head, {46, 46});
+    cells[index]->at("Image_Select").visible = head == inUse && index < 4;
+  }
+  for (Node* cell : cells) {
+    whenTapped(cell->at("Image_Bg"), [cells, cell] {
+      for (Node* other : cells) other->at("Image_Select").visible = other == cell;
+    });
+  }
+}
+
+/// The marked portrait becomes the player's image.
+void confirmPortrait(Preview& preview, Node& popup) {
+  std::vector<Node*> cells;
+  cellsOf(popup.at(kPortraits), cells);
+  Node* profile = preview.findOpen("ui/PlayerInfo/PlayerInfoUI");
+  for (Node* cell : cells) {
+    if (profile && cell->at("Image_Select").visible) {
+      showPicture(profile->at<scene::ImageNode>("panel/PlayerImage"), pictureOf(*cell, "Image_Portrait"), {300, 300});
+    }
+  }
+  preview.close(popup);
+}
+
 const Wiring portraits = wiring("ui/PlayerInfo/PlayerPortrait").of({
-    rows("panel/PageView_Portrait", "ui/PlayerInfo/PlayerList", 1).cell(510, 110),
+    rows(kPortraits, "ui/PlayerInfo/PlayerList", 1).cell(510, 110),
     shows("panel/Text_11"),
-    closes("panel/Button_Confirm"),
+    runs(fillPortraits),
+    onTap("panel/Button_Confirm", runs(confirmPortrait)),
 });
 
 const Wiring portraitRow = wiring("ui/PlayerInfo/PlayerList").of({
@@ -43,20 +153,76 @@ const Wiring portraitRow = wiring("ui/PlayerInfo/PlayerList").of({
     tabs({each(1, 4, tab("Image_Bg/head_#/cell/Image_Bg", shows("Image_Bg/head_#/cell/Image_Select")))}),
 });
 
-// No double event runs in the preview.
+/// One card of the bank: what a use brings, the uses left and the price of the next, which follow the uses taken.
+struct BankCard {
+  const char* button;
+  const char* amount;
+  const char* left;
+  const char* label;
+  const char* price;
+  int data::PlayerLevel::*brings;
+  int data::VipLevel::*allowance;
+  data::GameData::Prices data::GameData::Bank::*prices;
+};
+
+constexpr BankCard kBankCards[] = {
+    {"panel/buy1", "panel/num1", "panel/rest1", "panel/Text_6", "panel/price1", &data::PlayerLevel::buyCopper,
+     &data::VipLevel::buySilverTimes, &data::GameData::Bank::coinCost},
+    {"panel/buy2", "panel/num2", "panel/rest2", "panel/Text_7", "panel/price2", &data::PlayerLevel::buyFood,
+     &data::VipLevel::buyFoodTimes, &data::GameData::Bank::foodCost},
+};
+
+void showBankCard(Preview& preview, Node& bank, const BankCard& card, int usedToday) {
+  const data::VipLevel& vip = preview.tables().load(data::Config_Vip).at(sampleVipLevel(preview));
+  const data::GameData::Bank& prices = preview.tables().load(data::Config_GameData).fuku;
+  bank.at<TextNode>(card.left).setText(std::to_string(data::vipAllowanceLeft(vip, card.allowance, usedToday)));
+  bank.at<TextNode>(card.price).setText(std::to_string(data::nextPrice(prices.*card.prices, usedToday)));
+}
+
+// Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview.
+void fillBank(Preview& preview, Node& bank) {
+  const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(kSampleLevel);
+  for (const BankCard& card : kBankCards) {
+    if (level) bank.at<TextNode>(card.amount).setText(std::to_string(level->*card.brings));
+    bank.at<TextNode>(card.label).setText(bank.at<TextNode>(kBankCards[0].label).text);
+    showBankCard(preview, bank, card, 0);
+    whenTapped(bank.at(card.button), [&preview, &bank, &card] {
+      const data::VipLevel& vip = preview.tables().load(data::Config_Vip).at(sampleVipLevel(preview));
+      const int left = trailingNumber(bank.at<TextNode>(card.left).text).value_or(0);
+      if (left == 0) return;
+      showBankCard(preview, bank, card, vip.*card.allowance - left + 1);
+      preview.open("ACQUIREITEMS");
+    });
+  }
+}
+
 const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
     paints("renwu", kFigurePicture, {420, 640}),
+    runs(fillBank),
     hides("panel/Image_CoinDouble"),
     hides("panel/Image_FoodDouble"),
-    pays("panel/buy1"),
-    pays("panel/buy2"),
 });
+
+/// Each day of the cycle whose reward a VIP level multiplies wears the ribbon of that level and multiplier.
+void markMultipliedDays(Preview& preview, Node& panel) {
+  const auto& days = preview.tables().load(data::Config_LoginDayReward);
+  int day = 0;
+  for (Node* cell : rowsOf(panel.at("panel/qiandao/tb1"))) {
+    const data::SignInDay* row = days.find(++day);
+    const std::optional<int> vipLevel = row ? data::signInVipLevel(*row, preview.tables().edition()) : std::nullopt;
+    for (const char* ribbon : {"Image_37", "vip1", "vip2"}) cell->at(ribbon).visible = vipLevel && row->vTimes > 1;
+    if (!vipLevel || row->vTimes <= 1) continue;
+    cell->at<TextNode>("vip1").setText(fmt::format("v{}", *vipLevel));
+    cell->at<TextNode>("vip2").setText(fmt::format("{}배", row->vTimes));
+  }
+}
 
 // The boards have no close button, so a tap beside them closes them.
 const Wiring signIn = wiring("ui/home/Sign").of({
     moves("panel", 667, 104),
     rows("panel/qiandao/tb1", "ui/home/SignNode", 30).scale(0.5).columns(6).cell(83, 84),
     countsDays("panel/qiandao/tb1", "Text_day"),
+    runs(markMultipliedDays),
     rows("panel/leiji/tb2", kItemSlot, 3).cell(116, 100),
     shows("panel/leiji/Button_1"),
     pays("panel/leiji/Button_1"),
@@ -69,9 +235,26 @@ const Wiring signIn = wiring("ui/home/Sign").of({
 
 const Wiring day = wiring("ui/home/SignNode").of({itemIn("Node_1")});
 
-// It shows the extra reward as received.
+// The day just signed in the preview.
+constexpr int kSignedDay = 5;
+
+/// The day's reward, what its multiplier adds, and the caption of whether the player's VIP level receives that.
+void fillDayReward(Preview& preview, Node& popup) {
+  const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(kSignedDay);
+  if (!day) return;
+  popup.at<TextNode>("panel/Image_41/num").setText(std::to_string(day->num));
+  const std::optional<int> needed = data::signInVipLevel(*day, preview.tables().edition());
+  Node& extra = popup.at("panel/Image_56");
+  extra.visible = needed && day->vTimes > 1;
+  if (!extra.visible) return;
+  extra.at<TextNode>("num").setText(std::to_string(data::signInExtraCount(*day)));
+  const bool received = sampleVipLevel(preview) >= *needed;
+  for (const char* caption : {"k1", "k2", "k3"}) extra.at(caption).visible = received;
+  for (const char* caption : {"b1", "b2", "b3", "b4"}) extra.at(caption).visible = !received;
+}
+
 const Wiring dayReward = wiring("ui/home/SignR").of({
-    each(1, 4, hides("panel/Image_56/b#")),
+    runs(fillDayReward),
     closes(""),
 });
 

@@ -1,16 +1,47 @@
 // The contest for the royal city, and the court of its winner.
 
+#include "app/connect.h"
+#include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
+#include "data/text/language.h"
+#include "data/world/court.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
+using scene::Node;
+using scene::TextNode;
+
 // The contest.
+
+/// The name of a gate by its number: the four gates, then the garrison of the holy place.
+std::string gateName(Preview& preview, int gate) {
+  const data::MixedKey key = gate <= 4 ? 37 + gate : 42;
+  const std::string* name = data::findText(preview.tables().load(data::Config_Language), key);
+  return name ? *name : "";
+}
+
+void nameGates(Preview& preview, Node& contest) {
+  for (int gate = 1; gate <= 5; ++gate) {
+    contest.at<TextNode>("Image_1/node" + std::to_string(gate) + "/name").setText(gateName(preview, gate));
+  }
+}
+
+/// A gate opens the list of its own defenders.
+Wire defendersOf(int gate) {
+  return opensOn("Image_1/chengmen" + std::to_string(gate), "STANCES", runs([gate](Preview& preview, Node& stances) {
+                   stances.at<TextNode>("panel/Image_197/Text_Name").setText(gateName(preview, gate));
+                 }));
+}
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     hides("Image_293"),
     each(2, 5, hides("Image_1/node#/isMine")),
-    each(1, 5, opens("Image_1/chengmen#", "STANCES")),
+    runs(nameGates),
+    each(1, 5, defendersOf),
     opens("Image_1/zhu", "HUANGCHENGEND"),
     opens("wenhao", "CITYRACE"),
     opens("wenhao1", "CITYRACERANK"),
@@ -21,10 +52,10 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     onTap("Image_293", hides("Image_293")),
     opens("Image_293/Button_29", "HUANGGONGMAIN"),
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
-    opens("node_top/Button_Vip", "VIPANDPAY"),
+    leadsToRecharge("node_top/Button_Vip"),
     opens("node_top/b1", "FUKUUI"),
     opens("node_top/b2", "FUKUUI"),
-    opens("node_top/b3", "VIPANDPAY"),
+    leadsToRecharge("node_top/b3"),
 });
 
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({
@@ -109,10 +140,24 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
 
+/// A reset costs the next of the court's rising amounts; past the last, the last. The goods that it brings are the
+/// server's, so the same samples stay.
+void connectResets(Preview& preview, Node& treasury) {
+  const auto& periods = preview.tables().load(data::Config_PalacePeriod);
+  if (periods.empty() || periods.begin()->yufuMoney.empty()) return;
+  const std::vector<int> costs = periods.begin()->yufuMoney;
+  auto resets = std::make_shared<int>(0);
+  treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, 0)));
+  whenTapped(treasury.at("panel/t20"), [&treasury, costs, resets] {
+    treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, ++*resets)));
+  });
+}
+
 const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
     paints("panel/bg", kPopupBack, {1190, 580}),
     paints("panel/renwu", kFigurePicture, {310, 490}),
     each(1, 8, holds("panel/node#", "ui/shop/ShopItem7")),
+    runs(connectResets),
 });
 
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
@@ -120,15 +165,36 @@ const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), each(1, 3, hides("panel/Image_B#"))),
 });
 
+// The sample official holds the third office.
+constexpr int kSampleOffice = 3;
+
+/// The office's title, and its daily salary in the box's slots.
+void showSalary(Preview& preview, Node& popup) {
+  if (const data::CourtTitle* title = preview.tables().load(data::Config_PalaceTitle).find(kSampleOffice)) {
+    popup.at<TextNode>("panel/text2").setText(title->title);
+  }
+  const data::CourtSalary* salary = preview.tables().load(data::Config_PalaceBaiguan).find(kSampleOffice);
+  if (!salary) return;
+  const Rewards rewards = *salary->rewards;
+  std::size_t next = 0;
+  for (const auto& placed : popup.at("panel/Image_2").children()) {
+    if (placed->children().empty() || !placed->children().front()->find("icon")) continue;
+    scene::Node& slot = *placed->children().front();
+    slot.visible = next < rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[next]);
+    ++next;
+  }
+}
+
 const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({
     shows("panel/text1"),
     shows("panel/text2"),
-    says("panel/text2", "대사마"),
     shows("panel/text3"),
     shows("panel/Image_2"),
     shows("panel/button"),
     itemIn("panel/Image_2").at(176, 90),
     itemIn("panel/Image_2").at(296, 90),
+    runs(showSalary),
     onTap("panel/button", hides("panel/button"), hides("panel/Image_2"), shows("panel/Image_1")),
 });
 

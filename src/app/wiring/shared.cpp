@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
+#include "app/connect.h"
+#include "app/preview.h"
+#include "data/config/settings.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/widgets.h"
 
@@ -12,6 +16,15 @@ Wire itemIn(std::string_view anchor) { return holds(anchor, kItemSlot); }
 
 Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place) {
   return group({paints(image, kFigurePicture, size), moves(image, place.x, place.y)});
+}
+
+Wire leadsToRecharge(std::string_view button, std::string_view screen) {
+  return group({
+      opens(button, screen),
+      runs([path = std::string(button)](Preview& preview, scene::Node& root) {
+        if (preview.tables().load(data::Config_Sys).shieldForCharge == 1) root.at(path).visible = false;
+      }),
+  });
 }
 
 Wire pays(std::string_view button) { return opens(button, "ACQUIREITEMS"); }
@@ -29,6 +42,34 @@ Wire foldsMenu(const std::string& menu, bool folded) {
            unlessFolded(menu + "Button_#")),
       unlessFolded(menu + "Button_Fold"),
       (folded ? shows : hides)(menu + "Button_Unfold"),
+  });
+}
+
+namespace {
+
+/// The nodes under a holder that have both children, in drawing order; what lies inside one of them is not looked at.
+void collectChoices(scene::Node& node, std::string_view touch, std::string_view mark, std::vector<scene::Node*>& found) {
+  for (const auto& child : node.children()) {
+    if (child->find(touch) && child->find(mark)) {
+      found.push_back(child.get());
+    } else {
+      collectChoices(*child, touch, mark, found);
+    }
+  }
+}
+
+}  // namespace
+
+Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark) {
+  return runs([path = std::string(holder), touch = std::string(touch), mark = std::string(mark)](Preview&, scene::Node& root) {
+    auto choices = std::make_shared<std::vector<scene::Node*>>();
+    collectChoices(root.at(path), touch, mark, *choices);
+    for (scene::Node* choice : *choices) {
+      choice->at(mark).visible = false;
+      whenTapped(choice->at(touch), [choices, choice, mark] {
+        for (scene::Node* other : *choices) other->at(mark).visible = other == choice;
+      });
+    }
   });
 }
 
@@ -59,6 +100,14 @@ void show(const Quantity& quantity, Preview& preview, scene::Node& root, long nu
 }
 
 }  // namespace
+
+void putNumber(scene::TextNode& text, std::int64_t number) {
+  const std::size_t end = text.text.find_last_of("0123456789");
+  if (end == std::string::npos) return text.setText(text.text + std::to_string(number));
+  const std::size_t start = text.text.find_last_not_of("0123456789", end);
+  const std::size_t from = start == std::string::npos ? 0 : start + 1;
+  text.setText(text.text.substr(0, from) + std::to_string(number) + text.text.substr(end + 1));
+}
 
 std::vector<scene::Node*> rowsOf(scene::Node& holder) {
   std::vector<scene::Node*> found;

@@ -2,10 +2,15 @@
 
 // The samples and the wires that several features share.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "app/wire.h"
+
+namespace keel::scene {
+class TextNode;
+}
 
 namespace keel::app {
 
@@ -15,6 +20,11 @@ inline constexpr std::string_view kShipPicture = "needLoad/img_zhujian.jpg";
 inline constexpr std::string_view kCaptainPicture = "heroHead2_1000.png";
 inline constexpr std::string_view kFigurePicture = "heroBodyBig_1001.png";
 inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
+
+/// The level of the sample player.
+inline constexpr int kSamplePlayerLevel = 10;
+/// The VIP experience of the sample player: the gold that it has recharged in all.
+inline constexpr std::int64_t kSampleVipExp = 1200;
 
 // The backs of the popups whose templates leave them to the game.
 inline constexpr std::string_view kPopupBack = "common_bg_5.png";
@@ -31,6 +41,9 @@ inline constexpr std::string_view kItemSlot = "ui/common/Icon";
 Wire itemIn(std::string_view anchor);
 /// An image shows a captain's full figure, and stands at a place that suits the figure's size.
 Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place);
+/// A tap opens the VIP and recharge screen. Like every way to recharge, the button goes while the settings withhold
+/// recharge.
+Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDPAY");
 /// A tap opens the reward popup.
 Wire pays(std::string_view button);
 /// A tap on the screen, or on its `panel`, closes it.
@@ -41,6 +54,9 @@ Wire overTheSea();
 Wire withoutBarTitle();
 /// Folds the main menu, or unfolds it. `menu` is its path with a "/" behind it, or empty in its own wiring.
 Wire foldsMenu(const std::string& menu, bool folded);
+/// Makes a choice of the rows under a holder, each of which has a node to touch and a mark, such as its frame: a touch
+/// on one row shows its mark and hides the marks of the others. No row is chosen at first.
+Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark);
 /// Numbers the days of a list from 1, in the text of that name which each of its rows has.
 Wire countsDays(std::string_view list, std::string_view textName, std::string_view unit = {});
 
@@ -51,6 +67,9 @@ scene::Node& heldSlot(scene::Node& anchor);
 
 /// The whole number at the end of a text, such as the 3 of "함대 3"; none when the text ends in no digit.
 std::optional<int> trailingNumber(std::string_view text);
+
+/// Puts a number in the place of the last number of a text, as the 60 of "추가 경험치 60%", or after a text without one.
+void putNumber(scene::TextNode& text, std::int64_t number);
 
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.
 struct Quantity {

@@ -18,4 +18,14 @@ std::optional<SkillAtLevel> masteryBonus(const MasteryLevel& level) {
   return SkillAtLevel{level.skillId, level.skillLv};
 }
 
+std::vector<SkillAtLevel> masteryBonusesUpTo(const Rows<MasteryLevel>& levels, int masteryId, int lv) {
+  std::vector<SkillAtLevel> bonuses;
+  for (int step = 1; step <= lv; ++step) {
+    const MasteryLevel* level = masteryLevel(levels, masteryId, step);
+    if (!level) break;
+    if (const std::optional<SkillAtLevel> bonus = masteryBonus(*level)) bonuses.push_back(*bonus);
+  }
+  return bonuses;
+}
+
 }  // namespace keel::data

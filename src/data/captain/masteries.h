@@ -45,6 +45,9 @@ const MasteryLevel* masteryLevel(const Rows<MasteryLevel>& levels, int masteryId
 /// The formula whose permanent bonus a level grants.
 std::optional<SkillAtLevel> masteryBonus(const MasteryLevel& level);
 
+/// The bonuses that a captain at a level of a mastery holds: one from each level up to its own, in level order.
+std::vector<SkillAtLevel> masteryBonusesUpTo(const Rows<MasteryLevel>& levels, int masteryId, int lv);
+
 /// Levels 1 to 10 are grade 1, and so on up to grade 5; level 0 has grade 0.
 constexpr int masteryGradeOf(int lv) { return (lv + 9) / 10; }
 

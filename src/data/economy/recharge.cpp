@@ -43,6 +43,10 @@ RechargeCredit rechargeCredit(const RechargeProduct& product) {
   return {product.gold + product.rebateGold, product.vipExp, days, days > 0 ? product.sweepBack : 0};
 }
 
+std::string rechargePriceText(int amount, std::string_view currencyBefore, std::string_view currencyAfter) {
+  return std::string(currencyBefore) + std::to_string(amount) + std::string(currencyAfter);
+}
+
 std::vector<const RechargeProduct*> offeredRechargeProducts(const Rows<RechargeProduct>& products, int playerLevel,
                                                             std::span<const int> hiddenPrices) {
   return products.where([&](const RechargeProduct& product) {

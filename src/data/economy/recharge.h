@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "data/reward.h"
 #include "data/table.h"
@@ -71,6 +73,9 @@ struct RechargeCredit {
 };
 
 RechargeCredit rechargeCredit(const RechargeProduct& product);
+
+/// A real-money price as the edition writes it: the amount between Config_Language's `yuan_head` and `yuan`.
+std::string rechargePriceText(int amount, std::string_view currencyBefore, std::string_view currencyAfter);
 
 /// The products to offer a player. `hiddenPrices` is Config_Sys.hideCharges, and hides every product of such a price.
 std::vector<const RechargeProduct*> offeredRechargeProducts(const Rows<RechargeProduct>& products, int playerLevel,

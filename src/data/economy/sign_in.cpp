@@ -22,6 +22,8 @@ Reward signInReward(const SignInDay& day, int vipLevel, const Edition& edition) 
   return {day.type, day.itemId, day.num * multiplier};
 }
 
+std::int64_t signInExtraCount(const SignInDay& day) { return std::int64_t{day.num} * (day.vTimes - 1); }
+
 std::optional<Reward> luxurySignInReward(const LuxurySignInDay& day, std::int64_t goldRechargedToday) {
   if (goldRechargedToday < day.needMoney) return std::nullopt;
   return Reward{day.type, day.itemId, day.itemNum};

@@ -27,6 +27,8 @@ inline constexpr Table<SignInDay> Config_LoginDayReward{"Config_LoginDayReward",
 std::optional<int> signInVipLevel(const SignInDay& day, const Edition& edition);
 /// What a day pays a player of a VIP level.
 Reward signInReward(const SignInDay& day, int vipLevel, const Edition& edition);
+/// What the multiplier adds to a day's reward: its count times one less than the multiplier.
+std::int64_t signInExtraCount(const SignInDay& day);
 
 /// A day of the luxury sign-in, which counts only the days with a recharge.
 struct LuxurySignInDay {

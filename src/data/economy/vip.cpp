@@ -27,6 +27,15 @@ std::optional<std::int64_t> vipExpToNextLevel(const Rows<VipLevel>& levels, std:
   return next->needGold - vipExp;
 }
 
+double vipProgressPercent(const Rows<VipLevel>& levels, std::int64_t vipExp) {
+  const VipLevel* reached = vipLevelFor(levels, vipExp);
+  const std::optional<std::int64_t> missing = vipExpToNextLevel(levels, vipExp);
+  if (!missing) return 100;
+  const std::int64_t from = reached ? reached->needGold : 0;
+  const std::int64_t span = vipExp + *missing - from;
+  return 100.0 * static_cast<double>(vipExp - from) / static_cast<double>(span);
+}
+
 std::vector<std::string> vipPrivilegeLines(const VipLevel& level) {
   if (level.describe == "-1") return {};
   const auto lines = split(level.describe, '|');

@@ -81,6 +81,9 @@ const VipLevel* vipLevelFor(const Rows<VipLevel>& levels, std::int64_t vipExp);
 /// The experience still missing for the next level; none at the highest.
 std::optional<std::int64_t> vipExpToNextLevel(const Rows<VipLevel>& levels, std::int64_t vipExp);
 
+/// How far the experience has gone from its level's need toward the next level's, in percent; 100 at the highest.
+double vipProgressPercent(const Rows<VipLevel>& levels, std::int64_t vipExp);
+
 std::vector<std::string> vipPrivilegeLines(const VipLevel& level);
 /// What is left of an allowance: `vipAllowanceLeft(level, &VipLevel::buyFoodTimes, boughtToday)`.
 int vipAllowanceLeft(const VipLevel& level, int VipLevel::*allowance, int usedToday);

@@ -154,6 +154,12 @@ TEST(Masteries, RunFromAnEmptyLevelZeroThroughFiveGrades) {
     }
   }
   EXPECT_EQ(masteryBonus(*masteryLevel(levels, 1001, 11)), (SkillAtLevel{5123, 295}));
+  EXPECT_EQ(masteryBonusesUpTo(levels, 1001, 0), std::vector<SkillAtLevel>{});
+  const std::vector<SkillAtLevel> eleven = masteryBonusesUpTo(levels, 1001, 11);
+  ASSERT_EQ(eleven.size(), 11U);
+  EXPECT_EQ(eleven.front(), (SkillAtLevel{5123, 175}));
+  EXPECT_EQ(eleven.back(), (SkillAtLevel{5123, 295}));
+  EXPECT_EQ(masteryBonusesUpTo(levels, 1001, 99).size(), 50U);
   EXPECT_EQ(masteryGradeOf(10), 1);
   EXPECT_EQ(masteryGradeOf(11), 2);
   EXPECT_EQ(masteryGradeTitle(shipped(Config_SoldierMastery).at(1001), 3), "중갑 3");

@@ -24,6 +24,13 @@ TEST(SignIn, TheVipLevelOfTheEditionMultipliesTheReward) {
   EXPECT_EQ(signInVipLevel(days.at(2), {}), std::nullopt);
 }
 
+TEST(SignIn, TheExtraRewardIsWhatTheMultiplierAdds) {
+  const auto& days = shipped(Config_LoginDayReward);
+  EXPECT_EQ(signInExtraCount(days.at(1)), 30000);  // 30000 doubled
+  EXPECT_EQ(signInExtraCount(days.at(5)), 20);     // 10 trebled
+  EXPECT_EQ(signInExtraCount(days.at(2)), 0);      // no multiplier
+}
+
 TEST(SignIn, ALuxuryDayNeedsARecharge) {
   const LuxurySignInDay& day = shipped(Config_LuxurySign).at(23);
   EXPECT_EQ(luxurySignInReward(day, 0), std::nullopt);

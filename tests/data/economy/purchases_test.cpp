@@ -26,6 +26,11 @@ TEST(Recharge, AHiddenPriceHidesEveryProductOfThatPrice) {
   EXPECT_TRUE(offeredRechargeProducts(products, 0, {}).empty());
 }
 
+TEST(Recharge, APriceStandsBetweenTheEditionsCurrencyTexts) {
+  EXPECT_EQ(rechargePriceText(shipped(Config_Recharge).at(1).rmb, "", "원"), "5900원");
+  EXPECT_EQ(rechargePriceText(99, "$", "USD"), "$99USD");
+}
+
 TEST(Recharge, AProductIdNeedNotBeItsRowNumberButMustBeUnique) {
   auto products = shipped(Config_Recharge);
   products.at(4).proId = 40;
@@ -48,6 +53,15 @@ TEST(Vip, TheLevelIsTheHighestThatTheExperienceReaches) {
   EXPECT_EQ(vipExpToNextLevel(levels, 99), 1);
   for (const VipLevel& level : levels) EXPECT_EQ(vipLevelFor(levels, level.needGold), &level);
   EXPECT_EQ(vipExpToNextLevel(levels, levels.at(levels.keys().back()).needGold), std::nullopt);
+}
+
+TEST(Vip, ProgressRunsFromTheLevelReachedToTheNext) {
+  const auto& levels = shipped(Config_Vip);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 0), 0);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 50), 50);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 1200), 20);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 20000), 100);
+  EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 90000), 100);
 }
 
 TEST(Vip, PrivilegesStartAtLevelOne) {

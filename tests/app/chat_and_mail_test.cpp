@@ -1,0 +1,93 @@
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using ChatAndMail = test::Playing;
+
+constexpr const char* kMessageHead = "panel/Image_65/(placed)/Node/head";
+constexpr const char* kFirstMember = "panel/ImgContent/(placed)/Node";
+
+TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
+  test::play(*this,
+             {
+                 {.screen = "CHATNODE", .node = "panel/Button_InterService", .text = "시존서버"},
+                 {.screen = "CHATNODE",
+                  .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
+                  .opens = "ui/home/ChatSearch",
+                  .node = "SeachBg/applyView",
+                  .shown = true},
+                 {.screen = "CHATNODE",
+                  .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
+                  .opens = "ui/home/ChatSearch",
+                  .node = "SeachBg/search",
+                  .shown = false},
+                 {.screen = "CHATNODE",
+                  .taps = {"panel/Button_Friend", "panel/chatSence/Add"},
+                  .opens = "ui/home/ChatSearch",
+                  .node = "SeachBg/applyView",
+                  .shown = false},
+                 // The private talk shows the recipient box.
+                 {.screen = "CHATNODE", .taps = {kMessageHead, "Button_own"}, .node = "panel/dui3", .shown = true},
+                 {.screen = "CHATNODE",
+                  .taps = {kMessageHead, "Button_own"},
+                  .node = "panel/Button_Own/Image_liang",
+                  .shown = true},
+                 {.screen = "CHATPOPK",
+                  .taps = {"Button_own"},
+                  .opens = "ui/home/ChatNode",
+                  .node = "panel/dui3",
+                  .shown = true},
+                 {.screen = "CHATNODE",
+                  .taps = {"panel/Button_BQ", "panel/Node_2/emoticons/7"},
+                  .node = "panel/Node_2/emoticons",
+                  .shown = false},
+
+                 {.screen = "MAIL", .taps = {"panel/BtnPersonal"}, .node = "panel/ImgAllSel", .shown = false},
+                 {.screen = "MAIL",
+                  .taps = {"panel/BtnPersonal", "panel/ImgSelAll"},
+                  .node = "panel/ImgAllSel",
+                  .shown = true},
+                 {.screen = "MAIL",
+                  .taps = {"panel/BtnPersonal", "panel/ImgSelAll"},
+                  .node = "panel/ImgContent/(placed)/Node/ImgSel",
+                  .shown = true},
+                 {.screen = "MAIL",
+                  .taps = {"panel/BtnPersonal", "panel/ImgSelAll", "panel/ImgSelAll"},
+                  .node = "panel/ImgContent/(placed)/Node/ImgSel",
+                  .shown = false},
+                 {.screen = "MAILPERSONAL",
+                  .taps = {"panel/BtnReceive"},
+                  .opens = "ui/home/MailReceive",
+                  .node = "panel/TxtName",
+                  .text = "플레이어이름"},
+                 {.screen = "MAILRECEIVE", .node = "panel/TxtName", .text = ""},
+                 {.screen = "MAILRECEIVE",
+                  .taps = {"panel/BtnSel", std::string(kFirstMember) + "/ImgUnSel", "panel/BtnSel"},
+                  .node = "panel/TxtName",
+                  .text = "바다늑대"},
+                 // Closing the picker leaves the recipient as it was.
+                 {.screen = "MAILRECEIVE",
+                  .taps = {"panel/BtnSel", std::string(kFirstMember) + "/ImgUnSel", "panel/Button_Close"},
+                  .node = "panel/TxtName",
+                  .text = ""},
+             });
+}
+
+TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
+  scene::Node& picker = preview.open("MAILMEMBER");
+  scene::Node& block = *picker.at("panel/ImgContent").children().front();
+  ASSERT_EQ(block.children().size(), 4u);
+  auto chosen = [&] {
+    std::vector<bool> marks;
+    for (const auto& row : block.children()) marks.push_back(row->at("ImgSel").visible);
+    return marks;
+  };
+  EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, false}));
+  tap(block.children()[2]->at("ImgUnSel"));
+  tap(block.children()[1]->at("ImgUnSel"));
+  EXPECT_EQ(chosen(), (std::vector<bool>{false, true, false, false}));
+}
+
+}  // namespace
+}  // namespace keel::app

@@ -1,0 +1,103 @@
+#include "platform/scene/scrolling.h"
+#include "platform/scene/widgets.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using Offers = test::Playing;
+
+constexpr const char* kGiftRow = "panel/bg/(placed)/Node";
+constexpr const char* kProduct = "panel/ListView/(placed)/Node";
+constexpr const char* kFundRow = "panel/ImgContent/(placed)/Node";
+constexpr const char* kPointsCard = "panel/ScrollView/(placed)/Node";
+
+TEST_F(Offers, ControlsDoWhatTheScreensSay) {
+  const std::string left = "panel/zuo", right = "panel/you", views = "panel/Button_1";
+  test::play(
+      *this,
+      {
+          // 1200 gold recharged in all reaches VIP 4 (1000) and misses 800 of VIP 5 (2000).
+          {.screen = "VIPANDPAY", .node = "panel/lv", .text = "4"},
+          {.screen = "VIPANDPAY", .node = "panel/Image_2/lv_Copy", .text = "5"},
+          {.screen = "VIPANDPAY", .node = "panel/Text_4", .text = "800"},
+          {.screen = "VIPANDPAY", .node = "panel/exp", .text = "1200/2000"},
+          {.screen = "VIPANDPAY", .node = left, .shown = false},
+          // The 2400 tiers are not offered, so the month pass and the 1200 top-up come first.
+          {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/Text_1", .text = "월정액"},
+          {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/price", .text = "5900원"},
+          {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/meiri/yuanbao", .text = "120"},
+          {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/shouci", .shown = false},
+          {.screen = "VIPANDPAY", .node = "panel/listYou", .shown = true},
+          {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/page", .text = "4/8"},
+          {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/listYou", .shown = false},
+          {.screen = "VIPANDPAY", .taps = {views, right}, .node = "panel/level/vip", .text = "5"},
+          {.screen = "VIPANDPAY", .taps = {views, left, left, left, left}, .node = "panel/page", .text = "1/8"},
+          {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = left, .shown = false},
+          {.screen = "VIPANDPAY", .taps = {views, right, right, right, right}, .node = right, .shown = false},
+          {.screen = "VIPANDPAY", .taps = {views, right, right, right, right}, .node = left, .shown = true},
+          // A level's page lists its privileges, the recharge that it needs first, and the prices of its packs.
+          {.screen = "VIPANDPAY",
+           .taps = {views},
+           .node = "panel/level/Image_211/(placed)/Node/Text_Desc",
+           .text = "1000금화 누적 충전 시 다양한 특권을 누릴 수 있습니다"},
+          {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/downArrow", .shown = true},
+          {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/hprice1", .text = "400"},
+          {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = "panel/level/hprice", .text = "475"},
+          {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = "panel/level/mprice", .text = "165"},
+          {.screen = "VIPANDPAY", .taps = {views, views}, .node = "panel/page", .shown = false},
+          {.screen = "VIPANDPAY", .taps = {views, views}, .node = right, .shown = false},
+
+          {.screen = "GIFTSHOP", .node = std::string(kGiftRow) + "/node1/Image_liang", .shown = false},
+          {.screen = "GIFTSHOP",
+           .taps = {std::string(kGiftRow) + "/node2/Image_2"},
+           .node = std::string(kGiftRow) + "/node2/Image_liang",
+           .shown = true},
+          {.screen = "GIFTSHOP",
+           .taps = {std::string(kGiftRow) + "/node2/Image_2", std::string(kGiftRow) + "/node1/Image_2"},
+           .node = std::string(kGiftRow) + "/node2/Image_liang",
+           .shown = false},
+          {.screen = "EVERYDAYRECHARGED", .node = "Image_224/(placed)/Node/Text_1", .text = "60"},
+          {.screen = "EVERYDAYRECHARGED",
+           .taps = {"Image_224/(placed)/Node/Button_1"},
+           .opens = "ui/common/AcquireItems"},
+          {.screen = "JIJINREWARD", .node = std::string(kFundRow) + "/Text_114", .text = "20레벨 수령"},
+          {.screen = "JIJINREWARD", .node = std::string(kFundRow) + "/ProjectNode_1/itemNum", .text = "1000"},
+          {.screen = "JIJINREWARD",
+           .taps = {"panel/Button_haohua"},
+           .node = std::string(kFundRow) + "/ProjectNode_1/itemNum",
+           .text = "2000"},
+          {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/home/VipAndPay"},
+          {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node3/select", .shown = true},
+          {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node1/select", .shown = false},
+          {.screen = "ACTIVITY2",
+           .taps = {std::string(kPointsCard) + "/Image_35"},
+           .node = std::string(kPointsCard) + "/Image_liang",
+           .shown = true},
+      });
+}
+
+// Today's 200 reaches the tiers of 60 and 120, not the one of 300.
+TEST_F(Offers, OnlyTheDailyTiersThatTodaysRechargeReachesCanBeClaimed) {
+  scene::Node& tiers = *preview.open("EVERYDAYRECHARGED").at("Image_224").children().front();
+  std::vector<bool> claimable;
+  for (const auto& row : tiers.children()) claimable.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_EQ(claimable, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(Offers, TheRechargeViewsArrowsFollowTheCardsBeyondItsEdges) {
+  scene::Node& panel = preview.open("VIPANDPAY").at("panel");
+  auto& cards = panel.at<scene::ListNode>("ListView");
+  ASSERT_GT(cards.range(), 0);
+  EXPECT_FALSE(panel.at("listZuo").visible);
+  cards.scrollTo(cards.range() / 2);
+  preview.advance(0.1);
+  EXPECT_TRUE(panel.at("listZuo").visible && panel.at("listYou").visible);
+  cards.scrollTo(cards.range());
+  preview.advance(0.1);
+  EXPECT_TRUE(panel.at("listZuo").visible);
+  EXPECT_FALSE(panel.at("listYou").visible);
+}
+
+}  // namespace
+}  // namespace keel::app

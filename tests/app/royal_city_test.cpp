@@ -1,0 +1,49 @@
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using RoyalCourt = test::Playing;
+
+TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
+  const std::string stances = "ui/huangcheng/Stances", title = "panel/Image_197/Text_Name";
+  test::play(
+      *this,
+      {
+          {.screen = "HUANGCHENGMAIN", .node = "Image_1/node1/name", .text = "동문"},
+          {.screen = "HUANGCHENGMAIN", .node = "Image_1/node5/name", .text = "성지 수비군"},
+          {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen2"}, .opens = stances, .node = title, .text = "남문"},
+          {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen4"}, .opens = stances, .node = title, .text = "북문"},
+          {.screen = "HUANGCHENGMAIN", .taps = {"Button_Rank"}, .opens = "ui/huangcheng/cityRaceFinalRank1"},
+          {.screen = "HUANGCHENGMAIN",
+           .taps = {"Image_290", "status", "Image_293/Button_29"},
+           .opens = "ui/huanggong/HuangGongMain"},
+
+          {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},
+          {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Respect"}, .opens = "ui/huanggong/CanBaiHuangDi"},
+          {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Tax"}, .opens = "ui/huanggong/Sacrifice"},
+          {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_PubEnemy"}, .opens = "ui/huanggong/HUANGDI"},
+          {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Shop/TouchArea"}, .opens = "ui/huanggong/HuangJiaBaoKu"},
+          {.screen = "CANBAIHUANGDI", .taps = {"panel/Button_canjian"}, .opens = "ui/huanggong/CanBaiHuangDi2"},
+          {.screen = "APPOINTENEMY", .taps = {"Button_1"}, .opens = "ui/huanggong/CanBaiHuangDi"},
+          {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = true},
+          {.screen = "SACRIFICE", .node = "panel/Text_info2", .shown = false},
+          {.screen = "SACRIFICE", .taps = {"panel/Button_Submit"}, .node = "panel/Text_info2", .shown = true},
+          // The third office, 대사마, earns 160 gold and 4000 of the treasury's currency a day.
+          {.screen = "BAIGUANNODE", .node = "panel/text2", .text = "대사마"},
+          {.screen = "BAIGUANNODE", .node = "panel/Image_2/(placed)/Node/itemNum", .text = "160"},
+          {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_1", .shown = true},
+          {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_2", .shown = false},
+
+          // The resets of a day cost 10, 20, ... 60, and 60 from then on.
+          {.screen = "HUANGJIABAOKU", .node = "panel/t22", .text = "10"},
+          {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t22", .text = "30"},
+          {.screen = "HUANGJIABAOKU",
+           .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20"},
+           .node = "panel/t22",
+           .text = "60"},
+      });
+}
+
+}  // namespace
+}  // namespace keel::app
