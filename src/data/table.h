@@ -2,6 +2,7 @@
 
 // Declaring tables, and the registry that loads them.
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -173,6 +174,11 @@ class Tables {
   std::string fileOf(const TableInfo& table) const;
   std::string readFile(const TableInfo& table) const;
 
+  /// Calls `watcher` with the name of every table that is looked up, loaded or not: a tool learns so what reads what.
+  void watch(std::function<void(std::string_view)> watcher) { watcher_ = std::move(watcher); }
+  /// Takes over the tables that another registry has loaded and that `keep` passes. The rest load from this folder.
+  void share(const Tables& other, const std::function<bool(std::string_view)>& keep);
+
  private:
   const void* loadOnce(const TableInfo& table);
   void* loadedValue(const TableInfo& table) const;
@@ -180,6 +186,7 @@ class Tables {
   std::string folder_;
   Edition edition_;
   std::unordered_map<std::string_view, std::shared_ptr<void>> loaded_;
+  std::function<void(std::string_view)> watcher_;
 };
 
 template <class Value>

@@ -9,22 +9,32 @@ using scene::Node;
 
 constexpr int kSampleLevel = 10;
 
-const data::Hero& sampleCaptain(Preview& preview) { return *preview.tables().load(data::Config_Hero).begin(); }
+/// The first captain; null if there is none, and then the template's words stay.
+const data::Hero* sampleCaptain(Preview& preview) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  return captains.empty() ? nullptr : &*captains.begin();
+}
 
 // Skills.
 
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
-    runs([](Preview& preview, Node& page) { fillSkillPage(preview, page, sampleCaptain(preview), kSampleLevel); }),
+    runs([](Preview& preview, Node& page) {
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, kSampleLevel);
+    }),
 });
 
 const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({hides("panel/GoGet_Button")});
 
 const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({
-    runs([](Preview& preview, Node& popup) { fillSkillLevelUp(preview, popup, sampleCaptain(preview).sk1, kSampleLevel); }),
+    runs([](Preview& preview, Node& popup) {
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillLevelUp(preview, popup, captain->sk1, kSampleLevel);
+    }),
 });
 
 const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
-    runs([](Preview& preview, Node& popup) { fillSkillInfo(preview, popup, sampleCaptain(preview), kSampleLevel); }),
+    runs([](Preview& preview, Node& popup) {
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillInfo(preview, popup, *captain, kSampleLevel);
+    }),
 });
 
 // Training.

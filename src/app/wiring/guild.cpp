@@ -147,10 +147,10 @@ const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, t
 
 // A new guild of level 1 that holds no port yet.
 void showQuotas(Preview& preview, scene::Node& screen) {
-  const data::GuildLevel& first = preview.tables().load(data::Config_FactionLv).at(1);
-  for (int row = 1; row <= 3; ++row) {
+  const data::GuildLevel* first = preview.tables().load(data::Config_FactionLv).find(1);
+  for (int row = 1; first && row <= 3; ++row) {
     const std::string number = std::to_string(row);
-    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(first, row, 0));
+    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(*first, row, 0));
   }
 }
 
