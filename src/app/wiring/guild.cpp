@@ -92,6 +92,7 @@ void namePosts(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
   for (int row = 1; row <= 6; ++row) {
     const int post = std::min(row, guild.position.FACTION_MASSES);
+    if (post < 1 || post > static_cast<int>(guild.job.size())) continue;  // a post without a name keeps the template's
     block.at<scene::TextNode>(std::to_string(row) + "/job").setText(data::guildPostName(guild, post));
   }
 }
