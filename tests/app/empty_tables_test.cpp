@@ -69,10 +69,14 @@ class CheckSteps {
 
     data::startUp(base_);
     for (Step& step : steps_) {
-      base_.watch([&step](std::string_view read) { step.reads.emplace(read); });
+      std::map<std::string, std::size_t, std::less<>> counts;
+      base_.watch([&counts](std::string_view read) { ++counts[std::string(read)]; });
       step.run(base_, canvas);
+      base_.watch({});
+      for (const auto& [name, count] : counts) {
+        if (step.name != "references" || count > walkReads(name)) step.reads.insert(name);
+      }
     }
-    base_.watch({});
     EXPECT_THAT(faults_, testing::IsEmpty()) << "the shipped tables";
     faults_.clear();
   }
@@ -103,6 +107,14 @@ class CheckSteps {
   }
 
  private:
+  /// The reference pass walks the rows of every table, which an empty one only shortens: so many reads of a table are
+  /// that walk, and only a table that it reads more often, to look ids up, makes the pass worth running again.
+  std::size_t walkReads(std::string_view name) {
+    std::size_t places = 0;
+    while (base_.rowAt(*data::findTable(name), places)) ++places;
+    return places + 1;
+  }
+
   void report(const std::vector<std::string>& faults) { faults_.insert(faults_.end(), faults.begin(), faults.end()); }
 
   data::Tables base_;
