@@ -47,7 +47,7 @@ std::string Preview::layoutOf(std::string_view screen) const {
   const std::string path(entry ? entry->layoutPath() : screen);
   if (catalogue_.find(path) || standsInFor(path)) return path;
   if (entry) throw layout::LayoutError(data::shown(entry->name) + ": no layout has the path " + data::shown(path));
-  throw layout::LayoutError("no screen key or layout path is " + data::shown(path));
+  throw layout::LayoutError(data::shown(path) + " is neither a key of Config_UI nor a layout path");
 }
 
 std::unique_ptr<Node> Preview::build(std::string_view path, const Wire::Code& fill) {

@@ -271,19 +271,29 @@ void checkGameData(Checker& check) {
 
 std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::string> layoutPaths) {
   Checker check(tables, layoutPaths);
+  std::vector<std::string> unloaded;
+  // A table that does not load is a fault of its own; the others are still checked.
+  const auto attempt = [&unloaded](auto step) {
+    try {
+      step();
+    } catch (const DataError& error) {
+      unloaded.emplace_back(error.what());
+    }
+  };
   for (const std::string_view name : tableNames()) {
     const TableInfo& table = *findTable(name);
-    for (std::size_t place = 0; const auto row = tables.rowAt(table, place); ++place) {
-      checkCommonForms(check, table, *row);
-    }
+    attempt([&] {
+      for (std::size_t place = 0; const auto row = tables.rowAt(table, place); ++place) {
+        checkCommonForms(check, table, *row);
+      }
+    });
   }
-  checkItems(check);
-  checkCaptains(check);
-  checkSkills(check);
-  checkPorts(check);
-  checkScreensAndScenes(check);
-  checkGameData(check);
-  return std::move(check).faults();
+  for (const auto step : {checkItems, checkCaptains, checkSkills, checkPorts, checkScreensAndScenes, checkGameData}) {
+    attempt([&] { step(check); });
+  }
+  std::vector<std::string> faults = std::move(check).faults();
+  faults.insert(faults.end(), unloaded.begin(), unloaded.end());
+  return faults;
 }
 
 }  // namespace keel::data

@@ -13,8 +13,9 @@ std::string keyText(const MixedKey& key) {
   return std::visit([](const auto& form) { return keyText(form); }, key);
 }
 
-void refuseMissingRow(std::string_view table, const std::string& key) {
-  throw DataError(fmt::format("{} has no row {}", table, shown(key)));
+void refuseMissingRow(std::string_view table, const std::string& key, std::string_view need) {
+  if (need.empty()) throw DataError(fmt::format("{} has no row {}", table, shown(key)));
+  throw DataError(fmt::format("{} has no row {}: {}", table, shown(key), need));
 }
 
 Slot RowListReader::open(void* self, Token token) const {

@@ -18,7 +18,7 @@ namespace detail {
 std::string keyText(int key);
 std::string keyText(const std::string& key);
 std::string keyText(const MixedKey& key);
-[[noreturn]] void refuseMissingRow(std::string_view table, const std::string& key);
+[[noreturn]] void refuseMissingRow(std::string_view table, const std::string& key, std::string_view need = {});
 
 template <class Row, class Key>
 class RowsReader;
@@ -53,6 +53,14 @@ class Rows {
     detail::refuseMissingRow(table_, detail::keyText(key));
   }
   Row& at(const Key& key) { return const_cast<Row&>(static_cast<const Rows&>(*this).at(key)); }
+  /// The same, where the error says what needs the row: `at(1, "its explain is the desc of ...")`.
+  const Row& at(const Key& key, std::string_view need) const {
+    if (const Row* row = find(key)) return *row;
+    detail::refuseMissingRow(table_, detail::keyText(key), need);
+  }
+  Row& at(const Key& key, std::string_view need) {
+    return const_cast<Row&>(static_cast<const Rows&>(*this).at(key, need));
+  }
 
   bool contains(const Key& key) const { return find(key) != nullptr; }
 

@@ -93,7 +93,14 @@ std::string Tables::readFile(const TableInfo& table) {
   return bytes;
 }
 
+void Tables::share(const Tables& other, const std::function<bool(std::string_view)>& keep) {
+  for (const auto& [name, value] : other.loaded_) {
+    if (keep(name)) loaded_.insert_or_assign(name, value);
+  }
+}
+
 const void* Tables::loadOnce(const TableInfo& table) {
+  if (watcher_) watcher_(table.name());
   // Formulas ask for their tables on every call, so a loaded one is found with one look.
   if (const auto found = loaded_.find(table.name()); found != loaded_.end()) return found->second.get();
   loaded_.emplace(table.name(), table.load(*this));
@@ -101,6 +108,7 @@ const void* Tables::loadOnce(const TableInfo& table) {
 }
 
 void* Tables::loadedValue(const TableInfo& table) const {
+  if (watcher_) watcher_(table.name());
   const auto found = loaded_.find(table.name());
   if (found == loaded_.end()) throw DataError(fmt::format("{} must be loaded first", table.name()));
   return found->second.get();

@@ -3,6 +3,7 @@
 // Declaring tables, and the registry that loads them.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -175,6 +176,11 @@ class Tables {
   /// A file larger than kMostTableBytes, or one that takes the files read past kMostDataBytes, is refused unread.
   std::string readFile(const TableInfo& table);
 
+  /// Calls `watcher` with the name of every table that is looked up, loaded or not: a tool learns so what reads what.
+  void watch(std::function<void(std::string_view)> watcher) { watcher_ = std::move(watcher); }
+  /// Takes over the tables that another registry has loaded and that `keep` passes. The rest load from this folder.
+  void share(const Tables& other, const std::function<bool(std::string_view)>& keep);
+
  private:
   const void* loadOnce(const TableInfo& table);
   void* loadedValue(const TableInfo& table) const;
@@ -183,6 +189,7 @@ class Tables {
   Edition edition_;
   std::unordered_map<std::string_view, std::shared_ptr<void>> loaded_;
   std::uintmax_t bytesRead_ = 0;
+  std::function<void(std::string_view)> watcher_;
 };
 
 /// The largest table file that is read: eight times the largest that ships.

@@ -2,7 +2,10 @@
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
+#include "data/captain/heroes.h"
+#include "data/startup.h"
 #include "data/text/dialogs.h"
+#include "data/text/notices.h"
 #include "data/text/random_names.h"
 #include "data/text/word_filters.h"
 #include "support/player.h"
@@ -156,6 +159,16 @@ TEST_F(Filling, ArrowsPointToTheRewardsOutOfView) {
   EXPECT_EQ(arrows(popup), std::pair(true, false));
 }
 
+TEST_F(Filling, RewardsBeyondThePlacesOfAPopupAreNamed) {
+  const std::vector gold(7, data::parseReward("1_1_1"));
+  Node& firstClear = preview.open("ui/common/AcquireItemsFirstPass");
+  EXPECT_EQ(test::errorOf([&] { fillFirstClearPopup(preview, firstClear, gold, {}); }),
+            "first-clear reward 6 of 7: the popup has places for 5");
+  EXPECT_EQ(test::errorOf([&] { fillFirstClearPopup(preview, firstClear, {}, std::span(gold).first(5)); }), "");
+  EXPECT_EQ(test::errorOf([&] { fillLevelUpGifts(preview, preview.open("LEVELUP"), std::span(gold).first(4)); }),
+            "reward 4 of 4: the popup has places for 3");
+}
+
 TEST_F(Filling, TheLevelUpPopupAnnouncesTheNextFeaturesToOpen) {
   const auto rows = [this](int level) {
     std::unique_ptr<Node> popup = preview.build("ui/common/LevelUp");
@@ -262,6 +275,24 @@ TEST_F(Filling, TheSkillPopupShowsTheNextLevelAndItsPrice) {
   EXPECT_THAT(textAt(popup, "panel/CurDes"), HasSubstr("+59"));
   EXPECT_THAT(textAt(popup, "panel/NextDes"), HasSubstr("+63"));
   EXPECT_EQ(textAt(popup, "panel/CountDown"), "750");
+}
+
+// A sample that finds no row leaves the template as it is.
+TEST(FillingWithoutRows, LeavesTheTemplatesPlaceholders) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  tables.put(data::Config_BroadTips, {});
+  tables.put(data::Config_Hero, {});
+  test::Player player(tables);
+  const auto placeholder = [](std::string_view path, std::string_view node) {
+    return textAt(*layout::layouts().create(path), node);
+  };
+  EXPECT_EQ(textAt(player.preview.open("LOADING"), "Panel_1/Text_1"),
+            placeholder("ui/loading/LoadingUI", "Panel_1/Text_1"));
+  Node& info = player.preview.open("ui/common/ShowSkillInfo");
+  for (const char* node : {"panel/SkillName", "panel/CurDes", "panel/Text_chuanzhang"}) {
+    EXPECT_EQ(textAt(info, node), placeholder("ui/common/ShowSkillInfo", node)) << node;
+  }
 }
 
 }  // namespace

@@ -40,9 +40,17 @@ std::unique_ptr<Node> namedSlot(Preview& preview, const data::Reward& reward) {
   });
 }
 
+/// Refuses more rewards than a popup has slots for, naming the first that has none.
+void refuseOverflow(std::string_view which, std::size_t slots, Rewards rewards) {
+  if (rewards.size() <= slots) return;
+  throw data::DataError(
+      fmt::format("{}reward {} of {}: the popup has places for {}", which, slots + 1, rewards.size(), slots));
+}
+
 void fillSlotRow(Preview& preview, Node& popup, std::string_view suffix, Rewards rewards) {
   constexpr std::size_t kSlots = 5;
-  for (std::size_t index = 0; index < std::max(kSlots, rewards.size()); ++index) {
+  refuseOverflow(suffix.empty() ? "regular " : "first-clear ", kSlots, rewards);
+  for (std::size_t index = 0; index < kSlots; ++index) {
     Node& slot = popup.at(fmt::format("panel/icon{}{}", index + 1, suffix));
     slot.visible = index < rewards.size();
     if (!slot.visible) continue;
@@ -154,7 +162,8 @@ void fillFirstClearPopup(Preview& preview, Node& popup, Rewards firstClear, Rewa
 
 void fillLevelUpGifts(Preview& preview, Node& popup, Rewards gifts) {
   constexpr std::size_t kSlots = 3;
-  for (std::size_t index = 0; index < std::min(kSlots, gifts.size()); ++index) {
+  refuseOverflow("", kSlots, gifts);
+  for (std::size_t index = 0; index < gifts.size(); ++index) {
     fillSlot(preview, popup.at(fmt::format("panel/Node_Icon{}", index + 1)), gifts[index]);
   }
 }

@@ -34,9 +34,10 @@ scene::Node& showRewards(Preview& preview, Rewards rewards);
 void fillRewardPopup(Preview& preview, scene::Node& popup, Rewards rewards);
 /// Lays named slots out in a node's box, in centred rows that scroll if there are too many.
 void fillRewardArea(Preview& preview, scene::Node& area, Rewards rewards);
-/// Fills the popup's two rows of five and hides the slots left over. More than five in a row throw.
+/// Fills the popup's two rows of five and hides the slots left over. More than five in a row throw DataError, which
+/// names the first reward without a place: "first-clear reward 6 of 7: the popup has places for 5".
 void fillFirstClearPopup(Preview& preview, scene::Node& popup, Rewards firstClear, Rewards regular);
-/// Fills the three slots of "ui/common/LevelUp", as far as there are gifts.
+/// Fills the three slots of "ui/common/LevelUp", as far as there are gifts; more than three throw, as above.
 void fillLevelUpGifts(Preview& preview, scene::Node& popup, Rewards gifts);
 /// Shows the new level on "ui/common/LevelUp" and, in its three rows, the next features to open from that level on:
 /// one that opens at the level itself says so, the others name their level in the group's own words. A tip moves

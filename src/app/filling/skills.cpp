@@ -28,9 +28,11 @@ void setDescription(Preview& preview, TextNode& text, int skillId, int level) {
   setRuns(text, data::parseColorMarkup(data::skill::describe(skillRows(preview).at(skillId), effect)));
 }
 
-/// The views name their controls alike, by the side "Cur" or "Next".
+/// The views name their controls alike, by the side "Cur" or "Next". A skill without a row leaves the side as it is.
 void fillSide(Preview& preview, Node& panel, const std::string& side, int skillId, int level) {
-  const data::HeroSkill& skill = skillRows(preview).at(skillId);
+  const data::HeroSkill* found = skillRows(preview).find(skillId);
+  if (!found) return;
+  const data::HeroSkill& skill = *found;
   setPicture(panel.at<ImageNode>(side + "Skill"), skill);
   panel.at<TextNode>(side == "Cur" ? "SkillName" : "SkillName_0").setText(skill.name);
   panel.at<TextNode>(side + "LvText").setText(std::to_string(level));
@@ -45,8 +47,9 @@ void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
   Node& panel = popup.at("panel");
   fillSide(preview, panel, "Cur", skillId, level);
   fillSide(preview, panel, "Next", skillId, level + 1);
-  const int cost = preview.tables().load(data::Config_HeroSkillLv).at(level + 1).cost;
-  panel.at<TextNode>("CountDown").setText(std::to_string(cost));
+  if (const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1)) {
+    panel.at<TextNode>("CountDown").setText(std::to_string(price->cost));
+  }
   panel.at("GoGet_Button").visible = false;
 }
 

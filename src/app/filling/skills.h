@@ -11,9 +11,10 @@ namespace keel::app {
 /// skill, and the first is chosen at the start. The level-up button opens the popup for the chosen skill. The box of a
 /// skill without a row is hidden.
 void fillSkillPage(Preview& preview, scene::Node& page, const data::Hero& captain, int level);
-/// Fills "ui/heroui/HeroSkillLvUp" with a skill at a level below the highest, and at the next.
+/// Fills "ui/heroui/HeroSkillLvUp" with a skill at a level below the highest, and at the next. Without a row for the
+/// skill, or for the price of the next level, the template's words stay.
 void fillSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level);
-/// Fills "ui/common/ShowSkillInfo" with a captain's main skill.
+/// Fills "ui/common/ShowSkillInfo" with a captain's main skill; without its row, the template's words stay.
 void fillSkillInfo(Preview& preview, scene::Node& popup, const data::Hero& captain, int level);
 
 }  // namespace keel::app

@@ -17,24 +17,34 @@ using scene::Node;
 
 constexpr int kSampleLevel = 10;
 
-const data::Hero& sampleCaptain(Preview& preview) { return *preview.tables().load(data::Config_Hero).begin(); }
+/// The first captain; null if there is none, and then the template's words stay.
+const data::Hero* sampleCaptain(Preview& preview) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  return captains.empty() ? nullptr : &*captains.begin();
+}
 
 void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
 // Skills.
 
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
-    runs([](Preview& preview, Node& page) { fillSkillPage(preview, page, sampleCaptain(preview), kSampleLevel); }),
+    runs([](Preview& preview, Node& page) {
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, kSampleLevel);
+    }),
 });
 
 const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({hides("panel/GoGet_Button")});
 
 const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({
-    runs([](Preview& preview, Node& popup) { fillSkillLevelUp(preview, popup, sampleCaptain(preview).sk1, kSampleLevel); }),
+    runs([](Preview& preview, Node& popup) {
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillLevelUp(preview, popup, captain->sk1, kSampleLevel);
+    }),
 });
 
 const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
-    runs([](Preview& preview, Node& popup) { fillSkillInfo(preview, popup, sampleCaptain(preview), kSampleLevel); }),
+    runs([](Preview& preview, Node& popup) {
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillInfo(preview, popup, *captain, kSampleLevel);
+    }),
 });
 
 // Training.
@@ -43,11 +53,13 @@ const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
 constexpr int kSampleRank = 1;
 constexpr int kTrainingSlots = 4;
 
-data::TrainingSlot sampleTraining(Preview& preview, int slot) {
-  const data::Hero& captain = sampleCaptain(preview);
-  const data::HeroRank& rank = preview.tables().load(data::Config_HeroQuality).at(kSampleRank);
-  const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), rank, captain.job);
-  if (!set) throw std::out_of_range("no trainings for ship type " + std::to_string(captain.job));
+/// None where the tables have no sample captain, rank or training set, and then the template's words stay.
+std::optional<data::TrainingSlot> sampleTraining(Preview& preview, int slot) {
+  const data::Hero* captain = sampleCaptain(preview);
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(kSampleRank);
+  if (!captain || !rank) return std::nullopt;
+  const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), *rank, captain->job);
+  if (!set) return std::nullopt;
   return data::slotsOf(*set)[static_cast<std::size_t>(slot - 1)];
 }
 
@@ -80,7 +92,9 @@ std::string raise(const data::TrainingSlot& training) {
 // Each slot shows the attribute that its training raises, and by how much.
 void showTrainings(Preview& preview, Node& page) {
   for (int slot = 1; slot <= kTrainingSlots; ++slot) {
-    const data::TrainingSlot training = sampleTraining(preview, slot);
+    const std::optional<data::TrainingSlot> sample = sampleTraining(preview, slot);
+    if (!sample) continue;
+    const data::TrainingSlot& training = *sample;
     Node& label = page.at("equip_" + std::to_string(slot) + "/Image_16");
     if (const AttributeLook* look = lookOf(training.attribute.name)) {
       label.as<scene::ImageNode>()->texture.name = "artText2_czxl_shuxing_" + std::string(look->label) + ".png";
@@ -91,7 +105,9 @@ void showTrainings(Preview& preview, Node& page) {
 
 // The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
 void showTraining(Preview& preview, Node& popup, int slot) {
-  const data::TrainingSlot training = sampleTraining(preview, slot);
+  const std::optional<data::TrainingSlot> sample = sampleTraining(preview, slot);
+  if (!sample) return;
+  const data::TrainingSlot& training = *sample;
   const std::string kind = "panel/node1/Image_14/Image_265/";
   const std::string material = "panel/node1/Image_14/Image_265_Copy/";
   if (const data::TrainingKind* row = preview.tables().load(data::Config_HeroTrain).find(training.type)) {
@@ -156,9 +172,12 @@ const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
 
 constexpr int kGrades = 5;
 
-/// The sample captain's first mastery, or its second: the left track and the right.
-const data::Mastery& sampleMastery(Preview& preview, int which) {
-  return preview.tables().load(data::Config_SoldierMastery).at(sampleCaptain(preview).soldierMasteryId[which]);
+/// The sample captain's first mastery, or its second: the left track and the right. Null where the tables have none.
+const data::Mastery* sampleMastery(Preview& preview, int which) {
+  const data::Hero* captain = sampleCaptain(preview);
+  const auto index = static_cast<std::size_t>(which);
+  if (!captain || index >= captain->soldierMasteryId.size()) return nullptr;
+  return preview.tables().load(data::Config_SoldierMastery).find(captain->soldierMasteryId[index]);
 }
 
 constexpr int kLevelsInAGrade = 10;
@@ -174,7 +193,9 @@ void fitInto(const Node& panel, scene::TextNode& label, const platform::Canvas& 
 
 // The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
 void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
-  const data::Mastery& mastery = sampleMastery(preview, which);
+  const data::Mastery* sample = sampleMastery(preview, which);
+  if (!sample) return;
+  const data::Mastery& mastery = *sample;
   setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
@@ -200,9 +221,10 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
 Wire masteryTrack(const std::string& track, int which) {
   return group({
       runs([track, which](Preview& preview, Node& page) {
-        for (int grade = 1; grade <= kGrades; ++grade) {
+        const data::Mastery* mastery = sampleMastery(preview, which);
+        for (int grade = 1; mastery && grade <= kGrades; ++grade) {
           const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
-          setText(page, path, data::masteryGradeTitle(sampleMastery(preview, which), grade));
+          setText(page, path, data::masteryGradeTitle(*mastery, grade));
         }
       }),
       each(1, kGrades, [&](int grade) {
@@ -228,7 +250,9 @@ const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({closes("Image_2"
 void showMasteryColumns(Preview& preview, Node& popup) {
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
   for (int which = 0; which < 2; ++which) {
-    const data::Mastery& mastery = sampleMastery(preview, which);
+    const data::Mastery* sample = sampleMastery(preview, which);
+    if (!sample) continue;
+    const data::Mastery& mastery = *sample;
     const std::string column = std::to_string(which + 1);
     setText(popup, "Text_bingzhong" + column, mastery.name);
     setText(popup, "Text_miaoshu" + column, mastery.desc);

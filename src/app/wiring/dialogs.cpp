@@ -22,13 +22,23 @@ using scene::Node;
 
 constexpr int kConnectionFailed = 2;  ///< The dialog with a countdown.
 
-data::Reward sampleItem(Preview& preview) {
-  return {data::RewardType::Item, preview.tables().load(data::Config_Hero).begin()->needSoul, 10};
+// The samples are looked up, not assumed: where a table lacks the row, the template's placeholders stay.
+
+std::optional<data::Reward> sampleItem(Preview& preview) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  if (captains.empty()) return std::nullopt;
+  return data::Reward{data::RewardType::Item, captains.begin()->needSoul, 10};
 }
 
-Rewards firstDayGifts(Preview& preview) { return *preview.tables().load(data::Config_SevenLogin).at(1).reward; }
+std::optional<Rewards> firstDayGifts(Preview& preview) {
+  const auto* day = preview.tables().load(data::Config_SevenLogin).find(1);
+  return day ? std::optional<Rewards>(*day->reward) : std::nullopt;
+}
 
-Rewards levelUpGifts(Preview& preview) { return *preview.tables().load(data::Config_PlayerExp).at(2).rewardStr; }
+std::optional<Rewards> levelUpGifts(Preview& preview) {
+  const auto* level = preview.tables().load(data::Config_PlayerExp).find(2);
+  return level ? std::optional<Rewards>(*level->rewardStr) : std::nullopt;
+}
 
 const Wiring messageBox = wiring("ui/common/MessageBox").of({
     runs([](Preview& preview, Node& box) { fillMessageBox(preview, box, {kConnectionFailed}); }),
@@ -43,7 +53,9 @@ const Wiring toast = wiring("ui/common/FloatMessage").of({
 });
 
 const Wiring gain = wiring("ui/common/FloatItem").of({
-    runs([](Preview& preview, Node& root) { fillGain(preview, root, sampleItem(preview)); }),
+    runs([](Preview& preview, Node& root) {
+      if (const auto item = sampleItem(preview)) fillGain(preview, root, *item);
+    }),
 });
 
 const Wiring announcementStrip = wiring("ui/common/horseLamp").of({runs(fillStripWithHints)});
@@ -54,12 +66,15 @@ const Wiring announcementStrip = wiring("ui/common/horseLamp").of({runs(fillStri
 const Wiring slot = wiring(kItemSlot).of({
     hides("selected"),
     runs([](Preview& preview, Node& root) {
-      if (!root.as<scene::NestedLayout>()) fillSlot(preview, root, sampleItem(preview));
+      const auto item = root.as<scene::NestedLayout>() ? std::nullopt : sampleItem(preview);
+      if (item) fillSlot(preview, root, *item);
     }),
 });
 
 const Wiring itemInfo = wiring("ui/common/ItemInfoSimple").of({
-    runs([](Preview& preview, Node& box) { fillItemInfo(preview, box, sampleItem(preview)); }),
+    runs([](Preview& preview, Node& box) {
+      if (const auto item = sampleItem(preview)) fillItemInfo(preview, box, *item);
+    }),
 });
 
 const Wiring trainingItem = wiring("ui/common/ItemInfo").of({
@@ -67,22 +82,32 @@ const Wiring trainingItem = wiring("ui/common/ItemInfo").of({
 });
 
 const Wiring rewards = wiring("ui/common/AcquireItems").of({
-    runs([](Preview& preview, Node& popup) { fillRewardPopup(preview, popup, firstDayGifts(preview)); }),
+    runs([](Preview& preview, Node& popup) {
+      if (const auto gifts = firstDayGifts(preview)) fillRewardPopup(preview, popup, *gifts);
+    }),
 });
 
 const Wiring firstClearRewards = wiring("ui/common/AcquireItemsFirstPass").of({
-    runs([](Preview& preview, Node& popup) { fillFirstClearPopup(preview, popup, firstDayGifts(preview), levelUpGifts(preview)); }),
+    runs([](Preview& preview, Node& popup) {
+      const auto firstClear = firstDayGifts(preview);
+      const auto regular = levelUpGifts(preview);
+      if (firstClear && regular) fillFirstClearPopup(preview, popup, *firstClear, *regular);
+    }),
     closesOnAnyTap(),
 });
 
 const Wiring fewRewards = wiring("ui/common/AcquireItemsSimple").of({
-    runs([](Preview& preview, Node& popup) { fillRewardArea(preview, popup.at("panel/Image_34"), levelUpGifts(preview)); }),
+    runs([](Preview& preview, Node& popup) {
+      fillRewardArea(preview, popup.at("panel/Image_34"), levelUpGifts(preview).value_or(Rewards{}));
+    }),
     closesOnAnyTap(),
     closes("panel/Image_34/slots"),
 });
 
 const Wiring chestContents = wiring("ui/common/RewardBox").of({
-    runs([](Preview& preview, Node& box) { fillRewardArea(preview, box.at("Image_Content"), firstDayGifts(preview)); }),
+    runs([](Preview& preview, Node& box) {
+      if (const auto gifts = firstDayGifts(preview)) fillRewardArea(preview, box.at("Image_Content"), *gifts);
+    }),
 });
 
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
@@ -100,7 +125,7 @@ const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
 const Wiring levelUp = wiring("ui/common/LevelUp").of({
     runs([](Preview& preview, Node& popup) {
       fillLevelUpFeatures(preview, popup, 2);
-      fillLevelUpGifts(preview, popup, levelUpGifts(preview));
+      if (const auto gifts = levelUpGifts(preview)) fillLevelUpGifts(preview, popup, *gifts);
     }),
     goesTo("panel/Button_Get", "ACQUIREITEMSSIMPLE"),
     opens("panel/Image_54", "XUNYOUBOX"),
@@ -194,7 +219,9 @@ const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
 
 /// The first merchant of the tables has just come: his name, and the whole of his stay left.
 void announceMerchant(Preview& preview, Node& prompt) {
-  const data::WanderingMerchant& merchant = *preview.tables().load(data::Config_Xunyou).begin();
+  const auto& merchants = preview.tables().load(data::Config_Xunyou);
+  if (merchants.begin() == merchants.end()) return;
+  const data::WanderingMerchant& merchant = *merchants.begin();
   prompt.at<scene::TextNode>("panel/tip").setText(merchant.name);
   prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", merchant.time / 60, merchant.time % 60));
 }

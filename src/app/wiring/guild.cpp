@@ -135,6 +135,7 @@ void namePosts(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
   for (int row = 1; row <= 6; ++row) {
     const int post = std::min(row, guild.position.FACTION_MASSES);
+    if (post < 1 || post > static_cast<int>(guild.job.size())) continue;  // a post without a name keeps the template's
     block.at<scene::TextNode>(std::to_string(row) + "/job").setText(data::guildPostName(guild, post));
   }
 }
@@ -223,10 +224,10 @@ const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, t
 
 // A new guild of level 1 that holds no port yet.
 void showQuotas(Preview& preview, scene::Node& screen) {
-  const data::GuildLevel& first = preview.tables().load(data::Config_FactionLv).at(1);
-  for (int row = 1; row <= 3; ++row) {
+  const data::GuildLevel* first = preview.tables().load(data::Config_FactionLv).find(1);
+  for (int row = 1; first && row <= 3; ++row) {
     const std::string number = std::to_string(row);
-    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(first, row, 0));
+    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(*first, row, 0));
   }
 }
 

@@ -268,7 +268,7 @@ void nameStages(Preview& preview, scene::Node& root) {
     city.at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
   }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
-  root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
+  if (!slogans.empty()) root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
 }
 
 /// A tap on a card locks it, and the next one frees it again; its label says which.

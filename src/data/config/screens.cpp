@@ -60,7 +60,7 @@ std::vector<const ScreenEntry*> screenEntries(const ScreenRegistry& registry) {
 
 const ResourceList& preloadList(const ScreenRegistry& registry) {
   const auto* list = findMember<ResourceList>(registry, "LOGINGAME_PRELOADRES");
-  if (!list) throw DataError("Config_UI has no resource list LOGINGAME_PRELOADRES");
+  if (!list) throw DataError("Config_UI has no resource list LOGINGAME_PRELOADRES, which every screen loads first");
   return *list;
 }
 

@@ -21,8 +21,9 @@ std::optional<double> defenceWeightIn(const Rows<Constant>& constants) {
 
 }  // namespace
 
-FormulaBook::FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> defenceWeight)
-    : skills_(&skills), defenceWeight_(defenceWeight) {
+FormulaBook::FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> defenceWeight,
+                         std::string constantsSource)
+    : skills_(&skills), defenceWeight_(defenceWeight), constantsSource_(std::move(constantsSource)) {
   for (const auto addFamily : kFamilies) addFamily(*this);
 }
 
@@ -57,7 +58,8 @@ bool FormulaBook::checkIsActiveSkill(int id) const {
 
 double FormulaBook::defenceWeight() const {
   if (!defenceWeight_) {
-    throw DataError(fmt::format("{} has no number in row {}", Config_ConstantDefine.name(), kDefenceWeightConstant));
+    throw DataError(fmt::format("{}: row {} holds no number, and the formulas weigh a defender's defence by it",
+                                constantsSource_, kDefenceWeightConstant));
   }
   return *defenceWeight_;
 }
@@ -69,8 +71,12 @@ double calAtkSpd(const BattleUnit& owner, const SkillInstance& sk, double percen
 std::shared_ptr<void> FormulaBookTable::load(Tables& tables) const {
   const std::optional<double> defenceWeight = defenceWeightIn(tables.load(Config_ConstantDefine));
   Rows<HeroSkill>& skills = tables.edit(Config_HeroSkill);
-  unpackMountEffects(skills.at(kMountSkill));
-  return std::make_shared<FormulaBook>(skills, defenceWeight);
+  try {
+    unpackMountEffects(skills.at(kMountSkill, "its params hold the effects of mounts"));
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: {}", tables.fileOf(Config_HeroSkill), error.what()));
+  }
+  return std::make_shared<FormulaBook>(skills, defenceWeight, tables.fileOf(Config_ConstantDefine));
 }
 
 FormulaBook FormulaBookTable::parse(std::string_view, std::string_view source) const {

@@ -29,8 +29,9 @@ class FormulaBook {
   using Formula = std::function<SkillEffect(const Cast&)>;
 
   /// The rows must outlive the book, and none may be added later. `defenceWeight` is what a point of defence counts
-  /// for against a point of attack.
-  FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> defenceWeight);
+  /// for against a point of attack; `constantsSource` names the file that lacks it, in errors.
+  FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> defenceWeight,
+              std::string constantsSource = "Config_ConstantDefine");
 
   /// Not every skill has a formula: a stun needs none.
   bool contains(int id) const { return formulas_.contains(id); }
@@ -60,6 +61,7 @@ class FormulaBook {
 
   const Rows<HeroSkill>* skills_;
   std::optional<double> defenceWeight_;
+  std::string constantsSource_;
   std::unordered_map<int, Entry> formulas_;
 };
 

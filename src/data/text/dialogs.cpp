@@ -31,10 +31,12 @@ void DialogRow::check() const {
 
 void completeDialogs(DialogTable& dialogs, Tables& tables) {
   const GameData::Guild& guild = tables.load(Config_GameData).faction;
-  std::string& warHours = dialogs.at(kWarHoursDialog).desc;
+  std::string& warHours = dialogs.at(kWarHoursDialog, "its desc takes the hours of guild wars").desc;
   warHours =
       fillPositional(warHours, {std::to_string(guild.canStartWarTimeBegin), std::to_string(guild.canStartWarTimeEnd)});
-  dialogs.at("HomeHint").desc = tables.load(Config_Build).at(kCaptainsCabin).explain;
+  std::string& homeHint = dialogs.at("HomeHint", "its desc is the captain's cabin's explain").desc;
+  homeHint =
+      tables.load(Config_Build).at(kCaptainsCabin, "its explain is the desc of Config_Message row HomeHint").explain;
 }
 
 std::string resultCodeKey(std::string_view operation, int code) { return fmt::format("{}_result{}", operation, code); }

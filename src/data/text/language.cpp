@@ -36,8 +36,10 @@ const Form& memberOf(const TextTable& texts, const MixedKey& key, std::string_vi
 }  // namespace
 
 void nameSpeedUpPort(TextTable& texts, Tables& tables) {
-  const std::string& port = tables.require(Config_City).at(kSpeedUpPort).name;
-  texts.at("xytgpy").value = fillPositional(textOf(texts, "xytgpy"), {port});
+  const std::string& port =
+      tables.require(Config_City).at(kSpeedUpPort, "its name fills Config_Language row xytgpy").name;
+  TextRow& line = texts.at("xytgpy", "the name of Config_City row 2 fills it");
+  line.value = fillPositional(textOf(texts, "xytgpy"), {port});
 }
 
 const std::string* findText(const TextTable& texts, const MixedKey& key) {

@@ -9,7 +9,8 @@ const Listed listed{&Config_LastName, &Config_ManName, &Config_WomanName, &Confi
 
 const std::string& draw(Tables& tables, const Table<NameRow>& table, std::mt19937& random) {
   const Rows<NameRow>& names = tables.load(table);
-  if (names.empty()) throw DataError(fmt::format("{} has no name to draw", table.name()));
+  if (names.empty())
+    throw DataError(fmt::format("{}: there is no name to draw for a new admiral", tables.fileOf(table)));
   std::uniform_int_distribution<std::ptrdiff_t> place(0, std::ssize(names) - 1);
   return names.begin()[place(random)].name;
 }

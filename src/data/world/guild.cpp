@@ -1,5 +1,7 @@
 #include "data/world/guild.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -46,7 +48,7 @@ std::string territoryQuota(const GuildLevel& level, int row, int held) {
 
 const std::string& guildPostName(const GameData::Guild& guild, int post) {
   if (post < 1 || std::cmp_greater(post, guild.job.size()))
-    throw DataError("a guild has no post " + std::to_string(post));
+    throw DataError(fmt::format("Config_GameData: faction: job: a guild has no post {}", post));
   return guild.job[static_cast<std::size_t>(post - 1)];
 }
 
