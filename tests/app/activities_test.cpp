@@ -109,7 +109,9 @@ TEST_F(ActivityCentre, ThreeDayGoalsFollowTheirTable) {
   for (int n = 1; n <= 5; ++n) {
     const auto& tab = screen.at<scene::ButtonNode>("panel/anniu" + std::to_string(n));
     EXPECT_EQ(tab.visible, n <= std::ssize(labels)) << n;
-    if (tab.visible) EXPECT_EQ(tab.title, labels[static_cast<std::size_t>(n - 1)]->name);
+    if (tab.visible) {
+      EXPECT_EQ(tab.title, labels[static_cast<std::size_t>(n - 1)]->name);
+    }
   }
   std::vector<std::string> expected;
   for (const data::ThreeDayGoal* goal : data::threeDayGoals(goals, 1, labels.front()->id))
