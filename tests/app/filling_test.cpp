@@ -281,8 +281,8 @@ TEST_F(Filling, TheSkillPopupShowsTheNextLevelAndItsPrice) {
 TEST(FillingWithoutRows, LeavesTheTemplatesPlaceholders) {
   data::Tables tables(test::dataFolder());
   data::startUp(tables);
-  tables.put(data::Config_BroadTips, {});
-  tables.put(data::Config_Hero, {});
+  tables.put(data::Config_BroadTips, data::Rows<data::PlainHint>("Config_BroadTips"));
+  tables.put(data::Config_Hero, data::Rows<data::Hero>("Config_Hero"));
   test::Player player(tables);
   const auto placeholder = [](std::string_view path, std::string_view node) {
     return textAt(*layout::layouts().create(path), node);

@@ -65,9 +65,15 @@ void play(Player& player, const std::vector<TapCase>& cases) {
       ASSERT_EQ(player.screen(), expected);
       if (played.node.empty()) continue;
       Node& node = player.top().at(played.node);
-      if (played.text) EXPECT_EQ(textOf(node), *played.text) << played.node;
-      if (played.shown) EXPECT_EQ(isShown(node), *played.shown) << played.node;
-      if (played.rows) EXPECT_EQ(node.children().size(), *played.rows) << played.node;
+      if (played.text) {
+        EXPECT_EQ(textOf(node), *played.text) << played.node;
+      }
+      if (played.shown) {
+        EXPECT_EQ(isShown(node), *played.shown) << played.node;
+      }
+      if (played.rows) {
+        EXPECT_EQ(node.children().size(), *played.rows) << played.node;
+      }
     } catch (const std::exception& error) {
       ADD_FAILURE() << error.what();
     }
