@@ -36,6 +36,10 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           // Each place pays three triples, so its fourth slot stands empty.
           {"KUAFURANK", {}, "", "ProjectNode_2/node3", {}, true},
           {"KUAFURANK", {}, "", "ProjectNode_2/node4", {}, false},
+          // The fleets are numbered down the attack, the defence and the waiting column.
+          {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/name", "1"},
+          {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/name", "3"},
+          {"KUAFUTEAMS", {}, "", "panel/contentBg3/(placed)/Node/name", "5"},
           {"SANGUOSHAMAIN", {}, "", "panel/des", "국왕, 기사, 찬탈자의 성지 소멸"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_106", "아"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_C4", "(마르세유)"},

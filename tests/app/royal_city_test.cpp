@@ -15,9 +15,20 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen2"}, .opens = stances, .node = title, .text = "남문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen4"}, .opens = stances, .node = title, .text = "북문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Button_Rank"}, .opens = "ui/huangcheng/cityRaceFinalRank1"},
+          // The winner's button leads to the audience with the new ruler, over the palace hall.
           {.screen = "HUANGCHENGMAIN",
            .taps = {"Image_290", "status", "Image_293/Button_29"},
+           .opens = "ui/huanggong/CanBaiHuangDi"},
+          {.screen = "HUANGCHENGMAIN",
+           .taps = {"Image_290", "status", "Image_293/Button_29", "panel/Button_Close"},
            .opens = "ui/huanggong/HuangGongMain"},
+          // The bar's plus buttons do what they do on the main status bar.
+          {.screen = "HUANGCHENGMAIN",
+           .taps = {"node_top/b2/TouchArea"},
+           .opens = "ui/common/MessageBox",
+           .node = "panel/Desc",
+           .text = "보유한 식빵이 부족합니다!"},
+          {.screen = "HUANGCHENGMAIN", .taps = {"node_top/b1"}, .opens = "ui/PlayerInfo/FuKuUI"},
 
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Respect"}, .opens = "ui/huanggong/CanBaiHuangDi"},

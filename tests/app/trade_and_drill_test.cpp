@@ -15,6 +15,9 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
                         {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
                         {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
+                        // Each tap on the plus adds one squad.
+                        {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team2", {}, false},
+                        {"BUSINESSDISPATCH", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, false},
                         {"BUSINESSTRADEUI", {"panel/Image_open/Button_Go"}, "", "panel/Image_upgrade", {}, true},
                         {"BUSINESSTRADEUI",

@@ -123,10 +123,24 @@ const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
 
 const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({toggles("panel/Image_5", "panel/Image_5/Image_6")});
 
+/// The fleets are numbered in turn down the attack, the defence and the waiting column.
+void numberFleets(Preview&, scene::Node& root) {
+  int fleet = 0;
+  constexpr std::pair<const char*, const char*> kColumns[] = {
+      {"panel/contentBg1", "Image_1/name"},
+      {"panel/contentBg2", "Image_1/name"},
+      {"panel/contentBg3", "name"},
+  };
+  for (const auto& [column, number] : kColumns) {
+    for (scene::Node* entry : rowsOf(root.at(column))) entry->at<scene::TextNode>(number).setText(std::to_string(++fleet));
+  }
+}
+
 const Wiring fleets = wiring("ui/kuafuzhan/KuaFuTeams").of({
     rows("panel/contentBg1", "ui/kuafuzhan/teamNode1", 2),
     rows("panel/contentBg2", "ui/kuafuzhan/teamNode1", 2),
     rows("panel/contentBg3", "ui/kuafuzhan/teamNode2", 2),
+    runs(numberFleets),
 });
 
 const Wiring fleetEntries[] = {

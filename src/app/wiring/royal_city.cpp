@@ -1,6 +1,7 @@
 // The contest for the royal city, and the court of its winner.
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -37,6 +38,14 @@ Wire defendersOf(int gate) {
                  }));
 }
 
+/// As on the main status bar, the food's plus button says that food has run out and offers the welfare screen.
+void offerFood(Preview& preview, Node&) {
+  constexpr int kOutOfFood = 11;
+  showMessage(preview, {kOutOfFood, {}, [&preview](int button) {
+                          if (button == 2) preview.open("FUKUUI");
+                        }});
+}
+
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     hides("Image_293"),
     each(2, 5, hides("Image_1/node#/isMine")),
@@ -50,11 +59,11 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     onTap("Image_290", shows("status"), shows("status/gold"), shows("status/exp"), hides("Image_293")),
     onTap("status", hides("status"), shows("Image_293"), shows("Image_293/Text_120")),
     onTap("Image_293", hides("Image_293")),
-    opens("Image_293/Button_29", "HUANGGONGMAIN"),
+    opensOn("Image_293/Button_29", "HUANGGONGMAIN", taps("panel/Button_Respect")),
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
     leadsToRecharge("node_top/Button_Vip"),
     opens("node_top/b1", "FUKUUI"),
-    opens("node_top/b2", "FUKUUI"),
+    onTap("node_top/b2", runs(offerFood)),
     leadsToRecharge("node_top/b3"),
 });
 
