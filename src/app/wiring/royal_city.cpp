@@ -139,9 +139,13 @@ const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
 
 const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
 
+// The guild that the king names a rebel.
+constexpr std::string_view kSampleRebels = "슈퍼 바나나 연맹";
+
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
     fills("panel/Text_Name", "2"),
-    toggles("panel/Node_8/Image_693", "panel/Node_8/Image_Flag"),
+    onTap("panel/Node_8/Image_693", shows("panel/Node_8/Image_Flag"), says("panel/Node_8/name", kSampleRebels)),
+    fills("panel/Node_1/Text_Faction", kSampleRebels),
     onTap("panel/Node_8/Button_Appoint", hides("panel/Node_8"), shows("panel/Node_1")),
     onTap("panel/Node_1/Image_23", hides("panel/Node_1"), shows("panel/Node_2")),
     onTap("panel/Node_2/Image_23_0", hides("panel/Node_2"), shows("panel/Node_8")),
@@ -171,7 +175,8 @@ const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
 
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     hides("panel/Text_info2"),
-    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), each(1, 3, hides("panel/Image_B#"))),
+    // The blessing multiplies each card's specialty output by a factor of 2 to 5.
+    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), each(1, 3, hides("panel/Image_B#")), says("panel/Text_R1", "3배"), says("panel/Text_R2", "2배"), says("panel/Text_R3", "5배")),
 });
 
 // The sample official holds the third office.
