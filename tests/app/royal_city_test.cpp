@@ -57,13 +57,21 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_1", .shown = true},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_2", .shown = false},
 
-          // The resets of a day cost 10, 20, ... 60, and 60 from then on.
+          // The resets of a day cost 10, 20, ... 60, and 60 from then on, paid from the player's 300 gold.
           {.screen = "HUANGJIABAOKU", .node = "panel/t22", .text = "10"},
+          {.screen = "HUANGJIABAOKU", .node = "panel/t32", .text = "300"},
           {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t22", .text = "30"},
+          {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t32", .text = "270"},
           {.screen = "HUANGJIABAOKU",
            .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20"},
            .node = "panel/t22",
            .text = "60"},
+          // Seven resets leave 30 gold, too little for an eighth.
+          {.screen = "HUANGJIABAOKU",
+           .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20",
+                    "panel/t20"},
+           .node = "panel/t32",
+           .text = "30"},
       });
 }
 

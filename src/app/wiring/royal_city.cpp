@@ -153,15 +153,26 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
 
-/// A reset costs the next of the court's rising amounts; past the last, the last. The goods that it brings are the
-/// server's, so the same samples stay.
+// What the sample player holds on entering the treasury.
+constexpr int kSampleTreasuryCurrency = 4000;
+constexpr int kSampleGold = 300;
+
+/// A reset costs the next of the court's rising amounts; past the last, the last. It is paid from the gold shown, and
+/// refused when that falls short. The goods that it brings are the server's, so the same samples stay.
 void connectResets(Preview& preview, Node& treasury) {
+  treasury.at<TextNode>("panel/t12").setText(std::to_string(kSampleTreasuryCurrency));
+  treasury.at<TextNode>("panel/t32").setText(std::to_string(kSampleGold));
   const auto& periods = preview.tables().load(data::Config_PalacePeriod);
   if (periods.empty() || periods.begin()->yufuMoney.empty()) return;
   const std::vector<int> costs = periods.begin()->yufuMoney;
   auto resets = std::make_shared<int>(0);
+  auto gold = std::make_shared<long long>(kSampleGold);
   treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, 0)));
-  whenTapped(treasury.at("panel/t20"), [&treasury, costs, resets] {
+  whenTapped(treasury.at("panel/t20"), [&treasury, costs, resets, gold] {
+    const int cost = data::nextPrice(costs, *resets);
+    if (cost > *gold) return;
+    *gold -= cost;
+    treasury.at<TextNode>("panel/t32").setText(std::to_string(*gold));
     treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, ++*resets)));
   });
 }
