@@ -12,6 +12,10 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSROUTEUI", {"panel/BtnAcquireAll"}, "ui/common/AcquireItems"},
                         {"ui/business/BusinessRouteItem", {"Button_1"}, "ui/business/BusinessDispatch"},
                         {"ui/business/BusinessRouteItem", {"btn_event"}, "ui/business/BusinessEvent"},
+                        // The sample route runs from Lisbon to Nantes, as the port table names them.
+                        {"ui/business/BusinessRouteItem", {}, "", "startCity", "리스본"},
+                        {"ui/business/BusinessRouteItem", {}, "", "endCity", "낭트"},
+                        {"BUSINESSOPENLINETIP", {}, "", "panel/Text_4", "낭트"},
                         {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
                         {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
                         {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
