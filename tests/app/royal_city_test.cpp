@@ -7,6 +7,7 @@ using RoyalCourt = test::Playing;
 
 TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
   const std::string stances = "ui/huangcheng/Stances", title = "panel/Image_197/Text_Name";
+  const std::string seats = "ui/huangcheng/watchNode";
   test::play(
       *this,
       {
@@ -29,6 +30,19 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "panel/Desc",
            .text = "보유한 식빵이 부족합니다!"},
           {.screen = "HUANGCHENGMAIN", .taps = {"node_top/b1"}, .opens = "ui/PlayerInfo/FuKuUI"},
+
+          // The sample player, at VIP 4, may not enter the VIP box, and watches from one stand at a time.
+          {.screen = seats, .node = "watchNodeVip/limit", .shown = true},
+          {.screen = seats, .taps = {"watchNodeVip/Image_134"}, .node = "watchNodeVip/guanzhan", .shown = false},
+          {.screen = seats, .taps = {"watchNode2/Image_134"}, .node = "watchNode2/guanzhan", .shown = true},
+          {.screen = seats,
+           .taps = {"watchNode2/Image_134", "watchNode1/Image_134"},
+           .node = "watchNode2/guanzhan",
+           .shown = false},
+          {.screen = seats,
+           .taps = {"watchNode2/Image_134", "watchNode1/Image_134"},
+           .node = "watchNode1/guanzhan",
+           .shown = true},
 
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Respect"}, .opens = "ui/huanggong/CanBaiHuangDi"},

@@ -6,6 +6,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/economy/vip.h"
 #include "data/text/language.h"
 #include "data/world/court.h"
 #include "platform/scene/widgets.h"
@@ -67,9 +68,25 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     leadsToRecharge("node_top/b3"),
 });
 
+constexpr const char* kSeats[] = {"watchNodeVip", "watchNode1", "watchNode2", "watchNode3"};
+
+/// Whether the sample player's VIP level lets them into the VIP box.
+bool entersVipBox(Preview& preview) {
+  const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), kSampleVipExp);
+  return reached != nullptr && reached->palaceVip != 0;
+}
+
+/// The player watches from one seat at a time, and from the VIP box only if their VIP level allows.
+Wire watchesFrom(const std::string& seat) {
+  return onTap(seat + "/Image_134", runs([seat](Preview& preview, Node& seats) {
+                 if (seat == kSeats[0] && !entersVipBox(preview)) return;
+                 for (const char* other : kSeats) seats.at(std::string(other) + "/guanzhan").visible = seat == other;
+               }));
+}
+
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({
-    toggles("watchNodeVip/Image_134", "watchNodeVip/limit"),
-    each(1, 3, toggles("watchNode#/Image_134", "watchNode#/guanzhan")),
+    runs([](Preview& preview, Node& seats) { seats.at("watchNodeVip/limit").visible = !entersVipBox(preview); }),
+    each(kSeats, watchesFrom),
 });
 
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
