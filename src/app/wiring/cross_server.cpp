@@ -1,6 +1,9 @@
 // The cross-server wars: the expedition and the role battle.
 
 #include "data/world/cross_server.h"
+
+#include <fmt/format.h>
+
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -78,9 +81,26 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     closes("Button_97"),
 });
 
-const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({opens("Button_1", "KUAFUSHIQI")});
+// The morale of the camps A, B and C, out of the most that a camp can hold.
+constexpr int kSampleMorale[] = {600, 450, 800};
+constexpr int kMostMorale = 1000;
 
-const Wiring morale = wiring("ui/kuafuzhan/KuaFuShiQi").of({runs(nameCamps)});
+/// Each camp's bar fills with the share of the most morale that it holds, and its text gives both.
+void showMorale(Preview&, scene::Node& root) {
+  for (int row = 1; row <= 3; ++row) {
+    const int morale = kSampleMorale[row - 1];
+    root.at<scene::TextNode>("Text_C" + std::to_string(row)).setText(fmt::format("{}/{}", morale, kMostMorale));
+    root.at<scene::ProgressBarNode>("LoadingBar_" + std::to_string(row)).percent = 100.0 * morale / kMostMorale;
+  }
+}
+
+// The button shows the morale of the player's camp, C.
+const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({
+    says("Text_Info", std::to_string(kSampleMorale[2])),
+    opens("Button_1", "KUAFUSHIQI"),
+});
+
+const Wiring morale = wiring("ui/kuafuzhan/KuaFuShiQi").of({runs(nameCamps), runs(showMorale)});
 
 // The preview does not scroll the map: it shrinks it to the screen's width, where all its cities show.
 void fitToScreen(Preview&, scene::Node& map) {
