@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -59,6 +63,25 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node1/Text_Name1", "열"},
       });
   EXPECT_EQ(preview.open("KUAFUSHIQI").at<scene::ProgressBarNode>("LoadingBar_2").percent, 45);
+}
+
+// Constants that leave a camp out leave its name and flag as the templates have them.
+TEST(CrossServerCamps, AScreenOpensWhenTheConstantsLackACamp) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::stringstream file;
+  file << std::ifstream(folder.path() + "/Config_GameData.json").rdbuf();
+  std::string constants = file.str();
+  const std::string names = R"("guojiaming": {"A": "탐", "B": "군군", "C": "상"})";
+  ASSERT_NE(constants.find(names), std::string::npos);
+  folder.write("Config_GameData.json", constants.replace(constants.find(names), names.size(), R"("guojiaming": {})"));
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  EXPECT_EQ(test::textAt(player.preview.open("KUAFUSHIQI"), "Text_Name3"), "Text Label");
+  EXPECT_EQ(test::textAt(player.preview.open("KUAFURANK"), "Text_Info"), "소속한 서버가 %s나라로 분배되었습니다");
+  EXPECT_EQ(test::textAt(player.preview.open("KUAFUINFO"), "Text_Info"),
+            test::textAt(*layout::layouts().create("ui/kuafuzhan/KuaFuInfo"), "Text_Info"));
 }
 
 }  // namespace

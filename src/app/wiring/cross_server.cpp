@@ -19,14 +19,21 @@ namespace {
 
 const std::string kCamps[] = {"A", "B", "C"};
 
+/// What the constants give a camp's letter; none where they leave the camp out.
+const std::string* ofCamp(const data::GameData::Named<std::string>& byCamp, const std::string& letter) {
+  const auto found = byCamp.find(letter);
+  return found == byCamp.end() ? nullptr : &found->second;
+}
+
 /// A camp's flag in an image, and its name in the "%s" of a text as its template words it.
 Wire campIn(const std::string& letter, const std::string& flag, const std::string& text, const std::string& layout) {
   return runs([=](Preview& preview, scene::Node& root) {
     const data::GameData& game = preview.tables().load(data::Config_GameData);
-    root.at<scene::ImageNode>(flag).texture = {game.guojia.at(letter)};
+    if (const std::string* picture = ofCamp(game.guojia, letter)) root.at<scene::ImageNode>(flag).texture = {*picture};
+    const std::string* name = ofCamp(game.guojiaming, letter);
+    if (!name) return;
     const auto fresh = preview.build(layout, [](Preview&, scene::Node&) {});
-    root.at<scene::TextNode>(text).setText(
-        data::fillPositional(fresh->at<scene::TextNode>(text).text, {game.guojiaming.at(letter)}));
+    root.at<scene::TextNode>(text).setText(data::fillPositional(fresh->at<scene::TextNode>(text).text, {*name}));
   });
 }
 
@@ -48,7 +55,9 @@ void rewardPlaces(Preview& preview, scene::Node& root) {
 void nameCamps(Preview& preview, scene::Node& root) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   for (int row = 1; row <= 3; ++row) {
-    root.at<scene::TextNode>("Text_Name" + std::to_string(row)).setText(game.guojiaming.at(kCamps[row - 1]));
+    if (const std::string* name = ofCamp(game.guojiaming, kCamps[row - 1])) {
+      root.at<scene::TextNode>("Text_Name" + std::to_string(row)).setText(*name);
+    }
   }
 }
 
@@ -124,7 +133,8 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
     each(1, 3, fills("Text_B#", "7")),
     runs([](Preview& preview, scene::Node& root) {
       auto& info = root.at<scene::TextNode>("Text_Info");
-      info.setText(data::fillPositional(info.text, {preview.tables().load(data::Config_GameData).guojiaming.at("C")}));
+      const std::string* name = ofCamp(preview.tables().load(data::Config_GameData).guojiaming, "C");
+      if (name) info.setText(data::fillPositional(info.text, {*name}));
     }),
     runs(rewardPlaces),
     paints("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
@@ -197,7 +207,8 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
   }
   root.at<scene::TextNode>("panel/Text_106")
       .setText(data::holyCityMark(game, game.sanGuoShaCity[kSpyCity - 1].name).value_or(""));
-  root.at<scene::TextNode>("panel/des").setText(game.sanGuoShaWinDes[kSpyRole - 1].at(0));
+  const std::vector<std::string>& goals = game.sanGuoShaWinDes[kSpyRole - 1];
+  if (!goals.empty()) root.at<scene::TextNode>("panel/des").setText(goals.front());
 }
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
