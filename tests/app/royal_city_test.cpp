@@ -1,3 +1,4 @@
+#include "data/startup.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -87,6 +88,19 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "panel/t32",
            .text = "30"},
       });
+}
+
+// Without the court's titles the salary popup leaves out the sentence that would name the office.
+TEST(RoyalCourtTables, TheSalaryPopupOpensWithoutTheTitles) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_PalaceTitle.json", "[]");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& popup = player.preview.open("BAIGUANNODE");
+  EXPECT_FALSE(popup.at("panel/text2").visible);
+  EXPECT_TRUE(popup.at("panel/Image_2").visible);
 }
 
 }  // namespace

@@ -210,11 +210,11 @@ const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
 // The sample official holds the third office.
 constexpr int kSampleOffice = 3;
 
-/// The office's title, and its daily salary in the box's slots.
+/// The office's title, and its daily salary in the box's slots. Without a title the sentence that names it goes.
 void showSalary(Preview& preview, Node& popup) {
-  if (const data::CourtTitle* title = preview.tables().load(data::Config_PalaceTitle).find(kSampleOffice)) {
-    popup.at<TextNode>("panel/text2").setText(title->title);
-  }
+  const data::CourtTitle* title = preview.tables().load(data::Config_PalaceTitle).find(kSampleOffice);
+  if (title) popup.at<TextNode>("panel/text2").setText(title->title);
+  for (const char* part : {"panel/text1", "panel/text2", "panel/text3"}) popup.at(part).visible = title != nullptr;
   const data::CourtSalary* salary = preview.tables().load(data::Config_PalaceBaiguan).find(kSampleOffice);
   if (!salary) return;
   const Rewards rewards = *salary->rewards;
