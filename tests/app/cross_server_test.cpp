@@ -1,3 +1,8 @@
+#include <fstream>
+#include <sstream>
+
+#include "data/startup.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -16,6 +21,8 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"KUAFUUI", {"Node_Left/Button_4"}, "ui/shop/ShopKuafu"},
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name1", "탐"},
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name3", "상"},
+          {"KUAFUUI", {}, "", "ProjectNode_27/Text_Info", "800"},
+          {"KUAFUSHIQI", {}, "", "Text_C3", "800/1000"},
           {"KUAFUUI", {"Text_38"}, "", "Image_Mask/Button_13", {}, true},
           {"KUAFURANK", {}, "", "Text_Info", "소속한 서버가 상나라로 분배되었습니다"},
           {"KUAFURANK",
@@ -36,6 +43,10 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           // Each place pays three triples, so its fourth slot stands empty.
           {"KUAFURANK", {}, "", "ProjectNode_2/node3", {}, true},
           {"KUAFURANK", {}, "", "ProjectNode_2/node4", {}, false},
+          // The fleets are numbered down the attack, the defence and the waiting column.
+          {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/name", "1"},
+          {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/name", "3"},
+          {"KUAFUTEAMS", {}, "", "panel/contentBg3/(placed)/Node/name", "5"},
           {"SANGUOSHAMAIN", {}, "", "panel/des", "국왕, 기사, 찬탈자의 성지 소멸"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_106", "아"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_C4", "(마르세유)"},
@@ -51,6 +62,26 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node5/Text_Name", "아테네"},
           {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node1/Text_Name1", "열"},
       });
+  EXPECT_EQ(preview.open("KUAFUSHIQI").at<scene::ProgressBarNode>("LoadingBar_2").percent, 45);
+}
+
+// Constants that leave a camp out leave its name and flag as the templates have them.
+TEST(CrossServerCamps, AScreenOpensWhenTheConstantsLackACamp) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::stringstream file;
+  file << std::ifstream(folder.path() + "/Config_GameData.json").rdbuf();
+  std::string constants = file.str();
+  const std::string names = R"("guojiaming": {"A": "탐", "B": "군군", "C": "상"})";
+  ASSERT_NE(constants.find(names), std::string::npos);
+  folder.write("Config_GameData.json", constants.replace(constants.find(names), names.size(), R"("guojiaming": {})"));
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  EXPECT_EQ(test::textAt(player.preview.open("KUAFUSHIQI"), "Text_Name3"), "Text Label");
+  EXPECT_EQ(test::textAt(player.preview.open("KUAFURANK"), "Text_Info"), "소속한 서버가 %s나라로 분배되었습니다");
+  EXPECT_EQ(test::textAt(player.preview.open("KUAFUINFO"), "Text_Info"),
+            test::textAt(*layout::layouts().create("ui/kuafuzhan/KuaFuInfo"), "Text_Info"));
 }
 
 }  // namespace

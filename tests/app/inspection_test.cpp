@@ -64,7 +64,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
   scene::Node& page = preview.open(goddess);
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");
-  EXPECT_EQ(preview.open("ui/common/HeroInfo1").at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 40);
+  scene::Node& window = preview.open("ui/common/HeroInfo1");
+  EXPECT_EQ(window.at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 40);
+  // A captain with 4 of its 10 fragments is not owned yet.
+  EXPECT_EQ(window.at<scene::ImageNode>("panel/status").texture.name, "artText2_weihuode.png");
 }
 
 TEST(DrillPanels, EachSideCountsItsCaptainsFromItsOuterEdge) {

@@ -1,3 +1,4 @@
+#include "data/startup.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -7,6 +8,7 @@ using RoyalCourt = test::Playing;
 
 TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
   const std::string stances = "ui/huangcheng/Stances", title = "panel/Image_197/Text_Name";
+  const std::string seats = "ui/huangcheng/watchNode";
   test::play(
       *this,
       {
@@ -15,9 +17,33 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen2"}, .opens = stances, .node = title, .text = "남문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen4"}, .opens = stances, .node = title, .text = "북문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Button_Rank"}, .opens = "ui/huangcheng/cityRaceFinalRank1"},
+          // The winner's button leads to the audience with the new ruler, over the palace hall.
           {.screen = "HUANGCHENGMAIN",
            .taps = {"Image_290", "status", "Image_293/Button_29"},
+           .opens = "ui/huanggong/CanBaiHuangDi"},
+          {.screen = "HUANGCHENGMAIN",
+           .taps = {"Image_290", "status", "Image_293/Button_29", "panel/Button_Close"},
            .opens = "ui/huanggong/HuangGongMain"},
+          // The bar's plus buttons do what they do on the main status bar.
+          {.screen = "HUANGCHENGMAIN",
+           .taps = {"node_top/b2/TouchArea"},
+           .opens = "ui/common/MessageBox",
+           .node = "panel/Desc",
+           .text = "보유한 식빵이 부족합니다!"},
+          {.screen = "HUANGCHENGMAIN", .taps = {"node_top/b1"}, .opens = "ui/PlayerInfo/FuKuUI"},
+
+          // The sample player, at VIP 4, may not enter the VIP box, and watches from one stand at a time.
+          {.screen = seats, .node = "watchNodeVip/limit", .shown = true},
+          {.screen = seats, .taps = {"watchNodeVip/Image_134"}, .node = "watchNodeVip/guanzhan", .shown = false},
+          {.screen = seats, .taps = {"watchNode2/Image_134"}, .node = "watchNode2/guanzhan", .shown = true},
+          {.screen = seats,
+           .taps = {"watchNode2/Image_134", "watchNode1/Image_134"},
+           .node = "watchNode2/guanzhan",
+           .shown = false},
+          {.screen = seats,
+           .taps = {"watchNode2/Image_134", "watchNode1/Image_134"},
+           .node = "watchNode1/guanzhan",
+           .shown = true},
 
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Respect"}, .opens = "ui/huanggong/CanBaiHuangDi"},
@@ -27,22 +53,54 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "CANBAIHUANGDI", .taps = {"panel/Button_canjian"}, .opens = "ui/huanggong/CanBaiHuangDi2"},
           {.screen = "APPOINTENEMY", .taps = {"Button_1"}, .opens = "ui/huanggong/CanBaiHuangDi"},
           {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = true},
+          // The decree names the guild that the king chose.
+          {.screen = "HUANGDI",
+           .taps = {"panel/Node_8/Image_693"},
+           .node = "panel/Node_8/name",
+           .text = "슈퍼 바나나 연맹"},
+          {.screen = "HUANGDI",
+           .taps = {"panel/Node_8/Image_693", "panel/Node_8/Button_Appoint"},
+           .node = "panel/Node_1/Text_Faction",
+           .text = "슈퍼 바나나 연맹 길드"},
           {.screen = "SACRIFICE", .node = "panel/Text_info2", .shown = false},
           {.screen = "SACRIFICE", .taps = {"panel/Button_Submit"}, .node = "panel/Text_info2", .shown = true},
+          {.screen = "SACRIFICE", .node = "panel/Text_R2", .text = "---"},
+          {.screen = "SACRIFICE", .taps = {"panel/Button_Submit"}, .node = "panel/Text_R2", .text = "2배"},
           // The third office, 대사마, earns 160 gold and 4000 of the treasury's currency a day.
           {.screen = "BAIGUANNODE", .node = "panel/text2", .text = "대사마"},
           {.screen = "BAIGUANNODE", .node = "panel/Image_2/(placed)/Node/itemNum", .text = "160"},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_1", .shown = true},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_2", .shown = false},
 
-          // The resets of a day cost 10, 20, ... 60, and 60 from then on.
+          // The resets of a day cost 10, 20, ... 60, and 60 from then on, paid from the player's 300 gold.
           {.screen = "HUANGJIABAOKU", .node = "panel/t22", .text = "10"},
+          {.screen = "HUANGJIABAOKU", .node = "panel/t32", .text = "300"},
           {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t22", .text = "30"},
+          {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t32", .text = "270"},
           {.screen = "HUANGJIABAOKU",
            .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20"},
            .node = "panel/t22",
            .text = "60"},
+          // Seven resets leave 30 gold, too little for an eighth.
+          {.screen = "HUANGJIABAOKU",
+           .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20",
+                    "panel/t20"},
+           .node = "panel/t32",
+           .text = "30"},
       });
+}
+
+// Without the court's titles the salary popup leaves out the sentence that would name the office.
+TEST(RoyalCourtTables, TheSalaryPopupOpensWithoutTheTitles) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_PalaceTitle.json", "[]");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& popup = player.preview.open("BAIGUANNODE");
+  EXPECT_FALSE(popup.at("panel/text2").visible);
+  EXPECT_TRUE(popup.at("panel/Image_2").visible);
 }
 
 }  // namespace

@@ -12,9 +12,16 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSROUTEUI", {"panel/BtnAcquireAll"}, "ui/common/AcquireItems"},
                         {"ui/business/BusinessRouteItem", {"Button_1"}, "ui/business/BusinessDispatch"},
                         {"ui/business/BusinessRouteItem", {"btn_event"}, "ui/business/BusinessEvent"},
+                        // The sample route runs from Lisbon to Nantes, as the port table names them.
+                        {"ui/business/BusinessRouteItem", {}, "", "startCity", "리스본"},
+                        {"ui/business/BusinessRouteItem", {}, "", "endCity", "낭트"},
+                        {"BUSINESSOPENLINETIP", {}, "", "panel/Text_4", "낭트"},
                         {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
                         {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
                         {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
+                        // Each tap on the plus adds one squad.
+                        {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team2", {}, false},
+                        {"BUSINESSDISPATCH", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, false},
                         {"BUSINESSTRADEUI", {"panel/Image_open/Button_Go"}, "", "panel/Image_upgrade", {}, true},
                         {"BUSINESSTRADEUI",

@@ -26,6 +26,9 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndInspireLayersAreBoughtAtThe
           {"ui/boss/BossMapInfo", {"Button_RankCur", "Node_RankInfo/Image_493/Button_ViewReward"}, "ui/boss/BossRank"},
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3"}, "", "Image_413/Text_133_Copy", "00:01:00", true},
           {"ui/boss/BossMapInfo", {}, "", "Image_413/Text_133_Copy_0", "50"},
+          // The buttons stay above the revive panel's veil.
+          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Button_Inspire"}, "ui/boss/BossInspire"},
+          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Button_RankCur"}, "", "Node_RankInfo", {}, true},
           // The first band pays three rewards.
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/icon3", {}, true},
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/icon4", {}, false},
@@ -41,6 +44,18 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndInspireLayersAreBoughtAtThe
           {"BOSSINSPIRE", {five, five, five, one, five}, "", "panel/Text_Buff", "16"},
           {"BOSSINSPIRE", {five, five, five, five, one}, "", "panel/Text_MapHp", "100%"},
           {"BOSSINSPIRE", {five, five, five, five}, "", "panel/Text_OneCost", "-"},
+          // Two cards are turned and one free draw is left; the draw turns the next card, and then draws cost gold.
+          {"EXTRAAWARD", {}, "", "panel/Text_5", "1", true},
+          {"EXTRAAWARD", {}, "", "panel/Image_card3", {}, false},
+          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card3", {}, true},
+          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Text_4", {}, false},
+          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Text_10", {}, true},
+          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card_bg4/Text_38", {}, true},
+          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card_bg3/Text_37", {}, false},
+          {"EXTRAAWARD", {"panel/Button_1", "panel/Button_1"}, "", "panel/Image_card4", {}, true},
+          {"EXTRAAWARD", {"panel/Image_card_bg5"}, "", "panel/ProjectNode_5", {}, true},
+          {"EXTRAAWARD", {"panel/Image_card_bg5"}, "", "panel/Image_card3", {}, false},
+          {"EXTRAAWARD", {"panel/Button_2"}, "ui/common/AcquireItems"},
           {"BOSSRANK", {}, "", "panel/tishi", {}, true},
           {"BOSSRANK", {}, "", "panel/Image_role", {}, true},
           {"BOSSRANK", {"panel/Button_2"}, "", "panel/Button_OneKey", {}, true},

@@ -66,7 +66,7 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     formationCaptains(),
     onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), says("panel/Text_31", "5"), says("panel/Text_Tip", "수익 20%")),
     tabs({each(1, 5, tab("panel/team#"))}),
-    onTap("panel/Button_add", each(1, 5, shows("panel/team#"))),
+    onTap("panel/Button_add", runs(addTeam)),
     closes("panel/BtnBattle"),
 });
 

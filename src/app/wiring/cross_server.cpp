@@ -1,6 +1,9 @@
 // The cross-server wars: the expedition and the role battle.
 
 #include "data/world/cross_server.h"
+
+#include <fmt/format.h>
+
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -16,14 +19,21 @@ namespace {
 
 const std::string kCamps[] = {"A", "B", "C"};
 
+/// What the constants give a camp's letter; none where they leave the camp out.
+const std::string* ofCamp(const data::GameData::Named<std::string>& byCamp, const std::string& letter) {
+  const auto found = byCamp.find(letter);
+  return found == byCamp.end() ? nullptr : &found->second;
+}
+
 /// A camp's flag in an image, and its name in the "%s" of a text as its template words it.
 Wire campIn(const std::string& letter, const std::string& flag, const std::string& text, const std::string& layout) {
   return runs([=](Preview& preview, scene::Node& root) {
     const data::GameData& game = preview.tables().load(data::Config_GameData);
-    root.at<scene::ImageNode>(flag).texture = {game.guojia.at(letter)};
+    if (const std::string* picture = ofCamp(game.guojia, letter)) root.at<scene::ImageNode>(flag).texture = {*picture};
+    const std::string* name = ofCamp(game.guojiaming, letter);
+    if (!name) return;
     const auto fresh = preview.build(layout, [](Preview&, scene::Node&) {});
-    root.at<scene::TextNode>(text).setText(
-        data::fillPositional(fresh->at<scene::TextNode>(text).text, {game.guojiaming.at(letter)}));
+    root.at<scene::TextNode>(text).setText(data::fillPositional(fresh->at<scene::TextNode>(text).text, {*name}));
   });
 }
 
@@ -45,7 +55,9 @@ void rewardPlaces(Preview& preview, scene::Node& root) {
 void nameCamps(Preview& preview, scene::Node& root) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   for (int row = 1; row <= 3; ++row) {
-    root.at<scene::TextNode>("Text_Name" + std::to_string(row)).setText(game.guojiaming.at(kCamps[row - 1]));
+    if (const std::string* name = ofCamp(game.guojiaming, kCamps[row - 1])) {
+      root.at<scene::TextNode>("Text_Name" + std::to_string(row)).setText(*name);
+    }
   }
 }
 
@@ -78,9 +90,26 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     closes("Button_97"),
 });
 
-const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({opens("Button_1", "KUAFUSHIQI")});
+// The morale of the camps A, B and C, out of the most that a camp can hold.
+constexpr int kSampleMorale[] = {600, 450, 800};
+constexpr int kMostMorale = 1000;
 
-const Wiring morale = wiring("ui/kuafuzhan/KuaFuShiQi").of({runs(nameCamps)});
+/// Each camp's bar fills with the share of the most morale that it holds, and its text gives both.
+void showMorale(Preview&, scene::Node& root) {
+  for (int row = 1; row <= 3; ++row) {
+    const int morale = kSampleMorale[row - 1];
+    root.at<scene::TextNode>("Text_C" + std::to_string(row)).setText(fmt::format("{}/{}", morale, kMostMorale));
+    root.at<scene::ProgressBarNode>("LoadingBar_" + std::to_string(row)).percent = 100.0 * morale / kMostMorale;
+  }
+}
+
+// The button shows the morale of the player's camp, C.
+const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({
+    says("Text_Info", std::to_string(kSampleMorale[2])),
+    opens("Button_1", "KUAFUSHIQI"),
+});
+
+const Wiring morale = wiring("ui/kuafuzhan/KuaFuShiQi").of({runs(nameCamps), runs(showMorale)});
 
 // The preview does not scroll the map: it shrinks it to the screen's width, where all its cities show.
 void fitToScreen(Preview&, scene::Node& map) {
@@ -104,7 +133,8 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
     each(1, 3, fills("Text_B#", "7")),
     runs([](Preview& preview, scene::Node& root) {
       auto& info = root.at<scene::TextNode>("Text_Info");
-      info.setText(data::fillPositional(info.text, {preview.tables().load(data::Config_GameData).guojiaming.at("C")}));
+      const std::string* name = ofCamp(preview.tables().load(data::Config_GameData).guojiaming, "C");
+      if (name) info.setText(data::fillPositional(info.text, {*name}));
     }),
     runs(rewardPlaces),
     paints("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
@@ -123,10 +153,24 @@ const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
 
 const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({toggles("panel/Image_5", "panel/Image_5/Image_6")});
 
+/// The fleets are numbered in turn down the attack, the defence and the waiting column.
+void numberFleets(Preview&, scene::Node& root) {
+  int fleet = 0;
+  constexpr std::pair<const char*, const char*> kColumns[] = {
+      {"panel/contentBg1", "Image_1/name"},
+      {"panel/contentBg2", "Image_1/name"},
+      {"panel/contentBg3", "name"},
+  };
+  for (const auto& [column, number] : kColumns) {
+    for (scene::Node* entry : rowsOf(root.at(column))) entry->at<scene::TextNode>(number).setText(std::to_string(++fleet));
+  }
+}
+
 const Wiring fleets = wiring("ui/kuafuzhan/KuaFuTeams").of({
     rows("panel/contentBg1", "ui/kuafuzhan/teamNode1", 2),
     rows("panel/contentBg2", "ui/kuafuzhan/teamNode1", 2),
     rows("panel/contentBg3", "ui/kuafuzhan/teamNode2", 2),
+    runs(numberFleets),
 });
 
 const Wiring fleetEntries[] = {
@@ -163,7 +207,8 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
   }
   root.at<scene::TextNode>("panel/Text_106")
       .setText(data::holyCityMark(game, game.sanGuoShaCity[kSpyCity - 1].name).value_or(""));
-  root.at<scene::TextNode>("panel/des").setText(game.sanGuoShaWinDes[kSpyRole - 1].at(0));
+  const std::vector<std::string>& goals = game.sanGuoShaWinDes[kSpyRole - 1];
+  if (!goals.empty()) root.at<scene::TextNode>("panel/des").setText(goals.front());
 }
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({

@@ -190,10 +190,12 @@ const Wiring fullPreview = wiring("ui/common/HeroInfo").of({
     countsFragments("node_top/"),
 });
 
-// The skill strip would lie over the window's title bar.
+// The skill strip would lie over the window's title bar. The captain is still being composed from its fragments, so
+// it is not owned, as in the full-screen preview.
 const Wiring windowPreview = wiring("ui/common/HeroInfo1").of({
     each({"Image_465", "Image_464", "Image_100", "icon1", "icon2", "icon3", "icon4"}, hides("panel/RightNode/#")),
     countsFragments("panel/"),
+    paints("panel/status", "artText2_weihuode.png"),
 });
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The contest for the royal city, and the court of its winner.
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/economy/vip.h"
 #include "data/text/language.h"
 #include "data/world/court.h"
 #include "platform/scene/widgets.h"
@@ -37,6 +39,14 @@ Wire defendersOf(int gate) {
                  }));
 }
 
+/// As on the main status bar, the food's plus button says that food has run out and offers the welfare screen.
+void offerFood(Preview& preview, Node&) {
+  constexpr int kOutOfFood = 11;
+  showMessage(preview, {kOutOfFood, {}, [&preview](int button) {
+                          if (button == 2) preview.open("FUKUUI");
+                        }});
+}
+
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     hides("Image_293"),
     each(2, 5, hides("Image_1/node#/isMine")),
@@ -50,17 +60,33 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     onTap("Image_290", shows("status"), shows("status/gold"), shows("status/exp"), hides("Image_293")),
     onTap("status", hides("status"), shows("Image_293"), shows("Image_293/Text_120")),
     onTap("Image_293", hides("Image_293")),
-    opens("Image_293/Button_29", "HUANGGONGMAIN"),
+    opensOn("Image_293/Button_29", "HUANGGONGMAIN", taps("panel/Button_Respect")),
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
     leadsToRecharge("node_top/Button_Vip"),
     opens("node_top/b1", "FUKUUI"),
-    opens("node_top/b2", "FUKUUI"),
+    onTap("node_top/b2", runs(offerFood)),
     leadsToRecharge("node_top/b3"),
 });
 
+constexpr const char* kSeats[] = {"watchNodeVip", "watchNode1", "watchNode2", "watchNode3"};
+
+/// Whether the sample player's VIP level lets them into the VIP box.
+bool entersVipBox(Preview& preview) {
+  const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), kSampleVipExp);
+  return reached != nullptr && reached->palaceVip != 0;
+}
+
+/// The player watches from one seat at a time, and from the VIP box only if their VIP level allows.
+Wire watchesFrom(const std::string& seat) {
+  return onTap(seat + "/Image_134", runs([seat](Preview& preview, Node& seats) {
+                 if (seat == kSeats[0] && !entersVipBox(preview)) return;
+                 for (const char* other : kSeats) seats.at(std::string(other) + "/guanzhan").visible = seat == other;
+               }));
+}
+
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({
-    toggles("watchNodeVip/Image_134", "watchNodeVip/limit"),
-    each(1, 3, toggles("watchNode#/Image_134", "watchNode#/guanzhan")),
+    runs([](Preview& preview, Node& seats) { seats.at("watchNodeVip/limit").visible = !entersVipBox(preview); }),
+    each(kSeats, watchesFrom),
 });
 
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
@@ -130,9 +156,13 @@ const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
 
 const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
 
+// The guild that the king names a rebel.
+constexpr std::string_view kSampleRebels = "슈퍼 바나나 연맹";
+
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
     fills("panel/Text_Name", "2"),
-    toggles("panel/Node_8/Image_693", "panel/Node_8/Image_Flag"),
+    onTap("panel/Node_8/Image_693", shows("panel/Node_8/Image_Flag"), says("panel/Node_8/name", kSampleRebels)),
+    fills("panel/Node_1/Text_Faction", kSampleRebels),
     onTap("panel/Node_8/Button_Appoint", hides("panel/Node_8"), shows("panel/Node_1")),
     onTap("panel/Node_1/Image_23", hides("panel/Node_1"), shows("panel/Node_2")),
     onTap("panel/Node_2/Image_23_0", hides("panel/Node_2"), shows("panel/Node_8")),
@@ -140,15 +170,26 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
 
-/// A reset costs the next of the court's rising amounts; past the last, the last. The goods that it brings are the
-/// server's, so the same samples stay.
+// What the sample player holds on entering the treasury.
+constexpr int kSampleTreasuryCurrency = 4000;
+constexpr int kSampleGold = 300;
+
+/// A reset costs the next of the court's rising amounts; past the last, the last. It is paid from the gold shown, and
+/// refused when that falls short. The goods that it brings are the server's, so the same samples stay.
 void connectResets(Preview& preview, Node& treasury) {
+  treasury.at<TextNode>("panel/t12").setText(std::to_string(kSampleTreasuryCurrency));
+  treasury.at<TextNode>("panel/t32").setText(std::to_string(kSampleGold));
   const auto& periods = preview.tables().load(data::Config_PalacePeriod);
   if (periods.empty() || periods.begin()->yufuMoney.empty()) return;
   const std::vector<int> costs = periods.begin()->yufuMoney;
   auto resets = std::make_shared<int>(0);
+  auto gold = std::make_shared<long long>(kSampleGold);
   treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, 0)));
-  whenTapped(treasury.at("panel/t20"), [&treasury, costs, resets] {
+  whenTapped(treasury.at("panel/t20"), [&treasury, costs, resets, gold] {
+    const int cost = data::nextPrice(costs, *resets);
+    if (cost > *gold) return;
+    *gold -= cost;
+    treasury.at<TextNode>("panel/t32").setText(std::to_string(*gold));
     treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, ++*resets)));
   });
 }
@@ -162,17 +203,18 @@ const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
 
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     hides("panel/Text_info2"),
-    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), each(1, 3, hides("panel/Image_B#"))),
+    // The blessing multiplies each card's specialty output by a factor of 2 to 5.
+    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), each(1, 3, hides("panel/Image_B#")), says("panel/Text_R1", "3배"), says("panel/Text_R2", "2배"), says("panel/Text_R3", "5배")),
 });
 
 // The sample official holds the third office.
 constexpr int kSampleOffice = 3;
 
-/// The office's title, and its daily salary in the box's slots.
+/// The office's title, and its daily salary in the box's slots. Without a title the sentence that names it goes.
 void showSalary(Preview& preview, Node& popup) {
-  if (const data::CourtTitle* title = preview.tables().load(data::Config_PalaceTitle).find(kSampleOffice)) {
-    popup.at<TextNode>("panel/text2").setText(title->title);
-  }
+  const data::CourtTitle* title = preview.tables().load(data::Config_PalaceTitle).find(kSampleOffice);
+  if (title) popup.at<TextNode>("panel/text2").setText(title->title);
+  for (const char* part : {"panel/text1", "panel/text2", "panel/text3"}) popup.at(part).visible = title != nullptr;
   const data::CourtSalary* salary = preview.tables().load(data::Config_PalaceBaiguan).find(kSampleOffice);
   if (!salary) return;
   const Rewards rewards = *salary->rewards;

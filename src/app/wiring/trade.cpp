@@ -1,10 +1,27 @@
 // Trade routes, fisheries and the ports' exchanges.
 
 #include "app/filling/message_box.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/world/ports.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
+
+// The sample route runs from the first port to its neighbour.
+constexpr int kSampleStartPort = 1;
+constexpr int kSampleEndPort = 2;
+
+/// Names the route's two ports from the port table. A port that the table lacks keeps the template's text.
+Wire namesPorts(const std::string& start, const std::string& end) {
+  return runs([start, end](Preview& preview, scene::Node& root) {
+    const auto& ports = preview.tables().load(data::Config_City);
+    for (const auto& [node, id] : {std::pair{start, kSampleStartPort}, std::pair{end, kSampleEndPort}}) {
+      if (const data::City* port = ports.find(id)) root.at<scene::TextNode>(node).setText(port->name);
+    }
+  });
+}
 
 // The game confirms an investment and its gold, and here the investment opens a route.
 Wire invests(std::string_view button) {
@@ -31,8 +48,7 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
 // The row has an event pending, whose mark lies on the recommended level.
 const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     hides("text_suggest"),
-    says("startCity", "출발 항구"),
-    says("endCity", "도착 항구"),
+    namesPorts("startCity", "endCity"),
     paints("startCityImg", kBuildingPicture, {80, 58}),
     paints("endCityImg", kBuildingPicture, {80, 58}),
     toggles("Image_92", "select"),
@@ -67,6 +83,7 @@ const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
 });
 
 const Wiring routeOpened = wiring("ui/business/BusinessOpenLineTip").of({
+    namesPorts("panel/Text_2", "panel/Text_4"),
     paints("panel/Image_114", kFigurePicture, {386, 491}),
     closes("panel/Button_ok"),
 });

@@ -1,5 +1,6 @@
 // The world boss: the raid, its rankings and the card draw after it.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <tuple>
@@ -178,15 +179,62 @@ const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({
 // The last blow's reward stands on its card.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
 
-Wire drawsCostGold() { return group({each(4, 6, hides("panel/Text_#")), each(7, 10, shows("panel/Text_#")), shows("panel/Image_16")}); }
+// Two cards are drawn already, and one free draw is left; after it, draws cost gold.
+constexpr int kFreeDrawsLeft = 1;
 
-// Two cards are drawn already. The draw button turns the third, after which draws cost gold.
+/// Shows the free-draw line while free draws are left, and otherwise the cost line with the cost marks on the backs of
+/// the cards not yet turned.
+void showDrawLine(scene::Node& panel, int freeLeft) {
+  const bool free = freeLeft > 0;
+  for (const char* node : {"Text_4", "Text_5", "Text_6"}) panel.at(node).visible = free;
+  for (const char* node : {"Text_7", "Image_16", "Text_10", "Text_8", "Text_9"}) panel.at(node).visible = !free;
+  panel.at<scene::TextNode>("Text_5").setText(std::to_string(freeLeft));
+  for (int card = 1; card <= 5; ++card) {
+    const bool marked = !free && !panel.at("Image_card" + std::to_string(card)).visible;
+    scene::Node& back = panel.at("Image_card_bg" + std::to_string(card));
+    back.at("Image_" + std::to_string(64 + card)).visible = marked;
+    back.at("Text_" + std::to_string(34 + card)).visible = marked;
+  }
+}
+
+/// The free draws left, none once the cost line shows.
+int freeDrawsLeft(scene::Node& panel) {
+  return panel.at("Text_5").visible ? trailingNumber(panel.at<scene::TextNode>("Text_5").text).value_or(0) : 0;
+}
+
+void turn(scene::Node& panel, int card, bool faceUp) {
+  panel.at("Image_card" + std::to_string(card)).visible = faceUp;
+  panel.at("ProjectNode_" + std::to_string(card)).visible = faceUp;
+}
+
+/// Turns a card not yet drawn, the first one when `card` is 0, spending a free draw while one is left.
+void draw(scene::Node& root, int card) {
+  scene::Node& panel = root.at("panel");
+  if (card == 0) {
+    for (int next = 1; next <= 5 && card == 0; ++next) {
+      if (!panel.at("Image_card" + std::to_string(next)).visible) card = next;
+    }
+  }
+  if (card == 0 || panel.at("Image_card" + std::to_string(card)).visible) return;
+  turn(panel, card, true);
+  showDrawLine(panel, std::max(0, freeDrawsLeft(panel) - 1));
+}
+
 const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
-    each(3, 5, group({hides("panel/Image_card#"), hides("panel/ProjectNode_#")})),
-    each(1, 5, onTap("panel/Image_card_bg#", shows("panel/Image_card#"), shows("panel/ProjectNode_#"))),
-    each(4, 6, shows("panel/Text_#")),
-    onTap("panel/Button_1", shows("panel/Image_card3"), shows("panel/ProjectNode_3"), drawsCostGold()),
-    closes("panel/Button_2"),
+    runs([](Preview&, scene::Node& root) {
+      for (int card = 3; card <= 5; ++card) turn(root.at("panel"), card, false);
+      showDrawLine(root.at("panel"), kFreeDrawsLeft);
+    }),
+    each(1, 5, [](int card) {
+      return onTap("panel/Image_card_bg" + std::to_string(card),
+                   runs([card](Preview&, scene::Node& root) { draw(root, card); }));
+    }),
+    onTap("panel/Button_1", runs([](Preview&, scene::Node& root) { draw(root, 0); })),
+    // Taking all ends the draw and pays out every card's reward.
+    onTap("panel/Button_2", runs([](Preview& preview, scene::Node& root) {
+            preview.close(root);
+            preview.open("ACQUIREITEMS");
+          })),
 });
 
 // The player holds 999 gold and has bought no layer yet.
