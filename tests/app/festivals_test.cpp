@@ -1,6 +1,11 @@
 #include "support/player.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "data/startup.h"
 #include "platform/scene/widgets.h"
+#include "support/fixtures.h"
 
 namespace keel::app {
 namespace {
@@ -23,7 +28,49 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                         {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "30"},
                         {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "30"},
                         {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
+                        // The own-rank label is no button.
+                        {"MAINRANK", {"panel/Text_417"}, ""},
+                        {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
                     });
+}
+
+// One cell of the exchange is chosen at a time, and the popup shows its reward from a quantity of one.
+TEST_F(Festivals, TheExchangeShowsTheOneCellChosen) {
+  scene::Node& popup = preview.open("NIANSHOUDUIHUAN");
+  std::vector<scene::Node*> cells;
+  for (const auto& cell : popup.at("panel/Image_Bg").children().back()->children()) cells.push_back(cell.get());
+  ASSERT_EQ(cells.size(), 6U);
+  const auto chosen = [&] {
+    std::vector<bool> marks;
+    for (scene::Node* cell : cells) marks.push_back(cell->at("Image_liang").visible);
+    return marks;
+  };
+  EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "----------");
+  tap("panel/jia");
+  tap(cells[1]->at("Image_2"));
+  tap(cells[4]->at("Image_2"));
+  EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, false, true, false}));
+  EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "보상");
+  EXPECT_EQ(test::textAt(popup, "panel/num"), "1");
+}
+
+// The event's recharge button goes while the settings withhold recharge.
+TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::stringstream file;
+  file << std::ifstream(folder.path() + "/Config_Sys.json").rdbuf();
+  std::string settings = file.str();
+  const std::string off = R"("shieldForCharge": 0)";
+  ASSERT_NE(settings.find(off), std::string::npos);
+  settings.replace(settings.find(off), off.size(), R"("shieldForCharge": 1)");
+  folder.write("Config_Sys.json", settings);
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& event = player.preview.open("PLAYERHONGBAO");
+  EXPECT_FALSE(event.at("panel/Button_3/img_chakan").visible);
+  EXPECT_TRUE(event.at("panel/Button_2").visible);
 }
 
 // Each board of the server merge shows the bands of its own type, with one slot a reward.
