@@ -263,12 +263,14 @@ void nameStages(Preview& preview, scene::Node& root) {
   const auto& names = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "chapter");
   const auto& pictures = preview.tables().load(data::Config_UIPath).qijinqichu;
   for (std::size_t stage = 0; stage < names.size() && stage < pictures.size(); ++stage) {
-    scene::Node& city = root.at("panel/Node_City" + std::to_string(stage + 1));
-    city.at<scene::TextNode>("Text_Name").setText(names[stage]);
-    city.at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
+    // The map has seven stages; the lists may name more.
+    scene::Node* city = root.find("panel/Node_City" + std::to_string(stage + 1));
+    if (city == nullptr) break;
+    city->at<scene::TextNode>("Text_Name").setText(names[stage]);
+    city->at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
   }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
-  root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
+  if (!slogans.empty()) root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
 }
 
 /// A tap on a card locks it, and the next one frees it again; its label says which.
