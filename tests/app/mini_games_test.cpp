@@ -89,6 +89,8 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreensAndARoundCountsItsCatch) {
                  {panel, {"Button_reword"}, "ui/caochuanjiejian/CaoChuanJieJianRank"},
                  {panel, {"Button_help"}, "ui/caochuanjiejian/CaoChuanJieJianHelp"},
                  {"TREASUREHOUSE", {"panel/Button_10"}, "ui/activity/TreasureHouseReward"},
+                 // The first count reward, at one explore, is within the sample's twenty.
+                 {"TREASUREHOUSE", {}, "", "panel/tip", {}, true},
                  {"SHEJIANRANK", {}, "", "panel/RightNode/node3/Text_14", "60"},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {}, "", "Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"},
              });
