@@ -54,6 +54,15 @@ TEST_F(Festivals, TheExchangeShowsTheOneCellChosen) {
   EXPECT_EQ(test::textAt(popup, "panel/num"), "1");
 }
 
+TEST_F(Festivals, TheKillRankingCountsItsPlacesFromTheTop) {
+  scene::Node& popup = preview.open("RANKREDBAG");
+  std::vector<std::string> places;
+  for (const auto& row : popup.at("Image_1464").children().back()->children()) {
+    places.push_back(test::textAt(*row->at("Text_Rank").search("Text"), ""));
+  }
+  EXPECT_EQ(places, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
 // The event's recharge button goes while the settings withhold recharge.
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
   test::TempFolder folder;

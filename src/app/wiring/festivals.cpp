@@ -58,9 +58,23 @@ const Wiring rankings[] = {
     }),
 };
 
+/// The places of a list count down from 1, each in the number that its row holds at an anchor.
+Wire numbersPlaces(std::string_view list, std::string_view anchor) {
+  return runs([list = std::string(list), anchor = std::string(anchor)](Preview&, scene::Node& root) {
+    int place = 0;
+    for (scene::Node* row : rowsOf(root.at(list))) {
+      ++place;
+      if (scene::Node* number = row->at(anchor).search("Text")) {
+        if (auto* text = number->as<scene::TextNode>()) text->setText(std::to_string(place));
+      }
+    }
+  });
+}
+
 // The day's settlement makes the player a winner.
 const Wiring killRanking = wiring("ui/activity/RankRedBag").of({
     rows("Image_1464", "ui/activity/RankRedBagNode", 9).cell(470, 48),
+    numbersPlaces("Image_1464", "Text_Rank"),
     opens("Text_TodayRest", "REDBAGPOP"),
     closes("Button_1"),
 });
