@@ -63,6 +63,23 @@ TEST_F(Festivals, TheKillRankingCountsItsPlacesFromTheTop) {
   EXPECT_EQ(places, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
+TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
+  const std::vector<std::vector<std::string>> pages = {
+      {"ui/activity/XfRankInfo", "금화 소모 제1위", "금화 소모 제2위", "금화 소모 제6위"},
+      {"ui/activity/RechargerRankInfo", "금화 충전 1위", "금화 충전 2위", "금화 충전 6위"},
+  };
+  for (const auto& page : pages) {
+    std::vector<scene::Node*> rows;
+    for (const auto& block : preview.open(page[0]).at("panel/ListView").children()) {
+      for (const auto& row : block->children()) rows.push_back(row.get());
+    }
+    ASSERT_EQ(rows.size(), 6U) << page[0];
+    EXPECT_EQ(test::textAt(*rows[0], "Text_rank"), page[1]);
+    EXPECT_EQ(test::textAt(*rows[1], "Text_rank"), page[2]);
+    EXPECT_EQ(test::textAt(*rows[5], "Text_rank"), page[3]);
+  }
+}
+
 // The event's recharge button goes while the settings withhold recharge.
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
   test::TempFolder folder;

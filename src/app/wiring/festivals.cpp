@@ -111,6 +111,13 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
 Wiring goldRanking(const std::string& layout) {
   return wiring(layout).of({
       rows("panel/ListView", layout + "Node", 6).cell(960, 90),
+      // Each row's condition names its own place, in the wording of the first. A list holds each row in a block.
+      runs([](Preview&, scene::Node& root) {
+        int place = 0;
+        for (const auto& block : root.at("panel/ListView").children()) {
+          for (const auto& row : block->children()) putNumber(row->at<scene::TextNode>("Text_rank"), ++place);
+        }
+      }),
       says("panel/time", "23:59:59"),
       says("panel/Text_Nums", "3000"),
       says("panel/Text_rank", "나의 순위: 1"),
