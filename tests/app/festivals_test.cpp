@@ -1,6 +1,11 @@
 #include "support/player.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "data/startup.h"
 #include "platform/scene/widgets.h"
+#include "support/fixtures.h"
 
 namespace keel::app {
 namespace {
@@ -23,7 +28,75 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                         {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "30"},
                         {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "30"},
                         {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
+                        // The own-rank label is no button.
+                        {"MAINRANK", {"panel/Text_417"}, ""},
+                        {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
                     });
+}
+
+// One cell of the exchange is chosen at a time, and the popup shows its reward from a quantity of one.
+TEST_F(Festivals, TheExchangeShowsTheOneCellChosen) {
+  scene::Node& popup = preview.open("NIANSHOUDUIHUAN");
+  std::vector<scene::Node*> cells;
+  for (const auto& cell : popup.at("panel/Image_Bg").children().back()->children()) cells.push_back(cell.get());
+  ASSERT_EQ(cells.size(), 6U);
+  const auto chosen = [&] {
+    std::vector<bool> marks;
+    for (scene::Node* cell : cells) marks.push_back(cell->at("Image_liang").visible);
+    return marks;
+  };
+  EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "----------");
+  tap("panel/jia");
+  tap(cells[1]->at("Image_2"));
+  tap(cells[4]->at("Image_2"));
+  EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, false, true, false}));
+  EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "보상");
+  EXPECT_EQ(test::textAt(popup, "panel/num"), "1");
+}
+
+TEST_F(Festivals, TheKillRankingCountsItsPlacesFromTheTop) {
+  scene::Node& popup = preview.open("RANKREDBAG");
+  std::vector<std::string> places;
+  for (const auto& row : popup.at("Image_1464").children().back()->children()) {
+    places.push_back(test::textAt(*row->at("Text_Rank").search("Text"), ""));
+  }
+  EXPECT_EQ(places, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
+  const std::vector<std::vector<std::string>> pages = {
+      {"ui/activity/XfRankInfo", "금화 소모 제1위", "금화 소모 제2위", "금화 소모 제6위"},
+      {"ui/activity/RechargerRankInfo", "금화 충전 1위", "금화 충전 2위", "금화 충전 6위"},
+  };
+  for (const auto& page : pages) {
+    std::vector<scene::Node*> rows;
+    for (const auto& block : preview.open(page[0]).at("panel/ListView").children()) {
+      for (const auto& row : block->children()) rows.push_back(row.get());
+    }
+    ASSERT_EQ(rows.size(), 6U) << page[0];
+    EXPECT_EQ(test::textAt(*rows[0], "Text_rank"), page[1]);
+    EXPECT_EQ(test::textAt(*rows[1], "Text_rank"), page[2]);
+    EXPECT_EQ(test::textAt(*rows[5], "Text_rank"), page[3]);
+  }
+}
+
+// The event's recharge button goes while the settings withhold recharge.
+TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::stringstream file;
+  file << std::ifstream(folder.path() + "/Config_Sys.json").rdbuf();
+  std::string settings = file.str();
+  const std::string off = R"("shieldForCharge": 0)";
+  ASSERT_NE(settings.find(off), std::string::npos);
+  settings.replace(settings.find(off), off.size(), R"("shieldForCharge": 1)");
+  folder.write("Config_Sys.json", settings);
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& event = player.preview.open("PLAYERHONGBAO");
+  EXPECT_FALSE(event.at("panel/Button_3/img_chakan").visible);
+  EXPECT_TRUE(event.at("panel/Button_2").visible);
 }
 
 // Each board of the server merge shows the bands of its own type, with one slot a reward.

@@ -1,6 +1,11 @@
 #include "support/player.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "data/startup.h"
 #include "platform/scene/widgets.h"
+#include "support/fixtures.h"
 
 namespace keel::app {
 namespace {
@@ -84,6 +89,8 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreensAndARoundCountsItsCatch) {
                  {panel, {"Button_reword"}, "ui/caochuanjiejian/CaoChuanJieJianRank"},
                  {panel, {"Button_help"}, "ui/caochuanjiejian/CaoChuanJieJianHelp"},
                  {"TREASUREHOUSE", {"panel/Button_10"}, "ui/activity/TreasureHouseReward"},
+                 // The first count reward, at one explore, is within the sample's twenty.
+                 {"TREASUREHOUSE", {}, "", "panel/tip", {}, true},
                  {"SHEJIANRANK", {}, "", "panel/RightNode/node3/Text_14", "60"},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {}, "", "Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"},
              });
@@ -139,6 +146,26 @@ TEST_F(MiniGames, CountRewardsAndRankingsFollowTheirTables) {
     ranks.push_back(test::textAt(*row, "rankNum"));
   }
   EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+}
+
+// A language table without the stage lists leaves the map's placeholders.
+TEST(SevenStageMap, OpensWithoutItsStageLists) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::stringstream file;
+  file << std::ifstream(folder.path() + "/Config_Language.json").rdbuf();
+  std::string texts = file.str();
+  const std::string lists = R"("slogan": [)";
+  const std::size_t start = texts.find(lists);
+  ASSERT_NE(start, std::string::npos);
+  texts.replace(start, texts.find(']', start) + 1 - start, R"("slogan": [])");
+  folder.write("Config_Language.json", texts);
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& map = player.preview.open("QIJINQICHUCHALLENGE");
+  EXPECT_EQ(test::textAt(map, "panel/Text_8"), "---");
+  EXPECT_EQ(test::textAt(map, "panel/Node_City1/Text_Name"), "마데이라");
 }
 
 }  // namespace

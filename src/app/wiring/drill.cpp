@@ -31,8 +31,9 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     opens("panel/Button_RankReward", "YWRANK"),
 });
 
+// A touch on a team sets it up for its sorties.
 const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({
-    opens("Image_selfinfo_5/headTouch", "ui/activity/SanJunYanWuObj2"),
+    opens("Image_selfinfo_5/headTouch", "READYTOBATTLE"),
 });
 
 const Wiring teamCard = wiring("ui/activity/SanJunYanWuObj2").of({closes("Image_desinfo_5")});

@@ -48,7 +48,6 @@ const Wiring rankings[] = {
               return group({lights(tab, current), (current ? shows : hides)(tab + "/selected")});
             },
             rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86), "rankNum"),
-        opens("panel/Text_417", "RANKACTIVITY"),
     }),
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
@@ -59,9 +58,23 @@ const Wiring rankings[] = {
     }),
 };
 
+/// The places of a list count down from 1, each in the number that its row holds at an anchor.
+Wire numbersPlaces(std::string_view list, std::string_view anchor) {
+  return runs([list = std::string(list), anchor = std::string(anchor)](Preview&, scene::Node& root) {
+    int place = 0;
+    for (scene::Node* row : rowsOf(root.at(list))) {
+      ++place;
+      if (scene::Node* number = row->at(anchor).search("Text")) {
+        if (auto* text = number->as<scene::TextNode>()) text->setText(std::to_string(place));
+      }
+    }
+  });
+}
+
 // The day's settlement makes the player a winner.
 const Wiring killRanking = wiring("ui/activity/RankRedBag").of({
     rows("Image_1464", "ui/activity/RankRedBagNode", 9).cell(470, 48),
+    numbersPlaces("Image_1464", "Text_Rank"),
     opens("Text_TodayRest", "REDBAGPOP"),
     closes("Button_1"),
 });
@@ -98,6 +111,13 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
 Wiring goldRanking(const std::string& layout) {
   return wiring(layout).of({
       rows("panel/ListView", layout + "Node", 6).cell(960, 90),
+      // Each row's condition names its own place, in the wording of the first. A list holds each row in a block.
+      runs([](Preview&, scene::Node& root) {
+        int place = 0;
+        for (const auto& block : root.at("panel/ListView").children()) {
+          for (const auto& row : block->children()) putNumber(row->at<scene::TextNode>("Text_rank"), ++place);
+        }
+      }),
       says("panel/time", "23:59:59"),
       says("panel/Text_Nums", "3000"),
       says("panel/Text_rank", "나의 순위: 1"),
@@ -174,6 +194,24 @@ const Wiring serverMerge[] = {
 /// The quantity to exchange runs from one to the exchanges left, which the sample puts at 30.
 const Quantity exchanges{"panel/num", 1, 30};
 
+/// A touch on a cell of an exchange marks it as the one chosen, and no other. The exchange popup shows the chosen
+/// cell's reward and starts its quantity again from one.
+void chooseCell(Preview&, scene::Node& cell) {
+  // The cells stand in blocks within the list.
+  scene::Node* list = cell.parent() != nullptr ? cell.parent()->parent() : nullptr;
+  if (list == nullptr) return;
+  for (const auto& block : list->children()) {
+    for (const auto& other : block->children()) {
+      if (scene::Node* mark = other->find("Image_liang")) mark->visible = other.get() == &cell;
+    }
+  }
+  scene::Node* popup = list;
+  while (popup != nullptr && popup->find("panel/Text_1_2_0_22") == nullptr) popup = popup->parent();
+  if (popup == nullptr) return;
+  popup->at<scene::TextNode>("panel/Text_1_2_0_22").setText(cell.at<scene::TextNode>("Text_11").text);
+  popup->at<scene::TextNode>("panel/num").setText(std::to_string(exchanges.least));
+}
+
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     says("panel/time", "23:59:59"),
     says("panel/cost", "가격：300"),
@@ -205,7 +243,7 @@ const Wiring nianBeast[] = {
         closes("panel/Button_quxiao"),
         closes("panel/Button_queding"),
     }),
-    wiring("ui/activity/Nianshou_shop").of({says("Text_11", "보상"), toggles("Image_2", "Image_liang")}),
+    wiring("ui/activity/Nianshou_shop").of({says("Text_11", "보상"), onTap("Image_2", runs(chooseCell))}),
 };
 
 Wire packetOpened() {
@@ -220,7 +258,7 @@ const Wiring redPackets[] = {
     wiring("ui/activity/PlayerHongbao").of({
         withoutBarTitle(),
         opens("panel/Button_2", "PLAYERSENDHONGBAOINFO"),
-        opens("panel/Button_3/img_chakan", "VIPANDPAY"),
+        leadsToRecharge("panel/Button_3/img_chakan"),
         each(1, 5, pays("panel/Button_bx_bg#/Button_bx#")),
     }),
     wiring("ui/activity/PlayerSendHongbaoInfo").of({goesTo("bg", "PLAYERGETHONGBAO")}),

@@ -42,6 +42,9 @@ Wire paysLittleOnceSure(std::string_view button) {
 
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({paysLittle("panel/Btn_getTreasure")});
 
+/// The explores of the period in the sample, as the count rewards' popup shows them.
+constexpr int kSampleExplores = 20;
+
 /// The first steps of the ladder in force, each with the explores that it takes and its reward. A step takes its claim
 /// while the explores of the period, which the popup shows, have reached it.
 void fillTreasureSteps(Preview& preview, scene::Node& root) {
@@ -49,7 +52,8 @@ void fillTreasureSteps(Preview& preview, scene::Node& root) {
   if (draw == nullptr) return;
   const auto steps = data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId);
   const auto& texts = preview.tables().load(data::Config_Language);
-  const int explores = numberIn(root, "panel/times");
+  root.at<scene::TextNode>("panel/times").setText(std::to_string(kSampleExplores));
+  const int explores = kSampleExplores;
   const auto rows = rowsOf(root.at("panel/Image_1224"));
   for (std::size_t index = 0; index < rows.size(); ++index) {
     scene::Node& row = *rows[index];
@@ -61,6 +65,18 @@ void fillTreasureSteps(Preview& preview, scene::Node& root) {
   }
 }
 
+/// The mark on the count rewards' button shows while a step of the ladder in force has been reached.
+void markClaimableSteps(Preview& preview, scene::Node& root) {
+  const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(1);
+  bool reached = false;
+  if (draw != nullptr) {
+    for (const auto* step : data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId)) {
+      reached = reached || step->times <= kSampleExplores;
+    }
+  }
+  root.at("panel/tip").visible = reached;
+}
+
 const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouse").of({
         each(1, 12, itemIn("panel/pos#").scale(0.8)),
@@ -69,6 +85,7 @@ const Wiring treasureHouse[] = {
         opens("panel/Button_10", "TREASUREHOUSEREWARD"),
         toggles("panel/Image_631", "panel/Image_gou"),
         rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
+        runs(markClaimableSteps),
     }),
     wiring("ui/activity/TreasureHouseReward").of({
         rows("panel/Image_1224", "ui/activity/TreasureHouseNode", 3).scale(0.98).cell(706, 148),
@@ -263,9 +280,11 @@ void nameStages(Preview& preview, scene::Node& root) {
   const auto& names = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "chapter");
   const auto& pictures = preview.tables().load(data::Config_UIPath).qijinqichu;
   for (std::size_t stage = 0; stage < names.size() && stage < pictures.size(); ++stage) {
-    scene::Node& city = root.at("panel/Node_City" + std::to_string(stage + 1));
-    city.at<scene::TextNode>("Text_Name").setText(names[stage]);
-    city.at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
+    // The map has seven stages; the lists may name more.
+    scene::Node* city = root.find("panel/Node_City" + std::to_string(stage + 1));
+    if (city == nullptr) break;
+    city->at<scene::TextNode>("Text_Name").setText(names[stage]);
+    city->at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
   }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
   if (!slogans.empty()) root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
