@@ -98,13 +98,51 @@ const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({
     rows("panel/Image_2", "ui/activity/ActivityItemDetail2", 3).cell(985, 156),
 });
 
+// The pack of the sample player's level band: the amount to recharge in the title and against today's recharge, which
+// is none yet, and the four rewards in their order.
+void showDailyPack(Preview& preview, scene::Node& page) {
+  const data::LuxuryRechargePack* pack =
+      data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), kSamplePlayerLevel);
+  if (!pack) return;
+  const auto amount = std::to_string(pack->moneyStage);
+  const scene::NodeRecord middle{.name = "amount", .anchor = {0.5, 0.5}};
+  const scene::TextRecord figure{.text = amount, .fontSize = 36, .hAlign = scene::HAlign::Centre};
+  page.at("pos").add(std::make_unique<scene::TextNode>(middle, figure));
+  page.at<scene::TextNode>("progress").setText("0/" + amount);
+  const std::vector<data::Reward>& rewards = *pack->dropReward;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& slot = page.at("icon" + std::to_string(n));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+  }
+}
+
 const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
     paints("Image_2", kFigurePicture, {400, 590}),
+    runs(showDailyPack),
     holds("Image_2", "ui/activity/Activity3").scale(0.85).at(200, 20),
     recharges("submit"),
 });
 
+// The schedule picks the rebate that runs; the preview takes the first that serves the sample player's level. Its day's
+// amount heads the panel, and each card shows its package's three rewards.
+void showRebatePackages(Preview& preview, scene::Node& page) {
+  const auto served = preview.tables().load(data::Config_RechargeBack).where([](const data::RechargeRebate& rebate) { return rebate.admits(kSamplePlayerLevel); });
+  if (served.empty()) return;
+  const data::RechargeRebate& rebate = *served.front();
+  page.at<scene::TextNode>("Text_31").setText(std::to_string(rebate.needMoney));
+  const auto& packages = *rebate.rewards;
+  for (std::size_t card = 1; card <= 4; ++card) {
+    for (std::size_t n = 1; n <= 3; ++n) {
+      scene::Node& slot = page.at("node" + std::to_string(card) + "/icon" + std::to_string(n));
+      slot.visible = card <= packages.size() && n <= packages[card - 1].size();
+      if (slot.visible) fillSlot(preview, slot, packages[card - 1][n - 1]);
+    }
+  }
+}
+
 const Wiring packagePage = wiring("ui/activity/Activity4").of({
+    runs(showRebatePackages),
     tabs({each(1, 4, tab("node#/click", shows("node#/select")))}),
     pays("submit"),
 });
