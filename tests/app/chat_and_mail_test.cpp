@@ -7,6 +7,7 @@ using ChatAndMail = test::Playing;
 
 constexpr const char* kMessageHead = "panel/Image_65/(placed)/Node/head";
 constexpr const char* kFirstMember = "panel/ImgContent/(placed)/Node";
+constexpr const char* kFirstMail = "panel/ImgContent/(placed)/Node/ImgBg";
 
 TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
   test::play(*this,
@@ -55,6 +56,18 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
                  {.screen = "MAIL",
                   .taps = {"panel/BtnPersonal", "panel/ImgSelAll", "panel/ImgSelAll"},
                   .node = "panel/ImgContent/(placed)/Node/ImgSel",
+                  .shown = false},
+                 // A mail opens in its category's window, and its row shows it read from then on.
+                 {.screen = "MAIL", .taps = {"panel/BtnPersonal", kFirstMail}, .opens = "ui/home/MailPersonal"},
+                 {.screen = "MAIL", .taps = {"panel/BtnSys", kFirstMail}, .opens = "ui/home/MailSys"},
+                 {.screen = "MAIL", .taps = {kFirstMail}, .opens = "ui/home/MailSys"},
+                 {.screen = "MAIL",
+                  .taps = {kFirstMail, "panel/Button_Close"},
+                  .node = "panel/ImgContent/(placed)/Node/ImgMailOpened",
+                  .shown = true},
+                 {.screen = "MAIL",
+                  .taps = {kFirstMail, "panel/Button_Close"},
+                  .node = "panel/ImgContent/(placed)/Node/ImgMailClosed",
                   .shown = false},
                  {.screen = "MAILPERSONAL",
                   .taps = {"panel/BtnReceive"},

@@ -99,28 +99,43 @@ TEST_F(Profile, TheWorldBonusListGivesTheTapsBackOnLeavingItsTab) {
 
 TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
   const std::string firstDay = "panel/qiandao/tb1/(placed)/Node/";
-  test::play(*this, {
-                        {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "Gift_Button", .shown = true},
-                        // Level 11 needs 600 experience.
-                        {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "CurExp_Text", .text = "300/600"},
-                        // A world level 8 above the player's falls in the band of 6 to 10.
-                        {.screen = "ui/PlayerInfo/PlayerJiacheng", .node = "jiacheng", .text = "추가 경험치 40%"},
-                        // Level 10 buys 5900 silver or food at a time; VIP 4 may do so 60 and 25 times a day.
-                        {.screen = "FUKUUI", .node = "panel/num1", .text = "5900"},
-                        {.screen = "FUKUUI", .node = "panel/rest1", .text = "60"},
-                        {.screen = "FUKUUI", .node = "panel/rest2", .text = "25"},
-                        {.screen = "FUKUUI", .node = "panel/price1", .text = "5"},
-                        {.screen = "FUKUUI", .node = "panel/price2", .text = "10"},
-                        {.screen = "FUKUUI", .taps = {"panel/buy2"}, .opens = "ui/common/AcquireItems"},
-                        {.screen = "SIGN", .node = firstDay + "vip1", .text = "v1"},
-                        {.screen = "SIGN", .node = firstDay + "vip2", .text = "2배"},
-                        {.screen = "SIGN", .node = firstDay + "Image_37", .shown = true},
-                        // Day 5 gives 10, trebled from VIP 3, which the sample player has passed.
-                        {.screen = "SIGNR", .node = "panel/Image_41/num", .text = "10"},
-                        {.screen = "SIGNR", .node = "panel/Image_56/num", .text = "20"},
-                        {.screen = "SIGNR", .node = "panel/Image_56/k3", .shown = true},
-                        {.screen = "SIGNR", .node = "panel/Image_56/b4", .shown = false},
-                    });
+  test::play(
+      *this,
+      {
+          {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "Gift_Button", .shown = true},
+          // Level 11 needs 600 experience.
+          {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "CurExp_Text", .text = "300/600"},
+          // A world level 8 above the player's falls in the band of 6 to 10.
+          {.screen = "ui/PlayerInfo/PlayerJiacheng", .node = "jiacheng", .text = "추가 경험치 40%"},
+          // Level 10 buys 5900 silver or food at a time; VIP 4 may do so 60 and 25 times a day.
+          {.screen = "FUKUUI", .node = "panel/num1", .text = "5900"},
+          {.screen = "FUKUUI", .node = "panel/rest1", .text = "60"},
+          {.screen = "FUKUUI", .node = "panel/rest2", .text = "25"},
+          {.screen = "FUKUUI", .node = "panel/price1", .text = "5"},
+          {.screen = "FUKUUI", .node = "panel/price2", .text = "10"},
+          {.screen = "FUKUUI", .taps = {"panel/buy2"}, .opens = "ui/common/AcquireItems"},
+          {.screen = "SIGN", .node = firstDay + "vip1", .text = "v1"},
+          {.screen = "SIGN", .node = firstDay + "vip2", .text = "2배"},
+          {.screen = "SIGN", .node = firstDay + "Image_37", .shown = true},
+          // Four days are signed, and day 5 waits; the count works towards the gift of 5 days.
+          {.screen = "SIGN", .node = firstDay + "gou", .shown = true},
+          {.screen = "SIGN", .node = "panel/leiji/Text_1", .text = "4/30"},
+          {.screen = "SIGN", .node = "panel/qiandao/Button_2/tishi", .shown = true},
+          {.screen = "SIGN", .node = "panel/leiji/tb2/(placed)/Node/itemNum", .text = "50"},
+          {.screen = "SIGN", .taps = {"panel/qiandao/Button_2"}, .opens = "ui/home/SignR"},
+          {.screen = "SIGN",
+           .taps = {"panel/qiandao/Button_2", ""},
+           .node = "panel/qiandao/Button_2/tishi",
+           .shown = false},
+          {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", ""}, .node = "panel/leiji/Text_1", .text = "5/30"},
+          // Today's reward is taken once.
+          {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", "", "panel/qiandao/Button_2"}},
+          // Day 5 gives 10, trebled from VIP 3, which the sample player has passed.
+          {.screen = "SIGNR", .node = "panel/Image_41/num", .text = "10"},
+          {.screen = "SIGNR", .node = "panel/Image_56/num", .text = "20"},
+          {.screen = "SIGNR", .node = "panel/Image_56/k3", .shown = true},
+          {.screen = "SIGNR", .node = "panel/Image_56/b4", .shown = false},
+      });
 }
 
 TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {

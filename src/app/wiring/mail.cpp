@@ -46,15 +46,23 @@ const Wiring mailbox = wiring("ui/home/Mail").of({
     pays("panel/BtnAcquireAll"),
 });
 
-// A row opens as a system mail, and its sender's name as a personal one.
+/// A mail opens in the window of its category: a personal one with the reply, the others, which the game sends, with
+/// their attachments. From then on its row shows the open envelope.
+void readMail(Preview& preview, Node& row) {
+  row.at("ImgMailClosed").visible = false;
+  row.at("ImgMailOpened").visible = true;
+  Node* mailbox = preview.findOpen("ui/home/Mail");
+  const bool personal = mailbox && mailbox->at<scene::ButtonNode>("panel/BtnPersonal").lit;
+  preview.open(personal ? "MAILPERSONAL" : "MAILSYS");
+}
+
 const Wiring mailRow = wiring("ui/home/MailItem").of({
     hides("ImgTouch"),
     hides("ImgMailOpened"),
     hides("ImgGift"),
     hides("ImgSel"),
     toggles("ImgSelFlag", "ImgSel"),
-    opens("ImgBg", "MAILSYS"),
-    opens("TxtTitle1", "MAILPERSONAL"),
+    onTap("ImgBg", runs(readMail)),
 });
 
 const Wiring systemMail = wiring("ui/home/MailSys").of({

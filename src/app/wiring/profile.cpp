@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -217,6 +218,43 @@ void markMultipliedDays(Preview& preview, Node& panel) {
   }
 }
 
+// The day that the sample player signs in the preview; it has signed on each day before it.
+constexpr int kSignedDay = 5;
+
+void markClaimed(Node& day) { day.at("mask").visible = day.at("gou").visible = true; }
+
+void showSignedDays(Node& panel, int signedDays, std::size_t cycle) {
+  panel.at<TextNode>("panel/leiji/Text_1").setText(fmt::format("{}/{}", signedDays, cycle));
+}
+
+/// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
+/// towards. Signing takes today's reward once: its cell is stamped and the reward popup tells what it brought.
+void showSignIns(Preview& preview, Node& panel) {
+  const std::vector<Node*> days = rowsOf(panel.at("panel/qiandao/tb1"));
+  const int before = std::min<int>(kSignedDay - 1, static_cast<int>(days.size()));
+  for (int day = 0; day < before; ++day) markClaimed(*days[static_cast<std::size_t>(day)]);
+  showSignedDays(panel, before, days.size());
+  const auto& gifts = preview.tables().load(data::Config_ExtraLoginDayReward);
+  const auto next = std::ranges::find_if(gifts, [before](const data::OneTimeGift& gift) { return gift.id > before; });
+  if (next != gifts.end()) {
+    const std::vector<data::Reward>& rewards = *next->rewards;
+    std::size_t reward = 0;
+    for (Node* slot : rowsOf(panel.at("panel/leiji/tb2"))) {
+      slot->visible = reward < rewards.size();
+      if (slot->visible) fillSlot(preview, *slot, rewards[reward++]);
+    }
+  }
+  Node& waiting = panel.at("panel/qiandao/Button_2/tishi");
+  waiting.visible = before < std::ssize(days);
+  whenTapped(panel.at("panel/qiandao/Button_2"), [&preview, &panel, &waiting, days, before] {
+    if (!waiting.visible) return;
+    waiting.visible = false;
+    markClaimed(*days[static_cast<std::size_t>(before)]);
+    showSignedDays(panel, before + 1, days.size());
+    preview.open("SIGNR");
+  });
+}
+
 // The boards have no close button, so a tap beside them closes them.
 const Wiring signIn = wiring("ui/home/Sign").of({
     moves("panel", 667, 104),
@@ -226,7 +264,7 @@ const Wiring signIn = wiring("ui/home/Sign").of({
     rows("panel/leiji/tb2", kItemSlot, 3).cell(116, 100),
     shows("panel/leiji/Button_1"),
     pays("panel/leiji/Button_1"),
-    opens("panel/qiandao/Button_2", "SIGNR"),
+    runs(showSignIns),
     opens("panel/qiandao/introduction", "SIGNINFO"),
     onTap("panel/qiandao"),
     onTap("panel/leiji"),
@@ -234,9 +272,6 @@ const Wiring signIn = wiring("ui/home/Sign").of({
 });
 
 const Wiring day = wiring("ui/home/SignNode").of({itemIn("Node_1")});
-
-// The day just signed in the preview.
-constexpr int kSignedDay = 5;
 
 /// The day's reward, what its multiplier adds, and the caption of whether the player's VIP level receives that.
 void fillDayReward(Preview& preview, Node& popup) {
