@@ -63,6 +63,11 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .taps = {std::string(kGiftRow) + "/node2/Image_2", std::string(kGiftRow) + "/node1/Image_2"},
            .node = std::string(kGiftRow) + "/node2/Image_liang",
            .shown = false},
+          // The buy button buys the chosen pack, and waits for a choice.
+          {.screen = "GIFTSHOP", .taps = {"panel/Button_1"}},
+          {.screen = "GIFTSHOP",
+           .taps = {std::string(kGiftRow) + "/node2/Image_2", "panel/Button_1"},
+           .opens = "ui/common/AcquireItems"},
           {.screen = "EVERYDAYRECHARGED", .node = "Image_224/(placed)/Node/Text_1", .text = "60"},
           {.screen = "EVERYDAYRECHARGED",
            .taps = {"Image_224/(placed)/Node/Button_1"},

@@ -73,6 +73,13 @@ TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {
   EXPECT_EQ(data::seasonDrawBarPercent(15), 50);
 }
 
+TEST_F(SeasonShop, TheBarShowsTheSampleDrawsOnTheChestScale) {
+  scene::Node& season = preview.open("SEASON");
+  tap(season.at("Image_172/Image_91/Button_3"));
+  // 12 draws of the 30 that earn the last chest.
+  EXPECT_DOUBLE_EQ(season.search("LoadingBar")->as<scene::ProgressBarNode>()->percent, 40);
+}
+
 TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
   scene::Node& season = preview.open("SEASON");
   tap(season.at("Image_172/Image_91/Button_3"));

@@ -235,11 +235,25 @@ const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
 
 const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kPopupBack, {600, 490})});
 
+/// The buy button buys the pack whose cell is chosen, and does nothing while none is.
+void buyChosenPack(Preview& preview, Node& shop) {
+  whenTapped(shop.at("panel/Button_1"), [&preview, &shop] {
+    for (Node* row : rowsOf(shop.at("panel/bg"))) {
+      for (const char* cell : {"node1", "node2"}) {
+        if (row->at(cell).visible && row->at(std::string(cell) + "/Image_liang").visible) {
+          preview.open("ACQUIREITEMS");
+          return;
+        }
+      }
+    }
+  });
+}
+
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
     figureIn("panel/Image_2", {360, 600}, {320, 4}),
     rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
     picksOne("panel/bg", "Image_2", "Image_liang"),
-    opens("panel/Button_1", "BUYVALUEGIFTBAG"),
+    runs(buyChosenPack),
 });
 
 const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
