@@ -62,6 +62,7 @@ TEST_F(ActivityCentre, ClaimsPayAndStepsAreListedInOrder) {
                         {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
                         {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
                         {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
+                        {"SHUANGBEI", {}, {}, "panel/word", "항해시련 2배"},
                         {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
                         // The first stage of the captains' growth pays 100 gold first.
                         {"HERODES", {}, {}, "panel/i1/itemNum", "100"},

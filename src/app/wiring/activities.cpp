@@ -6,6 +6,8 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
+#include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
@@ -288,8 +290,18 @@ const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
 
 const Wiring breadSupply = wiring("ui/activity/timeFood").of({pays("panel/Button_12")});
 
+// The preview takes the voyage trial's double drop for today's: the popup names it, shows its picture and leads to the
+// trials.
+void showDoubleDrop(Preview& preview, scene::Node& popup) {
+  const int trial = preview.tables().load(data::Config_GameData).doubleDrop.shilian;
+  const data::DoubleDropEntry* today = preview.tables().load(data::Config_DoubleDrop).find(trial);
+  if (!today) return;
+  popup.at<scene::TextNode>("panel/word").setText(today->name);
+  showPicture(popup.at<scene::ImageNode>("panel/Image_title"), today->pic + ".png", {520, 200});
+}
+
 const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
-    says("panel/word", "항해시련 2배"),
+    runs(showDoubleDrop),
     says("panel/time", "23:59:59"),
     goesTo("panel/goto", "HEROTRIALUI"),
 });
