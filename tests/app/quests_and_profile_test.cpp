@@ -110,6 +110,11 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
       *this,
       {
           {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "Gift_Button", .shown = true},
+          {.screen = "ui/PlayerInfo/PlayerInfoNode1",
+           .taps = {"Button_Tequan"},
+           .opens = "ui/home/VipAndPay",
+           .node = "panel/level",
+           .shown = true},
           // Level 11 needs 600 experience.
           {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "CurExp_Text", .text = "300/600"},
           // A world level 8 above the player's falls in the band of 6 to 10.

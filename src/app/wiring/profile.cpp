@@ -67,7 +67,10 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     opens("Exit_Button", "LOGOUT"),
     opens("Button_CS", "SHOWCOUNTRYWARINFO"),
     opens("Button_Notice", "CALLBOARD"),
+    // The privileges are the VIP screen's view of them; the button goes, like every way to recharge, while the
+    // settings withhold recharge.
     leadsToRecharge("Button_Tequan"),
+    opensOn("Button_Tequan", "VIPANDPAY", taps("panel/Button_1")),
 });
 
 const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({closes("panel/Button_1")});
