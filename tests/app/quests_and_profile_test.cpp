@@ -104,6 +104,15 @@ TEST_F(Profile, TheWorldBonusListGivesTheTapsBackOnLeavingItsTab) {
   EXPECT_EQ(preview.openLayouts().back(), "ui/PlayerInfo/LogOut");
 }
 
+TEST_F(Profile, LoggingOutLeavesEveryScreenForTheLogin) {
+  tap(preview.open("PLAYERINFOUI").at("panel/PlayerInfo_Node/Exit_Button"));
+  tap(top().at("panel/Cancel_Button"));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/PlayerInfo/PlayerInfoUI"));
+  tap(preview.findOpen("ui/PlayerInfo/PlayerInfoUI")->at("panel/PlayerInfo_Node/Exit_Button"));
+  tap(top().at("panel/Exit_Button"));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/login/LoginUI"));
+}
+
 TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
   const std::string firstDay = "panel/qiandao/tb1/(placed)/Node/";
   test::play(

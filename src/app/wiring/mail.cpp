@@ -26,6 +26,15 @@ void selectAll(Preview&, Node& mailbox) {
   for (Node* tick : ticks) tick->visible = box.visible;
 }
 
+/// The ticked mails go from the list.
+void deleteTicked(Preview&, Node& mailbox) {
+  std::vector<Node*> ticks;
+  ticksOf(mailbox.at("panel/ImgContent"), ticks);
+  for (Node* tick : ticks) {
+    if (tick->visible) tick->parent()->visible = false;
+  }
+}
+
 Wire mails(int count) { return rows("panel/ImgContent", "ui/home/MailItem", count).cell(1042, 76); }
 
 /// A category that the server thins out shows the notice of that in place of the controls for deleting.
@@ -42,6 +51,7 @@ const Wiring mailbox = wiring("ui/home/Mail").of({
         limitedCategory("panel/BtnArmy", 2),
     }),
     onTap("panel/ImgSelAll", runs(selectAll)),
+    onTap("panel/BtnDel", runs(deleteTicked)),
     opens("panel/BtnWrite", "MAILRECEIVE"),
     pays("panel/BtnAcquireAll"),
 });

@@ -75,7 +75,18 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
 
 const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({closes("panel/Button_1")});
 const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({goesTo("panel/Button_1", "ACQUIREITEMS")});
-const Wiring logOut = wiring("ui/PlayerInfo/LogOut").of({closes("panel/Exit_Button"), closes("panel/Cancel_Button")});
+/// Logging out leaves the game, every screen of it, for the login screen.
+void leaveForLogin(Preview& preview, Node&) {
+  for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
+    if (const Node* screen = preview.findOpen(open.back())) preview.close(*screen);
+  }
+  preview.open("LOGIN");
+}
+
+const Wiring logOut = wiring("ui/PlayerInfo/LogOut").of({
+    onTap("panel/Exit_Button", runs(leaveForLogin)),
+    closes("panel/Cancel_Button"),
+});
 
 /// A tap switches a sound channel between on, the button's normal face, and off, its pressed one.
 Wire switchesSound(std::string_view button) {
