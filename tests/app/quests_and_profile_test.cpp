@@ -224,6 +224,15 @@ TEST(ProfileSettings, EveryWayToRechargeGoesWhileRechargeIsWithheld) {
   EXPECT_FALSE(contest.at("node_top/Button_Vip").visible || contest.at("node_top/b3").visible);
   EXPECT_TRUE(contest.at("node_top/b1").visible);
   EXPECT_TRUE(preview.open("ui/PlayerInfo/PlayerInfoNode1").at("Gift_Button").visible);
+  EXPECT_FALSE(preview.open("ui/activity/ActivityItemDetail_copy").at("Button_1").visible);
+
+  // The activity centre's recharge activities leave its column, and the rest close up.
+  scene::Node& column = preview.open("ACTIVITYUI").at("Image_172/column");
+  for (const char* recharge : {"Activity1", "Activity5", "Activity4", "FIRSTCHARGE", "EVERYDAYRECHARGED"}) {
+    EXPECT_FALSE(column.at(recharge).visible) << recharge;
+  }
+  EXPECT_TRUE(column.at("GAMEFORACTIVITY").visible);
+  EXPECT_EQ(column.at("GAMEFORACTIVITY").position.y, column.at("Activity1").position.y);
 }
 
 TEST_F(Profile, ASoundButtonSwitchesItsChannelOnAndOff) {

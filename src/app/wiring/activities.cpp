@@ -22,7 +22,7 @@ namespace {
 /// A row's first anchors show a reward each.
 Wire rewards(int count) { return each(1, count, group({shows("node#"), itemIn("node#")})); }
 
-Wire recharges(std::string_view button) { return opens(button, "VIPANDPAY"); }
+Wire recharges(std::string_view button) { return leadsToRecharge(button); }
 
 // A row shows a step's rewards, one to an anchor, in the item slots that the row's wiring holds there.
 void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::Reward>& rewards) {
