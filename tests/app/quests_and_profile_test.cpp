@@ -153,6 +153,9 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
           {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", "", "panel/qiandao/Button_2"}},
           // Day 5 gives 10, trebled from VIP 3, which the sample player has passed.
           {.screen = "SIGNR", .node = "panel/Image_41/num", .text = "10"},
+          {.screen = "SIGNR", .node = "panel/Image_41/name", .text = "훈련 재료 상자"},
+          {.screen = "SIGNR", .node = "panel/Image_41/icon/itemNum", .text = ""},
+          {.screen = "SIGNR", .node = "panel/Image_56/name", .text = "훈련 재료 상자"},
           {.screen = "SIGNR", .node = "panel/Image_56/num", .text = "20"},
           {.screen = "SIGNR", .node = "panel/Image_56/k3", .shown = true},
           {.screen = "SIGNR", .node = "panel/Image_56/b4", .shown = false},

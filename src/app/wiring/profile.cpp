@@ -288,14 +288,24 @@ const Wiring signIn = wiring("ui/home/Sign").of({
 const Wiring day = wiring("ui/home/SignNode").of({itemIn("Node_1")});
 
 /// The day's reward, what its multiplier adds, and the caption of whether the player's VIP level receives that.
+/// A row of the popup shows the day's reward in its slot, whose own count stays empty, and the reward's name.
+void showDayReward(Preview& preview, Node& row, const data::SignInDay& day) {
+  const data::Reward reward{day.type, day.itemId, day.num};
+  fillSlot(preview, row.at("icon"), reward);
+  row.at<TextNode>("icon/itemNum").setText("");
+  row.at<TextNode>("name").setText(lookOfReward(preview.tables(), reward).name);
+}
+
 void fillDayReward(Preview& preview, Node& popup) {
   const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(kSignedDay);
   if (!day) return;
+  showDayReward(preview, popup.at("panel/Image_41"), *day);
   popup.at<TextNode>("panel/Image_41/num").setText(std::to_string(day->num));
   const std::optional<int> needed = data::signInVipLevel(*day, preview.tables().edition());
   Node& extra = popup.at("panel/Image_56");
   extra.visible = needed && day->vTimes > 1;
   if (!extra.visible) return;
+  showDayReward(preview, extra, *day);
   extra.at<TextNode>("num").setText(std::to_string(data::signInExtraCount(*day)));
   const bool received = sampleVipLevel(preview) >= *needed;
   for (const char* caption : {"k1", "k2", "k3"}) extra.at(caption).visible = received;
