@@ -138,6 +138,7 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
           {.screen = "SIGN", .node = firstDay + "vip1", .text = "v1"},
           {.screen = "SIGN", .node = firstDay + "vip2", .text = "2배"},
           {.screen = "SIGN", .node = firstDay + "Image_37", .shown = true},
+          {.screen = "SIGN", .node = firstDay + "Node_1/(placed)/Node/itemNum", .text = "30000"},
           // Four days are signed, and day 5 waits; the count works towards the gift of 5 days.
           {.screen = "SIGN", .node = firstDay + "gou", .shown = true},
           {.screen = "SIGN", .node = "panel/leiji/Text_1", .text = "4/30"},

@@ -218,12 +218,14 @@ const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
     hides("panel/Image_FoodDouble"),
 });
 
-/// Each day of the cycle whose reward a VIP level multiplies wears the ribbon of that level and multiplier.
+/// Each day of the cycle shows its reward, and a day whose reward a VIP level multiplies wears the ribbon of that level
+/// and multiplier.
 void markMultipliedDays(Preview& preview, Node& panel) {
   const auto& days = preview.tables().load(data::Config_LoginDayReward);
   int day = 0;
   for (Node* cell : rowsOf(panel.at("panel/qiandao/tb1"))) {
     const data::SignInDay* row = days.find(++day);
+    if (row) fillSlot(preview, heldSlot(cell->at("Node_1")), data::Reward{row->type, row->itemId, row->num});
     const std::optional<int> vipLevel = row ? data::signInVipLevel(*row, preview.tables().edition()) : std::nullopt;
     for (const char* ribbon : {"Image_37", "vip1", "vip2"}) cell->at(ribbon).visible = vipLevel && row->vTimes > 1;
     if (!vipLevel || row->vTimes <= 1) continue;
