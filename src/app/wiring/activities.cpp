@@ -88,10 +88,30 @@ void showLoginRewards(Preview& preview, scene::Node& root) {
 
 const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView"), runs(showLoginRewards)});
 
+// The page is the luxury sign-in, which counts only the days with a recharge: each day's cell shows its item, and the
+// board the gift of the first count of days.
+void showLuxuryDays(Preview& preview, scene::Node& page) {
+  const auto& days = preview.tables().load(data::Config_LuxurySign);
+  int day = 0;
+  for (scene::Node* cell : rowsOf(page.at("qiandao/ScrollView"))) {
+    const data::LuxurySignInDay* row = days.find(++day);
+    if (row) fillSlot(preview, heldSlot(cell->at("Node_1")), data::Reward{row->type, row->itemId, row->itemNum});
+  }
+  const auto& gifts = preview.tables().load(data::Config_ExtraLuxurySign);
+  if (gifts.empty()) return;
+  const std::vector<data::Reward>& rewards = *gifts.begin()->rewards;
+  std::size_t next = 0;
+  for (scene::Node* slot : rowsOf(page.at("leiji/tb2"))) {
+    slot->visible = next < rewards.size();
+    if (slot->visible) fillSlot(preview, *slot, rewards[next++]);
+  }
+}
+
 const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("qiandao/ScrollView", "ui/home/SignNode", 30).columns(6).cell(160, 160),
     countsDays("qiandao/ScrollView", "Text_day"),
     rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
+    runs(showLuxuryDays),
     opens("qiandao/introduction", "SIGNINFO"),
     pays("leiji/Button_1"),
 });
