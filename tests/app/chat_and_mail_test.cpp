@@ -89,6 +89,7 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .taps = {kFirstMail, "panel/Button_Close"},
            .node = "panel/ImgContent/(placed)/Node/ImgMailClosed",
            .shown = false},
+          {.screen = "MAIL", .node = "panel/downArrow", .shown = false},
           // The delete button takes the ticked mails off the list.
           {.screen = "MAIL",
            .taps = {"panel/BtnPersonal", "panel/BtnDel"},

@@ -42,8 +42,10 @@ Wire limitedCategory(std::string_view button, int count) {
   return tab(button, mails(count), each({"ImgAllUnSel", "ImgAllSel", "ImgSelAll", "TxtAllSel", "BtnDel"}, hides("panel/#")));
 }
 
+// No category holds more mails than the list shows at once, so neither arrow has rows to point to.
 const Wiring mailbox = wiring("ui/home/Mail").of({
     hides("panel/upArrow"),
+    hides("panel/downArrow"),
     tabs({
         limitedCategory("panel/BtnBattle", 5),
         limitedCategory("panel/BtnSys", 4),
