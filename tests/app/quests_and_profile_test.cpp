@@ -239,6 +239,20 @@ TEST(ProfileSettings, EveryWayToRechargeGoesWhileRechargeIsWithheld) {
   EXPECT_EQ(column.at("GAMEFORACTIVITY").position.y, column.at("Activity1").position.y);
 }
 
+TEST(ProfileTables, TheBankKeepsItsPlaceholdersWithoutVipLevels) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_Vip.json", "[]");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  scene::Node& bank = player.preview.open("FUKUUI");
+  player.tap(bank.at("panel/buy1"));
+  EXPECT_EQ(test::textAt(bank, "panel/rest1"),
+            test::textAt(*layout::layouts().create("ui/PlayerInfo/FuKuUI"), "panel/rest1"));
+  EXPECT_THAT(player.preview.openLayouts(), ElementsAre("ui/PlayerInfo/FuKuUI"));
+}
+
 TEST_F(Profile, ASoundButtonSwitchesItsChannelOnAndOff) {
   scene::Node& page = preview.open("ui/PlayerInfo/PlayerInfoNode2");
   auto& music = page.at<scene::ButtonNode>("Music_Button");

@@ -188,9 +188,10 @@ constexpr BankCard kBankCards[] = {
 };
 
 void showBankCard(Preview& preview, Node& bank, const BankCard& card, int usedToday) {
-  const data::VipLevel& vip = preview.tables().load(data::Config_Vip).at(sampleVipLevel(preview));
+  const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(sampleVipLevel(preview));
+  if (!vip) return;
   const data::GameData::Bank& prices = preview.tables().load(data::Config_GameData).fuku;
-  bank.at<TextNode>(card.left).setText(std::to_string(data::vipAllowanceLeft(vip, card.allowance, usedToday)));
+  bank.at<TextNode>(card.left).setText(std::to_string(data::vipAllowanceLeft(*vip, card.allowance, usedToday)));
   bank.at<TextNode>(card.price).setText(std::to_string(data::nextPrice(prices.*card.prices, usedToday)));
 }
 
@@ -202,10 +203,10 @@ void fillBank(Preview& preview, Node& bank) {
     bank.at<TextNode>(card.label).setText(bank.at<TextNode>(kBankCards[0].label).text);
     showBankCard(preview, bank, card, 0);
     whenTapped(bank.at(card.button), [&preview, &bank, &card] {
-      const data::VipLevel& vip = preview.tables().load(data::Config_Vip).at(sampleVipLevel(preview));
+      const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(sampleVipLevel(preview));
       const int left = trailingNumber(bank.at<TextNode>(card.left).text).value_or(0);
-      if (left == 0) return;
-      showBankCard(preview, bank, card, vip.*card.allowance - left + 1);
+      if (!vip || left <= 0 || left > vip->*card.allowance) return;
+      showBankCard(preview, bank, card, vip->*card.allowance - left + 1);
       preview.open("ACQUIREITEMS");
     });
   }
