@@ -60,6 +60,7 @@ TEST_F(ActivityCentre, ClaimsPayAndStepsAreListedInOrder) {
   const std::string firstDay = "qiandao/ScrollView/(placed)/Node/Node_1/(placed)/Node/itemNum";
   test::play(*this, {
                         {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
+                        {"TIMEFOOD", {}, {}, "panel/Icon/itemNum", "100000"},
                         {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
                         {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
                         // The luxury sign-in's first day pays one item, and its first count of days 50 gold first.

@@ -308,7 +308,14 @@ const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
     runs(fillDailyTiers),
 });
 
-const Wiring breadSupply = wiring("ui/activity/timeFood").of({pays("panel/Button_12")});
+// The supply's slot shows the bread, the supplies resource, in the first of the amounts that the constants give.
+void showBreadSupply(Preview& preview, scene::Node& popup) {
+  const std::vector<int>& amounts = preview.tables().load(data::Config_GameData).timeFood;
+  if (amounts.empty()) return;
+  fillSlot(preview, popup.at("panel/Icon"), data::Reward{data::RewardType::Supplies, 1, amounts.front()});
+}
+
+const Wiring breadSupply = wiring("ui/activity/timeFood").of({runs(showBreadSupply), pays("panel/Button_12")});
 
 // The preview takes the voyage trial's double drop for today's: the popup names it, shows its picture and leads to the
 // trials.
