@@ -57,11 +57,17 @@ TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
 }
 
 TEST_F(ActivityCentre, ClaimsPayAndStepsAreListedInOrder) {
+  const std::string firstDay = "qiandao/ScrollView/(placed)/Node/Node_1/(placed)/Node/itemNum";
   test::play(*this, {
                         {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
+                        {"TIMEFOOD", {}, {}, "panel/Icon/itemNum", "100000"},
                         {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
                         {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
+                        // The luxury sign-in's first day pays one item, and its first count of days 50 gold first.
+                        {"ui/activity/Sign", {}, {}, firstDay, "1"},
+                        {"ui/activity/Sign", {}, {}, "leiji/tb2/(placed)/Node/itemNum", "50"},
                         {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
+                        {"SHUANGBEI", {}, {}, "panel/word", "항해시련 2배"},
                         {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
                         // The first stage of the captains' growth pays 100 gold first.
                         {"HERODES", {}, {}, "panel/i1/itemNum", "100"},

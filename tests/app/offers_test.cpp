@@ -45,6 +45,12 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/hprice1", .text = "400"},
           {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = "panel/level/hprice", .text = "475"},
           {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = "panel/level/mprice", .text = "165"},
+          // Its packs hold their items in order: VIP 4's special-price pack, and VIP 1's free pack.
+          {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/h2/(placed)/Node/itemNum", .text = "200000"},
+          {.screen = "VIPANDPAY",
+           .taps = {views, left, left, left},
+           .node = "panel/level/m1/(placed)/Node/itemNum",
+           .text = "5"},
           {.screen = "VIPANDPAY", .taps = {views, views}, .node = "panel/page", .shown = false},
           {.screen = "VIPANDPAY", .taps = {views, views}, .node = right, .shown = false},
 
@@ -57,6 +63,11 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .taps = {std::string(kGiftRow) + "/node2/Image_2", std::string(kGiftRow) + "/node1/Image_2"},
            .node = std::string(kGiftRow) + "/node2/Image_liang",
            .shown = false},
+          // The buy button buys the chosen pack, and waits for a choice.
+          {.screen = "GIFTSHOP", .taps = {"panel/Button_1"}},
+          {.screen = "GIFTSHOP",
+           .taps = {std::string(kGiftRow) + "/node2/Image_2", "panel/Button_1"},
+           .opens = "ui/common/AcquireItems"},
           {.screen = "EVERYDAYRECHARGED", .node = "Image_224/(placed)/Node/Text_1", .text = "60"},
           {.screen = "EVERYDAYRECHARGED",
            .taps = {"Image_224/(placed)/Node/Button_1"},
@@ -68,6 +79,17 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .node = std::string(kFundRow) + "/ProjectNode_1/itemNum",
            .text = "2000"},
           {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/home/VipAndPay"},
+          // The first recharge's gifts in their order: a captain, silver and three items.
+          {.screen = "FIRSTCHARGE", .node = "panel/icon1/itemNum", .text = "1"},
+          {.screen = "FIRSTCHARGE", .node = "panel/icon2/itemNum", .text = "100000"},
+          {.screen = "FIRSTCHARGE", .node = "panel/icon5/itemNum", .text = "50"},
+          // The daily pack of the sample player's level band, and the first rebate that serves its level.
+          {.screen = "ui/activity/Activity5", .node = "progress", .text = "0/300"},
+          {.screen = "ui/activity/Activity5", .node = "pos/amount", .text = "300"},
+          {.screen = "ui/activity/Activity5", .node = "icon4/itemNum", .text = "10"},
+          {.screen = "ui/activity/Activity4", .node = "Text_31", .text = "1000"},
+          {.screen = "ui/activity/Activity4", .node = "node1/icon2/itemNum", .text = "50000"},
+          {.screen = "ui/activity/Activity4", .node = "node3/icon2/itemNum", .text = "10"},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node3/select", .shown = true},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node1/select", .shown = false},
           {.screen = "ACTIVITY2",

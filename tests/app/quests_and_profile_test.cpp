@@ -73,6 +73,13 @@ TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {
   EXPECT_EQ(data::seasonDrawBarPercent(15), 50);
 }
 
+TEST_F(SeasonShop, TheBarShowsTheSampleDrawsOnTheChestScale) {
+  scene::Node& season = preview.open("SEASON");
+  tap(season.at("Image_172/Image_91/Button_3"));
+  // 12 draws of the 30 that earn the last chest.
+  EXPECT_DOUBLE_EQ(season.search("LoadingBar")->as<scene::ProgressBarNode>()->percent, 40);
+}
+
 TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
   scene::Node& season = preview.open("SEASON");
   tap(season.at("Image_172/Image_91/Button_3"));
@@ -97,30 +104,63 @@ TEST_F(Profile, TheWorldBonusListGivesTheTapsBackOnLeavingItsTab) {
   EXPECT_EQ(preview.openLayouts().back(), "ui/PlayerInfo/LogOut");
 }
 
+TEST_F(Profile, LoggingOutLeavesEveryScreenForTheLogin) {
+  tap(preview.open("PLAYERINFOUI").at("panel/PlayerInfo_Node/Exit_Button"));
+  tap(top().at("panel/Cancel_Button"));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/PlayerInfo/PlayerInfoUI"));
+  tap(preview.findOpen("ui/PlayerInfo/PlayerInfoUI")->at("panel/PlayerInfo_Node/Exit_Button"));
+  tap(top().at("panel/Exit_Button"));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/login/LoginUI"));
+}
+
 TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
   const std::string firstDay = "panel/qiandao/tb1/(placed)/Node/";
-  test::play(*this, {
-                        {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "Gift_Button", .shown = true},
-                        // Level 11 needs 600 experience.
-                        {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "CurExp_Text", .text = "300/600"},
-                        // A world level 8 above the player's falls in the band of 6 to 10.
-                        {.screen = "ui/PlayerInfo/PlayerJiacheng", .node = "jiacheng", .text = "추가 경험치 40%"},
-                        // Level 10 buys 5900 silver or food at a time; VIP 4 may do so 60 and 25 times a day.
-                        {.screen = "FUKUUI", .node = "panel/num1", .text = "5900"},
-                        {.screen = "FUKUUI", .node = "panel/rest1", .text = "60"},
-                        {.screen = "FUKUUI", .node = "panel/rest2", .text = "25"},
-                        {.screen = "FUKUUI", .node = "panel/price1", .text = "5"},
-                        {.screen = "FUKUUI", .node = "panel/price2", .text = "10"},
-                        {.screen = "FUKUUI", .taps = {"panel/buy2"}, .opens = "ui/common/AcquireItems"},
-                        {.screen = "SIGN", .node = firstDay + "vip1", .text = "v1"},
-                        {.screen = "SIGN", .node = firstDay + "vip2", .text = "2배"},
-                        {.screen = "SIGN", .node = firstDay + "Image_37", .shown = true},
-                        // Day 5 gives 10, trebled from VIP 3, which the sample player has passed.
-                        {.screen = "SIGNR", .node = "panel/Image_41/num", .text = "10"},
-                        {.screen = "SIGNR", .node = "panel/Image_56/num", .text = "20"},
-                        {.screen = "SIGNR", .node = "panel/Image_56/k3", .shown = true},
-                        {.screen = "SIGNR", .node = "panel/Image_56/b4", .shown = false},
-                    });
+  test::play(
+      *this,
+      {
+          {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "Gift_Button", .shown = true},
+          {.screen = "ui/PlayerInfo/PlayerInfoNode1",
+           .taps = {"Button_Tequan"},
+           .opens = "ui/home/VipAndPay",
+           .node = "panel/level",
+           .shown = true},
+          // Level 11 needs 600 experience.
+          {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "CurExp_Text", .text = "300/600"},
+          // A world level 8 above the player's falls in the band of 6 to 10.
+          {.screen = "ui/PlayerInfo/PlayerJiacheng", .node = "jiacheng", .text = "추가 경험치 40%"},
+          // Level 10 buys 5900 silver or food at a time; VIP 4 may do so 60 and 25 times a day.
+          {.screen = "FUKUUI", .node = "panel/num1", .text = "5900"},
+          {.screen = "FUKUUI", .node = "panel/rest1", .text = "60"},
+          {.screen = "FUKUUI", .node = "panel/rest2", .text = "25"},
+          {.screen = "FUKUUI", .node = "panel/price1", .text = "5"},
+          {.screen = "FUKUUI", .node = "panel/price2", .text = "10"},
+          {.screen = "FUKUUI", .taps = {"panel/buy2"}, .opens = "ui/common/AcquireItems"},
+          {.screen = "SIGN", .node = firstDay + "vip1", .text = "v1"},
+          {.screen = "SIGN", .node = firstDay + "vip2", .text = "2배"},
+          {.screen = "SIGN", .node = firstDay + "Image_37", .shown = true},
+          {.screen = "SIGN", .node = firstDay + "Node_1/(placed)/Node/itemNum", .text = "30000"},
+          // Four days are signed, and day 5 waits; the count works towards the gift of 5 days.
+          {.screen = "SIGN", .node = firstDay + "gou", .shown = true},
+          {.screen = "SIGN", .node = "panel/leiji/Text_1", .text = "4/30"},
+          {.screen = "SIGN", .node = "panel/qiandao/Button_2/tishi", .shown = true},
+          {.screen = "SIGN", .node = "panel/leiji/tb2/(placed)/Node/itemNum", .text = "50"},
+          {.screen = "SIGN", .taps = {"panel/qiandao/Button_2"}, .opens = "ui/home/SignR"},
+          {.screen = "SIGN",
+           .taps = {"panel/qiandao/Button_2", ""},
+           .node = "panel/qiandao/Button_2/tishi",
+           .shown = false},
+          {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", ""}, .node = "panel/leiji/Text_1", .text = "5/30"},
+          // Today's reward is taken once.
+          {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", "", "panel/qiandao/Button_2"}},
+          // Day 5 gives 10, trebled from VIP 3, which the sample player has passed.
+          {.screen = "SIGNR", .node = "panel/Image_41/num", .text = "10"},
+          {.screen = "SIGNR", .node = "panel/Image_41/name", .text = "훈련 재료 상자"},
+          {.screen = "SIGNR", .node = "panel/Image_41/icon/itemNum", .text = ""},
+          {.screen = "SIGNR", .node = "panel/Image_56/name", .text = "훈련 재료 상자"},
+          {.screen = "SIGNR", .node = "panel/Image_56/num", .text = "20"},
+          {.screen = "SIGNR", .node = "panel/Image_56/k3", .shown = true},
+          {.screen = "SIGNR", .node = "panel/Image_56/b4", .shown = false},
+      });
 }
 
 TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
@@ -188,6 +228,29 @@ TEST(ProfileSettings, EveryWayToRechargeGoesWhileRechargeIsWithheld) {
   EXPECT_FALSE(contest.at("node_top/Button_Vip").visible || contest.at("node_top/b3").visible);
   EXPECT_TRUE(contest.at("node_top/b1").visible);
   EXPECT_TRUE(preview.open("ui/PlayerInfo/PlayerInfoNode1").at("Gift_Button").visible);
+  EXPECT_FALSE(preview.open("ui/activity/ActivityItemDetail_copy").at("Button_1").visible);
+
+  // The activity centre's recharge activities leave its column, and the rest close up.
+  scene::Node& column = preview.open("ACTIVITYUI").at("Image_172/column");
+  for (const char* recharge : {"Activity1", "Activity5", "Activity4", "FIRSTCHARGE", "EVERYDAYRECHARGED"}) {
+    EXPECT_FALSE(column.at(recharge).visible) << recharge;
+  }
+  EXPECT_TRUE(column.at("GAMEFORACTIVITY").visible);
+  EXPECT_EQ(column.at("GAMEFORACTIVITY").position.y, column.at("Activity1").position.y);
+}
+
+TEST(ProfileTables, TheBankKeepsItsPlaceholdersWithoutVipLevels) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_Vip.json", "[]");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  scene::Node& bank = player.preview.open("FUKUUI");
+  player.tap(bank.at("panel/buy1"));
+  EXPECT_EQ(test::textAt(bank, "panel/rest1"),
+            test::textAt(*layout::layouts().create("ui/PlayerInfo/FuKuUI"), "panel/rest1"));
+  EXPECT_THAT(player.preview.openLayouts(), ElementsAre("ui/PlayerInfo/FuKuUI"));
 }
 
 TEST_F(Profile, ASoundButtonSwitchesItsChannelOnAndOff) {

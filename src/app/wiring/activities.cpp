@@ -6,6 +6,8 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
+#include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
@@ -20,7 +22,7 @@ namespace {
 /// A row's first anchors show a reward each.
 Wire rewards(int count) { return each(1, count, group({shows("node#"), itemIn("node#")})); }
 
-Wire recharges(std::string_view button) { return opens(button, "VIPANDPAY"); }
+Wire recharges(std::string_view button) { return leadsToRecharge(button); }
 
 // A row shows a step's rewards, one to an anchor, in the item slots that the row's wiring holds there.
 void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::Reward>& rewards) {
@@ -86,10 +88,30 @@ void showLoginRewards(Preview& preview, scene::Node& root) {
 
 const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView"), runs(showLoginRewards)});
 
+// The page is the luxury sign-in, which counts only the days with a recharge: each day's cell shows its item, and the
+// board the gift of the first count of days.
+void showLuxuryDays(Preview& preview, scene::Node& page) {
+  const auto& days = preview.tables().load(data::Config_LuxurySign);
+  int day = 0;
+  for (scene::Node* cell : rowsOf(page.at("qiandao/ScrollView"))) {
+    const data::LuxurySignInDay* row = days.find(++day);
+    if (row) fillSlot(preview, heldSlot(cell->at("Node_1")), data::Reward{row->type, row->itemId, row->itemNum});
+  }
+  const auto& gifts = preview.tables().load(data::Config_ExtraLuxurySign);
+  if (gifts.empty()) return;
+  const std::vector<data::Reward>& rewards = *gifts.begin()->rewards;
+  std::size_t next = 0;
+  for (scene::Node* slot : rowsOf(page.at("leiji/tb2"))) {
+    slot->visible = next < rewards.size();
+    if (slot->visible) fillSlot(preview, *slot, rewards[next++]);
+  }
+}
+
 const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("qiandao/ScrollView", "ui/home/SignNode", 30).columns(6).cell(160, 160),
     countsDays("qiandao/ScrollView", "Text_day"),
     rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
+    runs(showLuxuryDays),
     opens("qiandao/introduction", "SIGNINFO"),
     pays("leiji/Button_1"),
 });
@@ -98,13 +120,51 @@ const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({
     rows("panel/Image_2", "ui/activity/ActivityItemDetail2", 3).cell(985, 156),
 });
 
+// The pack of the sample player's level band: the amount to recharge in the title and against today's recharge, which
+// is none yet, and the four rewards in their order.
+void showDailyPack(Preview& preview, scene::Node& page) {
+  const data::LuxuryRechargePack* pack =
+      data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), kSamplePlayerLevel);
+  if (!pack) return;
+  const auto amount = std::to_string(pack->moneyStage);
+  const scene::NodeRecord middle{.name = "amount", .anchor = {0.5, 0.5}};
+  const scene::TextRecord figure{.text = amount, .fontSize = 36, .hAlign = scene::HAlign::Centre};
+  page.at("pos").add(std::make_unique<scene::TextNode>(middle, figure));
+  page.at<scene::TextNode>("progress").setText("0/" + amount);
+  const std::vector<data::Reward>& rewards = *pack->dropReward;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& slot = page.at("icon" + std::to_string(n));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+  }
+}
+
 const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
     paints("Image_2", kFigurePicture, {400, 590}),
+    runs(showDailyPack),
     holds("Image_2", "ui/activity/Activity3").scale(0.85).at(200, 20),
     recharges("submit"),
 });
 
+// The schedule picks the rebate that runs; the preview takes the first that serves the sample player's level. Its day's
+// amount heads the panel, and each card shows its package's three rewards.
+void showRebatePackages(Preview& preview, scene::Node& page) {
+  const auto served = preview.tables().load(data::Config_RechargeBack).where([](const data::RechargeRebate& rebate) { return rebate.admits(kSamplePlayerLevel); });
+  if (served.empty()) return;
+  const data::RechargeRebate& rebate = *served.front();
+  page.at<scene::TextNode>("Text_31").setText(std::to_string(rebate.needMoney));
+  const auto& packages = *rebate.rewards;
+  for (std::size_t card = 1; card <= 4; ++card) {
+    for (std::size_t n = 1; n <= 3; ++n) {
+      scene::Node& slot = page.at("node" + std::to_string(card) + "/icon" + std::to_string(n));
+      slot.visible = card <= packages.size() && n <= packages[card - 1].size();
+      if (slot.visible) fillSlot(preview, slot, packages[card - 1][n - 1]);
+    }
+  }
+}
+
 const Wiring packagePage = wiring("ui/activity/Activity4").of({
+    runs(showRebatePackages),
     tabs({each(1, 4, tab("node#/click", shows("node#/select")))}),
     pays("submit"),
 });
@@ -248,10 +308,27 @@ const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
     runs(fillDailyTiers),
 });
 
-const Wiring breadSupply = wiring("ui/activity/timeFood").of({pays("panel/Button_12")});
+// The supply's slot shows the bread, the supplies resource, in the first of the amounts that the constants give.
+void showBreadSupply(Preview& preview, scene::Node& popup) {
+  const std::vector<int>& amounts = preview.tables().load(data::Config_GameData).timeFood;
+  if (amounts.empty()) return;
+  fillSlot(preview, popup.at("panel/Icon"), data::Reward{data::RewardType::Supplies, 1, amounts.front()});
+}
+
+const Wiring breadSupply = wiring("ui/activity/timeFood").of({runs(showBreadSupply), pays("panel/Button_12")});
+
+// The preview takes the voyage trial's double drop for today's: the popup names it, shows its picture and leads to the
+// trials.
+void showDoubleDrop(Preview& preview, scene::Node& popup) {
+  const int trial = preview.tables().load(data::Config_GameData).doubleDrop.shilian;
+  const data::DoubleDropEntry* today = preview.tables().load(data::Config_DoubleDrop).find(trial);
+  if (!today) return;
+  popup.at<scene::TextNode>("panel/word").setText(today->name);
+  showPicture(popup.at<scene::ImageNode>("panel/Image_title"), today->pic + ".png", {520, 200});
+}
 
 const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
-    says("panel/word", "항해시련 2배"),
+    runs(showDoubleDrop),
     says("panel/time", "23:59:59"),
     goesTo("panel/goto", "HEROTRIALUI"),
 });

@@ -1,6 +1,10 @@
 // The activity centre's column, which leads to every event and offer.
 
+#include <span>
+
+#include "app/preview.h"
 #include "app/wire.h"
+#include "data/config/settings.h"
 #include "platform/scene/scrolling.h"
 
 namespace keel::app {
@@ -9,6 +13,7 @@ namespace {
 struct Entry {
   std::string_view target;  ///< A page's layout or a screen's key.
   std::string_view words;
+  bool recharges = false;  ///< Withheld, like every way to recharge, while the settings withhold recharge.
 };
 
 /// The activities that the centre shows as pages.
@@ -16,9 +21,9 @@ constexpr Entry kPages[] = {
     {"ui/activity/ActivityOnepiece", "보물섬 보물"},
     {"ui/activity/SevenDayLogin", "로그인 보상"},
     {"ui/activity/Sign", "출석"},
-    {"ui/activity/Activity1", "매일 충전"},
-    {"ui/activity/Activity5", "충전 패키지"},
-    {"ui/activity/Activity4", "호화 패키지"},
+    {"ui/activity/Activity1", "매일 충전", true},
+    {"ui/activity/Activity5", "충전 패키지", true},
+    {"ui/activity/Activity4", "호화 패키지", true},
 };
 
 /// The activities with a screen of their own. The game decides where their buttons stand; here they follow the pages.
@@ -33,10 +38,10 @@ constexpr Entry kScreens[] = {
     {"SEVENDAYMASSREWARD", "누적 로그인"},
     {"HAOLI", "길드 선물"},
     {"HERODES", "선장 목표"},
-    {"FIRSTCHARGE", "첫 충전"},
-    {"EVERYDAYRECHARGED", "충전 보상"},
+    {"FIRSTCHARGE", "첫 충전", true},
+    {"EVERYDAYRECHARGED", "충전 보상", true},
     {"ACTIVITY2", "포인트 교환"},
-    {"ACTIVITYMOUNT", "펫 패키지"},
+    {"ACTIVITYMOUNT", "펫 패키지", true},
     {"GIFTSHOP", "패키지 상점"},
     {"JIJINREWARD", "성장 기금"},
     {"TIMELIMITBAG", "한정 패키지"},
@@ -95,12 +100,26 @@ Wire pageTab(const Entry& page) {
   return tab(button, holds("panel/commonpos", page.target), shows(litBack), shows(litIcon), hides(icon));
 }
 
+/// While recharge is withheld its activities leave the column, and the others close up.
+void withholdRecharge(Preview& preview, scene::Node& root) {
+  if (preview.tables().load(data::Config_Sys).shieldForCharge != 1) return;
+  int line = 0;
+  for (const auto& entries : {std::span<const Entry>(kPages), std::span<const Entry>(kScreens)}) {
+    for (const Entry& entry : entries) {
+      scene::Node& listed = root.at("Image_172/column/" + nameOf(entry));
+      listed.visible = !entry.recharges;
+      if (listed.visible) listed.position.y = kColumnLength - kEntryPitch * ++line;
+    }
+  }
+}
+
 const Wiring centre = wiring("ui/activity/ActivityUI").of({
     runs(addColumn),
     each(1, kPageCount, [](int n) { return listed(kPages[n - 1], n); }),
     each(1, kScreenCount, [](int n) { return listed(kScreens[n - 1], kPageCount + n); }),
     tabs({each(kPages, pageTab)}),
     each(kScreens, [](const Entry& screen) { return opens(buttonOf(screen), screen.target); }),
+    runs(withholdRecharge),
 });
 
 }  // namespace

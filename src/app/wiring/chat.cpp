@@ -1,5 +1,6 @@
 // The chat and the friends.
 
+#include "app/connect.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "platform/scene/node.h"
@@ -91,11 +92,25 @@ const Wiring playerCard = playerActions("ui/home/chatPopK", closes("Button_Compl
 // A friend is removed only once the player confirms it.
 const Wiring friendMenu = playerActions("ui/home/chatPopK1", asks("Delete", "deleteFriend", {"하하하하하하"}));
 
+constexpr std::string_view kRequests = "SeachBg/applyView/Image_7/displayView";
+
+/// The players of the popup are no friends yet, so their rows have no friend menu: a found or recommended player's row
+/// sends a request, and a request's row accepts it, which takes it off the list.
+void answerRows(Preview&, scene::Node& popup) {
+  for (std::string_view list : {std::string_view("SeachBg/search/displayView_tj"), std::string_view("SeachBg/search/Image_7/displayView"), kRequests}) {
+    for (scene::Node* row : rowsOf(popup.at(list))) row->at("item/Button_2").visible = false;
+  }
+  for (scene::Node* row : rowsOf(popup.at(kRequests))) {
+    whenTapped(row->at("item/Button_1"), [row] { row->visible = false; });
+  }
+}
+
 // The popup opens on the search view; the chat screen's request button opens it on the requests.
 const Wiring addFriend = wiring("ui/home/ChatSearch").of({
     rows("SeachBg/search/displayView_tj", kFriendRow, 3).cell(620, 140),
     rows("SeachBg/search/Image_7/displayView", kFriendRow, 1).cell(660, 120),
-    rows("SeachBg/applyView/Image_7/displayView", kFriendRow, 3).cell(730, 120),
+    rows(kRequests, kFriendRow, 3).cell(730, 120),
+    runs(answerRows),
     toggles("SeachBg/search/SearchButton", "SeachBg/search/Image_7"),
 });
 

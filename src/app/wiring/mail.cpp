@@ -26,6 +26,15 @@ void selectAll(Preview&, Node& mailbox) {
   for (Node* tick : ticks) tick->visible = box.visible;
 }
 
+/// The ticked mails go from the list.
+void deleteTicked(Preview&, Node& mailbox) {
+  std::vector<Node*> ticks;
+  ticksOf(mailbox.at("panel/ImgContent"), ticks);
+  for (Node* tick : ticks) {
+    if (tick->visible) tick->parent()->visible = false;
+  }
+}
+
 Wire mails(int count) { return rows("panel/ImgContent", "ui/home/MailItem", count).cell(1042, 76); }
 
 /// A category that the server thins out shows the notice of that in place of the controls for deleting.
@@ -33,8 +42,10 @@ Wire limitedCategory(std::string_view button, int count) {
   return tab(button, mails(count), each({"ImgAllUnSel", "ImgAllSel", "ImgSelAll", "TxtAllSel", "BtnDel"}, hides("panel/#")));
 }
 
+// No category holds more mails than the list shows at once, so neither arrow has rows to point to.
 const Wiring mailbox = wiring("ui/home/Mail").of({
     hides("panel/upArrow"),
+    hides("panel/downArrow"),
     tabs({
         limitedCategory("panel/BtnBattle", 5),
         limitedCategory("panel/BtnSys", 4),
@@ -42,19 +53,28 @@ const Wiring mailbox = wiring("ui/home/Mail").of({
         limitedCategory("panel/BtnArmy", 2),
     }),
     onTap("panel/ImgSelAll", runs(selectAll)),
+    onTap("panel/BtnDel", runs(deleteTicked)),
     opens("panel/BtnWrite", "MAILRECEIVE"),
     pays("panel/BtnAcquireAll"),
 });
 
-// A row opens as a system mail, and its sender's name as a personal one.
+/// A mail opens in the window of its category: a personal one with the reply, the others, which the game sends, with
+/// their attachments. From then on its row shows the open envelope.
+void readMail(Preview& preview, Node& row) {
+  row.at("ImgMailClosed").visible = false;
+  row.at("ImgMailOpened").visible = true;
+  Node* mailbox = preview.findOpen("ui/home/Mail");
+  const bool personal = mailbox && mailbox->at<scene::ButtonNode>("panel/BtnPersonal").lit;
+  preview.open(personal ? "MAILPERSONAL" : "MAILSYS");
+}
+
 const Wiring mailRow = wiring("ui/home/MailItem").of({
     hides("ImgTouch"),
     hides("ImgMailOpened"),
     hides("ImgGift"),
     hides("ImgSel"),
     toggles("ImgSelFlag", "ImgSel"),
-    opens("ImgBg", "MAILSYS"),
-    opens("TxtTitle1", "MAILPERSONAL"),
+    onTap("ImgBg", runs(readMail)),
 });
 
 const Wiring systemMail = wiring("ui/home/MailSys").of({

@@ -49,13 +49,24 @@ struct VipPage {
   int cheapPrice = 0;  ///< What the special-price pack costs,
   int fullPrice = 0;   ///< and what it would cost undiscounted.
   int freeValue = 0;   ///< The value of the free pack.
+  std::vector<data::Reward> cheapPack;
+  std::vector<data::Reward> freePack;
 };
 using VipPages = std::vector<VipPage>;
 
 /// The VIP view shows one level's page at a time, of the levels that have privileges, and arrows toward the others.
 /// The page's rows show the first of the level's privilege lines, the first of which names the recharge that the
 /// level needs, and its lower arrow marks that more lie below.
-void showVipPage(Node& screen, int level, const VipPages& pages) {
+/// A pack's slots show its items left to right; slots beyond its items stay empty.
+void showPack(Preview& preview, Node& page, std::string_view slots, const std::vector<data::Reward>& items) {
+  for (std::size_t n = 1; n <= 3; ++n) {
+    Node& anchor = page.at(std::string(slots) + std::to_string(n));
+    anchor.visible = n <= items.size();
+    if (anchor.visible) fillSlot(preview, heldSlot(anchor), items[n - 1]);
+  }
+}
+
+void showVipPage(Preview& preview, Node& screen, int level, const VipPages& pages) {
   const int highest = static_cast<int>(pages.size()) - 1;
   setText(screen, kVipPage, std::to_string(level));
   setText(screen, "panel/page", fmt::format("{}/{}", level, highest));
@@ -66,6 +77,8 @@ void showVipPage(Node& screen, int level, const VipPages& pages) {
   setText(screen, "panel/level/hprice1", std::to_string(shownPage.cheapPrice));
   setText(screen, "panel/level/hprice", std::to_string(shownPage.fullPrice));
   setText(screen, "panel/level/mprice", std::to_string(shownPage.freeValue));
+  showPack(preview, screen.at("panel/level"), "h", shownPage.cheapPack);
+  showPack(preview, screen.at("panel/level"), "m", shownPage.freePack);
   std::size_t shown = 0;
   for (Node* row : rowsOf(screen.at("panel/level/Image_211"))) {
     row->visible = shown < privileges.size();
@@ -85,14 +98,14 @@ void pointListArrows(Node& screen) {
 }
 
 /// Shows one of the two views, with the arrows and the counter that belong to it.
-void showView(Node& screen, bool vip, const VipPages& pages) {
+void showView(Preview& preview, Node& screen, bool vip, const VipPages& pages) {
   screen.at("panel/ListView").visible = !vip;
   for (const char* page : {"panel/level", "panel/page"}) screen.at(page).visible = vip;
   pointListArrows(screen);
   // The button names the view that it leads to.
   screen.at<scene::ButtonNode>("panel/Button_1").title = vip ? "충전" : "특권";
   if (vip) {
-    showVipPage(screen, trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1), pages);
+    showVipPage(preview, screen, trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1), pages);
   } else {
     screen.at("panel/zuo").visible = screen.at("panel/you").visible = false;
   }
@@ -104,19 +117,21 @@ void connectViews(Preview& preview, Node& screen) {
   for (const data::VipLevel& level : levels) {
     pages->resize(std::max<std::size_t>(pages->size(), static_cast<std::size_t>(level.id) + 1));
     pages->at(static_cast<std::size_t>(level.id)) =
-        VipPage{data::vipPrivilegeLines(level), level.cheapBagCost2, level.cheapBagCost1, level.freeBagCost};
+        VipPage{data::vipPrivilegeLines(level), level.cheapBagCost2, level.cheapBagCost1, level.freeBagCost,
+                *level.cheapBag, *level.freeBag};
   }
   if (pages->size() < 2) return;
   const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
   const int highest = static_cast<int>(pages->size()) - 1;
   setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
-  showView(screen, false, *pages);
+  showView(preview, screen, false, *pages);
   preview.everyFrame(screen, [&screen](double) { pointListArrows(screen); });
-  whenTapped(screen.at("panel/Button_1"), [&screen, pages] { showView(screen, !screen.at("panel/level").visible, *pages); });
+  whenTapped(screen.at("panel/Button_1"),
+             [&preview, &screen, pages] { showView(preview, screen, !screen.at("panel/level").visible, *pages); });
   for (const auto& [arrow, by] : {std::pair{"panel/zuo", -1}, std::pair{"panel/you", 1}}) {
-    whenTapped(screen.at(arrow), [&screen, pages, by, highest] {
+    whenTapped(screen.at(arrow), [&preview, &screen, pages, by, highest] {
       const int level = trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1) + by;
-      showVipPage(screen, std::clamp(level, 1, highest), *pages);
+      showVipPage(preview, screen, std::clamp(level, 1, highest), *pages);
     });
   }
 }
@@ -177,8 +192,23 @@ const Wiring vipPage = wiring("ui/home/VipNode").of({
 
 // Offers.
 
+/// The five slots show the gifts of the first recharge in their order; slots beyond the gifts are hidden.
+void showFirstRechargeGifts(Preview& preview, Node& popup) {
+  const auto& gifts = preview.tables().load(data::Config_FirstRecharge);
+  if (gifts.empty()) return;
+  auto gift = gifts.begin();
+  for (int n = 1; n <= 5; ++n) {
+    Node& slot = popup.at("panel/icon" + std::to_string(n));
+    slot.visible = gift != gifts.end();
+    if (!slot.visible) continue;
+    fillSlot(preview, slot, data::Reward{gift->itemType, gift->itemId, gift->num});
+    ++gift;
+  }
+}
+
 const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
     paints("panel/bg", kFigurePicture, {240, 500}),
+    runs(showFirstRechargeGifts),
     leadsToRecharge("panel/Button_12"),
 });
 
@@ -205,11 +235,25 @@ const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
 
 const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kPopupBack, {600, 490})});
 
+/// The buy button buys the pack whose cell is chosen, and does nothing while none is.
+void buyChosenPack(Preview& preview, Node& shop) {
+  whenTapped(shop.at("panel/Button_1"), [&preview, &shop] {
+    for (Node* row : rowsOf(shop.at("panel/bg"))) {
+      for (const char* cell : {"node1", "node2"}) {
+        if (row->at(cell).visible && row->at(std::string(cell) + "/Image_liang").visible) {
+          preview.open("ACQUIREITEMS");
+          return;
+        }
+      }
+    }
+  });
+}
+
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
     figureIn("panel/Image_2", {360, 600}, {320, 4}),
     rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
     picksOne("panel/bg", "Image_2", "Image_liang"),
-    opens("panel/Button_1", "BUYVALUEGIFTBAG"),
+    runs(buyChosenPack),
 });
 
 const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -66,12 +67,26 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     opens("Exit_Button", "LOGOUT"),
     opens("Button_CS", "SHOWCOUNTRYWARINFO"),
     opens("Button_Notice", "CALLBOARD"),
+    // The privileges are the VIP screen's view of them; the button goes, like every way to recharge, while the
+    // settings withhold recharge.
     leadsToRecharge("Button_Tequan"),
+    opensOn("Button_Tequan", "VIPANDPAY", taps("panel/Button_1")),
 });
 
 const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({closes("panel/Button_1")});
 const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({goesTo("panel/Button_1", "ACQUIREITEMS")});
-const Wiring logOut = wiring("ui/PlayerInfo/LogOut").of({closes("panel/Exit_Button"), closes("panel/Cancel_Button")});
+/// Logging out leaves the game, every screen of it, for the login screen.
+void leaveForLogin(Preview& preview, Node&) {
+  for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
+    if (const Node* screen = preview.findOpen(open.back())) preview.close(*screen);
+  }
+  preview.open("LOGIN");
+}
+
+const Wiring logOut = wiring("ui/PlayerInfo/LogOut").of({
+    onTap("panel/Exit_Button", runs(leaveForLogin)),
+    closes("panel/Cancel_Button"),
+});
 
 /// A tap switches a sound channel between on, the button's normal face, and off, its pressed one.
 Wire switchesSound(std::string_view button) {
@@ -173,9 +188,10 @@ constexpr BankCard kBankCards[] = {
 };
 
 void showBankCard(Preview& preview, Node& bank, const BankCard& card, int usedToday) {
-  const data::VipLevel& vip = preview.tables().load(data::Config_Vip).at(sampleVipLevel(preview));
+  const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(sampleVipLevel(preview));
+  if (!vip) return;
   const data::GameData::Bank& prices = preview.tables().load(data::Config_GameData).fuku;
-  bank.at<TextNode>(card.left).setText(std::to_string(data::vipAllowanceLeft(vip, card.allowance, usedToday)));
+  bank.at<TextNode>(card.left).setText(std::to_string(data::vipAllowanceLeft(*vip, card.allowance, usedToday)));
   bank.at<TextNode>(card.price).setText(std::to_string(data::nextPrice(prices.*card.prices, usedToday)));
 }
 
@@ -187,10 +203,10 @@ void fillBank(Preview& preview, Node& bank) {
     bank.at<TextNode>(card.label).setText(bank.at<TextNode>(kBankCards[0].label).text);
     showBankCard(preview, bank, card, 0);
     whenTapped(bank.at(card.button), [&preview, &bank, &card] {
-      const data::VipLevel& vip = preview.tables().load(data::Config_Vip).at(sampleVipLevel(preview));
+      const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(sampleVipLevel(preview));
       const int left = trailingNumber(bank.at<TextNode>(card.left).text).value_or(0);
-      if (left == 0) return;
-      showBankCard(preview, bank, card, vip.*card.allowance - left + 1);
+      if (!vip || left <= 0 || left > vip->*card.allowance) return;
+      showBankCard(preview, bank, card, vip->*card.allowance - left + 1);
       preview.open("ACQUIREITEMS");
     });
   }
@@ -203,18 +219,57 @@ const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
     hides("panel/Image_FoodDouble"),
 });
 
-/// Each day of the cycle whose reward a VIP level multiplies wears the ribbon of that level and multiplier.
+/// Each day of the cycle shows its reward, and a day whose reward a VIP level multiplies wears the ribbon of that level
+/// and multiplier.
 void markMultipliedDays(Preview& preview, Node& panel) {
   const auto& days = preview.tables().load(data::Config_LoginDayReward);
   int day = 0;
   for (Node* cell : rowsOf(panel.at("panel/qiandao/tb1"))) {
     const data::SignInDay* row = days.find(++day);
+    if (row) fillSlot(preview, heldSlot(cell->at("Node_1")), data::Reward{row->type, row->itemId, row->num});
     const std::optional<int> vipLevel = row ? data::signInVipLevel(*row, preview.tables().edition()) : std::nullopt;
     for (const char* ribbon : {"Image_37", "vip1", "vip2"}) cell->at(ribbon).visible = vipLevel && row->vTimes > 1;
     if (!vipLevel || row->vTimes <= 1) continue;
     cell->at<TextNode>("vip1").setText(fmt::format("v{}", *vipLevel));
     cell->at<TextNode>("vip2").setText(fmt::format("{}배", row->vTimes));
   }
+}
+
+// The day that the sample player signs in the preview; it has signed on each day before it.
+constexpr int kSignedDay = 5;
+
+void markClaimed(Node& day) { day.at("mask").visible = day.at("gou").visible = true; }
+
+void showSignedDays(Node& panel, int signedDays, std::size_t cycle) {
+  panel.at<TextNode>("panel/leiji/Text_1").setText(fmt::format("{}/{}", signedDays, cycle));
+}
+
+/// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
+/// towards. Signing takes today's reward once: its cell is stamped and the reward popup tells what it brought.
+void showSignIns(Preview& preview, Node& panel) {
+  const std::vector<Node*> days = rowsOf(panel.at("panel/qiandao/tb1"));
+  const int before = std::min<int>(kSignedDay - 1, static_cast<int>(days.size()));
+  for (int day = 0; day < before; ++day) markClaimed(*days[static_cast<std::size_t>(day)]);
+  showSignedDays(panel, before, days.size());
+  const auto& gifts = preview.tables().load(data::Config_ExtraLoginDayReward);
+  const auto next = std::ranges::find_if(gifts, [before](const data::OneTimeGift& gift) { return gift.id > before; });
+  if (next != gifts.end()) {
+    const std::vector<data::Reward>& rewards = *next->rewards;
+    std::size_t reward = 0;
+    for (Node* slot : rowsOf(panel.at("panel/leiji/tb2"))) {
+      slot->visible = reward < rewards.size();
+      if (slot->visible) fillSlot(preview, *slot, rewards[reward++]);
+    }
+  }
+  Node& waiting = panel.at("panel/qiandao/Button_2/tishi");
+  waiting.visible = before < std::ssize(days);
+  whenTapped(panel.at("panel/qiandao/Button_2"), [&preview, &panel, &waiting, days, before] {
+    if (!waiting.visible) return;
+    waiting.visible = false;
+    markClaimed(*days[static_cast<std::size_t>(before)]);
+    showSignedDays(panel, before + 1, days.size());
+    preview.open("SIGNR");
+  });
 }
 
 // The boards have no close button, so a tap beside them closes them.
@@ -226,7 +281,7 @@ const Wiring signIn = wiring("ui/home/Sign").of({
     rows("panel/leiji/tb2", kItemSlot, 3).cell(116, 100),
     shows("panel/leiji/Button_1"),
     pays("panel/leiji/Button_1"),
-    opens("panel/qiandao/Button_2", "SIGNR"),
+    runs(showSignIns),
     opens("panel/qiandao/introduction", "SIGNINFO"),
     onTap("panel/qiandao"),
     onTap("panel/leiji"),
@@ -235,18 +290,25 @@ const Wiring signIn = wiring("ui/home/Sign").of({
 
 const Wiring day = wiring("ui/home/SignNode").of({itemIn("Node_1")});
 
-// The day just signed in the preview.
-constexpr int kSignedDay = 5;
-
 /// The day's reward, what its multiplier adds, and the caption of whether the player's VIP level receives that.
+/// A row of the popup shows the day's reward in its slot, whose own count stays empty, and the reward's name.
+void showDayReward(Preview& preview, Node& row, const data::SignInDay& day) {
+  const data::Reward reward{day.type, day.itemId, day.num};
+  fillSlot(preview, row.at("icon"), reward);
+  row.at<TextNode>("icon/itemNum").setText("");
+  row.at<TextNode>("name").setText(lookOfReward(preview.tables(), reward).name);
+}
+
 void fillDayReward(Preview& preview, Node& popup) {
   const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(kSignedDay);
   if (!day) return;
+  showDayReward(preview, popup.at("panel/Image_41"), *day);
   popup.at<TextNode>("panel/Image_41/num").setText(std::to_string(day->num));
   const std::optional<int> needed = data::signInVipLevel(*day, preview.tables().edition());
   Node& extra = popup.at("panel/Image_56");
   extra.visible = needed && day->vTimes > 1;
   if (!extra.visible) return;
+  showDayReward(preview, extra, *day);
   extra.at<TextNode>("num").setText(std::to_string(data::signInExtraCount(*day)));
   const bool received = sampleVipLevel(preview) >= *needed;
   for (const char* caption : {"k1", "k2", "k3"}) extra.at(caption).visible = received;

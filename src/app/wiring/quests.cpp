@@ -1,6 +1,8 @@
 // The quests and the season.
 
 #include "app/wiring/shared.h"
+#include "data/economy/season.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -91,7 +93,13 @@ const Wiring explanation = wiring("ui/season/SeasonExplain").of({
     says("all/ScrollView_1/bg/xuzhi/content", "시즌 안내가 이곳에 표시됩니다."),
 });
 
+// The draws of the season so far, which fill the bar up to the second chest and some way on.
+constexpr int kSampleSeasonDraws = 12;
+
 const Wiring shop = wiring("ui/season/SeasonShop").of({
+    runs([](Preview&, scene::Node& page) {
+      page.at<scene::ProgressBarNode>("LoadingBar").percent = data::seasonDrawBarPercent(kSampleSeasonDraws);
+    }),
     says("Text_rest_gold", "280"),
     says("Text_rest_gold_0", "2680"),
     hides("Node_reward"),
