@@ -80,6 +80,21 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
       });
 }
 
+TEST_F(Battle, TheFleetsArrowsPageFromTeamToTeamWithinTheFive) {
+  preview.open("PREPAREFORBATTLE");
+  const auto numeral = [this] { return top().at<scene::ImageNode>("panel/Image_chuandui").texture.name; };
+  const std::pair<std::vector<std::string>, std::string> pagings[] = {
+      {{"panel/Button_left"}, "artText2_upper1.png"},
+      {{"panel/Button_right"}, "artText2_upper2.png"},
+      {{"panel/Button_right", "panel/Button_right", "panel/Button_right", "panel/Button_right"}, "artText2_upper5.png"},
+      {{"panel/Button_left", "panel/Button_left"}, "artText2_upper3.png"},
+  };
+  for (const auto& [taps, shown] : pagings) {
+    for (const std::string& arrow : taps) tap(arrow);
+    EXPECT_EQ(numeral(), shown) << taps.size() << " taps";
+  }
+}
+
 TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
   preview.open("BATTLEUI");
   const auto height = [this] { return top().at("node_top/guankarenwu").position.y; };

@@ -12,6 +12,12 @@ constexpr const char* kCabin = "ui/farm/buildList";
 
 std::string building(int number) { return "bg/Image_21/Button_Building_" + std::to_string(number) + "/TouchArea"; }
 
+/// A node of an appearance on the first row of the appearance popup.
+std::string appearance(int place, std::string_view node) {
+  return "panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_" + std::to_string(place) + "/(placed)/Node/" +
+         std::string(node);
+}
+
 // The buildings open their popups, which show what their level tables give, and the queue has a slot for each price.
 TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
   test::play(
@@ -64,6 +70,22 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {"ui/farm/BoatHuanHua", {}, {}, "panel/downArrow", {}, true},
           {"ui/farm/BoatHuanHua", {}, {}, "panel/upArrow", {}, false},
           {"ui/farm/BoatHuanHua", {}, {}, "panel/PageView_Portrait", {}, {}, 2},
+          // The arrows turn the pages, and each shows while there is a page beyond it.
+          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/downArrow", {}, false},
+          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/upArrow", {}, true},
+          {"ui/farm/BoatHuanHua", {"panel/downArrow", "panel/upArrow"}, {}, "panel/downArrow", {}, true},
+          {"ui/farm/BoatHuanHua", {"panel/downArrow", "panel/upArrow"}, {}, "panel/upArrow", {}, false},
+          // The badge stands on the one appearance picked: the applied one at first, then the one touched.
+          {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "img_yihuanhua"), {}, true},
+          {"ui/farm/BoatHuanHua", {}, {}, appearance(2, "img_yihuanhua"), {}, false},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(2, "img_yihuanhua"), {}, true},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(1, "img_yihuanhua"), {}, false},
+          {"ui/farm/BoatHuanHua",
+           {appearance(2, "Layer_Touch"), appearance(3, "Layer_Touch")},
+           {},
+           appearance(2, "img_yihuanhua"),
+           {},
+           false},
       });
 }
 

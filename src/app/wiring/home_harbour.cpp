@@ -5,6 +5,7 @@
 #include "data/economy/festivals.h"
 #include "data/text/placeholders.h"
 #include "data/world/buildings.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -196,11 +197,26 @@ Wire showsResearch(int building) {
 const Wiring manorBuilding = cabin("ui/farm/FarmBuildInfo", showsStore(data::kFoodStore));
 const Wiring researchCabin = cabin("ui/farm/LaneBuildInfo", showsResearch(data::kEnduranceResearch));
 
+constexpr std::string_view kAppearancePages = "panel/PageView_Portrait";
+
+/// Turns the appearances' pages by one, and shows the arrow on each side that has a page beyond it.
+Wire turnsAppearances(std::string_view arrow, int by) {
+  return onTap(arrow, runs([by](Preview&, scene::Node& root) {
+                 auto& pages = root.at<scene::PageNode>(kAppearancePages);
+                 pages.turnTo(pages.currentPage() + by);
+                 root.at("panel/upArrow").visible = pages.currentPage() > 0;
+                 root.at("panel/downArrow").visible = pages.currentPage() + 1 < std::ssize(pages.children());
+               }));
+}
+
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", 2).cell(800, 150),
-    // The view opens on the first of its pages, so only the arrow to the next one shows.
+    // The view opens on the first of its pages, so only the arrow to the next one shows. The arrows turn the pages.
     shows("panel/downArrow"),
-    // The first appearance is the one applied.
+    turnsAppearances("panel/upArrow", -1),
+    turnsAppearances("panel/downArrow", 1),
+    // The badge marks the one appearance picked, at first the first of them, which is the one applied.
+    picksOne("panel/PageView_Portrait", "Layer_Touch", "img_yihuanhua"),
     runs([](Preview&, scene::Node& root) {
       if (scene::Node* badge = root.at("panel/PageView_Portrait").search("img_yihuanhua")) badge->visible = true;
     }),
@@ -214,7 +230,6 @@ const Wiring appearanceRow = wiring("ui/farm/BoatHuanHuaList").of({
 const Wiring appearance = wiring("ui/farm/BoatHuanHuaItem").of({
     paints("Node_Boat", kShipPicture, {170, 130}, {0, 40}),
     hides("img_yihuanhua"),
-    toggles("Layer_Touch", "img_yihuanhua"),
 });
 
 // The game fills the handbook by itself, controls and all.
