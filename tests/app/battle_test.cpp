@@ -68,6 +68,9 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/jie/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/pin/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
+          // Both goddesses of the versus intro stand at the nine stars that their labels name.
+          {"STARTBATTLEANI", {}, "", "panel/node1/s9", {}, true},
+          {"STARTBATTLEANI", {}, "", "panel/node2/s1", {}, true},
           // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
           {"MOPTIP", {}, "", "panel/num1", "1"},
           {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},

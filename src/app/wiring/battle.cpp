@@ -116,8 +116,10 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
     goesTo("panel", "STARTBATTLEANI"),
 });
 
+// Both sides bring a war goddess at her ninth level, as the left label says: all nine stars are lit.
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     says("panel/node2/Text_1", "9성 전쟁여신"),
+    each(1, 9, group({shows("panel/node1/s#"), shows("panel/node2/s#")})),
     overTheSea(),
     goesTo("", "BATTLEUI"),
 });
