@@ -50,6 +50,28 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {kQueue, {"Node_Action/slot4/Node_Add/Button_Add"}, {}, "Node_Action/slot4/Node_Wait", {}, true},
           {kQueue, {"Node_Action/slot4/Node_Add/Button_Add"}, {}, "Node_Action/slot4/Node_Add", {}, false},
           {kQueue, {"Node_Action/slot1/Node_Acc/Button_Acc"}, {}, "Node_Action/slot1/Node_Wait", {}, true},
+          {"ui/farm/FarmInfo", {"Node_Progress"}, {}, "Node_Progress", {}, false},
+          // The one-tap upgrade starts one in the first idle slot, and in none while no slot is idle.
+          {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot2/Node_Acc", {}, true},
+          {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot2/Node_Wait", {}, false},
+          {kQueue,
+           {"Node_Action/slot1/Node_Acc/Button_Acc", "Node_Action/Button_OneKey"},
+           {},
+           "Node_Action/slot1/Node_Acc",
+           {},
+           true},
+          {kQueue,
+           {"Node_Action/slot1/Node_Acc/Button_Acc", "Node_Action/Button_OneKey"},
+           {},
+           "Node_Action/slot2/Node_Wait",
+           {},
+           true},
+          {kQueue,
+           {"Node_Action/Button_OneKey", "Node_Action/Button_OneKey"},
+           {},
+           "Node_Action/slot3/Node_Add",
+           {},
+           true},
 
           // The food store at level 1: its cap, and the second level of the captain's cabin that the
           // next level needs, with its silver and seconds.

@@ -37,7 +37,11 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
 
 const Wiring timerBubble = wiring("ui/home/HorseTalk").of({says("Image_1/time", "00:30:00")});
 
-const Wiring timer = wiring("ui/farm/FarmInfo").of({says("Node_Progress/Text_Time", "00:02:59")});
+// The upgrade is within the free time, as the action mark says: a tap finishes it, and the timer goes.
+const Wiring timer = wiring("ui/farm/FarmInfo").of({
+    says("Node_Progress/Text_Time", "00:02:59"),
+    onTap("Node_Progress", hides("Node_Progress")),
+});
 
 constexpr int kQueueSlots = 5;
 
@@ -61,6 +65,17 @@ void priceQueueSlots(Preview& preview, scene::Node& root) {
   }
 }
 
+// The one-tap upgrade starts an upgrade in the first slot that is idle, if any is.
+void upgradeInFirstIdleSlot(Preview&, scene::Node& root) {
+  for (int slot = 1; slot <= kQueueSlots; ++slot) {
+    scene::Node* state = root.find("Node_Action/slot" + std::to_string(slot));
+    if (state == nullptr || !state->at("Node_Wait").visible) continue;
+    state->at("Node_Wait").visible = false;
+    state->at("Node_Acc").visible = true;
+    return;
+  }
+}
+
 // One upgrade runs; the second free slot waits, and the three that cost gold are still to be bought.
 const Wiring queue = wiring("ui/farm/FarmQueue").of({
     queueSlotIn(1, "Node_Acc"),
@@ -68,6 +83,7 @@ const Wiring queue = wiring("ui/farm/FarmQueue").of({
     each(3, kQueueSlots, [](int slot) { return queueSlotIn(slot, "Node_Add"); }),
     runs(priceQueueSlots),
     moves("Node_Action/Button_OneKey", 215, -257),
+    onTap("Node_Action/Button_OneKey", runs(upgradeInFirstIdleSlot)),
 });
 
 // Its buttons lead a slot through its states: a bought slot is idle, and a sped-up upgrade ends and leaves it idle.
