@@ -1,3 +1,4 @@
+#include "data/startup.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -30,6 +31,30 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                         {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
                         {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
                     });
+}
+
+// Without the rows that they show as samples, the prompts and the main screen keep their templates.
+TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  for (const char* table : {"Config_Hero", "Config_Tips", "Config_Achieve", "Config_Xunyou", "Config_SevenLogin"}) {
+    folder.write(std::string(table) + ".json", "[]\n");
+  }
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+
+  EXPECT_EQ(test::textAt(player.preview.open("XUNYOUBOX"), "panel/tip"), "");
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/FloatItem"), "Text_Num"), "Text Label");
+  player.preview.open("ui/common/ItemInfoSimple");
+  player.preview.open("ACQUIREITEMS");
+  const std::pair<const char*, const char*> taps[] = {{"ui/common/CommonMenu", "Button_Shoufu/Image_des"},
+                                                      {"ui/common/CommonBack", "Image_kongbai"}};
+  for (const auto& [screen, tapped] : taps) {
+    player.preview.open(screen);
+    player.tap(tapped);
+    EXPECT_EQ(player.screen(), screen) << tapped;
+  }
 }
 
 }  // namespace

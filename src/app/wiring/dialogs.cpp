@@ -22,13 +22,29 @@ using scene::Node;
 
 constexpr int kConnectionFailed = 2;  ///< The dialog with a countdown.
 
-data::Reward sampleItem(Preview& preview) {
-  return {data::RewardType::Item, preview.tables().load(data::Config_Hero).begin()->needSoul, 10};
+/// Ten fragments of the first captain; none without captains, when a slot keeps its template.
+std::optional<data::Reward> sampleItem(Preview& preview) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  if (captains.begin() == captains.end()) return std::nullopt;
+  return data::Reward{data::RewardType::Item, captains.begin()->needSoul, 10};
 }
 
-Rewards firstDayGifts(Preview& preview) { return *preview.tables().load(data::Config_SevenLogin).at(1).reward; }
+/// Shows the sample item, if there is one.
+Wire showsSampleItem(void (*show)(Preview&, Node&, const data::Reward&)) {
+  return runs([show](Preview& preview, Node& root) {
+    if (const std::optional<data::Reward> item = sampleItem(preview)) show(preview, root, *item);
+  });
+}
 
-Rewards levelUpGifts(Preview& preview) { return *preview.tables().load(data::Config_PlayerExp).at(2).rewardStr; }
+Rewards firstDayGifts(Preview& preview) {
+  const auto* day = preview.tables().load(data::Config_SevenLogin).find(1);
+  return day ? Rewards(*day->reward) : Rewards();
+}
+
+Rewards levelUpGifts(Preview& preview) {
+  const auto* level = preview.tables().load(data::Config_PlayerExp).find(2);
+  return level ? Rewards(*level->rewardStr) : Rewards();
+}
 
 const Wiring messageBox = wiring("ui/common/MessageBox").of({
     runs([](Preview& preview, Node& box) { fillMessageBox(preview, box, {kConnectionFailed}); }),
@@ -43,7 +59,7 @@ const Wiring toast = wiring("ui/common/FloatMessage").of({
 });
 
 const Wiring gain = wiring("ui/common/FloatItem").of({
-    runs([](Preview& preview, Node& root) { fillGain(preview, root, sampleItem(preview)); }),
+    showsSampleItem(fillGain),
 });
 
 const Wiring announcementStrip = wiring("ui/common/horseLamp").of({runs(fillStripWithHints)});
@@ -54,12 +70,13 @@ const Wiring announcementStrip = wiring("ui/common/horseLamp").of({runs(fillStri
 const Wiring slot = wiring(kItemSlot).of({
     hides("selected"),
     runs([](Preview& preview, Node& root) {
-      if (!root.as<scene::NestedLayout>()) fillSlot(preview, root, sampleItem(preview));
+      const std::optional<data::Reward> item = sampleItem(preview);
+      if (!root.as<scene::NestedLayout>() && item) fillSlot(preview, root, *item);
     }),
 });
 
 const Wiring itemInfo = wiring("ui/common/ItemInfoSimple").of({
-    runs([](Preview& preview, Node& box) { fillItemInfo(preview, box, sampleItem(preview)); }),
+    showsSampleItem(fillItemInfo),
 });
 
 const Wiring trainingItem = wiring("ui/common/ItemInfo").of({
@@ -194,7 +211,9 @@ const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
 
 /// The first merchant of the tables has just come: his name, and the whole of his stay left.
 void announceMerchant(Preview& preview, Node& prompt) {
-  const data::WanderingMerchant& merchant = *preview.tables().load(data::Config_Xunyou).begin();
+  const auto& merchants = preview.tables().load(data::Config_Xunyou);
+  if (merchants.begin() == merchants.end()) return;
+  const data::WanderingMerchant& merchant = *merchants.begin();
   prompt.at<scene::TextNode>("panel/tip").setText(merchant.name);
   prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", merchant.time / 60, merchant.time % 60));
 }

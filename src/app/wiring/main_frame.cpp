@@ -22,7 +22,10 @@ void tellExperienceBonus(Preview& preview) {
   showToast(preview, data::fillParam(textOf(preview.tables().load(data::Config_Language), "expBuffText"), "10"));
 }
 
-void announceHint(Preview& preview) { announce(preview, *preview.tables().load(data::Config_Tips).begin()); }
+void announceHint(Preview& preview) {
+  const auto& hints = preview.tables().load(data::Config_Tips);
+  if (hints.begin() != hints.end()) announce(preview, *hints.begin());
+}
 
 void offerBread(Preview& preview) {
   constexpr int kOutOfBread = 11;
@@ -31,7 +34,10 @@ void offerBread(Preview& preview) {
                         }});
 }
 
-void payQuestReward(Preview& preview) { showRewards(preview, *preview.tables().load(data::Config_Achieve).begin()->acqItems); }
+void payQuestReward(Preview& preview) {
+  const auto& quests = preview.tables().load(data::Config_Achieve);
+  if (quests.begin() != quests.end()) showRewards(preview, *quests.begin()->acqItems);
+}
 
 /// A tap opens a screen, unless that screen is the topmost one already, which holds the button.
 Wire opensElsewhere(std::string_view button, std::string_view screen) {
