@@ -37,7 +37,8 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
 TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   test::TempFolder folder;
   folder.copyShippedData();
-  for (const char* table : {"Config_Hero", "Config_Tips", "Config_Achieve", "Config_Xunyou", "Config_SevenLogin"}) {
+  for (const char* table :
+       {"Config_Hero", "Config_Tips", "Config_Achieve", "Config_Xunyou", "Config_SevenLogin", "Config_BroadTips"}) {
     folder.write(std::string(table) + ".json", "[]\n");
   }
   data::Tables tables{folder.path()};
@@ -48,6 +49,7 @@ TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   EXPECT_EQ(test::textAt(player.preview.open("ui/common/FloatItem"), "Text_Num"), "Text Label");
   player.preview.open("ui/common/ItemInfoSimple");
   player.preview.open("ACQUIREITEMS");
+  player.preview.open("LOADING");
   const std::pair<const char*, const char*> taps[] = {{"ui/common/CommonMenu", "Button_Shoufu/Image_des"},
                                                       {"ui/common/CommonBack", "Image_kongbai"}};
   for (const auto& [screen, tapped] : taps) {

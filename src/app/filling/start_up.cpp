@@ -144,7 +144,8 @@ void runLoading(Preview& preview, Node& loading) {
   auto& picture = loading.at<ImageNode>("Logo");
   showPicture(picture, "needLoad/loading.jpg", kDesignSize);
   picture.touch = true;
-  loading.at<TextNode>("Panel_1/Text_1").setText(preview.tables().load(data::Config_BroadTips).begin()->con);
+  const auto& tips = preview.tables().load(data::Config_BroadTips);
+  if (tips.begin() != tips.end()) loading.at<TextNode>("Panel_1/Text_1").setText(tips.begin()->con);
   runBar(preview, loading.at<ProgressBarNode>("Panel_1/LoadingBar_1"), loading.at<TextNode>("Panel_1/Text_12"),
          [&preview, &loading] {
            preview.replace(loading, "MAINUI");
