@@ -27,6 +27,10 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                         {"SHOWCOUNTRYWARINFO", {}, "", "panel/Node_page", {}, {}, 1},
                         {"SHOWCOUNTRYWARINFO", {"panel/Button_4", "panel/Button_2"}, "", "panel/Node_page", {}, {}, 1},
                         {"LEVELUP", {"panel/Button_Get"}, "ui/common/AcquireItemsSimple"},
+                        // The captain obtained, with the stars that the captain has.
+                        {"ACQUIREHERO", {}, "", "Node_info/name", "에드먼드"},
+                        {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
+                        {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
                         {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
                         {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
                         {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
@@ -50,6 +54,7 @@ TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   player.preview.open("ui/common/ItemInfoSimple");
   player.preview.open("ACQUIREITEMS");
   player.preview.open("LOADING");
+  EXPECT_TRUE(player.preview.open("ACQUIREHERO").at("Node_info/star5").visible);
   const std::pair<const char*, const char*> taps[] = {{"ui/common/CommonMenu", "Button_Shoufu/Image_des"},
                                                       {"ui/common/CommonBack", "Image_kongbai"}};
   for (const auto& [screen, tapped] : taps) {

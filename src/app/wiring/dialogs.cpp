@@ -102,9 +102,18 @@ const Wiring chestContents = wiring("ui/common/RewardBox").of({
     runs([](Preview& preview, Node& box) { fillRewardArea(preview, box.at("Image_Content"), firstDayGifts(preview)); }),
 });
 
+/// The first captain of the tables, with as many stars lit as the captain has.
+void presentFirstCaptain(Preview& preview, Node& popup) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  if (captains.begin() == captains.end()) return;
+  const data::Hero& captain = *captains.begin();
+  popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
+  for (int star = 1; star <= 5; ++star) popup.at("Node_info/star" + std::to_string(star)).visible = star <= captain.star;
+}
+
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
     figureIn("body", {500, 750}, {140, 0}),
-    says("Node_info/name", "에드먼드"),
+    runs(presentFirstCaptain),
     shows("Node_info/Text_1"),
     shows("Node_info/Text_2"),
     closes("Image_bg"),
