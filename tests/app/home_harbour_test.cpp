@@ -37,6 +37,11 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {"HOMESTYLE1", {building(8)}, kResearch, "panel/Text_15", "방어력 증가:"},
           {"HOMESTYLE1", {building(11)}, kResearch, "panel/Node_2/d1", "+3"},
           {"HOMESTYLE1", {building(10)}, kResearch, "panel/Node_2/d1", "+60"},
+          // The firepower research grants its one skill from its tenth level: locked at the first, with the level.
+          {"HOMESTYLE1", {building(9)}, kResearch, "panel/a1/openLv", "Lv10 오픈"},
+          {"HOMESTYLE1", {building(9)}, kResearch, "panel/a1/skillName", "명중 연구 1", false},
+          {"HOMESTYLE1", {building(9)}, kResearch, "panel/a2/openLv", ""},
+          {"HOMESTYLE1", {building(8)}, kResearch, "panel/a1/openLv", ""},
           // The war goddess opens on her own page.
           {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "panel/Node_Pos", {}, {}, 1},
           {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "Image_172/zhangu/selected", {}, true},

@@ -1,7 +1,13 @@
 // The home harbour, its build queue and the popups of its buildings.
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_skills.h"
+#include "data/config/game_data.h"
 #include "data/economy/festivals.h"
 #include "data/text/placeholders.h"
 #include "data/world/buildings.h"
@@ -191,7 +197,46 @@ std::string_view gainLabel(int building) {
   }
 }
 
-// A research cabin at its first level: its gain there and at the next level.
+constexpr int kSkillSlots = 4;
+
+/// The skills that a research cabin grants at any of its levels, in the order in which they open.
+std::vector<int> everyResearchSkill(data::Tables& tables, int building) {
+  std::vector<int> skills;
+  for (int level = 0; data::researchBonus(tables, building, level); ++level) {
+    for (const int skill : data::researchSkills(tables, building, level)) {
+      if (std::ranges::find(skills, skill) == skills.end()) skills.push_back(skill);
+    }
+  }
+  return skills;
+}
+
+/// The skill slots, from the left: a skill that is open at the level shows its icon and its name, one still to open
+/// its lock and the level at which it opens. Slots beyond the cabin's skills keep their frames.
+void fillResearchSkills(Preview& preview, scene::Node& panel, int building, int level) {
+  data::Tables& tables = preview.tables();
+  const auto& skills = tables.load(data::Config_HeroSkill);
+  const std::vector<int> granted = everyResearchSkill(tables, building);
+  for (int slot = 1; slot <= kSkillSlots && slot <= std::ssize(granted); ++slot) {
+    const int skillId = granted[static_cast<std::size_t>(slot - 1)];
+    const data::HeroSkill* skill = skills.find(skillId);
+    const std::optional<int> opensAt = data::researchSkillOpeningLevel(tables, building, skillId);
+    if (!skill || !opensAt) continue;
+    scene::Node& box = panel.at("a" + std::to_string(slot));
+    box.at<scene::ImageNode>("icon").texture = scene::Texture{fmt::format("icons_skill{}.png", skill->icon)};
+    box.at<TextNode>("skillName").setText(skill->name);
+    const bool open = *opensAt <= level;
+    box.at("skillName").visible = open;
+    if (!open) {
+      auto& lock = box.at<scene::ImageNode>("lock");
+      lock.texture = scene::Texture{"common_lock.png"};
+      lock.size = scene::Size{30, 40};
+      const auto& game = tables.load(data::Config_GameData);
+      box.at<TextNode>("openLv").setText(data::fillPositional(game.levelUp.openTip, {std::to_string(*opensAt)}));
+    }
+  }
+}
+
+// A research cabin at its first level: its gain there and at the next level, and the skills that it grants.
 Wire showsResearch(int building) {
   return group({
       paints("panel/Image_Name", nameArt(building)),
@@ -203,6 +248,7 @@ Wire showsResearch(int building) {
             panel.at<TextNode>(line).setText("+" + std::to_string(*gain));
           }
         }
+        fillResearchSkills(preview, panel, building, kShownLevel);
         fillUpgrade(preview, panel, building, kShownLevel);
       }),
   });
