@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "data/startup.h"
 #include "support/player.h"
 
@@ -45,9 +48,20 @@ TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
        {"Config_Hero", "Config_Tips", "Config_Achieve", "Config_Xunyou", "Config_SevenLogin", "Config_BroadTips"}) {
     folder.write(std::string(table) + ".json", "[]\n");
   }
+  // Nor does the port prompt need every feature that it hints at.
+  std::stringstream constants;
+  constants << std::ifstream(folder.path() + "/Config_GameData.json").rdbuf();
+  std::string game = constants.str();
+  const std::string dailyQuest = "\"dailyQuest\": {\"lv\": 14, \"name\": \"일일 퀘스트\"},";
+  ASSERT_NE(game.find(dailyQuest), std::string::npos);
+  folder.write("Config_GameData.json", game.erase(game.find(dailyQuest), dailyQuest.size()));
   data::Tables tables{folder.path()};
   data::startUp(tables);
   test::Player player{tables};
+
+  scene::Node& prompt = player.preview.open("CITYOPENPROMPT");
+  EXPECT_EQ(test::textAt(prompt, "panel/Text_MissionTip"), "Text Label");
+  EXPECT_EQ(test::textAt(prompt, "panel/Text_sanri"), "Lv18 오픈");
 
   EXPECT_EQ(test::textAt(player.preview.open("XUNYOUBOX"), "panel/tip"), "");
   EXPECT_EQ(test::textAt(player.preview.open("ui/common/FloatItem"), "Text_Num"), "Text Label");

@@ -203,8 +203,11 @@ void tellOpenLevels(Preview& preview, Node& prompt) {
       {"panel/Text_TrialTip", "heroTrial"},
       {"panel/Text_chongji", "lvUpShop"},
   };
-  for (const auto& [hint, feature] : hints) {
-    prompt.at<scene::TextNode>(hint).setText(data::fillPositional(game.levelUp.openTip, {std::to_string(game.feature(feature).lv)}));
+  for (const auto& [hint, key] : hints) {
+    // A feature that the tables no longer list leaves its hint as the template has it.
+    const auto feature = game.newBie.openLvs.find(key);
+    if (feature == game.newBie.openLvs.end()) continue;
+    prompt.at<scene::TextNode>(hint).setText(data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)}));
   }
 }
 
