@@ -71,6 +71,11 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           // Both goddesses of the versus intro stand at the nine stars that their labels name.
           {"STARTBATTLEANI", {}, "", "panel/node1/s9", {}, true},
           {"STARTBATTLEANI", {}, "", "panel/node2/s1", {}, true},
+          // The statistics' headings name the measure of the tab on show.
+          {"BATTLEDATAVIEW", {}, "", "panel/text_wofang", "아군 피해량"},
+          {"BATTLEDATAVIEW", {"panel/type3"}, "", "panel/text_wofang", "아군 치유량"},
+          {"BATTLEDATAVIEW", {"panel/type2"}, "", "panel/text_difang", "적군 입은 데미지"},
+          {"BATTLEDATAVIEW", {"panel/type2", "panel/type1"}, "", "panel/text_difang", "적군 피해량"},
           // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
           {"MOPTIP", {}, "", "panel/num1", "1"},
           {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},

@@ -208,8 +208,14 @@ const Wiring defeat = wiring("ui/battle/BattleResultFail").of({
     each({"pin", "ji", "xing", "jie"}, opens("di/#/Button_1", "HEROATTRIBUI")),
 });
 
+/// A tab of the statistics, whose headings name its measure for either side, as the damage tab's do.
+Wire statisticsTab(std::string_view button, std::string_view measure) {
+  return tab(button, says("panel/text_wofang", fmt::format("아군 {}", measure)),
+             says("panel/text_difang", fmt::format("적군 {}", measure)));
+}
+
 const Wiring statistics = wiring("ui/battle/BattleDataView").of({
-    tabs({tab("panel/type1"), tab("panel/type3"), tab("panel/type2")}),
+    tabs({statisticsTab("panel/type1", "피해량"), statisticsTab("panel/type3", "치유량"), statisticsTab("panel/type2", "입은 데미지")}),
     rows("panel/ref", "ui/battle/BattleDataViewNode", 3).cell(880, 103),
 });
 
