@@ -68,6 +68,14 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/jie/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/pin/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
+          // Both goddesses of the versus intro stand at the nine stars that their labels name.
+          {"STARTBATTLEANI", {}, "", "panel/node1/s9", {}, true},
+          {"STARTBATTLEANI", {}, "", "panel/node2/s1", {}, true},
+          // The statistics' headings name the measure of the tab on show.
+          {"BATTLEDATAVIEW", {}, "", "panel/text_wofang", "아군 피해량"},
+          {"BATTLEDATAVIEW", {"panel/type3"}, "", "panel/text_wofang", "아군 치유량"},
+          {"BATTLEDATAVIEW", {"panel/type2"}, "", "panel/text_difang", "적군 입은 데미지"},
+          {"BATTLEDATAVIEW", {"panel/type2", "panel/type1"}, "", "panel/text_difang", "적군 피해량"},
           // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
           {"MOPTIP", {}, "", "panel/num1", "1"},
           {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},
@@ -78,6 +86,21 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},
           {"MOPUPRESULTUI", {"panel/Text_21"}, "", "panel/saodang", {}, true},
       });
+}
+
+TEST_F(Battle, TheFleetsArrowsPageFromTeamToTeamWithinTheFive) {
+  preview.open("PREPAREFORBATTLE");
+  const auto numeral = [this] { return top().at<scene::ImageNode>("panel/Image_chuandui").texture.name; };
+  const std::pair<std::vector<std::string>, std::string> pagings[] = {
+      {{"panel/Button_left"}, "artText2_upper1.png"},
+      {{"panel/Button_right"}, "artText2_upper2.png"},
+      {{"panel/Button_right", "panel/Button_right", "panel/Button_right", "panel/Button_right"}, "artText2_upper5.png"},
+      {{"panel/Button_left", "panel/Button_left"}, "artText2_upper3.png"},
+  };
+  for (const auto& [taps, shown] : pagings) {
+    for (const std::string& arrow : taps) tap(arrow);
+    EXPECT_EQ(numeral(), shown) << taps.size() << " taps";
+  }
 }
 
 TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {

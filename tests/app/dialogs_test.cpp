@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "data/startup.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -26,10 +30,52 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                         {"SHOWCOUNTRYWARINFO", {}, "", "panel/Node_page", {}, {}, 1},
                         {"SHOWCOUNTRYWARINFO", {"panel/Button_4", "panel/Button_2"}, "", "panel/Node_page", {}, {}, 1},
                         {"LEVELUP", {"panel/Button_Get"}, "ui/common/AcquireItemsSimple"},
+                        // The captain obtained, with the stars that the captain has.
+                        {"ACQUIREHERO", {}, "", "Node_info/name", "에드먼드"},
+                        {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
+                        {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
                         {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
                         {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
                         {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
                     });
+}
+
+// Without the rows that they show as samples, the prompts and the main screen keep their templates.
+TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  for (const char* table :
+       {"Config_Hero", "Config_Tips", "Config_Achieve", "Config_Xunyou", "Config_SevenLogin", "Config_BroadTips"}) {
+    folder.write(std::string(table) + ".json", "[]\n");
+  }
+  // Nor does the port prompt need every feature that it hints at.
+  std::stringstream constants;
+  constants << std::ifstream(folder.path() + "/Config_GameData.json").rdbuf();
+  std::string game = constants.str();
+  const std::string dailyQuest = "\"dailyQuest\": {\"lv\": 14, \"name\": \"일일 퀘스트\"},";
+  ASSERT_NE(game.find(dailyQuest), std::string::npos);
+  folder.write("Config_GameData.json", game.erase(game.find(dailyQuest), dailyQuest.size()));
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+
+  scene::Node& prompt = player.preview.open("CITYOPENPROMPT");
+  EXPECT_EQ(test::textAt(prompt, "panel/Text_MissionTip"), "Text Label");
+  EXPECT_EQ(test::textAt(prompt, "panel/Text_sanri"), "Lv18 오픈");
+
+  EXPECT_EQ(test::textAt(player.preview.open("XUNYOUBOX"), "panel/tip"), "");
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/FloatItem"), "Text_Num"), "Text Label");
+  player.preview.open("ui/common/ItemInfoSimple");
+  player.preview.open("ACQUIREITEMS");
+  player.preview.open("LOADING");
+  EXPECT_TRUE(player.preview.open("ACQUIREHERO").at("Node_info/star5").visible);
+  const std::pair<const char*, const char*> taps[] = {{"ui/common/CommonMenu", "Button_Shoufu/Image_des"},
+                                                      {"ui/common/CommonBack", "Image_kongbai"}};
+  for (const auto& [screen, tapped] : taps) {
+    player.preview.open(screen);
+    player.tap(tapped);
+    EXPECT_EQ(player.screen(), screen) << tapped;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,12 @@ constexpr const char* kCabin = "ui/farm/buildList";
 
 std::string building(int number) { return "bg/Image_21/Button_Building_" + std::to_string(number) + "/TouchArea"; }
 
+/// A node of an appearance on the first row of the appearance popup.
+std::string appearance(int place, std::string_view node) {
+  return "panel/PageView_Portrait/(placed)/(placed)/Node/Image_Bg/head_" + std::to_string(place) + "/(placed)/Node/" +
+         std::string(node);
+}
+
 // The buildings open their popups, which show what their level tables give, and the queue has a slot for each price.
 TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
   test::play(
@@ -31,6 +37,11 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {"HOMESTYLE1", {building(8)}, kResearch, "panel/Text_15", "방어력 증가:"},
           {"HOMESTYLE1", {building(11)}, kResearch, "panel/Node_2/d1", "+3"},
           {"HOMESTYLE1", {building(10)}, kResearch, "panel/Node_2/d1", "+60"},
+          // The firepower research grants its one skill from its tenth level: locked at the first, with the level.
+          {"HOMESTYLE1", {building(9)}, kResearch, "panel/a1/openLv", "Lv10 오픈"},
+          {"HOMESTYLE1", {building(9)}, kResearch, "panel/a1/skillName", "명중 연구 1", false},
+          {"HOMESTYLE1", {building(9)}, kResearch, "panel/a2/openLv", ""},
+          {"HOMESTYLE1", {building(8)}, kResearch, "panel/a1/openLv", ""},
           // The war goddess opens on her own page.
           {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "panel/Node_Pos", {}, {}, 1},
           {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "Image_172/zhangu/selected", {}, true},
@@ -44,6 +55,28 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {kQueue, {"Node_Action/slot4/Node_Add/Button_Add"}, {}, "Node_Action/slot4/Node_Wait", {}, true},
           {kQueue, {"Node_Action/slot4/Node_Add/Button_Add"}, {}, "Node_Action/slot4/Node_Add", {}, false},
           {kQueue, {"Node_Action/slot1/Node_Acc/Button_Acc"}, {}, "Node_Action/slot1/Node_Wait", {}, true},
+          {"ui/farm/FarmInfo", {"Node_Progress"}, {}, "Node_Progress", {}, false},
+          // The one-tap upgrade starts one in the first idle slot, and in none while no slot is idle.
+          {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot2/Node_Acc", {}, true},
+          {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot2/Node_Wait", {}, false},
+          {kQueue,
+           {"Node_Action/slot1/Node_Acc/Button_Acc", "Node_Action/Button_OneKey"},
+           {},
+           "Node_Action/slot1/Node_Acc",
+           {},
+           true},
+          {kQueue,
+           {"Node_Action/slot1/Node_Acc/Button_Acc", "Node_Action/Button_OneKey"},
+           {},
+           "Node_Action/slot2/Node_Wait",
+           {},
+           true},
+          {kQueue,
+           {"Node_Action/Button_OneKey", "Node_Action/Button_OneKey"},
+           {},
+           "Node_Action/slot3/Node_Add",
+           {},
+           true},
 
           // The food store at level 1: its cap, and the second level of the captain's cabin that the
           // next level needs, with its silver and seconds.
@@ -64,6 +97,22 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {"ui/farm/BoatHuanHua", {}, {}, "panel/downArrow", {}, true},
           {"ui/farm/BoatHuanHua", {}, {}, "panel/upArrow", {}, false},
           {"ui/farm/BoatHuanHua", {}, {}, "panel/PageView_Portrait", {}, {}, 2},
+          // The arrows turn the pages, and each shows while there is a page beyond it.
+          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/downArrow", {}, false},
+          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/upArrow", {}, true},
+          {"ui/farm/BoatHuanHua", {"panel/downArrow", "panel/upArrow"}, {}, "panel/downArrow", {}, true},
+          {"ui/farm/BoatHuanHua", {"panel/downArrow", "panel/upArrow"}, {}, "panel/upArrow", {}, false},
+          // The badge stands on the one appearance picked: the applied one at first, then the one touched.
+          {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "img_yihuanhua"), {}, true},
+          {"ui/farm/BoatHuanHua", {}, {}, appearance(2, "img_yihuanhua"), {}, false},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(2, "img_yihuanhua"), {}, true},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(1, "img_yihuanhua"), {}, false},
+          {"ui/farm/BoatHuanHua",
+           {appearance(2, "Layer_Touch"), appearance(3, "Layer_Touch")},
+           {},
+           appearance(2, "img_yihuanhua"),
+           {},
+           false},
       });
 }
 

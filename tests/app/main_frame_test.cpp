@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "data/startup.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -24,6 +28,30 @@ TEST_F(MainFrame, PlusButtonsLeadWhereverTheirBarStands) {
   const std::size_t open = preview.openLayouts().size();
   tap(money);
   EXPECT_EQ(preview.openLayouts().size(), open) << "the bank does not open over itself";
+}
+
+// While the settings withhold recharge, the bars offer no way to it: neither the gold's plus nor the VIP badge.
+TEST(MainFrameWithoutRecharge, HidesTheButtonsThatLeadToIt) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::stringstream file;
+  file << std::ifstream(folder.path() + "/Config_Sys.json").rdbuf();
+  std::string settings = file.str();
+  const std::string off = "\"shieldForCharge\": 0";
+  ASSERT_NE(settings.find(off), std::string::npos);
+  settings.replace(settings.find(off), off.size(), "\"shieldForCharge\": 1");
+  folder.write("Config_Sys.json", settings);
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+
+  scene::Node& bag = player.preview.open("BAGUI");
+  EXPECT_FALSE(bag.at("node_top/bg_top/Image_gold_bg/b1").visible);
+  EXPECT_TRUE(bag.at("node_top/bg_top/Image_money_bg/b3").visible);
+  scene::Node& bar = player.preview.open("ui/common/CommonBack");
+  EXPECT_FALSE(bar.at("node_top/b3").visible);
+  EXPECT_FALSE(bar.at("node_top/Button_Vip").visible);
+  EXPECT_TRUE(bar.at("node_top/b1").visible);
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                         {kSpar, {"panel/bf2", "panel/bf"}, {}, "panel/baiFangLeft", "0"},
                         {kSpar, {"panel/Button_Jia"}, {}, "panel/timesLeft", "11"},
                         {kSpar, std::vector<std::string>(11, "panel/Button_Jia"), {}, "panel/timesLeft", "20"},
+                        // Each drink fills one more favour mark from the top, and no more than five.
+                        {kSpar, {}, {}, "panel/star1", {}, false},
+                        {kSpar, {"panel/jingjiu"}, {}, "panel/star1", {}, true},
+                        {kSpar, {"panel/jingjiu"}, {}, "panel/star2", {}, false},
+                        {kSpar, std::vector<std::string>(6, "panel/jingjiu"), {}, "panel/star5", {}, true},
                         {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
                         {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
                     });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "app/filling/notices.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -70,6 +72,22 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     closes("panel/BtnBattle"),
 });
 
+constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";
+
+/// The team on show, from the numeral of the header: "artText2_upper<team>.png".
+int teamShown(scene::Node& screen) {
+  const std::string& frame = screen.at<scene::ImageNode>(kTeamNumeral).texture.name;
+  return trailingNumber(frame.substr(0, frame.rfind('.'))).value_or(1);
+}
+
+/// The arrows page from team to team, from the first to the last that a player may have, and stop at either end.
+Wire pagesTeams(std::string_view arrow, int by) {
+  return onTap(arrow, runs([by](Preview&, scene::Node& screen) {
+                 const int team = std::clamp(teamShown(screen) + by, 1, kMostTeams);
+                 screen.at<scene::ImageNode>(kTeamNumeral).texture = scene::Texture{fmt::format("artText2_upper{}.png", team)};
+               }));
+}
+
 // The team starts with its six slots empty, and the automatic choice fills them all.
 const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheSea(),
@@ -79,6 +97,8 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     passesTaps("panel"),
     opens("panel/Text_Tip", "HEROREVIVE"),
+    pagesTeams("panel/Button_left", -1),
+    pagesTeams("panel/Button_right", 1),
     goesTo("panel/BtnBattle", "BATTLELOADING"),
 });
 
@@ -96,8 +116,10 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
     goesTo("panel", "STARTBATTLEANI"),
 });
 
+// Both sides bring a war goddess at her ninth level, as the left label says: all nine stars are lit.
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     says("panel/node2/Text_1", "9성 전쟁여신"),
+    each(1, 9, group({shows("panel/node1/s#"), shows("panel/node2/s#")})),
     overTheSea(),
     goesTo("", "BATTLEUI"),
 });
@@ -186,8 +208,14 @@ const Wiring defeat = wiring("ui/battle/BattleResultFail").of({
     each({"pin", "ji", "xing", "jie"}, opens("di/#/Button_1", "HEROATTRIBUI")),
 });
 
+/// A tab of the statistics, whose headings name its measure for either side, as the damage tab's do.
+Wire statisticsTab(std::string_view button, std::string_view measure) {
+  return tab(button, says("panel/text_wofang", fmt::format("아군 {}", measure)),
+             says("panel/text_difang", fmt::format("적군 {}", measure)));
+}
+
 const Wiring statistics = wiring("ui/battle/BattleDataView").of({
-    tabs({tab("panel/type1"), tab("panel/type3"), tab("panel/type2")}),
+    tabs({statisticsTab("panel/type1", "피해량"), statisticsTab("panel/type3", "치유량"), statisticsTab("panel/type2", "입은 데미지")}),
     rows("panel/ref", "ui/battle/BattleDataViewNode", 3).cell(880, 103),
 });
 

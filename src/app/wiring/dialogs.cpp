@@ -110,9 +110,18 @@ const Wiring chestContents = wiring("ui/common/RewardBox").of({
     }),
 });
 
+/// The first captain of the tables, with as many stars lit as the captain has.
+void presentFirstCaptain(Preview& preview, Node& popup) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  if (captains.begin() == captains.end()) return;
+  const data::Hero& captain = *captains.begin();
+  popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
+  for (int star = 1; star <= 5; ++star) popup.at("Node_info/star" + std::to_string(star)).visible = star <= captain.star;
+}
+
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
     figureIn("body", {500, 750}, {140, 0}),
-    says("Node_info/name", "에드먼드"),
+    runs(presentFirstCaptain),
     shows("Node_info/Text_1"),
     shows("Node_info/Text_2"),
     closes("Image_bg"),
@@ -202,8 +211,11 @@ void tellOpenLevels(Preview& preview, Node& prompt) {
       {"panel/Text_TrialTip", "heroTrial"},
       {"panel/Text_chongji", "lvUpShop"},
   };
-  for (const auto& [hint, feature] : hints) {
-    prompt.at<scene::TextNode>(hint).setText(data::fillPositional(game.levelUp.openTip, {std::to_string(game.feature(feature).lv)}));
+  for (const auto& [hint, key] : hints) {
+    // A feature that the tables no longer list leaves its hint as the template has it.
+    const auto feature = game.newBie.openLvs.find(key);
+    if (feature == game.newBie.openLvs.end()) continue;
+    prompt.at<scene::TextNode>(hint).setText(data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)}));
   }
 }
 

@@ -1,10 +1,17 @@
 // The home harbour, its build queue and the popups of its buildings.
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_skills.h"
+#include "data/config/game_data.h"
 #include "data/economy/festivals.h"
 #include "data/text/placeholders.h"
 #include "data/world/buildings.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -36,7 +43,11 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
 
 const Wiring timerBubble = wiring("ui/home/HorseTalk").of({says("Image_1/time", "00:30:00")});
 
-const Wiring timer = wiring("ui/farm/FarmInfo").of({says("Node_Progress/Text_Time", "00:02:59")});
+// The upgrade is within the free time, as the action mark says: a tap finishes it, and the timer goes.
+const Wiring timer = wiring("ui/farm/FarmInfo").of({
+    says("Node_Progress/Text_Time", "00:02:59"),
+    onTap("Node_Progress", hides("Node_Progress")),
+});
 
 constexpr int kQueueSlots = 5;
 
@@ -60,6 +71,17 @@ void priceQueueSlots(Preview& preview, scene::Node& root) {
   }
 }
 
+// The one-tap upgrade starts an upgrade in the first slot that is idle, if any is.
+void upgradeInFirstIdleSlot(Preview&, scene::Node& root) {
+  for (int slot = 1; slot <= kQueueSlots; ++slot) {
+    scene::Node* state = root.find("Node_Action/slot" + std::to_string(slot));
+    if (state == nullptr || !state->at("Node_Wait").visible) continue;
+    state->at("Node_Wait").visible = false;
+    state->at("Node_Acc").visible = true;
+    return;
+  }
+}
+
 // One upgrade runs; the second free slot waits, and the three that cost gold are still to be bought.
 const Wiring queue = wiring("ui/farm/FarmQueue").of({
     queueSlotIn(1, "Node_Acc"),
@@ -67,6 +89,7 @@ const Wiring queue = wiring("ui/farm/FarmQueue").of({
     each(3, kQueueSlots, [](int slot) { return queueSlotIn(slot, "Node_Add"); }),
     runs(priceQueueSlots),
     moves("Node_Action/Button_OneKey", 215, -257),
+    onTap("Node_Action/Button_OneKey", runs(upgradeInFirstIdleSlot)),
 });
 
 // Its buttons lead a slot through its states: a bought slot is idle, and a sped-up upgrade ends and leaves it idle.
@@ -174,7 +197,46 @@ std::string_view gainLabel(int building) {
   }
 }
 
-// A research cabin at its first level: its gain there and at the next level.
+constexpr int kSkillSlots = 4;
+
+/// The skills that a research cabin grants at any of its levels, in the order in which they open.
+std::vector<int> everyResearchSkill(data::Tables& tables, int building) {
+  std::vector<int> skills;
+  for (int level = 0; data::researchBonus(tables, building, level); ++level) {
+    for (const int skill : data::researchSkills(tables, building, level)) {
+      if (std::ranges::find(skills, skill) == skills.end()) skills.push_back(skill);
+    }
+  }
+  return skills;
+}
+
+/// The skill slots, from the left: a skill that is open at the level shows its icon and its name, one still to open
+/// its lock and the level at which it opens. Slots beyond the cabin's skills keep their frames.
+void fillResearchSkills(Preview& preview, scene::Node& panel, int building, int level) {
+  data::Tables& tables = preview.tables();
+  const auto& skills = tables.load(data::Config_HeroSkill);
+  const std::vector<int> granted = everyResearchSkill(tables, building);
+  for (int slot = 1; slot <= kSkillSlots && slot <= std::ssize(granted); ++slot) {
+    const int skillId = granted[static_cast<std::size_t>(slot - 1)];
+    const data::HeroSkill* skill = skills.find(skillId);
+    const std::optional<int> opensAt = data::researchSkillOpeningLevel(tables, building, skillId);
+    if (!skill || !opensAt) continue;
+    scene::Node& box = panel.at("a" + std::to_string(slot));
+    box.at<scene::ImageNode>("icon").texture = scene::Texture{fmt::format("icons_skill{}.png", skill->icon)};
+    box.at<TextNode>("skillName").setText(skill->name);
+    const bool open = *opensAt <= level;
+    box.at("skillName").visible = open;
+    if (!open) {
+      auto& lock = box.at<scene::ImageNode>("lock");
+      lock.texture = scene::Texture{"common_lock.png"};
+      lock.size = scene::Size{30, 40};
+      const auto& game = tables.load(data::Config_GameData);
+      box.at<TextNode>("openLv").setText(data::fillPositional(game.levelUp.openTip, {std::to_string(*opensAt)}));
+    }
+  }
+}
+
+// A research cabin at its first level: its gain there and at the next level, and the skills that it grants.
 Wire showsResearch(int building) {
   return group({
       paints("panel/Image_Name", nameArt(building)),
@@ -186,6 +248,7 @@ Wire showsResearch(int building) {
             panel.at<TextNode>(line).setText("+" + std::to_string(*gain));
           }
         }
+        fillResearchSkills(preview, panel, building, kShownLevel);
         fillUpgrade(preview, panel, building, kShownLevel);
       }),
   });
@@ -196,11 +259,26 @@ Wire showsResearch(int building) {
 const Wiring manorBuilding = cabin("ui/farm/FarmBuildInfo", showsStore(data::kFoodStore));
 const Wiring researchCabin = cabin("ui/farm/LaneBuildInfo", showsResearch(data::kEnduranceResearch));
 
+constexpr std::string_view kAppearancePages = "panel/PageView_Portrait";
+
+/// Turns the appearances' pages by one, and shows the arrow on each side that has a page beyond it.
+Wire turnsAppearances(std::string_view arrow, int by) {
+  return onTap(arrow, runs([by](Preview&, scene::Node& root) {
+                 auto& pages = root.at<scene::PageNode>(kAppearancePages);
+                 pages.turnTo(pages.currentPage() + by);
+                 root.at("panel/upArrow").visible = pages.currentPage() > 0;
+                 root.at("panel/downArrow").visible = pages.currentPage() + 1 < std::ssize(pages.children());
+               }));
+}
+
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", 2).cell(800, 150),
-    // The view opens on the first of its pages, so only the arrow to the next one shows.
+    // The view opens on the first of its pages, so only the arrow to the next one shows. The arrows turn the pages.
     shows("panel/downArrow"),
-    // The first appearance is the one applied.
+    turnsAppearances("panel/upArrow", -1),
+    turnsAppearances("panel/downArrow", 1),
+    // The badge marks the one appearance picked, at first the first of them, which is the one applied.
+    picksOne("panel/PageView_Portrait", "Layer_Touch", "img_yihuanhua"),
     runs([](Preview&, scene::Node& root) {
       if (scene::Node* badge = root.at("panel/PageView_Portrait").search("img_yihuanhua")) badge->visible = true;
     }),
@@ -214,7 +292,6 @@ const Wiring appearanceRow = wiring("ui/farm/BoatHuanHuaList").of({
 const Wiring appearance = wiring("ui/farm/BoatHuanHuaItem").of({
     paints("Node_Boat", kShipPicture, {170, 130}, {0, 40}),
     hides("img_yihuanhua"),
-    toggles("Layer_Touch", "img_yihuanhua"),
 });
 
 // The game fills the handbook by itself, controls and all.

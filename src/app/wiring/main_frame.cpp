@@ -6,6 +6,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/image_paths.h"
+#include "data/config/settings.h"
 #include "data/economy/quests.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
@@ -47,10 +48,18 @@ Wire opensElsewhere(std::string_view button, std::string_view screen) {
                }));
 }
 
+/// A button that leads to recharge goes while the settings withhold recharge.
+Wire goesWithRecharge(std::string_view button) {
+  return runs([path = std::string(button)](Preview& preview, scene::Node& root) {
+    if (preview.tables().load(data::Config_Sys).shieldForCharge == 1) root.at(path).visible = false;
+  });
+}
+
 // The plus buttons of the feature screens' bar lead where those of the main status bar do; this bar numbers them from
 // the right.
 const Wiring topBar = wiring("ui/common/NodeTop").of({
     opensElsewhere("bg_top/Image_gold_bg/b1", "VIPANDPAY"),
+    goesWithRecharge("bg_top/Image_gold_bg/b1"),
     tapShows("bg_top/Image_food_bg/b2", offerBread),
     opensElsewhere("bg_top/Image_money_bg/b3", "FUKUUI"),
 });
@@ -61,10 +70,10 @@ const Wiring statusBar = wiring("ui/common/CommonBack").of({
     opens("node_top/Text_Level", "CITYOPENPROMPT"),
     opens("node_top/LoadingBar_Exp", "LEVELUP"),
     opens("node_top/Image_30", "BATPOWERUP"),
-    opens("node_top/Button_Vip", "VIPANDPAY"),
+    leadsToRecharge("node_top/Button_Vip"),
     opens("node_top/b1", "FUKUUI"),
     tapShows("node_top/b2", offerBread),
-    opens("node_top/b3", "VIPANDPAY"),
+    leadsToRecharge("node_top/b3"),
     tapShows("node_top/expBuff", tellExperienceBonus),
     opens("node_top/Button_Advice", "SHOWCOUNTRYWARINFO"),
     opens("node_top/Button_MapMini", "NODEWORLDMAPMINI"),

@@ -207,6 +207,18 @@ void buySpar(Preview& preview, scene::Node& root) {
   left.setText(std::to_string(std::min(trailingNumber(left.text).value_or(0) + 1, most)));
 }
 
+constexpr int kFavourMarks = 5;
+
+// Each drink raises the captain's favour by one mark, from the top, until all five are filled.
+void drinkWithCaptain(Preview&, scene::Node& root) {
+  for (int mark = 1; mark <= kFavourMarks; ++mark) {
+    scene::Node& star = root.at("panel/star" + std::to_string(mark));
+    if (star.visible) continue;
+    star.visible = true;
+    return;
+  }
+}
+
 const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
     figureIn("panel/body", {280, 360}, {78, 116}),
     runs(fillPortCaptain),
@@ -214,6 +226,7 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
     kVisitsLeft.step("panel/bf", -1),
     kVisitsLeft.step("panel/bf2", -10),
     onTap("panel/Button_Jia", runs(buySpar)),
+    onTap("panel/jingjiu", runs(drinkWithCaptain)),
     opens("panel/qc", "READYTOBATTLE"),
     opens("panel/qc2", "AUTOVISITFIGHTUI"),
 });
