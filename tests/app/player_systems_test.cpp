@@ -66,26 +66,52 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
   // In the preview every advance is granted, and unlocks the stage's points in turn.
   const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
   const std::string cell = "Image_305/(placed)/Node";
-  test::play(*this,
-             {
-                 {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(10), {}, false},
-                 // A pet at level 2 against level 3, and a treasure halfway through its first stage.
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
-                 // Fragments are picked one by one, or all at once.
-                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
-             });
+  test::play(
+      *this,
+      {
+          {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
+          {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(10), {}, false},
+          // A pet at level 2 against level 3, and a treasure halfway through its first stage.
+          {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
+          {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
+          {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
+          {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
+          // Fragments are picked one by one, or all at once.
+          {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
+          {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
+          {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
+          {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
+          // The refining at its first level with 12 of the 30 that it asks; a slot of fragments adds 5, and twelve
+          // fill the first level and the second, and leave 7 of the third.
+          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
+          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
+          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
+          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
+          {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_31_Copy_Copy", "+3"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_31_Copy_0", "7/40"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", cell, {}, false},
+          // Every system is open to the frame's player but the soul refining, which says when it opens.
+          {"PLAYERSYS", {"Image_172/saddle/Button_1"}, "", "Image_172/saddle/selected", {}, true},
+          {"PLAYERSYS", {"Image_172/refineSoul/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "정제 Lv200 오픈"},
+      });
+}
+
+// A shut system's tab leaves the lit tab and the page where they were.
+TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
+  scene::Node& frame = preview.open("PLAYERSYS");
+  tap(frame.at("Image_172/refineSoul/Button_1"));
+  EXPECT_FALSE(frame.at("Image_172/refineSoul/selected").visible);
+  EXPECT_TRUE(frame.at("Image_172/equip/selected").visible);
+  ASSERT_EQ(frame.at("panel/Node_Pos").children().size(), 1U);
+  EXPECT_NE(frame.at("panel/Node_Pos").search("Button_i1"), nullptr);
 }
 
 // Three equal gems picked from the list make the gem of the next level, at the price of its row.

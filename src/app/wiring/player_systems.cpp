@@ -1,12 +1,18 @@
 // The frame of the player's own systems, and its pages other than the equipment.
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "data/captain/fleet_bonuses.h"
 #include "data/captain/mounts.h"
 #include "data/captain/treasure.h"
+#include "data/config/game_data.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -44,8 +50,29 @@ Wire systemTab(const PlayerSystem& system) {
   return tab(buttonOf(system) + "/Button_1", shows(buttonOf(system) + "/selected"), holds("panel/Node_Pos", system.page));
 }
 
+/// The frame is shown to a player of this level, to whom every system is open but the soul refining.
+constexpr int kSystemsPlayerLevel = 100;
+
+// A system that the player's level keeps shut says at which level it opens, and leaves the page as it is. The war
+// goddess's tab goes while her switch is off.
+void systemsOpenByLevel(Preview& preview, scene::Node& frame) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  for (const PlayerSystem& system : kSystems) {
+    if (system.key == "zhangu" && game.specialSysOpen.zhangu != 1) frame.at(buttonOf(system)).visible = false;
+    const auto feature = game.newBie.openLvs.find(system.key);
+    if (feature == game.newBie.openLvs.end() || kSystemsPlayerLevel >= feature->second.lv) continue;
+    const std::string line =
+        feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
+    whenTapped(frame.at(buttonOf(system) + "/Button_1"), [&preview, line] { showToast(preview, line); });
+  }
+}
+
 // The frame has no tabs of its own: one for each system is put down its column.
-const Wiring frame = wiring("ui/home/PlayerSys").of({each(1, std::ssize(kSystems), systemButton), tabs({each(kSystems, systemTab)})});
+const Wiring frame = wiring("ui/home/PlayerSys").of({
+    each(1, std::ssize(kSystems), systemButton),
+    tabs({each(kSystems, systemTab)}),
+    runs(systemsOpenByLevel),
+});
 
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
@@ -117,11 +144,71 @@ void pickEveryFragment(Preview&, scene::Node& page) {
   }
 }
 
+// The refining stands at its first level with 12 of its experience; each slot of fragments given up adds 5.
+constexpr data::SoulChainProgress kSampleRefining{1, 12};
+constexpr int kExpOfASlot = 5;
+
+std::vector<scene::Node*> pickedFragments(scene::Node& page) {
+  std::vector<scene::Node*> picked;
+  for (const auto& block : page.at("Image_305").children()) {
+    for (const auto& cell : block->children()) {
+      if (cell->visible && cell->at("selected").visible) picked.push_back(cell.get());
+    }
+  }
+  return picked;
+}
+
+// The level, the gauge and its experience, the HP bonus now and at the next level, and what the picked fragments add.
+void showRefining(Preview& preview, scene::Node& page, const data::SoulChainProgress& progress) {
+  const auto& levels = preview.tables().load(data::Config_ChainSoul);
+  const data::SoulChainLevel* now = levels.find(progress.level);
+  if (!now) return;
+  const auto hpOf = [](const data::SoulChainLevel& level) {
+    return std::to_string(std::lround(data::amountOf(*level.hpBuff, "maxHp")));
+  };
+  setText(page, "Text_31_Copy_Copy", "+" + std::to_string(progress.level));
+  setText(page, "Text_31_Copy_0", std::to_string(progress.exp) + "/" + std::to_string(now->expGap));
+  const int exp = static_cast<int>(std::min<std::int64_t>(progress.exp, now->expGap));
+  page.at<scene::ProgressBarNode>("refineSoulBar").percent = data::stepPercent(exp, now->expGap);
+  setText(page, "Text_73", hpOf(*now));
+  if (const data::SoulChainLevel* next = levels.find(progress.level + 1)) setText(page, "Text_73_Copy", hpOf(*next));
+  putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"),
+            static_cast<std::int64_t>(pickedFragments(page).size()) * kExpOfASlot);
+}
+
+// The gain follows every pick; refined, the picked fragments are gone and their experience is in the gauge.
+void refiningFollowsThePicks(Preview& preview, scene::Node& page) {
+  auto progress = std::make_shared<data::SoulChainProgress>(kSampleRefining);
+  showRefining(preview, page, *progress);
+  for (const auto& block : page.at("Image_305").children()) {
+    for (const auto& cell : block->children()) {
+      scene::Node& pick = cell->at("bg");
+      whenTapped(pick, [&preview, &page, progress, picked = pick.onTap] {
+        if (picked) picked();
+        showRefining(preview, page, *progress);
+      });
+    }
+  }
+  scene::Node& all = page.at("Button_5");
+  whenTapped(all, [&preview, &page, progress, chosen = all.onTap] {
+    if (chosen) chosen();
+    showRefining(preview, page, *progress);
+  });
+  whenTapped(page.at("Button_6"), [&preview, &page, progress] {
+    const std::vector<scene::Node*> picked = pickedFragments(page);
+    for (scene::Node* cell : picked) cell->visible = false;
+    *progress = data::fillSoulChain(preview.tables().load(data::Config_ChainSoul), *progress,
+                                    static_cast<std::int64_t>(picked.size()) * kExpOfASlot);
+    showRefining(preview, page, *progress);
+  });
+}
+
 const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
     rows("Image_305", kItemSlot, 12).columns(4).cell(112, 112),
     runs(fragmentsArePicked),
     opens("Button_4", "ui/home/PlayerSysSelectSoul"),
     onTap("Button_5", runs(pickEveryFragment)),
+    runs(refiningFollowsThePicks),
 });
 
 // A tick box keeps its ticked look, its pressed one, from one tap to the next.
