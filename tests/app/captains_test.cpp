@@ -151,6 +151,11 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
                         {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_3", {}, true},
                         {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_1", {}, false},
                         {kLevelUp, {"Image_wenhao"}, "ui/heroui/GetExpBook"},
+                        {"ui/heroui/NodeSkill",
+                         {"Button_OneKeySkills"},
+                         "ui/common/FloatMessage",
+                         "TxtMsg",
+                         "빠른 스킬 레벨업 Lv30 오픈"},
 
                         {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
                         {"ui/heroui/CostStarStageTip",
@@ -261,6 +266,22 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            training + "Image_265_Copy/intro",
            "선장 레벨이 1레벨 달성하여야 됩니다."},
       });
+}
+
+// Without a captain in the tables the growth pages open with their templates' placeholders.
+TEST(CaptainPages, OpenWithoutACaptain) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_Hero.json", "[]");
+  data::Tables tables(folder.path());
+  test::Player player(tables);
+  for (const char* page : {"ui/heroui/NodeSkill", "ui/heroui/HeroSkillLvUp", "ui/heroui/HeroZhuanjing",
+                           "ui/heroui/HeroSelectZhuanJing", "ui/common/ShowSkillInfo"}) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(test::errorOf([&] { player.preview.open(page); }), "");
+  }
+  EXPECT_EQ(test::textAt(player.preview.open("ui/heroui/HeroSelectZhuanJing"), "Text_bingzhong1"),
+            test::textAt(*layout::layouts().create("ui/heroui/HeroSelectZhuanJing"), "Text_bingzhong1"));
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
+#include <stdexcept>
+#include <utility>
+
+#include "app/connect.h"
 #include "app/filling/markup.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
 #include "app/skill_trial.h"
+#include "app/wiring/shared.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
+#include "data/config/game_data.h"
 #include "data/skill/description.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -17,24 +25,45 @@ using scene::Node;
 
 constexpr int kSampleLevel = 10;
 
-const data::Hero& sampleCaptain(Preview& preview) { return *preview.tables().load(data::Config_Hero).begin(); }
+/// The first captain of the tables, whom the pages show; none when the table is empty.
+const data::Hero* sampleCaptain(Preview& preview) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  return captains.begin() == captains.end() ? nullptr : &*captains.begin();
+}
 
 void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
 // Skills.
 
+// The one-key level-up opens at a level of the player's; before that its button says which.
+void oneKeyOpensByLevel(Preview& preview, Node& page) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const auto feature = game.newBie.openLvs.find("oneKeySkills");
+  if (feature == game.newBie.openLvs.end() || kSamplePlayerLevel >= feature->second.lv) return;
+  const std::string line =
+      feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
+  whenTapped(page.at("Button_OneKeySkills"), [&preview, line] { showToast(preview, line); });
+}
+
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
-    runs([](Preview& preview, Node& page) { fillSkillPage(preview, page, sampleCaptain(preview), kSampleLevel); }),
+    runs([](Preview& preview, Node& page) {
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, kSampleLevel);
+    }),
+    runs(oneKeyOpensByLevel),
 });
 
 const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({hides("panel/GoGet_Button")});
 
 const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({
-    runs([](Preview& preview, Node& popup) { fillSkillLevelUp(preview, popup, sampleCaptain(preview).sk1, kSampleLevel); }),
+    runs([](Preview& preview, Node& popup) {
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillLevelUp(preview, popup, captain->sk1, kSampleLevel);
+    }),
 });
 
 const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
-    runs([](Preview& preview, Node& popup) { fillSkillInfo(preview, popup, sampleCaptain(preview), kSampleLevel); }),
+    runs([](Preview& preview, Node& popup) {
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillInfo(preview, popup, *captain, kSampleLevel);
+    }),
 });
 
 // Training.
@@ -44,10 +73,11 @@ constexpr int kSampleRank = 1;
 constexpr int kTrainingSlots = 4;
 
 data::TrainingSlot sampleTraining(Preview& preview, int slot) {
-  const data::Hero& captain = sampleCaptain(preview);
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) throw std::out_of_range("no captain to train");
   const data::HeroRank& rank = preview.tables().load(data::Config_HeroQuality).at(kSampleRank);
-  const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), rank, captain.job);
-  if (!set) throw std::out_of_range("no trainings for ship type " + std::to_string(captain.job));
+  const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), rank, captain->job);
+  if (!set) throw std::out_of_range("no trainings for ship type " + std::to_string(captain->job));
   return data::slotsOf(*set)[static_cast<std::size_t>(slot - 1)];
 }
 
@@ -156,9 +186,12 @@ const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
 
 constexpr int kGrades = 5;
 
-/// The sample captain's first mastery, or its second: the left track and the right.
-const data::Mastery& sampleMastery(Preview& preview, int which) {
-  return preview.tables().load(data::Config_SoldierMastery).at(sampleCaptain(preview).soldierMasteryId[which]);
+/// The sample captain's first mastery, or its second: the left track and the right. None when the captain, or his
+/// mastery, is not in the tables.
+const data::Mastery* sampleMastery(Preview& preview, int which) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain || std::cmp_greater_equal(which, captain->soldierMasteryId.size())) return nullptr;
+  return preview.tables().load(data::Config_SoldierMastery).find(captain->soldierMasteryId[static_cast<std::size_t>(which)]);
 }
 
 constexpr int kLevelsInAGrade = 10;
@@ -174,7 +207,9 @@ void fitInto(const Node& panel, scene::TextNode& label, const platform::Canvas& 
 
 // The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
 void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
-  const data::Mastery& mastery = sampleMastery(preview, which);
+  const data::Mastery* shown = sampleMastery(preview, which);
+  if (!shown) return;
+  const data::Mastery& mastery = *shown;
   setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
@@ -200,9 +235,11 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
 Wire masteryTrack(const std::string& track, int which) {
   return group({
       runs([track, which](Preview& preview, Node& page) {
+        const data::Mastery* mastery = sampleMastery(preview, which);
+        if (!mastery) return;
         for (int grade = 1; grade <= kGrades; ++grade) {
           const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
-          setText(page, path, data::masteryGradeTitle(sampleMastery(preview, which), grade));
+          setText(page, path, data::masteryGradeTitle(*mastery, grade));
         }
       }),
       each(1, kGrades, [&](int grade) {
@@ -228,7 +265,9 @@ const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({closes("Image_2"
 void showMasteryColumns(Preview& preview, Node& popup) {
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
   for (int which = 0; which < 2; ++which) {
-    const data::Mastery& mastery = sampleMastery(preview, which);
+    const data::Mastery* shown = sampleMastery(preview, which);
+    if (!shown) continue;
+    const data::Mastery& mastery = *shown;
     const std::string column = std::to_string(which + 1);
     setText(popup, "Text_bingzhong" + column, mastery.name);
     setText(popup, "Text_miaoshu" + column, mastery.desc);
