@@ -145,6 +145,7 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
                         {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
                         {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
                         {"ui/heroui/HeroTupo", {"Button_Tupo"}, kBreakthrough},
+                        {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
 
                         // Using an item stays on the page; the chosen slot alone shows its frame.
                         {kLevelUp, {"Button_shengji"}},

@@ -287,13 +287,12 @@ const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
 /// A head is built with its battle marks showing.
 Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")); }
 
-// The head after the step has spare pips across its portrait.
+// The head after the step has spare pips across its portrait. Its confirm button is the one control that it answers.
 const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
     each({"Atk", "Def", "Hp", "Fight"}, group({says("panel/TxtPre#", "1000"), says("panel/Txt#", "1200")})),
     plainHead("panel/HeadBefore"),
     plainHead("panel/HeadAfter"),
     each(1, 5, hides("panel/HeadAfter/ImgCircle#")),
-    opens("panel/ImgSkillBorder", "RANKUPRESULTUI"),
     closes("panel/BtnConfirm"),
 });
 
