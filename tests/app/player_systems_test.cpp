@@ -144,6 +144,22 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   EXPECT_FALSE(cells[3]->visible);
 }
 
+// Merged in one go, every three gems of the list make one, and the rest stay listed.
+TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
+  scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
+  auto& cells = popup.at("panel/ScrollView/(placed)").children();
+  ASSERT_EQ(cells.size(), 15U);
+  tap(cells[0]->at("bg"));
+  cells[14]->visible = false;
+  tap(popup.at("panel/Button_17"));
+  EXPECT_EQ(screen(), "ui/common/FloatItem");
+  EXPECT_TRUE(popup.at("panel/Node_1").children().empty());
+  std::size_t left = 0;
+  for (const auto& cell : cells) left += cell->visible ? 1 : 0;
+  EXPECT_EQ(left, 2U);
+  EXPECT_FALSE(cells[13]->at("selected").visible);
+}
+
 TEST_F(PlayerSystems, OneStageOfTheAdvancementIsMarkedAtATime) {
   scene::Node& screen = preview.open("PLAYERSYSJOBLVUPLAYER");
   auto& stages = screen.at("left/Image_scrollView_bg/(placed)").children();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
@@ -347,12 +348,36 @@ void mergeGems(Preview&, scene::Node& popup) {
   }
 }
 
+// Merged in one go, every three gems of the list make one of the next level, whatever was picked: the gems used leave
+// the list, the inputs are free again, and what they made is shown as gained.
+void mergeAllGems(Preview& preview, scene::Node& popup) {
+  std::vector<scene::Node*> listed;
+  for (const auto& block : popup.at("panel/ScrollView").children()) {
+    for (const auto& cell : block->children()) {
+      if (cell->visible) listed.push_back(cell.get());
+    }
+  }
+  const std::size_t made = listed.size() / kGemsToMerge;
+  const auto& gems = preview.tables().load(data::Config_Stone);
+  const data::Gem* gem = gems.find(kSampleGem);
+  const std::optional<data::GemSynthesis> next = gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
+  if (made == 0 || !next) return;
+  for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
+    scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
+    while (!holder.children().empty()) holder.children().back()->detach();
+  }
+  for (std::size_t used = 0; used < made * kGemsToMerge; ++used) listed[used]->visible = false;
+  for (scene::Node* cell : listed) cell->at("selected").visible = false;
+  showGain(preview, {data::RewardType::Item, next->resultId, static_cast<std::int64_t>(made)});
+}
+
 const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
     each(1, 4, shows("panel/Image_add#")),
     rows("panel/ScrollView", kItemSlot, 15).columns(5).cell(110, 100),
     runs(gemsArePicked),
     paints("panel/image_consume", "common_coin.png", {27, 29}),
     onTap("panel/Button_16", runs(mergeGems)),
+    onTap("panel/Button_17", runs(mergeAllGems)),
 });
 
 }  // namespace
