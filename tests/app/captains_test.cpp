@@ -126,6 +126,7 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
                         {kStarUp, {}, {}, "Image_1_liang", {}, true},
                         {kStarUp, {}, {}, "Image_2_liang", {}, false},
                         {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul"},
+                        {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul", "panel/Text_24", "15/30"},
                         {kStarUp, {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
                         {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/shop/ShopUI"},
                         {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},

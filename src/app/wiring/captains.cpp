@@ -158,10 +158,12 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
 
 /// The star grade of the captain whom the growth pages show.
 constexpr int kShownStar = 1;
+/// The fragments of that captain that are held: half of what the next star takes.
+constexpr int kOwnedFragments = 15;
 
 // A captain of one star, halfway to the fragments of the next.
 void fillStarUp(Preview& preview, scene::Node& page) {
-  constexpr int kOwned = 15;
+  constexpr int kOwned = kOwnedFragments;
   for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= kShownStar;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kShownStar);
   if (!needed) return;
@@ -316,6 +318,11 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
       if (const data::Hero* captain = firstCaptain(preview)) {
         fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, captain->needSoul, 1});
         root.at<scene::TextNode>("panel/icon/itemNum").setText("");
+      }
+      // Held against what the next star takes, as the star-up page counts them.
+      const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kShownStar);
+      if (needed) {
+        root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(kOwnedFragments) + "/" + std::to_string(*needed));
       }
     }),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
