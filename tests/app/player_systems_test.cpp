@@ -104,6 +104,36 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
       });
 }
 
+// The goddess is bought first, and then raised a level a tap for the gold of the next, up to her ninth.
+TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
+  scene::Node& page = preview.open("ui/home/PlayerSysZhangu");
+  EXPECT_TRUE(page.at("jihuo").visible);
+  EXPECT_FALSE(page.at("s1").visible);
+  tap(page.at("Button_ok"));
+  ASSERT_EQ(screen(), "ui/home/ZhanguRechargeInfo");
+  tap("panel/submit");
+  EXPECT_EQ(screen(), "ui/home/PlayerSysZhangu");
+  EXPECT_FALSE(page.at("jihuo").visible);
+  EXPECT_TRUE(page.at("s1").visible);
+  EXPECT_FALSE(page.at("s2").visible);
+  EXPECT_EQ(test::textAt(page, "yuanbao/text"), "1000");
+  std::vector<scene::Node*> bonuses;
+  for (const auto& line : page.at("ListView").children()) bonuses.push_back(line->children().front().get());
+  ASSERT_EQ(bonuses.size(), 8U);
+  EXPECT_EQ(test::textAt(*bonuses[0], "Text_1"), "공격 +30 (+10%)");
+  EXPECT_FALSE(bonuses[1]->visible);
+  tap(page.at("Button_ok"));
+  EXPECT_TRUE(page.at("s2").visible);
+  EXPECT_EQ(test::textAt(page, "yuanbao/text"), "1500");
+  for (int tap = 0; tap < 9; ++tap) this->tap(page.at("Button_ok"));
+  EXPECT_TRUE(page.at("s9").visible);
+  EXPECT_TRUE(bonuses[7]->visible);
+  EXPECT_EQ(test::textAt(*bonuses[7], "Text_1"), "크리티컬 피해 +50%");
+  EXPECT_FALSE(page.at("yuanbao").visible);
+  EXPECT_FALSE(page.at<scene::ButtonNode>("Button_ok").enabled);
+  EXPECT_EQ(screen(), "ui/home/PlayerSysZhangu");
+}
+
 // A shut system's tab leaves the lit tab and the page where they were.
 TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
   scene::Node& frame = preview.open("PLAYERSYS");

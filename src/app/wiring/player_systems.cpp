@@ -218,9 +218,81 @@ const Wiring fragmentFilter = wiring("ui/home/PlayerSysSelectSoul").of({
     closes("Button_21"),
 });
 
+constexpr int kGoddessStars = 9;
+
+/// The attributes that her levels raise, in the order of her list, with the words for them.
+constexpr std::pair<std::string_view, std::string_view> kGoddessAttributes[] = {
+    {"atk", "공격"},
+    {"def", "방어"},
+    {"maxHp", "HP"},
+    {"toughValue", "근성"},
+    {"criValue", "크리티컬"},
+    {"hitValue", "명중"},
+    {"dodgeValue", "회피"},
+    {"criDmgRate", "크리티컬 피해"},
+};
+
+/// A bonus of a level, as its flat amount and its rate: "공격 +30 (+10%)".
+std::string bonusLine(std::string_view word, const data::WarGoddessLevel& level, std::string_view attribute) {
+  const bool flat = level.intValue.contains(attribute);
+  const bool rate = level.perValue.contains(attribute);
+  std::string line(word);
+  if (flat) line += " +" + std::to_string(std::lround(data::amountOf(level.intValue, attribute)));
+  if (rate) line += (flat ? " (+" : " +") + percentOf(data::amountOf(level.perValue, attribute)) + (flat ? ")" : "");
+  return line;
+}
+
+// Her list names what her level gives, each attribute a row; before she is activated, what activating would give.
+void listGoddessBonuses(scene::Node& page, const data::WarGoddessLevel* level) {
+  std::vector<scene::Node*> rows;
+  for (const auto& line : page.at("ListView").children()) {
+    for (const auto& placed : line->children()) rows.push_back(placed.get());
+  }
+  std::size_t row = 0;
+  for (const auto& [attribute, word] : kGoddessAttributes) {
+    if (!level || row >= rows.size()) break;
+    if (!level->intValue.contains(attribute) && !level->perValue.contains(attribute)) continue;
+    rows[row]->visible = true;
+    setText(*rows[row], "Text_1", bonusLine(word, *level, attribute));
+    ++row;
+  }
+  for (; row < rows.size(); ++row) rows[row]->visible = false;
+}
+
+// Her stars up to her level, the mark of a goddess not yet activated, and the gold of the next level. The purchase
+// that activates her carries its own price, and past the last level there is none to pay.
+void showGoddess(Preview& preview, scene::Node& page, int level) {
+  for (int star = 1; star <= kGoddessStars; ++star) page.at("s" + std::to_string(star)).visible = star <= level;
+  page.at("jihuo").visible = level == 0;
+  const auto& levels = preview.tables().load(data::Config_Zhangu);
+  const data::WarGoddessLevel* next = levels.find(level + 1);
+  listGoddessBonuses(page, level == 0 ? next : levels.find(level));
+  page.at("yuanbao").visible = level > 0 && next != nullptr;
+  if (next) setText(page, "yuanbao/text", std::to_string(next->costGold));
+  page.at<scene::ButtonNode>("Button_ok").enabled = next != nullptr;
+}
+
+// The goddess is not yet activated: the button offers her purchase, and once she is bought it raises her a level a tap.
+void goddessRises(Preview& preview, scene::Node& page) {
+  auto level = std::make_shared<int>(0);
+  showGoddess(preview, page, *level);
+  whenTapped(page.at("Button_ok"), [&preview, &page, level] {
+    const auto rise = [&preview, &page, level] {
+      if (preview.tables().load(data::Config_Zhangu).contains(*level + 1)) ++*level;
+      showGoddess(preview, page, *level);
+    };
+    if (*level > 0) return rise();
+    scene::Node& purchase = preview.open("ZHANGURECHARGEINFO");
+    whenTapped(purchase.at("panel/submit"), [&preview, &purchase, rise] {
+      rise();
+      preview.close(purchase);
+    });
+  });
+}
+
 const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
     rows("ListView", "ui/home/ZhanguListNode", 8).cell(450, 30).at(-140, 0),
-    opens("Button_ok", "ZHANGURECHARGEINFO"),
+    runs(goddessRises),
 });
 
 const Wiring goddessBonus = wiring("ui/home/ZhanguListNode").of({says("Text_1", "공격력 +200")});
