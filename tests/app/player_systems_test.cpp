@@ -1,4 +1,5 @@
 #include "data/captain/gems.h"
+#include "data/config/game_data.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -132,6 +133,27 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   EXPECT_FALSE(page.at("yuanbao").visible);
   EXPECT_FALSE(page.at<scene::ButtonNode>("Button_ok").enabled);
   EXPECT_EQ(screen(), "ui/home/PlayerSysZhangu");
+}
+
+// The arrows step through the pets, and a reached pet's look can be applied, which the badge then marks.
+TEST_F(PlayerSystems, TheArrowsStepThroughThePetsWhoseLooksCanBeApplied) {
+  scene::Node& page = preview.open("ui/home/PlayerSysSaddle");
+  const auto name = [&page] { return test::textAt(page, "Text_Name"); };
+  const std::string first = name();
+  EXPECT_NE(first, "베히무스");
+  EXPECT_TRUE(page.at("Image_4").visible);
+  tap(page.at("Button_113"));
+  EXPECT_EQ(name(), first);
+  tap(page.at("Button_114"));
+  EXPECT_NE(name(), first);
+  EXPECT_FALSE(page.at("Image_4").visible);
+  EXPECT_FALSE(page.at<scene::ButtonNode>("Button_Huanhua1").enabled);
+  tap(page.at("Button_113"));
+  EXPECT_EQ(name(), first);
+  EXPECT_TRUE(page.at("Image_4").visible);
+  EXPECT_TRUE(page.at<scene::ButtonNode>("Button_Huanhua1").enabled);
+  for (int step = 0; step < 20; ++step) tap(page.at("Button_114"));
+  EXPECT_EQ(name(), test::shipped(data::Config_GameData).gameMountDataCache[11].name);
 }
 
 // A shut system's tab leaves the lit tab and the page where they were.

@@ -327,8 +327,44 @@ void showPet(Preview& preview, scene::Node& page) {
   showEnhancement(preview, page, "LoadingBar_21", {kSamplePetExp, now.needExp, now.upRate, now.itemId, now.num});
 }
 
+// The arrows step through the normal pets of the catalogue, one for each stage, without wrapping round. A pet's look
+// can be applied once its stage is reached, and the badge marks the pet whose look is in use: at first the first.
+void petsAreStepped(Preview& preview, scene::Node& page) {
+  std::vector<const data::MountModel*> normal;
+  for (const data::MountModel& pet : preview.tables().load(data::Config_GameData).gameMountDataCache) {
+    if (pet.type == data::MountModel::Type::Normal) normal.push_back(&pet);
+  }
+  if (normal.empty()) return;
+  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(kSamplePetLevel);
+  const std::size_t reached = level ? static_cast<std::size_t>(std::max(level->stage, 1)) : 1;
+  struct Choice {
+    std::size_t shown = 0;
+    std::size_t inUse = 0;
+  };
+  auto choice = std::make_shared<Choice>();
+  const auto show = [&page, normal, reached, choice] {
+    setText(page, "Text_Name", normal[choice->shown]->name);
+    page.at("Image_4").visible = choice->shown == choice->inUse;
+    page.at<scene::ButtonNode>("Button_Huanhua1").enabled = choice->shown < reached;
+  };
+  show();
+  whenTapped(page.at("Button_113"), [choice, show] {
+    if (choice->shown > 0) --choice->shown;
+    show();
+  });
+  whenTapped(page.at("Button_114"), [choice, show, count = normal.size()] {
+    if (choice->shown + 1 < count) ++choice->shown;
+    show();
+  });
+  whenTapped(page.at("Button_Huanhua1"), [choice, show, reached] {
+    if (choice->shown < reached) choice->inUse = choice->shown;
+    show();
+  });
+}
+
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
     runs(showPet),
+    runs(petsAreStepped),
     opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
 });
 
