@@ -75,7 +75,17 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
           {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
           {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
           {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(10), {}, false},
+          // The tables give the first ship type eight levels, each with its price.
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(9), {}, true},
+          {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "20000"},
+          {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", "panel/Text_consume4", "25000"},
+          {"ui/home/PlayerSysJobAdvanceNode",
+           {"ProjectNode_3/Image_job"},
+           "ui/home/PlayerSysJobLvUpLayer",
+           "panel/Text_consume4",
+           "20000"},
           // A pet at level 2 against level 3, and a treasure halfway through its first stage.
           {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
           {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},

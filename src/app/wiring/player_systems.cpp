@@ -10,6 +10,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/mounts.h"
+#include "data/captain/ship_types.h"
 #include "data/captain/treasure.h"
 #include "data/config/game_data.h"
 #include "data/text/placeholders.h"
@@ -394,6 +395,51 @@ const Wiring petRow = wiring("ui/home/MountList").of({
 // A cell's upper caption would touch the lower one of the cell above.
 const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
 
+constexpr int kStagePoints = 10;
+
+scene::Node& lockOf(scene::Node& screen, int point) {
+  return screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
+}
+
+/// The levels of the first stage that the ship type has reached: its unlocked points.
+int reachedLevel(scene::Node& screen) {
+  int reached = 0;
+  while (reached < kStagePoints && !lockOf(screen, reached + 1).visible) ++reached;
+  return reached;
+}
+
+// The material and the money that the next level of the ship type costs; with no level left, nothing to pay for.
+void showAdvanceCost(Preview& preview, scene::Node& screen, int job) {
+  const data::ShipAdvancement* next =
+      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, reachedLevel(screen) + 1);
+  for (const char* button : {"panel/Button_17_Copy", "panel/Button_17"}) {
+    screen.at<scene::ButtonNode>(button).enabled = next != nullptr;
+  }
+  if (!next) return;
+  fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, next->itemId, next->itemNum});
+  screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
+  setText(screen, "panel/Text_consume3", std::to_string(next->itemNum));
+  setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));
+}
+
+// In the preview every advance is granted while the table has a next level: it unlocks the next of the stage's
+// points, and a fast one as many as there are levels left of the stage. The costs follow.
+Wire advancesShipType(int job) {
+  return runs([job](Preview& preview, scene::Node& screen) {
+    showAdvanceCost(preview, screen, job);
+    for (const auto& [button, points] : {std::pair{"panel/Button_17_Copy", 1}, {"panel/Button_17", kStagePoints}}) {
+      whenTapped(screen.at(button), [&preview, &screen, job, points] {
+        const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
+        for (int left = points; left > 0 && reachedLevel(screen) < kStagePoints; --left) {
+          if (!data::shipAdvancement(levels, job, reachedLevel(screen) + 1)) break;
+          lockOf(screen, reachedLevel(screen) + 1).visible = false;
+        }
+        showAdvanceCost(preview, screen, job);
+      });
+    }
+  });
+}
+
 std::string shipTypeNameArt(int type) {
   constexpr std::string_view kNameArt[] = {"kuaijian", "gongnujian", "wuzhuangshanchuan", "paojian", "tiejiajian"};
   return "artText3_" + std::string(kNameArt[type - 1]) + ".png";
@@ -404,7 +450,8 @@ Wire cardOfShipType(int type) {
   const std::string card = "ProjectNode_" + std::to_string(type);
   return group({
       paints(card + "/Image_job_name", shipTypeNameArt(type)),
-      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER", paints("panel/Image_job_name", shipTypeNameArt(type))),
+      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER", paints("panel/Image_job_name", shipTypeNameArt(type)),
+              advancesShipType(type)),
   });
 }
 
@@ -434,19 +481,6 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
     opens("Image_job", "PLAYERSYSJOBLVUPLAYER"),
 });
 
-constexpr int kStagePoints = 10;
-
-// In the preview every advance is granted: it unlocks the next of the stage's points, and a fast one all the rest.
-void advance(scene::Node& screen, int points) {
-  for (int point = 1; point <= kStagePoints && points > 0; ++point) {
-    scene::Node& lock = screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
-    if (lock.visible) {
-      lock.visible = false;
-      --points;
-    }
-  }
-}
-
 // The stages stand in order; the current one, the first, is marked and named beside the ship, and a tap marks another.
 void stagesAreChosen(Preview&, scene::Node& screen) {
   std::vector<scene::Node*> stages;
@@ -465,8 +499,7 @@ void stagesAreChosen(Preview&, scene::Node& screen) {
 
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     hides("node_top/bg_top/Image_name_bg/Image_name"),
-    onTap("panel/Button_17_Copy", runs([](Preview&, scene::Node& screen) { advance(screen, 1); })),
-    onTap("panel/Button_17", runs([](Preview&, scene::Node& screen) { advance(screen, kStagePoints); })),
+    advancesShipType(1),
     rows("left/Image_scrollView_bg", "ui/home/PlayerSysJobTitleItem", 5).cell(170, 80),
     runs(stagesAreChosen),
 });
