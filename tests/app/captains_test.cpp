@@ -270,6 +270,22 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
       });
 }
 
+// The bonds page has a row for each of the captain's bonds, named from the bond table, with a head for each member.
+TEST_F(CaptainScreens, TheBondRowsAreTheCaptainsBonds) {
+  Node& page = preview.open("ui/heroui/HeroJiBan");
+  std::vector<Node*> rows;
+  for (const auto& block : page.at("Image_364").children()) {
+    for (const auto& row : block->children()) rows.push_back(row.get());
+  }
+  ASSERT_EQ(rows.size(), 3U);
+  // The first captain's bonds are 1, 31 and 5, of three, three and two members.
+  EXPECT_EQ(test::textAt(*rows[0], "name"), "세 바다의 맹세");
+  EXPECT_EQ(test::textAt(*rows[2], "name"), "오랜 동료");
+  EXPECT_TRUE(rows[2]->at("node1").visible);
+  EXPECT_FALSE(rows[2]->at("node2").visible);
+  EXPECT_EQ(test::textAt(*rows[1], "labadd"), "HP+0%");
+}
+
 // Without a captain in the tables the growth pages open with their templates' placeholders.
 TEST(CaptainPages, OpenWithoutACaptain) {
   test::TempFolder folder;

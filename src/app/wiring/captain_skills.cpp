@@ -10,6 +10,7 @@
 #include "app/filling/skills.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
+#include "data/captain/bonds.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
@@ -164,7 +165,37 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/
 
 // Bonds.
 
-const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({rows("Image_364", "ui/heroui/HeroJiBanNode", 3).cell(650, 146)});
+/// The captain's bonds stand at their first level.
+constexpr int kSampleBondLevel = 1;
+
+// One row for each of the captain's bonds: its name, a head for each member, and its bonus as the attribute's word
+// and a percentage. Rows beyond his bonds go.
+void showBonds(Preview& preview, Node& page) {
+  const data::Hero* captain = sampleCaptain(preview);
+  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
+  std::vector<Node*> rows;
+  for (const auto& block : page.at("Image_364").children()) {
+    for (const auto& row : block->children()) rows.push_back(row.get());
+  }
+  std::size_t shown = 0;
+  for (Node* row : rows) {
+    const data::Bond* bond = nullptr;
+    while (captain && !bond && shown < captain->heroYuan.size()) bond = bonds.find(captain->heroYuan[shown++]);
+    row->visible = bond != nullptr;
+    if (!bond) continue;
+    setText(*row, "name", bond->name);
+    constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+    for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
+    const auto level = data::bondLevel(*bond, kSampleBondLevel);
+    const AttributeLook* look = level ? lookOf(level->bonus.name) : nullptr;
+    if (look) setText(*row, "labadd", std::string(look->word) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
+  }
+}
+
+const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({
+    rows("Image_364", "ui/heroui/HeroJiBanNode", 3).cell(650, 146),
+    runs(showBonds),
+});
 
 // The names of the heads would fall on the row's bottom line.
 Wiring bondRow(std::string_view layout) {
