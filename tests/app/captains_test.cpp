@@ -146,6 +146,10 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
                         {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
                         {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
                         {"ui/heroui/HeroTupo", {"Button_Tupo"}, kBreakthrough},
+                        // Each stage's special attribute is a skill of the captain's at a level, as its formula
+                        // words it: the second stage's is attack +8%.
+                        {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},
+                        {kBreakthrough, {}, {}, "panel/TxtFight1", "공격 +8%"},
                         {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
 
                         // Using an item stays on the page; the chosen slot alone shows its frame.

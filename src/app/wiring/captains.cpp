@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include "app/filling/markup.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
+#include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/ship_looks.h"
+#include "data/skill/description.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
@@ -181,10 +185,35 @@ const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
     opens("Image_3_an", "HEROSTARSTAGE"),
 });
 
+const data::Hero* firstCaptain(Preview& preview);
+
+/// The special attribute that a captain's breakthrough stage brings: a skill of his at a level, in the words of its
+/// description. Stages count from 1; false when the captain has none for the stage.
+bool saySpecialAttribute(Preview& preview, scene::TextNode& line, const data::Hero& captain, int stage) {
+  const auto at = static_cast<std::size_t>(stage - 1);
+  if (stage < 1 || at >= captain.superHeroId.size() || at >= captain.superHeroLv.size()) return false;
+  const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(captain.superHeroId[at]);
+  if (!skill) return false;
+  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(skill->id, captain.superHeroLv[at]);
+  setRuns(line, data::parseColorMarkup(data::skill::describe(*skill, effect)));
+  return true;
+}
+
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
     // As its count says, none of the material is held.
     runs([](Preview&, scene::Node& page) { page.at<scene::ProgressBarNode>("LoadingBar").percent = 0; }),
-    each(1, 5, says("Text_sx#", "능력치 +#%")),
+    runs([](Preview& preview, scene::Node& page) {
+      const data::Hero* captain = firstCaptain(preview);
+      // A long line gives way in its letters rather than run past the panel.
+      constexpr double kMargin = 8;
+      constexpr int kSmallestLetters = 14;
+      const double room = page.at("Image_33").bounds(preview.canvas()).right() - kMargin;
+      for (int stage = 1; captain && stage <= 5; ++stage) {
+        auto& line = page.at<scene::TextNode>("Text_sx" + std::to_string(stage));
+        if (!saySpecialAttribute(preview, line, *captain, stage)) continue;
+        while (line.fontSize > kSmallestLetters && line.bounds(preview.canvas()).right() > room) --line.fontSize;
+      }
+    }),
     opens("Button_Add", "TUPOINFO"),
     opens("Button_Tupo", "HEROTUPOSUCCESS"),
 });
@@ -274,11 +303,11 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   }
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
+  saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, kShownStage + 1);
 }
 
 const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
     runs(fillBreakthroughResult),
-    says("panel/TxtFight1", "명중 +1%"),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -119),
     marksOfAStepFrom(kShownStage),
