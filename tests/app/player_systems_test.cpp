@@ -15,6 +15,8 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
       {
           // A slot's picture chooses it, and the panel on the right names its part.
           {"ui/home/PlayerSysEquip", {}, "", "Text_EquipName", "투구"},
+          // The gem strip names the kind of gem that the chosen part takes: the ring, attack gems.
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "Text_name1", "공격 보석"},
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "Text_EquipName", "목걸이"},
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e4/Image_Xuanzhong", {}, true},
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e1/Image_Xuanzhong", {}, false},

@@ -66,13 +66,24 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   say("Text_Cost2", std::to_string(step->next->cost2));
 }
 
-// The strengthening tab follows the slot that is chosen.
+// After its label, the gem strip names the kind of gem that the chosen part takes. The sentence that the template
+// begins would run past the strip.
+void showGemKind(Preview& preview, scene::TextNode& strip, int part) {
+  if (const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part)) {
+    strip.setText(row->StoneNames);
+  }
+}
+
+// The strengthening tab and the gem strip follow the slot that is chosen.
 void strengtheningFollowsTheSlot(Preview& preview, scene::Node& page) {
+  auto& strip = page.at<scene::TextNode>("Text_name1");
+  showGemKind(preview, strip, 1);
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
     scene::Node& picture = page.at("Image_e" + std::to_string(part));
-    whenTapped(picture, [&preview, &tab = page.at("node2"), part, chosen = picture.onTap] {
+    whenTapped(picture, [&preview, &tab = page.at("node2"), &strip, part, chosen = picture.onTap] {
       if (chosen) chosen();
       showStrengthening(preview, tab, part);
+      showGemKind(preview, strip, part);
     });
   }
 }
