@@ -111,6 +111,9 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_31_Copy_0", "7/40"},
           {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
           {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", cell, {}, false},
+          // Fourteen rare pets take four rows of four, two of which are in view.
+          {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
+          {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
           // Every system is open to the frame's player but the soul refining, which says when it opens.
           {"PLAYERSYS", {"Image_172/saddle/Button_1"}, "", "Image_172/saddle/selected", {}, true},
           {"PLAYERSYS", {"Image_172/refineSoul/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "정제 Lv200 오픈"},

@@ -374,12 +374,20 @@ Wire backToGrid(std::string_view button) {
   return onTap(button, hides("panel/Node_Detail"), hides("panel/Image_di_1"), shows("panel/Image_id"));
 }
 
+// Two rows of four rare pets are in view, from the first; the arrow below shows while the catalogue has more.
+void moreRarePetsBelow(Preview& preview, scene::Node& popup) {
+  constexpr std::ptrdiff_t kInView = 2 * 4;
+  const auto& catalogue = preview.tables().load(data::Config_GameData).gameMountDataCache;
+  const auto rare = std::ranges::count(catalogue, data::MountModel::Type::Special, &data::MountModel::type);
+  popup.at("panel/downArrow").visible = rare > kInView;
+}
+
 const Wiring rarePets = wiring("ui/home/PlayerSysMountChange").of({
     holds("panel/bg", "ui/home/MountList").at(6, 124),
     holds("panel/bg", "ui/home/MountList").at(6, -2),
     hides("panel/Text_Info"),
     hides("panel/upArrow"),
-    hides("panel/downArrow"),
+    runs(moreRarePetsBelow),
     hides("panel/Node_Detail"),
     hides("panel/Image_di_1"),
     shows("panel/Image_id"),
