@@ -288,6 +288,14 @@ TEST_F(CaptainScreens, TheBondRowsAreTheCaptainsBonds) {
   EXPECT_TRUE(rows[2]->at("node1").visible);
   EXPECT_FALSE(rows[2]->at("node2").visible);
   EXPECT_EQ(test::textAt(*rows[1], "labadd"), "HP+0%");
+
+  // A row's view button opens the upgrade of its own bond, priced from the bond's next level: bond 5 of two members
+  // asks 10000 silver for its second.
+  tap(rows[2]->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroYuan");
+  EXPECT_TRUE(top().at("panel/node1").visible);
+  EXPECT_FALSE(top().at("panel/node2").visible);
+  EXPECT_EQ(test::textAt(top(), "panel/gold"), "10000");
 }
 
 // Without a captain in the tables the growth pages open with their templates' placeholders.

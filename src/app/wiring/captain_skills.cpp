@@ -168,6 +168,38 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/
 /// The captain's bonds stand at their first level.
 constexpr int kSampleBondLevel = 1;
 
+// The upgrade of a bond from the level that it stands at: a head for each member, and the silver and the two materials
+// that the next level costs. With no level left the button goes grey.
+void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond) {
+  Node& panel = popup.at("panel");
+  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+  for (std::size_t head = 0; head < std::size(kHeads); ++head) panel.at(kHeads[head]).visible = head < bond.heroStr.size();
+  const auto next = data::bondLevel(bond, kSampleBondLevel + 1);
+  panel.at<scene::ButtonNode>("Button_2").enabled = next.has_value();
+  if (!next) return;
+  setText(panel, "gold", std::to_string(next->silver));
+  for (std::size_t material = 0; material < next->materials.size(); ++material) {
+    const std::string number = std::to_string(material + 1);
+    const std::string picture = "icons_item" + std::to_string(next->materials[material].itemId) + ".png";
+    panel.at<scene::ImageNode>("needIcon" + number).texture.name = picture;
+    panel.at<scene::ImageNode>("needIconOwn" + number).texture.name = picture;
+    setText(panel, "materialNum" + number, std::to_string(next->materials[material].count));
+  }
+}
+
+/// The captain's first bond in the tables, which the upgrade shows when no row has chosen one.
+const data::Bond* firstBond(Preview& preview) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain || captain->heroYuan.empty()) return nullptr;
+  return preview.tables().load(data::Config_HeroYuan).find(captain->heroYuan[0]);
+}
+
+const Wiring bondUpgrade = wiring("ui/heroui/HeroYuan").of({
+    runs([](Preview& preview, Node& popup) {
+      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(preview, popup, *bond);
+    }),
+});
+
 // One row for each of the captain's bonds: its name, a head for each member, and its bonus as the attribute's word
 // and a percentage. Rows beyond his bonds go.
 void showBonds(Preview& preview, Node& page) {
@@ -189,6 +221,11 @@ void showBonds(Preview& preview, Node& page) {
     const auto level = data::bondLevel(*bond, kSampleBondLevel);
     const AttributeLook* look = level ? lookOf(level->bonus.name) : nullptr;
     if (look) setText(*row, "labadd", std::string(look->word) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
+    // Its view button opens the upgrade of this bond.
+    whenTapped(row->at("Button_1"), [&preview, bond] {
+      preview.open("HEROYUAN", 0, Preview::Touches::Blocked,
+                   [bond](Preview& owner, Node& popup) { showBondUpgrade(owner, popup, *bond); });
+    });
   }
 }
 
