@@ -146,6 +146,7 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
                         {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
                         {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
                         {"ui/heroui/HeroTupo", {"Button_Tupo"}, kBreakthrough},
+                        {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
                         // Each stage's special attribute is a skill of the captain's at a level, as its formula
                         // words it: the second stage's is attack +8%.
                         {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},

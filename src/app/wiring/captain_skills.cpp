@@ -308,6 +308,8 @@ Wire masteryTrack(const std::string& track, int which) {
         for (int grade = 1; grade <= kGrades; ++grade) {
           const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
           setText(page, path, data::masteryGradeTitle(*mastery, grade));
+          // No level of the mastery is reached yet, as its level-up prices the first of each grade.
+          setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy", "0");
         }
       }),
       each(1, kGrades, [&](int grade) {
