@@ -126,6 +126,7 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
                         {kStarUp, {}, {}, "Image_1_liang", {}, true},
                         {kStarUp, {}, {}, "Image_2_liang", {}, false},
                         {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul"},
+                        {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul", "panel/Text_24", "15/30"},
                         {kStarUp, {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
                         {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/shop/ShopUI"},
                         {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},
@@ -145,12 +146,23 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
                         {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
                         {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
                         {"ui/heroui/HeroTupo", {"Button_Tupo"}, kBreakthrough},
+                        {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
+                        // Each stage's special attribute is a skill of the captain's at a level, as its formula
+                        // words it: the second stage's is attack +8%.
+                        {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},
+                        {kBreakthrough, {}, {}, "panel/TxtFight1", "공격 +8%"},
+                        {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
 
                         // Using an item stays on the page; the chosen slot alone shows its frame.
                         {kLevelUp, {"Button_shengji"}},
                         {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_3", {}, true},
                         {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_1", {}, false},
                         {kLevelUp, {"Image_wenhao"}, "ui/heroui/GetExpBook"},
+                        {"ui/heroui/NodeSkill",
+                         {"Button_OneKeySkills"},
+                         "ui/common/FloatMessage",
+                         "TxtMsg",
+                         "빠른 스킬 레벨업 Lv30 오픈"},
 
                         {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
                         {"ui/heroui/CostStarStageTip",
@@ -261,6 +273,46 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            training + "Image_265_Copy/intro",
            "선장 레벨이 1레벨 달성하여야 됩니다."},
       });
+}
+
+// The bonds page has a row for each of the captain's bonds, named from the bond table, with a head for each member.
+TEST_F(CaptainScreens, TheBondRowsAreTheCaptainsBonds) {
+  Node& page = preview.open("ui/heroui/HeroJiBan");
+  std::vector<Node*> rows;
+  for (const auto& block : page.at("Image_364").children()) {
+    for (const auto& row : block->children()) rows.push_back(row.get());
+  }
+  ASSERT_EQ(rows.size(), 3U);
+  // The first captain's bonds are 1, 31 and 5, of three, three and two members.
+  EXPECT_EQ(test::textAt(*rows[0], "name"), "세 바다의 맹세");
+  EXPECT_EQ(test::textAt(*rows[2], "name"), "오랜 동료");
+  EXPECT_TRUE(rows[2]->at("node1").visible);
+  EXPECT_FALSE(rows[2]->at("node2").visible);
+  EXPECT_EQ(test::textAt(*rows[1], "labadd"), "HP+0%");
+
+  // A row's view button opens the upgrade of its own bond, priced from the bond's next level: bond 5 of two members
+  // asks 10000 silver for its second.
+  tap(rows[2]->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroYuan");
+  EXPECT_TRUE(top().at("panel/node1").visible);
+  EXPECT_FALSE(top().at("panel/node2").visible);
+  EXPECT_EQ(test::textAt(top(), "panel/gold"), "10000");
+}
+
+// Without a captain in the tables the growth pages open with their templates' placeholders.
+TEST(CaptainPages, OpenWithoutACaptain) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_Hero.json", "[]");
+  data::Tables tables(folder.path());
+  test::Player player(tables);
+  for (const char* page : {"ui/heroui/NodeSkill", "ui/heroui/HeroSkillLvUp", "ui/heroui/HeroZhuanjing",
+                           "ui/heroui/HeroSelectZhuanJing", "ui/common/ShowSkillInfo"}) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(test::errorOf([&] { player.preview.open(page); }), "");
+  }
+  EXPECT_EQ(test::textAt(player.preview.open("ui/heroui/HeroSelectZhuanJing"), "Text_bingzhong1"),
+            test::textAt(*layout::layouts().create("ui/heroui/HeroSelectZhuanJing"), "Text_bingzhong1"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/captain/gems.h"
+#include "data/config/game_data.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -14,6 +15,8 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
       {
           // A slot's picture chooses it, and the panel on the right names its part.
           {"ui/home/PlayerSysEquip", {}, "", "Text_EquipName", "투구"},
+          // The gem strip names the kind of gem that the chosen part takes: the ring, attack gems.
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "Text_name1", "공격 보석"},
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "Text_EquipName", "목걸이"},
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e4/Image_Xuanzhong", {}, true},
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e1/Image_Xuanzhong", {}, false},
@@ -66,26 +69,116 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
   // In the preview every advance is granted, and unlocks the stage's points in turn.
   const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
   const std::string cell = "Image_305/(placed)/Node";
-  test::play(*this,
-             {
-                 {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(10), {}, false},
-                 // A pet at level 2 against level 3, and a treasure halfway through its first stage.
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
-                 // Fragments are picked one by one, or all at once.
-                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
-             });
+  test::play(
+      *this,
+      {
+          {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
+          {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
+          // The tables give the first ship type eight levels, each with its price.
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(9), {}, true},
+          {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "20000"},
+          {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
+          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", "panel/Text_consume4", "25000"},
+          {"ui/home/PlayerSysJobAdvanceNode",
+           {"ProjectNode_3/Image_job"},
+           "ui/home/PlayerSysJobLvUpLayer",
+           "panel/Text_consume4",
+           "20000"},
+          // A pet at level 2 against level 3, and a treasure halfway through its first stage.
+          {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
+          {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
+          {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
+          {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
+          // Fragments are picked one by one, or all at once.
+          {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
+          {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
+          {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
+          {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
+          // The refining at its first level with 12 of the 30 that it asks; a slot of fragments adds 5, and twelve
+          // fill the first level and the second, and leave 7 of the third.
+          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
+          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
+          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
+          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
+          {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_31_Copy_Copy", "+3"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_31_Copy_0", "7/40"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
+          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", cell, {}, false},
+          // Fourteen rare pets take four rows of four, two of which are in view.
+          {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
+          {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
+          // Every system is open to the frame's player but the soul refining, which says when it opens.
+          {"PLAYERSYS", {"Image_172/saddle/Button_1"}, "", "Image_172/saddle/selected", {}, true},
+          {"PLAYERSYS", {"Image_172/refineSoul/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "정제 Lv200 오픈"},
+      });
+}
+
+// The goddess is bought first, and then raised a level a tap for the gold of the next, up to her ninth.
+TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
+  scene::Node& page = preview.open("ui/home/PlayerSysZhangu");
+  EXPECT_TRUE(page.at("jihuo").visible);
+  EXPECT_FALSE(page.at("s1").visible);
+  tap(page.at("Button_ok"));
+  ASSERT_EQ(screen(), "ui/home/ZhanguRechargeInfo");
+  tap("panel/submit");
+  EXPECT_EQ(screen(), "ui/home/PlayerSysZhangu");
+  EXPECT_FALSE(page.at("jihuo").visible);
+  EXPECT_TRUE(page.at("s1").visible);
+  EXPECT_FALSE(page.at("s2").visible);
+  EXPECT_EQ(test::textAt(page, "yuanbao/text"), "1000");
+  std::vector<scene::Node*> bonuses;
+  for (const auto& line : page.at("ListView").children()) bonuses.push_back(line->children().front().get());
+  ASSERT_EQ(bonuses.size(), 8U);
+  EXPECT_EQ(test::textAt(*bonuses[0], "Text_1"), "공격 +30 (+10%)");
+  EXPECT_FALSE(bonuses[1]->visible);
+  tap(page.at("Button_ok"));
+  EXPECT_TRUE(page.at("s2").visible);
+  EXPECT_EQ(test::textAt(page, "yuanbao/text"), "1500");
+  for (int tap = 0; tap < 9; ++tap) this->tap(page.at("Button_ok"));
+  EXPECT_TRUE(page.at("s9").visible);
+  EXPECT_TRUE(bonuses[7]->visible);
+  EXPECT_EQ(test::textAt(*bonuses[7], "Text_1"), "크리티컬 피해 +50%");
+  EXPECT_FALSE(page.at("yuanbao").visible);
+  EXPECT_FALSE(page.at<scene::ButtonNode>("Button_ok").enabled);
+  EXPECT_EQ(screen(), "ui/home/PlayerSysZhangu");
+}
+
+// The arrows step through the pets, and a reached pet's look can be applied, which the badge then marks.
+TEST_F(PlayerSystems, TheArrowsStepThroughThePetsWhoseLooksCanBeApplied) {
+  scene::Node& page = preview.open("ui/home/PlayerSysSaddle");
+  const auto name = [&page] { return test::textAt(page, "Text_Name"); };
+  const std::string first = name();
+  EXPECT_NE(first, "베히무스");
+  EXPECT_TRUE(page.at("Image_4").visible);
+  tap(page.at("Button_113"));
+  EXPECT_EQ(name(), first);
+  tap(page.at("Button_114"));
+  EXPECT_NE(name(), first);
+  EXPECT_FALSE(page.at("Image_4").visible);
+  EXPECT_FALSE(page.at<scene::ButtonNode>("Button_Huanhua1").enabled);
+  tap(page.at("Button_113"));
+  EXPECT_EQ(name(), first);
+  EXPECT_TRUE(page.at("Image_4").visible);
+  EXPECT_TRUE(page.at<scene::ButtonNode>("Button_Huanhua1").enabled);
+  for (int step = 0; step < 20; ++step) tap(page.at("Button_114"));
+  EXPECT_EQ(name(), test::shipped(data::Config_GameData).gameMountDataCache[11].name);
+}
+
+// A shut system's tab leaves the lit tab and the page where they were.
+TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
+  scene::Node& frame = preview.open("PLAYERSYS");
+  tap(frame.at("Image_172/refineSoul/Button_1"));
+  EXPECT_FALSE(frame.at("Image_172/refineSoul/selected").visible);
+  EXPECT_TRUE(frame.at("Image_172/equip/selected").visible);
+  ASSERT_EQ(frame.at("panel/Node_Pos").children().size(), 1U);
+  EXPECT_NE(frame.at("panel/Node_Pos").search("Button_i1"), nullptr);
 }
 
 // Three equal gems picked from the list make the gem of the next level, at the price of its row.
@@ -116,6 +209,22 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   EXPECT_FALSE(cells[0]->visible);
   EXPECT_TRUE(cells[1]->visible);
   EXPECT_FALSE(cells[3]->visible);
+}
+
+// Merged in one go, every three gems of the list make one, and the rest stay listed.
+TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
+  scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
+  auto& cells = popup.at("panel/ScrollView/(placed)").children();
+  ASSERT_EQ(cells.size(), 15U);
+  tap(cells[0]->at("bg"));
+  cells[14]->visible = false;
+  tap(popup.at("panel/Button_17"));
+  EXPECT_EQ(screen(), "ui/common/FloatItem");
+  EXPECT_TRUE(popup.at("panel/Node_1").children().empty());
+  std::size_t left = 0;
+  for (const auto& cell : cells) left += cell->visible ? 1 : 0;
+  EXPECT_EQ(left, 2U);
+  EXPECT_FALSE(cells[13]->at("selected").visible);
 }
 
 TEST_F(PlayerSystems, OneStageOfTheAdvancementIsMarkedAtATime) {

@@ -41,12 +41,12 @@ TEST_F(PlayerSystemFrame, ShowsOnlyThePageOfTheTabThatWasTapped) {
 }
 
 // Each system's button, down the frame's column, puts its page in the frame in place of the last one.
+// The soul refining is shut to the frame's player.
 TEST_F(PlayerSystemFrame, EverySystemButtonShowsItsOwnPage) {
   scene::Node& frame = preview.open("PLAYERSYS");
   const std::pair<const char*, const char*> systems[] = {
-      {"beauty", "Button_Gift"},   {"trea", "Image_now_lv"},     {"refineSoul", "refineSoulBar"},
-      {"zhangu", "yuanbao"},       {"saddle", "Button_Huanhua"}, {"jobAdvance", "Button_attr"},
-      {"equip", "Text_EquipName"},
+      {"beauty", "Button_Gift"},    {"trea", "Image_now_lv"},      {"zhangu", "yuanbao"},
+      {"saddle", "Button_Huanhua"}, {"jobAdvance", "Button_attr"}, {"equip", "Text_EquipName"},
   };
   scene::Node& place = frame.at("panel/Node_Pos");
   for (const auto& [system, control] : systems) {

@@ -1,13 +1,22 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
+#include <stdexcept>
+#include <utility>
+
+#include "app/connect.h"
 #include "app/filling/markup.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
 #include "app/skill_trial.h"
+#include "app/wiring/shared.h"
+#include "data/captain/bonds.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
+#include "data/config/game_data.h"
 #include "data/skill/description.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -27,10 +36,21 @@ void setText(Node& root, std::string_view path, const std::string& words) { root
 
 // Skills.
 
+// The one-key level-up opens at a level of the player's; before that its button says which.
+void oneKeyOpensByLevel(Preview& preview, Node& page) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const auto feature = game.newBie.openLvs.find("oneKeySkills");
+  if (feature == game.newBie.openLvs.end() || kSamplePlayerLevel >= feature->second.lv) return;
+  const std::string line =
+      feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
+  whenTapped(page.at("Button_OneKeySkills"), [&preview, line] { showToast(preview, line); });
+}
+
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
     runs([](Preview& preview, Node& page) {
       if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, kSampleLevel);
     }),
+    runs(oneKeyOpensByLevel),
 });
 
 const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({hides("panel/GoGet_Button")});
@@ -150,7 +170,74 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/
 
 // Bonds.
 
-const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({rows("Image_364", "ui/heroui/HeroJiBanNode", 3).cell(650, 146)});
+/// The captain's bonds stand at their first level.
+constexpr int kSampleBondLevel = 1;
+
+// The upgrade of a bond from the level that it stands at: a head for each member, and the silver and the two materials
+// that the next level costs. With no level left the button goes grey.
+void showBondUpgrade(Node& popup, const data::Bond& bond) {
+  Node& panel = popup.at("panel");
+  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+  for (std::size_t head = 0; head < std::size(kHeads); ++head) panel.at(kHeads[head]).visible = head < bond.heroStr.size();
+  const auto next = data::bondLevel(bond, kSampleBondLevel + 1);
+  panel.at<scene::ButtonNode>("Button_2").enabled = next.has_value();
+  if (!next) return;
+  setText(panel, "gold", std::to_string(next->silver));
+  for (std::size_t material = 0; material < next->materials.size(); ++material) {
+    const std::string number = std::to_string(material + 1);
+    const std::string picture = "icons_item" + std::to_string(next->materials[material].itemId) + ".png";
+    panel.at<scene::ImageNode>("needIcon" + number).texture.name = picture;
+    panel.at<scene::ImageNode>("needIconOwn" + number).texture.name = picture;
+    setText(panel, "materialNum" + number, std::to_string(next->materials[material].count));
+  }
+}
+
+/// The captain's first bond in the tables, which the upgrade shows when no row has chosen one.
+const data::Bond* firstBond(Preview& preview) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain || captain->heroYuan.empty()) return nullptr;
+  return preview.tables().load(data::Config_HeroYuan).find(captain->heroYuan[0]);
+}
+
+const Wiring bondUpgrade = wiring("ui/heroui/HeroYuan").of({
+    runs([](Preview& preview, Node& popup) {
+      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(popup, *bond);
+    }),
+});
+
+// One row for each of the captain's bonds: its name, a head for each member, and its bonus as the attribute's word
+// and a percentage. Rows beyond his bonds go.
+void showBonds(Preview& preview, Node& page) {
+  const data::Hero* captain = sampleCaptain(preview);
+  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
+  std::vector<Node*> rows;
+  for (const auto& block : page.at("Image_364").children()) {
+    for (const auto& row : block->children()) rows.push_back(row.get());
+  }
+  std::size_t shown = 0;
+  for (Node* row : rows) {
+    const data::Bond* bond = nullptr;
+    while (captain && !bond && shown < captain->heroYuan.size()) bond = bonds.find(captain->heroYuan[shown++]);
+    row->visible = bond != nullptr;
+    if (!bond) continue;
+    setText(*row, "name", bond->name);
+    constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+    for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
+    const auto level = data::bondLevel(*bond, kSampleBondLevel);
+    const AttributeLook* look = level ? lookOf(level->bonus.name) : nullptr;
+    if (look) setText(*row, "labadd", std::string(look->word) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
+    // Its view button opens the upgrade of this bond.
+    whenTapped(row->at("Button_1"), [&preview, bond] {
+      preview.open("HEROYUAN", 0, Preview::Touches::Blocked,
+                   [bond](Preview&, Node& popup) { showBondUpgrade(popup, *bond); });
+    });
+  }
+}
+
+const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({
+    rows("Image_364", "ui/heroui/HeroJiBanNode", 3).cell(650, 146),
+    runs(showBonds),
+});
 
 // The names of the heads would fall on the row's bottom line.
 Wiring bondRow(std::string_view layout) {
@@ -222,9 +309,12 @@ Wire masteryTrack(const std::string& track, int which) {
   return group({
       runs([track, which](Preview& preview, Node& page) {
         const data::Mastery* mastery = sampleMastery(preview, which);
-        for (int grade = 1; mastery && grade <= kGrades; ++grade) {
+        if (!mastery) return;
+        for (int grade = 1; grade <= kGrades; ++grade) {
           const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
           setText(page, path, data::masteryGradeTitle(*mastery, grade));
+          // No level of the mastery is reached yet, as its level-up prices the first of each grade.
+          setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy", "0");
         }
       }),
       each(1, kGrades, [&](int grade) {

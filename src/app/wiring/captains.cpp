@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include "app/filling/markup.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
+#include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/ship_looks.h"
+#include "data/skill/description.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
@@ -158,10 +162,12 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
 
 /// The star grade of the captain whom the growth pages show.
 constexpr int kShownStar = 1;
+/// The fragments of that captain that are held: half of what the next star takes.
+constexpr int kOwnedFragments = 15;
 
 // A captain of one star, halfway to the fragments of the next.
 void fillStarUp(Preview& preview, scene::Node& page) {
-  constexpr int kOwned = 15;
+  constexpr int kOwned = kOwnedFragments;
   for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= kShownStar;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kShownStar);
   if (!needed) return;
@@ -179,10 +185,35 @@ const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
     opens("Image_3_an", "HEROSTARSTAGE"),
 });
 
+const data::Hero* firstCaptain(Preview& preview);
+
+/// The special attribute that a captain's breakthrough stage brings: a skill of his at a level, in the words of its
+/// description. Stages count from 1; false when the captain has none for the stage.
+bool saySpecialAttribute(Preview& preview, scene::TextNode& line, const data::Hero& captain, int stage) {
+  const auto at = static_cast<std::size_t>(stage - 1);
+  if (stage < 1 || at >= captain.superHeroId.size() || at >= captain.superHeroLv.size()) return false;
+  const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(captain.superHeroId[at]);
+  if (!skill) return false;
+  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(skill->id, captain.superHeroLv[at]);
+  setRuns(line, data::parseColorMarkup(data::skill::describe(*skill, effect)));
+  return true;
+}
+
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
     // As its count says, none of the material is held.
     runs([](Preview&, scene::Node& page) { page.at<scene::ProgressBarNode>("LoadingBar").percent = 0; }),
-    each(1, 5, says("Text_sx#", "능력치 +#%")),
+    runs([](Preview& preview, scene::Node& page) {
+      const data::Hero* captain = firstCaptain(preview);
+      // A long line gives way in its letters rather than run past the panel.
+      constexpr double kMargin = 8;
+      constexpr int kSmallestLetters = 14;
+      const double room = page.at("Image_33").bounds(preview.canvas()).right() - kMargin;
+      for (int stage = 1; captain && stage <= 5; ++stage) {
+        auto& line = page.at<scene::TextNode>("Text_sx" + std::to_string(stage));
+        if (!saySpecialAttribute(preview, line, *captain, stage)) continue;
+        while (line.fontSize > kSmallestLetters && line.bounds(preview.canvas()).right() > room) --line.fontSize;
+      }
+    }),
     opens("Button_Add", "TUPOINFO"),
     opens("Button_Tupo", "HEROTUPOSUCCESS"),
 });
@@ -272,11 +303,11 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   }
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
+  saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, kShownStage + 1);
 }
 
 const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
     runs(fillBreakthroughResult),
-    says("panel/TxtFight1", "명중 +1%"),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -119),
     marksOfAStepFrom(kShownStage),
@@ -287,13 +318,12 @@ const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
 /// A head is built with its battle marks showing.
 Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")); }
 
-// The head after the step has spare pips across its portrait.
+// The head after the step has spare pips across its portrait. Its confirm button is the one control that it answers.
 const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
     each({"Atk", "Def", "Hp", "Fight"}, group({says("panel/TxtPre#", "1000"), says("panel/Txt#", "1200")})),
     plainHead("panel/HeadBefore"),
     plainHead("panel/HeadAfter"),
     each(1, 5, hides("panel/HeadAfter/ImgCircle#")),
-    opens("panel/ImgSkillBorder", "RANKUPRESULTUI"),
     closes("panel/BtnConfirm"),
 });
 
@@ -317,6 +347,11 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
       if (const data::Hero* captain = firstCaptain(preview)) {
         fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, captain->needSoul, 1});
         root.at<scene::TextNode>("panel/icon/itemNum").setText("");
+      }
+      // Held against what the next star takes, as the star-up page counts them.
+      const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kShownStar);
+      if (needed) {
+        root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(kOwnedFragments) + "/" + std::to_string(*needed));
       }
     }),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
@@ -65,13 +66,24 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   say("Text_Cost2", std::to_string(step->next->cost2));
 }
 
-// The strengthening tab follows the slot that is chosen.
+// After its label, the gem strip names the kind of gem that the chosen part takes. The sentence that the template
+// begins would run past the strip.
+void showGemKind(Preview& preview, scene::TextNode& strip, int part) {
+  if (const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part)) {
+    strip.setText(row->StoneNames);
+  }
+}
+
+// The strengthening tab and the gem strip follow the slot that is chosen.
 void strengtheningFollowsTheSlot(Preview& preview, scene::Node& page) {
+  auto& strip = page.at<scene::TextNode>("Text_name1");
+  showGemKind(preview, strip, 1);
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
     scene::Node& picture = page.at("Image_e" + std::to_string(part));
-    whenTapped(picture, [&preview, &tab = page.at("node2"), part, chosen = picture.onTap] {
+    whenTapped(picture, [&preview, &tab = page.at("node2"), &strip, part, chosen = picture.onTap] {
       if (chosen) chosen();
       showStrengthening(preview, tab, part);
+      showGemKind(preview, strip, part);
     });
   }
 }
@@ -347,12 +359,36 @@ void mergeGems(Preview&, scene::Node& popup) {
   }
 }
 
+// Merged in one go, every three gems of the list make one of the next level, whatever was picked: the gems used leave
+// the list, the inputs are free again, and what they made is shown as gained.
+void mergeAllGems(Preview& preview, scene::Node& popup) {
+  std::vector<scene::Node*> listed;
+  for (const auto& block : popup.at("panel/ScrollView").children()) {
+    for (const auto& cell : block->children()) {
+      if (cell->visible) listed.push_back(cell.get());
+    }
+  }
+  const std::size_t made = listed.size() / kGemsToMerge;
+  const auto& gems = preview.tables().load(data::Config_Stone);
+  const data::Gem* gem = gems.find(kSampleGem);
+  const std::optional<data::GemSynthesis> next = gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
+  if (made == 0 || !next) return;
+  for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
+    scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
+    while (!holder.children().empty()) holder.children().back()->detach();
+  }
+  for (std::size_t used = 0; used < made * kGemsToMerge; ++used) listed[used]->visible = false;
+  for (scene::Node* cell : listed) cell->at("selected").visible = false;
+  showGain(preview, {data::RewardType::Item, next->resultId, static_cast<std::int64_t>(made)});
+}
+
 const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
     each(1, 4, shows("panel/Image_add#")),
     rows("panel/ScrollView", kItemSlot, 15).columns(5).cell(110, 100),
     runs(gemsArePicked),
     paints("panel/image_consume", "common_coin.png", {27, 29}),
     onTap("panel/Button_16", runs(mergeGems)),
+    onTap("panel/Button_17", runs(mergeAllGems)),
 });
 
 }  // namespace

@@ -1,12 +1,19 @@
 // The frame of the player's own systems, and its pages other than the equipment.
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
+#include "data/captain/fleet_bonuses.h"
 #include "data/captain/mounts.h"
+#include "data/captain/ship_types.h"
 #include "data/captain/treasure.h"
+#include "data/config/game_data.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -44,8 +51,29 @@ Wire systemTab(const PlayerSystem& system) {
   return tab(buttonOf(system) + "/Button_1", shows(buttonOf(system) + "/selected"), holds("panel/Node_Pos", system.page));
 }
 
+/// The frame is shown to a player of this level, to whom every system is open but the soul refining.
+constexpr int kSystemsPlayerLevel = 100;
+
+// A system that the player's level keeps shut says at which level it opens, and leaves the page as it is. The war
+// goddess's tab goes while her switch is off.
+void systemsOpenByLevel(Preview& preview, scene::Node& frame) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  for (const PlayerSystem& system : kSystems) {
+    if (system.key == "zhangu" && game.specialSysOpen.zhangu != 1) frame.at(buttonOf(system)).visible = false;
+    const auto feature = game.newBie.openLvs.find(system.key);
+    if (feature == game.newBie.openLvs.end() || kSystemsPlayerLevel >= feature->second.lv) continue;
+    const std::string line =
+        feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
+    whenTapped(frame.at(buttonOf(system) + "/Button_1"), [&preview, line] { showToast(preview, line); });
+  }
+}
+
 // The frame has no tabs of its own: one for each system is put down its column.
-const Wiring frame = wiring("ui/home/PlayerSys").of({each(1, std::ssize(kSystems), systemButton), tabs({each(kSystems, systemTab)})});
+const Wiring frame = wiring("ui/home/PlayerSys").of({
+    each(1, std::ssize(kSystems), systemButton),
+    tabs({each(kSystems, systemTab)}),
+    runs(systemsOpenByLevel),
+});
 
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
@@ -117,11 +145,71 @@ void pickEveryFragment(Preview&, scene::Node& page) {
   }
 }
 
+// The refining stands at its first level with 12 of its experience; each slot of fragments given up adds 5.
+constexpr data::SoulChainProgress kSampleRefining{1, 12};
+constexpr int kExpOfASlot = 5;
+
+std::vector<scene::Node*> pickedFragments(scene::Node& page) {
+  std::vector<scene::Node*> picked;
+  for (const auto& block : page.at("Image_305").children()) {
+    for (const auto& cell : block->children()) {
+      if (cell->visible && cell->at("selected").visible) picked.push_back(cell.get());
+    }
+  }
+  return picked;
+}
+
+// The level, the gauge and its experience, the HP bonus now and at the next level, and what the picked fragments add.
+void showRefining(Preview& preview, scene::Node& page, const data::SoulChainProgress& progress) {
+  const auto& levels = preview.tables().load(data::Config_ChainSoul);
+  const data::SoulChainLevel* now = levels.find(progress.level);
+  if (!now) return;
+  const auto hpOf = [](const data::SoulChainLevel& level) {
+    return std::to_string(std::lround(data::amountOf(*level.hpBuff, "maxHp")));
+  };
+  setText(page, "Text_31_Copy_Copy", "+" + std::to_string(progress.level));
+  setText(page, "Text_31_Copy_0", std::to_string(progress.exp) + "/" + std::to_string(now->expGap));
+  const int exp = static_cast<int>(std::min<std::int64_t>(progress.exp, now->expGap));
+  page.at<scene::ProgressBarNode>("refineSoulBar").percent = data::stepPercent(exp, now->expGap);
+  setText(page, "Text_73", hpOf(*now));
+  if (const data::SoulChainLevel* next = levels.find(progress.level + 1)) setText(page, "Text_73_Copy", hpOf(*next));
+  putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"),
+            static_cast<std::int64_t>(pickedFragments(page).size()) * kExpOfASlot);
+}
+
+// The gain follows every pick; refined, the picked fragments are gone and their experience is in the gauge.
+void refiningFollowsThePicks(Preview& preview, scene::Node& page) {
+  auto progress = std::make_shared<data::SoulChainProgress>(kSampleRefining);
+  showRefining(preview, page, *progress);
+  for (const auto& block : page.at("Image_305").children()) {
+    for (const auto& cell : block->children()) {
+      scene::Node& pick = cell->at("bg");
+      whenTapped(pick, [&preview, &page, progress, picked = pick.onTap] {
+        if (picked) picked();
+        showRefining(preview, page, *progress);
+      });
+    }
+  }
+  scene::Node& all = page.at("Button_5");
+  whenTapped(all, [&preview, &page, progress, chosen = all.onTap] {
+    if (chosen) chosen();
+    showRefining(preview, page, *progress);
+  });
+  whenTapped(page.at("Button_6"), [&preview, &page, progress] {
+    const std::vector<scene::Node*> picked = pickedFragments(page);
+    for (scene::Node* cell : picked) cell->visible = false;
+    *progress = data::fillSoulChain(preview.tables().load(data::Config_ChainSoul), *progress,
+                                    static_cast<std::int64_t>(picked.size()) * kExpOfASlot);
+    showRefining(preview, page, *progress);
+  });
+}
+
 const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
     rows("Image_305", kItemSlot, 12).columns(4).cell(112, 112),
     runs(fragmentsArePicked),
     opens("Button_4", "ui/home/PlayerSysSelectSoul"),
     onTap("Button_5", runs(pickEveryFragment)),
+    runs(refiningFollowsThePicks),
 });
 
 // A tick box keeps its ticked look, its pressed one, from one tap to the next.
@@ -131,9 +219,81 @@ const Wiring fragmentFilter = wiring("ui/home/PlayerSysSelectSoul").of({
     closes("Button_21"),
 });
 
+constexpr int kGoddessStars = 9;
+
+/// The attributes that her levels raise, in the order of her list, with the words for them.
+constexpr std::pair<std::string_view, std::string_view> kGoddessAttributes[] = {
+    {"atk", "공격"},
+    {"def", "방어"},
+    {"maxHp", "HP"},
+    {"toughValue", "근성"},
+    {"criValue", "크리티컬"},
+    {"hitValue", "명중"},
+    {"dodgeValue", "회피"},
+    {"criDmgRate", "크리티컬 피해"},
+};
+
+/// A bonus of a level, as its flat amount and its rate: "공격 +30 (+10%)".
+std::string bonusLine(std::string_view word, const data::WarGoddessLevel& level, std::string_view attribute) {
+  const bool flat = level.intValue.contains(attribute);
+  const bool rate = level.perValue.contains(attribute);
+  std::string line(word);
+  if (flat) line += " +" + std::to_string(std::lround(data::amountOf(level.intValue, attribute)));
+  if (rate) line += (flat ? " (+" : " +") + percentOf(data::amountOf(level.perValue, attribute)) + (flat ? ")" : "");
+  return line;
+}
+
+// Her list names what her level gives, each attribute a row; before she is activated, what activating would give.
+void listGoddessBonuses(scene::Node& page, const data::WarGoddessLevel* level) {
+  std::vector<scene::Node*> rows;
+  for (const auto& line : page.at("ListView").children()) {
+    for (const auto& placed : line->children()) rows.push_back(placed.get());
+  }
+  std::size_t row = 0;
+  for (const auto& [attribute, word] : kGoddessAttributes) {
+    if (!level || row >= rows.size()) break;
+    if (!level->intValue.contains(attribute) && !level->perValue.contains(attribute)) continue;
+    rows[row]->visible = true;
+    setText(*rows[row], "Text_1", bonusLine(word, *level, attribute));
+    ++row;
+  }
+  for (; row < rows.size(); ++row) rows[row]->visible = false;
+}
+
+// Her stars up to her level, the mark of a goddess not yet activated, and the gold of the next level. The purchase
+// that activates her carries its own price, and past the last level there is none to pay.
+void showGoddess(Preview& preview, scene::Node& page, int level) {
+  for (int star = 1; star <= kGoddessStars; ++star) page.at("s" + std::to_string(star)).visible = star <= level;
+  page.at("jihuo").visible = level == 0;
+  const auto& levels = preview.tables().load(data::Config_Zhangu);
+  const data::WarGoddessLevel* next = levels.find(level + 1);
+  listGoddessBonuses(page, level == 0 ? next : levels.find(level));
+  page.at("yuanbao").visible = level > 0 && next != nullptr;
+  if (next) setText(page, "yuanbao/text", std::to_string(next->costGold));
+  page.at<scene::ButtonNode>("Button_ok").enabled = next != nullptr;
+}
+
+// The goddess is not yet activated: the button offers her purchase, and once she is bought it raises her a level a tap.
+void goddessRises(Preview& preview, scene::Node& page) {
+  auto level = std::make_shared<int>(0);
+  showGoddess(preview, page, *level);
+  whenTapped(page.at("Button_ok"), [&preview, &page, level] {
+    const auto rise = [&preview, &page, level] {
+      if (preview.tables().load(data::Config_Zhangu).contains(*level + 1)) ++*level;
+      showGoddess(preview, page, *level);
+    };
+    if (*level > 0) return rise();
+    scene::Node& purchase = preview.open("ZHANGURECHARGEINFO");
+    whenTapped(purchase.at("panel/submit"), [&preview, &purchase, rise] {
+      rise();
+      preview.close(purchase);
+    });
+  });
+}
+
 const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
     rows("ListView", "ui/home/ZhanguListNode", 8).cell(450, 30).at(-140, 0),
-    opens("Button_ok", "ZHANGURECHARGEINFO"),
+    runs(goddessRises),
 });
 
 const Wiring goddessBonus = wiring("ui/home/ZhanguListNode").of({says("Text_1", "공격력 +200")});
@@ -168,8 +328,44 @@ void showPet(Preview& preview, scene::Node& page) {
   showEnhancement(preview, page, "LoadingBar_21", {kSamplePetExp, now.needExp, now.upRate, now.itemId, now.num});
 }
 
+// The arrows step through the normal pets of the catalogue, one for each stage, without wrapping round. A pet's look
+// can be applied once its stage is reached, and the badge marks the pet whose look is in use: at first the first.
+void petsAreStepped(Preview& preview, scene::Node& page) {
+  std::vector<const data::MountModel*> normal;
+  for (const data::MountModel& pet : preview.tables().load(data::Config_GameData).gameMountDataCache) {
+    if (pet.type == data::MountModel::Type::Normal) normal.push_back(&pet);
+  }
+  if (normal.empty()) return;
+  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(kSamplePetLevel);
+  const std::size_t reached = level ? static_cast<std::size_t>(std::max(level->stage, 1)) : 1;
+  struct Choice {
+    std::size_t shown = 0;
+    std::size_t inUse = 0;
+  };
+  auto choice = std::make_shared<Choice>();
+  const auto show = [&page, normal, reached, choice] {
+    setText(page, "Text_Name", normal[choice->shown]->name);
+    page.at("Image_4").visible = choice->shown == choice->inUse;
+    page.at<scene::ButtonNode>("Button_Huanhua1").enabled = choice->shown < reached;
+  };
+  show();
+  whenTapped(page.at("Button_113"), [choice, show] {
+    if (choice->shown > 0) --choice->shown;
+    show();
+  });
+  whenTapped(page.at("Button_114"), [choice, show, count = normal.size()] {
+    if (choice->shown + 1 < count) ++choice->shown;
+    show();
+  });
+  whenTapped(page.at("Button_Huanhua1"), [choice, show, reached] {
+    if (choice->shown < reached) choice->inUse = choice->shown;
+    show();
+  });
+}
+
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
     runs(showPet),
+    runs(petsAreStepped),
     opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
 });
 
@@ -178,12 +374,20 @@ Wire backToGrid(std::string_view button) {
   return onTap(button, hides("panel/Node_Detail"), hides("panel/Image_di_1"), shows("panel/Image_id"));
 }
 
+// Two rows of four rare pets are in view, from the first; the arrow below shows while the catalogue has more.
+void moreRarePetsBelow(Preview& preview, scene::Node& popup) {
+  constexpr std::ptrdiff_t kInView = 2 * 4;
+  const auto& catalogue = preview.tables().load(data::Config_GameData).gameMountDataCache;
+  const auto rare = std::ranges::count(catalogue, data::MountModel::Type::Special, &data::MountModel::type);
+  popup.at("panel/downArrow").visible = rare > kInView;
+}
+
 const Wiring rarePets = wiring("ui/home/PlayerSysMountChange").of({
     holds("panel/bg", "ui/home/MountList").at(6, 124),
     holds("panel/bg", "ui/home/MountList").at(6, -2),
     hides("panel/Text_Info"),
     hides("panel/upArrow"),
-    hides("panel/downArrow"),
+    runs(moreRarePetsBelow),
     hides("panel/Node_Detail"),
     hides("panel/Image_di_1"),
     shows("panel/Image_id"),
@@ -199,6 +403,51 @@ const Wiring petRow = wiring("ui/home/MountList").of({
 // A cell's upper caption would touch the lower one of the cell above.
 const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
 
+constexpr int kStagePoints = 10;
+
+scene::Node& lockOf(scene::Node& screen, int point) {
+  return screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
+}
+
+/// The levels of the first stage that the ship type has reached: its unlocked points.
+int reachedLevel(scene::Node& screen) {
+  int reached = 0;
+  while (reached < kStagePoints && !lockOf(screen, reached + 1).visible) ++reached;
+  return reached;
+}
+
+// The material and the money that the next level of the ship type costs; with no level left, nothing to pay for.
+void showAdvanceCost(Preview& preview, scene::Node& screen, int job) {
+  const data::ShipAdvancement* next =
+      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, reachedLevel(screen) + 1);
+  for (const char* button : {"panel/Button_17_Copy", "panel/Button_17"}) {
+    screen.at<scene::ButtonNode>(button).enabled = next != nullptr;
+  }
+  if (!next) return;
+  fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, next->itemId, next->itemNum});
+  screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
+  setText(screen, "panel/Text_consume3", std::to_string(next->itemNum));
+  setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));
+}
+
+// In the preview every advance is granted while the table has a next level: it unlocks the next of the stage's
+// points, and a fast one as many as there are levels left of the stage. The costs follow.
+Wire advancesShipType(int job) {
+  return runs([job](Preview& preview, scene::Node& screen) {
+    showAdvanceCost(preview, screen, job);
+    for (const auto& [button, points] : {std::pair{"panel/Button_17_Copy", 1}, {"panel/Button_17", kStagePoints}}) {
+      whenTapped(screen.at(button), [&preview, &screen, job, points] {
+        const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
+        for (int left = points; left > 0 && reachedLevel(screen) < kStagePoints; --left) {
+          if (!data::shipAdvancement(levels, job, reachedLevel(screen) + 1)) break;
+          lockOf(screen, reachedLevel(screen) + 1).visible = false;
+        }
+        showAdvanceCost(preview, screen, job);
+      });
+    }
+  });
+}
+
 std::string shipTypeNameArt(int type) {
   constexpr std::string_view kNameArt[] = {"kuaijian", "gongnujian", "wuzhuangshanchuan", "paojian", "tiejiajian"};
   return "artText3_" + std::string(kNameArt[type - 1]) + ".png";
@@ -209,7 +458,8 @@ Wire cardOfShipType(int type) {
   const std::string card = "ProjectNode_" + std::to_string(type);
   return group({
       paints(card + "/Image_job_name", shipTypeNameArt(type)),
-      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER", paints("panel/Image_job_name", shipTypeNameArt(type))),
+      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER", paints("panel/Image_job_name", shipTypeNameArt(type)),
+              advancesShipType(type)),
   });
 }
 
@@ -239,19 +489,6 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
     opens("Image_job", "PLAYERSYSJOBLVUPLAYER"),
 });
 
-constexpr int kStagePoints = 10;
-
-// In the preview every advance is granted: it unlocks the next of the stage's points, and a fast one all the rest.
-void advance(scene::Node& screen, int points) {
-  for (int point = 1; point <= kStagePoints && points > 0; ++point) {
-    scene::Node& lock = screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
-    if (lock.visible) {
-      lock.visible = false;
-      --points;
-    }
-  }
-}
-
 // The stages stand in order; the current one, the first, is marked and named beside the ship, and a tap marks another.
 void stagesAreChosen(Preview&, scene::Node& screen) {
   std::vector<scene::Node*> stages;
@@ -270,8 +507,7 @@ void stagesAreChosen(Preview&, scene::Node& screen) {
 
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     hides("node_top/bg_top/Image_name_bg/Image_name"),
-    onTap("panel/Button_17_Copy", runs([](Preview&, scene::Node& screen) { advance(screen, 1); })),
-    onTap("panel/Button_17", runs([](Preview&, scene::Node& screen) { advance(screen, kStagePoints); })),
+    advancesShipType(1),
     rows("left/Image_scrollView_bg", "ui/home/PlayerSysJobTitleItem", 5).cell(170, 80),
     runs(stagesAreChosen),
 });
