@@ -105,7 +105,12 @@ void showView(Preview& preview, Node& screen, bool vip, const VipPages& pages) {
   // The button names the view that it leads to.
   screen.at<scene::ButtonNode>("panel/Button_1").title = vip ? "충전" : "특권";
   if (vip) {
-    showVipPage(preview, screen, trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1), pages);
+    // Without a level past the first, the VIP view keeps its template.
+    if (pages.size() >= 2) {
+      const int highest = static_cast<int>(pages.size()) - 1;
+      const int level = trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1);
+      showVipPage(preview, screen, std::clamp(level, 1, highest), pages);
+    }
   } else {
     screen.at("panel/zuo").visible = screen.at("panel/you").visible = false;
   }
@@ -115,19 +120,23 @@ void connectViews(Preview& preview, Node& screen) {
   const auto& levels = preview.tables().load(data::Config_Vip);
   auto pages = std::make_shared<VipPages>();
   for (const data::VipLevel& level : levels) {
+    // The levels run from 0 without a gap; a key past the count of rows has no page, and sizes nothing.
+    if (level.id < 0 || level.id >= std::ssize(levels)) continue;
     pages->resize(std::max<std::size_t>(pages->size(), static_cast<std::size_t>(level.id) + 1));
     pages->at(static_cast<std::size_t>(level.id)) =
         VipPage{data::vipPrivilegeLines(level), level.cheapBagCost2, level.cheapBagCost1, level.freeBagCost,
                 *level.cheapBag, *level.freeBag};
   }
-  if (pages->size() < 2) return;
-  const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
   const int highest = static_cast<int>(pages->size()) - 1;
-  setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
+  if (highest >= 1) {
+    const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
+    setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
+  }
   showView(preview, screen, false, *pages);
   preview.everyFrame(screen, [&screen](double) { pointListArrows(screen); });
   whenTapped(screen.at("panel/Button_1"),
              [&preview, &screen, pages] { showView(preview, screen, !screen.at("panel/level").visible, *pages); });
+  if (highest < 1) return;
   for (const auto& [arrow, by] : {std::pair{"panel/zuo", -1}, std::pair{"panel/you", 1}}) {
     whenTapped(screen.at(arrow), [&preview, &screen, pages, by, highest] {
       const int level = trailingNumber(screen.at<TextNode>(kVipPage).text).value_or(1) + by;
