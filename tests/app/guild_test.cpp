@@ -48,6 +48,7 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
                         {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p1/xuanzhong", {}, false},
                         {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
                         {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
+                        {"HEROREVIVE", {"panel/add"}, "ui/shop/BuyItems"},
                         {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
                         {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
                         {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},

@@ -86,31 +86,6 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     goesTo("panel/Button_Leave", "PALACE"),
 });
 
-bool anyRowShown(const scene::Node& list) {
-  return std::ranges::any_of(list.children(), [](const auto& block) {
-    return std::ranges::any_of(block->children(), [](const auto& row) { return row->visible; });
-  });
-}
-
-/// Rows that a tap on one of their buttons takes out of a list bring back the list's note of being empty after the last.
-Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vector<std::string> buttons) {
-  return runs([list, note, buttons = std::move(buttons)](Preview&, scene::Node& root) {
-    scene::Node& rows = root.at(list);
-    scene::Node& empty = root.at(note);
-    for (const auto& block : rows.children()) {
-      for (const auto& row : block->children()) {
-        for (const std::string& name : buttons) {
-          scene::Node& button = row->at(name);
-          whenTapped(button, [&rows, &empty, taken = button.onTap] {
-            if (taken) taken();
-            empty.visible = !anyRowShown(rows);
-          });
-        }
-      }
-    }
-  });
-}
-
 const Wiring applications = wiring("ui/palace/ApplyMem").of({
     hides("panel/wu"),
     rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
@@ -301,6 +276,8 @@ const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
     closes("panel/submit"),
+    // More of the item that healing costs is bought in the shop's quantity dialog.
+    opens("panel/add", "BUYITEMS"),
 });
 
 const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({

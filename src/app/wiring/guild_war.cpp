@@ -199,16 +199,20 @@ const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     closes("panel/declareWarButton/Button"),
 });
 
+// A touch on a row selects its port; a port given up leaves the list, which says so once it holds none.
 const Wiring territory = wiring("ui/faction/AbandonCity").of({
     hides("none"),
     rows("bgcontent", "ui/faction/AbandonCityNode", 5).cell(640, 81),
     countsDays("bgcontent", "rankNum/badge/Text"),
     runs(nameHeldPorts),
+    picksOne("bgcontent", "Image_26", "select"),
+    noteOnceEmptied("bgcontent", "none", {"Button_6"}),
 });
 
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     holds("rankNum", "ui/common/NodeN").named("badge"),
     says("rankNum/badge/Text", "1"),
+    onTap("Button_6", hides("")),
 });
 
 const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
@@ -224,8 +228,9 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     overTheSea(),
     holds("Node_Left", "ui/faction/GroupNode").at(-110, 16),
     says("spel/restTime", "00:59"),
-    opens("btn_gong", "ADJUSTARMYUI"),
-    opens("btn_shou", "ADJUSTARMYUI"),
+    // The fleets are sent with the purpose of the command that sends them.
+    opensOn("btn_gong", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "공격")),
+    opensOn("btn_shou", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "수비")),
     opens("btn_che", "WITHDRAWINFOUI"),
     opens("btn_info", "GROUPSINBATTLEFIELDUI"),
     opens("Button_LiaoTian", "CHATNODE"),

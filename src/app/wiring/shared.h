@@ -60,6 +60,9 @@ Wire picksOne(std::string_view holder, std::string_view touch, std::string_view 
 /// Numbers the days of a list from 1, in the text of that name which each of its rows has.
 Wire countsDays(std::string_view list, std::string_view textName, std::string_view unit = {});
 
+/// Rows that a tap on one of their buttons takes out of a list bring back the list's note of being empty after the last.
+Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vector<std::string> buttons);
+
 /// The rows that were last placed in a holder, in their order.
 std::vector<scene::Node*> rowsOf(scene::Node& holder);
 /// The item slot that a wire holds on an anchor.
