@@ -1,4 +1,6 @@
 #include "data/config/game_data.h"
+#include "data/world/ports.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -30,42 +32,57 @@ TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
 
 TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
   const std::string flagOptions = "panel/oldFlagNode/panel/ScrollView_2/stylecolor/";
+  const std::string flagPanel = "panel/oldFlagNode/panel/ScrollView_2/";
+  const std::string letter = flagPanel + "textcolor/Text_1";
   const std::string unit = "Image_12/(placed)/Node";
-  test::play(*this, {
-                        // The call for members goes out on the world channel, whose rows alone hold the guild's call.
-                        {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
-                        {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
-                        {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
-                        {"CREATEFACTIONUI", {}, "", "panel/xiaohao1", "100"},
-                        // Level 1 against level 2 of the table, and a fund of half the cost.
-                        {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
-                        {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},
-                        {"FACTIONAFFAIRLVUP", {}, "", "panel/bili", "800000/1600000"},
-                        {"FACTIONAFFAIRCHANGEFLAG", {}, "", "panel/oldNode", {}, false},
-                        {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldNode", {}, true},
-                        {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldFlagNode", {}, false},
-                        {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p3/xuanzhong", {}, true},
-                        {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p1/xuanzhong", {}, false},
-                        {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
-                        {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
-                        {"HEROREVIVE", {"panel/add"}, "ui/shop/BuyItems"},
-                        {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
-                        {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
-                        {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
-                        {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/(placed)/Node/Text_Position", "부회장"},
-                        // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
-                        {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
-                        {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
-                        // The titles page opens on its highest grade, and tells what activates the grade pressed.
-                        {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 10개 점령"},
-                        {"ui/palace/FactionOfficialMain",
-                         {"Node_OfficialQing/Image_Official"},
-                         "",
-                         "Text_Tip",
-                         "활성화 조건: 도성 3개 점령"},
-                        {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
-                        {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
-                    });
+  test::play(
+      *this,
+      {
+          // The call for members goes out on the world channel, whose rows alone hold the guild's call.
+          {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
+          {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
+          {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
+          {"CREATEFACTIONUI", {}, "", "panel/xiaohao1", "100"},
+          // Level 1 against level 2 of the table, and a fund of half the cost.
+          {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
+          {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},
+          {"FACTIONAFFAIRLVUP", {}, "", "panel/bili", "800000/1600000"},
+          {"FACTIONAFFAIRCHANGEFLAG", {}, "", "panel/oldNode", {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldNode", {}, true},
+          {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldFlagNode", {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p3/xuanzhong", {}, true},
+          {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p1/xuanzhong", {}, false},
+          // The sample letter is the letter's colour: a tap chooses it, the next leaves it.
+          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", letter + "/selected", {}, true},
+          {"FACTIONAFFAIRCHANGEFLAG", {letter, letter}, "", letter + "/selected", {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", flagPanel + "wordcolor", {}, false},
+          // The card in battle names the port whose battle it looks on.
+          {"COUNTRYWARINFO", {}, "", "panel/c1/zhandouzhong/guanka", test::shipped(data::Config_City).at(2).name},
+          {"COUNTRYWARINFO",
+           {"panel/c1/lookup"},
+           "ui/faction/CityWarSetupUI",
+           "cityWarTopInfoNode/cityName",
+           test::shipped(data::Config_City).at(2).name},
+          {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
+          {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
+          {"HEROREVIVE", {"panel/add"}, "ui/shop/BuyItems"},
+          {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
+          {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
+          {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
+          {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/(placed)/Node/Text_Position", "부회장"},
+          // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
+          {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
+          {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
+          // The titles page opens on its highest grade, and tells what activates the grade pressed.
+          {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 10개 점령"},
+          {"ui/palace/FactionOfficialMain",
+           {"Node_OfficialQing/Image_Official"},
+           "",
+           "Text_Tip",
+           "활성화 조건: 도성 3개 점령"},
+          {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
+          {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
+      });
 }
 
 TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {
@@ -93,6 +110,20 @@ TEST_F(GuildScreens, TheEmptyListNoteReturnsAfterTheLastApplication) {
     EXPECT_FALSE(rows[row]->visible) << row;
   }
   EXPECT_TRUE(none.visible);
+}
+
+// The flag options' arrows show while the options can scroll further their way.
+TEST_F(GuildScreens, TheFlagOptionsArrowsFollowTheirScroll) {
+  scene::Node& panel = preview.open("FACTIONAFFAIRCHANGEFLAG").at("panel/oldFlagNode");
+  auto& options = panel.at<scene::ScrollNode>("panel/ScrollView_2");
+  ASSERT_GT(options.range(), 1.0);
+  preview.advance(0.1);
+  EXPECT_FALSE(panel.at("panel/upArrow").visible);
+  EXPECT_TRUE(panel.at("panel/downArrow").visible);
+  options.scrollTo(options.range());
+  preview.advance(0.1);
+  EXPECT_TRUE(panel.at("panel/upArrow").visible);
+  EXPECT_FALSE(panel.at("panel/downArrow").visible);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/world/constellation.h"
+#include "data/world/ports.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -185,9 +187,23 @@ const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
     closes("panel/queding"),
 });
 
-// The preview flag takes the colour that is chosen.
+// The arrows show while the options can scroll further their way.
+void arrowsFollowTheOptions(Preview& preview, scene::Node& panel) {
+  preview.everyFrame(panel, [&panel](double) {
+    const auto& options = panel.at<scene::ScrollNode>("panel/ScrollView_2");
+    panel.at("panel/upArrow").visible = options.offset() > 0.5;
+    panel.at("panel/downArrow").visible = options.offset() < options.range() - 0.5;
+  });
+}
+
+const std::string kLetter = "panel/ScrollView_2/textcolor/Text_1";
+
+// The preview flag takes the colour that is chosen. The letter's colour is chosen on its sample, which a tap marks;
+// the swatches of letter colours would stand over it, and stay hidden.
 const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
     tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#", paints("panel/junqi", "common_qizhi_#1.png", {102, 126})))}).lighting("xuanzhong"),
+    toggles(kLetter, kLetter + "/selected"),
+    runs(arrowsFollowTheOptions),
 });
 
 const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
@@ -241,7 +257,15 @@ const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
 });
 
 // One slot in each state.
+// The port in battle is the one whose battle its card looks on.
+constexpr int kPortInBattle = 2;
+
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
+    runs([](Preview& preview, scene::Node& list) {
+      if (const data::City* port = preview.tables().load(data::Config_City).find(kPortInBattle)) {
+        list.at<scene::TextNode>("panel/c1/zhandouzhong/guanka").setText(port->name);
+      }
+    }),
     shows("panel/c1/zhandouzhong"),
     shows("panel/c1/lookup"),
     shows("panel/c2/kexuanzhan"),
