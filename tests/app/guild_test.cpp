@@ -1,4 +1,5 @@
 #include "data/config/game_data.h"
+#include "data/startup.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -42,6 +43,10 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
           {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
           {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
+          // Six members of the thirty that level 1 allows; an admitted applicant is the seventh, a refused one is not.
+          {"APPLYMEM", {}, "", "panel/Text_183_Copy", "6/30"},
+          {"APPLYMEM", {"panel/Image_1308/(placed)/Node/admit"}, "", "panel/Text_183_Copy", "7/30"},
+          {"APPLYMEM", {"panel/Image_1308/(placed)/Node/refuse"}, "", "panel/Text_183_Copy", "6/30"},
           {"CREATEFACTIONUI", {}, "", "panel/xiaohao1", "100"},
           // Level 1 against level 2 of the table, and a fund of half the cost.
           {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
@@ -124,6 +129,19 @@ TEST_F(GuildScreens, TheFlagOptionsArrowsFollowTheirScroll) {
   preview.advance(0.1);
   EXPECT_TRUE(panel.at("panel/upArrow").visible);
   EXPECT_FALSE(panel.at("panel/downArrow").visible);
+}
+
+// Without the guild levels the screens that show them keep their templates' values.
+TEST(GuildLevels, TheirScreensOpenWithoutThem) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_FactionLv.json", "[]\n");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  EXPECT_EQ(test::textAt(player.preview.open("FACTIONAFFAIRLVUP"), "panel/bili"), "750/2000");
+  EXPECT_EQ(test::textAt(player.preview.open("APPLYMEM"), "panel/Text_183_Copy"), "10/20");
+  EXPECT_NO_THROW(player.preview.open("COUNTRYWARMANOR"));
 }
 
 }  // namespace

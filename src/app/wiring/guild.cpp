@@ -3,6 +3,7 @@
 #include "data/world/guild.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/connect.h"
 #include "app/preview.h"
@@ -88,10 +89,37 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     goesTo("panel/Button_Leave", "PALACE"),
 });
 
+// A guild of level 1 that has half the fund of its next level.
+constexpr int kSampleGuildLevel = 1;
+constexpr long long kSampleGuildFund = 800000;
+// It has the six members that its member list shows.
+constexpr int kSampleGuildMembers = 6;
+
+// The header counts the members against the cap of the guild's level, and an admitted applicant joins them.
+void countMembers(Preview& preview, scene::Node& popup) {
+  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(kSampleGuildLevel);
+  if (!level) return;
+  auto members = std::make_shared<int>(std::min(kSampleGuildMembers, level->perNum));
+  auto& line = popup.at<scene::TextNode>("panel/Text_183_Copy");
+  const auto show = [&line, members, cap = level->perNum] {
+    line.setText(std::to_string(*members) + "/" + std::to_string(cap));
+  };
+  show();
+  for (scene::Node* row : rowsOf(popup.at("panel/Image_1308"))) {
+    scene::Node& admit = row->at("admit");
+    whenTapped(admit, [members, show, cap = level->perNum, admitted = admit.onTap] {
+      if (admitted) admitted();
+      if (*members < cap) ++*members;
+      show();
+    });
+  }
+}
+
 const Wiring applications = wiring("ui/palace/ApplyMem").of({
     hides("panel/wu"),
     rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
     noteOnceEmptied("panel/Image_1308", "panel/wu", {"admit", "refuse"}),
+    runs(countMembers),
 });
 
 // Admitted or refused, an application leaves the list.
@@ -141,10 +169,6 @@ const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
     opens("panel/changeflag", "FACTIONAFFAIRCHANGEFLAG"),
 });
 
-// A guild of level 1 that has half the fund of its next level.
-constexpr int kSampleGuildLevel = 1;
-constexpr long long kSampleGuildFund = 800000;
-
 void showLevelRows(Preview& preview, scene::Node& popup) {
   const auto& levels = preview.tables().load(data::Config_FactionLv);
   const auto show = [&popup](const data::GuildLevel& level, const std::string& prefix) {
@@ -156,8 +180,9 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
                                                   {"pass", level.checkpoint}};
     for (const auto& [name, value] : values) popup.at<scene::TextNode>("panel/" + prefix + name).setText(std::to_string(value));
   };
-  show(levels.at(kSampleGuildLevel), "c");
-  show(levels.at(kSampleGuildLevel + 1), "n");
+  // A table without the level, or without the next, leaves the template's values.
+  if (const data::GuildLevel* current = levels.find(kSampleGuildLevel)) show(*current, "c");
+  if (const data::GuildLevel* next = levels.find(kSampleGuildLevel + 1)) show(*next, "n");
   const auto progress = data::guildFundProgress(levels, kSampleGuildLevel, kSampleGuildFund);
   if (!progress) return;
   popup.at<scene::TextNode>("panel/bili").setText(progress->line);
@@ -214,10 +239,11 @@ const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, t
 
 // A new guild of level 1 that holds no port yet.
 void showQuotas(Preview& preview, scene::Node& screen) {
-  const data::GuildLevel& first = preview.tables().load(data::Config_FactionLv).at(1);
+  const data::GuildLevel* first = preview.tables().load(data::Config_FactionLv).find(1);
+  if (!first) return;
   for (int row = 1; row <= 3; ++row) {
     const std::string number = std::to_string(row);
-    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(first, row, 0));
+    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(*first, row, 0));
   }
 }
 
@@ -318,8 +344,11 @@ void tipFollowsTheGrade(Preview& preview, scene::Node& page) {
   const auto& grades = preview.tables().load(data::Config_FactionOfficial);
   auto& tip = page.at<scene::TextNode>("Text_Tip");
   for (const auto& [key, grade] : preview.tables().load(data::Config_GameData).official.id) {
-    scene::Node& button = page.at("Node_Official" + key + "/Image_Official");
-    const std::string words = grades.at(grade).activationTip();
+    const auto* row = grades.find(grade);
+    scene::Node* found = page.find("Node_Official" + key + "/Image_Official");
+    if (!row || !found) continue;
+    scene::Node& button = *found;
+    const std::string words = row->activationTip();
     if (button.as<scene::ButtonNode>()->lit) tip.setText(words);
     whenTapped(button, [&tip, words, pressed = button.onTap] {
       if (pressed) pressed();
