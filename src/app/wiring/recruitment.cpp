@@ -27,7 +27,7 @@ void priceDraws(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
   write(root, "panel/lashenzuo/huafei", std::to_string(constants.needItemNum));
   write(root, "panel/lashenzuo1/huafei_12", std::to_string(constants.needItemNum));
-  write(root, "panel/lashenzuo/tenhuafei", std::to_string(10 * constants.needItemNum));
+  write(root, "panel/lashenzuo/tenhuafei", std::to_string(10LL * constants.needItemNum));
   write(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
   write(root, "panel/Text_43_Copy_0_Copy", std::to_string(constants.oneTimesNeedGold));
   write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
