@@ -72,6 +72,11 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
           {"HEROREVIVE", {"panel/add"}, "ui/shop/BuyItems"},
           {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
+          // Each port card names a held port and what its class brings in an hour; the first, Lisbon, is a large port.
+          {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/name", "리스본"},
+          {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r1", "20000"},
+          {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r2", "80"},
+          {"ui/palace/FactionCamp", {"Button_20"}, "ui/instanceMapUI/PrepareForBattle"},
           {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
           {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
           {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/(placed)/Node/Text_Position", "부회장"},

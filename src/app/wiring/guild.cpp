@@ -9,6 +9,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/world/constellation.h"
+#include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scrolling.h"
@@ -256,9 +257,25 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     onTap("panel/list1/close", hides("panel/list1"), shows("panel/list")),
 });
 
+// The guild holds the first ports of the port table; each card shows what its port's class brings in an hour.
+void showHeldPorts(Preview& preview, scene::Node& popup) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  const auto& incomes = preview.tables().load(data::Config_CityReward);
+  auto port = ports.begin();
+  for (scene::Node* card : rowsOf(popup.at("panel/Image_77"))) {
+    if (port == ports.end()) return;
+    card->at<scene::TextNode>("name").setText(port->name);
+    const data::PortIncome* income = data::portIncome(incomes, port->cityType);
+    card->at<scene::TextNode>("r1").setText(income ? std::to_string(income->silver) : "0");
+    card->at<scene::TextNode>("r2").setText(income ? std::to_string(income->exploit) : "0");
+    ++port;
+  }
+}
+
 const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
+    runs(showHeldPorts),
     opens("panel/Button_fq", "ABANDONCITY"),
     // The income of every held port, collected at once.
     pays("panel/Button_onekey"),
@@ -306,6 +323,8 @@ const Wiring camp = wiring("ui/palace/FactionCamp").of({
     hides("Text_30"),
     rows("Image_12", "ui/palace/FactionCampNode1", 8).columns(4).cell(199, 190),
     noteOnceEmptied("Image_12", "Text_30", {"Button_1"}),
+    // The units to dispatch are chosen on the formation screen.
+    opens("Button_20", "PREPAREFORBATTLE"),
 });
 
 // A withdrawn unit leaves the camp.
