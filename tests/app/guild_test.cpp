@@ -149,5 +149,14 @@ TEST(GuildLevels, TheirScreensOpenWithoutThem) {
   EXPECT_NO_THROW(player.preview.open("COUNTRYWARMANOR"));
 }
 
+// The top bar is titled with the word of the main menu's button that leads to the screen.
+TEST_F(GuildScreens, TheTopBarNamesTheScreens) {
+  for (const auto& [screen, title] :
+       {std::pair{"PALACE", "artText_juntuan.png"}, std::pair{"NEWPALACEUI", "artText_juntuan.png"}}) {
+    const auto& name = preview.open(screen).at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+    EXPECT_EQ(name.texture.name, title) << screen;
+  }
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -6,6 +6,7 @@
 #include "data/economy/limited_draw.h"
 #include "data/startup.h"
 #include "data/world/adventure_book.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -137,6 +138,14 @@ TEST(TavernPrices, TenDrawsOfALargeItemPriceDoNotOverflow) {
   test::Player player(tables);
   EXPECT_EQ(test::textAt(player.preview.open("ui/Qublichouse/QublichouseUI"), "panel/lashenzuo/tenhuafei"),
             "20000000000");
+}
+
+// The top bar is titled with the word of the main menu's button that leads to the screen.
+TEST_F(RecruitmentScreens, TheTopBarNamesTheScreen) {
+  for (const auto& [screen, title] : {std::pair{"QUBLICHOUSEUI", "artText_jiuguanmenu.png"}}) {
+    const auto& name = preview.open(screen).at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+    EXPECT_EQ(name.texture.name, title) << screen;
+  }
 }
 
 }  // namespace

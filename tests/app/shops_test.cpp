@@ -91,5 +91,13 @@ TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
   EXPECT_FALSE(bag.at("panel/downArrow").visible);
 }
 
+// The top bar is titled with the word of the main menu's button that leads to the screen.
+TEST_F(BagAndShops, TheTopBarNamesTheScreens) {
+  for (const auto& [screen, title] : {std::pair{"BAGUI", "artText_bag.png"}, std::pair{"SHOPUI", "artText_shop.png"}}) {
+    const auto& name = preview.open(screen).at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+    EXPECT_EQ(name.texture.name, title) << screen;
+  }
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -20,7 +20,11 @@ namespace {
 
 // Without a guild. In the preview every request is granted at once.
 
+// Both screens are titled with the word on the main menu's guild button.
+constexpr std::string_view kGuildTitle = "artText_juntuan.png";
+
 const Wiring entry = wiring("ui/palace/Palace").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     opens("panel/check", "FACTIONL"),
     opens("panel/create", "CREATEFACTIONUI"),
 });
@@ -78,6 +82,7 @@ Wire pageTab(const GuildPage& entry) {
 
 // The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     each(0, std::ssize(kPages) - 1, nameToggle),
     tabs({each(kPages, pageTab)}),
     opens("panel/Image_lingdi_bg", "COUNTRYWARMANOR"),

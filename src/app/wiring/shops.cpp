@@ -90,7 +90,9 @@ void openBag(Preview& preview, scene::Node& bag) {
   });
 }
 
+// The bar's title is the word on the main menu's bag button.
 const Wiring bag = wiring("ui/bag/BagUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_bag.png"),
     runs(openBag),
     opens("panel/sail", "SELL"),
     // The game raises these by itself.
@@ -299,7 +301,9 @@ Wire otherShop(int line, const std::string& screen, std::string_view title) {
   return group({shopEntry(line, screen), paints(button + "/Image_a", title), opens(button, screen)});
 }
 
+// The bar's title is the word on the main menu's shop button.
 const Wiring market = wiring("ui/shop/ShopUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_shop.png"),
     shopEntry(0, "market"),
     shows(kShopList + "/market/selected"),
     hides(kShopList + "/market/Button_1"),
