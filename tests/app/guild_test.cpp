@@ -41,6 +41,8 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
       {
           // The call for members goes out on the world channel, whose rows alone hold the guild's call.
           {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
+          {"NEWPALACEUI", {}, "", "panel/memnum", "6/30"},
+          {"NEWPALACEUI", {}, "", "panel/lv", "1"},
           {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
           {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
           // Six members of the thirty that level 1 allows; an admitted applicant is the seventh, a refused one is not.

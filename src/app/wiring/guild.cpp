@@ -51,6 +51,23 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
 
 // The main screen.
 
+// A guild of level 1 that has half the fund of its next level.
+constexpr int kSampleGuildLevel = 1;
+constexpr long long kSampleGuildFund = 800000;
+// It has the six members that its member list shows.
+constexpr int kSampleGuildMembers = 6;
+
+std::string memberLine(int members, int cap) { return std::to_string(members) + "/" + std::to_string(cap); }
+
+// The information column shows the sample guild's level, its members against its level's cap and its fund.
+void showSampleGuild(Preview& preview, scene::Node& screen) {
+  screen.at<scene::TextNode>("panel/lv").setText(std::to_string(kSampleGuildLevel));
+  screen.at<scene::TextNode>("panel/num").setText(std::to_string(kSampleGuildFund));
+  if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(kSampleGuildLevel)) {
+    screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(kSampleGuildMembers, level->perNum), level->perNum));
+  }
+}
+
 struct GuildPage {
   const char* name;
   const char* words;
@@ -83,6 +100,7 @@ Wire pageTab(const GuildPage& entry) {
 // The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
+    runs(showSampleGuild),
     each(0, std::ssize(kPages) - 1, nameToggle),
     tabs({each(kPages, pageTab)}),
     opens("panel/Image_lingdi_bg", "COUNTRYWARMANOR"),
@@ -95,12 +113,6 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     goesTo("panel/Button_Leave", "PALACE"),
 });
 
-// A guild of level 1 that has half the fund of its next level.
-constexpr int kSampleGuildLevel = 1;
-constexpr long long kSampleGuildFund = 800000;
-// It has the six members that its member list shows.
-constexpr int kSampleGuildMembers = 6;
-
 // The header counts the members against the cap of the guild's level, and an admitted applicant joins them.
 void countMembers(Preview& preview, scene::Node& popup) {
   const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(kSampleGuildLevel);
@@ -108,7 +120,7 @@ void countMembers(Preview& preview, scene::Node& popup) {
   auto members = std::make_shared<int>(std::min(kSampleGuildMembers, level->perNum));
   auto& line = popup.at<scene::TextNode>("panel/Text_183_Copy");
   const auto show = [&line, members, cap = level->perNum] {
-    line.setText(std::to_string(*members) + "/" + std::to_string(cap));
+    line.setText(memberLine(*members, cap));
   };
   show();
   for (scene::Node* row : rowsOf(popup.at("panel/Image_1308"))) {
