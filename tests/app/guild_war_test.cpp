@@ -36,6 +36,9 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                  // The fleets go out for what the command says: attack, or defence.
                  {"CITYWARSETUPUI", {"btn_gong"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "공격"},
                  {"CITYWARSETUPUI", {"btn_shou"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "수비"},
+                 // The fleets sail once one is chosen.
+                 {"ADJUSTARMYUI", {"panel/btn2"}, "ui/faction/AdjustArmyUI"},
+                 {"ADJUSTARMYUI", {"panel/btn3", "panel/btn2"}, "ui/faction/CITYWARGATERESULTUI"},
                  {"CITYWARSETUPUI", {"btn_che"}, "ui/faction/WithdrawInfoUI"},
                  {"CITYWARSETUPUI", {"btn_info"}, "ui/faction/GroupsInBattleFieldUI"},
                  {"GROUPSINBATTLEFIELDUI", {}, {}, "panel/num1", "7"},

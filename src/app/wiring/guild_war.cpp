@@ -247,12 +247,14 @@ std::vector<scene::ButtonNode*> fleetTicks(scene::Node& root) {
   return ticks;
 }
 
-// The count of chosen fleets, and the choose-all button, which clears the choice once every fleet is chosen.
+// The count of chosen fleets, and the choose-all button, which clears the choice once every fleet is chosen. No fleet
+// sails while none is chosen.
 void countChosenFleets(scene::Node& root) {
   const auto ticks = fleetTicks(root);
   const auto chosen = std::ranges::count_if(ticks, [](const scene::ButtonNode* tick) { return tick->lit; });
   root.at<scene::TextNode>("panel/selectedGroupsNum").setText(std::to_string(chosen));
   root.at("panel/btn3/Image_19").visible = !ticks.empty() && chosen == std::ssize(ticks);
+  root.at<scene::ButtonNode>("panel/btn2").enabled = chosen > 0;
 }
 
 void tickFleets(Preview&, scene::Node& root) {
