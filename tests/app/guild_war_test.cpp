@@ -17,6 +17,7 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                  {"WITHDRAWINFOUI", {}, {}, "panel/city", port},
                  {"DECLAREWARUI", {}, {}, "panel/cityName", port},
                  {"DECLAREWARUI", {}, {}, "panel/cost", "100"},
+                 {"DECLAREWARUI", {}, {}, "panel/stock", "800000"},
                  {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
                  {"ui/faction/FactionInfo",
                   {"Image_172/Image_91/Button_3"},

@@ -51,9 +51,8 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
 
 // The main screen.
 
-// A guild of level 1 that has half the fund of its next level.
+// A guild of level 1, with the sample fund.
 constexpr int kSampleGuildLevel = 1;
-constexpr long long kSampleGuildFund = 800000;
 // It has the six members that its member list shows.
 constexpr int kSampleGuildMembers = 6;
 

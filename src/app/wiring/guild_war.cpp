@@ -187,12 +187,13 @@ const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
 
 // Declaring war, and giving ports up.
 
-// The guild's first declaration of the day costs the first of the declaration prices.
+// The guild's first declaration of the day costs the first of the declaration prices, against the guild's fund.
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     namesPortAtWar("panel/cityName"),
     runs([](Preview& preview, scene::Node& root) {
       const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
       if (!prices.empty()) root.at<scene::TextNode>("panel/cost").setText(std::to_string(prices.front()));
+      root.at<scene::TextNode>("panel/stock").setText(std::to_string(kSampleGuildFund));
     }),
     hides("panel/reason"),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),

@@ -25,6 +25,8 @@ inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
 inline constexpr int kSamplePlayerLevel = 10;
 /// The VIP experience of the sample player: the gold that it has recharged in all.
 inline constexpr std::int64_t kSampleVipExp = 1200;
+/// The fund of the sample player's guild, which stands at level 1 with half the fund of its next level.
+inline constexpr long long kSampleGuildFund = 800000;
 
 // The backs of the popups whose templates leave them to the game.
 inline constexpr std::string_view kPopupBack = "common_bg_5.png";
