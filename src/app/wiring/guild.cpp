@@ -8,6 +8,8 @@
 #include "app/connect.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/error.h"
+#include "data/text/language.h"
 #include "data/world/constellation.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -397,22 +399,49 @@ const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
     runs(tipFollowsTheGrade),
 });
 
-/// A slot keeps only the frame of its tier, which opens its title.
-Wire titleOfTier(int tier) {
-  const auto frame = [](int n) { return "Node_Official#/Image_Official" + std::to_string(n); };
-  return each(1, 4, [&](int n) { return n == tier ? opens(frame(n), "FACTIONOFFICIALINFO") : hides(frame(n)); });
+// The title of a slot: its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
+// the title's row or the labels the template's lines stand.
+void showTitle(Preview& preview, scene::Node& popup, int slot) {
+  const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot);
+  if (!title) return;
+  popup.at<scene::TextNode>("panel/Text_Position").setText(title->name);
+  std::vector<std::string> lines;
+  try {
+    lines = title->bonusLines(data::textListOf(preview.tables().load(data::Config_Language), "factionjobReward"));
+  } catch (const data::DataError&) {
+    return;
+  }
+  const std::vector<data::TitleBonus> bonuses = title->bonuses();
+  const char* const lineOfType[] = {"panel/Text_Desc1", "panel/Text_Desc2", "panel/reward3"};
+  for (std::size_t n = 0; n < std::min(bonuses.size(), lines.size()); ++n) {
+    const auto type = static_cast<std::size_t>(bonuses[n].type);
+    if (type >= 1 && type <= std::size(lineOfType)) popup.at<scene::TextNode>(lineOfType[type - 1]).setText(lines[n]);
+  }
 }
 
-const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({
-    each(1, 1, titleOfTier(1)),
-    each(2, 3, titleOfTier(2)),
-    each(4, 9, titleOfTier(3)),
-    each(10, 15, titleOfTier(4)),
-});
+// Slot 1 is the top tier, 2 and 3 the second, 4 to 9 the third and 10 to 15 the fourth.
+int tierOfSlot(int slot) { return slot == 1 ? 1 : slot <= 3 ? 2
+                                              : slot <= 9   ? 3
+                                                            : 4; }
+
+/// A slot keeps only the frame of its tier, which opens its title.
+Wire titleOfSlot(int slot) {
+  const std::string frames = "Node_Official" + std::to_string(slot) + "/Image_Official";
+  return each(1, 4, [&](int n) {
+    const std::string frame = frames + std::to_string(n);
+    if (n != tierOfSlot(slot)) return hides(frame);
+    return opensOn(frame, "FACTIONOFFICIALINFO",
+                   runs([slot](Preview& preview, scene::Node& popup) { showTitle(preview, popup, slot); }));
+  });
+}
+
+const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({each(1, 15, titleOfSlot)});
 
 const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({paints("Image_Head", kCaptainPicture, {80, 80})});
 
+// Opened by itself, the popup shows the top title.
 const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
+    runs([](Preview& preview, scene::Node& popup) { showTitle(preview, popup, 1); }),
     hides("panel/Text_Prompt"),
     goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
 });
