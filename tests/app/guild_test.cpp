@@ -79,6 +79,7 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r1", "20000"},
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r2", "80"},
           {"ui/palace/FactionCamp", {"Button_20"}, "ui/instanceMapUI/PrepareForBattle"},
+          {"ui/palace/FactionOfficialDisplay", {}, "", "Node_Official10/Text_OfficialName", "기사"},
           // A slot opens its own title: the fourth, a knight commander, with its bonuses in their labels' words.
           {"ui/palace/FactionOfficialDisplay",
            {"Node_Official4/Image_Official3"},

@@ -424,14 +424,22 @@ int tierOfSlot(int slot) { return slot == 1 ? 1 : slot <= 3 ? 2
                                               : slot <= 9   ? 3
                                                             : 4; }
 
-/// A slot keeps only the frame of its tier, which opens its title.
+/// A slot keeps only the frame of its tier, which opens its title, and names its title.
 Wire titleOfSlot(int slot) {
-  const std::string frames = "Node_Official" + std::to_string(slot) + "/Image_Official";
-  return each(1, 4, [&](int n) {
-    const std::string frame = frames + std::to_string(n);
-    if (n != tierOfSlot(slot)) return hides(frame);
-    return opensOn(frame, "FACTIONOFFICIALINFO",
-                   runs([slot](Preview& preview, scene::Node& popup) { showTitle(preview, popup, slot); }));
+  const std::string node = "Node_Official" + std::to_string(slot);
+  return group({
+      each(1, 4,
+           [&](int n) {
+             const std::string frame = node + "/Image_Official" + std::to_string(n);
+             if (n != tierOfSlot(slot)) return hides(frame);
+             return opensOn(frame, "FACTIONOFFICIALINFO",
+                            runs([slot](Preview& preview, scene::Node& popup) { showTitle(preview, popup, slot); }));
+           }),
+      runs([slot, node](Preview& preview, scene::Node& tree) {
+        if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
+          tree.at<scene::TextNode>(node + "/Text_OfficialName").setText(title->name);
+        }
+      }),
   });
 }
 
