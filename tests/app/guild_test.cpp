@@ -1,4 +1,7 @@
 #include "data/config/game_data.h"
+#include "data/startup.h"
+#include "data/world/ports.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -30,41 +33,86 @@ TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
 
 TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
   const std::string flagOptions = "panel/oldFlagNode/panel/ScrollView_2/stylecolor/";
+  const std::string flagPanel = "panel/oldFlagNode/panel/ScrollView_2/";
+  const std::string letter = flagPanel + "textcolor/Text_1";
   const std::string unit = "Image_12/(placed)/Node";
-  test::play(*this, {
-                        // The call for members goes out on the world channel, whose rows alone hold the guild's call.
-                        {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
-                        {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
-                        {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
-                        {"CREATEFACTIONUI", {}, "", "panel/xiaohao1", "100"},
-                        // Level 1 against level 2 of the table, and a fund of half the cost.
-                        {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
-                        {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},
-                        {"FACTIONAFFAIRLVUP", {}, "", "panel/bili", "800000/1600000"},
-                        {"FACTIONAFFAIRCHANGEFLAG", {}, "", "panel/oldNode", {}, false},
-                        {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldNode", {}, true},
-                        {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldFlagNode", {}, false},
-                        {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p3/xuanzhong", {}, true},
-                        {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p1/xuanzhong", {}, false},
-                        {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
-                        {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
-                        {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
-                        {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
-                        {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
-                        {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/(placed)/Node/Text_Position", "부회장"},
-                        // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
-                        {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
-                        {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
-                        // The titles page opens on its highest grade, and tells what activates the grade pressed.
-                        {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 10개 점령"},
-                        {"ui/palace/FactionOfficialMain",
-                         {"Node_OfficialQing/Image_Official"},
-                         "",
-                         "Text_Tip",
-                         "활성화 조건: 도성 3개 점령"},
-                        {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
-                        {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
-                    });
+  test::play(
+      *this,
+      {
+          // The call for members goes out on the world channel, whose rows alone hold the guild's call.
+          {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
+          {"NEWPALACEUI", {}, "", "panel/memnum", "6/30"},
+          {"NEWPALACEUI", {}, "", "panel/lv", "1"},
+          {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
+          {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
+          // Six members of the thirty that level 1 allows; an admitted applicant is the seventh, a refused one is not.
+          {"APPLYMEM", {}, "", "panel/Text_183_Copy", "6/30"},
+          {"APPLYMEM", {"panel/Image_1308/(placed)/Node/admit"}, "", "panel/Text_183_Copy", "7/30"},
+          {"APPLYMEM", {"panel/Image_1308/(placed)/Node/refuse"}, "", "panel/Text_183_Copy", "6/30"},
+          {"CREATEFACTIONUI", {}, "", "panel/xiaohao1", "100"},
+          // Level 1 against level 2 of the table, and a fund of half the cost.
+          {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
+          {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},
+          {"FACTIONAFFAIRLVUP", {}, "", "panel/bili", "800000/1600000"},
+          {"FACTIONAFFAIRCHANGEFLAG", {}, "", "panel/oldNode", {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldNode", {}, true},
+          {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldFlagNode", {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p3/xuanzhong", {}, true},
+          {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p1/xuanzhong", {}, false},
+          // The sample letter is the letter's colour: a tap chooses it, the next leaves it.
+          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", letter + "/selected", {}, true},
+          {"FACTIONAFFAIRCHANGEFLAG", {letter, letter}, "", letter + "/selected", {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", flagPanel + "wordcolor", {}, false},
+          // The card in battle names the port whose battle it looks on.
+          {"COUNTRYWARINFO", {}, "", "panel/c1/zhandouzhong/guanka", test::shipped(data::Config_City).at(2).name},
+          {"COUNTRYWARINFO",
+           {"panel/c1/lookup"},
+           "ui/faction/CityWarSetupUI",
+           "cityWarTopInfoNode/cityName",
+           test::shipped(data::Config_City).at(2).name},
+          {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
+          {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
+          {"HEROREVIVE", {"panel/add"}, "ui/shop/BuyItems"},
+          {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
+          // Each port card names a held port and what its class brings in an hour; the first, Lisbon, is a large port.
+          {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/name", "리스본"},
+          {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r1", "20000"},
+          {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r2", "80"},
+          {"ui/palace/FactionCamp", {"Button_20"}, "ui/instanceMapUI/PrepareForBattle"},
+          {"ui/palace/FactionOfficialDisplay", {}, "", "Node_Official10/Text_OfficialName", "기사"},
+          // A slot opens its own title: the fourth, a knight commander, with its bonuses in their labels' words.
+          {"ui/palace/FactionOfficialDisplay",
+           {"Node_Official4/Image_Official3"},
+           "ui/palace/FactionOfficialInfo",
+           "panel/Text_Position",
+           "기사장"},
+          {"ui/palace/FactionOfficialDisplay",
+           {"Node_Official4/Image_Official3"},
+           "ui/palace/FactionOfficialInfo",
+           "panel/Text_Desc2",
+           "어장 식빵 수입 +18%"},
+          {"ui/palace/FactionOfficialDisplay",
+           {"Node_Official4/Image_Official3"},
+           "ui/palace/FactionOfficialInfo",
+           "panel/reward3",
+           "대해전 선장 부활 횟수 +1"},
+          {"FACTIONOFFICIALINFO", {}, "", "panel/Text_Desc1", "무역 은화 수입 +70%"},
+          {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
+          {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
+          {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/(placed)/Node/Text_Position", "부회장"},
+          // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
+          {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
+          {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
+          // The titles page opens on its highest grade, and tells what activates the grade pressed.
+          {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 10개 점령"},
+          {"ui/palace/FactionOfficialMain",
+           {"Node_OfficialQing/Image_Official"},
+           "",
+           "Text_Tip",
+           "활성화 조건: 도성 3개 점령"},
+          {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
+          {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
+      });
 }
 
 TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {
@@ -92,6 +140,42 @@ TEST_F(GuildScreens, TheEmptyListNoteReturnsAfterTheLastApplication) {
     EXPECT_FALSE(rows[row]->visible) << row;
   }
   EXPECT_TRUE(none.visible);
+}
+
+// The flag options' arrows show while the options can scroll further their way.
+TEST_F(GuildScreens, TheFlagOptionsArrowsFollowTheirScroll) {
+  scene::Node& panel = preview.open("FACTIONAFFAIRCHANGEFLAG").at("panel/oldFlagNode");
+  auto& options = panel.at<scene::ScrollNode>("panel/ScrollView_2");
+  ASSERT_GT(options.range(), 1.0);
+  preview.advance(0.1);
+  EXPECT_FALSE(panel.at("panel/upArrow").visible);
+  EXPECT_TRUE(panel.at("panel/downArrow").visible);
+  options.scrollTo(options.range());
+  preview.advance(0.1);
+  EXPECT_TRUE(panel.at("panel/upArrow").visible);
+  EXPECT_FALSE(panel.at("panel/downArrow").visible);
+}
+
+// Without the guild levels the screens that show them keep their templates' values.
+TEST(GuildLevels, TheirScreensOpenWithoutThem) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.write("Config_FactionLv.json", "[]\n");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  EXPECT_EQ(test::textAt(player.preview.open("FACTIONAFFAIRLVUP"), "panel/bili"), "750/2000");
+  EXPECT_EQ(test::textAt(player.preview.open("APPLYMEM"), "panel/Text_183_Copy"), "10/20");
+  EXPECT_NO_THROW(player.preview.open("COUNTRYWARMANOR"));
+}
+
+// The top bar is titled with the word of the main menu's button that leads to the screen.
+TEST_F(GuildScreens, TheTopBarNamesTheScreens) {
+  for (const auto& [screen, title] :
+       {std::pair{"PALACE", "artText_juntuan.png"}, std::pair{"NEWPALACEUI", "artText_juntuan.png"}}) {
+    const auto& name = preview.open(screen).at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+    EXPECT_EQ(name.texture.name, title) << screen;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -10,49 +11,57 @@ using GuildWarScreens = test::Playing;
 
 TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
   const std::string port = test::shipped(data::Config_City).at(2).name;
-  test::play(*this, {
-                        {"ui/faction/CityInfoUI", {}, {}, "panel/cityName", port},
-                        {"WITHDRAWINFOUI", {}, {}, "panel/city", port},
-                        {"DECLAREWARUI", {}, {}, "panel/cityName", port},
-                        {"DECLAREWARUI", {}, {}, "panel/cost", "100"},
-                        {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
-                        {"ui/faction/FactionInfo",
-                         {"Image_172/Image_91/Button_3"},
-                         {},
-                         "Image_172/Image_91/Button_3/select",
-                         {},
-                         true},
-                        {"ui/faction/FactionInfo",
-                         {"Image_172/Image_91/Button_3"},
-                         {},
-                         "Image_172/Image_91/Button_0/select",
-                         {},
-                         false},
-                        {"ui/faction/Dashasifang", {"panel/getBtn"}, "ui/common/AcquireItems"},
-                        {"ui/faction/Dashasifang", {"panel/killBtn"}, "ui/faction/Shadibang"},
-                        {"DASHASIFANG", {"panel/getBtn"}, "ui/common/AcquireItems"},
-                        {"CITYWARSETUPUI", {"btn_che"}, "ui/faction/WithdrawInfoUI"},
-                        {"CITYWARSETUPUI", {"btn_info"}, "ui/faction/GroupsInBattleFieldUI"},
-                        {"GROUPSINBATTLEFIELDUI", {}, {}, "panel/num1", "7"},
-                        {"GROUPSINBATTLEFIELDUI", {}, {}, "panel/num2", "5"},
-                        // The popup's side labels name the sides, and the cards' backs would cover them.
-                        {"ENEMYINFOVSUI", {}, {}, "panel/Text_440_0", "적군 정보", true},
-                        {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_1/other", {}, false},
-                        {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_2/mine", {}, false},
-                        {"SHADIBANG", {}, {}, "panel/wu", {}, false},
-                        // The player is unranked, and an unranked admiral earns no chest.
-                        {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang/tishi", {}, true},
-                        {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang/icon1", {}, false},
-                        {"SHADIBANG", {"panel/box", "panel/box"}, {}, "panel/baoxiang", {}, false},
-                        // Fifteen kills reach the first step, which needs ten.
-                        {"ui/faction/Dashasifang", {}, {}, "panel/num_2", "10"},
-                        {"ui/faction/Dashasifang", {}, {}, "panel/num_1", "15"},
-                        {"ui/faction/Dashasifang", {}, {}, "panel/hasgetall", {}, false},
-                        {"DASHASIFANG", {}, {}, "panel/num", "15/10"},
-                        // A seize costs ten of the guild material.
-                        {"ui/faction/FactionTreasure", {}, {}, "panel/costtxt", "10"},
-                        {"ui/faction/FactionTreasure", {}, {}, "panel/cost/itemNum", "10"},
-                    });
+  test::play(*this,
+             {
+                 {"ui/faction/CityInfoUI", {}, {}, "panel/cityName", port},
+                 {"WITHDRAWINFOUI", {}, {}, "panel/city", port},
+                 {"DECLAREWARUI", {}, {}, "panel/cityName", port},
+                 {"DECLAREWARUI", {}, {}, "panel/cost", "100"},
+                 {"DECLAREWARUI", {}, {}, "panel/stock", "800000"},
+                 {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
+                 {"ui/faction/FactionInfo",
+                  {"Image_172/Image_91/Button_3"},
+                  {},
+                  "Image_172/Image_91/Button_3/select",
+                  {},
+                  true},
+                 {"ui/faction/FactionInfo",
+                  {"Image_172/Image_91/Button_3"},
+                  {},
+                  "Image_172/Image_91/Button_0/select",
+                  {},
+                  false},
+                 {"ui/faction/Dashasifang", {"panel/getBtn"}, "ui/common/AcquireItems"},
+                 {"ui/faction/Dashasifang", {"panel/killBtn"}, "ui/faction/Shadibang"},
+                 {"DASHASIFANG", {"panel/getBtn"}, "ui/common/AcquireItems"},
+                 // The fleets go out for what the command says: attack, or defence.
+                 {"CITYWARSETUPUI", {"btn_gong"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "공격"},
+                 {"CITYWARSETUPUI", {"btn_shou"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "수비"},
+                 // The fleets sail once one is chosen.
+                 {"ADJUSTARMYUI", {"panel/btn2"}, "ui/faction/AdjustArmyUI"},
+                 {"ADJUSTARMYUI", {"panel/btn3", "panel/btn2"}, "ui/faction/CITYWARGATERESULTUI"},
+                 {"CITYWARSETUPUI", {"btn_che"}, "ui/faction/WithdrawInfoUI"},
+                 {"CITYWARSETUPUI", {"btn_info"}, "ui/faction/GroupsInBattleFieldUI"},
+                 {"GROUPSINBATTLEFIELDUI", {}, {}, "panel/num1", "7"},
+                 {"GROUPSINBATTLEFIELDUI", {}, {}, "panel/num2", "5"},
+                 // The popup's side labels name the sides, and the cards' backs would cover them.
+                 {"ENEMYINFOVSUI", {}, {}, "panel/Text_440_0", "적군 정보", true},
+                 {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_1/other", {}, false},
+                 {"ENEMYINFOVSUI", {}, {}, "panel/ProjectNode_2/mine", {}, false},
+                 {"SHADIBANG", {}, {}, "panel/wu", {}, false},
+                 // The player is unranked, and an unranked admiral earns no chest.
+                 {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang/tishi", {}, true},
+                 {"SHADIBANG", {"panel/box"}, {}, "panel/baoxiang/icon1", {}, false},
+                 {"SHADIBANG", {"panel/box", "panel/box"}, {}, "panel/baoxiang", {}, false},
+                 // Fifteen kills reach the first step, which needs ten.
+                 {"ui/faction/Dashasifang", {}, {}, "panel/num_2", "10"},
+                 {"ui/faction/Dashasifang", {}, {}, "panel/num_1", "15"},
+                 {"ui/faction/Dashasifang", {}, {}, "panel/hasgetall", {}, false},
+                 {"DASHASIFANG", {}, {}, "panel/num", "15/10"},
+                 // A seize costs ten of the guild material.
+                 {"ui/faction/FactionTreasure", {}, {}, "panel/costtxt", "10"},
+                 {"ui/faction/FactionTreasure", {}, {}, "panel/cost/itemNum", "10"},
+             });
 }
 
 std::vector<scene::Node*> rowsOf(scene::Node& list) {
@@ -75,6 +84,28 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   const auto held = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
   auto port = test::shipped(data::Config_City).begin();
   for (scene::Node* row : held) EXPECT_EQ(test::textAt(*row, "name"), (port++)->name);
+}
+
+// A touched row is the one selected; a port given up leaves the list, which says that none is left after the last.
+TEST_F(GuildWarScreens, PortsAreSelectedAndGivenUpOneByOne) {
+  scene::Node& popup = preview.open("ABANDONCITY");
+  const auto rows = rowsOf(popup.at("bgcontent"));
+  ASSERT_EQ(rows.size(), 5U);
+  const auto selected = [&] {
+    return std::ranges::count_if(rows, [](scene::Node* row) { return row->at("select").visible; });
+  };
+  EXPECT_EQ(selected(), 0);
+  tap(rows[3]->at("Image_26"), {0.2, 0.5});
+  EXPECT_TRUE(rows[3]->at("select").visible);
+  tap(rows[1]->at("Image_26"), {0.2, 0.5});
+  EXPECT_EQ(selected(), 1);
+  EXPECT_TRUE(rows[1]->at("select").visible);
+  EXPECT_FALSE(popup.at("none").visible);
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    tap(rows[n]->at("Button_6"));
+    EXPECT_FALSE(rows[n]->visible);
+    EXPECT_EQ(popup.at("none").visible, n + 1 == rows.size()) << n;
+  }
 }
 
 TEST_F(GuildWarScreens, ARankedRowsChestShowsItsBandsRewards) {

@@ -1,7 +1,12 @@
+#include <fstream>
+#include <sstream>
+
 #include "data/captain/heroes.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
+#include "data/startup.h"
 #include "data/world/adventure_book.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -115,6 +120,32 @@ TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
   EXPECT_EQ(test::textAt(firstRow("panel/ListView2"), "State"), "0/" + std::to_string(task.condition));
   EXPECT_EQ(test::textAt(firstRow("panel/ListView4"), "rest"),
             std::to_string(firstOfBook(data::Config_ShenjiangExchange).times));
+}
+
+// Ten general draws cost ten single ones in full, however large the single price stands in the constants.
+TEST(TavernPrices, TenDrawsOfALargeItemPriceDoNotOverflow) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::stringstream file;
+  file << std::ifstream(folder.path() + "/Config_GameData.json").rdbuf();
+  std::string constants = file.str();
+  const std::string price = "\"needItemNum\": 5,";
+  ASSERT_NE(constants.find(price), std::string::npos);
+  constants.replace(constants.find(price), price.size(), "\"needItemNum\": 2000000000,");
+  folder.write("Config_GameData.json", constants);
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  EXPECT_EQ(test::textAt(player.preview.open("ui/Qublichouse/QublichouseUI"), "panel/lashenzuo/tenhuafei"),
+            "20000000000");
+}
+
+// The top bar is titled with the word of the main menu's button that leads to the screen.
+TEST_F(RecruitmentScreens, TheTopBarNamesTheScreen) {
+  for (const auto& [screen, title] : {std::pair{"QUBLICHOUSEUI", "artText_jiuguanmenu.png"}}) {
+    const auto& name = preview.open(screen).at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+    EXPECT_EQ(name.texture.name, title) << screen;
+  }
 }
 
 }  // namespace

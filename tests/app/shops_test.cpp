@@ -41,6 +41,27 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
              });
 }
 
+// The market shows a cell for each of its five offers, at its price, and a cell's buy button buys that offer.
+TEST_F(BagAndShops, TheMarketsCellsShowItsOffersAndBuyTheOneTapped) {
+  const auto& items = test::shipped(data::Config_Item);
+  const std::string second = "panel/Node_Item_2/";
+  test::play(
+      *this,
+      {
+          {"ui/shop/ShopUI", {}, {}, "panel/Node_Item_5", {}, true},
+          {"ui/shop/ShopUI", {}, {}, "panel/Node_Item_6", {}, false},
+          {"ui/shop/ShopUI", {}, {}, second + "Price", "15000"},
+          {"ui/shop/ShopUI", {}, {}, second + "Text_Name", items.at(30003).name},
+          // No offer is discounted or labelled.
+          {"ui/shop/ShopUI", {}, {}, second + "offPrice", {}, false},
+          {"ui/shop/ShopUI", {}, {}, second + "tuijian", {}, false},
+          {"ui/shop/ShopUI", {second + "Button_1"}, "ui/shop/BuyItems", "panel/name", items.at(30003).name},
+          {"ui/shop/ShopUI", {second + "Button_1"}, "ui/shop/BuyItems", "panel/num1_Copy_0", "15000"},
+          {"ui/shop/ShopUI", {second + "Button_1", "panel/add"}, "ui/shop/BuyItems", "panel/num1_Copy_0", "30000"},
+          {"ui/shop/ShopUI", {"panel/Node_Item_5/Button_1", "panel/add10"}, "ui/shop/BuyItems", "panel/num1", "11"},
+      });
+}
+
 // The equipment tab lists every piece of equipment, and a tap on a cell shows that item in the detail column.
 TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
   scene::Node& bag = preview.open("ui/bag/BagUI");
@@ -68,6 +89,14 @@ TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
   preview.advance(0.1);
   EXPECT_TRUE(bag.at("panel/upArrow").visible);
   EXPECT_FALSE(bag.at("panel/downArrow").visible);
+}
+
+// The top bar is titled with the word of the main menu's button that leads to the screen.
+TEST_F(BagAndShops, TheTopBarNamesTheScreens) {
+  for (const auto& [screen, title] : {std::pair{"BAGUI", "artText_bag.png"}, std::pair{"SHOPUI", "artText_shop.png"}}) {
+    const auto& name = preview.open(screen).at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+    EXPECT_EQ(name.texture.name, title) << screen;
+  }
 }
 
 }  // namespace

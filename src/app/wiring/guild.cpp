@@ -3,12 +3,18 @@
 #include "data/world/guild.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/connect.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/error.h"
+#include "data/text/language.h"
 #include "data/world/constellation.h"
+#include "data/world/port_war_rewards.h"
+#include "data/world/ports.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -16,7 +22,11 @@ namespace {
 
 // Without a guild. In the preview every request is granted at once.
 
+// Both screens are titled with the word on the main menu's guild button.
+constexpr std::string_view kGuildTitle = "artText_juntuan.png";
+
 const Wiring entry = wiring("ui/palace/Palace").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     opens("panel/check", "FACTIONL"),
     opens("panel/create", "CREATEFACTIONUI"),
 });
@@ -42,6 +52,22 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
 });
 
 // The main screen.
+
+// A guild of level 1, with the sample fund.
+constexpr int kSampleGuildLevel = 1;
+// It has the six members that its member list shows.
+constexpr int kSampleGuildMembers = 6;
+
+std::string memberLine(int members, int cap) { return std::to_string(members) + "/" + std::to_string(cap); }
+
+// The information column shows the sample guild's level, its members against its level's cap and its fund.
+void showSampleGuild(Preview& preview, scene::Node& screen) {
+  screen.at<scene::TextNode>("panel/lv").setText(std::to_string(kSampleGuildLevel));
+  screen.at<scene::TextNode>("panel/num").setText(std::to_string(kSampleGuildFund));
+  if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(kSampleGuildLevel)) {
+    screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(kSampleGuildMembers, level->perNum), level->perNum));
+  }
+}
 
 struct GuildPage {
   const char* name;
@@ -74,6 +100,8 @@ Wire pageTab(const GuildPage& entry) {
 
 // The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
+    runs(showSampleGuild),
     each(0, std::ssize(kPages) - 1, nameToggle),
     tabs({each(kPages, pageTab)}),
     opens("panel/Image_lingdi_bg", "COUNTRYWARMANOR"),
@@ -86,35 +114,31 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     goesTo("panel/Button_Leave", "PALACE"),
 });
 
-bool anyRowShown(const scene::Node& list) {
-  return std::ranges::any_of(list.children(), [](const auto& block) {
-    return std::ranges::any_of(block->children(), [](const auto& row) { return row->visible; });
-  });
-}
-
-/// Rows that a tap on one of their buttons takes out of a list bring back the list's note of being empty after the last.
-Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vector<std::string> buttons) {
-  return runs([list, note, buttons = std::move(buttons)](Preview&, scene::Node& root) {
-    scene::Node& rows = root.at(list);
-    scene::Node& empty = root.at(note);
-    for (const auto& block : rows.children()) {
-      for (const auto& row : block->children()) {
-        for (const std::string& name : buttons) {
-          scene::Node& button = row->at(name);
-          whenTapped(button, [&rows, &empty, taken = button.onTap] {
-            if (taken) taken();
-            empty.visible = !anyRowShown(rows);
-          });
-        }
-      }
-    }
-  });
+// The header counts the members against the cap of the guild's level, and an admitted applicant joins them.
+void countMembers(Preview& preview, scene::Node& popup) {
+  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(kSampleGuildLevel);
+  if (!level) return;
+  auto members = std::make_shared<int>(std::min(kSampleGuildMembers, level->perNum));
+  auto& line = popup.at<scene::TextNode>("panel/Text_183_Copy");
+  const auto show = [&line, members, cap = level->perNum] {
+    line.setText(memberLine(*members, cap));
+  };
+  show();
+  for (scene::Node* row : rowsOf(popup.at("panel/Image_1308"))) {
+    scene::Node& admit = row->at("admit");
+    whenTapped(admit, [members, show, cap = level->perNum, admitted = admit.onTap] {
+      if (admitted) admitted();
+      if (*members < cap) ++*members;
+      show();
+    });
+  }
 }
 
 const Wiring applications = wiring("ui/palace/ApplyMem").of({
     hides("panel/wu"),
     rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
     noteOnceEmptied("panel/Image_1308", "panel/wu", {"admit", "refuse"}),
+    runs(countMembers),
 });
 
 // Admitted or refused, an application leaves the list.
@@ -165,10 +189,6 @@ const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
     opens("panel/changeflag", "FACTIONAFFAIRCHANGEFLAG"),
 });
 
-// A guild of level 1 that has half the fund of its next level.
-constexpr int kSampleGuildLevel = 1;
-constexpr long long kSampleGuildFund = 800000;
-
 void showLevelRows(Preview& preview, scene::Node& popup) {
   const auto& levels = preview.tables().load(data::Config_FactionLv);
   const auto show = [&popup](const data::GuildLevel& level, const std::string& prefix) {
@@ -180,8 +200,9 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
                                                   {"pass", level.checkpoint}};
     for (const auto& [name, value] : values) popup.at<scene::TextNode>("panel/" + prefix + name).setText(std::to_string(value));
   };
-  show(levels.at(kSampleGuildLevel), "c");
-  show(levels.at(kSampleGuildLevel + 1), "n");
+  // A table without the level, or without the next, leaves the template's values.
+  if (const data::GuildLevel* current = levels.find(kSampleGuildLevel)) show(*current, "c");
+  if (const data::GuildLevel* next = levels.find(kSampleGuildLevel + 1)) show(*next, "n");
   const auto progress = data::guildFundProgress(levels, kSampleGuildLevel, kSampleGuildFund);
   if (!progress) return;
   popup.at<scene::TextNode>("panel/bili").setText(progress->line);
@@ -211,9 +232,23 @@ const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
     closes("panel/queding"),
 });
 
-// The preview flag takes the colour that is chosen.
+// The arrows show while the options can scroll further their way.
+void arrowsFollowTheOptions(Preview& preview, scene::Node& panel) {
+  preview.everyFrame(panel, [&panel](double) {
+    const auto& options = panel.at<scene::ScrollNode>("panel/ScrollView_2");
+    panel.at("panel/upArrow").visible = options.offset() > 0.5;
+    panel.at("panel/downArrow").visible = options.offset() < options.range() - 0.5;
+  });
+}
+
+const std::string kLetter = "panel/ScrollView_2/textcolor/Text_1";
+
+// The preview flag takes the colour that is chosen. The letter's colour is chosen on its sample, which a tap marks;
+// the swatches of letter colours would stand over it, and stay hidden.
 const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
     tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#", paints("panel/junqi", "common_qizhi_#1.png", {102, 126})))}).lighting("xuanzhong"),
+    toggles(kLetter, kLetter + "/selected"),
+    runs(arrowsFollowTheOptions),
 });
 
 const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
@@ -240,9 +275,25 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     onTap("panel/list1/close", hides("panel/list1"), shows("panel/list")),
 });
 
+// The guild holds the first ports of the port table; each card shows what its port's class brings in an hour.
+void showHeldPorts(Preview& preview, scene::Node& popup) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  const auto& incomes = preview.tables().load(data::Config_CityReward);
+  auto port = ports.begin();
+  for (scene::Node* card : rowsOf(popup.at("panel/Image_77"))) {
+    if (port == ports.end()) return;
+    card->at<scene::TextNode>("name").setText(port->name);
+    const data::PortIncome* income = data::portIncome(incomes, port->cityType);
+    card->at<scene::TextNode>("r1").setText(income ? std::to_string(income->silver) : "0");
+    card->at<scene::TextNode>("r2").setText(income ? std::to_string(income->exploit) : "0");
+    ++port;
+  }
+}
+
 const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
+    runs(showHeldPorts),
     opens("panel/Button_fq", "ABANDONCITY"),
     // The income of every held port, collected at once.
     pays("panel/Button_onekey"),
@@ -267,7 +318,15 @@ const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
 });
 
 // One slot in each state.
+// The port in battle is the one whose battle its card looks on.
+constexpr int kPortInBattle = 2;
+
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
+    runs([](Preview& preview, scene::Node& list) {
+      if (const data::City* port = preview.tables().load(data::Config_City).find(kPortInBattle)) {
+        list.at<scene::TextNode>("panel/c1/zhandouzhong/guanka").setText(port->name);
+      }
+    }),
     shows("panel/c1/zhandouzhong"),
     shows("panel/c1/lookup"),
     shows("panel/c2/kexuanzhan"),
@@ -282,6 +341,8 @@ const Wiring camp = wiring("ui/palace/FactionCamp").of({
     hides("Text_30"),
     rows("Image_12", "ui/palace/FactionCampNode1", 8).columns(4).cell(199, 190),
     noteOnceEmptied("Image_12", "Text_30", {"Button_1"}),
+    // The units to dispatch are chosen on the formation screen.
+    opens("Button_20", "PREPAREFORBATTLE"),
 });
 
 // A withdrawn unit leaves the camp.
@@ -302,6 +363,8 @@ const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
     closes("panel/submit"),
+    // More of the item that healing costs is bought in the shop's quantity dialog.
+    opens("panel/add", "BUYITEMS"),
 });
 
 const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
@@ -318,8 +381,11 @@ void tipFollowsTheGrade(Preview& preview, scene::Node& page) {
   const auto& grades = preview.tables().load(data::Config_FactionOfficial);
   auto& tip = page.at<scene::TextNode>("Text_Tip");
   for (const auto& [key, grade] : preview.tables().load(data::Config_GameData).official.id) {
-    scene::Node& button = page.at("Node_Official" + key + "/Image_Official");
-    const std::string words = grades.at(grade).activationTip();
+    const auto* row = grades.find(grade);
+    scene::Node* found = page.find("Node_Official" + key + "/Image_Official");
+    if (!row || !found) continue;
+    scene::Node& button = *found;
+    const std::string words = row->activationTip();
     if (button.as<scene::ButtonNode>()->lit) tip.setText(words);
     whenTapped(button, [&tip, words, pressed = button.onTap] {
       if (pressed) pressed();
@@ -333,22 +399,57 @@ const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
     runs(tipFollowsTheGrade),
 });
 
-/// A slot keeps only the frame of its tier, which opens its title.
-Wire titleOfTier(int tier) {
-  const auto frame = [](int n) { return "Node_Official#/Image_Official" + std::to_string(n); };
-  return each(1, 4, [&](int n) { return n == tier ? opens(frame(n), "FACTIONOFFICIALINFO") : hides(frame(n)); });
+// The title of a slot: its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
+// the title's row or the labels the template's lines stand.
+void showTitle(Preview& preview, scene::Node& popup, int slot) {
+  const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot);
+  if (!title) return;
+  popup.at<scene::TextNode>("panel/Text_Position").setText(title->name);
+  std::vector<std::string> lines;
+  try {
+    lines = title->bonusLines(data::textListOf(preview.tables().load(data::Config_Language), "factionjobReward"));
+  } catch (const data::DataError&) {
+    return;
+  }
+  const std::vector<data::TitleBonus> bonuses = title->bonuses();
+  const char* const lineOfType[] = {"panel/Text_Desc1", "panel/Text_Desc2", "panel/reward3"};
+  for (std::size_t n = 0; n < std::min(bonuses.size(), lines.size()); ++n) {
+    const auto type = static_cast<std::size_t>(bonuses[n].type);
+    if (type >= 1 && type <= std::size(lineOfType)) popup.at<scene::TextNode>(lineOfType[type - 1]).setText(lines[n]);
+  }
 }
 
-const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({
-    each(1, 1, titleOfTier(1)),
-    each(2, 3, titleOfTier(2)),
-    each(4, 9, titleOfTier(3)),
-    each(10, 15, titleOfTier(4)),
-});
+// Slot 1 is the top tier, 2 and 3 the second, 4 to 9 the third and 10 to 15 the fourth.
+int tierOfSlot(int slot) { return slot == 1 ? 1 : slot <= 3 ? 2
+                                              : slot <= 9   ? 3
+                                                            : 4; }
+
+/// A slot keeps only the frame of its tier, which opens its title, and names its title.
+Wire titleOfSlot(int slot) {
+  const std::string node = "Node_Official" + std::to_string(slot);
+  return group({
+      each(1, 4,
+           [&](int n) {
+             const std::string frame = node + "/Image_Official" + std::to_string(n);
+             if (n != tierOfSlot(slot)) return hides(frame);
+             return opensOn(frame, "FACTIONOFFICIALINFO",
+                            runs([slot](Preview& preview, scene::Node& popup) { showTitle(preview, popup, slot); }));
+           }),
+      runs([slot, node](Preview& preview, scene::Node& tree) {
+        if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
+          tree.at<scene::TextNode>(node + "/Text_OfficialName").setText(title->name);
+        }
+      }),
+  });
+}
+
+const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({each(1, 15, titleOfSlot)});
 
 const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({paints("Image_Head", kCaptainPicture, {80, 80})});
 
+// Opened by itself, the popup shows the top title.
 const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
+    runs([](Preview& preview, scene::Node& popup) { showTitle(preview, popup, 1); }),
     hides("panel/Text_Prompt"),
     goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
 });

@@ -187,28 +187,33 @@ const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
 
 // Declaring war, and giving ports up.
 
-// The guild's first declaration of the day costs the first of the declaration prices.
+// The guild's first declaration of the day costs the first of the declaration prices, against the guild's fund.
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     namesPortAtWar("panel/cityName"),
     runs([](Preview& preview, scene::Node& root) {
       const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
       if (!prices.empty()) root.at<scene::TextNode>("panel/cost").setText(std::to_string(prices.front()));
+      root.at<scene::TextNode>("panel/stock").setText(std::to_string(kSampleGuildFund));
     }),
     hides("panel/reason"),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
     closes("panel/declareWarButton/Button"),
 });
 
+// A touch on a row selects its port; a port given up leaves the list, which says so once it holds none.
 const Wiring territory = wiring("ui/faction/AbandonCity").of({
     hides("none"),
     rows("bgcontent", "ui/faction/AbandonCityNode", 5).cell(640, 81),
     countsDays("bgcontent", "rankNum/badge/Text"),
     runs(nameHeldPorts),
+    picksOne("bgcontent", "Image_26", "select"),
+    noteOnceEmptied("bgcontent", "none", {"Button_6"}),
 });
 
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     holds("rankNum", "ui/common/NodeN").named("badge"),
     says("rankNum/badge/Text", "1"),
+    onTap("Button_6", hides("")),
 });
 
 const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
@@ -224,8 +229,9 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     overTheSea(),
     holds("Node_Left", "ui/faction/GroupNode").at(-110, 16),
     says("spel/restTime", "00:59"),
-    opens("btn_gong", "ADJUSTARMYUI"),
-    opens("btn_shou", "ADJUSTARMYUI"),
+    // The fleets are sent with the purpose of the command that sends them.
+    opensOn("btn_gong", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "공격")),
+    opensOn("btn_shou", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "수비")),
     opens("btn_che", "WITHDRAWINFOUI"),
     opens("btn_info", "GROUPSINBATTLEFIELDUI"),
     opens("Button_LiaoTian", "CHATNODE"),
@@ -242,12 +248,14 @@ std::vector<scene::ButtonNode*> fleetTicks(scene::Node& root) {
   return ticks;
 }
 
-// The count of chosen fleets, and the choose-all button, which clears the choice once every fleet is chosen.
+// The count of chosen fleets, and the choose-all button, which clears the choice once every fleet is chosen. No fleet
+// sails while none is chosen.
 void countChosenFleets(scene::Node& root) {
   const auto ticks = fleetTicks(root);
   const auto chosen = std::ranges::count_if(ticks, [](const scene::ButtonNode* tick) { return tick->lit; });
   root.at<scene::TextNode>("panel/selectedGroupsNum").setText(std::to_string(chosen));
   root.at("panel/btn3/Image_19").visible = !ticks.empty() && chosen == std::ssize(ticks);
+  root.at<scene::ButtonNode>("panel/btn2").enabled = chosen > 0;
 }
 
 void tickFleets(Preview&, scene::Node& root) {

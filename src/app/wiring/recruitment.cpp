@@ -27,7 +27,7 @@ void priceDraws(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
   write(root, "panel/lashenzuo/huafei", std::to_string(constants.needItemNum));
   write(root, "panel/lashenzuo1/huafei_12", std::to_string(constants.needItemNum));
-  write(root, "panel/lashenzuo/tenhuafei", std::to_string(10 * constants.needItemNum));
+  write(root, "panel/lashenzuo/tenhuafei", std::to_string(10LL * constants.needItemNum));
   write(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
   write(root, "panel/Text_43_Copy_0_Copy", std::to_string(constants.oneTimesNeedGold));
   write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
@@ -42,8 +42,9 @@ void priceDraws(Preview& preview, scene::Node& root) {
 }
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figure above the closed side leads
-// to the inn. Nobody speaks in the preview.
+// to the inn. Nobody speaks in the preview. The bar's title is the word on the main menu's tavern button.
 const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_jiuguanmenu.png"),
     hides("panel/word1bg"),
     hides("panel/word2bg"),
     paints("panel/Image_22", kFigurePicture, {200, 240}),

@@ -84,6 +84,34 @@ Wire countsDays(std::string_view list, std::string_view textName, std::string_vi
 
 namespace {
 
+bool anyRowShown(const scene::Node& list) {
+  return std::ranges::any_of(list.children(), [](const auto& block) {
+    return std::ranges::any_of(block->children(), [](const auto& row) { return row->visible; });
+  });
+}
+
+}  // namespace
+
+Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vector<std::string> buttons) {
+  return runs([list, note, buttons = std::move(buttons)](Preview&, scene::Node& root) {
+    scene::Node& rows = root.at(list);
+    scene::Node& empty = root.at(note);
+    for (const auto& block : rows.children()) {
+      for (const auto& row : block->children()) {
+        for (const std::string& name : buttons) {
+          scene::Node& button = row->at(name);
+          whenTapped(button, [&rows, &empty, taken = button.onTap] {
+            if (taken) taken();
+            empty.visible = !anyRowShown(rows);
+          });
+        }
+      }
+    }
+  });
+}
+
+namespace {
+
 std::size_t digitsFrom(std::string_view text) { return text.find_last_not_of("0123456789") + 1; }
 
 /// A number kept to a quantity's bounds. Where the tables leave less than the least, the least it is.

@@ -25,6 +25,8 @@ inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
 inline constexpr int kSamplePlayerLevel = 10;
 /// The VIP experience of the sample player: the gold that it has recharged in all.
 inline constexpr std::int64_t kSampleVipExp = 1200;
+/// The fund of the sample player's guild, which stands at level 1 with half the fund of its next level.
+inline constexpr long long kSampleGuildFund = 800000;
 
 // The backs of the popups whose templates leave them to the game.
 inline constexpr std::string_view kPopupBack = "common_bg_5.png";
@@ -59,6 +61,9 @@ Wire foldsMenu(const std::string& menu, bool folded);
 Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark);
 /// Numbers the days of a list from 1, in the text of that name which each of its rows has.
 Wire countsDays(std::string_view list, std::string_view textName, std::string_view unit = {});
+
+/// Rows that a tap on one of their buttons takes out of a list bring back the list's note of being empty after the last.
+Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vector<std::string> buttons);
 
 /// The rows that were last placed in a holder, in their order.
 std::vector<scene::Node*> rowsOf(scene::Node& holder);

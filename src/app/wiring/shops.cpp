@@ -90,7 +90,9 @@ void openBag(Preview& preview, scene::Node& bag) {
   });
 }
 
+// The bar's title is the word on the main menu's bag button.
 const Wiring bag = wiring("ui/bag/BagUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_bag.png"),
     runs(openBag),
     opens("panel/sail", "SELL"),
     // The game raises these by itself.
@@ -183,30 +185,82 @@ const Wiring bagDialogs[] = {
     bagDialog("ui/bag/Use", itemToSell, kHeld, nullptr),
 };
 
-// A cell's goods, bought a number at a time: the first offer of the goods table.
-const Quantity goodsBought{
-    .text = "panel/num1",
-    .most = 99,
-    .follows = [](Preview& preview, scene::Node& root, int count) {
-      const auto& offers = preview.tables().load(data::Config_ShopDropItem);
-      if (offers.begin() != offers.end()) write(root, "panel/num1_Copy_0", data::shopOfferTotal(*offers.begin(), count));
-    }};
+// The offers that the market's cells show, in key order: the first eight of its shop type.
+constexpr int kMarketShopType = 1;
+constexpr std::size_t kMarketCells = 8;
 
-const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
-    runs([](Preview& preview, scene::Node& root) {
-      const auto& offers = preview.tables().load(data::Config_ShopDropItem);
-      if (offers.begin() == offers.end()) return;
-      const data::Reward goods = offers.begin()->goods();
-      root.at<scene::TextNode>("panel/name").setText(lookOfReward(preview.tables(), goods).name);
-      fillSlot(preview, root.at("panel/icon"), goods);
-    }),
-    says("panel/num", std::to_string(kHeld)),
-    goodsBought.startsAt(1),
-    goodsBought.step("panel/sub10", -10),
-    goodsBought.step("panel/sub", -1),
-    goodsBought.step("panel/add", 1),
-    goodsBought.step("panel/add10", 10),
-});
+std::vector<const data::ShopOffer*> marketOffers(Preview& preview) {
+  std::vector<const data::ShopOffer*> offers;
+  for (const data::ShopOffer& offer : preview.tables().load(data::Config_ShopDropItem)) {
+    if (offer.shopType == kMarketShopType && offers.size() < kMarketCells) offers.push_back(&offer);
+  }
+  return offers;
+}
+
+// The n-th offer, from 1; none when the market has fewer.
+const data::ShopOffer* marketOffer(Preview& preview, int n) {
+  const auto offers = marketOffers(preview);
+  return n >= 1 && static_cast<std::size_t>(n) <= offers.size() ? offers[n - 1] : nullptr;
+}
+
+// The dialog buys the n-th offer a number at a time, and names its goods.
+Wire buysOffer(int n) {
+  const Quantity bought{
+      .text = "panel/num1",
+      .most = 99,
+      .follows = [n](Preview& preview, scene::Node& root, int count) {
+        if (const data::ShopOffer* offer = marketOffer(preview, n)) {
+          write(root, "panel/num1_Copy_0", data::shopOfferTotal(*offer, count));
+        }
+      }};
+  return group({
+      runs([n](Preview& preview, scene::Node& root) {
+        const data::ShopOffer* offer = marketOffer(preview, n);
+        if (!offer) return;
+        const data::Reward goods = offer->goods();
+        root.at<scene::TextNode>("panel/name").setText(lookOfReward(preview.tables(), goods).name);
+        fillSlot(preview, root.at("panel/icon"), goods);
+      }),
+      bought.startsAt(1),
+      bought.step("panel/sub10", -10),
+      bought.step("panel/sub", -1),
+      bought.step("panel/add", 1),
+      bought.step("panel/add10", 10),
+  });
+}
+
+// Opened by itself, the dialog buys the first offer.
+const Wiring buyGoods = wiring("ui/shop/BuyItems").of({says("panel/num", std::to_string(kHeld)), buysOffer(1)});
+
+std::string marketCell(int n) { return "panel/Node_Item_" + std::to_string(n); }
+
+// A cell for each offer: its goods, its price in its currency, the list price struck through only where a discount
+// lowers it, and the recommend mark only on a labelled offer. The cells of missing offers stay hidden.
+void fillMarketCells(Preview& preview, scene::Node& root) {
+  const auto offers = marketOffers(preview);
+  for (std::size_t n = 0; n < offers.size(); ++n) {
+    scene::Node& cell = root.at(marketCell(static_cast<int>(n) + 1));
+    const data::ShopOffer& offer = *offers[n];
+    cell.visible = true;
+    const data::Reward goods = offer.goods();
+    fillSlot(preview, cell.at("Icon"), goods);
+    write(cell, "Text_Name", lookOfReward(preview.tables(), goods).name);
+    const std::vector<data::ShopPrice> prices = data::shopOfferPrices(offer);
+    if (prices.empty()) continue;
+    const data::ShopPrice& price = prices.front();
+    write(cell, "Price", std::to_string(price.paid));
+    write(cell, "offPrice", std::to_string(price.listed));
+    cell.at("offPrice").visible = price.listed != price.paid;
+    cell.at("offLine").visible = price.listed != price.paid;
+    cell.at("tuijian").visible = offer.labelType != -1;
+    if (price.costType == static_cast<int>(data::RewardType::Gold) ||
+        price.costType == static_cast<int>(data::RewardType::Silver)) {
+      const std::string picture =
+          lookOfReward(preview.tables(), {static_cast<data::RewardType>(price.costType), 1, 1}).picture;
+      if (!picture.empty()) cell.at<scene::ImageNode>("CostType").texture.name = picture;
+    }
+  }
+}
 
 // The market's refreshes, bought a number at a time from the day's first, each dearer than the last.
 const Quantity refreshesBought{
@@ -247,7 +301,9 @@ Wire otherShop(int line, const std::string& screen, std::string_view title) {
   return group({shopEntry(line, screen), paints(button + "/Image_a", title), opens(button, screen)});
 }
 
+// The bar's title is the word on the main menu's shop button.
 const Wiring market = wiring("ui/shop/ShopUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_shop.png"),
     shopEntry(0, "market"),
     shows(kShopList + "/market/selected"),
     hides(kShopList + "/market/Button_1"),
@@ -256,7 +312,8 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     otherShop(3, "SHOPEQUIP", "artText2_btn_zhuangbeishangcheng.png"),
     otherShop(4, "SHOPGEMS", "artText_baoshishangcheng.png"),
     plainTabs(6),
-    each(1, 8, shows("panel/Node_Item_#")),
+    runs(fillMarketCells),
+    each(1, static_cast<int>(kMarketCells), [](int n) { return opensOn(marketCell(n) + "/Button_1", "BUYITEMS", buysOffer(n)); }),
     opens("panel/refresh", "BUYTIMES"),
     // No refresh is free, and the first of the day is charged in gold.
     paints("panel/Image_Money", "common2_gold.png"),
