@@ -328,7 +328,8 @@ void pickGem(Preview& preview, scene::Node& popup, scene::Node& cell) {
     showGem(preview, anchor, kSampleGem);
     if (input < kGemsToMerge) return;
     const auto& gems = preview.tables().load(data::Config_Stone);
-    const std::optional<data::GemSynthesis> made = data::gemSynthesis(gems, gems.at(kSampleGem));
+    const data::Gem* gem = gems.find(kSampleGem);
+    const std::optional<data::GemSynthesis> made = gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
     if (!made) return;
     showGem(preview, popup.at("panel/Node_4"), made->resultId);
     popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));

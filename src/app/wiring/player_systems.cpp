@@ -321,7 +321,9 @@ void showPetColumn(scene::Node& page, int column, const data::MountLevel& level)
 
 void showPet(Preview& preview, scene::Node& page) {
   const auto& levels = preview.tables().load(data::Config_MountUpRank);
-  const data::MountLevel& now = levels.at(kSamplePetLevel);
+  const data::MountLevel* sample = levels.find(kSamplePetLevel);
+  if (!sample) return;
+  const data::MountLevel& now = *sample;
   showPetColumn(page, 1, now);
   if (const data::MountLevel* next = levels.find(kSamplePetLevel + 1)) showPetColumn(page, 2, *next);
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
