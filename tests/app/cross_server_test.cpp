@@ -69,12 +69,7 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
 TEST(CrossServerCamps, AScreenOpensWhenTheConstantsLackACamp) {
   test::TempFolder folder;
   folder.copyShippedData();
-  std::stringstream file;
-  file << std::ifstream(folder.path() + "/Config_GameData.json").rdbuf();
-  std::string constants = file.str();
-  const std::string names = R"("guojiaming": {"A": "탐", "B": "군군", "C": "상"})";
-  ASSERT_NE(constants.find(names), std::string::npos);
-  folder.write("Config_GameData.json", constants.replace(constants.find(names), names.size(), R"("guojiaming": {})"));
+  folder.replace("Config_GameData.json", R"("guojiaming": {"A": "탐", "B": "군군", "C": "상"})", R"("guojiaming": {})");
   data::Tables tables(folder.path());
   data::startUp(tables);
   test::Player player(tables);

@@ -49,12 +49,7 @@ TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
     folder.write(std::string(table) + ".json", "[]\n");
   }
   // Nor does the port prompt need every feature that it hints at.
-  std::stringstream constants;
-  constants << std::ifstream(folder.path() + "/Config_GameData.json").rdbuf();
-  std::string game = constants.str();
-  const std::string dailyQuest = "\"dailyQuest\": {\"lv\": 14, \"name\": \"일일 퀘스트\"},";
-  ASSERT_NE(game.find(dailyQuest), std::string::npos);
-  folder.write("Config_GameData.json", game.erase(game.find(dailyQuest), dailyQuest.size()));
+  folder.replace("Config_GameData.json", R"("dailyQuest": {"lv": 14, "name": "일일 퀘스트"},)", "");
   data::Tables tables{folder.path()};
   data::startUp(tables);
   test::Player player{tables};

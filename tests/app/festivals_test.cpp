@@ -84,13 +84,7 @@ TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
   test::TempFolder folder;
   folder.copyShippedData();
-  std::stringstream file;
-  file << std::ifstream(folder.path() + "/Config_Sys.json").rdbuf();
-  std::string settings = file.str();
-  const std::string off = R"("shieldForCharge": 0)";
-  ASSERT_NE(settings.find(off), std::string::npos);
-  settings.replace(settings.find(off), off.size(), R"("shieldForCharge": 1)");
-  folder.write("Config_Sys.json", settings);
+  folder.replace("Config_Sys.json", R"("shieldForCharge": 0)", R"("shieldForCharge": 1)");
   data::Tables tables(folder.path());
   data::startUp(tables);
   test::Player player(tables);

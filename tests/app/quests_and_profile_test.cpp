@@ -194,14 +194,7 @@ class WithSetting {
  public:
   explicit WithSetting(const std::string& setting) {
     folder_.copyShippedData();
-    std::stringstream file;
-    file << std::ifstream(folder_.path() + "/Config_Sys.json").rdbuf();
-    std::string settings = file.str();
-    const std::string off = "\"" + setting + "\": 0";
-    EXPECT_NE(settings.find(off), std::string::npos) << setting;
-    if (settings.find(off) != std::string::npos)
-      settings.replace(settings.find(off), off.size(), "\"" + setting + "\": 1");
-    folder_.write("Config_Sys.json", settings);
+    folder_.replace("Config_Sys.json", "\"" + setting + "\": 0", "\"" + setting + "\": 1");
     data::startUp(tables_);
   }
   test::Player& player() { return player_; }

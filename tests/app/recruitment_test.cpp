@@ -126,13 +126,7 @@ TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
 TEST(TavernPrices, TenDrawsOfALargeItemPriceDoNotOverflow) {
   test::TempFolder folder;
   folder.copyShippedData();
-  std::stringstream file;
-  file << std::ifstream(folder.path() + "/Config_GameData.json").rdbuf();
-  std::string constants = file.str();
-  const std::string price = "\"needItemNum\": 5,";
-  ASSERT_NE(constants.find(price), std::string::npos);
-  constants.replace(constants.find(price), price.size(), "\"needItemNum\": 2000000000,");
-  folder.write("Config_GameData.json", constants);
+  folder.replace("Config_GameData.json", R"("needItemNum": 5,)", R"("needItemNum": 2000000000,)");
   data::Tables tables(folder.path());
   data::startUp(tables);
   test::Player player(tables);

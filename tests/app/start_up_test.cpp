@@ -22,10 +22,7 @@ constexpr const char* kStart = "panel/Node_Mid/Button_1";
 data::Tables tablesWith(const test::TempFolder& folder, const std::string& from, const std::string& to,
                         const data::Edition& edition = {}) {
   folder.copyShippedData();
-  std::stringstream file;
-  file << std::ifstream(folder.path() + "/Config_Sys.json").rdbuf();
-  std::string settings = file.str();
-  folder.write("Config_Sys.json", settings.replace(settings.find(from), from.size(), to));
+  folder.replace("Config_Sys.json", from, to);
   data::Tables tables(folder.path(), edition);
   data::startUp(tables);
   return tables;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "data/startup.h"
 
@@ -38,5 +40,14 @@ std::string TempFolder::write(std::string_view name, std::string_view content) c
 }
 
 void TempFolder::copyShippedData() const { fs::copy(dataFolder(), path_); }
+
+void TempFolder::replace(std::string_view name, std::string_view from, std::string_view to) const {
+  std::stringstream read;
+  read << std::ifstream(fs::path(path_) / name, std::ios::binary).rdbuf();
+  std::string content = read.str();
+  const std::size_t at = content.find(from);
+  if (at == std::string::npos) throw std::logic_error(std::string(name) + " holds no " + std::string(from));
+  write(name, content.replace(at, from.size(), to));
+}
 
 }  // namespace keel::test

@@ -44,6 +44,8 @@ class TempFolder {
   /// Writes a file, making its folders, and returns its full path.
   std::string write(std::string_view name, std::string_view content) const;
   void copyShippedData() const;
+  /// Replaces the first `from` in a file of the folder with `to`. A file without `from` is a fault of the test.
+  void replace(std::string_view name, std::string_view from, std::string_view to) const;
 
  private:
   std::string path_;
