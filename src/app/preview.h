@@ -3,6 +3,7 @@
 #include <list>
 #include <set>
 
+#include "app/sample.h"
 #include "app/wire.h"
 #include "data/table.h"
 #include "layout/catalogue.h"
@@ -23,6 +24,8 @@ class Preview final : public platform::WindowClient {
           const std::vector<Wiring>& wiring = allWiring());
 
   data::Tables& tables() { return tables_; }
+  /// The sample state that the screens show, and that their actions change for the run.
+  Sample& sample() { return sample_; }
   const platform::Canvas& canvas() const { return canvas_; }
   const std::vector<Wiring>& wiring() const { return wiring_; }
   /// The node that holds all screens, over the design space.
@@ -95,6 +98,7 @@ class Preview final : public platform::WindowClient {
   bool runTasks(double seconds);
 
   data::Tables& tables_;
+  Sample sample_;
   platform::Canvas& canvas_;
   const layout::Catalogue& catalogue_;
   const std::vector<Wiring>& wiring_;

@@ -124,7 +124,7 @@ const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({
 // is none yet, and the four rewards in their order.
 void showDailyPack(Preview& preview, scene::Node& page) {
   const data::LuxuryRechargePack* pack =
-      data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), kSamplePlayerLevel);
+      data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), preview.sample().player.level);
   if (!pack) return;
   const auto amount = std::to_string(pack->moneyStage);
   const scene::NodeRecord middle{.name = "amount", .anchor = {0.5, 0.5}};
@@ -149,7 +149,7 @@ const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
 // The schedule picks the rebate that runs; the preview takes the first that serves the sample player's level. Its day's
 // amount heads the panel, and each card shows its package's three rewards.
 void showRebatePackages(Preview& preview, scene::Node& page) {
-  const auto served = preview.tables().load(data::Config_RechargeBack).where([](const data::RechargeRebate& rebate) { return rebate.admits(kSamplePlayerLevel); });
+  const auto served = preview.tables().load(data::Config_RechargeBack).where([level = preview.sample().player.level](const data::RechargeRebate& rebate) { return rebate.admits(level); });
   if (served.empty()) return;
   const data::RechargeRebate& rebate = *served.front();
   page.at<scene::TextNode>("Text_31").setText(std::to_string(rebate.needMoney));

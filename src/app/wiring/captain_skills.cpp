@@ -40,7 +40,7 @@ void setText(Node& root, std::string_view path, const std::string& words) { root
 void oneKeyOpensByLevel(Preview& preview, Node& page) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   const auto feature = game.newBie.openLvs.find("oneKeySkills");
-  if (feature == game.newBie.openLvs.end() || kSamplePlayerLevel >= feature->second.lv) return;
+  if (feature == game.newBie.openLvs.end() || preview.sample().player.level >= feature->second.lv) return;
   const std::string line =
       feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
   whenTapped(page.at("Button_OneKeySkills"), [&preview, line] { showToast(preview, line); });

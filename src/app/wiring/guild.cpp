@@ -53,19 +53,14 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
 
 // The main screen.
 
-// A guild of level 1, with the sample fund.
-constexpr int kSampleGuildLevel = 1;
-// It has the six members that its member list shows.
-constexpr int kSampleGuildMembers = 6;
-
 std::string memberLine(int members, int cap) { return std::to_string(members) + "/" + std::to_string(cap); }
 
 // The information column shows the sample guild's level, its members against its level's cap and its fund.
 void showSampleGuild(Preview& preview, scene::Node& screen) {
-  screen.at<scene::TextNode>("panel/lv").setText(std::to_string(kSampleGuildLevel));
-  screen.at<scene::TextNode>("panel/num").setText(std::to_string(kSampleGuildFund));
-  if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(kSampleGuildLevel)) {
-    screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(kSampleGuildMembers, level->perNum), level->perNum));
+  screen.at<scene::TextNode>("panel/lv").setText(std::to_string(preview.sample().guild.level));
+  screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
+  if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level)) {
+    screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(preview.sample().guild.members, level->perNum), level->perNum));
   }
 }
 
@@ -116,9 +111,9 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
 
 // The header counts the members against the cap of the guild's level, and an admitted applicant joins them.
 void countMembers(Preview& preview, scene::Node& popup) {
-  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(kSampleGuildLevel);
+  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
   if (!level) return;
-  auto members = std::make_shared<int>(std::min(kSampleGuildMembers, level->perNum));
+  auto members = std::make_shared<int>(std::min(preview.sample().guild.members, level->perNum));
   auto& line = popup.at<scene::TextNode>("panel/Text_183_Copy");
   const auto show = [&line, members, cap = level->perNum] {
     line.setText(memberLine(*members, cap));
@@ -201,9 +196,9 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
     for (const auto& [name, value] : values) popup.at<scene::TextNode>("panel/" + prefix + name).setText(std::to_string(value));
   };
   // A table without the level, or without the next, leaves the template's values.
-  if (const data::GuildLevel* current = levels.find(kSampleGuildLevel)) show(*current, "c");
-  if (const data::GuildLevel* next = levels.find(kSampleGuildLevel + 1)) show(*next, "n");
-  const auto progress = data::guildFundProgress(levels, kSampleGuildLevel, kSampleGuildFund);
+  if (const data::GuildLevel* current = levels.find(preview.sample().guild.level)) show(*current, "c");
+  if (const data::GuildLevel* next = levels.find(preview.sample().guild.level + 1)) show(*next, "n");
+  const auto progress = data::guildFundProgress(levels, preview.sample().guild.level, preview.sample().guild.fund);
   if (!progress) return;
   popup.at<scene::TextNode>("panel/bili").setText(progress->line);
   popup.at<scene::ProgressBarNode>("panel/loading").percent = progress->percent;

@@ -193,7 +193,7 @@ const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     runs([](Preview& preview, scene::Node& root) {
       const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
       if (!prices.empty()) root.at<scene::TextNode>("panel/cost").setText(std::to_string(prices.front()));
-      root.at<scene::TextNode>("panel/stock").setText(std::to_string(kSampleGuildFund));
+      root.at<scene::TextNode>("panel/stock").setText(std::to_string(preview.sample().guild.fund));
     }),
     hides("panel/reason"),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),

@@ -31,14 +31,14 @@ void setText(Node& root, std::string_view path, const std::string& words) { root
 /// The header: the level reached, the next one, the recharge still missing and the way toward it.
 void showVipState(Preview& preview, Node& screen) {
   const auto& levels = preview.tables().load(data::Config_Vip);
-  const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
-  const std::optional<std::int64_t> missing = data::vipExpToNextLevel(levels, kSampleVipExp);
+  const data::VipLevel* reached = data::vipLevelFor(levels, preview.sample().player.vipExp);
+  const std::optional<std::int64_t> missing = data::vipExpToNextLevel(levels, preview.sample().player.vipExp);
   const int level = reached ? reached->id : 0;
   setText(screen, "panel/lv", std::to_string(level));
   setText(screen, "panel/Image_2/lv_Copy", std::to_string(missing ? level + 1 : level));
   setText(screen, "panel/Text_4", std::to_string(missing.value_or(0)));
-  setText(screen, "panel/exp", fmt::format("{}/{}", kSampleVipExp, kSampleVipExp + missing.value_or(0)));
-  screen.at<scene::ProgressBarNode>("panel/LoadingBar").percent = data::vipProgressPercent(levels, kSampleVipExp);
+  setText(screen, "panel/exp", fmt::format("{}/{}", preview.sample().player.vipExp, preview.sample().player.vipExp + missing.value_or(0)));
+  screen.at<scene::ProgressBarNode>("panel/LoadingBar").percent = data::vipProgressPercent(levels, preview.sample().player.vipExp);
 }
 
 constexpr std::string_view kVipPage = "panel/level/vip";
@@ -129,7 +129,7 @@ void connectViews(Preview& preview, Node& screen) {
   }
   const int highest = static_cast<int>(pages->size()) - 1;
   if (highest >= 1) {
-    const data::VipLevel* reached = data::vipLevelFor(levels, kSampleVipExp);
+    const data::VipLevel* reached = data::vipLevelFor(levels, preview.sample().player.vipExp);
     setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
   }
   showView(preview, screen, false, *pages);
@@ -152,7 +152,7 @@ void offerProducts(Preview& preview, Node& screen) {
   const std::string* before = data::findText(texts, std::string("yuan_head"));
   const std::string* after = data::findText(texts, std::string("yuan"));
   const std::vector<const data::RechargeProduct*> offered =
-      data::offeredRechargeProducts(preview.tables().load(data::Config_Recharge), kSamplePlayerLevel,
+      data::offeredRechargeProducts(preview.tables().load(data::Config_Recharge), preview.sample().player.level,
                                     preview.tables().load(data::Config_Sys).hideCharges);
   auto& list = screen.at<scene::ListNode>("panel/ListView");
   placeRows(preview, list, rows("panel/ListView", "ui/home/PayNode", static_cast<int>(offered.size())).cell(240, 460));

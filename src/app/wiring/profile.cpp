@@ -22,21 +22,16 @@ namespace {
 using scene::Node;
 using scene::TextNode;
 
-// The sample player's level, the experience that it has gained in it, and the world level of its server.
-constexpr int kSampleLevel = kSamplePlayerLevel;
-constexpr int kSampleLevelExp = 300;
-constexpr int kSampleWorldLevel = 18;
-
 /// The experience of the level against what the next level needs; a full bar at the last level.
 void showExperience(Preview& preview, Node& page) {
-  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(kSampleLevel + 1);
+  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level + 1);
   auto& bar = page.at<scene::ProgressBarNode>("LoadingBar");
-  bar.percent = next && next->exp > 0 ? std::min(100.0, 100.0 * kSampleLevelExp / next->exp) : 100;
-  page.at<TextNode>("CurExp_Text").setText(next ? fmt::format("{}/{}", kSampleLevelExp, next->exp) : "");
+  bar.percent = next && next->exp > 0 ? std::min(100.0, 100.0 * preview.sample().player.levelExp / next->exp) : 100;
+  page.at<TextNode>("CurExp_Text").setText(next ? fmt::format("{}/{}", preview.sample().player.levelExp, next->exp) : "");
 }
 
 int sampleVipLevel(Preview& preview) {
-  const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), kSampleVipExp);
+  const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
   return reached ? reached->id : 0;
 }
 
@@ -55,8 +50,10 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
 
 const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     says("Name_Text", "제독 이름"),
-    says("Lv_Text", std::to_string(kSampleLevel)),
-    says("WorldLv_Text", std::to_string(kSampleWorldLevel)),
+    runs([](Preview& preview, Node& page) {
+      page.at<TextNode>("Lv_Text").setText(std::to_string(preview.sample().player.level));
+      page.at<TextNode>("WorldLv_Text").setText(std::to_string(preview.sample().player.worldLevel));
+    }),
     runs(showExperience),
     // The coupon button goes while a store reviews the game.
     runs([](Preview& preview, Node& page) {
@@ -105,7 +102,7 @@ const Wiring settings = wiring("ui/PlayerInfo/PlayerInfoNode2").of({
 const Wiring worldBonus = wiring("ui/PlayerInfo/PlayerJiacheng").of({
     runs([](Preview& preview, Node& page) {
       const data::ExpRateBand* band =
-          data::expRateBand(preview.tables().load(data::Config_ExpAddRate), kSampleWorldLevel - kSampleLevel);
+          data::expRateBand(preview.tables().load(data::Config_ExpAddRate), preview.sample().player.worldLevel - preview.sample().player.level);
       putNumber(page.at<TextNode>("jiacheng"), band ? band->rate : 0);
     }),
 });
@@ -197,7 +194,7 @@ void showBankCard(Preview& preview, Node& bank, const BankCard& card, int usedTo
 
 // Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview.
 void fillBank(Preview& preview, Node& bank) {
-  const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(kSampleLevel);
+  const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level);
   for (const BankCard& card : kBankCards) {
     if (level) bank.at<TextNode>(card.amount).setText(std::to_string(level->*card.brings));
     bank.at<TextNode>(card.label).setText(bank.at<TextNode>(kBankCards[0].label).text);

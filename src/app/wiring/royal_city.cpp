@@ -72,7 +72,7 @@ constexpr const char* kSeats[] = {"watchNodeVip", "watchNode1", "watchNode2", "w
 
 /// Whether the sample player's VIP level lets them into the VIP box.
 bool entersVipBox(Preview& preview) {
-  const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), kSampleVipExp);
+  const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
   return reached != nullptr && reached->palaceVip != 0;
 }
 

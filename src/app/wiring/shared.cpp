@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "data/config/settings.h"
 #include "data/world/row_forms.h"
@@ -25,6 +26,13 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen) {
         if (preview.tables().load(data::Config_Sys).shieldForCharge == 1) root.at(path).visible = false;
       }),
   });
+}
+
+Wire pays(std::string_view button, RewardsOf rewards) {
+  return onTap(button, runs([rewards = std::move(rewards)](Preview& preview, scene::Node&) {
+                 const std::vector<data::Reward> paid = rewards(preview);
+                 showRewards(preview, paid);
+               }));
 }
 
 Wire pays(std::string_view button) { return opens(button, "ACQUIREITEMS"); }

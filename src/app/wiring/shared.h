@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/wire.h"
+#include "data/reward.h"
 
 namespace keel::scene {
 class TextNode;
@@ -20,13 +21,6 @@ inline constexpr std::string_view kShipPicture = "needLoad/img_zhujian.jpg";
 inline constexpr std::string_view kCaptainPicture = "heroHead2_1000.png";
 inline constexpr std::string_view kFigurePicture = "heroBodyBig_1001.png";
 inline constexpr std::string_view kBuildingPicture = "home_img2.jpg";
-
-/// The level of the sample player.
-inline constexpr int kSamplePlayerLevel = 10;
-/// The VIP experience of the sample player: the gold that it has recharged in all.
-inline constexpr std::int64_t kSampleVipExp = 1200;
-/// The fund of the sample player's guild, which stands at level 1 with half the fund of its next level.
-inline constexpr long long kSampleGuildFund = 800000;
 
 // The backs of the popups whose templates leave them to the game.
 inline constexpr std::string_view kPopupBack = "common_bg_5.png";
@@ -46,7 +40,11 @@ Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place);
 /// A tap opens the VIP and recharge screen. Like every way to recharge, the button goes while the settings withhold
 /// recharge.
 Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDPAY");
-/// A tap opens the reward popup.
+/// What a control pays, worked out from the tables and the sample state when it is tapped.
+using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
+/// A tap opens the reward popup on the rewards that the control pays.
+Wire pays(std::string_view button, RewardsOf rewards);
+/// A tap opens the reward popup on its own sample. Its callers are leaving it for the form above.
 Wire pays(std::string_view button);
 /// A tap on the screen, or on its `panel`, closes it.
 Wire closesOnAnyTap();

@@ -1,0 +1,37 @@
+#pragma once
+
+// The one sample state that every screen of the preview reads: the sample player, what it holds, and what it has
+// claimed, signed, bought and used today. Each number is said once, here. An action whose effect a screen shows
+// changes it for the rest of the run, so that a screen opened again shows the new state.
+//
+// What only the game's server knows (draws, bouts, other players, running timers) is not here.
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+namespace keel::app {
+
+struct Sample {
+  /// The player's own standing.
+  struct Player {
+    int level = 10;
+    /// The experience gained in the level.
+    int levelExp = 300;
+    /// The world level of the player's server, ahead of the player's own.
+    int worldLevel = 18;
+    /// The VIP experience: the gold that the player has recharged in all.
+    std::int64_t vipExp = 1200;
+  } player;
+
+  /// The player's guild.
+  struct Guild {
+    int level = 1;
+    /// The six members that its member list shows.
+    int members = 6;
+    /// Half the fund that the next level takes.
+    std::int64_t fund = 800000;
+  } guild;
+};
+
+}  // namespace keel::app
