@@ -22,7 +22,14 @@ struct Sample {
     int worldLevel = 18;
     /// The VIP experience: the gold that the player has recharged in all.
     std::int64_t vipExp = 1200;
+    // What the status bar shows, and what purchases spend.
+    std::int64_t gold = 3000;
+    std::int64_t silver = 500000;
+    std::int64_t food = 20000;
   } player;
+
+  /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
+  std::map<int, std::int64_t> items;
 
   /// The player's guild.
   struct Guild {
