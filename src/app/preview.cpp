@@ -6,6 +6,7 @@
 
 #include "app/connect.h"
 #include "data/config/screens.h"
+#include "data/config/settings.h"
 
 namespace keel::app {
 
@@ -140,6 +141,8 @@ void Preview::erase() {
 }
 
 void Preview::back() {
+  // The game leaves the device's back key alone unless its settings turn it on.
+  if (!tables().load(data::Config_Sys).isClientKeyBack) return;
   const auto blocks = [](const Screen& screen) { return screen.touches == Touches::Blocked; };
   if (std::ranges::count_if(screens_, blocks) < 2) return;
   const Screen& topmost = *std::find_if(screens_.rbegin(), screens_.rend(), blocks);

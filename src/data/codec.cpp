@@ -59,9 +59,14 @@ Slot RecordCodec::member(void* value, std::string_view name, Progress& progress)
   // Files mostly keep the order of the struct, so that is tried first.
   const bool inOrder = progress.count < fields_.size() && sameName(fields_[progress.count].name, name);
   const std::size_t index = inOrder ? progress.count : indexOf(name);
-  if (progress.seen[index]) refuse("repeated field");
+  const Field& field = fields_[index];
+  void* const place = static_cast<char*>(value) + field.offset;
+  if (progress.seen[index]) {
+    if (progress.repeats == Repeats::Refused) refuse("repeated field");
+    field.codec->clear(place);
+  }
   progress.seen[index] = true;
-  return {static_cast<char*>(value) + fields_[index].offset, fields_[index].codec};
+  return {place, field.codec};
 }
 
 void RecordCodec::close(void* value, const Progress& progress) const {
@@ -71,6 +76,10 @@ void RecordCodec::close(void* value, const Progress& progress) const {
     throw DataError(fmt::format("{}: missing field", fields_[index].name));
   }
   if (check_) check_(value);
+}
+
+void RecordCodec::clear(void* value) const {
+  for (const Field& field : fields_) field.codec->clear(static_cast<char*>(value) + field.offset);
 }
 
 void RecordCodec::write(const void* value, JsonWriter& out) const {

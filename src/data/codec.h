@@ -30,10 +30,18 @@ struct Slot {
 
 inline constexpr std::size_t kMaxFields = 256;
 
+/// What a record does with a member that it has read already.
+enum class Repeats {
+  Refused,
+  /// The later value replaces the earlier, as in a settings file that is a row of assignments.
+  LastWins,
+};
+
 /// How far the reader has come in one list or record.
 struct Progress {
   std::size_t count = 0;  ///< The entries or members begun before the present one.
   std::bitset<kMaxFields> seen;
+  Repeats repeats = Repeats::Refused;
 };
 
 /// Fills values of one C++ type as the reader meets their JSON. What is refused throws DataError.
@@ -54,6 +62,8 @@ class Codec {
   virtual Slot entry(void* /*value*/, std::size_t /*index*/) const { return {}; }
   virtual Slot member(void* /*value*/, std::string_view /*name*/, Progress& /*progress*/) const { return {}; }
   virtual void close(void* /*value*/, const Progress& /*progress*/) const {}
+  /// Empties what a second reading would add to rather than replace: lists, maps and optional fields.
+  virtual void clear(void* /*value*/) const {}
   /// What an error message calls the entry of a list that is being read, counted from 1.
   virtual std::string entryName(const void* value, std::size_t number) const;
 
@@ -102,6 +112,7 @@ class RecordCodec final : public CodecFor<Token::Record> {
   std::string expected() const override { return "a record"; }
   Slot member(void* value, std::string_view name, Progress& progress) const override;
   void close(void* value, const Progress& progress) const override;
+  void clear(void* value) const override;
   void write(const void* value, JsonWriter& out) const override;
   /// Writes a row of a table, whose key stands before it. See Table for the fields `key` and `value`.
   void writeRow(const void* value, bool draft, JsonWriter& out) const;
@@ -146,12 +157,12 @@ void writeJson(const T& value, JsonWriter& out) {
 }
 
 /// Fills a slot from JSON. An error names `source`, then the row and the field.
-void readJson(std::string_view json, std::string_view source, Slot target);
+void readJson(std::string_view json, std::string_view source, Slot target, Repeats repeats = Repeats::Refused);
 
 template <class T>
-T readJson(std::string_view json, std::string_view source) {
+T readJson(std::string_view json, std::string_view source, Repeats repeats = Repeats::Refused) {
   T value{};
-  readJson(json, source, slotOf(value));
+  readJson(json, source, slotOf(value), repeats);
   return value;
 }
 
@@ -249,6 +260,7 @@ class CodecOf<std::optional<T>> final : public Codec {
     return codecOf<T>().open(&(detail::as<Value>(value) = T{}).value(), token);
   }
   bool absent(const void* value) const override { return !detail::as<Value>(value); }
+  void clear(void* value) const override { detail::as<Value>(value).reset(); }
   void write(const void* value, JsonWriter& out) const override {
     absent(value) ? out.null() : writeJson(*detail::as<Value>(value), out);
   }
@@ -278,6 +290,7 @@ class CodecOf<std::vector<T>> final : public CodecFor<Token::List> {
   using Value = std::vector<T>;
   std::string expected() const override { return "a list"; }
   Slot entry(void* value, std::size_t) const override { return slotOf(detail::as<Value>(value).emplace_back()); }
+  void clear(void* value) const override { detail::as<Value>(value).clear(); }
   void write(const void* value, JsonWriter& out) const override { detail::writeList(detail::as<Value>(value), out); }
 };
 
@@ -292,6 +305,9 @@ class CodecOf<std::array<T, N>> final : public CodecFor<Token::List> {
   }
   void close(void*, const Progress& progress) const override {
     if (progress.count != N) detail::refuseLength(N);
+  }
+  void clear(void* value) const override {
+    for (T& entry : detail::as<Value>(value)) codecOf<T>().clear(&entry);
   }
   void write(const void* value, JsonWriter& out) const override { detail::writeList(detail::as<Value>(value), out); }
 };
@@ -313,6 +329,7 @@ class CodecOf<std::map<K, T, Order>> final : public CodecFor<Token::Record> {
     if (!added) throw DataError("repeated key");
     return slotOf(place->second);
   }
+  void clear(void* value) const override { detail::as<Value>(value).clear(); }
   void write(const void* value, JsonWriter& out) const override {
     out.beginRecord();
     for (const auto& [key, member] : detail::as<Value>(value)) {

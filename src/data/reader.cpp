@@ -29,7 +29,7 @@ std::string_view describe(Token token) {
 /// Receives the parser's events. Nesting cannot run deeper than the target's type, which bounds the parser's stack.
 class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
  public:
-  explicit Filler(Slot target) : next_(target) {}
+  Filler(Slot target, Repeats repeats) : next_(target), repeats_(repeats) {}
 
   bool Null() {
     return fill(Token::Null, [](Slot) {});
@@ -105,6 +105,7 @@ class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
 
   bool begin(Token token) {
     levels_.push_back({open(token), token == Token::List});
+    levels_.back().progress.repeats = repeats_;
     return true;
   }
 
@@ -125,17 +126,18 @@ class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
 
   std::vector<Level> levels_;
   Slot next_;
+  Repeats repeats_;
 };
 
 }  // namespace
 
-void readJson(std::string_view json, std::string_view source, Slot target) {
+void readJson(std::string_view json, std::string_view source, Slot target, Repeats repeats) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // spreadsheet exports begin with one
   if (json.starts_with(kByteOrderMark)) json.remove_prefix(kByteOrderMark.size());
 
   std::string buffer(json);
   rapidjson::InsituStringStream stream(buffer.data());
-  Filler filler(target);
+  Filler filler(target, repeats);
   try {
     rapidjson::ParseResult result =
         rapidjson::Reader().Parse<rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, filler);

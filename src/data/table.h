@@ -101,11 +101,17 @@ class Table final : public TableOf<Rows<Row, Key>> {
 template <class Value>
 class Document final : public TableOf<Value> {
  public:
-  constexpr explicit Document(std::string_view name, typename TableOf<Value>::Finish finish = nullptr)
-      : TableOf<Value>(name, finish) {}
+  constexpr explicit Document(std::string_view name, typename TableOf<Value>::Finish finish = nullptr,
+                              Repeats repeats = Repeats::Refused)
+      : TableOf<Value>(name, finish), repeats_(repeats) {}
 
-  Value parse(std::string_view json, std::string_view source) const override { return readJson<Value>(json, source); }
+  Value parse(std::string_view json, std::string_view source) const override {
+    return readJson<Value>(json, source, repeats_);
+  }
   void write(const void* loaded, JsonWriter& out) const override { writeJson(detail::as<Value>(loaded), out); }
+
+ private:
+  Repeats repeats_;
 };
 
 /// Makes tables known by name. Each feature lists its own in its source file: `const Listed listed{&Config_City};`

@@ -202,6 +202,7 @@ TEST_F(Filling, TheLevelUpPopupAnnouncesTheNextFeaturesToOpen) {
 }
 
 TEST_F(Filling, TheNamingDialogClosesOnlyOnAnAllowedName) {
+  const test::BackKeyOn backKey;
   Node& dialog = preview.open("MODIFYNAME");
   auto& field = dialog.at<TextField>("panel/nameField");
   const auto confirm = [&](std::string_view name) {
@@ -238,7 +239,7 @@ TEST_F(Filling, NoProposedNameWouldBeRefused) {
 TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
   for (const char* node : {"Image_kongbai", "node_top/expBuff", "node_top/b2"}) tap(bar.at(node));
   EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kBox, kStrip, kToast));
-  preview.back();
+  preview.close(*preview.findOpen(kBox));
   tap(preview.open("ui/common/CommonMenu").at("Button_Shoufu/Image_des/TouchArea"));
   EXPECT_NE(preview.findOpen(kRewards), nullptr);
 }

@@ -92,6 +92,10 @@ TEST_F(Wired, OverlaysKeepTheirOrderAndTheBackKeyLeavesTheLastScreen) {
   preview.open("page", 10, Preview::Touches::PassThrough);
   preview.open("popup");
   EXPECT_THAT(preview.openLayouts(), ElementsAre("home", "popup", "page"));
+  // As the settings ship, the back key does nothing.
+  preview.back();
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("home", "popup", "page"));
+  const test::BackKeyOn backKey;
   preview.back();
   preview.back();
   EXPECT_THAT(preview.openLayouts(), ElementsAre("home", "page"));
@@ -186,6 +190,7 @@ TEST_F(Wired, TheWindowHandsOnTheMouseAndTheKeys) {
   EXPECT_GT(home->at<scene::ListNode>("list").offset(), 0);
 
   preview.open("popup");
+  const test::BackKeyOn backKey;
   EXPECT_TRUE(send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}));
   EXPECT_THAT(preview.openLayouts(), ElementsAre("home"));
   EXPECT_FALSE(send({.type = SDL_QUIT}));

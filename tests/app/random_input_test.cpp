@@ -2,7 +2,7 @@
 
 #include "app/preview.h"
 #include "data/config/screens.h"
-#include "support/fixtures.h"
+#include "support/player.h"
 
 namespace keel::app {
 namespace {
@@ -54,6 +54,7 @@ class RestlessPlayer {
 };
 
 TEST(RandomInput, NoScreenBreaksUnderIt) {
+  const test::BackKeyOn backKey;  // so that the back key is tried too
   platform::Canvas canvas;
   const platform::Surface frame = platform::makeSurface(133, 75);
   std::vector<std::string> screens;

@@ -79,6 +79,7 @@ TEST(StartUp, ControlsDoWhatTheirScreensSay) {
 }
 
 TEST(StartUp, TheTermsStayUntilBothAreAgreedTo) {
+  const test::BackKeyOn backKey;
   for (const char* box : {"panel/CheckBox1", "panel/CheckBox2"}) {
     Player player;
     player.tap(player.preview.open("LOGOUI"));
@@ -161,7 +162,7 @@ TEST(StartUp, OnlyDevelopersReachTheirTools) {
     EXPECT_EQ(player.screen(), kLogin) << control;
     developer.tap("panel/Node_Top/" + control);
     EXPECT_NE(developer.screen(), kLogin) << control;
-    developer.preview.back();
+    developer.preview.close(developer.top());
   }
   player.tap("panel/Node_Top/Button_Notice");
   developer.tap("panel/Node_Top/Button_Notice");

@@ -100,5 +100,22 @@ TEST(Reader, RefusesBadInputAndNamesThePlace) {
   }
 }
 
+TEST(Reader, ALaterValueReplacesAnEarlierOnlyWhereTheDocumentSaysSo) {
+  const std::string port = R"({"id": 2, "name": "a", "award": "-1", "route": [{"x": 1, "y": 1}, {"x": 2, "y": 2}], )"
+                           R"("default": [1, 2], "name": "b", "route": [{"x": 3, "y": 3}], "default": [3, 4]})";
+  constexpr Document<Port> kSettled{"Settled", nullptr, Repeats::LastWins};
+  const Port settled = kSettled.parse(port, "file");
+  EXPECT_EQ(settled.name, "b");
+  ASSERT_TRUE(settled.route);
+  EXPECT_EQ(settled.route->size(), 1U);
+  EXPECT_THAT(settled.default_.value_or(std::array{0.0, 0.0}), ElementsAre(3, 4));
+  // A later value is held to the field's type as the first is.
+  EXPECT_EQ(errorOf([&] { kSettled.parse(R"({"id": 2, "id": "2"})", "file"); }),
+            "file: id: expected a whole number, found a text");
+
+  constexpr Document<Port> kStrict{"Strict"};
+  EXPECT_EQ(errorOf([&] { kStrict.parse(port, "file"); }), "file: name: repeated field");
+}
+
 }  // namespace
 }  // namespace keel::data

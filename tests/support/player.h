@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/preview.h"
+#include "data/config/settings.h"
 #include "support/fixtures.h"
 
 namespace keel::test {
@@ -39,6 +40,19 @@ struct Player {
 
   platform::Canvas canvas;
   app::Preview preview;
+};
+
+/// Turns the device's back key on in a set of tables, which ship with it off, for as long as it lives.
+class BackKeyOn {
+ public:
+  explicit BackKeyOn(data::Tables& tables = shippedTables()) : tables_(tables) { set(true); }
+  BackKeyOn(const BackKeyOn&) = delete;
+  BackKeyOn& operator=(const BackKeyOn&) = delete;
+  ~BackKeyOn() { set(false); }
+
+ private:
+  void set(bool on) { tables_.edit(data::Config_Sys).isClientKeyBack = on; }
+  data::Tables& tables_;
 };
 
 /// A row of taps on a screen, and what it brings about on the screen that is on top afterwards.

@@ -51,6 +51,7 @@ KEEL_FIELDS(SystemSettings, sokectAddress, sokectPort, chatAddress, chatPort, se
 
 void chooseServiceAddresses(SystemSettings& settings, Tables& tables);
 
-inline constexpr Document<SystemSettings> Config_Sys{"Config_Sys", chooseServiceAddresses};
+/// The settings are assignments made in order, so a setting assigned twice takes its last value.
+inline constexpr Document<SystemSettings> Config_Sys{"Config_Sys", chooseServiceAddresses, Repeats::LastWins};
 
 }  // namespace keel::data

@@ -49,6 +49,22 @@ TEST(Settings, OnlyADesktopBuildUsesTheDeveloperServer) {
   }
 }
 
+TEST(Settings, ASettingAssignedTwiceTakesItsLastValue) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Sys.json", R"("editMapItem": false,)",
+                 R"("editMapItem": false, "sokectPort": "1", "hideCharges": [2400], "isClientKeyBack": true,)"
+                 R"( "windows": {"serverListPath": "a", "callBoardPath": "b"},)");
+  Tables tables(folder.path(), {"ko-kr", "windows", {}});
+  const SystemSettings& settings = tables.load(Config_Sys);
+  EXPECT_EQ(settings.sokectPort, "1");
+  EXPECT_EQ(settings.chatPort, "13443");
+  EXPECT_THAT(settings.hideCharges, ElementsAre(2400));
+  EXPECT_TRUE(settings.isClientKeyBack);
+  // The file's own block of developer addresses comes after the one put in.
+  EXPECT_THAT(settings.serverListPath, EndsWith(":8000/serverList.php"));
+}
+
 TEST(ImagePaths, TheHeadOfNobodyIsThePlaceholder) {
   const ImagePaths::Heads& heads = shipped(Config_UIPath).headIcon;
   EXPECT_EQ(numberedFrame(heads.circle, -1), heads.default_);
