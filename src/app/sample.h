@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 namespace keel::app {
 
 struct Sample {
   /// The player's own standing.
   struct Player {
+    /// The name that the naming dialog gives; the dialog's confirmation replaces it.
+    std::string name = "바다";
     int level = 10;
     /// The experience gained in the level.
     int levelExp = 300;

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "data/startup.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -28,6 +29,32 @@ TEST_F(MainFrame, PlusButtonsLeadWhereverTheirBarStands) {
   const std::size_t open = preview.openLayouts().size();
   tap(money);
   EXPECT_EQ(preview.openLayouts().size(), open) << "the bank does not open over itself";
+}
+
+// Both bars show the sample player's purse; the status bar also its name, level, experience in the level and the
+// bonus that the world level's lead of 8 brings.
+TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
+  const std::string bag = "node_top/bg_top/";
+  test::play(*this, {
+                        {"BAGUI", {}, "", bag + "Image_money_bg/lbl_money", "500000"},
+                        {"BAGUI", {}, "", bag + "Image_food_bg/lbl_food", "20000"},
+                        {"BAGUI", {}, "", bag + "Image_gold_bg/lbl_gold", "3000"},
+                        {"MAINUI", {}, "", "status/node_top/lbl_money", "500000"},
+                        {"MAINUI", {}, "", "status/node_top/lbl_gold", "3000"},
+                        {"MAINUI", {}, "", "status/node_top/lbl_name", "바다"},
+                        {"MAINUI", {}, "", "status/node_top/Text_Level", "10"},
+                        {"MAINUI", {}, "", "status/node_top/Text_1", "300/600"},
+                        {"MAINUI", {}, "", "status/node_top/expBuff/txt", "+40%"},
+                        {"MAINUI", {"status/node_top/expBuff"}, "ui/common/FloatMessage", "TxtMsg", "경험치 +40%"},
+                    });
+  // A name that the naming dialog takes is the player's from then on.
+  scene::Node& naming = preview.open("MODIFYNAME");
+  naming.at<scene::TextField>("panel/nameField").text = "돛";
+  tap(naming.at("panel/Button_1"));
+  EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/lbl_name"), "돛");
+  // At the last level the experience keeps the template's figures.
+  preview.sample().player.level = 100;
+  EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Text_1"), "1/100");
 }
 
 // While the settings withhold recharge, the bars offer no way to it: neither the gold's plus nor the VIP badge.

@@ -49,6 +49,7 @@ void fillNamingDialog(Preview& preview, Node& dialog) {
     if (const std::optional<std::string> refusal = refusalOf(preview.tables(), field.text)) {
       showMessage(preview, {*refusal});
     } else {
+      preview.sample().player.name = field.text;
       preview.close(field);
     }
   });

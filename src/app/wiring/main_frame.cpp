@@ -1,15 +1,22 @@
 // The main screen, its status bar and its menu, and the nodes that screens share.
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
+#include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/config/image_paths.h"
+#include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/economy/quests.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -19,8 +26,46 @@ Wire tapShows(std::string_view node, void (*show)(Preview&)) {
   return onTap(node, runs([show](Preview& preview, scene::Node&) { show(preview); }));
 }
 
+/// The experience bonus that the world level's lead over the player's brings, in percent; none without a band.
+std::optional<int> experienceBonus(Preview& preview) {
+  const Sample::Player& player = preview.sample().player;
+  const data::ExpRateBand* band =
+      data::expRateBand(preview.tables().load(data::Config_ExpAddRate), player.worldLevel - player.level);
+  return band ? std::optional(band->rate) : std::nullopt;
+}
+
 void tellExperienceBonus(Preview& preview) {
-  showToast(preview, data::fillParam(textOf(preview.tables().load(data::Config_Language), "expBuffText"), "10"));
+  const auto bonus = experienceBonus(preview);
+  if (!bonus) return;
+  showToast(preview,
+            data::fillParam(textOf(preview.tables().load(data::Config_Language), "expBuffText"), std::to_string(*bonus)));
+}
+
+/// The sample player's money (silver), food and gold, under a bar's paths of the three values.
+void showPurse(Preview& preview, scene::Node& bar, const std::string& money, const std::string& food,
+               const std::string& gold) {
+  const Sample::Player& player = preview.sample().player;
+  bar.at<scene::TextNode>(money).setText(std::to_string(player.silver));
+  bar.at<scene::TextNode>(food).setText(std::to_string(player.food));
+  bar.at<scene::TextNode>(gold).setText(std::to_string(player.gold));
+}
+
+/// The sample player's standing on the status bar: name, level, experience in the level and the world level's bonus.
+void showStanding(Preview& preview, scene::Node& bar) {
+  const Sample::Player& player = preview.sample().player;
+  showPurse(preview, bar, "node_top/lbl_money", "node_top/lbl_food", "node_top/lbl_gold");
+  bar.at<scene::TextNode>("node_top/lbl_name").setText(player.name);
+  bar.at<scene::TextNode>("node_top/Text_Level").setText(std::to_string(player.level));
+  // The experience needed for the next level is that level's; at the last level the template's figures stay.
+  if (const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(player.level + 1);
+      next && next->exp > 0) {
+    bar.at<scene::TextNode>("node_top/Text_1").setText(fmt::format("{}/{}", player.levelExp, next->exp));
+    bar.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent =
+        std::clamp(100.0 * player.levelExp / next->exp, 0.0, 100.0);
+  }
+  const auto bonus = experienceBonus(preview);
+  bar.at("node_top/expBuff").visible = bonus.has_value();
+  if (bonus) bar.at<scene::TextNode>("node_top/expBuff/txt").setText(fmt::format("+{}%", *bonus));
 }
 
 void announceHint(Preview& preview) {
@@ -58,6 +103,10 @@ Wire goesWithRecharge(std::string_view button) {
 // The plus buttons of the feature screens' bar lead where those of the main status bar do; this bar numbers them from
 // the right.
 const Wiring topBar = wiring("ui/common/NodeTop").of({
+    runs([](Preview& preview, scene::Node& bar) {
+      showPurse(preview, bar, "bg_top/Image_money_bg/lbl_money", "bg_top/Image_food_bg/lbl_food",
+                "bg_top/Image_gold_bg/lbl_gold");
+    }),
     opensElsewhere("bg_top/Image_gold_bg/b1", "VIPANDPAY"),
     goesWithRecharge("bg_top/Image_gold_bg/b1"),
     tapShows("bg_top/Image_food_bg/b2", offerBread),
@@ -65,6 +114,7 @@ const Wiring topBar = wiring("ui/common/NodeTop").of({
 });
 
 const Wiring statusBar = wiring("ui/common/CommonBack").of({
+    runs(showStanding),
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
     opens("node_top/lbl_name", "MODIFYNAME"),
     opens("node_top/Text_Level", "CITYOPENPROMPT"),
@@ -129,7 +179,6 @@ const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
     moves("menu/Button_Chengzhan", 386, 664),
     moves("menu/Button_Activity", 470, 664),
     moves("menu/Button_Rank", 554, 664),
-    says("status/node_top/expBuff/txt", "+10%"),
     hides("map"),
     shows("status/Button_Change"),
     onTap("status/Button_Change", runs(switchScene)),
