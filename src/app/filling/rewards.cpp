@@ -59,6 +59,14 @@ void fillSlotRow(Preview& preview, Node& popup, std::string_view suffix, Rewards
   }
 }
 
+/// Every tap on the popup, on its panel or on the nodes named closes it.
+void closesOnAnyTap(Preview& preview, Node& popup, std::initializer_list<std::string_view> also = {}) {
+  const auto close = [&preview, &popup] { preview.close(popup); };
+  whenTapped(popup, close);
+  whenTapped(popup.at("panel"), close);
+  for (const std::string_view path : also) whenTapped(popup.at(path), close);
+}
+
 }  // namespace
 
 RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward) {
@@ -110,6 +118,21 @@ void fillItemInfo(Preview& preview, Node& box, const data::Reward& reward) {
 Node& showRewards(Preview& preview, Rewards rewards) {
   return preview.open("ACQUIREITEMS", popupOrder(preview), Preview::Touches::Blocked,
                       [&](Preview&, Node& popup) { fillRewardPopup(preview, popup, rewards); });
+}
+
+Node& showFewRewards(Preview& preview, Rewards rewards) {
+  return preview.open("ACQUIREITEMSSIMPLE", popupOrder(preview), Preview::Touches::Blocked, [&](Preview&, Node& popup) {
+    fillRewardArea(preview, popup.at("panel/Image_34"), rewards);
+    closesOnAnyTap(preview, popup, {"panel/Image_34/slots"});
+  });
+}
+
+Node& showFirstClearRewards(Preview& preview, Rewards firstClear, Rewards regular) {
+  return preview.open("ACQUIREITEMSFIRSTPASS", popupOrder(preview), Preview::Touches::Blocked,
+                      [&](Preview&, Node& popup) {
+                        fillFirstClearPopup(preview, popup, firstClear, regular);
+                        closesOnAnyTap(preview, popup);
+                      });
 }
 
 void fillRewardPopup(Preview& preview, Node& popup, Rewards rewards) {

@@ -31,6 +31,11 @@ void fillItemInfo(Preview& preview, scene::Node& box, const data::Reward& reward
 /// the rewards' order, and a tap on one tells what it holds.
 scene::Node& showRewards(Preview& preview, Rewards rewards);
 
+/// Opens the small reward popup on the rewards, in the same order; a tap anywhere on it closes it.
+scene::Node& showFewRewards(Preview& preview, Rewards rewards);
+/// Opens the first-clear popup on a stage's first-clear and regular rewards; a tap anywhere on it closes it.
+scene::Node& showFirstClearRewards(Preview& preview, Rewards firstClear, Rewards regular);
+
 void fillRewardPopup(Preview& preview, scene::Node& popup, Rewards rewards);
 /// Lays named slots out in a node's box, in centred rows that scroll if there are too many.
 void fillRewardArea(Preview& preview, scene::Node& area, Rewards rewards);

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
@@ -35,8 +37,9 @@ std::optional<Rewards> firstDayGifts(Preview& preview) {
   return day ? std::optional<Rewards>(*day->reward) : std::nullopt;
 }
 
+/// The gifts of the level that the sample player has reached.
 std::optional<Rewards> levelUpGifts(Preview& preview) {
-  const auto* level = preview.tables().load(data::Config_PlayerExp).find(2);
+  const auto* level = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level);
   return level ? std::optional<Rewards>(*level->rewardStr) : std::nullopt;
 }
 
@@ -131,12 +134,17 @@ const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
 
 // Growth.
 
+// The sample player has just reached its level. Taking the gifts shows those gifts.
 const Wiring levelUp = wiring("ui/common/LevelUp").of({
     runs([](Preview& preview, Node& popup) {
-      fillLevelUpFeatures(preview, popup, 2);
-      if (const auto gifts = levelUpGifts(preview)) fillLevelUpGifts(preview, popup, *gifts);
+      fillLevelUpFeatures(preview, popup, preview.sample().player.level);
+      const auto gifts = levelUpGifts(preview);
+      if (gifts) fillLevelUpGifts(preview, popup, *gifts);
+      whenTapped(popup.at("panel/Button_Get"), [&preview, &popup, gifts] {
+        showFewRewards(preview, gifts.value_or(Rewards{}));
+        preview.close(popup);
+      });
     }),
-    goesTo("panel/Button_Get", "ACQUIREITEMSSIMPLE"),
     opens("panel/Image_54", "XUNYOUBOX"),
 });
 
