@@ -34,6 +34,12 @@ struct Sample {
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
   std::map<int, std::int64_t> items;
 
+  /// What the player has left for the day.
+  struct Today {
+    /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.
+    int sweepsLeft = 20;
+  } today;
+
   /// The player's guild.
   struct Guild {
     int level = 1;

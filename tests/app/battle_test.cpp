@@ -150,6 +150,18 @@ TEST_F(Battle, TheSweepListsItsLastRunsInRunOrder) {
   }
   preview.open("MOPUPRESULTUI");
   EXPECT_THAT(runNumbers(top()), ElementsAre("1", "2"));
+
+  // The fifteen runs swept leave five of the day's twenty, and a sweep of them leaves none to sweep.
+  preview.open("MOPTIP");
+  EXPECT_EQ(test::textAt(top(), "panel/owned"), "20000");
+  tap("panel/add10");
+  EXPECT_EQ(test::textAt(top(), "panel/num1"), "5");
+  tap("panel/submit");
+  preview.close(top());
+  preview.open("MOPTIP");
+  EXPECT_EQ(test::textAt(top(), "panel/num1"), "0");
+  tap("panel/submit");
+  EXPECT_EQ(screen(), "ui/instanceMapUI/MopTip");
 }
 
 TEST_F(Battle, ScreensThatCoverOrLackTheirCloseButtonCanBeLeft) {

@@ -4,9 +4,11 @@
 
 #include <fmt/core.h>
 
+#include "app/connect.h"
 #include "app/filling/notices.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/text/language.h"
 #include "data/world/instances.h"
@@ -244,9 +246,27 @@ void numberRuns(scene::Node& result, int last) {
   for (scene::TextNode* number : numbers) number->setText(std::to_string(++run));
 }
 
-/// Sweeps as many times as the count says, and lists the runs.
-void sweep(Preview& preview, scene::Node& countDialog) {
-  const int count = trailingNumber(countDialog.at<scene::TextNode>("panel/num1").text).value_or(1);
+/// The hunt that the sample sweeps: the first of the tables.
+const data::InstanceStage* sweptHunt(Preview& preview) {
+  const auto& hunts = preview.tables().load(data::Config_InstanceData);
+  return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
+}
+
+/// The most runs that the player can sweep: as many as the sweeps left for the day, and the food held, allow.
+int mostSweeps(Preview& preview, const data::InstanceStage& hunt) {
+  const Sample& sample = preview.sample();
+  const std::int64_t perRun = data::mopUpFood(hunt, 1);
+  const std::int64_t byFood = perRun > 0 ? sample.player.food / perRun : sample.today.sweepsLeft;
+  return static_cast<int>(std::clamp<std::int64_t>(byFood, 0, sample.today.sweepsLeft));
+}
+
+/// Sweeps as many times as the count says, spends the food and the sweeps, and lists the runs.
+void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage& hunt) {
+  const int count = trailingNumber(countDialog.at<scene::TextNode>("panel/num1").text).value_or(0);
+  if (count < 1 || count > mostSweeps(preview, hunt)) return;
+  Sample& sample = preview.sample();
+  sample.player.food -= data::mopUpFood(hunt, count);
+  sample.today.sweepsLeft -= count;
   scene::Node& result = preview.replace(countDialog, "MOPUPRESULTUI");
   scene::Node& list = result.at(kRunList);
   removePlaced(list);
@@ -254,28 +274,29 @@ void sweep(Preview& preview, scene::Node& countDialog) {
   numberRuns(result, count);
 }
 
-// The sample sweeps the first hunt of the tables, whose player has 20 sweeps left and the food that the template shows.
-constexpr int kSweepsLeft = 20;
-
-/// The count of runs, stepped within one and the sweeps left, and the food that they spend.
-Wire sweepCount() {
-  const Quantity sweeps{"panel/num1", 1, kSweepsLeft, [](Preview& preview, scene::Node& dialog, int count) {
-                          const auto& hunts = preview.tables().load(data::Config_InstanceData);
-                          if (hunts.begin() == hunts.end()) return;
-                          dialog.at<scene::TextNode>("panel/cost").setText(std::to_string(data::mopUpFood(*hunts.begin(), count)));
-                        }};
-  return group({
-      sweeps.startsAt(1),
-      sweeps.step("panel/sub", -1),
-      sweeps.step("panel/add", 1),
-      sweeps.step("panel/add10", 10),
-  });
+/// The count of runs, stepped within one and the most that can be swept, with the food that they spend and the food
+/// held. With no sweep left, the count stands at 0 and the confirmation sweeps nothing.
+void countSweeps(Preview& preview, scene::Node& dialog) {
+  const data::InstanceStage* hunt = sweptHunt(preview);
+  if (!hunt) return;
+  dialog.at<scene::TextNode>("panel/owned").setText(std::to_string(preview.sample().player.food));
+  const auto show = [&preview, &dialog, hunt](int count) {
+    count = std::clamp(count, std::min(1, mostSweeps(preview, *hunt)), mostSweeps(preview, *hunt));
+    dialog.at<scene::TextNode>("panel/num1").setText(std::to_string(count));
+    dialog.at<scene::TextNode>("panel/cost").setText(std::to_string(data::mopUpFood(*hunt, count)));
+  };
+  show(1);
+  for (const auto& [button, by] : {std::pair{"panel/sub", -1}, {"panel/add", 1}, {"panel/add10", 10}}) {
+    whenTapped(dialog.at(button), [&dialog, show, by] {
+      show(trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(0) + by);
+    });
+  }
+  whenTapped(dialog.at("panel/submit"), [&preview, &dialog, hunt] { sweep(preview, dialog, *hunt); });
 }
 
 const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
-    sweepCount(),
+    runs(countSweeps),
     closes("panel/cancel"),
-    onTap("panel/submit", runs(sweep)),
 });
 
 const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
