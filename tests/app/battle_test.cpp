@@ -1,3 +1,4 @@
+#include "data/startup.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -76,6 +77,10 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLEDATAVIEW", {"panel/type3"}, "", "panel/text_wofang", "아군 치유량"},
           {"BATTLEDATAVIEW", {"panel/type2"}, "", "panel/text_difang", "적군 입은 데미지"},
           {"BATTLEDATAVIEW", {"panel/type2", "panel/type1"}, "", "panel/text_difang", "적군 피해량"},
+          // The task node tells the hunt's victory condition; the first hunt has no side objective.
+          {"BATTLEUI", {}, "", "node_top/guankarenwu/tongguantiaojian", "모든 적을 처치"},
+          {"BATTLEUI", {}, "", "node_top/guankarenwu/jianglitiaojian", {}, false},
+          {"BATTLEUI", {}, "", "node_top/guankarenwu/item", {}, false},
           // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
           {"MOPTIP", {}, "", "panel/num1", "1"},
           {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},
@@ -112,6 +117,21 @@ TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
       << "the top of the task's back, 129.5 above its origin, under the 55 points of the tab";
   tap("node_top/Button_4");
   EXPECT_EQ(height(), 138);
+}
+
+// A hunt with a side objective shows it, and its reward in the slot.
+TEST(BattleSideObjective, IsToldWithItsReward) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_InstanceData.json", R"("speDesc": "-1", "addSpeItem": "-1")",
+                 R"("speDesc": "기함 격침", "addSpeItem": "2_1_700")");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& task = player.preview.open("BATTLEUI").at("node_top/guankarenwu");
+  EXPECT_EQ(test::textAt(task, "jianglitiaojian"), "기함 격침");
+  EXPECT_TRUE(task.at("item").visible);
+  EXPECT_EQ(test::textAt(task, "item/itemNum"), "700");
 }
 
 TEST_F(Battle, AnIncidentShowsWithItsImagesOnTheirMarks) {

@@ -6,6 +6,7 @@
 
 #include "app/connect.h"
 #include "app/filling/notices.h"
+#include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
@@ -15,6 +16,12 @@
 
 namespace keel::app {
 namespace {
+
+/// The hunt that the sample fights and sweeps: the first of the tables, over whose sea the battle screens stand.
+const data::InstanceStage* sampleHunt(Preview& preview) {
+  const auto& hunts = preview.tables().load(data::Config_InstanceData);
+  return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
+}
 
 Wire shipTypeTabs() { return tabs({each({"All", "Chariot", "Cavalryman", "Counsellor", "Archer", "Pickman"}, tab("panel/Btn#"))}); }
 
@@ -155,6 +162,22 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
           })),
 });
 
+/// The task of the hunt fought: its victory condition, and its side objective with the reward, which a hunt without
+/// one leaves out.
+void showStageTask(Preview& preview, scene::Node& task) {
+  const data::InstanceStage* hunt = sampleHunt(preview);
+  if (!hunt) return;
+  task.at<scene::TextNode>("tongguantiaojian").setText(hunt->winDesc);
+  const auto side = hunt->sideObjective();
+  task.at("jianglitiaojian").visible = side.has_value();
+  if (side) task.at<scene::TextNode>("jianglitiaojian").setText(std::string(*side));
+  scene::Node& slot = task.at("item");
+  slot.visible = side.has_value() && !hunt->addSpeItem->empty();
+  if (slot.visible) fillSlot(preview, slot, hunt->addSpeItem->front());
+}
+
+const Wiring stageTask = wiring("ui/battle/guankarenwu").of({runs(showStageTask)});
+
 const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), says("name", "에드먼드")});
 const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({says("words", "전 함대, 돌격!")});
 
@@ -246,12 +269,6 @@ void numberRuns(scene::Node& result, int last) {
   for (scene::TextNode* number : numbers) number->setText(std::to_string(++run));
 }
 
-/// The hunt that the sample sweeps: the first of the tables.
-const data::InstanceStage* sweptHunt(Preview& preview) {
-  const auto& hunts = preview.tables().load(data::Config_InstanceData);
-  return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
-}
-
 /// The most runs that the player can sweep: as many as the sweeps left for the day, and the food held, allow.
 int mostSweeps(Preview& preview, const data::InstanceStage& hunt) {
   const Sample& sample = preview.sample();
@@ -277,7 +294,7 @@ void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage
 /// The count of runs, stepped within one and the most that can be swept, with the food that they spend and the food
 /// held. With no sweep left, the count stands at 0 and the confirmation sweeps nothing.
 void countSweeps(Preview& preview, scene::Node& dialog) {
-  const data::InstanceStage* hunt = sweptHunt(preview);
+  const data::InstanceStage* hunt = sampleHunt(preview);
   if (!hunt) return;
   dialog.at<scene::TextNode>("panel/owned").setText(std::to_string(preview.sample().player.food));
   const auto show = [&preview, &dialog, hunt](int count) {
