@@ -1,3 +1,4 @@
+#include "app/wiring/shared.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -15,6 +16,25 @@ TEST_F(DeveloperTools, ButtonsKeepTheirTitles) {
                         {"ui/login/register3", {}, "", "clearCopy", "템플릿 삭제"},
                         {"CREATORMAP", {}, "", "Button_1", "Button"},
                     });
+}
+
+// The search lists the folders of the layout files whose paths hold the words typed, upper and lower case alike.
+TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
+  Node& search = preview.open("FILELIST");
+  const auto found = [&] {
+    preview.advance(0.1);
+    std::vector<std::string> names;
+    for (Node* row : rowsOf(search.at("Image_4"))) names.push_back(test::textAt(*row, "Text_1_Copy"));
+    return names;
+  };
+  EXPECT_THAT(found(), testing::IsEmpty());
+  enter("searchField", "FileList");
+  EXPECT_THAT(found(), testing::ElementsAre("ui/login"));
+  preview.type("zz");
+  EXPECT_THAT(found(), testing::IsEmpty());
+  for (int erased = 0; erased < 10; ++erased) preview.erase();
+  preview.type("ui/");
+  EXPECT_EQ(found().size(), 8U) << "as many as the list shows";
 }
 
 /// The buttons under a node whose titles run past their own edges.

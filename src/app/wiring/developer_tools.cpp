@@ -1,6 +1,14 @@
 // The developer tools. What they would do is the game's business.
 
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <set>
+
+#include "app/connect.h"
+#include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -26,7 +34,58 @@ const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({
     fitsTitles(),
 });
 
-const Wiring fileSearch = wiring("ui/login/FileList").of({rows("Image_4", "ui/login/FileListNode", 8).cell(870, 62)});
+constexpr std::string_view kFound = "Image_4";
+constexpr int kRowsInView = 8;
+
+std::string lowered(std::string_view text) {
+  std::string low(text);
+  std::ranges::transform(low, low.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return low;
+}
+
+/// The folders of the layout files whose paths hold the words, upper and lower case alike, in order; none for no words.
+std::vector<std::string> foldersMatching(const layout::Catalogue& layouts, std::string_view words) {
+  const std::string sought = lowered(words);
+  std::set<std::string> folders;
+  if (sought.find_first_not_of(' ') == std::string::npos) return {};
+  for (const std::string& path : layouts.paths()) {
+    if (lowered(path).find(sought) == std::string::npos) continue;
+    const std::size_t slash = path.rfind('/');
+    folders.insert(slash == std::string::npos ? path : path.substr(0, slash));
+  }
+  return {folders.begin(), folders.end()};
+}
+
+/// The search field lies in its frame, with the frame's word as its prompt, and the folders found are listed below as
+/// the words are typed, as many as the list shows.
+void searchFiles(Preview& preview, scene::Node& screen) {
+  const scene::Node& frame = screen.at("Image_64");
+  auto& prompt = screen.at<scene::TextNode>("Text_Label");
+  prompt.visible = false;
+  const scene::Size box = frame.extent(preview.canvas());
+  const scene::NodeRecord place{.name = "searchField",
+                                .touch = true,
+                                .position = frame.position,
+                                .anchor = frame.anchor,
+                                .size = scene::Size{box.width * frame.scale.x, box.height * frame.scale.y}};
+  auto& field = static_cast<scene::TextField&>(screen.add(std::make_unique<scene::TextField>(
+      place, scene::TextFieldRecord{.prompt = prompt.text, .fontSize = prompt.fontSize})));
+  auto searched = std::make_shared<std::string>();
+  preview.everyFrame(screen, [&preview, &screen, &field, searched](double) {
+    if (field.text == *searched) return;
+    *searched = field.text;
+    const std::vector<std::string> folders = foldersMatching(preview.catalogue(), field.text);
+    scene::Node& list = screen.at(kFound);
+    removePlaced(list);
+    const int shown = std::min(kRowsInView, static_cast<int>(folders.size()));
+    if (shown == 0) return;
+    placeRows(preview, list, rows(kFound, "ui/login/FileListNode", shown).cell(870, 62));
+    const std::vector<scene::Node*> found = rowsOf(list);
+    for (std::size_t row = 0; row < found.size(); ++row) found[row]->at<scene::TextNode>("Text_1_Copy").setText(folders[row]);
+  });
+}
+
+const Wiring fileSearch = wiring("ui/login/FileList").of({runs(searchFiles)});
 
 const Wiring foundFile = wiring("ui/login/FileListNode").of({fitsTitles()});
 
