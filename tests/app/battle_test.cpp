@@ -77,6 +77,10 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLEDATAVIEW", {"panel/type3"}, "", "panel/text_wofang", "아군 치유량"},
           {"BATTLEDATAVIEW", {"panel/type2"}, "", "panel/text_difang", "적군 입은 데미지"},
           {"BATTLEDATAVIEW", {"panel/type2", "panel/type1"}, "", "panel/text_difang", "적군 피해량"},
+          // The squad screens have their own title, and the sortie's food against the food held.
+          {"READYTOBATTLE", {}, "", "panel/TxtTotal", "20000"},
+          {"READYTOBATTLE", {}, "", "panel/TxtCost", "0"},
+          {"PREPAREFORBATTLE", {}, "", "panel/TxtCost", "0"},
           // The task node tells the hunt's victory condition; the first hunt has no side objective.
           {"BATTLEUI", {}, "", "node_top/guankarenwu/tongguantiaojian", "모든 적을 처치"},
           {"BATTLEUI", {}, "", "node_top/guankarenwu/jianglitiaojian", {}, false},
@@ -117,6 +121,13 @@ TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
       << "the top of the task's back, 129.5 above its origin, under the 55 points of the tab";
   tap("node_top/Button_4");
   EXPECT_EQ(height(), 138);
+}
+
+TEST_F(Battle, TheSquadScreensHaveTheirOwnTitle) {
+  for (const char* screen : {"READYTOBATTLE", "PREPAREFORBATTLE"}) {
+    const auto& name = preview.open(screen).at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+    EXPECT_EQ(name.texture.name, "artText_chuzhenchuandui.png") << screen;
+  }
 }
 
 // A hunt with a side objective shows it, and its reward in the slot.

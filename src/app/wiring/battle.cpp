@@ -61,8 +61,22 @@ void addTeam(Preview&, scene::Node& screen) {
   }
 }
 
+/// The food that a sortie on the sample hunt costs, and with `held`, the food that the player holds.
+Wire showsSortieFood(bool held) {
+  return runs([held](Preview& preview, scene::Node& screen) {
+    const data::InstanceStage* hunt = sampleHunt(preview);
+    if (hunt) screen.at<scene::TextNode>("panel/TxtCost").setText(std::to_string(data::mopUpFood(*hunt, 1)));
+    if (held) screen.at<scene::TextNode>("panel/TxtTotal").setText(std::to_string(preview.sample().player.food));
+  });
+}
+
+// Both squad screens are titled with the word of the fleet going out.
+constexpr std::string_view kSortieTitle = "artText_chuzhenchuandui.png";
+
 // The player starts with no team of their own, as the template shows, and adds one with each tap on the plus.
 const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
+    titled(kSortieTitle),
+    showsSortieFood(true),
     shipTypeTabs(),
     formationCaptains(),
     tabs({each(1, kMostTeams, tab("panel/team#"))}),
@@ -100,6 +114,8 @@ Wire pagesTeams(std::string_view arrow, int by) {
 // The team starts with its six slots empty, and the automatic choice fills them all.
 const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheSea(),
+    titled(kSortieTitle),
+    showsSortieFood(false),
     shipTypeTabs(),
     each(1, 6, group({hides("panel/Node_Hero#/boat"), hides("panel/Node_Hero#/heroLayout1")})),
     onTap("panel/BtnOneKey", each(1, 6, group({shows("panel/Node_Hero#/boat"), shows("panel/Node_Hero#/heroLayout1")}))),
@@ -133,7 +149,8 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     goesTo("", "BATTLEUI"),
 });
 
-// No battle is fought: the auto button ends it, the pause button leaves it, and others bring up what a battle would.
+// No battle is fought: what it gathers (items and silver) and its clock stay as the template has them. The auto
+// button ends it, the pause button leaves it, and others bring up what a battle would.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
     fills("Image_103/Text_26", "10%"),
     overTheSea(),
