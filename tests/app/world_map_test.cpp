@@ -1,3 +1,4 @@
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -32,24 +33,41 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                         {kHunts, {"panel/oBg/Button_2"}, "ui/instanceMapUI/MopTip"},
                         {kHunts, {"panel/hBg/Button_1b"}, "ui/instanceMapUI/ReadyToBattle"},
 
-                        // The port's captain; ten free spars a day for all ports, ten visits to a captain at no VIP
-                        // rank.
                         {kSpar, {}, {}, "panel/heroName", "에드먼드"},
-                        {kSpar, {}, {}, "panel/timesLeft", "10"},
-                        {kSpar, {}, {}, "panel/baiFangLeft", "10"},
-                        {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "9"},
-                        {kSpar, {"panel/bf", "panel/bf2"}, {}, "panel/baiFangLeft", "0"},
-                        {kSpar, {"panel/bf2", "panel/bf"}, {}, "panel/baiFangLeft", "0"},
-                        {kSpar, {"panel/Button_Jia"}, {}, "panel/timesLeft", "11"},
-                        {kSpar, std::vector<std::string>(11, "panel/Button_Jia"), {}, "panel/timesLeft", "20"},
-                        // Each drink fills one more favour mark from the top, and no more than five.
-                        {kSpar, {}, {}, "panel/star1", {}, false},
-                        {kSpar, {"panel/jingjiu"}, {}, "panel/star1", {}, true},
-                        {kSpar, {"panel/jingjiu"}, {}, "panel/star2", {}, false},
-                        {kSpar, std::vector<std::string>(6, "panel/jingjiu"), {}, "panel/star5", {}, true},
                         {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
                         {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
                     });
+}
+
+// The day's counts start from the tables for the sample player and are spent for the run: ten free spars for all
+// ports, the visits to a captain that the player's VIP level allows, a spar bought at the day's next price in gold,
+// and one drink, which fills the next favour mark and is then used up.
+TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
+  const std::int64_t gold = preview.sample().player.gold;
+  test::play(*this, {
+                        {kSpar, {}, {}, "panel/timesLeft", "10"},
+                        {kSpar, {}, {}, "panel/baiFangLeft", "30"},
+                        {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "29"},
+                        {kSpar, {"panel/bf2"}, {}, "panel/baiFangLeft", "19"},
+                        {kSpar, {}, {}, "panel/baiFangLeft", "19"},
+                        {kSpar, {"panel/Button_Jia"}, "ui/heroui/CostConfirmUI", "panel/copper", "10"},
+                        {kSpar, {"panel/Button_Jia", "panel/cancel"}, {}, "panel/timesLeft", "10"},
+                        {kSpar, {"panel/Button_Jia", "panel/confirm"}, {}, "panel/timesLeft", "11"},
+                        {kSpar, {"panel/Button_Jia"}, "ui/heroui/CostConfirmUI", "panel/copper", "20"},
+                        {kSpar, {}, {}, "panel/star2", {}, true},
+                        {kSpar, {}, {}, "panel/star3", {}, false},
+                        {kSpar, {"panel/jingjiu"}, {}, "panel/star3", {}, true},
+                        {kSpar, {"panel/jingjiu"}, {}, "panel/star4", {}, false},
+                    });
+  EXPECT_EQ(preview.sample().player.gold, gold - 10 - 100);
+  preview.open(kSpar);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/jingjiu").enabled);
+}
+
+// Once the day's ten purchases are made, the plus says so in place of a price.
+TEST_F(WorldMapScreens, TheTenthSparIsTheDaysLastPurchase) {
+  preview.sample().portVisits.sparsBought = 10;
+  test::play(*this, {{kSpar, {"panel/Button_Jia"}, "ui/common/MessageBox"}});
 }
 
 }  // namespace

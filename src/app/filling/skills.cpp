@@ -5,8 +5,10 @@
 #include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/skill_trial.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/hero_growth.h"
 #include "data/skill/description.h"
+#include "data/text/language.h"
 
 namespace keel::app {
 
@@ -75,6 +77,33 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
     whenTapped(box, [choose, index] { choose(index); });
   }
   if (skillBox(page, 0).visible) choose(0);
+}
+
+void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int level, int itemStage) {
+  Node& panel = popup.at("panel");
+  const data::HeroSkill* skill = skillRows(preview).find(skillId);
+  if (!skill) return;
+  // A skill not yet learnt has no effect to describe at its level.
+  if (level > 0) {
+    fillSide(preview, panel, "Cur", skillId, level);
+  } else {
+    setPicture(panel.at<ImageNode>("CurSkill"), *skill);
+    panel.at<TextNode>("CurLvText").setText("0");
+  }
+  panel.at<TextNode>("SkillName").setText(skill->name);
+  const data::ExclusiveSkillLevel* next = preview.tables().load(data::Config_artiFactSkillLv).find(level + 1);
+  auto& button = panel.at<ButtonNode>("LvUp_Button");
+  button.enabled = next != nullptr;
+  if (!next) return;
+  fillSide(preview, panel, "Next", skillId, level + 1);
+  panel.at<TextNode>("CountDown").setText(std::to_string(next->costNum));
+  const bool open = itemStage >= next->needArtifactLv;
+  panel.at("tip").visible = !open;
+  button.enabled = open;
+  if (!open) {
+    const std::string& caption = data::textOf(preview.tables().load(data::Config_Language), "xysqdj");
+    panel.at<TextNode>("tip/text").setText(caption + " " + std::to_string(next->needArtifactLv));
+  }
 }
 
 void fillSkillInfo(Preview& preview, Node& popup, const data::Hero& captain, int level) {

@@ -14,6 +14,10 @@ void fillSkillPage(Preview& preview, scene::Node& page, const data::Hero& captai
 /// Fills "ui/heroui/HeroSkillLvUp" with a skill at a level below the highest, and at the next. Without a row for the
 /// skill, or for the price of the next level, the template's words stay.
 void fillSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level);
+/// Fills "ui/heroui/WuHunLvUp" with an exclusive skill at a level, 0 while it is locked, and at the next, whose
+/// silver it shows. Where the exclusive item's stage is below what the next level needs, the condition shows and the
+/// button goes grey; past the last level the button goes grey too.
+void fillExclusiveSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level, int itemStage);
 /// Fills "ui/common/ShowSkillInfo" with a captain's main skill; without its row, the template's words stay.
 void fillSkillInfo(Preview& preview, scene::Node& popup, const data::Hero& captain, int level);
 

@@ -1,5 +1,6 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -11,10 +12,12 @@
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
@@ -24,13 +27,12 @@ namespace {
 
 using scene::Node;
 
-constexpr int kSampleLevel = 10;
-
-/// The first captain; null if there is none, and then the template's words stay.
+/// The sample captain's row; null where the tables lack it, and then the template's words stay.
 const data::Hero* sampleCaptain(Preview& preview) {
-  const auto& captains = preview.tables().load(data::Config_Hero);
-  return captains.empty() ? nullptr : &*captains.begin();
+  return preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
 }
+
+int skillLevel(Preview& preview) { return preview.sample().captain.skillLevel; }
 
 void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
@@ -48,7 +50,7 @@ void oneKeyOpensByLevel(Preview& preview, Node& page) {
 
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
     runs([](Preview& preview, Node& page) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, kSampleLevel);
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, skillLevel(preview));
     }),
     runs(oneKeyOpensByLevel),
 });
@@ -57,26 +59,25 @@ const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({hides("pane
 
 const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({
     runs([](Preview& preview, Node& popup) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillLevelUp(preview, popup, captain->sk1, kSampleLevel);
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillLevelUp(preview, popup, captain->sk1, skillLevel(preview));
     }),
 });
 
 const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
     runs([](Preview& preview, Node& popup) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillInfo(preview, popup, *captain, kSampleLevel);
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillInfo(preview, popup, *captain, skillLevel(preview));
     }),
 });
 
 // Training.
 
-// The sample captain trains at the first rank, in the trainings of its ship type.
-constexpr int kSampleRank = 1;
+// The sample captain trains at its rank, in the trainings of its ship type.
 constexpr int kTrainingSlots = 4;
 
 /// None where the tables have no sample captain, rank or training set, and then the template's words stay.
 std::optional<data::TrainingSlot> sampleTraining(Preview& preview, int slot) {
   const data::Hero* captain = sampleCaptain(preview);
-  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(kSampleRank);
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(preview.sample().captain.rank);
   if (!captain || !rank) return std::nullopt;
   const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), *rank, captain->job);
   if (!set) return std::nullopt;
@@ -170,16 +171,13 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/
 
 // Bonds.
 
-/// The captain's bonds stand at their first level.
-constexpr int kSampleBondLevel = 1;
-
 // The upgrade of a bond from the level that it stands at: a head for each member, and the silver and the two materials
 // that the next level costs. With no level left the button goes grey.
-void showBondUpgrade(Node& popup, const data::Bond& bond) {
+void showBondUpgrade(Node& popup, const data::Bond& bond, int bondLevel) {
   Node& panel = popup.at("panel");
   constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
   for (std::size_t head = 0; head < std::size(kHeads); ++head) panel.at(kHeads[head]).visible = head < bond.heroStr.size();
-  const auto next = data::bondLevel(bond, kSampleBondLevel + 1);
+  const auto next = data::bondLevel(bond, bondLevel + 1);
   panel.at<scene::ButtonNode>("Button_2").enabled = next.has_value();
   if (!next) return;
   setText(panel, "gold", std::to_string(next->silver));
@@ -201,7 +199,7 @@ const data::Bond* firstBond(Preview& preview) {
 
 const Wiring bondUpgrade = wiring("ui/heroui/HeroYuan").of({
     runs([](Preview& preview, Node& popup) {
-      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(popup, *bond);
+      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(popup, *bond, preview.sample().captain.bondLevel);
     }),
 });
 
@@ -223,13 +221,13 @@ void showBonds(Preview& preview, Node& page) {
     setText(*row, "name", bond->name);
     constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
     for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
-    const auto level = data::bondLevel(*bond, kSampleBondLevel);
+    const auto level = data::bondLevel(*bond, preview.sample().captain.bondLevel);
     const AttributeLook* look = level ? lookOf(level->bonus.name) : nullptr;
     if (look) setText(*row, "labadd", std::string(look->word) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
     // Its view button opens the upgrade of this bond.
     whenTapped(row->at("Button_1"), [&preview, bond] {
       preview.open("HEROYUAN", 0, Preview::Touches::Blocked,
-                   [bond](Preview&, Node& popup) { showBondUpgrade(popup, *bond); });
+                   [bond](Preview& owner, Node& popup) { showBondUpgrade(popup, *bond, owner.sample().captain.bondLevel); });
     });
   }
 }
@@ -248,7 +246,105 @@ const Wiring bondRows[] = {bondRow("ui/heroui/HeroJiBanNode"), bondRow("ui/herou
 
 // The exclusive item.
 
-const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({each(1, 8, opens("w#", "WUHUNLVUP")), opens("submit", "LAYER")});
+constexpr int kExclusiveSlots = 8;
+
+/// The captain's exclusive item; null where the tables lack it, and then the template's words stay.
+const data::ExclusiveItem* sampleExclusiveItem(Preview& preview) {
+  const data::Hero* captain = sampleCaptain(preview);
+  return captain ? preview.tables().load(data::Config_artiFact).find(captain->artifactId) : nullptr;
+}
+
+// The popup of one slot's skill, at its level and the item's stage. While the button is lit, a tap pays the silver
+// and raises the skill by a level; short of silver it raises nothing.
+void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  const Sample::Captain& shown = preview.sample().captain;
+  const auto at = static_cast<std::size_t>(slot - 1);
+  fillExclusiveSkillLevelUp(preview, popup, captain->artifactSkill[at], shown.exclusiveSkillLevels[at],
+                            shown.exclusiveItemStage);
+  whenTapped(popup.at("panel/LvUp_Button"), [&preview, &popup, slot, at] {
+    Sample& sample = preview.sample();
+    const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.captain.exclusiveSkillLevels[at] + 1);
+    if (!next || sample.player.silver < next->costNum) return;
+    sample.player.silver -= next->costNum;
+    ++sample.captain.exclusiveSkillLevels[at];
+    showExclusiveSkill(preview, popup, slot);
+  });
+}
+
+// The item of the captain at its stage: its name and the bonuses of its row, each slot's skill, open or locked by the
+// stage, and the price of the next stage, which the advance pays only once the captain's level allows it. How the
+// bonuses grow past the row's and the item's power are the server's to work out, so the power keeps its dashes; so
+// does the item's picture, whose file the game picks.
+void fillExclusiveItem(Preview& preview, Node& page) {
+  const data::Hero* captain = sampleCaptain(preview);
+  const data::ExclusiveItem* item = sampleExclusiveItem(preview);
+  if (!captain || !item) return;
+  const Sample::Captain& shown = preview.sample().captain;
+  setText(page, "name", item->name);
+  for (const auto& [node, attribute] : {std::pair{"atk", "atk"}, {"hp", "maxHp"}, {"def", "def"}, {"cri", "criValue"}, {"tough", "toughValue"}}) {
+    setText(page, node, data::numberText(data::amountOf(item->initAttr, attribute)));
+  }
+
+  const auto& slots = preview.tables().load(data::Config_artiFactOpenSkill);
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  bool slotsKnown = true;
+  for (int slot = 1; slot <= kExclusiveSlots; ++slot) slotsKnown = slotsKnown && slots.find(slot) != nullptr;
+  const std::vector<int> open =
+      slotsKnown ? data::openExclusiveSkills(slots, *captain, shown.exclusiveItemStage) : std::vector<int>{};
+  for (int slot = 1; slotsKnown && slot <= kExclusiveSlots; ++slot) {
+    const auto at = static_cast<std::size_t>(slot - 1);
+    Node& box = page.at("w" + std::to_string(slot));
+    const bool isOpen = at < open.size();
+    if (const data::HeroSkill* skill = skills.find(captain->artifactSkill[at])) {
+      auto& picture = box.at<scene::ImageNode>("img");
+      picture.texture = scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
+    }
+    box.at("kaiqi").visible = !isOpen;
+    box.at("b").visible = isOpen;
+    box.at("lv").visible = isOpen;
+    setText(box, "lv", std::to_string(shown.exclusiveSkillLevels[at]));
+    // A slot opens its skill's popup, which says what stage a locked one waits for.
+    whenTapped(box, [&preview, slot] {
+      preview.open("WUHUNLVUP", 0, Preview::Touches::Blocked,
+                   [slot](Preview& owner, Node& popup) { showExclusiveSkill(owner, popup, slot); });
+    });
+  }
+
+  const data::ExclusiveItemLevel* next =
+      preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1);
+  auto& advance = page.at<scene::ButtonNode>("submit");
+  advance.enabled = next != nullptr;
+  if (!next) return;
+  const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
+  const auto& items = preview.tables().load(data::Config_Item);
+  for (std::size_t at = 0; at < 2; ++at) {
+    const std::string number = std::to_string(at + 1);
+    Node& slot = page.at("icon" + number);
+    slot.visible = at < cost.size();
+    page.at("Text_mat" + number).visible = slot.visible;
+    if (!slot.visible) continue;
+    fillSlot(preview, slot, {data::RewardType::Item, cost[at].itemId, cost[at].count});
+    if (const data::Item* row = items.find(cost[at].itemId)) setText(page, "Text_mat" + number, row->name);
+  }
+  // The advance needs the captain's level and every material of the price.
+  const auto held = [&preview](const data::MaterialCost& material) {
+    const auto found = preview.sample().items.find(material.itemId);
+    return found != preview.sample().items.end() && found->second >= material.count;
+  };
+  advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value() && std::ranges::all_of(cost, held);
+}
+
+const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({
+    runs(fillExclusiveItem),
+    opens("submit", "LAYER"),
+});
+
+// Opened by itself, the popup shows the first slot's skill.
+const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
+    runs([](Preview& preview, Node& popup) { showExclusiveSkill(preview, popup, 1); }),
+});
 
 const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
     closes("panel/Button_Cancel"),
@@ -297,7 +393,10 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
     setRuns(label, data::parseColorMarkup(words));
     fitInto(popup.at("panel"), label, preview.canvas());
   }
-  const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + 1);
+  // The price of the next level to reach in the grade: its first while the mastery stands below the grade.
+  const int reached = std::clamp(preview.sample().captain.masteryLevels[which], (grade - 1) * kLevelsInAGrade,
+                                 grade * kLevelsInAGrade - 1);
+  const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, reached + 1);
   if (!next || next->itemId == data::kNone) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
   setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
@@ -313,8 +412,10 @@ Wire masteryTrack(const std::string& track, int which) {
         for (int grade = 1; grade <= kGrades; ++grade) {
           const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
           setText(page, path, data::masteryGradeTitle(*mastery, grade));
-          // No level of the mastery is reached yet, as its level-up prices the first of each grade.
-          setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy", "0");
+          // The levels reached in the grade, of its ten.
+          const int reached = preview.sample().captain.masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
+          setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy",
+                  std::to_string(std::clamp(reached, 0, kLevelsInAGrade)));
         }
       }),
       each(1, kGrades, [&](int grade) {

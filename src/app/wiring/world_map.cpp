@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
+#include "data/economy/vip.h"
 #include "data/world/instances.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
@@ -174,9 +178,6 @@ const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel")
     opens("panel/hBg/Button_2b", "MOPTIP"),
 });
 
-// The visits to this port's captain that are left for the day, which a visit only lowers.
-const Quantity kVisitsLeft{"panel/baiFangLeft", 0, std::numeric_limits<int>::max()};
-
 // The port's captain, and the fragments that both a visit and a spar yield.
 void fillPortCaptain(Preview& preview, scene::Node& root) {
   const data::City* port = firstPort(preview);
@@ -190,42 +191,86 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
   }
 }
 
-// As at the start of a day, for a player without VIP rank who has bought no spars.
+constexpr int kFavourMarks = 5;
+constexpr int kVisitsAtOnce = 10;
+
+int visitsLeft(Preview& preview) {
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  return vip ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday) : 0;
+}
+
+// The day's counts of the sample player: the spars left for all ports, the visits left to this captain, the favour
+// marks and the drink. An activity with nothing left for the day goes grey.
 void fillDailyCounts(Preview& preview, scene::Node& root) {
   const auto& game = preview.tables().load(data::Config_GameData);
-  root.at<scene::TextNode>("panel/timesLeft").setText(std::to_string(data::sparsLeft(game, 0, 0)));
-  if (const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(0)) {
-    root.at<scene::TextNode>("panel/baiFangLeft").setText(std::to_string(data::captainVisitsLeft(*vip, 0)));
-  }
-}
-
-// Each purchase adds one spar, up to the day's last purchase.
-void buySpar(Preview& preview, scene::Node& root) {
-  const auto& game = preview.tables().load(data::Config_GameData);
-  auto& left = root.at<scene::TextNode>("panel/timesLeft");
-  const int most = data::sparsLeft(game, static_cast<int>(game.instance.buyVisitFight.size()), 0);
-  left.setText(std::to_string(std::min(trailingNumber(left.text).value_or(0) + 1, most)));
-}
-
-constexpr int kFavourMarks = 5;
-
-// Each drink raises the captain's favour by one mark, from the top, until all five are filled.
-void drinkWithCaptain(Preview&, scene::Node& root) {
+  const Sample::PortVisits& day = preview.sample().portVisits;
+  const int spars = data::sparsLeft(game, day.sparsBought, day.sparsFought);
+  root.at<scene::TextNode>("panel/timesLeft").setText(std::to_string(spars));
+  for (const char* button : {"panel/qc", "panel/qc2"}) root.at<scene::ButtonNode>(button).enabled = spars > 0;
+  const int visits = visitsLeft(preview);
+  root.at<scene::TextNode>("panel/baiFangLeft").setText(std::to_string(visits));
+  for (const char* button : {"panel/bf", "panel/bf2"}) root.at<scene::ButtonNode>(button).enabled = visits > 0;
   for (int mark = 1; mark <= kFavourMarks; ++mark) {
-    scene::Node& star = root.at("panel/star" + std::to_string(mark));
-    if (star.visible) continue;
-    star.visible = true;
+    root.at("panel/star" + std::to_string(mark)).visible = data::fillsFavourMark(day.favour, mark);
+  }
+  root.at<scene::ButtonNode>("panel/jingjiu").enabled = data::drinksLeft(game, day.drinksToday) > 0;
+}
+
+// A visit spends one of the day's visits to this captain; ten at once spend ten, or the rest where fewer are left.
+Wire visits(std::string_view button, int times) {
+  return onTap(button, runs([times](Preview& preview, scene::Node& root) {
+                 preview.sample().portVisits.visitsToday += std::min(times, visitsLeft(preview));
+                 fillDailyCounts(preview, root);
+               }));
+}
+
+// The plus asks for the next spar's price in gold, the next of the day's prices, and buys one spar on the answer.
+// Once the day's purchases are used up it says so instead. The gold that is short is the recharge's to settle.
+void offerSpar(Preview& preview, scene::Node& root) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  const int bought = preview.sample().portVisits.sparsBought;
+  if (game.instance.buyVisitFight.empty()) return;
+  if (bought >= std::ssize(game.instance.buyVisitFight)) {
+    showMessage(preview, {124, {}, {}});
     return;
   }
+  const int price = data::nextPrice(game.instance.buyVisitFight, bought);
+  preview.open("COSTCONFIRMUI", 0, Preview::Touches::Blocked, [&root, price](Preview& owner, scene::Node& question) {
+    scene::Node& panel = question.at("panel");
+    panel.at("Text_Achieve").visible = false;
+    panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{"common2_gold.png"};
+    panel.at<scene::TextNode>("copper").setText(std::to_string(price));
+    whenTapped(panel.at("cancel"), [&owner, &question] { owner.close(question); });
+    whenTapped(panel.at("confirm"), [&owner, &question, &root, price] {
+      Sample& sample = owner.sample();
+      if (sample.player.gold >= price) {
+        sample.player.gold -= price;
+        ++sample.portVisits.sparsBought;
+        fillDailyCounts(owner, root);
+      }
+      owner.close(question);
+    });
+  });
+}
+
+// The day's one drink costs its price in gold and raises the captain's favour by a mark, until all five are filled.
+void drinkWithCaptain(Preview& preview, scene::Node& root) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  Sample& sample = preview.sample();
+  if (data::drinksLeft(game, sample.portVisits.drinksToday) == 0 || sample.player.gold < game.instance.drinkCost) return;
+  sample.player.gold -= game.instance.drinkCost;
+  ++sample.portVisits.drinksToday;
+  sample.portVisits.favour = std::min(kFavourMarks, sample.portVisits.favour + 1);
+  fillDailyCounts(preview, root);
 }
 
 const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
     figureIn("panel/body", {280, 360}, {78, 116}),
     runs(fillPortCaptain),
     runs(fillDailyCounts),
-    kVisitsLeft.step("panel/bf", -1),
-    kVisitsLeft.step("panel/bf2", -10),
-    onTap("panel/Button_Jia", runs(buySpar)),
+    visits("panel/bf", 1),
+    visits("panel/bf2", kVisitsAtOnce),
+    onTap("panel/Button_Jia", runs(offerSpar)),
     onTap("panel/jingjiu", runs(drinkWithCaptain)),
     opens("panel/qc", "READYTOBATTLE"),
     opens("panel/qc2", "AUTOVISITFIGHTUI"),
