@@ -34,6 +34,7 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                         {kHunts, {"panel/hBg/Button_1b"}, "ui/instanceMapUI/ReadyToBattle"},
 
                         {kSpar, {}, {}, "panel/heroName", "에드먼드"},
+                        {kSpar, {}, {}, "panel/soulNum", "15/30"},
                         {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
                         {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
                     });

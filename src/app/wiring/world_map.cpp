@@ -8,6 +8,7 @@
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/economy/vip.h"
 #include "data/world/instances.h"
@@ -188,6 +189,13 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
     fillSlot(preview, root.at(slot), {data::RewardType::Item, captain->needSoul, 1});
     // How many an activity yields is the server's to say.
     root.at<scene::TextNode>(std::string(slot) + "/itemNum").setText("");
+  }
+  // The fragments of the sample captain, held against what its next star takes, as its star-up page counts them.
+  // Another port's captain keeps the template's count, whose star the sample does not hold.
+  const Sample::Captain& sampleCaptain = preview.sample().captain;
+  if (captain->id != sampleCaptain.id) return;
+  if (const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), sampleCaptain.star)) {
+    root.at<scene::TextNode>("panel/soulNum").setText(std::to_string(sampleCaptain.fragments) + "/" + std::to_string(*needed));
   }
 }
 
