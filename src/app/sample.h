@@ -84,8 +84,8 @@ struct Sample {
     int favour = 2;
   } portVisits;
 
-  /// The level of each building of the home harbour: all at the first.
-  int buildingLevel = 1;
+  /// The level of each building of the home harbour, by its key of Config_Build: all at the first.
+  std::map<int, int> buildingLevels = {{1, 1}, {2, 1}, {3, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}};
 };
 
 }  // namespace keel::app

@@ -159,7 +159,8 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kBreakthrough, {}, {}, "panel/NodeAttri/TxtPreAtk", "563"},
           {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
           {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
-          {"ui/heroui/HeroTupo", {"Button_Tupo"}, kBreakthrough},
+          // With none of the material held, the breakthrough button is grey and makes none.
+          {"ui/heroui/HeroTupo", {"Button_Tupo"}},
           {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
           // Each stage's special attribute is a skill of the captain's at a level, as its formula
           // words it: the second stage's is attack +8%.

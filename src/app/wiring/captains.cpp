@@ -251,7 +251,8 @@ const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
       }
     }),
     opens("Button_Add", "TUPOINFO"),
-    opens("Button_Tupo", "HEROTUPOSUCCESS"),
+    // The material and its price are the server's; the page holds none of it, so no breakthrough can be made.
+    runs([](Preview&, scene::Node& page) { page.at<scene::ButtonNode>("Button_Tupo").enabled = false; }),
 });
 
 /// The sample captain's row; null where the tables lack it, and then the template's words stay.
@@ -442,7 +443,13 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
         question.setText(data::replaceAll(question.text, "XXX", captain->name));
       }
     }),
-    goesTo("panel/confirm", "HEROSTARUPSUCCESS"),
+    // The tower raises the captain's star by one, short of the last.
+    onTap("panel/confirm", runs([](Preview& preview, scene::Node& root) {
+            Sample::Captain& shown = preview.sample().captain;
+            if (shown.star >= 5) return;
+            ++shown.star;
+            preview.replace(root, "HEROSTARUPSUCCESS");
+          })),
     closes("panel/cancel"),
 });
 
