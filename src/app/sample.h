@@ -57,6 +57,8 @@ struct Sample {
     int stage = 1;
     /// Its promotion rank, whose trainings the training page shows.
     int rank = 1;
+    /// The talents activated, of its 99: none yet, so that the page shows the first stage and prices the first.
+    int talentsActivated = 0;
     /// The level at which each of its bonds stands.
     int bondLevel = 1;
     /// The levels reached on its two masteries: none yet, so that each grade prices its first level.

@@ -242,6 +242,29 @@ TEST_F(CaptainScreens, AnOpenExclusiveSkillRisesForItsSilver) {
   EXPECT_EQ(preview.sample().player.silver, silver - 5000);
 }
 
+// The talent page shows the stage of the next talent, each talent's effect in the formula book's words, and the next
+// one's price; the activation waits for the stage's level and star, then spends the price.
+TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
+  constexpr const char* kPage = "ui/heroui/HeroTalent";
+  test::play(*this, {
+                        {kPage, {}, {}, "lv", "1"},
+                        {kPage, {}, {}, "att1", "공격 +35"},
+                        // An effect too long for the room beside its slot goes by the talent's name.
+                        {kPage, {}, {}, "att9", "흡수"},
+                        {kPage, {}, {}, "soulcost", "15/5"},
+                        {kPage, {}, {}, "goldcost", "50000"},
+                    });
+  preview.open(kPage);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("active").enabled);
+
+  preview.sample().captain.level = 50;
+  preview.sample().captain.star = 4;
+  preview.open(kPage);
+  tap("active");
+  EXPECT_EQ(preview.sample().captain.talentsActivated, 1);
+  EXPECT_EQ(test::textAt(top(), "soulcost"), "10/5");
+}
+
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
   const char* const names[] = {
       "hero_img", "Image_q",     "hero_box",     "kuang", "country_type", "star1",     "star2",      "star3", "star4",

@@ -15,6 +15,7 @@
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
+#include "data/captain/talents.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
@@ -165,7 +166,60 @@ const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
 
 // Talents.
 
-const Wiring talentPage = wiring("ui/heroui/HeroTalent").of({opens("info", "HEROTALENTINFO")});
+constexpr double kTalentPageWidth = 670;
+
+// The stage of the next talent to activate: its nine talents, each with its skill's picture and its effect as the
+// formula book words it, and the fragments and silver of the next. The button activates it while the stage's level and
+// star limits, the fragments and the silver allow, and is grey otherwise.
+void fillTalents(Preview& preview, Node& page) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  const Sample::Captain& shown = preview.sample().captain;
+  const int next = std::min(shown.talentsActivated + 1, data::kTalentSteps);
+  const int tier = data::talentTierOf(next);
+  setText(page, "lv", std::to_string(tier));
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), {});
+  for (int slot = 1; slot <= data::kTalentsPerTier; ++slot) {
+    const auto talent = data::talentOf(*captain, (tier - 1) * data::kTalentsPerTier + slot);
+    const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
+    if (!skill) continue;
+    page.at<scene::ImageNode>("t" + std::to_string(slot) + "/icon").texture =
+        scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
+    auto& line = page.at<scene::TextNode>("att" + std::to_string(slot));
+    setRuns(line, data::parseColorMarkup(data::skill::describe(*skill, trial.evaluate(skill->id, talent->lv))));
+    // A talent of an effect of its own words it at length, past the room beside its slot: it goes by its name there.
+    if (line.bounds(preview.canvas()).right() > kTalentPageWidth) line.setText(skill->name);
+  }
+  auto& activate = page.at<scene::ButtonNode>("active");
+  const data::TalentStepCost* cost = preview.tables().load(data::Config_TalentCost).find(next);
+  activate.enabled = false;
+  if (!cost || shown.talentsActivated >= data::kTalentSteps) return;
+  fillSlot(preview, page.at("soul"), {data::RewardType::Item, captain->needSoul, cost->costSoul});
+  setText(page, "soulcost", std::to_string(shown.fragments) + "/" + std::to_string(cost->costSoul));
+  setText(page, "goldcost", std::to_string(cost->costSilver));
+  const auto& limits = preview.tables().load(data::Config_GameData).heroTalentLimit;
+  const auto at = static_cast<std::size_t>(tier - 1);
+  const bool limitMet = at < limits.size() && shown.level >= limits[at].lv && shown.star >= limits[at].star;
+  activate.enabled = limitMet && shown.fragments >= cost->costSoul && preview.sample().player.silver >= cost->costSilver;
+}
+
+// The activation spends the fragments and the silver of the next talent, and shows the page again.
+void activateTalent(Preview& preview, Node& page) {
+  const auto* cost = preview.tables().load(data::Config_TalentCost).find(preview.sample().captain.talentsActivated + 1);
+  if (!cost || !page.at<scene::ButtonNode>("active").enabled) return;
+  Sample& sample = preview.sample();
+  sample.captain.fragments -= cost->costSoul;
+  sample.player.silver -= cost->costSilver;
+  ++sample.captain.talentsActivated;
+  fillTalents(preview, page);
+}
+
+const Wiring talentPage = wiring("ui/heroui/HeroTalent").of({
+    runs(fillTalents),
+    onTap("active", runs(activateTalent)),
+    opens("info", "HEROTALENTINFO"),
+});
 
 const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/text", "특성 설명이 여기에 표시됩니다.")});
 
