@@ -1,5 +1,6 @@
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
+#include "data/captain/training.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
 #include "support/player.h"
@@ -265,6 +266,22 @@ TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
   EXPECT_EQ(test::textAt(top(), "soulcost"), "10/5");
 }
 
+// With each training's material and silver held, the one-tap training spends them and promotes the captain.
+TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
+  data::Tables& tables = preview.tables();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
+  const data::HeroRank& rank = tables.load(data::Config_HeroQuality).at(preview.sample().captain.rank);
+  const data::TrainingSet* set = data::trainingSetOf(tables.load(data::Config_HeroEquPolicy), rank, captain.job);
+  ASSERT_NE(set, nullptr);
+  for (const data::TrainingSlot& training : data::slotsOf(*set))
+    preview.sample().items[training.material.itemId] += training.material.count;
+  preview.open("ui/heroui/NodeExercise");
+  EXPECT_TRUE(top().at("equip_1/status").visible);
+  tap("Button_equip_once");
+  EXPECT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
+  EXPECT_EQ(preview.sample().captain.rank, 2);
+}
+
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
   const char* const names[] = {
       "hero_img", "Image_q",     "hero_box",     "kuang", "country_type", "star1",     "star2",      "star3", "star4",
@@ -362,6 +379,24 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            "ui/heroui/NewHeroGetEquip",
            training + "Image_265_Copy/intro",
            "선장 레벨이 1레벨 달성하여야 됩니다."},
+          // Every slot is open at the captain's level, but none of the material is held: the condition line goes,
+          // each slot says it is not trained, and the one-tap training trains none and opens the first slot.
+          {"ui/heroui/NodeExercise",
+           {"equip_4"},
+           "ui/heroui/NewHeroGetEquip",
+           training + "Image_265_Copy/intro",
+           {},
+           false},
+          {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "getequip", {}, true},
+          {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "active", {}, false},
+          {"ui/heroui/NodeExercise", {}, "", "equip_1/status1", {}, true},
+          {"ui/heroui/NodeExercise", {}, "", "equip_1/status", {}, false},
+          {"ui/heroui/NodeExercise", {}, "", "equip_1/kaiqi", {}, false},
+          {"ui/heroui/NodeExercise",
+           {"Button_equip_once"},
+           "ui/heroui/NewHeroGetEquip",
+           training + "Image_265/name1",
+           "화창 훈련"},
       });
 }
 

@@ -111,13 +111,29 @@ std::string raise(const data::TrainingSlot& training) {
   return "+" + std::to_string(static_cast<long long>(training.attribute.amount));
 }
 
-// Each slot shows the attribute that its training raises, and by how much.
+/// Whether the sample player holds the material and the silver of a training.
+bool canPay(Preview& preview, const data::TrainingSlot& training) {
+  const Sample& sample = preview.sample();
+  const auto held = sample.items.find(training.material.itemId);
+  return held != sample.items.end() && held->second >= training.material.count && sample.player.silver >= training.price;
+}
+
+// Each slot shows its state at the captain's level: not yet open, with its opening mark in the place of the attribute;
+// open and trainable; or open and short of its material. An open slot shows the attribute that its training raises,
+// and by how much.
 void showTrainings(Preview& preview, Node& page) {
   for (int slot = 1; slot <= kTrainingSlots; ++slot) {
     const std::optional<data::TrainingSlot> sample = sampleTraining(preview, slot);
     if (!sample) continue;
     const data::TrainingSlot& training = *sample;
-    Node& label = page.at("equip_" + std::to_string(slot) + "/Image_16");
+    Node& card = page.at("equip_" + std::to_string(slot));
+    const bool open = training.isOpenAt(preview.sample().captain.level);
+    const bool payable = open && canPay(preview, training);
+    card.at("status").visible = payable;
+    card.at("status1").visible = open && !payable;
+    card.at("kaiqi").visible = !open;
+    card.at("Image_16").visible = open;
+    Node& label = card.at("Image_16");
     if (const AttributeLook* look = lookOf(training.attribute.name)) {
       label.as<scene::ImageNode>()->texture.name = "artText2_czxl_shuxing_" + std::string(look->label) + ".png";
     }
@@ -141,6 +157,34 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   setText(popup, material + "needNum", std::to_string(training.material.count));
   setText(popup, material + "cost", std::to_string(training.price));
   setText(popup, material + "intro", "선장 레벨이 " + std::to_string(training.lv) + "레벨 달성하여야 됩니다.");
+  // The condition shows while the captain's level is short of it; the popup offers to train only what can be paid.
+  const bool open = training.isOpenAt(preview.sample().captain.level);
+  popup.at(material + "intro").visible = !open;
+  const bool payable = open && canPay(preview, training);
+  popup.at("panel/node1/Image_14/active").visible = payable;
+  popup.at("panel/node1/Image_14/getequip").visible = !payable;
+}
+
+// The one-tap training trains all four and promotes the captain, once each is open and paid for: it spends their
+// materials and silver and shows the promotion. Otherwise it trains none and opens the first slot that cannot be.
+void trainAll(Preview& preview, Node&) {
+  std::vector<data::TrainingSlot> trainings;
+  for (int slot = 1; slot <= kTrainingSlots; ++slot) {
+    const std::optional<data::TrainingSlot> training = sampleTraining(preview, slot);
+    if (!training) return;
+    if (!training->isOpenAt(preview.sample().captain.level) || !canPay(preview, *training)) {
+      showTraining(preview, preview.open("NEWHEROGETEQUIP"), slot);
+      return;
+    }
+    trainings.push_back(*training);
+  }
+  Sample& sample = preview.sample();
+  for (const data::TrainingSlot& training : trainings) {
+    sample.items[training.material.itemId] -= training.material.count;
+    sample.player.silver -= training.price;
+  }
+  ++sample.captain.rank;
+  preview.open("HERORANKUPSUCCESS");
 }
 
 // Completing all four trainings promotes the captain.
@@ -151,7 +195,7 @@ const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
       return opensOn("equip_" + std::to_string(slot), "NEWHEROGETEQUIP",
                      runs([slot](Preview& preview, Node& popup) { showTraining(preview, popup, slot); }));
     }),
-    opens("Button_equip_once", "HERORANKUPSUCCESS"),
+    onTap("Button_equip_once", runs(trainAll)),
 });
 
 const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({hides("Image_14/active")});
