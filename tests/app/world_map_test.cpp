@@ -12,32 +12,35 @@ constexpr const char* kSpar = "ui/worldMapUI/QieCuoUI";
 // A port's commands lead to its popups, the hunts show the first port's stages, and the captain's daily counts start
 // from the tables and keep within them.
 TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
-  test::play(*this, {
-                        {"PORTFRAME", {}, {}, "panel/Image_3/cityName", "리스본"},
-                        {"PORTFRAME", {"panel/Image_165/Button_Qiecuo"}, kSpar},
-                        {"PORTFRAME", {"panel/Button_Attack"}, kHunts},
-                        {"ui/worldMapUI/CityMenu3", {"Button_JiaoFei"}, kHunts},
-                        {"worldMap/WorldMap", {"thumbnail"}, "ui/worldMapUI/NodeWorldMapMini"},
-                        {"mapField/FubenMapNode", {"n1/gate/Image_39"}, "mapField/FubenInfo"},
-                        {"mapField/FubenInfo", {}, {}, "g3", {}, true},
-                        {"mapField/FubenInfo", {}, {}, "g4", {}, false},
+  test::play(*this,
+             {
+                 {"PORTFRAME", {}, {}, "panel/Image_3/cityName", "리스본"},
+                 // The spar opens at level 17, above the sample player's 10.
+                 {"PORTFRAME", {"panel/Image_165/Button_Qiecuo"}, "ui/common/FloatMessage", "TxtMsg", "대련 Lv17 오픈"},
+                 {"PORTFRAME", {"panel/Button_Battle"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},
+                 {"PORTFRAME", {"panel/Button_Attack"}, kHunts},
+                 {"ui/worldMapUI/CityMenu3", {"Button_JiaoFei"}, kHunts},
+                 {"worldMap/WorldMap", {"thumbnail"}, "ui/worldMapUI/NodeWorldMapMini"},
+                 {"mapField/FubenMapNode", {"n1/gate/Image_39"}, "mapField/FubenInfo"},
+                 {"mapField/FubenInfo", {}, {}, "g3", {}, true},
+                 {"mapField/FubenInfo", {}, {}, "g4", {}, false},
 
-                        // The first port's normal hunt shows three rewards and no food cost; the fourth slot is spare.
-                        {kHunts, {}, {}, "panel/oBg/oi1/itemNum", "100"},
-                        {kHunts, {}, {}, "panel/oBg/oi3/itemNum", "1"},
-                        {kHunts, {}, {}, "panel/oBg/oi4", {}, false},
-                        {kHunts, {}, {}, "panel/hBg/hi1", {}, true},
-                        {kHunts, {}, {}, "panel/hBg/hi4", {}, false},
-                        {kHunts, {}, {}, "panel/oBg/text1", "0"},
-                        {kHunts, {}, {}, "panel/hBg/text2", "0"},
-                        {kHunts, {"panel/oBg/Button_2"}, "ui/instanceMapUI/MopTip"},
-                        {kHunts, {"panel/hBg/Button_1b"}, "ui/instanceMapUI/ReadyToBattle"},
+                 // The first port's normal hunt shows three rewards and no food cost; the fourth slot is spare.
+                 {kHunts, {}, {}, "panel/oBg/oi1/itemNum", "100"},
+                 {kHunts, {}, {}, "panel/oBg/oi3/itemNum", "1"},
+                 {kHunts, {}, {}, "panel/oBg/oi4", {}, false},
+                 {kHunts, {}, {}, "panel/hBg/hi1", {}, true},
+                 {kHunts, {}, {}, "panel/hBg/hi4", {}, false},
+                 {kHunts, {}, {}, "panel/oBg/text1", "0"},
+                 {kHunts, {}, {}, "panel/hBg/text2", "0"},
+                 {kHunts, {"panel/oBg/Button_2"}, "ui/instanceMapUI/MopTip"},
+                 {kHunts, {"panel/hBg/Button_1b"}, "ui/instanceMapUI/ReadyToBattle"},
 
-                        {kSpar, {}, {}, "panel/heroName", "에드먼드"},
-                        {kSpar, {}, {}, "panel/soulNum", "15/30"},
-                        {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
-                        {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
-                    });
+                 {kSpar, {}, {}, "panel/heroName", "에드먼드"},
+                 {kSpar, {}, {}, "panel/soulNum", "15/30"},
+                 {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
+                 {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
+             });
 }
 
 // The day's counts start from the tables for the sample player and are spent for the run: ten free spars for all

@@ -5,12 +5,14 @@
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/economy/vip.h"
+#include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
@@ -94,9 +96,29 @@ const Wiring lanes = wiring("mapField/CityWarMap").of({
     closes(""),
 });
 
+/// A command that opens at a player level of its feature's: below it, a tap says at which level it opens, and opens
+/// nothing. `replacing` opens the screen in place of this one.
+Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_view feature, bool replacing = false) {
+  return onTap(button, runs([screen = std::string(screen), feature = std::string(feature), replacing](Preview& preview,
+                                                                                                      scene::Node& root) {
+                 const auto& game = preview.tables().load(data::Config_GameData);
+                 const auto opening = game.newBie.openLvs.find(feature);
+                 if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
+                   showToast(preview, opening->second.name + " " +
+                                          data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
+                   return;
+                 }
+                 if (replacing) {
+                   preview.replace(root, screen);
+                 } else {
+                   preview.open(screen);
+                 }
+               }));
+}
+
 const Wiring tapMenu = wiring("ui/worldMapUI/CityMenu3").of({
-    goesTo("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL"),
-    goesTo("Button_Battle", "DECLAREWARUI"),
+    opensAtLevel("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei", true),
+    opensAtLevel("Button_Battle", "DECLAREWARUI", "factionWar", true),
     goesTo("Node_Info/panel", "PORTFRAME"),
     says("Button_Battle/Text", "대해전"),
 });
@@ -118,10 +140,10 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     says("panel/Image_507/defenderNum", "30"),
     says("panel/Image_507/defenderLv", "10"),
     says("panel/Image_507/marketLv", "1"),
-    opens("panel/Image_165/Button_Qiecuo", "QIECUOUI"),
+    opensAtLevel("panel/Image_165/Button_Qiecuo", "QIECUOUI", "qiecuo"),
     opens("panel/Button_Enter", "ui/worldMapUI/Node_Europe"),
-    opens("panel/Button_Battle", "DECLAREWARUI"),
-    opens("panel/Button_Attack", "ORDINARYANDHARDINSTSELECTPANEL"),
+    opensAtLevel("panel/Button_Battle", "DECLAREWARUI", "factionWar"),
+    opensAtLevel("panel/Button_Attack", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei"),
     opens("panel/Button_Troop", "ADJUSTARMYUI"),
     opens("panel/Button_Huanggong", "HUANGGONGMAIN"),
 });
