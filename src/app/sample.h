@@ -59,8 +59,8 @@ struct Sample {
     int rank = 1;
     /// The talents activated, of its 99: none yet, so that the page shows the first stage and prices the first.
     int talentsActivated = 0;
-    /// The level at which each of its bonds stands.
-    int bondLevel = 1;
+    /// The level at which each of its bonds stands, by the key of Config_HeroYuan; one not listed stands at the first.
+    std::map<int, int> bondLevels;
     /// The levels reached on its two masteries: none yet, so that each grade prices its first level.
     int masteryLevels[2] = {0, 0};
     /// The stage of its exclusive item: none yet, so that all eight skills are locked and the first stage is priced.

@@ -1,3 +1,4 @@
+#include "data/captain/bonds.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
@@ -280,6 +281,29 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   tap("Button_equip_once");
   EXPECT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
   EXPECT_EQ(preview.sample().captain.rank, 2);
+}
+
+// A bond's upgrade shows what the player holds beside what the next level costs; it is grey while too little is held,
+// and once enough is, a tap pays and raises that bond alone. The sixth level is the first that takes materials.
+TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
+  data::Tables& tables = preview.tables();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
+  const data::Bond& bond = tables.load(data::Config_HeroYuan).at(captain.heroYuan[0]);
+  preview.sample().captain.bondLevels[bond.id] = 5;
+  const auto next = data::bondLevel(bond, 6);
+  ASSERT_TRUE(next);
+  Node& popup = preview.open("HEROYUAN");
+  EXPECT_EQ(test::textAt(popup, "panel/owngold"), std::to_string(preview.sample().player.silver));
+  EXPECT_EQ(test::textAt(popup, "panel/materialNum1"), "100");
+  EXPECT_EQ(test::textAt(popup, "panel/ownmaterialNum1"), "0");
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_2").enabled);
+
+  for (const data::MaterialCost& cost : next->materials) preview.sample().items[cost.itemId] += cost.count;
+  const std::int64_t silver = preview.sample().player.silver;
+  tap(preview.open("HEROYUAN").at("panel/Button_2"));
+  EXPECT_EQ(preview.sample().captain.bondLevels.at(bond.id), 6);
+  EXPECT_EQ(preview.sample().player.silver, silver - next->silver);
+  EXPECT_EQ(preview.sample().captain.bondLevels.size(), 1U);
 }
 
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {

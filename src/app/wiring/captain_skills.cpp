@@ -269,23 +269,48 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/
 
 // Bonds.
 
+/// The level at which the sample captain's bond stands.
+int& bondLevelOf(Preview& preview, const data::Bond& bond) {
+  return preview.sample().captain.bondLevels.try_emplace(bond.id, 1).first->second;
+}
+
 // The upgrade of a bond from the level that it stands at: a head for each member, and the silver and the two materials
-// that the next level costs. With no level left the button goes grey.
-void showBondUpgrade(Node& popup, const data::Bond& bond, int bondLevel) {
+// that the next level costs beside what the sample player holds. The button is grey with no level left, or while the
+// player holds too little; otherwise a tap pays and raises the bond by a level, and shows the popup again.
+void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond) {
   Node& panel = popup.at("panel");
   constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
   for (std::size_t head = 0; head < std::size(kHeads); ++head) panel.at(kHeads[head]).visible = head < bond.heroStr.size();
-  const auto next = data::bondLevel(bond, bondLevel + 1);
-  panel.at<scene::ButtonNode>("Button_2").enabled = next.has_value();
+  Sample& sample = preview.sample();
+  const auto next = data::bondLevel(bond, bondLevelOf(preview, bond) + 1);
+  auto& button = panel.at<scene::ButtonNode>("Button_2");
+  button.enabled = next.has_value();
+  setText(panel, "owngold", std::to_string(sample.player.silver));
   if (!next) return;
   setText(panel, "gold", std::to_string(next->silver));
-  for (std::size_t material = 0; material < next->materials.size(); ++material) {
+  const auto heldOf = [&sample](int item) {
+    const auto found = sample.items.find(item);
+    return found == sample.items.end() ? std::int64_t{0} : found->second;
+  };
+  bool enough = sample.player.silver >= next->silver;
+  for (std::size_t material = 0; material < next->materials.size() && material < 2; ++material) {
     const std::string number = std::to_string(material + 1);
-    const std::string picture = "icons_item" + std::to_string(next->materials[material].itemId) + ".png";
+    const data::MaterialCost& cost = next->materials[material];
+    const std::string picture = "icons_item" + std::to_string(cost.itemId) + ".png";
     panel.at<scene::ImageNode>("needIcon" + number).texture.name = picture;
     panel.at<scene::ImageNode>("needIconOwn" + number).texture.name = picture;
-    setText(panel, "materialNum" + number, std::to_string(next->materials[material].count));
+    setText(panel, "materialNum" + number, std::to_string(cost.count));
+    setText(panel, "ownmaterialNum" + number, std::to_string(heldOf(cost.itemId)));
+    enough = enough && heldOf(cost.itemId) >= cost.count;
   }
+  button.enabled = enough;
+  whenTapped(button, [&preview, &popup, &bond, paid = *next] {
+    Sample& owner = preview.sample();
+    owner.player.silver -= paid.silver;
+    for (const data::MaterialCost& cost : paid.materials) owner.items[cost.itemId] -= cost.count;
+    ++bondLevelOf(preview, bond);
+    showBondUpgrade(preview, popup, bond);
+  });
 }
 
 /// The captain's first bond in the tables, which the upgrade shows when no row has chosen one.
@@ -297,7 +322,7 @@ const data::Bond* firstBond(Preview& preview) {
 
 const Wiring bondUpgrade = wiring("ui/heroui/HeroYuan").of({
     runs([](Preview& preview, Node& popup) {
-      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(popup, *bond, preview.sample().captain.bondLevel);
+      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(preview, popup, *bond);
     }),
 });
 
@@ -319,13 +344,13 @@ void showBonds(Preview& preview, Node& page) {
     setText(*row, "name", bond->name);
     constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
     for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
-    const auto level = data::bondLevel(*bond, preview.sample().captain.bondLevel);
+    const auto level = data::bondLevel(*bond, bondLevelOf(preview, *bond));
     const AttributeLook* look = level ? lookOf(level->bonus.name) : nullptr;
     if (look) setText(*row, "labadd", std::string(look->word) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
     // Its view button opens the upgrade of this bond.
     whenTapped(row->at("Button_1"), [&preview, bond] {
       preview.open("HEROYUAN", 0, Preview::Touches::Blocked,
-                   [bond](Preview& owner, Node& popup) { showBondUpgrade(popup, *bond, owner.sample().captain.bondLevel); });
+                   [bond](Preview& owner, Node& popup) { showBondUpgrade(owner, popup, *bond); });
     });
   }
 }

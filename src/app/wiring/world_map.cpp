@@ -308,6 +308,7 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 
 // Resource points.
 
+// A point's level, output, cost and time are the server's: the popups keep one sample of them.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
     says("panel/Image_upgrade/Text_output", "100"),
     shows("panel/Image_184/Image_1373"),
