@@ -386,6 +386,15 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            "ui/heroui/HeroZhuanJingLvUp",
            "panel/Text_23_Copy",
            "20"},
+          // The eleventh skill level needs a captain of level 11.
+          {"HEROSKILLLVUP", {}, {}, "panel/tip", {}, true},
+          {"HEROSKILLLVUP", {}, {}, "panel/tip/text", "요구 영웅 레벨: 11"},
+          // None of the item is held.
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong2"},
+           "ui/heroui/HeroZhuanJingLvUp",
+           "panel/Text_23",
+           "0"},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_bingzhong1", left},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_miaoshu2", masteries.at(captain.soldierMasteryId[1]).desc},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},

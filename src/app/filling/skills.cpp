@@ -45,14 +45,36 @@ Node& skillBox(Node& page, std::size_t index) { return page.at(fmt::format("skil
 
 }  // namespace
 
-void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
-  Node& panel = popup.at("panel");
+namespace {
+
+/// The two sides of a level-up view and the price of the next level; null where the tables lack the price.
+const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int skillId, int level) {
   fillSide(preview, panel, "Cur", skillId, level);
   fillSide(preview, panel, "Next", skillId, level + 1);
-  if (const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1)) {
-    panel.at<TextNode>("CountDown").setText(std::to_string(price->cost));
-  }
   panel.at("GoGet_Button").visible = false;
+  const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
+  if (price) panel.at<TextNode>("CountDown").setText(std::to_string(price->cost));
+  return price;
+}
+
+}  // namespace
+
+void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
+  Node& panel = popup.at("panel");
+  const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillId, level);
+  if (!price) return;
+  // The next level waits for the captain's level: the condition line says which, in the words of its own label, and
+  // the button raises nothing.
+  const bool blocked = preview.sample().captain.level < price->heroLv;
+  panel.at<ButtonNode>("LvUp_Button").enabled = !blocked;
+  Node* tip = panel.find("tip");
+  if (!tip) return;
+  tip->visible = blocked;
+  auto& requirement = tip->at<TextNode>("text");
+  const std::size_t label = requirement.text.find(": ");
+  if (blocked && label != std::string::npos) {
+    requirement.setText(requirement.text.substr(0, label + 2) + std::to_string(price->heroLv));
+  }
 }
 
 void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int level) {
@@ -63,7 +85,8 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
     const auto fill = [skillId = skillIds[chosen], level](Preview& owner, Node& view) {
       fillSkillLevelUp(owner, view, skillId, level);
     };
-    fill(preview, page.at("ProjectNode_1"));
+    // The page's panel shows the two levels and the price; the popup that its button opens says what blocks the next.
+    fillLevelUpView(preview, page.at("ProjectNode_1/panel"), skillIds[chosen], level);
     whenTapped(page.at("ProjectNode_1/panel/LvUp_Button"),
                [&preview, fill] { preview.open("HEROSKILLLVUP", 0, Preview::Touches::Blocked, fill); });
   };

@@ -516,6 +516,12 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
     setRuns(label, data::parseColorMarkup(words));
     fitInto(popup.at("panel"), label, preview.canvas());
   }
+  // A point of a level reached takes the lit look, one still to reach the other.
+  const int levelsReached = preview.sample().captain.masteryLevels[which];
+  for (int point = 1; point <= kLevelsInAGrade; ++point) {
+    popup.at<scene::ButtonNode>("panel/Button_5_Copy" + std::to_string(point)).enabled =
+        (grade - 1) * kLevelsInAGrade + point <= levelsReached;
+  }
   // The price of the next level to reach in the grade: its first while the mastery stands below the grade.
   const int reached = std::clamp(preview.sample().captain.masteryLevels[which], (grade - 1) * kLevelsInAGrade,
                                  grade * kLevelsInAGrade - 1);
@@ -523,6 +529,8 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   if (!next || next->itemId == data::kNone) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
   setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
+  const auto held = preview.sample().items.find(next->itemId);
+  setText(popup, "panel/Text_23", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
 }
 
