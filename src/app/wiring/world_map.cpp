@@ -25,8 +25,17 @@ using scene::Vec2;
 
 // The world-map scene is the game's own. In its place stands a patch of sea with a few ports on it.
 
-Wire port(const std::string& name, Vec2 spot) {
-  return group({holds("", "ui/worldMapUI/CityNameNode").named(name).at(spot.x, spot.y), says(name + "/Text_Name", name)});
+/// A port's name plate, named by its row of Config_City; without the row it keeps the template's words.
+Wire port(int id, Vec2 spot) {
+  const std::string plate = "port" + std::to_string(id);
+  return group({
+      holds("", "ui/worldMapUI/CityNameNode").named(plate).at(spot.x, spot.y),
+      runs([id, plate](Preview& preview, scene::Node& root) {
+        if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
+          root.at<scene::TextNode>(plate + "/Text_Name").setText(row->name);
+        }
+      }),
+  });
 }
 
 Wire marker(const std::string& name, std::string_view picture, Vec2 spot, std::string_view screen) {
@@ -40,16 +49,17 @@ Wire marker(const std::string& name, std::string_view picture, Vec2 spot, std::s
 
 const Wiring worldMap = standIn("worldMap/WorldMap").of({
     paints("", kSeaPicture, {1334, 750}, {667, 375}),
-    port("리스본", {400, 380}),
-    port("낭트", {480, 520}),
+    port(1, {400, 380}),
+    port(2, {480, 520}),
     holds("", "ui/worldMapUI/CityStateNode").at(480, 562),
-    port("세르비아", {500, 210}),
+    port(4, {500, 210}),
     holds("", "ui/worldMapUI/CityStateNode2").at(500, 275),
-    port("갈매기항", {790, 250}),
+    port(5, {790, 250}),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
-    port("왕관항", {800, 480}),
+    port(6, {800, 480}),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
-    port("모래곶", {690, 612}),
+    // The seventh port still lies under its cloud cover.
+    port(7, {690, 612}),
     holds("", "ui/worldMap/NodeCloud7").scale(0.13).at(680, 622),
     marker("성지", "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
     marker("어장", "common2_food.png", {170, 270}, "MAPITEMBUILDUI"),
