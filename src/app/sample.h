@@ -47,6 +47,8 @@ struct Sample {
     int id = 1001;
     /// The captain's own level, which is no higher than the player's.
     int level = 10;
+    /// The experience gained in its level: half of the 160 that level 10 needs.
+    int levelExp = 80;
     /// The level of each of its skills.
     int skillLevel = 10;
     /// Its star grade, 1 to 5.

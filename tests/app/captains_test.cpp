@@ -170,6 +170,10 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kBreakthrough, {}, {}, "panel/TxtFight1", "공격 +8%"},
           {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
 
+          // The captain's ship type, level and experience in the level.
+          {kLevelUp, {}, {}, "hero_bg/jobtxt", "무장 상선"},
+          {kLevelUp, {}, {}, "Image_dengji/hero_level_txt", "레벨: 10"},
+          {kLevelUp, {}, {}, "Text_3", "80/160"},
           // Using an item stays on the page; the chosen slot alone shows its frame.
           {kLevelUp, {"Button_shengji"}},
           {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_3", {}, true},

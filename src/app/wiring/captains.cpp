@@ -12,6 +12,7 @@
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/captain/ship_types.h"
 #include "data/config/ship_looks.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
@@ -169,7 +170,26 @@ const Wiring plainInformation = wiring("ui/heroui/HeroAttribDetail_UI").of({
 });
 const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 
+const data::Hero* firstCaptain(Preview& preview);
+
+// The captain's ship type, its level, and the experience gained in the level against what the level needs. Which items
+// fill the slots, and what each grants, is the item data's that the game keeps: the slots stay as they are.
+void fillLevelUp(Preview& preview, scene::Node& page) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const Sample::Captain& shown = preview.sample().captain;
+  if (const data::UnitType* job = preview.tables().load(data::Config_HeroJob).find(captain->job)) {
+    page.at<scene::TextNode>("hero_bg/jobtxt").setText(job->name);
+  }
+  page.at<scene::TextNode>("Image_dengji/hero_level_txt").setText("레벨: " + std::to_string(shown.level));
+  const data::HeroLevel* row = preview.tables().load(data::Config_HeroLv).find(shown.level);
+  if (row == nullptr || row->exp <= 0) return;
+  page.at<scene::TextNode>("Text_3").setText(std::to_string(shown.levelExp) + "/" + std::to_string(row->exp));
+  page.at<scene::ProgressBarNode>("hero_progress_bar").percent = std::min(100.0, 100.0 * shown.levelExp / row->exp);
+}
+
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
+    runs(fillLevelUp),
     paints("hero_img", kCaptainPicture, {140, 140}),
     opens("hero_bg", "CHARIOT2"),
     opens("Image_wenhao", "GETEXPBOOK"),
