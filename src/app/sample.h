@@ -48,6 +48,57 @@ struct Sample {
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
   } guild;
+
+  /// The captain whom the captain screens show: the list's first, whose growth pages, bonds, masteries and exclusive
+  /// item these are.
+  struct Captain {
+    /// Its row of Config_Hero.
+    int id = 1001;
+    /// The captain's own level, which is no higher than the player's.
+    int level = 10;
+    /// The experience gained in its level: half of the 160 that level 10 needs.
+    int levelExp = 80;
+    /// The level of each of its skills.
+    int skillLevel = 10;
+    /// Its star grade, 1 to 5.
+    int star = 1;
+    /// Its fragments held: half of the 30 that its second star takes, so that the star-up refuses.
+    int fragments = 15;
+    /// Its breakthrough stage, with the next one ahead.
+    int stage = 1;
+    /// Its promotion rank, whose trainings the training page shows.
+    int rank = 1;
+    /// The talents activated, of its 99: none yet, so that the page shows the first stage and prices the first.
+    int talentsActivated = 0;
+    /// The level at which each of its bonds stands, by the key of Config_HeroYuan; one not listed stands at the first.
+    std::map<int, int> bondLevels;
+    /// The levels reached on its two masteries: none yet, so that each grade prices its first level.
+    int masteryLevels[2] = {0, 0};
+    /// The stage of its exclusive item: none yet, so that all eight skills are locked and the first stage is priced.
+    int exclusiveItemStage = 0;
+    /// The level of each of its eight exclusive skills, in slot order; a locked one stays at 0.
+    int exclusiveSkillLevels[8] = {};
+  } captain;
+
+  /// The fleet's total power: halfway from the first fleet power level to the second.
+  std::int64_t fleetPower = 10550;
+
+  /// The day's dealings with the port captains.
+  struct PortVisits {
+    /// The spars bought today, each at the next of its prices.
+    int sparsBought = 0;
+    /// The spars fought today, which the count for all ports loses.
+    int sparsFought = 0;
+    /// The visits paid today to the first port's captain.
+    int visitsToday = 0;
+    /// The drinks had today: the day's one is still there.
+    int drinksToday = 0;
+    /// The favour of the first port's captain, 0 to 5: two marks filled, so that a drink fills the third.
+    int favour = 2;
+  } portVisits;
+
+  /// The level of each building of the home harbour, by its key of Config_Build: all at the first.
+  std::map<int, int> buildingLevels = {{1, 1}, {2, 1}, {3, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}};
 };
 
 }  // namespace keel::app

@@ -1,5 +1,7 @@
+#include "data/captain/bonds.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
+#include "data/captain/training.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
 #include "support/player.h"
@@ -113,68 +115,201 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
   constexpr const char* kLevelUp = "ui/heroui/NodeLvUp";
   constexpr const char* kStages = "ui/heroui/TupoNode2";
   constexpr const char* kBreakthrough = "ui/heroui/HeroTupoSuccess";
-  test::play(*this, {
-                        {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
-                        {"HEROUI", {}, {}, "node2/process", "10550/11100"},
-                        {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+4"},
-                        {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+80"},
-                        {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
-                        {"ui/heroui/NodeHero", {"hero_box/Image_254"}, "ui/heroui/HeroAttribDetail"},
+  test::play(
+      *this,
+      {
+          {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
+          {"HEROUI", {}, {}, "node2/process", "10550/11100"},
+          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+4"},
+          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+80"},
+          {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
+          {"ui/heroui/NodeHero", {"hero_box/Image_254"}, "ui/heroui/HeroAttribDetail"},
+          // The captain's own stats and story, in both forms of the popup.
+          {"HEROATTRIBDETAIL", {}, {}, "panel/wu_txt", "85"},
+          {"HEROATTRIBDETAIL", {}, {}, "panel/provision", "10"},
+          {"HEROATTRIBDETAIL", {}, {}, "panel/def", "0"},
+          {"HEROATTRIBDETAIL_UI", {}, {}, "mou_txt", "85"},
+          {"HEROATTRIBDETAIL_UI",
+           {},
+           {},
+           "herointro",
+           "작은 항구의 견습 선원으로 시작해 상선단을 이끌게 된 선장. 싸움보다 흥정에 능하지만 물러선 적은 없다."},
 
-                        // A captain of one star, with the fragments that the second star takes.
-                        {kStarUp, {}, {}, "starPercent", "15/30"},
-                        {kStarUp, {}, {}, "Image_1_liang", {}, true},
-                        {kStarUp, {}, {}, "Image_2_liang", {}, false},
-                        {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul"},
-                        {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul", "panel/Text_24", "15/30"},
-                        {kStarUp, {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
-                        {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/shop/ShopUI"},
-                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},
-                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar2", {}, true},
-                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar3", {}, false},
+          // A captain of one star, with the fragments that the second star takes.
+          {kStarUp, {}, {}, "starPercent", "15/30"},
+          {kStarUp, {}, {}, "Image_1_liang", {}, true},
+          {kStarUp, {}, {}, "Image_2_liang", {}, false},
+          {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul"},
+          {kStarUp, {"Button_add_star"}, "ui/heroui/GetHeroSoul", "panel/Text_24", "15/30"},
+          // Short of fragments, the star-up raises nothing and leads to their sources.
+          {kStarUp, {"Button_levelup_star"}, "ui/heroui/GetHeroSoul"},
+          {kStarUp, {"Button_levelup_star"}, "ui/heroui/GetHeroSoul", "panel/Text_24", "15/30"},
+          {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/shop/ShopUI"},
+          {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},
+          {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar2", {}, true},
+          {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar3", {}, false},
 
-                        // The first captain's first breakthrough stage beside its second, and the step between them.
-                        {kStages, {}, {}, "Text_L4", "+12%"},
-                        {kStages, {}, {}, "Text_R4", "+18%"},
-                        {kStages, {}, {}, "Text_L1", "563"},
-                        {kStages, {}, {}, "Text_R3", "12208"},
-                        {kStages, {}, {}, "Image_ZX1", {}, true},
-                        {kStages, {}, {}, "Image_ZX2", {}, false},
-                        {kStages, {}, {}, "Image_YX2", {}, true},
-                        {kStages, {}, {}, "Image_YX3", {}, false},
-                        {kBreakthrough, {}, {}, "panel/NodeAttri/TxtPreAtk", "563"},
-                        {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
-                        {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
-                        {"ui/heroui/HeroTupo", {"Button_Tupo"}, kBreakthrough},
-                        {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
-                        // Each stage's special attribute is a skill of the captain's at a level, as its formula
-                        // words it: the second stage's is attack +8%.
-                        {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},
-                        {kBreakthrough, {}, {}, "panel/TxtFight1", "공격 +8%"},
-                        {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
+          // The first captain's first breakthrough stage beside its second, and the step between them.
+          {kStages, {}, {}, "Text_L4", "+12%"},
+          {kStages, {}, {}, "Text_R4", "+18%"},
+          {kStages, {}, {}, "Text_L1", "563"},
+          {kStages, {}, {}, "Text_R3", "12208"},
+          {kStages, {}, {}, "Image_ZX1", {}, true},
+          {kStages, {}, {}, "Image_ZX2", {}, false},
+          {kStages, {}, {}, "Image_YX2", {}, true},
+          {kStages, {}, {}, "Image_YX3", {}, false},
+          {kBreakthrough, {}, {}, "panel/NodeAttri/TxtPreAtk", "563"},
+          {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
+          {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
+          // With none of the material held, the breakthrough button is grey and makes none.
+          {"ui/heroui/HeroTupo", {"Button_Tupo"}},
+          {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
+          // Each stage's special attribute is a skill of the captain's at a level, as its formula
+          // words it: the second stage's is attack +8%.
+          {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},
+          {kBreakthrough, {}, {}, "panel/TxtFight1", "공격 +8%"},
+          {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
 
-                        // Using an item stays on the page; the chosen slot alone shows its frame.
-                        {kLevelUp, {"Button_shengji"}},
-                        {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_3", {}, true},
-                        {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_1", {}, false},
-                        {kLevelUp, {"Image_wenhao"}, "ui/heroui/GetExpBook"},
-                        {"ui/heroui/NodeSkill",
-                         {"Button_OneKeySkills"},
-                         "ui/common/FloatMessage",
-                         "TxtMsg",
-                         "빠른 스킬 레벨업 Lv30 오픈"},
+          // The captain's ship type, level and experience in the level.
+          {kLevelUp, {}, {}, "hero_bg/jobtxt", "무장 상선"},
+          {kLevelUp, {}, {}, "Image_dengji/hero_level_txt", "레벨: 10"},
+          {kLevelUp, {}, {}, "Text_3", "80/160"},
+          // Using an item stays on the page; the chosen slot alone shows its frame.
+          {kLevelUp, {"Button_shengji"}},
+          {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_3", {}, true},
+          {kLevelUp, {"nodeExp/expItemBox/itemIcon_3/bg"}, {}, "nodeExp/expItemBox/Image_1", {}, false},
+          {kLevelUp, {"Image_wenhao"}, "ui/heroui/GetExpBook"},
+          {"ui/heroui/NodeSkill",
+           {"Button_OneKeySkills"},
+           "ui/common/FloatMessage",
+           "TxtMsg",
+           "빠른 스킬 레벨업 Lv30 오픈"},
 
-                        {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
-                        {"ui/heroui/CostStarStageTip",
-                         {},
-                         {},
-                         "panel/box_upstar/Text_Title",
-                         "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?"},
-                        {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarUpSuccess"},
-                    });
+          {"ui/heroui/HeroStarStage", {"panel/confirm"}, "ui/heroui/HeroSelectCaptain"},
+          {"ui/heroui/CostStarStageTip",
+           {},
+           {},
+           "panel/box_upstar/Text_Title",
+           "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?"},
+          {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarUpSuccess"},
+      });
 }
 
 // The card layouts are filled through the same names, found anywhere below their roots, each once.
+// With the fragments that the next star takes, the star-up spends them and raises the star, and the page and the
+// result show the new grade for the rest of the run.
+TEST_F(CaptainScreens, AStarUpWithEnoughFragmentsRaisesTheStar) {
+  preview.sample().captain.fragments = 37;
+  constexpr const char* kStarUp = "ui/heroui/NodeStarUp";
+  test::play(*this, {
+                        {kStarUp, {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
+                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},
+                        {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar2", {}, true},
+                        {kStarUp, {}, {}, "starPercent", "7/60"},
+                        {kStarUp, {}, {}, "Image_2_liang", {}, true},
+                        {kStarUp, {"Button_levelup_star"}, "ui/heroui/GetHeroSoul"},
+                    });
+  EXPECT_EQ(preview.sample().captain.star, 2);
+}
+
+// The exclusive item page shows the captain's item at its stage: all eight skills locked at none, and the first
+// stage's price, which a captain of level 10 cannot pay yet. A slot's popup says which stage its skill waits for.
+TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
+  constexpr const char* kPage = "ui/heroui/Shenqi";
+  constexpr const char* kSkill = "ui/heroui/WuHunLvUp";
+  test::play(*this, {
+                        {kPage, {}, {}, "name", "상인의 나침반"},
+                        {kPage, {}, {}, "atk", "4.6"},
+                        {kPage, {}, {}, "hp", "40"},
+                        {kPage, {}, {}, "w1/kaiqi", {}, true},
+                        {kPage, {}, {}, "w8/lv", {}, false},
+                        {kPage, {}, {}, "Text_mat1", "초급 운석"},
+                        {kPage, {}, {}, "icon2", {}, false},
+                        {kPage, {"w1"}, kSkill, "panel/SkillName", "날카로움"},
+                        {kPage, {"w1"}, kSkill, "panel/CountDown", "5000"},
+                        {kPage, {"w1"}, kSkill, "panel/tip/text", "필요한 전용무기 단계: 1"},
+                        {kPage, {"w1"}, kSkill, "panel/tip", {}, true},
+                    });
+  preview.open("ui/heroui/Shenqi");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("submit").enabled);
+}
+
+// At a stage that opens the first slot, the skill's popup raises it for its silver.
+TEST_F(CaptainScreens, AnOpenExclusiveSkillRisesForItsSilver) {
+  preview.sample().captain.exclusiveItemStage = 10;
+  const std::int64_t silver = preview.sample().player.silver;
+  test::play(*this, {
+                        {"ui/heroui/Shenqi", {}, {}, "w1/kaiqi", {}, false},
+                        {"ui/heroui/Shenqi", {}, {}, "w2/kaiqi", {}, true},
+                        {"WUHUNLVUP", {}, {}, "panel/tip", {}, false},
+                        {"WUHUNLVUP", {"panel/LvUp_Button"}, {}, "panel/CurLvText", "1"},
+                        {"ui/heroui/Shenqi", {}, {}, "w1/lv", "1"},
+                    });
+  EXPECT_EQ(preview.sample().player.silver, silver - 5000);
+}
+
+// The talent page shows the stage of the next talent, each talent's effect in the formula book's words, and the next
+// one's price; the activation waits for the stage's level and star, then spends the price.
+TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
+  constexpr const char* kPage = "ui/heroui/HeroTalent";
+  test::play(*this, {
+                        {kPage, {}, {}, "lv", "1"},
+                        {kPage, {}, {}, "att1", "공격 +35"},
+                        // An effect too long for the room beside its slot goes by the talent's name.
+                        {kPage, {}, {}, "att9", "흡수"},
+                        {kPage, {}, {}, "soulcost", "15/5"},
+                        {kPage, {}, {}, "goldcost", "50000"},
+                    });
+  preview.open(kPage);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("active").enabled);
+
+  preview.sample().captain.level = 50;
+  preview.sample().captain.star = 4;
+  preview.open(kPage);
+  tap("active");
+  EXPECT_EQ(preview.sample().captain.talentsActivated, 1);
+  EXPECT_EQ(test::textAt(top(), "soulcost"), "10/5");
+}
+
+// With each training's material and silver held, the one-tap training spends them and promotes the captain.
+TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
+  data::Tables& tables = preview.tables();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
+  const data::HeroRank& rank = tables.load(data::Config_HeroQuality).at(preview.sample().captain.rank);
+  const data::TrainingSet* set = data::trainingSetOf(tables.load(data::Config_HeroEquPolicy), rank, captain.job);
+  ASSERT_NE(set, nullptr);
+  for (const data::TrainingSlot& training : data::slotsOf(*set))
+    preview.sample().items[training.material.itemId] += training.material.count;
+  preview.open("ui/heroui/NodeExercise");
+  EXPECT_TRUE(top().at("equip_1/status").visible);
+  tap("Button_equip_once");
+  EXPECT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
+  EXPECT_EQ(preview.sample().captain.rank, 2);
+}
+
+// A bond's upgrade shows what the player holds beside what the next level costs; it is grey while too little is held,
+// and once enough is, a tap pays and raises that bond alone. The sixth level is the first that takes materials.
+TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
+  data::Tables& tables = preview.tables();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
+  const data::Bond& bond = tables.load(data::Config_HeroYuan).at(captain.heroYuan[0]);
+  preview.sample().captain.bondLevels[bond.id] = 5;
+  const auto next = data::bondLevel(bond, 6);
+  ASSERT_TRUE(next);
+  Node& popup = preview.open("HEROYUAN");
+  EXPECT_EQ(test::textAt(popup, "panel/owngold"), std::to_string(preview.sample().player.silver));
+  EXPECT_EQ(test::textAt(popup, "panel/materialNum1"), "100");
+  EXPECT_EQ(test::textAt(popup, "panel/ownmaterialNum1"), "0");
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Button_2").enabled);
+
+  for (const data::MaterialCost& cost : next->materials) preview.sample().items[cost.itemId] += cost.count;
+  const std::int64_t silver = preview.sample().player.silver;
+  tap(preview.open("HEROYUAN").at("panel/Button_2"));
+  EXPECT_EQ(preview.sample().captain.bondLevels.at(bond.id), 6);
+  EXPECT_EQ(preview.sample().player.silver, silver - next->silver);
+  EXPECT_EQ(preview.sample().captain.bondLevels.size(), 1U);
+}
+
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
   const char* const names[] = {
       "hero_img", "Image_q",     "hero_box",     "kuang", "country_type", "star1",     "star2",      "star3", "star4",
@@ -255,6 +390,15 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            "ui/heroui/HeroZhuanJingLvUp",
            "panel/Text_23_Copy",
            "20"},
+          // The eleventh skill level needs a captain of level 11.
+          {"HEROSKILLLVUP", {}, {}, "panel/tip", {}, true},
+          {"HEROSKILLLVUP", {}, {}, "panel/tip/text", "요구 영웅 레벨: 11"},
+          // None of the item is held.
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong2"},
+           "ui/heroui/HeroZhuanJingLvUp",
+           "panel/Text_23",
+           "0"},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_bingzhong1", left},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_miaoshu2", masteries.at(captain.soldierMasteryId[1]).desc},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
@@ -272,6 +416,24 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            "ui/heroui/NewHeroGetEquip",
            training + "Image_265_Copy/intro",
            "선장 레벨이 1레벨 달성하여야 됩니다."},
+          // Every slot is open at the captain's level, but none of the material is held: the condition line goes,
+          // each slot says it is not trained, and the one-tap training trains none and opens the first slot.
+          {"ui/heroui/NodeExercise",
+           {"equip_4"},
+           "ui/heroui/NewHeroGetEquip",
+           training + "Image_265_Copy/intro",
+           {},
+           false},
+          {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "getequip", {}, true},
+          {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "active", {}, false},
+          {"ui/heroui/NodeExercise", {}, "", "equip_1/status1", {}, true},
+          {"ui/heroui/NodeExercise", {}, "", "equip_1/status", {}, false},
+          {"ui/heroui/NodeExercise", {}, "", "equip_1/kaiqi", {}, false},
+          {"ui/heroui/NodeExercise",
+           {"Button_equip_once"},
+           "ui/heroui/NewHeroGetEquip",
+           training + "Image_265/name1",
+           "화창 훈련"},
       });
 }
 

@@ -1,3 +1,4 @@
+#include "data/world/buildings.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -114,6 +115,27 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
            {},
            false},
       });
+}
+
+// A level-up that the level table does not yet allow says its condition and spends nothing; one that it allows spends
+// the building's own silver and leaves the popup. Levels come from the sample state.
+TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
+  const std::int64_t silver = preview.sample().player.silver;
+  test::play(*this, {
+                        {kStore, {}, {}, "panel/curLv/label", "1"},
+                        {kStore, {"panel/Button_Upgrade"}, "ui/common/FloatMessage", "TxtMsg", "선장실2레벨"},
+                        {kCabin, {"panel/Button_Upgrade"}, "ui/common/FloatMessage", "TxtMsg", "Lv11"},
+                    });
+  EXPECT_EQ(preview.sample().player.silver, silver);
+
+  preview.sample().buildingLevels[data::kCaptainsCabin] = 2;
+  test::play(*this, {
+                        {"HOMESTYLE1", {}, {}, "bg/Image_21/Button_Building_1/Image_1/Image_3/label", "2"},
+                        {"HOMESTYLE1", {building(3)}, kStore, "panel/nextLv/label", "2"},
+                    });
+  tap("panel/Button_Upgrade");
+  EXPECT_EQ(preview.sample().player.silver, silver - 700);
+  EXPECT_EQ(screen(), "homeStyle/HomeStyle1");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -11,45 +12,66 @@ constexpr const char* kSpar = "ui/worldMapUI/QieCuoUI";
 // A port's commands lead to its popups, the hunts show the first port's stages, and the captain's daily counts start
 // from the tables and keep within them.
 TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
+  test::play(*this,
+             {
+                 {"PORTFRAME", {}, {}, "panel/Image_3/cityName", "리스본"},
+                 // The spar opens at level 17, above the sample player's 10.
+                 {"PORTFRAME", {"panel/Image_165/Button_Qiecuo"}, "ui/common/FloatMessage", "TxtMsg", "대련 Lv17 오픈"},
+                 {"PORTFRAME", {"panel/Button_Battle"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},
+                 {"PORTFRAME", {"panel/Button_Attack"}, kHunts},
+                 {"ui/worldMapUI/CityMenu3", {"Button_JiaoFei"}, kHunts},
+                 {"worldMap/WorldMap", {"thumbnail"}, "ui/worldMapUI/NodeWorldMapMini"},
+                 {"mapField/FubenMapNode", {"n1/gate/Image_39"}, "mapField/FubenInfo"},
+                 {"mapField/FubenInfo", {}, {}, "g3", {}, true},
+                 {"mapField/FubenInfo", {}, {}, "g4", {}, false},
+
+                 // The first port's normal hunt shows three rewards and no food cost; the fourth slot is spare.
+                 {kHunts, {}, {}, "panel/oBg/oi1/itemNum", "100"},
+                 {kHunts, {}, {}, "panel/oBg/oi3/itemNum", "1"},
+                 {kHunts, {}, {}, "panel/oBg/oi4", {}, false},
+                 {kHunts, {}, {}, "panel/hBg/hi1", {}, true},
+                 {kHunts, {}, {}, "panel/hBg/hi4", {}, false},
+                 {kHunts, {}, {}, "panel/oBg/text1", "0"},
+                 {kHunts, {}, {}, "panel/hBg/text2", "0"},
+                 {kHunts, {"panel/oBg/Button_2"}, "ui/instanceMapUI/MopTip"},
+                 {kHunts, {"panel/hBg/Button_1b"}, "ui/instanceMapUI/ReadyToBattle"},
+
+                 {kSpar, {}, {}, "panel/heroName", "에드먼드"},
+                 {kSpar, {}, {}, "panel/soulNum", "15/30"},
+                 {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
+                 {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
+             });
+}
+
+// The day's counts start from the tables for the sample player and are spent for the run: ten free spars for all
+// ports, the visits to a captain that the player's VIP level allows, a spar bought at the day's next price in gold,
+// and one drink, which fills the next favour mark and is then used up.
+TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
+  const std::int64_t gold = preview.sample().player.gold;
   test::play(*this, {
-                        {"PORTFRAME", {}, {}, "panel/Image_3/cityName", "리스본"},
-                        {"PORTFRAME", {"panel/Image_165/Button_Qiecuo"}, kSpar},
-                        {"PORTFRAME", {"panel/Button_Attack"}, kHunts},
-                        {"ui/worldMapUI/CityMenu3", {"Button_JiaoFei"}, kHunts},
-                        {"worldMap/WorldMap", {"thumbnail"}, "ui/worldMapUI/NodeWorldMapMini"},
-                        {"mapField/FubenMapNode", {"n1/gate/Image_39"}, "mapField/FubenInfo"},
-                        {"mapField/FubenInfo", {}, {}, "g3", {}, true},
-                        {"mapField/FubenInfo", {}, {}, "g4", {}, false},
-
-                        // The first port's normal hunt shows three rewards and no food cost; the fourth slot is spare.
-                        {kHunts, {}, {}, "panel/oBg/oi1/itemNum", "100"},
-                        {kHunts, {}, {}, "panel/oBg/oi3/itemNum", "1"},
-                        {kHunts, {}, {}, "panel/oBg/oi4", {}, false},
-                        {kHunts, {}, {}, "panel/hBg/hi1", {}, true},
-                        {kHunts, {}, {}, "panel/hBg/hi4", {}, false},
-                        {kHunts, {}, {}, "panel/oBg/text1", "0"},
-                        {kHunts, {}, {}, "panel/hBg/text2", "0"},
-                        {kHunts, {"panel/oBg/Button_2"}, "ui/instanceMapUI/MopTip"},
-                        {kHunts, {"panel/hBg/Button_1b"}, "ui/instanceMapUI/ReadyToBattle"},
-
-                        // The port's captain; ten free spars a day for all ports, ten visits to a captain at no VIP
-                        // rank.
-                        {kSpar, {}, {}, "panel/heroName", "에드먼드"},
                         {kSpar, {}, {}, "panel/timesLeft", "10"},
-                        {kSpar, {}, {}, "panel/baiFangLeft", "10"},
-                        {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "9"},
-                        {kSpar, {"panel/bf", "panel/bf2"}, {}, "panel/baiFangLeft", "0"},
-                        {kSpar, {"panel/bf2", "panel/bf"}, {}, "panel/baiFangLeft", "0"},
-                        {kSpar, {"panel/Button_Jia"}, {}, "panel/timesLeft", "11"},
-                        {kSpar, std::vector<std::string>(11, "panel/Button_Jia"), {}, "panel/timesLeft", "20"},
-                        // Each drink fills one more favour mark from the top, and no more than five.
-                        {kSpar, {}, {}, "panel/star1", {}, false},
-                        {kSpar, {"panel/jingjiu"}, {}, "panel/star1", {}, true},
-                        {kSpar, {"panel/jingjiu"}, {}, "panel/star2", {}, false},
-                        {kSpar, std::vector<std::string>(6, "panel/jingjiu"), {}, "panel/star5", {}, true},
-                        {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
-                        {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
+                        {kSpar, {}, {}, "panel/baiFangLeft", "30"},
+                        {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "29"},
+                        {kSpar, {"panel/bf2"}, {}, "panel/baiFangLeft", "19"},
+                        {kSpar, {}, {}, "panel/baiFangLeft", "19"},
+                        {kSpar, {"panel/Button_Jia"}, "ui/heroui/CostConfirmUI", "panel/copper", "10"},
+                        {kSpar, {"panel/Button_Jia", "panel/cancel"}, {}, "panel/timesLeft", "10"},
+                        {kSpar, {"panel/Button_Jia", "panel/confirm"}, {}, "panel/timesLeft", "11"},
+                        {kSpar, {"panel/Button_Jia"}, "ui/heroui/CostConfirmUI", "panel/copper", "20"},
+                        {kSpar, {}, {}, "panel/star2", {}, true},
+                        {kSpar, {}, {}, "panel/star3", {}, false},
+                        {kSpar, {"panel/jingjiu"}, {}, "panel/star3", {}, true},
+                        {kSpar, {"panel/jingjiu"}, {}, "panel/star4", {}, false},
                     });
+  EXPECT_EQ(preview.sample().player.gold, gold - 10 - 100);
+  preview.open(kSpar);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/jingjiu").enabled);
+}
+
+// Once the day's ten purchases are made, the plus says so in place of a price.
+TEST_F(WorldMapScreens, TheTenthSparIsTheDaysLastPurchase) {
+  preview.sample().portVisits.sparsBought = 10;
+  test::play(*this, {{kSpar, {"panel/Button_Jia"}, "ui/common/MessageBox"}});
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/skill_trial.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/hero_growth.h"
 #include "data/skill/description.h"
+#include "data/text/language.h"
 
 namespace keel::app {
 
@@ -43,14 +45,36 @@ Node& skillBox(Node& page, std::size_t index) { return page.at(fmt::format("skil
 
 }  // namespace
 
-void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
-  Node& panel = popup.at("panel");
+namespace {
+
+/// The two sides of a level-up view and the price of the next level; null where the tables lack the price.
+const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int skillId, int level) {
   fillSide(preview, panel, "Cur", skillId, level);
   fillSide(preview, panel, "Next", skillId, level + 1);
-  if (const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1)) {
-    panel.at<TextNode>("CountDown").setText(std::to_string(price->cost));
-  }
   panel.at("GoGet_Button").visible = false;
+  const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
+  if (price) panel.at<TextNode>("CountDown").setText(std::to_string(price->cost));
+  return price;
+}
+
+}  // namespace
+
+void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
+  Node& panel = popup.at("panel");
+  const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillId, level);
+  if (!price) return;
+  // The next level waits for the captain's level: the condition line says which, in the words of its own label, and
+  // the button raises nothing.
+  const bool blocked = preview.sample().captain.level < price->heroLv;
+  panel.at<ButtonNode>("LvUp_Button").enabled = !blocked;
+  Node* tip = panel.find("tip");
+  if (!tip) return;
+  tip->visible = blocked;
+  auto& requirement = tip->at<TextNode>("text");
+  const std::size_t label = requirement.text.find(": ");
+  if (blocked && label != std::string::npos) {
+    requirement.setText(requirement.text.substr(0, label + 2) + std::to_string(price->heroLv));
+  }
 }
 
 void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int level) {
@@ -61,7 +85,8 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
     const auto fill = [skillId = skillIds[chosen], level](Preview& owner, Node& view) {
       fillSkillLevelUp(owner, view, skillId, level);
     };
-    fill(preview, page.at("ProjectNode_1"));
+    // The page's panel shows the two levels and the price; the popup that its button opens says what blocks the next.
+    fillLevelUpView(preview, page.at("ProjectNode_1/panel"), skillIds[chosen], level);
     whenTapped(page.at("ProjectNode_1/panel/LvUp_Button"),
                [&preview, fill] { preview.open("HEROSKILLLVUP", 0, Preview::Touches::Blocked, fill); });
   };
@@ -75,6 +100,33 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
     whenTapped(box, [choose, index] { choose(index); });
   }
   if (skillBox(page, 0).visible) choose(0);
+}
+
+void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int level, int itemStage) {
+  Node& panel = popup.at("panel");
+  const data::HeroSkill* skill = skillRows(preview).find(skillId);
+  if (!skill) return;
+  // A skill not yet learnt has no effect to describe at its level.
+  if (level > 0) {
+    fillSide(preview, panel, "Cur", skillId, level);
+  } else {
+    setPicture(panel.at<ImageNode>("CurSkill"), *skill);
+    panel.at<TextNode>("CurLvText").setText("0");
+  }
+  panel.at<TextNode>("SkillName").setText(skill->name);
+  const data::ExclusiveSkillLevel* next = preview.tables().load(data::Config_artiFactSkillLv).find(level + 1);
+  auto& button = panel.at<ButtonNode>("LvUp_Button");
+  button.enabled = next != nullptr;
+  if (!next) return;
+  fillSide(preview, panel, "Next", skillId, level + 1);
+  panel.at<TextNode>("CountDown").setText(std::to_string(next->costNum));
+  const bool open = itemStage >= next->needArtifactLv;
+  panel.at("tip").visible = !open;
+  button.enabled = open;
+  if (!open) {
+    const std::string& caption = data::textOf(preview.tables().load(data::Config_Language), "xysqdj");
+    panel.at<TextNode>("tip/text").setText(caption + " " + std::to_string(next->needArtifactLv));
+  }
 }
 
 void fillSkillInfo(Preview& preview, Node& popup, const data::Hero& captain, int level) {

@@ -1,5 +1,6 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -11,10 +12,13 @@
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/masteries.h"
+#include "data/captain/talents.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
@@ -24,13 +28,12 @@ namespace {
 
 using scene::Node;
 
-constexpr int kSampleLevel = 10;
-
-/// The first captain; null if there is none, and then the template's words stay.
+/// The sample captain's row; null where the tables lack it, and then the template's words stay.
 const data::Hero* sampleCaptain(Preview& preview) {
-  const auto& captains = preview.tables().load(data::Config_Hero);
-  return captains.empty() ? nullptr : &*captains.begin();
+  return preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
 }
+
+int skillLevel(Preview& preview) { return preview.sample().captain.skillLevel; }
 
 void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
@@ -48,7 +51,7 @@ void oneKeyOpensByLevel(Preview& preview, Node& page) {
 
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
     runs([](Preview& preview, Node& page) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, kSampleLevel);
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, skillLevel(preview));
     }),
     runs(oneKeyOpensByLevel),
 });
@@ -57,26 +60,25 @@ const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({hides("pane
 
 const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({
     runs([](Preview& preview, Node& popup) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillLevelUp(preview, popup, captain->sk1, kSampleLevel);
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillLevelUp(preview, popup, captain->sk1, skillLevel(preview));
     }),
 });
 
 const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
     runs([](Preview& preview, Node& popup) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillInfo(preview, popup, *captain, kSampleLevel);
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillInfo(preview, popup, *captain, skillLevel(preview));
     }),
 });
 
 // Training.
 
-// The sample captain trains at the first rank, in the trainings of its ship type.
-constexpr int kSampleRank = 1;
+// The sample captain trains at its rank, in the trainings of its ship type.
 constexpr int kTrainingSlots = 4;
 
 /// None where the tables have no sample captain, rank or training set, and then the template's words stay.
 std::optional<data::TrainingSlot> sampleTraining(Preview& preview, int slot) {
   const data::Hero* captain = sampleCaptain(preview);
-  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(kSampleRank);
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(preview.sample().captain.rank);
   if (!captain || !rank) return std::nullopt;
   const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), *rank, captain->job);
   if (!set) return std::nullopt;
@@ -109,13 +111,29 @@ std::string raise(const data::TrainingSlot& training) {
   return "+" + std::to_string(static_cast<long long>(training.attribute.amount));
 }
 
-// Each slot shows the attribute that its training raises, and by how much.
+/// Whether the sample player holds the material and the silver of a training.
+bool canPay(Preview& preview, const data::TrainingSlot& training) {
+  const Sample& sample = preview.sample();
+  const auto held = sample.items.find(training.material.itemId);
+  return held != sample.items.end() && held->second >= training.material.count && sample.player.silver >= training.price;
+}
+
+// Each slot shows its state at the captain's level: not yet open, with its opening mark in the place of the attribute;
+// open and trainable; or open and short of its material. An open slot shows the attribute that its training raises,
+// and by how much.
 void showTrainings(Preview& preview, Node& page) {
   for (int slot = 1; slot <= kTrainingSlots; ++slot) {
     const std::optional<data::TrainingSlot> sample = sampleTraining(preview, slot);
     if (!sample) continue;
     const data::TrainingSlot& training = *sample;
-    Node& label = page.at("equip_" + std::to_string(slot) + "/Image_16");
+    Node& card = page.at("equip_" + std::to_string(slot));
+    const bool open = training.isOpenAt(preview.sample().captain.level);
+    const bool payable = open && canPay(preview, training);
+    card.at("status").visible = payable;
+    card.at("status1").visible = open && !payable;
+    card.at("kaiqi").visible = !open;
+    card.at("Image_16").visible = open;
+    Node& label = card.at("Image_16");
     if (const AttributeLook* look = lookOf(training.attribute.name)) {
       label.as<scene::ImageNode>()->texture.name = "artText2_czxl_shuxing_" + std::string(look->label) + ".png";
     }
@@ -139,6 +157,34 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   setText(popup, material + "needNum", std::to_string(training.material.count));
   setText(popup, material + "cost", std::to_string(training.price));
   setText(popup, material + "intro", "선장 레벨이 " + std::to_string(training.lv) + "레벨 달성하여야 됩니다.");
+  // The condition shows while the captain's level is short of it; the popup offers to train only what can be paid.
+  const bool open = training.isOpenAt(preview.sample().captain.level);
+  popup.at(material + "intro").visible = !open;
+  const bool payable = open && canPay(preview, training);
+  popup.at("panel/node1/Image_14/active").visible = payable;
+  popup.at("panel/node1/Image_14/getequip").visible = !payable;
+}
+
+// The one-tap training trains all four and promotes the captain, once each is open and paid for: it spends their
+// materials and silver and shows the promotion. Otherwise it trains none and opens the first slot that cannot be.
+void trainAll(Preview& preview, Node&) {
+  std::vector<data::TrainingSlot> trainings;
+  for (int slot = 1; slot <= kTrainingSlots; ++slot) {
+    const std::optional<data::TrainingSlot> training = sampleTraining(preview, slot);
+    if (!training) return;
+    if (!training->isOpenAt(preview.sample().captain.level) || !canPay(preview, *training)) {
+      showTraining(preview, preview.open("NEWHEROGETEQUIP"), slot);
+      return;
+    }
+    trainings.push_back(*training);
+  }
+  Sample& sample = preview.sample();
+  for (const data::TrainingSlot& training : trainings) {
+    sample.items[training.material.itemId] -= training.material.count;
+    sample.player.silver -= training.price;
+  }
+  ++sample.captain.rank;
+  preview.open("HERORANKUPSUCCESS");
 }
 
 // Completing all four trainings promotes the captain.
@@ -149,7 +195,7 @@ const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
       return opensOn("equip_" + std::to_string(slot), "NEWHEROGETEQUIP",
                      runs([slot](Preview& preview, Node& popup) { showTraining(preview, popup, slot); }));
     }),
-    opens("Button_equip_once", "HERORANKUPSUCCESS"),
+    onTap("Button_equip_once", runs(trainAll)),
 });
 
 const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({hides("Image_14/active")});
@@ -164,32 +210,107 @@ const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
 
 // Talents.
 
-const Wiring talentPage = wiring("ui/heroui/HeroTalent").of({opens("info", "HEROTALENTINFO")});
+constexpr double kTalentPageWidth = 670;
+
+// The stage of the next talent to activate: its nine talents, each with its skill's picture and its effect as the
+// formula book words it, and the fragments and silver of the next. The button activates it while the stage's level and
+// star limits, the fragments and the silver allow, and is grey otherwise.
+void fillTalents(Preview& preview, Node& page) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  const Sample::Captain& shown = preview.sample().captain;
+  const int next = std::min(shown.talentsActivated + 1, data::kTalentSteps);
+  const int tier = data::talentTierOf(next);
+  setText(page, "lv", std::to_string(tier));
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), {});
+  for (int slot = 1; slot <= data::kTalentsPerTier; ++slot) {
+    const auto talent = data::talentOf(*captain, (tier - 1) * data::kTalentsPerTier + slot);
+    const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
+    if (!skill) continue;
+    page.at<scene::ImageNode>("t" + std::to_string(slot) + "/icon").texture =
+        scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
+    auto& line = page.at<scene::TextNode>("att" + std::to_string(slot));
+    setRuns(line, data::parseColorMarkup(data::skill::describe(*skill, trial.evaluate(skill->id, talent->lv))));
+    // A talent of an effect of its own words it at length, past the room beside its slot: it goes by its name there.
+    if (line.bounds(preview.canvas()).right() > kTalentPageWidth) line.setText(skill->name);
+  }
+  auto& activate = page.at<scene::ButtonNode>("active");
+  const data::TalentStepCost* cost = preview.tables().load(data::Config_TalentCost).find(next);
+  activate.enabled = false;
+  if (!cost || shown.talentsActivated >= data::kTalentSteps) return;
+  fillSlot(preview, page.at("soul"), {data::RewardType::Item, captain->needSoul, cost->costSoul});
+  setText(page, "soulcost", std::to_string(shown.fragments) + "/" + std::to_string(cost->costSoul));
+  setText(page, "goldcost", std::to_string(cost->costSilver));
+  const auto& limits = preview.tables().load(data::Config_GameData).heroTalentLimit;
+  const auto at = static_cast<std::size_t>(tier - 1);
+  const bool limitMet = at < limits.size() && shown.level >= limits[at].lv && shown.star >= limits[at].star;
+  activate.enabled = limitMet && shown.fragments >= cost->costSoul && preview.sample().player.silver >= cost->costSilver;
+}
+
+// The activation spends the fragments and the silver of the next talent, and shows the page again.
+void activateTalent(Preview& preview, Node& page) {
+  const auto* cost = preview.tables().load(data::Config_TalentCost).find(preview.sample().captain.talentsActivated + 1);
+  if (!cost || !page.at<scene::ButtonNode>("active").enabled) return;
+  Sample& sample = preview.sample();
+  sample.captain.fragments -= cost->costSoul;
+  sample.player.silver -= cost->costSilver;
+  ++sample.captain.talentsActivated;
+  fillTalents(preview, page);
+}
+
+const Wiring talentPage = wiring("ui/heroui/HeroTalent").of({
+    runs(fillTalents),
+    onTap("active", runs(activateTalent)),
+    opens("info", "HEROTALENTINFO"),
+});
 
 const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/text", "특성 설명이 여기에 표시됩니다.")});
 
 // Bonds.
 
-/// The captain's bonds stand at their first level.
-constexpr int kSampleBondLevel = 1;
+/// The level at which the sample captain's bond stands.
+int& bondLevelOf(Preview& preview, const data::Bond& bond) {
+  return preview.sample().captain.bondLevels.try_emplace(bond.id, 1).first->second;
+}
 
 // The upgrade of a bond from the level that it stands at: a head for each member, and the silver and the two materials
-// that the next level costs. With no level left the button goes grey.
-void showBondUpgrade(Node& popup, const data::Bond& bond) {
+// that the next level costs beside what the sample player holds. The button is grey with no level left, or while the
+// player holds too little; otherwise a tap pays and raises the bond by a level, and shows the popup again.
+void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond) {
   Node& panel = popup.at("panel");
   constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
   for (std::size_t head = 0; head < std::size(kHeads); ++head) panel.at(kHeads[head]).visible = head < bond.heroStr.size();
-  const auto next = data::bondLevel(bond, kSampleBondLevel + 1);
-  panel.at<scene::ButtonNode>("Button_2").enabled = next.has_value();
+  Sample& sample = preview.sample();
+  const auto next = data::bondLevel(bond, bondLevelOf(preview, bond) + 1);
+  auto& button = panel.at<scene::ButtonNode>("Button_2");
+  button.enabled = next.has_value();
+  setText(panel, "owngold", std::to_string(sample.player.silver));
   if (!next) return;
   setText(panel, "gold", std::to_string(next->silver));
-  for (std::size_t material = 0; material < next->materials.size(); ++material) {
+  const auto heldOf = [&sample](int item) {
+    const auto found = sample.items.find(item);
+    return found == sample.items.end() ? std::int64_t{0} : found->second;
+  };
+  bool enough = sample.player.silver >= next->silver;
+  for (std::size_t material = 0; material < next->materials.size() && material < 2; ++material) {
     const std::string number = std::to_string(material + 1);
-    const std::string picture = "icons_item" + std::to_string(next->materials[material].itemId) + ".png";
+    const data::MaterialCost& cost = next->materials[material];
+    const std::string picture = "icons_item" + std::to_string(cost.itemId) + ".png";
     panel.at<scene::ImageNode>("needIcon" + number).texture.name = picture;
     panel.at<scene::ImageNode>("needIconOwn" + number).texture.name = picture;
-    setText(panel, "materialNum" + number, std::to_string(next->materials[material].count));
+    setText(panel, "materialNum" + number, std::to_string(cost.count));
+    setText(panel, "ownmaterialNum" + number, std::to_string(heldOf(cost.itemId)));
+    enough = enough && heldOf(cost.itemId) >= cost.count;
   }
+  button.enabled = enough;
+  whenTapped(button, [&preview, &popup, &bond, paid = *next] {
+    Sample& owner = preview.sample();
+    owner.player.silver -= paid.silver;
+    for (const data::MaterialCost& cost : paid.materials) owner.items[cost.itemId] -= cost.count;
+    ++bondLevelOf(preview, bond);
+    showBondUpgrade(preview, popup, bond);
+  });
 }
 
 /// The captain's first bond in the tables, which the upgrade shows when no row has chosen one.
@@ -201,7 +322,7 @@ const data::Bond* firstBond(Preview& preview) {
 
 const Wiring bondUpgrade = wiring("ui/heroui/HeroYuan").of({
     runs([](Preview& preview, Node& popup) {
-      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(popup, *bond);
+      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(preview, popup, *bond);
     }),
 });
 
@@ -223,13 +344,13 @@ void showBonds(Preview& preview, Node& page) {
     setText(*row, "name", bond->name);
     constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
     for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
-    const auto level = data::bondLevel(*bond, kSampleBondLevel);
+    const auto level = data::bondLevel(*bond, bondLevelOf(preview, *bond));
     const AttributeLook* look = level ? lookOf(level->bonus.name) : nullptr;
     if (look) setText(*row, "labadd", std::string(look->word) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
     // Its view button opens the upgrade of this bond.
     whenTapped(row->at("Button_1"), [&preview, bond] {
       preview.open("HEROYUAN", 0, Preview::Touches::Blocked,
-                   [bond](Preview&, Node& popup) { showBondUpgrade(popup, *bond); });
+                   [bond](Preview& owner, Node& popup) { showBondUpgrade(owner, popup, *bond); });
     });
   }
 }
@@ -248,7 +369,105 @@ const Wiring bondRows[] = {bondRow("ui/heroui/HeroJiBanNode"), bondRow("ui/herou
 
 // The exclusive item.
 
-const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({each(1, 8, opens("w#", "WUHUNLVUP")), opens("submit", "LAYER")});
+constexpr int kExclusiveSlots = 8;
+
+/// The captain's exclusive item; null where the tables lack it, and then the template's words stay.
+const data::ExclusiveItem* sampleExclusiveItem(Preview& preview) {
+  const data::Hero* captain = sampleCaptain(preview);
+  return captain ? preview.tables().load(data::Config_artiFact).find(captain->artifactId) : nullptr;
+}
+
+// The popup of one slot's skill, at its level and the item's stage. While the button is lit, a tap pays the silver
+// and raises the skill by a level; short of silver it raises nothing.
+void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  const Sample::Captain& shown = preview.sample().captain;
+  const auto at = static_cast<std::size_t>(slot - 1);
+  fillExclusiveSkillLevelUp(preview, popup, captain->artifactSkill[at], shown.exclusiveSkillLevels[at],
+                            shown.exclusiveItemStage);
+  whenTapped(popup.at("panel/LvUp_Button"), [&preview, &popup, slot, at] {
+    Sample& sample = preview.sample();
+    const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.captain.exclusiveSkillLevels[at] + 1);
+    if (!next || sample.player.silver < next->costNum) return;
+    sample.player.silver -= next->costNum;
+    ++sample.captain.exclusiveSkillLevels[at];
+    showExclusiveSkill(preview, popup, slot);
+  });
+}
+
+// The item of the captain at its stage: its name and the bonuses of its row, each slot's skill, open or locked by the
+// stage, and the price of the next stage, which the advance pays only once the captain's level allows it. How the
+// bonuses grow past the row's and the item's power are the server's to work out, so the power keeps its dashes; so
+// does the item's picture, whose file the game picks.
+void fillExclusiveItem(Preview& preview, Node& page) {
+  const data::Hero* captain = sampleCaptain(preview);
+  const data::ExclusiveItem* item = sampleExclusiveItem(preview);
+  if (!captain || !item) return;
+  const Sample::Captain& shown = preview.sample().captain;
+  setText(page, "name", item->name);
+  for (const auto& [node, attribute] : {std::pair{"atk", "atk"}, {"hp", "maxHp"}, {"def", "def"}, {"cri", "criValue"}, {"tough", "toughValue"}}) {
+    setText(page, node, data::numberText(data::amountOf(item->initAttr, attribute)));
+  }
+
+  const auto& slots = preview.tables().load(data::Config_artiFactOpenSkill);
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  bool slotsKnown = true;
+  for (int slot = 1; slot <= kExclusiveSlots; ++slot) slotsKnown = slotsKnown && slots.find(slot) != nullptr;
+  const std::vector<int> open =
+      slotsKnown ? data::openExclusiveSkills(slots, *captain, shown.exclusiveItemStage) : std::vector<int>{};
+  for (int slot = 1; slotsKnown && slot <= kExclusiveSlots; ++slot) {
+    const auto at = static_cast<std::size_t>(slot - 1);
+    Node& box = page.at("w" + std::to_string(slot));
+    const bool isOpen = at < open.size();
+    if (const data::HeroSkill* skill = skills.find(captain->artifactSkill[at])) {
+      auto& picture = box.at<scene::ImageNode>("img");
+      picture.texture = scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
+    }
+    box.at("kaiqi").visible = !isOpen;
+    box.at("b").visible = isOpen;
+    box.at("lv").visible = isOpen;
+    setText(box, "lv", std::to_string(shown.exclusiveSkillLevels[at]));
+    // A slot opens its skill's popup, which says what stage a locked one waits for.
+    whenTapped(box, [&preview, slot] {
+      preview.open("WUHUNLVUP", 0, Preview::Touches::Blocked,
+                   [slot](Preview& owner, Node& popup) { showExclusiveSkill(owner, popup, slot); });
+    });
+  }
+
+  const data::ExclusiveItemLevel* next =
+      preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1);
+  auto& advance = page.at<scene::ButtonNode>("submit");
+  advance.enabled = next != nullptr;
+  if (!next) return;
+  const std::vector<data::MaterialCost> cost = data::exclusiveItemCost(*item, *next);
+  const auto& items = preview.tables().load(data::Config_Item);
+  for (std::size_t at = 0; at < 2; ++at) {
+    const std::string number = std::to_string(at + 1);
+    Node& slot = page.at("icon" + number);
+    slot.visible = at < cost.size();
+    page.at("Text_mat" + number).visible = slot.visible;
+    if (!slot.visible) continue;
+    fillSlot(preview, slot, {data::RewardType::Item, cost[at].itemId, cost[at].count});
+    if (const data::Item* row = items.find(cost[at].itemId)) setText(page, "Text_mat" + number, row->name);
+  }
+  // The advance needs the captain's level and every material of the price.
+  const auto held = [&preview](const data::MaterialCost& material) {
+    const auto found = preview.sample().items.find(material.itemId);
+    return found != preview.sample().items.end() && found->second >= material.count;
+  };
+  advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value() && std::ranges::all_of(cost, held);
+}
+
+const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({
+    runs(fillExclusiveItem),
+    opens("submit", "LAYER"),
+});
+
+// Opened by itself, the popup shows the first slot's skill.
+const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
+    runs([](Preview& preview, Node& popup) { showExclusiveSkill(preview, popup, 1); }),
+});
 
 const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
     closes("panel/Button_Cancel"),
@@ -297,10 +516,21 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
     setRuns(label, data::parseColorMarkup(words));
     fitInto(popup.at("panel"), label, preview.canvas());
   }
-  const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + 1);
+  // A point of a level reached takes the lit look, one still to reach the other.
+  const int levelsReached = preview.sample().captain.masteryLevels[which];
+  for (int point = 1; point <= kLevelsInAGrade; ++point) {
+    popup.at<scene::ButtonNode>("panel/Button_5_Copy" + std::to_string(point)).enabled =
+        (grade - 1) * kLevelsInAGrade + point <= levelsReached;
+  }
+  // The price of the next level to reach in the grade: its first while the mastery stands below the grade.
+  const int reached = std::clamp(preview.sample().captain.masteryLevels[which], (grade - 1) * kLevelsInAGrade,
+                                 grade * kLevelsInAGrade - 1);
+  const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, reached + 1);
   if (!next || next->itemId == data::kNone) return;
   setText(popup, "panel/Text_23_Copy_0", std::to_string(next->cost));
   setText(popup, "panel/Text_23_Copy", std::to_string(next->costItemNum));
+  const auto held = preview.sample().items.find(next->itemId);
+  setText(popup, "panel/Text_23", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
 }
 
@@ -313,8 +543,10 @@ Wire masteryTrack(const std::string& track, int which) {
         for (int grade = 1; grade <= kGrades; ++grade) {
           const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
           setText(page, path, data::masteryGradeTitle(*mastery, grade));
-          // No level of the mastery is reached yet, as its level-up prices the first of each grade.
-          setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy", "0");
+          // The levels reached in the grade, of its ten.
+          const int reached = preview.sample().captain.masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
+          setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy",
+                  std::to_string(std::clamp(reached, 0, kLevelsInAGrade)));
         }
       }),
       each(1, kGrades, [&](int grade) {

@@ -1,5 +1,6 @@
 // The captains: their list, their detail screen, the results of their growth and the star tower.
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/filling/markup.h"
@@ -11,6 +12,7 @@
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/captain/ship_types.h"
 #include "data/config/ship_looks.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
@@ -48,9 +50,6 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     opens("node2/Button_1", "WUSHENGLVUP"),
 });
 
-/// The fleet's total power: halfway from the first fleet power level to the second.
-constexpr std::int64_t kFleetPower = 10550;
-
 /// A figure that the bar's anchors hold, as the preview writes its own texts.
 void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place) {
   const scene::NodeRecord middle{.name = "label", .position = place, .anchor = {0.5, 0.5}};
@@ -60,20 +59,22 @@ void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place)
 
 // The fleet power bar and the bonus popup, at the first level with the second ahead.
 void fillFleetBar(Preview& preview, scene::Node& bar) {
-  const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), kFleetPower);
+  const std::int64_t power = preview.sample().fleetPower;
+  const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
   addFigure(bar.at("Node_dengji"), std::to_string(standing.reached ? standing.reached->lv : 0), {0, 0});
-  addFigure(bar.at("pos1"), std::to_string(kFleetPower), {30, 0});
+  addFigure(bar.at("pos1"), std::to_string(power), {30, 0});
   if (standing.next) {
-    bar.at<scene::TextNode>("process").setText(std::to_string(kFleetPower) + "/" + std::to_string(standing.next->needTotalPower));
+    bar.at<scene::TextNode>("process").setText(std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower));
   }
-  bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, kFleetPower);
+  bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, power);
 }
 
 const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({runs(fillFleetBar)});
 
 // The left block shows the level reached, the right one the next.
 void fillFleetBonus(Preview& preview, scene::Node& root) {
-  const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), kFleetPower);
+  const data::PowerStanding standing =
+      data::powerStanding(preview.tables().load(data::Config_Wusheng), preview.sample().fleetPower);
   for (const auto& [block, rank] : {std::pair{"panel/Node_Left/", standing.reached}, {"panel/Node_Right/", standing.next}}) {
     const std::string path = block;
     if (rank == nullptr) {
@@ -138,12 +139,57 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
 
 const Wiring card = wiring("ui/heroui/NodeHero").of({opens("hero_box/Image_254", "HEROATTRIBDETAIL")});
 const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI")});
+const data::Hero* firstCaptain(Preview& preview);
+
+// The captain's three base stats, its three combat stats and its story, from its row. The value texts are named
+// after other things than their labels: `provision` holds the hit value, `ack` the crit and `def` the toughness.
+void fillInformation(Preview& preview, scene::Node& body) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const auto number = [](double value) { return data::numberText(value); };
+  const std::pair<const char*, std::string> values[] = {
+      {"wu_txt", number(captain->force)},
+      {"tong_txt", number(captain->cmd)},
+      {"mou_txt", number(captain->inte)},
+      {"provision", number(captain->hitValue)},
+      {"ack", number(captain->criValue)},
+      {"def", number(captain->toughValue)},
+      {"herointro", captain->Desc},
+  };
+  for (const auto& [node, words] : values) body.at<scene::TextNode>(node).setText(words);
+}
+
 // Both forms of the captain information hold the portrait in the frame of their left column.
-const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({paints("panel/head", kCaptainPicture, {150, 150})});
-const Wiring plainInformation = wiring("ui/heroui/HeroAttribDetail_UI").of({paints("head", kCaptainPicture, {150, 150})});
+const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({
+    paints("panel/head", kCaptainPicture, {150, 150}),
+    runs([](Preview& preview, scene::Node& root) { fillInformation(preview, root.at("panel")); }),
+});
+const Wiring plainInformation = wiring("ui/heroui/HeroAttribDetail_UI").of({
+    paints("head", kCaptainPicture, {150, 150}),
+    runs(fillInformation),
+});
 const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 
+const data::Hero* firstCaptain(Preview& preview);
+
+// The captain's ship type, its level, and the experience gained in the level against what the level needs. Which items
+// fill the slots, and what each grants, is the item data's that the game keeps: the slots stay as they are.
+void fillLevelUp(Preview& preview, scene::Node& page) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const Sample::Captain& shown = preview.sample().captain;
+  if (const data::UnitType* job = preview.tables().load(data::Config_HeroJob).find(captain->job)) {
+    page.at<scene::TextNode>("hero_bg/jobtxt").setText(job->name);
+  }
+  page.at<scene::TextNode>("Image_dengji/hero_level_txt").setText("레벨: " + std::to_string(shown.level));
+  const data::HeroLevel* row = preview.tables().load(data::Config_HeroLv).find(shown.level);
+  if (row == nullptr || row->exp <= 0) return;
+  page.at<scene::TextNode>("Text_3").setText(std::to_string(shown.levelExp) + "/" + std::to_string(row->exp));
+  page.at<scene::ProgressBarNode>("hero_progress_bar").percent = std::min(100.0, 100.0 * shown.levelExp / row->exp);
+}
+
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
+    runs(fillLevelUp),
     paints("hero_img", kCaptainPicture, {140, 140}),
     opens("hero_bg", "CHARIOT2"),
     opens("Image_wenhao", "GETEXPBOOK"),
@@ -160,32 +206,42 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     closes("panel/confirm"),
 });
 
-/// The star grade of the captain whom the growth pages show.
-constexpr int kShownStar = 1;
-/// The fragments of that captain that are held: half of what the next star takes.
-constexpr int kOwnedFragments = 15;
-
-// A captain of one star, halfway to the fragments of the next.
+// The captain's stars, and its fragments against what the next star takes.
 void fillStarUp(Preview& preview, scene::Node& page) {
-  constexpr int kOwned = kOwnedFragments;
-  for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= kShownStar;
-  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kShownStar);
+  const Sample::Captain& shown = preview.sample().captain;
+  for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= shown.star;
+  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
   if (!needed) return;
-  page.at<scene::TextNode>("starPercent").setText(std::to_string(kOwned) + "/" + std::to_string(*needed));
-  page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent = 100.0 * kOwned / *needed;
+  page.at<scene::TextNode>("starPercent").setText(std::to_string(shown.fragments) + "/" + std::to_string(*needed));
+  page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent =
+      std::min(100.0, 100.0 * shown.fragments / *needed);
   // The layers under the fill have nothing further to show.
   page.at<scene::ProgressBarNode>("LoadingBar_star2").percent = 0;
   page.at<scene::ProgressBarNode>("layout2/LoadingBar_star").percent = 0;
 }
 
+// The star-up spends the fragments that the next star takes and raises the star, then fills the page again and shows
+// the result. Short of fragments it raises nothing, and leads to where more are found, as the plus button does. What
+// the next star's price is paid in is the server's to say, so nothing else is spent.
+void starUpOrRefuse(Preview& preview, scene::Node& page) {
+  Sample::Captain& shown = preview.sample().captain;
+  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
+  if (!needed || shown.fragments < *needed) {
+    if (needed) preview.open("GETHEROSOUL");
+    return;
+  }
+  shown.fragments -= *needed;
+  ++shown.star;
+  fillStarUp(preview, page);
+  preview.open("HEROSTARUPSUCCESS");
+}
+
 const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
     runs(fillStarUp),
     opens("Button_add_star", "GETHEROSOUL"),
-    opens("Button_levelup_star", "HEROSTARUPSUCCESS"),
+    onTap("Button_levelup_star", runs(starUpOrRefuse)),
     opens("Image_3_an", "HEROSTARSTAGE"),
 });
-
-const data::Hero* firstCaptain(Preview& preview);
 
 /// The special attribute that a captain's breakthrough stage brings: a skill of his at a level, in the words of its
 /// description. Stages count from 1; false when the captain has none for the stage.
@@ -215,16 +271,14 @@ const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
       }
     }),
     opens("Button_Add", "TUPOINFO"),
-    opens("Button_Tupo", "HEROTUPOSUCCESS"),
+    // The material and its price are the server's; the page holds none of it, so no breakthrough can be made.
+    runs([](Preview&, scene::Node& page) { page.at<scene::ButtonNode>("Button_Tupo").enabled = false; }),
 });
 
+/// The sample captain's row; null where the tables lack it, and then the template's words stay.
 const data::Hero* firstCaptain(Preview& preview) {
-  const auto& captains = preview.tables().load(data::Config_Hero);
-  return captains.begin() == captains.end() ? nullptr : &*captains.begin();
+  return preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
 }
-
-/// The breakthrough stage of the captain whom the growth pages show; the next one is known too.
-constexpr int kShownStage = 1;
 
 /// A fraction as a signed percentage: "+12%".
 std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
@@ -239,7 +293,8 @@ std::string stageAmount(const data::Breakthrough& stage, std::size_t attribute) 
 void fillStageComparison(Preview& preview, scene::Node& node) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  for (const auto& [side, stage] : {std::pair{'L', kShownStage}, {'R', kShownStage + 1}}) {
+  const int shownStage = preview.sample().captain.stage;
+  for (const auto& [side, stage] : {std::pair{'L', shownStage}, {'R', shownStage + 1}}) {
     const auto reached = data::breakthroughOf(*captain, stage);
     const auto look = data::getShenJiangInfo({.id = captain->id, .job = captain->job, .star = captain->star, .evolveLv = stage});
     if (!reached || !look) continue;
@@ -272,10 +327,15 @@ const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
 
 // Results.
 
-/// The rows of stars, or of stage marks, before and after a step up from `from`.
-Wire marksOfAStepFrom(int from) {
-  return group({each(from + 1, 5, hides("panel/NodeStarBefore/ImgStar#")),
-                each(from + 2, 5, hides("panel/NodeStarAfter/ImgStar#"))});
+/// The rows of stars, or of stage marks, before and after a step up from a grade of the sample captain's.
+Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
+  return runs([from](Preview& preview, scene::Node& root) {
+    const int before = from(preview.sample().captain);
+    for (int mark = 1; mark <= 5; ++mark) {
+      root.at("panel/NodeStarBefore/ImgStar" + std::to_string(mark)).visible = mark <= before;
+      root.at("panel/NodeStarAfter/ImgStar" + std::to_string(mark)).visible = mark <= before + 1;
+    }
+  });
 }
 
 // The card before the step is built half off the back; it comes in to face the other, and its stars with it.
@@ -284,7 +344,8 @@ const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     says("panel/TxtFight", "1200"),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -127.32),
-    marksOfAStepFrom(kShownStar),
+    // The step into the star that the captain has, once a star-up has raised it; before that, the step ahead.
+    marksOfAStepFrom([](const Sample::Captain& shown) { return std::max(1, shown.star - 1); }),
     closes("panel/BtnConfirm"),
 });
 
@@ -292,8 +353,9 @@ const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
 void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const auto before = data::breakthroughOf(*captain, kShownStage);
-  const auto after = data::breakthroughOf(*captain, kShownStage + 1);
+  const int shownStage = preview.sample().captain.stage;
+  const auto before = data::breakthroughOf(*captain, shownStage);
+  const auto after = data::breakthroughOf(*captain, shownStage + 1);
   if (!before || !after) return;
   scene::Node& panel = root.at("panel");
   const char* const amounts[] = {"Atk", "Def", "Hp"};
@@ -303,14 +365,14 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   }
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
-  saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, kShownStage + 1);
+  saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, shownStage + 1);
 }
 
 const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
     runs(fillBreakthroughResult),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -119),
-    marksOfAStepFrom(kShownStage),
+    marksOfAStepFrom([](const Sample::Captain& shown) { return shown.stage; }),
     hides("panel/TxtPreFight1"),
     closes("panel/BtnConfirm"),
 });
@@ -349,9 +411,10 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
         root.at<scene::TextNode>("panel/icon/itemNum").setText("");
       }
       // Held against what the next star takes, as the star-up page counts them.
-      const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), kShownStar);
+      const Sample::Captain& shown = preview.sample().captain;
+      const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
       if (needed) {
-        root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(kOwnedFragments) + "/" + std::to_string(*needed));
+        root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(shown.fragments) + "/" + std::to_string(*needed));
       }
     }),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
@@ -400,7 +463,13 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
         question.setText(data::replaceAll(question.text, "XXX", captain->name));
       }
     }),
-    goesTo("panel/confirm", "HEROSTARUPSUCCESS"),
+    // The tower raises the captain's star by one, short of the last.
+    onTap("panel/confirm", runs([](Preview& preview, scene::Node& root) {
+            Sample::Captain& shown = preview.sample().captain;
+            if (shown.star >= 5) return;
+            ++shown.star;
+            preview.replace(root, "HEROSTARUPSUCCESS");
+          })),
     closes("panel/cancel"),
 });
 

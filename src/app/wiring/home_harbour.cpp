@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "app/filling/notices.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_skills.h"
@@ -21,6 +22,13 @@ constexpr std::string_view kBuilding = "bg/Image_21/Button_Building_#/TouchArea"
 
 std::string buildingButton(int building) { return "bg/Image_21/Button_Building_" + std::to_string(building) + "/TouchArea"; }
 
+/// A building's level in the sample state; 1 for one that it does not list.
+int levelOf(Preview& preview, int building) {
+  const auto& levels = preview.sample().buildingLevels;
+  const auto found = levels.find(building);
+  return found == levels.end() ? 1 : found->second;
+}
+
 // The popups of the stores and of the research cabins, filled for one building.
 Wire showsStore(int building);
 Wire showsResearch(int building);
@@ -31,8 +39,14 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     each(1, 1, opens(kBuilding, "BUILDLIST")),
     each(2, 3, [](int building) { return opensOn(buildingButton(building), "FARMBUILDINFO", showsStore(building)); }),
     each(8, 11, [](int building) { return opensOn(buildingButton(building), "LANEBUILDINFO", showsResearch(building)); }),
-    // Every building at its first level, drawn beside its level mark.
-    each({"1", "2", "3", "8", "9", "10", "11"}, labels("bg/Image_21/Button_Building_#/Image_1/Image_3", "1", {51, 12})),
+    // Each building's level, drawn beside its level mark.
+    each({"1", "2", "3", "8", "9", "10", "11"}, labels("bg/Image_21/Button_Building_#/Image_1/Image_3", "", {51, 12})),
+    each(1, 11, [](int building) {
+      return runs([building](Preview& preview, scene::Node& root) {
+        const std::string mark = "bg/Image_21/Button_Building_" + std::to_string(building) + "/Image_1/Image_3/label";
+        if (scene::Node* label = root.find(mark)) label->as<scene::TextNode>()->setText(std::to_string(levelOf(preview, building)));
+      });
+    }),
     opensOn("bg/Image_21/Button_nvshen", "PLAYERSYS", taps("Image_172/zhangu/Button_1")),
     holds("", "ui/farm/FarmInfo").at(704, 378),
     // The queue's five slots go down the left side, between the first cabin's plate and the menu below.
@@ -117,11 +131,29 @@ void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) 
   panel.at<TextNode>("Text_Time").setText(data::clockCountdownText(std::chrono::seconds(upgrade->costTime)));
 }
 
-// The captain's cabin at its first level, with the other cabins in the list, three to a row.
+// The level-up of a building starts once its level table allows it: the captain's cabin at the level that it asks,
+// the player's level and the silver. It spends the silver and leaves the popup; the build itself runs on the server's
+// clock. Otherwise it starts nothing, and says the condition of the popup.
+Wire upgrades(int building) {
+  return onTap("panel/Button_Upgrade", runs([building](Preview& preview, scene::Node& root) {
+                 Sample& sample = preview.sample();
+                 const auto upgrade = data::nextBuildingUpgrade(preview.tables(), building, levelOf(preview, building));
+                 if (!upgrade) return;
+                 if (!upgrade->isAllowed(levelOf(preview, data::kCaptainsCabin), sample.player.level, sample.player.silver)) {
+                   showToast(preview, root.at<TextNode>("panel/Text_Condition").text);
+                   return;
+                 }
+                 sample.player.silver -= upgrade->needMoney;
+                 preview.close(root);
+               }));
+}
+
+// The captain's cabin at its level, with the other cabins in the list, three to a row.
 void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   scene::Node& panel = root.at("panel");
-  panel.at<TextNode>("Text_BuildLv").setText("1");
-  fillUpgrade(preview, panel, data::kCaptainsCabin, 1);
+  const int level = levelOf(preview, data::kCaptainsCabin);
+  panel.at<TextNode>("Text_BuildLv").setText(std::to_string(level));
+  fillUpgrade(preview, panel, data::kCaptainsCabin, level);
 
   std::vector<scene::Node*> tiles;
   scene::walk(panel.at("ListView"), [&](scene::Node& node) {
@@ -141,7 +173,7 @@ const Wiring captainsRoom = wiring("ui/farm/buildList").of({
     runs(fillCaptainsRoom),
     paints("panel/Node_boat", kShipPicture, {380, 260}, {0, 40}),
     opens("panel/Button_change", "BOATHUANHUA"),
-    closes("panel/Button_Upgrade"),
+    upgrades(data::kCaptainsCabin),
 });
 
 const Wiring cabinTile = wiring("ui/farm/buildInfo").of({
@@ -149,40 +181,51 @@ const Wiring cabinTile = wiring("ui/farm/buildInfo").of({
     hides("Image_BuildNum"),
 });
 
-// A building's popup shows its level and the next beside their marks: the first level, as in the harbour.
+// A building's popup shows its level and the next beside their marks.
 Wiring cabin(std::string_view layout, const auto&... more) {
   return wiring(layout).of({
       paints("panel/Image_Icon", kBuildingPicture, {370, 230}),
-      labels("panel/curLv", "1", {52, 12}),
-      labels("panel/nextLv", "2", {52, 12}),
-      closes("panel/Button_Upgrade"),
+      labels("panel/curLv", "", {52, 12}),
+      labels("panel/nextLv", "", {52, 12}),
       more...,
   });
 }
 
-constexpr int kShownLevel = 1;
+/// The building's level and the next, beside their marks, and its level-up.
+Wire levelsAndUpgrade(int building) {
+  return group({
+      runs([building](Preview& preview, scene::Node& root) {
+        const int level = levelOf(preview, building);
+        root.at<TextNode>("panel/curLv/label").setText(std::to_string(level));
+        root.at<TextNode>("panel/nextLv/label").setText(std::to_string(level + 1));
+      }),
+      upgrades(building),
+  });
+}
 
 std::string nameArt(int building) { return "artText_build" + std::to_string(building) + ".png"; }
 
-// A store at its first level: what it holds, and the line and icon of its form.
+// A store at its level: what it holds, and the line and icon of its form.
 Wire showsStore(int building) {
   return group({
       paints("panel/Image_Name", nameArt(building)),
+      levelsAndUpgrade(building),
       runs([building](Preview& preview, scene::Node& root) {
         scene::Node& panel = root.at("panel");
+        const int shownLevel = levelOf(preview, building);
         const auto& forms = preview.tables().load(data::Config_GameData).Manor.form;
         if (building >= 1 && building <= std::ssize(forms)) {
           const auto& form = forms[static_cast<std::size_t>(building - 1)];
           if (form.func) panel.at<TextNode>("Text_Func").setText(*form.func);
           if (form.resPath) panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{*form.resPath};
         }
-        if (const auto cap = data::storageCap(preview.tables(), building, kShownLevel)) {
+        if (const auto cap = data::storageCap(preview.tables(), building, shownLevel)) {
           panel.at<TextNode>("Text_Res").setText(std::to_string(*cap));
         }
         if (const data::Building* store = preview.tables().load(data::Config_Build).find(building)) {
           panel.at<TextNode>("Text_Desc").setText(store->explain);
         }
-        fillUpgrade(preview, panel, building, kShownLevel);
+        fillUpgrade(preview, panel, building, shownLevel);
       }),
   });
 }
@@ -236,20 +279,22 @@ void fillResearchSkills(Preview& preview, scene::Node& panel, int building, int 
   }
 }
 
-// A research cabin at its first level: its gain there and at the next level, and the skills that it grants.
+// A research cabin at its level: its gain there and at the next level, and the skills that it grants.
 Wire showsResearch(int building) {
   return group({
       paints("panel/Image_Name", nameArt(building)),
+      levelsAndUpgrade(building),
       runs([building](Preview& preview, scene::Node& root) {
         scene::Node& panel = root.at("panel");
+        const int shownLevel = levelOf(preview, building);
         panel.at<TextNode>("Text_15").setText(gainLabel(building));
-        for (const auto& [line, level] : {std::pair{"Node_1/d1", kShownLevel}, {"Node_2/d1", kShownLevel + 1}}) {
+        for (const auto& [line, level] : {std::pair{"Node_1/d1", shownLevel}, {"Node_2/d1", shownLevel + 1}}) {
           if (const auto gain = data::researchBonus(preview.tables(), building, level)) {
             panel.at<TextNode>(line).setText("+" + std::to_string(*gain));
           }
         }
-        fillResearchSkills(preview, panel, building, kShownLevel);
-        fillUpgrade(preview, panel, building, kShownLevel);
+        fillResearchSkills(preview, panel, building, shownLevel);
+        fillUpgrade(preview, panel, building, shownLevel);
       }),
   });
 }

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/connect.h"
+#include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
+#include "data/economy/vip.h"
+#include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
@@ -18,8 +25,17 @@ using scene::Vec2;
 
 // The world-map scene is the game's own. In its place stands a patch of sea with a few ports on it.
 
-Wire port(const std::string& name, Vec2 spot) {
-  return group({holds("", "ui/worldMapUI/CityNameNode").named(name).at(spot.x, spot.y), says(name + "/Text_Name", name)});
+/// A port's name plate, named by its row of Config_City; without the row it keeps the template's words.
+Wire port(int id, Vec2 spot) {
+  const std::string plate = "port" + std::to_string(id);
+  return group({
+      holds("", "ui/worldMapUI/CityNameNode").named(plate).at(spot.x, spot.y),
+      runs([id, plate](Preview& preview, scene::Node& root) {
+        if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
+          root.at<scene::TextNode>(plate + "/Text_Name").setText(row->name);
+        }
+      }),
+  });
 }
 
 Wire marker(const std::string& name, std::string_view picture, Vec2 spot, std::string_view screen) {
@@ -33,16 +49,17 @@ Wire marker(const std::string& name, std::string_view picture, Vec2 spot, std::s
 
 const Wiring worldMap = standIn("worldMap/WorldMap").of({
     paints("", kSeaPicture, {1334, 750}, {667, 375}),
-    port("리스본", {400, 380}),
-    port("낭트", {480, 520}),
+    port(1, {400, 380}),
+    port(2, {480, 520}),
     holds("", "ui/worldMapUI/CityStateNode").at(480, 562),
-    port("세르비아", {500, 210}),
+    port(4, {500, 210}),
     holds("", "ui/worldMapUI/CityStateNode2").at(500, 275),
-    port("갈매기항", {790, 250}),
+    port(5, {790, 250}),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
-    port("왕관항", {800, 480}),
+    port(6, {800, 480}),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
-    port("모래곶", {690, 612}),
+    // The seventh port still lies under its cloud cover.
+    port(7, {690, 612}),
     holds("", "ui/worldMap/NodeCloud7").scale(0.13).at(680, 622),
     marker("성지", "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
     marker("어장", "common2_food.png", {170, 270}, "MAPITEMBUILDUI"),
@@ -89,9 +106,29 @@ const Wiring lanes = wiring("mapField/CityWarMap").of({
     closes(""),
 });
 
+/// A command that opens at a player level of its feature's: below it, a tap says at which level it opens, and opens
+/// nothing. `replacing` opens the screen in place of this one.
+Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_view feature, bool replacing = false) {
+  return onTap(button, runs([screen = std::string(screen), feature = std::string(feature), replacing](Preview& preview,
+                                                                                                      scene::Node& root) {
+                 const auto& game = preview.tables().load(data::Config_GameData);
+                 const auto opening = game.newBie.openLvs.find(feature);
+                 if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
+                   showToast(preview, opening->second.name + " " +
+                                          data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
+                   return;
+                 }
+                 if (replacing) {
+                   preview.replace(root, screen);
+                 } else {
+                   preview.open(screen);
+                 }
+               }));
+}
+
 const Wiring tapMenu = wiring("ui/worldMapUI/CityMenu3").of({
-    goesTo("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL"),
-    goesTo("Button_Battle", "DECLAREWARUI"),
+    opensAtLevel("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei", true),
+    opensAtLevel("Button_Battle", "DECLAREWARUI", "factionWar", true),
     goesTo("Node_Info/panel", "PORTFRAME"),
     says("Button_Battle/Text", "대해전"),
 });
@@ -113,10 +150,10 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     says("panel/Image_507/defenderNum", "30"),
     says("panel/Image_507/defenderLv", "10"),
     says("panel/Image_507/marketLv", "1"),
-    opens("panel/Image_165/Button_Qiecuo", "QIECUOUI"),
+    opensAtLevel("panel/Image_165/Button_Qiecuo", "QIECUOUI", "qiecuo"),
     opens("panel/Button_Enter", "ui/worldMapUI/Node_Europe"),
-    opens("panel/Button_Battle", "DECLAREWARUI"),
-    opens("panel/Button_Attack", "ORDINARYANDHARDINSTSELECTPANEL"),
+    opensAtLevel("panel/Button_Battle", "DECLAREWARUI", "factionWar"),
+    opensAtLevel("panel/Button_Attack", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei"),
     opens("panel/Button_Troop", "ADJUSTARMYUI"),
     opens("panel/Button_Huanggong", "HUANGGONGMAIN"),
 });
@@ -174,9 +211,6 @@ const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel")
     opens("panel/hBg/Button_2b", "MOPTIP"),
 });
 
-// The visits to this port's captain that are left for the day, which a visit only lowers.
-const Quantity kVisitsLeft{"panel/baiFangLeft", 0, std::numeric_limits<int>::max()};
-
 // The port's captain, and the fragments that both a visit and a spar yield.
 void fillPortCaptain(Preview& preview, scene::Node& root) {
   const data::City* port = firstPort(preview);
@@ -188,44 +222,95 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
     // How many an activity yields is the server's to say.
     root.at<scene::TextNode>(std::string(slot) + "/itemNum").setText("");
   }
-}
-
-// As at the start of a day, for a player without VIP rank who has bought no spars.
-void fillDailyCounts(Preview& preview, scene::Node& root) {
-  const auto& game = preview.tables().load(data::Config_GameData);
-  root.at<scene::TextNode>("panel/timesLeft").setText(std::to_string(data::sparsLeft(game, 0, 0)));
-  if (const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(0)) {
-    root.at<scene::TextNode>("panel/baiFangLeft").setText(std::to_string(data::captainVisitsLeft(*vip, 0)));
+  // The fragments of the sample captain, held against what its next star takes, as its star-up page counts them.
+  // Another port's captain keeps the template's count, whose star the sample does not hold.
+  const Sample::Captain& sampleCaptain = preview.sample().captain;
+  if (captain->id != sampleCaptain.id) return;
+  if (const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), sampleCaptain.star)) {
+    root.at<scene::TextNode>("panel/soulNum").setText(std::to_string(sampleCaptain.fragments) + "/" + std::to_string(*needed));
   }
-}
-
-// Each purchase adds one spar, up to the day's last purchase.
-void buySpar(Preview& preview, scene::Node& root) {
-  const auto& game = preview.tables().load(data::Config_GameData);
-  auto& left = root.at<scene::TextNode>("panel/timesLeft");
-  const int most = data::sparsLeft(game, static_cast<int>(game.instance.buyVisitFight.size()), 0);
-  left.setText(std::to_string(std::min(trailingNumber(left.text).value_or(0) + 1, most)));
 }
 
 constexpr int kFavourMarks = 5;
+constexpr int kVisitsAtOnce = 10;
 
-// Each drink raises the captain's favour by one mark, from the top, until all five are filled.
-void drinkWithCaptain(Preview&, scene::Node& root) {
+int visitsLeft(Preview& preview) {
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  return vip ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday) : 0;
+}
+
+// The day's counts of the sample player: the spars left for all ports, the visits left to this captain, the favour
+// marks and the drink. An activity with nothing left for the day goes grey.
+void fillDailyCounts(Preview& preview, scene::Node& root) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  const Sample::PortVisits& day = preview.sample().portVisits;
+  const int spars = data::sparsLeft(game, day.sparsBought, day.sparsFought);
+  root.at<scene::TextNode>("panel/timesLeft").setText(std::to_string(spars));
+  for (const char* button : {"panel/qc", "panel/qc2"}) root.at<scene::ButtonNode>(button).enabled = spars > 0;
+  const int visits = visitsLeft(preview);
+  root.at<scene::TextNode>("panel/baiFangLeft").setText(std::to_string(visits));
+  for (const char* button : {"panel/bf", "panel/bf2"}) root.at<scene::ButtonNode>(button).enabled = visits > 0;
   for (int mark = 1; mark <= kFavourMarks; ++mark) {
-    scene::Node& star = root.at("panel/star" + std::to_string(mark));
-    if (star.visible) continue;
-    star.visible = true;
+    root.at("panel/star" + std::to_string(mark)).visible = data::fillsFavourMark(day.favour, mark);
+  }
+  root.at<scene::ButtonNode>("panel/jingjiu").enabled = data::drinksLeft(game, day.drinksToday) > 0;
+}
+
+// A visit spends one of the day's visits to this captain; ten at once spend ten, or the rest where fewer are left.
+Wire visits(std::string_view button, int times) {
+  return onTap(button, runs([times](Preview& preview, scene::Node& root) {
+                 preview.sample().portVisits.visitsToday += std::min(times, visitsLeft(preview));
+                 fillDailyCounts(preview, root);
+               }));
+}
+
+// The plus asks for the next spar's price in gold, the next of the day's prices, and buys one spar on the answer.
+// Once the day's purchases are used up it says so instead. The gold that is short is the recharge's to settle.
+void offerSpar(Preview& preview, scene::Node& root) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  const int bought = preview.sample().portVisits.sparsBought;
+  if (game.instance.buyVisitFight.empty()) return;
+  if (bought >= std::ssize(game.instance.buyVisitFight)) {
+    showMessage(preview, {124, {}, {}});
     return;
   }
+  const int price = data::nextPrice(game.instance.buyVisitFight, bought);
+  preview.open("COSTCONFIRMUI", 0, Preview::Touches::Blocked, [&root, price](Preview& owner, scene::Node& question) {
+    scene::Node& panel = question.at("panel");
+    panel.at("Text_Achieve").visible = false;
+    panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{"common2_gold.png"};
+    panel.at<scene::TextNode>("copper").setText(std::to_string(price));
+    whenTapped(panel.at("cancel"), [&owner, &question] { owner.close(question); });
+    whenTapped(panel.at("confirm"), [&owner, &question, &root, price] {
+      Sample& sample = owner.sample();
+      if (sample.player.gold >= price) {
+        sample.player.gold -= price;
+        ++sample.portVisits.sparsBought;
+        fillDailyCounts(owner, root);
+      }
+      owner.close(question);
+    });
+  });
+}
+
+// The day's one drink costs its price in gold and raises the captain's favour by a mark, until all five are filled.
+void drinkWithCaptain(Preview& preview, scene::Node& root) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  Sample& sample = preview.sample();
+  if (data::drinksLeft(game, sample.portVisits.drinksToday) == 0 || sample.player.gold < game.instance.drinkCost) return;
+  sample.player.gold -= game.instance.drinkCost;
+  ++sample.portVisits.drinksToday;
+  sample.portVisits.favour = std::min(kFavourMarks, sample.portVisits.favour + 1);
+  fillDailyCounts(preview, root);
 }
 
 const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
     figureIn("panel/body", {280, 360}, {78, 116}),
     runs(fillPortCaptain),
     runs(fillDailyCounts),
-    kVisitsLeft.step("panel/bf", -1),
-    kVisitsLeft.step("panel/bf2", -10),
-    onTap("panel/Button_Jia", runs(buySpar)),
+    visits("panel/bf", 1),
+    visits("panel/bf2", kVisitsAtOnce),
+    onTap("panel/Button_Jia", runs(offerSpar)),
     onTap("panel/jingjiu", runs(drinkWithCaptain)),
     opens("panel/qc", "READYTOBATTLE"),
     opens("panel/qc2", "AUTOVISITFIGHTUI"),
@@ -233,6 +318,7 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 
 // Resource points.
 
+// A point's level, output, cost and time are the server's: the popups keep one sample of them.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
     says("panel/Image_upgrade/Text_output", "100"),
     shows("panel/Image_184/Image_1373"),

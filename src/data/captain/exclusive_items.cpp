@@ -7,12 +7,16 @@ const Listed listed{&Config_artiFact, &Config_artiFactLv, &Config_artiFactOpenSk
 
 }  // namespace
 
-std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,
-                                                           int heroLv) {
-  if (heroLv < level.needHeroLv) return std::nullopt;
+std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const ExclusiveItemLevel& level) {
   std::vector<MaterialCost> cost{{level.itemId, level.materialNum}};
   if (level.fragNum > 0) cost.push_back({item.breakLvItem, level.fragNum});
   return cost;
+}
+
+std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,
+                                                           int heroLv) {
+  if (heroLv < level.needHeroLv) return std::nullopt;
+  return exclusiveItemCost(item, level);
 }
 
 std::vector<int> openExclusiveSkills(const Rows<ExclusiveSkillSlot>& slots, const Hero& hero, int itemLv) {

@@ -32,8 +32,10 @@ KEEL_FIELDS(ExclusiveItemLevel, lv, itemId, materialNum, fragNum, needHeroLv);
 
 inline constexpr Table<ExclusiveItemLevel> Config_artiFactLv{"Config_artiFactLv", &ExclusiveItemLevel::lv};
 
-/// What raising an item to a level takes: the material, then its fragments if any. Nothing if the captain's level is
-/// too low.
+/// What raising an item to a level takes: the material, then its fragments if any.
+std::vector<MaterialCost> exclusiveItemCost(const ExclusiveItem& item, const ExclusiveItemLevel& level);
+
+/// The same, but nothing if the captain's level is too low for the step.
 std::optional<std::vector<MaterialCost>> exclusiveItemStep(const ExclusiveItem& item, const ExclusiveItemLevel& level,
                                                            int heroLv);
 

@@ -205,6 +205,8 @@ TEST(ExclusiveItems, EveryTenthLevelTakesFragments) {
   EXPECT_EQ(exclusiveItemStep(item, levels.at(10), 40), (Cost{{30052, 500}, {81001, 20}}));
   EXPECT_EQ(exclusiveItemStep(item, levels.at(21), 51), (Cost{{30053, 400}}));
   EXPECT_FALSE(exclusiveItemStep(item, levels.at(21), 50));
+  // The price stands whatever the captain's level, for the page to show before the step is open.
+  EXPECT_EQ(exclusiveItemCost(item, levels.at(21)), (Cost{{30053, 400}}));
 }
 
 TEST(ExclusiveItems, TheItemLevelOpensAndCapsTheSkills) {
