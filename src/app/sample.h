@@ -6,6 +6,7 @@
 //
 // What only the game's server knows (draws, bouts, other players, running timers) is not here.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -29,7 +30,26 @@ struct Sample {
   } player;
 
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
-  std::map<int, std::int64_t> items;
+  std::map<int, std::int64_t> items = {
+      // Enough strengthening stones for the next step, and too few refining stones for the next (85).
+      {30066, 30},
+      {30067, 30},
+      // Fifteen attack gems of the first level: five merges' worth.
+      {95001, 15},
+  };
+
+  /// The equipment of the player's flagship: each of its eight parts stands alike.
+  struct Equipment {
+    /// Below the strengthening cap of 50.
+    int strengthening = 30;
+    /// The second star of the third quality.
+    int refining = 12;
+    int rank = 1;
+    /// The level of the gem in each of a part's three sockets, 0 for an empty one. Every socket holds a gem of the
+    /// first level, so that the gems have reached their first resonance; taking one out undoes it.
+    std::array<std::array<int, 3>, 8> gems = {
+        {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
+  } equipment;
 
   /// The player's guild.
   struct Guild {

@@ -8,6 +8,53 @@ namespace {
 
 using PlayerSystems = test::Playing;
 
+TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
+  test::play(
+      *this,
+      {
+          // Refine level 12 to 13 of the helmet: a share of its own attributes, then its flat defence and HP.
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_AttrName1", "정련 보너스"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr1", "29%"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr2", "32%"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_AttrName11", "방어 보너스"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr11", "240"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr3", "3600"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr41", {}, false},
+          // The armour has one flat attribute, so its last two rows stay out; the necklace's second is toughness.
+          {"ui/home/PlayerSysEquip", {"Image_e3", "Button_i3"}, "", "node3/Text_AttrName2", {}, false},
+          {"ui/home/PlayerSysEquip", {"Image_e4", "Button_i3"}, "", "node3/Text_AttrName2", "근성 보너스"},
+          {"ui/home/PlayerSysEquip", {"Image_e4", "Button_i3"}, "", "node3/Text_Attr4", "52"},
+          // The helmet's sockets hold defence gems.
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "방어력 보석"},
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_3/text_att2", "방어력 +50"},
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_2/image_add1", {}, false},
+          {"ui/home/PlayerSysEquip", {"Button_i5", "node5/Node_2/Image_di"}, "", "node5/Node_LvUp", {}, true},
+          // Three gems of each kind, and the first resonance.
+          {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_att1", "공격 +150"},
+          {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_att2", "방어력 +150"},
+          {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongminglv", "1"},
+          {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongming4", "크리티컬 피해 저항 +0.5%"},
+      });
+}
+
+TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
+  test::play(*this,
+             {
+                 {"ui/home/PlayerSysEquip",
+                  {"Button_i5", "node5/Node_2/Image_di", "node5/Node_LvUp/Button_1_Copy"},
+                  "",
+                  "node5/Node_2/image_add1",
+                  {},
+                  true},
+                 {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_2/Text_kezhuangbei", {}, true},
+                 {"ui/home/PlayerSysEquip", {"Button_i5", "node5/Node_2/Image_di"}, "ui/home/PlayerSysSelectGems"},
+                 {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_att2", "방어력 +100"},
+                 {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongminglv", "0"},
+                 {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongming1", "공격 +0"},
+             });
+  EXPECT_EQ(preview.sample().items.at(95011), 1);
+}
+
 TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
   const std::string firstRow = "panel/Image_list_bg/(placed)/Node";
   test::play(
@@ -39,7 +86,8 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_CurLv", "2"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s7", "정련 12"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_3"}, "", "panel/Text_NextLv", "2"},
-          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2", "panel/Button_4"}, "", "panel/Text_CurLv", "0"},
+          // Every socket holds a gem of the first level: the gems' first resonance.
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2", "panel/Button_4"}, "", "panel/Text_CurLv", "1"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_4"}, "", "panel/Text_Cur1", {}, false},
           // The four candidates fill four of the five slots at once, or one by one.
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
