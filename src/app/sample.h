@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 namespace keel::app {
 
@@ -53,6 +54,7 @@ struct Sample {
 
   /// The player's guild.
   struct Guild {
+    std::string name = "북해 함대";
     int level = 1;
     /// The six members that its member list shows.
     int members = 6;

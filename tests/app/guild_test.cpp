@@ -1,5 +1,6 @@
 #include "data/config/game_data.h"
 #include "data/startup.h"
+#include "data/text/language.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -113,6 +114,52 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
           {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
       });
+}
+
+// Renaming and founding take a typed name of 2 to 10 characters, and their gold.
+TEST_F(GuildScreens, ANewGuildNameIsTypedCheckedAndPaidFor) {
+  constexpr const char* kToast = "ui/common/FloatMessage";
+  const std::string prompt = data::textOf(test::shipped(data::Config_Language), 16);
+  const auto toastLine = [this] { return test::textAt(*preview.findOpen(kToast), "TxtMsg"); };
+  const std::int64_t gold = preview.sample().player.gold;
+
+  scene::Node& dialog = preview.open("FACTIONCHANGENAMEORDISMISS");
+  EXPECT_EQ(test::textAt(dialog, "panel/changename/gold"), "500");
+  EXPECT_EQ(dialog.at<scene::TextField>("panel/changename/nameField").prompt, prompt);
+  const auto confirm = [this, &dialog](std::string_view name) {
+    auto& field = dialog.at<scene::TextField>("panel/changename/nameField");
+    field.text.clear();
+    tap(field);
+    preview.type(name);
+    tap(dialog.at("panel/changename/queding"));
+  };
+  for (const std::string_view refused : {"", "가", "   "}) {
+    SCOPED_TRACE(refused);
+    confirm(refused);
+    EXPECT_EQ(toastLine(), prompt);
+    EXPECT_EQ(preview.sample().guild.name, "북해 함대");
+  }
+  // The field takes no eleventh character.
+  auto& field = dialog.at<scene::TextField>("panel/changename/nameField");
+  field.text.clear();
+  tap(field);
+  preview.type("가나다라마바사아자차카");
+  EXPECT_EQ(field.text, "가나다라마바사아자차");
+  confirm("새 함대");
+  preview.advance(0);
+  EXPECT_EQ(preview.findOpen("ui/palace/FactionChangeNameOrDismiss"), nullptr);
+  EXPECT_EQ(preview.sample().guild.name, "새 함대");
+  EXPECT_EQ(preview.sample().player.gold, gold - 500);
+  EXPECT_EQ(test::textAt(preview.open("NEWPALACEUI"), "panel/name"), "새 함대");
+
+  // Too little gold for founding leads to recharging, and founds nothing.
+  preview.sample().player.gold = 99;
+  scene::Node& founding = preview.open("CREATEFACTIONUI");
+  tap(founding.at("panel/nameField"));
+  preview.type("남해 함대");
+  tap(founding.at("panel/Button_1"));
+  EXPECT_NE(preview.findOpen("ui/home/VipAndPay"), nullptr);
+  EXPECT_EQ(preview.sample().guild.name, "새 함대");
 }
 
 TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {

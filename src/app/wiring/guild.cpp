@@ -6,10 +6,14 @@
 #include <memory>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/economy/vip.h"
 #include "data/error.h"
 #include "data/text/language.h"
+#include "data/text/utf8.h"
+#include "data/text/word_filters.h"
 #include "data/world/constellation.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -39,16 +43,88 @@ const Wiring guildList = wiring("ui/palace/FactionL").of({
 
 const Wiring guildRow = wiring("ui/palace/FactionLNode").of({says("rank", "1"), goesTo("Button_1", "NEWPALACEUI")});
 
-void showFoundingCost(Preview& preview, scene::Node& dialog) {
+// Naming a guild.
+
+// A guild's name has 2 to 10 characters, as the prompt of both dialogs says: text 16 of the language table.
+constexpr std::size_t kShortestGuildName = 2;
+constexpr std::size_t kLongestGuildName = 10;
+constexpr int kGuildNamePrompt = 16;
+// A name that holds a forbidden word does not meet the conditions.
+constexpr std::string_view kConditionsNotMet = "tjwmz";
+constexpr std::string_view kVipTooLow = "vipNotEnough";
+
+std::string languageText(Preview& preview, const data::MixedKey& key) {
+  try {
+    return data::textOf(preview.tables().load(data::Config_Language), key);
+  } catch (const data::DataError&) {
+    return {};
+  }
+}
+
+/// Lays a text field over a dialog's name frame, in place of the text that would show the typed name.
+scene::TextField& addGuildNameField(Preview& preview, scene::Node& holder, std::string_view frame, std::string_view shown) {
+  constexpr double kMargins = 16;
+  const scene::Node& box = holder.at(frame);
+  auto& text = holder.at<scene::TextNode>(shown);
+  text.visible = false;
+  const scene::NodeRecord place{.name = "nameField",
+                                .touch = true,
+                                .position = box.position,
+                                .anchor = box.anchor,
+                                .size = scene::Size{box.size->width - kMargins, box.size->height}};
+  // The prompt is set small enough to be read whole in the frame.
+  constexpr int kSmallest = 12;
+  scene::TextRecord prompt{.text = languageText(preview, kGuildNamePrompt), .fontSize = text.fontSize};
+  while (prompt.fontSize > kSmallest && preview.canvas().textSize(prompt).width > box.size->width - kMargins) --prompt.fontSize;
+  const scene::TextFieldRecord entry{.prompt = prompt.text, .fontSize = prompt.fontSize, .maxLength = kLongestGuildName};
+  return static_cast<scene::TextField&>(holder.add(std::make_unique<scene::TextField>(place, entry)));
+}
+
+/// Says why a typed guild name cannot be taken, and returns false; true for a name that may be taken.
+bool guildNameTaken(Preview& preview, const std::string& name) {
+  const std::size_t length = data::characterCount(name);
+  if (name.find_first_not_of(' ') == std::string::npos || length < kShortestGuildName || length > kLongestGuildName) {
+    showToast(preview, languageText(preview, kGuildNamePrompt));
+    return false;
+  }
+  if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), name)) {
+    showToast(preview, languageText(preview, data::MixedKey(std::string(kConditionsNotMet))));
+    return false;
+  }
+  return true;
+}
+
+/// Spends gold, or, with too little, opens the recharge screen and returns false.
+bool spendGold(Preview& preview, std::int64_t gold) {
+  if (preview.sample().player.gold < gold) {
+    preview.open("VIPANDPAY");
+    return false;
+  }
+  preview.sample().player.gold -= gold;
+  return true;
+}
+
+// Founding a guild takes a name, the VIP level that the tables allow it at, and its gold; then the player stands in it.
+void fillFounding(Preview& preview, scene::Node& dialog) {
   const int gold = preview.tables().load(data::Config_GameData).faction.createNeedGold;
   dialog.at<scene::TextNode>("panel/xiaohao1").setText(std::to_string(gold));
+  scene::TextField& field = addGuildNameField(preview, dialog.at("panel"), "nameBg", "label1");
+  whenTapped(dialog.at("panel/Button_1"), [&preview, &field, gold] {
+    const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+    if (!vip || !vip->mayFoundGuild()) {
+      showToast(preview, languageText(preview, data::MixedKey(std::string(kVipTooLow))));
+      return;
+    }
+    if (!guildNameTaken(preview, field.text) || !spendGold(preview, gold)) return;
+    preview.sample().guild.name = field.text;
+    preview.replace(field, "NEWPALACEUI");
+  });
 }
 
 const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
-    runs(showFoundingCost),
+    runs(fillFounding),
     paints("panel/flag_bg", "common_qizhi_11.png", {62, 76}),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
-    goesTo("panel/Button_1", "NEWPALACEUI"),
 });
 
 // The main screen.
@@ -57,6 +133,7 @@ std::string memberLine(int members, int cap) { return std::to_string(members) + 
 
 // The information column shows the sample guild's level, its members against its level's cap and its fund.
 void showSampleGuild(Preview& preview, scene::Node& screen) {
+  screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
   screen.at<scene::TextNode>("panel/lv").setText(std::to_string(preview.sample().guild.level));
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
   if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level)) {
@@ -210,9 +287,22 @@ const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({closes("panel/
 
 const Wiring trends = wiring("ui/palace/FactionTrends").of({rows("panel/Image_41", "ui/palace/FactionTrendsInfo", 5).cell(500, 105)});
 
+// Renaming the guild costs the gold that the guild constants set; the new name follows the rule of founding.
+void fillRenaming(Preview& preview, scene::Node& dialog) {
+  scene::Node& body = dialog.at("panel/changename");
+  const int gold = preview.tables().load(data::Config_GameData).faction.changeNameCost;
+  body.at<scene::TextNode>("gold").setText(std::to_string(gold));
+  scene::TextField& field = addGuildNameField(preview, body, "Image_48", "cn");
+  whenTapped(body.at("queding"), [&preview, &field, gold] {
+    if (!guildNameTaken(preview, field.text) || !spendGold(preview, gold)) return;
+    preview.sample().guild.name = field.text;
+    preview.close(field);
+  });
+}
+
 const Wiring renaming = wiring("ui/palace/FactionChangeNameOrDismiss").of({
+    runs(fillRenaming),
     closes("panel/changename/quxiao"),
-    closes("panel/changename/queding"),
 });
 
 // The tabs' pressed face is their normal one; without it the current tab wears its lit face, the disabled one.
@@ -244,6 +334,7 @@ const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
     tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#", paints("panel/junqi", "common_qizhi_#1.png", {102, 126})))}).lighting("xuanzhong"),
     toggles(kLetter, kLetter + "/selected"),
     runs(arrowsFollowTheOptions),
+    runs([](Preview& preview, scene::Node& node) { node.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name); }),
 });
 
 const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
