@@ -155,10 +155,6 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
           {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
           {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_31_Copy_Copy", "+3"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_31_Copy_0", "7/40"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", cell, {}, false},
           // Fourteen rare pets take four rows of four, two of which are in view.
           {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
           {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
@@ -217,6 +213,19 @@ TEST_F(PlayerSystems, TheArrowsStepThroughThePetsWhoseLooksCanBeApplied) {
   EXPECT_TRUE(page.at<scene::ButtonNode>("Button_Huanhua1").enabled);
   for (int step = 0; step < 20; ++step) tap(page.at("Button_114"));
   EXPECT_EQ(name(), test::shipped(data::Config_GameData).gameMountDataCache[11].name);
+}
+
+// Refined, the picked fragments are gone and their experience is in the gauge, for the rest of the run.
+TEST_F(PlayerSystems, RefiningTheSoulKeepsItsNewLevel) {
+  scene::Node& page = preview.open("ui/home/PlayerSysRefineSoul");
+  tap(page.at("Button_5"));
+  tap(page.at("Button_6"));
+  EXPECT_EQ(test::textAt(page, "Text_31_Copy_Copy"), "+3");
+  EXPECT_EQ(test::textAt(page, "Text_31_Copy_0"), "7/40");
+  EXPECT_EQ(test::textAt(page, "Text_72_Copy_Copy_0"), "경험치 +0");
+  EXPECT_FALSE(page.at("Image_305/(placed)/Node").visible);
+  preview.close(page);
+  EXPECT_EQ(test::textAt(preview.open("ui/home/PlayerSysRefineSoul"), "Text_31_Copy_0"), "7/40");
 }
 
 // A shut system's tab leaves the lit tab and the page where they were.
