@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace keel::app {
 
@@ -37,6 +38,9 @@ struct Sample {
       {30067, 30},
       // Fifteen attack gems of the first level: five merges' worth.
       {95001, 15},
+      // What feeds the treasure and the pet: more than a step of either takes.
+      {30058, 30},
+      {30059, 30},
   };
 
   /// The equipment of the player's flagship: each of its eight parts stands alike.
@@ -52,6 +56,27 @@ struct Sample {
         {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
   } equipment;
 
+  /// The player's pet: level 2, two thirds of the way to level 3.
+  struct Pet {
+    int level = 2;
+    int exp = 2;
+  } pet;
+
+  /// The player's treasure: its first stage, halfway through it.
+  struct Treasure {
+    int stage = 1;
+    int exp = 1;
+  } treasure;
+
+  /// The soul refining: its first level, with 12 of the experience that the level takes.
+  struct SoulRefining {
+    int level = 1;
+    std::int64_t exp = 12;
+  } soulRefining;
+
+  /// The war goddess's level; 0 until she is bought.
+  int warGoddessLevel = 0;
+
   /// The player's guild.
   struct Guild {
     std::string name = "북해 함대";
@@ -60,6 +85,15 @@ struct Sample {
     int members = 6;
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
+    /// The ports that it holds, by their keys in Config_City: a large and a medium one, within the caps of level 1.
+    std::vector<int> ports = {1, 4};
+    /// The port next to them that its war is fought over.
+    int portAtWar = 2;
+    /// The player's kills in the day's port battles: enough for the first step of the day's rewards, short of the
+    /// second.
+    int killsToday = 15;
+    /// The last of those steps claimed today; 0 for none yet.
+    int lastKillStepClaimed = 0;
   } guild;
 };
 

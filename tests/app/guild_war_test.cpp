@@ -31,9 +31,7 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                   "Image_172/Image_91/Button_0/select",
                   {},
                   false},
-                 {"ui/faction/Dashasifang", {"panel/getBtn"}, "ui/common/AcquireItems"},
                  {"ui/faction/Dashasifang", {"panel/killBtn"}, "ui/faction/Shadibang"},
-                 {"DASHASIFANG", {"panel/getBtn"}, "ui/common/AcquireItems"},
                  // The fleets go out for what the command says: attack, or defence.
                  {"CITYWARSETUPUI", {"btn_gong"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "공격"},
                  {"CITYWARSETUPUI", {"btn_shou"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "수비"},
@@ -72,6 +70,18 @@ std::vector<scene::Node*> rowsOf(scene::Node& list) {
   return rows;
 }
 
+// A claim pays its own step's rewards, once; then the page offers the next step, which fifteen kills do not reach.
+TEST_F(GuildWarScreens, AKillStepIsClaimedOnce) {
+  const auto& steps = test::shipped(data::Config_CityCumuReward);
+  scene::Node& page = preview.open("ui/faction/Dashasifang");
+  tap(page.at("panel/getBtn"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(preview.sample().guild.lastKillStepClaimed, steps.at(1).id);
+  EXPECT_EQ(test::textAt(page, "panel/num_2"), std::to_string(steps.at(2).needKillNum));
+  EXPECT_FALSE(page.at<scene::ButtonNode>("panel/getBtn").enabled);
+  EXPECT_EQ(test::textAt(preview.open("DASHASIFANG"), "panel/num"), "15/" + std::to_string(steps.at(2).needKillNum));
+}
+
 TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   for (const auto& [screen, list, number] : {std::tuple{"SHADIBANG", "panel/ref", "rank"},
                                              std::tuple{"ui/faction/AbandonCity", "bgcontent", "rankNum/badge/Text"}}) {
@@ -80,10 +90,13 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
     ASSERT_GE(rows.size(), 4U);
     for (std::size_t n = 0; n < rows.size(); ++n) EXPECT_EQ(test::textAt(*rows[n], number), std::to_string(n + 1));
   }
-  // The held ports are named after the port table's rows in key order.
-  const auto held = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
-  auto port = test::shipped(data::Config_City).begin();
-  for (scene::Node* row : held) EXPECT_EQ(test::textAt(*row, "name"), (port++)->name);
+  // A row names each port that the guild holds, in its order; the rows beyond them stay out.
+  const auto rows = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
+  const std::vector<int>& held = preview.sample().guild.ports;
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    EXPECT_EQ(rows[n]->visible, n < held.size());
+    if (n < held.size()) EXPECT_EQ(test::textAt(*rows[n], "name"), test::shipped(data::Config_City).at(held[n]).name);
+  }
 }
 
 // A touched row is the one selected; a port given up leaves the list, which says that none is left after the last.
@@ -95,17 +108,19 @@ TEST_F(GuildWarScreens, PortsAreSelectedAndGivenUpOneByOne) {
     return std::ranges::count_if(rows, [](scene::Node* row) { return row->at("select").visible; });
   };
   EXPECT_EQ(selected(), 0);
-  tap(rows[3]->at("Image_26"), {0.2, 0.5});
-  EXPECT_TRUE(rows[3]->at("select").visible);
+  tap(rows[0]->at("Image_26"), {0.2, 0.5});
+  EXPECT_TRUE(rows[0]->at("select").visible);
   tap(rows[1]->at("Image_26"), {0.2, 0.5});
   EXPECT_EQ(selected(), 1);
   EXPECT_TRUE(rows[1]->at("select").visible);
   EXPECT_FALSE(popup.at("none").visible);
-  for (std::size_t n = 0; n < rows.size(); ++n) {
+  // The guild holds two ports.
+  for (std::size_t n = 0; n < 2; ++n) {
     tap(rows[n]->at("Button_6"));
     EXPECT_FALSE(rows[n]->visible);
-    EXPECT_EQ(popup.at("none").visible, n + 1 == rows.size()) << n;
+    EXPECT_EQ(popup.at("none").visible, n == 1) << n;
   }
+  EXPECT_TRUE(preview.sample().guild.ports.empty());
 }
 
 TEST_F(GuildWarScreens, ARankedRowsChestShowsItsBandsRewards) {

@@ -134,6 +134,7 @@ std::string memberLine(int members, int cap) { return std::to_string(members) + 
 // The information column shows the sample guild's level, its members against its level's cap and its fund.
 void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
+  screen.at<scene::TextNode>("panel/Image_lingdi_bg/ManorNum").setText(std::to_string(preview.sample().guild.ports.size()));
   screen.at<scene::TextNode>("panel/lv").setText(std::to_string(preview.sample().guild.level));
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
   if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level)) {
@@ -343,12 +344,23 @@ const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, t
 
 // Territory and declarations.
 
-// A new guild of level 1 that holds no port yet.
+/// How many of the ports that the guild holds are of a class.
+int portsHeldOf(Preview& preview, data::PortClass portClass) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  return static_cast<int>(std::ranges::count_if(preview.sample().guild.ports, [&ports, portClass](int id) {
+    const data::City* port = ports.find(id);
+    return port && port->cityType == portClass;
+  }));
+}
+
+// Each row counts the held ports of its class against the cap of the guild's level.
 void showQuotas(Preview& preview, scene::Node& screen) {
-  const data::GuildLevel* first = preview.tables().load(data::Config_FactionLv).find(1);
-  for (int row = 1; first && row <= 3; ++row) {
+  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
+  for (int row = 1; level && row <= 3; ++row) {
+    const std::optional<data::PortClass> portClass = data::guildRowPortClass(row);
+    const int held = portClass ? portsHeldOf(preview, *portClass) : 0;
     const std::string number = std::to_string(row);
-    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(*first, row, 0));
+    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(*level, row, held));
   }
 }
 
@@ -361,19 +373,36 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     onTap("panel/list1/close", hides("panel/list1"), shows("panel/list")),
 });
 
-// The guild holds the first ports of the port table; each card shows what its port's class brings in an hour.
+// A card for each port that the guild holds shows what its port's class brings in an hour; the other cards stay out.
 void showHeldPorts(Preview& preview, scene::Node& popup) {
   const auto& ports = preview.tables().load(data::Config_City);
   const auto& incomes = preview.tables().load(data::Config_CityReward);
-  auto port = ports.begin();
+  const std::vector<int>& held = preview.sample().guild.ports;
+  std::size_t next = 0;
   for (scene::Node* card : rowsOf(popup.at("panel/Image_77"))) {
-    if (port == ports.end()) return;
+    const data::City* port = next < held.size() ? ports.find(held[next]) : nullptr;
+    ++next;
+    card->visible = port != nullptr;
+    if (!port) continue;
     card->at<scene::TextNode>("name").setText(port->name);
     const data::PortIncome* income = data::portIncome(incomes, port->cityType);
     card->at<scene::TextNode>("r1").setText(income ? std::to_string(income->silver) : "0");
     card->at<scene::TextNode>("r2").setText(income ? std::to_string(income->exploit) : "0");
-    ++port;
   }
+}
+
+// Collected at once, the held ports pay their hour's silver together. Their merit is no reward that the popup shows.
+std::vector<data::Reward> heldPortsSilver(Preview& preview) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  const auto& incomes = preview.tables().load(data::Config_CityReward);
+  std::int64_t silver = 0;
+  for (const int id : preview.sample().guild.ports) {
+    const data::City* port = ports.find(id);
+    const data::PortIncome* income = port ? data::portIncome(incomes, port->cityType) : nullptr;
+    if (income) silver += income->silver;
+  }
+  if (silver == 0) return {};
+  return {{data::RewardType::Silver, 1, silver}};
 }
 
 const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
@@ -381,8 +410,7 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
     runs(showHeldPorts),
     opens("panel/Button_fq", "ABANDONCITY"),
-    // The income of every held port, collected at once.
-    pays("panel/Button_onekey"),
+    pays("panel/Button_onekey", heldPortsSilver),
 });
 
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
@@ -403,13 +431,10 @@ const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
     closes("panel/abandon"),
 });
 
-// One slot in each state.
-// The port in battle is the one whose battle its card looks on.
-constexpr int kPortInBattle = 2;
-
+// One slot in each state. The port in battle is the one that the guild's war is fought over.
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
     runs([](Preview& preview, scene::Node& list) {
-      if (const data::City* port = preview.tables().load(data::Config_City).find(kPortInBattle)) {
+      if (const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar)) {
         list.at<scene::TextNode>("panel/c1/zhandouzhong/guanka").setText(port->name);
       }
     }),

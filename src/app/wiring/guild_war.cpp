@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -16,24 +17,32 @@ namespace {
 
 constexpr std::string_view kRewardPicture = "icons_item30013.png";
 
-// The port that the preview's war is fought over, and the ports that the guild holds, from the port table.
-constexpr int kPortAtWar = 2;
-
+// The port that the guild's war is fought over, and the ports that the guild holds.
 Wire namesPortAtWar(std::string_view text) {
   return runs([path = std::string(text)](Preview& preview, scene::Node& root) {
-    if (const data::City* port = preview.tables().load(data::Config_City).find(kPortAtWar)) {
+    if (const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar)) {
       root.at<scene::TextNode>(path).setText(port->name);
     }
   });
 }
 
+// A row for each held port; the rows beyond them stay out. A port given up is the guild's no more.
 void nameHeldPorts(Preview& preview, scene::Node& root) {
   const auto& ports = preview.tables().load(data::Config_City);
-  auto port = ports.begin();
+  const std::vector<int> held = preview.sample().guild.ports;
+  std::size_t next = 0;
   for (const auto& block : root.at("bgcontent").children()) {
     for (const auto& row : block->children()) {
-      if (port == ports.end()) return;
-      row->at<scene::TextNode>("name").setText((port++)->name);
+      const data::City* port = next < held.size() ? ports.find(held[next]) : nullptr;
+      ++next;
+      row->visible = port != nullptr;
+      if (!port) continue;
+      row->at<scene::TextNode>("name").setText(port->name);
+      scene::Node& giveUp = row->at("Button_6");
+      whenTapped(giveUp, [&preview, id = port->id, before = giveUp.onTap] {
+        if (before) before();
+        std::erase(preview.sample().guild.ports, id);
+      });
     }
   }
 }
@@ -94,12 +103,11 @@ const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
 
 const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
 
-// The player's kills of the day in the preview: enough for the first step and short of the second.
-constexpr int kKillsToday = 15;
-
 // The page offers the first step not yet claimed: its rewards, the kills it needs and, once they are reached, its claim.
 void showKillStep(Preview& preview, scene::Node& root, bool older) {
-  const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward), 0);
+  const int killsToday = preview.sample().guild.killsToday;
+  const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward),
+                                                            preview.sample().guild.lastKillStepClaimed);
   root.at("panel/hasgetall").visible = step == nullptr;
   if (!step) return;
   const std::vector<data::Reward>& rewards = *step->item;
@@ -109,27 +117,40 @@ void showKillStep(Preview& preview, scene::Node& root, bool older) {
     slot->visible = n <= rewards.size();
     if (slot->visible) fillSlot(preview, *slot, rewards[n - 1]);
   }
-  const std::string kills = std::to_string(kKillsToday), needed = std::to_string(step->needKillNum);
+  const std::string kills = std::to_string(killsToday), needed = std::to_string(step->needKillNum);
   if (older) {
     root.at<scene::TextNode>("panel/num").setText(kills + "/" + needed);
   } else {
     root.at<scene::TextNode>("panel/num_1").setText(kills);
     root.at<scene::TextNode>("panel/num_2").setText(needed);
   }
-  root.at<scene::ButtonNode>("panel/getBtn").enabled = step->isReached(kKillsToday);
+  root.at<scene::ButtonNode>("panel/getBtn").enabled = step->isReached(killsToday);
+}
+
+// A claim pays the step's rewards and marks it claimed; the page moves on to the next step.
+Wire claimsKillSteps(bool older) {
+  return runs([older](Preview& preview, scene::Node& root) {
+    showKillStep(preview, root, older);
+    whenTapped(root.at("panel/getBtn"), [&preview, &root, older] {
+      const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward),
+                                                                preview.sample().guild.lastKillStepClaimed);
+      if (!step || !step->isReached(preview.sample().guild.killsToday)) return;
+      preview.sample().guild.lastKillStepClaimed = step->id;
+      showRewards(preview, *step->item);
+      showKillStep(preview, root, older);
+    });
+  });
 }
 
 const Wiring killRewards = wiring("ui/faction/Dashasifang").of({
-    runs([](Preview& preview, scene::Node& root) { showKillStep(preview, root, false); }),
+    claimsKillSteps(false),
     opens("panel/killBtn", "SHADIBANG"),
     opens("panel/button", "CITYWARSETUPUI"),
-    pays("panel/getBtn"),
 });
 
 const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
-    runs([](Preview& preview, scene::Node& root) { showKillStep(preview, root, true); }),
+    claimsKillSteps(true),
     opens("panel/killBtn", "SHADIBANG"),
-    pays("panel/getBtn"),
     // The layer has no close button: a tap beside its controls leaves it.
     closes(""),
 });
