@@ -94,6 +94,11 @@ struct Sample {
     int killsToday = 15;
     /// The last of those steps claimed today; 0 for none yet.
     int lastKillStepClaimed = 0;
+    /// The constellation that stands in the guild's sky, and the points of its task: its first stage just reached.
+    int constellation = 1;
+    int constellationPoints = 11000;
+    /// The last of its stages claimed; 0 for none yet.
+    int lastStageClaimed = 0;
   } guild;
 };
 

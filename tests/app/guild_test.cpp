@@ -1,6 +1,7 @@
 #include "data/config/game_data.h"
 #include "data/startup.h"
 #include "data/text/language.h"
+#include "data/world/constellation.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -74,7 +75,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
           {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
           {"HEROREVIVE", {"panel/add"}, "ui/shop/BuyItems"},
-          {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
           // Each port card names a held port and what its class brings in an hour; the first, Lisbon, is a large port.
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/name", "리스본"},
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r1", "20000"},
@@ -160,6 +160,20 @@ TEST_F(GuildScreens, ANewGuildNameIsTypedCheckedAndPaidFor) {
   tap(founding.at("panel/Button_1"));
   EXPECT_NE(preview.findOpen("ui/home/VipAndPay"), nullptr);
   EXPECT_EQ(preview.sample().guild.name, "새 함대");
+}
+
+// The constellation's first stage is reached and claimed once; the second asks twice the points.
+TEST_F(GuildScreens, AConstellationStageIsClaimedOnce) {
+  scene::Node& page = preview.open("ui/palace/TianXing");
+  EXPECT_EQ(test::textAt(page, "panel/mission"), test::shipped(data::Config_FactionStar).at(1).desc);
+  EXPECT_EQ(test::textAt(page, "panel/process"), "11000/11000");
+  EXPECT_EQ(page.at("panel/node3").children().size(), 0U);
+  tap(page.at("panel/get"));
+  EXPECT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(test::textAt(page, "panel/process"), "11000/22000");
+  EXPECT_FALSE(page.at<scene::ButtonNode>("panel/get").enabled);
+  preview.sample().guild.lastStageClaimed = 8;
+  EXPECT_TRUE(preview.open("ui/palace/TianXing").at("panel/jieshu_Copy").visible);
 }
 
 TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {

@@ -7,6 +7,7 @@
 
 #include "app/connect.h"
 #include "app/filling/notices.h"
+#include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/economy/vip.h"
@@ -588,17 +589,54 @@ const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("
 
 // The constellation event.
 
+// The task of the constellation that stands, its points against the stage after the last claimed, and that stage's
+// rewards, with the claim while its points are reached; once all eight are claimed, the note that says so. When the
+// constellation leaves is the server's: the countdown keeps the template's.
+void showConstellation(Preview& preview, scene::Node& page) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const data::Constellation* star = preview.tables().load(data::Config_FactionStar).find(guild.constellation);
+  if (!star) return;
+  const auto& stages = preview.tables().load(data::Config_FactionStarReward);
+  for (const char* shown : {"panel/Text_66", "panel/mission", "panel/process"}) page.at(shown).visible = true;
+  page.at<scene::TextNode>("panel/mission").setText(star->desc);
+  const std::vector<const data::ConstellationStage*> all = data::constellationStages(stages, star->id);
+  const auto next = std::ranges::find_if(all, [&guild](const data::ConstellationStage* stage) { return stage->level > guild.lastStageClaimed; });
+  page.at("panel/jieshu_Copy").visible = next == all.end();
+  page.at("panel/get").visible = next != all.end();
+  const char* const anchors[] = {"panel/node2", "panel/node1", "panel/node3"};
+  for (const char* anchor : anchors) {
+    scene::Node& holder = page.at(anchor);
+    while (!holder.children().empty()) holder.children().back()->detach();
+  }
+  if (next == all.end()) return;
+  const data::ConstellationStage& stage = **next;
+  page.at<scene::TextNode>("panel/process").setText(std::to_string(guild.constellationPoints) + "/" + std::to_string(stage.needScore));
+  const std::vector<data::Reward>& rewards = *stage.acqItems;
+  for (std::size_t n = 0; n < std::min(rewards.size(), std::size(anchors)); ++n) {
+    scene::Node& anchor = page.at(anchors[n]);
+    fillSlot(preview, anchor.add(preview.build(kItemSlot)), rewards[n]);
+  }
+  page.at<scene::ButtonNode>("panel/get").enabled =
+      data::claimableConstellationStage(stages, star->id, guild.constellationPoints, guild.lastStageClaimed) == &stage;
+}
+
+// A claim pays the stage's rewards and moves the page on to the next stage.
+void constellationClaims(Preview& preview, scene::Node& page) {
+  showConstellation(preview, page);
+  whenTapped(page.at("panel/get"), [&preview, &page] {
+    Sample::Guild& guild = preview.sample().guild;
+    const data::ConstellationStage* stage = data::claimableConstellationStage(
+        preview.tables().load(data::Config_FactionStarReward), guild.constellation, guild.constellationPoints, guild.lastStageClaimed);
+    if (!stage) return;
+    guild.lastStageClaimed = stage->level;
+    showRewards(preview, *stage->acqItems);
+    showConstellation(preview, page);
+  });
+}
+
 const Wiring constellation = wiring("ui/palace/TianXing").of({
-    shows("panel/Text_66"),
-    shows("panel/mission"),
-    says("panel/mission", "식빵 소모"),
-    shows("panel/process"),
-    says("panel/process", "11000/11000"),
-    shows("panel/get"),
-    itemIn("panel/node2"),
-    itemIn("panel/node1"),
+    runs(constellationClaims),
     opens("panel/paiming", "TIANXINGRANK"),
-    pays("panel/get"),
 });
 
 constexpr int kRewardCells = 10;
