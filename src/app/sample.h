@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +80,10 @@ struct Sample {
 
   /// The player's guild.
   struct Guild {
+    /// Whether the player stands in it. Leaving starts the day's wait before joining or founding another.
+    bool joined = true;
+    /// Hours since the player last left a guild; none for a player who never has.
+    std::optional<double> hoursSinceLeaving;
     std::string name = "북해 함대";
     int level = 1;
     /// The six members that its member list shows.

@@ -50,7 +50,8 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // Six members of the thirty that level 1 allows; an admitted applicant is the seventh, a refused one is not.
           {"APPLYMEM", {}, "", "panel/Text_183_Copy", "6/30"},
           {"APPLYMEM", {"panel/Image_1308/(placed)/Node/admit"}, "", "panel/Text_183_Copy", "7/30"},
-          {"APPLYMEM", {"panel/Image_1308/(placed)/Node/refuse"}, "", "panel/Text_183_Copy", "6/30"},
+          // The admitted member stays for the run; a refused applicant joins nobody.
+          {"APPLYMEM", {"panel/Image_1308/(placed)/Node/refuse"}, "", "panel/Text_183_Copy", "7/30"},
           {"CREATEFACTIONUI", {}, "", "panel/xiaohao1", "100"},
           // Level 1 against level 2 of the table, and a fund of half the cost.
           {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
@@ -174,6 +175,40 @@ TEST_F(GuildScreens, AConstellationStageIsClaimedOnce) {
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/get").enabled);
   preview.sample().guild.lastStageClaimed = 8;
   EXPECT_TRUE(preview.open("ui/palace/TianXing").at("panel/jieshu_Copy").visible);
+}
+
+TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {
+  const auto& texts = test::shipped(data::Config_Language);
+  const auto toastLine = [this] { return test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"); };
+
+  // A full guild admits nobody more.
+  preview.sample().guild.members = 30;
+  scene::Node& applications = preview.open("APPLYMEM");
+  tap(applications.at("panel/Image_1308/(placed)/Node/admit"));
+  EXPECT_EQ(toastLine(), data::textOf(texts, std::string("jtym")));
+  EXPECT_TRUE(applications.at("panel/Image_1308/(placed)/Node").visible);
+  EXPECT_EQ(preview.sample().guild.members, 30);
+
+  // The level-up waits for the fund, and then spends it.
+  scene::Node& levelUp = preview.open("FACTIONAFFAIRLVUP");
+  EXPECT_FALSE(levelUp.at<scene::ButtonNode>("panel/submit").enabled);
+  preview.sample().guild.fund = 2000000;
+  tap(preview.open("FACTIONAFFAIRLVUP").at("panel/submit"));
+  EXPECT_EQ(preview.sample().guild.level, 2);
+  EXPECT_EQ(preview.sample().guild.fund, 400000);
+  EXPECT_EQ(test::textAt(preview.open("NEWPALACEUI"), "panel/lv"), "2");
+
+  // Out of the guild, the player waits a day before founding or joining another.
+  tap(preview.open("NEWPALACEUI").at("panel/Button_Leave"));
+  EXPECT_FALSE(preview.sample().guild.joined);
+  tap(preview.open("FACTIONL").at("panel/bgRef/(placed)/Node/Button_1"));
+  EXPECT_EQ(toastLine(), data::textOf(texts, std::string("wmsj")));
+  scene::Node& founding = preview.open("CREATEFACTIONUI");
+  tap(founding.at("panel/nameField"));
+  preview.type("남해 함대");
+  tap(founding.at("panel/Button_1"));
+  EXPECT_EQ(toastLine(), data::textOf(texts, std::string("wmsj")));
+  EXPECT_EQ(preview.sample().guild.name, "북해 함대");
 }
 
 TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {

@@ -25,6 +25,15 @@
 namespace keel::app {
 namespace {
 
+/// A text of the language table; nothing where the table lacks it.
+std::string languageText(Preview& preview, const data::MixedKey& key) {
+  try {
+    return data::textOf(preview.tables().load(data::Config_Language), key);
+  } catch (const data::DataError&) {
+    return {};
+  }
+}
+
 // Without a guild. In the preview every request is granted at once.
 
 // Both screens are titled with the word on the main menu's guild button.
@@ -42,7 +51,23 @@ const Wiring guildList = wiring("ui/palace/FactionL").of({
     countsDays("panel/bgRef", "rank"),
 });
 
-const Wiring guildRow = wiring("ui/palace/FactionLNode").of({says("rank", "1"), goesTo("Button_1", "NEWPALACEUI")});
+// A join request that the guild rules allow is granted at once. The listed guilds are the server's: the preview's have
+// room, and the player has no other request waiting.
+void asksToJoin(Preview& preview, scene::Node& row) {
+  whenTapped(row.at("Button_1"), [&preview, &row] {
+    const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(1);
+    if (!level) return;
+    const data::JoinRequest request{.pendingRequests = 0, .hoursSinceLeaving = preview.sample().guild.hoursSinceLeaving, .members = 0};
+    if (const auto refusal = data::joinRefusal(*level, request)) {
+      showToast(preview, languageText(preview, data::MixedKey(std::string(*refusal))));
+      return;
+    }
+    preview.sample().guild.joined = true;
+    preview.replace(row, "NEWPALACEUI");
+  });
+}
+
+const Wiring guildRow = wiring("ui/palace/FactionLNode").of({says("rank", "1"), runs(asksToJoin)});
 
 // Naming a guild.
 
@@ -53,14 +78,10 @@ constexpr int kGuildNamePrompt = 16;
 // A name that holds a forbidden word does not meet the conditions.
 constexpr std::string_view kConditionsNotMet = "tjwmz";
 constexpr std::string_view kVipTooLow = "vipNotEnough";
-
-std::string languageText(Preview& preview, const data::MixedKey& key) {
-  try {
-    return data::textOf(preview.tables().load(data::Config_Language), key);
-  } catch (const data::DataError&) {
-    return {};
-  }
-}
+constexpr std::string_view kLeftTooLately = "wmsj";
+constexpr std::string_view kGuildFull = "jtym";
+// A day's wait after leaving a guild, before joining or founding another.
+constexpr double kHoursBeforeRejoining = 24;
 
 /// Lays a text field over a dialog's name frame, in place of the text that would show the typed name.
 scene::TextField& addGuildNameField(Preview& preview, scene::Node& holder, std::string_view frame, std::string_view shown) {
@@ -111,6 +132,11 @@ void fillFounding(Preview& preview, scene::Node& dialog) {
   dialog.at<scene::TextNode>("panel/xiaohao1").setText(std::to_string(gold));
   scene::TextField& field = addGuildNameField(preview, dialog.at("panel"), "nameBg", "label1");
   whenTapped(dialog.at("panel/Button_1"), [&preview, &field, gold] {
+    const std::optional<double> left = preview.sample().guild.hoursSinceLeaving;
+    if (left && *left < kHoursBeforeRejoining) {
+      showToast(preview, languageText(preview, data::MixedKey(std::string(kLeftTooLately))));
+      return;
+    }
     const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
     if (!vip || !vip->mayFoundGuild()) {
       showToast(preview, languageText(preview, data::MixedKey(std::string(kVipTooLow))));
@@ -118,6 +144,7 @@ void fillFounding(Preview& preview, scene::Node& dialog) {
     }
     if (!guildNameTaken(preview, field.text) || !spendGold(preview, gold)) return;
     preview.sample().guild.name = field.text;
+    preview.sample().guild.joined = true;
     preview.replace(field, "NEWPALACEUI");
   });
 }
@@ -184,8 +211,16 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     opens("panel/Button_Notice", "FACTIONNOTICE"),
     // The call for members goes out on the world channel.
     opensOn("panel/Button_WorldRecruit", "CHATNODE", taps("panel/Button_world")),
-    // Out of the guild, the player stands before its entry again.
+    // Out of the guild, the player stands before its entry again, and waits a day before joining another.
     goesTo("panel/Button_Leave", "PALACE"),
+    runs([](Preview& preview, scene::Node& screen) {
+      scene::Node& leave = screen.at("panel/Button_Leave");
+      whenTapped(leave, [&preview, left = leave.onTap] {
+        preview.sample().guild.joined = false;
+        preview.sample().guild.hoursSinceLeaving = 0;
+        if (left) left();
+      });
+    }),
 });
 
 // The header counts the members against the cap of the guild's level, and an admitted applicant joins them.
@@ -200,9 +235,14 @@ void countMembers(Preview& preview, scene::Node& popup) {
   show();
   for (scene::Node* row : rowsOf(popup.at("panel/Image_1308"))) {
     scene::Node& admit = row->at("admit");
-    whenTapped(admit, [members, show, cap = level->perNum, admitted = admit.onTap] {
+    whenTapped(admit, [&preview, members, show, cap = level->perNum, admitted = admit.onTap] {
+      if (*members >= cap) {
+        showToast(preview, languageText(preview, data::MixedKey(std::string(kGuildFull))));
+        return;
+      }
       if (admitted) admitted();
-      if (*members < cap) ++*members;
+      ++*members;
+      preview.sample().guild.members = *members;
       show();
     });
   }
@@ -283,7 +323,20 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
   popup.at<scene::ProgressBarNode>("panel/loading").percent = progress->percent;
 }
 
-const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({runs(showLevelRows), closes("panel/submit")});
+// The guild rises once its fund covers the next level's cost, which it spends; till then the button stays grey.
+void levelUpWhenFunded(Preview& preview, scene::Node& popup) {
+  const auto cost = data::guildLevelUpCost(preview.tables().load(data::Config_FactionLv), preview.sample().guild.level);
+  auto& submit = popup.at<scene::ButtonNode>("panel/submit");
+  submit.enabled = cost && preview.sample().guild.fund >= *cost;
+  whenTapped(submit, [&preview, &popup, cost] {
+    if (!cost || preview.sample().guild.fund < *cost) return;
+    preview.sample().guild.fund -= *cost;
+    ++preview.sample().guild.level;
+    preview.close(popup);
+  });
+}
+
+const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({runs(showLevelRows), runs(levelUpWhenFunded)});
 
 const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({closes("panel/BtnReceive")});
 
