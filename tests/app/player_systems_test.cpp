@@ -24,6 +24,11 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
           {"ui/home/PlayerSysEquip", {"Image_e3", "Button_i3"}, "", "node3/Text_AttrName2", {}, false},
           {"ui/home/PlayerSysEquip", {"Image_e4", "Button_i3"}, "", "node3/Text_AttrName2", "근성 보너스"},
           {"ui/home/PlayerSysEquip", {"Image_e4", "Button_i3"}, "", "node3/Text_Attr4", "52"},
+          // The info tab shows the helmet's strengthening bonus at 30 and its flat refine bonuses at 12.
+          {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr3", "방어력 +90"},
+          {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr4", "방어력 +240"},
+          {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr5", "최대 HP +3600"},
+          {"ui/home/PlayerSysEquip", {"Image_e3"}, "", "node1/Text_Attr5", {}, false},
           // The helmet's sockets hold defence gems.
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "방어력 보석"},
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_3/text_att2", "방어력 +50"},

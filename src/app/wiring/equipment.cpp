@@ -100,6 +100,7 @@ void showGemKind(Preview& preview, scene::TextNode& strip, int part) {
 
 void showRefining(Preview& preview, scene::Node& tab, int part);
 void showGems(Preview& preview, scene::Node& tab, int part);
+void showPartBonuses(Preview& preview, scene::Node& tab, int part);
 
 // The strengthening, refine and gem tabs and the gem strip follow the slot that is chosen.
 void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
@@ -111,6 +112,7 @@ void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
     scene::Node& picture = page.at("Image_e" + std::to_string(part));
     whenTapped(picture, [&preview, &page, &strip, part, chosen = picture.onTap] {
       if (chosen) chosen();
+      showPartBonuses(preview, page.at("node1"), part);
       showStrengthening(preview, page.at("node2"), part);
       showRefining(preview, page.at("node3"), part);
       showGems(preview, page.at("node5"), part);
@@ -216,7 +218,52 @@ const Wiring strengthening = wiring("ui/home/PlayerSysEquipInfoNode2").of({
     runs([](Preview& preview, scene::Node& tab) { showStrengthening(preview, tab, 1); }),
 });
 
+// The words of the attributes in the info tab's value lines.
+constexpr std::pair<std::string_view, std::string_view> kAttributeWords[] = {
+    {"atk", "공격력"},
+    {"def", "방어력"},
+    {"maxHp", "최대 HP"},
+    {"toughValue", "근성"},
+    {"criValue", "크리티컬"},
+    {"hitValue", "명중"},
+    {"dodgeValue", "회피"},
+    {"criDmgRate", "크리티컬 피해"},
+};
+
+std::string valueLine(std::string_view attribute, double amount) {
+  std::string word(attribute);
+  for (const auto& [name, shown] : kAttributeWords) {
+    if (name == attribute) word = shown;
+  }
+  return word + " +" + wholeNumber(amount);
+}
+
+// The part's bonuses: its rank, the strengthening bonus at its level and the flat refine bonuses at its refine level.
+// The item's own base attributes are those of the item in the slot, which the server keeps: they stay the template's.
+void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
+  const Sample::Equipment& equipment = preview.sample().equipment;
+  tab.at<scene::TextNode>("Text_Pin").setText(std::to_string(equipment.rank));
+  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, equipment.strengthening);
+  if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
+  const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
+  if (!row) return;
+  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(row->rankUp2, equipment.refining);
+  if (!effect.permanentIncAttr) return;
+  std::vector<std::string> lines;
+  for (const data::skill::Key key : effect.permanentIncAttr->numberKeys()) {
+    const std::string_view name = data::skill::nameOf(key);
+    if (!name.starts_with("note")) lines.push_back(valueLine(name, *effect.permanentIncAttr->number(key)));
+  }
+  const char* const refineLines[] = {"Text_Attr4", "Text_Attr5"};
+  for (std::size_t at = 0; at < std::size(refineLines); ++at) {
+    auto& line = tab.at<scene::TextNode>(refineLines[at]);
+    line.visible = at < lines.size();
+    if (line.visible) line.setText(lines[at]);
+  }
+}
+
 const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
+    runs([](Preview& preview, scene::Node& tab) { showPartBonuses(preview, tab, 1); }),
     opens("Button_2", "PLAYERSYSEQUIPCHANGE"),
 });
 
