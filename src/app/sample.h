@@ -94,6 +94,10 @@ struct Sample {
     std::vector<int> ports = {1, 4};
     /// The port next to them that its war is fought over.
     int portAtWar = 2;
+    /// The player's post, 1 the master to 5 a plain member: the master may declare war.
+    int post = 1;
+    /// The wars declared today, of the slots of its level: the one fought over the port at war.
+    int declarations = 1;
     /// The player's kills in the day's port battles: enough for the first step of the day's rewards, short of the
     /// second.
     int killsToday = 15;

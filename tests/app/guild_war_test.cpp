@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "data/text/dialogs.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -16,7 +17,8 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                  {"ui/faction/CityInfoUI", {}, {}, "panel/cityName", port},
                  {"WITHDRAWINFOUI", {}, {}, "panel/city", port},
                  {"DECLAREWARUI", {}, {}, "panel/cityName", port},
-                 {"DECLAREWARUI", {}, {}, "panel/cost", "100"},
+                 // One war is declared today already: the second price.
+                 {"DECLAREWARUI", {}, {}, "panel/cost", "200"},
                  {"DECLAREWARUI", {}, {}, "panel/stock", "800000"},
                  {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
                  {"ui/faction/FactionInfo",
@@ -80,6 +82,42 @@ TEST_F(GuildWarScreens, AKillStepIsClaimedOnce) {
   EXPECT_EQ(test::textAt(page, "panel/num_2"), std::to_string(steps.at(2).needKillNum));
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/getBtn").enabled);
   EXPECT_EQ(test::textAt(preview.open("DASHASIFANG"), "panel/num"), "15/" + std::to_string(steps.at(2).needKillNum));
+}
+
+// A declaration that a rule forbids is refused with that rule's dialog row; one granted spends its price.
+TEST_F(GuildWarScreens, ADeclarationIsRefusedByItsRulesOrPaidFor) {
+  const auto& ports = test::shipped(data::Config_City);
+  Sample::Guild& guild = preview.sample().guild;
+  const auto declare = [this] {
+    for (const std::string& open : preview.openLayouts()) preview.close(*preview.findOpen(open));
+    preview.advance(0);
+    tap(preview.open("DECLAREWARUI").at("panel/declareWarButton/Button"));
+    return screen() == "ui/common/MessageBox" ? test::textAt(top(), "panel/Desc") : "";
+  };
+  const auto refusal = [](int code) {
+    return test::shipped(data::Config_Message).at("faction_declareWar_result" + std::to_string(code)).desc;
+  };
+  const Sample::Guild before = guild;
+  guild.post = 5;
+  EXPECT_EQ(declare(), refusal(-1));
+  guild = before;
+  guild.fund = 150;
+  EXPECT_EQ(declare(), refusal(-2));
+  guild = before;
+  guild.declarations = 3;
+  EXPECT_EQ(declare(), refusal(-3));
+  guild = before;
+  const auto far = std::ranges::find_if(ports, [&guild](const data::City& port) {
+    return std::ranges::none_of(guild.ports, [&port](int held) { return port.isNextTo(held) || port.id == held; });
+  });
+  ASSERT_NE(far, ports.end());
+  guild.portAtWar = far->id;
+  EXPECT_TRUE(preview.open("DECLAREWARUI").at("panel/reason").visible);
+  EXPECT_EQ(declare(), refusal(-4));
+  guild = before;
+  EXPECT_EQ(declare(), "");
+  EXPECT_EQ(guild.fund, before.fund - 200);
+  EXPECT_EQ(guild.declarations, 2);
 }
 
 TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {

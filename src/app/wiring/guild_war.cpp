@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -208,17 +210,62 @@ const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
 
 // Declaring war, and giving ports up.
 
-// The guild's first declaration of the day costs the first of the declaration prices, against the guild's fund.
+/// The price of the guild's next declaration of the day; none past the last price.
+std::optional<int> declarationPrice(Preview& preview) {
+  const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
+  const int made = preview.sample().guild.declarations;
+  if (made < 0 || made >= std::ssize(prices)) return std::nullopt;
+  return prices[static_cast<std::size_t>(made)];
+}
+
+/// Whether the guild holds a port next to a port.
+bool nextToHeldPort(Preview& preview, const data::City& port) {
+  return std::ranges::any_of(preview.sample().guild.ports, [&port](int held) { return port.isNextTo(held); });
+}
+
+/// The dialog row that refuses the declaration, if one does: the post, the fund, the slots left and the neighbours.
+/// The war hours and a port's battle avoidance are the server's to judge.
+std::optional<std::string> declarationRefusal(Preview& preview, const data::City& port) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const auto& posts = preview.tables().load(data::Config_GameData).faction.position;
+  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(guild.level);
+  const std::optional<int> price = declarationPrice(preview);
+  if (guild.post != posts.FACTION_MASTER && guild.post != posts.FACTION_VICE_MASSES) return "faction_declareWar_result-1";
+  if (price && guild.fund < *price) return "faction_declareWar_result-2";
+  if (!price || !level || guild.declarations >= level->declareWar) return "faction_declareWar_result-3";
+  if (!nextToHeldPort(preview, port)) return "faction_declareWar_result-4";
+  return std::nullopt;
+}
+
+// The port's declaration: its price against the guild's fund, or the reason that the guild cannot declare on it. A
+// declaration granted spends the price and takes a slot.
+void fillDeclaration(Preview& preview, scene::Node& root) {
+  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  if (const std::optional<int> price = declarationPrice(preview)) {
+    root.at<scene::TextNode>("panel/cost").setText(std::to_string(*price));
+  }
+  root.at<scene::TextNode>("panel/stock").setText(std::to_string(preview.sample().guild.fund));
+  const bool near = port && nextToHeldPort(preview, *port);
+  root.at("panel/reason").visible = !near;
+  for (const char* fund : {"panel/zijin", "panel/zijin_icon", "panel/cost", "panel/stockZiJin", "panel/zijin_icon2", "panel/stock"}) {
+    if (scene::Node* shown = root.find(fund)) shown->visible = near;
+  }
+  whenTapped(root.at("panel/declareWarButton/Button"), [&preview, &root, port] {
+    if (!port) return;
+    if (const std::optional<std::string> refusal = declarationRefusal(preview, *port)) {
+      showMessage(preview, {*refusal});
+      return;
+    }
+    preview.sample().guild.fund -= declarationPrice(preview).value_or(0);
+    ++preview.sample().guild.declarations;
+    preview.close(root);
+  });
+}
+
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     namesPortAtWar("panel/cityName"),
-    runs([](Preview& preview, scene::Node& root) {
-      const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
-      if (!prices.empty()) root.at<scene::TextNode>("panel/cost").setText(std::to_string(prices.front()));
-      root.at<scene::TextNode>("panel/stock").setText(std::to_string(preview.sample().guild.fund));
-    }),
-    hides("panel/reason"),
+    runs(fillDeclaration),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
-    closes("panel/declareWarButton/Button"),
 });
 
 // A touch on a row selects its port; a port given up leaves the list, which says so once it holds none.
