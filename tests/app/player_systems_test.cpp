@@ -187,9 +187,18 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   ASSERT_EQ(bonuses.size(), 8U);
   EXPECT_EQ(test::textAt(*bonuses[0], "Text_1"), "공격 +30 (+10%)");
   EXPECT_FALSE(bonuses[1]->visible);
+  const std::int64_t gold = preview.sample().player.gold;
   tap(page.at("Button_ok"));
   EXPECT_TRUE(page.at("s2").visible);
   EXPECT_EQ(test::textAt(page, "yuanbao/text"), "1500");
+  EXPECT_EQ(preview.sample().player.gold, gold - 1000);
+  // Too little gold for the next level leads to recharging, and she stays where she is.
+  preview.sample().player.gold = 1499;
+  tap(page.at("Button_ok"));
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  EXPECT_FALSE(page.at("s3").visible);
+  preview.close(top());
+  preview.sample().player.gold = 100000;
   for (int tap = 0; tap < 9; ++tap) this->tap(page.at("Button_ok"));
   EXPECT_TRUE(page.at("s9").visible);
   EXPECT_TRUE(bonuses[7]->visible);

@@ -116,16 +116,6 @@ bool guildNameTaken(Preview& preview, const std::string& name) {
   return true;
 }
 
-/// Spends gold, or, with too little, opens the recharge screen and returns false.
-bool spendGold(Preview& preview, std::int64_t gold) {
-  if (preview.sample().player.gold < gold) {
-    preview.open("VIPANDPAY");
-    return false;
-  }
-  preview.sample().player.gold -= gold;
-  return true;
-}
-
 // Founding a guild takes a name, the VIP level that the tables allow it at, and its gold; then the player stands in it.
 void fillFounding(Preview& preview, scene::Node& dialog) {
   const int gold = preview.tables().load(data::Config_GameData).faction.createNeedGold;
@@ -142,7 +132,7 @@ void fillFounding(Preview& preview, scene::Node& dialog) {
       showToast(preview, languageText(preview, data::MixedKey(std::string(kVipTooLow))));
       return;
     }
-    if (!guildNameTaken(preview, field.text) || !spendGold(preview, gold)) return;
+    if (!guildNameTaken(preview, field.text) || !spendsGold(preview, gold)) return;
     preview.sample().guild.name = field.text;
     preview.sample().guild.joined = true;
     preview.replace(field, "NEWPALACEUI");
@@ -349,7 +339,7 @@ void fillRenaming(Preview& preview, scene::Node& dialog) {
   body.at<scene::TextNode>("gold").setText(std::to_string(gold));
   scene::TextField& field = addGuildNameField(preview, body, "Image_48", "cn");
   whenTapped(body.at("queding"), [&preview, &field, gold] {
-    if (!guildNameTaken(preview, field.text) || !spendGold(preview, gold)) return;
+    if (!guildNameTaken(preview, field.text) || !spendsGold(preview, gold)) return;
     preview.sample().guild.name = field.text;
     preview.close(field);
   });

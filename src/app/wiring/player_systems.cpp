@@ -276,7 +276,8 @@ void goddessRises(Preview& preview, scene::Node& page) {
   showGoddess(preview, page, level);
   whenTapped(page.at("Button_ok"), [&preview, &page, &level] {
     const auto rise = [&preview, &page, &level] {
-      if (preview.tables().load(data::Config_Zhangu).contains(level + 1)) ++level;
+      const data::WarGoddessLevel* next = preview.tables().load(data::Config_Zhangu).find(level + 1);
+      if (next && spendsGold(preview, next->costGold)) ++level;
       showGoddess(preview, page, level);
     };
     if (level > 0) return rise();
@@ -295,6 +296,7 @@ const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
 
 const Wiring goddessBonus = wiring("ui/home/ZhanguListNode").of({says("Text_1", "공격력 +200")});
 
+// Her price in won is the payment channel's, so the template's stands.
 const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
     closes("panel/submit"),
     closes(""),
