@@ -133,7 +133,9 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   const std::vector<int>& held = preview.sample().guild.ports;
   for (std::size_t n = 0; n < rows.size(); ++n) {
     EXPECT_EQ(rows[n]->visible, n < held.size());
-    if (n < held.size()) EXPECT_EQ(test::textAt(*rows[n], "name"), test::shipped(data::Config_City).at(held[n]).name);
+    if (n < held.size()) {
+      EXPECT_EQ(test::textAt(*rows[n], "name"), test::shipped(data::Config_City).at(held[n]).name);
+    }
   }
 }
 
