@@ -1,3 +1,4 @@
+#include "app/wiring/shared.h"
 #include "data/captain/gems.h"
 #include "data/config/game_data.h"
 #include "platform/scene/widgets.h"
@@ -58,6 +59,23 @@ TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
                  {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongming1", "공격 +0"},
              });
   EXPECT_EQ(preview.sample().items.at(95011), 1);
+
+  // Set again from the choice of the gems held of the part's kind.
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Button_i5"));
+  tap(page.at("node5/Node_2/Image_di"));
+  scene::Node& choice = top();
+  ASSERT_EQ(screen(), "ui/home/PlayerSysSelectGems");
+  EXPECT_FALSE(choice.at("panel/Node_1").visible);
+  const auto cells = rowsOf(choice.at("panel/ScrollView"));
+  ASSERT_FALSE(cells.empty());
+  EXPECT_TRUE(cells[0]->visible);
+  EXPECT_FALSE(cells[1]->visible);
+  tap(cells[0]->at("bg"));
+  tap(choice.at("panel/Button_2"));
+  EXPECT_EQ(preview.sample().items.at(95011), 0);
+  EXPECT_FALSE(page.at("node5/Node_2/image_add1").visible);
+  EXPECT_EQ(test::textAt(preview.open("PLAYERSYSGEMSATTR"), "panel/Text_gongminglv"), "1");
 }
 
 TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {

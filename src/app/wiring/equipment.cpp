@@ -100,6 +100,7 @@ void showGemKind(Preview& preview, scene::TextNode& strip, int part) {
 
 void showRefining(Preview& preview, scene::Node& tab, int part);
 void showGems(Preview& preview, scene::Node& tab, int part);
+void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave);
 void showPartBonuses(Preview& preview, scene::Node& tab, int part);
 
 // The strengthening, refine and gem tabs and the gem strip follow the slot that is chosen.
@@ -491,11 +492,17 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
     scene::Node& socket = tab.at("Node_" + std::to_string(at));
     socket.at("Image_select").visible = false;
     showSocket(preview, socket, part, sockets[static_cast<std::size_t>(at - 1)]);
-    whenTapped(socket.at("Image_di"), [&preview, &tab, &sockets, shopShown, at] {
+    whenTapped(socket.at("Image_di"), [&preview, &tab, &sockets, shopShown, part, at] {
       for (int other = 1; other <= kSockets; ++other) tab.at("Node_" + std::to_string(other) + "/Image_select").visible = other == at;
       if (sockets[static_cast<std::size_t>(at - 1)] == 0) {
         shopShown(true);
-        preview.open("PLAYERSYSSELECTGEMS");
+        fillGemChoice(preview, preview.open("PLAYERSYSSELECTGEMS"), part, [&preview, &tab, &sockets, part, at](int level) {
+          const std::optional<int> kind = gemKindOfPart(preview, part);
+          if (!kind) return;
+          --preview.sample().items[data::gemOf(*kind, level)];
+          sockets[static_cast<std::size_t>(at - 1)] = level;
+          showGems(preview, tab, part);
+        });
         return;
       }
       shopShown(false);
@@ -562,8 +569,43 @@ void showGemAttributes(Preview& preview, scene::Node& popup) {
 
 const Wiring gemAttributes = wiring("ui/home/PlayerSysGemsAttr").of({runs(showGemAttributes)});
 
+constexpr int kGemLevels = 10;
+
+// The list holds a cell for each level of the part's gems that the player holds, the lowest first, with the count
+// held; a tap chooses one. "보석 각인" sets the chosen gem into the socket and closes the popup; with none chosen it
+// does nothing. Holding none of them, the popup shows its note and the way to the shop.
+void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave) {
+  const std::optional<int> kind = gemKindOfPart(preview, part);
+  std::vector<scene::Node*> cells;
+  for (const auto& block : popup.at("panel/ScrollView").children()) {
+    for (const auto& cell : block->children()) cells.push_back(cell.get());
+  }
+  auto chosen = std::make_shared<int>(0);
+  std::size_t used = 0;
+  for (int level = 1; kind && level <= kGemLevels && used < cells.size(); ++level) {
+    const std::int64_t count = held(preview, data::gemOf(*kind, level));
+    if (count <= 0) continue;
+    scene::Node& cell = *cells[used++];
+    fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), count});
+    cell.at("selected").visible = false;
+    whenTapped(cell.at("bg"), [&cell, cells, chosen, level] {
+      for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
+      *chosen = level;
+    });
+  }
+  for (std::size_t rest = used; rest < cells.size(); ++rest) cells[rest]->visible = false;
+  popup.at("panel/Node_1").visible = used == 0;
+  whenTapped(popup.at("panel/Button_2"), [&preview, &popup, chosen, engrave = std::move(engrave)] {
+    if (*chosen == 0) return;
+    if (engrave) engrave(*chosen);
+    preview.close(popup);
+  });
+}
+
+// Opened by itself, the popup lists the gems of the first part, and has no socket to set them in.
 const Wiring gemSelection = wiring("ui/home/PlayerSysSelectGems").of({
-    closes("panel/Button_2"),
+    rows("panel/ScrollView", kItemSlot, kGemLevels).columns(5).cell(110, 100),
+    runs([](Preview& preview, scene::Node& popup) { fillGemChoice(preview, popup, 1, {}); }),
     opens("panel/Button_3", "PLAYERSYSGEMSYNTHESIS"),
     opens("panel/Node_1/Button_3_Copy", "SHOPGEMS"),
 });
