@@ -164,6 +164,9 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
           {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
           {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
+          // Stage 1 raises defence by 2, stage 2 by 4.
+          {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
+          {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
           // Fragments are picked one by one, or all at once.
           {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
           {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},

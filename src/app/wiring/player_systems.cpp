@@ -108,11 +108,35 @@ void showEnhancement(Preview& preview, scene::Node& page, std::string_view bar, 
   setText(page, "Text_Cost", std::to_string(step.num));
 }
 
+/// The words of the attributes that a treasure's stages raise.
+std::string treasureWord(std::string_view attribute) {
+  if (attribute == "def") return "방어";
+  if (attribute == "maxHp") return "HP";
+  if (attribute == "atk") return "공격";
+  return std::string(attribute);
+}
+
+// A column of the treasure: the stage's level on its badge and a line for each attribute of its stage. The lines it has
+// no attribute for keep the template's.
+void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureStage& stage) {
+  const std::string line = "Text_E" + std::to_string(column);
+  setText(page, line + "0", std::to_string(stage.lv));
+  constexpr std::size_t kLines = 3;
+  for (std::size_t at = 0; at < std::min(kLines, stage.stageAttri.size()); ++at) {
+    const data::AttribBonus& bonus = stage.stageAttri[at];
+    setText(page, line + std::to_string(at + 1), treasureWord(bonus.name) + " +" + std::to_string(std::lround(bonus.amount)));
+  }
+}
+
 void showTreasure(Preview& preview, scene::Node& page) {
   const Sample::Treasure& treasure = preview.sample().treasure;
-  const data::HeroTreasureStage* stage =
-      data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), treasure.stage);
+  const auto& stages = preview.tables().load(data::Config_HeroTreasure);
+  const data::HeroTreasureStage* stage = data::heroTreasureStage(stages, treasure.stage);
   if (!stage) return;
+  showTreasureColumn(page, 1, *stage);
+  if (const data::HeroTreasureStage* next = data::heroTreasureStage(stages, treasure.stage + 1)) {
+    showTreasureColumn(page, 2, *next);
+  }
   showEnhancement(preview, page, "LoadingBar_41", {treasure.exp, stage->needExp, stage->upRate, stage->itemId, stage->num});
 }
 
