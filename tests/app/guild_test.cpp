@@ -53,6 +53,11 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The admitted member stays for the run; a refused applicant joins nobody.
           {"APPLYMEM", {"panel/Image_1308/(placed)/Node/refuse"}, "", "panel/Text_183_Copy", "7/30"},
           {"CREATEFACTIONUI", {}, "", "panel/xiaohao1", "100"},
+          // A large port and a medium one: their caps at level 1, and the fund that they deliver together.
+          {"COUNTRYWARMANOR", {}, "", "panel/Image_bg1/kezhan1", "1/1"},
+          {"COUNTRYWARMANOR", {}, "", "panel/Image_bg2/kezhan2", "1/3"},
+          {"COUNTRYWARMANOR", {}, "", "panel/Image_top/num", "본길드에서 항구 2개 점령 중"},
+          {"COUNTRYWARMANOR", {}, "", "panel/Image_top/gongxun", "120000"},
           // Level 1 against level 2 of the table, and a fund of half the cost.
           {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},

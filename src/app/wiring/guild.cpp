@@ -408,8 +408,21 @@ void showQuotas(Preview& preview, scene::Node& screen) {
   }
 }
 
+// The ports held, and the guild fund that they deliver at 18:00; with nothing due, the note that says so.
+void showDelivery(Preview& preview, scene::Node& screen) {
+  const std::vector<int>& held = preview.sample().guild.ports;
+  putNumber(screen.at<scene::TextNode>("panel/Image_top/num"), static_cast<std::int64_t>(held.size()));
+  const std::int64_t fund = data::dailyGuildFund(preview.tables(), held);
+  screen.at<scene::TextNode>("panel/Image_top/gongxun").setText(std::to_string(fund));
+  for (const char* due : {"panel/Image_top/havemanor", "panel/Image_top/gongxuntu", "panel/Image_top/gongxun"}) {
+    screen.at(due).visible = fund > 0;
+  }
+  screen.at("panel/Image_top/nomanor").visible = fund == 0;
+}
+
 const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     runs(showQuotas),
+    runs(showDelivery),
     passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
     opens("panel/Button_3", "COUNTRYREWARDANDINFO"),
