@@ -6,10 +6,13 @@
 //
 // What only the game's server knows (draws, bouts, other players, running timers) is not here.
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace keel::app {
 
@@ -32,7 +35,50 @@ struct Sample {
   } player;
 
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
-  std::map<int, std::int64_t> items;
+  std::map<int, std::int64_t> items = {
+      // Enough strengthening stones for the next step, and too few refining stones for the next (85).
+      {30066, 30},
+      {30067, 30},
+      // Fifteen attack gems of the first level: five merges' worth.
+      {95001, 15},
+      // What feeds the treasure and the pet: more than a step of either takes.
+      {30058, 30},
+      {30059, 30},
+  };
+
+  /// The equipment of the player's flagship: each of its eight parts stands alike.
+  struct Equipment {
+    /// Below the strengthening cap of 50.
+    int strengthening = 30;
+    /// The second star of the third quality.
+    int refining = 12;
+    int rank = 1;
+    /// The level of the gem in each of a part's three sockets, 0 for an empty one. Every socket holds a gem of the
+    /// first level, so that the gems have reached their first resonance; taking one out undoes it.
+    std::array<std::array<int, 3>, 8> gems = {
+        {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
+  } equipment;
+
+  /// The player's pet: level 2, two thirds of the way to level 3.
+  struct Pet {
+    int level = 2;
+    int exp = 2;
+  } pet;
+
+  /// The player's treasure: its first stage, halfway through it.
+  struct Treasure {
+    int stage = 1;
+    int exp = 1;
+  } treasure;
+
+  /// The soul refining: its first level, with 12 of the experience that the level takes.
+  struct SoulRefining {
+    int level = 1;
+    std::int64_t exp = 12;
+  } soulRefining;
+
+  /// The war goddess's level; 0 until she is bought.
+  int warGoddessLevel = 0;
 
   /// What the player has left for the day.
   struct Today {
@@ -42,11 +88,34 @@ struct Sample {
 
   /// The player's guild.
   struct Guild {
+    /// Whether the player stands in it. Leaving starts the day's wait before joining or founding another.
+    bool joined = true;
+    /// Hours since the player last left a guild; none for a player who never has.
+    std::optional<double> hoursSinceLeaving;
+    std::string name = "북해 함대";
     int level = 1;
     /// The six members that its member list shows.
     int members = 6;
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
+    /// The ports that it holds, by their keys in Config_City: a large and a medium one, within the caps of level 1.
+    std::vector<int> ports = {1, 4};
+    /// The port next to them that its war is fought over.
+    int portAtWar = 2;
+    /// The player's post, 1 the master to 5 a plain member: the master may declare war.
+    int post = 1;
+    /// The wars declared today, of the slots of its level: the one fought over the port at war.
+    int declarations = 1;
+    /// The player's kills in the day's port battles: enough for the first step of the day's rewards, short of the
+    /// second.
+    int killsToday = 15;
+    /// The last of those steps claimed today; 0 for none yet.
+    int lastKillStepClaimed = 0;
+    /// The constellation that stands in the guild's sky, and the points of its task: its first stage just reached.
+    int constellation = 1;
+    int constellationPoints = 11000;
+    /// The last of its stages claimed; 0 for none yet.
+    int lastStageClaimed = 0;
   } guild;
 
   /// The captain whom the captain screens show: the list's first, whose growth pages, bonds, masteries and exclusive

@@ -1,5 +1,7 @@
 #include "data/config/game_data.h"
 #include "data/startup.h"
+#include "data/text/language.h"
+#include "data/world/constellation.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -48,8 +50,14 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // Six members of the thirty that level 1 allows; an admitted applicant is the seventh, a refused one is not.
           {"APPLYMEM", {}, "", "panel/Text_183_Copy", "6/30"},
           {"APPLYMEM", {"panel/Image_1308/(placed)/Node/admit"}, "", "panel/Text_183_Copy", "7/30"},
-          {"APPLYMEM", {"panel/Image_1308/(placed)/Node/refuse"}, "", "panel/Text_183_Copy", "6/30"},
+          // The admitted member stays for the run; a refused applicant joins nobody.
+          {"APPLYMEM", {"panel/Image_1308/(placed)/Node/refuse"}, "", "panel/Text_183_Copy", "7/30"},
           {"CREATEFACTIONUI", {}, "", "panel/xiaohao1", "100"},
+          // A large port and a medium one: their caps at level 1, and the fund that they deliver together.
+          {"COUNTRYWARMANOR", {}, "", "panel/Image_bg1/kezhan1", "1/1"},
+          {"COUNTRYWARMANOR", {}, "", "panel/Image_bg2/kezhan2", "1/3"},
+          {"COUNTRYWARMANOR", {}, "", "panel/Image_top/num", "본길드에서 항구 2개 점령 중"},
+          {"COUNTRYWARMANOR", {}, "", "panel/Image_top/gongxun", "120000"},
           // Level 1 against level 2 of the table, and a fund of half the cost.
           {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},
@@ -73,7 +81,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"HEROREVIVE", {}, "", "panel/bg/(placed)/Node/gou", {}, false},
           {"HEROREVIVE", {"panel/selectAll"}, "", "panel/bg/(placed)/Node/gou", {}, true},
           {"HEROREVIVE", {"panel/add"}, "ui/shop/BuyItems"},
-          {"ui/palace/TianXing", {"panel/get"}, "ui/common/AcquireItems"},
           // Each port card names a held port and what its class brings in an hour; the first, Lisbon, is a large port.
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/name", "리스본"},
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r1", "20000"},
@@ -113,6 +120,100 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
           {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
       });
+}
+
+// Renaming and founding take a typed name of 2 to 10 characters, and their gold.
+TEST_F(GuildScreens, ANewGuildNameIsTypedCheckedAndPaidFor) {
+  constexpr const char* kToast = "ui/common/FloatMessage";
+  const std::string prompt = data::textOf(test::shipped(data::Config_Language), 16);
+  const auto toastLine = [this] { return test::textAt(*preview.findOpen(kToast), "TxtMsg"); };
+  const std::int64_t gold = preview.sample().player.gold;
+
+  scene::Node& dialog = preview.open("FACTIONCHANGENAMEORDISMISS");
+  EXPECT_EQ(test::textAt(dialog, "panel/changename/gold"), "500");
+  EXPECT_EQ(dialog.at<scene::TextField>("panel/changename/nameField").prompt, prompt);
+  const auto confirm = [this, &dialog](std::string_view name) {
+    auto& field = dialog.at<scene::TextField>("panel/changename/nameField");
+    field.text.clear();
+    tap(field);
+    preview.type(name);
+    tap(dialog.at("panel/changename/queding"));
+  };
+  for (const std::string_view refused : {"", "가", "   "}) {
+    SCOPED_TRACE(refused);
+    confirm(refused);
+    EXPECT_EQ(toastLine(), prompt);
+    EXPECT_EQ(preview.sample().guild.name, "북해 함대");
+  }
+  // The field takes no eleventh character.
+  auto& field = dialog.at<scene::TextField>("panel/changename/nameField");
+  field.text.clear();
+  tap(field);
+  preview.type("가나다라마바사아자차카");
+  EXPECT_EQ(field.text, "가나다라마바사아자차");
+  confirm("새 함대");
+  preview.advance(0);
+  EXPECT_EQ(preview.findOpen("ui/palace/FactionChangeNameOrDismiss"), nullptr);
+  EXPECT_EQ(preview.sample().guild.name, "새 함대");
+  EXPECT_EQ(preview.sample().player.gold, gold - 500);
+  EXPECT_EQ(test::textAt(preview.open("NEWPALACEUI"), "panel/name"), "새 함대");
+
+  // Too little gold for founding leads to recharging, and founds nothing.
+  preview.sample().player.gold = 99;
+  scene::Node& founding = preview.open("CREATEFACTIONUI");
+  tap(founding.at("panel/nameField"));
+  preview.type("남해 함대");
+  tap(founding.at("panel/Button_1"));
+  EXPECT_NE(preview.findOpen("ui/home/VipAndPay"), nullptr);
+  EXPECT_EQ(preview.sample().guild.name, "새 함대");
+}
+
+// The constellation's first stage is reached and claimed once; the second asks twice the points.
+TEST_F(GuildScreens, AConstellationStageIsClaimedOnce) {
+  scene::Node& page = preview.open("ui/palace/TianXing");
+  EXPECT_EQ(test::textAt(page, "panel/mission"), test::shipped(data::Config_FactionStar).at(1).desc);
+  EXPECT_EQ(test::textAt(page, "panel/process"), "11000/11000");
+  EXPECT_EQ(page.at("panel/node3").children().size(), 0U);
+  tap(page.at("panel/get"));
+  EXPECT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(test::textAt(page, "panel/process"), "11000/22000");
+  EXPECT_FALSE(page.at<scene::ButtonNode>("panel/get").enabled);
+  preview.sample().guild.lastStageClaimed = 8;
+  EXPECT_TRUE(preview.open("ui/palace/TianXing").at("panel/jieshu_Copy").visible);
+}
+
+TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {
+  const auto& texts = test::shipped(data::Config_Language);
+  const auto toastLine = [this] { return test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"); };
+
+  // A full guild admits nobody more.
+  preview.sample().guild.members = 30;
+  scene::Node& applications = preview.open("APPLYMEM");
+  tap(applications.at("panel/Image_1308/(placed)/Node/admit"));
+  EXPECT_EQ(toastLine(), data::textOf(texts, std::string("jtym")));
+  EXPECT_TRUE(applications.at("panel/Image_1308/(placed)/Node").visible);
+  EXPECT_EQ(preview.sample().guild.members, 30);
+
+  // The level-up waits for the fund, and then spends it.
+  scene::Node& levelUp = preview.open("FACTIONAFFAIRLVUP");
+  EXPECT_FALSE(levelUp.at<scene::ButtonNode>("panel/submit").enabled);
+  preview.sample().guild.fund = 2000000;
+  tap(preview.open("FACTIONAFFAIRLVUP").at("panel/submit"));
+  EXPECT_EQ(preview.sample().guild.level, 2);
+  EXPECT_EQ(preview.sample().guild.fund, 400000);
+  EXPECT_EQ(test::textAt(preview.open("NEWPALACEUI"), "panel/lv"), "2");
+
+  // Out of the guild, the player waits a day before founding or joining another.
+  tap(preview.open("NEWPALACEUI").at("panel/Button_Leave"));
+  EXPECT_FALSE(preview.sample().guild.joined);
+  tap(preview.open("FACTIONL").at("panel/bgRef/(placed)/Node/Button_1"));
+  EXPECT_EQ(toastLine(), data::textOf(texts, std::string("wmsj")));
+  scene::Node& founding = preview.open("CREATEFACTIONUI");
+  tap(founding.at("panel/nameField"));
+  preview.type("남해 함대");
+  tap(founding.at("panel/Button_1"));
+  EXPECT_EQ(toastLine(), data::textOf(texts, std::string("wmsj")));
+  EXPECT_EQ(preview.sample().guild.name, "북해 함대");
 }
 
 TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {

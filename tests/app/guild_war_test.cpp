@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "data/text/dialogs.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -16,7 +17,8 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                  {"ui/faction/CityInfoUI", {}, {}, "panel/cityName", port},
                  {"WITHDRAWINFOUI", {}, {}, "panel/city", port},
                  {"DECLAREWARUI", {}, {}, "panel/cityName", port},
-                 {"DECLAREWARUI", {}, {}, "panel/cost", "100"},
+                 // One war is declared today already: the second price.
+                 {"DECLAREWARUI", {}, {}, "panel/cost", "200"},
                  {"DECLAREWARUI", {}, {}, "panel/stock", "800000"},
                  {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
                  {"ui/faction/FactionInfo",
@@ -31,9 +33,7 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                   "Image_172/Image_91/Button_0/select",
                   {},
                   false},
-                 {"ui/faction/Dashasifang", {"panel/getBtn"}, "ui/common/AcquireItems"},
                  {"ui/faction/Dashasifang", {"panel/killBtn"}, "ui/faction/Shadibang"},
-                 {"DASHASIFANG", {"panel/getBtn"}, "ui/common/AcquireItems"},
                  // The fleets go out for what the command says: attack, or defence.
                  {"CITYWARSETUPUI", {"btn_gong"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "공격"},
                  {"CITYWARSETUPUI", {"btn_shou"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "수비"},
@@ -72,6 +72,54 @@ std::vector<scene::Node*> rowsOf(scene::Node& list) {
   return rows;
 }
 
+// A claim pays its own step's rewards, once; then the page offers the next step, which fifteen kills do not reach.
+TEST_F(GuildWarScreens, AKillStepIsClaimedOnce) {
+  const auto& steps = test::shipped(data::Config_CityCumuReward);
+  scene::Node& page = preview.open("ui/faction/Dashasifang");
+  tap(page.at("panel/getBtn"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(preview.sample().guild.lastKillStepClaimed, steps.at(1).id);
+  EXPECT_EQ(test::textAt(page, "panel/num_2"), std::to_string(steps.at(2).needKillNum));
+  EXPECT_FALSE(page.at<scene::ButtonNode>("panel/getBtn").enabled);
+  EXPECT_EQ(test::textAt(preview.open("DASHASIFANG"), "panel/num"), "15/" + std::to_string(steps.at(2).needKillNum));
+}
+
+// A declaration that a rule forbids is refused with that rule's dialog row; one granted spends its price.
+TEST_F(GuildWarScreens, ADeclarationIsRefusedByItsRulesOrPaidFor) {
+  const auto& ports = test::shipped(data::Config_City);
+  Sample::Guild& guild = preview.sample().guild;
+  const auto declare = [this] {
+    for (const std::string& open : preview.openLayouts()) preview.close(*preview.findOpen(open));
+    preview.advance(0);
+    tap(preview.open("DECLAREWARUI").at("panel/declareWarButton/Button"));
+    return screen() == "ui/common/MessageBox" ? test::textAt(top(), "panel/Desc") : "";
+  };
+  const auto refusal = [](int code) {
+    return test::shipped(data::Config_Message).at("faction_declareWar_result" + std::to_string(code)).desc;
+  };
+  const Sample::Guild before = guild;
+  guild.post = 5;
+  EXPECT_EQ(declare(), refusal(-1));
+  guild = before;
+  guild.fund = 150;
+  EXPECT_EQ(declare(), refusal(-2));
+  guild = before;
+  guild.declarations = 3;
+  EXPECT_EQ(declare(), refusal(-3));
+  guild = before;
+  const auto far = std::ranges::find_if(ports, [&guild](const data::City& port) {
+    return std::ranges::none_of(guild.ports, [&port](int held) { return port.isNextTo(held) || port.id == held; });
+  });
+  ASSERT_NE(far, ports.end());
+  guild.portAtWar = far->id;
+  EXPECT_TRUE(preview.open("DECLAREWARUI").at("panel/reason").visible);
+  EXPECT_EQ(declare(), refusal(-4));
+  guild = before;
+  EXPECT_EQ(declare(), "");
+  EXPECT_EQ(guild.fund, before.fund - 200);
+  EXPECT_EQ(guild.declarations, 2);
+}
+
 TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   for (const auto& [screen, list, number] : {std::tuple{"SHADIBANG", "panel/ref", "rank"},
                                              std::tuple{"ui/faction/AbandonCity", "bgcontent", "rankNum/badge/Text"}}) {
@@ -80,10 +128,15 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
     ASSERT_GE(rows.size(), 4U);
     for (std::size_t n = 0; n < rows.size(); ++n) EXPECT_EQ(test::textAt(*rows[n], number), std::to_string(n + 1));
   }
-  // The held ports are named after the port table's rows in key order.
-  const auto held = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
-  auto port = test::shipped(data::Config_City).begin();
-  for (scene::Node* row : held) EXPECT_EQ(test::textAt(*row, "name"), (port++)->name);
+  // A row names each port that the guild holds, in its order; the rows beyond them stay out.
+  const auto rows = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
+  const std::vector<int>& held = preview.sample().guild.ports;
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    EXPECT_EQ(rows[n]->visible, n < held.size());
+    if (n < held.size()) {
+      EXPECT_EQ(test::textAt(*rows[n], "name"), test::shipped(data::Config_City).at(held[n]).name);
+    }
+  }
 }
 
 // A touched row is the one selected; a port given up leaves the list, which says that none is left after the last.
@@ -95,17 +148,19 @@ TEST_F(GuildWarScreens, PortsAreSelectedAndGivenUpOneByOne) {
     return std::ranges::count_if(rows, [](scene::Node* row) { return row->at("select").visible; });
   };
   EXPECT_EQ(selected(), 0);
-  tap(rows[3]->at("Image_26"), {0.2, 0.5});
-  EXPECT_TRUE(rows[3]->at("select").visible);
+  tap(rows[0]->at("Image_26"), {0.2, 0.5});
+  EXPECT_TRUE(rows[0]->at("select").visible);
   tap(rows[1]->at("Image_26"), {0.2, 0.5});
   EXPECT_EQ(selected(), 1);
   EXPECT_TRUE(rows[1]->at("select").visible);
   EXPECT_FALSE(popup.at("none").visible);
-  for (std::size_t n = 0; n < rows.size(); ++n) {
+  // The guild holds two ports.
+  for (std::size_t n = 0; n < 2; ++n) {
     tap(rows[n]->at("Button_6"));
     EXPECT_FALSE(rows[n]->visible);
-    EXPECT_EQ(popup.at("none").visible, n + 1 == rows.size()) << n;
+    EXPECT_EQ(popup.at("none").visible, n == 1) << n;
   }
+  EXPECT_TRUE(preview.sample().guild.ports.empty());
 }
 
 TEST_F(GuildWarScreens, ARankedRowsChestShowsItsBandsRewards) {

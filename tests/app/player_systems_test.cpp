@@ -1,3 +1,4 @@
+#include "app/wiring/shared.h"
 #include "data/captain/gems.h"
 #include "data/config/game_data.h"
 #include "platform/scene/widgets.h"
@@ -7,6 +8,75 @@ namespace keel::app {
 namespace {
 
 using PlayerSystems = test::Playing;
+
+TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
+  test::play(
+      *this,
+      {
+          // Refine level 12 to 13 of the helmet: a share of its own attributes, then its flat defence and HP.
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_AttrName1", "정련 보너스"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr1", "29%"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr2", "32%"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_AttrName11", "방어 보너스"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr11", "240"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr3", "3600"},
+          {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr41", {}, false},
+          // The armour has one flat attribute, so its last two rows stay out; the necklace's second is toughness.
+          {"ui/home/PlayerSysEquip", {"Image_e3", "Button_i3"}, "", "node3/Text_AttrName2", {}, false},
+          {"ui/home/PlayerSysEquip", {"Image_e4", "Button_i3"}, "", "node3/Text_AttrName2", "근성 보너스"},
+          {"ui/home/PlayerSysEquip", {"Image_e4", "Button_i3"}, "", "node3/Text_Attr4", "52"},
+          // The info tab shows the helmet's strengthening bonus at 30 and its flat refine bonuses at 12.
+          {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr3", "방어력 +90"},
+          {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr4", "방어력 +240"},
+          {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr5", "최대 HP +3600"},
+          {"ui/home/PlayerSysEquip", {"Image_e3"}, "", "node1/Text_Attr5", {}, false},
+          // The helmet's sockets hold defence gems.
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "방어력 보석"},
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_3/text_att2", "방어력 +50"},
+          {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_2/image_add1", {}, false},
+          {"ui/home/PlayerSysEquip", {"Button_i5", "node5/Node_2/Image_di"}, "", "node5/Node_LvUp", {}, true},
+          // Three gems of each kind, and the first resonance.
+          {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_att1", "공격 +150"},
+          {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_att2", "방어력 +150"},
+          {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongminglv", "1"},
+          {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongming4", "크리티컬 피해 저항 +0.5%"},
+      });
+}
+
+TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
+  test::play(*this,
+             {
+                 {"ui/home/PlayerSysEquip",
+                  {"Button_i5", "node5/Node_2/Image_di", "node5/Node_LvUp/Button_1_Copy"},
+                  "",
+                  "node5/Node_2/image_add1",
+                  {},
+                  true},
+                 {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_2/Text_kezhuangbei", {}, true},
+                 {"ui/home/PlayerSysEquip", {"Button_i5", "node5/Node_2/Image_di"}, "ui/home/PlayerSysSelectGems"},
+                 {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_att2", "방어력 +100"},
+                 {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongminglv", "0"},
+                 {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongming1", "공격 +0"},
+             });
+  EXPECT_EQ(preview.sample().items.at(95011), 1);
+
+  // Set again from the choice of the gems held of the part's kind.
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Button_i5"));
+  tap(page.at("node5/Node_2/Image_di"));
+  scene::Node& choice = top();
+  ASSERT_EQ(screen(), "ui/home/PlayerSysSelectGems");
+  EXPECT_FALSE(choice.at("panel/Node_1").visible);
+  const auto cells = rowsOf(choice.at("panel/ScrollView"));
+  ASSERT_FALSE(cells.empty());
+  EXPECT_TRUE(cells[0]->visible);
+  EXPECT_FALSE(cells[1]->visible);
+  tap(cells[0]->at("bg"));
+  tap(choice.at("panel/Button_2"));
+  EXPECT_EQ(preview.sample().items.at(95011), 0);
+  EXPECT_FALSE(page.at("node5/Node_2/image_add1").visible);
+  EXPECT_EQ(test::textAt(preview.open("PLAYERSYSGEMSATTR"), "panel/Text_gongminglv"), "1");
+}
 
 TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
   const std::string firstRow = "panel/Image_list_bg/(placed)/Node";
@@ -39,7 +109,8 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_CurLv", "2"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s7", "정련 12"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_3"}, "", "panel/Text_NextLv", "2"},
-          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2", "panel/Button_4"}, "", "panel/Text_CurLv", "0"},
+          // Every socket holds a gem of the first level: the gems' first resonance.
+          {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2", "panel/Button_4"}, "", "panel/Text_CurLv", "1"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_4"}, "", "panel/Text_Cur1", {}, false},
           // The four candidates fill four of the five slots at once, or one by one.
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
@@ -93,6 +164,9 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
           {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
           {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
+          // Stage 1 raises defence by 2, stage 2 by 4.
+          {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
+          {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
           // Fragments are picked one by one, or all at once.
           {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
           {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
@@ -107,10 +181,6 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
           {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
           {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_31_Copy_Copy", "+3"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_31_Copy_0", "7/40"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5", "Button_6"}, "", cell, {}, false},
           // Fourteen rare pets take four rows of four, two of which are in view.
           {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
           {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
@@ -138,9 +208,18 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   ASSERT_EQ(bonuses.size(), 8U);
   EXPECT_EQ(test::textAt(*bonuses[0], "Text_1"), "공격 +30 (+10%)");
   EXPECT_FALSE(bonuses[1]->visible);
+  const std::int64_t gold = preview.sample().player.gold;
   tap(page.at("Button_ok"));
   EXPECT_TRUE(page.at("s2").visible);
   EXPECT_EQ(test::textAt(page, "yuanbao/text"), "1500");
+  EXPECT_EQ(preview.sample().player.gold, gold - 1000);
+  // Too little gold for the next level leads to recharging, and she stays where she is.
+  preview.sample().player.gold = 1499;
+  tap(page.at("Button_ok"));
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  EXPECT_FALSE(page.at("s3").visible);
+  preview.close(top());
+  preview.sample().player.gold = 100000;
   for (int tap = 0; tap < 9; ++tap) this->tap(page.at("Button_ok"));
   EXPECT_TRUE(page.at("s9").visible);
   EXPECT_TRUE(bonuses[7]->visible);
@@ -169,6 +248,19 @@ TEST_F(PlayerSystems, TheArrowsStepThroughThePetsWhoseLooksCanBeApplied) {
   EXPECT_TRUE(page.at<scene::ButtonNode>("Button_Huanhua1").enabled);
   for (int step = 0; step < 20; ++step) tap(page.at("Button_114"));
   EXPECT_EQ(name(), test::shipped(data::Config_GameData).gameMountDataCache[11].name);
+}
+
+// Refined, the picked fragments are gone and their experience is in the gauge, for the rest of the run.
+TEST_F(PlayerSystems, RefiningTheSoulKeepsItsNewLevel) {
+  scene::Node& page = preview.open("ui/home/PlayerSysRefineSoul");
+  tap(page.at("Button_5"));
+  tap(page.at("Button_6"));
+  EXPECT_EQ(test::textAt(page, "Text_31_Copy_Copy"), "+3");
+  EXPECT_EQ(test::textAt(page, "Text_31_Copy_0"), "7/40");
+  EXPECT_EQ(test::textAt(page, "Text_72_Copy_Copy_0"), "경험치 +0");
+  EXPECT_FALSE(page.at("Image_305/(placed)/Node").visible);
+  preview.close(page);
+  EXPECT_EQ(test::textAt(preview.open("ui/home/PlayerSysRefineSoul"), "Text_31_Copy_0"), "7/40");
 }
 
 // A shut system's tab leaves the lit tab and the page where they were.

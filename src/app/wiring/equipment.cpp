@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "app/connect.h"
+#include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
+#include "data/skill/description.h"
 #include "platform/scene/node.h"
 
 namespace keel::app {
@@ -32,13 +35,33 @@ Wire slotChoice(int part) {
              says("Text_EquipName", kPartNames[part - 1]));
 }
 
-// Every part stands at strengthening level 30 of a cap that the game sets, with 30 of the material owned.
-constexpr int kSampleStrengthening = 30;
-constexpr int kSampleMaterialOwned = 30;
+/// How many of an item the sample player holds.
+std::int64_t held(Preview& preview, int item) {
+  const auto found = preview.sample().items.find(item);
+  return found == preview.sample().items.end() ? 0 : found->second;
+}
+
+/// The material line: what is held of it, against what the step needs.
+std::string materialLine(Preview& preview, const data::Reward& material) {
+  return std::to_string(held(preview, material.id)) + "/" + std::to_string(material.count);
+}
+
+// The words of the bonuses that strengthening and refining give.
+constexpr std::pair<std::string_view, std::string_view> kBonusWords[] = {
+    {"atk", "공격 보너스"},
+    {"def", "방어 보너스"},
+    {"maxHp", "HP 보너스"},
+    {"toughValue", "근성 보너스"},
+    {"criValue", "크리티컬 보너스"},
+    {"hitValue", "명중 보너스"},
+    {"dodgeValue", "회피 보너스"},
+    {"criDmgRate", "크리티컬 피해 보너스"},
+};
 
 std::string bonusWord(std::string_view attribute) {
-  if (attribute == "def") return "방어 보너스";
-  if (attribute == "maxHp") return "HP 보너스";
+  for (const auto& [name, word] : kBonusWords) {
+    if (name == attribute) return std::string(word);
+  }
   return "공격 보너스";
 }
 
@@ -50,18 +73,19 @@ void showLevel(scene::Node& tab, std::string_view path, int level) {
 
 // The strengthening tab shows a part's bonus now and after one step, and the price of that step.
 void showStrengthening(Preview& preview, scene::Node& tab, int part) {
-  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, kSampleStrengthening);
+  const int level = preview.sample().equipment.strengthening;
+  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, level);
   if (!step || !step->after || !step->next) return;
   const auto say = [&tab](std::string_view path, const std::string& words) { tab.at<scene::TextNode>(path).setText(words); };
   say("Text_AttrName", bonusWord(step->now.name));
   say("Text_AttrName1", bonusWord(step->after->name));
   say("Text_Attr1", std::to_string(std::lround(step->now.amount)));
   say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
-  showLevel(tab, "Text_Train1", kSampleStrengthening);
-  showLevel(tab, "Text_Train2", kSampleStrengthening + 1);
+  showLevel(tab, "Text_Train1", level);
+  showLevel(tab, "Text_Train2", level + 1);
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
-    say("Text_Cost1", std::to_string(kSampleMaterialOwned) + "/" + std::to_string(material.count));
+    say("Text_Cost1", materialLine(preview, material));
   }
   say("Text_Cost2", std::to_string(step->next->cost2));
 }
@@ -74,15 +98,25 @@ void showGemKind(Preview& preview, scene::TextNode& strip, int part) {
   }
 }
 
-// The strengthening tab and the gem strip follow the slot that is chosen.
-void strengtheningFollowsTheSlot(Preview& preview, scene::Node& page) {
+void showRefining(Preview& preview, scene::Node& tab, int part);
+void showGems(Preview& preview, scene::Node& tab, int part);
+void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave);
+void showPartBonuses(Preview& preview, scene::Node& tab, int part);
+
+// The strengthening, refine and gem tabs and the gem strip follow the slot that is chosen.
+void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
   auto& strip = page.at<scene::TextNode>("Text_name1");
   showGemKind(preview, strip, 1);
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
+    page.at<scene::TextNode>("p" + std::to_string(part) + "/Text_info")
+        .setText("강화 " + std::to_string(preview.sample().equipment.strengthening));
     scene::Node& picture = page.at("Image_e" + std::to_string(part));
-    whenTapped(picture, [&preview, &tab = page.at("node2"), &strip, part, chosen = picture.onTap] {
+    whenTapped(picture, [&preview, &page, &strip, part, chosen = picture.onTap] {
       if (chosen) chosen();
-      showStrengthening(preview, tab, part);
+      showPartBonuses(preview, page.at("node1"), part);
+      showStrengthening(preview, page.at("node2"), part);
+      showRefining(preview, page.at("node3"), part);
+      showGems(preview, page.at("node5"), part);
       showGemKind(preview, strip, part);
     });
   }
@@ -92,7 +126,7 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     // A slot and its caption lie on one point: only the strengthening level of the caption is let through.
     each(1, 8, group({hides("e#/Image_10"), hides("e#/Text_Lv"), hides("p#/Node_text")})),
     tabs({each(1, 8, slotChoice)}),
-    runs(strengtheningFollowsTheSlot),
+    runs(tabsFollowTheSlot),
     opens("Button_1", "PLAYERSYSGEMSATTR"),
     opens("Button_2", "PLAYERSYSEQUIPGROUPEFFECT"),
     tabs({
@@ -102,30 +136,135 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     }),
 });
 
-// Every part stands at refine level 12, the second star of the third quality, with 30 of the material owned.
-constexpr int kSampleRefining = 12;
 constexpr int kStarsInARow = 5;
 
-// The refine tab lights as many stars of each row as its grade has, over the empty sockets, and prices the step.
-void showRefining(Preview& preview, scene::Node& tab) {
-  const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), kSampleRefining);
+/// A row of the refine tab: its name, and the bonus before and after the step.
+struct RefineRow {
+  std::string word;
+  std::string now;
+  std::string after;
+};
+
+std::string wholeNumber(double amount) { return std::to_string(std::lround(amount)); }
+
+// A part's refine bonuses at two levels: first the share that its `rankUp1` adds to the item's own attributes, then
+// each flat attribute of its `rankUp2`, as their formulas give them.
+std::vector<RefineRow> refineRows(Preview& preview, int part, int level) {
+  const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
+  if (!row) return {};
+  SkillTrial trial(preview.tables(), {});
+  const auto effectAt = [&trial](int skill, int at) {
+    const data::skill::SkillEffect effect = trial.evaluate(skill, at);
+    return effect.permanentIncAttr.value_or(data::skill::EffectPart{});
+  };
+  std::vector<RefineRow> rows;
+  const data::skill::EffectPart shareNow = effectAt(row->rankUp1, level);
+  const data::skill::EffectPart shareAfter = effectAt(row->rankUp1, level + 1);
+  const auto percent = [](const data::skill::EffectPart& part) {
+    return wholeNumber(100 * part.number(data::skill::Key::per).value_or(0)) + "%";
+  };
+  rows.push_back({"정련 보너스", percent(shareNow), percent(shareAfter)});
+  const data::skill::EffectPart flatNow = effectAt(row->rankUp2, level);
+  const data::skill::EffectPart flatAfter = effectAt(row->rankUp2, level + 1);
+  for (const data::skill::Key key : flatAfter.numberKeys()) {
+    const std::string_view name = data::skill::nameOf(key);
+    if (name.starts_with("note")) continue;
+    rows.push_back({bonusWord(name), wholeNumber(flatNow.number(key).value_or(0)), wholeNumber(*flatAfter.number(key))});
+  }
+  return rows;
+}
+
+// The four rows of the tab, top to bottom: the name, the value now and the value after the step.
+constexpr std::array<std::array<std::string_view, 3>, 4> kRefineRows = {{
+    {"Text_AttrName1", "Text_Attr1", "Text_Attr2"},
+    {"Text_AttrName11", "Text_Attr11", "Text_Attr21"},
+    {"Text_AttrName2", "Text_Attr3", "Text_Attr4"},
+    {"Text_AttrName21", "Text_Attr31", "Text_Attr41"},
+}};
+
+// The refine tab lights as many stars of each row as its grade has, over the empty sockets, shows the part's bonuses
+// before and after the step, and prices the step. Rows that the part has no bonus for stay out.
+void showRefining(Preview& preview, scene::Node& tab, int part) {
+  const int level = preview.sample().equipment.refining;
+  const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), level);
   if (!step) return;
   for (int star = 1; star <= kStarsInARow; ++star) {
     tab.at("Image_Star" + std::to_string(star)).visible = star <= step->starsNow;
     tab.at("Image_Star" + std::to_string(star + kStarsInARow)).visible = star <= step->starsAfter;
   }
+  const std::vector<RefineRow> rows = refineRows(preview, part, level);
+  if (!rows.empty()) {
+    for (std::size_t at = 0; at < kRefineRows.size(); ++at) {
+      const bool used = at < rows.size();
+      for (std::size_t column = 0; column < kRefineRows[at].size(); ++column) {
+        auto& text = tab.at<scene::TextNode>(kRefineRows[at][column]);
+        text.visible = used;
+        if (!used) continue;
+        const RefineRow& row = rows[at];
+        text.setText(column == 0 ? row.word : column == 1 ? row.now
+                                                          : row.after);
+      }
+    }
+  }
   if (!step->material) return;
   fillSlot(preview, tab.at("Icon"), *step->material);
-  tab.at<scene::TextNode>("Text_Cost").setText(std::to_string(kSampleMaterialOwned) + "/" + std::to_string(step->material->count));
+  tab.at<scene::TextNode>("Text_Cost").setText(materialLine(preview, *step->material));
 }
 
-const Wiring refining = wiring("ui/home/PlayerSysEquipInfoNode3").of({runs(showRefining)});
+const Wiring refining = wiring("ui/home/PlayerSysEquipInfoNode3").of({
+    runs([](Preview& preview, scene::Node& tab) { showRefining(preview, tab, 1); }),
+});
 
 const Wiring strengthening = wiring("ui/home/PlayerSysEquipInfoNode2").of({
     runs([](Preview& preview, scene::Node& tab) { showStrengthening(preview, tab, 1); }),
 });
 
+// The words of the attributes in the info tab's value lines.
+constexpr std::pair<std::string_view, std::string_view> kAttributeWords[] = {
+    {"atk", "공격력"},
+    {"def", "방어력"},
+    {"maxHp", "최대 HP"},
+    {"toughValue", "근성"},
+    {"criValue", "크리티컬"},
+    {"hitValue", "명중"},
+    {"dodgeValue", "회피"},
+    {"criDmgRate", "크리티컬 피해"},
+};
+
+std::string valueLine(std::string_view attribute, double amount) {
+  std::string word(attribute);
+  for (const auto& [name, shown] : kAttributeWords) {
+    if (name == attribute) word = shown;
+  }
+  return word + " +" + wholeNumber(amount);
+}
+
+// The part's bonuses: its rank, the strengthening bonus at its level and the flat refine bonuses at its refine level.
+// The item's own base attributes are those of the item in the slot, which the server keeps: they stay the template's.
+void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
+  const Sample::Equipment& equipment = preview.sample().equipment;
+  tab.at<scene::TextNode>("Text_Pin").setText(std::to_string(equipment.rank));
+  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, equipment.strengthening);
+  if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
+  const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
+  if (!row) return;
+  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(row->rankUp2, equipment.refining);
+  if (!effect.permanentIncAttr) return;
+  std::vector<std::string> lines;
+  for (const data::skill::Key key : effect.permanentIncAttr->numberKeys()) {
+    const std::string_view name = data::skill::nameOf(key);
+    if (!name.starts_with("note")) lines.push_back(valueLine(name, *effect.permanentIncAttr->number(key)));
+  }
+  const char* const refineLines[] = {"Text_Attr4", "Text_Attr5"};
+  for (std::size_t at = 0; at < std::size(refineLines); ++at) {
+    auto& line = tab.at<scene::TextNode>(refineLines[at]);
+    line.visible = at < lines.size();
+    if (line.visible) line.setText(lines[at]);
+  }
+}
+
 const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
+    runs([](Preview& preview, scene::Node& tab) { showPartBonuses(preview, tab, 1); }),
     opens("Button_2", "PLAYERSYSEQUIPCHANGE"),
 });
 
@@ -201,19 +340,17 @@ const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
     toggles("Image_1", "Image_Gou"),
 });
 
-// Every part stands where the tabs show it: strengthened to 30, refined to 12, of rank 1.
-constexpr int kSampleRank = 1;
-
+// Every part stands where the tabs show it.
 struct ResonanceTrack {
   data::ResonanceKind kind;
   std::string_view word;
-  int partLevel;
+  int Sample::Equipment::*partLevel;
 };
 
 constexpr ResonanceTrack kResonanceTracks[] = {
-    {data::ResonanceKind::Strengthening, "강화", kSampleStrengthening},
-    {data::ResonanceKind::RankUp, "정련", kSampleRefining},
-    {data::ResonanceKind::Quality, "품계", kSampleRank},
+    {data::ResonanceKind::Strengthening, "강화", &Sample::Equipment::strengthening},
+    {data::ResonanceKind::RankUp, "정련", &Sample::Equipment::refining},
+    {data::ResonanceKind::Quality, "품계", &Sample::Equipment::rank},
 };
 
 std::string bonusOf(const data::EquipResonance& level) {
@@ -222,8 +359,9 @@ std::string bonusOf(const data::EquipResonance& level) {
 
 // A track's resonance: the level that every part has reached and its bonus, the next one, and what it asks of them.
 void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& track) {
+  const int partLevel = preview.sample().equipment.*track.partLevel;
   std::array<int, data::kEquipmentParts> levels{};
-  levels.fill(track.partLevel);
+  levels.fill(partLevel);
   const auto standing = data::equipResonance(preview.tables().load(data::Config_EquipLegion), track.kind, levels);
   const auto say = [&popup](std::string_view path, const std::string& words) {
     popup.at<scene::TextNode>("panel/" + std::string(path)).setText(words);
@@ -236,19 +374,36 @@ void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& t
     say("Text_Condition", std::string(track.word) + " Lv." + std::to_string(standing.next->needLv));
   }
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
-    say("Text_s" + std::to_string(part), std::string(track.word) + " " + std::to_string(track.partLevel));
+    say("Text_s" + std::to_string(part), std::string(track.word) + " " + std::to_string(partLevel));
   }
 }
 
-// With two sockets empty, the gems have reached no resonance yet; the next is their first.
-void showGemResonance(scene::Node& popup) {
+data::SocketLevels socketsOf(const Sample& sample) {
+  data::SocketLevels sockets{};
+  for (std::size_t part = 0; part < sockets.size(); ++part) sockets[part] = sample.equipment.gems[part];
+  return sockets;
+}
+
+/// The level of the gem resonance that the sample's sockets reach, 0 below the first.
+int gemResonanceLevel(Preview& preview) {
+  const data::GemResonance* reached =
+      data::gemResonance(preview.tables().load(data::Config_StoneResonate), socketsOf(preview.sample()));
+  return reached ? reached->stonelevel : 0;
+}
+
+// The gem resonance that the sockets have reached and the next; the captions count each part's gems.
+void showGemResonance(Preview& preview, scene::Node& popup) {
   const auto say = [&popup](std::string_view path, const std::string& words) {
     popup.at<scene::TextNode>("panel/" + std::string(path)).setText(words);
   };
-  say("Text_CurLv", "0");
-  say("Text_NextLv", "1");
-  say("Text_Condition", "----");
-  for (int part = 1; part <= std::ssize(kPartNames); ++part) say("Text_s" + std::to_string(part), "보석");
+  const int level = gemResonanceLevel(preview);
+  say("Text_CurLv", std::to_string(level));
+  if (preview.tables().load(data::Config_StoneResonate).contains(level + 1)) say("Text_NextLv", std::to_string(level + 1));
+  say("Text_Condition", "보석 Lv." + std::to_string(level + 1));
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) {
+    const auto& sockets = preview.sample().equipment.gems[static_cast<std::size_t>(part - 1)];
+    say("Text_s" + std::to_string(part), "보석 " + std::to_string(std::ranges::count_if(sockets, [](int gem) { return gem > 0; })));
+  }
 }
 
 // The level column and the slots' captions follow the kind whose button is pressed.
@@ -263,9 +418,9 @@ void resonanceFollowsTheKind(Preview& preview, scene::Node& popup) {
     });
   }
   scene::Node& gems = popup.at("panel/Button_4");
-  whenTapped(gems, [&popup, chosen = gems.onTap] {
+  whenTapped(gems, [&preview, &popup, chosen = gems.onTap] {
     if (chosen) chosen();
-    showGemResonance(popup);
+    showGemResonance(preview, popup);
   });
 }
 
@@ -279,22 +434,98 @@ const Wiring resonance = wiring("ui/home/PlayerSysEquipGroupEffect").of({
     opens("panel/Image_395_Copy", "LEGIONUP"),
 });
 
-Wire gemButtons(std::string_view button, bool shown) {
-  const auto show = shown ? shows : hides;
-  const auto hide = shown ? hides : shows;
-  return onTap(button, show("Node_1/Image_select"), show("Node_LvUp"), hide("Node_Shop"));
+/// A formula's effect at a level, written as its description says it, in its colours.
+void describeBonus(Preview& preview, SkillTrial& trial, scene::TextNode& line, const data::SkillAtLevel& bonus) {
+  const data::HeroSkill* row = preview.tables().load(data::Config_HeroSkill).find(bonus.skillId);
+  if (!row) return;
+  setRuns(line, data::parseColorMarkup(data::skill::describe(*row, trial.evaluate(bonus.skillId, bonus.lv))));
 }
 
-// The first socket stands for one that holds a gem, the other two for empty ones.
+/// The kind of gem that a part takes, or none.
+std::optional<int> gemKindOfPart(Preview& preview, int part) {
+  const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
+  if (!row) return std::nullopt;
+  return *row->StoneTypes;
+}
+
+constexpr int kSockets = 3;
+
+// A socket of the chosen part shows the gem that the sample holds in it, its name and its bonus, or the plus sign of
+// an empty socket, with "장착 가능" while the player holds a gem of the part's kind.
+void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
+  const std::optional<int> kind = gemKindOfPart(preview, part);
+  const bool filled = level > 0 && kind;
+  socket.at("image_add1").visible = !filled;
+  socket.at("icon").visible = filled;
+  for (const char* text : {"text_name1", "text_name2", "text_att2"}) socket.at(text).visible = filled;
+  socket.at("text_att1").visible = false;
+  socket.at("Image_416").visible = false;
+  bool fits = false;
+  for (int gem = 1; kind && gem <= 10; ++gem) fits = fits || held(preview, data::gemOf(*kind, gem)) > 0;
+  socket.at("Text_kezhuangbei").visible = !filled && fits;
+  if (!filled) return;
+  const int id = data::gemOf(*kind, level);
+  if (const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part)) {
+    socket.at<scene::TextNode>("text_name1").setText(row->StoneNames);
+  }
+  auto& picture = socket.at<scene::ImageNode>("icon");
+  picture.texture.name = "icons_item" + std::to_string(id) + ".png";
+  picture.size = scene::Size{80, 80};
+  socket.at("Image_306").visible = false;
+  socket.at<scene::TextNode>("text_name2").setText(std::to_string(level) + "레벨");
+  const data::Gem* gem = preview.tables().load(data::Config_Stone).find(id);
+  if (!gem || gem->rankUp1->empty()) return;
+  SkillTrial trial(preview.tables(), {});
+  describeBonus(preview, trial, socket.at<scene::TextNode>("text_att2"), gem->rankUp1->front());
+}
+
+// The gem tab shows the chosen part's three sockets. A socket that holds a gem is chosen by a tap, which brings up
+// "레벨업" and "제거"; "제거" takes the gem out, into what the player holds. An empty socket opens the choice of a gem.
+void showGems(Preview& preview, scene::Node& tab, int part) {
+  auto& sockets = preview.sample().equipment.gems[static_cast<std::size_t>(part - 1)];
+  const auto shopShown = [&tab](bool shop) {
+    tab.at("Node_Shop").visible = shop;
+    tab.at("Node_LvUp").visible = !shop;
+  };
+  shopShown(true);
+  for (int at = 1; at <= kSockets; ++at) {
+    scene::Node& socket = tab.at("Node_" + std::to_string(at));
+    socket.at("Image_select").visible = false;
+    showSocket(preview, socket, part, sockets[static_cast<std::size_t>(at - 1)]);
+    whenTapped(socket.at("Image_di"), [&preview, &tab, &sockets, shopShown, part, at] {
+      for (int other = 1; other <= kSockets; ++other) tab.at("Node_" + std::to_string(other) + "/Image_select").visible = other == at;
+      if (sockets[static_cast<std::size_t>(at - 1)] == 0) {
+        shopShown(true);
+        fillGemChoice(preview, preview.open("PLAYERSYSSELECTGEMS"), part, [&preview, &tab, &sockets, part, at](int level) {
+          const std::optional<int> kind = gemKindOfPart(preview, part);
+          if (!kind) return;
+          --preview.sample().items[data::gemOf(*kind, level)];
+          sockets[static_cast<std::size_t>(at - 1)] = level;
+          showGems(preview, tab, part);
+        });
+        return;
+      }
+      shopShown(false);
+    });
+  }
+  whenTapped(tab.at("Node_LvUp/Button_1_Copy"), [&preview, &tab, &sockets, part] {
+    const std::optional<int> kind = gemKindOfPart(preview, part);
+    for (int at = 1; at <= kSockets; ++at) {
+      int& level = sockets[static_cast<std::size_t>(at - 1)];
+      if (!tab.at("Node_" + std::to_string(at) + "/Image_select").visible || level == 0 || !kind) continue;
+      ++preview.sample().items[data::gemOf(*kind, level)];
+      level = 0;
+    }
+    showGems(preview, tab, part);
+  });
+  whenTapped(tab.at("Node_LvUp/Button_1"), [&tab] {
+    tab.at("Node_Shop").visible = true;
+    tab.at("Node_LvUp").visible = false;
+  });
+}
+
 const Wiring gems = wiring("ui/home/PlayerSysEquipInfoNode5").of({
-    hides("Node_1/image_add1"),
-    hides("Node_1/Text_kezhuangbei"),
-    shows("Node_1/Image_306"),
-    gemButtons("Node_1/Image_di", true),
-    gemButtons("Node_LvUp/Button_1", false),
-    gemButtons("Node_LvUp/Button_1_Copy", false),
-    each(2, 3, group({hides("Node_#/text_name1"), hides("Node_#/text_name2"), hides("Node_#/text_att2")})),
-    each(2, 3, opens("Node_#/Image_di", "PLAYERSYSSELECTGEMS")),
+    runs([](Preview& preview, scene::Node& tab) { showGems(preview, tab, 1); }),
     opens("Node_Shop/Button_2_Copy", "SHOPGEMS"),
     opens("Node_Shop/Button_2", "PLAYERSYSGEMSYNTHESIS"),
 });
@@ -303,14 +534,84 @@ const Wiring socket = wiring("ui/home/PlayerSysEquipGemstoneNode").of({
     hides("text_att1"),
 });
 
+/// A line that would run into the next column, or out of its well, is set smaller until it fits its room.
+void fitToColumn(const Preview& preview, scene::TextNode& line, double room) {
+  constexpr int kSmallest = 12;
+  while (line.fontSize > kSmallest && preview.canvas().textSize(line).width > room) --line.fontSize;
+}
+
+// The eight lines total the gems of each kind in the sockets, in the order of the kinds; below, the resonance that
+// they reach and its four bonuses.
+void showGemAttributes(Preview& preview, scene::Node& popup) {
+  const data::SocketLevels sockets = socketsOf(preview.sample());
+  const auto totals = data::gemTotals(preview.tables().load(data::Config_Stone),
+                                      preview.tables().load(data::Config_EquipSkills), sockets);
+  SkillTrial trial(preview.tables(), {});
+  for (std::size_t kind = 0; kind < totals.size(); ++kind) {
+    if (!totals[kind]) continue;
+    auto& line = popup.at<scene::TextNode>("panel/Text_att" + std::to_string(kind + 1));
+    describeBonus(preview, trial, line, *totals[kind]);
+    fitToColumn(preview, line, 150);
+  }
+  const data::GemResonance* reached = data::gemResonance(preview.tables().load(data::Config_StoneResonate), sockets);
+  popup.at<scene::TextNode>("panel/Text_gongminglv").setText(std::to_string(reached ? reached->stonelevel : 0));
+  // Below the first level the lines name the bonuses of the first, at nothing.
+  const data::GemResonance* shown = reached ? reached : preview.tables().load(data::Config_StoneResonate).find(1);
+  if (!shown) return;
+  for (std::size_t line = 0; line < std::min<std::size_t>(4, shown->rankUp1->size()); ++line) {
+    data::SkillAtLevel bonus = (*shown->rankUp1)[line];
+    if (!reached) bonus.lv = 0;
+    auto& shownLine = popup.at<scene::TextNode>("panel/Text_gongming" + std::to_string(line + 1));
+    describeBonus(preview, trial, shownLine, bonus);
+    fitToColumn(preview, shownLine, 200);
+  }
+}
+
+const Wiring gemAttributes = wiring("ui/home/PlayerSysGemsAttr").of({runs(showGemAttributes)});
+
+constexpr int kGemLevels = 10;
+
+// The list holds a cell for each level of the part's gems that the player holds, the lowest first, with the count
+// held; a tap chooses one. "보석 각인" sets the chosen gem into the socket and closes the popup; with none chosen it
+// does nothing. Holding none of them, the popup shows its note and the way to the shop.
+void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave) {
+  const std::optional<int> kind = gemKindOfPart(preview, part);
+  std::vector<scene::Node*> cells;
+  for (const auto& block : popup.at("panel/ScrollView").children()) {
+    for (const auto& cell : block->children()) cells.push_back(cell.get());
+  }
+  auto chosen = std::make_shared<int>(0);
+  std::size_t used = 0;
+  for (int level = 1; kind && level <= kGemLevels && used < cells.size(); ++level) {
+    const std::int64_t count = held(preview, data::gemOf(*kind, level));
+    if (count <= 0) continue;
+    scene::Node& cell = *cells[used++];
+    fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), count});
+    cell.at("selected").visible = false;
+    whenTapped(cell.at("bg"), [&cell, cells, chosen, level] {
+      for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
+      *chosen = level;
+    });
+  }
+  for (std::size_t rest = used; rest < cells.size(); ++rest) cells[rest]->visible = false;
+  popup.at("panel/Node_1").visible = used == 0;
+  whenTapped(popup.at("panel/Button_2"), [&preview, &popup, chosen, engrave = std::move(engrave)] {
+    if (*chosen == 0) return;
+    if (engrave) engrave(*chosen);
+    preview.close(popup);
+  });
+}
+
+// Opened by itself, the popup lists the gems of the first part, and has no socket to set them in.
 const Wiring gemSelection = wiring("ui/home/PlayerSysSelectGems").of({
-    closes("panel/Button_2"),
+    rows("panel/ScrollView", kItemSlot, kGemLevels).columns(5).cell(110, 100),
+    runs([](Preview& preview, scene::Node& popup) { fillGemChoice(preview, popup, 1, {}); }),
     opens("panel/Button_3", "PLAYERSYSGEMSYNTHESIS"),
     opens("panel/Node_1/Button_3_Copy", "SHOPGEMS"),
 });
 
-// Every gem owned in the preview is the first attack gem.
-constexpr int kSampleGem = 95001;
+// The gems to merge are the sample's attack gems of the first level.
+constexpr int kGemToMerge = 95001;
 constexpr int kGemsToMerge = 3;
 
 void showGem(Preview& preview, scene::Node& anchor, int gem) {
@@ -325,10 +626,10 @@ void pickGem(Preview& preview, scene::Node& popup, scene::Node& cell) {
     scene::Node& anchor = popup.at("panel/Node_" + std::to_string(input));
     if (!anchor.children().empty()) continue;
     picked.visible = true;
-    showGem(preview, anchor, kSampleGem);
+    showGem(preview, anchor, kGemToMerge);
     if (input < kGemsToMerge) return;
     const auto& gems = preview.tables().load(data::Config_Stone);
-    const data::Gem* gem = gems.find(kSampleGem);
+    const data::Gem* gem = gems.find(kGemToMerge);
     const std::optional<data::GemSynthesis> made = gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
     if (!made) return;
     showGem(preview, popup.at("panel/Node_4"), made->resultId);
@@ -337,18 +638,35 @@ void pickGem(Preview& preview, scene::Node& popup, scene::Node& cell) {
   }
 }
 
+// The list holds a cell for each of the gems that the player holds, as far as it has cells.
 void gemsArePicked(Preview& preview, scene::Node& popup) {
+  std::int64_t left = held(preview, kGemToMerge);
   for (const auto& block : popup.at("panel/ScrollView").children()) {
     for (const auto& cell : block->children()) {
-      fillSlot(preview, *cell, {data::RewardType::Item, kSampleGem, 1});
+      cell->visible = left-- > 0;
+      fillSlot(preview, *cell, {data::RewardType::Item, kGemToMerge, 1});
       whenTapped(cell->at("bg"), [&preview, &popup, &cell = *cell] { pickGem(preview, popup, cell); });
     }
   }
 }
 
+/// Three gems make one of the next level, for its silver.
+void spendOnMerges(Preview& preview, const data::GemSynthesis& made, std::int64_t merges) {
+  preview.sample().items[kGemToMerge] -= merges * kGemsToMerge;
+  preview.sample().items[made.resultId] += merges;
+  preview.sample().player.silver -= merges * made.silver;
+}
+
+std::optional<data::GemSynthesis> mergeOfTheSample(Preview& preview) {
+  const auto& gems = preview.tables().load(data::Config_Stone);
+  const data::Gem* gem = gems.find(kGemToMerge);
+  return gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
+}
+
 // Merged, the three gems are used up: they leave the list, and the inputs are free again.
-void mergeGems(Preview&, scene::Node& popup) {
+void mergeGems(Preview& preview, scene::Node& popup) {
   if (popup.at("panel/Node_4").children().empty()) return;
+  if (const auto made = mergeOfTheSample(preview)) spendOnMerges(preview, *made, 1);
   for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
     scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
     while (!holder.children().empty()) holder.children().back()->detach();
@@ -370,10 +688,9 @@ void mergeAllGems(Preview& preview, scene::Node& popup) {
     }
   }
   const std::size_t made = listed.size() / kGemsToMerge;
-  const auto& gems = preview.tables().load(data::Config_Stone);
-  const data::Gem* gem = gems.find(kSampleGem);
-  const std::optional<data::GemSynthesis> next = gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
+  const std::optional<data::GemSynthesis> next = mergeOfTheSample(preview);
   if (made == 0 || !next) return;
+  spendOnMerges(preview, *next, static_cast<std::int64_t>(made));
   for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
     scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
     while (!holder.children().empty()) holder.children().back()->detach();

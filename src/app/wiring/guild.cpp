@@ -6,10 +6,15 @@
 #include <memory>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
+#include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/economy/vip.h"
 #include "data/error.h"
 #include "data/text/language.h"
+#include "data/text/utf8.h"
+#include "data/text/word_filters.h"
 #include "data/world/constellation.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -19,6 +24,15 @@
 
 namespace keel::app {
 namespace {
+
+/// A text of the language table; nothing where the table lacks it.
+std::string languageText(Preview& preview, const data::MixedKey& key) {
+  try {
+    return data::textOf(preview.tables().load(data::Config_Language), key);
+  } catch (const data::DataError&) {
+    return {};
+  }
+}
 
 // Without a guild. In the preview every request is granted at once.
 
@@ -37,18 +51,98 @@ const Wiring guildList = wiring("ui/palace/FactionL").of({
     countsDays("panel/bgRef", "rank"),
 });
 
-const Wiring guildRow = wiring("ui/palace/FactionLNode").of({says("rank", "1"), goesTo("Button_1", "NEWPALACEUI")});
+// A join request that the guild rules allow is granted at once. The listed guilds are the server's: the preview's have
+// room, and the player has no other request waiting.
+void asksToJoin(Preview& preview, scene::Node& row) {
+  whenTapped(row.at("Button_1"), [&preview, &row] {
+    const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(1);
+    if (!level) return;
+    const data::JoinRequest request{.pendingRequests = 0, .hoursSinceLeaving = preview.sample().guild.hoursSinceLeaving, .members = 0};
+    if (const auto refusal = data::joinRefusal(*level, request)) {
+      showToast(preview, languageText(preview, data::MixedKey(std::string(*refusal))));
+      return;
+    }
+    preview.sample().guild.joined = true;
+    preview.replace(row, "NEWPALACEUI");
+  });
+}
 
-void showFoundingCost(Preview& preview, scene::Node& dialog) {
+const Wiring guildRow = wiring("ui/palace/FactionLNode").of({says("rank", "1"), runs(asksToJoin)});
+
+// Naming a guild.
+
+// A guild's name has 2 to 10 characters, as the prompt of both dialogs says: text 16 of the language table.
+constexpr std::size_t kShortestGuildName = 2;
+constexpr std::size_t kLongestGuildName = 10;
+constexpr int kGuildNamePrompt = 16;
+// A name that holds a forbidden word does not meet the conditions.
+constexpr std::string_view kConditionsNotMet = "tjwmz";
+constexpr std::string_view kVipTooLow = "vipNotEnough";
+constexpr std::string_view kLeftTooLately = "wmsj";
+constexpr std::string_view kGuildFull = "jtym";
+// A day's wait after leaving a guild, before joining or founding another.
+constexpr double kHoursBeforeRejoining = 24;
+
+/// Lays a text field over a dialog's name frame, in place of the text that would show the typed name.
+scene::TextField& addGuildNameField(Preview& preview, scene::Node& holder, std::string_view frame, std::string_view shown) {
+  constexpr double kMargins = 16;
+  const scene::Node& box = holder.at(frame);
+  auto& text = holder.at<scene::TextNode>(shown);
+  text.visible = false;
+  const scene::NodeRecord place{.name = "nameField",
+                                .touch = true,
+                                .position = box.position,
+                                .anchor = box.anchor,
+                                .size = scene::Size{box.size->width - kMargins, box.size->height}};
+  // The prompt is set small enough to be read whole in the frame.
+  constexpr int kSmallest = 12;
+  scene::TextRecord prompt{.text = languageText(preview, kGuildNamePrompt), .fontSize = text.fontSize};
+  while (prompt.fontSize > kSmallest && preview.canvas().textSize(prompt).width > box.size->width - kMargins) --prompt.fontSize;
+  const scene::TextFieldRecord entry{.prompt = prompt.text, .fontSize = prompt.fontSize, .maxLength = kLongestGuildName};
+  return static_cast<scene::TextField&>(holder.add(std::make_unique<scene::TextField>(place, entry)));
+}
+
+/// Says why a typed guild name cannot be taken, and returns false; true for a name that may be taken.
+bool guildNameTaken(Preview& preview, const std::string& name) {
+  const std::size_t length = data::characterCount(name);
+  if (name.find_first_not_of(' ') == std::string::npos || length < kShortestGuildName || length > kLongestGuildName) {
+    showToast(preview, languageText(preview, kGuildNamePrompt));
+    return false;
+  }
+  if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), name)) {
+    showToast(preview, languageText(preview, data::MixedKey(std::string(kConditionsNotMet))));
+    return false;
+  }
+  return true;
+}
+
+// Founding a guild takes a name, the VIP level that the tables allow it at, and its gold; then the player stands in it.
+void fillFounding(Preview& preview, scene::Node& dialog) {
   const int gold = preview.tables().load(data::Config_GameData).faction.createNeedGold;
   dialog.at<scene::TextNode>("panel/xiaohao1").setText(std::to_string(gold));
+  scene::TextField& field = addGuildNameField(preview, dialog.at("panel"), "nameBg", "label1");
+  whenTapped(dialog.at("panel/Button_1"), [&preview, &field, gold] {
+    const std::optional<double> left = preview.sample().guild.hoursSinceLeaving;
+    if (left && *left < kHoursBeforeRejoining) {
+      showToast(preview, languageText(preview, data::MixedKey(std::string(kLeftTooLately))));
+      return;
+    }
+    const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+    if (!vip || !vip->mayFoundGuild()) {
+      showToast(preview, languageText(preview, data::MixedKey(std::string(kVipTooLow))));
+      return;
+    }
+    if (!guildNameTaken(preview, field.text) || !spendsGold(preview, gold)) return;
+    preview.sample().guild.name = field.text;
+    preview.sample().guild.joined = true;
+    preview.replace(field, "NEWPALACEUI");
+  });
 }
 
 const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
-    runs(showFoundingCost),
+    runs(fillFounding),
     paints("panel/flag_bg", "common_qizhi_11.png", {62, 76}),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
-    goesTo("panel/Button_1", "NEWPALACEUI"),
 });
 
 // The main screen.
@@ -57,6 +151,8 @@ std::string memberLine(int members, int cap) { return std::to_string(members) + 
 
 // The information column shows the sample guild's level, its members against its level's cap and its fund.
 void showSampleGuild(Preview& preview, scene::Node& screen) {
+  screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
+  screen.at<scene::TextNode>("panel/Image_lingdi_bg/ManorNum").setText(std::to_string(preview.sample().guild.ports.size()));
   screen.at<scene::TextNode>("panel/lv").setText(std::to_string(preview.sample().guild.level));
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
   if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level)) {
@@ -105,8 +201,16 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     opens("panel/Button_Notice", "FACTIONNOTICE"),
     // The call for members goes out on the world channel.
     opensOn("panel/Button_WorldRecruit", "CHATNODE", taps("panel/Button_world")),
-    // Out of the guild, the player stands before its entry again.
+    // Out of the guild, the player stands before its entry again, and waits a day before joining another.
     goesTo("panel/Button_Leave", "PALACE"),
+    runs([](Preview& preview, scene::Node& screen) {
+      scene::Node& leave = screen.at("panel/Button_Leave");
+      whenTapped(leave, [&preview, left = leave.onTap] {
+        preview.sample().guild.joined = false;
+        preview.sample().guild.hoursSinceLeaving = 0;
+        if (left) left();
+      });
+    }),
 });
 
 // The header counts the members against the cap of the guild's level, and an admitted applicant joins them.
@@ -121,9 +225,14 @@ void countMembers(Preview& preview, scene::Node& popup) {
   show();
   for (scene::Node* row : rowsOf(popup.at("panel/Image_1308"))) {
     scene::Node& admit = row->at("admit");
-    whenTapped(admit, [members, show, cap = level->perNum, admitted = admit.onTap] {
+    whenTapped(admit, [&preview, members, show, cap = level->perNum, admitted = admit.onTap] {
+      if (*members >= cap) {
+        showToast(preview, languageText(preview, data::MixedKey(std::string(kGuildFull))));
+        return;
+      }
       if (admitted) admitted();
-      if (*members < cap) ++*members;
+      ++*members;
+      preview.sample().guild.members = *members;
       show();
     });
   }
@@ -204,15 +313,41 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
   popup.at<scene::ProgressBarNode>("panel/loading").percent = progress->percent;
 }
 
-const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({runs(showLevelRows), closes("panel/submit")});
+// The guild rises once its fund covers the next level's cost, which it spends; till then the button stays grey.
+void levelUpWhenFunded(Preview& preview, scene::Node& popup) {
+  const auto cost = data::guildLevelUpCost(preview.tables().load(data::Config_FactionLv), preview.sample().guild.level);
+  auto& submit = popup.at<scene::ButtonNode>("panel/submit");
+  submit.enabled = cost && preview.sample().guild.fund >= *cost;
+  whenTapped(submit, [&preview, &popup, cost] {
+    if (!cost || preview.sample().guild.fund < *cost) return;
+    preview.sample().guild.fund -= *cost;
+    ++preview.sample().guild.level;
+    preview.close(popup);
+  });
+}
+
+const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({runs(showLevelRows), runs(levelUpWhenFunded)});
 
 const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({closes("panel/BtnReceive")});
 
 const Wiring trends = wiring("ui/palace/FactionTrends").of({rows("panel/Image_41", "ui/palace/FactionTrendsInfo", 5).cell(500, 105)});
 
+// Renaming the guild costs the gold that the guild constants set; the new name follows the rule of founding.
+void fillRenaming(Preview& preview, scene::Node& dialog) {
+  scene::Node& body = dialog.at("panel/changename");
+  const int gold = preview.tables().load(data::Config_GameData).faction.changeNameCost;
+  body.at<scene::TextNode>("gold").setText(std::to_string(gold));
+  scene::TextField& field = addGuildNameField(preview, body, "Image_48", "cn");
+  whenTapped(body.at("queding"), [&preview, &field, gold] {
+    if (!guildNameTaken(preview, field.text) || !spendsGold(preview, gold)) return;
+    preview.sample().guild.name = field.text;
+    preview.close(field);
+  });
+}
+
 const Wiring renaming = wiring("ui/palace/FactionChangeNameOrDismiss").of({
+    runs(fillRenaming),
     closes("panel/changename/quxiao"),
-    closes("panel/changename/queding"),
 });
 
 // The tabs' pressed face is their normal one; without it the current tab wears its lit face, the disabled one.
@@ -244,6 +379,7 @@ const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
     tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#", paints("panel/junqi", "common_qizhi_#1.png", {102, 126})))}).lighting("xuanzhong"),
     toggles(kLetter, kLetter + "/selected"),
     runs(arrowsFollowTheOptions),
+    runs([](Preview& preview, scene::Node& node) { node.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name); }),
 });
 
 const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
@@ -252,17 +388,41 @@ const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, t
 
 // Territory and declarations.
 
-// A new guild of level 1 that holds no port yet.
+/// How many of the ports that the guild holds are of a class.
+int portsHeldOf(Preview& preview, data::PortClass portClass) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  return static_cast<int>(std::ranges::count_if(preview.sample().guild.ports, [&ports, portClass](int id) {
+    const data::City* port = ports.find(id);
+    return port && port->cityType == portClass;
+  }));
+}
+
+// Each row counts the held ports of its class against the cap of the guild's level.
 void showQuotas(Preview& preview, scene::Node& screen) {
-  const data::GuildLevel* first = preview.tables().load(data::Config_FactionLv).find(1);
-  for (int row = 1; first && row <= 3; ++row) {
+  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
+  for (int row = 1; level && row <= 3; ++row) {
+    const std::optional<data::PortClass> portClass = data::guildRowPortClass(row);
+    const int held = portClass ? portsHeldOf(preview, *portClass) : 0;
     const std::string number = std::to_string(row);
-    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(*first, row, 0));
+    screen.at<scene::TextNode>("panel/Image_bg" + number + "/kezhan" + number).setText(data::territoryQuota(*level, row, held));
   }
+}
+
+// The ports held, and the guild fund that they deliver at 18:00; with nothing due, the note that says so.
+void showDelivery(Preview& preview, scene::Node& screen) {
+  const std::vector<int>& held = preview.sample().guild.ports;
+  putNumber(screen.at<scene::TextNode>("panel/Image_top/num"), static_cast<std::int64_t>(held.size()));
+  const std::int64_t fund = data::dailyGuildFund(preview.tables(), held);
+  screen.at<scene::TextNode>("panel/Image_top/gongxun").setText(std::to_string(fund));
+  for (const char* due : {"panel/Image_top/havemanor", "panel/Image_top/gongxuntu", "panel/Image_top/gongxun"}) {
+    screen.at(due).visible = fund > 0;
+  }
+  screen.at("panel/Image_top/nomanor").visible = fund == 0;
 }
 
 const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     runs(showQuotas),
+    runs(showDelivery),
     passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
     opens("panel/Button_3", "COUNTRYREWARDANDINFO"),
@@ -270,19 +430,36 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     onTap("panel/list1/close", hides("panel/list1"), shows("panel/list")),
 });
 
-// The guild holds the first ports of the port table; each card shows what its port's class brings in an hour.
+// A card for each port that the guild holds shows what its port's class brings in an hour; the other cards stay out.
 void showHeldPorts(Preview& preview, scene::Node& popup) {
   const auto& ports = preview.tables().load(data::Config_City);
   const auto& incomes = preview.tables().load(data::Config_CityReward);
-  auto port = ports.begin();
+  const std::vector<int>& held = preview.sample().guild.ports;
+  std::size_t next = 0;
   for (scene::Node* card : rowsOf(popup.at("panel/Image_77"))) {
-    if (port == ports.end()) return;
+    const data::City* port = next < held.size() ? ports.find(held[next]) : nullptr;
+    ++next;
+    card->visible = port != nullptr;
+    if (!port) continue;
     card->at<scene::TextNode>("name").setText(port->name);
     const data::PortIncome* income = data::portIncome(incomes, port->cityType);
     card->at<scene::TextNode>("r1").setText(income ? std::to_string(income->silver) : "0");
     card->at<scene::TextNode>("r2").setText(income ? std::to_string(income->exploit) : "0");
-    ++port;
   }
+}
+
+// Collected at once, the held ports pay their hour's silver together. Their merit is no reward that the popup shows.
+std::vector<data::Reward> heldPortsSilver(Preview& preview) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  const auto& incomes = preview.tables().load(data::Config_CityReward);
+  std::int64_t silver = 0;
+  for (const int id : preview.sample().guild.ports) {
+    const data::City* port = ports.find(id);
+    const data::PortIncome* income = port ? data::portIncome(incomes, port->cityType) : nullptr;
+    if (income) silver += income->silver;
+  }
+  if (silver == 0) return {};
+  return {{data::RewardType::Silver, 1, silver}};
 }
 
 const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
@@ -290,8 +467,7 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
     runs(showHeldPorts),
     opens("panel/Button_fq", "ABANDONCITY"),
-    // The income of every held port, collected at once.
-    pays("panel/Button_onekey"),
+    pays("panel/Button_onekey", heldPortsSilver),
 });
 
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
@@ -312,13 +488,10 @@ const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
     closes("panel/abandon"),
 });
 
-// One slot in each state.
-// The port in battle is the one whose battle its card looks on.
-constexpr int kPortInBattle = 2;
-
+// One slot in each state. The port in battle is the one that the guild's war is fought over.
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
     runs([](Preview& preview, scene::Node& list) {
-      if (const data::City* port = preview.tables().load(data::Config_City).find(kPortInBattle)) {
+      if (const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar)) {
         list.at<scene::TextNode>("panel/c1/zhandouzhong/guanka").setText(port->name);
       }
     }),
@@ -472,17 +645,54 @@ const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("
 
 // The constellation event.
 
+// The task of the constellation that stands, its points against the stage after the last claimed, and that stage's
+// rewards, with the claim while its points are reached; once all eight are claimed, the note that says so. When the
+// constellation leaves is the server's: the countdown keeps the template's.
+void showConstellation(Preview& preview, scene::Node& page) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const data::Constellation* star = preview.tables().load(data::Config_FactionStar).find(guild.constellation);
+  if (!star) return;
+  const auto& stages = preview.tables().load(data::Config_FactionStarReward);
+  for (const char* shown : {"panel/Text_66", "panel/mission", "panel/process"}) page.at(shown).visible = true;
+  page.at<scene::TextNode>("panel/mission").setText(star->desc);
+  const std::vector<const data::ConstellationStage*> all = data::constellationStages(stages, star->id);
+  const auto next = std::ranges::find_if(all, [&guild](const data::ConstellationStage* stage) { return stage->level > guild.lastStageClaimed; });
+  page.at("panel/jieshu_Copy").visible = next == all.end();
+  page.at("panel/get").visible = next != all.end();
+  const char* const anchors[] = {"panel/node2", "panel/node1", "panel/node3"};
+  for (const char* anchor : anchors) {
+    scene::Node& holder = page.at(anchor);
+    while (!holder.children().empty()) holder.children().back()->detach();
+  }
+  if (next == all.end()) return;
+  const data::ConstellationStage& stage = **next;
+  page.at<scene::TextNode>("panel/process").setText(std::to_string(guild.constellationPoints) + "/" + std::to_string(stage.needScore));
+  const std::vector<data::Reward>& rewards = *stage.acqItems;
+  for (std::size_t n = 0; n < std::min(rewards.size(), std::size(anchors)); ++n) {
+    scene::Node& anchor = page.at(anchors[n]);
+    fillSlot(preview, anchor.add(preview.build(kItemSlot)), rewards[n]);
+  }
+  page.at<scene::ButtonNode>("panel/get").enabled =
+      data::claimableConstellationStage(stages, star->id, guild.constellationPoints, guild.lastStageClaimed) == &stage;
+}
+
+// A claim pays the stage's rewards and moves the page on to the next stage.
+void constellationClaims(Preview& preview, scene::Node& page) {
+  showConstellation(preview, page);
+  whenTapped(page.at("panel/get"), [&preview, &page] {
+    Sample::Guild& guild = preview.sample().guild;
+    const data::ConstellationStage* stage = data::claimableConstellationStage(
+        preview.tables().load(data::Config_FactionStarReward), guild.constellation, guild.constellationPoints, guild.lastStageClaimed);
+    if (!stage) return;
+    guild.lastStageClaimed = stage->level;
+    showRewards(preview, *stage->acqItems);
+    showConstellation(preview, page);
+  });
+}
+
 const Wiring constellation = wiring("ui/palace/TianXing").of({
-    shows("panel/Text_66"),
-    shows("panel/mission"),
-    says("panel/mission", "식빵 소모"),
-    shows("panel/process"),
-    says("panel/process", "11000/11000"),
-    shows("panel/get"),
-    itemIn("panel/node2"),
-    itemIn("panel/node1"),
+    runs(constellationClaims),
     opens("panel/paiming", "TIANXINGRANK"),
-    pays("panel/get"),
 });
 
 constexpr int kRewardCells = 10;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -16,24 +19,32 @@ namespace {
 
 constexpr std::string_view kRewardPicture = "icons_item30013.png";
 
-// The port that the preview's war is fought over, and the ports that the guild holds, from the port table.
-constexpr int kPortAtWar = 2;
-
+// The port that the guild's war is fought over, and the ports that the guild holds.
 Wire namesPortAtWar(std::string_view text) {
   return runs([path = std::string(text)](Preview& preview, scene::Node& root) {
-    if (const data::City* port = preview.tables().load(data::Config_City).find(kPortAtWar)) {
+    if (const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar)) {
       root.at<scene::TextNode>(path).setText(port->name);
     }
   });
 }
 
+// A row for each held port; the rows beyond them stay out. A port given up is the guild's no more.
 void nameHeldPorts(Preview& preview, scene::Node& root) {
   const auto& ports = preview.tables().load(data::Config_City);
-  auto port = ports.begin();
+  const std::vector<int> held = preview.sample().guild.ports;
+  std::size_t next = 0;
   for (const auto& block : root.at("bgcontent").children()) {
     for (const auto& row : block->children()) {
-      if (port == ports.end()) return;
-      row->at<scene::TextNode>("name").setText((port++)->name);
+      const data::City* port = next < held.size() ? ports.find(held[next]) : nullptr;
+      ++next;
+      row->visible = port != nullptr;
+      if (!port) continue;
+      row->at<scene::TextNode>("name").setText(port->name);
+      scene::Node& giveUp = row->at("Button_6");
+      whenTapped(giveUp, [&preview, id = port->id, before = giveUp.onTap] {
+        if (before) before();
+        std::erase(preview.sample().guild.ports, id);
+      });
     }
   }
 }
@@ -94,12 +105,11 @@ const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
 
 const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
 
-// The player's kills of the day in the preview: enough for the first step and short of the second.
-constexpr int kKillsToday = 15;
-
 // The page offers the first step not yet claimed: its rewards, the kills it needs and, once they are reached, its claim.
 void showKillStep(Preview& preview, scene::Node& root, bool older) {
-  const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward), 0);
+  const int killsToday = preview.sample().guild.killsToday;
+  const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward),
+                                                            preview.sample().guild.lastKillStepClaimed);
   root.at("panel/hasgetall").visible = step == nullptr;
   if (!step) return;
   const std::vector<data::Reward>& rewards = *step->item;
@@ -109,27 +119,40 @@ void showKillStep(Preview& preview, scene::Node& root, bool older) {
     slot->visible = n <= rewards.size();
     if (slot->visible) fillSlot(preview, *slot, rewards[n - 1]);
   }
-  const std::string kills = std::to_string(kKillsToday), needed = std::to_string(step->needKillNum);
+  const std::string kills = std::to_string(killsToday), needed = std::to_string(step->needKillNum);
   if (older) {
     root.at<scene::TextNode>("panel/num").setText(kills + "/" + needed);
   } else {
     root.at<scene::TextNode>("panel/num_1").setText(kills);
     root.at<scene::TextNode>("panel/num_2").setText(needed);
   }
-  root.at<scene::ButtonNode>("panel/getBtn").enabled = step->isReached(kKillsToday);
+  root.at<scene::ButtonNode>("panel/getBtn").enabled = step->isReached(killsToday);
+}
+
+// A claim pays the step's rewards and marks it claimed; the page moves on to the next step.
+Wire claimsKillSteps(bool older) {
+  return runs([older](Preview& preview, scene::Node& root) {
+    showKillStep(preview, root, older);
+    whenTapped(root.at("panel/getBtn"), [&preview, &root, older] {
+      const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward),
+                                                                preview.sample().guild.lastKillStepClaimed);
+      if (!step || !step->isReached(preview.sample().guild.killsToday)) return;
+      preview.sample().guild.lastKillStepClaimed = step->id;
+      showRewards(preview, *step->item);
+      showKillStep(preview, root, older);
+    });
+  });
 }
 
 const Wiring killRewards = wiring("ui/faction/Dashasifang").of({
-    runs([](Preview& preview, scene::Node& root) { showKillStep(preview, root, false); }),
+    claimsKillSteps(false),
     opens("panel/killBtn", "SHADIBANG"),
     opens("panel/button", "CITYWARSETUPUI"),
-    pays("panel/getBtn"),
 });
 
 const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
-    runs([](Preview& preview, scene::Node& root) { showKillStep(preview, root, true); }),
+    claimsKillSteps(true),
     opens("panel/killBtn", "SHADIBANG"),
-    pays("panel/getBtn"),
     // The layer has no close button: a tap beside its controls leaves it.
     closes(""),
 });
@@ -187,17 +210,62 @@ const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
 
 // Declaring war, and giving ports up.
 
-// The guild's first declaration of the day costs the first of the declaration prices, against the guild's fund.
+/// The price of the guild's next declaration of the day; none past the last price.
+std::optional<int> declarationPrice(Preview& preview) {
+  const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
+  const int made = preview.sample().guild.declarations;
+  if (made < 0 || made >= std::ssize(prices)) return std::nullopt;
+  return prices[static_cast<std::size_t>(made)];
+}
+
+/// Whether the guild holds a port next to a port.
+bool nextToHeldPort(Preview& preview, const data::City& port) {
+  return std::ranges::any_of(preview.sample().guild.ports, [&port](int held) { return port.isNextTo(held); });
+}
+
+/// The dialog row that refuses the declaration, if one does: the post, the fund, the slots left and the neighbours.
+/// The war hours and a port's battle avoidance are the server's to judge.
+std::optional<std::string> declarationRefusal(Preview& preview, const data::City& port) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const auto& posts = preview.tables().load(data::Config_GameData).faction.position;
+  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(guild.level);
+  const std::optional<int> price = declarationPrice(preview);
+  if (guild.post != posts.FACTION_MASTER && guild.post != posts.FACTION_VICE_MASSES) return "faction_declareWar_result-1";
+  if (price && guild.fund < *price) return "faction_declareWar_result-2";
+  if (!price || !level || guild.declarations >= level->declareWar) return "faction_declareWar_result-3";
+  if (!nextToHeldPort(preview, port)) return "faction_declareWar_result-4";
+  return std::nullopt;
+}
+
+// The port's declaration: its price against the guild's fund, or the reason that the guild cannot declare on it. A
+// declaration granted spends the price and takes a slot.
+void fillDeclaration(Preview& preview, scene::Node& root) {
+  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  if (const std::optional<int> price = declarationPrice(preview)) {
+    root.at<scene::TextNode>("panel/cost").setText(std::to_string(*price));
+  }
+  root.at<scene::TextNode>("panel/stock").setText(std::to_string(preview.sample().guild.fund));
+  const bool near = port && nextToHeldPort(preview, *port);
+  root.at("panel/reason").visible = !near;
+  for (const char* fund : {"panel/zijin", "panel/zijin_icon", "panel/cost", "panel/stockZiJin", "panel/zijin_icon2", "panel/stock"}) {
+    if (scene::Node* shown = root.find(fund)) shown->visible = near;
+  }
+  whenTapped(root.at("panel/declareWarButton/Button"), [&preview, &root, port] {
+    if (!port) return;
+    if (const std::optional<std::string> refusal = declarationRefusal(preview, *port)) {
+      showMessage(preview, {*refusal});
+      return;
+    }
+    preview.sample().guild.fund -= declarationPrice(preview).value_or(0);
+    ++preview.sample().guild.declarations;
+    preview.close(root);
+  });
+}
+
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     namesPortAtWar("panel/cityName"),
-    runs([](Preview& preview, scene::Node& root) {
-      const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
-      if (!prices.empty()) root.at<scene::TextNode>("panel/cost").setText(std::to_string(prices.front()));
-      root.at<scene::TextNode>("panel/stock").setText(std::to_string(preview.sample().guild.fund));
-    }),
-    hides("panel/reason"),
+    runs(fillDeclaration),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
-    closes("panel/declareWarButton/Button"),
 });
 
 // A touch on a row selects its port; a port given up leaves the list, which says so once it holds none.

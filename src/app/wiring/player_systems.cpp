@@ -98,27 +98,46 @@ struct Enhancement {
   int num;
 };
 
-constexpr int kSampleFeedOwned = 30;
-
 void showEnhancement(Preview& preview, scene::Node& page, std::string_view bar, const Enhancement& step) {
   setText(page, "Text_Percent", std::to_string(step.exp) + "/" + std::to_string(step.needExp));
   page.at<scene::ProgressBarNode>(bar).percent = data::stepPercent(step.exp, step.needExp);
   setText(page, "Text_Direct", percentOf(step.upRate));
   for (const char* icon : {"Icon1", "Icon2"}) fillSlot(preview, page.at(icon), {data::RewardType::Item, step.itemId, 1});
-  setText(page, "Text_Own", std::to_string(kSampleFeedOwned));
+  const auto held = preview.sample().items.find(step.itemId);
+  setText(page, "Text_Own", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   setText(page, "Text_Cost", std::to_string(step.num));
 }
 
-// A treasure at its first stage, halfway through it.
-constexpr int kSampleTreasureStage = 1;
-constexpr int kSampleTreasureExp = 1;
+/// The words of the attributes that a treasure's stages raise.
+std::string treasureWord(std::string_view attribute) {
+  if (attribute == "def") return "방어";
+  if (attribute == "maxHp") return "HP";
+  if (attribute == "atk") return "공격";
+  return std::string(attribute);
+}
+
+// A column of the treasure: the stage's level on its badge and a line for each attribute of its stage. The lines it has
+// no attribute for keep the template's.
+void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureStage& stage) {
+  const std::string line = "Text_E" + std::to_string(column);
+  setText(page, line + "0", std::to_string(stage.lv));
+  constexpr std::size_t kLines = 3;
+  for (std::size_t at = 0; at < std::min(kLines, stage.stageAttri.size()); ++at) {
+    const data::AttribBonus& bonus = stage.stageAttri[at];
+    setText(page, line + std::to_string(at + 1), treasureWord(bonus.name) + " +" + std::to_string(std::lround(bonus.amount)));
+  }
+}
 
 void showTreasure(Preview& preview, scene::Node& page) {
-  const data::HeroTreasureStage* stage =
-      data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), kSampleTreasureStage);
+  const Sample::Treasure& treasure = preview.sample().treasure;
+  const auto& stages = preview.tables().load(data::Config_HeroTreasure);
+  const data::HeroTreasureStage* stage = data::heroTreasureStage(stages, treasure.stage);
   if (!stage) return;
-  showEnhancement(preview, page, "LoadingBar_41",
-                  {kSampleTreasureExp, stage->needExp, stage->upRate, stage->itemId, stage->num});
+  showTreasureColumn(page, 1, *stage);
+  if (const data::HeroTreasureStage* next = data::heroTreasureStage(stages, treasure.stage + 1)) {
+    showTreasureColumn(page, 2, *next);
+  }
+  showEnhancement(preview, page, "LoadingBar_41", {treasure.exp, stage->needExp, stage->upRate, stage->itemId, stage->num});
 }
 
 const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
@@ -145,8 +164,7 @@ void pickEveryFragment(Preview&, scene::Node& page) {
   }
 }
 
-// The refining stands at its first level with 12 of its experience; each slot of fragments given up adds 5.
-constexpr data::SoulChainProgress kSampleRefining{1, 12};
+// Each slot of fragments given up adds 5 to the refining.
 constexpr int kExpOfASlot = 5;
 
 std::vector<scene::Node*> pickedFragments(scene::Node& page) {
@@ -177,9 +195,11 @@ void showRefining(Preview& preview, scene::Node& page, const data::SoulChainProg
             static_cast<std::int64_t>(pickedFragments(page).size()) * kExpOfASlot);
 }
 
+data::SoulChainProgress refiningOf(const Sample& sample) { return {sample.soulRefining.level, sample.soulRefining.exp}; }
+
 // The gain follows every pick; refined, the picked fragments are gone and their experience is in the gauge.
 void refiningFollowsThePicks(Preview& preview, scene::Node& page) {
-  auto progress = std::make_shared<data::SoulChainProgress>(kSampleRefining);
+  auto progress = std::make_shared<data::SoulChainProgress>(refiningOf(preview.sample()));
   showRefining(preview, page, *progress);
   for (const auto& block : page.at("Image_305").children()) {
     for (const auto& cell : block->children()) {
@@ -200,6 +220,7 @@ void refiningFollowsThePicks(Preview& preview, scene::Node& page) {
     for (scene::Node* cell : picked) cell->visible = false;
     *progress = data::fillSoulChain(preview.tables().load(data::Config_ChainSoul), *progress,
                                     static_cast<std::int64_t>(picked.size()) * kExpOfASlot);
+    preview.sample().soulRefining = {progress->level, progress->exp};
     showRefining(preview, page, *progress);
   });
 }
@@ -273,16 +294,17 @@ void showGoddess(Preview& preview, scene::Node& page, int level) {
   page.at<scene::ButtonNode>("Button_ok").enabled = next != nullptr;
 }
 
-// The goddess is not yet activated: the button offers her purchase, and once she is bought it raises her a level a tap.
+// Until the goddess is activated the button offers her purchase; once she is bought it raises her a level a tap.
 void goddessRises(Preview& preview, scene::Node& page) {
-  auto level = std::make_shared<int>(0);
-  showGoddess(preview, page, *level);
-  whenTapped(page.at("Button_ok"), [&preview, &page, level] {
-    const auto rise = [&preview, &page, level] {
-      if (preview.tables().load(data::Config_Zhangu).contains(*level + 1)) ++*level;
-      showGoddess(preview, page, *level);
+  int& level = preview.sample().warGoddessLevel;
+  showGoddess(preview, page, level);
+  whenTapped(page.at("Button_ok"), [&preview, &page, &level] {
+    const auto rise = [&preview, &page, &level] {
+      const data::WarGoddessLevel* next = preview.tables().load(data::Config_Zhangu).find(level + 1);
+      if (next && spendsGold(preview, next->costGold)) ++level;
+      showGoddess(preview, page, level);
     };
-    if (*level > 0) return rise();
+    if (level > 0) return rise();
     scene::Node& purchase = preview.open("ZHANGURECHARGEINFO");
     whenTapped(purchase.at("panel/submit"), [&preview, &purchase, rise] {
       rise();
@@ -298,14 +320,11 @@ const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
 
 const Wiring goddessBonus = wiring("ui/home/ZhanguListNode").of({says("Text_1", "공격력 +200")});
 
+// Her price in won is the payment channel's, so the template's stands.
 const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
     closes("panel/submit"),
     closes(""),
 });
-
-// A pet at level 2, two thirds of the way to level 3.
-constexpr int kSamplePetLevel = 2;
-constexpr int kSamplePetExp = 2;
 
 // A column of bonuses: the level's whole bonus in attack, defence and HP.
 void showPetColumn(scene::Node& page, int column, const data::MountLevel& level) {
@@ -321,13 +340,14 @@ void showPetColumn(scene::Node& page, int column, const data::MountLevel& level)
 
 void showPet(Preview& preview, scene::Node& page) {
   const auto& levels = preview.tables().load(data::Config_MountUpRank);
-  const data::MountLevel* sample = levels.find(kSamplePetLevel);
+  const Sample::Pet& pet = preview.sample().pet;
+  const data::MountLevel* sample = levels.find(pet.level);
   if (!sample) return;
   const data::MountLevel& now = *sample;
   showPetColumn(page, 1, now);
-  if (const data::MountLevel* next = levels.find(kSamplePetLevel + 1)) showPetColumn(page, 2, *next);
+  if (const data::MountLevel* next = levels.find(pet.level + 1)) showPetColumn(page, 2, *next);
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
-  showEnhancement(preview, page, "LoadingBar_21", {kSamplePetExp, now.needExp, now.upRate, now.itemId, now.num});
+  showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
 }
 
 // The arrows step through the normal pets of the catalogue, one for each stage, without wrapping round. A pet's look
@@ -338,7 +358,7 @@ void petsAreStepped(Preview& preview, scene::Node& page) {
     if (pet.type == data::MountModel::Type::Normal) normal.push_back(&pet);
   }
   if (normal.empty()) return;
-  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(kSamplePetLevel);
+  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(preview.sample().pet.level);
   const std::size_t reached = level ? static_cast<std::size_t>(std::max(level->stage, 1)) : 1;
   struct Choice {
     std::size_t shown = 0;

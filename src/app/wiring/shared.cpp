@@ -28,6 +28,15 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen) {
   });
 }
 
+bool spendsGold(Preview& preview, std::int64_t gold) {
+  if (preview.sample().player.gold < gold) {
+    preview.open("VIPANDPAY");
+    return false;
+  }
+  preview.sample().player.gold -= gold;
+  return true;
+}
+
 Wire pays(std::string_view button, RewardsOf rewards) {
   return onTap(button, runs([rewards = std::move(rewards)](Preview& preview, scene::Node&) {
                  const std::vector<data::Reward> paid = rewards(preview);

@@ -21,4 +21,40 @@ const GemResonance* gemResonance(const Rows<GemResonance>& levels, const SocketL
   return gatedRow(levels, &GemResonance::stonelevel, lowest);
 }
 
+std::array<std::optional<SkillAtLevel>, kEquipmentParts> gemTotals(const Rows<Gem>& gems,
+                                                                   const Rows<EquipmentPart>& parts,
+                                                                   const SocketLevels& sockets) {
+  std::array<std::optional<SkillAtLevel>, kEquipmentParts> totals;
+  std::array<bool, kEquipmentParts> mixed{};
+  const auto bonusOf = [&gems](int id) -> std::optional<SkillAtLevel> {
+    const Gem* gem = gems.find(id);
+    if (!gem || gem->rankUp1->empty()) return std::nullopt;
+    return gem->rankUp1->front();
+  };
+  for (std::size_t kind = 1; kind <= kEquipmentParts; ++kind) {
+    if (const auto first = bonusOf(gemOf(static_cast<int>(kind), 1)))
+      totals[kind - 1] = SkillAtLevel{first->skillId, 0};
+  }
+  for (std::size_t part = 1; part <= kEquipmentParts; ++part) {
+    const EquipmentPart* row = parts.find(static_cast<int>(part));
+    if (!row) continue;
+    const int kind = *row->StoneTypes;
+    if (kind < 1 || kind > static_cast<int>(kEquipmentParts)) continue;
+    auto& total = totals[static_cast<std::size_t>(kind - 1)];
+    for (const int level : sockets[part - 1]) {
+      if (level <= 0) continue;
+      const auto bonus = bonusOf(gemOf(kind, level));
+      if (!bonus || !total || bonus->skillId != total->skillId) {
+        mixed[static_cast<std::size_t>(kind - 1)] = true;
+        continue;
+      }
+      total->lv += bonus->lv;
+    }
+  }
+  for (std::size_t kind = 0; kind < kEquipmentParts; ++kind) {
+    if (mixed[kind]) totals[kind].reset();
+  }
+  return totals;
+}
+
 }  // namespace keel::data

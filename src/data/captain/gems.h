@@ -50,4 +50,14 @@ using SocketLevels = std::array<std::array<int, 3>, kEquipmentParts>;
 /// The resonance that every socket has reached; null while one is empty.
 const GemResonance* gemResonance(const Rows<GemResonance>& levels, const SocketLevels& sockets);
 
+/// The gem of a kind, 1 to 8, at a level, 1 to 10.
+constexpr int gemOf(int kind, int level) { return 95000 + 10 * (kind - 1) + level; }
+
+/// What the gems of each kind 1 to 8 in the sockets give together: their formula, at the sum of their amounts. Each
+/// part takes the kind that its `StoneTypes` names. A kind of which no gem is set stands at 0 on the formula of its
+/// first level; a kind without rows, or whose gems name different formulas, has none.
+std::array<std::optional<SkillAtLevel>, kEquipmentParts> gemTotals(const Rows<Gem>& gems,
+                                                                   const Rows<EquipmentPart>& parts,
+                                                                   const SocketLevels& sockets);
+
 }  // namespace keel::data

@@ -141,6 +141,21 @@ TEST(Gems, ResonanceNeedsEverySocket) {
   EXPECT_EQ(gemResonance(levels, sockets), nullptr);
 }
 
+TEST(Gems, TotalsSumTheAmountsOfEachKind) {
+  const auto& gems = shipped(Config_Stone);
+  const auto& parts = shipped(Config_EquipSkills);
+  SocketLevels sockets{};
+  // The ring takes attack gems (kind 1), the helmet defence gems (kind 2).
+  sockets[1] = {10, 3, 0};
+  sockets[0] = {1, 0, 0};
+  const auto totals = gemTotals(gems, parts, sockets);
+  EXPECT_EQ(totals[0], (SkillAtLevel{5600, 1500 + 175}));
+  EXPECT_EQ(totals[1], (SkillAtLevel{5601, 50}));
+  // A kind of which no gem is set stands at nothing on its own formula.
+  EXPECT_EQ(totals[3], (SkillAtLevel{5603, 0}));
+  EXPECT_EQ(gemOf(2, 1), 95011);
+}
+
 TEST(Talents, EveryConditionMustHold) {
   PlayerTalent talent = shipped(Config_Talent).at(5);
   talent.needPlayerLv = 30;
