@@ -10,6 +10,8 @@ constexpr const char* kFirstMember = "panel/ImgContent/(placed)/Node";
 constexpr const char* kRecommended = "SeachBg/search/displayView_tj/(placed)/Node/item";
 constexpr const char* kRequest = "SeachBg/applyView/Image_7/displayView/(placed)/Node";
 constexpr const char* kAccept = "SeachBg/applyView/Image_7/displayView/(placed)/Node/item/Button_1";
+constexpr const char* kFirstPartner = "panel/Image_1_0/ListView_2/(placed)/Layer";
+constexpr const char* kFriendMore = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_2";
 constexpr const char* kFirstMail = "panel/ImgContent/(placed)/Node/ImgBg";
 
 TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
@@ -59,6 +61,54 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .opens = "ui/home/ChatNode",
            .node = "panel/dui3",
            .shown = true},
+          // The card is the speaker's, and its private chat chooses and names the speaker as the partner.
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead},
+           .opens = "ui/home/chatPopK",
+           .node = "name",
+           .text = "플레이어이름"},
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead, "Button_own"},
+           .node = "panel/Text_Input1",
+           .text = "플레이어이름",
+           .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead, "Button_own"},
+           .node = "panel/Text_InputPlaceholder1",
+           .shown = false},
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead, "Button_own"},
+           .node = std::string(kFirstPartner) + "/Image_liang",
+           .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead, "Button_own"},
+           .node = std::string(kFirstPartner) + "/name",
+           .text = "플레이어이름"},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend", kFriendMore, "Button_own"},
+           .node = "panel/Text_Input1",
+           .text = "하하하하하하",
+           .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend", kFriendMore, "Delete"},
+           .opens = "ui/common/MessageBox",
+           .node = "panel/Desc",
+           .text = "친구 하하하하하하를 삭제하시겠습니까?"},
+          // Without a chosen partner the recipient box shows its hint; a cell chooses its partner, whom leaving the
+          // channel by the column's back button and coming back keeps.
+          {.screen = "CHATNODE", .taps = {"panel/Button_Own"}, .node = "panel/Text_Input1", .shown = false},
+          {.screen = "CHATNODE", .taps = {"panel/Button_Own"}, .node = "panel/Text_InputPlaceholder1", .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Own", std::string(kFirstPartner) + "/head", "panel/Image_1_0/Button_3",
+                    "panel/Button_world", "panel/Button_Own"},
+           .node = "panel/Text_Input1",
+           .text = "제독 이름 6개",
+           .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Own", std::string(kFirstPartner) + "/head", "panel/Image_1_0/Button_3",
+                    "panel/Button_world"},
+           .node = "panel/Text_Input1",
+           .shown = false},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_BQ", "panel/Node_2/emoticons/7"},
            .node = "panel/Node_2/emoticons",
