@@ -28,8 +28,14 @@ struct Sample {
     std::int64_t food = 20000;
   } player;
 
+  /// The royal treasury's currency, the royal coin that the officials' salary pays.
+  static constexpr int kRoyalCoin = 30057;
+
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
-  std::map<int, std::int64_t> items;
+  std::map<int, std::int64_t> items = {
+      // Two purchases at the treasury's price of 2000, and no third.
+      {kRoyalCoin, 4000},
+  };
 
   /// The player's guild.
   struct Guild {
@@ -39,6 +45,21 @@ struct Sample {
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
   } guild;
+
+  /// The bank's uses taken today.
+  struct Bank {
+    int silverUses = 0;
+    int foodUses = 0;
+  } bank;
+
+  /// The player's standing at the royal court.
+  struct Court {
+    /// The third office of the court, below the king.
+    int office = 3;
+    bool salaryClaimed = false;
+    /// The treasury's resets bought today.
+    int treasuryResets = 0;
+  } court;
 };
 
 }  // namespace keel::app

@@ -134,7 +134,11 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
           {.screen = "FUKUUI", .node = "panel/rest2", .text = "25"},
           {.screen = "FUKUUI", .node = "panel/price1", .text = "5"},
           {.screen = "FUKUUI", .node = "panel/price2", .text = "10"},
-          {.screen = "FUKUUI", .taps = {"panel/buy2"}, .opens = "ui/common/AcquireItems"},
+          {.screen = "FUKUUI",
+           .taps = {"panel/buy2"},
+           .opens = "ui/common/AcquireItems",
+           .node = "panel/Image_Content/slots/Node/itemNum",
+           .text = "5900"},
           {.screen = "SIGN", .node = firstDay + "vip1", .text = "v1"},
           {.screen = "SIGN", .node = firstDay + "vip2", .text = "2배"},
           {.screen = "SIGN", .node = firstDay + "Image_37", .shown = true},
@@ -173,6 +177,20 @@ TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
     EXPECT_EQ(test::textAt(bank, "panel/price1"), std::to_string(prices[used]));
   }
   EXPECT_EQ(test::textAt(bank, "panel/rest2"), "25");
+  EXPECT_EQ(preview.sample().player.gold, 3000 - prices[0] - prices[1] - prices[2]);
+  EXPECT_EQ(preview.sample().player.silver, 500000 + 3 * 5900);
+  // The uses stay taken when the bank opens again.
+  preview.close(bank);
+  EXPECT_EQ(test::textAt(preview.open("FUKUUI"), "panel/rest1"), "57");
+}
+
+TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {
+  preview.sample().player.gold = 4;
+  scene::Node& bank = preview.open("FUKUUI");
+  tap(bank.at("panel/buy1"));
+  EXPECT_EQ(preview.openLayouts().back(), "ui/PlayerInfo/FuKuUI");
+  EXPECT_EQ(test::textAt(bank, "panel/rest1"), "60");
+  EXPECT_EQ(preview.sample().player.gold, 4);
 }
 
 TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {

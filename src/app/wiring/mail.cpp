@@ -42,8 +42,10 @@ Wire limitedCategory(std::string_view button, int count) {
   return tab(button, mails(count), each({"ImgAllUnSel", "ImgAllSel", "ImgSelAll", "TxtAllSel", "BtnDel"}, hides("panel/#")));
 }
 
-// No category holds more mails than the list shows at once, so neither arrow has rows to point to.
+// No category holds more mails than the list shows at once, so neither arrow has rows to point to. The bar's title is
+// the word on the main menu's mail button.
 const Wiring mailbox = wiring("ui/home/Mail").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"),
     hides("panel/upArrow"),
     hides("panel/downArrow"),
     tabs({

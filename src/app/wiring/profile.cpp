@@ -175,41 +175,74 @@ struct BankCard {
   int data::PlayerLevel::*brings;
   int data::VipLevel::*allowance;
   data::GameData::Prices data::GameData::Bank::*prices;
+  int Sample::Bank::*usedToday;
+  std::int64_t Sample::Player::*resource;
+  data::RewardType brought;  ///< As the reward popup shows it; food is the supplies that its picture stands for.
 };
 
 constexpr BankCard kBankCards[] = {
     {"panel/buy1", "panel/num1", "panel/rest1", "panel/Text_6", "panel/price1", &data::PlayerLevel::buyCopper,
-     &data::VipLevel::buySilverTimes, &data::GameData::Bank::coinCost},
+     &data::VipLevel::buySilverTimes, &data::GameData::Bank::coinCost, &Sample::Bank::silverUses, &Sample::Player::silver,
+     data::RewardType::Silver},
     {"panel/buy2", "panel/num2", "panel/rest2", "panel/Text_7", "panel/price2", &data::PlayerLevel::buyFood,
-     &data::VipLevel::buyFoodTimes, &data::GameData::Bank::foodCost},
+     &data::VipLevel::buyFoodTimes, &data::GameData::Bank::foodCost, &Sample::Bank::foodUses, &Sample::Player::food,
+     data::RewardType::Supplies},
 };
 
-void showBankCard(Preview& preview, Node& bank, const BankCard& card, int usedToday) {
+void showBankCard(Preview& preview, Node& bank, const BankCard& card) {
   const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(sampleVipLevel(preview));
   if (!vip) return;
+  const int usedToday = preview.sample().bank.*card.usedToday;
   const data::GameData::Bank& prices = preview.tables().load(data::Config_GameData).fuku;
   bank.at<TextNode>(card.left).setText(std::to_string(data::vipAllowanceLeft(*vip, card.allowance, usedToday)));
   bank.at<TextNode>(card.price).setText(std::to_string(data::nextPrice(prices.*card.prices, usedToday)));
 }
 
-// Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview.
+// Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview. A use
+// takes one of the day's uses, spends its price and brings its amount; none is taken past the allowance, nor without
+// the gold for it.
 void fillBank(Preview& preview, Node& bank) {
   const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level);
   for (const BankCard& card : kBankCards) {
     if (level) bank.at<TextNode>(card.amount).setText(std::to_string(level->*card.brings));
     bank.at<TextNode>(card.label).setText(bank.at<TextNode>(kBankCards[0].label).text);
-    showBankCard(preview, bank, card, 0);
+    showBankCard(preview, bank, card);
     whenTapped(bank.at(card.button), [&preview, &bank, &card] {
       const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(sampleVipLevel(preview));
-      const int left = trailingNumber(bank.at<TextNode>(card.left).text).value_or(0);
-      if (!vip || left <= 0 || left > vip->*card.allowance) return;
-      showBankCard(preview, bank, card, vip->*card.allowance - left + 1);
-      preview.open("ACQUIREITEMS");
+      const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level);
+      Sample& sample = preview.sample();
+      int& used = sample.bank.*card.usedToday;
+      if (!vip || !level || data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return;
+      const int price = data::nextPrice(preview.tables().load(data::Config_GameData).fuku.*card.prices, used);
+      if (price > sample.player.gold) return;
+      sample.player.gold -= price;
+      sample.player.*card.resource += level->*card.brings;
+      ++used;
+      showBankCard(preview, bank, card);
+      const data::Reward brought{card.brought, 1, level->*card.brings};
+      showRewards(preview, std::span(&brought, 1));
     });
   }
 }
 
+/// No picture spells the bank's word, so the bar's title is the feature's name in the settings' list of features, in
+/// place of the bar's own picture.
+void titleBank(Preview& preview, Node& bank) {
+  const data::GameData::Feature* feature = [&]() -> const data::GameData::Feature* {
+    const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+    const auto found = features.find("bank");
+    return found == features.end() ? nullptr : &found->second;
+  }();
+  if (!feature) return;
+  auto& picture = bank.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+  picture.visible = false;
+  const scene::NodeRecord place{.name = "title", .position = picture.position, .anchor = {0.5, 0.5}};
+  const scene::TextRecord words{.text = feature->name, .fontSize = 24, .hAlign = scene::HAlign::Centre};
+  picture.parent()->add(std::make_unique<TextNode>(place, words));
+}
+
 const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
+    runs(titleBank),
     paints("renwu", kFigurePicture, {420, 640}),
     runs(fillBank),
     hides("panel/Image_CoinDouble"),
