@@ -52,6 +52,18 @@ struct Sample {
     int foodUses = 0;
   } bank;
 
+  /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it
+  /// wherever it appears.
+  struct Inspected {
+    int goddessLevel = 6;
+    int petLevel = 5;
+    /// It follows the first mastery of its ship type, at this level.
+    int mastery = 1001;
+    int masteryLevel = 11;
+    /// The level of the gem in every socket of its equipment, which makes the resonance of that level.
+    int gemLevel = 3;
+  } inspected;
+
   /// The player's standing at the royal court.
   struct Court {
     /// The third office of the court, below the king.
