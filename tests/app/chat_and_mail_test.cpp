@@ -1,3 +1,4 @@
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -165,6 +166,23 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = "panel/TxtName",
            .text = ""},
       });
+}
+
+TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
+  scene::Node& writing = preview.open("MAILRECEIVE");
+  enter("panel/nameField", "바다늑대");
+  enter("panel/titleField", "안부");
+  tap("panel/BtnSend");
+  EXPECT_EQ(screen(), "ui/home/MailReceive");
+  enter("panel/bodyField", "   ");
+  tap("panel/BtnSend");
+  EXPECT_EQ(screen(), "ui/home/MailReceive");
+  enter("panel/bodyField", "다음 항해도 함께해요.");
+  // The title's box holds one line of 20 characters, and no more is taken.
+  enter("panel/titleField", std::string(30, 'x'));
+  EXPECT_EQ(writing.at<scene::TextField>("panel/titleField").length(), 20u);
+  tap("panel/BtnSend");
+  EXPECT_EQ(screen(), "");
 }
 
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
