@@ -46,6 +46,15 @@ struct Sample {
     std::int64_t fund = 800000;
   } guild;
 
+  /// The thirty-day sign-in.
+  struct SignIn {
+    /// The days signed before today, so that today is the fifth and the count works towards the gift of five days.
+    int signedDays = 4;
+    bool signedToday = false;
+    /// The counts of days whose gifts have been claimed: every one reached so far.
+    std::set<int> giftsClaimed = {1, 2, 3, 4};
+  } signIn;
+
   /// The bank's uses taken today.
   struct Bank {
     int silverUses = 0;

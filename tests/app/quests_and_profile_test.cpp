@@ -154,6 +154,16 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
            .node = "panel/qiandao/Button_2/tishi",
            .shown = false},
           {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", ""}, .node = "panel/leiji/Text_1", .text = "5/30"},
+          // Signing reaches the gift of five days, which is claimed once.
+          {.screen = "SIGN", .node = "panel/leiji/Button_1", .shown = false},
+          {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", ""}, .node = "panel/leiji/Button_1", .shown = true},
+          {.screen = "SIGN",
+           .taps = {"panel/qiandao/Button_2", "", "panel/leiji/Button_1"},
+           .opens = "ui/common/AcquireItems"},
+          {.screen = "SIGN",
+           .taps = {"panel/qiandao/Button_2", "", "panel/leiji/Button_1", "panel/Button_Confirm"},
+           .node = "panel/leiji/Button_1",
+           .shown = false},
           // Today's reward is taken once.
           {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", "", "panel/qiandao/Button_2"}},
           // Day 5 gives 10, trebled from VIP 3, which the sample player has passed.
@@ -182,6 +192,18 @@ TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
   // The uses stay taken when the bank opens again.
   preview.close(bank);
   EXPECT_EQ(test::textAt(preview.open("FUKUUI"), "panel/rest1"), "57");
+}
+
+TEST_F(Profile, TheSignInStaysTakenWhenThePanelOpensAgain) {
+  tap(preview.open("SIGN").at("panel/qiandao/Button_2"));
+  for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
+    preview.close(*preview.findOpen(open.back()));
+  }
+  scene::Node& panel = preview.open("SIGN");
+  EXPECT_EQ(test::textAt(panel, "panel/leiji/Text_1"), "5/30");
+  EXPECT_FALSE(panel.at("panel/qiandao/Button_2/tishi").visible);
+  tap(panel.at("panel/qiandao/Button_2"));
+  EXPECT_EQ(screen(), "ui/home/Sign");
 }
 
 TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {

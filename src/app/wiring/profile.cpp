@@ -265,8 +265,8 @@ void markMultipliedDays(Preview& preview, Node& panel) {
   }
 }
 
-// The day that the sample player signs in the preview; it has signed on each day before it.
-constexpr int kSignedDay = 5;
+/// The day of the cycle that the sample player signs today.
+int today(const Sample& sample) { return sample.signIn.signedDays + 1; }
 
 void markClaimed(Node& day) { day.at("mask").visible = day.at("gou").visible = true; }
 
@@ -274,30 +274,61 @@ void showSignedDays(Node& panel, int signedDays, std::size_t cycle) {
   panel.at<TextNode>("panel/leiji/Text_1").setText(fmt::format("{}/{}", signedDays, cycle));
 }
 
-/// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
-/// towards. Signing takes today's reward once: its cell is stamped and the reward popup tells what it brought.
-void showSignIns(Preview& preview, Node& panel) {
-  const std::vector<Node*> days = rowsOf(panel.at("panel/qiandao/tb1"));
-  const int before = std::min<int>(kSignedDay - 1, static_cast<int>(days.size()));
-  for (int day = 0; day < before; ++day) markClaimed(*days[static_cast<std::size_t>(day)]);
-  showSignedDays(panel, before, days.size());
+/// The board of the count shows the first gift that the days signed have reached and that waits to be claimed, with
+/// the button that claims it; while none waits, the gift that the count works towards, without the button.
+void showGift(Preview& preview, Node& panel) {
+  const Sample::SignIn& signIn = preview.sample().signIn;
   const auto& gifts = preview.tables().load(data::Config_ExtraLoginDayReward);
-  const auto next = std::ranges::find_if(gifts, [before](const data::OneTimeGift& gift) { return gift.id > before; });
-  if (next != gifts.end()) {
-    const std::vector<data::Reward>& rewards = *next->rewards;
-    std::size_t reward = 0;
-    for (Node* slot : rowsOf(panel.at("panel/leiji/tb2"))) {
-      slot->visible = reward < rewards.size();
-      if (slot->visible) fillSlot(preview, *slot, rewards[reward++]);
+  const int counted = signIn.signedDays + (signIn.signedToday ? 1 : 0);
+  const data::OneTimeGift* waiting = nullptr;
+  for (const data::OneTimeGift* gift : data::signInGiftsReached(gifts, counted)) {
+    if (!signIn.giftsClaimed.contains(gift->id)) {
+      waiting = gift;
+      break;
     }
   }
+  const data::OneTimeGift* shown = waiting;
+  if (!shown) {
+    const auto next = std::ranges::find_if(gifts, [counted](const data::OneTimeGift& gift) { return gift.id > counted; });
+    if (next != gifts.end()) shown = &*next;
+  }
+  Node& claim = panel.at("panel/leiji/Button_1");
+  claim.visible = waiting != nullptr;
+  if (!shown) return;
+  const std::vector<data::Reward>& rewards = *shown->rewards;
+  std::size_t reward = 0;
+  for (Node* slot : rowsOf(panel.at("panel/leiji/tb2"))) {
+    slot->visible = reward < rewards.size();
+    if (slot->visible) fillSlot(preview, *slot, rewards[reward++]);
+  }
+  if (!waiting) return;
+  whenTapped(claim, [&preview, &panel, id = waiting->id, rewards] {
+    if (!preview.sample().signIn.giftsClaimed.insert(id).second) return;
+    showGift(preview, panel);
+    showRewards(preview, rewards);
+  });
+}
+
+/// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
+/// towards. Signing takes today's reward once: its cell is stamped, the count grows, and the reward popup tells what it
+/// brought.
+void showSignIns(Preview& preview, Node& panel) {
+  const std::vector<Node*> days = rowsOf(panel.at("panel/qiandao/tb1"));
+  const Sample::SignIn& signIn = preview.sample().signIn;
+  const int signedDays = std::min<int>(signIn.signedDays + (signIn.signedToday ? 1 : 0), static_cast<int>(days.size()));
+  for (int day = 0; day < signedDays; ++day) markClaimed(*days[static_cast<std::size_t>(day)]);
+  showSignedDays(panel, signedDays, days.size());
+  showGift(preview, panel);
   Node& waiting = panel.at("panel/qiandao/Button_2/tishi");
-  waiting.visible = before < std::ssize(days);
-  whenTapped(panel.at("panel/qiandao/Button_2"), [&preview, &panel, &waiting, days, before] {
-    if (!waiting.visible) return;
+  waiting.visible = !signIn.signedToday && signIn.signedDays < std::ssize(days);
+  whenTapped(panel.at("panel/qiandao/Button_2"), [&preview, &panel, &waiting, days] {
+    Sample::SignIn& signIn = preview.sample().signIn;
+    if (signIn.signedToday || signIn.signedDays >= std::ssize(days)) return;
+    signIn.signedToday = true;
     waiting.visible = false;
-    markClaimed(*days[static_cast<std::size_t>(before)]);
-    showSignedDays(panel, before + 1, days.size());
+    markClaimed(*days[static_cast<std::size_t>(signIn.signedDays)]);
+    showSignedDays(panel, signIn.signedDays + 1, days.size());
+    showGift(preview, panel);
     preview.open("SIGNR");
   });
 }
@@ -309,8 +340,6 @@ const Wiring signIn = wiring("ui/home/Sign").of({
     countsDays("panel/qiandao/tb1", "Text_day"),
     runs(markMultipliedDays),
     rows("panel/leiji/tb2", kItemSlot, 3).cell(116, 100),
-    shows("panel/leiji/Button_1"),
-    pays("panel/leiji/Button_1"),
     runs(showSignIns),
     opens("panel/qiandao/introduction", "SIGNINFO"),
     onTap("panel/qiandao"),
@@ -330,7 +359,7 @@ void showDayReward(Preview& preview, Node& row, const data::SignInDay& day) {
 }
 
 void fillDayReward(Preview& preview, Node& popup) {
-  const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(kSignedDay);
+  const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(today(preview.sample()));
   if (!day) return;
   showDayReward(preview, popup.at("panel/Image_41"), *day);
   popup.at<TextNode>("panel/Image_41/num").setText(std::to_string(day->num));
