@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 namespace keel::app {
 
 struct Sample {
   /// The player's own standing.
   struct Player {
+    std::string name = "제독 이름";
     int level = 10;
     /// The experience gained in the level.
     int levelExp = 300;

@@ -206,6 +206,28 @@ TEST_F(Profile, TheSignInStaysTakenWhenThePanelOpensAgain) {
   EXPECT_EQ(screen(), "ui/home/Sign");
 }
 
+TEST_F(Profile, ARenameIsCheckedLikeANewNameAndPaidInGold) {
+  scene::Node& profile = preview.open("PLAYERINFOUI");
+  tap(profile.at("panel/PlayerInfo_Node/ChangeName_Button"));
+  tap("panel/Button_1");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "제독명을 입력해 주세요!");
+  tap(top().at("panel/Button_1"));
+  enter("panel/mingziField", "바다늑대");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/PlayerInfo/PlayerInfoUI");
+  EXPECT_EQ(test::textAt(profile, "panel/PlayerInfo_Node/Name_Text"), "바다늑대");
+  EXPECT_EQ(preview.sample().player.gold, 2000);
+}
+
+TEST_F(Profile, ACouponIsSentOnlyOnceTyped) {
+  preview.open("GIFT");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/PlayerInfo/Gift");
+  enter("panel/codeField", "SEA2026");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "");
+}
+
 TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {
   preview.sample().player.gold = 4;
   scene::Node& bank = preview.open("FUKUUI");

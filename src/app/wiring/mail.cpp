@@ -45,19 +45,14 @@ Wire limitedCategory(std::string_view button, int count) {
 // No category holds more mails than the list shows at once, so neither arrow has rows to point to. The bar's title is
 // the word on the main menu's mail button.
 const Wiring mailbox = wiring("ui/home/Mail").of({
-    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"),
-    hides("panel/upArrow"),
-    hides("panel/downArrow"),
-    tabs({
-        limitedCategory("panel/BtnBattle", 5),
-        limitedCategory("panel/BtnSys", 4),
-        tab("panel/BtnPersonal", mails(3), hides("panel/TxtTips"), hides("panel/ImgAllSel")),
-        limitedCategory("panel/BtnArmy", 2),
-    }),
-    onTap("panel/ImgSelAll", runs(selectAll)),
-    onTap("panel/BtnDel", runs(deleteTicked)),
-    opens("panel/BtnWrite", "MAILRECEIVE"),
-    pays("panel/BtnAcquireAll"),
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"), hides("panel/upArrow"), hides("panel/downArrow"), tabs({
+                                                                                                                                  limitedCategory("panel/BtnBattle", 5),
+                                                                                                                                  limitedCategory("panel/BtnSys", 4),
+                                                                                                                                  tab("panel/BtnPersonal", mails(3), hides("panel/TxtTips"), hides("panel/ImgAllSel")),
+                                                                                                                                  limitedCategory("panel/BtnArmy", 2),
+                                                                                                                              }),
+    onTap("panel/ImgSelAll", runs(selectAll)), onTap("panel/BtnDel", runs(deleteTicked)), opens("panel/BtnWrite", "MAILRECEIVE"),
+    // Collecting every attachment is the server's: which mails carry what is its to say, so the button opens nothing.
 });
 
 /// A mail opens in the window of its category: a personal one with the reply, the others, which the game sends, with

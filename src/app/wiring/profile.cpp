@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -14,6 +15,7 @@
 #include "data/config/settings.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/vip.h"
+#include "data/text/word_filters.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -49,8 +51,8 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
 });
 
 const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
-    says("Name_Text", "제독 이름"),
     runs([](Preview& preview, Node& page) {
+      page.at<TextNode>("Name_Text").setText(preview.sample().player.name);
       page.at<TextNode>("Lv_Text").setText(std::to_string(preview.sample().player.level));
       page.at<TextNode>("WorldLv_Text").setText(std::to_string(preview.sample().player.worldLevel));
     }),
@@ -70,8 +72,57 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     opensOn("Button_Tequan", "VIPANDPAY", taps("panel/Button_1")),
 });
 
-const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({closes("panel/Button_1")});
-const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({goesTo("panel/Button_1", "ACQUIREITEMS")});
+/// A text field over a popup's input frame, in place of the text that would show what was typed.
+scene::TextField& addEntry(Node& popup, std::string_view typed, std::size_t longest) {
+  constexpr double kMargins = 20;
+  const Node& frame = popup.at("panel/Image_13_6");
+  auto& shown = popup.at<TextNode>(std::string("panel/") + std::string(typed));
+  shown.visible = false;
+  const scene::NodeRecord place{.name = std::string(typed) + "Field",
+                                .touch = true,
+                                .position = frame.position,
+                                .anchor = frame.anchor,
+                                .size = scene::Size{frame.size->width - kMargins, frame.size->height}};
+  const scene::TextFieldRecord entry{.fontSize = shown.fontSize, .maxLength = longest};
+  return static_cast<scene::TextField&>(popup.at("panel").add(std::make_unique<scene::TextField>(place, entry)));
+}
+
+// A new name is as long as the naming dialog allows.
+constexpr std::size_t kLongestName = 10;
+
+/// The typed name is refused as the naming dialog refuses one, empty or with a forbidden word; a rename the player's
+/// gold does not cover is not made. Made, it spends the price and the profile shows the name.
+void fillRenaming(Preview& preview, Node& popup) {
+  scene::TextField& field = addEntry(popup, "mingzi", kLongestName);
+  whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
+    const std::string name = field.text;
+    if (name.find_first_not_of(' ') == std::string::npos) return void(showMessage(preview, {"nameEmpty"}));
+    if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), name)) {
+      return void(showMessage(preview, {"nameForbidden"}));
+    }
+    // The template's price stands: no table gives the price of a player's rename.
+    const std::int64_t price = trailingNumber(popup.at<TextNode>("panel/GoldCost").text).value_or(0);
+    Sample::Player& player = preview.sample().player;
+    if (price > player.gold) return;
+    player.gold -= price;
+    player.name = name;
+    if (Node* page = preview.findOpen("ui/PlayerInfo/PlayerInfoUI")) {
+      page->at<TextNode>("panel/PlayerInfo_Node/Name_Text").setText(name);
+    }
+    preview.close(popup);
+  });
+}
+
+const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({runs(fillRenaming)});
+
+// What a code brings is the server's answer, so a typed code is sent and the popup goes; without one nothing is sent.
+const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({runs([](Preview& preview, Node& popup) {
+  constexpr std::size_t kLongestCode = 20;
+  scene::TextField& field = addEntry(popup, "code", kLongestCode);
+  whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
+    if (field.text.find_first_not_of(' ') != std::string::npos) preview.close(popup);
+  });
+})});
 /// Logging out leaves the game, every screen of it, for the login screen.
 void leaveForLogin(Preview& preview, Node&) {
   for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
