@@ -81,6 +81,13 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "panel/Image_1",
            .shown = true},
 
+          // The salary's royal coins join those that the treasury spends.
+          {.screen = "HUANGGONGMAIN",
+           .taps = {"panel/Button_Salary", "panel/button", "panel/Button_Close", "panel/Button_Shop/TouchArea"},
+           .opens = "ui/huanggong/HuangJiaBaoKu",
+           .node = "panel/t12",
+           .text = "8000"},
+
           // The resets of a day cost 10, 20, ... 60, and 60 from then on, paid from the player's gold.
           {.screen = "HUANGJIABAOKU", .node = "panel/t22", .text = "10"},
           {.screen = "HUANGJIABAOKU", .node = "panel/t32", .text = "3000"},

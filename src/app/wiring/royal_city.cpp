@@ -275,18 +275,17 @@ void receive(Sample& sample, const Rewards& rewards) {
 }
 
 /// While the day's salary waits, the office's title and its salary in the box's slots, with the button that collects
-/// it; once collected, the band that says so. Without a title the sentence that names it goes.
+/// it; once collected, the band that says so. Without the office's grant the sentence that names it goes, and the box
+/// stays empty.
 void showSalary(Preview& preview, Node& popup) {
   Sample& sample = preview.sample();
   const bool claimed = sample.court.salaryClaimed;
-  const data::CourtTitle* title = preview.tables().load(data::Config_PalaceTitle).find(sample.court.office);
-  if (title) popup.at<TextNode>("panel/text2").setText(title->title);
-  for (const char* part : {"panel/text1", "panel/text2", "panel/text3"}) popup.at(part).visible = title != nullptr;
+  const std::optional<data::CourtGrant> grant = data::courtGrantOf(preview.tables(), sample.court.office);
+  if (grant) popup.at<TextNode>("panel/text2").setText(grant->title);
+  for (const char* part : {"panel/text1", "panel/text2", "panel/text3"}) popup.at(part).visible = grant.has_value();
   popup.at("panel/Image_2").visible = popup.at("panel/button").visible = !claimed;
   popup.at("panel/Image_1").visible = claimed;
-  const data::CourtSalary* salary = preview.tables().load(data::Config_PalaceBaiguan).find(sample.court.office);
-  if (!salary) return;
-  const Rewards rewards = *salary->rewards;
+  const std::vector<data::Reward> rewards = grant ? grant->rewards : std::vector<data::Reward>{};
   std::size_t next = 0;
   for (const auto& placed : popup.at("panel/Image_2").children()) {
     if (placed->children().empty() || !placed->children().front()->find("icon")) continue;
