@@ -6,6 +6,7 @@
 //
 // What only the game's server knows (draws, bouts, other players, running timers) is not here.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -75,6 +76,17 @@ struct Sample {
     int gemLevel = 3;
   } inspected;
 
+  /// The cross-server wars, whose standings the server sends; these samples stand for them wherever they appear.
+  struct CrossServer {
+    /// The morale of the camps A, B and C, out of the most that a camp can hold. The player fights for camp C.
+    std::array<int, 3> morale = {600, 450, 800};
+    int mostMorale = 1000;
+    /// In the role battle the player is the spy, role 4 of the king, the knight, the usurper and the spy, and holds the
+    /// fifth holy city, after the king's, the knight's and the two usurpers'.
+    int role = 4;
+    int holyCity = 5;
+  } crossServer;
+
   /// The player's standing at the royal court.
   struct Court {
     /// The third office of the court, below the king.
@@ -82,6 +94,8 @@ struct Sample {
     bool salaryClaimed = false;
     /// The treasury's resets bought today.
     int treasuryResets = 0;
+    /// The guild that the king names a rebel, which the server would send.
+    std::string rebels = "슈퍼 바나나 연맹";
   } court;
 };
 

@@ -11,6 +11,7 @@
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 #include "data/world/court.h"
 #include "platform/scene/widgets.h"
 
@@ -153,6 +154,7 @@ const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
     opens("panel/Button_Shop", "HUANGJIABAOKU"),
 });
 
+// Today's count of audiences and the time left to the salary are the server's; the same samples stand for them.
 const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
     fills("panel/Text_num", "12"),
     fills("panel/Text_time", "01:00:00"),
@@ -161,13 +163,20 @@ const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
 
 const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
 
-// The guild that the king names a rebel.
-constexpr std::string_view kSampleRebels = "슈퍼 바나나 연맹";
+/// The decree and its choice name the guild that the king names a rebel.
+void nameRebels(Preview& preview, Node& order) {
+  const std::string& rebels = preview.sample().court.rebels;
+  whenTapped(order.at("panel/Node_8/Image_693"), [&order, rebels] {
+    order.at("panel/Node_8/Image_Flag").visible = true;
+    order.at<TextNode>("panel/Node_8/name").setText(rebels);
+  });
+  auto& faction = order.at<TextNode>("panel/Node_1/Text_Faction");
+  faction.setText(data::fillPositional(faction.text, {rebels}));
+}
 
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
     fills("panel/Text_Name", "2"),
-    onTap("panel/Node_8/Image_693", shows("panel/Node_8/Image_Flag"), says("panel/Node_8/name", kSampleRebels)),
-    fills("panel/Node_1/Text_Faction", kSampleRebels),
+    runs(nameRebels),
     onTap("panel/Node_8/Button_Appoint", hides("panel/Node_8"), shows("panel/Node_1")),
     onTap("panel/Node_1/Image_23", hides("panel/Node_1"), shows("panel/Node_2")),
     onTap("panel/Node_2/Image_23_0", hides("panel/Node_2"), shows("panel/Node_8")),
