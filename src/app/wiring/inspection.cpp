@@ -241,15 +241,15 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
-// The sample captain's fragments, of those that its recruitment needs.
-constexpr int kSampleFragments = 4;
+// The fragments that composing the previewed captain takes; the captain's own row is not known to the previews.
 constexpr int kFragmentsNeeded = 10;
 
 /// The bar fills with the share of the fragments held.
 Wire countsFragments(const std::string& holder) {
-  return runs([holder](Preview&, scene::Node& preview) {
-    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", kSampleFragments, kFragmentsNeeded));
-    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100.0 * kSampleFragments / kFragmentsNeeded;
+  return runs([holder](Preview& app, scene::Node& preview) {
+    const int held = app.sample().previewedCaptainFragments;
+    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", held, kFragmentsNeeded));
+    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100.0 * held / kFragmentsNeeded;
   });
 }
 
