@@ -179,7 +179,7 @@ void showGems(Preview& preview, scene::Node& page) {
   SkillTrial trial(preview.tables(), {});
   std::map<Key, double> totals;
   data::SocketLevels sockets{};
-  for (int n = 1; n <= data::kEquipmentParts; ++n) {
+  for (int n = 1; n <= static_cast<int>(data::kEquipmentParts); ++n) {
     const data::EquipmentPart* part = parts.find(n);
     const std::optional<int> gemId = part ? gemOfPart(*part, level) : std::nullopt;
     const data::Gem* gem = gemId ? gems.find(*gemId) : nullptr;
