@@ -1,3 +1,4 @@
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -10,6 +11,8 @@ constexpr const char* kFirstMember = "panel/ImgContent/(placed)/Node";
 constexpr const char* kRecommended = "SeachBg/search/displayView_tj/(placed)/Node/item";
 constexpr const char* kRequest = "SeachBg/applyView/Image_7/displayView/(placed)/Node";
 constexpr const char* kAccept = "SeachBg/applyView/Image_7/displayView/(placed)/Node/item/Button_1";
+constexpr const char* kFirstPartner = "panel/Image_1_0/ListView_2/(placed)/Layer";
+constexpr const char* kFriendMore = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_2";
 constexpr const char* kFirstMail = "panel/ImgContent/(placed)/Node/ImgBg";
 
 TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
@@ -59,6 +62,54 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .opens = "ui/home/ChatNode",
            .node = "panel/dui3",
            .shown = true},
+          // The card is the speaker's, and its private chat chooses and names the speaker as the partner.
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead},
+           .opens = "ui/home/chatPopK",
+           .node = "name",
+           .text = "플레이어이름"},
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead, "Button_own"},
+           .node = "panel/Text_Input1",
+           .text = "플레이어이름",
+           .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead, "Button_own"},
+           .node = "panel/Text_InputPlaceholder1",
+           .shown = false},
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead, "Button_own"},
+           .node = std::string(kFirstPartner) + "/Image_liang",
+           .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {kMessageHead, "Button_own"},
+           .node = std::string(kFirstPartner) + "/name",
+           .text = "플레이어이름"},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend", kFriendMore, "Button_own"},
+           .node = "panel/Text_Input1",
+           .text = "하하하하하하",
+           .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend", kFriendMore, "Delete"},
+           .opens = "ui/common/MessageBox",
+           .node = "panel/Desc",
+           .text = "친구 하하하하하하를 삭제하시겠습니까?"},
+          // Without a chosen partner the recipient box shows its hint; a cell chooses its partner, whom leaving the
+          // channel by the column's back button and coming back keeps.
+          {.screen = "CHATNODE", .taps = {"panel/Button_Own"}, .node = "panel/Text_Input1", .shown = false},
+          {.screen = "CHATNODE", .taps = {"panel/Button_Own"}, .node = "panel/Text_InputPlaceholder1", .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Own", std::string(kFirstPartner) + "/head", "panel/Image_1_0/Button_3",
+                    "panel/Button_world", "panel/Button_Own"},
+           .node = "panel/Text_Input1",
+           .text = "제독 이름 6개",
+           .shown = true},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Own", std::string(kFirstPartner) + "/head", "panel/Image_1_0/Button_3",
+                    "panel/Button_world"},
+           .node = "panel/Text_Input1",
+           .shown = false},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_BQ", "panel/Node_2/emoticons/7"},
            .node = "panel/Node_2/emoticons",
@@ -115,6 +166,23 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = "panel/TxtName",
            .text = ""},
       });
+}
+
+TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
+  scene::Node& writing = preview.open("MAILRECEIVE");
+  enter("panel/nameField", "바다늑대");
+  enter("panel/titleField", "안부");
+  tap("panel/BtnSend");
+  EXPECT_EQ(screen(), "ui/home/MailReceive");
+  enter("panel/bodyField", "   ");
+  tap("panel/BtnSend");
+  EXPECT_EQ(screen(), "ui/home/MailReceive");
+  enter("panel/bodyField", "다음 항해도 함께해요.");
+  // The title's box holds one line of 20 characters, and no more is taken.
+  enter("panel/titleField", std::string(30, 'x'));
+  EXPECT_EQ(writing.at<scene::TextField>("panel/titleField").length(), 20u);
+  tap("panel/BtnSend");
+  EXPECT_EQ(screen(), "");
 }
 
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {

@@ -40,6 +40,7 @@ TEST_F(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
 TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
   const std::string goddess = "ui/common/OtherPlayerHeroInfoModePet", pet = "ui/common/OtherPlayerHeroInfoModeMount";
   const std::string mastery = "ui/common/OtherPlayerHeroInfoModeProfession";
+  const std::string gems = "ui/common/OtherPlayerHeroInfoModeJewel";
   test::play(
       *this,
       {
@@ -60,6 +61,15 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = mastery, .node = "bingZhong3", .text = "HP: 2640"},
           {.screen = mastery, .node = "bingZhong6", .text = "근성: 18"},
           {.screen = mastery, .node = "bingZhong9", .text = "회피:"},
+          // Every socket holds a gem of level 3: the ring takes attack gems, each of them 175 attack, as do three
+          // other parts; the sockets all filled at level 3 make the resonance of level 3.
+          {.screen = gems, .node = "Text_gems2", .text = "3레벨 공격 보석, 3레벨 공격 보석, 3레벨 공격 보석"},
+          {.screen = gems, .node = "Text_1", .text = "투구 부위:"},
+          {.screen = gems, .node = "text_gem1", .text = "공격: 2100"},
+          {.screen = gems, .node = "text_gem6", .text = "근성: 0"},
+          {.screen = gems, .node = "Text_gemsLv", .text = "3"},
+          {.screen = gems, .node = "text_gongming3", .text = "HP: 3000"},
+          {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
       });
   scene::Node& page = preview.open(goddess);
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");

@@ -134,7 +134,11 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
           {.screen = "FUKUUI", .node = "panel/rest2", .text = "25"},
           {.screen = "FUKUUI", .node = "panel/price1", .text = "5"},
           {.screen = "FUKUUI", .node = "panel/price2", .text = "10"},
-          {.screen = "FUKUUI", .taps = {"panel/buy2"}, .opens = "ui/common/AcquireItems"},
+          {.screen = "FUKUUI",
+           .taps = {"panel/buy2"},
+           .opens = "ui/common/AcquireItems",
+           .node = "panel/Image_Content/slots/Node/itemNum",
+           .text = "5900"},
           {.screen = "SIGN", .node = firstDay + "vip1", .text = "v1"},
           {.screen = "SIGN", .node = firstDay + "vip2", .text = "2배"},
           {.screen = "SIGN", .node = firstDay + "Image_37", .shown = true},
@@ -150,6 +154,16 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
            .node = "panel/qiandao/Button_2/tishi",
            .shown = false},
           {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", ""}, .node = "panel/leiji/Text_1", .text = "5/30"},
+          // Signing reaches the gift of five days, which is claimed once.
+          {.screen = "SIGN", .node = "panel/leiji/Button_1", .shown = false},
+          {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", ""}, .node = "panel/leiji/Button_1", .shown = true},
+          {.screen = "SIGN",
+           .taps = {"panel/qiandao/Button_2", "", "panel/leiji/Button_1"},
+           .opens = "ui/common/AcquireItems"},
+          {.screen = "SIGN",
+           .taps = {"panel/qiandao/Button_2", "", "panel/leiji/Button_1", "panel/Button_Confirm"},
+           .node = "panel/leiji/Button_1",
+           .shown = false},
           // Today's reward is taken once.
           {.screen = "SIGN", .taps = {"panel/qiandao/Button_2", "", "panel/qiandao/Button_2"}},
           // Day 5 gives 10, trebled from VIP 3, which the sample player has passed.
@@ -173,6 +187,54 @@ TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
     EXPECT_EQ(test::textAt(bank, "panel/price1"), std::to_string(prices[used]));
   }
   EXPECT_EQ(test::textAt(bank, "panel/rest2"), "25");
+  EXPECT_EQ(preview.sample().player.gold, 3000 - prices[0] - prices[1] - prices[2]);
+  EXPECT_EQ(preview.sample().player.silver, 500000 + 3 * 5900);
+  // The uses stay taken when the bank opens again.
+  preview.close(bank);
+  EXPECT_EQ(test::textAt(preview.open("FUKUUI"), "panel/rest1"), "57");
+}
+
+TEST_F(Profile, TheSignInStaysTakenWhenThePanelOpensAgain) {
+  tap(preview.open("SIGN").at("panel/qiandao/Button_2"));
+  for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
+    preview.close(*preview.findOpen(open.back()));
+  }
+  scene::Node& panel = preview.open("SIGN");
+  EXPECT_EQ(test::textAt(panel, "panel/leiji/Text_1"), "5/30");
+  EXPECT_FALSE(panel.at("panel/qiandao/Button_2/tishi").visible);
+  tap(panel.at("panel/qiandao/Button_2"));
+  EXPECT_EQ(screen(), "ui/home/Sign");
+}
+
+TEST_F(Profile, ARenameIsCheckedLikeANewNameAndPaidInGold) {
+  scene::Node& profile = preview.open("PLAYERINFOUI");
+  tap(profile.at("panel/PlayerInfo_Node/ChangeName_Button"));
+  tap("panel/Button_1");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "제독명을 입력해 주세요!");
+  tap(top().at("panel/Button_1"));
+  enter("panel/mingziField", "바다늑대");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/PlayerInfo/PlayerInfoUI");
+  EXPECT_EQ(test::textAt(profile, "panel/PlayerInfo_Node/Name_Text"), "바다늑대");
+  EXPECT_EQ(preview.sample().player.gold, 2000);
+}
+
+TEST_F(Profile, ACouponIsSentOnlyOnceTyped) {
+  preview.open("GIFT");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/PlayerInfo/Gift");
+  enter("panel/codeField", "SEA2026");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "");
+}
+
+TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {
+  preview.sample().player.gold = 4;
+  scene::Node& bank = preview.open("FUKUUI");
+  tap(bank.at("panel/buy1"));
+  EXPECT_EQ(preview.openLayouts().back(), "ui/PlayerInfo/FuKuUI");
+  EXPECT_EQ(test::textAt(bank, "panel/rest1"), "60");
+  EXPECT_EQ(preview.sample().player.gold, 4);
 }
 
 TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {

@@ -7,6 +7,7 @@ namespace {
 using RoyalCourt = test::Playing;
 
 TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
+  constexpr const char* kTreasuryCell = "panel/node6/cell";
   const std::string stances = "ui/huangcheng/Stances", title = "panel/Image_197/Text_Name";
   const std::string seats = "ui/huangcheng/watchNode";
   test::play(
@@ -72,21 +73,58 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_1", .shown = true},
           {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/Image_2", .shown = false},
 
-          // The resets of a day cost 10, 20, ... 60, and 60 from then on, paid from the player's 300 gold.
+          {.screen = "BAIGUANNODE", .taps = {"panel/button"}, .node = "panel/button", .shown = false},
+          // Collected, the salary stays collected when the popup opens again.
+          {.screen = "HUANGGONGMAIN",
+           .taps = {"panel/Button_Salary", "panel/button", "panel/Button_Close", "panel/Button_Salary"},
+           .opens = "ui/huanggong/baiGuanNode",
+           .node = "panel/Image_1",
+           .shown = true},
+
+          // The salary's royal coins join those that the treasury spends.
+          {.screen = "HUANGGONGMAIN",
+           .taps = {"panel/Button_Salary", "panel/button", "panel/Button_Close", "panel/Button_Shop/TouchArea"},
+           .opens = "ui/huanggong/HuangJiaBaoKu",
+           .node = "panel/t12",
+           .text = "8000"},
+
+          // The resets of a day cost 10, 20, ... 60, and 60 from then on, paid from the player's gold.
           {.screen = "HUANGJIABAOKU", .node = "panel/t22", .text = "10"},
-          {.screen = "HUANGJIABAOKU", .node = "panel/t32", .text = "300"},
+          {.screen = "HUANGJIABAOKU", .node = "panel/t32", .text = "3000"},
           {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t22", .text = "30"},
-          {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t32", .text = "270"},
+          {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t32", .text = "2970"},
           {.screen = "HUANGJIABAOKU",
            .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20"},
            .node = "panel/t22",
            .text = "60"},
-          // Seven resets leave 30 gold, too little for an eighth.
+          // A cell's buy opens the purchase of its own goods, at its price in the royal coin, of which the player
+          // holds 4000: two at the most, which spend them all.
+          {.screen = "HUANGJIABAOKU", .node = "panel/t12", .text = "4000"},
           {.screen = "HUANGJIABAOKU",
-           .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20",
-                    "panel/t20"},
-           .node = "panel/t32",
-           .text = "30"},
+           .taps = {std::string(kTreasuryCell) + "/Button_1"},
+           .opens = "ui/shop/BuyItems",
+           .node = "panel/name",
+           .text = "상품 이름"},
+          {.screen = "HUANGJIABAOKU",
+           .taps = {std::string(kTreasuryCell) + "/Button_1"},
+           .opens = "ui/shop/BuyItems",
+           .node = "panel/num1_Copy_0",
+           .text = "2000"},
+          {.screen = "HUANGJIABAOKU",
+           .taps = {std::string(kTreasuryCell) + "/Button_1", "panel/add10"},
+           .opens = "ui/shop/BuyItems",
+           .node = "panel/num1_Copy_0",
+           .text = "4000"},
+          {.screen = "HUANGJIABAOKU",
+           .taps = {std::string(kTreasuryCell) + "/Button_1", "panel/add", "panel/Button_21_Copy"},
+           .node = "panel/t12",
+           .text = "0"},
+          {.screen = "HUANGGONGMAIN",
+           .taps = {"panel/Button_Shop/TouchArea", std::string(kTreasuryCell) + "/Button_1", "panel/Button_21_Copy",
+                    "panel/Button_Close", "panel/Button_Shop/TouchArea"},
+           .opens = "ui/huanggong/HuangJiaBaoKu",
+           .node = "panel/t12",
+           .text = "2000"},
       });
 }
 

@@ -58,6 +58,8 @@ void play(Player& player, const std::vector<TapCase>& cases) {
       if (Node* root = preview.findOpen(layout)) preview.close(*root);
     }
     preview.advance(0);
+    // Each case starts from the sample state as the preview starts with it.
+    preview.sample() = app::Sample{};
     try {
       preview.open(played.screen);
       for (const std::string& path : played.taps) player.tap(path);

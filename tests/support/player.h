@@ -66,7 +66,8 @@ struct TapCase {
   std::optional<std::size_t> rows = {};  ///< How many children it has.
 };
 
-/// Plays each case on a stack of screens of its own, and reports each difference under the case's screen and taps.
+/// Plays each case on a stack of screens of its own, from a fresh sample state, and reports each difference under the
+/// case's screen and taps.
 void play(Player& player, const std::vector<TapCase>& cases);
 
 /// The fixture of the tests that play.

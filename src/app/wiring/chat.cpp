@@ -1,9 +1,13 @@
 // The chat and the friends.
 
+#include <algorithm>
+
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "platform/scene/node.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -22,15 +26,95 @@ Wire channel(std::string_view button, const auto&... wires) {
 // Without their own halves the rows are narrower than the chat, and would stand in its middle.
 Wire spoken(std::string_view row, int count) { return messages(row, count).at(-46, 0); }
 
+/// The name of the other player in a message row, in a friend row or on the player card.
+std::string nameIn(scene::Node& row) {
+  for (std::string_view name : {"Text_3", "player1", "item/name", "name"}) {
+    if (auto* text = dynamic_cast<scene::TextNode*>(row.find(name))) return text->text;
+  }
+  return {};
+}
+
+constexpr std::string_view kPartners = "panel/Image_1_0/ListView_2";
+
+/// The partner cells, which the list holds one by one.
+std::vector<scene::Node*> partnersIn(scene::Node& chat) {
+  std::vector<scene::Node*> cells;
+  for (const auto& placed : chat.at(kPartners).children()) {
+    for (const auto& cell : placed->children()) cells.push_back(cell.get());
+  }
+  return cells;
+}
+
+/// The partner named in the recipient box, in place of its hint. A name too long for the box at the template's size
+/// is set smaller, so that it keeps to one line.
+void namePartner(scene::Node& chat, const std::string& name) {
+  constexpr int kTemplateSize = 24;
+  auto& shown = chat.at<scene::TextNode>("panel/Text_Input1");
+  const auto characters = std::ranges::count_if(name, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+  const double width = shown.size ? shown.size->width : 0;
+  shown.fontSize = characters > 0 && width > 0 ? std::min(kTemplateSize, static_cast<int>(width / static_cast<double>(characters))) : kTemplateSize;
+  shown.setText(name);
+  shown.visible = true;
+  chat.at("panel/Text_InputPlaceholder1").visible = false;
+}
+
+/// Leaves the card or the menu for the chat screen's private channel, under any popup that stands over the chat. The
+/// player becomes the first partner of the column, chosen and named in the recipient box.
+void talkInPrivate(Preview& preview, scene::Node& popup, const std::string& partner) {
+  preview.close(popup);
+  if (const scene::Node* search = preview.findOpen("ui/home/ChatSearch")) preview.close(*search);
+  scene::Node* chat = preview.findOpen("ui/home/ChatNode");
+  if (!chat) chat = &preview.open("CHATNODE");
+  if (const auto& selectPrivate = chat->at("panel/Button_Own").onTap) selectPrivate();
+  const std::vector<scene::Node*> cells = partnersIn(*chat);
+  for (scene::Node* cell : cells) cell->at("Image_liang").visible = cell == cells.front();
+  if (!cells.empty()) cells.front()->at<scene::TextNode>("name").setText(partner);
+  namePartner(*chat, partner);
+}
+
+/// A tap on a partner's cell chooses the partner, who is named in the recipient box.
+void choosePartners(Preview&, scene::Node& chat) {
+  const std::vector<scene::Node*> cells = partnersIn(chat);
+  for (scene::Node* cell : cells) {
+    cell->at("Image_liang").visible = false;
+    whenTapped(cell->at("head"), [&chat, cells, cell] {
+      for (scene::Node* other : cells) other->at("Image_liang").visible = other == cell;
+      namePartner(chat, cell->at<scene::TextNode>("name").text);
+    });
+  }
+}
+
+/// The recipient box names the chosen partner, or shows its hint while none is chosen. It follows the private tab's
+/// own wires, which show both.
+void showsPartner(Preview&, scene::Node& chat) {
+  scene::Node& tab = chat.at("panel/Button_Own");
+  whenTapped(tab, [&chat, select = tab.onTap] {
+    select();
+    for (scene::Node* cell : partnersIn(chat)) {
+      if (cell->at("Image_liang").visible) return namePartner(chat, cell->at<scene::TextNode>("name").text);
+    }
+    chat.at("panel/Text_Input1").visible = false;
+  });
+}
+
+/// The speaker's head opens the card on the speaker.
+Wire opensCard() {
+  return runs([](Preview& preview, scene::Node& row) {
+    whenTapped(row.at("head"), [&preview, &row] {
+      preview.open("CHATPOPK").at<scene::TextNode>("name").setText(nameIn(row));
+    });
+  });
+}
+
 /// A private talk has a column of partners, and their name before the text box.
 Wire withPartner() {
-  return group({each({"Image_1_0", "dui3", "Text_InputPlaceholder1"}, shows("panel/#")), hides("panel/Text_InputPlaceholder")});
+  return group({each({"Image_1_0", "dui3", "Text_InputPlaceholder1", "Text_Input1"}, shows("panel/#")), hides("panel/Text_InputPlaceholder")});
 }
 
 const Wiring chat = wiring("ui/home/ChatNode").of({
     hides("panel/Text_Input"),
     hides("panel/Text_Input1"),
-    rows("panel/Image_1_0/ListView_2", "ui/home/ChatNode1", 4).cell(130, 130),
+    rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
     rows("panel/chatSence/TabelViewBg", kFriendRow, 3).cell(680, 120),
     tabs({
         channel("panel/Button_InterService", spoken("ui/home/ChatNodeWorld", 4)),
@@ -40,8 +124,9 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
         channel("panel/Button_sys", messages("ui/home/ChatNodeSys", 4)),
         tab("panel/Button_Friend", each({"InputText", "Text_InputPlaceholder", "Button_BQ", "Button_send"}, hides("panel/#"))),
     }),
+    runs(showsPartner),
     onTap("panel/Image_1_0/Button_3", hides("panel/Image_1_0")),
-    picksOne("panel/Image_1_0/ListView_2", "head", "Image_liang"),
+    runs(choosePartners),
     holds("panel/Node_2", "ui/home/ChatExpress").named("emoticons").at(-372, -180),
     hides("panel/Node_2/emoticons"),
     toggles("panel/Button_BQ", "panel/Node_2/emoticons"),
@@ -60,29 +145,18 @@ const Wiring chatRows[] = {
     wiring("ui/home/ChatNodeSys").of({says("Text_1", "시스템 알림이 여기에 표시됩니다.")}),
     wiring("ui/home/ChatNodeFaction").of({says("text", "함께 항해할 길드원을 모집합니다.")}),
     wiring("ui/home/ChatNode1").of({toggles("head", "Image_liang")}),
-    wiring("ui/home/ChatNodeWorld").of({opens("head", "CHATPOPK")}),
-    wiring("ui/home/ChatNodePersonal").of({opens("head", "CHATPOPK")}),
+    wiring("ui/home/ChatNodeWorld").of({opens("head", "CHATPOPK"), opensCard()}),
+    wiring("ui/home/ChatNodePersonal").of({opens("head", "CHATPOPK"), opensCard()}),
 };
 
 // Friends.
 
-// The middle button stands for sending a friend request, which the server answers at once.
-const Wiring friendRow = wiring(kFriendRow).of({opens("item/Button_2", "CHATPOPK1"), asks("item/Button_1", "applySend")});
-
-/// Leaves the card or the menu for the chat screen's private channel, under any popup that stands over the chat.
-void talkInPrivate(Preview& preview, scene::Node& popup) {
-  preview.close(popup);
-  if (const scene::Node* search = preview.findOpen("ui/home/ChatSearch")) preview.close(*search);
-  scene::Node* chat = preview.findOpen("ui/home/ChatNode");
-  if (!chat) chat = &preview.open("CHATNODE");
-  if (const auto& selectPrivate = chat->at("panel/Button_Own").onTap) selectPrivate();
-}
-
-/// The card and the menu have no close button: an action closes them, as does a tap beside them.
+/// The card and the menu have no close button: an action closes them, as does a tap beside them. Their private chat
+/// talks to the player that they were opened for.
 Wiring playerActions(std::string_view layout, const Wire& ownAction) {
   return wiring(layout).of({
       goesTo("Button_look", "OTHERPLAYERINFO"),
-      onTap("Button_own", runs(talkInPrivate)),
+      onTap("Button_own", runs([](Preview& preview, scene::Node& popup) { talkInPrivate(preview, popup, nameIn(popup)); })),
       closes("Button_ji"),
       ownAction,
   });
@@ -91,6 +165,19 @@ Wiring playerActions(std::string_view layout, const Wire& ownAction) {
 const Wiring playerCard = playerActions("ui/home/chatPopK", closes("Button_Complaint"));
 // A friend is removed only once the player confirms it.
 const Wiring friendMenu = playerActions("ui/home/chatPopK1", asks("Delete", "deleteFriend", {"하하하하하하"}));
+
+/// The menu of a friend row acts on that friend: its private chat talks to them, and its delete names them.
+void friendActions(Preview& preview, scene::Node& row) {
+  whenTapped(row.at("item/Button_2"), [&preview, &row] {
+    scene::Node& menu = preview.open("CHATPOPK1");
+    const std::string name = nameIn(row);
+    whenTapped(menu.at("Button_own"), [&preview, &menu, name] { talkInPrivate(preview, menu, name); });
+    whenTapped(menu.at("Delete"), [&preview, name] { showMessage(preview, {"deleteFriend", {name}}); });
+  });
+}
+
+// The middle button stands for sending a friend request, which the server answers at once.
+const Wiring friendRow = wiring(kFriendRow).of({opens("item/Button_2", "CHATPOPK1"), runs(friendActions), asks("item/Button_1", "applySend")});
 
 constexpr std::string_view kRequests = "SeachBg/applyView/Image_7/displayView";
 

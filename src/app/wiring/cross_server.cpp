@@ -90,22 +90,22 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     closes("Button_97"),
 });
 
-// The morale of the camps A, B and C, out of the most that a camp can hold.
-constexpr int kSampleMorale[] = {600, 450, 800};
-constexpr int kMostMorale = 1000;
-
 /// Each camp's bar fills with the share of the most morale that it holds, and its text gives both.
-void showMorale(Preview&, scene::Node& root) {
+void showMorale(Preview& preview, scene::Node& root) {
+  const Sample::CrossServer& war = preview.sample().crossServer;
   for (int row = 1; row <= 3; ++row) {
-    const int morale = kSampleMorale[row - 1];
-    root.at<scene::TextNode>("Text_C" + std::to_string(row)).setText(fmt::format("{}/{}", morale, kMostMorale));
-    root.at<scene::ProgressBarNode>("LoadingBar_" + std::to_string(row)).percent = 100.0 * morale / kMostMorale;
+    const int morale = war.morale[static_cast<std::size_t>(row - 1)];
+    root.at<scene::TextNode>("Text_C" + std::to_string(row)).setText(fmt::format("{}/{}", morale, war.mostMorale));
+    root.at<scene::ProgressBarNode>("LoadingBar_" + std::to_string(row)).percent =
+        war.mostMorale > 0 ? 100.0 * morale / war.mostMorale : 0;
   }
 }
 
 // The button shows the morale of the player's camp, C.
 const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({
-    says("Text_Info", std::to_string(kSampleMorale[2])),
+    runs([](Preview& preview, scene::Node& button) {
+      button.at<scene::TextNode>("Text_Info").setText(std::to_string(preview.sample().crossServer.morale[2]));
+    }),
     opens("Button_1", "KUAFUSHIQI"),
 });
 
@@ -182,8 +182,18 @@ const Wiring fleetEntries[] = {
 // roles hold them in the order of the role rows: the king the first, the knight the second, the usurpers the third and
 // the fourth, the spy the fifth.
 
-constexpr int kSpyCity = 5;
-constexpr int kSpyRole = 4;
+/// The mark of the holy city that the player holds.
+std::string ownCityMark(Preview& preview, const data::GameData& game) {
+  const std::size_t city = static_cast<std::size_t>(preview.sample().crossServer.holyCity - 1);
+  return city < game.sanGuoShaCity.size() ? data::holyCityMark(game, game.sanGuoShaCity[city].name).value_or("") : "";
+}
+
+/// The entry of a list by role for the player's role; none past its end.
+template <class List>
+const typename List::value_type* ofOwnRole(Preview& preview, const List& byRole) {
+  const std::size_t role = static_cast<std::size_t>(preview.sample().crossServer.role - 1);
+  return role < byRole.size() ? &byRole[role] : nullptr;
+}
 
 /// Each city node bears its city's name and, on its flag, the city's mark.
 Wire holyCities(const std::string& nodes) {
@@ -206,9 +216,9 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
     root.at<scene::TextNode>("panel/Text_C" + std::to_string(row)).setText("(" + city + ")");
   }
   root.at<scene::TextNode>("panel/Text_106")
-      .setText(data::holyCityMark(game, game.sanGuoShaCity[kSpyCity - 1].name).value_or(""));
-  const std::vector<std::string>& goals = game.sanGuoShaWinDes[kSpyRole - 1];
-  if (!goals.empty()) root.at<scene::TextNode>("panel/des").setText(goals.front());
+      .setText(ownCityMark(preview, game));
+  const auto* goals = ofOwnRole(preview, game.sanGuoShaWinDes);
+  if (goals && !goals->empty()) root.at<scene::TextNode>("panel/des").setText(goals->front());
 }
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
@@ -231,7 +241,10 @@ Wire goal(int row, std::string_view title) {
       paints(plate + "/mbd", "kuafu_jianglidi.png", {440, 30}),
       runs([plate, row](Preview& preview, scene::Node& root) {
         const data::GameData& game = preview.tables().load(data::Config_GameData);
-        root.at<scene::TextNode>(plate + "/mbd/target").setText(game.sanGuoShaWin[kSpyRole - 1][row - 1]);
+        const auto* outcomes = ofOwnRole(preview, game.sanGuoShaWin);
+        if (outcomes && static_cast<std::size_t>(row) <= outcomes->size()) {
+          root.at<scene::TextNode>(plate + "/mbd/target").setText((*outcomes)[static_cast<std::size_t>(row - 1)]);
+        }
       }),
   });
 }
@@ -242,7 +255,7 @@ const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     runs([](Preview& preview, scene::Node& root) {
       const data::GameData& game = preview.tables().load(data::Config_GameData);
       root.at<scene::TextNode>("panel/Text_233")
-          .setText(data::holyCityMark(game, game.sanGuoShaCity[kSpyCity - 1].name).value_or(""));
+          .setText(ownCityMark(preview, game));
     }),
     goal(1, "artText_kfzws.png"),
     goal(2, "artText_kfzxs.png"),

@@ -3,7 +3,9 @@
 #include "data/captain/inspection.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -12,9 +14,11 @@
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
+#include "data/captain/gems.h"
 #include "data/captain/masteries.h"
 #include "data/captain/mounts.h"
 #include "data/config/image_paths.h"
+#include "data/config/items.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -68,10 +72,6 @@ const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of(
     each(1, 5, group({shows("talent_1/star#"), shows("talent_2/star#"), shows("talent_3/star#")})),
 });
 
-// The inspected player's war goddess and pet.
-constexpr int kSampleGoddessLevel = 6;
-constexpr int kSamplePetLevel = 5;
-
 /// A flat amount, a share or both, as "80+15%"; 0 when the level gives neither.
 std::string flatAndShare(double flat, double share) {
   const std::string percent = fmt::format("{:g}%", std::round(share * 10000) / 100);
@@ -81,9 +81,10 @@ std::string flatAndShare(double flat, double share) {
 
 /// The first stars of her level are lit, and each value is her level's bonus to its attribute.
 void showGoddess(Preview& preview, scene::Node& page) {
-  const data::WarGoddessLevel* level = preview.tables().load(data::Config_Zhangu).find(kSampleGoddessLevel);
+  const int reached = preview.sample().inspected.goddessLevel;
+  const data::WarGoddessLevel* level = preview.tables().load(data::Config_Zhangu).find(reached);
   for (int star = 1; star <= 9; ++star) {
-    if (star <= kSampleGoddessLevel) page.at<scene::ImageNode>("zhangus" + std::to_string(star)).texture.name = "common2_fubenxing1.png";
+    if (star <= reached) page.at<scene::ImageNode>("zhangus" + std::to_string(star)).texture.name = "common2_fubenxing1.png";
   }
   if (!level) return;
   constexpr std::pair<const char*, const char*> kValues[] = {
@@ -104,7 +105,7 @@ void showGoddess(Preview& preview, scene::Node& page) {
 
 /// The pet's stage, and the bonus that its level holds in full.
 void showPet(Preview& preview, scene::Node& page) {
-  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(kSamplePetLevel);
+  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(preview.sample().inspected.petLevel);
   if (!level) return;
   putNumber(page.at<scene::TextNode>("zuoqilv"), level->stage);
   for (const char* attribute : {"atk", "def", "maxHp"}) {
@@ -116,21 +117,18 @@ const Wiring goddess = wiring("ui/common/OtherPlayerHeroInfoModePet").of({runs(s
 const Wiring pet = wiring("ui/common/OtherPlayerHeroInfoModeMount").of({runs(showPet)});
 
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({says("talentskill", "스킬 설명")});
-// The inspected captain follows the first mastery of its ship type, at this level.
-constexpr int kSampleMastery = 1001;
-constexpr int kSampleMasteryLevel = 11;
-
 /// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The second
 /// dodge line and critical-damage toughness, which no line names, are left as they stand.
 void showMastery(Preview& preview, scene::Node& page) {
   using data::skill::Key;
-  const data::Mastery* mastery = preview.tables().load(data::Config_SoldierMastery).find(kSampleMastery);
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Mastery* mastery = preview.tables().load(data::Config_SoldierMastery).find(inspected.mastery);
   if (!mastery) return;
   const auto& icons = preview.tables().load(data::Config_UIPath).job;
   if (mastery->type >= 1 && mastery->type <= static_cast<int>(icons.size())) {
     page.at<scene::ImageNode>("Image_category").texture.name = icons[static_cast<std::size_t>(mastery->type - 1)];
   }
-  page.at<scene::TextNode>("Text_categorylv").setText(fmt::format("{} Lv.{}", mastery->name, kSampleMasteryLevel));
+  page.at<scene::TextNode>("Text_categorylv").setText(fmt::format("{} Lv.{}", mastery->name, inspected.masteryLevel));
 
   constexpr std::pair<const char*, Key> kLines[] = {
       {"bingZhong1", Key::atk},
@@ -145,7 +143,7 @@ void showMastery(Preview& preview, scene::Node& page) {
   std::map<Key, double> totals;
   SkillTrial trial(preview.tables(), {});
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
-  for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(levels, kSampleMastery, kSampleMasteryLevel)) {
+  for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(levels, inspected.mastery, inspected.masteryLevel)) {
     const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
     if (!effect.permanentIncAttr) continue;
     for (const auto& [node, key] : kLines) totals[key] += effect.permanentIncAttr->number(key).value_or(0);
@@ -156,6 +154,80 @@ void showMastery(Preview& preview, scene::Node& page) {
     line.setText(fmt::format("{}{}{:g}", line.text, gap, totals[key]));
   }
 }
+
+/// Writes a value after a line's label, in the same node, with a blank between unless the label ends in one.
+void afterLabel(scene::TextNode& line, const std::string& value) {
+  const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
+  line.setText(fmt::format("{}{}{}", line.text, gap, value));
+}
+
+/// The gem that a part's sockets take, at a level: 95000 + 10 * (kind - 1) + level.
+std::optional<int> gemOfPart(const data::EquipmentPart& part, int level) {
+  const int kind = *part.StoneTypes;
+  if (kind < 1 || level < 1) return std::nullopt;
+  return 95000 + 10 * (kind - 1) + level;
+}
+
+/// Each part's three gems by name, the total of what they give on each effect line, and the resonance that every
+/// socket at the sample's level reaches, with the display value of each of its skills.
+void showGems(Preview& preview, scene::Node& page) {
+  using data::skill::Key;
+  const int level = preview.sample().inspected.gemLevel;
+  const auto& parts = preview.tables().load(data::Config_EquipSkills);
+  const auto& gems = preview.tables().load(data::Config_Stone);
+  const auto& items = preview.tables().load(data::Config_Item);
+  SkillTrial trial(preview.tables(), {});
+  std::map<Key, double> totals;
+  data::SocketLevels sockets{};
+  for (int n = 1; n <= static_cast<int>(data::kEquipmentParts); ++n) {
+    const data::EquipmentPart* part = parts.find(n);
+    const std::optional<int> gemId = part ? gemOfPart(*part, level) : std::nullopt;
+    const data::Gem* gem = gemId ? gems.find(*gemId) : nullptr;
+    const data::Item* item = gemId ? items.find(*gemId) : nullptr;
+    if (!gem || !item) continue;
+    const int held = part->num;
+    std::vector<std::string> names(static_cast<std::size_t>(std::max(0, held)), item->name);
+    page.at<scene::TextNode>("Text_gems" + std::to_string(n)).setText(fmt::format("{}", fmt::join(names, ", ")));
+    for (int socket = 0; socket < std::min(held, 3); ++socket) {
+      sockets[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(socket)] = level;
+      for (const data::SkillAtLevel& bonus : *gem->rankUp1) {
+        const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
+        if (!effect.permanentIncAttr) continue;
+        for (Key key : {Key::atk, Key::def, Key::maxHp, Key::criValue, Key::dodgeValue, Key::toughValue, Key::criDmgRate,
+                        Key::hitValue}) {
+          totals[key] += effect.permanentIncAttr->number(key).value_or(0);
+        }
+      }
+    }
+  }
+  constexpr std::pair<const char*, Key> kEffects[] = {
+      {"text_gem1", Key::atk},
+      {"text_gem2", Key::def},
+      {"text_gem3", Key::maxHp},
+      {"text_gem4", Key::criValue},
+      {"text_gem5", Key::dodgeValue},
+      {"text_gem6", Key::toughValue},
+      {"text_gem7", Key::criDmgRate},
+      {"text_gem8", Key::hitValue},
+  };
+  for (const auto& [node, key] : kEffects) afterLabel(page.at<scene::TextNode>(node), fmt::format("{:g}", totals[key]));
+
+  const data::GemResonance* resonance = data::gemResonance(preview.tables().load(data::Config_StoneResonate), sockets);
+  if (!resonance) return;
+  page.at<scene::TextNode>("Text_gemsLv").setText(std::to_string(resonance->stonelevel));
+  int line = 0;
+  for (const data::SkillAtLevel& bonus : *resonance->rankUp1) {
+    if (++line > 4) break;
+    const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
+    const std::optional<double> shown = effect.permanentIncAttr ? effect.permanentIncAttr->number(Key::note1) : std::nullopt;
+    if (!shown) continue;
+    // The last line's display value is a share, in percent to two places, rounded down.
+    const std::string value = line == 4 ? fmt::format("{:g}%", std::floor(*shown * 100) / 100) : fmt::format("{:g}", *shown);
+    afterLabel(page.at<scene::TextNode>("text_gongming" + std::to_string(line)), value);
+  }
+}
+
+const Wiring gemsPage = wiring("ui/common/OtherPlayerHeroInfoModeJewel").of({runs(showGems)});
 
 const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({hides("Text_close"), runs(showMastery)});
 
@@ -169,15 +241,15 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
-// The sample captain's fragments, of those that its recruitment needs.
-constexpr int kSampleFragments = 4;
+// The fragments that composing the previewed captain takes; the captain's own row is not known to the previews.
 constexpr int kFragmentsNeeded = 10;
 
 /// The bar fills with the share of the fragments held.
 Wire countsFragments(const std::string& holder) {
-  return runs([holder](Preview&, scene::Node& preview) {
-    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", kSampleFragments, kFragmentsNeeded));
-    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100.0 * kSampleFragments / kFragmentsNeeded;
+  return runs([holder](Preview& app, scene::Node& preview) {
+    const int held = app.sample().previewedCaptainFragments;
+    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", held, kFragmentsNeeded));
+    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100.0 * held / kFragmentsNeeded;
   });
 }
 

@@ -42,20 +42,17 @@ Wire limitedCategory(std::string_view button, int count) {
   return tab(button, mails(count), each({"ImgAllUnSel", "ImgAllSel", "ImgSelAll", "TxtAllSel", "BtnDel"}, hides("panel/#")));
 }
 
-// No category holds more mails than the list shows at once, so neither arrow has rows to point to.
+// No category holds more mails than the list shows at once, so neither arrow has rows to point to. The bar's title is
+// the word on the main menu's mail button.
 const Wiring mailbox = wiring("ui/home/Mail").of({
-    hides("panel/upArrow"),
-    hides("panel/downArrow"),
-    tabs({
-        limitedCategory("panel/BtnBattle", 5),
-        limitedCategory("panel/BtnSys", 4),
-        tab("panel/BtnPersonal", mails(3), hides("panel/TxtTips"), hides("panel/ImgAllSel")),
-        limitedCategory("panel/BtnArmy", 2),
-    }),
-    onTap("panel/ImgSelAll", runs(selectAll)),
-    onTap("panel/BtnDel", runs(deleteTicked)),
-    opens("panel/BtnWrite", "MAILRECEIVE"),
-    pays("panel/BtnAcquireAll"),
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"), hides("panel/upArrow"), hides("panel/downArrow"), tabs({
+                                                                                                                                  limitedCategory("panel/BtnBattle", 5),
+                                                                                                                                  limitedCategory("panel/BtnSys", 4),
+                                                                                                                                  tab("panel/BtnPersonal", mails(3), hides("panel/TxtTips"), hides("panel/ImgAllSel")),
+                                                                                                                                  limitedCategory("panel/BtnArmy", 2),
+                                                                                                                              }),
+    onTap("panel/ImgSelAll", runs(selectAll)), onTap("panel/BtnDel", runs(deleteTicked)), opens("panel/BtnWrite", "MAILRECEIVE"),
+    // Collecting every attachment is the server's: which mails carry what is its to say, so the button opens nothing.
 });
 
 /// A mail opens in the window of its category: a personal one with the reply, the others, which the game sends, with
@@ -85,16 +82,78 @@ const Wiring systemMail = wiring("ui/home/MailSys").of({
     onTap("panel/BtnGet", shows("panel/img_yilingqu")),
 });
 
+/// One entry of the writing screen: the box it lies over, the text that shows what was entered, and how much it takes.
+struct MailEntry {
+  const char* box;
+  const char* shown;
+  const char* field;
+  std::size_t longest;  ///< In characters.
+};
+
+// A name is as long as the naming dialog lets one be; the title is the one line of its box, 20 full-width characters;
+// the body is what its box holds at its size: 27 characters on each of 14 lines.
+constexpr MailEntry kMailEntries[] = {
+    {"panel/Image_717", "panel/TxtName", "panel/nameField", 10},
+    {"panel/Image_718", "panel/TxtTitle", "panel/titleField", 20},
+    {"panel/Image_794", "panel/TxtContent", "panel/bodyField", 27 * 14},
+};
+
+/// Each entry is a text field over its box, which takes the place of its text; what the text held, such as the sender
+/// that a reply goes to, stands in the field.
+void addMailFields(Preview&, Node& writing) {
+  constexpr double kMargins = 16;
+  constexpr double kLine = 41;
+  Node& panel = writing.at("panel");
+  for (const MailEntry& entry : kMailEntries) {
+    const Node& box = writing.at(entry.box);
+    auto& shown = writing.at<TextNode>(entry.shown);
+    shown.visible = false;
+    scene::NodeRecord place{.name = std::string(entry.field).substr(6),
+                            .touch = true,
+                            .position = box.position,
+                            .anchor = box.anchor,
+                            .size = scene::Size{box.size->width - kMargins, box.size->height}};
+    // Typing is one line, which in the body is the first of its text's box.
+    if (shown.fixedBox && shown.size) {
+      place.position = shown.position;
+      place.anchor = shown.anchor;
+      place.size = scene::Size{shown.size->width, kLine};
+    }
+    const scene::TextFieldRecord typed{.text = shown.text, .fontSize = shown.fontSize, .maxLength = entry.longest};
+    panel.add(std::make_unique<scene::TextField>(place, typed));
+  }
+}
+
+/// The recipient, taken from the mail being answered or from the member picker, stands in its field too.
+void setRecipient(Node& writing, const std::string& name) {
+  writing.at<TextNode>("panel/TxtName").setText(name);
+  writing.at<scene::TextField>(kMailEntries[0].field).text = name;
+}
+
+/// A mail goes to the server only with a recipient, a title and a body; until then the screen stays.
+void sendMail(Preview& preview, Node& writing) {
+  for (const MailEntry& entry : kMailEntries) {
+    const std::string& typed = writing.at<scene::TextField>(entry.field).text;
+    if (typed.find_first_not_of(' ') == std::string::npos) return;
+    writing.at<TextNode>(entry.shown).setText(typed);
+  }
+  preview.close(writing);
+}
+
+const Wiring writing = wiring("ui/home/MailReceive").of({
+    runs(addMailFields),
+    opens("panel/BtnSel", "MAILMEMBER"),
+    onTap("panel/BtnSend", runs(sendMail)),
+});
+
 const Wiring personalMail = wiring("ui/home/MailPersonal").of({
     says("panel/TxtContent", "안녕하세요, 제독님. 다음 항해도 함께해요."),
     // The answer goes to the sender.
     onTap("panel/BtnReceive", runs([](Preview& preview, Node& mail) {
             const std::string sender = mail.at<TextNode>("panel/TxtName").text;
-            preview.replace(mail, "MAILRECEIVE").at<TextNode>("panel/TxtName").setText(sender);
+            setRecipient(preview.replace(mail, "MAILRECEIVE"), sender);
           })),
 });
-
-const Wiring writing = wiring("ui/home/MailReceive").of({opens("panel/BtnSel", "MAILMEMBER"), closes("panel/BtnSend")});
 
 constexpr std::string_view kMembers = "panel/ImgContent";
 
@@ -109,7 +168,7 @@ void confirmMember(Preview& preview, Node& picker) {
   for (Node* row : rowsOf(picker.at(kMembers))) {
     if (!row->at("ImgSel").visible) continue;
     if (Node* writing = preview.findOpen("ui/home/MailReceive")) {
-      writing->at<TextNode>("panel/TxtName").setText(row->at<TextNode>("TxtName").text);
+      setRecipient(*writing, row->at<TextNode>("TxtName").text);
     }
   }
   preview.close(picker);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -14,6 +15,7 @@
 #include "data/config/settings.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/vip.h"
+#include "data/text/word_filters.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -49,8 +51,8 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
 });
 
 const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
-    says("Name_Text", "제독 이름"),
     runs([](Preview& preview, Node& page) {
+      page.at<TextNode>("Name_Text").setText(preview.sample().player.name);
       page.at<TextNode>("Lv_Text").setText(std::to_string(preview.sample().player.level));
       page.at<TextNode>("WorldLv_Text").setText(std::to_string(preview.sample().player.worldLevel));
     }),
@@ -70,8 +72,57 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     opensOn("Button_Tequan", "VIPANDPAY", taps("panel/Button_1")),
 });
 
-const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({closes("panel/Button_1")});
-const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({goesTo("panel/Button_1", "ACQUIREITEMS")});
+/// A text field over a popup's input frame, in place of the text that would show what was typed.
+scene::TextField& addEntry(Node& popup, std::string_view typed, std::size_t longest) {
+  constexpr double kMargins = 20;
+  const Node& frame = popup.at("panel/Image_13_6");
+  auto& shown = popup.at<TextNode>(std::string("panel/") + std::string(typed));
+  shown.visible = false;
+  const scene::NodeRecord place{.name = std::string(typed) + "Field",
+                                .touch = true,
+                                .position = frame.position,
+                                .anchor = frame.anchor,
+                                .size = scene::Size{frame.size->width - kMargins, frame.size->height}};
+  const scene::TextFieldRecord entry{.fontSize = shown.fontSize, .maxLength = longest};
+  return static_cast<scene::TextField&>(popup.at("panel").add(std::make_unique<scene::TextField>(place, entry)));
+}
+
+// A new name is as long as the naming dialog allows.
+constexpr std::size_t kLongestName = 10;
+
+/// The typed name is refused as the naming dialog refuses one, empty or with a forbidden word; a rename the player's
+/// gold does not cover is not made. Made, it spends the price and the profile shows the name.
+void fillRenaming(Preview& preview, Node& popup) {
+  scene::TextField& field = addEntry(popup, "mingzi", kLongestName);
+  whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
+    const std::string name = field.text;
+    if (name.find_first_not_of(' ') == std::string::npos) return void(showMessage(preview, {"nameEmpty"}));
+    if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), name)) {
+      return void(showMessage(preview, {"nameForbidden"}));
+    }
+    // The template's price stands: no table gives the price of a player's rename.
+    const std::int64_t price = trailingNumber(popup.at<TextNode>("panel/GoldCost").text).value_or(0);
+    Sample::Player& player = preview.sample().player;
+    if (price > player.gold) return;
+    player.gold -= price;
+    player.name = name;
+    if (Node* page = preview.findOpen("ui/PlayerInfo/PlayerInfoUI")) {
+      page->at<TextNode>("panel/PlayerInfo_Node/Name_Text").setText(name);
+    }
+    preview.close(popup);
+  });
+}
+
+const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({runs(fillRenaming)});
+
+// What a code brings is the server's answer, so a typed code is sent and the popup goes; without one nothing is sent.
+const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({runs([](Preview& preview, Node& popup) {
+  constexpr std::size_t kLongestCode = 20;
+  scene::TextField& field = addEntry(popup, "code", kLongestCode);
+  whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
+    if (field.text.find_first_not_of(' ') != std::string::npos) preview.close(popup);
+  });
+})});
 /// Logging out leaves the game, every screen of it, for the login screen.
 void leaveForLogin(Preview& preview, Node&) {
   for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
@@ -175,41 +226,74 @@ struct BankCard {
   int data::PlayerLevel::*brings;
   int data::VipLevel::*allowance;
   data::GameData::Prices data::GameData::Bank::*prices;
+  int Sample::Bank::*usedToday;
+  std::int64_t Sample::Player::*resource;
+  data::RewardType brought;  ///< As the reward popup shows it; food is the supplies that its picture stands for.
 };
 
 constexpr BankCard kBankCards[] = {
     {"panel/buy1", "panel/num1", "panel/rest1", "panel/Text_6", "panel/price1", &data::PlayerLevel::buyCopper,
-     &data::VipLevel::buySilverTimes, &data::GameData::Bank::coinCost},
+     &data::VipLevel::buySilverTimes, &data::GameData::Bank::coinCost, &Sample::Bank::silverUses, &Sample::Player::silver,
+     data::RewardType::Silver},
     {"panel/buy2", "panel/num2", "panel/rest2", "panel/Text_7", "panel/price2", &data::PlayerLevel::buyFood,
-     &data::VipLevel::buyFoodTimes, &data::GameData::Bank::foodCost},
+     &data::VipLevel::buyFoodTimes, &data::GameData::Bank::foodCost, &Sample::Bank::foodUses, &Sample::Player::food,
+     data::RewardType::Supplies},
 };
 
-void showBankCard(Preview& preview, Node& bank, const BankCard& card, int usedToday) {
+void showBankCard(Preview& preview, Node& bank, const BankCard& card) {
   const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(sampleVipLevel(preview));
   if (!vip) return;
+  const int usedToday = preview.sample().bank.*card.usedToday;
   const data::GameData::Bank& prices = preview.tables().load(data::Config_GameData).fuku;
   bank.at<TextNode>(card.left).setText(std::to_string(data::vipAllowanceLeft(*vip, card.allowance, usedToday)));
   bank.at<TextNode>(card.price).setText(std::to_string(data::nextPrice(prices.*card.prices, usedToday)));
 }
 
-// Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview.
+// Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview. A use
+// takes one of the day's uses, spends its price and brings its amount; none is taken past the allowance, nor without
+// the gold for it.
 void fillBank(Preview& preview, Node& bank) {
   const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level);
   for (const BankCard& card : kBankCards) {
     if (level) bank.at<TextNode>(card.amount).setText(std::to_string(level->*card.brings));
     bank.at<TextNode>(card.label).setText(bank.at<TextNode>(kBankCards[0].label).text);
-    showBankCard(preview, bank, card, 0);
+    showBankCard(preview, bank, card);
     whenTapped(bank.at(card.button), [&preview, &bank, &card] {
       const data::VipLevel* vip = preview.tables().load(data::Config_Vip).find(sampleVipLevel(preview));
-      const int left = trailingNumber(bank.at<TextNode>(card.left).text).value_or(0);
-      if (!vip || left <= 0 || left > vip->*card.allowance) return;
-      showBankCard(preview, bank, card, vip->*card.allowance - left + 1);
-      preview.open("ACQUIREITEMS");
+      const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level);
+      Sample& sample = preview.sample();
+      int& used = sample.bank.*card.usedToday;
+      if (!vip || !level || data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return;
+      const int price = data::nextPrice(preview.tables().load(data::Config_GameData).fuku.*card.prices, used);
+      if (price > sample.player.gold) return;
+      sample.player.gold -= price;
+      sample.player.*card.resource += level->*card.brings;
+      ++used;
+      showBankCard(preview, bank, card);
+      const data::Reward brought{card.brought, 1, level->*card.brings};
+      showRewards(preview, std::span(&brought, 1));
     });
   }
 }
 
+/// No picture spells the bank's word, so the bar's title is the feature's name in the settings' list of features, in
+/// place of the bar's own picture.
+void titleBank(Preview& preview, Node& bank) {
+  const data::GameData::Feature* feature = [&]() -> const data::GameData::Feature* {
+    const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+    const auto found = features.find("bank");
+    return found == features.end() ? nullptr : &found->second;
+  }();
+  if (!feature) return;
+  auto& picture = bank.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+  picture.visible = false;
+  const scene::NodeRecord place{.name = "title", .position = picture.position, .anchor = {0.5, 0.5}};
+  const scene::TextRecord words{.text = feature->name, .fontSize = 24, .hAlign = scene::HAlign::Centre};
+  picture.parent()->add(std::make_unique<TextNode>(place, words));
+}
+
 const Wiring bank = wiring("ui/PlayerInfo/FuKuUI").of({
+    runs(titleBank),
     paints("renwu", kFigurePicture, {420, 640}),
     runs(fillBank),
     hides("panel/Image_CoinDouble"),
@@ -232,8 +316,8 @@ void markMultipliedDays(Preview& preview, Node& panel) {
   }
 }
 
-// The day that the sample player signs in the preview; it has signed on each day before it.
-constexpr int kSignedDay = 5;
+/// The day of the cycle that the sample player signs today.
+int today(const Sample& sample) { return sample.signIn.signedDays + 1; }
 
 void markClaimed(Node& day) { day.at("mask").visible = day.at("gou").visible = true; }
 
@@ -241,30 +325,61 @@ void showSignedDays(Node& panel, int signedDays, std::size_t cycle) {
   panel.at<TextNode>("panel/leiji/Text_1").setText(fmt::format("{}/{}", signedDays, cycle));
 }
 
-/// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
-/// towards. Signing takes today's reward once: its cell is stamped and the reward popup tells what it brought.
-void showSignIns(Preview& preview, Node& panel) {
-  const std::vector<Node*> days = rowsOf(panel.at("panel/qiandao/tb1"));
-  const int before = std::min<int>(kSignedDay - 1, static_cast<int>(days.size()));
-  for (int day = 0; day < before; ++day) markClaimed(*days[static_cast<std::size_t>(day)]);
-  showSignedDays(panel, before, days.size());
+/// The board of the count shows the first gift that the days signed have reached and that waits to be claimed, with
+/// the button that claims it; while none waits, the gift that the count works towards, without the button.
+void showGift(Preview& preview, Node& panel) {
+  const Sample::SignIn& signIn = preview.sample().signIn;
   const auto& gifts = preview.tables().load(data::Config_ExtraLoginDayReward);
-  const auto next = std::ranges::find_if(gifts, [before](const data::OneTimeGift& gift) { return gift.id > before; });
-  if (next != gifts.end()) {
-    const std::vector<data::Reward>& rewards = *next->rewards;
-    std::size_t reward = 0;
-    for (Node* slot : rowsOf(panel.at("panel/leiji/tb2"))) {
-      slot->visible = reward < rewards.size();
-      if (slot->visible) fillSlot(preview, *slot, rewards[reward++]);
+  const int counted = signIn.signedDays + (signIn.signedToday ? 1 : 0);
+  const data::OneTimeGift* waiting = nullptr;
+  for (const data::OneTimeGift* gift : data::signInGiftsReached(gifts, counted)) {
+    if (!signIn.giftsClaimed.contains(gift->id)) {
+      waiting = gift;
+      break;
     }
   }
+  const data::OneTimeGift* shown = waiting;
+  if (!shown) {
+    const auto next = std::ranges::find_if(gifts, [counted](const data::OneTimeGift& gift) { return gift.id > counted; });
+    if (next != gifts.end()) shown = &*next;
+  }
+  Node& claim = panel.at("panel/leiji/Button_1");
+  claim.visible = waiting != nullptr;
+  if (!shown) return;
+  const std::vector<data::Reward>& rewards = *shown->rewards;
+  std::size_t reward = 0;
+  for (Node* slot : rowsOf(panel.at("panel/leiji/tb2"))) {
+    slot->visible = reward < rewards.size();
+    if (slot->visible) fillSlot(preview, *slot, rewards[reward++]);
+  }
+  if (!waiting) return;
+  whenTapped(claim, [&preview, &panel, id = waiting->id, rewards] {
+    if (!preview.sample().signIn.giftsClaimed.insert(id).second) return;
+    showGift(preview, panel);
+    showRewards(preview, rewards);
+  });
+}
+
+/// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
+/// towards. Signing takes today's reward once: its cell is stamped, the count grows, and the reward popup tells what it
+/// brought.
+void showSignIns(Preview& preview, Node& panel) {
+  const std::vector<Node*> days = rowsOf(panel.at("panel/qiandao/tb1"));
+  const Sample::SignIn& signIn = preview.sample().signIn;
+  const int signedDays = std::min<int>(signIn.signedDays + (signIn.signedToday ? 1 : 0), static_cast<int>(days.size()));
+  for (int day = 0; day < signedDays; ++day) markClaimed(*days[static_cast<std::size_t>(day)]);
+  showSignedDays(panel, signedDays, days.size());
+  showGift(preview, panel);
   Node& waiting = panel.at("panel/qiandao/Button_2/tishi");
-  waiting.visible = before < std::ssize(days);
-  whenTapped(panel.at("panel/qiandao/Button_2"), [&preview, &panel, &waiting, days, before] {
-    if (!waiting.visible) return;
+  waiting.visible = !signIn.signedToday && signIn.signedDays < std::ssize(days);
+  whenTapped(panel.at("panel/qiandao/Button_2"), [&preview, &panel, &waiting, days] {
+    Sample::SignIn& signIn = preview.sample().signIn;
+    if (signIn.signedToday || signIn.signedDays >= std::ssize(days)) return;
+    signIn.signedToday = true;
     waiting.visible = false;
-    markClaimed(*days[static_cast<std::size_t>(before)]);
-    showSignedDays(panel, before + 1, days.size());
+    markClaimed(*days[static_cast<std::size_t>(signIn.signedDays)]);
+    showSignedDays(panel, signIn.signedDays + 1, days.size());
+    showGift(preview, panel);
     preview.open("SIGNR");
   });
 }
@@ -276,8 +391,6 @@ const Wiring signIn = wiring("ui/home/Sign").of({
     countsDays("panel/qiandao/tb1", "Text_day"),
     runs(markMultipliedDays),
     rows("panel/leiji/tb2", kItemSlot, 3).cell(116, 100),
-    shows("panel/leiji/Button_1"),
-    pays("panel/leiji/Button_1"),
     runs(showSignIns),
     opens("panel/qiandao/introduction", "SIGNINFO"),
     onTap("panel/qiandao"),
@@ -297,7 +410,7 @@ void showDayReward(Preview& preview, Node& row, const data::SignInDay& day) {
 }
 
 void fillDayReward(Preview& preview, Node& popup) {
-  const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(kSignedDay);
+  const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(today(preview.sample()));
   if (!day) return;
   showDayReward(preview, popup.at("panel/Image_41"), *day);
   popup.at<TextNode>("panel/Image_41/num").setText(std::to_string(day->num));

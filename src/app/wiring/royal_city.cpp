@@ -1,5 +1,8 @@
 // The contest for the royal city, and the court of its winner.
 
+#include <algorithm>
+#include <memory>
+
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
@@ -8,6 +11,7 @@
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 #include "data/world/court.h"
 #include "platform/scene/widgets.h"
 
@@ -140,7 +144,9 @@ const Wiring rankings[] = {
 
 // The court.
 
+// The bar's title is the word on the royal city's button that leads to the hall.
 const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_huangcheng5.png"),
     opens("panel/Button_Salary", "BAIGUANNODE"),
     opens("panel/Button_Respect", "CANBAIHUANGDI"),
     opens("panel/Button_Tax", "SACRIFICE"),
@@ -148,6 +154,7 @@ const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
     opens("panel/Button_Shop", "HUANGJIABAOKU"),
 });
 
+// Today's count of audiences and the time left to the salary are the server's; the same samples stand for them.
 const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
     fills("panel/Text_num", "12"),
     fills("panel/Text_time", "01:00:00"),
@@ -156,13 +163,20 @@ const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
 
 const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
 
-// The guild that the king names a rebel.
-constexpr std::string_view kSampleRebels = "슈퍼 바나나 연맹";
+/// The decree and its choice name the guild that the king names a rebel.
+void nameRebels(Preview& preview, Node& order) {
+  const std::string& rebels = preview.sample().court.rebels;
+  whenTapped(order.at("panel/Node_8/Image_693"), [&order, rebels] {
+    order.at("panel/Node_8/Image_Flag").visible = true;
+    order.at<TextNode>("panel/Node_8/name").setText(rebels);
+  });
+  auto& faction = order.at<TextNode>("panel/Node_1/Text_Faction");
+  faction.setText(data::fillPositional(faction.text, {rebels}));
+}
 
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
     fills("panel/Text_Name", "2"),
-    onTap("panel/Node_8/Image_693", shows("panel/Node_8/Image_Flag"), says("panel/Node_8/name", kSampleRebels)),
-    fills("panel/Node_1/Text_Faction", kSampleRebels),
+    runs(nameRebels),
     onTap("panel/Node_8/Button_Appoint", hides("panel/Node_8"), shows("panel/Node_1")),
     onTap("panel/Node_1/Image_23", hides("panel/Node_1"), shows("panel/Node_2")),
     onTap("panel/Node_2/Image_23_0", hides("panel/Node_2"), shows("panel/Node_8")),
@@ -170,35 +184,85 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
 
-// What the sample player holds on entering the treasury.
-constexpr int kSampleTreasuryCurrency = 4000;
-constexpr int kSampleGold = 300;
-
-/// A reset costs the next of the court's rising amounts; past the last, the last. It is paid from the gold shown, and
-/// refused when that falls short. The goods that it brings are the server's, so the same samples stay.
+/// A reset costs the next of the court's rising amounts; past the last, the last. It is paid from the player's gold,
+/// and refused when that falls short. The goods that it brings are the server's, so the same samples stay.
 void connectResets(Preview& preview, Node& treasury) {
-  treasury.at<TextNode>("panel/t12").setText(std::to_string(kSampleTreasuryCurrency));
-  treasury.at<TextNode>("panel/t32").setText(std::to_string(kSampleGold));
+  Sample& sample = preview.sample();
+  treasury.at<TextNode>("panel/t12").setText(std::to_string(sample.items[Sample::kRoyalCoin]));
+  treasury.at<TextNode>("panel/t32").setText(std::to_string(sample.player.gold));
   const auto& periods = preview.tables().load(data::Config_PalacePeriod);
   if (periods.empty() || periods.begin()->yufuMoney.empty()) return;
   const std::vector<int> costs = periods.begin()->yufuMoney;
-  auto resets = std::make_shared<int>(0);
-  auto gold = std::make_shared<long long>(kSampleGold);
-  treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, 0)));
-  whenTapped(treasury.at("panel/t20"), [&treasury, costs, resets, gold] {
-    const int cost = data::nextPrice(costs, *resets);
-    if (cost > *gold) return;
-    *gold -= cost;
-    treasury.at<TextNode>("panel/t32").setText(std::to_string(*gold));
-    treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, ++*resets)));
+  treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, sample.court.treasuryResets)));
+  whenTapped(treasury.at("panel/t20"), [&treasury, &sample, costs] {
+    const int cost = data::nextPrice(costs, sample.court.treasuryResets);
+    if (cost > sample.player.gold) return;
+    sample.player.gold -= cost;
+    treasury.at<TextNode>("panel/t32").setText(std::to_string(sample.player.gold));
+    treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, ++sample.court.treasuryResets)));
   });
+}
+
+/// Gives a node the look of another built from the same layout: its pictures, texts and what shows.
+void copyLook(const Node& from, Node& to) {
+  to.visible = from.visible;
+  if (const auto* image = from.as<scene::ImageNode>(); image && to.as<scene::ImageNode>()) {
+    to.as<scene::ImageNode>()->texture = image->texture;
+  }
+  if (const auto* text = from.as<TextNode>(); text && to.as<TextNode>()) to.as<TextNode>()->setText(text->text);
+  for (std::size_t n = 0; n < from.children().size() && n < to.children().size(); ++n) {
+    copyLook(*from.children()[n], *to.children()[n]);
+  }
+}
+
+std::string treasuryCell(int n) { return "panel/node" + std::to_string(n) + "/cell"; }
+
+/// The goods on offer are the server's, so each cell keeps its template's goods and price. A cell's buy opens the
+/// purchase of that cell's goods, at its price in the royal coin; the count goes from one to what the coins held pay
+/// for, and the purchase spends them.
+Wire buysTreasuryGoods(int n) {
+  return opensOn(treasuryCell(n) + "/Button_1", "BUYITEMS", runs([n](Preview& preview, Node& dialog) {
+                   Node* treasury = preview.findOpen("ui/huanggong/HuangJiaBaoKu");
+                   if (!treasury) return;
+                   Node& cell = treasury->at(treasuryCell(n));
+                   const long long price = trailingNumber(cell.at<TextNode>("Price").text).value_or(0);
+                   copyLook(cell.at("Icon"), dialog.at("panel/icon"));
+                   dialog.at<TextNode>("panel/name").setText(cell.at<TextNode>("Text_Name").text);
+                   dialog.at<scene::ImageNode>("panel/Image_297").texture = cell.at<scene::ImageNode>("CostType").texture;
+                   // How many of the goods the player holds is the server's.
+                   dialog.at<TextNode>("panel/num").setText("-");
+                   auto count = std::make_shared<long long>(1);
+                   const auto show = [&dialog, count, price] {
+                     dialog.at<TextNode>("panel/num1").setText(std::to_string(*count));
+                     dialog.at<TextNode>("panel/num1_Copy_0").setText(std::to_string(*count * price));
+                   };
+                   show();
+                   for (const auto& [button, by] : {std::pair{"panel/sub10", -10}, {"panel/sub", -1}, {"panel/add", 1}, {"panel/add10", 10}}) {
+                     whenTapped(dialog.at(button), [&preview, count, price, show, by] {
+                       const long long held = preview.sample().items[Sample::kRoyalCoin];
+                       const long long most = price > 0 ? std::max(1LL, held / price) : 1;
+                       *count = std::clamp(*count + by, 1LL, most);
+                       show();
+                     });
+                   }
+                   whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog, count, price] {
+                     std::int64_t& held = preview.sample().items[Sample::kRoyalCoin];
+                     if (price <= 0 || *count * price > held) return;
+                     held -= *count * price;
+                     if (Node* open = preview.findOpen("ui/huanggong/HuangJiaBaoKu")) {
+                       open->at<TextNode>("panel/t12").setText(std::to_string(held));
+                     }
+                     preview.close(dialog);
+                   });
+                 }));
 }
 
 const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
     paints("panel/bg", kPopupBack, {1190, 580}),
     paints("panel/renwu", kFigurePicture, {310, 490}),
-    each(1, 8, holds("panel/node#", "ui/shop/ShopItem7")),
+    each(1, 8, holds("panel/node#", "ui/shop/ShopItem7").named("cell")),
     runs(connectResets),
+    each(1, 8, buysTreasuryGoods),
 });
 
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
@@ -207,17 +271,30 @@ const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), each(1, 3, hides("panel/Image_B#")), says("panel/Text_R1", "3배"), says("panel/Text_R2", "2배"), says("panel/Text_R3", "5배")),
 });
 
-// The sample official holds the third office.
-constexpr int kSampleOffice = 3;
+/// Gold, silver and items that a claim brings join what the sample player holds; the rest is the server's to keep.
+void receive(Sample& sample, const Rewards& rewards) {
+  for (const data::Reward& reward : rewards) {
+    switch (reward.type) {
+      case data::RewardType::Gold: sample.player.gold += reward.count; break;
+      case data::RewardType::Silver: sample.player.silver += reward.count; break;
+      case data::RewardType::Item: sample.items[reward.id] += reward.count; break;
+      default: break;
+    }
+  }
+}
 
-/// The office's title, and its daily salary in the box's slots. Without a title the sentence that names it goes.
+/// While the day's salary waits, the office's title and its salary in the box's slots, with the button that collects
+/// it; once collected, the band that says so. Without the office's grant the sentence that names it goes, and the box
+/// stays empty.
 void showSalary(Preview& preview, Node& popup) {
-  const data::CourtTitle* title = preview.tables().load(data::Config_PalaceTitle).find(kSampleOffice);
-  if (title) popup.at<TextNode>("panel/text2").setText(title->title);
-  for (const char* part : {"panel/text1", "panel/text2", "panel/text3"}) popup.at(part).visible = title != nullptr;
-  const data::CourtSalary* salary = preview.tables().load(data::Config_PalaceBaiguan).find(kSampleOffice);
-  if (!salary) return;
-  const Rewards rewards = *salary->rewards;
+  Sample& sample = preview.sample();
+  const bool claimed = sample.court.salaryClaimed;
+  const std::optional<data::CourtGrant> grant = data::courtGrantOf(preview.tables(), sample.court.office);
+  if (grant) popup.at<TextNode>("panel/text2").setText(grant->title);
+  for (const char* part : {"panel/text1", "panel/text2", "panel/text3"}) popup.at(part).visible = grant.has_value();
+  popup.at("panel/Image_2").visible = popup.at("panel/button").visible = !claimed;
+  popup.at("panel/Image_1").visible = claimed;
+  const std::vector<data::Reward> rewards = grant ? grant->rewards : std::vector<data::Reward>{};
   std::size_t next = 0;
   for (const auto& placed : popup.at("panel/Image_2").children()) {
     if (placed->children().empty() || !placed->children().front()->find("icon")) continue;
@@ -226,18 +303,19 @@ void showSalary(Preview& preview, Node& popup) {
     if (slot.visible) fillSlot(preview, slot, rewards[next]);
     ++next;
   }
+  whenTapped(popup.at("panel/button"), [&preview, &popup, rewards] {
+    Sample& sample = preview.sample();
+    if (sample.court.salaryClaimed) return;
+    sample.court.salaryClaimed = true;
+    receive(sample, rewards);
+    showSalary(preview, popup);
+  });
 }
 
 const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({
-    shows("panel/text1"),
-    shows("panel/text2"),
-    shows("panel/text3"),
-    shows("panel/Image_2"),
-    shows("panel/button"),
     itemIn("panel/Image_2").at(176, 90),
     itemIn("panel/Image_2").at(296, 90),
     runs(showSalary),
-    onTap("panel/button", hides("panel/button"), hides("panel/Image_2"), shows("panel/Image_1")),
 });
 
 }  // namespace
