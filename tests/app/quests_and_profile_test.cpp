@@ -115,7 +115,7 @@ TEST_F(Profile, LoggingOutLeavesEveryScreenForTheLogin) {
 
 TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
   const std::string firstDay = "panel/qiandao/tb1/(placed)/Node/";
-  test::play(
+  test::playApart(
       *this,
       {
           {.screen = "ui/PlayerInfo/PlayerInfoNode1", .node = "Gift_Button", .shown = true},

@@ -10,7 +10,7 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
   constexpr const char* kTreasuryCell = "panel/node6/cell";
   const std::string stances = "ui/huangcheng/Stances", title = "panel/Image_197/Text_Name";
   const std::string seats = "ui/huangcheng/watchNode";
-  test::play(
+  test::playApart(
       *this,
       {
           {.screen = "HUANGCHENGMAIN", .node = "Image_1/node1/name", .text = "동문"},

@@ -46,10 +46,9 @@ bool isShown(const Node& node) {
   return true;
 }
 
-}  // namespace
-
-void play(Player& player, const std::vector<TapCase>& cases) {
+void playCases(Player& player, const std::vector<TapCase>& cases, bool apart) {
   app::Preview& preview = player.preview;
+  const app::Sample before = preview.sample();
   for (const TapCase& played : cases) {
     std::string trace = played.screen;
     for (const std::string& path : played.taps) trace += ", " + path;
@@ -58,8 +57,7 @@ void play(Player& player, const std::vector<TapCase>& cases) {
       if (Node* root = preview.findOpen(layout)) preview.close(*root);
     }
     preview.advance(0);
-    // Each case starts from the sample state as the preview starts with it.
-    preview.sample() = app::Sample{};
+    if (apart) preview.sample() = before;
     try {
       preview.open(played.screen);
       for (const std::string& path : played.taps) player.tap(path);
@@ -81,5 +79,11 @@ void play(Player& player, const std::vector<TapCase>& cases) {
     }
   }
 }
+
+}  // namespace
+
+void play(Player& player, const std::vector<TapCase>& cases) { playCases(player, cases, false); }
+
+void playApart(Player& player, const std::vector<TapCase>& cases) { playCases(player, cases, true); }
 
 }  // namespace keel::test

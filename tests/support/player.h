@@ -68,7 +68,11 @@ struct TapCase {
 
 /// Plays each case on a stack of screens of its own, from a fresh sample state, and reports each difference under the
 /// case's screen and taps.
+/// The sample state goes on from case to case, so that cases can tell a story in order.
 void play(Player& player, const std::vector<TapCase>& cases);
+/// The same, with each case starting from the sample state as it stood when the play began, so that no claim or
+/// purchase of one case leaks into the next.
+void playApart(Player& player, const std::vector<TapCase>& cases);
 
 /// The fixture of the tests that play.
 class Playing : public testing::Test, protected Player {};
