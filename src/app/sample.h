@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace keel::app {
 
@@ -39,6 +41,34 @@ struct Sample {
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
   } guild;
+
+  /// What the player has reached, signed and claimed in the events, the quests and the season.
+  struct Events {
+    /// The steps whose rewards are claimed, each by the table that lists it and its key there.
+    std::set<std::pair<std::string, int>> claimed;
+    /// The days logged in since the login events began: three, so that days both reached and ahead show.
+    int loginDays = 3;
+    /// The days of this month signed in before today; today's sign-in is still to do.
+    int signedDays = 4;
+    bool signedToday = false;
+    /// The minutes online today: past the first tiers of the online rewards, short of the later ones.
+    int onlineMinutes = 35;
+    /// The gold recharged today: past the first two daily recharge tiers, short of the third and of the day's pack.
+    std::int64_t rechargedToday = 200;
+    /// The days of the luxury sign-in, which count only days with a recharge: two, so that its first gifts are reached.
+    int luxuryDays = 2;
+    /// The time of day stands within the first bread supply, which can be claimed.
+    bool breadSupplyTime = true;
+    /// The rounds of the drinking contest and the bouts of the war god so far: past their second step.
+    int drinkingRounds = 12;
+    int warGodBouts = 6;
+    /// The stages of the hero contest won: the first.
+    int contestStagesWon = 1;
+    /// The day's quest points: past the second of the five chests.
+    int questPoints = 40;
+    /// The draws of the season so far, which fill the bar up to the second chest and some way on.
+    int seasonDraws = 12;
+  } events;
 };
 
 }  // namespace keel::app

@@ -37,6 +37,22 @@ Wire pays(std::string_view button, RewardsOf rewards) {
 
 Wire pays(std::string_view button) { return opens(button, "ACQUIREITEMS"); }
 
+bool claimed(Preview& preview, std::string_view table, int key) {
+  return preview.sample().events.claimed.contains({std::string(table), key});
+}
+
+void claims(Preview& preview, scene::Node& button, PaidStep step) {
+  auto* face = button.as<scene::ButtonNode>();
+  const auto open = [&preview, step] { return step.reached && !claimed(preview, step.table, step.key); };
+  if (face) face->enabled = open();
+  whenTapped(button, [&preview, &button, step, open] {
+    if (!open()) return;
+    preview.sample().events.claimed.insert({std::string(step.table), step.key});
+    if (auto* face = button.as<scene::ButtonNode>()) face->enabled = false;
+    showRewards(preview, step.rewards);
+  });
+}
+
 Wire closesOnAnyTap() { return group({closes(""), closes("panel")}); }
 
 Wire overTheSea() { return over(data::battleScenePath(2)); }
