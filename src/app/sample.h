@@ -64,8 +64,8 @@ struct Sample {
     int warGodBouts = 6;
     /// The stages of the hero contest won: the first.
     int contestStagesWon = 1;
-    /// The day's quest points: past the second of the five chests.
-    int questPoints = 40;
+    /// The progress of the day's quests, by their key: one complete, one under way; the rest not begun.
+    std::map<int, std::int64_t> questProgress = {{2, 3}, {5, 4}};
     /// The draws of the season so far, which fill the bar up to the second chest and some way on.
     int seasonDraws = 12;
   } events;

@@ -177,7 +177,9 @@ void offerProducts(Preview& preview, Node& screen) {
   }
 }
 
+// The bar's title is the word VIP, as the friends' rows draw it.
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText2_vip.png"),
     runs(showVipState),
     runs(offerProducts),
     rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230),

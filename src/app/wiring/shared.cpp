@@ -49,7 +49,7 @@ void claims(Preview& preview, scene::Node& button, PaidStep step) {
     if (!open()) return;
     preview.sample().events.claimed.insert({std::string(step.table), step.key});
     if (auto* face = button.as<scene::ButtonNode>()) face->enabled = false;
-    showRewards(preview, step.rewards);
+    if (!step.rewards.empty()) showRewards(preview, step.rewards);
   });
 }
 

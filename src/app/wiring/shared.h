@@ -59,7 +59,8 @@ struct PaidStep {
 /// Whether the sample player has claimed a step.
 bool claimed(Preview& preview, std::string_view table, int key);
 /// Makes a button claim a step: enabled while the step is reached and not yet claimed, in its grey face otherwise. A tap
-/// opens the reward popup on the step's rewards, marks the step claimed for the rest of the run and greys the button.
+/// opens the reward popup on the step's rewards, if it pays any, marks the step claimed for the rest of the run and
+/// greys the button.
 void claims(Preview& preview, scene::Node& button, PaidStep step);
 /// A tap on the screen, or on its `panel`, closes it.
 Wire closesOnAnyTap();
