@@ -24,14 +24,19 @@ struct Sample {
     int worldLevel = 18;
     /// The VIP experience: the gold that the player has recharged in all.
     std::int64_t vipExp = 1200;
-    // What the status bar shows, and what purchases spend.
-    std::int64_t gold = 3000;
+    // What the status bar shows, and what purchases spend. The gold buys the market's cheaper offers, not its dearest.
+    std::int64_t gold = 20000;
     std::int64_t silver = 500000;
     std::int64_t food = 20000;
   } player;
 
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
-  std::map<int, std::int64_t> items;
+  /// Some of each of the bag's categories: rope that sells, fragments short of a star, tickets, coins, two daggers, a
+  /// gem and a mount.
+  std::map<int, std::int64_t> items = {
+      {10001, 120}, {10002, 35}, {21001, 15}, {81001, 10}, {30000, 5}, {30002, 20},
+      {30006, 300}, {50011, 1},  {50012, 1},  {95001, 12}, {90001, 1},
+  };
 
   /// The player's guild.
   struct Guild {

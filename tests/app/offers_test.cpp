@@ -84,7 +84,7 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "FIRSTCHARGE", .node = "panel/icon2/itemNum", .text = "100000"},
           {.screen = "FIRSTCHARGE", .node = "panel/icon5/itemNum", .text = "50"},
           // The daily pack of the sample player's level band, and the first rebate that serves its level.
-          {.screen = "ui/activity/Activity5", .node = "progress", .text = "0/300"},
+          {.screen = "ui/activity/Activity5", .node = "progress", .text = "200/300"},
           {.screen = "ui/activity/Activity5", .node = "pos/amount", .text = "300"},
           {.screen = "ui/activity/Activity5", .node = "icon4/itemNum", .text = "10"},
           {.screen = "ui/activity/Activity4", .node = "Text_31", .text = "1000"},

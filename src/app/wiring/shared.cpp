@@ -139,14 +139,15 @@ namespace {
 std::size_t digitsFrom(std::string_view text) { return text.find_last_not_of("0123456789") + 1; }
 
 /// A number kept to a quantity's bounds. Where the tables leave less than the least, the least it is.
-int bounded(const Quantity& quantity, long number) {
-  return static_cast<int>(std::clamp<long>(number, quantity.least, std::max(quantity.least, quantity.most)));
+int bounded(const Quantity& quantity, Preview& preview, long number) {
+  const int most = quantity.mostFor ? quantity.mostFor(preview) : quantity.most;
+  return static_cast<int>(std::clamp<long>(number, quantity.least, std::max(quantity.least, most)));
 }
 
 /// Shows a quantity in place of the number that ends its text, and what follows from it.
 void show(const Quantity& quantity, Preview& preview, scene::Node& root, long number) {
   auto& text = root.at<scene::TextNode>(quantity.text);
-  const int shown = bounded(quantity, number);
+  const int shown = bounded(quantity, preview, number);
   text.setText(text.text.substr(0, digitsFrom(text.text)) + std::to_string(shown));
   if (quantity.follows) quantity.follows(preview, root, shown);
 }
@@ -182,13 +183,13 @@ Wire Quantity::step(std::string_view button, int by) const {
   return onTap(button, runs([quantity = *this, by](Preview& preview, scene::Node& root) {
                  const int now = trailingNumber(root.at<scene::TextNode>(quantity.text).text).value_or(quantity.least);
                  // Stepping from past either bound lands on it, and no step overflows.
-                 show(quantity, preview, root, static_cast<long>(bounded(quantity, now)) + by);
+                 show(quantity, preview, root, static_cast<long>(bounded(quantity, preview, now)) + by);
                }));
 }
 
 Wire Quantity::max(std::string_view button) const {
   return onTap(button, runs([quantity = *this](Preview& preview, scene::Node& root) {
-                 show(quantity, preview, root, quantity.most);
+                 show(quantity, preview, root, quantity.mostFor ? quantity.mostFor(preview) : quantity.most);
                }));
 }
 

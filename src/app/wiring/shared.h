@@ -97,6 +97,8 @@ struct Quantity {
   int most = 1;
   /// Shows what follows from the quantity, such as a price from an item's row, whenever a button sets it.
   std::function<void(Preview& preview, scene::Node& root, int quantity)> follows = {};
+  /// Where the largest follows from the sample state, such as what the player holds, it is worked out at each step.
+  std::function<int(Preview& preview)> mostFor = {};
 
   /// A tap adds `by`, which may be less than 0.
   Wire step(std::string_view button, int by) const;
