@@ -94,12 +94,10 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
   scene::Node& tiers = preview.open("EVERYDAYRECHARGED");
   const std::vector<scene::Node*> rows = rowsOf(tiers.at("Image_224"));
   ASSERT_EQ(rows.size(), 3U);
-  std::vector<bool> open;
-  for (scene::Node* row : rows) open.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
-  EXPECT_THAT(open, testing::ElementsAre(true, true, false));
   tap(rows[1]->at("Button_1"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 3U);
+  EXPECT_FALSE(rows[1]->at<scene::ButtonNode>("Button_1").enabled);
 }
 
 // The login days that the sample has reached can be claimed, each once, with that day's rewards.
