@@ -32,10 +32,10 @@ struct Sample {
 
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
   /// Some of each of the bag's categories: rope that sells, fragments short of a star, tickets, coins, two daggers, a
-  /// gem and a mount.
+  /// gem and a mount; and the fragments that pay for two of the adventure log's first exchange.
   std::map<int, std::int64_t> items = {
-      {10001, 120}, {10002, 35}, {21001, 15}, {81001, 10}, {30000, 5}, {30002, 20},
-      {30006, 300}, {50011, 1},  {50012, 1},  {95001, 12}, {90001, 1},
+      {10001, 120}, {10002, 35}, {21001, 15}, {81001, 10}, {30000, 5}, {30002, 20}, {30006, 300},
+      {50011, 1},   {50012, 1},  {95001, 12}, {90001, 1},  {22009, 4}, {22017, 4},
   };
 
   /// The player's guild.
@@ -46,6 +46,15 @@ struct Sample {
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
   } guild;
+
+  /// What the player has bought and made in the recruitment's offers.
+  struct Recruitment {
+    /// Of the famous captain on offer: none yet, so that all of its quantity is left.
+    int famousCaptainsBought = 0;
+    int meritPurchasesToday = 0;
+    /// The exchanges of the adventure log made so far, by their key.
+    std::map<int, int> exchangesMade;
+  } recruitment;
 
   /// What the player has reached, signed and claimed in the events, the quests and the season.
   struct Events {
