@@ -222,7 +222,7 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
 // A count ladder lists a row for each of its steps, in ascending counts: the row shows the sample's count against the
 // count that the step needs, and what it pays, which can be claimed once the count reaches the step.
 void listSteps(Preview& preview, scene::Node& area, const std::vector<const data::CountStep*>& steps,
-               std::string_view table, int count) {
+               const std::vector<const data::CountStep*>& reached, std::string_view table, int count) {
   scene::Node& list = scrollingListIn(preview, area, "steps");
   if (steps.empty()) return;
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail", static_cast<int>(steps.size())).cell(580, 175));
@@ -234,7 +234,7 @@ void listSteps(Preview& preview, scene::Node& area, const std::vector<const data
       const int times = shown.times;
       row->at<scene::TextNode>("Text_Progress").setText(std::to_string(std::min(count, times)) + "/" + std::to_string(times));
       showRowRewards(preview, *row, *shown.reward);
-      claims(preview, row->at("Button_1"), {table, shown.id, count >= times, *shown.reward});
+      claims(preview, row->at("Button_1"), {table, shown.id, std::ranges::find(reached, &shown) != reached.end(), *shown.reward});
     }
   }
 }
@@ -243,11 +243,14 @@ void listSteps(Preview& preview, scene::Node& area, const std::vector<const data
 Wire drinkingSteps(std::string_view area) {
   return runs([path = std::string(area)](Preview& preview, scene::Node& root) {
     const auto& table = preview.tables().load(data::Config_Doujiu);
-    std::vector<const data::CountStep*> steps;
+    const int count = preview.sample().events.drinkingRounds;
+    std::vector<const data::CountStep*> steps, reached;
     if (table.begin() != table.end()) {
-      for (const data::GroupedCountStep* step : data::countLadder(table, table.begin()->teamId)) steps.push_back(step);
+      const int ladder = table.begin()->teamId;
+      for (const data::GroupedCountStep* step : data::countLadder(table, ladder)) steps.push_back(step);
+      for (const data::GroupedCountStep* step : data::countStepsReached(table, ladder, count)) reached.push_back(step);
     }
-    listSteps(preview, root.at(path), steps, "Config_Doujiu", preview.sample().events.drinkingRounds);
+    listSteps(preview, root.at(path), steps, reached, "Config_Doujiu", count);
   });
 }
 
@@ -256,7 +259,9 @@ Wire warGodSteps(std::string_view area) {
     std::vector<const data::CountStep*> steps;
     for (const data::CountStep& step : preview.tables().load(data::Config_Junshen)) steps.push_back(&step);
     std::ranges::stable_sort(steps, {}, &data::CountStep::times);
-    listSteps(preview, root.at(path), steps, "Config_Junshen", preview.sample().events.warGodBouts);
+    const int count = preview.sample().events.warGodBouts;
+    const auto reached = data::countStepsReached(preview.tables().load(data::Config_Junshen), count);
+    listSteps(preview, root.at(path), steps, reached, "Config_Junshen", count);
   });
 }
 
@@ -339,6 +344,7 @@ void fillDailyTiers(Preview& preview, scene::Node& popup) {
   const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
   if (tiers.empty()) return;
   const int group = tiers.begin()->teamId;
+  const auto reached = data::rechargeTiersReached(tiers, group, today);
   auto tier = tiers.begin();
   for (scene::Node* row : rowsOf(popup.at("Image_224"))) {
     while (tier != tiers.end() && tier->teamId != group) ++tier;
@@ -346,7 +352,8 @@ void fillDailyTiers(Preview& preview, scene::Node& popup) {
     if (!row->visible) continue;
     row->at<scene::TextNode>("Text_1").setText(std::to_string(tier->needMoney));
     const Rewards rewards = *tier->reward;
-    claims(preview, row->at("Button_1"), {"Config_DailyreCharge", tier->id, today >= tier->needMoney, *tier->reward});
+    claims(preview, row->at("Button_1"),
+           {"Config_DailyreCharge", tier->id, std::ranges::find(reached, &*tier) != reached.end(), *tier->reward});
     for (std::size_t slot = 0; slot < std::min<std::size_t>(3, rewards.size()); ++slot) {
       fillSlot(preview, heldSlot(row->at("node" + std::to_string(slot + 1))), rewards[slot]);
     }

@@ -103,7 +103,9 @@ void connectQuestTabs(Preview& preview, scene::Node& root) {
 void showActivityChests(Preview& preview, scene::Node& root) {
   const int points = data::activityPointsEarned(preview.tables().load(data::Config_Mission), completedToday(preview));
   root.at<scene::TextNode>("panel/Image_185/Image_15/Text_jifenjindu").setText(std::to_string(points));
-  const auto chests = data::activityChestsFor(preview.tables().load(data::Config_Liveness), preview.sample().player.level);
+  const auto& table = preview.tables().load(data::Config_Liveness);
+  const auto chests = data::activityChestsFor(table, preview.sample().player.level);
+  const auto reached = data::activityChestsReached(table, preview.sample().player.level, points);
   const int most = chests.empty() ? 0 : *chests.back()->condition;
   auto& bar = root.at<scene::ProgressBarNode>("panel/Image_185/LoadingBar_1");
   bar.visible = true;
@@ -117,7 +119,7 @@ void showActivityChests(Preview& preview, scene::Node& root) {
     const data::ActivityChest& shown = *chests[n - 1];
     putNumber(root.at<scene::TextNode>("panel/Image_185/Text_jifen" + std::to_string(n)), *shown.condition);
     claims(preview, root.at(chest + "/Button_bx" + std::to_string(n)),
-           {"Config_Liveness", shown.id, points >= *shown.condition, *shown.acqItems});
+           {"Config_Liveness", shown.id, std::ranges::find(reached, &shown) != reached.end(), *shown.acqItems});
   }
 }
 
