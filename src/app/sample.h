@@ -69,7 +69,7 @@ struct Sample {
     int onlineMinutes = 35;
     /// The gold recharged today: past the first two daily recharge tiers, short of the third and of the day's pack.
     std::int64_t rechargedToday = 200;
-    /// The days of the luxury sign-in, which count only days with a recharge: two, so that its first gifts are reached.
+    /// The days of the luxury sign-in counted before today; a day counts only with a recharge, as today's does.
     int luxuryDays = 2;
     /// The time of day stands within the first bread supply, which can be claimed.
     bool breadSupplyTime = true;

@@ -68,14 +68,15 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
                         {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems", paid, {}, {}, 1},
                         {"TIMEFOOD", {"panel/Button_12"}},
                         {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
-                        // The luxury sign-in's first day pays one item; two days count, and the first two counts
-                        // of days can be claimed, the first paying 50 gold first.
+                        // The luxury sign-in's first day pays one item; two days count, and today's with today's
+                        // recharge, and the first three counts of days can be claimed, the first paying 50 gold first.
                         {"ui/activity/Sign", {}, {}, firstDay, "1"},
-                        {"ui/activity/Sign", {}, {}, "leiji/Text_1", "2/30"},
+                        {"ui/activity/Sign", {}, {}, "leiji/Text_1", "3/30"},
                         {"ui/activity/Sign", {}, {}, "qiandao/ScrollView/(placed)/Node/gou", {}, true},
                         {"ui/activity/Sign", {}, {}, gift, "50"},
                         {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems", paid, {}, {}, 3},
                         {"ui/activity/Sign", {}, {}, gift, "60"},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
                         {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
                         {"ui/activity/Sign", {"leiji/Button_1"}},
                         {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
@@ -98,6 +99,14 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 3U);
   EXPECT_FALSE(rows[1]->at<scene::ButtonNode>("Button_1").enabled);
+}
+
+// A luxury day counts only with a recharge: without one today, today's day is not counted.
+TEST_F(ActivityCentre, TodaysLuxuryDayCountsOnlyWithARecharge) {
+  const int before = preview.sample().events.luxuryDays;
+  EXPECT_EQ(test::textAt(preview.open("ui/activity/Sign"), "leiji/Text_1"), std::to_string(before + 1) + "/30");
+  preview.sample().events.rechargedToday = 0;
+  EXPECT_EQ(test::textAt(preview.open("ui/activity/Sign"), "leiji/Text_1"), std::to_string(before) + "/30");
 }
 
 // The login days that the sample has reached can be claimed, each once, with that day's rewards.

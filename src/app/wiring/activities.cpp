@@ -92,11 +92,14 @@ void showLoginRewards(Preview& preview, scene::Node& root) {
 const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView"), runs(showLoginRewards)});
 
 // The page is the luxury sign-in, which counts only the days with a recharge: each day's cell shows its item, the days
-// counted are marked, and the board shows the count against the 30 days and the gift of the first count of days that is
-// not yet claimed, which can be claimed once the days reach it. Recharging is the game's, so the count does not grow.
+// counted are marked, today's too once today's recharge makes it count, and the board shows the count against the 30
+// days and the gift of the first count of days that is not yet claimed, which can be claimed once the days reach it.
 void showLuxuryDays(Preview& preview, scene::Node& page) {
   const auto& days = preview.tables().load(data::Config_LuxurySign);
-  const int counted = preview.sample().events.luxuryDays;
+  const int before = preview.sample().events.luxuryDays;
+  const data::LuxurySignInDay* today = days.find(before + 1);
+  const bool todayCounts = today && data::luxurySignInReward(*today, preview.sample().events.rechargedToday);
+  const int counted = before + (todayCounts ? 1 : 0);
   int day = 0;
   for (scene::Node* cell : rowsOf(page.at("qiandao/ScrollView"))) {
     const data::LuxurySignInDay* row = days.find(++day);
