@@ -1,5 +1,6 @@
 #include "data/economy/activities.h"
 
+#include "app/wiring/shared.h"
 #include "data/economy/quests.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
@@ -56,46 +57,117 @@ TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
   }
 }
 
-TEST_F(ActivityCentre, ClaimsPayAndStepsAreListedInOrder) {
+// A claim pays its own step once: the popup holds that step's rewards, and the button is grey after it, also on a
+// screen opened again. The cases run in turn on one sample.
+TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
   const std::string firstDay = "qiandao/ScrollView/(placed)/Node/Node_1/(placed)/Node/itemNum";
+  const std::string gift = "leiji/tb2/(placed)/Node/itemNum";
+  const std::string paid = "panel/Image_Content/slots";
   test::play(*this, {
-                        {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
                         {"TIMEFOOD", {}, {}, "panel/Icon/itemNum", "100000"},
-                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems", paid, {}, {}, 1},
+                        {"TIMEFOOD", {"panel/Button_12"}},
                         {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
-                        // The luxury sign-in's first day pays one item, and its first count of days 50 gold first.
+                        // The luxury sign-in's first day pays one item; two days count, and today's with today's
+                        // recharge, and the first three counts of days can be claimed, the first paying 50 gold first.
                         {"ui/activity/Sign", {}, {}, firstDay, "1"},
-                        {"ui/activity/Sign", {}, {}, "leiji/tb2/(placed)/Node/itemNum", "50"},
+                        {"ui/activity/Sign", {}, {}, "leiji/Text_1", "3/30"},
+                        {"ui/activity/Sign", {}, {}, "qiandao/ScrollView/(placed)/Node/gou", {}, true},
+                        {"ui/activity/Sign", {}, {}, gift, "50"},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems", paid, {}, {}, 3},
+                        {"ui/activity/Sign", {}, {}, gift, "60"},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ui/activity/Sign", {"leiji/Button_1"}},
                         {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
                         {"SHUANGBEI", {}, {}, "panel/word", "항해시련 2배"},
                         {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
-                        // The first stage of the captains' growth pays 100 gold first.
+                        // The first stage of the captains' growth pays 100 gold first; the formation reaches none.
                         {"HERODES", {}, {}, "panel/i1/itemNum", "100"},
-                        {"HERODES", {"panel/Button_37"}, "ui/common/AcquireItems"},
+                        {"HERODES", {"panel/Button_37"}},
+                        // Today's 200 gold reach the daily recharge tiers of 60 and 120, not that of 300.
+                        {"EVERYDAYRECHARGED", {}, {}, "text_yuanbao", "200"},
+                        {"ui/activity/Activity5", {}, {}, "progress", "200/300"},
+                        {"ui/activity/Activity4", {}, {}, "already", "200"},
+                        {"ui/activity/Activity4", {"submit"}},
                     });
 
-  // The hero contest lists a row for each stage of its first contest, numbered in play order.
+  scene::Node& tiers = preview.open("EVERYDAYRECHARGED");
+  const std::vector<scene::Node*> rows = rowsOf(tiers.at("Image_224"));
+  ASSERT_EQ(rows.size(), 3U);
+  tap(rows[1]->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 3U);
+  EXPECT_FALSE(rows[1]->at<scene::ButtonNode>("Button_1").enabled);
+}
+
+// A luxury day counts only with a recharge: without one today, today's day is not counted.
+TEST_F(ActivityCentre, TodaysLuxuryDayCountsOnlyWithARecharge) {
+  const int before = preview.sample().events.luxuryDays;
+  EXPECT_EQ(test::textAt(preview.open("ui/activity/Sign"), "leiji/Text_1"), std::to_string(before + 1) + "/30");
+  preview.sample().events.rechargedToday = 0;
+  EXPECT_EQ(test::textAt(preview.open("ui/activity/Sign"), "leiji/Text_1"), std::to_string(before) + "/30");
+}
+
+// The login days that the sample has reached can be claimed, each once, with that day's rewards.
+TEST_F(ActivityCentre, ALoginDayIsClaimedOnce) {
+  const auto loginRows = [this] {
+    std::vector<scene::Node*> rows;
+    for (const auto& line : preview.open("ui/activity/SevenDayLogin").at("ListView").children()) {
+      for (const auto& row : line->children()) rows.push_back(row.get());
+    }
+    return rows;
+  };
+  const auto claimable = [](const std::vector<scene::Node*>& rows) {
+    std::vector<bool> open;
+    for (scene::Node* row : rows) open.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
+    return open;
+  };
+  std::vector<scene::Node*> rows = loginRows();
+  ASSERT_EQ(rows.size(), 7U);
+  EXPECT_THAT(claimable(rows), testing::ElementsAre(true, true, true, false, false, false, false));
+  tap(rows[1]->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(),
+            test::shipped(data::Config_SevenLogin).find(2)->reward->size());
+  EXPECT_THAT(claimable(loginRows()), testing::ElementsAre(true, false, true, false, false, false, false));
+}
+
+// The hero contest lists a row for each stage of its first contest, numbered in play order: the stage won shows its
+// claim, the others their sortie.
+TEST_F(ActivityCentre, TheHeroContestListsItsStagesInOrder) {
   scene::Node& list = preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView");
   std::vector<std::string> titles;
+  std::vector<bool> claims;
   for (const auto& line : list.children()) {
-    for (const auto& row : line->children()) titles.push_back(test::textAt(*row, "Image_510/title"));
+    for (const auto& row : line->children()) {
+      titles.push_back(test::textAt(*row, "Image_510/title"));
+      claims.push_back(row->at("get1").visible && !row->at("goBtn1").visible);
+    }
   }
   EXPECT_THAT(titles, testing::ElementsAre("1단계", "2단계", "3단계"));
+  EXPECT_THAT(claims, testing::ElementsAre(true, false, false));
   ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).begin()->instance.size());
 }
 
-// The count ladders list a row for each step, in ascending counts, each counting up to its step.
+// The count ladders list a row for each step, in ascending counts, each counting the sample's deeds up to its step;
+// the steps reached can be claimed.
 TEST_F(ActivityCentre, CountLaddersListEveryStep) {
   for (const auto& [screen, area, counts] :
        {std::tuple{"DOUJIU", "panel/node/bg/steps",
-                   std::vector<std::string>{"0/1", "0/10", "0/30", "0/50", "0/100", "0/200"}},
+                   std::vector<std::string>{"1/1", "10/10", "12/30", "12/50", "12/100", "12/200"}},
         std::tuple{"JUNSHEN", "node/bg/steps",
-                   std::vector<std::string>{"0/1", "0/5", "0/10", "0/20", "0/50", "0/100"}}}) {
+                   std::vector<std::string>{"1/1", "5/5", "6/10", "6/20", "6/50", "6/100"}}}) {
     std::vector<std::string> shown;
+    std::vector<bool> open;
     for (const auto& block : preview.open(screen).at(area).children()) {
-      for (const auto& row : block->children()) shown.push_back(test::textAt(*row, "Text_Progress"));
+      for (const auto& row : block->children()) {
+        shown.push_back(test::textAt(*row, "Text_Progress"));
+        open.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
+      }
     }
     EXPECT_EQ(shown, counts) << screen;
+    EXPECT_THAT(open, testing::ElementsAre(true, true, false, false, false, false)) << screen;
   }
 }
 

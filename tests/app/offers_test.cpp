@@ -1,3 +1,4 @@
+#include "data/economy/vip.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -63,11 +64,8 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .taps = {std::string(kGiftRow) + "/node2/Image_2", std::string(kGiftRow) + "/node1/Image_2"},
            .node = std::string(kGiftRow) + "/node2/Image_liang",
            .shown = false},
-          // The buy button buys the chosen pack, and waits for a choice.
-          {.screen = "GIFTSHOP", .taps = {"panel/Button_1"}},
-          {.screen = "GIFTSHOP",
-           .taps = {std::string(kGiftRow) + "/node2/Image_2", "panel/Button_1"},
-           .opens = "ui/common/AcquireItems"},
+          // The packs are the server's: the buy button waits for it.
+          {.screen = "GIFTSHOP", .taps = {std::string(kGiftRow) + "/node2/Image_2", "panel/Button_1"}},
           {.screen = "EVERYDAYRECHARGED", .node = "Image_224/(placed)/Node/Text_1", .text = "60"},
           {.screen = "EVERYDAYRECHARGED",
            .taps = {"Image_224/(placed)/Node/Button_1"},
@@ -84,7 +82,7 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "FIRSTCHARGE", .node = "panel/icon2/itemNum", .text = "100000"},
           {.screen = "FIRSTCHARGE", .node = "panel/icon5/itemNum", .text = "50"},
           // The daily pack of the sample player's level band, and the first rebate that serves its level.
-          {.screen = "ui/activity/Activity5", .node = "progress", .text = "0/300"},
+          {.screen = "ui/activity/Activity5", .node = "progress", .text = "200/300"},
           {.screen = "ui/activity/Activity5", .node = "pos/amount", .text = "300"},
           {.screen = "ui/activity/Activity5", .node = "icon4/itemNum", .text = "10"},
           {.screen = "ui/activity/Activity4", .node = "Text_31", .text = "1000"},
@@ -119,6 +117,35 @@ TEST_F(Offers, TheRechargeViewsArrowsFollowTheCardsBeyondItsEdges) {
   preview.advance(0.1);
   EXPECT_TRUE(panel.at("listZuo").visible);
   EXPECT_FALSE(panel.at("listYou").visible);
+}
+
+// The page of the level reached opens on its packs: the free one is claimed once, the discount one bought once for its
+// gold; a level not reached keeps both grey.
+TEST_F(Offers, TheVipPacksOfTheLevelReachedAreTakenOnce) {
+  const auto& levels = test::shipped(data::Config_Vip);
+  const data::VipLevel* reached = data::vipLevelFor(levels, preview.sample().player.vipExp);
+  ASSERT_TRUE(reached && reached->id >= 1);
+  scene::Node& screen = preview.open("VIPANDPAY");
+  tap("panel/Button_1");
+  ASSERT_EQ(test::textAt(screen, "panel/level/vip"), std::to_string(reached->id));
+  const auto& free = screen.at<scene::ButtonNode>("panel/level/mbuy");
+  const auto& cheap = screen.at<scene::ButtonNode>("panel/level/hbuy");
+  ASSERT_TRUE(free.enabled);
+  ASSERT_TRUE(cheap.enabled);
+  const std::int64_t gold = preview.sample().player.gold;
+  tap(cheap);
+  ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(preview.sample().player.gold, gold - reached->cheapBagCost2);
+  preview.close(top());
+  EXPECT_FALSE(cheap.enabled);
+  tap(free);
+  ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), reached->freeBag->size());
+  preview.close(top());
+  EXPECT_FALSE(free.enabled);
+  tap("panel/you");
+  EXPECT_FALSE(free.enabled);
+  EXPECT_FALSE(cheap.enabled);
 }
 
 }  // namespace

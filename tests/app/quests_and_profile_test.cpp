@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/economy/season.h"
 #include "data/startup.h"
@@ -29,9 +30,16 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
            .taps = {"panel/Button_2", "panel/Button_1"},
            .node = "panel/Image_185",
            .shown = true},
+          // The one quest completed today brings 10 points: the first chest opens, once, with its own 10000
+          // silver; the third, at 50, not.
+          {.screen = "MISSIONUI", .node = "panel/Image_185/Image_15/Text_jifenjindu", .text = "10"},
+          {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg3/Button_bx3"}},
           {.screen = "MISSIONUI",
-           .taps = {"panel/Image_185/Button_bx_bg3/Button_bx3"},
-           .opens = "ui/common/AcquireItems"},
+           .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"},
+           .opens = "ui/common/AcquireItems",
+           .node = "panel/Image_Content/slots",
+           .rows = 1},
+          {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"}},
           {.screen = "MISSIONUI", .taps = {"panel/wenhao"}, .opens = "ui/mission/MissionGuideUI"},
           {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
 
@@ -58,6 +66,40 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
            .shown = true},
           {.screen = "SEASON", .taps = {tab + "3", page + "Button_once"}, .opens = "ui/Qublichouse/AcqHeroInfoUI"},
       });
+}
+
+// The daily tab lists the quests offered at the sample's level in list order, each with its progress; the completed
+// one claims once and then reads as done.
+TEST_F(QuestScreens, TheDailyTabListsTheOfferedQuestsWithTheirProgress) {
+  scene::Node& screen = preview.open("MISSIONUI");
+  const auto rows = rowsOf(screen.at("panel/tableviewParent"));
+  std::vector<std::string> names, states;
+  for (scene::Node* row : rows) {
+    names.push_back(test::textAt(*row, "Image_title_bg/Name"));
+    states.push_back(test::textAt(*row, "State"));
+  }
+  EXPECT_THAT(names, ElementsAre("해적 토벌", "선장 레벨업", "선장 영입"));
+  EXPECT_THAT(states, ElementsAre("4/10", "3/3", "0/3"));
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_FALSE(rows[0]->at("Button_1").visible);
+  ASSERT_TRUE(rows[1]->at("Button_1").visible);
+  // It pays experience and points, and no item, so no reward popup opens.
+  tap(rows[1]->at("Button_1"));
+  EXPECT_EQ(this->screen(), "ui/mission/MissionUI");
+  EXPECT_EQ(test::textAt(*rows[1], "State"), "완료");
+  EXPECT_FALSE(rows[1]->at("Button_1").visible);
+  // No story quest is in the tables.
+  tap(screen.at("panel/Button_2"));
+  EXPECT_TRUE(rowsOf(screen.at("panel/tableviewParent")).empty());
+}
+
+TEST_F(QuestScreens, TheQuestsAndTheSeasonHaveTheirOwnTitles) {
+  for (const auto& [key, title] :
+       {std::pair{"MISSIONUI", "artText_mission.png"}, std::pair{"SEASON", "artText_season.png"},
+        std::pair{"VIPANDPAY", "artText2_vip.png"}}) {
+    scene::Node& screen = preview.open(key);
+    EXPECT_EQ(screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name, title) << key;
+  }
 }
 
 TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {

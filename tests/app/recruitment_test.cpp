@@ -122,6 +122,50 @@ TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
             std::to_string(firstOfBook(data::Config_ShenjiangExchange).times));
 }
 
+// A gold purchase of the famous captain spends its price and lowers the quantity left; a claim or an exchange of the
+// adventure log pays its own row once, or as often as the row allows and the price is held.
+TEST_F(RecruitmentScreens, PurchasesAndExchangesSpendAndLowerWhatIsLeft) {
+  const data::FamousCaptainOffer& offer = *test::shipped(data::Config_Mingjiang).begin();
+  const std::int64_t gold = preview.sample().player.gold;
+  scene::Node& detail = preview.open("MINGJIANGDETAIL");
+  tap("panel/Button_2");
+  EXPECT_EQ(preview.sample().player.gold, gold - offer.goldTenTimes);
+  EXPECT_EQ(test::textAt(detail, "panel/pro"), std::to_string(offer.maxNum - 10));
+  preview.close(detail);
+
+  const auto rowsIn = [](scene::Node& list) {
+    std::vector<scene::Node*> rows;
+    for (const auto& line : list.children()) {
+      for (const auto& row : line->children()) rows.push_back(row.get());
+    }
+    return rows;
+  };
+  scene::Node& log = preview.open("ui/activity/ShenJiang");
+  tap("panel/tian4");
+  const auto exchanges = rowsIn(log.at("panel/ListView4"));
+  ASSERT_GE(exchanges.size(), 2U);
+  // The first exchange takes two of each of two fragments, of which the player holds four.
+  const auto& make = exchanges[0]->at<scene::ButtonNode>("Button_1");
+  const data::AdventureExchange& first = test::shipped(data::Config_ShenjiangExchange).at(1);
+  for (int made = 1; made <= 2; ++made) {
+    ASSERT_TRUE(make.enabled) << made;
+    tap(make);
+    ASSERT_EQ(screen(), "ui/common/AcquireItems");
+    preview.close(top());
+    EXPECT_EQ(test::textAt(*exchanges[0], "rest"), std::to_string(first.times - made));
+  }
+  EXPECT_FALSE(make.enabled);
+
+  tap("panel/tian1");
+  const auto days = rowsIn(log.at("panel/ListView1"));
+  ASSERT_EQ(days.size(), 7U);
+  tap(days[0]->at("goBtn1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  preview.close(top());
+  EXPECT_FALSE(days[0]->at<scene::ButtonNode>("goBtn1").enabled);
+  EXPECT_FALSE(days[6]->at<scene::ButtonNode>("goBtn1").enabled);
+}
+
 // Ten general draws cost ten single ones in full, however large the single price stands in the constants.
 TEST(TavernPrices, TenDrawsOfALargeItemPriceDoNotOverflow) {
   test::TempFolder folder;

@@ -1,3 +1,4 @@
+#include "data/economy/shops.h"
 #include "data/config/items.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
@@ -7,25 +8,31 @@ namespace {
 
 using BagAndShops = test::Playing;
 
-// The player holds 100 of the first item that sells, rope at 50 apiece; nothing in the tables composes for money.
-// A cell's goods are the first offer, at 5000, and the n-th refresh of a day costs 5 × n gold.
+// The player holds 120 of the first item that sells, rope at 50 apiece; nothing in the tables composes for money.
+// The first cell's goods are the first offer, at 5000, and the n-th refresh of a day costs 5 × n gold.
 TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
+  const std::string buy = "panel/Node_Item_1/Button_1";
   test::play(*this,
              {
                  {"SELL", {}, {}, "panel/name", "밧줄"},
                  {"SELL", {}, {}, "panel/icon/name2", "밧줄"},
-                 {"BUYITEMS", {}, {}, "panel/icon/itemNum", "3"},
+                 {"SELL", {}, {}, "panel/num", "120"},
+                 {"SHOPUI", {buy}, "ui/shop/BuyItems", "panel/icon/itemNum", "3"},
                  {"SELL", {"panel/add", "panel/add"}, {}, "panel/num1", "3"},
                  {"SELL", {"panel/add", "panel/add"}, {}, "panel/price", "150"},
                  {"SELL", {"panel/sub"}, {}, "panel/price", "50"},
-                 {"SELL", {"panel/max"}, {}, "panel/price", "5000"},
-                 {"SELL", {"panel/max", "panel/add"}, {}, "panel/num1", "100"},
-                 {"COMPOSE", {"panel/max"}, {}, "panel/num1", "10"},
+                 {"SELL", {"panel/max"}, {}, "panel/price", "6000"},
+                 {"SELL", {"panel/max", "panel/add"}, {}, "panel/num1", "120"},
+                 {"COMPOSE", {"panel/max"}, {}, "panel/num1", "12"},
                  {"COMPOSE", {"panel/max"}, {}, "panel/price", "0"},
-                 {"USE", {"panel/max", "panel/sub"}, {}, "panel/num1", "99"},
-                 {"BUYITEMS", {"panel/add10", "panel/add10", "panel/sub"}, {}, "panel/num1", "20"},
-                 {"BUYITEMS", {"panel/add10", "panel/add10", "panel/sub"}, {}, "panel/num1_Copy_0", "100000"},
-                 {"BUYITEMS", {"panel/sub10"}, {}, "panel/num1_Copy_0", "5000"},
+                 {"USE", {"panel/max", "panel/sub"}, {}, "panel/num1", "119"},
+                 {"SHOPUI", {buy, "panel/add10", "panel/add10", "panel/sub"}, "ui/shop/BuyItems", "panel/num1", "20"},
+                 {"SHOPUI",
+                  {buy, "panel/add10", "panel/add10", "panel/sub"},
+                  "ui/shop/BuyItems",
+                  "panel/num1_Copy_0",
+                  "100000"},
+                 {"SHOPUI", {buy, "panel/sub10"}, "ui/shop/BuyItems", "panel/num1_Copy_0", "5000"},
                  {"BUYTIMES", {"panel/add", "panel/add"}, {}, "panel/num1_Copy_0", "30"},
                  {"BUYTIMES", {}, {}, "panel/num1_Copy_0", "5"},
                  {"USE1", {"panel/Button_8", "panel/Button_8", "panel/Button_7"}, {}, "panel/num", "2"},
@@ -34,7 +41,7 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
                  // Consumables come first, and the first of them has no sale price.
                  {"ui/bag/BagUI", {"panel/sail"}, {}, "panel/price_num", "-"},
                  {"ui/bag/BagUI", {"panel/Button_5", "panel/sail"}, "ui/bag/Sell", "panel/name", "밧줄"},
-                 {"ui/bag/BagUI", {"panel/Button_5", "panel/sail", "panel/max"}, "ui/bag/Sell", "panel/price", "5000"},
+                 {"ui/bag/BagUI", {"panel/Button_5", "panel/sail", "panel/max"}, "ui/bag/Sell", "panel/price", "6000"},
                  {"ui/bag/BagUI", {"panel/Button_5"}, {}, "panel/price_num", "50"},
                  {"ui/bag/BagUI", {"panel/Button_5"}, {}, "panel/Button_4", "소모품"},
                  {"ui/bag/BagUI", {"panel/Button_3", "panel/Button_39"}, "ui/bag/Compose"},
@@ -62,13 +69,14 @@ TEST_F(BagAndShops, TheMarketsCellsShowItsOffersAndBuyTheOneTapped) {
       });
 }
 
-// The equipment tab lists every piece of equipment, and a tap on a cell shows that item in the detail column.
+// The equipment tab lists the equipment that the player holds, and a tap on a cell shows that item in the detail
+// column.
 TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
   scene::Node& bag = preview.open("ui/bag/BagUI");
   tap("panel/Button_2");
   std::vector<const data::Item*> equipment;
   for (const data::Item& item : test::shipped(data::Config_Item)) {
-    if (item.type == data::ItemKind::Equipment) equipment.push_back(&item);
+    if (item.type == data::ItemKind::Equipment && preview.sample().items.contains(item.id)) equipment.push_back(&item);
   }
   std::vector<scene::Node*> cells;
   for (const auto& block : bag.at("panel/bg").children()) {
@@ -78,10 +86,17 @@ TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
   EXPECT_TRUE(bag.at<scene::ButtonNode>("panel/Button_2").lit);
   EXPECT_FALSE(bag.at<scene::ButtonNode>("panel/Button_4").lit);
   EXPECT_EQ(test::textAt(bag, "panel/itemName"), equipment.front()->name);
-  tap(cells[2]->at("bg"));
-  EXPECT_EQ(test::textAt(bag, "panel/itemName"), equipment[2]->name);
-  EXPECT_EQ(test::textAt(bag, "panel/desc"), equipment[2]->Desc);
+  ASSERT_GE(cells.size(), 2U);
+  tap(cells[1]->at("bg"));
+  EXPECT_EQ(test::textAt(bag, "panel/itemName"), equipment[1]->name);
+  EXPECT_EQ(test::textAt(bag, "panel/desc"), equipment[1]->Desc);
+}
 
+// The arrows show while the grid can scroll their way: a player who holds every item has more than the grid shows.
+TEST_F(BagAndShops, TheBagsArrowsShowWhileItsGridScrolls) {
+  for (const data::Item& item : test::shipped(data::Config_Item)) preview.sample().items[item.id] = 1;
+  scene::Node& bag = preview.open("ui/bag/BagUI");
+  tap("panel/Button_2");
   preview.advance(0.1);
   EXPECT_FALSE(bag.at("panel/upArrow").visible);
   EXPECT_TRUE(bag.at("panel/downArrow").visible);
@@ -89,6 +104,28 @@ TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
   preview.advance(0.1);
   EXPECT_TRUE(bag.at("panel/upArrow").visible);
   EXPECT_FALSE(bag.at("panel/downArrow").visible);
+}
+
+// A purchase spends its cost in its own currency and adds its goods to what the player holds; the confirm button is
+// grey while the money falls short.
+TEST_F(BagAndShops, APurchaseSpendsItsPriceAndAddsItsGoods) {
+  const data::ShopOffer& first = test::shipped(data::Config_ShopDropItem).at(1001);
+  const data::Reward goods = first.goods();
+  const std::int64_t before = preview.sample().items[goods.id];
+  const std::int64_t gold = preview.sample().player.gold;
+  preview.open("SHOPUI");
+  tap("panel/Node_Item_1/Button_1");
+  tap("panel/add");
+  ASSERT_EQ(screen(), "ui/shop/BuyItems");
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_21_Copy").enabled);
+  tap("panel/Button_21_Copy");
+  EXPECT_EQ(screen(), "ui/shop/ShopUI");
+  EXPECT_EQ(preview.sample().player.gold, gold - 2 * 5000);
+  EXPECT_EQ(preview.sample().items[goods.id], before + 2 * goods.count);
+  EXPECT_EQ(test::textAt(top(), "panel/zijin1zijin"), std::to_string(gold - 2 * 5000));
+  // The fourth offer, at 60000, is more than the gold left.
+  tap("panel/Node_Item_4/Button_1");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_21_Copy").enabled);
 }
 
 // The top bar is titled with the word of the main menu's button that leads to the screen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -42,29 +43,27 @@ scene::Node& scrollingListIn(Preview& preview, scene::Node& area, std::string_vi
 
 // Rows.
 
+// A row's claim is the step's own: the list that fills a row makes its button claim that row's step.
 const Wiring stepRows[] = {
     wiring("ui/activity/ActivityItemDetail").of({
         says("Text_Title", "목표 달성"),
         says("Text_Progress", "0/10"),
         rewards(2),
-        pays("Button_1"),
     }),
     wiring("ui/activity/ActivityItemDetail1").of({
         says("Image_510/title", "1단계"),
         hides("i4"),
         hides("get1"),
         opens("goBtn1", "READYTOBATTLE"),
-        pays("get1"),
     }),
     wiring("ui/activity/ActivityItemDetail2").of({
         says("Text_Progress", "0/10"),
         rewards(4),
-        pays("Button_1"),
     }),
-    wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1"), pays("Button_2")}),
-    wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu"), pays("Button_1")}),
-    wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8)), pays("Button_1")}),
-    wiring("ui/activity/EveryDayRechargeDetail").of({each(1, 3, itemIn("node#").scale(0.8)), pays("Button_1")}),
+    wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1")}),
+    wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu")}),
+    wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8))}),
+    wiring("ui/activity/EveryDayRechargeDetail").of({each(1, 3, itemIn("node#").scale(0.8))}),
     wiring("ui/activity/ThreeDayShopList").of({each(1, 4, itemIn("Node_#").at(119, 84))}),
 };
 
@@ -74,37 +73,57 @@ Wire loginDays(std::string_view list) {
 
 // Pages.
 
-// The page's rows are the login days of their table in key order, each with that day's rewards.
+// The page's rows are the login days of their table in key order, each with that day's rewards; the days that the
+// sample player has logged in can be claimed.
 void showLoginRewards(Preview& preview, scene::Node& root) {
   const auto& days = preview.tables().load(data::Config_SevenLogin);
   auto day = days.begin();
   for (const auto& line : root.at("ListView").children()) {
     for (const auto& row : line->children()) {
       if (day == days.end()) return;
-      showRowRewards(preview, *row, *(day++)->reward);
+      showRowRewards(preview, *row, *day->reward);
+      claims(preview, row->at("Button_1"),
+             {"Config_SevenLogin", day->id, day->id <= preview.sample().events.loginDays, *day->reward});
+      ++day;
     }
   }
 }
 
 const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView"), runs(showLoginRewards)});
 
-// The page is the luxury sign-in, which counts only the days with a recharge: each day's cell shows its item, and the
-// board the gift of the first count of days.
+// The page is the luxury sign-in, which counts only the days with a recharge: each day's cell shows its item, the days
+// counted are marked, today's too once today's recharge makes it count, and the board shows the count against the 30
+// days and the gift of the first count of days that is not yet claimed, which can be claimed once the days reach it.
 void showLuxuryDays(Preview& preview, scene::Node& page) {
   const auto& days = preview.tables().load(data::Config_LuxurySign);
+  const int before = preview.sample().events.luxuryDays;
+  const data::LuxurySignInDay* today = days.find(before + 1);
+  const bool todayCounts = today && data::luxurySignInReward(*today, preview.sample().events.rechargedToday);
+  const int counted = before + (todayCounts ? 1 : 0);
   int day = 0;
   for (scene::Node* cell : rowsOf(page.at("qiandao/ScrollView"))) {
     const data::LuxurySignInDay* row = days.find(++day);
     if (row) fillSlot(preview, heldSlot(cell->at("Node_1")), data::Reward{row->type, row->itemId, row->itemNum});
+    cell->at("mask").visible = cell->at("gou").visible = day <= counted;
   }
+  auto& count = page.at<scene::TextNode>("leiji/Text_1");
+  count.setText(std::to_string(counted) + "/30");
   const auto& gifts = preview.tables().load(data::Config_ExtraLuxurySign);
-  if (gifts.empty()) return;
-  const std::vector<data::Reward>& rewards = *gifts.begin()->rewards;
+  const data::OneTimeGift* gift = nullptr;
+  for (const data::OneTimeGift& each : gifts) {
+    if (!claimed(preview, "Config_ExtraLuxurySign", each.id)) {
+      gift = &each;
+      break;
+    }
+  }
+  if (!gift) return;
+  const std::vector<data::Reward>& rewards = *gift->rewards;
   std::size_t next = 0;
   for (scene::Node* slot : rowsOf(page.at("leiji/tb2"))) {
     slot->visible = next < rewards.size();
     if (slot->visible) fillSlot(preview, *slot, rewards[next++]);
   }
+  claims(preview, page.at("leiji/Button_1"), {"Config_ExtraLuxurySign", gift->id, counted >= gift->id, rewards});
 }
 
 const Wiring signInPage = wiring("ui/activity/Sign").of({
@@ -113,15 +132,14 @@ const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
     runs(showLuxuryDays),
     opens("qiandao/introduction", "SIGNINFO"),
-    pays("leiji/Button_1"),
 });
 
 const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({
     rows("panel/Image_2", "ui/activity/ActivityItemDetail2", 3).cell(985, 156),
 });
 
-// The pack of the sample player's level band: the amount to recharge in the title and against today's recharge, which
-// is none yet, and the four rewards in their order.
+// The pack of the sample player's level band: the amount to recharge in the title and against today's recharge, and
+// the four rewards in their order.
 void showDailyPack(Preview& preview, scene::Node& page) {
   const data::LuxuryRechargePack* pack =
       data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), preview.sample().player.level);
@@ -130,7 +148,7 @@ void showDailyPack(Preview& preview, scene::Node& page) {
   const scene::NodeRecord middle{.name = "amount", .anchor = {0.5, 0.5}};
   const scene::TextRecord figure{.text = amount, .fontSize = 36, .hAlign = scene::HAlign::Centre};
   page.at("pos").add(std::make_unique<scene::TextNode>(middle, figure));
-  page.at<scene::TextNode>("progress").setText("0/" + amount);
+  page.at<scene::TextNode>("progress").setText(std::to_string(preview.sample().events.rechargedToday) + "/" + amount);
   const std::vector<data::Reward>& rewards = *pack->dropReward;
   for (std::size_t n = 1; n <= 4; ++n) {
     scene::Node& slot = page.at("icon" + std::to_string(n));
@@ -163,10 +181,30 @@ void showRebatePackages(Preview& preview, scene::Node& page) {
   }
 }
 
+// The claim takes the package ticked at the moment, and needs today's recharge to reach the day's amount.
+void claimChosenPackage(Preview& preview, scene::Node& page) {
+  const auto served = preview.tables().load(data::Config_RechargeBack).where([level = preview.sample().player.level](const data::RechargeRebate& rebate) { return rebate.admits(level); });
+  if (served.empty()) return;
+  const data::RechargeRebate& rebate = *served.front();
+  const std::int64_t today = preview.sample().events.rechargedToday;
+  page.at<scene::TextNode>("already").setText(std::to_string(today));
+  auto& submit = page.at<scene::ButtonNode>("submit");
+  submit.enabled = today >= rebate.needMoney;
+  whenTapped(submit, [&preview, &page, &rebate] {
+    const auto& packages = *rebate.rewards;
+    for (std::size_t card = 1; card <= std::min<std::size_t>(4, packages.size()); ++card) {
+      if (page.at("node" + std::to_string(card) + "/select").visible) {
+        showRewards(preview, packages[card - 1]);
+        return;
+      }
+    }
+  });
+}
+
 const Wiring packagePage = wiring("ui/activity/Activity4").of({
     runs(showRebatePackages),
     tabs({each(1, 4, tab("node#/click", shows("node#/select")))}),
-    pays("submit"),
+    runs(claimChosenPackage),
 });
 
 // Events.
@@ -184,9 +222,10 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     hides("downArrow"),
 });
 
-// A count ladder lists a row for each of its steps, in ascending counts: the row shows the count that the step needs
-// and what it pays.
-void listSteps(Preview& preview, scene::Node& area, const std::vector<const data::CountStep*>& steps) {
+// A count ladder lists a row for each of its steps, in ascending counts: the row shows the sample's count against the
+// count that the step needs, and what it pays, which can be claimed once the count reaches the step.
+void listSteps(Preview& preview, scene::Node& area, const std::vector<const data::CountStep*>& steps,
+               const std::vector<const data::CountStep*>& reached, std::string_view table, int count) {
   scene::Node& list = scrollingListIn(preview, area, "steps");
   if (steps.empty()) return;
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail", static_cast<int>(steps.size())).cell(580, 175));
@@ -194,8 +233,11 @@ void listSteps(Preview& preview, scene::Node& area, const std::vector<const data
   for (const auto& block : list.children()) {
     for (const auto& row : block->children()) {
       if (step == steps.end()) return;
-      row->at<scene::TextNode>("Text_Progress").setText("0/" + std::to_string((*step)->times));
-      showRowRewards(preview, *row, *(*step++)->reward);
+      const data::CountStep& shown = **step++;
+      const int times = shown.times;
+      row->at<scene::TextNode>("Text_Progress").setText(std::to_string(std::min(count, times)) + "/" + std::to_string(times));
+      showRowRewards(preview, *row, *shown.reward);
+      claims(preview, row->at("Button_1"), {table, shown.id, std::ranges::find(reached, &shown) != reached.end(), *shown.reward});
     }
   }
 }
@@ -204,11 +246,14 @@ void listSteps(Preview& preview, scene::Node& area, const std::vector<const data
 Wire drinkingSteps(std::string_view area) {
   return runs([path = std::string(area)](Preview& preview, scene::Node& root) {
     const auto& table = preview.tables().load(data::Config_Doujiu);
-    std::vector<const data::CountStep*> steps;
+    const int count = preview.sample().events.drinkingRounds;
+    std::vector<const data::CountStep*> steps, reached;
     if (table.begin() != table.end()) {
-      for (const data::GroupedCountStep* step : data::countLadder(table, table.begin()->teamId)) steps.push_back(step);
+      const int ladder = table.begin()->teamId;
+      for (const data::GroupedCountStep* step : data::countLadder(table, ladder)) steps.push_back(step);
+      for (const data::GroupedCountStep* step : data::countStepsReached(table, ladder, count)) reached.push_back(step);
     }
-    listSteps(preview, root.at(path), steps);
+    listSteps(preview, root.at(path), steps, reached, "Config_Doujiu", count);
   });
 }
 
@@ -217,7 +262,9 @@ Wire warGodSteps(std::string_view area) {
     std::vector<const data::CountStep*> steps;
     for (const data::CountStep& step : preview.tables().load(data::Config_Junshen)) steps.push_back(&step);
     std::ranges::stable_sort(steps, {}, &data::CountStep::times);
-    listSteps(preview, root.at(path), steps);
+    const int count = preview.sample().events.warGodBouts;
+    const auto reached = data::countStepsReached(preview.tables().load(data::Config_Junshen), count);
+    listSteps(preview, root.at(path), steps, reached, "Config_Junshen", count);
   });
 }
 
@@ -240,6 +287,13 @@ void showContestStages(Preview& preview, scene::Node& root) {
         scene::Node& slot = row->at("i" + std::to_string(n));
         slot.visible = stage < rewards.size() && n <= rewards[stage].size();
         if (slot.visible) fillSlot(preview, slot, rewards[stage][n - 1]);
+      }
+      // A stage still to fight shows its sortie; a stage won, its claim.
+      const bool won = static_cast<int>(stage) < preview.sample().events.contestStagesWon;
+      row->at("goBtn1").visible = !won;
+      row->at("get1").visible = won;
+      if (stage < rewards.size()) {
+        claims(preview, row->at("get1"), {"Config_BattleOfLevel", static_cast<int>(stage) + 1, won, rewards[stage]});
       }
       ++stage;
     }
@@ -274,27 +328,35 @@ Wire smallLoginDays() {
   });
 }
 
+// The tiers of the online time are the server's: their rows keep the template's, and claim nothing.
+void showOnlineTime(Preview& preview, scene::Node& popup) {
+  popup.at<scene::TextNode>("text_onlineTime").setText(std::to_string(preview.sample().events.onlineMinutes));
+}
+
 const Wiring tierPopups[] = {
-    tierPopup("ui/activity/OnlineReward", tiers("ui/activity/OnlineRewardDetail")),
+    tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime)})),
     tierPopup("ui/activity/EveryDayRecharged", tiers("ui/activity/EveryDayRechargeDetail")),
     tierPopup("ui/activity/SevenDayMassReward", smallLoginDays()),
 };
 
-/// The tiers of the first group in their order, each with its amount and rewards; a tier that today's recharge has not
-/// reached cannot be claimed yet.
+/// Today's recharge, and the tiers of the first group in their order, each with its amount and rewards; a tier that
+/// today's recharge has reached can be claimed once.
 void fillDailyTiers(Preview& preview, scene::Node& popup) {
+  const std::int64_t today = preview.sample().events.rechargedToday;
+  popup.at<scene::TextNode>("text_yuanbao").setText(std::to_string(today));
   const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
   if (tiers.empty()) return;
   const int group = tiers.begin()->teamId;
-  const int today = trailingNumber(popup.at<scene::TextNode>("text_yuanbao").text).value_or(0);
+  const auto reached = data::rechargeTiersReached(tiers, group, today);
   auto tier = tiers.begin();
   for (scene::Node* row : rowsOf(popup.at("Image_224"))) {
     while (tier != tiers.end() && tier->teamId != group) ++tier;
     row->visible = tier != tiers.end();
     if (!row->visible) continue;
     row->at<scene::TextNode>("Text_1").setText(std::to_string(tier->needMoney));
-    row->at<scene::ButtonNode>("Button_1").enabled = today >= tier->needMoney;
     const Rewards rewards = *tier->reward;
+    claims(preview, row->at("Button_1"),
+           {"Config_DailyreCharge", tier->id, std::ranges::find(reached, &*tier) != reached.end(), *tier->reward});
     for (std::size_t slot = 0; slot < std::min<std::size_t>(3, rewards.size()); ++slot) {
       fillSlot(preview, heldSlot(row->at("node" + std::to_string(slot + 1))), rewards[slot]);
     }
@@ -315,7 +377,15 @@ void showBreadSupply(Preview& preview, scene::Node& popup) {
   fillSlot(preview, popup.at("panel/Icon"), data::Reward{data::RewardType::Supplies, 1, amounts.front()});
 }
 
-const Wiring breadSupply = wiring("ui/activity/timeFood").of({runs(showBreadSupply), pays("panel/Button_12")});
+// Within a supply time the supply can be claimed once; the sample stands within the first.
+void claimBreadSupply(Preview& preview, scene::Node& popup) {
+  const std::vector<int>& amounts = preview.tables().load(data::Config_GameData).timeFood;
+  if (amounts.empty()) return;
+  claims(preview, popup.at("panel/Button_12"),
+         {"timeFood", 1, preview.sample().events.breadSupplyTime, {data::Reward{data::RewardType::Supplies, 1, amounts.front()}}});
+}
+
+const Wiring breadSupply = wiring("ui/activity/timeFood").of({runs(showBreadSupply), runs(claimBreadSupply)});
 
 // The preview takes the voyage trial's double drop for today's: the popup names it, shows its picture and leads to the
 // trials.
@@ -400,16 +470,20 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
 
 const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({runs(showThreeDayGoals)});
 
-// The first stage of the captains' growth is shown, and its three rewards in list order.
+// The first stage of the captains' growth is shown, and its three rewards in list order. The formation's captains are
+// not among the sample's, so no stage is reached and the claim stays grey.
 void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
   const auto& stages = preview.tables().load(data::Config_HeroPowerMission);
   if (stages.begin() == stages.end()) return;
-  const std::vector<data::Reward>& rewards = *stages.begin()->rewards;
+  const data::CaptainGoal& stage = *stages.begin();
+  const std::vector<data::Reward>& rewards = *stage.rewards;
   for (std::size_t n = 1; n <= 3; ++n) {
     scene::Node& slot = root.at("panel/i" + std::to_string(n));
     slot.visible = n <= rewards.size();
     if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
+  claims(preview, root.at("panel/Button_37"),
+         {"Config_HeroPowerMission", stage.id, data::captainGoalReached(stage, {}), rewards});
 }
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
@@ -417,7 +491,6 @@ const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
     figureIn("panel/body", {300, 570}, {26, 22}),
     each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar")})),
     each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),
-    pays("panel/Button_37"),
 });
 
 }  // namespace

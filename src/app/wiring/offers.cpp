@@ -66,6 +66,26 @@ void showPack(Preview& preview, Node& page, std::string_view slots, const std::v
   }
 }
 
+/// The packs of a level are open to a player who has reached it, each once: the free pack is claimed, the discount pack
+/// bought for its gold, which the player must have.
+void takePacks(Preview& preview, Node& page, int level, const VipPage& shown) {
+  const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  const bool open = reached && reached->id >= level;
+  claims(preview, page.at("mbuy"), {"Config_Vip.freeBag", level, open, shown.freePack});
+  auto& buy = page.at<scene::ButtonNode>("hbuy");
+  const auto canBuy = [&preview, level, open, price = shown.cheapPrice] {
+    return open && !claimed(preview, "Config_Vip.cheapBag", level) && preview.sample().player.gold >= price;
+  };
+  buy.enabled = canBuy();
+  whenTapped(buy, [&preview, &buy, level, canBuy, price = shown.cheapPrice, pack = shown.cheapPack] {
+    if (!canBuy()) return;
+    preview.sample().player.gold -= price;
+    preview.sample().events.claimed.insert({"Config_Vip.cheapBag", level});
+    buy.enabled = false;
+    showRewards(preview, pack);
+  });
+}
+
 void showVipPage(Preview& preview, Node& screen, int level, const VipPages& pages) {
   const int highest = static_cast<int>(pages.size()) - 1;
   setText(screen, kVipPage, std::to_string(level));
@@ -79,6 +99,7 @@ void showVipPage(Preview& preview, Node& screen, int level, const VipPages& page
   setText(screen, "panel/level/mprice", std::to_string(shownPage.freeValue));
   showPack(preview, screen.at("panel/level"), "h", shownPage.cheapPack);
   showPack(preview, screen.at("panel/level"), "m", shownPage.freePack);
+  takePacks(preview, screen.at("panel/level"), level, shownPage);
   std::size_t shown = 0;
   for (Node* row : rowsOf(screen.at("panel/level/Image_211"))) {
     row->visible = shown < privileges.size();
@@ -177,7 +198,9 @@ void offerProducts(Preview& preview, Node& screen) {
   }
 }
 
+// The bar's title is the word VIP, as the friends' rows draw it.
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText2_vip.png"),
     runs(showVipState),
     runs(offerProducts),
     rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230),
@@ -195,8 +218,6 @@ const Wiring vipPage = wiring("ui/home/VipNode").of({
     hides("upArrow"),
     each(1, 3, itemIn("h#")),
     each(1, 3, itemIn("m#")),
-    pays("hbuy"),
-    pays("mbuy"),
 });
 
 // Offers.
@@ -222,11 +243,8 @@ const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
 });
 
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
-    paints("panel/bg", kPopupBack, {1172, 566}),
-    says("panel/jf", "0"),
-    rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
-    picksOne("panel/ScrollView", "Image_35", "Image_liang"),
-    pays("panel/Button"),
+    paints("panel/bg", kPopupBack, {1172, 566}), says("panel/jf", "0"), rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147), picksOne("panel/ScrollView", "Image_35", "Image_liang"),
+    // The points and what they buy are the server's: the exchange waits for it.
 });
 
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
@@ -244,25 +262,9 @@ const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
 
 const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kPopupBack, {600, 490})});
 
-/// The buy button buys the pack whose cell is chosen, and does nothing while none is.
-void buyChosenPack(Preview& preview, Node& shop) {
-  whenTapped(shop.at("panel/Button_1"), [&preview, &shop] {
-    for (Node* row : rowsOf(shop.at("panel/bg"))) {
-      for (const char* cell : {"node1", "node2"}) {
-        if (row->at(cell).visible && row->at(std::string(cell) + "/Image_liang").visible) {
-          preview.open("ACQUIREITEMS");
-          return;
-        }
-      }
-    }
-  });
-}
-
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
-    figureIn("panel/Image_2", {360, 600}, {320, 4}),
-    rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
-    picksOne("panel/bg", "Image_2", "Image_liang"),
-    runs(buyChosenPack),
+    figureIn("panel/Image_2", {360, 600}, {320, 4}), rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180), picksOne("panel/bg", "Image_2", "Image_liang"),
+    // The packs on sale and their purchase are the server's: the cells keep the template's, and the buy button waits.
 });
 
 const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
@@ -291,6 +293,9 @@ void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
     putNumber(row->at<TextNode>("Text_114"), levels[next]->playerLv);
     const Rewards rewards = *levels[next]->rewards;
     if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
+    // A level's reward is claimed once the fund is bought and the player has reached the level. Buying is a payment,
+    // so the sample has bought neither fund.
+    claims(preview, row->at("Button_2"), {"Config_FundReward", levels[next]->id, false, *levels[next]->rewards});
     ++next;
   }
 }
@@ -316,7 +321,7 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
     runs(connectFunds),
 });
 
-const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령"), pays("Button_2")});
+const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령")});
 
 const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     paints("renwu", kFigurePicture, {390, 620}),

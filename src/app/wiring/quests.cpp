@@ -1,27 +1,141 @@
 // The quests and the season.
 
+#include <algorithm>
+
+#include "app/connect.h"
+#include "app/filling/rewards.h"
+#include "app/placing.h"
+#include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/economy/quests.h"
 #include "data/economy/season.h"
+#include "data/text/language.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
-// The rows' parent is as large as the screen, so they are moved into the list's frame.
-Wire questRows() { return rows("panel/tableviewParent", "ui/mission/MissionItem", 3).cell(910, 142).at(168, -151); }
+// The quests that the sample player has completed today, by their progress.
+std::set<int> completedToday(Preview& preview) {
+  std::set<int> done;
+  for (const data::DailyOrStoryQuest& quest : preview.tables().load(data::Config_Mission)) {
+    const auto progress = preview.sample().events.questProgress.find(quest.id);
+    if (progress != preview.sample().events.questProgress.end() && data::questComplete(quest, progress->second)) {
+      done.insert(quest.id);
+    }
+  }
+  return done;
+}
 
+std::string languageText(Preview& preview, int key, std::string_view otherwise) {
+  const std::string* text = data::findText(preview.tables().load(data::Config_Language), key);
+  return text ? *text : std::string(otherwise);
+}
+
+// A row names its quest and tells its progress; a completed quest's button claims what it pays, once, and a claimed
+// quest reads as done. Where an open quest leads is the game's own, so its row offers no action.
+void showQuest(Preview& preview, scene::Node& row, const data::DailyOrStoryQuest& quest, bool complete) {
+  row.at<scene::TextNode>("Image_title_bg/Name").setText(quest.name);
+  row.at<scene::TextNode>("Desc").setText(quest.desc);
+  const std::vector<data::Reward>& rewards = *quest.acqItems;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& slot = row.at("icon" + std::to_string(n));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+  }
+  const auto refresh = [&preview, &row, id = quest.id, complete, condition = *quest.condition] {
+    const bool done = claimed(preview, "Config_Mission", id);
+    const auto progress = preview.sample().events.questProgress.find(id);
+    const std::int64_t reached = progress == preview.sample().events.questProgress.end() ? 0 : progress->second;
+    row.at<scene::TextNode>("State").setText(done ? languageText(preview, 15, "완료")
+                                                  : std::to_string(std::min<std::int64_t>(reached, condition)) + "/" +
+                                                        std::to_string(condition));
+    row.at("Button_1").visible = complete && !done;
+  };
+  refresh();
+  claims(preview, row.at("Button_1"), {"Config_Mission", quest.id, complete, rewards});
+  auto& button = row.at("Button_1");
+  const auto claim = button.onTap;
+  button.onTap = [claim, refresh] {
+    claim();
+    refresh();
+  };
+}
+
+// The rows' parent is as large as the screen, so they are moved into the list's frame. A tab lists the quests of its
+// kind that the sample player is offered, in list order: the daily quests, or the story quests.
+void listQuests(Preview& preview, scene::Node& root, bool daily) {
+  {
+    scene::Node& list = root.at("panel/tableviewParent");
+    removePlaced(list);
+    const std::set<int> done = completedToday(preview);
+    std::vector<const data::DailyOrStoryQuest*> shown;
+    for (const data::DailyOrStoryQuest* quest :
+         data::offeredQuests(preview.tables().load(data::Config_Mission), preview.sample().player.level, {})) {
+      if ((quest->missiontype == 0) == daily) shown.push_back(quest);
+    }
+    if (shown.empty()) return;
+    placeRows(preview, list,
+              rows("", "ui/mission/MissionItem", static_cast<int>(shown.size())).cell(910, 142).at(168, -151));
+    auto quest = shown.begin();
+    for (scene::Node* row : rowsOf(list)) {
+      if (quest == shown.end()) break;
+      showQuest(preview, *row, **quest, done.contains((*quest)->id));
+      ++quest;
+    }
+  }
+}
+
+// A tab's own wires show its parts; this lists its quests.
+void connectQuestTabs(Preview& preview, scene::Node& root) {
+  for (const auto& [button, daily] : {std::pair{"panel/Button_1", true}, std::pair{"panel/Button_2", false}}) {
+    auto select = root.at(button).onTap;
+    whenTapped(root.at(button), [&preview, &root, select, daily] {
+      if (select) select();
+      listQuests(preview, root, daily);
+    });
+  }
+  listQuests(preview, root, true);
+}
+
+// The day's activity points are those of the quests completed today; each of the five chests of the player's tier opens
+// once the points reach it, once.
+void showActivityChests(Preview& preview, scene::Node& root) {
+  const int points = data::activityPointsEarned(preview.tables().load(data::Config_Mission), completedToday(preview));
+  root.at<scene::TextNode>("panel/Image_185/Image_15/Text_jifenjindu").setText(std::to_string(points));
+  const auto& table = preview.tables().load(data::Config_Liveness);
+  const auto chests = data::activityChestsFor(table, preview.sample().player.level);
+  const auto reached = data::activityChestsReached(table, preview.sample().player.level, points);
+  const int most = chests.empty() ? 0 : *chests.back()->condition;
+  auto& bar = root.at<scene::ProgressBarNode>("panel/Image_185/LoadingBar_1");
+  bar.visible = true;
+  bar.percent = most > 0 ? std::min(100.0, 100.0 * points / most) : 0;
+  for (std::size_t n = 1; n <= 5; ++n) {
+    const std::string chest = "panel/Image_185/Button_bx_bg" + std::to_string(n);
+    if (n > chests.size()) {
+      root.at(chest).visible = false;
+      continue;
+    }
+    const data::ActivityChest& shown = *chests[n - 1];
+    putNumber(root.at<scene::TextNode>("panel/Image_185/Text_jifen" + std::to_string(n)), *shown.condition);
+    claims(preview, root.at(chest + "/Button_bx" + std::to_string(n)),
+           {"Config_Liveness", shown.id, std::ranges::find(reached, &shown) != reached.end(), *shown.acqItems});
+  }
+}
+
+// The bar's title is the word on the main menu's quest button.
 const Wiring quests = wiring("ui/mission/MissionUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mission.png"),
     hides("panel/ProjectNode_1"),
     figureIn("panel/Image_role", {290, 500}, {45, 60}),
-    says("panel/Image_185/Image_15/Text_jifenjindu", "10"),
     shows("panel/Button_1"),
     shows("panel/Button_2"),
-    shows("panel/Image_185/LoadingBar_1"),
+    runs(showActivityChests),
     tabs({
-        tab("panel/Button_1", questRows(), shows("panel/Image_185"), shows("panel/Text_1")),
-        tab("panel/Button_2", questRows()),
+        tab("panel/Button_1", shows("panel/Image_185"), shows("panel/Text_1")),
+        tab("panel/Button_2"),
     }),
-    each(1, 5, pays("panel/Image_185/Button_bx_bg#/Button_bx#")),
+    runs(connectQuestTabs),
     opens("panel/wenhao", "MISSIONGUIDEUI"),
 });
 
@@ -29,7 +143,6 @@ const Wiring quest = wiring("ui/mission/MissionItem").of({
     says("Desc", "퀘스트 설명"),
     shows("icon1"),
     shows("icon2"),
-    pays("Button_1"),
 });
 
 const Wiring guide = wiring("ui/mission/MissionGuideUI").of({
@@ -61,19 +174,21 @@ Wire seasonTabs() {
   });
 }
 
+// The bar's title is the word on the main menu's season button.
 const Wiring season = wiring("ui/season/Season").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_season.png"),
     each(2, 4, shows("Image_172/Image_91/Button_#")),
     seasonTabs().lighting("select", "Image_1"),
 });
 
 const Wiring tasks = wiring("ui/season/SeasonTask").of({rows("ListView", "ui/season/SeasonTaskNode", 7).cell(986, 136)});
 
+// The season's tasks, their progress and their claims are the server's: the rows keep the template's, and claim nothing.
 const Wiring task = wiring("ui/season/SeasonTaskNode").of({
     hides("state"),
     hides("Button_gray"),
     hides("Image_text"),
     opens("icon_bg", "ui/season/ItemShow"),
-    pays("Button_receive"),
 });
 
 const Wiring itemTip = wiring("ui/season/ItemShow").of({
@@ -93,12 +208,9 @@ const Wiring explanation = wiring("ui/season/SeasonExplain").of({
     says("all/ScrollView_1/bg/xuzhi/content", "시즌 안내가 이곳에 표시됩니다."),
 });
 
-// The draws of the season so far, which fill the bar up to the second chest and some way on.
-constexpr int kSampleSeasonDraws = 12;
-
 const Wiring shop = wiring("ui/season/SeasonShop").of({
-    runs([](Preview&, scene::Node& page) {
-      page.at<scene::ProgressBarNode>("LoadingBar").percent = data::seasonDrawBarPercent(kSampleSeasonDraws);
+    runs([](Preview& preview, scene::Node& page) {
+      page.at<scene::ProgressBarNode>("LoadingBar").percent = data::seasonDrawBarPercent(preview.sample().events.seasonDraws);
     }),
     says("Text_rest_gold", "280"),
     says("Text_rest_gold_0", "2680"),
@@ -122,7 +234,8 @@ Wire postTabs() {
   return group({each(1, 3, paints(button, kDarkTab)), tabs({each(1, 3, tab(button, guilds, paints(button, kLitTab)))})});
 }
 
-// The personal award is narrower than the page, and is moved to its middle.
+// The personal award is narrower than the page, and is moved to its middle. The season's ranks and what they pay are
+// the server's, and so are the two claims.
 const Wiring awards = wiring("ui/season/SeasonAward").of({
     moves("Layout/firstNode", 139, 0),
     hides("Layout/secondNode"),
@@ -131,8 +244,6 @@ const Wiring awards = wiring("ui/season/SeasonAward").of({
     turnsToGuilds("Layout/firstNode/Button_rank"),
     onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right")),
     postTabs(),
-    pays("Layout/firstNode/Button_get"),
-    pays("Layout/secondNode/Occlusion/Button_get_sec"),
 });
 
 }  // namespace

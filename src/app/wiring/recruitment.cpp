@@ -1,5 +1,8 @@
 // The tavern, the inn and the events that recruit captains.
 
+#include <algorithm>
+
+#include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -177,7 +180,9 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     opens("hero_box", "MINGJIANGDETAIL"),
 });
 
-// The offer of the first period's first row: its prices, and all of its quantity left.
+// The offer of the first period's first row: its prices, and the quantity left after the sample's purchases. A gold
+// purchase is open while the quantity left allows it and the player's gold pays for it: it spends the gold and lowers
+// the quantity. What it brings is the server's answer, so no reward shows.
 void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer) {
   if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId)) {
     write(root, "node_top/Image_q/name_txt_279", hero->name);
@@ -186,7 +191,23 @@ void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOff
   write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
   write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForGold)));
   write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForMerit)));
-  write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(offer, 0)));
+  const auto refresh = [&preview, &root, &offer] {
+    Sample::Recruitment& bought = preview.sample().recruitment;
+    write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(offer, bought.famousCaptainsBought)));
+    for (const auto& [button, purchase] : {std::pair{"panel/Button_1", Purchase::OneForGold}, std::pair{"panel/Button_2", Purchase::TenForGold}}) {
+      root.at<scene::ButtonNode>(button).enabled =
+          data::famousCaptainPurchaseAllowed(offer, purchase, bought.famousCaptainsBought, bought.meritPurchasesToday) &&
+          preview.sample().player.gold >= data::famousCaptainPrice(offer, purchase);
+    }
+  };
+  refresh();
+  for (const auto& [button, purchase, count] : {std::tuple{"panel/Button_1", Purchase::OneForGold, 1}, std::tuple{"panel/Button_2", Purchase::TenForGold, 10}}) {
+    whenTapped(root.at(button), [&preview, &offer, refresh, purchase, count] {
+      preview.sample().player.gold -= data::famousCaptainPrice(offer, purchase);
+      preview.sample().recruitment.famousCaptainsBought += count;
+      refresh();
+    });
+  }
 }
 
 // The top bar names the captain here, so the card's own name is not shown.
@@ -197,8 +218,6 @@ const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
     }),
     hides("LeftNode/hero_box/name_txt"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
-    pays("panel/Button_1"),
-    pays("panel/Button_2"),
     opens("panel/Button_3", "ACQUIREHERO"),
     passesTaps("panel"),
 });
@@ -224,6 +243,49 @@ void showEntry(Preview& preview, scene::Node& slot, const std::vector<data::Rewa
   if (slot.visible) fillSlot(preview, slot, rewards[index]);
 }
 
+// An exchange can be made as often as its row allows, while the player holds its price: making it spends the price,
+// pays its reward and lowers the times left.
+// The player's gold or silver; none for another kind of price.
+std::int64_t* moneyOf(Preview& preview, data::RewardType type) {
+  if (type == data::RewardType::Gold) return &preview.sample().player.gold;
+  if (type == data::RewardType::Silver) return &preview.sample().player.silver;
+  return nullptr;
+}
+
+void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExchange& exchange) {
+  const auto made = [&preview, id = exchange.id] { return preview.sample().recruitment.exchangesMade[id]; };
+  // What the player owns of the exchange's price.
+  const auto owned = [&preview, &exchange] {
+    std::vector<data::Reward> amounts;
+    for (const data::Reward& price : *exchange.needItems) {
+      if (const std::int64_t* money = moneyOf(preview, price.type)) {
+        amounts.push_back({price.type, price.id, *money});
+      } else if (const auto held = preview.sample().items.find(price.id); held != preview.sample().items.end()) {
+        amounts.push_back({price.type, price.id, held->second});
+      }
+    }
+    return amounts;
+  };
+  const auto refresh = [&row, &exchange, made, owned] {
+    write(row, "rest", std::to_string(exchange.timesLeft(made())));
+    row.at<scene::ButtonNode>("Button_1").enabled = exchange.canBeMade(made(), owned());
+  };
+  refresh();
+  whenTapped(row.at("Button_1"), [&preview, &exchange, refresh, made, owned] {
+    if (!exchange.canBeMade(made(), owned())) return;
+    for (const data::Reward& price : *exchange.needItems) {
+      if (std::int64_t* money = moneyOf(preview, price.type)) {
+        *money -= price.count;
+      } else {
+        preview.sample().items[price.id] -= price.count;
+      }
+    }
+    ++preview.sample().recruitment.exchangesMade[exchange.id];
+    refresh();
+    showRewards(preview, *exchange.rewards);
+  });
+}
+
 // The lists show the first book's rows in key order: a login day's rewards, a task's description, target and first
 // reward, and an exchange's price, the reward it makes and how often it may be made.
 void fillBook(Preview& preview, scene::Node& root) {
@@ -237,12 +299,16 @@ void fillBook(Preview& preview, scene::Node& root) {
     for (std::size_t slot = 0; slot < 5; ++slot) {
       showEntry(preview, dayRows[n]->at("i" + std::to_string(slot + 1)), *days[n]->rewards, slot);
     }
+    claims(preview, dayRows[n]->at("goBtn1"),
+           {"Config_ShenjiangLogin", days[n]->id, days[n]->day <= preview.sample().events.loginDays, *days[n]->rewards});
   }
+  // How far a task has come is the server's: none of them is reached.
   const auto taskRows = rowsIn(root.at(logList(2)));
   for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {
     write(*taskRows[n], "Name", tasks[n]->desc);
     write(*taskRows[n], "State", "0/" + std::to_string(tasks[n]->condition));
     showEntry(preview, taskRows[n]->at("icon1"), *tasks[n]->rewards, 0);
+    claims(preview, taskRows[n]->at("Button_1"), {"Config_ShenjiangMission", tasks[n]->id, false, *tasks[n]->rewards});
   }
   const auto exchangeRows = rowsIn(root.at(logList(4)));
   for (std::size_t n = 0; n < std::min(exchanges.size(), exchangeRows.size()); ++n) {
@@ -252,7 +318,7 @@ void fillBook(Preview& preview, scene::Node& root) {
     showEntry(preview, row.at("icon2"), price, 1);
     row.at("jiahao").visible = price.size() > 1;
     showEntry(preview, row.at("icon3"), *exchanges[n]->rewards, 0);
-    write(row, "rest", std::to_string(exchanges[n]->times));
+    makesExchange(preview, row, *exchanges[n]);
   }
 }
 
@@ -277,7 +343,6 @@ const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
 
 const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
     opens("bg", "ui/activity/ShenJiangDengLu"),
-    pays("goBtn1"),
 });
 
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
@@ -285,10 +350,7 @@ const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get"
 const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
     says("Name", "퀘스트 이름"),
     says("State", "0/10"),
-    pays("Button_1"),
 });
-
-const Wiring logExchange = wiring("ui/activity/ShenJiangDuiHuan").of({pays("Button_1")});
 
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     says("Image_1/Text_1", "도전에 성공하면 보상을 받습니다."),

@@ -46,6 +46,22 @@ Wire pays(std::string_view button, RewardsOf rewards) {
 
 Wire pays(std::string_view button) { return opens(button, "ACQUIREITEMS"); }
 
+bool claimed(Preview& preview, std::string_view table, int key) {
+  return preview.sample().events.claimed.contains({std::string(table), key});
+}
+
+void claims(Preview& preview, scene::Node& button, PaidStep step) {
+  auto* face = button.as<scene::ButtonNode>();
+  const auto open = [&preview, step] { return step.reached && !claimed(preview, step.table, step.key); };
+  if (face) face->enabled = open();
+  whenTapped(button, [&preview, &button, step, open] {
+    if (!open()) return;
+    preview.sample().events.claimed.insert({std::string(step.table), step.key});
+    if (auto* face = button.as<scene::ButtonNode>()) face->enabled = false;
+    if (!step.rewards.empty()) showRewards(preview, step.rewards);
+  });
+}
+
 Wire closesOnAnyTap() { return group({closes(""), closes("panel")}); }
 
 Wire overTheSea() { return over(data::battleScenePath(2)); }
@@ -134,14 +150,15 @@ namespace {
 std::size_t digitsFrom(std::string_view text) { return text.find_last_not_of("0123456789") + 1; }
 
 /// A number kept to a quantity's bounds. Where the tables leave less than the least, the least it is.
-int bounded(const Quantity& quantity, long number) {
-  return static_cast<int>(std::clamp<long>(number, quantity.least, std::max(quantity.least, quantity.most)));
+int bounded(const Quantity& quantity, Preview& preview, long number) {
+  const int most = quantity.mostFor ? quantity.mostFor(preview) : quantity.most;
+  return static_cast<int>(std::clamp<long>(number, quantity.least, std::max(quantity.least, most)));
 }
 
 /// Shows a quantity in place of the number that ends its text, and what follows from it.
 void show(const Quantity& quantity, Preview& preview, scene::Node& root, long number) {
   auto& text = root.at<scene::TextNode>(quantity.text);
-  const int shown = bounded(quantity, number);
+  const int shown = bounded(quantity, preview, number);
   text.setText(text.text.substr(0, digitsFrom(text.text)) + std::to_string(shown));
   if (quantity.follows) quantity.follows(preview, root, shown);
 }
@@ -177,13 +194,13 @@ Wire Quantity::step(std::string_view button, int by) const {
   return onTap(button, runs([quantity = *this, by](Preview& preview, scene::Node& root) {
                  const int now = trailingNumber(root.at<scene::TextNode>(quantity.text).text).value_or(quantity.least);
                  // Stepping from past either bound lands on it, and no step overflows.
-                 show(quantity, preview, root, static_cast<long>(bounded(quantity, now)) + by);
+                 show(quantity, preview, root, static_cast<long>(bounded(quantity, preview, now)) + by);
                }));
 }
 
 Wire Quantity::max(std::string_view button) const {
   return onTap(button, runs([quantity = *this](Preview& preview, scene::Node& root) {
-                 show(quantity, preview, root, quantity.most);
+                 show(quantity, preview, root, quantity.mostFor ? quantity.mostFor(preview) : quantity.most);
                }));
 }
 

@@ -48,6 +48,22 @@ using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
 Wire pays(std::string_view button, RewardsOf rewards);
 /// A tap opens the reward popup on its own sample. Its callers are leaving it for the form above.
 Wire pays(std::string_view button);
+
+/// A step that pays once, such as an event's row, a quest or a chest. Its claim is kept in the sample state under the
+/// table that lists the step and its key there.
+struct PaidStep {
+  std::string_view table;
+  int key = 0;
+  /// The sample player has reached it: its count, day or stage.
+  bool reached = false;
+  std::vector<data::Reward> rewards;
+};
+/// Whether the sample player has claimed a step.
+bool claimed(Preview& preview, std::string_view table, int key);
+/// Makes a button claim a step: enabled while the step is reached and not yet claimed, in its grey face otherwise. A tap
+/// opens the reward popup on the step's rewards, if it pays any, marks the step claimed for the rest of the run and
+/// greys the button.
+void claims(Preview& preview, scene::Node& button, PaidStep step);
 /// A tap on the screen, or on its `panel`, closes it.
 Wire closesOnAnyTap();
 /// The layout stands over the sea of the first pirate hunt.
@@ -85,6 +101,8 @@ struct Quantity {
   int most = 1;
   /// Shows what follows from the quantity, such as a price from an item's row, whenever a button sets it.
   std::function<void(Preview& preview, scene::Node& root, int quantity)> follows = {};
+  /// Where the largest follows from the sample state, such as what the player holds, it is worked out at each step.
+  std::function<int(Preview& preview)> mostFor = {};
 
   /// A tap adds `by`, which may be less than 0.
   Wire step(std::string_view button, int by) const;

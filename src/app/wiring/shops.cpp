@@ -3,6 +3,7 @@
 #include "data/economy/shops.h"
 #include <algorithm>
 
+#include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -30,8 +31,15 @@ const BagCategory kBagCategories[] = {
     {"panel/Button_2", {data::ItemKind::Equipment}, "USE"},
 };
 
-// How many of each item the preview's player holds.
-constexpr int kHeld = 100;
+// How many of an item the sample player holds.
+std::int64_t held(Preview& preview, int item) {
+  const auto found = preview.sample().items.find(item);
+  return found == preview.sample().items.end() ? 0 : found->second;
+}
+
+int heldCount(Preview& preview, const data::Item& item) {
+  return static_cast<int>(std::min<std::int64_t>(held(preview, item.id), std::max(1, item.pile)));
+}
 
 void write(scene::Node& root, std::string_view text, const std::string& words) {
   root.at<scene::TextNode>(text).setText(words);
@@ -42,16 +50,19 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
   write(bag, "panel/itemName", item.name);
   write(bag, "panel/desc", item.Desc);
   write(bag, "panel/price_num", item.price < 0 ? "-" : std::to_string(item.price));
-  fillSlot(preview, bag.at("panel/icon"), {data::RewardType::Item, item.id, std::min(kHeld, item.pile)});
+  fillSlot(preview, bag.at("panel/icon"), {data::RewardType::Item, item.id, heldCount(preview, item)});
   bag.at<scene::ButtonNode>("panel/sail").enabled = item.price >= 0;
 }
 
-// A tab lights itself and fills the grid with the items of its kinds, in key order; the first of them is chosen.
+// A tab lights itself and fills the grid with the items of its kinds that the player holds, in key order; the first
+// of them is chosen.
 void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& category) {
   for (const BagCategory& other : kBagCategories) bag.at<scene::ButtonNode>(other.tab).lit = &other == &category;
   std::vector<const data::Item*> items;
   for (const data::Item& item : preview.tables().load(data::Config_Item)) {
-    if (std::ranges::find(category.kinds, item.type) != category.kinds.end()) items.push_back(&item);
+    if (std::ranges::find(category.kinds, item.type) != category.kinds.end() && held(preview, item.id) > 0) {
+      items.push_back(&item);
+    }
   }
   scene::Node& grid = bag.at("panel/bg");
   removePlaced(grid);
@@ -63,7 +74,7 @@ void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& categ
     for (const auto& cell : block->children()) {
       if (item == items.end()) break;
       const data::Item& shown = **item++;
-      fillSlot(preview, *cell, {data::RewardType::Item, shown.id, std::min(kHeld, shown.pile)});
+      fillSlot(preview, *cell, {data::RewardType::Item, shown.id, heldCount(preview, shown)});
       auto& face = cell->at("bg");
       face.touch = true;
       face.onTap = [&preview, &bag, &shown] { chooseItem(preview, bag, shown); };
@@ -120,7 +131,7 @@ constexpr int kNeededToCompose = 10;
 using ItemOf = const data::Item* (*)(Preview&);
 using Total = std::optional<long long> (*)(const data::Item&, int);
 
-const data::Item* firstItem(Preview& preview, bool (*fits)(const data::Item&)) {
+const data::Item* firstItem(Preview& preview, const std::function<bool(const data::Item&)>& fits) {
   for (const data::Item& item : preview.tables().load(data::Config_Item)) {
     if (fits(item)) return &item;
   }
@@ -138,38 +149,47 @@ const data::Item* chosenInTheBag(Preview& preview) {
   return nullptr;
 }
 
-// A dialog acts on the bag's chosen item; opened by itself, on the first item that fits it.
+// A dialog acts on the bag's chosen item; opened by itself, on the first held item that fits it.
 const data::Item* itemToSell(Preview& preview) {
   if (const data::Item* chosen = chosenInTheBag(preview)) return chosen;
-  return firstItem(preview, [](const data::Item& item) { return item.price > 0; });
+  return firstItem(preview, [&preview](const data::Item& item) { return item.price > 0 && held(preview, item.id) > 0; });
 }
 
 const data::Item* itemToCompose(Preview& preview) {
   if (const data::Item* chosen = chosenInTheBag(preview)) return chosen;
-  const data::Item* item = firstItem(preview, [](const data::Item& item) { return item.assembleItem != "-1"; });
+  const data::Item* item = firstItem(
+      preview, [&preview](const data::Item& item) { return item.assembleItem != "-1" && held(preview, item.id) > 0; });
   return item ? item : itemToSell(preview);
+}
+
+// What the dialog may take at most: all that the player holds of its item, or what that makes.
+int mostOf(Preview& preview, const data::Item* (*itemOf)(Preview&), int per) {
+  const data::Item* item = itemOf(preview);
+  return item ? static_cast<int>(std::min<std::int64_t>(held(preview, item->id) / per, 9999)) : 1;
 }
 
 void write(scene::Node& root, std::string_view text, long long value) { write(root, text, std::to_string(value)); }
 
-// The dialog names the item, and its money line follows the quantity.
-Wiring bagDialog(std::string_view layout, ItemOf itemOf, int most, Total total) {
+// The dialog names the item and how many the player holds, and its money line follows the quantity, which goes up to
+// what the player holds.
+Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total) {
   const Quantity quantity{
       .text = "panel/num1",
-      .most = most,
-      .follows = [itemOf, total](Preview& preview, scene::Node& root, int count) {
-        const data::Item* item = itemOf(preview);
-        if (!item || !total) return;
-        if (const std::optional<long long> money = total(*item, count)) write(root, "panel/price", *money);
-      }};
+      .follows =
+          [itemOf, total](Preview& preview, scene::Node& root, int count) {
+            const data::Item* item = itemOf(preview);
+            if (!item || !total) return;
+            if (const std::optional<long long> money = total(*item, count)) write(root, "panel/price", *money);
+          },
+      .mostFor = [itemOf, per](Preview& preview) { return mostOf(preview, itemOf, per); }};
   return wiring(layout).of({
       runs([itemOf](Preview& preview, scene::Node& root) {
         const data::Item* item = itemOf(preview);
         if (!item) return;
         root.at<scene::TextNode>("panel/name").setText(item->name);
-        fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, item->id, std::min(kHeld, item->pile)});
+        fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, item->id, heldCount(preview, *item)});
+        write(root, "panel/num", held(preview, item->id));
       }),
-      says("panel/num", std::to_string(kHeld)),
       quantity.startsAt(1),
       quantity.step("panel/sub", -1),
       quantity.step("panel/add", 1),
@@ -179,10 +199,10 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int most, Total total) 
 
 const Wiring bagDialogs[] = {
     wiring("ui/bag/Compose").of({says("panel/numneed", std::to_string(kNeededToCompose))}),
-    bagDialog("ui/bag/Compose", itemToCompose, kHeld / kNeededToCompose,
+    bagDialog("ui/bag/Compose", itemToCompose, kNeededToCompose,
               [](const data::Item& item, int count) -> std::optional<long long> { return data::composeCost(item, count); }),
-    bagDialog("ui/bag/Sell", itemToSell, kHeld, data::saleTotal),
-    bagDialog("ui/bag/Use", itemToSell, kHeld, nullptr),
+    bagDialog("ui/bag/Sell", itemToSell, 1, data::saleTotal),
+    bagDialog("ui/bag/Use", itemToSell, 1, nullptr),
 };
 
 // The offers that the market's cells show, in key order: the first eight of its shop type.
@@ -203,15 +223,40 @@ const data::ShopOffer* marketOffer(Preview& preview, int n) {
   return n >= 1 && static_cast<std::size_t>(n) <= offers.size() ? offers[n - 1] : nullptr;
 }
 
-// The dialog buys the n-th offer a number at a time, and names its goods.
+std::string marketCell(int n) { return "panel/Node_Item_" + std::to_string(n); }
+
+// The bottom bar shows the player's gold and silver.
+void showPlayersMoney(Preview& preview, scene::Node& market) {
+  write(market, "panel/zijin1zijin", preview.sample().player.gold);
+  write(market, "panel/zijin2zijin", preview.sample().player.silver);
+}
+
+// The player's money of a currency; none for a currency that the sample does not keep.
+std::int64_t* moneyOf(Preview& preview, int costType) {
+  switch (static_cast<data::RewardType>(costType)) {
+    case data::RewardType::Gold: return &preview.sample().player.gold;
+    case data::RewardType::Silver: return &preview.sample().player.silver;
+    default: return nullptr;
+  }
+}
+
+// The number bought, as the dialog shows it.
+int countBought(scene::Node& dialog) { return trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(1); }
+
+// The dialog buys the n-th offer a number at a time, and names its goods and how many of them the player holds. The
+// confirm button buys the number shown, and is grey while the player's money falls short of its cost: a purchase
+// spends the money and adds the goods to what the player holds.
 Wire buysOffer(int n) {
   const Quantity bought{
       .text = "panel/num1",
       .most = 99,
       .follows = [n](Preview& preview, scene::Node& root, int count) {
-        if (const data::ShopOffer* offer = marketOffer(preview, n)) {
-          write(root, "panel/num1_Copy_0", data::shopOfferTotal(*offer, count));
-        }
+        const data::ShopOffer* offer = marketOffer(preview, n);
+        if (!offer) return;
+        const long long total = data::shopOfferTotal(*offer, count);
+        write(root, "panel/num1_Copy_0", total);
+        const std::int64_t* money = moneyOf(preview, offer->costType);
+        root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = money && *money >= total;
       }};
   return group({
       runs([n](Preview& preview, scene::Node& root) {
@@ -220,6 +265,18 @@ Wire buysOffer(int n) {
         const data::Reward goods = offer->goods();
         root.at<scene::TextNode>("panel/name").setText(lookOfReward(preview.tables(), goods).name);
         fillSlot(preview, root.at("panel/icon"), goods);
+        if (goods.type == data::RewardType::Item) write(root, "panel/num", held(preview, goods.id));
+        whenTapped(root.at("panel/Button_21_Copy"), [&preview, &root, offer] {
+          const int count = countBought(root);
+          std::int64_t* money = moneyOf(preview, offer->costType);
+          const long long total = data::shopOfferTotal(*offer, count);
+          if (!money || *money < total) return;
+          *money -= total;
+          const data::Reward goods = offer->goods();
+          if (goods.type == data::RewardType::Item) preview.sample().items[goods.id] += goods.count * count;
+          preview.close(root);
+          if (scene::Node* market = preview.findOpen("ui/shop/ShopUI")) showPlayersMoney(preview, *market);
+        });
       }),
       bought.startsAt(1),
       bought.step("panel/sub10", -10),
@@ -229,10 +286,8 @@ Wire buysOffer(int n) {
   });
 }
 
-// Opened by itself, the dialog buys the first offer.
-const Wiring buyGoods = wiring("ui/shop/BuyItems").of({says("panel/num", std::to_string(kHeld)), buysOffer(1)});
-
-std::string marketCell(int n) { return "panel/Node_Item_" + std::to_string(n); }
+// Opened by itself, or from a cell whose goods the tables do not give, the dialog keeps the template's goods.
+const Wiring buyGoods = wiring("ui/shop/BuyItems").of({});
 
 // A cell for each offer: its goods, its price in its currency, the list price struck through only where a discount
 // lowers it, and the recommend mark only on a labelled offer. The cells of missing offers stay hidden.
@@ -277,7 +332,14 @@ const Wiring buyRefreshes = wiring("ui/shop/BuyTimes").of({
     refreshesBought.step("panel/add", 1),
 });
 
-const Quantity fragmentsUsed{"panel/num", 1, kHeld};
+// As many fragments as the player holds of the first exclusive fragment that it holds.
+const Quantity fragmentsUsed{
+    .text = "panel/num", .mostFor = [](Preview& preview) {
+      const data::Item* fragment = firstItem(preview, [&preview](const data::Item& item) {
+        return item.type == data::ItemKind::ExclusiveFragment && held(preview, item.id) > 0;
+      });
+      return fragment ? static_cast<int>(std::min<std::int64_t>(held(preview, fragment->id), 9999)) : 1;
+    }};
 
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     rows("panel/bg", "ui/bag/Use1Node", 4).columns(4).cell(195, 270),
@@ -313,6 +375,7 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     otherShop(4, "SHOPGEMS", "artText_baoshishangcheng.png"),
     plainTabs(6),
     runs(fillMarketCells),
+    runs(showPlayersMoney),
     each(1, static_cast<int>(kMarketCells), [](int n) { return opensOn(marketCell(n) + "/Button_1", "BUYITEMS", buysOffer(n)); }),
     opens("panel/refresh", "BUYTIMES"),
     // No refresh is free, and the first of the day is charged in gold.
