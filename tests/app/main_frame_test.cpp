@@ -35,12 +35,13 @@ TEST_F(MainFrame, PlusButtonsLeadWhereverTheirBarStands) {
 // bonus that the world level's lead of 8 brings.
 TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
   const std::string bag = "node_top/bg_top/";
+  const std::string gold = std::to_string(app::Sample{}.player.gold);
   test::play(*this, {
                         {"BAGUI", {}, "", bag + "Image_money_bg/lbl_money", "500000"},
                         {"BAGUI", {}, "", bag + "Image_food_bg/lbl_food", "20000"},
-                        {"BAGUI", {}, "", bag + "Image_gold_bg/lbl_gold", "3000"},
+                        {"BAGUI", {}, "", bag + "Image_gold_bg/lbl_gold", gold},
                         {"MAINUI", {}, "", "status/node_top/lbl_money", "500000"},
-                        {"MAINUI", {}, "", "status/node_top/lbl_gold", "3000"},
+                        {"MAINUI", {}, "", "status/node_top/lbl_gold", gold},
                         {"MAINUI", {}, "", "status/node_top/lbl_name", "바다"},
                         {"MAINUI", {}, "", "status/node_top/Text_Level", "10"},
                         {"MAINUI", {}, "", "status/node_top/Text_1", "300/600"},

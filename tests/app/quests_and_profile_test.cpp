@@ -229,7 +229,7 @@ TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
     EXPECT_EQ(test::textAt(bank, "panel/price1"), std::to_string(prices[used]));
   }
   EXPECT_EQ(test::textAt(bank, "panel/rest2"), "25");
-  EXPECT_EQ(preview.sample().player.gold, 3000 - prices[0] - prices[1] - prices[2]);
+  EXPECT_EQ(preview.sample().player.gold, app::Sample{}.player.gold - prices[0] - prices[1] - prices[2]);
   EXPECT_EQ(preview.sample().player.silver, 500000 + 3 * 5900);
   // The uses stay taken when the bank opens again.
   preview.close(bank);
@@ -258,7 +258,7 @@ TEST_F(Profile, ARenameIsCheckedLikeANewNameAndPaidInGold) {
   tap("panel/Button_1");
   EXPECT_EQ(screen(), "ui/PlayerInfo/PlayerInfoUI");
   EXPECT_EQ(test::textAt(profile, "panel/PlayerInfo_Node/Name_Text"), "바다늑대");
-  EXPECT_EQ(preview.sample().player.gold, 2000);
+  EXPECT_EQ(preview.sample().player.gold, app::Sample{}.player.gold - 1000);
 }
 
 TEST_F(Profile, ACouponIsSentOnlyOnceTyped) {

@@ -10,6 +10,7 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
   constexpr const char* kTreasuryCell = "panel/node6/cell";
   const std::string stances = "ui/huangcheng/Stances", title = "panel/Image_197/Text_Name";
   const std::string seats = "ui/huangcheng/watchNode";
+  const std::int64_t gold = app::Sample{}.player.gold;
   test::playApart(
       *this,
       {
@@ -90,9 +91,12 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
 
           // The resets of a day cost 10, 20, ... 60, and 60 from then on, paid from the player's gold.
           {.screen = "HUANGJIABAOKU", .node = "panel/t22", .text = "10"},
-          {.screen = "HUANGJIABAOKU", .node = "panel/t32", .text = "3000"},
+          {.screen = "HUANGJIABAOKU", .node = "panel/t32", .text = std::to_string(gold)},
           {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t22", .text = "30"},
-          {.screen = "HUANGJIABAOKU", .taps = {"panel/t20", "panel/t20"}, .node = "panel/t32", .text = "2970"},
+          {.screen = "HUANGJIABAOKU",
+           .taps = {"panel/t20", "panel/t20"},
+           .node = "panel/t32",
+           .text = std::to_string(gold - 30)},
           {.screen = "HUANGJIABAOKU",
            .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20"},
            .node = "panel/t22",
