@@ -39,6 +39,21 @@ struct Sample {
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
   } guild;
+
+  /// The world boss raid of the day.
+  struct WorldBoss {
+    /// The player's place in the raid's damage ranking, within the band of the 11th to the 30th.
+    int rank = 12;
+    /// The damage dealt over the whole raid: the eighth damage step's, exactly.
+    std::int64_t totalDamage = 19'500'000;
+    /// The damage steps claimed: the first two, so that six reached steps are left to claim.
+    std::set<int> claimedSteps = {1, 2};
+    /// The inspire layers bought.
+    int inspireLayers = 0;
+    /// The card draw after the raid: two cards are turned and one free draw is left.
+    int cardsTurned = 2;
+    int freeDraws = 1;
+  } worldBoss;
 };
 
 }  // namespace keel::app
