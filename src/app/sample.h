@@ -54,6 +54,26 @@ struct Sample {
     int cardsTurned = 2;
     int freeDraws = 1;
   } worldBoss;
+
+  /// The flower-catching event.
+  struct FlowerCatching {
+    /// The tries left today: three rounds can be played before the refusal shows.
+    int tries = 3;
+    /// The flowers held, which the exchange shop spends, and the largest catch of one round.
+    int held = 120;
+    int bestRound = 64;
+    /// The gold that one more try costs once the day's are used: the server's price, which no table gives.
+    int tryPrice = 50;
+  } flowerCatching;
+
+  /// The seven-stage challenge.
+  struct SevenStages {
+    /// The stage that the player stands at, which its stage screen opens on.
+    int stage = 1;
+    /// The further runs bought and the flips of the cards made: none yet, so that the first prices show.
+    int runsBought = 0;
+    int flips = 0;
+  } sevenStages;
 };
 
 }  // namespace keel::app

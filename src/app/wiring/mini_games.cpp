@@ -1,5 +1,6 @@
 // The mini-games and the challenges.
 
+#include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
@@ -138,26 +139,32 @@ scene::Node* holderOf(scene::Node& node, std::string_view path) {
   return nullptr;
 }
 
+/// Shows the tries left, the flowers held and the best round of the sample.
+void showFlowers(Preview& preview, scene::Node& panel) {
+  const Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
+  panel.at<scene::TextNode>("txt_leftCount").setText(std::to_string(flowers.tries));
+  panel.at<scene::TextNode>("Node_jifen/txt_haveNum").setText(std::to_string(flowers.held));
+  panel.at<scene::TextNode>("Node_jifen/txt_maxNum").setText(std::to_string(flowers.bestRound));
+}
+
+constexpr std::string_view kFlowerPanel = "ui/caochuanjiejian/CaoChuanJieJianMainPanel";
+
 /// An offer of the flower shop takes its price from the flowers held, in the shop and on the game's panel behind it,
 /// and pays out. With too few flowers nothing happens.
 void exchangeFlowers(Preview& preview, scene::Node& offer) {
   scene::Node* shop = holderOf(offer, "panel/myNum");
   if (shop == nullptr) return;
+  Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   const int price = numberIn(offer, "jifen");
-  const int held = numberIn(*shop, "panel/myNum");
-  if (price > held) return;
-  shop->at<scene::TextNode>("panel/myNum").setText(std::to_string(held - price));
-  if (scene::Node* panel = preview.findOpen("ui/caochuanjiejian/CaoChuanJieJianMainPanel")) {
-    panel->at<scene::TextNode>("Node_jifen/txt_haveNum").setText(std::to_string(held - price));
-  }
+  if (price > flowers.held) return;
+  flowers.held -= price;
+  shop->at<scene::TextNode>("panel/myNum").setText(std::to_string(flowers.held));
+  if (scene::Node* panel = preview.findOpen(kFlowerPanel)) showFlowers(preview, *panel);
   preview.open("ACQUIREITEMSSIMPLE");
 }
 
-/// The shop opened from the game's panel counts the flowers that the panel shows.
 void countFlowersHeld(Preview& preview, scene::Node& shop) {
-  if (scene::Node* panel = preview.findOpen("ui/caochuanjiejian/CaoChuanJieJianMainPanel")) {
-    shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(numberIn(*panel, "Node_jifen/txt_haveNum")));
-  }
+  shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(preview.sample().flowerCatching.held));
 }
 
 // The catch of the preview's round: two red roses, a pink rose and a leaf.
@@ -169,11 +176,13 @@ const std::vector<data::CatchKind> kSampleCatch = {data::CatchKind::RedRose, dat
 void endRound(Preview& preview, scene::Node& panel) {
   showRound(panel, false);
   panel.at<scene::TextNode>("txt_counting").setText("");
-  const data::FlowerStock before{numberIn(panel, "Node_jifen/txt_haveNum"), numberIn(panel, "Node_jifen/txt_maxNum")};
+  Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
+  const data::FlowerStock before{flowers.held, flowers.bestRound};
   const int caught = data::roundCatch(kSampleCatch);
   const data::FlowerStock after = data::afterRound(before, caught);
-  panel.at<scene::TextNode>("Node_jifen/txt_haveNum").setText(std::to_string(after.held));
-  panel.at<scene::TextNode>("Node_jifen/txt_maxNum").setText(std::to_string(after.bestRound));
+  flowers.held = after.held;
+  flowers.bestRound = after.bestRound;
+  showFlowers(preview, panel);
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText(std::to_string(caught));
   scene::Node& result = preview.open("CAOCHUANRESULT");
   result.at<scene::TextNode>("panel/Text_getnum").setText(std::to_string(caught));
@@ -181,25 +190,29 @@ void endRound(Preview& preview, scene::Node& panel) {
   result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
 }
 
-/// A round takes a try; with none left, the tap starts nothing.
-void startRound(Preview&, scene::Node& panel) {
-  const int tries = numberIn(panel, "txt_leftCount");
-  if (tries == 0) return;
-  panel.at<scene::TextNode>("txt_leftCount").setText(std::to_string(tries - 1));
+/// A round takes a try. With none left it starts nothing, and the dialog says that the day's tries are used and what
+/// one more costs.
+void startRound(Preview& preview, scene::Node& panel) {
+  Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
+  if (flowers.tries <= 0) {
+    showMessage(preview, {123, {std::to_string(flowers.tryPrice)}});
+    return;
+  }
+  --flowers.tries;
+  showFlowers(preview, panel);
   showRound(panel, true);
   panel.at<scene::TextNode>("txt_counting").setText("3");
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText("0");
 }
 
-// A tap starts a round, and a tap on its ready art ends it at once. The player has three tries left.
+// A tap starts a round, and a tap on its ready art ends it at once.
 const Wiring flowerCatching[] = {
-    wiring("ui/caochuanjiejian/CaoChuanJieJianMainPanel").of({
+    wiring(kFlowerPanel).of({
         paints("img_bg", kSeaPicture, {1334, 750}),
         paints("Image_ship", kShipPicture, {401, 201}),
+        // The event's time left runs on the server's clock.
         says("txt_leftTime", "3일 7시간"),
-        says("txt_leftCount", "3"),
-        says("Node_jifen/txt_haveNum", "120"),
-        says("Node_jifen/txt_maxNum", "64"),
+        runs(showFlowers),
         onTap("Image_59", runs(startRound)),
         onTap("Image_294", runs(endRound)),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
@@ -275,9 +288,24 @@ const Wiring queensTreasury[] = {
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),
 };
 
-/// Each stage of the map bears the name and the picture that the stage lists give it.
+/// The names of the stages, in their order.
+const std::vector<std::string>& stageNames(Preview& preview) {
+  return data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "chapter");
+}
+
+/// Titles the stage screen with a stage's name, counted from 1. A stage that the list does not name keeps the
+/// template's text.
+void titleStage(Preview& preview, scene::Node& screen, int stage) {
+  const auto& names = stageNames(preview);
+  if (stage >= 1 && stage <= std::ssize(names)) {
+    screen.at<scene::TextNode>("panel/Text_CityName").setText(names[stage - 1]);
+  }
+}
+
+/// Each stage of the map bears the name and the picture that the stage lists give it, and a touch on it opens that
+/// stage's screen.
 void nameStages(Preview& preview, scene::Node& root) {
-  const auto& names = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "chapter");
+  const auto& names = stageNames(preview);
   const auto& pictures = preview.tables().load(data::Config_UIPath).qijinqichu;
   for (std::size_t stage = 0; stage < names.size() && stage < pictures.size(); ++stage) {
     // The map has seven stages; the lists may name more.
@@ -285,61 +313,68 @@ void nameStages(Preview& preview, scene::Node& root) {
     if (city == nullptr) break;
     city->at<scene::TextNode>("Text_Name").setText(names[stage]);
     city->at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
+    whenTapped(city->at("Image_City"), [&preview, stage = static_cast<int>(stage) + 1] {
+      titleStage(preview, preview.open("QIJINQICHUMAIN"), stage);
+    });
   }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
   if (!slogans.empty()) root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
 }
 
-/// A tap on a card locks it, and the next one frees it again; its label says which.
-void switchLock(Preview& preview, scene::Node& card) {
-  scene::Node& lock = card.at("Node_Hero/Node_Lock/Image_Lock");
-  lock.visible = !lock.visible;
-  card.at("Node_Hero/Node_Lock/Image_Unlock").visible = !lock.visible;
+/// Shows a card as locked or not, with the label that says which.
+void showLock(Preview& preview, scene::Node& card, bool locked) {
+  card.at("Node_Hero/Node_Lock/Image_Lock").visible = locked;
+  card.at("Node_Hero/Node_Lock/Image_Unlock").visible = !locked;
   const auto& texts = preview.tables().load(data::Config_Language);
-  card.at<scene::TextNode>("Node_Hero/Node_Lock/Text_Lock").setText(data::textOf(texts, lock.visible ? "ysd" : "wsd"));
+  card.at<scene::TextNode>("Node_Hero/Node_Lock/Text_Lock").setText(data::textOf(texts, locked ? "ysd" : "wsd"));
 }
 
-/// A price in gold as the preview shows it before anything has been bought.
-Wire firstPrice(std::string_view node, auto table, auto price) {
-  return runs([node = std::string(node), table, price](Preview& preview, scene::Node& root) {
-    root.at<scene::TextNode>(node).setText(std::to_string(price(preview.tables().load(table), 0).value_or(0)));
-  });
+/// A tap on a card locks it, and the next one frees it again.
+void switchLock(Preview& preview, scene::Node& card) {
+  showLock(preview, card, !card.at("Node_Hero/Node_Lock/Image_Lock").visible);
 }
 
-/// How many were bought before the price shown, which each purchase raises; nothing for a price that is not listed.
-template <class Prices, class Price>
-std::optional<int> boughtBefore(const Prices& prices, Price price, int shown) {
-  for (int made = 0; const std::optional<int> listed = price(prices, made); ++made) {
-    if (*listed == shown) return made;
-  }
-  return std::nullopt;
-}
-
-/// Buys another run at the price shown and prices the next one; after the last, the offer says that none is left.
-/// The closing group gives way to the new run.
-void buyRun(Preview& preview, scene::Node& root) {
-  const auto& prices = preview.tables().load(data::Config_QijinBuyMoney);
+/// The offer of another run: its price while a purchase is left, and otherwise that none is.
+void showRunOffer(Preview& preview, scene::Node& root) {
+  const std::optional<int> price =
+      data::revengeRunPrice(preview.tables().load(data::Config_QijinBuyMoney), preview.sample().sevenStages.runsBought);
   scene::Node& offer = root.at("panel/Node_OnceMore");
-  const std::optional<int> made = boughtBefore(prices, data::revengeRunPrice, numberIn(offer, "Text_Gold"));
-  if (!made || offer.at("Text_HaveNoChance").visible) return;
-  const std::optional<int> next = data::revengeRunPrice(prices, *made + 1);
-  if (next) offer.at<scene::TextNode>("Text_Gold").setText(std::to_string(*next));
-  offer.at("Text_Gold").visible = next.has_value();
-  offer.at("Image_Gold").visible = next.has_value();
-  offer.at("Text_HaveNoChance").visible = !next;
-  offer.at<scene::ButtonNode>("Button_OnceMore").enabled = next.has_value();
-  offer.visible = false;
+  if (price) offer.at<scene::TextNode>("Text_Gold").setText(std::to_string(*price));
+  offer.at("Text_Gold").visible = price.has_value();
+  offer.at("Image_Gold").visible = price.has_value();
+  offer.at("Text_HaveNoChance").visible = !price;
+  offer.at<scene::ButtonNode>("Button_OnceMore").enabled = price.has_value();
 }
 
-/// Turns the cards over once more at the price shown, and prices the next flip; with none left the button rests.
+/// Buys another run at its price and prices the next one. The closing group gives way to the new run.
+void buyRun(Preview& preview, scene::Node& root) {
+  Sample& sample = preview.sample();
+  const std::optional<int> price =
+      data::revengeRunPrice(preview.tables().load(data::Config_QijinBuyMoney), sample.sevenStages.runsBought);
+  if (!price || *price > sample.player.gold) return;
+  sample.player.gold -= *price;
+  ++sample.sevenStages.runsBought;
+  showRunOffer(preview, root);
+  root.at("panel/Node_OnceMore").visible = false;
+}
+
+/// The price of the next flip; with none left the button rests.
+void showFlipPrice(Preview& preview, scene::Node& root) {
+  const std::optional<int> price =
+      data::revengeFlipPrice(preview.tables().load(data::Config_QijinRefreshMoney), preview.sample().sevenStages.flips);
+  root.at<scene::TextNode>("panel/Node_Button/Text_Gold").setText(price ? std::to_string(*price) : "-");
+  root.at<scene::ButtonNode>("panel/Node_Button/Button_Turn").enabled = price.has_value();
+}
+
+/// Turns the cards over once more at the price shown, and prices the next flip.
 void flipAgain(Preview& preview, scene::Node& root) {
-  const auto& prices = preview.tables().load(data::Config_QijinRefreshMoney);
-  auto& price = root.at<scene::TextNode>("panel/Node_Button/Text_Gold");
-  const std::optional<int> made = boughtBefore(prices, data::revengeFlipPrice, trailingNumber(price.text).value_or(-1));
-  if (!made) return;
-  const std::optional<int> next = data::revengeFlipPrice(prices, *made + 1);
-  price.setText(next ? std::to_string(*next) : "-");
-  root.at<scene::ButtonNode>("panel/Node_Button/Button_Turn").enabled = next.has_value();
+  Sample& sample = preview.sample();
+  const std::optional<int> price =
+      data::revengeFlipPrice(preview.tables().load(data::Config_QijinRefreshMoney), sample.sevenStages.flips);
+  if (!price || *price > sample.player.gold) return;
+  sample.player.gold -= *price;
+  ++sample.sevenStages.flips;
+  showFlipPrice(preview, root);
 }
 
 // A tap on the end time stands for the end of the run.
@@ -348,26 +383,25 @@ const Wiring pirateRevenge[] = {
         paints("panel", kPopupBack),
         paints("panel/Image_1", kFigurePicture),
         runs(nameStages),
+        runs(showRunOffer),
         hides("panel/Node_OnceMore"),
-        hides("panel/Node_OnceMore/Text_HaveNoChance"),
-        firstPrice("panel/Node_OnceMore/Text_Gold", data::Config_QijinBuyMoney, data::revengeRunPrice),
         toggles("panel/Image_26", "panel/Node_OnceMore"),
         onTap("panel/Node_OnceMore/Button_OnceMore", runs(buyRun)),
     }),
-    wiring("ui/qijinqichu/QiJinQiChuCityNode").of({opens("Image_City", "QIJINQICHUMAIN")}),
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
         paints("panel", kPopupBack),
         paints("panel/Image_2", kInnerBack),
         paints("panel/Image_2_Copy", kRowBack),
         hides("panel/Node_Times"),
-        says("panel/Text_CityName", "마데이라"),
-        firstPrice("panel/Node_Button/Text_Gold", data::Config_QijinRefreshMoney, data::revengeFlipPrice),
+        runs([](Preview& preview, scene::Node& root) { titleStage(preview, root, preview.sample().sevenStages.stage); }),
+        runs(showFlipPrice),
         opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
         onTap("panel/Node_Button/Button_Turn", runs(flipAgain)),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCardNode").of({
         paints("Image_Hero", kFigurePicture),
-        hides("Node_Hero/Node_Lock/Image_Unlock"),
+        // What the cards deal is the server's; each starts unlocked.
+        runs([](Preview& preview, scene::Node& card) { showLock(preview, card, false); }),
         hides("Node_Item/Image_Item"),
         runs([](Preview& preview, scene::Node& card) {
           card.at<scene::TextNode>("Node_Item/Text_Multiple")
