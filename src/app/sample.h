@@ -66,6 +66,14 @@ struct Sample {
     int tryPrice = 50;
   } flowerCatching;
 
+  /// The treasure house's period.
+  struct TreasureHouse {
+    /// The explores made in the period: the first three count rewards are reached.
+    int explores = 20;
+    /// The ids of the count rewards claimed: none yet.
+    std::set<int> claimedSteps;
+  } treasureHouse;
+
   /// The seven-stage challenge.
   struct SevenStages {
     /// The stage that the player stands at, which its stage screen opens on.

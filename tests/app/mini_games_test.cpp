@@ -4,6 +4,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "data/economy/treasure_draws.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
@@ -169,14 +170,44 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
 }
 
-TEST_F(MiniGames, CountRewardsAndRankingsFollowTheirTables) {
-  scene::Node& rewards = preview.open("TREASUREHOUSEREWARD");
-  std::vector<std::string> conditions;
-  for (scene::Node* row : rowsIn(rewards.at("panel/Image_1224"))) conditions.push_back(test::textAt(*row, "info"));
-  EXPECT_EQ(conditions, (std::vector<std::string>{"당기 탐색수 횟수가 1회 달성시 수령 가능",
-                                                  "당기 탐색수 횟수가 10회 달성시 수령 가능",
-                                                  "당기 탐색수 횟수가 20회 달성시 수령 가능"}));
+// The period has twenty explores, so the first three of the eleven count rewards can be claimed: each pays its own
+// reward once. Ten more explores reach the fourth.
+TEST_F(MiniGames, CountRewardsFollowTheirTableAndAreClaimedOnce) {
+  scene::Node* rewards = &preview.open("TREASUREHOUSEREWARD");
+  const auto listed = [&] { return rowsIn(rewards->at("panel/Image_1224/list")); };
+  std::vector<std::pair<std::string, bool>> steps;
+  for (scene::Node* row : listed()) {
+    steps.emplace_back(test::textAt(*row, "info"), row->at<scene::ButtonNode>("Button_1").enabled);
+  }
+  ASSERT_EQ(steps.size(), 11U);
+  EXPECT_EQ(steps[0], (std::pair<std::string, bool>("당기 탐색수 횟수가 1회 달성시 수령 가능", true)));
+  EXPECT_EQ(steps[2], (std::pair<std::string, bool>("당기 탐색수 횟수가 20회 달성시 수령 가능", true)));
+  EXPECT_EQ(steps[3], (std::pair<std::string, bool>("당기 탐색수 횟수가 40회 달성시 수령 가능", false)));
+  EXPECT_EQ(steps[10].first, "당기 탐색수 횟수가 1000회 달성시 수령 가능");
 
+  const data::GroupedCountStep* first = preview.tables().load(data::Config_AncTreaProReward).find(1);
+  ASSERT_NE(first, nullptr);
+  tap(listed()[0]->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text,
+            std::to_string((*first->reward)[0].count));
+  preview.close(top());
+  EXPECT_FALSE(listed()[0]->at<scene::ButtonNode>("Button_1").enabled);
+  preview.close(*rewards);
+
+  scene::Node& house = preview.open("TREASUREHOUSE");
+  EXPECT_TRUE(house.at("panel/tip").visible);
+  tap("panel/tenTime");
+  EXPECT_EQ(screen(), "ui/common/AcquireItemsSimple");
+  preview.close(top());
+  tap("panel/Button_10");
+  rewards = &top();
+  EXPECT_EQ(test::textAt(*rewards, "panel/times"), "30");
+  EXPECT_FALSE(listed()[0]->at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_TRUE(listed()[1]->at<scene::ButtonNode>("Button_1").enabled);
+}
+
+TEST_F(MiniGames, TheFlowerRankingCountsItsPlaces) {
   std::vector<std::string> ranks;
   for (scene::Node* row : rowsIn(preview.open("CAOCHUANJIEJIANRANK").at("panel/Image_1625"))) {
     ranks.push_back(test::textAt(*row, "rankNum"));

@@ -3,6 +3,7 @@
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/wiring/shared.h"
 #include "data/config/image_paths.h"
 #include "data/economy/count_ladders.h"
@@ -43,56 +44,77 @@ Wire paysLittleOnceSure(std::string_view button) {
 
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({paysLittle("panel/Btn_getTreasure")});
 
-/// The explores of the period in the sample, as the count rewards' popup shows them.
-constexpr int kSampleExplores = 20;
-
-/// The first steps of the ladder in force, each with the explores that it takes and its reward. A step takes its claim
-/// while the explores of the period, which the popup shows, have reached it.
-void fillTreasureSteps(Preview& preview, scene::Node& root) {
+/// The count rewards of the ladder in force, in ascending explores.
+std::vector<const data::GroupedCountStep*> treasureSteps(Preview& preview) {
   const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(1);
-  if (draw == nullptr) return;
-  const auto steps = data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId);
+  if (draw == nullptr) return {};
+  return data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId);
+}
+
+/// A count reward can be claimed once the period's explores reach it, and only once.
+bool claimable(Preview& preview, const data::CountStep& step) {
+  const Sample::TreasureHouse& house = preview.sample().treasureHouse;
+  return step.times <= house.explores && !house.claimedSteps.contains(step.id);
+}
+
+/// The mark on the count rewards' button shows while a count reward can be claimed.
+void markClaimableSteps(Preview& preview, scene::Node& root) {
+  const auto steps = treasureSteps(preview);
+  root.at("panel/tip").visible = std::ranges::any_of(steps, [&](const auto* step) { return claimable(preview, *step); });
+}
+
+/// Every step of the ladder in force, in a list that scrolls, each with the explores that it takes and its reward. A
+/// step's claim pays its reward once the explores of the period, which the popup shows, have reached it, and once only.
+void fillTreasureSteps(Preview& preview, scene::Node& root) {
+  const auto steps = treasureSteps(preview);
   const auto& texts = preview.tables().load(data::Config_Language);
-  root.at<scene::TextNode>("panel/times").setText(std::to_string(kSampleExplores));
-  const int explores = kSampleExplores;
-  const auto rows = rowsOf(root.at("panel/Image_1224"));
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    scene::Node& row = *rows[index];
-    row.visible = index < steps.size();
-    if (!row.visible) continue;
-    row.at<scene::TextNode>("info").setText(data::treasureHouseConditionText(texts, steps[index]->times));
-    fillHeldSlots(preview, row, {"pos1", "pos2", "pos3", "pos4"}, steps[index]->reward);
-    row.at<scene::ButtonNode>("Button_1").enabled = steps[index]->times <= explores;
+  root.at<scene::TextNode>("panel/times").setText(std::to_string(preview.sample().treasureHouse.explores));
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_1224"), "list");
+  if (steps.empty()) return;
+  placeRows(preview, list,
+            rows("", "ui/activity/TreasureHouseNode", static_cast<int>(steps.size())).scale(0.98).cell(706, 148));
+  const auto shown = rowsOf(list);
+  for (std::size_t index = 0; index < shown.size() && index < steps.size(); ++index) {
+    scene::Node& row = *shown[index];
+    const data::GroupedCountStep* step = steps[index];
+    row.at<scene::TextNode>("info").setText(data::treasureHouseConditionText(texts, step->times));
+    fillHeldSlots(preview, row, {"pos1", "pos2", "pos3", "pos4"}, step->reward);
+    auto& claim = row.at<scene::ButtonNode>("Button_1");
+    claim.enabled = claimable(preview, *step);
+    whenTapped(claim, [&preview, &claim, step] {
+      if (!claimable(preview, *step)) return;
+      preview.sample().treasureHouse.claimedSteps.insert(step->id);
+      claim.enabled = false;
+      if (scene::Node* house = preview.findOpen("ui/activity/TreasureHouse")) markClaimableSteps(preview, *house);
+      showRewards(preview, *step->reward);
+    });
   }
 }
 
-/// The mark on the count rewards' button shows while a step of the ladder in force has been reached.
-void markClaimableSteps(Preview& preview, scene::Node& root) {
-  const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(1);
-  bool reached = false;
-  if (draw != nullptr) {
-    for (const auto* step : data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId)) {
-      reached = reached || step->times <= kSampleExplores;
-    }
-  }
-  root.at("panel/tip").visible = reached;
+/// Explores count towards the count rewards. What they find is the server's draw, which the popup's template stands
+/// for.
+Wire explores(std::string_view button, int times) {
+  return onTap(button, runs([times](Preview& preview, scene::Node& root) {
+                 preview.sample().treasureHouse.explores += times;
+                 markClaimableSteps(preview, root);
+                 preview.open("ACQUIREITEMSSIMPLE");
+               }));
 }
 
 const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouse").of({
         each(1, 12, itemIn("panel/pos#").scale(0.8)),
-        paysLittle("panel/oneTime"),
-        pays("panel/tenTime"),
+        explores("panel/oneTime", 1),
+        explores("panel/tenTime", 10),
         opens("panel/Button_10", "TREASUREHOUSEREWARD"),
         toggles("panel/Image_631", "panel/Image_gou"),
         rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
         runs(markClaimableSteps),
     }),
     wiring("ui/activity/TreasureHouseReward").of({
-        rows("panel/Image_1224", "ui/activity/TreasureHouseNode", 3).scale(0.98).cell(706, 148),
         runs(fillTreasureSteps),
     }),
-    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#")), paysLittle("Button_1")}),
+    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#"))}),
 };
 
 // The preview shows a gate that is not broken yet, and a fight wins it at once. The gate before it is broken.
