@@ -40,6 +40,16 @@ struct Sample {
     std::int64_t fund = 800000;
   } guild;
 
+  /// The player's trade routes.
+  struct Trade {
+    /// The routes open, the first of which runs from the first port to its neighbour.
+    int routes = 4;
+    int startPort = 1;
+    int endPort = 2;
+    /// The silver that the routes have earned and that the collect-all button takes in; the server counts it.
+    std::int64_t income = 4000;
+  } trade;
+
   /// The world boss raid of the day.
   struct WorldBoss {
     /// The player's place in the raid's damage ranking, within the band of the 11th to the 30th.
