@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
+
+#include "data/reward.h"
 
 namespace keel::app {
 
@@ -49,6 +52,22 @@ struct Sample {
     /// The silver that the routes have earned and that the collect-all button takes in; the server counts it.
     std::int64_t income = 4000;
   } trade;
+
+  /// The Spring Festival's red packets. The milestones and what they hand out are the server's; the sample stands for
+  /// them.
+  struct RedPackets {
+    /// The gold recharged in the event: the first two milestones are reached.
+    int recharged = 2500;
+    std::vector<int> milestones = {1000, 2000, 3000, 4000, 5000};
+    /// The silver that each milestone's packet hands out.
+    std::int64_t milestoneSilver = 10000;
+    /// The milestones taken, counted from 1: none yet.
+    std::set<int> taken;
+  } redPackets;
+
+  /// The seven-stage voyage event, whose missions and their rewards are the server's: every mission that the sample
+  /// shows pays one recruitment ticket.
+  data::Reward voyageMissionReward{data::RewardType::Item, 30000, 1};
 
   /// The world boss raid of the day.
   struct WorldBoss {

@@ -81,6 +81,42 @@ TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
 }
 
 // The event's recharge button goes while the settings withhold recharge.
+/// The count on the first slot of the reward popup on top.
+std::string firstCountPaid(scene::Node& popup) {
+  return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
+}
+
+// 2500 gold is recharged: the first two of the five milestones are reached, and each hands out its packet once.
+TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
+  scene::Node& event = preview.open("ui/activity/PlayerHongbao");
+  EXPECT_EQ(test::textAt(event, "panel/progress"), "2500/5000");
+  EXPECT_EQ(test::textAt(event, "panel/p3/need"), "3000원보 충전");
+  EXPECT_EQ(test::textAt(event, "panel/Button_bx_bg3/Text_jifen3"), "3000");
+  EXPECT_DOUBLE_EQ(event.at<scene::ProgressBarNode>("panel/LoadingBar").percent, 50);
+  const auto box = [](int n) { return "panel/Button_bx_bg" + std::to_string(n) + "/Button_bx" + std::to_string(n); };
+  tap(box(2));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(firstCountPaid(top()), "10000");
+  preview.close(top());
+  for (int n : {2, 3}) {
+    tap(box(n));
+    EXPECT_EQ(screen(), "ui/activity/PlayerHongbao") << n;
+  }
+}
+
+// A mission pays the reward that its slot shows, and its claim then rests.
+TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnce) {
+  scene::Node& row = preview.open("ui/activity/KestraneMissNode");
+  EXPECT_EQ(test::textAt(row, "icon/itemNum"), "1");
+  tap("Button/Image");
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(firstCountPaid(top()), "1");
+  preview.close(top());
+  EXPECT_FALSE(row.at<scene::ButtonNode>("Button").enabled);
+  tap("Button/Image");
+  EXPECT_EQ(screen(), "ui/activity/KestraneMissNode");
+}
+
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
   test::TempFolder folder;
   folder.copyShippedData();

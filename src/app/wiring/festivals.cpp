@@ -183,9 +183,8 @@ const Wiring serverMerge[] = {
         paints("Image_4", kFigurePicture, {290, 470}),
     }),
     wiring("ui/activity/HefuRankNode_copy1").of({
-        rows("bg", "ui/activity/Nianshou_shop", 6).columns(2).cell(322, 160),
-        paints("body", kFigurePicture, {290, 490}),
-        pays("Button_bug"),
+        rows("bg", "ui/activity/Nianshou_shop", 6).columns(2).cell(322, 160), paints("body", kFigurePicture, {290, 490}),
+        // What the shop sells, and so what its buy button buys, is the server's: the button opens nothing here.
     }),
 };
 
@@ -254,12 +253,50 @@ Wire packetOpened() {
   });
 }
 
+/// A milestone can be taken once the recharge reaches it, and only once.
+bool milestoneDue(const Sample::RedPackets& packets, int milestone) {
+  const std::size_t index = static_cast<std::size_t>(milestone - 1);
+  return index < packets.milestones.size() && packets.recharged >= packets.milestones[index] &&
+         !packets.taken.contains(milestone);
+}
+
+/// The recharge against the last milestone, the bar, and under each box its threshold and in its tip what it hands
+/// out.
+void showMilestones(Preview& preview, scene::Node& root) {
+  const Sample::RedPackets& packets = preview.sample().redPackets;
+  const int target = packets.milestones.empty() ? 0 : packets.milestones.back();
+  root.at<scene::TextNode>("panel/progress").setText(std::to_string(packets.recharged) + "/" + std::to_string(target));
+  root.at<scene::ProgressBarNode>("panel/LoadingBar").percent =
+      target > 0 ? std::min(100.0, 100.0 * packets.recharged / target) : 0;
+  const data::Reward silver{data::RewardType::Silver, 1, packets.milestoneSilver};
+  for (std::size_t index = 0; index < 5 && index < packets.milestones.size(); ++index) {
+    const std::string n = std::to_string(index + 1);
+    root.at<scene::TextNode>("panel/Button_bx_bg" + n + "/Text_jifen" + n).setText(std::to_string(packets.milestones[index]));
+    scene::Node& tip = root.at("panel/p" + n);
+    tip.at<scene::TextNode>("need").setText(std::to_string(packets.milestones[index]) + "원보 충전");
+    tip.at<scene::TextNode>("num").setText(std::to_string(packets.milestoneSilver));
+    fillSlot(preview, tip.at("icon"), silver);
+  }
+}
+
+/// A box hands out its milestone's packet once the recharge reaches it, and once only.
+Wire takesMilestone(int milestone) {
+  return pays("panel/Button_bx_bg" + std::to_string(milestone) + "/Button_bx" + std::to_string(milestone),
+              [milestone](Preview& preview) -> std::vector<data::Reward> {
+                Sample::RedPackets& packets = preview.sample().redPackets;
+                if (!milestoneDue(packets, milestone)) return {};
+                packets.taken.insert(milestone);
+                return {{data::RewardType::Silver, 1, packets.milestoneSilver}};
+              });
+}
+
 const Wiring redPackets[] = {
     wiring("ui/activity/PlayerHongbao").of({
         withoutBarTitle(),
         opens("panel/Button_2", "PLAYERSENDHONGBAOINFO"),
         leadsToRecharge("panel/Button_3/img_chakan"),
-        each(1, 5, pays("panel/Button_bx_bg#/Button_bx#")),
+        runs(showMilestones),
+        each(1, 5, takesMilestone),
     }),
     wiring("ui/activity/PlayerSendHongbaoInfo").of({goesTo("bg", "PLAYERGETHONGBAO")}),
     // A tap on the greeting stands for coming too late.
@@ -283,8 +320,23 @@ const Wiring voyage = wiring("ui/activity/Kestrane").of({
     boards("panel/Node_button/Day", 7, rows("panel/ListView", "ui/activity/KestraneMissNode", 5).cell(720, 100)),
 });
 
+/// A mission's claim pays the reward that its slot shows, once; then the button rests.
+Wire claimsMission(std::string_view node) {
+  return onTap(node, runs([](Preview& preview, scene::Node& row) {
+                 auto& claim = row.at<scene::ButtonNode>("Button");
+                 if (!claim.enabled) return;
+                 claim.enabled = false;
+                 const data::Reward reward = preview.sample().voyageMissionReward;
+                 showRewards(preview, std::vector{reward});
+               }));
+}
+
 // The claim picture takes the taps over it, and the button those around it.
-const Wiring voyageMission = wiring("ui/activity/KestraneMissNode").of({pays("Button"), pays("Button/Image")});
+const Wiring voyageMission = wiring("ui/activity/KestraneMissNode").of({
+    runs([](Preview& preview, scene::Node& row) { fillSlot(preview, row.at("icon"), preview.sample().voyageMissionReward); }),
+    claimsMission("Button"),
+    claimsMission("Button/Image"),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -32,7 +32,8 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen) {
 Wire pays(std::string_view button, RewardsOf rewards) {
   return onTap(button, runs([rewards = std::move(rewards)](Preview& preview, scene::Node&) {
                  const std::vector<data::Reward> paid = rewards(preview);
-                 showRewards(preview, paid);
+                 // A control that pays nothing, such as a step not reached or already claimed, opens nothing.
+                 if (!paid.empty()) showRewards(preview, paid);
                }));
 }
 

@@ -42,7 +42,7 @@ Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place);
 Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDPAY");
 /// What a control pays, worked out from the tables and the sample state when it is tapped.
 using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
-/// A tap opens the reward popup on the rewards that the control pays.
+/// A tap opens the reward popup on the rewards that the control pays, and nothing when it pays nothing.
 Wire pays(std::string_view button, RewardsOf rewards);
 /// A tap opens the reward popup on its own sample. Its callers are leaving it for the form above.
 Wire pays(std::string_view button);
