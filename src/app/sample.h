@@ -103,6 +103,16 @@ struct Sample {
     std::set<int> claimedSteps;
   } treasureHouse;
 
+  /// The archery contest.
+  struct Archery {
+    /// The player's place, within the band of the fourth to the tenth, and total score: two of the four chests are
+    /// reached.
+    int rank = 5;
+    int score = 50;
+    /// The chests opened, by their key: none yet.
+    std::set<int> chestsOpened;
+  } archery;
+
   /// The seven-stage challenge.
   struct SevenStages {
     /// The stage that the player stands at, which its stage screen opens on.

@@ -207,6 +207,24 @@ TEST_F(MiniGames, CountRewardsFollowTheirTableAndAreClaimedOnce) {
   EXPECT_TRUE(listed()[1]->at<scene::ButtonNode>("Button_1").enabled);
 }
 
+// The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each.
+TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
+  scene::Node& ranking = preview.open("SHEJIANRANK");
+  EXPECT_EQ(test::textAt(ranking, "panel/rank"), "5");
+  auto& bar = ranking.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1");
+  EXPECT_TRUE(bar.visible);
+  EXPECT_DOUBLE_EQ(bar.percent, 50);
+  const auto chest = [](int n) { return "panel/RightNode/node" + std::to_string(n) + "/Button_11"; };
+  tap(chest(2));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text, "30000");
+  preview.close(top());
+  for (int n : {2, 3}) {
+    tap(chest(n));
+    EXPECT_EQ(screen(), "ui/shebajingsai/SheJianRank") << n;
+  }
+}
+
 TEST_F(MiniGames, TheFlowerRankingCountsItsPlaces) {
   std::vector<std::string> ranks;
   for (scene::Node* row : rowsIn(preview.open("CAOCHUANJIEJIANRANK").at("panel/Image_1625"))) {

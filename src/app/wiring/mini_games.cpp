@@ -433,16 +433,38 @@ const Wiring pirateRevenge[] = {
     }),
 };
 
-/// The own line's reward is that of the rank shown, and each chest is labelled with the score that opens it.
+/// The own line shows the player's rank, score and the reward of that rank. The bar fills to the score, as the chests'
+/// places stand for their scores, and each chest is labelled with the score that opens it. A chest reached pays its
+/// reward once.
 void fillArcheryRanking(Preview& preview, scene::Node& root) {
-  const auto& rewards = preview.tables().load(data::Config_archeryRank);
-  const data::RankBandReward* reward = data::archeryRewardFor(rewards, numberIn(root, "panel/rank"));
+  const Sample::Archery& archery = preview.sample().archery;
+  root.at<scene::TextNode>("panel/rank").setText(std::to_string(archery.rank));
+  root.at<scene::TextNode>("panel/score").setText(std::to_string(archery.score));
+  const data::RankBandReward* reward = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), archery.rank);
   fillHeldSlots(preview, root, {"panel/node1", "panel/node2"}, reward ? reward->reward : data::RewardSpec{});
+  // Each line pays the reward of its place; who holds the places is the server's.
+  int place = 0;
+  for (scene::Node* line : rowsOf(root.at("panel/Image_1625"))) {
+    const data::RankBandReward* paid = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), ++place);
+    fillHeldSlots(preview, *line, {"node1", "node2"}, paid ? paid->reward : data::RewardSpec{});
+  }
+  auto& bar = root.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1");
+  // The fill stretches over the track, along which the chests stand at a fifth of it each.
+  if (bar.size) bar.size->width = 924;
+  bar.visible = true;
+  bar.percent = std::clamp(archery.score, 0, 100);
   const auto& chests = preview.tables().load(data::Config_archery);
   for (int chest = 1; chest <= 4; ++chest) {
     const data::ArcheryChest* row = chests.find(chest);
-    root.at<scene::TextNode>("panel/RightNode/node" + std::to_string(chest) + "/Text_14")
-        .setText(row ? std::to_string(row->needScore) : "--");
+    scene::Node& node = root.at("panel/RightNode/node" + std::to_string(chest));
+    node.at<scene::TextNode>("Text_14").setText(row ? std::to_string(row->needScore) : "--");
+    if (row == nullptr) continue;
+    whenTapped(node.at("Button_11"), [&preview, row] {
+      Sample::Archery& archery = preview.sample().archery;
+      const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
+      if (std::ranges::find(reached, row) == reached.end() || !archery.chestsOpened.insert(row->id).second) return;
+      showRewards(preview, *row->reward);
+    });
   }
 }
 
@@ -456,7 +478,6 @@ const Wiring archery[] = {
         runs(fillArcheryRanking),
     }),
     wiring("ui/shebajingsai/SheJianRankNode").of({each(1, 2, itemIn("node#"))}),
-    wiring("ui/shebajingsai/SheJianRightNode").of({opens("Button_11", "ui/common/RewardBox")}),
 };
 
 }  // namespace
