@@ -53,6 +53,13 @@ struct Sample {
     std::int64_t income = 4000;
   } trade;
 
+  /// The limited-time rankings of gold recharged and gold spent in the event, and the player's place on each.
+  struct GoldRankings {
+    std::int64_t recharged = 3000;
+    std::int64_t spent = 3000;
+    int place = 1;
+  } goldRankings;
+
   /// The Spring Festival's red packets. The milestones and what they hand out are the server's; the sample stands for
   /// them.
   struct RedPackets {

@@ -108,7 +108,7 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
     }),
 });
 
-Wiring goldRanking(const std::string& layout) {
+Wiring goldRanking(const std::string& layout, std::int64_t Sample::GoldRankings::*amount) {
   return wiring(layout).of({
       rows("panel/ListView", layout + "Node", 6).cell(960, 90),
       // Each row's condition names its own place, in the wording of the first. A list holds each row in a block.
@@ -119,8 +119,12 @@ Wiring goldRanking(const std::string& layout) {
         }
       }),
       says("panel/time", "23:59:59"),
-      says("panel/Text_Nums", "3000"),
-      says("panel/Text_rank", "나의 순위: 1"),
+      // The time left runs on the server's clock.
+      runs([amount](Preview& preview, scene::Node& root) {
+        const Sample::GoldRankings& rankings = preview.sample().goldRankings;
+        root.at<scene::TextNode>("panel/Text_Nums").setText(std::to_string(rankings.*amount));
+        root.at<scene::TextNode>("panel/Text_rank").setText("나의 순위: " + std::to_string(rankings.place));
+      }),
   });
 }
 
@@ -129,8 +133,8 @@ Wiring rewardedPlace(std::string_view layout) {
 }
 
 const Wiring goldRankings[] = {
-    goldRanking("ui/activity/XfRankInfo"),
-    goldRanking("ui/activity/RechargerRankInfo"),
+    goldRanking("ui/activity/XfRankInfo", &Sample::GoldRankings::spent),
+    goldRanking("ui/activity/RechargerRankInfo", &Sample::GoldRankings::recharged),
     rewardedPlace("ui/activity/XfRankInfoNode"),
     rewardedPlace("ui/activity/RechargerRankInfoNode"),
 };

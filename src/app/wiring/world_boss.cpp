@@ -27,6 +27,7 @@ void fillSlots(Preview& preview, const std::vector<scene::Node*>& slots, const d
   }
 }
 
+// The boss's hit points are the server's.
 const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({says("Text_Hp", "12")});
 
 /// The revive panel counts down the whole wait, and the ranking panel shows the reward of the player's band.
