@@ -39,6 +39,7 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
           {"ui/boss/BossMapInfo", {"Button_RankCur", "Node_RankInfo/Image_493/Button_ViewReward"}, "ui/boss/BossRank"},
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3"}, "", "Image_413/Text_133_Copy", "00:01:00", true},
           {"ui/boss/BossMapInfo", {}, "", "Image_413/Text_133_Copy_0", "50"},
+          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Image_413/Button_27"}, "", "Image_413", {}, true},
           // The buttons stay above the revive panel's veil.
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Button_Inspire"}, "ui/boss/BossInspire"},
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Button_RankCur"}, "", "Node_RankInfo", {}, true},
@@ -67,6 +68,15 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
           {"BOSSRANK", {"panel/Button_3", "panel/Button_1"}, "", "panel/Image_129", {}, true},
           {"BOSSRANK", {"panel/Button_3", "panel/Button_1"}, "", "panel/Button_OneKey", {}, false},
       });
+}
+
+// The instant revive costs 50 of the player's 3000 gold.
+TEST_F(WorldBossRaid, TheInstantReviveSpendsItsGold) {
+  scene::Node& raid = preview.open("ui/boss/BossMapInfo");
+  tap("Node_bossInfo/Image_3");
+  tap("Image_413/Button_27_Copy");
+  EXPECT_FALSE(raid.at("Image_413").visible);
+  EXPECT_EQ(preview.sample().player.gold, 2950);
 }
 
 // The player holds 3000 gold and has bought no layer. The layers cost 10 each up to the tenth and 20 each from the

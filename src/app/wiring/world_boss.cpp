@@ -60,9 +60,15 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     countsDays("Node_RankInfo/Image_493/Image_Bg", "rankNum"),
     opens("Node_RankInfo/Image_493/Button_ViewReward", "BOSSRANK"),
     // No battle is fought here, so taps on the boss's bar bring about what one would.
+    // The wait does not run down in the preview, so the free revive stays grey; the instant one spends its gold.
     onTap("Node_bossInfo/Image_3", shows("Image_413")),
-    onTap("Image_413/Button_27", hides("Image_413")),
-    onTap("Image_413/Button_27_Copy", hides("Image_413")),
+    runs([](Preview&, scene::Node& root) { root.at<scene::ButtonNode>("Image_413/Button_27").enabled = false; }),
+    onTap("Image_413/Button_27_Copy", runs([](Preview& preview, scene::Node& root) {
+            const int cost = preview.tables().load(data::Config_GameData).bossReviveGold;
+            if (preview.sample().player.gold < cost) return;
+            preview.sample().player.gold -= cost;
+            root.at("Image_413").visible = false;
+          })),
     toggles("Node_bossInfo/Image_1", "Node_ShaXing"),
     paints("Node_ShaXing/Image_482", kPopupBack),
     each(1, 5, paints("Node_ShaXing/node#", kCaptainPicture, {80, 80})),
