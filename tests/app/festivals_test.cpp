@@ -117,6 +117,16 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnce) {
   EXPECT_EQ(screen(), "ui/activity/KestraneMissNode");
 }
 
+// The winner types the messenger ID over its frame; with none typed the submit button sends nothing.
+TEST_F(Festivals, TheWinnerTypesTheMessengerIdBeforeSubmitting) {
+  preview.open("REDBAGPOP");
+  tap("Button_Submit");
+  ASSERT_EQ(screen(), "ui/activity/RedBagPop");
+  enter("idField", "captain_88");
+  tap("Button_Submit");
+  EXPECT_NE(screen(), "ui/activity/RedBagPop");
+}
+
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
   test::TempFolder folder;
   folder.copyShippedData();

@@ -1,5 +1,6 @@
 // The rankings and the festivals.
 
+#include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -294,6 +295,26 @@ Wire takesMilestone(int milestone) {
               });
 }
 
+/// The winner types the messenger ID into a field over its frame, where the ID is shown; the submit button sends it,
+/// and takes no tap while the field is empty.
+void takeMessengerId(Preview& preview, scene::Node& popup) {
+  const scene::Node& frame = popup.at("Image_18");
+  auto& shown = popup.at<scene::TextNode>("Text_8");
+  const scene::NodeRecord place{.name = "idField",
+                                .touch = true,
+                                .position = frame.position,
+                                .anchor = frame.anchor,
+                                .size = frame.size ? scene::Size{frame.size->width - 10, frame.size->height} : scene::Size{240, 32}};
+  const scene::TextFieldRecord entry{.prompt = shown.text, .fontSize = shown.fontSize, .maxLength = 32};
+  auto& field = static_cast<scene::TextField&>(frame.parent()->add(std::make_unique<scene::TextField>(place, entry)));
+  shown.visible = false;
+  whenTapped(popup.at("Button_Submit"), [&preview, &field, &shown] {
+    if (field.text.find_first_not_of(' ') == std::string::npos) return;
+    shown.setText(field.text);
+    preview.close(field);
+  });
+}
+
 const Wiring redPackets[] = {
     wiring("ui/activity/PlayerHongbao").of({
         withoutBarTitle(),
@@ -313,7 +334,7 @@ const Wiring redPackets[] = {
         closes("Panel/Image_235"),
     }),
     wiring("ui/activity/PlayerGetHongbao_node").of({says("name", "제독 명")}),
-    wiring("ui/activity/RedBagPop").of({closes("Button_Submit")}),
+    wiring("ui/activity/RedBagPop").of({runs(takeMessengerId)}),
 };
 
 const Wiring voyage = wiring("ui/activity/Kestrane").of({
