@@ -181,6 +181,9 @@ TEST_F(Festivals, ARankBoardLightsItsTabAndCountsItsRanksFromTheTop) {
   tap("panel/anniu3");
   EXPECT_EQ(face(1), "shop_tab.png");
   EXPECT_EQ(face(3), "shop_tab_sel.png");
+  // The current tab is disabled and takes no tap.
+  EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/anniu3").enabled);
+  EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/anniu1").enabled);
   EXPECT_EQ(ranks().size(), 7U);
   EXPECT_EQ(ranks().back(), "7");
 }

@@ -40,6 +40,11 @@ Wire lights(const std::string& tab, bool current) {
   return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).lit = current; });
 }
 
+/// The current tab is disabled, which shows its selected frame and takes no tap.
+Wire disablesCurrent(const std::string& tab, bool current) {
+  return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).enabled = !current; });
+}
+
 const Wiring rankings[] = {
     // The template's selection marks are blank; the current tab's shows the frame of a chosen tab.
     wiring("ui/activity/MainRank").of({
@@ -53,7 +58,7 @@ const Wiring rankings[] = {
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
     wiring("ui/activity/RankActivity").of({
-        rankBoards("panel/anniu", 4, lights, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
+        rankBoards("panel/anniu", 4, disablesCurrent, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
         hides("panel/upArrow"),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
     }),
