@@ -120,6 +120,10 @@ struct Sample {
     std::set<int> chestsOpened;
   } archery;
 
+  /// The queen's treasury's materials held: seeds, dew and fertiliser, enough for one exchange at the rows' cost of
+  /// ten.
+  std::vector<int> treasuryMaterials = {10, 10, 10};
+
   /// The seven-stage challenge.
   struct SevenStages {
     /// The stage that the player stands at, which its stage screen opens on.

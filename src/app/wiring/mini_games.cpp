@@ -265,23 +265,29 @@ const Wiring flowerCatching[] = {
 
 constexpr const char* kMaterials[] = {"Text_shuzhong", "Text_shuidi", "Text_huafei"};
 
-/// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
-/// too little of a material nothing happens.
-void exchangeMaterials(Preview& preview, scene::Node& row) {
-  for (const char* held : kMaterials) {
-    if (numberIn(row, held) < numberIn(row, std::string(held) + "_0")) return;
+/// The materials held, which every exchange row shows.
+void showMaterials(Preview& preview, scene::Node& row) {
+  const std::vector<int>& held = preview.sample().treasuryMaterials;
+  for (std::size_t material = 0; material < std::size(kMaterials) && material < held.size(); ++material) {
+    row.at<scene::TextNode>(kMaterials[material]).setText(std::to_string(held[material]));
   }
+}
+
+/// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
+/// too little of a material nothing happens. What it pays is the server's; the popup's template stands for it.
+void exchangeMaterials(Preview& preview, scene::Node& row) {
+  std::vector<int>& held = preview.sample().treasuryMaterials;
   std::vector<int> costs;
-  for (const char* held : kMaterials) costs.push_back(numberIn(row, std::string(held) + "_0"));
+  for (const char* material : kMaterials) costs.push_back(numberIn(row, std::string(material) + "_0"));
+  for (std::size_t material = 0; material < costs.size(); ++material) {
+    if (material >= held.size() || held[material] < costs[material]) return;
+  }
+  for (std::size_t material = 0; material < costs.size(); ++material) held[material] -= costs[material];
   // The rows stand in blocks within the list.
-  scene::Node* list = row.parent() != nullptr ? row.parent()->parent() : nullptr;
-  if (list == nullptr) return;
-  for (const auto& block : list->children()) {
-    for (const auto& other : block->children()) {
-      if (other->find(kMaterials[0]) == nullptr) continue;
-      for (std::size_t material = 0; material < costs.size(); ++material) {
-        auto& held = other->at<scene::TextNode>(kMaterials[material]);
-        held.setText(std::to_string(trailingNumber(held.text).value_or(0) - costs[material]));
+  if (scene::Node* list = row.parent() != nullptr ? row.parent()->parent() : nullptr) {
+    for (const auto& block : list->children()) {
+      for (const auto& other : block->children()) {
+        if (other->find(kMaterials[0]) != nullptr) showMaterials(preview, *other);
       }
     }
   }
@@ -301,7 +307,7 @@ const Wiring queensTreasury[] = {
         rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 4).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),
     }),
-    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({onTap("Button_1", runs(exchangeMaterials))}),
+    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({runs(showMaterials), onTap("Button_1", runs(exchangeMaterials))}),
     wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({
         fills("Text_1", "2"),
         paysLittle("Button_1"),
