@@ -100,6 +100,8 @@ struct Sample {
     int bestRound = 64;
     /// The gold that one more try costs once the day's are used: the server's price, which no table gives.
     int tryPrice = 50;
+    /// The event's time left, in seconds: three days and seven and a half hours, of which the half hour is not shown.
+    std::int64_t secondsLeft = 3 * 86400 + 7 * 3600 + 1800;
   } flowerCatching;
 
   /// The treasure house's period.

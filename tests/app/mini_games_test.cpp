@@ -91,6 +91,9 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
   test::play(*this,
              {
                  {panel, {"Button_store"}, "ui/caochuanjiejian/CaoChuanJieJianShop", "panel/myNum", "120"},
+                 // Three days and seven and a half hours are left; a begun hour does not count.
+                 {panel, {}, "", "txt_leftTime", "3일 7시간"},
+                 {panel, {"Button_store"}, "ui/caochuanjiejian/CaoChuanJieJianShop", "panel/time", "3일 7시간"},
                  {panel, {"Button_reword"}, "ui/caochuanjiejian/CaoChuanJieJianRank"},
                  {panel, {"Button_help"}, "ui/caochuanjiejian/CaoChuanJieJianHelp"},
                  {"TREASUREHOUSE", {"panel/Button_10"}, "ui/activity/TreasureHouseReward"},

@@ -7,6 +7,7 @@
 #include "app/wiring/shared.h"
 #include "data/config/image_paths.h"
 #include "data/economy/count_ladders.h"
+#include "data/economy/festivals.h"
 #include "data/economy/flower_catching.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
@@ -185,6 +186,14 @@ void exchangeFlowers(Preview& preview, scene::Node& offer) {
   preview.open("ACQUIREITEMSSIMPLE");
 }
 
+/// Shows the event's time left in days and hours.
+Wire::Code showTimeLeft(std::string text) {
+  return [text = std::move(text)](Preview& preview, scene::Node& root) {
+    const std::chrono::seconds left(preview.sample().flowerCatching.secondsLeft);
+    root.at<scene::TextNode>(text).setText(data::daysAndHoursText(left));
+  };
+}
+
 void countFlowersHeld(Preview& preview, scene::Node& shop) {
   shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(preview.sample().flowerCatching.held));
 }
@@ -232,8 +241,8 @@ const Wiring flowerCatching[] = {
     wiring(kFlowerPanel).of({
         paints("img_bg", kSeaPicture, {1334, 750}),
         paints("Image_ship", kShipPicture, {401, 201}),
-        // The event's time left runs on the server's clock.
-        says("txt_leftTime", "3일 7시간"),
+        // The event's time left runs on the server's clock; the sample's stands still.
+        runs(showTimeLeft("txt_leftTime")),
         runs(showFlowers),
         onTap("Image_59", runs(startRound)),
         onTap("Image_294", runs(endRound)),
@@ -255,6 +264,7 @@ const Wiring flowerCatching[] = {
         paints("panel/bg", kInnerBack),
         paints("panel/Image_3", kFigurePicture),
         rows("panel/ListView", "ui/caochuanjiejian/CaoChuanJieJianShopNode", 5).cell(659, 110),
+        runs(showTimeLeft("panel/time")),
     }),
     // Each offer costs 50 flowers.
     wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({
