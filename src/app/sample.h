@@ -6,6 +6,7 @@
 //
 // What only the game's server knows (draws, bouts, other players, running timers) is not here.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -59,6 +60,16 @@ struct Sample {
     std::int64_t spent = 3000;
     int place = 1;
   } goldRankings;
+
+  /// The schedule of the server's events, by the days on which they begin and end.
+  struct Events {
+    std::chrono::year_month_day festivalFirst{std::chrono::year(2019), std::chrono::February, std::chrono::day(4)};
+    std::chrono::year_month_day festivalLast{std::chrono::year(2019), std::chrono::February, std::chrono::day(10)};
+    /// The festival's exchange stays open a week after the festival.
+    std::chrono::year_month_day exchangeLast{std::chrono::year(2019), std::chrono::February, std::chrono::day(17)};
+    std::chrono::year_month_day killRankingFirst{std::chrono::year(2017), std::chrono::January, std::chrono::day(9)};
+    std::chrono::year_month_day killRankingLast{std::chrono::year(2017), std::chrono::January, std::chrono::day(23)};
+  } events;
 
   /// The Spring Festival's red packets. The milestones and what they hand out are the server's; the sample stands for
   /// them.

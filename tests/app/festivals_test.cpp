@@ -28,6 +28,10 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                         {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "30"},
                         {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "30"},
                         {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
+                        // The periods are written from the schedule, each in its own form.
+                        {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
+                        {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
+                        {"ui/activity/RankRedBag", {}, "", "Text_ActivityTime", "2017.01.09-2017.01.23"},
                         // The own-rank label is no button.
                         {"MAINRANK", {"panel/Text_417"}, ""},
                         {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},

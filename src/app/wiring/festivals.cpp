@@ -1,5 +1,6 @@
 // The rankings and the festivals.
 
+#include "data/economy/festivals.h"
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
@@ -77,9 +78,22 @@ Wire numbersPlaces(std::string_view list, std::string_view anchor) {
   });
 }
 
+/// Writes an event's period, after the words that its text holds before the first digit.
+Wire period(std::string_view node, std::string (*form)(std::chrono::year_month_day, std::chrono::year_month_day),
+            std::chrono::year_month_day Sample::Events::*first, std::chrono::year_month_day Sample::Events::*last) {
+  return runs([node = std::string(node), form, first, last](Preview& preview, scene::Node& root) {
+    auto& text = root.at<scene::TextNode>(node);
+    const std::size_t digits = text.text.find_first_of("0123456789");
+    const Sample::Events& events = preview.sample().events;
+    text.setText(text.text.substr(0, digits == std::string::npos ? text.text.size() : digits) +
+                 form(events.*first, events.*last));
+  });
+}
+
 // The day's settlement makes the player a winner.
 const Wiring killRanking = wiring("ui/activity/RankRedBag").of({
     rows("Image_1464", "ui/activity/RankRedBagNode", 9).cell(470, 48),
+    period("Text_ActivityTime", data::killRankingPeriodText, &Sample::Events::killRankingFirst, &Sample::Events::killRankingLast),
     numbersPlaces("Image_1464", "Text_Rank"),
     opens("Text_TodayRest", "REDBAGPOP"),
     closes("Button_1"),
@@ -232,6 +246,8 @@ const Wiring nianBeast[] = {
         withoutBarTitle(),
         paints("panel/Image_nianshou", kFigurePicture, {480, 500}),
         paints("panel/Image_nianshoudi", kRowBack, {560, 60}),
+        period("panel/time", data::festivalPeriodText, &Sample::Events::festivalFirst, &Sample::Events::festivalLast),
+        period("panel/time_0", data::festivalPeriodText, &Sample::Events::festivalFirst, &Sample::Events::exchangeLast),
         opens("panel/Button_1", "FACTIONINFO"),
         opens("panel/Button_2", "NIANSHOUPAIHANGBANG"),
         opens("panel/Button_3", "NIANSHOUDUIHUAN"),
@@ -347,6 +363,7 @@ const Wiring voyage = wiring("ui/activity/Kestrane").of({
     paints("body", kFigurePicture, {720, 1130}),
     each(1, 5, itemIn("panel/reward#").scale(0.8)),
     numberAt("panel/Image_jifen/Node_jifen"),
+    period("panel/date", data::festivalPeriodText, &Sample::Events::festivalFirst, &Sample::Events::festivalLast),
     boards("panel/Node_button/Day", 7, rows("panel/ListView", "ui/activity/KestraneMissNode", 5).cell(720, 100)),
 });
 
