@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "data/reward.h"
@@ -86,6 +87,9 @@ struct Sample {
   /// The seven-stage voyage event, whose missions and their rewards are the server's: every mission that the sample
   /// shows pays one recruitment ticket.
   data::Reward voyageMissionReward{data::RewardType::Item, 30000, 1};
+
+  /// The messenger ID that the red packet winner has submitted: none yet.
+  std::string messengerId;
 
   /// The world boss raid of the day.
   struct WorldBoss {

@@ -121,14 +121,18 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnce) {
   EXPECT_EQ(screen(), "ui/activity/KestraneMissNode");
 }
 
-// The winner types the messenger ID over its frame; with none typed the submit button sends nothing.
+// The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened
+// again shows the ID sent.
 TEST_F(Festivals, TheWinnerTypesTheMessengerIdBeforeSubmitting) {
   preview.open("REDBAGPOP");
   tap("Button_Submit");
-  ASSERT_EQ(screen(), "ui/activity/RedBagPop");
+  EXPECT_NE(screen(), "ui/activity/RedBagPop");
+  EXPECT_EQ(preview.sample().messengerId, "");
+  preview.open("REDBAGPOP");
   enter("idField", "captain_88");
   tap("Button_Submit");
   EXPECT_NE(screen(), "ui/activity/RedBagPop");
+  EXPECT_EQ(preview.open("REDBAGPOP").at<scene::TextField>("idField").text, "captain_88");
 }
 
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {

@@ -316,8 +316,8 @@ Wire takesMilestone(int milestone) {
               });
 }
 
-/// The winner types the messenger ID into a field over its frame, where the ID is shown; the submit button sends it,
-/// and takes no tap while the field is empty.
+/// The winner types the messenger ID into a field over its frame, where the ID is shown. The submit button sends a
+/// typed ID and closes the popup; with none typed it sends nothing and closes it, as the popup has no other way out.
 void takeMessengerId(Preview& preview, scene::Node& popup) {
   const scene::Node& frame = popup.at("Image_18");
   auto& shown = popup.at<scene::TextNode>("Text_8");
@@ -329,8 +329,9 @@ void takeMessengerId(Preview& preview, scene::Node& popup) {
   const scene::TextFieldRecord entry{.prompt = shown.text, .fontSize = shown.fontSize, .maxLength = 32};
   auto& field = static_cast<scene::TextField&>(frame.parent()->add(std::make_unique<scene::TextField>(place, entry)));
   shown.visible = false;
+  field.text = preview.sample().messengerId;
   whenTapped(popup.at("Button_Submit"), [&preview, &field, &shown] {
-    if (field.text.find_first_not_of(' ') == std::string::npos) return;
+    if (field.text.find_first_not_of(' ') != std::string::npos) preview.sample().messengerId = field.text;
     shown.setText(field.text);
     preview.close(field);
   });
