@@ -47,8 +47,7 @@ struct Sample {
 
   /// The player's trade routes.
   struct Trade {
-    /// The routes open, the first of which runs from the first port to its neighbour.
-    int routes = 4;
+    /// The route that the rows show runs from the first port to its neighbour.
     int startPort = 1;
     int endPort = 2;
     /// The silver that the routes have earned and that the collect-all button takes in; the server counts it.

@@ -31,6 +31,17 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                     });
 }
 
+// Both trade screens are titled with the word of the main menu's trade button.
+TEST_F(TradeScreens, TheTopBarBearsTheTradeWord) {
+  for (const char* key : {"BUSINESSROUTEUI", "BUSINESSTRADEUI"}) {
+    scene::Node& screen = preview.open(key);
+    EXPECT_EQ(screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
+              "artText_paoshang.png.png")
+        << key;
+    preview.close(screen);
+  }
+}
+
 // The routes have earned 4000 silver, which the collect-all button takes in once.
 TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   scene::Node& screen = preview.open("BUSINESSROUTEUI");

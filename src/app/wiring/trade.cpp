@@ -31,10 +31,9 @@ Wire invests(std::string_view button) {
                }));
 }
 
-/// The routes and the income that they have earned; the collect-all button rests while there is none.
+/// The income that the routes have earned; the collect-all button rests while there is none.
 void showIncome(Preview& preview, scene::Node& root) {
   const Sample::Trade& trade = preview.sample().trade;
-  root.at<scene::TextNode>("panel/Image_content_bg/rountNum").setText("항로 수: " + std::to_string(trade.routes));
   root.at<scene::TextNode>("panel/Image_content_bg/totalIncome").setText(std::to_string(trade.income));
   root.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled = trade.income > 0;
 }
@@ -49,8 +48,12 @@ std::vector<data::Reward> collectIncome(Preview& preview) {
   return {{data::RewardType::Silver, 1, income}};
 }
 
+// Both trade screens are titled with the word on the main menu's trade button, doubled extension and all.
+constexpr std::string_view kTradeTitle = "artText_paoshang.png.png";
+
 // The routes' counts, their income and its bonus are the server's; the sample stands for them.
 const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
     says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
     paints("panel/Image_content_bg/Image_yin", "common_coin.png", {27, 29}),
     runs(showIncome),
@@ -58,6 +61,11 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     tabs({
         tab("panel/BtnBusinessRoute", rows("panel/layout", "ui/business/BusinessRouteItem", 4).cell(1240, 108)),
         tab("panel/BtnFishProcess", rows("panel/layout", "ui/business/BusinessFishItem", 6).columns(2).cell(620, 140)),
+    }),
+    // The routes are counted as the route tab, which is current at the start, lists them.
+    runs([](Preview&, scene::Node& root) {
+      root.at<scene::TextNode>("panel/Image_content_bg/rountNum")
+          .setText("항로 수: " + std::to_string(rowsOf(root.at("panel/layout")).size()));
     }),
     pays("panel/BtnAcquireAll", collectIncome),
 });
@@ -90,6 +98,7 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
 
 // The exchange starts locked. The visit to the captain opens it at once.
 const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
     paints("Image_role", kFigurePicture, {400, 560}),
     says("panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"),
     says("panel/Image_upgrade/Text_time", "00:00:00"),
