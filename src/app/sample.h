@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/economy/flower_catching.h"
 #include "data/reward.h"
 
 namespace keel::app {
@@ -114,6 +115,9 @@ struct Sample {
     int bestRound = 64;
     /// The gold that one more try costs once the day's are used: the server's price, which no table gives.
     int tryPrice = 50;
+    /// What a round that the preview plays catches: two red roses, a pink rose and a leaf, 26 flowers.
+    std::vector<data::CatchKind> roundCatch = {data::CatchKind::RedRose, data::CatchKind::RedRose,
+                                               data::CatchKind::PinkRose, data::CatchKind::Leaf};
     /// The event's time left, in seconds: three days and seven and a half hours, of which the half hour is not shown.
     std::int64_t secondsLeft = 3 * 86400 + 7 * 3600 + 1800;
   } flowerCatching;

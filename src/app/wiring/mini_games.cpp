@@ -198,10 +198,6 @@ void countFlowersHeld(Preview& preview, scene::Node& shop) {
   shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(preview.sample().flowerCatching.held));
 }
 
-// The catch of the preview's round: two red roses, a pink rose and a leaf.
-const std::vector<data::CatchKind> kSampleCatch = {data::CatchKind::RedRose, data::CatchKind::RedRose,
-                                                   data::CatchKind::PinkRose, data::CatchKind::Leaf};
-
 /// The round is over: its catch goes to the stock, and the result tells the catch, the stock before it and the best
 /// round.
 void endRound(Preview& preview, scene::Node& panel) {
@@ -209,7 +205,7 @@ void endRound(Preview& preview, scene::Node& panel) {
   panel.at<scene::TextNode>("txt_counting").setText("");
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   const data::FlowerStock before{flowers.held, flowers.bestRound};
-  const int caught = data::roundCatch(kSampleCatch);
+  const int caught = data::roundCatch(flowers.roundCatch);
   const data::FlowerStock after = data::afterRound(before, caught);
   flowers.held = after.held;
   flowers.bestRound = after.bestRound;
