@@ -28,6 +28,10 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                         {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "30"},
                         {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "30"},
                         {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
+                        // The periods are written from the schedule, each in its own form.
+                        {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
+                        {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
+                        {"ui/activity/RankRedBag", {}, "", "Text_ActivityTime", "2017.01.09-2017.01.23"},
                         // The own-rank label is no button.
                         {"MAINRANK", {"panel/Text_417"}, ""},
                         {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
@@ -81,6 +85,56 @@ TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
 }
 
 // The event's recharge button goes while the settings withhold recharge.
+/// The count on the first slot of the reward popup on top.
+std::string firstCountPaid(scene::Node& popup) {
+  return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
+}
+
+// 2500 gold is recharged: the first two of the five milestones are reached, and each hands out its packet once.
+TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
+  scene::Node& event = preview.open("ui/activity/PlayerHongbao");
+  EXPECT_EQ(test::textAt(event, "panel/progress"), "2500/5000");
+  EXPECT_EQ(test::textAt(event, "panel/p3/need"), "3000원보 충전");
+  EXPECT_EQ(test::textAt(event, "panel/Button_bx_bg3/Text_jifen3"), "3000");
+  EXPECT_DOUBLE_EQ(event.at<scene::ProgressBarNode>("panel/LoadingBar").percent, 50);
+  const auto box = [](int n) { return "panel/Button_bx_bg" + std::to_string(n) + "/Button_bx" + std::to_string(n); };
+  tap(box(2));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(firstCountPaid(top()), "10000");
+  preview.close(top());
+  for (int n : {2, 3}) {
+    tap(box(n));
+    EXPECT_EQ(screen(), "ui/activity/PlayerHongbao") << n;
+  }
+}
+
+// A mission pays the reward that its slot shows, and its claim then rests.
+TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnce) {
+  scene::Node& row = preview.open("ui/activity/KestraneMissNode");
+  EXPECT_EQ(test::textAt(row, "icon/itemNum"), "1");
+  tap("Button/Image");
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(firstCountPaid(top()), "1");
+  preview.close(top());
+  EXPECT_FALSE(row.at<scene::ButtonNode>("Button").enabled);
+  tap("Button/Image");
+  EXPECT_EQ(screen(), "ui/activity/KestraneMissNode");
+}
+
+// The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened
+// again shows the ID sent.
+TEST_F(Festivals, TheWinnerTypesTheMessengerIdBeforeSubmitting) {
+  preview.open("REDBAGPOP");
+  tap("Button_Submit");
+  EXPECT_NE(screen(), "ui/activity/RedBagPop");
+  EXPECT_EQ(preview.sample().messengerId, "");
+  preview.open("REDBAGPOP");
+  enter("idField", "captain_88");
+  tap("Button_Submit");
+  EXPECT_NE(screen(), "ui/activity/RedBagPop");
+  EXPECT_EQ(preview.open("REDBAGPOP").at<scene::TextField>("idField").text, "captain_88");
+}
+
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
   test::TempFolder folder;
   folder.copyShippedData();
@@ -135,6 +189,9 @@ TEST_F(Festivals, ARankBoardLightsItsTabAndCountsItsRanksFromTheTop) {
   tap("panel/anniu3");
   EXPECT_EQ(face(1), "shop_tab.png");
   EXPECT_EQ(face(3), "shop_tab_sel.png");
+  // The current tab is disabled and takes no tap.
+  EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/anniu3").enabled);
+  EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/anniu1").enabled);
   EXPECT_EQ(ranks().size(), 7U);
   EXPECT_EQ(ranks().back(), "7");
 }

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
+#include "data/economy/treasure_draws.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/fixtures.h"
@@ -13,79 +15,85 @@ namespace {
 using SevenStages = test::Playing;
 
 // The captain's picture and the item slot lie over most of a card, so the tap must still reach its plate.
-TEST_F(SevenStages, ATapOnACardLocksItAndTheNextFreesIt) {
+TEST_F(SevenStages, ACardStartsUnlockedAndATapLocksItAndTheNextFreesIt) {
   scene::Node& stage = preview.open("QIJINQICHUMAIN");
   EXPECT_EQ(test::textAt(stage, "panel/Node_Button/Text_Gold"), "20");
   scene::Node& card = stage.at("panel/Node_Cards/Node_Card4");
   scene::Node& lock = card.at("Node_Hero/Node_Lock");
-  for (const bool locked : {true, false, true}) {
+  for (const bool locked : {false, true, false}) {
     EXPECT_EQ(lock.at("Image_Lock").visible, locked);
     EXPECT_EQ(lock.at("Image_Unlock").visible, !locked);
     EXPECT_EQ(test::textAt(lock, "Text_Lock"), locked ? "잠금" : "미잠금");
     tap(card.at("Image_CardBg"), {0.5, 0.3});
   }
-  EXPECT_TRUE(stage.at("panel/Node_Cards/Node_Card3/Node_Hero/Node_Lock/Image_Lock").visible);
+  EXPECT_FALSE(stage.at("panel/Node_Cards/Node_Card3/Node_Hero/Node_Lock/Image_Lock").visible);
 }
 
-TEST_F(SevenStages, TheMapNamesEachStageAndPricesAnotherRun) {
+// A stage of the map opens its own screen, titled with its own name; opened alone, the screen is the sample's stage.
+TEST_F(SevenStages, TheMapNamesEachStageOpensItAndPricesAnotherRun) {
+  EXPECT_EQ(test::textAt(preview.open("QIJINQICHUMAIN"), "panel/Text_CityName"), "마데이라");
+  preview.close(top());
   scene::Node& map = preview.open("QIJINQICHUCHALLENGE");
   EXPECT_EQ(test::textAt(map, "panel/Node_City1/Text_Name"), "마데이라");
   EXPECT_EQ(test::textAt(map, "panel/Node_City7/Text_Name"), "남미 항구");
   EXPECT_EQ(map.at<scene::ImageNode>("panel/Node_City7/Image_City").texture.name, "qijinqichu_33.png");
   EXPECT_EQ(test::textAt(map, "panel/Node_OnceMore/Text_Gold"), "300");
+  for (int city : {4, 7}) {
+    const std::string name = test::textAt(map, "panel/Node_City" + std::to_string(city) + "/Text_Name");
+    tap(map.at("panel/Node_City" + std::to_string(city) + "/Image_City"));
+    ASSERT_EQ(screen(), "ui/qijinqichu/QiJinQiChuMain");
+    EXPECT_EQ(test::textAt(top(), "panel/Text_CityName"), name);
+    preview.close(top());
+  }
 }
 
-// Runs cost 300, 400 and 500 gold, and flips 20 up to 45. A tap on the end time ends the run.
+// Runs cost 300, 400 and 500 gold, and flips 20 up to 45, from the player's gold. A tap on the end time ends the run.
+// What is bought stays bought when the screen opens again.
 TEST_F(SevenStages, TheButtonsBuyRunsAndFlipsAtTheirListedPrices) {
-  const std::string end = "panel/Image_26";
-  const std::string again = "panel/Node_OnceMore/Button_OnceMore";
-  const std::string flip = "panel/Node_Button/Button_Turn";
-  test::play(*this,
-             {
-                 {"QIJINQICHUCHALLENGE", {end}, "", "panel/Node_OnceMore", {}, true},
-                 {"QIJINQICHUCHALLENGE", {end, again}, "", "panel/Node_OnceMore", {}, false},
-                 {"QIJINQICHUCHALLENGE", {end, again, end}, "", "panel/Node_OnceMore/Text_Gold", "400"},
-                 {"QIJINQICHUCHALLENGE", {end, again, end, again, end}, "", "panel/Node_OnceMore/Text_Gold", "500"},
-                 {"QIJINQICHUCHALLENGE",
-                  {end, again, end, again, end, again, end},
-                  "",
-                  "panel/Node_OnceMore/Text_HaveNoChance",
-                  {},
-                  true},
-                 {"QIJINQICHUCHALLENGE",
-                  {end, again, end, again, end, again, end},
-                  "",
-                  "panel/Node_OnceMore/Image_Gold",
-                  {},
-                  false},
-                 {"QIJINQICHUCHALLENGE",
-                  {end, again, end, again, end, again, end, again},
-                  "",
-                  "panel/Node_OnceMore",
-                  {},
-                  true},
-                 {"QIJINQICHUMAIN", {flip}, "", "panel/Node_Button/Text_Gold", "25"},
-                 {"QIJINQICHUMAIN", {flip, flip, flip, flip, flip}, "", "panel/Node_Button/Text_Gold", "45"},
-                 {"QIJINQICHUMAIN", {flip, flip, flip, flip, flip, flip, flip}, "", "panel/Node_Button/Text_Gold", "-"},
-             });
+  scene::Node* map = &preview.open("QIJINQICHUCHALLENGE");
+  const auto offer = [&](const std::string& node) -> scene::Node& { return map->at("panel/Node_OnceMore/" + node); };
+  const auto endAndBuy = [&] {
+    tap("panel/Image_26");
+    EXPECT_TRUE(offer("").visible);
+    tap("panel/Node_OnceMore/Button_OnceMore");
+  };
+  endAndBuy();
+  EXPECT_FALSE(offer("").visible);
+  tap("panel/Image_26");
+  EXPECT_EQ(test::textAt(offer(""), "Text_Gold"), "400");
+  preview.close(*map);
+  map = &preview.open("QIJINQICHUCHALLENGE");
+  EXPECT_EQ(test::textAt(offer(""), "Text_Gold"), "400");
+  endAndBuy();
+  endAndBuy();
+  tap("panel/Image_26");
+  EXPECT_TRUE(offer("Text_HaveNoChance").visible);
+  EXPECT_FALSE(offer("Image_Gold").visible);
+  tap("panel/Node_OnceMore/Button_OnceMore");
+  EXPECT_TRUE(offer("").visible);
+  EXPECT_EQ(preview.sample().player.gold, 3000 - 1200);
+
+  scene::Node& stage = preview.open("QIJINQICHUMAIN");
+  const auto flip = [&] { tap("panel/Node_Button/Button_Turn"); };
+  flip();
+  EXPECT_EQ(test::textAt(stage, "panel/Node_Button/Text_Gold"), "25");
+  for (int more = 0; more < 4; ++more) flip();
+  EXPECT_EQ(test::textAt(stage, "panel/Node_Button/Text_Gold"), "45");
+  flip();
+  EXPECT_EQ(test::textAt(stage, "panel/Node_Button/Text_Gold"), "-");
+  EXPECT_FALSE(stage.at<scene::ButtonNode>("panel/Node_Button/Button_Turn").enabled);
 }
 
 using MiniGames = test::Playing;
 
-// The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26.
-TEST_F(MiniGames, TheButtonsLeadToTheirScreensAndARoundCountsItsCatch) {
+TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
   const std::string panel = "ui/caochuanjiejian/CaoChuanJieJianMainPanel";
   test::play(*this,
              {
-                 {panel, {"Image_59"}, "", "Node_jifen/txt_countDown", {}, true},
-                 {panel, {"Image_59"}, "", "Node_jifen/txt_maxNum", {}, false},
-                 {panel, {"Image_59"}, "", "txt_leftCount", "2"},
-                 {panel, {"Image_59", "Image_294"}, "ui/caochuanjiejian/CaochuanResult", "panel/Text_getnum", "26"},
-                 {panel, {"Image_59", "Image_294"}, "ui/caochuanjiejian/CaochuanResult", "panel/Text_havenum", "120"},
-                 {panel, {"Image_59", "Image_294"}, "ui/caochuanjiejian/CaochuanResult", "panel/Text_macnum", "64"},
-                 {panel, {"Image_59", "Image_294", "panel/Button_1"}, "", "Node_jifen/txt_haveNum", "146"},
-                 {panel, {"Image_59", "Image_294", "panel/Button_1"}, "", "Node_jifen/txt_countDown", {}, false},
                  {panel, {"Button_store"}, "ui/caochuanjiejian/CaoChuanJieJianShop", "panel/myNum", "120"},
+                 // Three days and seven and a half hours are left; a begun hour does not count.
+                 {panel, {}, "", "txt_leftTime", "3일 7시간"},
+                 {panel, {"Button_store"}, "ui/caochuanjiejian/CaoChuanJieJianShop", "panel/time", "3일 7시간"},
                  {panel, {"Button_reword"}, "ui/caochuanjiejian/CaoChuanJieJianRank"},
                  {panel, {"Button_help"}, "ui/caochuanjiejian/CaoChuanJieJianHelp"},
                  {"TREASUREHOUSE", {"panel/Button_10"}, "ui/activity/TreasureHouseReward"},
@@ -94,6 +102,38 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreensAndARoundCountsItsCatch) {
                  {"SHEJIANRANK", {}, "", "panel/RightNode/node3/Text_14", "60"},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {}, "", "Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"},
              });
+}
+
+// The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26. With no try left, a
+// tap starts no round and the dialog names the price of one more.
+TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
+  scene::Node& panel = preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel");
+  const auto text = [&](const std::string& path) { return test::textAt(top(), path); };
+  for (const auto& [tries, held, best] :
+       {std::tuple{"2", "120", "64"}, std::tuple{"1", "146", "64"}, std::tuple{"0", "172", "64"}}) {
+    tap("Image_59");
+    EXPECT_TRUE(panel.at("Node_jifen/txt_countDown").visible);
+    EXPECT_FALSE(panel.at("Node_jifen/txt_maxNum").visible);
+    EXPECT_EQ(text("txt_leftCount"), tries);
+    tap("Image_294");
+    ASSERT_EQ(screen(), "ui/caochuanjiejian/CaochuanResult");
+    EXPECT_EQ(text("panel/Text_getnum"), "26");
+    EXPECT_EQ(text("panel/Text_havenum"), held);
+    EXPECT_EQ(text("panel/Text_macnum"), best);
+    tap("panel/Button_1");
+    EXPECT_FALSE(panel.at("Node_jifen/txt_countDown").visible);
+  }
+  EXPECT_EQ(text("Node_jifen/txt_haveNum"), "198");
+
+  tap("Image_59");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(text("panel/Desc"), "금일 남은 꽃 담기 횟구가 부족합니다. 50 금화를 소모하여 1회 획득할 수 있습니다.");
+  preview.close(top());
+  EXPECT_FALSE(panel.at("Node_jifen/txt_countDown").visible);
+  EXPECT_EQ(test::textAt(panel, "txt_leftCount"), "0");
+
+  preview.close(panel);
+  EXPECT_EQ(test::textAt(preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel"), "Node_jifen/txt_haveNum"), "198");
 }
 
 std::vector<scene::Node*> rowsIn(scene::Node& holder) {
@@ -133,14 +173,62 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
 }
 
-TEST_F(MiniGames, CountRewardsAndRankingsFollowTheirTables) {
-  scene::Node& rewards = preview.open("TREASUREHOUSEREWARD");
-  std::vector<std::string> conditions;
-  for (scene::Node* row : rowsIn(rewards.at("panel/Image_1224"))) conditions.push_back(test::textAt(*row, "info"));
-  EXPECT_EQ(conditions, (std::vector<std::string>{"당기 탐색수 횟수가 1회 달성시 수령 가능",
-                                                  "당기 탐색수 횟수가 10회 달성시 수령 가능",
-                                                  "당기 탐색수 횟수가 20회 달성시 수령 가능"}));
+// The period has twenty explores, so the first three of the eleven count rewards can be claimed: each pays its own
+// reward once. Ten more explores reach the fourth.
+TEST_F(MiniGames, CountRewardsFollowTheirTableAndAreClaimedOnce) {
+  scene::Node* rewards = &preview.open("TREASUREHOUSEREWARD");
+  const auto listed = [&] { return rowsIn(rewards->at("panel/Image_1224/list")); };
+  std::vector<std::pair<std::string, bool>> steps;
+  for (scene::Node* row : listed()) {
+    steps.emplace_back(test::textAt(*row, "info"), row->at<scene::ButtonNode>("Button_1").enabled);
+  }
+  ASSERT_EQ(steps.size(), 11U);
+  EXPECT_EQ(steps[0], (std::pair<std::string, bool>("당기 탐색수 횟수가 1회 달성시 수령 가능", true)));
+  EXPECT_EQ(steps[2], (std::pair<std::string, bool>("당기 탐색수 횟수가 20회 달성시 수령 가능", true)));
+  EXPECT_EQ(steps[3], (std::pair<std::string, bool>("당기 탐색수 횟수가 40회 달성시 수령 가능", false)));
+  EXPECT_EQ(steps[10].first, "당기 탐색수 횟수가 1000회 달성시 수령 가능");
 
+  const data::GroupedCountStep* first = preview.tables().load(data::Config_AncTreaProReward).find(1);
+  ASSERT_NE(first, nullptr);
+  tap(listed()[0]->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text,
+            std::to_string((*first->reward)[0].count));
+  preview.close(top());
+  EXPECT_FALSE(listed()[0]->at<scene::ButtonNode>("Button_1").enabled);
+  preview.close(*rewards);
+
+  scene::Node& house = preview.open("TREASUREHOUSE");
+  EXPECT_TRUE(house.at("panel/tip").visible);
+  tap("panel/tenTime");
+  EXPECT_EQ(screen(), "ui/common/AcquireItemsSimple");
+  preview.close(top());
+  tap("panel/Button_10");
+  rewards = &top();
+  EXPECT_EQ(test::textAt(*rewards, "panel/times"), "30");
+  EXPECT_FALSE(listed()[0]->at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_TRUE(listed()[1]->at<scene::ButtonNode>("Button_1").enabled);
+}
+
+// The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each.
+TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
+  scene::Node& ranking = preview.open("SHEJIANRANK");
+  EXPECT_EQ(test::textAt(ranking, "panel/rank"), "5");
+  auto& bar = ranking.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1");
+  EXPECT_TRUE(bar.visible);
+  EXPECT_DOUBLE_EQ(bar.percent, 50);
+  const auto chest = [](int n) { return "panel/RightNode/node" + std::to_string(n) + "/Button_11"; };
+  tap(chest(2));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text, "30000");
+  preview.close(top());
+  for (int n : {2, 3}) {
+    tap(chest(n));
+    EXPECT_EQ(screen(), "ui/shebajingsai/SheJianRank") << n;
+  }
+}
+
+TEST_F(MiniGames, TheFlowerRankingCountsItsPlaces) {
   std::vector<std::string> ranks;
   for (scene::Node* row : rowsIn(preview.open("CAOCHUANJIEJIANRANK").at("panel/Image_1625"))) {
     ranks.push_back(test::textAt(*row, "rankNum"));

@@ -9,7 +9,7 @@ using TradeScreens = test::Playing;
 
 TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
   test::play(*this, {
-                        {"BUSINESSROUTEUI", {"panel/BtnAcquireAll"}, "ui/common/AcquireItems"},
+                        {"BUSINESSROUTEUI", {}, "", "panel/Image_content_bg/rountNum", "항로 수: 4"},
                         {"ui/business/BusinessRouteItem", {"Button_1"}, "ui/business/BusinessDispatch"},
                         {"ui/business/BusinessRouteItem", {"btn_event"}, "ui/business/BusinessEvent"},
                         // The sample route runs from Lisbon to Nantes, as the port table names them.
@@ -29,6 +29,30 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                          "ui/common/MessageBox"},
                         {"BUSINESSTRADEUI", {"panel/Button_paoshang"}, "ui/business/BusinessRouteUI"},
                     });
+}
+
+// Both trade screens are titled with the word of the main menu's trade button.
+TEST_F(TradeScreens, TheTopBarBearsTheTradeWord) {
+  for (const char* key : {"BUSINESSROUTEUI", "BUSINESSTRADEUI"}) {
+    scene::Node& screen = preview.open(key);
+    EXPECT_EQ(screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
+              "artText_paoshang.png.png")
+        << key;
+    preview.close(screen);
+  }
+}
+
+// The routes have earned 4000 silver, which the collect-all button takes in once.
+TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
+  scene::Node& screen = preview.open("BUSINESSROUTEUI");
+  EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "4000");
+  tap("panel/BtnAcquireAll");
+  ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text, "4000");
+  preview.close(top());
+  EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "0");
+  EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+  EXPECT_EQ(preview.sample().player.silver, 504000);
 }
 
 using Drill = test::Playing;
@@ -57,7 +81,7 @@ TEST_F(Drill, TheButtonsLeadToTheirPopupsAndMatchingBringsOutTheBout) {
              });
 }
 
-TEST_F(Drill, ListsNumberTheirRanksAndMilestones) {
+TEST_F(Drill, ListsNumberTheirRanksAndListTheStreaksOfTheirTable) {
   const auto texts = [&](std::string_view screen, std::string_view list, std::string_view text) {
     std::vector<std::string> found;
     for (const auto& block : preview.open(screen).at(list).children()) {
@@ -66,9 +90,8 @@ TEST_F(Drill, ListsNumberTheirRanksAndMilestones) {
     return found;
   };
   EXPECT_EQ(texts("YWRANK", "panel/TableView", "Ranking"), (std::vector<std::string>{"1", "2", "3", "4"}));
-  EXPECT_EQ(texts("YWWINPRIZES", "panel/tableView", "Text_Progress"),
-            (std::vector<std::string>{"3라운드 연승 시 획득 가능", "5라운드 연승 시 획득 가능",
-                                      "10라운드 연승 시 획득 가능"}));
+  // The streak reward table has no rows.
+  EXPECT_EQ(texts("YWWINPRIZES", "panel/tableView", "Text_Progress"), std::vector<std::string>{});
 }
 
 }  // namespace

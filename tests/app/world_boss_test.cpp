@@ -1,5 +1,8 @@
 #include "support/player.h"
 
+#include <functional>
+
+#include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -14,10 +17,20 @@ std::vector<scene::Node*> rowsIn(scene::Node& holder) {
   return rows;
 }
 
-// The player holds 999 gold. The layers cost 10 each up to the tenth and 20 each from the eleventh, 20 layers in all.
-TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndInspireLayersAreBoughtAtTheirPrices) {
-  const std::string five = "panel/Button_FiveConfirm";
-  const std::string one = "panel/Button_OneComfirm";
+/// The counts on the slots of the reward popup on top, in their order.
+std::vector<std::string> countsPaid(scene::Node& popup) {
+  std::vector<std::string> counts;
+  const std::function<void(scene::Node&)> walk = [&](scene::Node& node) {
+    if (node.name == "itemNum") counts.push_back(node.as<scene::TextNode>()->text);
+    for (const auto& child : node.children()) walk(*child);
+  };
+  walk(popup.at("panel/Image_Content/slots"));
+  return counts;
+}
+
+// The sample player stands 12th, which falls in the band of the 11th to the 30th. The card draw has two cards turned
+// and one free draw left.
+TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
   test::play(
       *this,
       {
@@ -26,25 +39,16 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndInspireLayersAreBoughtAtThe
           {"ui/boss/BossMapInfo", {"Button_RankCur", "Node_RankInfo/Image_493/Button_ViewReward"}, "ui/boss/BossRank"},
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3"}, "", "Image_413/Text_133_Copy", "00:01:00", true},
           {"ui/boss/BossMapInfo", {}, "", "Image_413/Text_133_Copy_0", "50"},
+          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Image_413/Button_27"}, "", "Image_413", {}, true},
           // The buttons stay above the revive panel's veil.
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Button_Inspire"}, "ui/boss/BossInspire"},
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Button_RankCur"}, "", "Node_RankInfo", {}, true},
-          // The first band pays three rewards.
-          {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/icon3", {}, true},
-          {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/icon4", {}, false},
-          {"BOSSINSPIRE", {}, "", "panel/Text_OneCost", "10"},
-          {"BOSSINSPIRE", {}, "", "panel/Text_FiveCost", "50"},
-          {"BOSSINSPIRE", {}, "", "panel/Text_Buff", "0"},
-          {"BOSSINSPIRE", {five}, "", "panel/Text_Buff", "5"},
-          {"BOSSINSPIRE", {five}, "", "panel/Text_Gold", "949"},
-          {"BOSSINSPIRE", {five}, "", "panel/Text_Def", "25%"},
-          {"BOSSINSPIRE", {five, five}, "", "panel/Text_FiveCost", "100"},
-          {"BOSSINSPIRE", {five, five, one}, "", "panel/Text_Gold", "879"},
-          {"BOSSINSPIRE", {five, five, five, one}, "", "panel/Text_FiveCost", "-"},
-          {"BOSSINSPIRE", {five, five, five, one, five}, "", "panel/Text_Buff", "16"},
-          {"BOSSINSPIRE", {five, five, five, five, one}, "", "panel/Text_MapHp", "100%"},
-          {"BOSSINSPIRE", {five, five, five, five}, "", "panel/Text_OneCost", "-"},
-          // Two cards are turned and one free draw is left; the draw turns the next card, and then draws cost gold.
+          // The HUD and the rewards window name one rank, and the HUD pays that band's two rewards.
+          {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/Text_Rank", "12"},
+          {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/icon2/itemNum", "12", true},
+          {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/icon3", {}, false},
+          {"BOSSRANK", {}, "", "panel/Text_MyRank", "12"},
+          {"BOSSRANK", {}, "", "panel/Text_MyScore", "1950"},
           {"EXTRAAWARD", {}, "", "panel/Text_5", "1", true},
           {"EXTRAAWARD", {}, "", "panel/Image_card3", {}, false},
           {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card3", {}, true},
@@ -55,35 +59,86 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndInspireLayersAreBoughtAtThe
           {"EXTRAAWARD", {"panel/Button_1", "panel/Button_1"}, "", "panel/Image_card4", {}, true},
           {"EXTRAAWARD", {"panel/Image_card_bg5"}, "", "panel/ProjectNode_5", {}, true},
           {"EXTRAAWARD", {"panel/Image_card_bg5"}, "", "panel/Image_card3", {}, false},
-          {"EXTRAAWARD", {"panel/Button_2"}, "ui/common/AcquireItems"},
           {"BOSSRANK", {}, "", "panel/tishi", {}, true},
           {"BOSSRANK", {}, "", "panel/Image_role", {}, true},
           {"BOSSRANK", {"panel/Button_2"}, "", "panel/Button_OneKey", {}, true},
           {"BOSSRANK", {"panel/Button_2"}, "", "panel/Image_role", {}, false},
           {"BOSSRANK", {"panel/Button_3"}, "", "panel/Image_129", {}, false},
+          {"BOSSRANK", {"panel/Button_3"}, "", "panel/Image_Bg/list", {}, false},
           {"BOSSRANK", {"panel/Button_3", "panel/Button_1"}, "", "panel/Image_129", {}, true},
           {"BOSSRANK", {"panel/Button_3", "panel/Button_1"}, "", "panel/Button_OneKey", {}, false},
       });
 }
 
-// The world is of level 1, the player has dealt 19 500 000 in all and has claimed the first two steps.
-TEST_F(WorldBossRaid, TheRewardsWindowListsTheBandsAndStepsOfItsTablesAndLightsItsTab) {
+// The instant revive costs 50 of the player's 3000 gold.
+TEST_F(WorldBossRaid, TheInstantReviveSpendsItsGold) {
+  scene::Node& raid = preview.open("ui/boss/BossMapInfo");
+  tap("Node_bossInfo/Image_3");
+  tap("Image_413/Button_27_Copy");
+  EXPECT_FALSE(raid.at("Image_413").visible);
+  EXPECT_EQ(preview.sample().player.gold, 2950);
+}
+
+// The player holds 3000 gold and has bought no layer. The layers cost 10 each up to the tenth and 20 each from the
+// eleventh, 20 layers in all. What is bought stays bought when the popup opens again.
+TEST_F(WorldBossRaid, InspireLayersAreBoughtAtTheirPricesWithThePlayersGold) {
+  const auto buy = [&](const std::string& button) { tap("panel/" + button); };
+  scene::Node* popup = &preview.open("BOSSINSPIRE");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_OneCost"), "10");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_FiveCost"), "50");
+  buy("Button_FiveConfirm");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_Buff"), "5");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_Gold"), "2950");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_Def"), "25%");
+  buy("Button_FiveConfirm");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_FiveCost"), "100");
+  buy("Button_OneComfirm");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_Gold"), "2880");
+
+  preview.close(*popup);
+  popup = &preview.open("BOSSINSPIRE");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_Buff"), "11");
+  buy("Button_FiveConfirm");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_FiveCost"), "-");
+  EXPECT_FALSE(popup->at<scene::ButtonNode>("panel/Button_FiveConfirm").enabled);
+  buy("Button_FiveConfirm");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_Buff"), "16");
+  for (int layer = 0; layer < 5; ++layer) buy("Button_OneComfirm");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_MapHp"), "100%");
+  EXPECT_EQ(test::textAt(*popup, "panel/Text_OneCost"), "-");
+  EXPECT_EQ(preview.sample().player.gold, 3000 - 300);
+}
+
+// The world is of level 18, which takes the first set of bands: fifteen of them, in a list that scrolls.
+TEST_F(WorldBossRaid, TheRewardsWindowListsEveryBandAndStepOfItsTablesAndLightsItsTab) {
   scene::Node& window = preview.open("BOSSRANK");
   const auto face = [&](int tab) {
     return window.at<scene::ButtonNode>("panel/Button_" + std::to_string(tab)).normal.name;
   };
   std::vector<std::string> ranks;
-  for (scene::Node* row : rowsIn(window.at("panel/Image_Bg"))) ranks.push_back(test::textAt(*row, "rank"));
-  EXPECT_EQ(ranks, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  for (scene::Node* row : rowsIn(window.at("panel/Image_Bg/list"))) ranks.push_back(test::textAt(*row, "rank"));
+  ASSERT_EQ(ranks.size(), 15u);
+  EXPECT_EQ(ranks.front(), "1");
+  EXPECT_EQ(ranks[10], "11~30");
+  EXPECT_EQ(window.at("panel/Image_Bg/list").kind(), scene::Kind::Scroll);
   EXPECT_EQ(face(1), "common_btn_5.png");
 
   tap("panel/Button_2");
   std::vector<std::pair<std::string, bool>> steps;
-  for (scene::Node* row : rowsIn(window.at("panel/Image_Bg"))) {
+  for (scene::Node* row : rowsIn(window.at("panel/Image_Bg/list"))) {
     steps.emplace_back(test::textAt(*row, "Text_1"), row->at<scene::ButtonNode>("Button_1").enabled);
   }
-  EXPECT_EQ(steps, (std::vector<std::pair<std::string, bool>>{
-                       {"60만", false}, {"120만", false}, {"300만", true}, {"600만", true}, {"900만", true}}));
+  ASSERT_EQ(steps.size(), preview.tables().load(data::Config_BossDamageReward).size());
+  EXPECT_EQ(std::vector(steps.begin(), steps.begin() + 9),
+            (std::vector<std::pair<std::string, bool>>{{"60만", false},
+                                                       {"120만", false},
+                                                       {"300만", true},
+                                                       {"600만", true},
+                                                       {"900만", true},
+                                                       {"1200만", true},
+                                                       {"1500만", true},
+                                                       {"1950만", true},
+                                                       {"2400만", false}}));
   EXPECT_EQ(face(1), "common_btn_4.png");
   EXPECT_EQ(face(2), "common_btn_5.png");
 
@@ -93,7 +148,36 @@ TEST_F(WorldBossRaid, TheRewardsWindowListsTheBandsAndStepsOfItsTablesAndLightsI
 
   tap("panel/Button_1");
   EXPECT_EQ(window.at("panel/Image_130").search("Image_first"), nullptr);
-  EXPECT_EQ(test::textAt(*rowsIn(window.at("panel/Image_Bg")).front(), "rank"), "1");
+  EXPECT_EQ(test::textAt(*rowsIn(window.at("panel/Image_Bg/list")).front(), "rank"), "1");
+}
+
+// A step's claim pays that step's silver, once; the claim-all pays the rest that are reached, and then nothing is left.
+TEST_F(WorldBossRaid, AClaimPaysItsStepOnceAndTheStateLastsTheRun) {
+  scene::Node* window = &preview.open("BOSSRANK");
+  tap("panel/Button_2");
+  scene::Node* third = rowsIn(window->at("panel/Image_Bg/list"))[2];
+  tap(third->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(countsPaid(top()), (std::vector<std::string>{"10400"}));
+  preview.close(top());
+  EXPECT_FALSE(third->at<scene::ButtonNode>("Button_1").enabled);
+  tap(third->at("Button_1"));
+  EXPECT_EQ(screen(), "ui/boss/BossRank");
+
+  preview.close(*window);
+  window = &preview.open("BOSSRANK");
+  tap("panel/Button_2");
+  EXPECT_FALSE(rowsIn(window->at("panel/Image_Bg/list"))[2]->at<scene::ButtonNode>("Button_1").enabled);
+  EXPECT_TRUE(window->at("panel/tishi").visible);
+  tap("panel/Button_OneKey");
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(countsPaid(top()), (std::vector<std::string>{"10600", "10800", "11000", "11200", "11400"}));
+  preview.close(top());
+  EXPECT_FALSE(window->at("panel/tishi").visible);
+  EXPECT_FALSE(window->at<scene::ButtonNode>("panel/Button_OneKey").enabled);
+  for (scene::Node* row : rowsIn(window->at("panel/Image_Bg/list"))) {
+    EXPECT_FALSE(row->at<scene::ButtonNode>("Button_1").enabled) << test::textAt(*row, "Text_1");
+  }
 }
 
 }  // namespace

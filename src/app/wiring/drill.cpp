@@ -87,29 +87,9 @@ void showSeasons(Preview& preview, scene::Node& root) {
 
 const Wiring season = wiring("ui/activity/YwRule").of({runs(showSeasons)});
 
-// The streak rewards have no rows yet, so the preview's milestones are its own.
-constexpr int kStreakMilestones[] = {3, 5, 10};
-
-/// Each row's condition names its milestone in the place of its "N".
-void numberStreaks(Preview&, scene::Node& root) {
-  std::size_t index = 0;
-  for (const auto& block : root.at("panel/tableView").children()) {
-    for (const auto& row : block->children()) {
-      auto& condition = row->at<scene::TextNode>("Text_Progress");
-      const std::size_t place = condition.text.find('N');
-      if (place == std::string::npos || index >= std::size(kStreakMilestones)) continue;
-      condition.setText(condition.text.substr(0, place) + std::to_string(kStreakMilestones[index++]) +
-                        condition.text.substr(place + 1));
-    }
-  }
-}
-
-const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({
-    rows("panel/tableView", "ui/activity/YwWinPrizeNode", 3).cell(650, 123),
-    runs(numberStreaks),
-});
-
-const Wiring streak = wiring("ui/activity/YwWinPrizeNode").of({says("Text_Title", "연승 보상"), pays("Button_1")});
+// The popup lists one row for each row of the drill's streak reward table, which holds none yet: the list stays empty
+// and the best streak is the server's.
+const Wiring streaks = wiring("ui/activity/YwWinPrizes").of({});
 
 }  // namespace
 }  // namespace keel::app

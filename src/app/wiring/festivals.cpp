@@ -1,5 +1,7 @@
 // The rankings and the festivals.
 
+#include "data/economy/festivals.h"
+#include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -39,6 +41,11 @@ Wire lights(const std::string& tab, bool current) {
   return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).lit = current; });
 }
 
+/// The current tab is disabled, which shows its selected frame and takes no tap.
+Wire disablesCurrent(const std::string& tab, bool current) {
+  return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).enabled = !current; });
+}
+
 const Wiring rankings[] = {
     // The template's selection marks are blank; the current tab's shows the frame of a chosen tab.
     wiring("ui/activity/MainRank").of({
@@ -52,7 +59,7 @@ const Wiring rankings[] = {
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
     wiring("ui/activity/RankActivity").of({
-        rankBoards("panel/anniu", 4, lights, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
+        rankBoards("panel/anniu", 4, disablesCurrent, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
         hides("panel/upArrow"),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
     }),
@@ -71,9 +78,22 @@ Wire numbersPlaces(std::string_view list, std::string_view anchor) {
   });
 }
 
+/// Writes an event's period, after the words that its text holds before the first digit.
+Wire period(std::string_view node, std::string (*form)(std::chrono::year_month_day, std::chrono::year_month_day),
+            std::chrono::year_month_day Sample::Schedule::*first, std::chrono::year_month_day Sample::Schedule::*last) {
+  return runs([node = std::string(node), form, first, last](Preview& preview, scene::Node& root) {
+    auto& text = root.at<scene::TextNode>(node);
+    const std::size_t digits = text.text.find_first_of("0123456789");
+    const Sample::Schedule& schedule = preview.sample().schedule;
+    text.setText(text.text.substr(0, digits == std::string::npos ? text.text.size() : digits) +
+                 form(schedule.*first, schedule.*last));
+  });
+}
+
 // The day's settlement makes the player a winner.
 const Wiring killRanking = wiring("ui/activity/RankRedBag").of({
     rows("Image_1464", "ui/activity/RankRedBagNode", 9).cell(470, 48),
+    period("Text_ActivityTime", data::killRankingPeriodText, &Sample::Schedule::killRankingFirst, &Sample::Schedule::killRankingLast),
     numbersPlaces("Image_1464", "Text_Rank"),
     opens("Text_TodayRest", "REDBAGPOP"),
     closes("Button_1"),
@@ -108,7 +128,7 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
     }),
 });
 
-Wiring goldRanking(const std::string& layout) {
+Wiring goldRanking(const std::string& layout, std::int64_t Sample::GoldRankings::*amount) {
   return wiring(layout).of({
       rows("panel/ListView", layout + "Node", 6).cell(960, 90),
       // Each row's condition names its own place, in the wording of the first. A list holds each row in a block.
@@ -119,8 +139,12 @@ Wiring goldRanking(const std::string& layout) {
         }
       }),
       says("panel/time", "23:59:59"),
-      says("panel/Text_Nums", "3000"),
-      says("panel/Text_rank", "나의 순위: 1"),
+      // The time left runs on the server's clock.
+      runs([amount](Preview& preview, scene::Node& root) {
+        const Sample::GoldRankings& rankings = preview.sample().goldRankings;
+        root.at<scene::TextNode>("panel/Text_Nums").setText(std::to_string(rankings.*amount));
+        root.at<scene::TextNode>("panel/Text_rank").setText("나의 순위: " + std::to_string(rankings.place));
+      }),
   });
 }
 
@@ -129,8 +153,8 @@ Wiring rewardedPlace(std::string_view layout) {
 }
 
 const Wiring goldRankings[] = {
-    goldRanking("ui/activity/XfRankInfo"),
-    goldRanking("ui/activity/RechargerRankInfo"),
+    goldRanking("ui/activity/XfRankInfo", &Sample::GoldRankings::spent),
+    goldRanking("ui/activity/RechargerRankInfo", &Sample::GoldRankings::recharged),
     rewardedPlace("ui/activity/XfRankInfoNode"),
     rewardedPlace("ui/activity/RechargerRankInfoNode"),
 };
@@ -183,9 +207,8 @@ const Wiring serverMerge[] = {
         paints("Image_4", kFigurePicture, {290, 470}),
     }),
     wiring("ui/activity/HefuRankNode_copy1").of({
-        rows("bg", "ui/activity/Nianshou_shop", 6).columns(2).cell(322, 160),
-        paints("body", kFigurePicture, {290, 490}),
-        pays("Button_bug"),
+        rows("bg", "ui/activity/Nianshou_shop", 6).columns(2).cell(322, 160), paints("body", kFigurePicture, {290, 490}),
+        // What the shop sells, and so what its buy button buys, is the server's: the button opens nothing here.
     }),
 };
 
@@ -223,6 +246,8 @@ const Wiring nianBeast[] = {
         withoutBarTitle(),
         paints("panel/Image_nianshou", kFigurePicture, {480, 500}),
         paints("panel/Image_nianshoudi", kRowBack, {560, 60}),
+        period("panel/time", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),
+        period("panel/time_0", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::exchangeLast),
         opens("panel/Button_1", "FACTIONINFO"),
         opens("panel/Button_2", "NIANSHOUPAIHANGBANG"),
         opens("panel/Button_3", "NIANSHOUDUIHUAN"),
@@ -254,12 +279,71 @@ Wire packetOpened() {
   });
 }
 
+/// A milestone can be taken once the recharge reaches it, and only once.
+bool milestoneDue(const Sample::RedPackets& packets, int milestone) {
+  const std::size_t index = static_cast<std::size_t>(milestone - 1);
+  return index < packets.milestones.size() && packets.recharged >= packets.milestones[index] &&
+         !packets.taken.contains(milestone);
+}
+
+/// The recharge against the last milestone, the bar, and under each box its threshold and in its tip what it hands
+/// out.
+void showMilestones(Preview& preview, scene::Node& root) {
+  const Sample::RedPackets& packets = preview.sample().redPackets;
+  const int target = packets.milestones.empty() ? 0 : packets.milestones.back();
+  root.at<scene::TextNode>("panel/progress").setText(std::to_string(packets.recharged) + "/" + std::to_string(target));
+  root.at<scene::ProgressBarNode>("panel/LoadingBar").percent =
+      target > 0 ? std::min(100.0, 100.0 * packets.recharged / target) : 0;
+  const data::Reward silver{data::RewardType::Silver, 1, packets.milestoneSilver};
+  for (std::size_t index = 0; index < 5 && index < packets.milestones.size(); ++index) {
+    const std::string n = std::to_string(index + 1);
+    root.at<scene::TextNode>("panel/Button_bx_bg" + n + "/Text_jifen" + n).setText(std::to_string(packets.milestones[index]));
+    scene::Node& tip = root.at("panel/p" + n);
+    tip.at<scene::TextNode>("need").setText(std::to_string(packets.milestones[index]) + "원보 충전");
+    tip.at<scene::TextNode>("num").setText(std::to_string(packets.milestoneSilver));
+    fillSlot(preview, tip.at("icon"), silver);
+  }
+}
+
+/// A box hands out its milestone's packet once the recharge reaches it, and once only.
+Wire takesMilestone(int milestone) {
+  return pays("panel/Button_bx_bg" + std::to_string(milestone) + "/Button_bx" + std::to_string(milestone),
+              [milestone](Preview& preview) -> std::vector<data::Reward> {
+                Sample::RedPackets& packets = preview.sample().redPackets;
+                if (!milestoneDue(packets, milestone)) return {};
+                packets.taken.insert(milestone);
+                return {{data::RewardType::Silver, 1, packets.milestoneSilver}};
+              });
+}
+
+/// The winner types the messenger ID into a field over its frame, where the ID is shown. The submit button sends a
+/// typed ID and closes the popup; with none typed it sends nothing and closes it, as the popup has no other way out.
+void takeMessengerId(Preview& preview, scene::Node& popup) {
+  const scene::Node& frame = popup.at("Image_18");
+  auto& shown = popup.at<scene::TextNode>("Text_8");
+  const scene::NodeRecord place{.name = "idField",
+                                .touch = true,
+                                .position = frame.position,
+                                .anchor = frame.anchor,
+                                .size = frame.size ? scene::Size{frame.size->width - 10, frame.size->height} : scene::Size{240, 32}};
+  const scene::TextFieldRecord entry{.prompt = shown.text, .fontSize = shown.fontSize, .maxLength = 32};
+  auto& field = static_cast<scene::TextField&>(frame.parent()->add(std::make_unique<scene::TextField>(place, entry)));
+  shown.visible = false;
+  field.text = preview.sample().messengerId;
+  whenTapped(popup.at("Button_Submit"), [&preview, &field, &shown] {
+    if (field.text.find_first_not_of(' ') != std::string::npos) preview.sample().messengerId = field.text;
+    shown.setText(field.text);
+    preview.close(field);
+  });
+}
+
 const Wiring redPackets[] = {
     wiring("ui/activity/PlayerHongbao").of({
         withoutBarTitle(),
         opens("panel/Button_2", "PLAYERSENDHONGBAOINFO"),
         leadsToRecharge("panel/Button_3/img_chakan"),
-        each(1, 5, pays("panel/Button_bx_bg#/Button_bx#")),
+        runs(showMilestones),
+        each(1, 5, takesMilestone),
     }),
     wiring("ui/activity/PlayerSendHongbaoInfo").of({goesTo("bg", "PLAYERGETHONGBAO")}),
     // A tap on the greeting stands for coming too late.
@@ -272,7 +356,7 @@ const Wiring redPackets[] = {
         closes("Panel/Image_235"),
     }),
     wiring("ui/activity/PlayerGetHongbao_node").of({says("name", "제독 명")}),
-    wiring("ui/activity/RedBagPop").of({closes("Button_Submit")}),
+    wiring("ui/activity/RedBagPop").of({runs(takeMessengerId)}),
 };
 
 const Wiring voyage = wiring("ui/activity/Kestrane").of({
@@ -280,11 +364,27 @@ const Wiring voyage = wiring("ui/activity/Kestrane").of({
     paints("body", kFigurePicture, {720, 1130}),
     each(1, 5, itemIn("panel/reward#").scale(0.8)),
     numberAt("panel/Image_jifen/Node_jifen"),
+    period("panel/date", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),
     boards("panel/Node_button/Day", 7, rows("panel/ListView", "ui/activity/KestraneMissNode", 5).cell(720, 100)),
 });
 
+/// A mission's claim pays the reward that its slot shows, once; then the button rests.
+Wire claimsMission(std::string_view node) {
+  return onTap(node, runs([](Preview& preview, scene::Node& row) {
+                 auto& claim = row.at<scene::ButtonNode>("Button");
+                 if (!claim.enabled) return;
+                 claim.enabled = false;
+                 const data::Reward reward = preview.sample().voyageMissionReward;
+                 showRewards(preview, std::vector{reward});
+               }));
+}
+
 // The claim picture takes the taps over it, and the button those around it.
-const Wiring voyageMission = wiring("ui/activity/KestraneMissNode").of({pays("Button"), pays("Button/Image")});
+const Wiring voyageMission = wiring("ui/activity/KestraneMissNode").of({
+    runs([](Preview& preview, scene::Node& row) { fillSlot(preview, row.at("icon"), preview.sample().voyageMissionReward); }),
+    claimsMission("Button"),
+    claimsMission("Button/Image"),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -1,10 +1,13 @@
 // The mini-games and the challenges.
 
+#include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/wiring/shared.h"
 #include "data/config/image_paths.h"
 #include "data/economy/count_ladders.h"
+#include "data/economy/festivals.h"
 #include "data/economy/flower_catching.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
@@ -42,56 +45,77 @@ Wire paysLittleOnceSure(std::string_view button) {
 
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({paysLittle("panel/Btn_getTreasure")});
 
-/// The explores of the period in the sample, as the count rewards' popup shows them.
-constexpr int kSampleExplores = 20;
-
-/// The first steps of the ladder in force, each with the explores that it takes and its reward. A step takes its claim
-/// while the explores of the period, which the popup shows, have reached it.
-void fillTreasureSteps(Preview& preview, scene::Node& root) {
+/// The count rewards of the ladder in force, in ascending explores.
+std::vector<const data::GroupedCountStep*> treasureSteps(Preview& preview) {
   const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(1);
-  if (draw == nullptr) return;
-  const auto steps = data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId);
+  if (draw == nullptr) return {};
+  return data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId);
+}
+
+/// A count reward can be claimed once the period's explores reach it, and only once.
+bool claimable(Preview& preview, const data::CountStep& step) {
+  const Sample::TreasureHouse& house = preview.sample().treasureHouse;
+  return step.times <= house.explores && !house.claimedSteps.contains(step.id);
+}
+
+/// The mark on the count rewards' button shows while a count reward can be claimed.
+void markClaimableSteps(Preview& preview, scene::Node& root) {
+  const auto steps = treasureSteps(preview);
+  root.at("panel/tip").visible = std::ranges::any_of(steps, [&](const auto* step) { return claimable(preview, *step); });
+}
+
+/// Every step of the ladder in force, in a list that scrolls, each with the explores that it takes and its reward. A
+/// step's claim pays its reward once the explores of the period, which the popup shows, have reached it, and once only.
+void fillTreasureSteps(Preview& preview, scene::Node& root) {
+  const auto steps = treasureSteps(preview);
   const auto& texts = preview.tables().load(data::Config_Language);
-  root.at<scene::TextNode>("panel/times").setText(std::to_string(kSampleExplores));
-  const int explores = kSampleExplores;
-  const auto rows = rowsOf(root.at("panel/Image_1224"));
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    scene::Node& row = *rows[index];
-    row.visible = index < steps.size();
-    if (!row.visible) continue;
-    row.at<scene::TextNode>("info").setText(data::treasureHouseConditionText(texts, steps[index]->times));
-    fillHeldSlots(preview, row, {"pos1", "pos2", "pos3", "pos4"}, steps[index]->reward);
-    row.at<scene::ButtonNode>("Button_1").enabled = steps[index]->times <= explores;
+  root.at<scene::TextNode>("panel/times").setText(std::to_string(preview.sample().treasureHouse.explores));
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_1224"), "list");
+  if (steps.empty()) return;
+  placeRows(preview, list,
+            rows("", "ui/activity/TreasureHouseNode", static_cast<int>(steps.size())).scale(0.98).cell(706, 148));
+  const auto shown = rowsOf(list);
+  for (std::size_t index = 0; index < shown.size() && index < steps.size(); ++index) {
+    scene::Node& row = *shown[index];
+    const data::GroupedCountStep* step = steps[index];
+    row.at<scene::TextNode>("info").setText(data::treasureHouseConditionText(texts, step->times));
+    fillHeldSlots(preview, row, {"pos1", "pos2", "pos3", "pos4"}, step->reward);
+    auto& claim = row.at<scene::ButtonNode>("Button_1");
+    claim.enabled = claimable(preview, *step);
+    whenTapped(claim, [&preview, &claim, step] {
+      if (!claimable(preview, *step)) return;
+      preview.sample().treasureHouse.claimedSteps.insert(step->id);
+      claim.enabled = false;
+      if (scene::Node* house = preview.findOpen("ui/activity/TreasureHouse")) markClaimableSteps(preview, *house);
+      showRewards(preview, *step->reward);
+    });
   }
 }
 
-/// The mark on the count rewards' button shows while a step of the ladder in force has been reached.
-void markClaimableSteps(Preview& preview, scene::Node& root) {
-  const data::TreasureHouseDraw* draw = preview.tables().load(data::Config_AncTrea).find(1);
-  bool reached = false;
-  if (draw != nullptr) {
-    for (const auto* step : data::countLadder(preview.tables().load(data::Config_AncTreaProReward), draw->progressId)) {
-      reached = reached || step->times <= kSampleExplores;
-    }
-  }
-  root.at("panel/tip").visible = reached;
+/// Explores count towards the count rewards. What they find is the server's draw, which the popup's template stands
+/// for.
+Wire explores(std::string_view button, int times) {
+  return onTap(button, runs([times](Preview& preview, scene::Node& root) {
+                 preview.sample().treasureHouse.explores += times;
+                 markClaimableSteps(preview, root);
+                 preview.open("ACQUIREITEMSSIMPLE");
+               }));
 }
 
 const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouse").of({
         each(1, 12, itemIn("panel/pos#").scale(0.8)),
-        paysLittle("panel/oneTime"),
-        pays("panel/tenTime"),
+        explores("panel/oneTime", 1),
+        explores("panel/tenTime", 10),
         opens("panel/Button_10", "TREASUREHOUSEREWARD"),
         toggles("panel/Image_631", "panel/Image_gou"),
         rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
         runs(markClaimableSteps),
     }),
     wiring("ui/activity/TreasureHouseReward").of({
-        rows("panel/Image_1224", "ui/activity/TreasureHouseNode", 3).scale(0.98).cell(706, 148),
         runs(fillTreasureSteps),
     }),
-    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#")), paysLittle("Button_1")}),
+    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#"))}),
 };
 
 // The preview shows a gate that is not broken yet, and a fight wins it at once. The gate before it is broken.
@@ -138,42 +162,54 @@ scene::Node* holderOf(scene::Node& node, std::string_view path) {
   return nullptr;
 }
 
+/// Shows the tries left, the flowers held and the best round of the sample.
+void showFlowers(Preview& preview, scene::Node& panel) {
+  const Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
+  panel.at<scene::TextNode>("txt_leftCount").setText(std::to_string(flowers.tries));
+  panel.at<scene::TextNode>("Node_jifen/txt_haveNum").setText(std::to_string(flowers.held));
+  panel.at<scene::TextNode>("Node_jifen/txt_maxNum").setText(std::to_string(flowers.bestRound));
+}
+
+constexpr std::string_view kFlowerPanel = "ui/caochuanjiejian/CaoChuanJieJianMainPanel";
+
 /// An offer of the flower shop takes its price from the flowers held, in the shop and on the game's panel behind it,
 /// and pays out. With too few flowers nothing happens.
 void exchangeFlowers(Preview& preview, scene::Node& offer) {
   scene::Node* shop = holderOf(offer, "panel/myNum");
   if (shop == nullptr) return;
+  Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   const int price = numberIn(offer, "jifen");
-  const int held = numberIn(*shop, "panel/myNum");
-  if (price > held) return;
-  shop->at<scene::TextNode>("panel/myNum").setText(std::to_string(held - price));
-  if (scene::Node* panel = preview.findOpen("ui/caochuanjiejian/CaoChuanJieJianMainPanel")) {
-    panel->at<scene::TextNode>("Node_jifen/txt_haveNum").setText(std::to_string(held - price));
-  }
+  if (price > flowers.held) return;
+  flowers.held -= price;
+  shop->at<scene::TextNode>("panel/myNum").setText(std::to_string(flowers.held));
+  if (scene::Node* panel = preview.findOpen(kFlowerPanel)) showFlowers(preview, *panel);
   preview.open("ACQUIREITEMSSIMPLE");
 }
 
-/// The shop opened from the game's panel counts the flowers that the panel shows.
-void countFlowersHeld(Preview& preview, scene::Node& shop) {
-  if (scene::Node* panel = preview.findOpen("ui/caochuanjiejian/CaoChuanJieJianMainPanel")) {
-    shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(numberIn(*panel, "Node_jifen/txt_haveNum")));
-  }
+/// Shows the event's time left in days and hours.
+Wire::Code showTimeLeft(std::string text) {
+  return [text = std::move(text)](Preview& preview, scene::Node& root) {
+    const std::chrono::seconds left(preview.sample().flowerCatching.secondsLeft);
+    root.at<scene::TextNode>(text).setText(data::daysAndHoursText(left));
+  };
 }
 
-// The catch of the preview's round: two red roses, a pink rose and a leaf.
-const std::vector<data::CatchKind> kSampleCatch = {data::CatchKind::RedRose, data::CatchKind::RedRose,
-                                                   data::CatchKind::PinkRose, data::CatchKind::Leaf};
+void countFlowersHeld(Preview& preview, scene::Node& shop) {
+  shop.at<scene::TextNode>("panel/myNum").setText(std::to_string(preview.sample().flowerCatching.held));
+}
 
 /// The round is over: its catch goes to the stock, and the result tells the catch, the stock before it and the best
 /// round.
 void endRound(Preview& preview, scene::Node& panel) {
   showRound(panel, false);
   panel.at<scene::TextNode>("txt_counting").setText("");
-  const data::FlowerStock before{numberIn(panel, "Node_jifen/txt_haveNum"), numberIn(panel, "Node_jifen/txt_maxNum")};
-  const int caught = data::roundCatch(kSampleCatch);
+  Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
+  const data::FlowerStock before{flowers.held, flowers.bestRound};
+  const int caught = data::roundCatch(flowers.roundCatch);
   const data::FlowerStock after = data::afterRound(before, caught);
-  panel.at<scene::TextNode>("Node_jifen/txt_haveNum").setText(std::to_string(after.held));
-  panel.at<scene::TextNode>("Node_jifen/txt_maxNum").setText(std::to_string(after.bestRound));
+  flowers.held = after.held;
+  flowers.bestRound = after.bestRound;
+  showFlowers(preview, panel);
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText(std::to_string(caught));
   scene::Node& result = preview.open("CAOCHUANRESULT");
   result.at<scene::TextNode>("panel/Text_getnum").setText(std::to_string(caught));
@@ -181,25 +217,29 @@ void endRound(Preview& preview, scene::Node& panel) {
   result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
 }
 
-/// A round takes a try; with none left, the tap starts nothing.
-void startRound(Preview&, scene::Node& panel) {
-  const int tries = numberIn(panel, "txt_leftCount");
-  if (tries == 0) return;
-  panel.at<scene::TextNode>("txt_leftCount").setText(std::to_string(tries - 1));
+/// A round takes a try. With none left it starts nothing, and the dialog says that the day's tries are used and what
+/// one more costs.
+void startRound(Preview& preview, scene::Node& panel) {
+  Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
+  if (flowers.tries <= 0) {
+    showMessage(preview, {123, {std::to_string(flowers.tryPrice)}});
+    return;
+  }
+  --flowers.tries;
+  showFlowers(preview, panel);
   showRound(panel, true);
   panel.at<scene::TextNode>("txt_counting").setText("3");
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText("0");
 }
 
-// A tap starts a round, and a tap on its ready art ends it at once. The player has three tries left.
+// A tap starts a round, and a tap on its ready art ends it at once.
 const Wiring flowerCatching[] = {
-    wiring("ui/caochuanjiejian/CaoChuanJieJianMainPanel").of({
+    wiring(kFlowerPanel).of({
         paints("img_bg", kSeaPicture, {1334, 750}),
         paints("Image_ship", kShipPicture, {401, 201}),
-        says("txt_leftTime", "3일 7시간"),
-        says("txt_leftCount", "3"),
-        says("Node_jifen/txt_haveNum", "120"),
-        says("Node_jifen/txt_maxNum", "64"),
+        // The event's time left runs on the server's clock; the sample's stands still.
+        runs(showTimeLeft("txt_leftTime")),
+        runs(showFlowers),
         onTap("Image_59", runs(startRound)),
         onTap("Image_294", runs(endRound)),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
@@ -220,6 +260,7 @@ const Wiring flowerCatching[] = {
         paints("panel/bg", kInnerBack),
         paints("panel/Image_3", kFigurePicture),
         rows("panel/ListView", "ui/caochuanjiejian/CaoChuanJieJianShopNode", 5).cell(659, 110),
+        runs(showTimeLeft("panel/time")),
     }),
     // Each offer costs 50 flowers.
     wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({
@@ -230,23 +271,29 @@ const Wiring flowerCatching[] = {
 
 constexpr const char* kMaterials[] = {"Text_shuzhong", "Text_shuidi", "Text_huafei"};
 
-/// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
-/// too little of a material nothing happens.
-void exchangeMaterials(Preview& preview, scene::Node& row) {
-  for (const char* held : kMaterials) {
-    if (numberIn(row, held) < numberIn(row, std::string(held) + "_0")) return;
+/// The materials held, which every exchange row shows.
+void showMaterials(Preview& preview, scene::Node& row) {
+  const std::vector<int>& held = preview.sample().treasuryMaterials;
+  for (std::size_t material = 0; material < std::size(kMaterials) && material < held.size(); ++material) {
+    row.at<scene::TextNode>(kMaterials[material]).setText(std::to_string(held[material]));
   }
+}
+
+/// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
+/// too little of a material nothing happens. What it pays is the server's; the popup's template stands for it.
+void exchangeMaterials(Preview& preview, scene::Node& row) {
+  std::vector<int>& held = preview.sample().treasuryMaterials;
   std::vector<int> costs;
-  for (const char* held : kMaterials) costs.push_back(numberIn(row, std::string(held) + "_0"));
+  for (const char* material : kMaterials) costs.push_back(numberIn(row, std::string(material) + "_0"));
+  for (std::size_t material = 0; material < costs.size(); ++material) {
+    if (material >= held.size() || held[material] < costs[material]) return;
+  }
+  for (std::size_t material = 0; material < costs.size(); ++material) held[material] -= costs[material];
   // The rows stand in blocks within the list.
-  scene::Node* list = row.parent() != nullptr ? row.parent()->parent() : nullptr;
-  if (list == nullptr) return;
-  for (const auto& block : list->children()) {
-    for (const auto& other : block->children()) {
-      if (other->find(kMaterials[0]) == nullptr) continue;
-      for (std::size_t material = 0; material < costs.size(); ++material) {
-        auto& held = other->at<scene::TextNode>(kMaterials[material]);
-        held.setText(std::to_string(trailingNumber(held.text).value_or(0) - costs[material]));
+  if (scene::Node* list = row.parent() != nullptr ? row.parent()->parent() : nullptr) {
+    for (const auto& block : list->children()) {
+      for (const auto& other : block->children()) {
+        if (other->find(kMaterials[0]) != nullptr) showMaterials(preview, *other);
       }
     }
   }
@@ -266,7 +313,7 @@ const Wiring queensTreasury[] = {
         rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 4).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),
     }),
-    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({onTap("Button_1", runs(exchangeMaterials))}),
+    wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({runs(showMaterials), onTap("Button_1", runs(exchangeMaterials))}),
     wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({
         fills("Text_1", "2"),
         paysLittle("Button_1"),
@@ -275,9 +322,24 @@ const Wiring queensTreasury[] = {
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),
 };
 
-/// Each stage of the map bears the name and the picture that the stage lists give it.
+/// The names of the stages, in their order.
+const std::vector<std::string>& stageNames(Preview& preview) {
+  return data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "chapter");
+}
+
+/// Titles the stage screen with a stage's name, counted from 1. A stage that the list does not name keeps the
+/// template's text.
+void titleStage(Preview& preview, scene::Node& screen, int stage) {
+  const auto& names = stageNames(preview);
+  if (stage >= 1 && stage <= std::ssize(names)) {
+    screen.at<scene::TextNode>("panel/Text_CityName").setText(names[stage - 1]);
+  }
+}
+
+/// Each stage of the map bears the name and the picture that the stage lists give it, and a touch on it opens that
+/// stage's screen.
 void nameStages(Preview& preview, scene::Node& root) {
-  const auto& names = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "chapter");
+  const auto& names = stageNames(preview);
   const auto& pictures = preview.tables().load(data::Config_UIPath).qijinqichu;
   for (std::size_t stage = 0; stage < names.size() && stage < pictures.size(); ++stage) {
     // The map has seven stages; the lists may name more.
@@ -285,61 +347,68 @@ void nameStages(Preview& preview, scene::Node& root) {
     if (city == nullptr) break;
     city->at<scene::TextNode>("Text_Name").setText(names[stage]);
     city->at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
+    whenTapped(city->at("Image_City"), [&preview, stage = static_cast<int>(stage) + 1] {
+      titleStage(preview, preview.open("QIJINQICHUMAIN"), stage);
+    });
   }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
   if (!slogans.empty()) root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
 }
 
-/// A tap on a card locks it, and the next one frees it again; its label says which.
-void switchLock(Preview& preview, scene::Node& card) {
-  scene::Node& lock = card.at("Node_Hero/Node_Lock/Image_Lock");
-  lock.visible = !lock.visible;
-  card.at("Node_Hero/Node_Lock/Image_Unlock").visible = !lock.visible;
+/// Shows a card as locked or not, with the label that says which.
+void showLock(Preview& preview, scene::Node& card, bool locked) {
+  card.at("Node_Hero/Node_Lock/Image_Lock").visible = locked;
+  card.at("Node_Hero/Node_Lock/Image_Unlock").visible = !locked;
   const auto& texts = preview.tables().load(data::Config_Language);
-  card.at<scene::TextNode>("Node_Hero/Node_Lock/Text_Lock").setText(data::textOf(texts, lock.visible ? "ysd" : "wsd"));
+  card.at<scene::TextNode>("Node_Hero/Node_Lock/Text_Lock").setText(data::textOf(texts, locked ? "ysd" : "wsd"));
 }
 
-/// A price in gold as the preview shows it before anything has been bought.
-Wire firstPrice(std::string_view node, auto table, auto price) {
-  return runs([node = std::string(node), table, price](Preview& preview, scene::Node& root) {
-    root.at<scene::TextNode>(node).setText(std::to_string(price(preview.tables().load(table), 0).value_or(0)));
-  });
+/// A tap on a card locks it, and the next one frees it again.
+void switchLock(Preview& preview, scene::Node& card) {
+  showLock(preview, card, !card.at("Node_Hero/Node_Lock/Image_Lock").visible);
 }
 
-/// How many were bought before the price shown, which each purchase raises; nothing for a price that is not listed.
-template <class Prices, class Price>
-std::optional<int> boughtBefore(const Prices& prices, Price price, int shown) {
-  for (int made = 0; const std::optional<int> listed = price(prices, made); ++made) {
-    if (*listed == shown) return made;
-  }
-  return std::nullopt;
-}
-
-/// Buys another run at the price shown and prices the next one; after the last, the offer says that none is left.
-/// The closing group gives way to the new run.
-void buyRun(Preview& preview, scene::Node& root) {
-  const auto& prices = preview.tables().load(data::Config_QijinBuyMoney);
+/// The offer of another run: its price while a purchase is left, and otherwise that none is.
+void showRunOffer(Preview& preview, scene::Node& root) {
+  const std::optional<int> price =
+      data::revengeRunPrice(preview.tables().load(data::Config_QijinBuyMoney), preview.sample().sevenStages.runsBought);
   scene::Node& offer = root.at("panel/Node_OnceMore");
-  const std::optional<int> made = boughtBefore(prices, data::revengeRunPrice, numberIn(offer, "Text_Gold"));
-  if (!made || offer.at("Text_HaveNoChance").visible) return;
-  const std::optional<int> next = data::revengeRunPrice(prices, *made + 1);
-  if (next) offer.at<scene::TextNode>("Text_Gold").setText(std::to_string(*next));
-  offer.at("Text_Gold").visible = next.has_value();
-  offer.at("Image_Gold").visible = next.has_value();
-  offer.at("Text_HaveNoChance").visible = !next;
-  offer.at<scene::ButtonNode>("Button_OnceMore").enabled = next.has_value();
-  offer.visible = false;
+  if (price) offer.at<scene::TextNode>("Text_Gold").setText(std::to_string(*price));
+  offer.at("Text_Gold").visible = price.has_value();
+  offer.at("Image_Gold").visible = price.has_value();
+  offer.at("Text_HaveNoChance").visible = !price;
+  offer.at<scene::ButtonNode>("Button_OnceMore").enabled = price.has_value();
 }
 
-/// Turns the cards over once more at the price shown, and prices the next flip; with none left the button rests.
+/// Buys another run at its price and prices the next one. The closing group gives way to the new run.
+void buyRun(Preview& preview, scene::Node& root) {
+  Sample& sample = preview.sample();
+  const std::optional<int> price =
+      data::revengeRunPrice(preview.tables().load(data::Config_QijinBuyMoney), sample.sevenStages.runsBought);
+  if (!price || *price > sample.player.gold) return;
+  sample.player.gold -= *price;
+  ++sample.sevenStages.runsBought;
+  showRunOffer(preview, root);
+  root.at("panel/Node_OnceMore").visible = false;
+}
+
+/// The price of the next flip; with none left the button rests.
+void showFlipPrice(Preview& preview, scene::Node& root) {
+  const std::optional<int> price =
+      data::revengeFlipPrice(preview.tables().load(data::Config_QijinRefreshMoney), preview.sample().sevenStages.flips);
+  root.at<scene::TextNode>("panel/Node_Button/Text_Gold").setText(price ? std::to_string(*price) : "-");
+  root.at<scene::ButtonNode>("panel/Node_Button/Button_Turn").enabled = price.has_value();
+}
+
+/// Turns the cards over once more at the price shown, and prices the next flip.
 void flipAgain(Preview& preview, scene::Node& root) {
-  const auto& prices = preview.tables().load(data::Config_QijinRefreshMoney);
-  auto& price = root.at<scene::TextNode>("panel/Node_Button/Text_Gold");
-  const std::optional<int> made = boughtBefore(prices, data::revengeFlipPrice, trailingNumber(price.text).value_or(-1));
-  if (!made) return;
-  const std::optional<int> next = data::revengeFlipPrice(prices, *made + 1);
-  price.setText(next ? std::to_string(*next) : "-");
-  root.at<scene::ButtonNode>("panel/Node_Button/Button_Turn").enabled = next.has_value();
+  Sample& sample = preview.sample();
+  const std::optional<int> price =
+      data::revengeFlipPrice(preview.tables().load(data::Config_QijinRefreshMoney), sample.sevenStages.flips);
+  if (!price || *price > sample.player.gold) return;
+  sample.player.gold -= *price;
+  ++sample.sevenStages.flips;
+  showFlipPrice(preview, root);
 }
 
 // A tap on the end time stands for the end of the run.
@@ -348,26 +417,25 @@ const Wiring pirateRevenge[] = {
         paints("panel", kPopupBack),
         paints("panel/Image_1", kFigurePicture),
         runs(nameStages),
+        runs(showRunOffer),
         hides("panel/Node_OnceMore"),
-        hides("panel/Node_OnceMore/Text_HaveNoChance"),
-        firstPrice("panel/Node_OnceMore/Text_Gold", data::Config_QijinBuyMoney, data::revengeRunPrice),
         toggles("panel/Image_26", "panel/Node_OnceMore"),
         onTap("panel/Node_OnceMore/Button_OnceMore", runs(buyRun)),
     }),
-    wiring("ui/qijinqichu/QiJinQiChuCityNode").of({opens("Image_City", "QIJINQICHUMAIN")}),
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
         paints("panel", kPopupBack),
         paints("panel/Image_2", kInnerBack),
         paints("panel/Image_2_Copy", kRowBack),
         hides("panel/Node_Times"),
-        says("panel/Text_CityName", "마데이라"),
-        firstPrice("panel/Node_Button/Text_Gold", data::Config_QijinRefreshMoney, data::revengeFlipPrice),
+        runs([](Preview& preview, scene::Node& root) { titleStage(preview, root, preview.sample().sevenStages.stage); }),
+        runs(showFlipPrice),
         opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
         onTap("panel/Node_Button/Button_Turn", runs(flipAgain)),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCardNode").of({
         paints("Image_Hero", kFigurePicture),
-        hides("Node_Hero/Node_Lock/Image_Unlock"),
+        // What the cards deal is the server's; each starts unlocked.
+        runs([](Preview& preview, scene::Node& card) { showLock(preview, card, false); }),
         hides("Node_Item/Image_Item"),
         runs([](Preview& preview, scene::Node& card) {
           card.at<scene::TextNode>("Node_Item/Text_Multiple")
@@ -377,16 +445,38 @@ const Wiring pirateRevenge[] = {
     }),
 };
 
-/// The own line's reward is that of the rank shown, and each chest is labelled with the score that opens it.
+/// The own line shows the player's rank, score and the reward of that rank. The bar fills to the score, as the chests'
+/// places stand for their scores, and each chest is labelled with the score that opens it. A chest reached pays its
+/// reward once.
 void fillArcheryRanking(Preview& preview, scene::Node& root) {
-  const auto& rewards = preview.tables().load(data::Config_archeryRank);
-  const data::RankBandReward* reward = data::archeryRewardFor(rewards, numberIn(root, "panel/rank"));
+  const Sample::Archery& archery = preview.sample().archery;
+  root.at<scene::TextNode>("panel/rank").setText(std::to_string(archery.rank));
+  root.at<scene::TextNode>("panel/score").setText(std::to_string(archery.score));
+  const data::RankBandReward* reward = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), archery.rank);
   fillHeldSlots(preview, root, {"panel/node1", "panel/node2"}, reward ? reward->reward : data::RewardSpec{});
+  // Each line pays the reward of its place; who holds the places is the server's.
+  int place = 0;
+  for (scene::Node* line : rowsOf(root.at("panel/Image_1625"))) {
+    const data::RankBandReward* paid = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), ++place);
+    fillHeldSlots(preview, *line, {"node1", "node2"}, paid ? paid->reward : data::RewardSpec{});
+  }
+  auto& bar = root.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1");
+  // The fill stretches over the track, along which the chests stand at a fifth of it each.
+  if (bar.size) bar.size->width = 924;
+  bar.visible = true;
+  bar.percent = std::clamp(archery.score, 0, 100);
   const auto& chests = preview.tables().load(data::Config_archery);
   for (int chest = 1; chest <= 4; ++chest) {
     const data::ArcheryChest* row = chests.find(chest);
-    root.at<scene::TextNode>("panel/RightNode/node" + std::to_string(chest) + "/Text_14")
-        .setText(row ? std::to_string(row->needScore) : "--");
+    scene::Node& node = root.at("panel/RightNode/node" + std::to_string(chest));
+    node.at<scene::TextNode>("Text_14").setText(row ? std::to_string(row->needScore) : "--");
+    if (row == nullptr) continue;
+    whenTapped(node.at("Button_11"), [&preview, row] {
+      Sample::Archery& archery = preview.sample().archery;
+      const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
+      if (std::ranges::find(reached, row) == reached.end() || !archery.chestsOpened.insert(row->id).second) return;
+      showRewards(preview, *row->reward);
+    });
   }
 }
 
@@ -400,7 +490,6 @@ const Wiring archery[] = {
         runs(fillArcheryRanking),
     }),
     wiring("ui/shebajingsai/SheJianRankNode").of({each(1, 2, itemIn("node#"))}),
-    wiring("ui/shebajingsai/SheJianRightNode").of({opens("Button_11", "ui/common/RewardBox")}),
 };
 
 }  // namespace

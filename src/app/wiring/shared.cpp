@@ -9,6 +9,7 @@
 #include "app/preview.h"
 #include "data/config/settings.h"
 #include "data/world/row_forms.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -40,7 +41,8 @@ bool spendsGold(Preview& preview, std::int64_t gold) {
 Wire pays(std::string_view button, RewardsOf rewards) {
   return onTap(button, runs([rewards = std::move(rewards)](Preview& preview, scene::Node&) {
                  const std::vector<data::Reward> paid = rewards(preview);
-                 showRewards(preview, paid);
+                 // A control that pays nothing, such as a step not reached or already claimed, opens nothing.
+                 if (!paid.empty()) showRewards(preview, paid);
                }));
 }
 
@@ -171,6 +173,12 @@ void putNumber(scene::TextNode& text, std::int64_t number) {
   const std::size_t start = text.text.find_last_not_of("0123456789", end);
   const std::size_t from = start == std::string::npos ? 0 : start + 1;
   text.setText(text.text.substr(0, from) + std::to_string(number) + text.text.substr(end + 1));
+}
+
+scene::Node& scrollingList(Preview& preview, scene::Node& area, std::string_view name) {
+  if (scene::Node* was = area.find(name)) was->detach().reset();
+  const scene::NodeRecord place{.name = std::string(name), .touch = true, .size = area.extent(preview.canvas())};
+  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
 }
 
 std::vector<scene::Node*> rowsOf(scene::Node& holder) {

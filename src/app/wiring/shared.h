@@ -44,7 +44,7 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDP
 bool spendsGold(Preview& preview, std::int64_t gold);
 /// What a control pays, worked out from the tables and the sample state when it is tapped.
 using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
-/// A tap opens the reward popup on the rewards that the control pays.
+/// A tap opens the reward popup on the rewards that the control pays, and nothing when it pays nothing.
 Wire pays(std::string_view button, RewardsOf rewards);
 /// A tap opens the reward popup on its own sample. Its callers are leaving it for the form above.
 Wire pays(std::string_view button);
@@ -82,6 +82,9 @@ Wire countsDays(std::string_view list, std::string_view textName, std::string_vi
 
 /// Rows that a tap on one of their buttons takes out of a list bring back the list's note of being empty after the last.
 Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vector<std::string> buttons);
+
+/// A list that scrolls over the area of a node that has none, under this name. A list of that name already there goes.
+scene::Node& scrollingList(Preview& preview, scene::Node& area, std::string_view name);
 
 /// The rows that were last placed in a holder, in their order.
 std::vector<scene::Node*> rowsOf(scene::Node& holder);

@@ -1,5 +1,7 @@
 // Trade routes, fisheries and the ports' exchanges.
 
+#include <utility>
+
 #include "app/filling/message_box.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -9,15 +11,12 @@
 namespace keel::app {
 namespace {
 
-// The sample route runs from the first port to its neighbour.
-constexpr int kSampleStartPort = 1;
-constexpr int kSampleEndPort = 2;
-
 /// Names the route's two ports from the port table. A port that the table lacks keeps the template's text.
 Wire namesPorts(const std::string& start, const std::string& end) {
   return runs([start, end](Preview& preview, scene::Node& root) {
     const auto& ports = preview.tables().load(data::Config_City);
-    for (const auto& [node, id] : {std::pair{start, kSampleStartPort}, std::pair{end, kSampleEndPort}}) {
+    const Sample::Trade& trade = preview.sample().trade;
+    for (const auto& [node, id] : {std::pair{start, trade.startPort}, std::pair{end, trade.endPort}}) {
       if (const data::City* port = ports.find(id)) root.at<scene::TextNode>(node).setText(port->name);
     }
   });
@@ -32,17 +31,43 @@ Wire invests(std::string_view button) {
                }));
 }
 
+/// The income that the routes have earned; the collect-all button rests while there is none.
+void showIncome(Preview& preview, scene::Node& root) {
+  const Sample::Trade& trade = preview.sample().trade;
+  root.at<scene::TextNode>("panel/Image_content_bg/totalIncome").setText(std::to_string(trade.income));
+  root.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled = trade.income > 0;
+}
+
+/// Takes in what the routes have earned.
+std::vector<data::Reward> collectIncome(Preview& preview) {
+  Sample& sample = preview.sample();
+  const std::int64_t income = std::exchange(sample.trade.income, 0);
+  sample.player.silver += income;
+  if (scene::Node* screen = preview.findOpen("ui/business/BusinessRouteUI")) showIncome(preview, *screen);
+  if (income == 0) return {};
+  return {{data::RewardType::Silver, 1, income}};
+}
+
+// Both trade screens are titled with the word on the main menu's trade button, doubled extension and all.
+constexpr std::string_view kTradeTitle = "artText_paoshang.png.png";
+
+// The routes' counts, their income and its bonus are the server's; the sample stands for them.
 const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
-    says("panel/Image_content_bg/rountNum", "항로 수: 4"),
+    paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
     says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
     paints("panel/Image_content_bg/Image_yin", "common_coin.png", {27, 29}),
-    says("panel/Image_content_bg/totalIncome", "4000"),
+    runs(showIncome),
     says("panel/Image_content_bg/buffAdd", "수익 보너스: 0%"),
     tabs({
         tab("panel/BtnBusinessRoute", rows("panel/layout", "ui/business/BusinessRouteItem", 4).cell(1240, 108)),
         tab("panel/BtnFishProcess", rows("panel/layout", "ui/business/BusinessFishItem", 6).columns(2).cell(620, 140)),
     }),
-    pays("panel/BtnAcquireAll"),
+    // The routes are counted as the route tab, which is current at the start, lists them.
+    runs([](Preview&, scene::Node& root) {
+      root.at<scene::TextNode>("panel/Image_content_bg/rountNum")
+          .setText("항로 수: " + std::to_string(rowsOf(root.at("panel/layout")).size()));
+    }),
+    pays("panel/BtnAcquireAll", collectIncome),
 });
 
 // The row has an event pending, whose mark lies on the recommended level.
@@ -73,6 +98,7 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
 
 // The exchange starts locked. The visit to the captain opens it at once.
 const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
     paints("Image_role", kFigurePicture, {400, 560}),
     says("panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"),
     says("panel/Image_upgrade/Text_time", "00:00:00"),

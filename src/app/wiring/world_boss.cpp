@@ -5,7 +5,9 @@
 #include <cmath>
 #include <tuple>
 
+#include "app/connect.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/bands.h"
@@ -17,13 +19,6 @@
 namespace keel::app {
 namespace {
 
-// The preview's player fights in a world of level 1, stands first in the live ranking, has dealt 1950만 in all and
-// has claimed the first two damage steps.
-constexpr int kWorldLv = 1;
-constexpr int kLiveRank = 1;
-constexpr std::int64_t kTotalDamage = 19'500'000;
-const std::set<int> kClaimedSteps = {1, 2};
-
 /// Fills the slots in their order with the rewards, and hides those that have none.
 void fillSlots(Preview& preview, const std::vector<scene::Node*>& slots, const data::RewardSpec& rewards) {
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
@@ -32,6 +27,7 @@ void fillSlots(Preview& preview, const std::vector<scene::Node*>& slots, const d
   }
 }
 
+// The boss's hit points are the server's.
 const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({says("Text_Hp", "12")});
 
 /// The revive panel counts down the whole wait, and the ranking panel shows the reward of the player's band.
@@ -41,9 +37,11 @@ void fillRaid(Preview& preview, scene::Node& root) {
   root.at<scene::TextNode>("Image_413/Text_133_Copy").setText(data::clockCountdownText(wait));
   root.at<scene::TextNode>("Image_413/Text_133_Copy_0").setText(std::to_string(game.bossReviveGold));
   scene::Node& panel = root.at("Node_RankInfo/Image_493");
-  panel.at<scene::TextNode>("Text_Rank").setText(std::to_string(kLiveRank));
-  panel.at<scene::TextNode>("Text_Damage").setText(std::to_string(kTotalDamage / 10'000));
-  const auto* band = data::bossRankBand(preview.tables().load(data::Config_BossRankingReward), kWorldLv, kLiveRank);
+  const Sample::WorldBoss& boss = preview.sample().worldBoss;
+  panel.at<scene::TextNode>("Text_Rank").setText(std::to_string(boss.rank));
+  panel.at<scene::TextNode>("Text_Damage").setText(std::to_string(boss.totalDamage / 10'000));
+  const auto* band = data::bossRankBand(preview.tables().load(data::Config_BossRankingReward),
+                                        preview.sample().player.worldLevel, boss.rank);
   std::vector<scene::Node*> slots;
   for (int slot = 1; slot <= 4; ++slot) slots.push_back(&panel.at("icon" + std::to_string(slot)));
   fillSlots(preview, slots, band ? band->reward : data::RewardSpec{});
@@ -62,9 +60,15 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     countsDays("Node_RankInfo/Image_493/Image_Bg", "rankNum"),
     opens("Node_RankInfo/Image_493/Button_ViewReward", "BOSSRANK"),
     // No battle is fought here, so taps on the boss's bar bring about what one would.
+    // The wait does not run down in the preview, so the free revive stays grey; the instant one spends its gold.
     onTap("Node_bossInfo/Image_3", shows("Image_413")),
-    onTap("Image_413/Button_27", hides("Image_413")),
-    onTap("Image_413/Button_27_Copy", hides("Image_413")),
+    runs([](Preview&, scene::Node& root) { root.at<scene::ButtonNode>("Image_413/Button_27").enabled = false; }),
+    onTap("Image_413/Button_27_Copy", runs([](Preview& preview, scene::Node& root) {
+            const int cost = preview.tables().load(data::Config_GameData).bossReviveGold;
+            if (preview.sample().player.gold < cost) return;
+            preview.sample().player.gold -= cost;
+            root.at("Image_413").visible = false;
+          })),
     toggles("Node_bossInfo/Image_1", "Node_ShaXing"),
     paints("Node_ShaXing/Image_482", kPopupBack),
     each(1, 5, paints("Node_ShaXing/node#", kCaptainPicture, {80, 80})),
@@ -93,94 +97,142 @@ const Wiring olderMap = wiring("ui/boss/BossMap1").of({
     closes("Image_1"),
 });
 
-/// An empty block of rows: it clears a holder of what another tab put there.
-Wire emptied(std::string_view holder) { return rows(holder, "ui/boss/BossRankDamage", 0); }
+/// The list of the window's tab, in the list area, in place of the one that another tab left. Five rows fill the area
+/// and the rest scroll.
+scene::Node& tabList(Preview& preview, scene::Node& root) {
+  return scrollingList(preview, root.at("panel/Image_Bg"), "list");
+}
 
-Wire listed(std::string_view row) { return rows("panel/Image_Bg", row, 5).cell(630, 80); }
-
-/// The first bands of the set in force, best ranks first, each with its ranks and its reward.
-void fillBands(Preview& preview, scene::Node& root) {
-  const auto bands = data::bossRankBandsAt(preview.tables().load(data::Config_BossRankingReward), kWorldLv);
-  const auto rows = rowsOf(root.at("panel/Image_Bg"));
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    rows[index]->visible = index < bands.size();
-    if (!rows[index]->visible) continue;
-    rows[index]->at<scene::TextNode>("rank").setText(data::rankSpanText(bands[index]->upId, bands[index]->downId));
+/// Every band of the set that the world level selects, best ranks first, each with its ranks and its reward.
+void listBands(Preview& preview, scene::Node& root) {
+  const auto bands =
+      data::bossRankBandsAt(preview.tables().load(data::Config_BossRankingReward), preview.sample().player.worldLevel);
+  scene::Node& list = tabList(preview, root);
+  if (bands.empty()) return;
+  placeRows(preview, list, rows("", "ui/boss/BossRankDamage", static_cast<int>(bands.size())).cell(630, 80));
+  const auto shown = rowsOf(list);
+  for (std::size_t index = 0; index < shown.size() && index < bands.size(); ++index) {
+    scene::Node& row = *shown[index];
+    row.at<scene::TextNode>("rank").setText(data::rankSpanText(bands[index]->upId, bands[index]->downId));
     std::vector<scene::Node*> slots;
-    for (const char* anchor : {"Node_1", "Node_2", "Node_3"}) slots.push_back(&heldSlot(rows[index]->at(anchor)));
+    for (const char* anchor : {"Node_1", "Node_2", "Node_3", "Node_4"}) slots.push_back(&heldSlot(row.at(anchor)));
     fillSlots(preview, slots, bands[index]->reward);
   }
 }
 
-/// The first damage steps, each with the damage it needs in units of ten thousand, its reward, and a claim button
-/// that takes taps while the step is reached and not yet claimed.
-void fillSteps(Preview& preview, scene::Node& root) {
-  const auto& steps = preview.tables().load(data::Config_BossDamageReward);
-  const auto due = data::claimableBossSteps(steps, kTotalDamage, kClaimedSteps);
-  const auto rows = rowsOf(root.at("panel/Image_Bg"));
-  auto step = steps.begin();
-  for (scene::Node* row : rows) {
-    row->visible = step != steps.end();
-    if (!row->visible) continue;
-    const data::BossDamageStep& shown = *step++;
-    row->at<scene::TextNode>("Text_1").setText(std::to_string(shown.needTotalDamage / 10'000) + "만");
-    fillSlots(preview, {&heldSlot(row->at("Node_1")), &heldSlot(row->at("Node_2"))}, shown.itemReward);
-    row->at<scene::ButtonNode>("Button_1").enabled = std::ranges::find(due, &shown) != due.end();
+/// The damage steps in ascending damage, as the step list shows them.
+std::vector<const data::BossDamageStep*> stepsInOrder(Preview& preview) {
+  std::vector<const data::BossDamageStep*> steps;
+  for (const data::BossDamageStep& step : preview.tables().load(data::Config_BossDamageReward)) steps.push_back(&step);
+  std::ranges::stable_sort(steps, {}, &data::BossDamageStep::needTotalDamage);
+  return steps;
+}
+
+std::vector<const data::BossDamageStep*> claimableSteps(Preview& preview) {
+  const Sample::WorldBoss& boss = preview.sample().worldBoss;
+  return data::claimableBossSteps(preview.tables().load(data::Config_BossDamageReward), boss.totalDamage,
+                                  boss.claimedSteps);
+}
+
+/// Greys the claim of each step that cannot be claimed, the claim-all button when none can, and shows the red dot on
+/// the step tab while one can.
+void markClaims(Preview& preview, scene::Node& window) {
+  const auto due = claimableSteps(preview);
+  window.at("panel/tishi").visible = !due.empty();
+  window.at<scene::ButtonNode>("panel/Button_OneKey").enabled = !due.empty();
+  scene::Node* list = window.find("panel/Image_Bg/list");
+  if (list == nullptr || list->children().empty()) return;
+  const auto steps = stepsInOrder(preview);
+  const auto shown = rowsOf(*list);
+  for (std::size_t index = 0; index < shown.size() && index < steps.size(); ++index) {
+    if (auto* claim = shown[index]->find("Button_1")) {
+      claim->as<scene::ButtonNode>()->enabled = std::ranges::find(due, steps[index]) != due.end();
+    }
   }
 }
 
-/// What a tab of the window shows: it lights itself, clears the holder that another tab fills, and fills its rows once
-/// they stand. The tabs are wired one by one rather than as a group, since rows filled from the tables cannot be put
-/// back as leaving a tab would need.
-Wire rewardsTab(int current, const std::vector<Wire>& content, std::string_view cleared) {
+/// Claims the steps that can be claimed among those given, and returns what they pay.
+std::vector<data::Reward> claim(Preview& preview, const std::vector<const data::BossDamageStep*>& wanted) {
+  const auto due = claimableSteps(preview);
+  std::vector<data::Reward> paid;
+  for (const data::BossDamageStep* step : wanted) {
+    if (std::ranges::find(due, step) == due.end()) continue;
+    preview.sample().worldBoss.claimedSteps.insert(step->id);
+    paid.insert(paid.end(), step->itemReward.begin(), step->itemReward.end());
+  }
+  if (scene::Node* window = preview.findOpen("ui/boss/BossRank")) markClaims(preview, *window);
+  return paid;
+}
+
+/// Every damage step, each with the damage it needs in units of ten thousand, its reward, and a claim that pays that
+/// step's reward once it is reached, and once only.
+void listSteps(Preview& preview, scene::Node& root) {
+  const auto steps = stepsInOrder(preview);
+  scene::Node& list = tabList(preview, root);
+  if (!steps.empty()) {
+    placeRows(preview, list, rows("", "ui/boss/BossRankProcess", static_cast<int>(steps.size())).cell(630, 80));
+  }
+  const auto shown = rowsOf(list);
+  for (std::size_t index = 0; index < shown.size() && index < steps.size(); ++index) {
+    scene::Node& row = *shown[index];
+    const data::BossDamageStep* step = steps[index];
+    row.at<scene::TextNode>("Text_1").setText(std::to_string(step->needTotalDamage / 10'000) + "만");
+    fillSlots(preview, {&heldSlot(row.at("Node_1")), &heldSlot(row.at("Node_2"))}, step->itemReward);
+    whenTapped(row.at("Button_1"), [&preview, step] {
+      const std::vector<data::Reward> paid = claim(preview, {step});
+      if (!paid.empty()) showRewards(preview, paid);
+    });
+  }
+  markClaims(preview, root);
+}
+
+/// The kill page takes the list area's place.
+void showKillPage(Preview& preview, scene::Node& root) { tabList(preview, root).visible = false; }
+
+/// What a tab of the window shows: it lights itself, takes out the page that another tab put in, and fills its own.
+/// The tabs are wired one by one rather than as a group, since rows filled from the tables cannot be put back as
+/// leaving a tab would need.
+Wire rewardsTab(int current, const std::vector<Wire>& content) {
   std::vector<Wire> wires;
   for (int tab = 1; tab <= 3; ++tab) {
     const char* face = tab == current ? "common_btn_5.png" : "common_btn_4.png";
     wires.push_back(paints("panel/Button_" + std::to_string(tab), face));
   }
   for (const char* path : {"panel/Image_role", "panel/Image_gold", "panel/Button_OneKey"}) wires.push_back(hides(path));
-  wires.insert(wires.end(), {shows("panel/Image_129"), emptied(cleared)});
+  wires.insert(wires.end(), {shows("panel/Image_129"), rows("panel/Image_130", "ui/boss/BossRankKill", 0)});
   wires.insert(wires.end(), content.begin(), content.end());
   return group(wires);
 }
 
-const std::vector<Wire> damageTab = {listed("ui/boss/BossRankDamage"), runs(fillBands), shows("panel/Image_role")};
-const std::vector<Wire> stepsTab = {listed("ui/boss/BossRankProcess"), runs(fillSteps), shows("panel/Image_gold"),
-                                    shows("panel/Button_OneKey")};
+const std::vector<Wire> damageTab = {runs(listBands), shows("panel/Image_role")};
+const std::vector<Wire> stepsTab = {runs(listSteps), shows("panel/Image_gold"), shows("panel/Button_OneKey")};
 const std::vector<Wire> killTab = {
+    runs(showKillPage),
     holds("panel/Image_130", "ui/boss/BossRankKill").at(543, 266),
     hides("panel/Image_129"),
 };
 
 const Wiring rewards = wiring("ui/boss/BossRank").of({
-    says("panel/Text_MyRank", "12"),
-    runs([](Preview&, scene::Node& root) {
-      root.at<scene::TextNode>("panel/Text_MyScore").setText(std::to_string(kTotalDamage / 10'000));
+    runs([](Preview& preview, scene::Node& root) {
+      const Sample::WorldBoss& boss = preview.sample().worldBoss;
+      root.at<scene::TextNode>("panel/Text_MyRank").setText(std::to_string(boss.rank));
+      root.at<scene::TextNode>("panel/Text_MyScore").setText(std::to_string(boss.totalDamage / 10'000));
     }),
     paints("panel/Image_role", kFigurePicture, {260, 540}),
-    runs([](Preview& preview, scene::Node& root) {
-      const auto& steps = preview.tables().load(data::Config_BossDamageReward);
-      root.at("panel/tishi").visible = !data::claimableBossSteps(steps, kTotalDamage, kClaimedSteps).empty();
-    }),
-    rewardsTab(1, damageTab, "panel/Image_130"),
-    onTap("panel/Button_1", rewardsTab(1, damageTab, "panel/Image_130")),
-    onTap("panel/Button_2", rewardsTab(2, stepsTab, "panel/Image_130")),
-    onTap("panel/Button_3", rewardsTab(3, killTab, "panel/Image_Bg")),
-    pays("panel/Button_OneKey"),
+    rewardsTab(1, damageTab),
+    runs(markClaims),
+    onTap("panel/Button_1", rewardsTab(1, damageTab)),
+    onTap("panel/Button_2", rewardsTab(2, stepsTab)),
+    onTap("panel/Button_3", rewardsTab(3, killTab)),
+    pays("panel/Button_OneKey", [](Preview& preview) { return claim(preview, stepsInOrder(preview)); }),
 });
 
-const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({each(1, 3, itemIn("Node_#").scale(0.8))});
+const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({each(1, 4, itemIn("Node_#").scale(0.8))});
 
-const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({
-    each(1, 2, itemIn("Node_#").scale(0.8)),
-    pays("Button_1"),
-});
+const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({each(1, 2, itemIn("Node_#").scale(0.8))});
 
 // The last blow's reward stands on its card.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
-
-// Two cards are drawn already, and one free draw is left; after it, draws cost gold.
-constexpr int kFreeDrawsLeft = 1;
 
 /// Shows the free-draw line while free draws are left, and otherwise the cost line with the cost marks on the backs of
 /// the cards not yet turned.
@@ -221,9 +273,12 @@ void draw(scene::Node& root, int card) {
 }
 
 const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
-    runs([](Preview&, scene::Node& root) {
-      for (int card = 3; card <= 5; ++card) turn(root.at("panel"), card, false);
-      showDrawLine(root.at("panel"), kFreeDrawsLeft);
+    // What the cards hold is the server's draw; the popup shows the sample's turned cards and free draws, and the draws
+    // made here last while it is open.
+    runs([](Preview& preview, scene::Node& root) {
+      const Sample::WorldBoss& boss = preview.sample().worldBoss;
+      for (int card = 1; card <= 5; ++card) turn(root.at("panel"), card, card <= boss.cardsTurned);
+      showDrawLine(root.at("panel"), boss.freeDraws);
     }),
     each(1, 5, [](int card) {
       return onTap("panel/Image_card_bg" + std::to_string(card),
@@ -237,12 +292,12 @@ const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
           })),
 });
 
-// The player holds 999 gold and has bought no layer yet.
-
 /// The layers bought, the increases that they give, and what the next one and the next five cost. A buy button takes
 /// taps while its layers are left and the gold covers them.
-void showInspire(Preview& preview, scene::Node& root, int bought, int gold) {
+void showInspire(Preview& preview, scene::Node& root) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const int bought = preview.sample().worldBoss.inspireLayers;
+  const std::int64_t gold = preview.sample().player.gold;
   root.at<scene::TextNode>("panel/Text_Buff").setText(std::to_string(bought));
   root.at<scene::TextNode>("panel/Text_Gold").setText(std::to_string(gold));
   const std::string increase = std::to_string(std::lround(data::bossInspireBonus(game, bought) * 100)) + "%";
@@ -257,19 +312,21 @@ void showInspire(Preview& preview, scene::Node& root, int bought, int gold) {
   }
 }
 
-/// Buys layers with the gold shown, and shows the popup afresh.
+/// Buys layers with the player's gold, and shows the popup afresh.
 Wire buysLayers(std::string_view button, int layers) {
   return onTap(button, runs([layers](Preview& preview, scene::Node& root) {
                  const data::GameData& game = preview.tables().load(data::Config_GameData);
-                 const int bought = trailingNumber(root.at<scene::TextNode>("panel/Text_Buff").text).value_or(0);
-                 const int gold = trailingNumber(root.at<scene::TextNode>("panel/Text_Gold").text).value_or(0);
-                 const std::optional<int> price = data::bossInspireCost(game, bought, layers);
-                 if (price && *price <= gold) showInspire(preview, root, bought + layers, gold - *price);
+                 Sample& sample = preview.sample();
+                 const std::optional<int> price = data::bossInspireCost(game, sample.worldBoss.inspireLayers, layers);
+                 if (!price || *price > sample.player.gold) return;
+                 sample.worldBoss.inspireLayers += layers;
+                 sample.player.gold -= *price;
+                 showInspire(preview, root);
                }));
 }
 
 const Wiring morale = wiring("ui/boss/BossInspire").of({
-    runs([](Preview& preview, scene::Node& root) { showInspire(preview, root, 0, 999); }),
+    runs(showInspire),
     buysLayers("panel/Button_OneComfirm", 1),
     buysLayers("panel/Button_FiveConfirm", 5),
 });
