@@ -50,6 +50,7 @@ TEST_F(SevenStages, TheMapNamesEachStageOpensItAndPricesAnotherRun) {
 // Runs cost 300, 400 and 500 gold, and flips 20 up to 45, from the player's gold. A tap on the end time ends the run.
 // What is bought stays bought when the screen opens again.
 TEST_F(SevenStages, TheButtonsBuyRunsAndFlipsAtTheirListedPrices) {
+  preview.sample().player.gold = 3000;
   scene::Node* map = &preview.open("QIJINQICHUCHALLENGE");
   const auto offer = [&](const std::string& node) -> scene::Node& { return map->at("panel/Node_OnceMore/" + node); };
   const auto endAndBuy = [&] {

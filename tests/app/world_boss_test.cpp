@@ -72,6 +72,7 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
 
 // The instant revive costs 50 of the player's 3000 gold.
 TEST_F(WorldBossRaid, TheInstantReviveSpendsItsGold) {
+  preview.sample().player.gold = 3000;
   scene::Node& raid = preview.open("ui/boss/BossMapInfo");
   tap("Node_bossInfo/Image_3");
   tap("Image_413/Button_27_Copy");
@@ -82,6 +83,7 @@ TEST_F(WorldBossRaid, TheInstantReviveSpendsItsGold) {
 // The player holds 3000 gold and has bought no layer. The layers cost 10 each up to the tenth and 20 each from the
 // eleventh, 20 layers in all. What is bought stays bought when the popup opens again.
 TEST_F(WorldBossRaid, InspireLayersAreBoughtAtTheirPricesWithThePlayersGold) {
+  preview.sample().player.gold = 3000;
   const auto buy = [&](const std::string& button) { tap("panel/" + button); };
   scene::Node* popup = &preview.open("BOSSINSPIRE");
   EXPECT_EQ(test::textAt(*popup, "panel/Text_OneCost"), "10");
