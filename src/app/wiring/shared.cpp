@@ -46,7 +46,6 @@ Wire pays(std::string_view button, RewardsOf rewards) {
                }));
 }
 
-Wire pays(std::string_view button) { return opens(button, "ACQUIREITEMS"); }
 
 bool claimed(Preview& preview, std::string_view table, int key) {
   return preview.sample().events.claimed.contains({std::string(table), key});

@@ -46,8 +46,6 @@ bool spendsGold(Preview& preview, std::int64_t gold);
 using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
 /// A tap opens the reward popup on the rewards that the control pays, and nothing when it pays nothing.
 Wire pays(std::string_view button, RewardsOf rewards);
-/// A tap opens the reward popup on its own sample. Its callers are leaving it for the form above.
-Wire pays(std::string_view button);
 
 /// A step that pays once, such as an event's row, a quest or a chest. Its claim is kept in the sample state under the
 /// table that lists the step and its key there.
