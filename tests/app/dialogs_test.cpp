@@ -37,7 +37,11 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                  {"ACQUIREHERO", {}, "", "Node_info/name", "에드먼드"},
                  {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
                  {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
+                 // A captain that the sample did not hold turns into no fragments.
+                 {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
                  {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
+                 // An item's box counts what the player holds, none of the fragment shown.
+                 {"ui/common/ItemInfoSimple", {}, "", "num", "0"},
                  {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
                  {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
              });

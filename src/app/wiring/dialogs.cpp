@@ -9,6 +9,7 @@
 #include "app/filling/rewards.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
@@ -120,13 +121,18 @@ void presentFirstCaptain(Preview& preview, Node& popup) {
   const data::Hero& captain = *captains.begin();
   popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
   for (int star = 1; star <= 5; ++star) popup.at("Node_info/star" + std::to_string(star)).visible = star <= captain.star;
+  // The skill shown is the main one; its picture is its row's.
+  if (const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(captain.sk1)) {
+    auto& icon = popup.at<scene::ImageNode>("Node_info/skillbg/skill");
+    icon.texture = {fmt::format("icons_skill{}.png", skill->icon)};
+    icon.size = scene::Size{80, 80};
+  }
 }
 
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
     figureIn("body", {500, 750}, {140, 0}),
+    // The sample holds none of the captains: the one obtained is new, and turns into no fragments.
     runs(presentFirstCaptain),
-    shows("Node_info/Text_1"),
-    shows("Node_info/Text_2"),
     closes("Image_bg"),
     opens("Node_info/skillbg", "SHOWSKILLINFO"),
     opens("Node_info/job_bg", "ui/common/ShowInfo"),
