@@ -43,6 +43,8 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                  // An item's box counts what the player holds, none of the fragment shown.
                  {"ui/common/ItemInfoSimple", {}, "", "num", "0"},
                  {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
+                 // The sea's characters speak their rows' lines.
+                 {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
                  {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
              });
 }
@@ -51,8 +53,8 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
 TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   test::TempFolder folder;
   folder.copyShippedData();
-  for (const char* table :
-       {"Config_Hero", "Config_Tips", "Config_Achieve", "Config_Xunyou", "Config_SevenLogin", "Config_BroadTips"}) {
+  for (const char* table : {"Config_Hero", "Config_Tips", "Config_Achieve", "Config_Xunyou", "Config_SevenLogin",
+                            "Config_BroadTips", "Config_NpcTalk"}) {
     folder.write(std::string(table) + ".json", "[]\n");
   }
   // Nor does the port prompt need every feature that it hints at.
@@ -66,6 +68,7 @@ TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   EXPECT_EQ(test::textAt(prompt, "panel/Text_sanri"), "Lv18 오픈");
 
   EXPECT_EQ(test::textAt(player.preview.open("XUNYOUBOX"), "panel/tip"), "");
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft2"), "TalkContent"), "");
   EXPECT_EQ(test::textAt(player.preview.open("ui/common/FloatItem"), "Text_Num"), "Text Label");
   player.preview.open("ui/common/ItemInfoSimple");
   player.preview.open("ACQUIREITEMS");

@@ -11,6 +11,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/captain/npcs.h"
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/economy/sign_in.h"
@@ -174,9 +175,20 @@ Wiring speech(std::string_view layout, std::string_view speaker, std::string_vie
   return wiring(layout).of({says("Text_Name", speaker), says("TalkContent", line)});
 }
 
+/// A line that a character of the sea speaks, as its row has it; without the row the node keeps its template's.
+Wiring npcSpeech(std::string_view layout, std::string_view speaker, int line) {
+  return wiring(layout).of({
+      says("Text_Name", speaker),
+      runs([line](Preview& preview, Node& node) {
+        if (const data::NpcLine* row = preview.tables().load(data::Config_NpcTalk).find(line))
+          node.at<scene::TextNode>("TalkContent").setText(row->content);
+      }),
+  });
+}
+
 const Wiring speeches[] = {
-    speech("ui/common/TalkBoxNodeLeft2", "에드먼드", "누구냐!"),
-    speech("ui/common/TalkBoxNodeRight2", "유령 선장", "그 누구도 도망갈 수 없다!"),
+    npcSpeech("ui/common/TalkBoxNodeLeft2", "에드먼드", 1),
+    npcSpeech("ui/common/TalkBoxNodeRight2", "유령 선장", 2),
     speech("ui/common/TalkBoxNodeLeft", "이사벨", "제독님, 돛을 올리세요!"),
     speech("ui/common/TalkBoxNodeRight", "로렌조", "뒤는 제가 맡겠습니다."),
 };
