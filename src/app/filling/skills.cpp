@@ -77,6 +77,10 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
   if (skillBox(page, 0).visible) choose(0);
 }
 
+void describeSkill(Preview& preview, TextNode& text, int skillId, int level) {
+  if (skillRows(preview).find(skillId)) setDescription(preview, text, skillId, level);
+}
+
 void fillSkillInfo(Preview& preview, Node& popup, const data::Hero& captain, int level) {
   Node& panel = popup.at("panel");
   fillSide(preview, panel, "Cur", captain.sk1, level);

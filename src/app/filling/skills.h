@@ -14,6 +14,8 @@ void fillSkillPage(Preview& preview, scene::Node& page, const data::Hero& captai
 /// Fills "ui/heroui/HeroSkillLvUp" with a skill at a level below the highest, and at the next. Without a row for the
 /// skill, or for the price of the next level, the template's words stay.
 void fillSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level);
+/// Writes a skill's description at a level, its values filled by the formula book; without its row, the text stays.
+void describeSkill(Preview& preview, scene::TextNode& text, int skillId, int level);
 /// Fills "ui/common/ShowSkillInfo" with a captain's main skill; without its row, the template's words stay.
 void fillSkillInfo(Preview& preview, scene::Node& popup, const data::Hero& captain, int level);
 

@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
@@ -198,11 +199,21 @@ const Wiring stageTask = wiring("ui/battle/guankarenwu").of({runs(showStageTask)
 const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), says("name", "에드먼드")});
 const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({says("words", "전 함대, 돌격!")});
 
+/// The entry of the first captain of the tables: its name, and its main skill at the first level. What sets it apart
+/// is the game's to word, and its line stays empty.
+void showHandbookEntry(Preview& preview, scene::Node& popup) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  if (captains.begin() == captains.end()) return;
+  const data::Hero& captain = *captains.begin();
+  popup.at("panel/Image_name").visible = false;
+  popup.at<scene::TextNode>("panel/Text_name").setText(captain.name);
+  describeSkill(preview, popup.at<scene::TextNode>("panel/Text_skill_des"), captain.sk1, 1);
+}
+
 const Wiring handbook = wiring("ui/battle/HeroHandbookUI").of({
     figureIn("panel/Image_spine_bg", {370, 470}, {225, 270}),
     paints("panel/Image_map", kSeaPicture, {450, 240}),
-    says("panel/Text_special_des", "선장 특성"),
-    says("panel/Text_skill_des", "스킬 설명"),
+    runs(showHandbookEntry),
 });
 
 const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({shows("icon1"), shows("icon2"), shows("icon3")});
