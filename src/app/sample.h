@@ -34,6 +34,10 @@ struct Sample {
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
   std::map<int, std::int64_t> items;
 
+  /// The ports that the player has opened, keys of Config_City: the first alone, so that the second is the next to
+  /// open.
+  std::set<int> ports = {1};
+
   /// What the player has left for the day.
   struct Today {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.

@@ -49,6 +49,17 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
              });
 }
 
+TEST_F(Prompts, ThePortPromptNamesThePortThatOpensNext) {
+  EXPECT_EQ(test::textAt(preview.open("CITYOPENPROMPT"), "panel/CityName"), "낭트");
+  // London waits for Nantes, and Serbia for London.
+  preview.sample().ports = {1, 2};
+  scene::Node& prompt = preview.open("CITYOPENPROMPT");
+  EXPECT_EQ(test::textAt(prompt, "panel/CityName"), "런던");
+  EXPECT_EQ(prompt.at<scene::ImageNode>("panel/Image_Person").texture.name, "heroBodyBig_1003.png");
+  preview.sample().ports = {1, 2, 3};
+  EXPECT_EQ(test::textAt(preview.open("CITYOPENPROMPT"), "panel/CityName"), "세르비아");
+}
+
 // Without the rows that they show as samples, the prompts and the main screen keep their templates.
 TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   test::TempFolder folder;

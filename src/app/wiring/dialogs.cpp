@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_skills.h"
@@ -18,6 +21,7 @@
 #include "data/economy/timed_events.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
+#include "data/world/ports.h"
 
 namespace keel::app {
 namespace {
@@ -245,9 +249,27 @@ void tellOpenLevels(Preview& preview, Node& prompt) {
   }
 }
 
+/// The port that opens next: the first of the tables that the player has not opened and whose port to open first is
+/// open, or that waits for none. None when every port is open.
+const data::City* nextPortToOpen(Preview& preview) {
+  const std::set<int>& open = preview.sample().ports;
+  for (const data::City& port : preview.tables().load(data::Config_City)) {
+    if (!open.contains(port.id) && (port.needCityId == -1 || open.contains(port.needCityId))) return &port;
+  }
+  return nullptr;
+}
+
+/// The next port's name, and its captain standing beside it; without one, the template's placeholders stay.
+void announceNextPort(Preview& preview, Node& prompt) {
+  const data::City* port = nextPortToOpen(preview);
+  if (!port) return;
+  prompt.at<scene::TextNode>("panel/CityName").setText(port->name);
+  showPicture(prompt.at<scene::ImageNode>("panel/Image_Person"), fmt::format("heroBodyBig_{}.png", port->heroId),
+              {220, 330});
+}
+
 const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
-    paints("panel/Image_Person", "heroBodyBig_1002.png", {220, 330}),
-    says("panel/CityName", "낭트"),
+    runs(announceNextPort),
     runs(tellOpenLevels),
     goesTo("panel/Button_Mission", "MISSIONUI"),
     goesTo("panel/Button_3", "THREEDAYDES"),
