@@ -63,6 +63,8 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/heroLayout1", {}, true},
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/boat", {}, true},
           {"PREPAREFORBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
+          // The port taken is the next that the player opens.
+          {"ui/battle/RecoverTerritory", {}, "", "panel/Text_Name", "낭트"},
           // The handbook's entry is its captain's, named in words, with its main skill told by the formula book.
           {"HEROHANDBOOKUI", {}, "", "panel/Text_name", "에드먼드"},
           {"HEROHANDBOOKUI", {}, "", "panel/Image_name", {}, false},

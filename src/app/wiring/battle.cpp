@@ -14,6 +14,7 @@
 #include "app/wiring/shared.h"
 #include "data/text/language.h"
 #include "data/world/instances.h"
+#include "data/world/ports.h"
 
 namespace keel::app {
 namespace {
@@ -278,7 +279,12 @@ const Wiring statisticsRow = wiring("ui/battle/BattleDataViewNode").of({
 });
 
 const Wiring occupationReward = wiring("ui/battle/BattleReward").of({goesTo("panel/Button_Close", "ui/battle/RecoverTerritory")});
-const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({goesTo("", "ui/battle/BattleReward2")});
+/// The port taken is the one that the sample player opens next; without one, the template's name stays.
+void nameNewPort(Preview& preview, scene::Node& banner) {
+  if (const data::City* port = nextPortToOpen(preview)) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
+}
+
+const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({runs(nameNewPort), goesTo("", "ui/battle/BattleReward2")});
 const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
 
 // The list of runs has room for two of them. It shows the last two, as a list that has scrolled along with the sweep.

@@ -249,16 +249,6 @@ void tellOpenLevels(Preview& preview, Node& prompt) {
   }
 }
 
-/// The port that opens next: the first of the tables that the player has not opened and whose port to open first is
-/// open, or that waits for none. None when every port is open.
-const data::City* nextPortToOpen(Preview& preview) {
-  const std::set<int>& open = preview.sample().ports;
-  for (const data::City& port : preview.tables().load(data::Config_City)) {
-    if (!open.contains(port.id) && (port.needCityId == -1 || open.contains(port.needCityId))) return &port;
-  }
-  return nullptr;
-}
-
 /// The next port's name, and its captain standing beside it; without one, the template's placeholders stay.
 void announceNextPort(Preview& preview, Node& prompt) {
   const data::City* port = nextPortToOpen(preview);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <set>
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
+#include "app/sample.h"
 #include "data/config/settings.h"
+#include "data/world/ports.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/widgets.h"
 
@@ -186,6 +189,14 @@ Wire Quantity::min(std::string_view button) const {
 
 Wire Quantity::startsAt(int number) const {
   return runs([quantity = *this, number](Preview& preview, scene::Node& root) { show(quantity, preview, root, number); });
+}
+
+const data::City* nextPortToOpen(Preview& preview) {
+  const std::set<int>& open = preview.sample().ports;
+  for (const data::City& port : preview.tables().load(data::Config_City)) {
+    if (!open.contains(port.id) && (port.needCityId == -1 || open.contains(port.needCityId))) return &port;
+  }
+  return nullptr;
 }
 
 }  // namespace keel::app

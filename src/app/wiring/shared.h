@@ -13,6 +13,10 @@ namespace keel::scene {
 class TextNode;
 }
 
+namespace keel::data {
+struct City;
+}
+
 namespace keel::app {
 
 // The pictures that the preview puts where the game would load its own.
@@ -67,6 +71,10 @@ Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vect
 
 /// The rows that were last placed in a holder, in their order.
 std::vector<scene::Node*> rowsOf(scene::Node& holder);
+
+/// The port that the sample player opens next: the first of the tables not yet open whose port to open first is open,
+/// or that waits for none. None when every port is open, or the tables hold none.
+const data::City* nextPortToOpen(Preview& preview);
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
 
