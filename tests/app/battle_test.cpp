@@ -65,6 +65,8 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"PREPAREFORBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
           // The port taken is the next that the player opens.
           {"ui/battle/RecoverTerritory", {}, "", "panel/Text_Name", "낭트"},
+          // The sample player is below every boss level of the gem contest, and has cleared none to be paid for.
+          {"ui/battle/NodeRotla", {}, "", "icon1", {}, false},
           // The handbook's entry is its captain's, named in words, with its main skill told by the formula book.
           {"HEROHANDBOOKUI", {}, "", "panel/Text_name", "에드먼드"},
           {"HEROHANDBOOKUI", {}, "", "panel/Image_name", {}, false},
@@ -101,6 +103,15 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},
           {"MOPUPRESULTUI", {"panel/Text_21"}, "", "panel/saodang", {}, true},
       });
+}
+
+TEST_F(Battle, TheGemBossPaysTheHardestLevelOpenToThePlayer) {
+  preview.sample().player.level = 84;
+  scene::Node& result = preview.open("ui/battle/NodeRotla");
+  // The second level opens at 84 and pays 220 gold, 1100000 silver and two of an item.
+  EXPECT_EQ(test::textAt(result, "icon1/itemNum"), "220");
+  EXPECT_EQ(test::textAt(result, "icon3/itemNum"), "2");
+  EXPECT_TRUE(result.at("icon3").visible);
 }
 
 TEST_F(Battle, TheFleetsArrowsPageFromTeamToTeamWithinTheFive) {

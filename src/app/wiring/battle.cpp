@@ -13,6 +13,7 @@
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/text/language.h"
+#include "data/world/gem_contest.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
 
@@ -217,7 +218,20 @@ const Wiring handbook = wiring("ui/battle/HeroHandbookUI").of({
     runs(showHandbookEntry),
 });
 
-const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({shows("icon1"), shows("icon2"), shows("icon3")});
+/// The boss level cleared is the hardest open to the sample player, and its reward fills the slots. Below the level at
+/// which the easiest opens, no level is cleared and the slots stay hidden. The damage dealt is the battle's.
+void showBossReward(Preview& preview, scene::Node& result) {
+  const auto open = data::openGemBossLevels(preview.tables().load(data::Config_Rotla), preview.sample().player.level);
+  if (open.empty()) return;
+  const std::vector<data::Reward>& rewards = *open.back()->reward;
+  for (std::size_t index = 0; index < 3; ++index) {
+    scene::Node& slot = result.at(fmt::format("icon{}", index + 1));
+    slot.visible = index < rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[index]);
+  }
+}
+
+const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({runs(showBossReward)});
 
 const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
 const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
