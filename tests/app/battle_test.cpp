@@ -67,6 +67,8 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"ui/battle/RecoverTerritory", {}, "", "panel/Text_Name", "낭트"},
           // The sample player is below every boss level of the gem contest, and has cleared none to be paid for.
           {"ui/battle/NodeRotla", {}, "", "icon1", {}, false},
+          // The result shows the experience that the player has in its level.
+          {"BATTLERESULT", {}, "", "panel/img_bar/playerExpText", "300"},
           // The handbook's entry is its captain's, named in words, with its main skill told by the formula book.
           {"HEROHANDBOOKUI", {}, "", "panel/Text_name", "에드먼드"},
           {"HEROHANDBOOKUI", {}, "", "panel/Image_name", {}, false},

@@ -257,9 +257,18 @@ Wire outcome(Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)
   });
 }
 
+/// The player's experience in its level, as the sample has it; what the battle added is the battle's.
+void showPlayerExperience(Preview& preview, scene::Node& result) {
+  const auto progress = levelProgress(preview);
+  if (!progress) return;
+  result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent = progress->percent();
+  result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
+}
+
 // It opens as a victory. The middle star turns it into a defeat.
 const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheSea(),
+    runs(showPlayerExperience),
     figureIn("body", {420, 580}, {70, 70}),
     hides("panel/childNode"),
     rows("panel/ListView", kItemSlot, 5).cell(107, 190),

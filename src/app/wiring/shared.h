@@ -72,6 +72,14 @@ Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vect
 /// The rows that were last placed in a holder, in their order.
 std::vector<scene::Node*> rowsOf(scene::Node& holder);
 
+/// The experience that the sample player has gained in its level, and that the next level needs; none at the last.
+struct LevelProgress {
+  std::int64_t gained;
+  std::int64_t needed;
+  double percent() const;
+};
+std::optional<LevelProgress> levelProgress(Preview& preview);
+
 /// The port that the sample player opens next: the first of the tables not yet open whose port to open first is open,
 /// or that waits for none. None when every port is open, or the tables hold none.
 const data::City* nextPortToOpen(Preview& preview);
