@@ -107,6 +107,22 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
       });
 }
 
+// The battle screens stand over the battlefield that the hunt's row names.
+TEST(BattleField, IsTheOneThatTheHuntNames) {
+  EXPECT_NE(test::Player{}.preview.open("BATTLEUI").search("battleField_2_sea_1"), nullptr);
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_InstanceData.json", R"("battleFieldId": 2)", R"("battleFieldId": 13)");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  for (const char* screen : {"BATTLEUI", "BATTLERESULT", "PREPAREFORBATTLE"}) {
+    scene::Node& shown = player.preview.open(screen);
+    EXPECT_NE(shown.search("battleField_13_sea_1"), nullptr) << screen;
+    EXPECT_EQ(shown.search("battleField_2_sea_1"), nullptr) << screen;
+  }
+}
+
 TEST_F(Battle, TheGemBossPaysTheHardestLevelOpenToThePlayer) {
   preview.sample().player.level = 84;
   scene::Node& result = preview.open("ui/battle/NodeRotla");

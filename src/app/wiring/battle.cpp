@@ -26,6 +26,17 @@ const data::InstanceStage* sampleHunt(Preview& preview) {
   return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
 }
 
+/// The battlefield of the sample hunt, under the screen, as its row names it. A hunt without a row, or a scene that
+/// the catalogue lacks, leaves the screen without one.
+Wire overTheHuntsSea() {
+  return runs([](Preview& preview, scene::Node& root) {
+    const data::InstanceStage* hunt = sampleHunt(preview);
+    if (!hunt) return;
+    const std::string scene = data::battleScenePath(hunt->battleFieldId);
+    if (preview.catalogue().find(scene)) placeScene(preview, root, over(scene));
+  });
+}
+
 Wire shipTypeTabs() { return tabs({each({"All", "Chariot", "Cavalryman", "Counsellor", "Archer", "Pickman"}, tab("panel/Btn#"))}); }
 
 Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 160); }
@@ -116,7 +127,7 @@ Wire pagesTeams(std::string_view arrow, int by) {
 
 // The team starts with its six slots empty, and the automatic choice fills them all.
 const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
-    overTheSea(),
+    overTheHuntsSea(),
     titled(kSortieTitle),
     showsSortieFood(false),
     shipTypeTabs(),
@@ -135,7 +146,7 @@ const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("b
 Wire goddessStars(const std::string& column) { return group({shows(column), shows(column + "/Text_1"), each(1, 9, shows(column + "/s#"))}); }
 
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
-    overTheSea(),
+    overTheHuntsSea(),
     holds("panel/vs", "ui/loading/BattleAttackNode").at(-400, 190),
     holds("panel/vs", "ui/loading/BattleDefendNode").at(400, 190),
     goddessStars("panel/Node_nvshen/node1"),
@@ -148,7 +159,7 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     says("panel/node2/Text_1", "9성 전쟁여신"),
     each(1, 9, group({shows("panel/node1/s#"), shows("panel/node2/s#")})),
-    overTheSea(),
+    overTheHuntsSea(),
     goesTo("", "BATTLEUI"),
 });
 
@@ -156,7 +167,7 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
 // button ends it, the pause button leaves it, and others bring up what a battle would.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
     fills("Image_103/Text_26", "10%"),
-    overTheSea(),
+    overTheHuntsSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     paints("node_top", kShipPicture, {170, 130}, {520, -470}),
     holds("node_top", "ui/battle/HeadInfo").at(520, -420),
@@ -267,7 +278,7 @@ void showPlayerExperience(Preview& preview, scene::Node& result) {
 
 // It opens as a victory. The middle star turns it into a defeat.
 const Wiring result = wiring("ui/battle/BattleResult").of({
-    overTheSea(),
+    overTheHuntsSea(),
     runs(showPlayerExperience),
     figureIn("body", {420, 580}, {70, 70}),
     hides("panel/childNode"),
