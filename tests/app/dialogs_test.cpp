@@ -21,9 +21,8 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                  {"CITYOPENPROMPT", {"panel/Button_3"}, "ui/activity/ThreeDayDes"},
                  {"CITYOPENPROMPT", {"panel/Button_Trial"}, "ui/worldWar/HeroTrialUI"},
                  {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
-                 // The merchant who has just come, for the whole of his stay.
-                 {"XUNYOUBOX", {}, "", "panel/tip", "떠돌이 상인 1"},
-                 {"XUNYOUBOX", {}, "", "panel/time", "24:00:00"},
+                 // No merchant comes to a player below the first merchant's level.
+                 {"XUNYOUBOX", {}, "", "panel/tip", ""},
                  {"XUNYOUBOX", {"panel/Button_Go"}, "ui/activity/MingMen"},
                  // The resonance title is filled into its template.
                  {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
@@ -47,6 +46,16 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                  {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
                  {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
              });
+}
+
+TEST_F(Prompts, TheMerchantWhoComesIsTheLastWhoseLevelThePlayerHasReached) {
+  const std::pair<int, const char*> cases[] = {{50, "떠돌이 상인 1"}, {55, "유랑상인 2"}, {56, "유랑상인 3"}};
+  for (const auto& [level, merchant] : cases) {
+    preview.sample().player.level = level;
+    scene::Node& prompt = preview.open("XUNYOUBOX");
+    EXPECT_EQ(test::textAt(prompt, "panel/tip"), merchant) << level;
+    EXPECT_EQ(test::textAt(prompt, "panel/time"), "24:00:00") << level;
+  }
 }
 
 TEST_F(Prompts, ThePortPromptNamesThePortThatOpensNext) {

@@ -267,13 +267,17 @@ const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
     goesTo("panel/Button_4", "LVUPSHOP"),
 });
 
-/// The first merchant of the tables has just come: his name, and the whole of his stay left.
+/// The merchant who comes to the sample player is the last of those whose level it has reached: his name, and the
+/// whole of his stay left. Below the first merchant's level none comes, and both lines stay empty.
 void announceMerchant(Preview& preview, Node& prompt) {
-  const auto& merchants = preview.tables().load(data::Config_Xunyou);
-  if (merchants.begin() == merchants.end()) return;
-  const data::WanderingMerchant& merchant = *merchants.begin();
-  prompt.at<scene::TextNode>("panel/tip").setText(merchant.name);
-  prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", merchant.time / 60, merchant.time % 60));
+  const int level = preview.sample().player.level;
+  const data::WanderingMerchant* come = nullptr;
+  for (const data::WanderingMerchant& merchant : preview.tables().load(data::Config_Xunyou)) {
+    if (merchant.needLv <= level && (!come || merchant.needLv >= come->needLv)) come = &merchant;
+  }
+  if (!come) return;
+  prompt.at<scene::TextNode>("panel/tip").setText(come->name);
+  prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", come->time / 60, come->time % 60));
 }
 
 const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({
