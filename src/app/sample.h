@@ -104,6 +104,10 @@ struct Sample {
   /// The war goddess's level; 0 until she is bought.
   int warGoddessLevel = 0;
 
+  /// The ports that the player has opened, keys of Config_City: the first alone, so that the second is the next to
+  /// open.
+  std::set<int> ports = {1};
+
   /// What the player has left for the day.
   struct Today {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.

@@ -63,6 +63,16 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/heroLayout1", {}, true},
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/boat", {}, true},
           {"PREPAREFORBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
+          // The port taken is the next that the player opens.
+          {"ui/battle/RecoverTerritory", {}, "", "panel/Text_Name", "낭트"},
+          // The sample player is below every boss level of the gem contest, and has cleared none to be paid for.
+          {"ui/battle/NodeRotla", {}, "", "icon1", {}, false},
+          // The result shows the experience that the player has in its level.
+          {"BATTLERESULT", {}, "", "panel/img_bar/playerExpText", "300"},
+          // The handbook's entry is its captain's, named in words, with its main skill told by the formula book.
+          {"HEROHANDBOOKUI", {}, "", "panel/Text_name", "에드먼드"},
+          {"HEROHANDBOOKUI", {}, "", "panel/Image_name", {}, false},
+          {"HEROHANDBOOKUI", {}, "", "panel/Text_skill_des", "적 전체에 60%+31 피해를 입히며 3초 동안 기절시킵니다."},
           // The task tab lowers the stage's task in place of the rampage banner; the defeat's cards lead to growth.
           {"BATTLEUI", {"node_top/Button_4"}, "", "Image_103", {}, false},
           {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},
@@ -95,6 +105,31 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"MOPTIP", {"panel/submit"}, "ui/instanceMapUI/MopupResultUI", "panel/saodang", {}, false},
           {"MOPUPRESULTUI", {"panel/Text_21"}, "", "panel/saodang", {}, true},
       });
+}
+
+// The battle screens stand over the battlefield that the hunt's row names.
+TEST(BattleField, IsTheOneThatTheHuntNames) {
+  EXPECT_NE(test::Player{}.preview.open("BATTLEUI").search("battleField_2_sea_1"), nullptr);
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_InstanceData.json", R"("battleFieldId": 2)", R"("battleFieldId": 13)");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  for (const char* screen : {"BATTLEUI", "BATTLERESULT", "PREPAREFORBATTLE"}) {
+    scene::Node& shown = player.preview.open(screen);
+    EXPECT_NE(shown.search("battleField_13_sea_1"), nullptr) << screen;
+    EXPECT_EQ(shown.search("battleField_2_sea_1"), nullptr) << screen;
+  }
+}
+
+TEST_F(Battle, TheGemBossPaysTheHardestLevelOpenToThePlayer) {
+  preview.sample().player.level = 84;
+  scene::Node& result = preview.open("ui/battle/NodeRotla");
+  // The second level opens at 84 and pays 220 gold, 1100000 silver and two of an item.
+  EXPECT_EQ(test::textAt(result, "icon1/itemNum"), "220");
+  EXPECT_EQ(test::textAt(result, "icon3/itemNum"), "2");
+  EXPECT_TRUE(result.at("icon3").visible);
 }
 
 TEST_F(Battle, TheFleetsArrowsPageFromTeamToTeamWithinTheFive) {

@@ -21,9 +21,8 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                  {"CITYOPENPROMPT", {"panel/Button_3"}, "ui/activity/ThreeDayDes"},
                  {"CITYOPENPROMPT", {"panel/Button_Trial"}, "ui/worldWar/HeroTrialUI"},
                  {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
-                 // The merchant who has just come, for the whole of his stay.
-                 {"XUNYOUBOX", {}, "", "panel/tip", "떠돌이 상인 1"},
-                 {"XUNYOUBOX", {}, "", "panel/time", "24:00:00"},
+                 // No merchant comes to a player below the first merchant's level.
+                 {"XUNYOUBOX", {}, "", "panel/tip", ""},
                  {"XUNYOUBOX", {"panel/Button_Go"}, "ui/activity/MingMen"},
                  // The resonance title is filled into its template.
                  {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
@@ -37,18 +36,45 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                  {"ACQUIREHERO", {}, "", "Node_info/name", "에드먼드"},
                  {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
                  {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
+                 // A captain that the sample did not hold turns into no fragments.
+                 {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
                  {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
+                 // An item's box counts what the player holds, none of the fragment shown.
+                 {"ui/common/ItemInfoSimple", {}, "", "num", "0"},
                  {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
+                 // The sea's characters speak their rows' lines.
+                 {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
                  {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
              });
+}
+
+TEST_F(Prompts, TheMerchantWhoComesIsTheLastWhoseLevelThePlayerHasReached) {
+  const std::pair<int, const char*> cases[] = {{50, "떠돌이 상인 1"}, {55, "유랑상인 2"}, {56, "유랑상인 3"}};
+  for (const auto& [level, merchant] : cases) {
+    preview.sample().player.level = level;
+    scene::Node& prompt = preview.open("XUNYOUBOX");
+    EXPECT_EQ(test::textAt(prompt, "panel/tip"), merchant) << level;
+    EXPECT_EQ(test::textAt(prompt, "panel/time"), "24:00:00") << level;
+  }
+}
+
+TEST_F(Prompts, ThePortPromptNamesThePortThatOpensNext) {
+  EXPECT_EQ(test::textAt(preview.open("CITYOPENPROMPT"), "panel/CityName"), "낭트");
+  // London waits for Nantes, and Serbia for London.
+  preview.sample().ports = {1, 2};
+  scene::Node& prompt = preview.open("CITYOPENPROMPT");
+  EXPECT_EQ(test::textAt(prompt, "panel/CityName"), "런던");
+  EXPECT_EQ(prompt.at<scene::ImageNode>("panel/Image_Person").texture.name, "heroBodyBig_1003.png");
+  preview.sample().ports = {1, 2, 3};
+  EXPECT_EQ(test::textAt(preview.open("CITYOPENPROMPT"), "panel/CityName"), "세르비아");
 }
 
 // Without the rows that they show as samples, the prompts and the main screen keep their templates.
 TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   test::TempFolder folder;
   folder.copyShippedData();
-  for (const char* table :
-       {"Config_Hero", "Config_Tips", "Config_Achieve", "Config_Xunyou", "Config_SevenLogin", "Config_BroadTips"}) {
+  for (const char* table : {"Config_Hero", "Config_Tips", "Config_Achieve", "Config_Xunyou", "Config_SevenLogin",
+                            "Config_BroadTips", "Config_NpcTalk"}) {
     folder.write(std::string(table) + ".json", "[]\n");
   }
   // Nor does the port prompt need every feature that it hints at.
@@ -62,6 +88,7 @@ TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   EXPECT_EQ(test::textAt(prompt, "panel/Text_sanri"), "Lv18 오픈");
 
   EXPECT_EQ(test::textAt(player.preview.open("XUNYOUBOX"), "panel/tip"), "");
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft2"), "TalkContent"), "");
   EXPECT_EQ(test::textAt(player.preview.open("ui/common/FloatItem"), "Text_Num"), "Text Label");
   player.preview.open("ui/common/ItemInfoSimple");
   player.preview.open("ACQUIREITEMS");

@@ -142,6 +142,12 @@ TEST_F(Filling, EachKindOfRewardGetsItsSlot) {
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(textAt(*info, "Text_1"), "이사벨");
   tap(info->at("Button_Close"));
+  // The box counts the gold that the player holds, not the gold paid.
+  tap(slots[0]->at("bg"));
+  info = preview.findOpen("ui/common/ItemInfoSimple");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(textAt(*info, "num"), std::to_string(preview.sample().player.gold));
+  tap(info->at("Button_Close"));
   tap(popup.at("panel/Button_Confirm"));
   EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar));
 }

@@ -106,12 +106,25 @@ void fillSlot(Preview& preview, Node& slot, const data::Reward& reward) {
   slot.at("selected").visible = false;
 }
 
+std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& reward) {
+  switch (reward.type) {
+    case data::RewardType::Gold: return sample.player.gold;
+    case data::RewardType::Silver: return sample.player.silver;
+    case data::RewardType::Item: {
+      const auto held = sample.items.find(reward.id);
+      return held == sample.items.end() ? 0 : held->second;
+    }
+    default: return std::nullopt;
+  }
+}
+
 void fillItemInfo(Preview& preview, Node& box, const data::Reward& reward) {
   const RewardLook look = lookOfReward(preview.tables(), reward);
   fillSlot(preview, box.at("icon"), reward);
   box.at("icon/itemNum").visible = false;
   box.at<TextNode>("Text_1").setText(look.name);
-  box.at<TextNode>("num").setText(std::to_string(reward.count));
+  // The count shown is the player's, not the reward's; of what the sample does not count, the template's stays.
+  if (const auto held = heldCount(preview.sample(), reward)) box.at<TextNode>("num").setText(std::to_string(*held));
   box.at<TextNode>("info").setText(look.description);
 }
 

@@ -2,9 +2,11 @@
 
 // The item slot and the reward popups, filled from rewards.
 
+#include <optional>
 #include <span>
 
 #include "app/preview.h"
+#include "app/sample.h"
 #include "data/reward.h"
 
 namespace keel::app {
@@ -24,7 +26,10 @@ RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward);
 
 /// Fills an instance of "ui/common/Icon".
 void fillSlot(Preview& preview, scene::Node& slot, const data::Reward& reward);
-/// Fills "ui/common/ItemInfo" or "ui/common/ItemInfoSimple".
+/// How much of a reward's kind the sample player holds; none for a kind that the sample does not count.
+std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& reward);
+
+/// Fills "ui/common/ItemInfo" or "ui/common/ItemInfoSimple", with the count that the player holds.
 void fillItemInfo(Preview& preview, scene::Node& box, const data::Reward& reward);
 
 /// Opens the full reward popup over any screen, under the connecting overlay and the message box. Its slots stand in

@@ -129,6 +129,10 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
   }
 }
 
+void describeSkill(Preview& preview, TextNode& text, int skillId, int level) {
+  if (skillRows(preview).find(skillId)) setDescription(preview, text, skillId, level);
+}
+
 void fillSkillInfo(Preview& preview, Node& popup, const data::Hero& captain, int level) {
   Node& panel = popup.at("panel");
   fillSide(preview, panel, "Cur", captain.sk1, level);

@@ -19,6 +19,8 @@ void fillSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int lev
 /// silver it shows. Where the exclusive item's stage is below what the next level needs, the condition shows and the
 /// button goes grey; past the last level the button goes grey too.
 void fillExclusiveSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level, int itemStage);
+/// Writes a skill's description at a level, its values filled by the formula book; without its row, the text stays.
+void describeSkill(Preview& preview, scene::TextNode& text, int skillId, int level);
 /// Fills "ui/common/ShowSkillInfo" with a captain's main skill; without its row, the template's words stay.
 void fillSkillInfo(Preview& preview, scene::Node& popup, const data::Hero& captain, int level);
 

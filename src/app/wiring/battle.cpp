@@ -7,12 +7,15 @@
 #include "app/connect.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/text/language.h"
+#include "data/world/gem_contest.h"
 #include "data/world/instances.h"
+#include "data/world/ports.h"
 
 namespace keel::app {
 namespace {
@@ -21,6 +24,17 @@ namespace {
 const data::InstanceStage* sampleHunt(Preview& preview) {
   const auto& hunts = preview.tables().load(data::Config_InstanceData);
   return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
+}
+
+/// The battlefield of the sample hunt, under the screen, as its row names it. A hunt without a row, or a scene that
+/// the catalogue lacks, leaves the screen without one.
+Wire overTheHuntsSea() {
+  return runs([](Preview& preview, scene::Node& root) {
+    const data::InstanceStage* hunt = sampleHunt(preview);
+    if (!hunt) return;
+    const std::string scene = data::battleScenePath(hunt->battleFieldId);
+    if (preview.catalogue().find(scene)) placeScene(preview, root, over(scene));
+  });
 }
 
 Wire shipTypeTabs() { return tabs({each({"All", "Chariot", "Cavalryman", "Counsellor", "Archer", "Pickman"}, tab("panel/Btn#"))}); }
@@ -113,7 +127,7 @@ Wire pagesTeams(std::string_view arrow, int by) {
 
 // The team starts with its six slots empty, and the automatic choice fills them all.
 const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
-    overTheSea(),
+    overTheHuntsSea(),
     titled(kSortieTitle),
     showsSortieFood(false),
     shipTypeTabs(),
@@ -132,7 +146,7 @@ const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("b
 Wire goddessStars(const std::string& column) { return group({shows(column), shows(column + "/Text_1"), each(1, 9, shows(column + "/s#"))}); }
 
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
-    overTheSea(),
+    overTheHuntsSea(),
     holds("panel/vs", "ui/loading/BattleAttackNode").at(-400, 190),
     holds("panel/vs", "ui/loading/BattleDefendNode").at(400, 190),
     goddessStars("panel/Node_nvshen/node1"),
@@ -145,7 +159,7 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     says("panel/node2/Text_1", "9성 전쟁여신"),
     each(1, 9, group({shows("panel/node1/s#"), shows("panel/node2/s#")})),
-    overTheSea(),
+    overTheHuntsSea(),
     goesTo("", "BATTLEUI"),
 });
 
@@ -153,7 +167,7 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
 // button ends it, the pause button leaves it, and others bring up what a battle would.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
     fills("Image_103/Text_26", "10%"),
-    overTheSea(),
+    overTheHuntsSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     paints("node_top", kShipPicture, {170, 130}, {520, -470}),
     holds("node_top", "ui/battle/HeadInfo").at(520, -420),
@@ -198,14 +212,37 @@ const Wiring stageTask = wiring("ui/battle/guankarenwu").of({runs(showStageTask)
 const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), says("name", "에드먼드")});
 const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({says("words", "전 함대, 돌격!")});
 
+/// The entry of the first captain of the tables: its name, and its main skill at the first level. What sets it apart
+/// is the game's to word, and its line stays empty.
+void showHandbookEntry(Preview& preview, scene::Node& popup) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  if (captains.begin() == captains.end()) return;
+  const data::Hero& captain = *captains.begin();
+  popup.at("panel/Image_name").visible = false;
+  popup.at<scene::TextNode>("panel/Text_name").setText(captain.name);
+  describeSkill(preview, popup.at<scene::TextNode>("panel/Text_skill_des"), captain.sk1, 1);
+}
+
 const Wiring handbook = wiring("ui/battle/HeroHandbookUI").of({
     figureIn("panel/Image_spine_bg", {370, 470}, {225, 270}),
     paints("panel/Image_map", kSeaPicture, {450, 240}),
-    says("panel/Text_special_des", "선장 특성"),
-    says("panel/Text_skill_des", "스킬 설명"),
+    runs(showHandbookEntry),
 });
 
-const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({shows("icon1"), shows("icon2"), shows("icon3")});
+/// The boss level cleared is the hardest open to the sample player, and its reward fills the slots. Below the level at
+/// which the easiest opens, no level is cleared and the slots stay hidden. The damage dealt is the battle's.
+void showBossReward(Preview& preview, scene::Node& result) {
+  const auto open = data::openGemBossLevels(preview.tables().load(data::Config_Rotla), preview.sample().player.level);
+  if (open.empty()) return;
+  const std::vector<data::Reward>& rewards = *open.back()->reward;
+  for (std::size_t index = 0; index < 3; ++index) {
+    scene::Node& slot = result.at(fmt::format("icon{}", index + 1));
+    slot.visible = index < rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[index]);
+  }
+}
+
+const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({runs(showBossReward)});
 
 const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
 const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
@@ -231,9 +268,18 @@ Wire outcome(Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)
   });
 }
 
+/// The player's experience in its level, as the sample has it; what the battle added is the battle's.
+void showPlayerExperience(Preview& preview, scene::Node& result) {
+  const auto progress = levelProgress(preview);
+  if (!progress) return;
+  result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent = progress->percent();
+  result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
+}
+
 // It opens as a victory. The middle star turns it into a defeat.
 const Wiring result = wiring("ui/battle/BattleResult").of({
-    overTheSea(),
+    overTheHuntsSea(),
+    runs(showPlayerExperience),
     figureIn("body", {420, 580}, {70, 70}),
     hides("panel/childNode"),
     rows("panel/ListView", kItemSlot, 5).cell(107, 190),
@@ -267,7 +313,12 @@ const Wiring statisticsRow = wiring("ui/battle/BattleDataViewNode").of({
 });
 
 const Wiring occupationReward = wiring("ui/battle/BattleReward").of({goesTo("panel/Button_Close", "ui/battle/RecoverTerritory")});
-const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({goesTo("", "ui/battle/BattleReward2")});
+/// The port taken is the one that the sample player opens next; without one, the template's name stays.
+void nameNewPort(Preview& preview, scene::Node& banner) {
+  if (const data::City* port = nextPortToOpen(preview)) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
+}
+
+const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({runs(nameNewPort), goesTo("", "ui/battle/BattleReward2")});
 const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
 
 // The list of runs has room for two of them. It shows the last two, as a list that has scrolled along with the sweep.

@@ -2,20 +2,26 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/captain/npcs.h"
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
+#include "data/world/ports.h"
 
 namespace keel::app {
 namespace {
@@ -120,13 +126,18 @@ void presentFirstCaptain(Preview& preview, Node& popup) {
   const data::Hero& captain = *captains.begin();
   popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
   for (int star = 1; star <= 5; ++star) popup.at("Node_info/star" + std::to_string(star)).visible = star <= captain.star;
+  // The skill shown is the main one; its picture is its row's.
+  if (const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(captain.sk1)) {
+    auto& icon = popup.at<scene::ImageNode>("Node_info/skillbg/skill");
+    icon.texture = {fmt::format("icons_skill{}.png", skill->icon)};
+    icon.size = scene::Size{80, 80};
+  }
 }
 
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
     figureIn("body", {500, 750}, {140, 0}),
+    // The sample holds none of the captains: the one obtained is new, and turns into no fragments.
     runs(presentFirstCaptain),
-    shows("Node_info/Text_1"),
-    shows("Node_info/Text_2"),
     closes("Image_bg"),
     opens("Node_info/skillbg", "SHOWSKILLINFO"),
     opens("Node_info/job_bg", "ui/common/ShowInfo"),
@@ -168,9 +179,20 @@ Wiring speech(std::string_view layout, std::string_view speaker, std::string_vie
   return wiring(layout).of({says("Text_Name", speaker), says("TalkContent", line)});
 }
 
+/// A line that a character of the sea speaks, as its row has it; without the row the node keeps its template's.
+Wiring npcSpeech(std::string_view layout, std::string_view speaker, int line) {
+  return wiring(layout).of({
+      says("Text_Name", speaker),
+      runs([line](Preview& preview, Node& node) {
+        if (const data::NpcLine* row = preview.tables().load(data::Config_NpcTalk).find(line))
+          node.at<scene::TextNode>("TalkContent").setText(row->content);
+      }),
+  });
+}
+
 const Wiring speeches[] = {
-    speech("ui/common/TalkBoxNodeLeft2", "에드먼드", "누구냐!"),
-    speech("ui/common/TalkBoxNodeRight2", "유령 선장", "그 누구도 도망갈 수 없다!"),
+    npcSpeech("ui/common/TalkBoxNodeLeft2", "에드먼드", 1),
+    npcSpeech("ui/common/TalkBoxNodeRight2", "유령 선장", 2),
     speech("ui/common/TalkBoxNodeLeft", "이사벨", "제독님, 돛을 올리세요!"),
     speech("ui/common/TalkBoxNodeRight", "로렌조", "뒤는 제가 맡겠습니다."),
 };
@@ -227,9 +249,17 @@ void tellOpenLevels(Preview& preview, Node& prompt) {
   }
 }
 
+/// The next port's name, and its captain standing beside it; without one, the template's placeholders stay.
+void announceNextPort(Preview& preview, Node& prompt) {
+  const data::City* port = nextPortToOpen(preview);
+  if (!port) return;
+  prompt.at<scene::TextNode>("panel/CityName").setText(port->name);
+  showPicture(prompt.at<scene::ImageNode>("panel/Image_Person"), fmt::format("heroBodyBig_{}.png", port->heroId),
+              {220, 330});
+}
+
 const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
-    paints("panel/Image_Person", "heroBodyBig_1002.png", {220, 330}),
-    says("panel/CityName", "낭트"),
+    runs(announceNextPort),
     runs(tellOpenLevels),
     goesTo("panel/Button_Mission", "MISSIONUI"),
     goesTo("panel/Button_3", "THREEDAYDES"),
@@ -237,13 +267,17 @@ const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
     goesTo("panel/Button_4", "LVUPSHOP"),
 });
 
-/// The first merchant of the tables has just come: his name, and the whole of his stay left.
+/// The merchant who comes to the sample player is the last of those whose level it has reached: his name, and the
+/// whole of his stay left. Below the first merchant's level none comes, and both lines stay empty.
 void announceMerchant(Preview& preview, Node& prompt) {
-  const auto& merchants = preview.tables().load(data::Config_Xunyou);
-  if (merchants.begin() == merchants.end()) return;
-  const data::WanderingMerchant& merchant = *merchants.begin();
-  prompt.at<scene::TextNode>("panel/tip").setText(merchant.name);
-  prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", merchant.time / 60, merchant.time % 60));
+  const int level = preview.sample().player.level;
+  const data::WanderingMerchant* come = nullptr;
+  for (const data::WanderingMerchant& merchant : preview.tables().load(data::Config_Xunyou)) {
+    if (merchant.needLv <= level && (!come || merchant.needLv >= come->needLv)) come = &merchant;
+  }
+  if (!come) return;
+  prompt.at<scene::TextNode>("panel/tip").setText(come->name);
+  prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", come->time / 60, come->time % 60));
 }
 
 const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({

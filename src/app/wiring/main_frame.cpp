@@ -57,11 +57,9 @@ void showStanding(Preview& preview, scene::Node& bar) {
   bar.at<scene::TextNode>("node_top/lbl_name").setText(player.name);
   bar.at<scene::TextNode>("node_top/Text_Level").setText(std::to_string(player.level));
   // The experience needed for the next level is that level's; at the last level the template's figures stay.
-  if (const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(player.level + 1);
-      next && next->exp > 0) {
-    bar.at<scene::TextNode>("node_top/Text_1").setText(fmt::format("{}/{}", player.levelExp, next->exp));
-    bar.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent =
-        std::clamp(100.0 * player.levelExp / next->exp, 0.0, 100.0);
+  if (const auto progress = levelProgress(preview)) {
+    bar.at<scene::TextNode>("node_top/Text_1").setText(fmt::format("{}/{}", progress->gained, progress->needed));
+    bar.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent = progress->percent();
   }
   const auto bonus = experienceBonus(preview);
   bar.at("node_top/expBuff").visible = bonus.has_value();

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <set>
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
+#include "app/sample.h"
+#include "data/config/player_levels.h"
 #include "data/config/settings.h"
+#include "data/world/ports.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -219,6 +223,23 @@ Wire Quantity::min(std::string_view button) const {
 
 Wire Quantity::startsAt(int number) const {
   return runs([quantity = *this, number](Preview& preview, scene::Node& root) { show(quantity, preview, root, number); });
+}
+
+double LevelProgress::percent() const { return std::clamp(100.0 * gained / needed, 0.0, 100.0); }
+
+std::optional<LevelProgress> levelProgress(Preview& preview) {
+  const Sample::Player& player = preview.sample().player;
+  const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(player.level + 1);
+  if (!next || next->exp <= 0) return std::nullopt;
+  return LevelProgress{player.levelExp, next->exp};
+}
+
+const data::City* nextPortToOpen(Preview& preview) {
+  const std::set<int>& open = preview.sample().ports;
+  for (const data::City& port : preview.tables().load(data::Config_City)) {
+    if (!open.contains(port.id) && (port.needCityId == -1 || open.contains(port.needCityId))) return &port;
+  }
+  return nullptr;
 }
 
 }  // namespace keel::app

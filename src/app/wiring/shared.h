@@ -13,6 +13,10 @@ namespace keel::scene {
 class TextNode;
 }
 
+namespace keel::data {
+struct City;
+}
+
 namespace keel::app {
 
 // The pictures that the preview puts where the game would load its own.
@@ -86,6 +90,18 @@ scene::Node& scrollingList(Preview& preview, scene::Node& area, std::string_view
 
 /// The rows that were last placed in a holder, in their order.
 std::vector<scene::Node*> rowsOf(scene::Node& holder);
+
+/// The experience that the sample player has gained in its level, and that the next level needs; none at the last.
+struct LevelProgress {
+  std::int64_t gained;
+  std::int64_t needed;
+  double percent() const;
+};
+std::optional<LevelProgress> levelProgress(Preview& preview);
+
+/// The port that the sample player opens next: the first of the tables not yet open whose port to open first is open,
+/// or that waits for none. None when every port is open, or the tables hold none.
+const data::City* nextPortToOpen(Preview& preview);
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
 
