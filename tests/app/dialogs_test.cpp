@@ -39,8 +39,8 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
                  // A captain that the sample did not hold turns into no fragments.
                  {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
                  {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
-                 // An item's box counts what the player holds, none of the fragment shown.
-                 {"ui/common/ItemInfoSimple", {}, "", "num", "0"},
+                 // An item's box counts what the player holds of it: the first captain's fragments, which the bag holds.
+                 {"ui/common/ItemInfoSimple", {}, "", "num", "15"},
                  {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
                  // The sea's characters speak their rows' lines.
                  {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
