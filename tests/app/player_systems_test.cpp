@@ -140,54 +140,50 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
   // In the preview every advance is granted, and unlocks the stage's points in turn.
   const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
   const std::string cell = "Image_305/(placed)/Node";
-  test::play(
-      *this,
-      {
-          {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
-          {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
-          // The tables give the first ship type eight levels, each with its price.
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(9), {}, true},
-          {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "20000"},
-          {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", "panel/Text_consume4", "25000"},
-          {"ui/home/PlayerSysJobAdvanceNode",
-           {"ProjectNode_3/Image_job"},
-           "ui/home/PlayerSysJobLvUpLayer",
-           "panel/Text_consume4",
-           "20000"},
-          // A pet at level 2 against level 3, and a treasure halfway through its first stage.
-          {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
-          {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
-          {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
-          {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
-          // Stage 1 raises defence by 2, stage 2 by 4.
-          {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
-          {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
-          // Fragments are picked one by one, or all at once.
-          {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
-          {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
-          {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
-          {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
-          // The refining at its first level with 12 of the 30 that it asks; a slot of fragments adds 5, and twelve
-          // fill the first level and the second, and leave 7 of the third.
-          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
-          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
-          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
-          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
-          {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
-          // Fourteen rare pets take four rows of four, two of which are in view.
-          {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
-          {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
-          // Every system is open to the frame's player but the soul refining, which says when it opens.
-          {"PLAYERSYS", {"Image_172/saddle/Button_1"}, "", "Image_172/saddle/selected", {}, true},
-          {"PLAYERSYS", {"Image_172/refineSoul/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "정제 Lv200 오픈"},
-      });
+  test::play(*this,
+             {
+                 {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
+                 // The tables give the first ship type eight levels, each with its price.
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(9), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "20000"},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", "panel/Text_consume4", "25000"},
+                 {"ui/home/PlayerSysJobAdvanceNode",
+                  {"ProjectNode_3/Image_job"},
+                  "ui/home/PlayerSysJobLvUpLayer",
+                  "panel/Text_consume4",
+                  "20000"},
+                 // A pet at level 2 against level 3, and a treasure halfway through its first stage.
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
+                 // Stage 1 raises defence by 2, stage 2 by 4.
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
+                 // Fragments are picked one by one, or all at once.
+                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
+                 // The refining at its first level with 12 of the 30 that it asks; a slot of fragments adds 5, and
+                 // twelve fill the first level and the second, and leave 7 of the third.
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
+                 // Fourteen rare pets take four rows of four, two of which are in view.
+                 {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
+                 {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
+             });
 }
 
 // The goddess is bought first, and then raised a level a tap for the gold of the next, up to her ninth.
@@ -263,8 +259,43 @@ TEST_F(PlayerSystems, RefiningTheSoulKeepsItsNewLevel) {
   EXPECT_EQ(test::textAt(preview.open("ui/home/PlayerSysRefineSoul"), "Text_31_Copy_0"), "7/40");
 }
 
+// Each system opens at its own level: the frame opens on the first that is open, and a shut one says when it opens.
+TEST_F(PlayerSystems, TheFrameOpensEachSystemAtItsLevel) {
+  const std::vector<test::TapCase> shutToTheSamplePlayer = {
+      {"PLAYERSYS", {}, "", "panel/Node_Pos", {}, {}, 0},
+      {"PLAYERSYS", {}, "", "Image_172/equip/selected", {}, false},
+      {"PLAYERSYS", {"Image_172/equip/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "장비 시스템 Lv50 오픈"},
+      {"PLAYERSYS", {"Image_172/zhangu/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "전쟁 여신 시스템 Lv30 오픈"},
+  };
+  test::playApart(*this, shutToTheSamplePlayer);
+
+  // At 40 the treasure, the goddess and the pets are open, and the treasure comes first down the column.
+  preview.sample().player.level = 40;
+  test::playApart(
+      *this,
+      {
+          {"PLAYERSYS", {}, "", "Image_172/trea/selected", {}, true},
+          {"PLAYERSYS", {}, "", "panel/Node_Pos", {}, {}, 1},
+          {"PLAYERSYS", {"Image_172/saddle/Button_1"}, "", "Image_172/saddle/selected", {}, true},
+          {"PLAYERSYS", {"Image_172/saddle/Button_1"}, "", "Image_172/trea/selected", {}, false},
+          {"PLAYERSYS", {"Image_172/beauty/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "미녀 Lv50 오픈"},
+          {"PLAYERSYS", {"Image_172/jobAdvance/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "병종 진급 Lv75 오픈"},
+      });
+
+  // At 100 every system is open but the soul refining.
+  preview.sample().player.level = 100;
+  test::playApart(
+      *this,
+      {
+          {"PLAYERSYS", {}, "", "Image_172/equip/selected", {}, true},
+          {"PLAYERSYS", {"Image_172/jobAdvance/Button_1"}, "", "Image_172/jobAdvance/selected", {}, true},
+          {"PLAYERSYS", {"Image_172/refineSoul/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "정제 Lv200 오픈"},
+      });
+}
+
 // A shut system's tab leaves the lit tab and the page where they were.
 TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
+  preview.sample().player.level = 100;
   scene::Node& frame = preview.open("PLAYERSYS");
   tap(frame.at("Image_172/refineSoul/Button_1"));
   EXPECT_FALSE(frame.at("Image_172/refineSoul/selected").visible);

@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/mounts.h"
@@ -51,21 +52,33 @@ Wire systemTab(const PlayerSystem& system) {
   return tab(buttonOf(system) + "/Button_1", shows(buttonOf(system) + "/selected"), holds("panel/Node_Pos", system.page));
 }
 
-/// The frame is shown to a player of this level, to whom every system is open but the soul refining.
-constexpr int kSystemsPlayerLevel = 100;
-
 // A system that the player's level keeps shut says at which level it opens, and leaves the page as it is. The war
-// goddess's tab goes while her switch is off.
+// goddess's tab goes while her switch is off. The frame opens on the first system that is open to the player; while
+// none is, its page area stays empty and no tab is lit.
 void systemsOpenByLevel(Preview& preview, scene::Node& frame) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const int level = preview.sample().player.level;
+  const PlayerSystem* first = nullptr;
   for (const PlayerSystem& system : kSystems) {
-    if (system.key == "zhangu" && game.specialSysOpen.zhangu != 1) frame.at(buttonOf(system)).visible = false;
+    const bool switchedOn = system.key != "zhangu" || game.specialSysOpen.zhangu == 1;
+    if (!switchedOn) frame.at(buttonOf(system)).visible = false;
     const auto feature = game.newBie.openLvs.find(system.key);
-    if (feature == game.newBie.openLvs.end() || kSystemsPlayerLevel >= feature->second.lv) continue;
+    if (feature == game.newBie.openLvs.end() || level >= feature->second.lv) {
+      if (!first && switchedOn) first = &system;
+      continue;
+    }
     const std::string line =
         feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
     whenTapped(frame.at(buttonOf(system) + "/Button_1"), [&preview, line] { showToast(preview, line); });
   }
+  if (first == &kSystems[0]) return;
+  if (first) {
+    frame.at(buttonOf(*first) + "/Button_1").onTap();
+    return;
+  }
+  removePlaced(frame.at("panel/Node_Pos"));
+  frame.at(buttonOf(kSystems[0]) + "/selected").visible = false;
+  frame.at<scene::ButtonNode>(buttonOf(kSystems[0]) + "/Button_1").lit = false;
 }
 
 // The frame has no tabs of its own: one for each system is put down its column.
