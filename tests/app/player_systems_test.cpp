@@ -293,6 +293,34 @@ TEST_F(PlayerSystems, TheFrameOpensEachSystemAtItsLevel) {
       });
 }
 
+// Fed, the pet spends its feed a point of experience at a time up to its next level; a player short of the step's
+// level is told the level it needs.
+TEST_F(PlayerSystems, FeedingThePetSpendsItsFeedUpToTheNextLevel) {
+  const std::int64_t feed = preview.sample().items.at(30059);
+  scene::Node& page = preview.open("ui/home/PlayerSysSaddle");
+  tap(page.at("Button_Auto"));
+  EXPECT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "Lv39 오픈");
+  EXPECT_EQ(preview.sample().items.at(30059), feed);
+  preview.close(top());
+
+  preview.sample().player.level = 40;
+  tap(page.at("Button_Auto"));
+  EXPECT_EQ(preview.sample().pet.level, 3);
+  EXPECT_EQ(preview.sample().pet.exp, 0);
+  EXPECT_EQ(preview.sample().items.at(30059), feed - 2);
+  EXPECT_EQ(test::textAt(page, "Text_Percent"), "0/3");
+  EXPECT_EQ(test::textAt(page, "Text_Own"), std::to_string(feed - 2));
+  EXPECT_EQ(test::textAt(page, "Text_E13"), "HP +90");
+
+  // Too little feed for a feeding greys the button.
+  preview.sample().items[30059] = 1;
+  preview.close(page);
+  scene::Node& again = preview.open("ui/home/PlayerSysSaddle");
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Button_Auto").enabled);
+  EXPECT_EQ(test::textAt(again, "Text_E10"), "3레벨");
+}
+
 // A shut system's tab leaves the lit tab and the page where they were.
 TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
   preview.sample().player.level = 100;

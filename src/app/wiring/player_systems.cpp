@@ -102,6 +102,12 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
 
 std::string percentOf(double fraction) { return std::to_string(std::lround(fraction * 100)) + "%"; }
 
+/// The sample held of an item.
+std::int64_t heldOf(Preview& preview, int item) {
+  const auto held = preview.sample().items.find(item);
+  return held == preview.sample().items.end() ? 0 : held->second;
+}
+
 // What the pet and the treasure pages share: the bar of the step, its chance, and the feed owned and spent.
 struct Enhancement {
   int exp;
@@ -116,8 +122,7 @@ void showEnhancement(Preview& preview, scene::Node& page, std::string_view bar, 
   page.at<scene::ProgressBarNode>(bar).percent = data::stepPercent(step.exp, step.needExp);
   setText(page, "Text_Direct", percentOf(step.upRate));
   for (const char* icon : {"Icon1", "Icon2"}) fillSlot(preview, page.at(icon), {data::RewardType::Item, step.itemId, 1});
-  const auto held = preview.sample().items.find(step.itemId);
-  setText(page, "Text_Own", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
+  setText(page, "Text_Own", std::to_string(heldOf(preview, step.itemId)));
   setText(page, "Text_Cost", std::to_string(step.num));
 }
 
@@ -363,6 +368,46 @@ void showPet(Preview& preview, scene::Node& page) {
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
 }
 
+// The automatic enhancement feeds the pet until its step is complete or the feed runs short, each feeding a point of
+// the step's experience. The chance of an instant step is the server's draw, which the preview never wins. A step that
+// the player's level is short of says the level that it needs.
+void petIsFed(Preview& preview, scene::Node& page) {
+  constexpr double kNoInstantStep = 0.999;
+  auto& button = page.at<scene::ButtonNode>("Button_Auto");
+  const auto canFeed = [&preview] {
+    const data::MountLevel* step = preview.tables().load(data::Config_MountUpRank).find(preview.sample().pet.level);
+    return step && preview.sample().pet.exp < step->needExp && heldOf(preview, step->itemId) >= step->num;
+  };
+  button.enabled = canFeed();
+  whenTapped(button, [&preview, &page, &button, canFeed] {
+    const auto& levels = preview.tables().load(data::Config_MountUpRank);
+    Sample::Pet& pet = preview.sample().pet;
+    const data::MountLevel* step = levels.find(pet.level);
+    if (!step || !canFeed()) return;
+    const int playerLevel = preview.sample().player.level;
+    if (playerLevel < step->needPlayerLv) {
+      const auto& openTip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+      showToast(preview, data::fillPositional(openTip, {std::to_string(step->needPlayerLv)}));
+      return;
+    }
+    std::int64_t& held = preview.sample().items[step->itemId];
+    while (held >= step->num && pet.exp < step->needExp) {
+      const auto feeding = data::feedMount(*step, playerLevel, pet.exp + 1, kNoInstantStep);
+      if (!feeding) break;
+      held -= feeding->consumed.count;
+      ++pet.exp;
+      if (!feeding->completesStep) continue;
+      if (levels.find(pet.level + 1)) {
+        ++pet.level;
+        pet.exp = 0;
+      }
+      break;
+    }
+    showPet(preview, page);
+    button.enabled = canFeed();
+  });
+}
+
 // The arrows step through the normal pets of the catalogue, one for each stage, without wrapping round. A pet's look
 // can be applied once its stage is reached, and the badge marks the pet whose look is in use: at first the first.
 void petsAreStepped(Preview& preview, scene::Node& page) {
@@ -400,6 +445,7 @@ void petsAreStepped(Preview& preview, scene::Node& page) {
 
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
     runs(showPet),
+    runs(petIsFed),
     runs(petsAreStepped),
     opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
 });
