@@ -137,27 +137,42 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
 }
 
 TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
-  // In the preview every advance is granted, and unlocks the stage's points in turn.
+  // In the preview every advance is granted: it raises the ship type a level, which unlocks the stage's next point.
+  // The first ship type has reached its second level.
   const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
   const std::string cell = "Image_305/(placed)/Node";
   test::play(*this,
              {
                  {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
-                 // The tables give the first ship type eight levels, each with its price.
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(9), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "20000"},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", "panel/Text_consume4", "25000"},
                  {"ui/home/PlayerSysJobAdvanceNode",
                   {"ProjectNode_3/Image_job"},
                   "ui/home/PlayerSysJobLvUpLayer",
                   "panel/Text_consume4",
                   "20000"},
+                 {"ui/home/PlayerSysJobAdvanceNode",
+                  {"ProjectNode_3/Image_job"},
+                  "ui/home/PlayerSysJobLvUpLayer",
+                  lock(1),
+                  {},
+                  true},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(2), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(3), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "30000"},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(3), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(4), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "35000"},
+                 // The overview shows the totals of the three levels reached: defence, HP and hit.
+                 {"PLAYERSYSJOBATTR", {}, "", "def", "180"},
+                 {"PLAYERSYSJOBATTR", {}, "", "maxHp", "1800"},
+                 {"PLAYERSYSJOBATTR", {}, "", "hitValue", "18"},
+                 {"PLAYERSYSJOBATTR", {}, "", "atk", "0"},
+                 {"PLAYERSYSJOBATTR", {}, "", "Button_4/text", "포함"},
+                 {"PLAYERSYSJOBATTR", {"Button_3"}, "", "def", "0"},
+                 // The tables give the first ship type eight levels.
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(9), {}, true},
+                 {"PLAYERSYSJOBATTR", {}, "", "atk", "360"},
                  // A pet at level 2 against level 3, and a treasure halfway through its first stage.
                  {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
                  {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},

@@ -490,17 +490,18 @@ scene::Node& lockOf(scene::Node& screen, int point) {
   return screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
 }
 
-/// The levels of the first stage that the ship type has reached: its unlocked points.
-int reachedLevel(scene::Node& screen) {
-  int reached = 0;
-  while (reached < kStagePoints && !lockOf(screen, reached + 1).visible) ++reached;
-  return reached;
+/// The sample level of a ship type, 1 to 5.
+int& shipTypeLevel(Preview& preview, int job) {
+  return preview.sample().shipTypeLevels.at(static_cast<std::size_t>(job - 1));
 }
 
-// The material and the money that the next level of the ship type costs; with no level left, nothing to pay for.
-void showAdvanceCost(Preview& preview, scene::Node& screen, int job) {
+// The points of the first stage that the ship type has reached are unlocked; then the material and the money that the
+// next level costs, and with no level left, nothing to pay for.
+void showAdvancement(Preview& preview, scene::Node& screen, int job) {
+  const int reached = shipTypeLevel(preview, job);
+  for (int point = 1; point <= kStagePoints; ++point) lockOf(screen, point).visible = point > reached;
   const data::ShipAdvancement* next =
-      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, reachedLevel(screen) + 1);
+      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, reached + 1);
   for (const char* button : {"panel/Button_17_Copy", "panel/Button_17"}) {
     screen.at<scene::ButtonNode>(button).enabled = next != nullptr;
   }
@@ -511,19 +512,20 @@ void showAdvanceCost(Preview& preview, scene::Node& screen, int job) {
   setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));
 }
 
-// In the preview every advance is granted while the table has a next level: it unlocks the next of the stage's
-// points, and a fast one as many as there are levels left of the stage. The costs follow.
+// In the preview every advance is granted while the table has a next level: it raises the ship type a level, and a
+// fast one as many as there are levels left of the stage. The costs follow.
 Wire advancesShipType(int job) {
   return runs([job](Preview& preview, scene::Node& screen) {
-    showAdvanceCost(preview, screen, job);
+    showAdvancement(preview, screen, job);
     for (const auto& [button, points] : {std::pair{"panel/Button_17_Copy", 1}, {"panel/Button_17", kStagePoints}}) {
       whenTapped(screen.at(button), [&preview, &screen, job, points] {
         const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
-        for (int left = points; left > 0 && reachedLevel(screen) < kStagePoints; --left) {
-          if (!data::shipAdvancement(levels, job, reachedLevel(screen) + 1)) break;
-          lockOf(screen, reachedLevel(screen) + 1).visible = false;
+        int& level = shipTypeLevel(preview, job);
+        for (int left = points; left > 0 && level < kStagePoints; --left) {
+          if (!data::shipAdvancement(levels, job, level + 1)) break;
+          ++level;
         }
-        showAdvanceCost(preview, screen, job);
+        showAdvancement(preview, screen, job);
       });
     }
   });
@@ -549,14 +551,43 @@ const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
+// Each tab bears its ship type's name and shows the totals of the levels that the ship type has advanced; an
+// attribute that none of them raised shows 0.
+void showShipTypeTotals(Preview& preview, scene::Node& popup, int job) {
+  const auto totals =
+      data::advancementTotals(preview.tables().load(data::Config_SoldierAdvanced), job, shipTypeLevel(preview, job));
+  for (const char* attribute : {"atk", "def", "criValue", "maxHp", "hitValue", "dodgeValue", "toughValue"}) {
+    const auto total = std::ranges::find(totals, std::string_view(attribute), &data::AttribBonus::name);
+    setText(popup, attribute, std::to_string(total == totals.end() ? 0 : std::lround(total->amount)));
+  }
+}
+
+// The first tab is chosen at first; choosing another shows its totals as well as lighting it.
+void shipTypeTabsShowTotals(Preview& preview, scene::Node& popup) {
+  showShipTypeTotals(preview, popup, 1);
+  for (int job = 1; job <= 5; ++job) {
+    scene::Node& button = popup.at("Button_" + std::to_string(job));
+    whenTapped(button, [&preview, &popup, job, select = button.onTap] {
+      if (select) select();
+      showShipTypeTotals(preview, popup, job);
+    });
+  }
+}
+
+void nameShipTypeTabs(Preview& preview, scene::Node& popup) {
+  const auto& jobs = preview.tables().load(data::Config_HeroJob);
+  for (int job = 1; job <= 5; ++job) {
+    if (const auto* row = jobs.find(job)) setText(popup, "Button_" + std::to_string(job) + "/text", row->name);
+  }
+}
+
+// The lines for all ship types alike: where their skills' levels come from is not in the tables, so the wording stands
+// for them.
 const Wiring overview = wiring("ui/home/PlayerSysJobAttr").of({
-    says("Button_1/text", "쾌속함"),
-    says("Button_2/text", "쇠뇌함"),
-    says("Button_3/text", "무장 상선"),
-    says("Button_4/text", "포함"),
-    says("Button_5/text", "철갑함"),
+    runs(nameShipTypeTabs),
     each(1, 5, paints("Button_#", kDarkTab)),
     tabs({each(1, 5, tab("Button_#", paints("Button_#", kLitTab)))}),
+    runs(shipTypeTabsShowTotals),
     says("ScrollView_1/Text_des1", "공격 +1%"),
     says("ScrollView_1/Text_des2", "방어 +1%"),
     says("ScrollView_1/Text_des3", "HP +1%"),
