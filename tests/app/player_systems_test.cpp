@@ -30,6 +30,9 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
           {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr4", "방어력 +240"},
           {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr5", "최대 HP +3600"},
           {"ui/home/PlayerSysEquip", {"Image_e3"}, "", "node1/Text_Attr5", {}, false},
+          // Every part holds its item: no slot shows the empty slot's plus.
+          {"ui/home/PlayerSysEquip", {}, "", "e3/Image_Jia", {}, false},
+          {"ui/home/PlayerSysEquip", {}, "", "rightIcon1/Image_Jia", {}, false},
           // The helmet's sockets hold defence gems.
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "방어력 보석"},
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_3/text_att2", "방어력 +50"},
@@ -181,6 +184,10 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
                  // Stage 1 raises defence by 2, stage 2 by 4.
                  {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
                  {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
+                 // The one treasure, named by its system, and no strip of others.
+                 {"ui/home/PlayerSysTreasure", {}, "", "pos/(placed)/Node/Text_1", "보물"},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Image_Bg", {}, {}, 0},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E20", "2"},
                  // Fragments are picked one by one, or all at once.
                  {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
                  {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},

@@ -134,11 +134,11 @@ std::string treasureWord(std::string_view attribute) {
   return std::string(attribute);
 }
 
-// A column of the treasure: the stage's level on its badge and a line for each attribute of its stage. The lines it has
+// A column of the treasure: the stage on its badge (every row is the first level of its stage) and a line for each attribute of its stage. The lines it has
 // no attribute for keep the template's.
 void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureStage& stage) {
   const std::string line = "Text_E" + std::to_string(column);
-  setText(page, line + "0", std::to_string(stage.lv));
+  setText(page, line + "0", std::to_string(stage.stage));
   constexpr std::size_t kLines = 3;
   for (std::size_t at = 0; at < std::min(kLines, stage.stageAttri.size()); ++at) {
     const data::AttribBonus& bonus = stage.stageAttri[at];
@@ -160,12 +160,18 @@ void showTreasure(Preview& preview, scene::Node& page) {
 
 const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
     runs(showTreasure),
-    rows("Image_Bg", "ui/home/PlayerSysTreasureNode", 6).columns(6).cell(160, 140),
+    // The player has the one treasure, whose steps the page shows; its rows have no name of their own, so it bears the
+    // name of its system.
     holds("pos", "ui/home/PlayerSysTreasureNode").centred(),
 });
 
+void nameTreasure(Preview& preview, scene::Node& node) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto feature = features.find("trea"); feature != features.end()) setText(node, "Text_1", feature->second.name);
+}
+
 const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
-    says("Text_1", "보물 이름"),
+    runs(nameTreasure),
     opens("Image_1", "ui/common/ShowTreaInfo"),
 });
 
