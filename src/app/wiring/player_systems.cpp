@@ -88,6 +88,8 @@ const Wiring frame = wiring("ui/home/PlayerSys").of({
     runs(systemsOpenByLevel),
 });
 
+// No table holds the beauties, their gifts, intimacy or talks: the game's server sends them all, so the pages keep
+// their templates' values and the gift list its template rows.
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
 });
