@@ -83,6 +83,9 @@ struct Sample {
         {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
   } equipment;
 
+  /// The levels that the ship types 1 to 5 have advanced: the first two levels of the first, none of the others.
+  std::array<int, 5> shipTypeLevels = {2, 0, 0, 0, 0};
+
   /// The player's pet: level 2, two thirds of the way to level 3.
   struct Pet {
     int level = 2;

@@ -19,6 +19,22 @@ std::string appearance(int place, std::string_view node) {
          std::string(node);
 }
 
+// The war goddess opens on her own page, once the player has reached her level.
+TEST_F(HarbourScreens, TheGoddessOpensOnHerOwnPageAtHerLevel) {
+  test::playApart(*this, {{"HOMESTYLE1",
+                           {"bg/Image_21/Button_nvshen"},
+                           "ui/common/FloatMessage",
+                           "TxtMsg",
+                           "전쟁 여신 시스템 Lv30 오픈"}});
+  preview.sample().player.level = 30;
+  test::playApart(
+      *this,
+      {
+          {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "panel/Node_Pos", {}, {}, 1},
+          {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "Image_172/zhangu/selected", {}, true},
+      });
+}
+
 // The buildings open their popups, which show what their level tables give, and the queue has a slot for each price.
 TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
   test::play(
@@ -43,9 +59,6 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {"HOMESTYLE1", {building(9)}, kResearch, "panel/a1/skillName", "명중 연구 1", false},
           {"HOMESTYLE1", {building(9)}, kResearch, "panel/a2/openLv", ""},
           {"HOMESTYLE1", {building(8)}, kResearch, "panel/a1/openLv", ""},
-          // The war goddess opens on her own page.
-          {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "panel/Node_Pos", {}, {}, 1},
-          {"HOMESTYLE1", {"bg/Image_21/Button_nvshen"}, "ui/home/PlayerSys", "Image_172/zhangu/selected", {}, true},
 
           {kQueue, {}, {}, "Node_Action/slot1/Node_Acc", {}, true},
           {kQueue, {}, {}, "Node_Action/slot2/Node_Wait", {}, true},

@@ -30,6 +30,9 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
           {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr4", "방어력 +240"},
           {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr5", "최대 HP +3600"},
           {"ui/home/PlayerSysEquip", {"Image_e3"}, "", "node1/Text_Attr5", {}, false},
+          // Every part holds its item: no slot shows the empty slot's plus.
+          {"ui/home/PlayerSysEquip", {}, "", "e3/Image_Jia", {}, false},
+          {"ui/home/PlayerSysEquip", {}, "", "rightIcon1/Image_Jia", {}, false},
           // The helmet's sockets hold defence gems.
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "방어력 보석"},
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_3/text_att2", "방어력 +50"},
@@ -137,57 +140,72 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
 }
 
 TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
-  // In the preview every advance is granted, and unlocks the stage's points in turn.
+  // In the preview every advance is granted: it raises the ship type a level, which unlocks the stage's next point.
+  // The first ship type has reached its second level.
   const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
   const std::string cell = "Image_305/(placed)/Node";
-  test::play(
-      *this,
-      {
-          {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
-          {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(1), {}, true},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(1), {}, false},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(2), {}, true},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy", "panel/Button_17_Copy"}, "", lock(2), {}, false},
-          // The tables give the first ship type eight levels, each with its price.
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(9), {}, true},
-          {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "20000"},
-          {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
-          {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", "panel/Text_consume4", "25000"},
-          {"ui/home/PlayerSysJobAdvanceNode",
-           {"ProjectNode_3/Image_job"},
-           "ui/home/PlayerSysJobLvUpLayer",
-           "panel/Text_consume4",
-           "20000"},
-          // A pet at level 2 against level 3, and a treasure halfway through its first stage.
-          {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
-          {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
-          {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
-          {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
-          // Stage 1 raises defence by 2, stage 2 by 4.
-          {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
-          {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
-          // Fragments are picked one by one, or all at once.
-          {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
-          {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
-          {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
-          {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
-          // The refining at its first level with 12 of the 30 that it asks; a slot of fragments adds 5, and twelve
-          // fill the first level and the second, and leave 7 of the third.
-          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
-          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
-          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
-          {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
-          {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
-          {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
-          // Fourteen rare pets take four rows of four, two of which are in view.
-          {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
-          {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
-          // Every system is open to the frame's player but the soul refining, which says when it opens.
-          {"PLAYERSYS", {"Image_172/saddle/Button_1"}, "", "Image_172/saddle/selected", {}, true},
-          {"PLAYERSYS", {"Image_172/refineSoul/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "정제 Lv200 오픈"},
-      });
+  test::play(*this,
+             {
+                 {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
+                 {"ui/home/PlayerSysJobAdvanceNode",
+                  {"ProjectNode_3/Image_job"},
+                  "ui/home/PlayerSysJobLvUpLayer",
+                  "panel/Text_consume4",
+                  "20000"},
+                 {"ui/home/PlayerSysJobAdvanceNode",
+                  {"ProjectNode_3/Image_job"},
+                  "ui/home/PlayerSysJobLvUpLayer",
+                  lock(1),
+                  {},
+                  true},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(2), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(3), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "30000"},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(3), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(4), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "35000"},
+                 // The overview shows the totals of the three levels reached: defence, HP and hit.
+                 {"PLAYERSYSJOBATTR", {}, "", "def", "180"},
+                 {"PLAYERSYSJOBATTR", {}, "", "maxHp", "1800"},
+                 {"PLAYERSYSJOBATTR", {}, "", "hitValue", "18"},
+                 {"PLAYERSYSJOBATTR", {}, "", "atk", "0"},
+                 {"PLAYERSYSJOBATTR", {}, "", "Button_4/text", "포함"},
+                 {"PLAYERSYSJOBATTR", {"Button_3"}, "", "def", "0"},
+                 // The tables give the first ship type eight levels.
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
+                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(9), {}, true},
+                 {"PLAYERSYSJOBATTR", {}, "", "atk", "360"},
+                 // A pet at level 2 against level 3, and a treasure halfway through its first stage.
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
+                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
+                 // Stage 1 raises defence by 2, stage 2 by 4.
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
+                 // The one treasure, named by its system, and no strip of others.
+                 {"ui/home/PlayerSysTreasure", {}, "", "pos/(placed)/Node/Text_1", "보물"},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Image_Bg", {}, {}, 0},
+                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E20", "2"},
+                 // Fragments are picked one by one, or all at once.
+                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
+                 // The refining at its first level with 12 of the 30 that it asks; a slot of fragments adds 5, and
+                 // twelve fill the first level and the second, and leave 7 of the third.
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
+                 // Fourteen rare pets take four rows of four, two of which are in view.
+                 {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
+                 {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
+             });
 }
 
 // The goddess is bought first, and then raised a level a tap for the gold of the next, up to her ninth.
@@ -263,8 +281,71 @@ TEST_F(PlayerSystems, RefiningTheSoulKeepsItsNewLevel) {
   EXPECT_EQ(test::textAt(preview.open("ui/home/PlayerSysRefineSoul"), "Text_31_Copy_0"), "7/40");
 }
 
+// Each system opens at its own level: the frame opens on the first that is open, and a shut one says when it opens.
+TEST_F(PlayerSystems, TheFrameOpensEachSystemAtItsLevel) {
+  const std::vector<test::TapCase> shutToTheSamplePlayer = {
+      {"PLAYERSYS", {}, "", "panel/Node_Pos", {}, {}, 0},
+      {"PLAYERSYS", {}, "", "Image_172/equip/selected", {}, false},
+      {"PLAYERSYS", {"Image_172/equip/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "장비 시스템 Lv50 오픈"},
+      {"PLAYERSYS", {"Image_172/zhangu/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "전쟁 여신 시스템 Lv30 오픈"},
+  };
+  test::playApart(*this, shutToTheSamplePlayer);
+
+  // At 40 the treasure, the goddess and the pets are open, and the treasure comes first down the column.
+  preview.sample().player.level = 40;
+  test::playApart(
+      *this,
+      {
+          {"PLAYERSYS", {}, "", "Image_172/trea/selected", {}, true},
+          {"PLAYERSYS", {}, "", "panel/Node_Pos", {}, {}, 1},
+          {"PLAYERSYS", {"Image_172/saddle/Button_1"}, "", "Image_172/saddle/selected", {}, true},
+          {"PLAYERSYS", {"Image_172/saddle/Button_1"}, "", "Image_172/trea/selected", {}, false},
+          {"PLAYERSYS", {"Image_172/beauty/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "미녀 Lv50 오픈"},
+          {"PLAYERSYS", {"Image_172/jobAdvance/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "병종 진급 Lv75 오픈"},
+      });
+
+  // At 100 every system is open but the soul refining.
+  preview.sample().player.level = 100;
+  test::playApart(
+      *this,
+      {
+          {"PLAYERSYS", {}, "", "Image_172/equip/selected", {}, true},
+          {"PLAYERSYS", {"Image_172/jobAdvance/Button_1"}, "", "Image_172/jobAdvance/selected", {}, true},
+          {"PLAYERSYS", {"Image_172/refineSoul/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "정제 Lv200 오픈"},
+      });
+}
+
+// Fed, the pet spends its feed a point of experience at a time up to its next level; a player short of the step's
+// level is told the level it needs.
+TEST_F(PlayerSystems, FeedingThePetSpendsItsFeedUpToTheNextLevel) {
+  const std::int64_t feed = preview.sample().items.at(30059);
+  scene::Node& page = preview.open("ui/home/PlayerSysSaddle");
+  tap(page.at("Button_Auto"));
+  EXPECT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "Lv39 오픈");
+  EXPECT_EQ(preview.sample().items.at(30059), feed);
+  preview.close(top());
+
+  preview.sample().player.level = 40;
+  tap(page.at("Button_Auto"));
+  EXPECT_EQ(preview.sample().pet.level, 3);
+  EXPECT_EQ(preview.sample().pet.exp, 0);
+  EXPECT_EQ(preview.sample().items.at(30059), feed - 2);
+  EXPECT_EQ(test::textAt(page, "Text_Percent"), "0/3");
+  EXPECT_EQ(test::textAt(page, "Text_Own"), std::to_string(feed - 2));
+  EXPECT_EQ(test::textAt(page, "Text_E13"), "HP +90");
+
+  // Too little feed for a feeding greys the button.
+  preview.sample().items[30059] = 1;
+  preview.close(page);
+  scene::Node& again = preview.open("ui/home/PlayerSysSaddle");
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Button_Auto").enabled);
+  EXPECT_EQ(test::textAt(again, "Text_E10"), "3레벨");
+}
+
 // A shut system's tab leaves the lit tab and the page where they were.
 TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
+  preview.sample().player.level = 100;
   scene::Node& frame = preview.open("PLAYERSYS");
   tap(frame.at("Image_172/refineSoul/Button_1"));
   EXPECT_FALSE(frame.at("Image_172/refineSoul/selected").visible);

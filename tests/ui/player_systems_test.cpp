@@ -29,6 +29,7 @@ using PlayerSystemFrame = test::Playing;
 using ShipTypeOverview = test::Playing;
 
 TEST_F(PlayerSystemFrame, ShowsOnlyThePageOfTheTabThatWasTapped) {
+  preview.sample().player.level = 100;
   scene::Node& frame = preview.open("PLAYERSYS");
   EXPECT_NE(frame.search("Text_EquipName"), nullptr);
 
@@ -41,8 +42,9 @@ TEST_F(PlayerSystemFrame, ShowsOnlyThePageOfTheTabThatWasTapped) {
 }
 
 // Each system's button, down the frame's column, puts its page in the frame in place of the last one.
-// The soul refining is shut to the frame's player.
+// At level 100 every system is open but the soul refining.
 TEST_F(PlayerSystemFrame, EverySystemButtonShowsItsOwnPage) {
+  preview.sample().player.level = 100;
   scene::Node& frame = preview.open("PLAYERSYS");
   const std::pair<const char*, const char*> systems[] = {
       {"beauty", "Button_Gift"},    {"trea", "Image_now_lv"},      {"zhangu", "yuanbao"},

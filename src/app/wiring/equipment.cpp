@@ -123,8 +123,11 @@ void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
 }
 
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
-    // A slot and its caption lie on one point: only the strengthening level of the caption is let through.
-    each(1, 8, group({hides("e#/Image_10"), hides("e#/Text_Lv"), hides("p#/Node_text")})),
+    // A slot and its caption lie on one point: only the strengthening level of the caption is let through. The sample
+    // flagship has an item in every part, so no slot, nor the chosen item on the right, shows the empty slot's plus.
+    each(1, 8, group({hides("e#/Image_10"), hides("e#/Text_Lv"), hides("p#/Node_text"), hides("e#/Image_Jia")})),
+    hides("rightIcon1/Image_Jia"),
+    hides("rightIcon1/Text_Lv"),
     tabs({each(1, 8, slotChoice)}),
     runs(tabsFollowTheSlot),
     opens("Button_1", "PLAYERSYSGEMSATTR"),

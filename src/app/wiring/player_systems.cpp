@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/mounts.h"
@@ -51,21 +52,33 @@ Wire systemTab(const PlayerSystem& system) {
   return tab(buttonOf(system) + "/Button_1", shows(buttonOf(system) + "/selected"), holds("panel/Node_Pos", system.page));
 }
 
-/// The frame is shown to a player of this level, to whom every system is open but the soul refining.
-constexpr int kSystemsPlayerLevel = 100;
-
 // A system that the player's level keeps shut says at which level it opens, and leaves the page as it is. The war
-// goddess's tab goes while her switch is off.
+// goddess's tab goes while her switch is off. The frame opens on the first system that is open to the player; while
+// none is, its page area stays empty and no tab is lit.
 void systemsOpenByLevel(Preview& preview, scene::Node& frame) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const int level = preview.sample().player.level;
+  const PlayerSystem* first = nullptr;
   for (const PlayerSystem& system : kSystems) {
-    if (system.key == "zhangu" && game.specialSysOpen.zhangu != 1) frame.at(buttonOf(system)).visible = false;
+    const bool switchedOn = system.key != "zhangu" || game.specialSysOpen.zhangu == 1;
+    if (!switchedOn) frame.at(buttonOf(system)).visible = false;
     const auto feature = game.newBie.openLvs.find(system.key);
-    if (feature == game.newBie.openLvs.end() || kSystemsPlayerLevel >= feature->second.lv) continue;
+    if (feature == game.newBie.openLvs.end() || level >= feature->second.lv) {
+      if (!first && switchedOn) first = &system;
+      continue;
+    }
     const std::string line =
         feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)});
     whenTapped(frame.at(buttonOf(system) + "/Button_1"), [&preview, line] { showToast(preview, line); });
   }
+  if (first == &kSystems[0]) return;
+  if (first) {
+    frame.at(buttonOf(*first) + "/Button_1").onTap();
+    return;
+  }
+  removePlaced(frame.at("panel/Node_Pos"));
+  frame.at(buttonOf(kSystems[0]) + "/selected").visible = false;
+  frame.at<scene::ButtonNode>(buttonOf(kSystems[0]) + "/Button_1").lit = false;
 }
 
 // The frame has no tabs of its own: one for each system is put down its column.
@@ -75,6 +88,8 @@ const Wiring frame = wiring("ui/home/PlayerSys").of({
     runs(systemsOpenByLevel),
 });
 
+// No table holds the beauties, their gifts, intimacy or talks: the game's server sends them all, so the pages keep
+// their templates' values and the gift list its template rows.
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
 });
@@ -88,6 +103,12 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
 }
 
 std::string percentOf(double fraction) { return std::to_string(std::lround(fraction * 100)) + "%"; }
+
+/// The sample held of an item.
+std::int64_t heldOf(Preview& preview, int item) {
+  const auto held = preview.sample().items.find(item);
+  return held == preview.sample().items.end() ? 0 : held->second;
+}
 
 // What the pet and the treasure pages share: the bar of the step, its chance, and the feed owned and spent.
 struct Enhancement {
@@ -103,8 +124,7 @@ void showEnhancement(Preview& preview, scene::Node& page, std::string_view bar, 
   page.at<scene::ProgressBarNode>(bar).percent = data::stepPercent(step.exp, step.needExp);
   setText(page, "Text_Direct", percentOf(step.upRate));
   for (const char* icon : {"Icon1", "Icon2"}) fillSlot(preview, page.at(icon), {data::RewardType::Item, step.itemId, 1});
-  const auto held = preview.sample().items.find(step.itemId);
-  setText(page, "Text_Own", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
+  setText(page, "Text_Own", std::to_string(heldOf(preview, step.itemId)));
   setText(page, "Text_Cost", std::to_string(step.num));
 }
 
@@ -116,11 +136,11 @@ std::string treasureWord(std::string_view attribute) {
   return std::string(attribute);
 }
 
-// A column of the treasure: the stage's level on its badge and a line for each attribute of its stage. The lines it has
+// A column of the treasure: the stage on its badge (every row is the first level of its stage) and a line for each attribute of its stage. The lines it has
 // no attribute for keep the template's.
 void showTreasureColumn(scene::Node& page, int column, const data::HeroTreasureStage& stage) {
   const std::string line = "Text_E" + std::to_string(column);
-  setText(page, line + "0", std::to_string(stage.lv));
+  setText(page, line + "0", std::to_string(stage.stage));
   constexpr std::size_t kLines = 3;
   for (std::size_t at = 0; at < std::min(kLines, stage.stageAttri.size()); ++at) {
     const data::AttribBonus& bonus = stage.stageAttri[at];
@@ -142,12 +162,18 @@ void showTreasure(Preview& preview, scene::Node& page) {
 
 const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
     runs(showTreasure),
-    rows("Image_Bg", "ui/home/PlayerSysTreasureNode", 6).columns(6).cell(160, 140),
+    // The player has the one treasure, whose steps the page shows; its rows have no name of their own, so it bears the
+    // name of its system.
     holds("pos", "ui/home/PlayerSysTreasureNode").centred(),
 });
 
+void nameTreasure(Preview& preview, scene::Node& node) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto feature = features.find("trea"); feature != features.end()) setText(node, "Text_1", feature->second.name);
+}
+
 const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
-    says("Text_1", "보물 이름"),
+    runs(nameTreasure),
     opens("Image_1", "ui/common/ShowTreaInfo"),
 });
 
@@ -350,6 +376,46 @@ void showPet(Preview& preview, scene::Node& page) {
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
 }
 
+// The automatic enhancement feeds the pet until its step is complete or the feed runs short, each feeding a point of
+// the step's experience. The chance of an instant step is the server's draw, which the preview never wins. A step that
+// the player's level is short of says the level that it needs.
+void petIsFed(Preview& preview, scene::Node& page) {
+  constexpr double kNoInstantStep = 0.999;
+  auto& button = page.at<scene::ButtonNode>("Button_Auto");
+  const auto canFeed = [&preview] {
+    const data::MountLevel* step = preview.tables().load(data::Config_MountUpRank).find(preview.sample().pet.level);
+    return step && preview.sample().pet.exp < step->needExp && heldOf(preview, step->itemId) >= step->num;
+  };
+  button.enabled = canFeed();
+  whenTapped(button, [&preview, &page, &button, canFeed] {
+    const auto& levels = preview.tables().load(data::Config_MountUpRank);
+    Sample::Pet& pet = preview.sample().pet;
+    const data::MountLevel* step = levels.find(pet.level);
+    if (!step || !canFeed()) return;
+    const int playerLevel = preview.sample().player.level;
+    if (playerLevel < step->needPlayerLv) {
+      const auto& openTip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+      showToast(preview, data::fillPositional(openTip, {std::to_string(step->needPlayerLv)}));
+      return;
+    }
+    std::int64_t& held = preview.sample().items[step->itemId];
+    while (held >= step->num && pet.exp < step->needExp) {
+      const auto feeding = data::feedMount(*step, playerLevel, pet.exp + 1, kNoInstantStep);
+      if (!feeding) break;
+      held -= feeding->consumed.count;
+      ++pet.exp;
+      if (!feeding->completesStep) continue;
+      if (levels.find(pet.level + 1)) {
+        ++pet.level;
+        pet.exp = 0;
+      }
+      break;
+    }
+    showPet(preview, page);
+    button.enabled = canFeed();
+  });
+}
+
 // The arrows step through the normal pets of the catalogue, one for each stage, without wrapping round. A pet's look
 // can be applied once its stage is reached, and the badge marks the pet whose look is in use: at first the first.
 void petsAreStepped(Preview& preview, scene::Node& page) {
@@ -387,6 +453,7 @@ void petsAreStepped(Preview& preview, scene::Node& page) {
 
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
     runs(showPet),
+    runs(petIsFed),
     runs(petsAreStepped),
     opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
 });
@@ -431,17 +498,18 @@ scene::Node& lockOf(scene::Node& screen, int point) {
   return screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
 }
 
-/// The levels of the first stage that the ship type has reached: its unlocked points.
-int reachedLevel(scene::Node& screen) {
-  int reached = 0;
-  while (reached < kStagePoints && !lockOf(screen, reached + 1).visible) ++reached;
-  return reached;
+/// The sample level of a ship type, 1 to 5.
+int& shipTypeLevel(Preview& preview, int job) {
+  return preview.sample().shipTypeLevels.at(static_cast<std::size_t>(job - 1));
 }
 
-// The material and the money that the next level of the ship type costs; with no level left, nothing to pay for.
-void showAdvanceCost(Preview& preview, scene::Node& screen, int job) {
+// The points of the first stage that the ship type has reached are unlocked; then the material and the money that the
+// next level costs, and with no level left, nothing to pay for.
+void showAdvancement(Preview& preview, scene::Node& screen, int job) {
+  const int reached = shipTypeLevel(preview, job);
+  for (int point = 1; point <= kStagePoints; ++point) lockOf(screen, point).visible = point > reached;
   const data::ShipAdvancement* next =
-      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, reachedLevel(screen) + 1);
+      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, reached + 1);
   for (const char* button : {"panel/Button_17_Copy", "panel/Button_17"}) {
     screen.at<scene::ButtonNode>(button).enabled = next != nullptr;
   }
@@ -452,19 +520,20 @@ void showAdvanceCost(Preview& preview, scene::Node& screen, int job) {
   setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));
 }
 
-// In the preview every advance is granted while the table has a next level: it unlocks the next of the stage's
-// points, and a fast one as many as there are levels left of the stage. The costs follow.
+// In the preview every advance is granted while the table has a next level: it raises the ship type a level, and a
+// fast one as many as there are levels left of the stage. The costs follow.
 Wire advancesShipType(int job) {
   return runs([job](Preview& preview, scene::Node& screen) {
-    showAdvanceCost(preview, screen, job);
+    showAdvancement(preview, screen, job);
     for (const auto& [button, points] : {std::pair{"panel/Button_17_Copy", 1}, {"panel/Button_17", kStagePoints}}) {
       whenTapped(screen.at(button), [&preview, &screen, job, points] {
         const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
-        for (int left = points; left > 0 && reachedLevel(screen) < kStagePoints; --left) {
-          if (!data::shipAdvancement(levels, job, reachedLevel(screen) + 1)) break;
-          lockOf(screen, reachedLevel(screen) + 1).visible = false;
+        int& level = shipTypeLevel(preview, job);
+        for (int left = points; left > 0 && level < kStagePoints; --left) {
+          if (!data::shipAdvancement(levels, job, level + 1)) break;
+          ++level;
         }
-        showAdvanceCost(preview, screen, job);
+        showAdvancement(preview, screen, job);
       });
     }
   });
@@ -490,14 +559,43 @@ const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
+// Each tab bears its ship type's name and shows the totals of the levels that the ship type has advanced; an
+// attribute that none of them raised shows 0.
+void showShipTypeTotals(Preview& preview, scene::Node& popup, int job) {
+  const auto totals =
+      data::advancementTotals(preview.tables().load(data::Config_SoldierAdvanced), job, shipTypeLevel(preview, job));
+  for (const char* attribute : {"atk", "def", "criValue", "maxHp", "hitValue", "dodgeValue", "toughValue"}) {
+    const auto total = std::ranges::find(totals, std::string_view(attribute), &data::AttribBonus::name);
+    setText(popup, attribute, std::to_string(total == totals.end() ? 0 : std::lround(total->amount)));
+  }
+}
+
+// The first tab is chosen at first; choosing another shows its totals as well as lighting it.
+void shipTypeTabsShowTotals(Preview& preview, scene::Node& popup) {
+  showShipTypeTotals(preview, popup, 1);
+  for (int job = 1; job <= 5; ++job) {
+    scene::Node& button = popup.at("Button_" + std::to_string(job));
+    whenTapped(button, [&preview, &popup, job, select = button.onTap] {
+      if (select) select();
+      showShipTypeTotals(preview, popup, job);
+    });
+  }
+}
+
+void nameShipTypeTabs(Preview& preview, scene::Node& popup) {
+  const auto& jobs = preview.tables().load(data::Config_HeroJob);
+  for (int job = 1; job <= 5; ++job) {
+    if (const auto* row = jobs.find(job)) setText(popup, "Button_" + std::to_string(job) + "/text", row->name);
+  }
+}
+
+// The lines for all ship types alike: where their skills' levels come from is not in the tables, so the wording stands
+// for them.
 const Wiring overview = wiring("ui/home/PlayerSysJobAttr").of({
-    says("Button_1/text", "쾌속함"),
-    says("Button_2/text", "쇠뇌함"),
-    says("Button_3/text", "무장 상선"),
-    says("Button_4/text", "포함"),
-    says("Button_5/text", "철갑함"),
+    runs(nameShipTypeTabs),
     each(1, 5, paints("Button_#", kDarkTab)),
     tabs({each(1, 5, tab("Button_#", paints("Button_#", kLitTab)))}),
+    runs(shipTypeTabsShowTotals),
     says("ScrollView_1/Text_des1", "공격 +1%"),
     says("ScrollView_1/Text_des2", "방어 +1%"),
     says("ScrollView_1/Text_des3", "HP +1%"),
