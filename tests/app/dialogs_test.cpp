@@ -10,42 +10,43 @@ namespace {
 using Prompts = test::Playing;
 
 TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
-  test::play(*this,
-             {
-                 // The port prompt's four ways to gain levels, each with the level at which it opens.
-                 {"CITYOPENPROMPT", {}, "", "panel/Text_MissionTip", "Lv14 오픈"},
-                 {"CITYOPENPROMPT", {}, "", "panel/Text_sanri", "Lv18 오픈"},
-                 {"CITYOPENPROMPT", {}, "", "panel/Text_TrialTip", "Lv20 오픈"},
-                 {"CITYOPENPROMPT", {}, "", "panel/Text_chongji", "Lv21 오픈"},
-                 {"CITYOPENPROMPT", {"panel/Button_Mission"}, "ui/mission/MissionUI"},
-                 {"CITYOPENPROMPT", {"panel/Button_3"}, "ui/activity/ThreeDayDes"},
-                 {"CITYOPENPROMPT", {"panel/Button_Trial"}, "ui/worldWar/HeroTrialUI"},
-                 {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
-                 // No merchant comes to a player below the first merchant's level.
-                 {"XUNYOUBOX", {}, "", "panel/tip", ""},
-                 {"XUNYOUBOX", {"panel/Button_Go"}, "ui/activity/MingMen"},
-                 // The resonance title is filled into its template.
-                 {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
-                 // A guide's tab puts its topic's page into the content node, in place of the last.
-                 {"SHOWCOUNTRYWARINFO", {}, "", "panel/Node_page", {}, {}, 1},
-                 {"SHOWCOUNTRYWARINFO", {"panel/Button_4", "panel/Button_2"}, "", "panel/Node_page", {}, {}, 1},
-                 // The level reached is the sample player's, and taking its gifts shows those three gifts.
-                 {"LEVELUP", {}, "", "panel/Node_Level/TxtLevelCur", "Lv10"},
-                 {"LEVELUP", {"panel/Button_Get"}, "ui/common/AcquireItemsSimple", "panel/Image_34/slots", {}, {}, 3},
-                 // The captain obtained, with the stars that the captain has.
-                 {"ACQUIREHERO", {}, "", "Node_info/name", "에드먼드"},
-                 {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
-                 {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
-                 // A captain that the sample did not hold turns into no fragments.
-                 {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
-                 {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
-                 // An item's box counts what the player holds of it: the first captain's fragments, which the bag holds.
-                 {"ui/common/ItemInfoSimple", {}, "", "num", "15"},
-                 {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
-                 // The sea's characters speak their rows' lines.
-                 {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
-                 {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
-             });
+  test::play(
+      *this,
+      {
+          // The port prompt's four ways to gain levels, each with the level at which it opens.
+          {"CITYOPENPROMPT", {}, "", "panel/Text_MissionTip", "Lv14 오픈"},
+          {"CITYOPENPROMPT", {}, "", "panel/Text_sanri", "Lv18 오픈"},
+          {"CITYOPENPROMPT", {}, "", "panel/Text_TrialTip", "Lv20 오픈"},
+          {"CITYOPENPROMPT", {}, "", "panel/Text_chongji", "Lv21 오픈"},
+          {"CITYOPENPROMPT", {"panel/Button_Mission"}, "ui/mission/MissionUI"},
+          {"CITYOPENPROMPT", {"panel/Button_3"}, "ui/activity/ThreeDayDes"},
+          {"CITYOPENPROMPT", {"panel/Button_Trial"}, "ui/worldWar/HeroTrialUI"},
+          {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
+          // No merchant comes to a player below the first merchant's level.
+          {"XUNYOUBOX", {}, "", "panel/tip", ""},
+          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/activity/MingMen"},
+          // The resonance title is filled into its template.
+          {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
+          // A guide's tab puts its topic's page into the content node, in place of the last.
+          {"SHOWCOUNTRYWARINFO", {}, "", "panel/Node_page", {}, {}, 1},
+          {"SHOWCOUNTRYWARINFO", {"panel/Button_4", "panel/Button_2"}, "", "panel/Node_page", {}, {}, 1},
+          // The level reached is the sample player's, and taking its gifts shows those three gifts.
+          {"LEVELUP", {}, "", "panel/Node_Level/TxtLevelCur", "Lv10"},
+          {"LEVELUP", {"panel/Button_Get"}, "ui/common/AcquireItemsSimple", "panel/Image_34/slots", {}, {}, 3},
+          // The captain obtained, with the stars that the captain has.
+          {"ACQUIREHERO", {}, "", "Node_info/name", "에드먼드"},
+          {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
+          {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
+          // A captain that the sample did not hold turns into no fragments.
+          {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
+          {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
+          // An item's box counts what the player holds of it: the first captain's fragments, which the bag holds.
+          {"ui/common/ItemInfoSimple", {}, "", "num", "15"},
+          {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
+          // The sea's characters speak their rows' lines.
+          {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
+          {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
+      });
 }
 
 TEST_F(Prompts, TheMerchantWhoComesIsTheLastWhoseLevelThePlayerHasReached) {
