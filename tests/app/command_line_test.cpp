@@ -1,8 +1,13 @@
 #include <rapidjson/document.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "app/commands.h"
 #include "support/fixtures.h"
@@ -141,6 +146,58 @@ TEST(CommandLine, WritesNothingOutsideTheFolderItIsGiven) {
   EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "../outside": the key holds "..")"));
   EXPECT_THAT(checked.errors, HasSubstr("the key is absolute"));
   EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "UP": csb: "ui/../common/Icon.lua" holds "..")"));
+}
+
+TEST(CommandLine, WritesNoPictureThroughALinkNorHalfOfOne) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder;
+  const std::string output = folder.path() + "/out";
+  const std::string elsewhere = folder.write("elsewhere/kept.png", "kept");
+  fs::create_directories(output + "/ui/common");
+  fs::create_directories(folder.path() + "/elsewhere/shop");
+  const auto contentOf = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+
+  // A link to a file, a link to a folder, and a link to a file inside the output folder: none is written through.
+  const std::tuple<std::string, std::string, std::string> links[] = {
+      {"ui/common/MessageBox", "ui/common/MessageBox.png", elsewhere},
+      {"ui/shop", "ui/shop", folder.path() + "/elsewhere/shop"},
+      {"ui/common/MessageBox", "ui/common/MessageBox.png", output + "/own.png"},
+  };
+  for (const auto& [screen, link, target] : links) {
+    fs::create_symlink(target, output + "/" + link);
+    const Outcome outcome = run({"render", screen, "-o", output});
+    EXPECT_EQ(outcome.status, 1) << link;
+    EXPECT_THAT(outcome.errors, HasSubstr(output + "/" + link + " is a link")) << link;
+    EXPECT_EQ(outcome.out, "") << "a run that cannot write all its pictures writes none";
+    fs::remove(output + "/" + link);
+  }
+  EXPECT_EQ(contentOf(elsewhere), "kept");
+  EXPECT_TRUE(fs::is_empty(folder.path() + "/elsewhere/shop"));
+  EXPECT_FALSE(fs::exists(output + "/own.png"));
+
+  // A second name of an earlier picture is left as it was: the new picture takes the name's place.
+  fs::create_hard_link(elsewhere, output + "/ui/common/MessageBox.png");
+  EXPECT_EQ(run({"render", "ui/common/MessageBox", "-o", output}).status, 0);
+  EXPECT_EQ(contentOf(elsewhere), "kept");
+  EXPECT_TRUE(contentOf(output + "/ui/common/MessageBox.png").starts_with("\x89PNG"));
+
+  // A write that fails leaves nothing behind and says why in the system's words.
+  const std::string cut = folder.path() + "/cut";
+  struct rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Outcome failed = run({"render", "ui/common/MessageBox", "-o", cut});
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, signal);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.errors, HasSubstr(cut + "/ui/common/MessageBox.png: cannot be written: " + std::strerror(EFBIG)));
+  EXPECT_TRUE(fs::is_empty(cut + "/ui/common"));
 }
 
 TEST(CommandLine, CheckWithArtFailsWhereverRenderWould) {
