@@ -57,7 +57,7 @@ void refuseEscapes(const std::vector<std::string>& screens, const std::string& f
   for (const std::string& screen : screens) {
     if (const auto escape = data::folderEscape(screen)) {
       throw std::invalid_argument(fmt::format("render: \"{}\" {}, so its picture would lie outside the output folder",
-                                              data::shown(screen), *escape));
+                                              data::brief(screen), *escape));
     }
   }
 }

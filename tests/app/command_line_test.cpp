@@ -148,6 +148,56 @@ TEST(CommandLine, WritesNothingOutsideTheFolderItIsGiven) {
   EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "UP": csb: "ui/../common/Icon.lua" holds "..")"));
 }
 
+TEST(CommandLine, GivesOneFaultOneShortMessageThatCallsTheKeyWhatItIs) {
+  struct Case {
+    std::string table, from, to;
+    std::vector<std::string> command;
+    std::string message;
+  };
+  const std::string longAward(100'000, '1');
+  const Case cases[] = {
+      // A value is quoted shortened, in `table` and `check` alike.
+      {"Config_City",
+       R"("award": "2_1_1000,3_21001_1")",
+       "\"award\": \"" + longAward + "\"",
+       {"table", "Config_City"},
+       "row 1: award: \"" + std::string(64, '1') + "…\" is not type_id_count"},
+      {"Config_City",
+       R"("award": "2_1_1000,3_21001_1")",
+       "\"award\": \"" + longAward + "\"",
+       {"check"},
+       "row 1: award: \"" + std::string(64, '1') + "…\" is not type_id_count"},
+      // A table that most others need fails once, as itself, however many need it.
+      {"Config_GameData", "{", "{,", {"check"}, "Config_GameData.json: line 1: Missing a name for object member."},
+      {"Config_Language",
+       R"({"key": 3, "value": "무상"})",
+       R"({"key": "2", "value": 5})",
+       {"check"},
+       "Config_Language.json: row \"2\": value: expected"},
+      // A text key is quoted, so that "2" is not taken for 2.
+      {"Config_Language",
+       R"({"key": 3, "value": "무상"})",
+       R"({"key": "2", "value": "무상"}, {"key": "2", "value": ""})",
+       {"table", "Config_Language"},
+       "Config_Language.json: row \"2\": repeated key"},
+  };
+  for (const Case& each : cases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace(each.table + ".json", each.from, each.to);
+    std::vector<std::string> arguments{"--data", folder.path()};
+    arguments.insert(arguments.end(), each.command.begin(), each.command.end());
+    const Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.status, 1) << each.message;
+    EXPECT_EQ(outcome.errors, "keel: " + folder.path() + "/" + each.table + ".json" +
+                                  outcome.errors.substr(outcome.errors.find(".json") + 5))
+        << "one message, naming the table's file";
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors.substr(0, 2000);
+    EXPECT_THAT(outcome.errors, HasSubstr(each.message));
+    EXPECT_LT(outcome.errors.size(), 400u) << each.message;
+  }
+}
+
 TEST(CommandLine, WritesNoPictureThroughALinkNorHalfOfOne) {
   namespace fs = std::filesystem;
   const test::TempFolder folder;

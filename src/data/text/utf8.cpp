@@ -70,6 +70,19 @@ std::string shown(std::string_view text) {
   return out;
 }
 
+std::string brief(std::string_view text) {
+  constexpr std::size_t kMostCharacters = 64;
+  const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = begin + text.size();
+  const auto* at = begin;
+  for (std::size_t count = 0; at != end && count < kMostCharacters; ++count) {
+    const std::ptrdiff_t length = characterAt(at, end);
+    at += length == 0 ? 1 : length;
+  }
+  if (at == end) return shown(text);
+  return shown(text.substr(0, static_cast<std::size_t>(at - begin))) + "…";
+}
+
 std::size_t characterCount(std::string_view text) {
   return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, continues));
 }
