@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 namespace keel::data::detail {
 
 std::string keyText(int key) { return std::to_string(key); }
@@ -11,6 +13,15 @@ std::string keyText(const std::string& key) { return key; }
 
 std::string keyText(const MixedKey& key) {
   return std::visit([](const auto& form) { return keyText(form); }, key);
+}
+
+bool textLikeANumber(const MixedKey& key) {
+  const auto* text = std::get_if<std::string>(&key);
+  if (!text) return false;
+  int number = 0;
+  const char* const end = text->data() + text->size();
+  const auto [stop, error] = std::from_chars(text->data(), end, number);
+  return error == std::errc() && stop == end;
 }
 
 std::string keyShown(int key) { return std::to_string(key); }
