@@ -18,12 +18,12 @@ namespace detail {
 std::string keyText(int key);
 std::string keyText(const std::string& key);
 std::string keyText(const MixedKey& key);
-/// A key as a message names it: a text key of a table that has number keys too is quoted, so that "50" is not taken
-/// for 50; a long one is cut.
 /// A text key that reads as a number key: printed alone, it would read back as that number.
 inline bool textLikeANumber(int) { return false; }
 inline bool textLikeANumber(const std::string&) { return false; }
 bool textLikeANumber(const MixedKey& key);
+/// A key as a message names it: a text key of a table that has number keys too is quoted, so that "50" is not taken
+/// for 50; a long one is cut.
 std::string keyShown(int key);
 std::string keyShown(const std::string& key);
 std::string keyShown(const MixedKey& key);
