@@ -10,6 +10,7 @@
 #include "data/config/screens.h"
 #include "data/references.h"
 #include "data/startup.h"
+#include "data/text/utf8.h"
 
 namespace keel::app {
 namespace {
@@ -78,11 +79,12 @@ std::vector<std::string> checkCommand(const Options& options, std::ostream& out)
     for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) {
       const std::string file = tables.fileOf(data::Config_UI);
       if (const auto escape = data::folderEscape(entry->name)) {
-        faults.add(
-            fmt::format("{}: {:?}: the key {}, so it cannot name a picture in a folder", file, entry->name, *escape));
+        faults.add(fmt::format("{}: \"{}\": the key {}, so it cannot name a picture in a folder", file,
+                               data::brief(entry->name), *escape));
       }
       if (const auto escape = data::folderEscape(entry->layoutPath())) {
-        faults.add(fmt::format("{}: {:?}: csb: {:?} {}", file, entry->name, entry->csb, *escape));
+        faults.add(fmt::format("{}: \"{}\": csb: \"{}\" {}", file, data::brief(entry->name), data::brief(entry->csb),
+                               *escape));
       }
       faults.attempt([&] {
         Preview preview(tables, canvas);

@@ -34,7 +34,7 @@ void layoutCommand(const std::optional<std::string>& path, std::ostream& out) {
   data::JsonWriter json(2);
   json.beginRecord();
   for (const std::string& each : path ? std::vector{*path} : catalogue.paths()) {
-    if (!catalogue.find(each)) throw layout::LayoutError("no layout has the path " + data::shown(each));
+    if (!catalogue.find(each)) throw layout::LayoutError("no layout has the path " + data::brief(each));
     writeLayout(catalogue, each, json.key(each));
   }
   json.endRecord();
@@ -43,7 +43,7 @@ void layoutCommand(const std::optional<std::string>& path, std::ostream& out) {
 
 void tableCommand(const Options& options, const std::string& name, std::ostream& out) {
   const data::TableInfo* table = data::findTable(name.starts_with("data.") ? name.substr(name.find('.') + 1) : name);
-  if (!table) throw data::DataError("no table is named " + data::shown(name));
+  if (!table) throw data::DataError("no table is named " + data::brief(name));
   data::JsonWriter json(1);
   options.startedTables().write(*table, json);
   out << json.str() << '\n';

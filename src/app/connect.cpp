@@ -245,6 +245,8 @@ std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {
   for (const Wire& wire : wiring.wires) {
     try {
       Connector(preview, *root).tryOut(wire);
+    } catch (const data::TableFailed& error) {
+      faults.emplace_back(error.what());
     } catch (const std::exception& error) {
       faults.push_back("wiring of " + wiring.layout + ": " + error.what());
     }

@@ -47,8 +47,8 @@ std::string Preview::layoutOf(std::string_view screen) const {
   const data::ScreenEntry* entry = entryOf(screen);
   const std::string path(entry ? entry->layoutPath() : screen);
   if (catalogue_.find(path) || standsInFor(path)) return path;
-  if (entry) throw layout::LayoutError(data::shown(entry->name) + ": no layout has the path " + data::shown(path));
-  throw layout::LayoutError(data::shown(path) + " is neither a key of Config_UI nor a layout path");
+  if (entry) throw layout::LayoutError(data::brief(entry->name) + ": no layout has the path " + data::brief(path));
+  throw layout::LayoutError(data::brief(path) + " is neither a key of Config_UI nor a layout path");
 }
 
 std::unique_ptr<Node> Preview::build(std::string_view path, const Wire::Code& fill) {

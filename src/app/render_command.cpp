@@ -7,8 +7,10 @@
 #include <stdexcept>
 
 #include "app/commands.h"
+#include "app/output_folder.h"
 #include "app/preview.h"
 #include "data/config/screens.h"
+#include "data/text/utf8.h"
 #include "platform/canvas/contact_sheet.h"
 
 namespace keel::app {
@@ -54,8 +56,8 @@ void refuseEscapes(const std::vector<std::string>& screens, const std::string& f
   if (folder.empty()) throw std::invalid_argument("render: the output folder is empty");
   for (const std::string& screen : screens) {
     if (const auto escape = data::folderEscape(screen)) {
-      throw std::invalid_argument(
-          fmt::format("render: {:?} {}, so its picture would lie outside the output folder", screen, *escape));
+      throw std::invalid_argument(fmt::format("render: \"{}\" {}, so its picture would lie outside the output folder",
+                                              data::brief(screen), *escape));
     }
   }
 }
@@ -68,10 +70,36 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   platform::Canvas canvas(options.assetFolder);
   const std::vector<std::string> screens = expand(names, Preview(tables, canvas));
   refuseEscapes(screens, folder);
+  const auto sheetName = [](std::size_t first) {
+    return fmt::format("contact-{:02}", first / ContactSheet::kCapacity + 1);
+  };
+  const OutputFolder output = [&] {
+    try {
+      return OutputFolder(folder);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("render: {}", error.what()));
+    }
+  }();
+  const auto atEach = [&](auto&& action) {
+    for (const std::string& screen : screens) action(screen);
+    if (screens.size() > 1) {
+      for (std::size_t first = 0; first < screens.size(); first += ContactSheet::kCapacity) action(sheetName(first));
+    }
+  };
+  // Before anything is drawn, so that a run that cannot write all its pictures writes none.
+  atEach([&](const std::string& name) {
+    try {
+      output.check(name + ".png");
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("render: {}", error.what()));
+    }
+  });
   const auto write = [&](cairo_surface_t* surface, const std::string& name) {
-    const std::string file = (std::filesystem::path(folder) / (name + ".png")).string();
-    platform::writePng(surface, file);
-    out << file << '\n';
+    try {
+      out << output.writePng(surface, name + ".png") << '\n';
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("render: {}", error.what()));
+    }
   };
 
   for (std::size_t first = 0; first < screens.size(); first += ContactSheet::kCapacity) {
@@ -83,7 +111,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
       write(rendered.get(), screen);
       sheet.add(rendered.get(), screen);
     }
-    if (screens.size() > 1) write(sheet.surface(), fmt::format("contact-{:02}", first / ContactSheet::kCapacity + 1));
+    if (screens.size() > 1) write(sheet.surface(), sheetName(first));
   }
 }
 

@@ -88,13 +88,13 @@ void RecordCodec::write(const void* value, JsonWriter& out) const {
   out.endRecord();
 }
 
-void RecordCodec::writeRow(const void* value, bool draft, JsonWriter& out) const {
-  if (fields_.size() == 2 && fields_[0].name == "key" && fields_[1].name == "value") {
+void RecordCodec::writeRow(const void* value, bool draft, JsonWriter& out, bool withKey) const {
+  if (!withKey && fields_.size() == 2 && fields_[0].name == "key" && fields_[1].name == "value") {
     return fields_[1].codec->write(static_cast<const char*>(value) + fields_[1].offset, out);
   }
   out.beginRecord();
   for (const Field& field : fields_) {
-    if (field.name != "key") writeField(field, value, out);
+    if (withKey || field.name != "key") writeField(field, value, out);
   }
   if (draft) out.key("draft").boolean(true);
   out.endRecord();

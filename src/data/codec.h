@@ -115,7 +115,8 @@ class RecordCodec final : public CodecFor<Token::Record> {
   void clear(void* value) const override;
   void write(const void* value, JsonWriter& out) const override;
   /// Writes a row of a table, whose key stands before it. See Table for the fields `key` and `value`.
-  void writeRow(const void* value, bool draft, JsonWriter& out) const;
+  /// A row as a table prints it: without its field `key`, which names it, unless `withKey`.
+  void writeRow(const void* value, bool draft, JsonWriter& out, bool withKey = false) const;
   std::vector<FieldView> fieldsOf(const void* value) const;
 
  private:
@@ -239,7 +240,7 @@ class CodecOf<double> final : public Codec {
   }
   void setInteger(void* value, std::int64_t number) const override { setReal(value, static_cast<double>(number)); }
   void setReal(void* value, double number) const override { detail::as<double>(value) = number; }
-  void write(const void* value, JsonWriter& out) const override { out.number(detail::as<double>(value)); }
+  void write(const void* value, JsonWriter& out) const override { out.exactNumber(detail::as<double>(value)); }
 };
 
 template <>

@@ -33,7 +33,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 void refuseText(std::string_view text, std::string_view form) {
-  throw DataError(fmt::format("\"{}\" is not {}", shown(text), form));
+  throw DataError(fmt::format("\"{}\" is not {}", brief(text), form));
 }
 
 std::vector<std::string_view> splitExactly(std::string_view text, char separator, std::size_t count,

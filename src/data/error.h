@@ -10,4 +10,17 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A table that failed to load is needed again, or by another table: the message is that of the failure, unchanged,
+/// so that one fault is reported once and as itself wherever the table is needed.
+class TableFailed : public DataError {
+ public:
+  using DataError::DataError;
+};
+
+/// A table is required that no one has tried to load yet: loading it first may mend this.
+class NotLoadedYet : public DataError {
+ public:
+  using DataError::DataError;
+};
+
 }  // namespace keel::data

@@ -34,6 +34,15 @@ void JsonWriter::number(double value) {
   out_ += value == 0 ? "0" : fmt::format("{}", value);
 }
 
+void JsonWriter::exactNumber(double value) {
+  if (value == 0 && std::signbit(value)) {
+    separate();
+    out_ += "-0.0";  // "-0" would read back as the whole number 0
+    return;
+  }
+  number(value);
+}
+
 void JsonWriter::text(std::string_view value) {
   separate();
   out_ += '"';

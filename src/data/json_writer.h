@@ -23,6 +23,8 @@ class JsonWriter {
   void integer(std::int64_t value);
   /// JSON has no infinity and no NaN: they are written as null.
   void number(double value);
+  /// The same, but a negative zero keeps its sign, as a table's value must: a division by it shows the sign.
+  void exactNumber(double value);
   void text(std::string_view value);
 
   const std::string& str() const { return out_; }

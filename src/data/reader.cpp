@@ -67,7 +67,7 @@ class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
     for (const Level& level : levels_) {
       if (!level.inside) continue;
       place +=
-          level.list ? level.slot.codec->entryName(level.slot.value, level.progress.count + 1) : shown(level.member);
+          level.list ? level.slot.codec->entryName(level.slot.value, level.progress.count + 1) : brief(level.member);
       place += ": ";
     }
     return place;

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 namespace keel::data::detail {
 
 std::string keyText(int key) { return std::to_string(key); }
@@ -13,9 +15,27 @@ std::string keyText(const MixedKey& key) {
   return std::visit([](const auto& form) { return keyText(form); }, key);
 }
 
+bool textLikeANumber(const MixedKey& key) {
+  const auto* text = std::get_if<std::string>(&key);
+  if (!text) return false;
+  int number = 0;
+  const char* const end = text->data() + text->size();
+  const auto [stop, error] = std::from_chars(text->data(), end, number);
+  return error == std::errc() && stop == end;
+}
+
+std::string keyShown(int key) { return std::to_string(key); }
+
+std::string keyShown(const std::string& key) { return brief(key); }
+
+std::string keyShown(const MixedKey& key) {
+  if (const auto* text = std::get_if<std::string>(&key)) return fmt::format("\"{}\"", brief(*text));
+  return keyShown(std::get<int>(key));
+}
+
 void refuseMissingRow(std::string_view table, const std::string& key, std::string_view need) {
-  if (need.empty()) throw DataError(fmt::format("{} has no row {}", table, shown(key)));
-  throw DataError(fmt::format("{} has no row {}: {}", table, shown(key), need));
+  if (need.empty()) throw DataError(fmt::format("{} has no row {}", table, key));
+  throw DataError(fmt::format("{} has no row {}: {}", table, key, need));
 }
 
 Slot RowListReader::open(void* self, Token token) const {
@@ -54,7 +74,7 @@ void RowListReader::close(void* self, const Progress& progress) const {
 }
 
 std::string RowListReader::entryName(const void*, std::size_t number) const {
-  return keyKnown_ ? fmt::format("row {}", shown(currentKey())) : fmt::format("row {} of the file", number);
+  return keyKnown_ ? fmt::format("row {}", currentKey()) : fmt::format("row {} of the file", number);
 }
 
 std::size_t RowListReader::likelyRows(std::string_view json) {
@@ -65,7 +85,7 @@ std::size_t RowListReader::likelyRows(std::string_view json) {
 }
 
 void RowListReader::refuseRepeatedKey(std::string_view source, const std::string& key) {
-  throw DataError(fmt::format("{}: row {}: repeated key", shown(source), shown(key)));
+  throw DataError(fmt::format("{}: row {}: repeated key", shown(source), key));
 }
 
 }  // namespace keel::data::detail

@@ -18,6 +18,15 @@ namespace detail {
 std::string keyText(int key);
 std::string keyText(const std::string& key);
 std::string keyText(const MixedKey& key);
+/// A text key that reads as a number key: printed alone, it would read back as that number.
+inline bool textLikeANumber(int) { return false; }
+inline bool textLikeANumber(const std::string&) { return false; }
+bool textLikeANumber(const MixedKey& key);
+/// A key as a message names it: a text key of a table that has number keys too is quoted, so that "50" is not taken
+/// for 50; a long one is cut.
+std::string keyShown(int key);
+std::string keyShown(const std::string& key);
+std::string keyShown(const MixedKey& key);
 [[noreturn]] void refuseMissingRow(std::string_view table, const std::string& key, std::string_view need = {});
 
 template <class Row, class Key>
@@ -50,13 +59,13 @@ class Rows {
   /// The row under a key that must have one; otherwise DataError.
   const Row& at(const Key& key) const {
     if (const Row* row = find(key)) return *row;
-    detail::refuseMissingRow(table_, detail::keyText(key));
+    detail::refuseMissingRow(table_, detail::keyShown(key));
   }
   Row& at(const Key& key) { return const_cast<Row&>(static_cast<const Rows&>(*this).at(key)); }
   /// The same, where the error says what needs the row: `at(1, "its explain is the desc of ...")`.
   const Row& at(const Key& key, std::string_view need) const {
     if (const Row* row = find(key)) return *row;
-    detail::refuseMissingRow(table_, detail::keyText(key), need);
+    detail::refuseMissingRow(table_, detail::keyShown(key), need);
   }
   Row& at(const Key& key, std::string_view need) {
     return const_cast<Row&>(static_cast<const Rows&>(*this).at(key, need));
@@ -99,7 +108,7 @@ class Rows {
   bool isDraft(const Row& row) const { return drafts_[static_cast<std::size_t>(&row - rows_.data())]; }
 
   RowView viewOf(const Row& row) const {
-    return {detail::keyText(keyOf(row)), recordCodec(std::type_identity<Row>{}).fieldsOf(&row)};
+    return {detail::keyShown(keyOf(row)), recordCodec(std::type_identity<Row>{}).fieldsOf(&row)};
   }
 
   /// Adds a row, or replaces the one under its key. References to rows do not outlive this.
@@ -128,7 +137,9 @@ class Rows {
   void write(JsonWriter& out) const {
     out.beginRecord();
     for (const Row& row : rows_) {
-      recordCodec(std::type_identity<Row>{}).writeRow(&row, isDraft(row), out.key(detail::keyText(keyOf(row))));
+      const Key& key = keyOf(row);
+      recordCodec(std::type_identity<Row>{})
+          .writeRow(&row, isDraft(row), out.key(detail::keyText(key)), detail::textLikeANumber(key));
     }
     out.endRecord();
   }
@@ -209,7 +220,7 @@ class RowsReader final : RowListReader {
     readAll(json, source);
     if (!std::is_sorted(read_.keys_.begin(), read_.keys_.end())) sort();
     const auto repeated = std::adjacent_find(read_.keys_.begin(), read_.keys_.end());
-    if (repeated != read_.keys_.end()) refuseRepeatedKey(source, keyText(*repeated));
+    if (repeated != read_.keys_.end()) refuseRepeatedKey(source, keyShown(*repeated));
     return std::move(read_);
   }
 
@@ -224,7 +235,7 @@ class RowsReader final : RowListReader {
     read_.drafts_.push_back(draft);
   }
 
-  std::string currentKey() const override { return keyText(key()); }
+  std::string currentKey() const override { return keyShown(key()); }
 
   Key key() const {
     if constexpr (std::is_same_v<Key, int>) {

@@ -65,7 +65,7 @@ void Tables::load(std::string_view loadName) {
     return;
   }
   const TableInfo* table = loadName.starts_with(kLoadPrefix) ? findTable(loadName.substr(kLoadPrefix.size())) : nullptr;
-  if (!table) throw DataError(fmt::format("no table has the load name \"{}\"", shown(loadName)));
+  if (!table) throw DataError(fmt::format("no table has the load name \"{}\"", brief(loadName)));
   loadOnce(*table);
 }
 
@@ -82,10 +82,13 @@ std::string Tables::readFile(const TableInfo& table) {
     throw DataError(
         fmt::format("{}: {} bytes are more than a table may have ({})", shown(path), size, kMostTableBytes));
   }
-  if (bytesRead_ + size > kMostDataBytes) {
+  // A table read again, after a patch, is counted once.
+  const bool counted = counted_.contains(table.name());
+  if (!counted && bytesRead_ + size > kMostDataBytes) {
     throw DataError(fmt::format("{}: the tables read come to more than {} bytes", shown(path), kMostDataBytes));
   }
-  bytesRead_ += size;
+  if (!counted) bytesRead_ += size;
+  counted_.insert(table.name());
   std::string bytes(size, '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
     throw DataError(fmt::format("{}: cannot be read", shown(path)));
@@ -103,15 +106,32 @@ const void* Tables::loadOnce(const TableInfo& table) {
   if (watcher_) watcher_(table.name());
   // Formulas ask for their tables on every call, so a loaded one is found with one look.
   if (const auto found = loaded_.find(table.name()); found != loaded_.end()) return found->second.get();
-  loaded_.emplace(table.name(), table.load(*this));
+  if (const auto failed = failed_.find(table.name()); failed != failed_.end()) throw TableFailed(failed->second);
+  ++loading_;
+  try {
+    loaded_.emplace(table.name(), table.load(*this));
+    --loading_;
+  } catch (const NotLoadedYet&) {
+    --loading_;
+    throw;
+  } catch (const DataError& error) {
+    --loading_;
+    // Not read again: a second reading would only fail again.
+    failed_.emplace(table.name(), error.what());
+    throw TableFailed(error.what());
+  } catch (...) {
+    --loading_;
+    throw;
+  }
   return loadedValue(table);
 }
 
 void* Tables::loadedValue(const TableInfo& table) const {
   if (watcher_) watcher_(table.name());
   const auto found = loaded_.find(table.name());
-  if (found == loaded_.end()) throw DataError(fmt::format("{} must be loaded first", table.name()));
-  return found->second.get();
+  if (found != loaded_.end()) return found->second.get();
+  if (const auto failed = failed_.find(table.name()); failed != failed_.end()) throw TableFailed(failed->second);
+  throw NotLoadedYet(fmt::format("{} must be loaded first", table.name()));
 }
 
 }  // namespace keel::data

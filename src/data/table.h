@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "data/codec.h"
@@ -159,15 +160,19 @@ class Tables {
 
   bool isLoaded(const TableInfo& table) const { return loaded_.contains(table.name()); }
 
-  /// A loaded table, to be patched or assigned anew. Tables are read-only after start-up.
+  /// A loaded table, to be patched or assigned anew. Tables are read-only after start-up. Outside a load, the tables
+  /// that failed are forgotten, so that they are tried again on the patched ones.
   template <class Value>
   Value& edit(const TableOf<Value>& table) {
-    return *static_cast<Value*>(loadedValue(table));
+    Value& value = *static_cast<Value*>(loadedValue(table));
+    if (loading_ == 0) failed_.clear();
+    return value;
   }
 
   /// Registers a value under a table's name, in place of its file.
   template <class Value>
   void put(const TableOf<Value>& table, Value value) {
+    failed_.erase(table.name());
     loaded_[table.name()] = std::make_shared<Value>(std::move(value));
   }
 
@@ -194,6 +199,10 @@ class Tables {
   std::string folder_;
   Edition edition_;
   std::unordered_map<std::string_view, std::shared_ptr<void>> loaded_;
+  /// The message of each table that failed to load, which is given again wherever it is needed.
+  std::unordered_map<std::string_view, std::string> failed_;
+  int loading_ = 0;                               ///< How many loads are under way, one inside another.
+  std::unordered_set<std::string_view> counted_;  ///< The tables whose bytes were counted.
   std::uintmax_t bytesRead_ = 0;
   std::function<void(std::string_view)> watcher_;
 };
@@ -209,6 +218,10 @@ std::shared_ptr<void> TableOf<Value>::load(Tables& tables) const {
   std::shared_ptr<void> value = read(tables.readFile(*this), file);
   try {
     if (finish_) finish_(detail::as<Value>(value.get()), tables);
+  } catch (const TableFailed&) {
+    throw;  // another table's own fault
+  } catch (const NotLoadedYet& error) {
+    throw NotLoadedYet(file + ": " + error.what());
   } catch (const DataError& error) {
     throw DataError(file + ": " + error.what());
   }

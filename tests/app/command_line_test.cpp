@@ -1,8 +1,13 @@
 #include <rapidjson/document.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "app/commands.h"
 #include "support/fixtures.h"
@@ -141,6 +146,108 @@ TEST(CommandLine, WritesNothingOutsideTheFolderItIsGiven) {
   EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "../outside": the key holds "..")"));
   EXPECT_THAT(checked.errors, HasSubstr("the key is absolute"));
   EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "UP": csb: "ui/../common/Icon.lua" holds "..")"));
+}
+
+TEST(CommandLine, GivesOneFaultOneShortMessageThatCallsTheKeyWhatItIs) {
+  struct Case {
+    std::string table, from, to;
+    std::vector<std::string> command;
+    std::string message;
+  };
+  const std::string longAward(100'000, '1');
+  const Case cases[] = {
+      // A value is quoted shortened, in `table` and `check` alike.
+      {"Config_City",
+       R"("award": "2_1_1000,3_21001_1")",
+       "\"award\": \"" + longAward + "\"",
+       {"table", "Config_City"},
+       "row 1: award: \"" + std::string(64, '1') + "…\" is not type_id_count"},
+      {"Config_City",
+       R"("award": "2_1_1000,3_21001_1")",
+       "\"award\": \"" + longAward + "\"",
+       {"check"},
+       "row 1: award: \"" + std::string(64, '1') + "…\" is not type_id_count"},
+      // A table that most others need fails once, as itself, however many need it.
+      {"Config_GameData", "{", "{,", {"check"}, "Config_GameData.json: line 1: Missing a name for object member."},
+      {"Config_Language",
+       R"({"key": 3, "value": "무상"})",
+       R"({"key": "2", "value": 5})",
+       {"check"},
+       "Config_Language.json: row \"2\": value: expected"},
+      // A text key is quoted, so that "2" is not taken for 2.
+      {"Config_Language",
+       R"({"key": 3, "value": "무상"})",
+       R"({"key": "2", "value": "무상"}, {"key": "2", "value": ""})",
+       {"table", "Config_Language"},
+       "Config_Language.json: row \"2\": repeated key"},
+  };
+  for (const Case& each : cases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    folder.replace(each.table + ".json", each.from, each.to);
+    std::vector<std::string> arguments{"--data", folder.path()};
+    arguments.insert(arguments.end(), each.command.begin(), each.command.end());
+    const Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.status, 1) << each.message;
+    EXPECT_EQ(outcome.errors, "keel: " + folder.path() + "/" + each.table + ".json" +
+                                  outcome.errors.substr(outcome.errors.find(".json") + 5))
+        << "one message, naming the table's file";
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors.substr(0, 2000);
+    EXPECT_THAT(outcome.errors, HasSubstr(each.message));
+    EXPECT_LT(outcome.errors.size(), 400u) << each.message;
+  }
+}
+
+TEST(CommandLine, WritesNoPictureThroughALinkNorHalfOfOne) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder;
+  const std::string output = folder.path() + "/out";
+  const std::string elsewhere = folder.write("elsewhere/kept.png", "kept");
+  fs::create_directories(output + "/ui/common");
+  fs::create_directories(folder.path() + "/elsewhere/shop");
+  const auto contentOf = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+
+  // A link to a file, a link to a folder, and a link to a file inside the output folder: none is written through.
+  const std::tuple<std::string, std::string, std::string> links[] = {
+      {"ui/common/MessageBox", "ui/common/MessageBox.png", elsewhere},
+      {"ui/shop", "ui/shop", folder.path() + "/elsewhere/shop"},
+      {"ui/common/MessageBox", "ui/common/MessageBox.png", output + "/own.png"},
+  };
+  for (const auto& [screen, link, target] : links) {
+    fs::create_symlink(target, output + "/" + link);
+    const Outcome outcome = run({"render", screen, "-o", output});
+    EXPECT_EQ(outcome.status, 1) << link;
+    EXPECT_THAT(outcome.errors, HasSubstr(output + "/" + link + " is a link")) << link;
+    EXPECT_EQ(outcome.out, "") << "a run that cannot write all its pictures writes none";
+    fs::remove(output + "/" + link);
+  }
+  EXPECT_EQ(contentOf(elsewhere), "kept");
+  EXPECT_TRUE(fs::is_empty(folder.path() + "/elsewhere/shop"));
+  EXPECT_FALSE(fs::exists(output + "/own.png"));
+
+  // A second name of an earlier picture is left as it was: the new picture takes the name's place.
+  fs::create_hard_link(elsewhere, output + "/ui/common/MessageBox.png");
+  EXPECT_EQ(run({"render", "ui/common/MessageBox", "-o", output}).status, 0);
+  EXPECT_EQ(contentOf(elsewhere), "kept");
+  EXPECT_TRUE(contentOf(output + "/ui/common/MessageBox.png").starts_with("\x89PNG"));
+
+  // A write that fails leaves nothing behind and says why in the system's words.
+  const std::string cut = folder.path() + "/cut";
+  struct rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Outcome failed = run({"render", "ui/common/MessageBox", "-o", cut});
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, signal);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_THAT(failed.errors, HasSubstr(cut + "/ui/common/MessageBox.png: cannot be written: " + std::strerror(EFBIG)));
+  EXPECT_TRUE(fs::is_empty(cut + "/ui/common"));
 }
 
 TEST(CommandLine, CheckWithArtFailsWhereverRenderWould) {

@@ -46,6 +46,23 @@ TEST_F(Scene, APathTakesTheFirstChildOfEachNameAndASearchGoesDeep) {
   EXPECT_THROW(root.at<TextNode>("panel"), std::out_of_range);
 }
 
+TEST_F(Scene, AtSaysWhetherTheNodeIsMissingOrOfAnotherKind) {
+  root.name = "Layer";
+  root.add(std::make_unique<Node>(NodeRecord{"panel"})).add(std::make_unique<TextNode>(NodeRecord{"Desc"}));
+  const auto messageOf = [&](auto lookUp) {
+    try {
+      lookUp();
+    } catch (const std::out_of_range& error) {
+      return std::string(error.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(messageOf([&] { root.at<ButtonNode>("panel/Desc"); }), "Layer: panel/Desc is a TextNode, not a ButtonNode");
+  EXPECT_EQ(messageOf([&] { root.at<TextNode>("panel"); }), "Layer: panel is a ContainerNode, not a TextNode");
+  EXPECT_EQ(messageOf([&] { root.at<TextNode>("panel/Title"); }), "Layer has no such node: panel/Title");
+  EXPECT_EQ(&root.at<TextNode>("panel/Desc"), root.find("panel/Desc"));
+}
+
 TEST_F(Scene, OnlyAPlainPictureThatIsFoundOverridesTheRecordedSize) {
   const Rect box{0, 0, 100, 50};
   EXPECT_EQ(add<ImageNode>(root, box, {{"known.png"}}).extent(metrics), (Size{40, 20}));

@@ -120,7 +120,7 @@ bool GameData::isPvpBattle(std::optional<int> battleType) const {
 
 const GameData::Feature& GameData::feature(std::string_view key) const {
   const auto found = newBie.openLvs.find(key);
-  if (found == newBie.openLvs.end()) throw DataError(fmt::format("Config_GameData has no feature \"{}\"", shown(key)));
+  if (found == newBie.openLvs.end()) throw DataError(fmt::format("Config_GameData has no feature \"{}\"", brief(key)));
   return found->second;
 }
 

@@ -34,7 +34,7 @@ void checkScreenNames(ScreenRegistry& registry, Tables&) {
   for (const auto& [key, member] : registry) {
     const auto* entry = std::get_if<ScreenEntry>(&member);
     if (entry && entry->name != key)
-      throw DataError(fmt::format("{}: name: \"{}\" is not the key", shown(key), shown(entry->name)));
+      throw DataError(fmt::format("{}: name: \"{}\" is not the key", brief(key), brief(entry->name)));
   }
 }
 

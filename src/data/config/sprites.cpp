@@ -11,11 +11,11 @@ const Listed listed{&Config_SpriteData, &Config_Spine};
 }  // namespace
 
 void SpriteModel::check() const {
-  if (id != std::to_string(key)) throw DataError(fmt::format("id: \"{}\" is not the key", shown(id)));
+  if (id != std::to_string(key)) throw DataError(fmt::format("id: \"{}\" is not the key", brief(id)));
   for (const auto& [name, played] : action) {
     if (played.referTo && !action.contains(*played.referTo)) {
       throw DataError(
-          fmt::format("action: {}: referTo: the model has no action \"{}\"", shown(name), shown(*played.referTo)));
+          fmt::format("action: {}: referTo: the model has no action \"{}\"", brief(name), brief(*played.referTo)));
     }
   }
 }

@@ -21,13 +21,13 @@ const Form& inForm(const Value& value, const std::string& place) {
 
 template <class Form>
 const Form& valueOf(const TextTable& texts, const MixedKey& key) {
-  return inForm<Form>(texts.at(key).value, shown(detail::keyText(key)));
+  return inForm<Form>(texts.at(key).value, detail::keyShown(key));
 }
 
 template <class Form>
 const Form& memberOf(const TextTable& texts, const MixedKey& key, std::string_view member) {
   const TextRecord& record = valueOf<TextRecord>(texts, key);
-  const std::string place = fmt::format("{}.{}", shown(detail::keyText(key)), shown(member));
+  const std::string place = fmt::format("{}.{}", detail::keyShown(key), brief(member));
   const auto found = record.find(member);
   if (found == record.end()) throw DataError(fmt::format("Config_Language has no {}", place));
   return inForm<Form>(found->second, place);

@@ -13,7 +13,7 @@ namespace {
 
 const std::string& valueFor(std::string_view text, const std::vector<std::string>& values, std::size_t number) {
   if (number < 1 || number > values.size()) {
-    throw DataError(fmt::format("\"{}\" needs value {}, but has {}", shown(text), number, values.size()));
+    throw DataError(fmt::format("\"{}\" needs value {}, but has {}", brief(text), number, values.size()));
   }
   return values[number - 1];
 }

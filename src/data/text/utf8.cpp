@@ -30,12 +30,27 @@ std::ptrdiff_t characterAt(const unsigned char* at, const unsigned char* end) {
 }  // namespace
 
 bool isUtf8(std::string_view text) {
+  // Every text of every table passes here, so the loop is spelt out rather than taking a character at a time.
   const auto* at = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = at + text.size();
   while (at != end) {
-    const std::ptrdiff_t length = characterAt(at, end);
-    if (length == 0) return false;
-    at += length;
+    const unsigned lead = *at;
+    if (lead < 0x80) {
+      ++at;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      if (end - at < 3 || !continues(at[1]) || !continues(at[2])) return false;
+      if ((lead == 0xE0 && at[1] < 0xA0) || (lead == 0xED && at[1] > 0x9F)) return false;
+      at += 3;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+      if (end - at < 2 || !continues(at[1])) return false;
+      at += 2;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+      if (end - at < 4 || !std::all_of(at + 1, at + 4, continues)) return false;
+      if ((lead == 0xF0 && at[1] < 0x90) || (lead == 0xF4 && at[1] > 0x8F)) return false;
+      at += 4;
+    } else {
+      return false;
+    }
   }
   return true;
 }
@@ -68,6 +83,19 @@ std::string shown(std::string_view text) {
     at += length == 0 ? 1 : length;
   }
   return out;
+}
+
+std::string brief(std::string_view text) {
+  constexpr std::size_t kMostCharacters = 64;
+  const auto* const begin = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = begin + text.size();
+  const auto* at = begin;
+  for (std::size_t count = 0; at != end && count < kMostCharacters; ++count) {
+    const std::ptrdiff_t length = characterAt(at, end);
+    at += length == 0 ? 1 : length;
+  }
+  if (at == end) return shown(text);
+  return shown(text.substr(0, static_cast<std::size_t>(at - begin))) + "…";
 }
 
 std::size_t characterCount(std::string_view text) {

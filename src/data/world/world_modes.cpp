@@ -33,7 +33,7 @@ void WorldModeTable::copyFromSources(Rows<WorldMode>& modes, Tables& tables) {
   for (WorldMode& mode : modes) {
     mode.openLv = gameData.feature(mode.feature).lv;
     if (!findScreen(registry, mode.UIName)) {
-      throw DataError(fmt::format("row {}: UIName: Config_UI has no entry {}", mode.id, shown(mode.UIName)));
+      throw DataError(fmt::format("row {}: UIName: Config_UI has no entry {}", mode.id, brief(mode.UIName)));
     }
   }
 }

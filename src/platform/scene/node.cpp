@@ -82,6 +82,20 @@ void Node::refusePath(std::string_view path) const {
   throw std::out_of_range(name + " has no such node: " + std::string(path));
 }
 
+void Node::refuseKind(std::string_view path, Kind found, Kind wanted) const {
+  throw std::out_of_range(name + ": " + std::string(path) + " is a " + std::string(kindName(found)) + ", not a " +
+                          std::string(kindName(wanted)));
+}
+
+std::string_view kindName(Kind kind) {
+  constexpr std::string_view kNames[] = {"ContainerNode", "ImageNode",    "SpriteNode",      "TextNode",
+                                         "ButtonNode",    "PanelNode",    "ProgressBarNode", "ListNode",
+                                         "ScrollNode",    "CheckBoxNode", "SliderNode",      "PageNode",
+                                         "NestedLayout",  "SkillAni",     "TextField"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(Kind::TextField) + 1);
+  return kNames[static_cast<std::size_t>(kind)];
+}
+
 Size Node::extent(const Metrics&) const { return size.value_or(Size{}); }
 
 Size Node::extentOf(const Texture& texture, const Metrics& metrics) const {

@@ -37,6 +37,9 @@ enum class Kind {
   TextField
 };
 
+/// The name of a kind of node, as its class is called: "ButtonNode".
+std::string_view kindName(Kind kind);
+
 /// A node of the scene. By itself it is a ContainerNode, which draws nothing and groups its children.
 class Node : public NodeRecord {
  public:
@@ -82,7 +85,8 @@ class Node : public NodeRecord {
   template <class T = Node>
   T& at(std::string_view path) {
     Node* node = find(path);
-    if (!node || (!std::is_same_v<T, Node> && node->kind_ != T::kKind)) refusePath(path);
+    if (!node) refusePath(path);
+    if (!std::is_same_v<T, Node> && node->kind_ != T::kKind) refuseKind(path, node->kind_, T::kKind);
     return static_cast<T&>(*node);
   }
 
@@ -112,6 +116,7 @@ class Node : public NodeRecord {
 
  private:
   [[noreturn]] void refusePath(std::string_view path) const;
+  [[noreturn]] void refuseKind(std::string_view path, Kind found, Kind wanted) const;
 
   Kind kind_;
   Node* parent_ = nullptr;
