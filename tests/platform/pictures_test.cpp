@@ -6,6 +6,7 @@
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
+#include <zlib.h>
 // clang-format on
 
 #include "platform/art/surface.h"
@@ -145,6 +146,42 @@ TEST(JpegDecoding, ReadsWholePicturesAndRefusesCutOnesAndUnboundedWork) {
   for (const auto& [bytes, message] : refused) {
     EXPECT_THAT(errorOf([&] { decodePicture(bytes, "bad.jpg"); }), HasSubstr(message)) << message;
   }
+}
+
+std::string pngChunk(std::string_view type, const std::string& data) {
+  const std::string typed = std::string(type) + data;
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+  return bigEndian(static_cast<unsigned>(data.size()), 4) + typed + bigEndian(static_cast<unsigned>(crc), 4);
+}
+
+std::string deflated(const std::string& bytes) {
+  std::string out(compressBound(bytes.size()), '\0');
+  uLongf size = out.size();
+  compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  return out.substr(0, size);
+}
+
+/// An 8×8 PNG of opaque grey, with `pixels` for its image data and `before` between its head and its data.
+std::string png(const std::string& pixels, const std::string& before = "") {
+  return std::string("\x89PNG\r\n\x1a\n", 8) +
+         pngChunk("IHDR", bigEndian(8, 4) + bigEndian(8, 4) + std::string("\x08\x06\0\0\0", 5)) + before +
+         pngChunk("IDAT", deflated(pixels)) + pngChunk("IEND", "");
+}
+
+TEST(PngDecoding, InflatesNoMoreThanItsSizeHolds) {
+  std::string rows;
+  for (int y = 0; y < 8; ++y) rows += '\0' + std::string(32, '\x80');
+  // Text that inflates to 8 MB a chunk, which the pixels do not need.
+  const std::string text = pngChunk("zTXt", std::string("k\0\0", 3) + deflated(std::string(8000000, ' ')));
+  std::string texts;
+  for (int i = 0; i < 200; ++i) texts += text;
+  for (const std::string& bytes : {png(rows), png(rows, texts)}) {
+    const Surface decoded = decodePicture(bytes, "ok.png");
+    EXPECT_EQ(firstPixel(decoded), 0x80404040u);  // half opaque, premultiplied
+  }
+  EXPECT_THAT(errorOf([&] { decodePicture(png(rows + std::string(1 << 24, '\0')), "bad.png"); }),
+              HasSubstr("bad.png: its image data inflate to more than its 8×8 pixels hold"));
+  EXPECT_THAT(errorOf([&] { decodePicture(png(rows).substr(0, 45), "cut.png"); }), HasSubstr("cut.png: "));
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <jerror.h>
 // clang-format on
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <filesystem>
@@ -63,6 +66,55 @@ PictureHeader jpegHeader(std::string_view bytes) {
     }
     at += 1 + length;
   }
+}
+
+/// The bytes of image data that a PNG of its head's size inflates to, at most.
+std::uint64_t mostPngData(std::string_view bytes, const PictureHeader& header) {
+  const unsigned depth = byteAt(bytes, 24);
+  const unsigned colours = byteAt(bytes, 25);
+  const std::uint64_t channels = colours == 2 ? 3 : colours == 4 ? 2 : colours == 6 ? 4 : 1;
+  const std::uint64_t row = 1 + (std::uint64_t(header.width) * channels * std::max(depth, 1u) + 7) / 8;
+  const bool interlaced = byteAt(bytes, 28) != 0;
+  // The seven passes of an interlaced one add a filter byte and a partial byte to each of their rows.
+  return row * std::uint64_t(header.height) + (interlaced ? 16 * (std::uint64_t(header.height) + 8) : 0);
+}
+
+/// A PNG as its decoder is given it: without the text and profile chunks that it would inflate to no use, and
+/// refused if its image data inflate past what its size holds, so that the work of decoding is bound by its size.
+std::string boundedPng(std::string_view bytes, std::string_view source, const PictureHeader& header) {
+  std::string kept(bytes.substr(0, 8));
+  std::string data;
+  std::size_t at = 8;
+  while (at + 12 <= bytes.size()) {
+    const std::size_t length = bigEndian(bytes, at, 4);
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (length > bytes.size() - at - 12) break;  // cut short: the decoder says so
+    if (type == "IDAT") data += bytes.substr(at + 8, length);
+    if (type != "zTXt" && type != "iTXt" && type != "iCCP") kept += bytes.substr(at, length + 12);
+    at += length + 12;
+  }
+  kept += bytes.substr(at);
+
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) throw ArtError(fmt::format("{}: cannot be decoded", source));
+  stream.next_in = reinterpret_cast<Bytef*>(data.data());
+  stream.avail_in = static_cast<uInt>(data.size());
+  const std::uint64_t most = mostPngData(bytes, header);
+  std::uint64_t inflated = 0;
+  std::string scratch(std::size_t{1} << 16, '\0');
+  int status = Z_OK;
+  while (status == Z_OK && inflated <= most) {
+    stream.next_out = reinterpret_cast<Bytef*>(scratch.data());
+    stream.avail_out = static_cast<uInt>(scratch.size());
+    status = inflate(&stream, Z_NO_FLUSH);
+    inflated += scratch.size() - stream.avail_out;
+  }
+  inflateEnd(&stream);
+  if (inflated > most) {
+    throw ArtError(fmt::format("{}: its image data inflate to more than its {}×{} pixels hold", source, header.width,
+                               header.height));
+  }
+  return kept;
 }
 
 /// One decoding of a JPEG. The library leaves by a jump when it fails, so all that it needs lives here, in one plain
@@ -221,8 +273,9 @@ Surface decodePicture(std::string_view bytes, std::string_view source) {
   if (header.format == PictureFormat::Jpeg) return decodeJpeg(bytes, source, header);
 
   // Only the decoder of the stated format is asked, so that no other format is ever read.
+  const std::string png = boundedPng(bytes, source, header);
   using Decoded = Owned<SDL_Surface, SDL_FreeSurface>;
-  SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_RWops* const stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
   if (!stream) throw ArtError(fmt::format("{}: not a readable picture: {}", source, SDL_GetError()));
   const Decoded stored(IMG_LoadPNG_RW(stream));
   SDL_RWclose(stream);
