@@ -1,5 +1,8 @@
 #include "platform/canvas/canvas.h"
 
+#include <fmt/core.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -148,6 +151,82 @@ TEST_F(RealArt, NoPathOrLinkLeadsOutOfTheFolder) {
   for (const std::string& path : {std::string("../art2/secret.png"), outside, std::string("link.png")}) {
     EXPECT_THAT(errorOf([&] { draw({imageFile("it", path).size(6, 6)}); }), HasSubstr("leads out of"));
   }
+}
+
+TEST_F(RealArt, AnEntryThatIsNoFileIsReportedAsSuch) {
+  std::filesystem::create_directories(art + "/needLoad/folder.png");
+  std::filesystem::create_symlink(art + "/needLoad/gone.png", art + "/needLoad/dangling.png");
+  ASSERT_EQ(mkfifo((art + "/needLoad/pipe.png").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"needLoad/folder.png", "folder.png: is a folder, not a file that can be read"},
+      {"needLoad/pipe.png", "pipe.png: is a pipe, not a file that can be read"},
+      {"needLoad/dangling.png", "dangling.png: is a link that leads to nothing"},
+  };
+  for (const auto& [path, message] : cases) {
+    EXPECT_THAT(errorOf([&] { draw({imageFile("it", path).size(6, 6)}); }), HasSubstr(message));
+  }
+  sheet(R"({"image": "../../needLoad/folder.png", "frames": {"t_box.png": [0, 0, 6, 6]}})");
+  EXPECT_THAT(errorOf([&] { draw({image("it", "t_box.png").size(6, 6)}); }), HasSubstr("is a folder"));
+  EXPECT_EQ(errorOf([&] { draw({imageFile("it", "needLoad/absent.png").size(6, 6)}); }), "");
+}
+
+// Pictures that are let go are read again from their files, so removing the files shows which were kept.
+TEST_F(RealArt, KeepsTheDrawingsPicturesAndThoseUsedLastWithinItsBytes) {
+  const Surface image = makeSurface(32, 32);  // 4 KiB
+  for (const std::string group : {"a", "b", "c", "d"}) {
+    writePng(image.get(), fmt::format("{}/ui/{}/{}.png", art, group, group));
+    folder.write(
+        fmt::format("art/ui/{0}/{0}.pnl", group),
+        fmt::format(R"({{"image": "{0}.png", "frames": {{"{0}_1.png": [0, 0, 8, 8], "{0}_2.png": [8, 0, 8, 8]}}}})",
+                    group));
+    writePng(image.get(), fmt::format("{}/needLoad/{}.png", art, group));
+  }
+  const auto texture = [](const std::string& name) {
+    return scene::Texture{name,
+                          name.starts_with("needLoad") ? scene::Texture::Source::File : scene::Texture::Source::Frame};
+  };
+  const auto removeAll = [&] {
+    for (const std::string group : {"a", "b", "c", "d"}) {
+      std::filesystem::remove(fmt::format("{}/ui/{}/{}.png", art, group, group));
+      std::filesystem::remove(fmt::format("{}/needLoad/{}.png", art, group));
+    }
+  };
+
+  // Room for two images: the one used least recently goes, not all.
+  Assets kept(art, 2 * 4096);
+  for (const std::string name : {"needLoad/a.png", "needLoad/b.png", "needLoad/a.png", "needLoad/c.png"}) {
+    ASSERT_TRUE(kept.picture(texture(name)));
+  }
+  removeAll();
+  EXPECT_TRUE(kept.picture(texture("needLoad/a.png")));
+  EXPECT_TRUE(kept.picture(texture("needLoad/c.png")));
+  EXPECT_FALSE(kept.picture(texture("needLoad/b.png")));
+  for (const std::string group : {"a", "b", "c", "d"}) {
+    writePng(image.get(), fmt::format("{}/ui/{}/{}.png", art, group, group));
+    writePng(image.get(), fmt::format("{}/needLoad/{}.png", art, group));
+  }
+
+  // A drawing that takes from four images in turn, and draws a picture whole twice, with room for two images.
+  Assets drawing(art, 2 * 4096);
+  std::vector<scene::Texture> first, second;
+  for (const std::string group : {"a", "b", "c", "d"}) first.push_back(texture(group + "_1.png"));
+  for (const std::string group : {"a", "b", "c", "d"}) second.push_back(texture(group + "_2.png"));
+  first.push_back(texture("needLoad/d.png"));
+  second.push_back(texture("needLoad/d.png"));
+  std::vector<scene::Texture> all = first;
+  all.insert(all.end(), second.begin(), second.end());
+  drawing.beginDrawing(all);
+  for (const scene::Texture& each : first) ASSERT_TRUE(drawing.picture(each)) << each.name;
+  removeAll();
+  for (const scene::Texture& each : second) {
+    const std::optional<Picture> picture = drawing.picture(each);
+    ASSERT_TRUE(picture) << each.name;
+    EXPECT_EQ(picture->rect.width, each.name.starts_with("needLoad") ? 32 : 8);
+  }
+  drawing.endDrawing();
+  // The frames cut out stay for the drawings that follow.
+  drawing.beginDrawing(first);
+  EXPECT_TRUE(drawing.picture(texture("a_1.png")));
 }
 
 TEST(Sketch, OnlyAColourTooLikeItsGroundIsShifted) {

@@ -1,6 +1,13 @@
 // A picture's size is read from its head and held against the caps before a pixel of it is decoded.
 
+#include <cstdlib>
 #include <string>
+#include <vector>
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+#include <zlib.h>
+// clang-format on
 
 #include "platform/art/surface.h"
 #include "support/fixtures.h"
@@ -68,6 +75,113 @@ TEST(PictureHeader, RefusesOtherFormatsDamageAndSizesPastTheCaps) {
   for (const auto& [bytes, message] : cases) {
     EXPECT_THAT(errorOf([&] { readPictureHeader(bytes); }), HasSubstr(message)) << message;
   }
+}
+
+/// A JPEG of one colour, 64×48; a progressive one takes each coefficient whole in its scan, so that its last scan
+/// may be repeated without breaking the progression, as a hostile file does to make the decoder go over the picture
+/// again and again.
+std::string jpeg(bool progressive, int components, int repeats = 0) {
+  jpeg_compress_struct jpeg{};
+  jpeg_error_mgr errors{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&jpeg, &out, &size);
+  jpeg.image_width = 64;
+  jpeg.image_height = 48;
+  jpeg.input_components = components;
+  jpeg.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+  jpeg_set_defaults(&jpeg);
+  jpeg_scan_info scans[4] = {{components, {0, 1, 2}, 0, 0, 0, 0}};
+  for (int i = 0; i < components; ++i) scans[i + 1] = {1, {i}, 1, 63, 0, 0};
+  if (progressive) {
+    jpeg.scan_info = scans;
+    jpeg.num_scans = components + 1;
+  }
+  jpeg_start_compress(&jpeg, TRUE);
+  std::vector<unsigned char> pixels(64 * components);
+  for (int x = 0; x < 64; ++x) {
+    for (int c = 0; c < components; ++c) pixels[x * components + c] = static_cast<unsigned char>(c == 0 ? 200 : 40);
+  }
+  while (jpeg.next_scanline < jpeg.image_height) {
+    JSAMPROW line = pixels.data();
+    jpeg_write_scanlines(&jpeg, &line, 1);
+  }
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  std::string bytes(reinterpret_cast<const char*>(out), size);
+  std::free(out);
+
+  const std::size_t last = bytes.rfind("\xFF\xDA");
+  const std::string scan = bytes.substr(last, bytes.size() - 2 - last);
+  for (int i = 0; i < repeats; ++i) bytes.insert(bytes.size() - 2, scan);
+  return bytes;
+}
+
+unsigned firstPixel(const Surface& surface) {
+  return *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+}
+
+TEST(JpegDecoding, ReadsWholePicturesAndRefusesCutOnesAndUnboundedWork) {
+  const int scans = 4;  // the DC scan and one for each component
+  for (const auto& [bytes, shade] : {std::pair(jpeg(false, 3), 0xFFC82828u),
+                                     {jpeg(true, 3), 0xFFC82828u},
+                                     {jpeg(true, 3, kMostJpegScans - scans), 0xFFC82828u},
+                                     {jpeg(false, 1), 0xFFC8C8C8u}}) {
+    const Surface decoded = decodePicture(bytes, "ok.jpg");
+    EXPECT_EQ(cairo_image_surface_get_width(decoded.get()), 64);
+    // A little off the stored colour, as JPEG is.
+    for (const int shift : {16, 8, 0}) EXPECT_NEAR(firstPixel(decoded) >> shift & 255, shade >> shift & 255, 3);
+    EXPECT_EQ(firstPixel(decoded) >> 24, 255u);
+  }
+
+  const std::string baseline = jpeg(false, 3);
+  const std::pair<std::string, std::string> refused[] = {
+      {baseline.substr(0, baseline.size() / 3), "bad.jpg: not a readable picture: Premature end of JPEG file"},
+      {jpeg(true, 3).substr(0, jpeg(true, 3).size() - 40), "bad.jpg: not a readable picture: "},
+      {jpeg(true, 3, kMostJpegScans - scans + 1), "bad.jpg: the JPEG has more scans than a picture may have (50)"},
+      {jpeg(true, 1, 10000), "bad.jpg: the JPEG has more scans than a picture may have"},
+  };
+  for (const auto& [bytes, message] : refused) {
+    EXPECT_THAT(errorOf([&] { decodePicture(bytes, "bad.jpg"); }), HasSubstr(message)) << message;
+  }
+}
+
+std::string pngChunk(std::string_view type, const std::string& data) {
+  const std::string typed = std::string(type) + data;
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+  return bigEndian(static_cast<unsigned>(data.size()), 4) + typed + bigEndian(static_cast<unsigned>(crc), 4);
+}
+
+std::string deflated(const std::string& bytes) {
+  std::string out(compressBound(bytes.size()), '\0');
+  uLongf size = out.size();
+  compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  return out.substr(0, size);
+}
+
+/// An 8×8 PNG of opaque grey, with `pixels` for its image data and `before` between its head and its data.
+std::string png(const std::string& pixels, const std::string& before = "") {
+  return std::string("\x89PNG\r\n\x1a\n", 8) +
+         pngChunk("IHDR", bigEndian(8, 4) + bigEndian(8, 4) + std::string("\x08\x06\0\0\0", 5)) + before +
+         pngChunk("IDAT", deflated(pixels)) + pngChunk("IEND", "");
+}
+
+TEST(PngDecoding, InflatesNoMoreThanItsSizeHolds) {
+  std::string rows;
+  for (int y = 0; y < 8; ++y) rows += '\0' + std::string(32, '\x80');
+  // Text that inflates to 8 MB a chunk, which the pixels do not need.
+  const std::string text = pngChunk("zTXt", std::string("k\0\0", 3) + deflated(std::string(8000000, ' ')));
+  std::string texts;
+  for (int i = 0; i < 200; ++i) texts += text;
+  for (const std::string& bytes : {png(rows), png(rows, texts)}) {
+    const Surface decoded = decodePicture(bytes, "ok.png");
+    EXPECT_EQ(firstPixel(decoded), 0x80404040u);  // half opaque, premultiplied
+  }
+  EXPECT_THAT(errorOf([&] { decodePicture(png(rows + std::string(1 << 24, '\0')), "bad.png"); }),
+              HasSubstr("bad.png: its image data inflate to more than its 8×8 pixels hold"));
+  EXPECT_THAT(errorOf([&] { decodePicture(png(rows).substr(0, 45), "cut.png"); }), HasSubstr("cut.png: "));
 }
 
 }  // namespace

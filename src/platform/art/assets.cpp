@@ -13,7 +13,38 @@ namespace keel::platform {
 namespace fs = std::filesystem;
 using scene::Texture;
 
-Assets::Assets(const std::string& folder) {
+namespace {
+
+std::size_t bytesOf(cairo_surface_t* image) {
+  return image ? static_cast<std::size_t>(cairo_image_surface_get_stride(image)) *
+                     static_cast<std::size_t>(cairo_image_surface_get_height(image))
+               : 0;
+}
+
+scene::Rect wholeOf(cairo_surface_t* image) {
+  return scene::Rect::of({static_cast<double>(cairo_image_surface_get_width(image)),
+                          static_cast<double>(cairo_image_surface_get_height(image))});
+}
+
+/// A sheet's rectangles start at 0 or past it.
+bool liesIn(const scene::Rect& rect, cairo_surface_t* image) {
+  return rect.right() <= cairo_image_surface_get_width(image) && rect.top() <= cairo_image_surface_get_height(image);
+}
+
+std::string kindOf(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    case fs::file_type::socket: return "a socket";
+    default: return "no plain file";
+  }
+}
+
+}  // namespace
+
+Assets::Assets(const std::string& folder, std::size_t keptBytes) : mostKept_(keptBytes) {
   std::error_code error;
   folder_ = fs::canonical(folder, error).string();
   if (error || !fs::is_directory(folder_)) throw ArtError(fmt::format("{}: no such folder", folder));
@@ -39,23 +70,31 @@ void Assets::loadSheet(const std::string& path) {
     frames_ += sheet.frames.size();
     const std::string imagePath = (fs::path(path).parent_path() / sheet.image).string();
     if (!locate(imagePath)) throw ArtError(fmt::format("{}: its image {} is missing", *file, shownName(sheet.image)));
-    for (const auto& [name, rect] : sheet.frames) pool_.try_emplace(name, Frame{*file, imagePath, rect});
+    for (const auto& [name, rect] : sheet.frames) {
+      if (pool_.try_emplace(name, Frame{*file, imagePath, rect}).second) framesOf_[imagePath].push_back(name);
+    }
   }
   sheets_.insert(path);
 }
 
 std::optional<Picture> Assets::picture(const Texture& texture) {
+  if (texture.source == Texture::Source::Frame) {
+    if (const auto cut = cuts_.find(texture.name); cut != cuts_.end()) {
+      cut->second.used = ++clock_;
+      return Picture{cut->second.image.get(), wholeOf(cut->second.image.get())};
+    }
+  }
   const Frame* packed = frame(texture);
   if (!packed && texture.source == Texture::Source::Frame) return std::nullopt;
-  cairo_surface_t* surface = image(packed ? packed->image : texture.name);
+  const std::string& path = packed ? packed->image : texture.name;
+  cairo_surface_t* surface = image(path);
   if (!surface) return std::nullopt;
 
-  const scene::Rect whole = scene::Rect::of({static_cast<double>(cairo_image_surface_get_width(surface)),
-                                             static_cast<double>(cairo_image_surface_get_height(surface))});
-  if (packed && (packed->rect.right() > whole.width || packed->rect.top() > whole.height)) {
+  if (packed && !liesIn(packed->rect, surface)) {
     throw ArtError(fmt::format("{}: frames: {}: lies outside the image", packed->sheet, shownName(texture.name)));
   }
-  return Picture{surface, packed ? packed->rect : whole};
+  if (drawing_) keepForDrawing(path, surface);
+  return Picture{surface, packed ? packed->rect : wholeOf(surface)};
 }
 
 std::optional<scene::Size> Assets::sizeOf(const Texture& texture) {
@@ -64,15 +103,91 @@ std::optional<scene::Size> Assets::sizeOf(const Texture& texture) {
   return std::nullopt;
 }
 
+void Assets::beginDrawing(const std::vector<Texture>& textures) {
+  endDrawing();
+  drawing_ = true;
+  for (const Texture& texture : textures) {
+    if (!texture) continue;
+    const Frame* packed = frame(texture);
+    if (!packed && texture.source == Texture::Source::Frame) continue;
+    Wanted& wanted = wanted_[packed ? packed->image : texture.name];
+    ++wanted.uses;
+    if (packed) {
+      wanted.frames.insert(texture.name);
+    } else {
+      wanted.whole = true;
+    }
+  }
+}
+
+void Assets::endDrawing() {
+  drawing_ = false;
+  wanted_.clear();
+  for (auto* kept : {&images_, &cuts_}) {
+    for (auto& [name, picture] : *kept) picture.drawing = false;
+  }
+}
+
+void Assets::keepForDrawing(const std::string& path, cairo_surface_t* whole) {
+  const auto found = wanted_.find(path);
+  if (found == wanted_.end()) return;
+  const Wanted wanted = std::move(found->second);
+  wanted_.erase(found);
+  if (wanted.whole) {  // drawn whole: its frames come from it too
+    const auto kept = images_.find(path);
+    if (kept != images_.end()) kept->second.drawing = wanted.uses > 1;
+    return;
+  }
+  // Its frames are cut out, to be drawn again without decoding it, by this drawing and by those that follow. Where
+  // they cover less than half of it, all of them are, since they take less room than it.
+  std::vector<std::string> names(wanted.frames.begin(), wanted.frames.end());
+  const std::vector<std::string>& all = framesOf_[path];
+  double area = 0;
+  for (const std::string& name : all) area += pool_.at(name).rect.width * pool_.at(name).rect.height;
+  if (area <= wholeOf(whole).width * wholeOf(whole).height / 2) {
+    names.insert(names.end(), all.begin(), all.end());
+    if (const auto kept = images_.find(path); kept != images_.end()) kept->second.cutUp = true;
+  }
+  for (const std::string& name : names) {
+    const scene::Rect& rect = pool_.at(name).rect;
+    const bool needed = wanted.frames.contains(name);
+    if (const auto cut = cuts_.find(name); cut != cuts_.end()) {
+      cut->second.drawing = cut->second.drawing || needed;
+      continue;
+    }
+    if (!liesIn(rect, whole)) continue;  // refused when it is drawn
+    const std::size_t bytes = 4 * static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
+    if (!makeRoom(bytes, path)) break;
+    Surface cut = makeSurface(static_cast<int>(rect.width), static_cast<int>(rect.height));
+    const Context cairo(cairo_create(cut.get()));
+    cairo_set_source_surface(cairo.get(), whole, -rect.x, -rect.y);
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo.get());
+    cairo_surface_flush(cut.get());
+    keptBytes_ += bytes;
+    cuts_.insert_or_assign(name, Kept{std::move(cut), bytes, ++clock_, needed});
+  }
+}
+
 std::optional<std::string> Assets::locate(const std::string& path) const {
   const fs::path folder(folder_);
   std::error_code error;
   const fs::path file = fs::weakly_canonical(folder / path, error);  // follows links
-  if (error) return std::nullopt;
+  if (error) throw ArtError(fmt::format("{}: cannot be read: {}", shownName(path), error.message()));
   if (std::ranges::mismatch(folder, file).in1 != folder.end()) {
     throw ArtError(fmt::format("{}: leads out of {}", shownName(path), folder_));
   }
-  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  const fs::file_type type = fs::status(file, error).type();
+  if (type == fs::file_type::not_found) {
+    if (fs::is_symlink(fs::symlink_status(file, error))) {
+      throw ArtError(fmt::format("{}: is a link that leads to nothing", shownName(file.string())));
+    }
+    return std::nullopt;
+  }
+  if (error) throw ArtError(fmt::format("{}: cannot be read: {}", shownName(file.string()), error.message()));
+  if (type != fs::file_type::regular) {
+    throw ArtError(fmt::format("{}: is {}, not a file that can be read", shownName(file.string()), kindOf(type)));
+  }
   return file.string();
 }
 
@@ -84,21 +199,46 @@ const Assets::Frame* Assets::frame(const Texture& texture) {
 }
 
 cairo_surface_t* Assets::image(const std::string& path) {
-  if (!images_.contains(path)) {
-    const std::optional<std::string> file = locate(path);
-    Surface decoded = file ? readPicture(*file) : nullptr;
-    const std::size_t bytes = decoded ? static_cast<std::size_t>(cairo_image_surface_get_stride(decoded.get())) *
-                                            static_cast<std::size_t>(cairo_image_surface_get_height(decoded.get()))
-                                      : 0;
-    // A picture is drawn as soon as it is found, so none that is let go here is still in use.
-    if (keptBytes_ + bytes > kKeptPictureBytes) {
-      images_.clear();
-      keptBytes_ = 0;
-    }
-    keptBytes_ += bytes;
-    images_.emplace(path, std::move(decoded));
+  if (const auto kept = images_.find(path); kept != images_.end()) {
+    kept->second.used = ++clock_;
+    return kept->second.image.get();
   }
-  return images_.at(path).get();
+  const std::optional<std::string> file = locate(path);
+  Surface decoded = file ? readPicture(*file) : nullptr;
+  const std::size_t bytes = bytesOf(decoded.get());
+  // A picture is drawn as soon as it is found, so none that is let go here is still in use.
+  if (!makeRoom(bytes, path)) {
+    unkept_ = std::move(decoded);
+    return unkept_.get();
+  }
+  keptBytes_ += bytes;
+  return images_.insert_or_assign(path, Kept{std::move(decoded), bytes, ++clock_}).first->second.image.get();
+}
+
+bool Assets::makeRoom(std::size_t bytes, const std::string& keep) {
+  while (keptBytes_ + bytes > mostKept_) {
+    // An image whose frames are all cut out goes first, then any other, and its frames last, as they are small
+    // and drawn again and again.
+    const auto rank = [&](const std::map<std::string, Kept>* kept, const Kept& picture) {
+      return std::pair(kept == &cuts_ ? 2 : picture.cutUp ? 0 : 1, picture.used);
+    };
+    std::map<std::string, Kept>* from = nullptr;
+    std::map<std::string, Kept>::iterator oldest;
+    for (auto* kept : {&images_, &cuts_}) {
+      for (auto it = kept->begin(); it != kept->end(); ++it) {
+        const Kept& picture = it->second;
+        if ((kept == &images_ && it->first == keep) || picture.drawing || picture.bytes == 0) continue;
+        if (!from || rank(kept, picture) < rank(from, oldest->second)) {
+          from = kept;
+          oldest = it;
+        }
+      }
+    }
+    if (!from) return false;
+    keptBytes_ -= oldest->second.bytes;
+    from->erase(oldest);
+  }
+  return true;
 }
 
 }  // namespace keel::platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/art/surface.h"
 #include "platform/scene/records.h"
@@ -22,14 +23,14 @@ struct Picture {
 inline constexpr std::uintmax_t kMostSheetBytes = std::uintmax_t{4} << 20;
 /// The frames of all the sheets together: a hundred times the pictures that the layouts name.
 inline constexpr std::size_t kMostFrames = 200000;
-/// The decoded pictures that are kept for drawing again, in bytes; past it the kept ones are let go.
+/// The decoded pictures that are kept for drawing again, in bytes; past it those used least recently are let go.
 inline constexpr std::size_t kKeptPictureBytes = std::size_t{256} << 20;
 
 /// The sheets, pictures and font in one folder. Nothing outside it is ever read, and an image is decoded only when it
 /// is first needed. What is missing is none; what is damaged, or leads out of the folder, is an ArtError.
 class Assets {
  public:
-  explicit Assets(const std::string& folder);
+  explicit Assets(const std::string& folder, std::size_t keptBytes = kKeptPictureBytes);
 
   /// Adds the frames of a sheet, such as "ui/common/common.pnl", to the pool. The first frame of a name stays.
   void loadSheet(const std::string& path);
@@ -39,23 +40,53 @@ class Assets {
   std::optional<scene::Size> sizeOf(const scene::Texture& texture);
   std::optional<std::string> fontFile() const { return locate(std::string(scene::kFontFile)); }
 
+  /// Until the drawing ends, the pictures that it draws are kept for it, within the bytes of kept pictures, so that
+  /// no image is decoded twice for one drawing: the frames that it takes from an image are cut out of it when it
+  /// is first decoded, and a picture drawn whole more than once is held. `textures` are all that it will draw.
+  void beginDrawing(const std::vector<scene::Texture>& textures);
+  void endDrawing();
+
  private:
   struct Frame {
     std::string sheet;
     std::string image;
     scene::Rect rect;
   };
+  struct Kept {
+    Surface image;  ///< None for a picture that is missing.
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;
+    bool drawing = false;  ///< Held until the drawing ends.
+    bool cutUp = false;    ///< An image whose frames are all cut out.
+  };
+  /// What the drawing takes from one image.
+  struct Wanted {
+    int uses = 0;
+    bool whole = false;  ///< Drawn as a picture of its own, not only as frames.
+    std::set<std::string> frames;
+  };
 
   std::optional<std::string> locate(const std::string& path) const;
   const Frame* frame(const scene::Texture& texture);
   cairo_surface_t* image(const std::string& path);
+  /// Lets go of the kept pictures used least recently, other than the image `keep`, until `bytes` more fit.
+  bool makeRoom(std::size_t bytes, const std::string& keep);
+  void keepForDrawing(const std::string& path, cairo_surface_t* whole);
 
   std::string folder_;
   std::set<std::string> sheets_;
   std::map<std::string, Frame> pool_;
-  std::map<std::string, Surface> images_;
+  std::map<std::string, std::vector<std::string>> framesOf_;  ///< The frames of the pool, by image.
+  std::map<std::string, Kept> images_;                        ///< Whole, by path.
+  std::map<std::string, Kept> cuts_;                          ///< Frames cut out of their images, by name.
+  Surface unkept_;  ///< The last image decoded that did not fit, until the next is asked for.
+  std::size_t mostKept_;
   std::size_t keptBytes_ = 0;
+  std::uint64_t clock_ = 0;
   std::size_t frames_ = 0;
+
+  bool drawing_ = false;
+  std::map<std::string, Wanted> wanted_;  ///< By image.
 };
 
 }  // namespace keel::platform

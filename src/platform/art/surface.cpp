@@ -2,7 +2,16 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+// clang-format off
+#include <cstdio>  // before the JPEG library, which needs it
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <csetjmp>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +68,156 @@ PictureHeader jpegHeader(std::string_view bytes) {
   }
 }
 
+/// The bytes of image data that a PNG of its head's size inflates to, at most.
+std::uint64_t mostPngData(std::string_view bytes, const PictureHeader& header) {
+  const unsigned depth = byteAt(bytes, 24);
+  const unsigned colours = byteAt(bytes, 25);
+  const std::uint64_t channels = colours == 2 ? 3 : colours == 4 ? 2 : colours == 6 ? 4 : 1;
+  const std::uint64_t row = 1 + (std::uint64_t(header.width) * channels * std::max(depth, 1u) + 7) / 8;
+  const bool interlaced = byteAt(bytes, 28) != 0;
+  // The seven passes of an interlaced one add a filter byte and a partial byte to each of their rows.
+  return row * std::uint64_t(header.height) + (interlaced ? 16 * (std::uint64_t(header.height) + 8) : 0);
+}
+
+/// A PNG as its decoder is given it: without the text and profile chunks that it would inflate to no use, and
+/// refused if its image data inflate past what its size holds, so that the work of decoding is bound by its size.
+std::string boundedPng(std::string_view bytes, std::string_view source, const PictureHeader& header) {
+  std::string kept(bytes.substr(0, 8));
+  std::string data;
+  std::size_t at = 8;
+  while (at + 12 <= bytes.size()) {
+    const std::size_t length = bigEndian(bytes, at, 4);
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (length > bytes.size() - at - 12) break;  // cut short: the decoder says so
+    if (type == "IDAT") data += bytes.substr(at + 8, length);
+    if (type != "zTXt" && type != "iTXt" && type != "iCCP") kept += bytes.substr(at, length + 12);
+    at += length + 12;
+  }
+  kept += bytes.substr(at);
+
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) throw ArtError(fmt::format("{}: cannot be decoded", source));
+  stream.next_in = reinterpret_cast<Bytef*>(data.data());
+  stream.avail_in = static_cast<uInt>(data.size());
+  const std::uint64_t most = mostPngData(bytes, header);
+  std::uint64_t inflated = 0;
+  std::string scratch(std::size_t{1} << 16, '\0');
+  int status = Z_OK;
+  while (status == Z_OK && inflated <= most) {
+    stream.next_out = reinterpret_cast<Bytef*>(scratch.data());
+    stream.avail_out = static_cast<uInt>(scratch.size());
+    status = inflate(&stream, Z_NO_FLUSH);
+    inflated += scratch.size() - stream.avail_out;
+  }
+  inflateEnd(&stream);
+  if (inflated > most) {
+    throw ArtError(fmt::format("{}: its image data inflate to more than its {}×{} pixels hold", source, header.width,
+                               header.height));
+  }
+  return kept;
+}
+
+/// One decoding of a JPEG. The library leaves by a jump when it fails, so all that it needs lives here, in one plain
+/// record that outlives the jump.
+struct JpegRun {
+  jpeg_decompress_struct jpeg;
+  jpeg_error_mgr errors;
+  jpeg_progress_mgr progress;
+  std::jmp_buf fail;
+  char message[JMSG_LENGTH_MAX];
+  bool tooManyScans;
+};
+
+JpegRun& runOf(j_common_ptr jpeg) { return *static_cast<JpegRun*>(jpeg->client_data); }
+
+[[noreturn]] void failJpeg(j_common_ptr jpeg) {
+  JpegRun& run = runOf(jpeg);
+  run.errors.format_message(jpeg, run.message);
+  std::longjmp(run.fail, 1);
+}
+
+/// The library only warns where data is corrupt or cut short and goes on with grey pixels; such a picture is
+/// refused. A warning about what only labels the picture is not.
+void warnJpeg(j_common_ptr jpeg, int level) {
+  const int code = jpeg->err->msg_code;
+  if (level < 0 && code != JWRN_JFIF_MAJOR && code != JWRN_ADOBE_XFORM && code != JWRN_BOGUS_ICC) failJpeg(jpeg);
+}
+
+/// Each scan goes over the whole picture, so their number bounds the work of decoding it.
+void countScans(j_common_ptr jpeg) {
+  if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > kMostJpegScans) {
+    runOf(jpeg).tooManyScans = true;
+    std::longjmp(runOf(jpeg).fail, 1);
+  }
+}
+
+/// Decodes into `pixels`, rows of `stride` bytes, of the size that the head states; false if the library failed.
+/// Only plain data may live in this frame, since a failure jumps out of it.
+bool decodeJpegInto(JpegRun& run, std::string_view bytes, unsigned char* pixels, int stride, int width, int height) {
+  run.jpeg.err = jpeg_std_error(&run.errors);
+  run.errors.error_exit = failJpeg;
+  run.errors.emit_message = warnJpeg;
+  run.jpeg.client_data = &run;
+  if (setjmp(run.fail)) {
+    jpeg_destroy_decompress(&run.jpeg);
+    return false;
+  }
+  jpeg_create_decompress(&run.jpeg);
+  run.progress.progress_monitor = countScans;
+  run.jpeg.progress = &run.progress;
+  jpeg_mem_src(&run.jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&run.jpeg, TRUE);
+  if (run.jpeg.image_width != static_cast<JDIMENSION>(width) ||
+      run.jpeg.image_height != static_cast<JDIMENSION>(height)) {
+    std::snprintf(run.message, sizeof run.message, "its pixels are not of the size that its head states");
+    jpeg_destroy_decompress(&run.jpeg);
+    return false;
+  }
+  const bool inked = run.jpeg.jpeg_color_space == JCS_CMYK || run.jpeg.jpeg_color_space == JCS_YCCK;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  run.jpeg.out_color_space = inked ? JCS_CMYK : JCS_EXT_BGRA;  // as a picture holds its pixels
+#else
+  run.jpeg.out_color_space = inked ? JCS_CMYK : JCS_EXT_ARGB;
+#endif
+  jpeg_start_decompress(&run.jpeg);
+  while (run.jpeg.output_scanline < run.jpeg.output_height) {
+    JSAMPROW row = pixels + static_cast<std::ptrdiff_t>(stride) * run.jpeg.output_scanline;
+    jpeg_read_scanlines(&run.jpeg, &row, 1);
+  }
+  if (inked) {
+    // Ink is stored inverted by the programs that write it, so each colour is its own value times the black one.
+    const bool inverted = run.jpeg.saw_Adobe_marker;
+    for (int y = 0; y < height; ++y) {
+      auto* pixel = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(stride) * y);
+      for (int x = 0; x < width; ++x) {
+        const auto* ink = reinterpret_cast<const unsigned char*>(pixel + x);
+        const auto light = [&](unsigned value) { return inverted ? value : 255 - value; };
+        const unsigned black = light(ink[3]);
+        const auto channel = [&](unsigned value) { return light(value) * black / 255; };
+        pixel[x] = 0xFF000000u | channel(ink[0]) << 16 | channel(ink[1]) << 8 | channel(ink[2]);
+      }
+    }
+  }
+  jpeg_finish_decompress(&run.jpeg);
+  jpeg_destroy_decompress(&run.jpeg);
+  return true;
+}
+
+Surface decodeJpeg(std::string_view bytes, std::string_view source, const PictureHeader& header) {
+  Surface surface = makeSurface(header.width, header.height);
+  cairo_surface_flush(surface.get());
+  JpegRun run{};
+  if (!decodeJpegInto(run, bytes, cairo_image_surface_get_data(surface.get()),
+                      cairo_image_surface_get_stride(surface.get()), header.width, header.height)) {
+    if (run.tooManyScans) {
+      throw ArtError(fmt::format("{}: the JPEG has more scans than a picture may have ({})", source, kMostJpegScans));
+    }
+    throw ArtError(fmt::format("{}: not a readable picture: {}", source, run.message));
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
 }  // namespace
 
 PictureHeader readPictureHeader(std::string_view bytes) {
@@ -111,11 +270,14 @@ Surface decodePicture(std::string_view bytes, std::string_view source) {
     throw ArtError(fmt::format("{}: {}", source, fault.what()));
   }
 
+  if (header.format == PictureFormat::Jpeg) return decodeJpeg(bytes, source, header);
+
   // Only the decoder of the stated format is asked, so that no other format is ever read.
+  const std::string png = boundedPng(bytes, source, header);
   using Decoded = Owned<SDL_Surface, SDL_FreeSurface>;
-  SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_RWops* const stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
   if (!stream) throw ArtError(fmt::format("{}: not a readable picture: {}", source, SDL_GetError()));
-  const Decoded stored(header.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+  const Decoded stored(IMG_LoadPNG_RW(stream));
   SDL_RWclose(stream);
   if (stored && (stored->w != header.width || stored->h != header.height)) {
     throw ArtError(fmt::format("{}: its pixels are not of the size that its head states", source));

@@ -46,6 +46,9 @@ struct PictureHeader {
 inline constexpr std::size_t kMostPictureBytes = std::size_t{32} << 20;
 inline constexpr int kMostPictureSide = 8192;
 inline constexpr std::int64_t kMostPicturePixels = std::int64_t{4096} * 4096;
+/// Each scan of a JPEG goes over the whole picture. A progressive one takes some ten; past five times that it is
+/// refused.
+inline constexpr int kMostJpegScans = 50;
 
 /// The format and size that a picture file states at its head, read before any pixel is decoded. Throws ArtError
 /// for a file that is no PNG or JPEG, a head that is cut short or malformed, or a size past the caps.

@@ -63,6 +63,24 @@ void Canvas::draw(const Node& root, const Rect& view, cairo_surface_t* target) c
   cairo_scale(cairo.get(), cairo_image_surface_get_width(target) / view.width,
               -cairo_image_surface_get_height(target) / view.height);
   cairo_translate(cairo.get(), -view.x, -view.top());
+  if (assets_) {
+    std::vector<Texture> textures;
+    listed_ = &textures;
+    try {
+      drawTree(cairo.get(), root, 1);
+    } catch (...) {
+      listed_ = nullptr;
+      throw;
+    }
+    listed_ = nullptr;
+    assets_->beginDrawing(textures);
+  }
+  struct Ending {
+    Assets* assets;
+    ~Ending() {
+      if (assets) assets->endDrawing();
+    }
+  } const ending{assets_.get()};
   drawTree(cairo.get(), root, 1);
   cairo_surface_flush(target);
   if (const cairo_status_t status = cairo_status(cairo.get())) {
@@ -96,8 +114,10 @@ void Canvas::drawTree(cairo_t* cairo, const Node& node, double inheritedOpacity)
 void Canvas::drawOwn(cairo_t* cairo, const Node& node, const Rect& box, Paint tint) const {
   const auto picture = [&](const Texture& texture, const Rect& where, Use use = Use::Picture,
                            std::optional<Rect> capInsets = std::nullopt) {
-    if (texture && !where.empty()) artist_->draw(cairo, {texture, where, tint, use, capInsets});
+    if (texture && !where.empty() && listed_) listed_->push_back(texture);
+    if (texture && !where.empty() && !listed_) artist_->draw(cairo, {texture, where, tint, use, capInsets});
   };
+  const bool inking = !listed_;
   const auto cutFill = [&](const Texture& texture, const Rect& filled) {
     const Saved saved(cairo);
     clipTo(cairo, filled);
@@ -109,11 +129,12 @@ void Canvas::drawOwn(cairo_t* cairo, const Node& node, const Rect& box, Paint ti
   } else if (const auto* sprite = node.as<SpriteNode>()) {
     picture(sprite->texture, box);
   } else if (const auto* text = node.as<TextNode>()) {
-    typesetter_->draw(cairo, *text, box, tint);
+    if (inking) typesetter_->draw(cairo, *text, box, tint);
   } else if (const auto* button = node.as<ButtonNode>()) {
     picture(button->face(), box, useOf(*button), button->capInsets);
-    typesetter_->drawCentred(cairo, button->title, button->titleSize, box, Paint::of(button->titleColour, tint.alpha),
-                             button->titleShadow);
+    if (inking)
+      typesetter_->drawCentred(cairo, button->title, button->titleSize, box, Paint::of(button->titleColour, tint.alpha),
+                               button->titleShadow);
   } else if (const auto* bar = node.as<ProgressBarNode>()) {
     // Empty insets stretch the picture's middle third.
     bar->nineSlice ? picture(bar->texture, bar->filled(*this), Use::Fill, Rect{})
@@ -126,8 +147,8 @@ void Canvas::drawOwn(cairo_t* cairo, const Node& node, const Rect& box, Paint ti
     cutFill(slider->progress, slider->filled(*this));
     picture(slider->ball, slider->ballBox(*this), Use::Knob);
   } else if (node.as<SkillAni>()) {
-    artist_->drawEffect(cairo, box, tint);
-  } else if (const auto* field = node.as<TextField>()) {
+    if (inking) artist_->drawEffect(cairo, box, tint);
+  } else if (const auto* field = node.as<TextField>(); field && inking) {
     const Saved saved(cairo);
     clipTo(cairo, box);
     const bool prompting = field->text.empty() && !field->focused;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/art/assets.h"
 #include "platform/canvas/artist.h"
 #include "platform/canvas/typesetter.h"
@@ -29,6 +31,8 @@ class Canvas final : public scene::Metrics {
   void drawTree(cairo_t* cairo, const scene::Node& node, double inheritedOpacity) const;
   void drawOwn(cairo_t* cairo, const scene::Node& node, const scene::Rect& box, Paint tint) const;
 
+  /// While set, a drawing only lists the pictures that it would draw.
+  mutable std::vector<scene::Texture>* listed_ = nullptr;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<Typesetter> typesetter_;
   std::unique_ptr<Artist> artist_;
