@@ -35,12 +35,6 @@ void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::
   }
 }
 
-/// A list that scrolls over the area of an image that has none.
-scene::Node& scrollingListIn(Preview& preview, scene::Node& area, std::string_view name) {
-  const scene::NodeRecord place{.name = std::string(name), .touch = true, .size = area.extent(preview.canvas())};
-  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
-}
-
 // Rows.
 
 // A row's claim is the step's own: the list that fills a row makes its button claim that row's step.

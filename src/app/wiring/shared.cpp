@@ -9,6 +9,7 @@
 #include "app/preview.h"
 #include "data/config/settings.h"
 #include "data/world/row_forms.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -171,6 +172,11 @@ void putNumber(scene::TextNode& text, std::int64_t number) {
   const std::size_t start = text.text.find_last_not_of("0123456789", end);
   const std::size_t from = start == std::string::npos ? 0 : start + 1;
   text.setText(text.text.substr(0, from) + std::to_string(number) + text.text.substr(end + 1));
+}
+
+scene::Node& scrollingListIn(Preview& preview, scene::Node& area, std::string_view name) {
+  const scene::NodeRecord place{.name = std::string(name), .touch = true, .size = area.extent(preview.canvas())};
+  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
 }
 
 std::vector<scene::Node*> rowsOf(scene::Node& holder) {

@@ -83,6 +83,9 @@ Wire countsDays(std::string_view list, std::string_view textName, std::string_vi
 /// Rows that a tap on one of their buttons takes out of a list bring back the list's note of being empty after the last.
 Wire noteOnceEmptied(const std::string& list, const std::string& note, std::vector<std::string> buttons);
 
+/// A list that scrolls over the area of an image that has none.
+scene::Node& scrollingListIn(Preview& preview, scene::Node& area, std::string_view name);
+
 /// The rows that were last placed in a holder, in their order.
 std::vector<scene::Node*> rowsOf(scene::Node& holder);
 /// The item slot that a wire holds on an anchor.
