@@ -104,6 +104,8 @@ struct Sample {
   struct Today {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.
     int sweepsLeft = 20;
+    /// The market's offers bought today, by their key; none yet, so that each offer's limits are whole.
+    std::map<int, int> marketBought;
   } today;
 
   /// The player's guild.
