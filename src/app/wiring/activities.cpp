@@ -464,12 +464,18 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
 
 const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({runs(showThreeDayGoals)});
 
-// The first stage of the captains' growth is shown, and its three rewards in list order. The formation's captains are
-// not among the sample's, so no stage is reached and the claim stays grey.
+// The stage shown is the first of those that apply from the player's level whose reward is not claimed; while none
+// applies, or all are claimed, the first of the table, ahead. Its three rewards stand in list order. The formation's
+// captains are not among the sample's, so no stage is reached and the claim stays grey.
 void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
   const auto& stages = preview.tables().load(data::Config_HeroPowerMission);
   if (stages.begin() == stages.end()) return;
-  const data::CaptainGoal& stage = *stages.begin();
+  const std::vector<const data::CaptainGoal*> offered = data::offeredCaptainGoals(stages, preview.sample().player.level);
+  const auto open = std::ranges::find_if(offered, [&preview](const data::CaptainGoal* stage) {
+    return !claimed(preview, "Config_HeroPowerMission", stage->id);
+  });
+  const data::CaptainGoal& stage = open == offered.end() ? *stages.begin() : **open;
+  const bool applies = open != offered.end();
   const std::vector<data::Reward>& rewards = *stage.rewards;
   for (std::size_t n = 1; n <= 3; ++n) {
     scene::Node& slot = root.at("panel/i" + std::to_string(n));
@@ -477,7 +483,7 @@ void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
     if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
   claims(preview, root.at("panel/Button_37"),
-         {"Config_HeroPowerMission", stage.id, data::captainGoalReached(stage, {}), rewards});
+         {"Config_HeroPowerMission", stage.id, applies && data::captainGoalReached(stage, {}), rewards});
 }
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
