@@ -115,6 +115,8 @@ struct Sample {
   struct Today {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.
     int sweepsLeft = 20;
+    /// The market's offers bought today, by their key; none yet, so that each offer's limits are whole.
+    std::map<int, int> marketBought;
   } today;
 
   /// The player's guild.
@@ -283,6 +285,9 @@ struct Sample {
     int contestStagesWon = 1;
     /// The progress of the day's quests, by their key: one complete, one under way; the rest not begun.
     std::map<int, std::int64_t> questProgress = {{2, 3}, {5, 4}};
+    /// The funds bought, by their type in Config_FundReward: the growth fund (0), whose levels pay once the player
+    /// reaches them; the luxury fund (1) is not bought, so that its claims stay grey.
+    std::set<int> fundsBought = {0};
     /// The draws of the season so far, which fill the bar up to the second chest and some way on.
     int seasonDraws = 12;
   } events;

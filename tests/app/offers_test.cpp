@@ -10,7 +10,7 @@ using Offers = test::Playing;
 
 constexpr const char* kGiftRow = "panel/bg/(placed)/Node";
 constexpr const char* kProduct = "panel/ListView/(placed)/Node";
-constexpr const char* kFundRow = "panel/ImgContent/(placed)/Node";
+constexpr const char* kFundRow = "panel/ImgContent/levels/(placed)/Node";
 constexpr const char* kPointsCard = "panel/ScrollView/(placed)/Node";
 
 TEST_F(Offers, ControlsDoWhatTheScreensSay) {
@@ -70,6 +70,8 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "EVERYDAYRECHARGED",
            .taps = {"Image_224/(placed)/Node/Button_1"},
            .opens = "ui/common/AcquireItems"},
+          // Every level of the fund, in a list that scrolls past the fourth.
+          {.screen = "JIJINREWARD", .node = "panel/ImgContent/levels/(placed)", .rows = 7},
           {.screen = "JIJINREWARD", .node = std::string(kFundRow) + "/Text_114", .text = "20레벨 수령"},
           {.screen = "JIJINREWARD", .node = std::string(kFundRow) + "/ProjectNode_1/itemNum", .text = "1000"},
           {.screen = "JIJINREWARD",
@@ -95,6 +97,31 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .node = std::string(kPointsCard) + "/Image_liang",
            .shown = true},
       });
+}
+
+// A bought fund pays the levels that the player has reached, each once; one not bought pays none.
+TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {
+  preview.sample().player.level = 35;
+  scene::Node& screen = preview.open("JIJINREWARD");
+  const auto claimable = [&screen] {
+    std::vector<bool> open;
+    for (const auto& row : screen.at("panel/ImgContent/levels").children().front()->children())
+      open.push_back(row->at<scene::ButtonNode>("Button_2").enabled);
+    return open;
+  };
+  EXPECT_EQ(claimable(), (std::vector<bool>{true, true, true, false, false, false, false}));
+  EXPECT_TRUE(screen.at("panel/Button_growup/tishi").visible);
+  EXPECT_FALSE(screen.at("panel/Button_haohua/tishi").visible);
+  scene::Node& rows = *screen.at("panel/ImgContent/levels").children().front();
+  for (int n = 0; n < 3; ++n) {
+    tap(rows.children()[n]->at("Button_2"));
+    ASSERT_EQ(Player::screen(), "ui/common/AcquireItems");
+    preview.close(top());
+  }
+  EXPECT_EQ(claimable(), std::vector<bool>(7, false));
+  EXPECT_FALSE(screen.at("panel/Button_growup/tishi").visible);
+  tap(screen.at("panel/Button_haohua"));
+  EXPECT_EQ(claimable(), std::vector<bool>(7, false));
 }
 
 // Today's 200 reaches the tiers of 60 and 120, not the one of 300.

@@ -128,6 +128,32 @@ TEST_F(BagAndShops, APurchaseSpendsItsPriceAndAddsItsGoods) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_21_Copy").enabled);
 }
 
+// A day's limit on an offer caps the dialog's count and, once spent, greys the cell's buy button.
+TEST(MarketLimits, AnOffersDailyLimitCapsItsPurchases) {
+  data::Tables tables{test::dataFolder()};
+  tables.load("data.RequireAllConfig");
+  tables.edit(data::Config_ShopDropItem).at(1001).dayBuyTimes = 3;
+  test::Player player{tables};
+  player.preview.open("SHOPUI");
+  player.tap("panel/Node_Item_1/Button_1");
+  for (int n = 0; n < 5; ++n) player.tap("panel/add");
+  EXPECT_EQ(test::textAt(player.top(), "panel/num1"), "3");
+  player.tap("panel/add10");
+  EXPECT_EQ(test::textAt(player.top(), "panel/num1"), "3");
+  player.tap("panel/sub");
+  player.tap("panel/Button_21_Copy");
+  ASSERT_EQ(player.screen(), "ui/shop/ShopUI");
+  EXPECT_TRUE(player.top().at<scene::ButtonNode>("panel/Node_Item_1/Button_1").enabled);
+  player.tap("panel/Node_Item_1/Button_1");
+  EXPECT_EQ(test::textAt(player.top(), "panel/num1"), "1");
+  player.tap("panel/add");
+  EXPECT_EQ(test::textAt(player.top(), "panel/num1"), "1");
+  player.tap("panel/Button_21_Copy");
+  ASSERT_EQ(player.screen(), "ui/shop/ShopUI");
+  EXPECT_FALSE(player.top().at<scene::ButtonNode>("panel/Node_Item_1/Button_1").enabled);
+  EXPECT_TRUE(player.top().at<scene::ButtonNode>("panel/Node_Item_2/Button_1").enabled);
+}
+
 // The top bar is titled with the word of the main menu's button that leads to the screen.
 TEST_F(BagAndShops, TheTopBarNamesTheScreens) {
   for (const auto& [screen, title] : {std::pair{"BAGUI", "artText_bag.png"}, std::pair{"SHOPUI", "artText_shop.png"}}) {

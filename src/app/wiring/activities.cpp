@@ -35,12 +35,6 @@ void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::
   }
 }
 
-/// A list that scrolls over the area of an image that has none.
-scene::Node& scrollingListIn(Preview& preview, scene::Node& area, std::string_view name) {
-  const scene::NodeRecord place{.name = std::string(name), .touch = true, .size = area.extent(preview.canvas())};
-  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
-}
-
 // Rows.
 
 // A row's claim is the step's own: the list that fills a row makes its button claim that row's step.
@@ -226,7 +220,7 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
 // count that the step needs, and what it pays, which can be claimed once the count reaches the step.
 void listSteps(Preview& preview, scene::Node& area, const std::vector<const data::CountStep*>& steps,
                const std::vector<const data::CountStep*>& reached, std::string_view table, int count) {
-  scene::Node& list = scrollingListIn(preview, area, "steps");
+  scene::Node& list = scrollingList(preview, area, "steps");
   if (steps.empty()) return;
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail", static_cast<int>(steps.size())).cell(580, 175));
   auto step = steps.begin();
@@ -459,7 +453,7 @@ void chooseDay(Preview& preview, scene::Node& root, int day) {
 }
 
 void showThreeDayGoals(Preview& preview, scene::Node& root) {
-  scrollingListIn(preview, root.at("panel/Image_477"), "goals");
+  scrollingList(preview, root.at("panel/Image_477"), "goals");
   for (int day = 1; day <= 3; ++day) {
     auto& tab = root.at("panel/tian" + std::to_string(day));
     tab.touch = true;
@@ -470,12 +464,18 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
 
 const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({runs(showThreeDayGoals)});
 
-// The first stage of the captains' growth is shown, and its three rewards in list order. The formation's captains are
-// not among the sample's, so no stage is reached and the claim stays grey.
+// The stage shown is the first of those that apply from the player's level whose reward is not claimed; while none
+// applies, or all are claimed, the first of the table, ahead. Its three rewards stand in list order. The formation's
+// captains are not among the sample's, so no stage is reached and the claim stays grey.
 void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
   const auto& stages = preview.tables().load(data::Config_HeroPowerMission);
   if (stages.begin() == stages.end()) return;
-  const data::CaptainGoal& stage = *stages.begin();
+  const std::vector<const data::CaptainGoal*> offered = data::offeredCaptainGoals(stages, preview.sample().player.level);
+  const auto open = std::ranges::find_if(offered, [&preview](const data::CaptainGoal* stage) {
+    return !claimed(preview, "Config_HeroPowerMission", stage->id);
+  });
+  const data::CaptainGoal& stage = open == offered.end() ? *stages.begin() : **open;
+  const bool applies = open != offered.end();
   const std::vector<data::Reward>& rewards = *stage.rewards;
   for (std::size_t n = 1; n <= 3; ++n) {
     scene::Node& slot = root.at("panel/i" + std::to_string(n));
@@ -483,7 +483,7 @@ void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
     if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
   claims(preview, root.at("panel/Button_37"),
-         {"Config_HeroPowerMission", stage.id, data::captainGoalReached(stage, {}), rewards});
+         {"Config_HeroPowerMission", stage.id, applies && data::captainGoalReached(stage, {}), rewards});
 }
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({

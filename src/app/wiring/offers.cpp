@@ -283,25 +283,57 @@ const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
 constexpr std::pair<const char*, data::FundKind> kFunds[] = {{"panel/Button_growup", data::FundKind::Growth},
                                                              {"panel/Button_haohua", data::FundKind::Luxury}};
 
-/// The rows show the fund's levels in order, each with its reward; the area has room for the first four.
-void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
-  const std::vector<const data::FundReward*> levels = preview.tables().load(data::Config_FundReward).where([type](const data::FundReward& row) { return row.type == type; });
-  std::size_t next = 0;
-  for (Node* row : rowsOf(screen.at("panel/ImgContent"))) {
-    row->visible = next < levels.size();
-    if (!row->visible) continue;
-    putNumber(row->at<TextNode>("Text_114"), levels[next]->playerLv);
-    const Rewards rewards = *levels[next]->rewards;
-    if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
-    // A level's reward is claimed once the fund is bought and the player has reached the level. Buying is a payment,
-    // so the sample has bought neither fund.
-    claims(preview, row->at("Button_2"), {"Config_FundReward", levels[next]->id, false, *levels[next]->rewards});
-    ++next;
+constexpr const char* kFundList = "panel/ImgContent/levels";
+
+std::vector<const data::FundReward*> fundLevels(Preview& preview, data::FundKind type) {
+  return preview.tables().load(data::Config_FundReward).where([type](const data::FundReward& row) { return row.type == type; });
+}
+
+bool fundBought(Preview& preview, data::FundKind type) {
+  return preview.sample().events.fundsBought.contains(static_cast<int>(type));
+}
+
+/// The levels of a bought fund that the player has reached; a fund not bought pays nothing.
+std::vector<const data::FundReward*> fundLevelsOpen(Preview& preview, data::FundKind type) {
+  if (!fundBought(preview, type)) return {};
+  return data::fundRewardsReached(preview.tables().load(data::Config_FundReward), type, preview.sample().player.level);
+}
+
+/// A tab's red dot: a level of its fund is open and not yet claimed.
+void markFundTabs(Preview& preview, Node& screen) {
+  for (const auto& [button, type] : kFunds) {
+    const auto open = fundLevelsOpen(preview, type);
+    screen.at(std::string(button) + "/tishi").visible =
+        std::ranges::any_of(open, [&preview](const data::FundReward* row) { return !claimed(preview, "Config_FundReward", row->id); });
   }
 }
 
-// A tab's own wires lay out the rows; these fill them.
+/// The rows show the fund's levels in order, each with its reward, in a list that scrolls past the first four.
+void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
+  const std::vector<const data::FundReward*> levels = fundLevels(preview, type);
+  const std::vector<const data::FundReward*> open = fundLevelsOpen(preview, type);
+  std::size_t next = 0;
+  for (Node* row : rowsOf(screen.at(kFundList))) {
+    row->visible = next < levels.size();
+    if (!row->visible) continue;
+    const data::FundReward& level = *levels[next++];
+    putNumber(row->at<TextNode>("Text_114"), level.playerLv);
+    const Rewards& rewards = *level.rewards;
+    if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
+    claims(preview, row->at("Button_2"), {"Config_FundReward", level.id, std::ranges::find(open, &level) != open.end(), *level.rewards});
+    whenTapped(row->at("Button_2"), [&preview, &screen, tap = row->at("Button_2").onTap] {
+      if (tap) tap();
+      markFundTabs(preview, screen);
+    });
+  }
+}
+
+// One row for each level of the longer fund; the fund on show hides the rows it does not fill.
 void connectFunds(Preview& preview, Node& screen) {
+  std::size_t most = 0;
+  for (const auto& [button, type] : kFunds) most = std::max(most, fundLevels(preview, type).size());
+  Node& list = scrollingList(preview, screen.at("panel/ImgContent"), "levels");
+  if (most > 0) placeRows(preview, list, rows("", "ui/activity/JiJinRewardNode", static_cast<int>(most)).cell(820, 110));
   for (const auto& [button, type] : kFunds) {
     auto select = screen.at(button).onTap;
     whenTapped(screen.at(button), [&preview, &screen, select, type] {
@@ -310,14 +342,14 @@ void connectFunds(Preview& preview, Node& screen) {
     });
   }
   showFundRows(preview, screen, kFunds[0].second);
+  markFundTabs(preview, screen);
 }
 
-Wire fund(std::string_view button) { return tab(button, rows("panel/ImgContent", "ui/activity/JiJinRewardNode", 4).cell(820, 110)); }
-
+// The fund's price, its purchase and the end of its sale are the server's; the sale's time left keeps its template.
 const Wiring funds = wiring("ui/activity/JiJinReward").of({
     paints("body", kFigurePicture, {390, 640}),
     says("panel/Text_endtime", "23:59:59후 구매가 불가능합니다"),
-    tabs({fund("panel/Button_growup"), fund("panel/Button_haohua")}),
+    tabs({tab("panel/Button_growup"), tab("panel/Button_haohua")}),
     runs(connectFunds),
 });
 

@@ -240,6 +240,16 @@ std::int64_t* moneyOf(Preview& preview, int costType) {
   }
 }
 
+// What is left of an offer's limits today; none for an offer without a limit. The preview knows no earlier day, so the
+// day's purchases are all the player has made of it.
+std::optional<int> purchasesLeft(Preview& preview, const data::ShopOffer& offer) {
+  const auto found = preview.sample().today.marketBought.find(offer.id);
+  const int today = found == preview.sample().today.marketBought.end() ? 0 : found->second;
+  return data::shopPurchasesLeft(offer, {.today = today, .inAll = today, .againstLimit = today});
+}
+
+void fillMarketCells(Preview& preview, scene::Node& root);
+
 // The number bought, as the dialog shows it.
 int countBought(scene::Node& dialog) { return trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(1); }
 
@@ -249,15 +259,23 @@ int countBought(scene::Node& dialog) { return trailingNumber(dialog.at<scene::Te
 Wire buysOffer(int n) {
   const Quantity bought{
       .text = "panel/num1",
-      .most = 99,
-      .follows = [n](Preview& preview, scene::Node& root, int count) {
-        const data::ShopOffer* offer = marketOffer(preview, n);
-        if (!offer) return;
-        const long long total = data::shopOfferTotal(*offer, count);
-        write(root, "panel/num1_Copy_0", total);
-        const std::int64_t* money = moneyOf(preview, offer->costType);
-        root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = money && *money >= total;
-      }};
+      .follows =
+          [n](Preview& preview, scene::Node& root, int count) {
+            const data::ShopOffer* offer = marketOffer(preview, n);
+            if (!offer) return;
+            const long long total = data::shopOfferTotal(*offer, count);
+            write(root, "panel/num1_Copy_0", total);
+            const std::int64_t* money = moneyOf(preview, offer->costType);
+            const std::optional<int> left = purchasesLeft(preview, *offer);
+            root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = money && *money >= total && (!left || count <= *left);
+          },
+      // No more than the offer's limits leave, and 99 at the most.
+      .mostFor =
+          [n](Preview& preview) {
+            const data::ShopOffer* offer = marketOffer(preview, n);
+            const std::optional<int> left = offer ? purchasesLeft(preview, *offer) : std::nullopt;
+            return std::clamp(left.value_or(99), 1, 99);
+          }};
   return group({
       runs([n](Preview& preview, scene::Node& root) {
         const data::ShopOffer* offer = marketOffer(preview, n);
@@ -270,12 +288,17 @@ Wire buysOffer(int n) {
           const int count = countBought(root);
           std::int64_t* money = moneyOf(preview, offer->costType);
           const long long total = data::shopOfferTotal(*offer, count);
-          if (!money || *money < total) return;
+          const std::optional<int> left = purchasesLeft(preview, *offer);
+          if (!money || *money < total || (left && count > *left)) return;
           *money -= total;
+          preview.sample().today.marketBought[offer->id] += count;
           const data::Reward goods = offer->goods();
           if (goods.type == data::RewardType::Item) preview.sample().items[goods.id] += goods.count * count;
           preview.close(root);
-          if (scene::Node* market = preview.findOpen("ui/shop/ShopUI")) showPlayersMoney(preview, *market);
+          if (scene::Node* market = preview.findOpen("ui/shop/ShopUI")) {
+            showPlayersMoney(preview, *market);
+            fillMarketCells(preview, *market);
+          }
         });
       }),
       bought.startsAt(1),
@@ -308,6 +331,9 @@ void fillMarketCells(Preview& preview, scene::Node& root) {
     cell.at("offPrice").visible = price.listed != price.paid;
     cell.at("offLine").visible = price.listed != price.paid;
     cell.at("tuijian").visible = offer.labelType != -1;
+    // An offer whose limits are spent for the day takes the buy button's grey face and sells no more.
+    const std::optional<int> left = purchasesLeft(preview, offer);
+    if (auto* buy = cell.at("Button_1").as<scene::ButtonNode>()) buy->enabled = !left || *left > 0;
     if (price.costType == static_cast<int>(data::RewardType::Gold) ||
         price.costType == static_cast<int>(data::RewardType::Silver)) {
       const std::string picture =
