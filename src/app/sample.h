@@ -97,6 +97,13 @@ struct Sample {
     int favour = 2;
   } portVisits;
 
+  /// The first port's pirate hunts: its normal hunt is cleared, so that the normal band offers a mop-up and the hard
+  /// band, open now, a fight.
+  struct Hunts {
+    bool normalCleared = true;
+    bool hardCleared = false;
+  } hunts;
+
   /// The level of each building of the home harbour, by its key of Config_Build: all at the first.
   std::map<int, int> buildingLevels = {{1, 1}, {2, 1}, {3, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}};
 };
