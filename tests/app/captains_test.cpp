@@ -1,4 +1,5 @@
 #include "data/captain/bonds.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
@@ -356,6 +357,7 @@ TEST(BlankAreas, KeepTheirRecordedSizeUnderRealArt) {
 TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
   const data::Hero& captain = *test::shipped(data::Config_Hero).begin();
   const auto& masteries = test::shipped(data::Config_SoldierMastery);
+  const auto& skills = test::shipped(data::Config_HeroSkill);
   const std::string left = masteries.at(captain.soldierMasteryId[0]).name;
   const std::string right = masteries.at(captain.soldierMasteryId[1]).name;
   const std::string training = "panel/node1/Image_14/";
@@ -373,7 +375,23 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            "ui/heroui/HeroZhuanJingLvUp",
            "panel/Text_title",
            right + " 5"},
-          {"ui/heroui/HeroZhuanjing", {"Node_xian_right/btn_gonghzong5/Image_474"}, "ui/heroui/ZhuanJingTips"},
+          // The fifth grade's frame tells of the second mastery's second skill, the second grade's of its first.
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_right/btn_gonghzong5/Image_474"},
+           "ui/heroui/ZhuanJingTips",
+           "Text_1",
+           skills.at(*masteries.at(captain.soldierMasteryId[1]).skill2).name},
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong2/Image_474"},
+           "ui/heroui/ZhuanJingTips",
+           "Text_1",
+           skills.at(*masteries.at(captain.soldierMasteryId[0]).skill1).name},
+          // That one works without a formula: its words stand as the table has them.
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong2/Image_474"},
+           "ui/heroui/ZhuanJingTips",
+           "Text_2",
+           skills.at(*masteries.at(captain.soldierMasteryId[0]).skill1).desc},
           // Grade 2 holds levels 11 to 20, and its first is the next to reach.
           {"ui/heroui/HeroZhuanjing",
            {"Node_xian_left/btn_gonghzong2"},

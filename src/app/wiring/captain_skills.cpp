@@ -534,6 +534,20 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
 }
 
+// The tip of one of a mastery's two skills: its name, and what it does at its first level.
+void showMasterySkill(Preview& preview, Node& tip, int which, int skill) {
+  const data::Mastery* mastery = sampleMastery(preview, which);
+  if (!mastery) return;
+  const int id = *(skill == 0 ? mastery->skill1 : mastery->skill2);
+  const data::HeroSkill* row = preview.tables().load(data::Config_HeroSkill).find(id);
+  if (!row) return;
+  setText(tip, "Text_1", row->name);
+  // A skill that works without a formula, such as one that hides the fleet, is told by its words alone.
+  SkillTrial trial(preview.tables(), {});
+  const data::skill::SkillEffect effect = trial.book().contains(id) ? trial.evaluate(id, 1) : data::skill::SkillEffect{};
+  setRuns(tip.at<scene::TextNode>("Text_2"), data::parseColorMarkup(data::skill::describe(*row, effect)));
+}
+
 // A grade button opens the level-up of its own mastery and grade, under the same title.
 Wire masteryTrack(const std::string& track, int which) {
   return group({
@@ -553,7 +567,9 @@ Wire masteryTrack(const std::string& track, int which) {
         return opensOn(track + "/btn_gonghzong" + std::to_string(grade), "HEROZHUANJINGLVUP",
                        runs([which, grade](Preview& preview, Node& popup) { showMasteryGrade(preview, popup, which, grade); }));
       }),
-      each({"2", "5"}, opens(track + "/btn_gonghzong#/Image_474", "ui/heroui/ZhuanJingTips")),
+      // The second grade's frame tells of the mastery's first skill, the fifth's of its second.
+      opensOn(track + "/btn_gonghzong2/Image_474", "ui/heroui/ZhuanJingTips", runs([which](Preview& preview, Node& tip) { showMasterySkill(preview, tip, which, 0); })),
+      opensOn(track + "/btn_gonghzong5/Image_474", "ui/heroui/ZhuanJingTips", runs([which](Preview& preview, Node& tip) { showMasterySkill(preview, tip, which, 1); })),
   });
 }
 
