@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace keel::app {
 
@@ -79,6 +80,14 @@ struct Sample {
     /// The level of each of its eight exclusive skills, in slot order; a locked one stays at 0.
     int exclusiveSkillLevels[8] = {};
   } captain;
+
+  /// The other captains held, after the one shown, in the list's order.
+  struct HeldCaptain {
+    int id;
+    int level;
+    int star;
+  };
+  std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2}, {1005, 6, 1}};
 
   /// The fleet's total power: halfway from the first fleet power level to the second.
   std::int64_t fleetPower = 10550;

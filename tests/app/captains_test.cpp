@@ -1,4 +1,5 @@
 #include "data/captain/bonds.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
@@ -30,6 +31,33 @@ TEST_F(CaptainScreens, TheMenuLeadsThroughTheListToACaptainsDetail) {
   EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
   tap("node_top/bg_top/Button_Close");
   EXPECT_EQ(screen(), "ui/heroui/HeroUi");
+}
+
+// The cells hold the captains held, the shown one first, with their levels and stars; the cards the first captains
+// that the game shows and the player does not hold, with their fragments held against what their star takes. A
+// cell that no captain held fills is hidden.
+TEST_F(CaptainScreens, TheListHoldsTheCaptainsHeldAndThenTheOthers) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto& stars = test::shipped(data::Config_HeroStar);
+  preview.sample().otherCaptains = {{1004, 8, 2}};
+  Node& area = preview.open("ui/heroui/HeroUi").at("panel/right_bg");
+  ASSERT_GE(area.children().size(), 2u);
+  const auto& cells = area.children().front()->children();
+  const auto& cards = area.children().back()->children();
+  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("NameText").text, heroes.at(1001).name);
+  EXPECT_EQ(cells[1]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
+  EXPECT_EQ(cells[1]->at<scene::TextNode>("Node_Head/level_bg/level").text, "8");
+  EXPECT_TRUE(cells[1]->at("Node_Head/star2").visible);
+  EXPECT_FALSE(cells[1]->at("Node_Head/star3").visible);
+  EXPECT_FALSE(cells[2]->visible);
+  // 1002 and 1003 are the first shown captains not held.
+  const data::Hero& unheld = heroes.at(1002);
+  EXPECT_EQ(cards[0]->at<scene::TextNode>("NameText").text, unheld.name);
+  EXPECT_EQ(cards[1]->at<scene::TextNode>("NameText").text, heroes.at(1003).name);
+  EXPECT_EQ(cards[0]->at<scene::TextNode>("Node_Head/Image_jdt/soulNumText").text,
+            "0/" + std::to_string(stars.at(unheld.star).soul));
 }
 
 // Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.

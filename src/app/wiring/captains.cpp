@@ -38,6 +38,77 @@ Wire listTab(const std::pair<std::string_view, std::string_view>& entry) {
   return tab(button, paints(button + "/Image_mz", "artText_tab_" + std::string(entry.second) + "02.png"));
 }
 
+/// What a cell and a card show alike of a captain: its name, its ship type's icon and its aptitude.
+void fillCaptainFace(scene::Node& cell, const data::Hero& captain) {
+  cell.at<scene::TextNode>("NameText").setText(captain.name);
+  auto& job = cell.at<scene::ImageNode>("IconJob");
+  job.texture = scene::Texture{"heroui_icon_job" + std::to_string(captain.job) + ".png"};
+  cell.at<scene::ImageNode>("zizhi").texture = scene::Texture{"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
+}
+
+/// Shows as many of a head's five stars as it counts, in the frame of its look.
+void fillStars(scene::Node& head, int count, std::string_view frame) {
+  for (int star = 1; star <= 5; ++star) {
+    auto& mark = head.at<scene::ImageNode>("star" + std::to_string(star));
+    mark.visible = star <= count;
+    if (!frame.empty()) mark.texture = scene::Texture{std::string(frame)};
+  }
+}
+
+// The captains held, each in its cell with its level and stars, the shown one first; then the captains that the game
+// shows and the player does not hold, in the table's order, each with its fragments held against what it takes. The
+// list area holds three cells and two cards: a cell left over is hidden, and the captains past the second card are
+// not laid out.
+void fillCaptainList(Preview& preview, scene::Node& root) {
+  scene::Node& area = root.at("panel/right_bg");
+  if (area.children().size() < 2) return;
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const Sample& sample = preview.sample();
+  std::vector<Sample::HeldCaptain> held = {{sample.captain.id, sample.captain.level, sample.captain.star}};
+  held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
+
+  std::size_t next = 0;
+  for (const auto& cell : area.children().front()->children()) {
+    const data::Hero* captain = nullptr;
+    const Sample::HeldCaptain* record = nullptr;
+    while (!captain && next < held.size()) {
+      record = &held[next++];
+      captain = heroes.find(record->id);
+    }
+    cell->visible = captain != nullptr;
+    if (!captain) continue;
+    fillCaptainFace(*cell, *captain);
+    scene::Node& head = cell->at("Node_Head");
+    head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record->level));
+    const auto look = data::getShenJiangInfo(data::CaptainRecord{.id = captain->id, .job = captain->job, .star = record->star});
+    fillStars(head, look ? look->starNum : record->star, look ? look->starNormal : std::string_view{});
+  }
+
+  const auto isHeld = [&](int id) { return std::ranges::any_of(held, [id](const auto& h) { return h.id == id; }); };
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  auto unheld = heroes.begin();
+  for (const auto& card : area.children().back()->children()) {
+    while (unheld != heroes.end() && (unheld->isShow == 0 || isHeld(unheld->id))) ++unheld;
+    card->visible = unheld != heroes.end();
+    if (!card->visible) continue;
+    const data::Hero& captain = *unheld++;
+    fillCaptainFace(*card, captain);
+    scene::Node& head = card->at("Node_Head");
+    fillStars(head, captain.star, {});
+    // The fragments held of the captain's fragment item, against what the captain's own star takes.
+    const data::HeroStar* grade = stars.find(captain.star);
+    if (!grade || grade->soul <= 0) continue;
+    const int* needed = &grade->soul;
+    const auto found = sample.items.find(captain.needSoul);
+    const std::int64_t have = found == sample.items.end() ? 0 : found->second;
+    head.at("Image_jdt").visible = true;
+    for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
+    head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(*needed));
+    head.at<scene::ProgressBarNode>("Image_jdt/soulProgressBar").percent =
+        std::clamp(100.0 * static_cast<double>(have) / *needed, 0.0, 100.0);
+  }
+}
+
 // The bar's title is the word on the main menu's captain button. The template lights the first tab's label, which
 // the tab itself does here, so that it goes out when another is chosen.
 const Wiring captainList = wiring("ui/heroui/HeroUi").of({
@@ -47,6 +118,7 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
     holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
     rows("panel/right_bg", "ui/heroui/HeroInfoUnactivated", 2).columns(2).cell(180, 516).at(272, -14),
+    runs(fillCaptainList),
     opens("node2/Button_1", "WUSHENGLVUP"),
 });
 
