@@ -58,6 +58,17 @@ TEST_F(CaptainScreens, TheListHoldsTheCaptainsHeldAndThenTheOthers) {
   EXPECT_EQ(cards[1]->at<scene::TextNode>("NameText").text, heroes.at(1003).name);
   EXPECT_EQ(cards[0]->at<scene::TextNode>("Node_Head/Image_jdt/soulNumText").text,
             "0/" + std::to_string(stars.at(unheld.star).soul));
+
+  // A tab keeps the captains of its ship type: the archer tab keeps type 3, the first captain's.
+  tap(top().at("Image_4/button_archer"));
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("NameText").text, heroes.at(1001).name);
+  EXPECT_FALSE(cells[1]->visible);
+  EXPECT_EQ(cards[0]->at<scene::TextNode>("NameText").text, heroes.at(1007).name);
+  tap(top().at("Image_4/button_cavalryman"));
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
+  tap(top().at("Image_4/button_all"));
+  EXPECT_EQ(cells[1]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
+  EXPECT_TRUE(cells[1]->visible);
 }
 
 // Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.

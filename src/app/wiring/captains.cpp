@@ -33,6 +33,16 @@ constexpr std::pair<std::string_view, std::string_view> kListTabs[] = {
     {"pikeman", "gongnujian"},
 };
 
+/// The ship type that each tab after the first keeps, in the tabs' order; the first keeps every one. The tabs' names
+/// do not tell it.
+constexpr std::pair<std::string_view, int> kTabJobs[] = {
+    {"car", 5},
+    {"counsellor", 4},
+    {"cavalryman", 1},
+    {"archer", 3},
+    {"pikeman", 2},
+};
+
 Wire listTab(const std::pair<std::string_view, std::string_view>& entry) {
   const std::string button = "Image_4/button_" + std::string(entry.first);
   return tab(button, paints(button + "/Image_mz", "artText_tab_" + std::string(entry.second) + "02.png"));
@@ -59,7 +69,7 @@ void fillStars(scene::Node& head, int count, std::string_view frame) {
 // shows and the player does not hold, in the table's order, each with its fragments held against what it takes. The
 // list area holds three cells and two cards: a cell left over is hidden, and the captains past the second card are
 // not laid out.
-void fillCaptainList(Preview& preview, scene::Node& root) {
+void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job) {
   scene::Node& area = root.at("panel/right_bg");
   if (area.children().size() < 2) return;
   const auto& heroes = preview.tables().load(data::Config_Hero);
@@ -74,6 +84,7 @@ void fillCaptainList(Preview& preview, scene::Node& root) {
     while (!captain && next < held.size()) {
       record = &held[next++];
       captain = heroes.find(record->id);
+      if (captain && job && captain->job != *job) captain = nullptr;
     }
     cell->visible = captain != nullptr;
     if (!captain) continue;
@@ -88,7 +99,9 @@ void fillCaptainList(Preview& preview, scene::Node& root) {
   const auto& stars = preview.tables().load(data::Config_HeroStar);
   auto unheld = heroes.begin();
   for (const auto& card : area.children().back()->children()) {
-    while (unheld != heroes.end() && (unheld->isShow == 0 || isHeld(unheld->id))) ++unheld;
+    while (unheld != heroes.end() && (unheld->isShow == 0 || isHeld(unheld->id) || (job && unheld->job != *job))) {
+      ++unheld;
+    }
     card->visible = unheld != heroes.end();
     if (!card->visible) continue;
     const data::Hero& captain = *unheld++;
@@ -109,6 +122,23 @@ void fillCaptainList(Preview& preview, scene::Node& root) {
   }
 }
 
+// The list starts with every captain; a tab fills it anew with the captains of its ship type.
+void fillCaptainListByTab(Preview& preview, scene::Node& root) {
+  fillCaptainList(preview, root, std::nullopt);
+  auto& all = root.at("Image_4/button_all");
+  all.onTap = [then = all.onTap, &preview, &root] {
+    if (then) then();
+    fillCaptainList(preview, root, std::nullopt);
+  };
+  for (const auto& [name, job] : kTabJobs) {
+    auto& button = root.at("Image_4/button_" + std::string(name));
+    button.onTap = [then = button.onTap, &preview, &root, job] {
+      if (then) then();
+      fillCaptainList(preview, root, job);
+    };
+  }
+}
+
 // The bar's title is the word on the main menu's captain button. The template lights the first tab's label, which
 // the tab itself does here, so that it goes out when another is chosen.
 const Wiring captainList = wiring("ui/heroui/HeroUi").of({
@@ -118,7 +148,7 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
     holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
     rows("panel/right_bg", "ui/heroui/HeroInfoUnactivated", 2).columns(2).cell(180, 516).at(272, -14),
-    runs(fillCaptainList),
+    runs(fillCaptainListByTab),
     opens("node2/Button_1", "WUSHENGLVUP"),
 });
 
