@@ -71,6 +71,25 @@ TEST_F(CaptainScreens, TheListHoldsTheCaptainsHeldAndThenTheOthers) {
   EXPECT_TRUE(cells[1]->visible);
 }
 
+// The talent bonus popup sums what the activated talents raise, attribute by attribute; with none activated each
+// total is 0 and no special attribute is listed.
+TEST_F(CaptainScreens, TheTalentBonusSumsTheActivatedTalents) {
+  Node& none = preview.open("ui/heroui/HeroTalentInfo");
+  EXPECT_EQ(none.at<scene::TextNode>("panel/atk").text, "공격 +0");
+  EXPECT_EQ(none.at<scene::TextNode>("panel/sv/text").text, "");
+  preview.close(none);
+  // The first stage: attack and defence twice at 35, HP twice, critical and toughness once at 5, and one talent that
+  // heals, which is special.
+  preview.sample().captain.talentsActivated = 9;
+  Node& stage = preview.open("ui/heroui/HeroTalentInfo");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/atk").text, "공격 +70");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/def").text, "방어 +70");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/criValue").text, "크리티컬 +5");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/toughValue").text, "근성 +5");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/dodgeValue").text, "회피 +0");
+  EXPECT_NE(stage.at<scene::TextNode>("panel/sv/text").text.find("HP를 회복"), std::string::npos);
+}
+
 // Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.
 TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
   Node& detail = preview.open("HEROATTRIBUI");

@@ -1,8 +1,12 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
@@ -265,7 +269,48 @@ const Wiring talentPage = wiring("ui/heroui/HeroTalent").of({
     opens("info", "HEROTALENTINFO"),
 });
 
-const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/text", "특성 설명이 여기에 표시됩니다.")});
+// What the activated talents add: each of the eight attributes that talents raise, summed over the talents, and the
+// words of every talent that raises none of them. With none activated every total is 0 and the special text empty.
+void fillTalentTotals(Preview& preview, Node& popup) {
+  using data::skill::Key;
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  constexpr std::tuple<const char*, Key, std::string_view> kTotals[] = {
+      {"atk", Key::atk, "공격"},
+      {"def", Key::def, "방어"},
+      {"maxHp", Key::maxHp, "HP"},
+      {"dodgeValue", Key::dodgeValue, "회피"},
+      {"toughValue", Key::toughValue, "근성"},
+      {"hitValue", Key::hitValue, "명중"},
+      {"criValue", Key::criValue, "크리티컬"},
+      {"moveSpd", Key::moveSpd, "이동 속도"},
+  };
+  std::map<Key, double> totals;
+  std::string special;
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), {});
+  for (int step = 1; step <= preview.sample().captain.talentsActivated; ++step) {
+    const auto talent = data::talentOf(*captain, step);
+    const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
+    if (!skill) continue;
+    const data::skill::SkillEffect effect =
+        trial.book().contains(skill->id) ? trial.evaluate(skill->id, talent->lv) : data::skill::SkillEffect{};
+    bool counted = false;
+    for (const auto& [node, key, word] : kTotals) {
+      const auto amount = effect.permanentIncAttr ? effect.permanentIncAttr->number(key) : std::nullopt;
+      if (!amount) continue;
+      totals[key] += *amount;
+      counted = true;
+    }
+    if (!counted) special += (special.empty() ? "" : "\n") + data::skill::describe(*skill, effect);
+  }
+  for (const auto& [node, key, word] : kTotals) {
+    setText(popup, std::string("panel/") + node, fmt::format("{} +{:g}", word, totals[key]));
+  }
+  setRuns(popup.at<scene::TextNode>("panel/sv/text"), data::parseColorMarkup(special));
+}
+
+const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({runs(fillTalentTotals)});
 
 // Bonds.
 
