@@ -4,6 +4,8 @@
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
+#include "data/world/instances.h"
+#include "data/world/ports.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
 #include "support/player.h"
@@ -69,6 +71,27 @@ TEST_F(CaptainScreens, TheListHoldsTheCaptainsHeldAndThenTheOthers) {
   tap(top().at("Image_4/button_all"));
   EXPECT_EQ(cells[1]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
   EXPECT_TRUE(cells[1]->visible);
+}
+
+// The places row lists the ports whose captain the shown one is, the first port, whose hunt is cleared, without the
+// not-cleared mark, and then the stages that yield the fragments.
+TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
+  const auto& ports = test::shipped(data::Config_City);
+  const auto& stages = test::shipped(data::Config_InstanceData);
+  const int fragment = test::shipped(data::Config_Hero).at(1001).needSoul;
+  std::vector<const data::City*> own;
+  for (const data::City& port : ports) {
+    if (port.heroId == 1001) own.push_back(&port);
+  }
+  ASSERT_GE(own.size(), 2u);
+  Node& popup = preview.open("GETHEROSOUL");
+  Node* list = popup.search("ListView");
+  ASSERT_NE(list, nullptr);
+  const auto& cells = list->children();
+  ASSERT_EQ(cells.size(), own.size() + data::instancesYielding(stages, fragment).size());
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("Text_CityId").text, own[0]->name);
+  EXPECT_FALSE(cells[0]->at("Image_2/Text_UnPass").visible);
+  EXPECT_TRUE(cells[1]->at("Image_2/Text_UnPass").visible);
 }
 
 // The talent bonus popup sums what the activated talents raise, attribute by attribute; with none activated each

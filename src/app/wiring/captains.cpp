@@ -13,9 +13,13 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/ship_types.h"
+#include "data/config/game_data.h"
 #include "data/config/ship_looks.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
+#include "data/world/instances.h"
+#include "data/world/ports.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -523,10 +527,40 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
     holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
 });
 
-const Wiring places = wiring("ui/heroui/SoulGetNode1").of({
-    rows("ListView", "ui/heroui/CityNode", 1),
-    rows("ListView", "ui/heroui/FuBenNode", 1),
-});
+// The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
+// them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
+// normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's.
+void fillPlaces(Preview& preview, scene::Node& row) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (!captain) return;
+  // The row is titled by the feature of the spars, as the level that opens it names it.
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto spar = openings.find("qiecuo"); spar != openings.end()) row.at<scene::TextNode>("title").setText(spar->second.name);
+  auto& list = row.at<scene::ListNode>("ListView");
+  list.clearRows();
+  const auto& ports = preview.tables().load(data::Config_City);
+  for (const data::City& port : ports) {
+    if (port.heroId != captain->id) continue;
+    scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
+    cell.at<scene::TextNode>("Text_CityId").setText(port.name);
+    cell.at<scene::TextNode>("Text_Rest").setText("");
+    cell.at("Image_2/Text_UnPass").visible = !(port.id == ports.begin()->id && preview.sample().hunts.normalCleared);
+  }
+  constexpr scene::Size kStageCell{340, 110};
+  for (const data::InstanceStage* stage :
+       data::instancesYielding(preview.tables().load(data::Config_InstanceData), captain->needSoul)) {
+    auto holder = std::make_unique<scene::Node>(scene::NodeRecord{.name = "stage", .size = kStageCell});
+    scene::Node& cell = holder->add(preview.build("ui/heroui/FuBenNode"));
+    cell.position = {kStageCell.width / 2, kStageCell.height / 2};
+    cell.at<scene::TextNode>("inst").setText(stage->name);
+    const auto port = std::ranges::find_if(
+        ports, [&](const data::City& city) { return city.ordinaryInst == stage->id || city.hardInst == stage->id; });
+    if (port != ports.end()) cell.at<scene::TextNode>("city").setText(port->name);
+    list.addRow(std::move(holder));
+  }
+}
+
+const Wiring places = wiring("ui/heroui/SoulGetNode1").of({runs(fillPlaces)});
 
 // Its go button leads to the shops, where the description sends the player.
 const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({
