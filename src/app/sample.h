@@ -113,6 +113,13 @@ struct Sample {
     bool hardCleared = false;
   } hunts;
 
+  /// The home harbour's build queue, by slot from 1: the two free slots are open, and an upgrade runs in the first.
+  /// The slots not open are still to be bought.
+  struct BuildQueue {
+    std::set<int> open = {1, 2};
+    std::set<int> busy = {1};
+  } buildQueue;
+
   /// The level of each building of the home harbour, by its key of Config_Build: all at the first.
   std::map<int, int> buildingLevels = {{1, 1}, {2, 1}, {3, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}};
 };
