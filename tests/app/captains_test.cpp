@@ -578,3 +578,23 @@ TEST(CaptainPages, OpenWithoutACaptain) {
 
 }  // namespace
 }  // namespace keel::app
+
+namespace keel::app {
+namespace {
+
+// A training's sources: the hunts that yield its material, and the voyage trials that pay it, each
+// locked with its opening level while the sample player, at level 10, is below its chapter's.
+TEST_F(CaptainScreens, ATrainingsSourcesAreTheStagesThatYieldItsMaterial) {
+  const std::string half = "panel/node2/";
+  test::play(
+      *this,
+      {
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node1/name", "해적 습격"},
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node1/suo", {}, false},
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon1/name", "최초의 항해 1"},
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon3/limit", "Lv25 오픈"},
+      });
+}
+
+}  // namespace
+}  // namespace keel::app

@@ -25,6 +25,8 @@
 #include "data/config/items.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
+#include "data/world/instances.h"
+#include "data/world/voyage_trials.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -192,12 +194,61 @@ void trainAll(Preview& preview, Node&) {
 }
 
 // Completing all four trainings promotes the captain.
+/// The smallest letters that a label that gives way keeps.
+constexpr int kSmallestLabel = 12;
+
+/// One source cell: its name, and the level from which it opens with the lock while the player is below it.
+void fillSourceCell(Preview& preview, Node& cell, const std::string& name, std::optional<int> opensAt) {
+  setText(cell, "name", name);
+  // Cells stand about 115 points apart: a longer name gives way in its letters, so that it keeps clear of the next.
+  constexpr double kRoom = 108;
+  auto& label = cell.at<scene::TextNode>("name");
+  while (label.fontSize > kSmallestLabel && label.bounds(preview.canvas()).width > kRoom) --label.fontSize;
+  const bool locked = opensAt && preview.sample().player.level < *opensAt;
+  cell.at("suo").visible = locked;
+  cell.at("limit").visible = locked;
+  if (locked) {
+    const auto& tip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+    setText(cell, "limit", data::fillPositional(tip, {std::to_string(*opensAt)}));
+  }
+}
+
+// Where a training's material is had: the pirate hunts that show it among their rewards, in the top row, and the
+// voyage trials whose wins pay it, in the bottom row, each locked below its chapter's level. Cells left over are
+// hidden.
+void showTrainingSources(Preview& preview, Node& half, int itemId) {
+  const auto hunts = data::instancesYielding(preview.tables().load(data::Config_InstanceData), itemId);
+  for (std::size_t cell = 1; cell <= 3; ++cell) {
+    Node& node = half.at("node" + std::to_string(cell));
+    node.visible = cell <= hunts.size();
+    if (node.visible) fillSourceCell(preview, node, hunts[cell - 1]->name, std::nullopt);
+  }
+  const auto trials = data::trialsYielding(preview.tables().load(data::Config_HeroTrialsInst), itemId);
+  const auto& chapters = preview.tables().load(data::Config_HeroTrialsChapter);
+  for (std::size_t cell = 1; cell <= 3; ++cell) {
+    Node& node = half.at("icon" + std::to_string(cell));
+    node.visible = cell <= trials.size();
+    if (!node.visible) continue;
+    const int stage = trials[cell - 1]->id;
+    const auto chapter = std::ranges::find_if(chapters, [stage](const data::TrialStoryChapter& row) {
+      return std::ranges::find(row.instance, stage) != row.instance.end();
+    });
+    fillSourceCell(preview, node, trials[cell - 1]->name,
+                   chapter != chapters.end() ? std::optional<int>(chapter->needLv) : std::nullopt);
+  }
+}
+
 const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
     each(1, 4, shows("equip_#/Image_16")),
     runs(showTrainings),
     each(1, kTrainingSlots, [](int slot) {
       return opensOn("equip_" + std::to_string(slot), "NEWHEROGETEQUIP",
-                     runs([slot](Preview& preview, Node& popup) { showTraining(preview, popup, slot); }));
+                     runs([slot](Preview& preview, Node& popup) {
+                       showTraining(preview, popup, slot);
+                       if (const auto training = sampleTraining(preview, slot)) {
+                         showTrainingSources(preview, popup.at("panel/node2"), training->material.itemId);
+                       }
+                     }));
     }),
     onTap("Button_equip_once", runs(trainAll)),
 });
@@ -532,7 +583,6 @@ const data::Mastery* sampleMastery(Preview& preview, int which) {
 }
 
 constexpr int kLevelsInAGrade = 10;
-constexpr int kSmallestLabel = 12;
 
 // A long bonus, such as the resistance to critical damage, would run past the panel at the place of the last labels:
 // its letters give way instead.
