@@ -120,6 +120,9 @@ struct Sample {
     std::set<int> busy = {1};
   } buildQueue;
 
+  /// The main ship's appearance applied, counted from 0 in the appearance popup's order: the first.
+  int shipAppearance = 0;
+
   /// The level of each building of the home harbour, by its key of Config_Build: all at the first.
   std::map<int, int> buildingLevels = {{1, 1}, {2, 1}, {3, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}};
 };

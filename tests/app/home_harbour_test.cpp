@@ -105,6 +105,19 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
 
 // A level-up that the level table does not yet allow says its condition and spends nothing; one that it allows spends
 // the building's own silver and leaves the popup. Levels come from the sample state.
+// The confirmation applies the appearance picked, and the popup opened again marks it as the one applied.
+TEST_F(HarbourScreens, TheConfirmedAppearanceIsApplied) {
+  preview.open("ui/farm/BoatHuanHua");
+  tap(appearance(3, "Layer_Touch"));
+  tap("panel/Button_Confirm");
+  EXPECT_EQ(screen(), "");
+  EXPECT_EQ(preview.sample().shipAppearance, 2);
+  test::play(*this, {
+                        {"ui/farm/BoatHuanHua", {}, {}, appearance(3, "img_yihuanhua"), {}, true},
+                        {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "img_yihuanhua"), {}, false},
+                    });
+}
+
 // A slot of the queue is bought for its own price in gold, and only while that gold is held.
 TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {
   preview.sample().player.gold = 99;

@@ -328,18 +328,34 @@ Wire turnsAppearances(std::string_view arrow, int by) {
                }));
 }
 
+/// The applied badges of the appearances, in their order.
+std::vector<scene::Node*> appearanceBadges(scene::Node& root) {
+  std::vector<scene::Node*> badges;
+  scene::walk(root.at(kAppearancePages), [&](scene::Node& node) {
+    if (node.name == "img_yihuanhua") badges.push_back(&node);
+  });
+  return badges;
+}
+
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", 2).cell(800, 150),
     // The view opens on the first of its pages, so only the arrow to the next one shows. The arrows turn the pages.
     shows("panel/downArrow"),
     turnsAppearances("panel/upArrow", -1),
     turnsAppearances("panel/downArrow", 1),
-    // The badge marks the one appearance picked, at first the first of them, which is the one applied.
+    // The badge marks the one appearance picked, at first the one applied; the confirmation applies the one picked.
     picksOne("panel/PageView_Portrait", "Layer_Touch", "img_yihuanhua"),
-    runs([](Preview&, scene::Node& root) {
-      if (scene::Node* badge = root.at("panel/PageView_Portrait").search("img_yihuanhua")) badge->visible = true;
+    runs([](Preview& preview, scene::Node& root) {
+      const std::vector<scene::Node*> badges = appearanceBadges(root);
+      const auto applied = static_cast<std::size_t>(preview.sample().shipAppearance);
+      if (applied < badges.size()) badges[applied]->visible = true;
     }),
-    closes("panel/Button_Confirm"),
+    onTap("panel/Button_Confirm", runs([](Preview& preview, scene::Node& root) {
+            const std::vector<scene::Node*> badges = appearanceBadges(root);
+            const auto picked = std::ranges::find_if(badges, [](const scene::Node* badge) { return badge->visible; });
+            if (picked != badges.end()) preview.sample().shipAppearance = static_cast<int>(picked - badges.begin());
+            preview.close(root);
+          })),
 });
 
 const Wiring appearanceRow = wiring("ui/farm/BoatHuanHuaList").of({
