@@ -182,6 +182,14 @@ struct Sample {
     int exclusiveSkillLevels[8] = {};
   } captain;
 
+  /// The other captains held, after the one shown, in the list's order.
+  struct HeldCaptain {
+    int id;
+    int level;
+    int star;
+  };
+  std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2}, {1005, 6, 1}};
+
   /// The fleet's total power: halfway from the first fleet power level to the second.
   std::int64_t fleetPower = 10550;
 
@@ -198,6 +206,23 @@ struct Sample {
     /// The favour of the first port's captain, 0 to 5: two marks filled, so that a drink fills the third.
     int favour = 2;
   } portVisits;
+
+  /// The first port's pirate hunts: its normal hunt is cleared, so that the normal band offers a mop-up and the hard
+  /// band, open now, a fight.
+  struct Hunts {
+    bool normalCleared = true;
+    bool hardCleared = false;
+  } hunts;
+
+  /// The home harbour's build queue, by slot from 1: the two free slots are open, and an upgrade runs in the first.
+  /// The slots not open are still to be bought.
+  struct BuildQueue {
+    std::set<int> open = {1, 2};
+    std::set<int> busy = {1};
+  } buildQueue;
+
+  /// The main ship's appearance applied, counted from 0 in the appearance popup's order: the first.
+  int shipAppearance = 0;
 
   /// The level of each building of the home harbour, by its key of Config_Build: all at the first.
   std::map<int, int> buildingLevels = {{1, 1}, {2, 1}, {3, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}};

@@ -1,7 +1,11 @@
 #include "data/captain/bonds.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
+#include "data/world/instances.h"
+#include "data/world/ports.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
 #include "support/player.h"
@@ -29,6 +33,84 @@ TEST_F(CaptainScreens, TheMenuLeadsThroughTheListToACaptainsDetail) {
   EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
   tap("node_top/bg_top/Button_Close");
   EXPECT_EQ(screen(), "ui/heroui/HeroUi");
+}
+
+// The cells hold the captains held, the shown one first, with their levels and stars; the cards the first captains
+// that the game shows and the player does not hold, with their fragments held against what their star takes. A
+// cell that no captain held fills is hidden.
+TEST_F(CaptainScreens, TheListHoldsTheCaptainsHeldAndThenTheOthers) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto& stars = test::shipped(data::Config_HeroStar);
+  preview.sample().otherCaptains = {{1004, 8, 2}};
+  Node& area = preview.open("ui/heroui/HeroUi").at("panel/right_bg");
+  ASSERT_GE(area.children().size(), 2u);
+  const auto& cells = area.children().front()->children();
+  const auto& cards = area.children().back()->children();
+  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("NameText").text, heroes.at(1001).name);
+  EXPECT_EQ(cells[1]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
+  EXPECT_EQ(cells[1]->at<scene::TextNode>("Node_Head/level_bg/level").text, "8");
+  EXPECT_TRUE(cells[1]->at("Node_Head/star2").visible);
+  EXPECT_FALSE(cells[1]->at("Node_Head/star3").visible);
+  EXPECT_FALSE(cells[2]->visible);
+  // 1002 and 1003 are the first shown captains not held.
+  const data::Hero& unheld = heroes.at(1002);
+  EXPECT_EQ(cards[0]->at<scene::TextNode>("NameText").text, unheld.name);
+  EXPECT_EQ(cards[1]->at<scene::TextNode>("NameText").text, heroes.at(1003).name);
+  EXPECT_EQ(cards[0]->at<scene::TextNode>("Node_Head/Image_jdt/soulNumText").text,
+            "0/" + std::to_string(stars.at(unheld.star).soul));
+
+  // A tab keeps the captains of its ship type: the archer tab keeps type 3, the first captain's.
+  tap(top().at("Image_4/button_archer"));
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("NameText").text, heroes.at(1001).name);
+  EXPECT_FALSE(cells[1]->visible);
+  EXPECT_EQ(cards[0]->at<scene::TextNode>("NameText").text, heroes.at(1007).name);
+  tap(top().at("Image_4/button_cavalryman"));
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
+  tap(top().at("Image_4/button_all"));
+  EXPECT_EQ(cells[1]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
+  EXPECT_TRUE(cells[1]->visible);
+}
+
+// The places row lists the ports whose captain the shown one is, the first port, whose hunt is cleared, without the
+// not-cleared mark, and then the stages that yield the fragments.
+TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
+  const auto& ports = test::shipped(data::Config_City);
+  const auto& stages = test::shipped(data::Config_InstanceData);
+  const int fragment = test::shipped(data::Config_Hero).at(1001).needSoul;
+  std::vector<const data::City*> own;
+  for (const data::City& port : ports) {
+    if (port.heroId == 1001) own.push_back(&port);
+  }
+  ASSERT_GE(own.size(), 2u);
+  Node& popup = preview.open("GETHEROSOUL");
+  Node* list = popup.search("ListView");
+  ASSERT_NE(list, nullptr);
+  const auto& cells = list->children();
+  ASSERT_EQ(cells.size(), own.size() + data::instancesYielding(stages, fragment).size());
+  EXPECT_EQ(cells[0]->at<scene::TextNode>("Text_CityId").text, own[0]->name);
+  EXPECT_FALSE(cells[0]->at("Image_2/Text_UnPass").visible);
+  EXPECT_TRUE(cells[1]->at("Image_2/Text_UnPass").visible);
+}
+
+// The talent bonus popup sums what the activated talents raise, attribute by attribute; with none activated each
+// total is 0 and no special attribute is listed.
+TEST_F(CaptainScreens, TheTalentBonusSumsTheActivatedTalents) {
+  Node& none = preview.open("ui/heroui/HeroTalentInfo");
+  EXPECT_EQ(none.at<scene::TextNode>("panel/atk").text, "공격 +0");
+  EXPECT_EQ(none.at<scene::TextNode>("panel/sv/text").text, "");
+  preview.close(none);
+  // The first stage: attack and defence twice at 35, HP twice, critical and toughness once at 5, and one talent that
+  // heals, which is special.
+  preview.sample().captain.talentsActivated = 9;
+  Node& stage = preview.open("ui/heroui/HeroTalentInfo");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/atk").text, "공격 +70");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/def").text, "방어 +70");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/criValue").text, "크리티컬 +5");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/toughValue").text, "근성 +5");
+  EXPECT_EQ(stage.at<scene::TextNode>("panel/dodgeValue").text, "회피 +0");
+  EXPECT_NE(stage.at<scene::TextNode>("panel/sv/text").text.find("HP를 회복"), std::string::npos);
 }
 
 // Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.
@@ -356,6 +438,7 @@ TEST(BlankAreas, KeepTheirRecordedSizeUnderRealArt) {
 TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
   const data::Hero& captain = *test::shipped(data::Config_Hero).begin();
   const auto& masteries = test::shipped(data::Config_SoldierMastery);
+  const auto& skills = test::shipped(data::Config_HeroSkill);
   const std::string left = masteries.at(captain.soldierMasteryId[0]).name;
   const std::string right = masteries.at(captain.soldierMasteryId[1]).name;
   const std::string training = "panel/node1/Image_14/";
@@ -373,7 +456,23 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            "ui/heroui/HeroZhuanJingLvUp",
            "panel/Text_title",
            right + " 5"},
-          {"ui/heroui/HeroZhuanjing", {"Node_xian_right/btn_gonghzong5/Image_474"}, "ui/heroui/ZhuanJingTips"},
+          // The fifth grade's frame tells of the second mastery's second skill, the second grade's of its first.
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_right/btn_gonghzong5/Image_474"},
+           "ui/heroui/ZhuanJingTips",
+           "Text_1",
+           skills.at(*masteries.at(captain.soldierMasteryId[1]).skill2).name},
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong2/Image_474"},
+           "ui/heroui/ZhuanJingTips",
+           "Text_1",
+           skills.at(*masteries.at(captain.soldierMasteryId[0]).skill1).name},
+          // That one works without a formula: its words stand as the table has them.
+          {"ui/heroui/HeroZhuanjing",
+           {"Node_xian_left/btn_gonghzong2/Image_474"},
+           "ui/heroui/ZhuanJingTips",
+           "Text_2",
+           skills.at(*masteries.at(captain.soldierMasteryId[0]).skill1).desc},
           // Grade 2 holds levels 11 to 20, and its first is the next to reach.
           {"ui/heroui/HeroZhuanjing",
            {"Node_xian_left/btn_gonghzong2"},
@@ -475,6 +574,26 @@ TEST(CaptainPages, OpenWithoutACaptain) {
   }
   EXPECT_EQ(test::textAt(player.preview.open("ui/heroui/HeroSelectZhuanJing"), "Text_bingzhong1"),
             test::textAt(*layout::layouts().create("ui/heroui/HeroSelectZhuanJing"), "Text_bingzhong1"));
+}
+
+}  // namespace
+}  // namespace keel::app
+
+namespace keel::app {
+namespace {
+
+// A training's sources: the hunts that yield its material, and the voyage trials that pay it, each
+// locked with its opening level while the sample player, at level 10, is below its chapter's.
+TEST_F(CaptainScreens, ATrainingsSourcesAreTheStagesThatYieldItsMaterial) {
+  const std::string half = "panel/node2/";
+  test::play(
+      *this,
+      {
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node1/name", "해적 습격"},
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node1/suo", {}, false},
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon1/name", "최초의 항해 1"},
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon3/limit", "Lv25 오픈"},
+      });
 }
 
 }  // namespace

@@ -66,31 +66,17 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {kQueue, {}, {}, "Node_Action/slot3/Node_Add/Text_Cost", "100"},
           {kQueue, {}, {}, "Node_Action/slot5/Node_Add/Text_Cost", "1000"},
           {kQueue, {}, {}, "Node_Action", {}, {}, 6},
+          // The queue's state lasts for the run, so these cases go in order. A bought slot is open from then on; the
+          // sped-up upgrade leaves the first slot idle, and the one-tap upgrade fills the idle slots in order.
           {kQueue, {"Node_Action/slot4/Node_Add/Button_Add"}, {}, "Node_Action/slot4/Node_Wait", {}, true},
-          {kQueue, {"Node_Action/slot4/Node_Add/Button_Add"}, {}, "Node_Action/slot4/Node_Add", {}, false},
+          {kQueue, {}, {}, "Node_Action/slot4/Node_Add", {}, false},
           {kQueue, {"Node_Action/slot1/Node_Acc/Button_Acc"}, {}, "Node_Action/slot1/Node_Wait", {}, true},
           {"ui/farm/FarmInfo", {"Node_Progress"}, {}, "Node_Progress", {}, false},
-          // The one-tap upgrade starts one in the first idle slot, and in none while no slot is idle.
+          {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot1/Node_Acc", {}, true},
           {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot2/Node_Acc", {}, true},
-          {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot2/Node_Wait", {}, false},
-          {kQueue,
-           {"Node_Action/slot1/Node_Acc/Button_Acc", "Node_Action/Button_OneKey"},
-           {},
-           "Node_Action/slot1/Node_Acc",
-           {},
-           true},
-          {kQueue,
-           {"Node_Action/slot1/Node_Acc/Button_Acc", "Node_Action/Button_OneKey"},
-           {},
-           "Node_Action/slot2/Node_Wait",
-           {},
-           true},
-          {kQueue,
-           {"Node_Action/Button_OneKey", "Node_Action/Button_OneKey"},
-           {},
-           "Node_Action/slot3/Node_Add",
-           {},
-           true},
+          {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot4/Node_Acc", {}, true},
+          // With no slot idle it starts none.
+          {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot3/Node_Add", {}, true},
 
           // The food store at level 1: its cap, and the second level of the captain's cabin that the
           // next level needs, with its silver and seconds.
@@ -132,6 +118,30 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
 
 // A level-up that the level table does not yet allow says its condition and spends nothing; one that it allows spends
 // the building's own silver and leaves the popup. Levels come from the sample state.
+// The confirmation applies the appearance picked, and the popup opened again marks it as the one applied.
+TEST_F(HarbourScreens, TheConfirmedAppearanceIsApplied) {
+  preview.open("ui/farm/BoatHuanHua");
+  tap(appearance(3, "Layer_Touch"));
+  tap("panel/Button_Confirm");
+  EXPECT_EQ(screen(), "");
+  EXPECT_EQ(preview.sample().shipAppearance, 2);
+  test::play(*this, {
+                        {"ui/farm/BoatHuanHua", {}, {}, appearance(3, "img_yihuanhua"), {}, true},
+                        {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "img_yihuanhua"), {}, false},
+                    });
+}
+
+// A slot of the queue is bought for its own price in gold, and only while that gold is held.
+TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {
+  preview.sample().player.gold = 99;
+  test::play(*this, {{kQueue, {"Node_Action/slot3/Node_Add/Button_Add"}, {}, "Node_Action/slot3/Node_Add", {}, true}});
+  EXPECT_EQ(preview.sample().player.gold, 99);
+  preview.sample().player.gold = 100;
+  test::play(*this, {{kQueue, {"Node_Action/slot3/Node_Add/Button_Add"}, {}, "Node_Action/slot3/Node_Wait", {}, true}});
+  EXPECT_EQ(preview.sample().player.gold, 0);
+  EXPECT_TRUE(preview.sample().buildQueue.open.contains(3));
+}
+
 TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
   const std::int64_t silver = preview.sample().player.silver;
   test::play(*this, {

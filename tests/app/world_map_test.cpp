@@ -68,6 +68,28 @@ TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/jingjiu").enabled);
 }
 
+// A band fights until its hunt is cleared and mops up after; the hard band stays locked, with its notice and no
+// button, until the normal hunt is cleared.
+TEST_F(WorldMapScreens, TheHuntsBandsFollowWhatIsCleared) {
+  struct Case {
+    bool normalCleared, hardCleared;
+    bool normalFight, normalMopUp, hardLocked, hardFight, hardMopUp;
+  };
+  for (const Case& c :
+       {Case{false, false, true, false, true, false, false}, Case{true, false, false, true, false, true, false},
+        Case{true, true, false, true, false, false, true}}) {
+    preview.sample().hunts = {c.normalCleared, c.hardCleared};
+    preview.open(kHunts);
+    scene::Node& panel = top().at("panel");
+    EXPECT_EQ(panel.at("oBg/Button_1").visible, c.normalFight);
+    EXPECT_EQ(panel.at("oBg/Button_2").visible, c.normalMopUp);
+    EXPECT_EQ(panel.at("hBg/tip").visible, c.hardLocked);
+    EXPECT_EQ(panel.at("hBg/Button_1b").visible, c.hardFight);
+    EXPECT_EQ(panel.at("hBg/Button_2b").visible, c.hardMopUp);
+    preview.close(top());
+  }
+}
+
 // Once the day's ten purchases are made, the plus says so in place of a price.
 TEST_F(WorldMapScreens, TheTenthSparIsTheDaysLastPurchase) {
   preview.sample().portVisits.sparsBought = 10;

@@ -1,8 +1,12 @@
 // The pages of the captain detail screen on which skills, trainings, talents, bonds and masteries grow.
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
@@ -21,6 +25,8 @@
 #include "data/config/items.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
+#include "data/world/instances.h"
+#include "data/world/voyage_trials.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -188,12 +194,61 @@ void trainAll(Preview& preview, Node&) {
 }
 
 // Completing all four trainings promotes the captain.
+/// The smallest letters that a label that gives way keeps.
+constexpr int kSmallestLabel = 12;
+
+/// One source cell: its name, and the level from which it opens with the lock while the player is below it.
+void fillSourceCell(Preview& preview, Node& cell, const std::string& name, std::optional<int> opensAt) {
+  setText(cell, "name", name);
+  // Cells stand about 115 points apart: a longer name gives way in its letters, so that it keeps clear of the next.
+  constexpr double kRoom = 108;
+  auto& label = cell.at<scene::TextNode>("name");
+  while (label.fontSize > kSmallestLabel && label.bounds(preview.canvas()).width > kRoom) --label.fontSize;
+  const bool locked = opensAt && preview.sample().player.level < *opensAt;
+  cell.at("suo").visible = locked;
+  cell.at("limit").visible = locked;
+  if (locked) {
+    const auto& tip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+    setText(cell, "limit", data::fillPositional(tip, {std::to_string(*opensAt)}));
+  }
+}
+
+// Where a training's material is had: the pirate hunts that show it among their rewards, in the top row, and the
+// voyage trials whose wins pay it, in the bottom row, each locked below its chapter's level. Cells left over are
+// hidden.
+void showTrainingSources(Preview& preview, Node& half, int itemId) {
+  const auto hunts = data::instancesYielding(preview.tables().load(data::Config_InstanceData), itemId);
+  for (std::size_t cell = 1; cell <= 3; ++cell) {
+    Node& node = half.at("node" + std::to_string(cell));
+    node.visible = cell <= hunts.size();
+    if (node.visible) fillSourceCell(preview, node, hunts[cell - 1]->name, std::nullopt);
+  }
+  const auto trials = data::trialsYielding(preview.tables().load(data::Config_HeroTrialsInst), itemId);
+  const auto& chapters = preview.tables().load(data::Config_HeroTrialsChapter);
+  for (std::size_t cell = 1; cell <= 3; ++cell) {
+    Node& node = half.at("icon" + std::to_string(cell));
+    node.visible = cell <= trials.size();
+    if (!node.visible) continue;
+    const int stage = trials[cell - 1]->id;
+    const auto chapter = std::ranges::find_if(chapters, [stage](const data::TrialStoryChapter& row) {
+      return std::ranges::find(row.instance, stage) != row.instance.end();
+    });
+    fillSourceCell(preview, node, trials[cell - 1]->name,
+                   chapter != chapters.end() ? std::optional<int>(chapter->needLv) : std::nullopt);
+  }
+}
+
 const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
     each(1, 4, shows("equip_#/Image_16")),
     runs(showTrainings),
     each(1, kTrainingSlots, [](int slot) {
       return opensOn("equip_" + std::to_string(slot), "NEWHEROGETEQUIP",
-                     runs([slot](Preview& preview, Node& popup) { showTraining(preview, popup, slot); }));
+                     runs([slot](Preview& preview, Node& popup) {
+                       showTraining(preview, popup, slot);
+                       if (const auto training = sampleTraining(preview, slot)) {
+                         showTrainingSources(preview, popup.at("panel/node2"), training->material.itemId);
+                       }
+                     }));
     }),
     onTap("Button_equip_once", runs(trainAll)),
 });
@@ -265,7 +320,48 @@ const Wiring talentPage = wiring("ui/heroui/HeroTalent").of({
     opens("info", "HEROTALENTINFO"),
 });
 
-const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({says("panel/sv/text", "특성 설명이 여기에 표시됩니다.")});
+// What the activated talents add: each of the eight attributes that talents raise, summed over the talents, and the
+// words of every talent that raises none of them. With none activated every total is 0 and the special text empty.
+void fillTalentTotals(Preview& preview, Node& popup) {
+  using data::skill::Key;
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  constexpr std::tuple<const char*, Key, std::string_view> kTotals[] = {
+      {"atk", Key::atk, "공격"},
+      {"def", Key::def, "방어"},
+      {"maxHp", Key::maxHp, "HP"},
+      {"dodgeValue", Key::dodgeValue, "회피"},
+      {"toughValue", Key::toughValue, "근성"},
+      {"hitValue", Key::hitValue, "명중"},
+      {"criValue", Key::criValue, "크리티컬"},
+      {"moveSpd", Key::moveSpd, "이동 속도"},
+  };
+  std::map<Key, double> totals;
+  std::string special;
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), {});
+  for (int step = 1; step <= preview.sample().captain.talentsActivated; ++step) {
+    const auto talent = data::talentOf(*captain, step);
+    const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
+    if (!skill) continue;
+    const data::skill::SkillEffect effect =
+        trial.book().contains(skill->id) ? trial.evaluate(skill->id, talent->lv) : data::skill::SkillEffect{};
+    bool counted = false;
+    for (const auto& [node, key, word] : kTotals) {
+      const auto amount = effect.permanentIncAttr ? effect.permanentIncAttr->number(key) : std::nullopt;
+      if (!amount) continue;
+      totals[key] += *amount;
+      counted = true;
+    }
+    if (!counted) special += (special.empty() ? "" : "\n") + data::skill::describe(*skill, effect);
+  }
+  for (const auto& [node, key, word] : kTotals) {
+    setText(popup, std::string("panel/") + node, fmt::format("{} +{:g}", word, totals[key]));
+  }
+  setRuns(popup.at<scene::TextNode>("panel/sv/text"), data::parseColorMarkup(special));
+}
+
+const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({runs(fillTalentTotals)});
 
 // Bonds.
 
@@ -487,7 +583,6 @@ const data::Mastery* sampleMastery(Preview& preview, int which) {
 }
 
 constexpr int kLevelsInAGrade = 10;
-constexpr int kSmallestLabel = 12;
 
 // A long bonus, such as the resistance to critical damage, would run past the panel at the place of the last labels:
 // its letters give way instead.
@@ -534,6 +629,20 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
 }
 
+// The tip of one of a mastery's two skills: its name, and what it does at its first level.
+void showMasterySkill(Preview& preview, Node& tip, int which, int skill) {
+  const data::Mastery* mastery = sampleMastery(preview, which);
+  if (!mastery) return;
+  const int id = *(skill == 0 ? mastery->skill1 : mastery->skill2);
+  const data::HeroSkill* row = preview.tables().load(data::Config_HeroSkill).find(id);
+  if (!row) return;
+  setText(tip, "Text_1", row->name);
+  // A skill that works without a formula, such as one that hides the fleet, is told by its words alone.
+  SkillTrial trial(preview.tables(), {});
+  const data::skill::SkillEffect effect = trial.book().contains(id) ? trial.evaluate(id, 1) : data::skill::SkillEffect{};
+  setRuns(tip.at<scene::TextNode>("Text_2"), data::parseColorMarkup(data::skill::describe(*row, effect)));
+}
+
 // A grade button opens the level-up of its own mastery and grade, under the same title.
 Wire masteryTrack(const std::string& track, int which) {
   return group({
@@ -553,7 +662,9 @@ Wire masteryTrack(const std::string& track, int which) {
         return opensOn(track + "/btn_gonghzong" + std::to_string(grade), "HEROZHUANJINGLVUP",
                        runs([which, grade](Preview& preview, Node& popup) { showMasteryGrade(preview, popup, which, grade); }));
       }),
-      each({"2", "5"}, opens(track + "/btn_gonghzong#/Image_474", "ui/heroui/ZhuanJingTips")),
+      // The second grade's frame tells of the mastery's first skill, the fifth's of its second.
+      opensOn(track + "/btn_gonghzong2/Image_474", "ui/heroui/ZhuanJingTips", runs([which](Preview& preview, Node& tip) { showMasterySkill(preview, tip, which, 0); })),
+      opensOn(track + "/btn_gonghzong5/Image_474", "ui/heroui/ZhuanJingTips", runs([which](Preview& preview, Node& tip) { showMasterySkill(preview, tip, which, 1); })),
   });
 }
 

@@ -13,9 +13,13 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/ship_types.h"
+#include "data/config/game_data.h"
 #include "data/config/ship_looks.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
+#include "data/world/instances.h"
+#include "data/world/ports.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -33,9 +37,110 @@ constexpr std::pair<std::string_view, std::string_view> kListTabs[] = {
     {"pikeman", "gongnujian"},
 };
 
+/// The ship type that each tab after the first keeps, in the tabs' order; the first keeps every one. The tabs' names
+/// do not tell it.
+constexpr std::pair<std::string_view, int> kTabJobs[] = {
+    {"car", 5},
+    {"counsellor", 4},
+    {"cavalryman", 1},
+    {"archer", 3},
+    {"pikeman", 2},
+};
+
 Wire listTab(const std::pair<std::string_view, std::string_view>& entry) {
   const std::string button = "Image_4/button_" + std::string(entry.first);
   return tab(button, paints(button + "/Image_mz", "artText_tab_" + std::string(entry.second) + "02.png"));
+}
+
+/// What a cell and a card show alike of a captain: its name, its ship type's icon and its aptitude.
+void fillCaptainFace(scene::Node& cell, const data::Hero& captain) {
+  cell.at<scene::TextNode>("NameText").setText(captain.name);
+  auto& job = cell.at<scene::ImageNode>("IconJob");
+  job.texture = scene::Texture{"heroui_icon_job" + std::to_string(captain.job) + ".png"};
+  cell.at<scene::ImageNode>("zizhi").texture = scene::Texture{"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
+}
+
+/// Shows as many of a head's five stars as it counts, in the frame of its look.
+void fillStars(scene::Node& head, int count, std::string_view frame) {
+  for (int star = 1; star <= 5; ++star) {
+    auto& mark = head.at<scene::ImageNode>("star" + std::to_string(star));
+    mark.visible = star <= count;
+    if (!frame.empty()) mark.texture = scene::Texture{std::string(frame)};
+  }
+}
+
+// The captains held, each in its cell with its level and stars, the shown one first; then the captains that the game
+// shows and the player does not hold, in the table's order, each with its fragments held against what it takes. The
+// list area holds three cells and two cards: a cell left over is hidden, and the captains past the second card are
+// not laid out.
+void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job) {
+  scene::Node& area = root.at("panel/right_bg");
+  if (area.children().size() < 2) return;
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const Sample& sample = preview.sample();
+  std::vector<Sample::HeldCaptain> held = {{sample.captain.id, sample.captain.level, sample.captain.star}};
+  held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
+
+  std::size_t next = 0;
+  for (const auto& cell : area.children().front()->children()) {
+    const data::Hero* captain = nullptr;
+    const Sample::HeldCaptain* record = nullptr;
+    while (!captain && next < held.size()) {
+      record = &held[next++];
+      captain = heroes.find(record->id);
+      if (captain && job && captain->job != *job) captain = nullptr;
+    }
+    cell->visible = captain != nullptr;
+    if (!captain) continue;
+    fillCaptainFace(*cell, *captain);
+    scene::Node& head = cell->at("Node_Head");
+    head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record->level));
+    const auto look = data::getShenJiangInfo(data::CaptainRecord{.id = captain->id, .job = captain->job, .star = record->star});
+    fillStars(head, look ? look->starNum : record->star, look ? look->starNormal : std::string_view{});
+  }
+
+  const auto isHeld = [&](int id) { return std::ranges::any_of(held, [id](const auto& h) { return h.id == id; }); };
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  auto unheld = heroes.begin();
+  for (const auto& card : area.children().back()->children()) {
+    while (unheld != heroes.end() && (unheld->isShow == 0 || isHeld(unheld->id) || (job && unheld->job != *job))) {
+      ++unheld;
+    }
+    card->visible = unheld != heroes.end();
+    if (!card->visible) continue;
+    const data::Hero& captain = *unheld++;
+    fillCaptainFace(*card, captain);
+    scene::Node& head = card->at("Node_Head");
+    fillStars(head, captain.star, {});
+    // The fragments held of the captain's fragment item, against what the captain's own star takes.
+    const data::HeroStar* grade = stars.find(captain.star);
+    if (!grade || grade->soul <= 0) continue;
+    const int* needed = &grade->soul;
+    const auto found = sample.items.find(captain.needSoul);
+    const std::int64_t have = found == sample.items.end() ? 0 : found->second;
+    head.at("Image_jdt").visible = true;
+    for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
+    head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(*needed));
+    head.at<scene::ProgressBarNode>("Image_jdt/soulProgressBar").percent =
+        std::clamp(100.0 * static_cast<double>(have) / *needed, 0.0, 100.0);
+  }
+}
+
+// The list starts with every captain; a tab fills it anew with the captains of its ship type.
+void fillCaptainListByTab(Preview& preview, scene::Node& root) {
+  fillCaptainList(preview, root, std::nullopt);
+  auto& all = root.at("Image_4/button_all");
+  all.onTap = [then = all.onTap, &preview, &root] {
+    if (then) then();
+    fillCaptainList(preview, root, std::nullopt);
+  };
+  for (const auto& [name, job] : kTabJobs) {
+    auto& button = root.at("Image_4/button_" + std::string(name));
+    button.onTap = [then = button.onTap, &preview, &root, job] {
+      if (then) then();
+      fillCaptainList(preview, root, job);
+    };
+  }
 }
 
 // The bar's title is the word on the main menu's captain button. The template lights the first tab's label, which
@@ -47,6 +152,7 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
     holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
     rows("panel/right_bg", "ui/heroui/HeroInfoUnactivated", 2).columns(2).cell(180, 516).at(272, -14),
+    runs(fillCaptainListByTab),
     opens("node2/Button_1", "WUSHENGLVUP"),
 });
 
@@ -421,10 +527,40 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
     holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
 });
 
-const Wiring places = wiring("ui/heroui/SoulGetNode1").of({
-    rows("ListView", "ui/heroui/CityNode", 1),
-    rows("ListView", "ui/heroui/FuBenNode", 1),
-});
+// The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
+// them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
+// normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's.
+void fillPlaces(Preview& preview, scene::Node& row) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (!captain) return;
+  // The row is titled by the feature of the spars, as the level that opens it names it.
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto spar = openings.find("qiecuo"); spar != openings.end()) row.at<scene::TextNode>("title").setText(spar->second.name);
+  auto& list = row.at<scene::ListNode>("ListView");
+  list.clearRows();
+  const auto& ports = preview.tables().load(data::Config_City);
+  for (const data::City& port : ports) {
+    if (port.heroId != captain->id) continue;
+    scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
+    cell.at<scene::TextNode>("Text_CityId").setText(port.name);
+    cell.at<scene::TextNode>("Text_Rest").setText("");
+    cell.at("Image_2/Text_UnPass").visible = !(port.id == ports.begin()->id && preview.sample().hunts.normalCleared);
+  }
+  constexpr scene::Size kStageCell{340, 110};
+  for (const data::InstanceStage* stage :
+       data::instancesYielding(preview.tables().load(data::Config_InstanceData), captain->needSoul)) {
+    auto holder = std::make_unique<scene::Node>(scene::NodeRecord{.name = "stage", .size = kStageCell});
+    scene::Node& cell = holder->add(preview.build("ui/heroui/FuBenNode"));
+    cell.position = {kStageCell.width / 2, kStageCell.height / 2};
+    cell.at<scene::TextNode>("inst").setText(stage->name);
+    const auto port = std::ranges::find_if(
+        ports, [&](const data::City& city) { return city.ordinaryInst == stage->id || city.hardInst == stage->id; });
+    if (port != ports.end()) cell.at<scene::TextNode>("city").setText(port->name);
+    list.addRow(std::move(holder));
+  }
+}
+
+const Wiring places = wiring("ui/heroui/SoulGetNode1").of({runs(fillPlaces)});
 
 // Its go button leads to the shops, where the description sends the player.
 const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({

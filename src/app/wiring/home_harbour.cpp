@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "app/connect.h"
 #include "app/filling/notices.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -65,51 +66,62 @@ const Wiring timer = wiring("ui/farm/FarmInfo").of({
 
 constexpr int kQueueSlots = 5;
 
-/// A slot of the queue in one of its states: "Node_Acc" busy, "Node_Wait" idle, "Node_Add" still to be bought.
-Wire queueSlotIn(int slot, std::string_view state) {
-  const std::string path = "Node_Action/slot" + std::to_string(slot) + "/";
-  return group({
-      holds("Node_Action", "ui/farm/FarmQueueNode").named("slot" + std::to_string(slot)).at(0, -30 - 62 * (slot - 1)),
-      each({"Node_Acc", "Node_Wait", "Node_Add"}, hides(path + "#")),
-      shows(path + std::string(state)),
-  });
+/// The states of a slot: "Node_Acc" busy, "Node_Wait" idle, "Node_Add" still to be bought.
+void showQueueSlots(Preview& preview, scene::Node& root) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  const Sample::BuildQueue& queue = preview.sample().buildQueue;
+  for (int slot = 1; slot <= kQueueSlots; ++slot) {
+    scene::Node& node = root.at("Node_Action/slot" + std::to_string(slot));
+    const bool open = queue.open.contains(slot);
+    const bool busy = open && queue.busy.contains(slot);
+    node.at("Node_Acc").visible = busy;
+    node.at("Node_Wait").visible = open && !busy;
+    node.at("Node_Add").visible = !open;
+    if (const auto price = data::buildQueueSlotPrice(game, slot)) {
+      node.at<scene::TextNode>("Node_Add/Text_Cost").setText(std::to_string(*price));
+    }
+  }
 }
 
-// The slots that are still to be bought show their prices.
-void priceQueueSlots(Preview& preview, scene::Node& root) {
-  const auto& game = preview.tables().load(data::Config_GameData);
+// A slot still to be bought opens for its price in gold, while the gold is held. A sped-up upgrade ends and leaves
+// its slot idle; the speed-up's price is the server's.
+void wireQueueSlots(Preview& preview, scene::Node& root) {
   for (int slot = 1; slot <= kQueueSlots; ++slot) {
-    const auto price = data::buildQueueSlotPrice(game, slot);
-    auto& cost = root.at<scene::TextNode>("Node_Action/slot" + std::to_string(slot) + "/Node_Add/Text_Cost");
-    if (price) cost.setText(std::to_string(*price));
+    scene::Node& node = root.at("Node_Action/slot" + std::to_string(slot));
+    whenTapped(node.at("Node_Add/Button_Add"), [&preview, &root, slot] {
+      Sample& sample = preview.sample();
+      const auto price = data::buildQueueSlotPrice(preview.tables().load(data::Config_GameData), slot);
+      if (!price || sample.buildQueue.open.contains(slot) || sample.player.gold < *price) return;
+      sample.player.gold -= *price;
+      sample.buildQueue.open.insert(slot);
+      showQueueSlots(preview, root);
+    });
+    whenTapped(node.at("Node_Acc/Button_Acc"), [&preview, &root, slot] {
+      preview.sample().buildQueue.busy.erase(slot);
+      showQueueSlots(preview, root);
+    });
   }
 }
 
 // The one-tap upgrade starts an upgrade in the first slot that is idle, if any is.
-void upgradeInFirstIdleSlot(Preview&, scene::Node& root) {
-  for (int slot = 1; slot <= kQueueSlots; ++slot) {
-    scene::Node* state = root.find("Node_Action/slot" + std::to_string(slot));
-    if (state == nullptr || !state->at("Node_Wait").visible) continue;
-    state->at("Node_Wait").visible = false;
-    state->at("Node_Acc").visible = true;
-    return;
+void upgradeInFirstIdleSlot(Preview& preview, scene::Node& root) {
+  Sample::BuildQueue& queue = preview.sample().buildQueue;
+  for (const int slot : queue.open) {
+    if (queue.busy.insert(slot).second) break;
   }
+  showQueueSlots(preview, root);
 }
 
-// One upgrade runs; the second free slot waits, and the three that cost gold are still to be bought.
 const Wiring queue = wiring("ui/farm/FarmQueue").of({
-    queueSlotIn(1, "Node_Acc"),
-    queueSlotIn(2, "Node_Wait"),
-    each(3, kQueueSlots, [](int slot) { return queueSlotIn(slot, "Node_Add"); }),
-    runs(priceQueueSlots),
+    each(1, kQueueSlots, [](int slot) {
+      return holds("Node_Action", "ui/farm/FarmQueueNode")
+          .named("slot" + std::to_string(slot))
+          .at(0, -30 - 62 * (slot - 1));
+    }),
+    runs(showQueueSlots),
+    runs(wireQueueSlots),
     moves("Node_Action/Button_OneKey", 215, -257),
     onTap("Node_Action/Button_OneKey", runs(upgradeInFirstIdleSlot)),
-});
-
-// Its buttons lead a slot through its states: a bought slot is idle, and a sped-up upgrade ends and leaves it idle.
-const Wiring queueSlot = wiring("ui/farm/FarmQueueNode").of({
-    onTap("Node_Add/Button_Add", hides("Node_Add"), shows("Node_Wait")),
-    onTap("Node_Acc/Button_Acc", hides("Node_Acc"), shows("Node_Wait")),
 });
 
 using scene::TextNode;
@@ -316,18 +328,34 @@ Wire turnsAppearances(std::string_view arrow, int by) {
                }));
 }
 
+/// The applied badges of the appearances, in their order.
+std::vector<scene::Node*> appearanceBadges(scene::Node& root) {
+  std::vector<scene::Node*> badges;
+  scene::walk(root.at(kAppearancePages), [&](scene::Node& node) {
+    if (node.name == "img_yihuanhua") badges.push_back(&node);
+  });
+  return badges;
+}
+
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", 2).cell(800, 150),
     // The view opens on the first of its pages, so only the arrow to the next one shows. The arrows turn the pages.
     shows("panel/downArrow"),
     turnsAppearances("panel/upArrow", -1),
     turnsAppearances("panel/downArrow", 1),
-    // The badge marks the one appearance picked, at first the first of them, which is the one applied.
+    // The badge marks the one appearance picked, at first the one applied; the confirmation applies the one picked.
     picksOne("panel/PageView_Portrait", "Layer_Touch", "img_yihuanhua"),
-    runs([](Preview&, scene::Node& root) {
-      if (scene::Node* badge = root.at("panel/PageView_Portrait").search("img_yihuanhua")) badge->visible = true;
+    runs([](Preview& preview, scene::Node& root) {
+      const std::vector<scene::Node*> badges = appearanceBadges(root);
+      const auto applied = static_cast<std::size_t>(preview.sample().shipAppearance);
+      if (applied < badges.size()) badges[applied]->visible = true;
     }),
-    closes("panel/Button_Confirm"),
+    onTap("panel/Button_Confirm", runs([](Preview& preview, scene::Node& root) {
+            const std::vector<scene::Node*> badges = appearanceBadges(root);
+            const auto picked = std::ranges::find_if(badges, [](const scene::Node* badge) { return badge->visible; });
+            if (picked != badges.end()) preview.sample().shipAppearance = static_cast<int>(picked - badges.begin());
+            preview.close(root);
+          })),
 });
 
 const Wiring appearanceRow = wiring("ui/farm/BoatHuanHuaList").of({

@@ -198,13 +198,21 @@ void fillHunts(Preview& preview, scene::Node& root) {
   fillHuntBand(preview, root.at("panel/hBg"), stages.find(port->hardInst), 'h', "text2");
 }
 
-// As at a port whose normal hunt is cleared: that one is mopped up, and the hard one is open for a fight.
+// A band offers a fight until its hunt is cleared, and a mop-up after. The hard band is locked, with its notice and
+// neither button, until the normal hunt is cleared.
+void fillHuntStates(Preview& preview, scene::Node& root) {
+  const Sample::Hunts& hunts = preview.sample().hunts;
+  root.at("panel/oBg/Button_1").visible = !hunts.normalCleared;
+  root.at("panel/oBg/Button_2").visible = hunts.normalCleared;
+  root.at("panel/hBg/tip").visible = !hunts.normalCleared;
+  root.at("panel/hBg/Button_1b").visible = hunts.normalCleared && !hunts.hardCleared;
+  root.at("panel/hBg/Button_2b").visible = hunts.normalCleared && hunts.hardCleared;
+}
+
 const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel").of({
     runs(fillHunts),
+    runs(fillHuntStates),
     moves("panel/hBg", 460, 137),
-    hides("panel/oBg/Button_1"),
-    hides("panel/hBg/Button_2b"),
-    hides("panel/hBg/tip"),
     goesTo("panel/oBg/Button_1", "READYTOBATTLE"),
     goesTo("panel/hBg/Button_1b", "READYTOBATTLE"),
     opens("panel/oBg/Button_2", "MOPTIP"),
@@ -318,21 +326,19 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 
 // Resource points.
 
-// A point's level, output, cost and time are the server's: the popups keep one sample of them.
+// A point's level, name, interval, output, cost and time come from its level data, which ships with no rows, and
+// from the server: the popups keep the template's places for them, and the output's bare label stays empty.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
-    says("panel/Image_upgrade/Text_output", "100"),
+    says("panel/Image_upgrade/Text_output", ""),
     shows("panel/Image_184/Image_1373"),
     opens("panel/BtnBattle", "MAPITEMENEMYINFOUI"),
     opens("panel/Image_95", "MAPITEMBUILDUPGRADEUI"),
 });
 
+// The level-up is asked of the server, which answers with the new level.
 const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({
     paints("panel/Image_name", "artText_yuchangxinxi.png", {143, 30}),
     paints("panel/Image_95", kBuildingPicture, {382, 280}),
-    says("panel/Image_upgrade/Text_output", "100"),
-    says("panel/Node_next/Text_output", "120"),
-    says("panel/Image_upgrade/Text_xiaohao", "1000"),
-    says("panel/Text_time", "00:30:00"),
     closes("panel/BtnUpgrade"),
 });
 
