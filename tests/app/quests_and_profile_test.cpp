@@ -236,6 +236,22 @@ TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
   EXPECT_EQ(test::textAt(preview.open("FUKUUI"), "panel/rest1"), "57");
 }
 
+// The fifth day pays ten of its item, three times that from VIP level 3.
+TEST_F(Profile, SigningPaysTheDaysRewardAtThePlayersVipLevel) {
+  constexpr int kFifthDaysItem = 60050;
+  for (const auto& [vipExp, received] : {std::pair<std::int64_t, int>{0, 10}, {1'000'000'000, 30}}) {
+    preview.sample() = app::Sample{};
+    preview.sample().player.vipExp = vipExp;
+    scene::Node& panel = preview.open("SIGN");
+    tap(panel.at("panel/qiandao/Button_2"));
+    tap(panel.at("panel/qiandao/Button_2"));
+    EXPECT_EQ(preview.sample().items[kFifthDaysItem], received) << vipExp;
+    for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
+      preview.close(*preview.findOpen(open.back()));
+    }
+  }
+}
+
 TEST_F(Profile, TheSignInStaysTakenWhenThePanelOpensAgain) {
   tap(preview.open("SIGN").at("panel/qiandao/Button_2"));
   for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {

@@ -316,6 +316,17 @@ void markMultipliedDays(Preview& preview, Node& panel) {
   }
 }
 
+/// A reward received goes to what the sample player holds: gold and silver to the purse, items to the bag. What else
+/// a reward may be is kept by screens of its own.
+void receive(Sample& sample, const data::Reward& reward) {
+  switch (reward.type) {
+    case data::RewardType::Gold: sample.player.gold += reward.count; break;
+    case data::RewardType::Silver: sample.player.silver += reward.count; break;
+    case data::RewardType::Item: sample.items[reward.id] += reward.count; break;
+    default: break;
+  }
+}
+
 /// The day of the cycle that the sample player signs today.
 int today(const Sample& sample) { return sample.signIn.signedDays + 1; }
 
@@ -355,6 +366,7 @@ void showGift(Preview& preview, Node& panel) {
   if (!waiting) return;
   whenTapped(claim, [&preview, &panel, id = waiting->id, rewards] {
     if (!preview.sample().signIn.giftsClaimed.insert(id).second) return;
+    for (const data::Reward& reward : rewards) receive(preview.sample(), reward);
     showGift(preview, panel);
     showRewards(preview, rewards);
   });
@@ -376,6 +388,10 @@ void showSignIns(Preview& preview, Node& panel) {
     Sample::SignIn& signIn = preview.sample().signIn;
     if (signIn.signedToday || signIn.signedDays >= std::ssize(days)) return;
     signIn.signedToday = true;
+    // The day pays what it pays at the player's VIP level, multiplied from the day's.
+    if (const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1)) {
+      receive(preview.sample(), data::signInReward(*day, sampleVipLevel(preview), preview.tables().edition()));
+    }
     waiting.visible = false;
     markClaimed(*days[static_cast<std::size_t>(signIn.signedDays)]);
     showSignedDays(panel, signIn.signedDays + 1, days.size());
