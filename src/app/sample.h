@@ -205,7 +205,7 @@ struct Sample {
   } bank;
 
   /// The fragments held of the captain that the captain previews show, which is still being composed: fewer than the
-  /// ten that composing it takes there.
+  /// ten of the first star that composing it takes.
   int previewedCaptainFragments = 4;
 
   /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it

@@ -15,6 +15,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/gems.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/masteries.h"
 #include "data/captain/mounts.h"
 #include "data/config/image_paths.h"
@@ -241,15 +242,15 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
-// The fragments that composing the previewed captain takes; the captain's own row is not known to the previews.
-constexpr int kFragmentsNeeded = 10;
-
-/// The bar fills with the share of the fragments held.
+/// The bar fills with the share of the fragments held of those that composing the captain takes: the fragments of its
+/// first star. Without that star's row, or with a row that takes none, the template's count stays.
 Wire countsFragments(const std::string& holder) {
   return runs([holder](Preview& app, scene::Node& preview) {
+    const data::HeroStar* first = app.tables().load(data::Config_HeroStar).find(1);
+    if (!first || first->soul <= 0) return;
     const int held = app.sample().previewedCaptainFragments;
-    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", held, kFragmentsNeeded));
-    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100.0 * held / kFragmentsNeeded;
+    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", held, first->soul));
+    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = std::min(100.0, 100.0 * held / first->soul);
   });
 }
 
