@@ -277,6 +277,16 @@ TEST_F(Profile, ARenameIsCheckedLikeANewNameAndPaidInGold) {
   EXPECT_EQ(preview.sample().player.gold, app::Sample{}.player.gold - 1000);
 }
 
+TEST_F(Profile, ARenameWithoutTheGoldForItLeadsToRecharge) {
+  preview.sample().player.gold = 999;
+  preview.open("CHANGENAME");
+  enter("panel/mingziField", "바다늑대");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  EXPECT_EQ(preview.sample().player.name, app::Sample{}.player.name);
+  EXPECT_EQ(preview.sample().player.gold, 999);
+}
+
 TEST_F(Profile, ACouponIsSentOnlyOnceTyped) {
   preview.open("GIFT");
   tap("panel/Button_1");
@@ -290,7 +300,7 @@ TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {
   preview.sample().player.gold = 4;
   scene::Node& bank = preview.open("FUKUUI");
   tap(bank.at("panel/buy1"));
-  EXPECT_EQ(preview.openLayouts().back(), "ui/PlayerInfo/FuKuUI");
+  EXPECT_EQ(preview.openLayouts().back(), "ui/home/VipAndPay");
   EXPECT_EQ(test::textAt(bank, "panel/rest1"), "60");
   EXPECT_EQ(preview.sample().player.gold, 4);
 }

@@ -91,7 +91,7 @@ scene::TextField& addEntry(Node& popup, std::string_view typed, std::size_t long
 constexpr std::size_t kLongestName = 10;
 
 /// The typed name is refused as the naming dialog refuses one, empty or with a forbidden word; a rename the player's
-/// gold does not cover is not made. Made, it spends the price and the profile shows the name.
+/// gold does not cover is not made, and the recharge screen opens. Made, it spends the price and the profile shows the name.
 void fillRenaming(Preview& preview, Node& popup) {
   scene::TextField& field = addEntry(popup, "mingzi", kLongestName);
   whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
@@ -102,10 +102,8 @@ void fillRenaming(Preview& preview, Node& popup) {
     }
     // The template's price stands: no table gives the price of a player's rename.
     const std::int64_t price = trailingNumber(popup.at<TextNode>("panel/GoldCost").text).value_or(0);
-    Sample::Player& player = preview.sample().player;
-    if (price > player.gold) return;
-    player.gold -= price;
-    player.name = name;
+    if (!spendsGold(preview, price)) return;
+    preview.sample().player.name = name;
     if (Node* page = preview.findOpen("ui/PlayerInfo/PlayerInfoUI")) {
       page->at<TextNode>("panel/PlayerInfo_Node/Name_Text").setText(name);
     }
@@ -265,8 +263,7 @@ void fillBank(Preview& preview, Node& bank) {
       int& used = sample.bank.*card.usedToday;
       if (!vip || !level || data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return;
       const int price = data::nextPrice(preview.tables().load(data::Config_GameData).fuku.*card.prices, used);
-      if (price > sample.player.gold) return;
-      sample.player.gold -= price;
+      if (!spendsGold(preview, price)) return;
       sample.player.*card.resource += level->*card.brings;
       ++used;
       showBankCard(preview, bank, card);
