@@ -50,6 +50,11 @@ TEST_F(ChatAndMail, AMessageIsSentOnlyTypedAndPastTheWordFilter) {
   message.text = "안녕하세요";
   tap(chat.at("panel/Button_send"));
   EXPECT_EQ(message.text, "");
+  // An emoticon goes into the message by its number.
+  tap(chat.at("panel/Button_BQ"));
+  tap(chat.at("panel/Node_2/emoticons/7"));
+  EXPECT_EQ(message.text, "[7]");
+  message.text.clear();
   // In the private channel a message needs its partner.
   tap(chat.at("panel/Button_Own"));
   message.text = "안녕하세요";

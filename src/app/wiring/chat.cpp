@@ -1,5 +1,7 @@
 // The chat and the friends.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/connect.h"
@@ -104,6 +106,9 @@ void makeRoomForPartner(scene::Node& chat) {
   field.size = scene::Size{box.size->width - kMargins - room, box.size->height};
 }
 
+/// An emoticon stands in a message as its number in brackets, which the message rows show as its picture.
+void writeEmoticon(scene::Node& chat, int emoticon) { chat.at<scene::TextField>(kMessageField).type(fmt::format("[{}]", emoticon)); }
+
 /// A message goes to the chat server only when something is typed, in the private channel only to a named partner,
 /// and only past the chat word filter: a line that the filter stops is not sent, and the failed sending's own text
 /// says so. A sent line leaves the field empty; the line itself comes back from the server with the channel's
@@ -199,8 +204,9 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     holds("panel/Node_2", "ui/home/ChatExpress").named("emoticons").at(-372, -180),
     hides("panel/Node_2/emoticons"),
     toggles("panel/Button_BQ", "panel/Node_2/emoticons"),
-    // A pick puts the emoticon into the message, and the panel goes.
-    each(1, 30, onTap("panel/Node_2/emoticons/#", hides("panel/Node_2/emoticons"))),
+    // Each cell shows its own emoticon; a pick puts it into the message, and the panel goes.
+    each(1, 30, paints("panel/Node_2/emoticons/#", "home_emo#.png")),
+    each(1, 30, [](int emoticon) { return onTap(fmt::format("panel/Node_2/emoticons/{}", emoticon), hides("panel/Node_2/emoticons"), runs([emoticon](Preview&, scene::Node& chat) { writeEmoticon(chat, emoticon); })); }),
     // The voice overlay stands over the chat area while the voice bar records. No control of the screen offers the
     // voice bar in place of typing, so it stays hidden, as the template has it.
     holds("panel/Node_2", "ui/home/chatYYNode").named("recording").at(-420, -80),
