@@ -138,6 +138,17 @@ TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/season/Season", "ui/Qublichouse/AcqHeroInfoUI"));
 }
 
+TEST_F(Profile, TheLeftColumnAndTheGuildRowShowTheSamplePlayer) {
+  preview.sample().player.vipExp = 0;
+  scene::Node& profile = preview.open("PLAYERINFOUI");
+  EXPECT_EQ(test::textAt(*profile.search("Vip_Node"), "number"), "0");
+  EXPECT_EQ(test::textAt(*profile.search("Node_3"), "number"), std::to_string(app::Sample{}.fleetPower));
+  EXPECT_EQ(test::textAt(profile, "panel/PlayerInfo_Node/Org_Text"), app::Sample{}.guild.name);
+  preview.close(profile);
+  preview.sample().guild.joined = false;
+  EXPECT_EQ(test::textAt(preview.open("PLAYERINFOUI"), "panel/PlayerInfo_Node/Org_Text"), "");
+}
+
 TEST_F(Profile, TheWorldBonusListGivesTheTapsBackOnLeavingItsTab) {
   scene::Node& profile = preview.open("PLAYERINFOUI");
   tap(profile.at("panel/WorldInfo"));

@@ -37,6 +37,19 @@ int sampleVipLevel(Preview& preview) {
   return reached ? reached->id : 0;
 }
 
+/// A number placed at an anchor of the left column, read from the anchor on.
+void placeNumber(Node& anchor, std::int64_t number) {
+  const scene::NodeRecord place{.name = "number", .anchor = {0, 0.5}};
+  const scene::TextRecord words{.text = std::to_string(number), .fontSize = 22, .hAlign = scene::HAlign::Left};
+  anchor.add(std::make_unique<TextNode>(place, words));
+}
+
+/// The VIP row shows the player's VIP level, the combat-power row the fleet's power.
+void showStanding(Preview& preview, Node& profile) {
+  if (Node* vip = profile.search("Vip_Node")) placeNumber(*vip, sampleVipLevel(preview));
+  if (Node* power = profile.search("Node_3")) placeNumber(*power, preview.sample().fleetPower);
+}
+
 Wire bonusPage() { return rows("panel/ListView_1", "ui/PlayerInfo/PlayerJiacheng", 1).cell(530, 240); }
 
 const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
@@ -46,6 +59,7 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
         tab("panel/WorldInfo", shows("panel/ListView_1"), bonusPage()),
     }),
     paints("panel/PlayerImage", kCaptainPicture, {300, 300}),
+    runs(showStanding),
     opens("panel/HeadPic_Button", "PLAYERPORTRAIT"),
     leadsToRecharge("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
 });
@@ -55,6 +69,9 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
       page.at<TextNode>("Name_Text").setText(preview.sample().player.name);
       page.at<TextNode>("Lv_Text").setText(std::to_string(preview.sample().player.level));
       page.at<TextNode>("WorldLv_Text").setText(std::to_string(preview.sample().player.worldLevel));
+      // Without a guild the row is left empty.
+      const Sample::Guild& guild = preview.sample().guild;
+      page.at<TextNode>("Org_Text").setText(guild.joined ? guild.name : "");
     }),
     runs(showExperience),
     // The coupon button goes while a store reviews the game.
