@@ -172,6 +172,16 @@ void showsPartner(Preview&, scene::Node& chat) {
   }
 }
 
+/// The friend count counts the friends that the list shows; their most is the server's, and the template's stands.
+void countFriends(Preview&, scene::Node& chat) {
+  auto& title = chat.at<scene::TextNode>("panel/chatSence/Title");
+  const std::size_t slash = title.text.find('/');
+  const std::size_t digits = title.text.find_last_not_of("0123456789", slash == std::string::npos ? 0 : slash - 1);
+  if (slash == std::string::npos || digits == std::string::npos) return;
+  const std::size_t friends = rowsOf(chat.at("panel/chatSence/TabelViewBg")).size();
+  title.setText(title.text.substr(0, digits + 1) + std::to_string(friends) + title.text.substr(slash));
+}
+
 /// The speaker's head opens the card on the speaker.
 Wire opensCard() {
   return runs([](Preview& preview, scene::Node& row) {
@@ -190,6 +200,7 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     runs(addEntries),
     rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
     rows("panel/chatSence/TabelViewBg", kFriendRow, 3).cell(680, 120),
+    runs(countFriends),
     tabs({
         channel("panel/Button_InterService", spoken("ui/home/ChatNodeWorld", 4)),
         channel("panel/Button_JT", spoken("ui/home/ChatNodeWorld", 2)),
