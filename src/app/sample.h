@@ -243,12 +243,18 @@ struct Sample {
   } bank;
 
   /// The fragments held of the captain that the captain previews show, which is still being composed: fewer than the
-  /// ten that composing it takes there.
+  /// ten of the first star that composing it takes.
   int previewedCaptainFragments = 4;
 
   /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it
   /// wherever it appears.
   struct Inspected {
+    /// Its row of Config_Hero, whose bonds its bonds page lists.
+    int captain = 1001;
+    /// The level of each of its bonds, and the star grade that the server sends with it: the tenth level, the first
+    /// whose bonus adds a share, of three stars, so that the grade's stars and the empty ones both show.
+    int bondLevel = 10;
+    int bondStars = 3;
     int goddessLevel = 6;
     int petLevel = 5;
     /// It follows the first mastery of its ship type, at this level.

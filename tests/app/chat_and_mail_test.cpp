@@ -15,6 +15,53 @@ constexpr const char* kFirstPartner = "panel/Image_1_0/ListView_2/(placed)/Layer
 constexpr const char* kFriendMore = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_2";
 constexpr const char* kFirstMail = "panel/ImgContent/(placed)/Node/ImgBg";
 
+/// The partner that the recipient box's field names.
+std::string partnerOf(scene::Node& chat) { return chat.at<scene::TextField>("panel/partnerField").text; }
+
+TEST_F(ChatAndMail, ThePrivateChannelNamesItsChosenPartner) {
+  scene::Node& chat = preview.open("CHATNODE");
+  tap(chat.at(kMessageHead));
+  ASSERT_EQ(screen(), "ui/home/chatPopK");
+  tap("Button_own");
+  EXPECT_EQ(partnerOf(chat), "플레이어이름");
+  EXPECT_TRUE(chat.at(std::string(kFirstPartner) + "/Image_liang").visible);
+  // A cell chooses its partner, whom leaving the channel and coming back keeps.
+  tap(chat.at(std::string(kFirstPartner) + "/head"));
+  tap(chat.at("panel/Image_1_0/Button_3"));
+  tap(chat.at("panel/Button_world"));
+  tap(chat.at("panel/Button_Own"));
+  EXPECT_EQ(partnerOf(chat), "플레이어이름");
+  tap(chat.at("panel/Image_1_0/Button_3"));
+  tap(chat.at("panel/Button_Friend"));
+  tap(chat.at(kFriendMore));
+  tap("Button_own");
+  EXPECT_EQ(partnerOf(chat), "하하하하하하");
+}
+
+TEST_F(ChatAndMail, AMessageIsSentOnlyTypedAndPastTheWordFilter) {
+  scene::Node& chat = preview.open("CHATNODE");
+  auto& message = chat.at<scene::TextField>("panel/messageField");
+  EXPECT_EQ(message.prompt, "문자를 입력해주세요.");
+  enter("panel/messageField", "select gm");
+  tap(chat.at("panel/Button_send"));
+  EXPECT_EQ(message.text, "select gm");
+  ASSERT_EQ(preview.openLayouts().back(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"), "채팅 내용 발송 실패！");
+  message.text = "안녕하세요";
+  tap(chat.at("panel/Button_send"));
+  EXPECT_EQ(message.text, "");
+  // An emoticon goes into the message by its number.
+  tap(chat.at("panel/Button_BQ"));
+  tap(chat.at("panel/Node_2/emoticons/7"));
+  EXPECT_EQ(message.text, "[7]");
+  message.text.clear();
+  // In the private channel a message needs its partner.
+  tap(chat.at("panel/Button_Own"));
+  message.text = "안녕하세요";
+  tap(chat.at("panel/Button_send"));
+  EXPECT_EQ(message.text, "안녕하세요");
+}
+
 TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
   test::play(
       *this,
@@ -70,15 +117,6 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .text = "플레이어이름"},
           {.screen = "CHATNODE",
            .taps = {kMessageHead, "Button_own"},
-           .node = "panel/Text_Input1",
-           .text = "플레이어이름",
-           .shown = true},
-          {.screen = "CHATNODE",
-           .taps = {kMessageHead, "Button_own"},
-           .node = "panel/Text_InputPlaceholder1",
-           .shown = false},
-          {.screen = "CHATNODE",
-           .taps = {kMessageHead, "Button_own"},
            .node = std::string(kFirstPartner) + "/Image_liang",
            .shown = true},
           {.screen = "CHATNODE",
@@ -86,30 +124,26 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = std::string(kFirstPartner) + "/name",
            .text = "플레이어이름"},
           {.screen = "CHATNODE",
-           .taps = {"panel/Button_Friend", kFriendMore, "Button_own"},
-           .node = "panel/Text_Input1",
-           .text = "하하하하하하",
-           .shown = true},
-          {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", kFriendMore, "Delete"},
            .opens = "ui/common/MessageBox",
            .node = "panel/Desc",
            .text = "친구 하하하하하하를 삭제하시겠습니까?"},
-          // Without a chosen partner the recipient box shows its hint; a cell chooses its partner, whom leaving the
-          // channel by the column's back button and coming back keeps.
-          {.screen = "CHATNODE", .taps = {"panel/Button_Own"}, .node = "panel/Text_Input1", .shown = false},
-          {.screen = "CHATNODE", .taps = {"panel/Button_Own"}, .node = "panel/Text_InputPlaceholder1", .shown = true},
+          {.screen = "CHATNODE", .taps = {"panel/Button_Own"}, .node = "panel/partnerField", .shown = true},
           {.screen = "CHATNODE",
-           .taps = {"panel/Button_Own", std::string(kFirstPartner) + "/head", "panel/Image_1_0/Button_3",
-                    "panel/Button_world", "panel/Button_Own"},
-           .node = "panel/Text_Input1",
-           .text = "제독 이름 6개",
+           .taps = {"panel/Button_Own", "panel/Image_1_0/Button_3", "panel/Button_world"},
+           .node = "panel/partnerField",
+           .shown = false},
+          {.screen = "CHATNODE", .taps = {"panel/Button_Friend"}, .node = "panel/messageField", .shown = false},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend", "panel/Button_JT"},
+           .node = "panel/messageField",
            .shown = true},
           {.screen = "CHATNODE",
-           .taps = {"panel/Button_Own", std::string(kFirstPartner) + "/head", "panel/Image_1_0/Button_3",
-                    "panel/Button_world"},
-           .node = "panel/Text_Input1",
-           .shown = false},
+           .taps = {"panel/Button_Friend"},
+           .node = "panel/chatSence/Title",
+           .text = "친구 수:  3/30"},
+          {.screen = "CHATNODE", .node = "panel/Text_Input", .shown = false},
+          {.screen = "CHATNODE", .node = "panel/Text_InputPlaceholder", .shown = false},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_BQ", "panel/Node_2/emoticons/7"},
            .node = "panel/Node_2/emoticons",

@@ -20,6 +20,17 @@ TEST(SectionStack, StartsAtTheTopOfAtLeastOneViewport) {
 
 using Inspection = test::Playing;
 
+TEST_F(Inspection, TheBondsPageShowsTheCaptainsBondsAtTheirLevel) {
+  scene::Node& page = *preview.open("OTHERPLAYERHEROINFO").search("talent1")->parent();
+  const std::pair<const char*, const char*> shown[] = {
+      {"talent1", "세 바다의 맹세"}, {"talent11", "공격 +3240"}, {"talent111", "5%"},
+      {"talent2", "스승과 제자"},    {"talent21", "HP +32400"},  {"talent3", "오랜 동료"},
+  };
+  for (const auto& [node, text] : shown) EXPECT_EQ(test::textAt(page, node), text) << node;
+  EXPECT_TRUE(page.at("talent_1/star3").visible);
+  EXPECT_FALSE(page.at("talent_1/star4").visible);
+}
+
 TEST_F(Inspection, TheFifteenPagesFillTheScrollAreaWithoutAGap) {
   auto& area = *preview.open("OTHERPLAYERHEROINFO").at("panel/ScrollView").as<scene::ScrollNode>();
   ASSERT_EQ(area.children().size(), 15u);

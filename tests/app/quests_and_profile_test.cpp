@@ -138,6 +138,17 @@ TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/season/Season", "ui/Qublichouse/AcqHeroInfoUI"));
 }
 
+TEST_F(Profile, TheLeftColumnAndTheGuildRowShowTheSamplePlayer) {
+  preview.sample().player.vipExp = 0;
+  scene::Node& profile = preview.open("PLAYERINFOUI");
+  EXPECT_EQ(test::textAt(*profile.search("Vip_Node"), "number"), "0");
+  EXPECT_EQ(test::textAt(*profile.search("Node_3"), "number"), std::to_string(app::Sample{}.fleetPower));
+  EXPECT_EQ(test::textAt(profile, "panel/PlayerInfo_Node/Org_Text"), app::Sample{}.guild.name);
+  preview.close(profile);
+  preview.sample().guild.joined = false;
+  EXPECT_EQ(test::textAt(preview.open("PLAYERINFOUI"), "panel/PlayerInfo_Node/Org_Text"), "");
+}
+
 TEST_F(Profile, TheWorldBonusListGivesTheTapsBackOnLeavingItsTab) {
   scene::Node& profile = preview.open("PLAYERINFOUI");
   tap(profile.at("panel/WorldInfo"));
@@ -236,6 +247,22 @@ TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
   EXPECT_EQ(test::textAt(preview.open("FUKUUI"), "panel/rest1"), "57");
 }
 
+// The fifth day pays ten of its item, three times that from VIP level 3.
+TEST_F(Profile, SigningPaysTheDaysRewardAtThePlayersVipLevel) {
+  constexpr int kFifthDaysItem = 60050;
+  for (const auto& [vipExp, received] : {std::pair<std::int64_t, int>{0, 10}, {1'000'000'000, 30}}) {
+    preview.sample() = app::Sample{};
+    preview.sample().player.vipExp = vipExp;
+    scene::Node& panel = preview.open("SIGN");
+    tap(panel.at("panel/qiandao/Button_2"));
+    tap(panel.at("panel/qiandao/Button_2"));
+    EXPECT_EQ(preview.sample().items[kFifthDaysItem], received) << vipExp;
+    for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
+      preview.close(*preview.findOpen(open.back()));
+    }
+  }
+}
+
 TEST_F(Profile, TheSignInStaysTakenWhenThePanelOpensAgain) {
   tap(preview.open("SIGN").at("panel/qiandao/Button_2"));
   for (std::vector<std::string> open = preview.openLayouts(); !open.empty(); open.pop_back()) {
@@ -261,6 +288,16 @@ TEST_F(Profile, ARenameIsCheckedLikeANewNameAndPaidInGold) {
   EXPECT_EQ(preview.sample().player.gold, app::Sample{}.player.gold - 1000);
 }
 
+TEST_F(Profile, ARenameWithoutTheGoldForItLeadsToRecharge) {
+  preview.sample().player.gold = 999;
+  preview.open("CHANGENAME");
+  enter("panel/mingziField", "바다늑대");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  EXPECT_EQ(preview.sample().player.name, app::Sample{}.player.name);
+  EXPECT_EQ(preview.sample().player.gold, 999);
+}
+
 TEST_F(Profile, ACouponIsSentOnlyOnceTyped) {
   preview.open("GIFT");
   tap("panel/Button_1");
@@ -274,7 +311,7 @@ TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {
   preview.sample().player.gold = 4;
   scene::Node& bank = preview.open("FUKUUI");
   tap(bank.at("panel/buy1"));
-  EXPECT_EQ(preview.openLayouts().back(), "ui/PlayerInfo/FuKuUI");
+  EXPECT_EQ(preview.openLayouts().back(), "ui/home/VipAndPay");
   EXPECT_EQ(test::textAt(bank, "panel/rest1"), "60");
   EXPECT_EQ(preview.sample().player.gold, 4);
 }

@@ -1,11 +1,16 @@
 // The chat and the friends.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/text/language.h"
+#include "data/text/word_filters.h"
 #include "platform/scene/node.h"
 #include "platform/scene/widgets.h"
 
@@ -45,17 +50,81 @@ std::vector<scene::Node*> partnersIn(scene::Node& chat) {
   return cells;
 }
 
-/// The partner named in the recipient box, in place of its hint. A name too long for the box at the template's size
-/// is set smaller, so that it keeps to one line.
+constexpr std::string_view kMessageField = "panel/messageField";
+constexpr std::string_view kPartnerField = "panel/partnerField";
+
+/// The partner named in the recipient box's field. A name too long for the box at the template's size is set smaller,
+/// so that it keeps to one line.
 void namePartner(scene::Node& chat, const std::string& name) {
   constexpr int kTemplateSize = 24;
-  auto& shown = chat.at<scene::TextNode>("panel/Text_Input1");
+  auto& field = chat.at<scene::TextField>(kPartnerField);
   const auto characters = std::ranges::count_if(name, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
-  const double width = shown.size ? shown.size->width : 0;
-  shown.fontSize = characters > 0 && width > 0 ? std::min(kTemplateSize, static_cast<int>(width / static_cast<double>(characters))) : kTemplateSize;
-  shown.setText(name);
-  shown.visible = true;
-  chat.at("panel/Text_InputPlaceholder1").visible = false;
+  const double width = field.size ? field.size->width : 0;
+  field.fontSize = characters > 0 && width > 0 ? std::min(kTemplateSize, static_cast<int>(width / static_cast<double>(characters))) : kTemplateSize;
+  field.text = name;
+}
+
+constexpr double kMargins = 12;
+
+/// A text field over a touchable box of the input row, in place of the text that shows what was typed and of the
+/// box's hint, which becomes the field's prompt.
+scene::Node& addEntry(scene::Node& chat, std::string_view box, std::string_view typed, std::string_view hint, std::string_view name, std::size_t longest) {
+  const scene::Node& frame = chat.at(std::string("panel/") + std::string(box));
+  auto& shown = chat.at<scene::TextNode>(std::string("panel/") + std::string(typed));
+  auto& prompt = chat.at<scene::TextNode>(std::string("panel/") + std::string(hint));
+  shown.visible = false;
+  prompt.visible = false;
+  const scene::NodeRecord place{.name = std::string(name),
+                                .touch = true,
+                                .position = frame.position,
+                                .anchor = frame.anchor,
+                                .size = scene::Size{frame.size->width - kMargins, frame.size->height}};
+  const scene::TextFieldRecord entry{.prompt = prompt.text, .fontSize = shown.fontSize, .maxLength = longest};
+  return chat.at("panel").add(std::make_unique<scene::TextField>(place, entry));
+}
+
+// How long a message and a name may be is the chat server's; these keep a line to its box.
+constexpr std::size_t kLongestMessage = 40;
+constexpr std::size_t kLongestPartner = 10;
+
+void addEntries(Preview&, scene::Node& chat) {
+  addEntry(chat, "InputText", "Text_Input", "Text_InputPlaceholder", kMessageField.substr(6), kLongestMessage);
+  addEntry(chat, "dui3", "Text_Input1", "Text_InputPlaceholder1", kPartnerField.substr(6), kLongestPartner);
+  // Like its box, the name field shows in the private channel only.
+  chat.at(kPartnerField).visible = false;
+}
+
+/// The message field makes room for the recipient box while that shows, and takes the whole text box again after.
+void makeRoomForPartner(scene::Node& chat) {
+  const scene::Node& box = chat.at("panel/InputText");
+  const scene::Node& partner = chat.at("panel/dui3");
+  auto& field = chat.at<scene::TextField>(kMessageField);
+  const double room = partner.visible ? partner.size->width : 0;
+  field.position = box.position;
+  field.position.x += room * (1 - box.anchor.x);
+  field.anchor = box.anchor;
+  field.size = scene::Size{box.size->width - kMargins - room, box.size->height};
+}
+
+/// An emoticon stands in a message as its number in brackets, which the message rows show as its picture.
+void writeEmoticon(scene::Node& chat, int emoticon) { chat.at<scene::TextField>(kMessageField).type(fmt::format("[{}]", emoticon)); }
+
+/// A message goes to the chat server only when something is typed, in the private channel only to a named partner,
+/// and only past the chat word filter: a line that the filter stops is not sent, and the failed sending's own text
+/// says so. A sent line leaves the field empty; the line itself comes back from the server with the channel's
+/// messages.
+void sendMessage(Preview& preview, scene::Node& chat) {
+  auto& message = chat.at<scene::TextField>(kMessageField);
+  if (message.text.find_first_not_of(' ') == std::string::npos) return;
+  if (chat.at("panel/dui3").visible && chat.at<scene::TextField>(kPartnerField).text.find_first_not_of(' ') == std::string::npos) return;
+  if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenChatWords), message.text)) {
+    constexpr int kSendingFailed = 29;
+    if (const std::string* text = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kSendingFailed})) {
+      showToast(preview, *text);
+    }
+    return;
+  }
+  message.text.clear();
 }
 
 /// Leaves the card or the menu for the chat screen's private channel, under any popup that stands over the chat. The
@@ -85,7 +154,7 @@ void choosePartners(Preview&, scene::Node& chat) {
 }
 
 /// The recipient box names the chosen partner, or shows its hint while none is chosen. It follows the private tab's
-/// own wires, which show both.
+/// own wires, which show it; every tab then gives the message field its room.
 void showsPartner(Preview&, scene::Node& chat) {
   scene::Node& tab = chat.at("panel/Button_Own");
   whenTapped(tab, [&chat, select = tab.onTap] {
@@ -93,8 +162,24 @@ void showsPartner(Preview&, scene::Node& chat) {
     for (scene::Node* cell : partnersIn(chat)) {
       if (cell->at("Image_liang").visible) return namePartner(chat, cell->at<scene::TextNode>("name").text);
     }
-    chat.at("panel/Text_Input1").visible = false;
   });
+  for (std::string_view name : {"Button_InterService", "Button_JT", "Button_world", "Button_Own", "Button_sys", "Button_Friend"}) {
+    scene::Node& each = chat.at(std::string("panel/") + std::string(name));
+    whenTapped(each, [&chat, select = each.onTap] {
+      select();
+      makeRoomForPartner(chat);
+    });
+  }
+}
+
+/// The friend count counts the friends that the list shows; their most is the server's, and the template's stands.
+void countFriends(Preview&, scene::Node& chat) {
+  auto& title = chat.at<scene::TextNode>("panel/chatSence/Title");
+  const std::size_t slash = title.text.find('/');
+  const std::size_t digits = title.text.find_last_not_of("0123456789", slash == std::string::npos ? 0 : slash - 1);
+  if (slash == std::string::npos || digits == std::string::npos) return;
+  const std::size_t friends = rowsOf(chat.at("panel/chatSence/TabelViewBg")).size();
+  title.setText(title.text.substr(0, digits + 1) + std::to_string(friends) + title.text.substr(slash));
 }
 
 /// The speaker's head opens the card on the speaker.
@@ -108,21 +193,21 @@ Wire opensCard() {
 
 /// A private talk has a column of partners, and their name before the text box.
 Wire withPartner() {
-  return group({each({"Image_1_0", "dui3", "Text_InputPlaceholder1", "Text_Input1"}, shows("panel/#")), hides("panel/Text_InputPlaceholder")});
+  return each({"Image_1_0", "dui3", "partnerField"}, shows("panel/#"));
 }
 
 const Wiring chat = wiring("ui/home/ChatNode").of({
-    hides("panel/Text_Input"),
-    hides("panel/Text_Input1"),
+    runs(addEntries),
     rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
     rows("panel/chatSence/TabelViewBg", kFriendRow, 3).cell(680, 120),
+    runs(countFriends),
     tabs({
         channel("panel/Button_InterService", spoken("ui/home/ChatNodeWorld", 4)),
         channel("panel/Button_JT", spoken("ui/home/ChatNodeWorld", 2)),
         channel("panel/Button_world", spoken("ui/home/ChatNodeWorld", 3), messages("ui/home/ChatNodeFaction", 1).at(0, -330)),
         channel("panel/Button_Own", spoken("ui/home/ChatNodePersonal", 3), withPartner()),
         channel("panel/Button_sys", messages("ui/home/ChatNodeSys", 4)),
-        tab("panel/Button_Friend", each({"InputText", "Text_InputPlaceholder", "Button_BQ", "Button_send"}, hides("panel/#"))),
+        tab("panel/Button_Friend", each({"InputText", "messageField", "Button_BQ", "Button_send"}, hides("panel/#"))),
     }),
     runs(showsPartner),
     onTap("panel/Image_1_0/Button_3", hides("panel/Image_1_0")),
@@ -130,13 +215,16 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     holds("panel/Node_2", "ui/home/ChatExpress").named("emoticons").at(-372, -180),
     hides("panel/Node_2/emoticons"),
     toggles("panel/Button_BQ", "panel/Node_2/emoticons"),
-    // A pick puts the emoticon into the message, and the panel goes.
-    each(1, 30, onTap("panel/Node_2/emoticons/#", hides("panel/Node_2/emoticons"))),
-    // Nothing is typed in the preview, so the text box stands in for the voice bar.
+    // Each cell shows its own emoticon; a pick puts it into the message, and the panel goes.
+    each(1, 30, paints("panel/Node_2/emoticons/#", "home_emo#.png")),
+    each(1, 30, [](int emoticon) { return onTap(fmt::format("panel/Node_2/emoticons/{}", emoticon), hides("panel/Node_2/emoticons"), runs([emoticon](Preview&, scene::Node& chat) { writeEmoticon(chat, emoticon); })); }),
+    // The voice overlay stands over the chat area while the voice bar records. No control of the screen offers the
+    // voice bar in place of typing, so it stays hidden, as the template has it.
     holds("panel/Node_2", "ui/home/chatYYNode").named("recording").at(-420, -80),
     paints("panel/Node_2/recording/Image_20", "common_bg_tip.png", {140, 180}),
     hides("panel/Node_2/recording"),
-    toggles("panel/InputText", "panel/Node_2/recording"),
+    toggles("panel/Button_30", "panel/Node_2/recording"),
+    onTap("panel/Button_send", runs(sendMessage)),
     opens("panel/chatSence/Add", "CHATSEARCH"),
     opensOn("panel/chatSence/Apply", "CHATSEARCH", hides("SeachBg/search"), shows("SeachBg/applyView")),
 });

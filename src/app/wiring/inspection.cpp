@@ -13,8 +13,11 @@
 #include "app/preview.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
+#include "data/captain/bonds.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/gems.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/mounts.h"
 #include "data/config/image_paths.h"
@@ -67,10 +70,47 @@ Wire stackedSections() {
 
 const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBarTitle(), stackedSections()});
 
-const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of({
-    each(1, 3, group({says("talent#", "인연 #"), says("talent#1", "공격 +3240"), says("talent#11", "5%"), shows("talent_#")})),
-    each(1, 5, group({shows("talent_1/star#"), shows("talent_2/star#"), shows("talent_3/star#")})),
-});
+/// The word by which a bond row names the attribute that its bonus raises; empty for another.
+std::string_view bondWord(std::string_view attribute) {
+  constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+      {"atk", "공격"},
+      {"def", "방어"},
+      {"maxHp", "HP"},
+      {"toughValue", "근성"},
+      {"hitValue", "명중"},
+      {"criValue", "크리티컬"},
+  };
+  for (const auto& [key, word] : kWords) {
+    if (key == attribute) return word;
+  }
+  return {};
+}
+
+/// Row N shows the inspected captain's N-th bond: its name, its bonus at the bond's level as the attribute's flat
+/// raise and the share, and the stars of its grade. Rows beyond the captain's bonds keep the template's empty state.
+void showBonds(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain) return;
+  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
+  int row = 0;
+  for (int key : captain->heroYuan) {
+    const data::Bond* bond = bonds.find(key);
+    if (!bond) continue;
+    if (++row > 3) break;
+    const std::string n = std::to_string(row);
+    page.at<scene::TextNode>("talent" + n).setText(bond->name);
+    if (const auto level = data::bondLevel(*bond, inspected.bondLevel)) {
+      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{:g}", bondWord(level->bonus.name), level->bonus.flat));
+      page.at<scene::TextNode>("talent" + n + "11").setText(fmt::format("{:g}%", std::round(level->bonus.fraction * 10000) / 100));
+    }
+    scene::Node& stars = page.at("talent_" + n);
+    stars.visible = true;
+    for (int star = 1; star <= 5; ++star) stars.at("star" + std::to_string(star)).visible = star <= inspected.bondStars;
+  }
+}
+
+const Wiring bonds = wiring("ui/common/OtherPlayerHeroInfoModeEntanglement").of({runs(showBonds)});
 
 /// A flat amount, a share or both, as "80+15%"; 0 when the level gives neither.
 std::string flatAndShare(double flat, double share) {
@@ -241,15 +281,15 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
-// The fragments that composing the previewed captain takes; the captain's own row is not known to the previews.
-constexpr int kFragmentsNeeded = 10;
-
-/// The bar fills with the share of the fragments held.
+/// The bar fills with the share of the fragments held of those that composing the captain takes: the fragments of its
+/// first star. Without that star's row, or with a row that takes none, the template's count stays.
 Wire countsFragments(const std::string& holder) {
   return runs([holder](Preview& app, scene::Node& preview) {
+    const data::HeroStar* first = app.tables().load(data::Config_HeroStar).find(1);
+    if (!first || first->soul <= 0) return;
     const int held = app.sample().previewedCaptainFragments;
-    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", held, kFragmentsNeeded));
-    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = 100.0 * held / kFragmentsNeeded;
+    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", held, first->soul));
+    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = std::min(100.0, 100.0 * held / first->soul);
   });
 }
 

@@ -37,6 +37,19 @@ int sampleVipLevel(Preview& preview) {
   return reached ? reached->id : 0;
 }
 
+/// A number placed at an anchor of the left column, read from the anchor on.
+void placeNumber(Node& anchor, std::int64_t number) {
+  const scene::NodeRecord place{.name = "number", .anchor = {0, 0.5}};
+  const scene::TextRecord words{.text = std::to_string(number), .fontSize = 22, .hAlign = scene::HAlign::Left};
+  anchor.add(std::make_unique<TextNode>(place, words));
+}
+
+/// The VIP row shows the player's VIP level, the combat-power row the fleet's power.
+void showStanding(Preview& preview, Node& profile) {
+  if (Node* vip = profile.search("Vip_Node")) placeNumber(*vip, sampleVipLevel(preview));
+  if (Node* power = profile.search("Node_3")) placeNumber(*power, preview.sample().fleetPower);
+}
+
 Wire bonusPage() { return rows("panel/ListView_1", "ui/PlayerInfo/PlayerJiacheng", 1).cell(530, 240); }
 
 const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
@@ -46,6 +59,7 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
         tab("panel/WorldInfo", shows("panel/ListView_1"), bonusPage()),
     }),
     paints("panel/PlayerImage", kCaptainPicture, {300, 300}),
+    runs(showStanding),
     opens("panel/HeadPic_Button", "PLAYERPORTRAIT"),
     leadsToRecharge("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
 });
@@ -55,6 +69,9 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
       page.at<TextNode>("Name_Text").setText(preview.sample().player.name);
       page.at<TextNode>("Lv_Text").setText(std::to_string(preview.sample().player.level));
       page.at<TextNode>("WorldLv_Text").setText(std::to_string(preview.sample().player.worldLevel));
+      // Without a guild the row is left empty.
+      const Sample::Guild& guild = preview.sample().guild;
+      page.at<TextNode>("Org_Text").setText(guild.joined ? guild.name : "");
     }),
     runs(showExperience),
     // The coupon button goes while a store reviews the game.
@@ -91,7 +108,7 @@ scene::TextField& addEntry(Node& popup, std::string_view typed, std::size_t long
 constexpr std::size_t kLongestName = 10;
 
 /// The typed name is refused as the naming dialog refuses one, empty or with a forbidden word; a rename the player's
-/// gold does not cover is not made. Made, it spends the price and the profile shows the name.
+/// gold does not cover is not made, and the recharge screen opens. Made, it spends the price and the profile shows the name.
 void fillRenaming(Preview& preview, Node& popup) {
   scene::TextField& field = addEntry(popup, "mingzi", kLongestName);
   whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
@@ -102,10 +119,8 @@ void fillRenaming(Preview& preview, Node& popup) {
     }
     // The template's price stands: no table gives the price of a player's rename.
     const std::int64_t price = trailingNumber(popup.at<TextNode>("panel/GoldCost").text).value_or(0);
-    Sample::Player& player = preview.sample().player;
-    if (price > player.gold) return;
-    player.gold -= price;
-    player.name = name;
+    if (!spendsGold(preview, price)) return;
+    preview.sample().player.name = name;
     if (Node* page = preview.findOpen("ui/PlayerInfo/PlayerInfoUI")) {
       page->at<TextNode>("panel/PlayerInfo_Node/Name_Text").setText(name);
     }
@@ -265,8 +280,7 @@ void fillBank(Preview& preview, Node& bank) {
       int& used = sample.bank.*card.usedToday;
       if (!vip || !level || data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return;
       const int price = data::nextPrice(preview.tables().load(data::Config_GameData).fuku.*card.prices, used);
-      if (price > sample.player.gold) return;
-      sample.player.gold -= price;
+      if (!spendsGold(preview, price)) return;
       sample.player.*card.resource += level->*card.brings;
       ++used;
       showBankCard(preview, bank, card);
@@ -316,6 +330,17 @@ void markMultipliedDays(Preview& preview, Node& panel) {
   }
 }
 
+/// A reward received goes to what the sample player holds: gold and silver to the purse, items to the bag. What else
+/// a reward may be is kept by screens of its own.
+void receive(Sample& sample, const data::Reward& reward) {
+  switch (reward.type) {
+    case data::RewardType::Gold: sample.player.gold += reward.count; break;
+    case data::RewardType::Silver: sample.player.silver += reward.count; break;
+    case data::RewardType::Item: sample.items[reward.id] += reward.count; break;
+    default: break;
+  }
+}
+
 /// The day of the cycle that the sample player signs today.
 int today(const Sample& sample) { return sample.signIn.signedDays + 1; }
 
@@ -355,6 +380,7 @@ void showGift(Preview& preview, Node& panel) {
   if (!waiting) return;
   whenTapped(claim, [&preview, &panel, id = waiting->id, rewards] {
     if (!preview.sample().signIn.giftsClaimed.insert(id).second) return;
+    for (const data::Reward& reward : rewards) receive(preview.sample(), reward);
     showGift(preview, panel);
     showRewards(preview, rewards);
   });
@@ -376,6 +402,10 @@ void showSignIns(Preview& preview, Node& panel) {
     Sample::SignIn& signIn = preview.sample().signIn;
     if (signIn.signedToday || signIn.signedDays >= std::ssize(days)) return;
     signIn.signedToday = true;
+    // The day pays what it pays at the player's VIP level, multiplied from the day's.
+    if (const data::SignInDay* day = preview.tables().load(data::Config_LoginDayReward).find(signIn.signedDays + 1)) {
+      receive(preview.sample(), data::signInReward(*day, sampleVipLevel(preview), preview.tables().edition()));
+    }
     waiting.visible = false;
     markClaimed(*days[static_cast<std::size_t>(signIn.signedDays)]);
     showSignedDays(panel, signIn.signedDays + 1, days.size());

@@ -185,7 +185,7 @@ const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
 
 /// A reset costs the next of the court's rising amounts; past the last, the last. It is paid from the player's gold,
-/// and refused when that falls short. The goods that it brings are the server's, so the same samples stay.
+/// and refused, with the recharge screen, when that falls short. The goods that it brings are the server's, so the same samples stay.
 void connectResets(Preview& preview, Node& treasury) {
   Sample& sample = preview.sample();
   treasury.at<TextNode>("panel/t12").setText(std::to_string(sample.items[Sample::kRoyalCoin]));
@@ -194,10 +194,8 @@ void connectResets(Preview& preview, Node& treasury) {
   if (periods.empty() || periods.begin()->yufuMoney.empty()) return;
   const std::vector<int> costs = periods.begin()->yufuMoney;
   treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, sample.court.treasuryResets)));
-  whenTapped(treasury.at("panel/t20"), [&treasury, &sample, costs] {
-    const int cost = data::nextPrice(costs, sample.court.treasuryResets);
-    if (cost > sample.player.gold) return;
-    sample.player.gold -= cost;
+  whenTapped(treasury.at("panel/t20"), [&preview, &treasury, &sample, costs] {
+    if (!spendsGold(preview, data::nextPrice(costs, sample.court.treasuryResets))) return;
     treasury.at<TextNode>("panel/t32").setText(std::to_string(sample.player.gold));
     treasury.at<TextNode>("panel/t22").setText(std::to_string(data::nextPrice(costs, ++sample.court.treasuryResets)));
   });
