@@ -35,12 +35,6 @@ void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::
   }
 }
 
-/// A list that scrolls over the area of an image that has none.
-scene::Node& scrollingListIn(Preview& preview, scene::Node& area, std::string_view name) {
-  const scene::NodeRecord place{.name = std::string(name), .touch = true, .size = area.extent(preview.canvas())};
-  return area.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
-}
-
 // Rows.
 
 // A row's claim is the step's own: the list that fills a row makes its button claim that row's step.
@@ -226,7 +220,7 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
 // count that the step needs, and what it pays, which can be claimed once the count reaches the step.
 void listSteps(Preview& preview, scene::Node& area, const std::vector<const data::CountStep*>& steps,
                const std::vector<const data::CountStep*>& reached, std::string_view table, int count) {
-  scene::Node& list = scrollingListIn(preview, area, "steps");
+  scene::Node& list = scrollingList(preview, area, "steps");
   if (steps.empty()) return;
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail", static_cast<int>(steps.size())).cell(580, 175));
   auto step = steps.begin();
@@ -459,7 +453,7 @@ void chooseDay(Preview& preview, scene::Node& root, int day) {
 }
 
 void showThreeDayGoals(Preview& preview, scene::Node& root) {
-  scrollingListIn(preview, root.at("panel/Image_477"), "goals");
+  scrollingList(preview, root.at("panel/Image_477"), "goals");
   for (int day = 1; day <= 3; ++day) {
     auto& tab = root.at("panel/tian" + std::to_string(day));
     tab.touch = true;
