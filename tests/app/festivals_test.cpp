@@ -25,8 +25,12 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                         {"NIANSHOUDUIHUAN", {}, "", "panel/num", "1"},
                         {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jia"}, "", "panel/num", "3"},
                         {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jian", "panel/jian"}, "", "panel/num", "1"},
-                        {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "30"},
-                        {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "30"},
+                        // Twelve exchanges are left of thirty.
+                        {"NIANSHOUDUIHUAN", {}, "", "panel/Text_name_1", "12/30"},
+                        {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "12"},
+                        {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "12"},
+                        // The recharge ranking counts the event's recharge, as the red packets do.
+                        {"ui/activity/RechargerRankInfo", {}, "", "panel/Text_Nums", "1100"},
                         {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
                         // The periods are written from the schedule, each in its own form.
                         {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
@@ -90,19 +94,19 @@ std::string firstCountPaid(scene::Node& popup) {
   return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
 }
 
-// 2500 gold is recharged: the first two of the five milestones are reached, and each hands out its packet once.
+// 1100 gold is recharged in the event: the first of the five milestones is reached, and hands out its packet once.
 TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   scene::Node& event = preview.open("ui/activity/PlayerHongbao");
-  EXPECT_EQ(test::textAt(event, "panel/progress"), "2500/5000");
+  EXPECT_EQ(test::textAt(event, "panel/progress"), "1100/5000");
   EXPECT_EQ(test::textAt(event, "panel/p3/need"), "3000원보 충전");
   EXPECT_EQ(test::textAt(event, "panel/Button_bx_bg3/Text_jifen3"), "3000");
-  EXPECT_DOUBLE_EQ(event.at<scene::ProgressBarNode>("panel/LoadingBar").percent, 50);
+  EXPECT_DOUBLE_EQ(event.at<scene::ProgressBarNode>("panel/LoadingBar").percent, 22);
   const auto box = [](int n) { return "panel/Button_bx_bg" + std::to_string(n) + "/Button_bx" + std::to_string(n); };
-  tap(box(2));
+  tap(box(1));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(firstCountPaid(top()), "10000");
   preview.close(top());
-  for (int n : {2, 3}) {
+  for (int n : {1, 2}) {
     tap(box(n));
     EXPECT_EQ(screen(), "ui/activity/PlayerHongbao") << n;
   }
