@@ -31,6 +31,8 @@ struct Sample {
     int levelExp = 300;
     /// The world level of the player's server, ahead of the player's own.
     int worldLevel = 18;
+    /// The tag of the player's server, which players of all servers see before the name.
+    std::string serverTag = "S7";
     /// The VIP experience: the gold that the player has recharged in all.
     std::int64_t vipExp = 1200;
     // What the status bar shows, and what purchases spend. The gold buys the market's cheaper offers, not its dearest.
@@ -309,10 +311,12 @@ struct Sample {
     std::chrono::year_month_day killRankingLast{std::chrono::year(2017), std::chrono::January, std::chrono::day(23)};
   } schedule;
 
-  /// The Spring Festival's exchange: the exchanges left of the chosen reward, below its limit. Both are the server's.
+  /// The Spring Festival's exchange: the exchanges left of the chosen reward, below its limit, which the server sets.
   struct NianExchange {
     int left = 12;
     int limit = 30;
+    /// The festival currency held.
+    int currencyHeld = 640;
   } nianExchange;
 
   /// The Spring Festival's red packets. The milestones and what they hand out are the server's; the sample stands for
@@ -323,6 +327,8 @@ struct Sample {
     std::int64_t milestoneSilver = 10000;
     /// The milestones taken, counted from 1: none yet.
     std::set<int> taken;
+    /// The seconds left on the banner of the packets sent, which the server's clock runs down.
+    int bannerSecondsLeft = 8;
   } redPackets;
 
   /// The seven-stage voyage event, whose missions and their rewards are the server's: every mission that the sample

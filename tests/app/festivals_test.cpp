@@ -13,33 +13,38 @@ namespace {
 using Festivals = test::Playing;
 
 TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
-  test::play(*this, {
-                        {"MAINRANK", {}, "", "panel/anniu1/selected", {}, true},
-                        {"MAINRANK", {}, "", "panel/anniu2/selected", {}, false},
-                        {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
-                        {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
-                        {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
-                        {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
-                        {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
-                        {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
-                        {"NIANSHOUDUIHUAN", {}, "", "panel/num", "1"},
-                        {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jia"}, "", "panel/num", "3"},
-                        {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jian", "panel/jian"}, "", "panel/num", "1"},
-                        // Twelve exchanges are left of thirty.
-                        {"NIANSHOUDUIHUAN", {}, "", "panel/Text_name_1", "12/30"},
-                        {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "12"},
-                        {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "12"},
-                        // The recharge ranking counts the event's recharge, as the red packets do.
-                        {"ui/activity/RechargerRankInfo", {}, "", "panel/Text_Nums", "1100"},
-                        {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
-                        // The periods are written from the schedule, each in its own form.
-                        {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
-                        {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
-                        {"ui/activity/RankRedBag", {}, "", "Text_ActivityTime", "2017.01.09-2017.01.23"},
-                        // The own-rank label is no button.
-                        {"MAINRANK", {"panel/Text_417"}, ""},
-                        {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
-                    });
+  test::play(*this,
+             {
+                 {"MAINRANK", {}, "", "panel/anniu1/selected", {}, true},
+                 {"MAINRANK", {}, "", "panel/anniu2/selected", {}, false},
+                 {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
+                 {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
+                 {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
+                 {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
+                 {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
+                 {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
+                 {"NIANSHOUDUIHUAN", {}, "", "panel/num", "1"},
+                 {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jia"}, "", "panel/num", "3"},
+                 {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jian", "panel/jian"}, "", "panel/num", "1"},
+                 // Twelve exchanges are left of thirty.
+                 {"NIANSHOUDUIHUAN", {}, "", "panel/Text_name_1", "12/30"},
+                 {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "12"},
+                 {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "12"},
+                 // The recharge ranking counts the event's recharge, as the red packets do.
+                 {"ui/activity/RechargerRankInfo", {}, "", "panel/Text_Nums", "1100"},
+                 // The packets' sender is the player, tagged with the server's tag.
+                 {"ui/activity/PlayerHongbao", {}, "", "panel/playerName", "[S7]바다"},
+                 {"ui/activity/PlayerHongbao", {"panel/Button_2"}, "ui/activity/PlayerSendHongbaoInfo", "sec", "8s"},
+                 {"ui/activity/PlayerSendHongbaoInfo", {}, "", "name", "[S7]바다"},
+                 {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
+                 // The periods are written from the schedule, each in its own form.
+                 {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
+                 {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
+                 {"ui/activity/RankRedBag", {}, "", "Text_ActivityTime", "2017.01.09-2017.01.23"},
+                 // The own-rank label is no button.
+                 {"MAINRANK", {"panel/Text_417"}, ""},
+                 {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
+             });
 }
 
 // One cell of the exchange is chosen at a time, and the popup shows its reward from a quantity of one.

@@ -96,6 +96,7 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {panel, {}, "", "txt_leftTime", "3일 7시간"},
                  {panel, {"Button_store"}, "ui/caochuanjiejian/CaoChuanJieJianShop", "panel/time", "3일 7시간"},
                  {panel, {"Button_reword"}, "ui/caochuanjiejian/CaoChuanJieJianRank"},
+                 {"CAOCHUANJIEJIANSHOP", {}, "", "panel/myNum", "120"},
                  {panel, {"Button_help"}, "ui/caochuanjiejian/CaoChuanJieJianHelp"},
                  {"TREASUREHOUSE", {"panel/Button_10"}, "ui/activity/TreasureHouseReward"},
                  // The first count reward, at one explore, is within the sample's twenty.

@@ -218,10 +218,11 @@ const Wiring serverMerge[] = {
 const Quantity exchanges{
     .text = "panel/num", .mostFor = [](Preview& preview) { return preview.sample().nianExchange.left; }};
 
-/// The exchanges left over the limit.
+/// The exchanges left over the limit, and the festival currency held.
 void showExchangesLeft(Preview& preview, scene::Node& root) {
   const Sample::NianExchange& exchange = preview.sample().nianExchange;
   root.at<scene::TextNode>("panel/Text_name_1").setText(std::to_string(exchange.left) + "/" + std::to_string(exchange.limit));
+  root.at<scene::TextNode>("panel/Text_have").setText(std::to_string(exchange.currencyHeld));
 }
 
 /// A touch on a cell of an exchange marks it as the one chosen, and no other. The exchange popup shows the chosen
@@ -347,15 +348,31 @@ void takeMessengerId(Preview& preview, scene::Node& popup) {
   });
 }
 
+/// The player sends the packets, under the name that players of all servers see.
+Wire namesSender(std::string path) {
+  return runs([path = std::move(path)](Preview& preview, scene::Node& root) {
+    const Sample::Player& player = preview.sample().player;
+    root.at<scene::TextNode>(path).setText(data::nameWithServerTag(player.serverTag, player.name));
+  });
+}
+
 const Wiring redPackets[] = {
     wiring("ui/activity/PlayerHongbao").of({
         withoutBarTitle(),
         opens("panel/Button_2", "PLAYERSENDHONGBAOINFO"),
         leadsToRecharge("panel/Button_3/img_chakan"),
         runs(showMilestones),
+        namesSender("panel/playerName"),
         each(1, 5, takesMilestone),
     }),
-    wiring("ui/activity/PlayerSendHongbaoInfo").of({goesTo("bg", "PLAYERGETHONGBAO")}),
+    wiring("ui/activity/PlayerSendHongbaoInfo").of({
+        namesSender("name"),
+        runs([](Preview& preview, scene::Node& root) {
+          const std::chrono::seconds left(preview.sample().redPackets.bannerSecondsLeft);
+          root.at<scene::TextNode>("sec").setText(data::bannerCountdownText(left));
+        }),
+        goesTo("bg", "PLAYERGETHONGBAO"),
+    }),
     // A tap on the greeting stands for coming too late.
     wiring("ui/activity/PlayerGetHongbao").of({
         hides("Panel/gongxi"),

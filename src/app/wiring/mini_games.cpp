@@ -233,6 +233,7 @@ const Wiring flowerCatching[] = {
         paints("panel/bg", kInnerBack),
         paints("panel/Image_3", kFigurePicture),
         // The offers are the rows of the shop's exchange table, which has none, so the list holds none.
+        runs(countFlowersHeld),
         runs(showTimeLeft("panel/time")),
     }),
 };
