@@ -277,7 +277,14 @@ const Wiring nianBeast[] = {
         closes("panel/Button_quxiao"),
         closes("panel/Button_queding"),
     }),
-    wiring("ui/activity/Nianshou_shop").of({says("Text_11", "보상"), onTap("Image_2", runs(chooseCell))}),
+    // Every cell stands for the sample's exchange, and so has its exchanges left.
+    wiring("ui/activity/Nianshou_shop").of({
+        says("Text_11", "보상"),
+        runs([](Preview& preview, scene::Node& cell) {
+          cell.at<scene::TextNode>("offPrice").setText(std::to_string(preview.sample().nianExchange.left));
+        }),
+        onTap("Image_2", runs(chooseCell)),
+    }),
 };
 
 Wire packetOpened() {

@@ -131,7 +131,7 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     paints("Image_2", kPopupBack),
     paints("Image_7", kInnerBack),
     paints("Image_10", kRowBack),
-    rows("TableView_msg", kItemSlot, 6).columns(2).cell(100, 104),
+    // The rewards obtained are the server's: their list stays empty.
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
     // What a smash finds is the server's: an egg opens nothing here.
     each(1, 3, claimsOnceSure("Button_lingqu_#")),
