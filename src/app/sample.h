@@ -311,6 +311,9 @@ struct Sample {
     std::chrono::year_month_day killRankingLast{std::chrono::year(2017), std::chrono::January, std::chrono::day(23)};
   } schedule;
 
+  /// The price in gold of the lucky bag on offer. The bags' table has no rows, so the sample stands for it.
+  int luckyBagPrice = 300;
+
   /// The Spring Festival's exchange: the exchanges left of the chosen reward, below its limit, which the server sets.
   struct NianExchange {
     int left = 12;

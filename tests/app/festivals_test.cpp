@@ -36,7 +36,11 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                  {"ui/activity/PlayerHongbao", {}, "", "panel/playerName", "[S7]바다"},
                  {"ui/activity/PlayerHongbao", {"panel/Button_2"}, "ui/activity/PlayerSendHongbaoInfo", "sec", "8s"},
                  {"ui/activity/PlayerSendHongbaoInfo", {}, "", "name", "[S7]바다"},
-                 {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
+                 {"ui/activity/LuckyBag",
+                  {"panel/Button_buy"},
+                  "ui/common/MessageBox",
+                  "panel/Desc",
+                  "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
                  // The periods are written from the schedule, each in its own form.
                  {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
                  {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},

@@ -2,6 +2,7 @@
 
 #include "data/economy/festivals.h"
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -245,8 +246,13 @@ void chooseCell(Preview&, scene::Node& cell) {
 
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     says("panel/time", "23:59:59"),
-    says("panel/cost", "가격：300"),
-    asks("panel/Button_buy", "getLuckyBag", {"300"}),
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::TextNode>("panel/cost").setText("가격：" + std::to_string(preview.sample().luckyBagPrice));
+    }),
+    // A confirmed purchase is the server's to carry out.
+    onTap("panel/Button_buy", runs([](Preview& preview, scene::Node&) {
+            showMessage(preview, {std::string("getLuckyBag"), {std::to_string(preview.sample().luckyBagPrice)}});
+          })),
 });
 
 const Wiring nianBeast[] = {
