@@ -31,6 +31,8 @@ struct Sample {
     int levelExp = 300;
     /// The world level of the player's server, ahead of the player's own.
     int worldLevel = 18;
+    /// The tag of the player's server, which players of all servers see before the name.
+    std::string serverTag = "S7";
     /// The VIP experience: the gold that the player has recharged in all.
     std::int64_t vipExp = 1200;
     // What the status bar shows, and what purchases spend. The gold buys the market's cheaper offers, not its dearest.
@@ -305,6 +307,9 @@ struct Sample {
     int onlineMinutes = 35;
     /// The gold recharged today: past the first two daily recharge tiers, short of the third and of the day's pack.
     std::int64_t rechargedToday = 200;
+    /// The gold recharged in the running event, which its red packets and its recharge ranking count: part of all that
+    /// was ever recharged, and past the first of the red packets' milestones, short of the second.
+    std::int64_t rechargedInEvent = 1100;
     /// The days of the luxury sign-in counted before today; a day counts only with a recharge, as today's does.
     int luxuryDays = 2;
     /// The time of day stands within the first bread supply, which can be claimed.
@@ -332,9 +337,9 @@ struct Sample {
     std::int64_t income = 4000;
   } trade;
 
-  /// The limited-time rankings of gold recharged and gold spent in the event, and the player's place on each.
+  /// The limited-time rankings of gold recharged and gold spent in the event, and the player's place on each. The gold
+  /// recharged is the event's, in `events`.
   struct GoldRankings {
-    std::int64_t recharged = 3000;
     std::int64_t spent = 3000;
     int place = 1;
   } goldRankings;
@@ -349,16 +354,27 @@ struct Sample {
     std::chrono::year_month_day killRankingLast{std::chrono::year(2017), std::chrono::January, std::chrono::day(23)};
   } schedule;
 
+  /// The price in gold of the lucky bag on offer. The bags' table has no rows, so the sample stands for it.
+  int luckyBagPrice = 300;
+
+  /// The Spring Festival's exchange: the exchanges left of the chosen reward, below its limit, which the server sets.
+  struct NianExchange {
+    int left = 12;
+    int limit = 30;
+    /// The festival currency held.
+    int currencyHeld = 640;
+  } nianExchange;
+
   /// The Spring Festival's red packets. The milestones and what they hand out are the server's; the sample stands for
   /// them.
   struct RedPackets {
-    /// The gold recharged in the event: the first two milestones are reached.
-    int recharged = 2500;
     std::vector<int> milestones = {1000, 2000, 3000, 4000, 5000};
     /// The silver that each milestone's packet hands out.
     std::int64_t milestoneSilver = 10000;
     /// The milestones taken, counted from 1: none yet.
     std::set<int> taken;
+    /// The seconds left on the banner of the packets sent, which the server's clock runs down.
+    int bannerSecondsLeft = 8;
   } redPackets;
 
   /// The seven-stage voyage event, whose missions and their rewards are the server's: every mission that the sample
@@ -420,6 +436,8 @@ struct Sample {
   /// The queen's treasury's materials held: seeds, dew and fertiliser, enough for one exchange at the rows' cost of
   /// ten.
   std::vector<int> treasuryMaterials = {10, 10, 10};
+  /// The dew that each stage cleared earns, which the server sets.
+  int dewPerStage = 2;
 
   /// The seven-stage challenge.
   struct SevenStages {

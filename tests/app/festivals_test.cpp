@@ -13,29 +13,42 @@ namespace {
 using Festivals = test::Playing;
 
 TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
-  test::play(*this, {
-                        {"MAINRANK", {}, "", "panel/anniu1/selected", {}, true},
-                        {"MAINRANK", {}, "", "panel/anniu2/selected", {}, false},
-                        {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
-                        {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
-                        {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
-                        {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
-                        {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
-                        {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
-                        {"NIANSHOUDUIHUAN", {}, "", "panel/num", "1"},
-                        {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jia"}, "", "panel/num", "3"},
-                        {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jian", "panel/jian"}, "", "panel/num", "1"},
-                        {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "30"},
-                        {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "30"},
-                        {"ui/activity/LuckyBag", {"panel/Button_buy"}, "ui/common/MessageBox"},
-                        // The periods are written from the schedule, each in its own form.
-                        {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
-                        {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
-                        {"ui/activity/RankRedBag", {}, "", "Text_ActivityTime", "2017.01.09-2017.01.23"},
-                        // The own-rank label is no button.
-                        {"MAINRANK", {"panel/Text_417"}, ""},
-                        {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
-                    });
+  test::play(*this,
+             {
+                 {"MAINRANK", {}, "", "panel/anniu1/selected", {}, true},
+                 {"MAINRANK", {}, "", "panel/anniu2/selected", {}, false},
+                 {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
+                 {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
+                 {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
+                 {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
+                 {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
+                 {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
+                 {"NIANSHOUDUIHUAN", {}, "", "panel/num", "1"},
+                 {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jia"}, "", "panel/num", "3"},
+                 {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jian", "panel/jian"}, "", "panel/num", "1"},
+                 // Twelve exchanges are left of thirty.
+                 {"NIANSHOUDUIHUAN", {}, "", "panel/Text_name_1", "12/30"},
+                 {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "12"},
+                 {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "12"},
+                 // The recharge ranking counts the event's recharge, as the red packets do.
+                 {"ui/activity/RechargerRankInfo", {}, "", "panel/Text_Nums", "1100"},
+                 // The packets' sender is the player, tagged with the server's tag.
+                 {"ui/activity/PlayerHongbao", {}, "", "panel/playerName", "[S7]바다"},
+                 {"ui/activity/PlayerHongbao", {"panel/Button_2"}, "ui/activity/PlayerSendHongbaoInfo", "sec", "8s"},
+                 {"ui/activity/PlayerSendHongbaoInfo", {}, "", "name", "[S7]바다"},
+                 {"ui/activity/LuckyBag",
+                  {"panel/Button_buy"},
+                  "ui/common/MessageBox",
+                  "panel/Desc",
+                  "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
+                 // The periods are written from the schedule, each in its own form.
+                 {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
+                 {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
+                 {"ui/activity/RankRedBag", {}, "", "Text_ActivityTime", "2017.01.09-2017.01.23"},
+                 // The own-rank label is no button.
+                 {"MAINRANK", {"panel/Text_417"}, ""},
+                 {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
+             });
 }
 
 // One cell of the exchange is chosen at a time, and the popup shows its reward from a quantity of one.
@@ -90,19 +103,19 @@ std::string firstCountPaid(scene::Node& popup) {
   return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
 }
 
-// 2500 gold is recharged: the first two of the five milestones are reached, and each hands out its packet once.
+// 1100 gold is recharged in the event: the first of the five milestones is reached, and hands out its packet once.
 TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   scene::Node& event = preview.open("ui/activity/PlayerHongbao");
-  EXPECT_EQ(test::textAt(event, "panel/progress"), "2500/5000");
+  EXPECT_EQ(test::textAt(event, "panel/progress"), "1100/5000");
   EXPECT_EQ(test::textAt(event, "panel/p3/need"), "3000원보 충전");
   EXPECT_EQ(test::textAt(event, "panel/Button_bx_bg3/Text_jifen3"), "3000");
-  EXPECT_DOUBLE_EQ(event.at<scene::ProgressBarNode>("panel/LoadingBar").percent, 50);
+  EXPECT_DOUBLE_EQ(event.at<scene::ProgressBarNode>("panel/LoadingBar").percent, 22);
   const auto box = [](int n) { return "panel/Button_bx_bg" + std::to_string(n) + "/Button_bx" + std::to_string(n); };
-  tap(box(2));
+  tap(box(1));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(firstCountPaid(top()), "10000");
   preview.close(top());
-  for (int n : {2, 3}) {
+  for (int n : {1, 2}) {
     tap(box(n));
     EXPECT_EQ(screen(), "ui/activity/PlayerHongbao") << n;
   }

@@ -96,12 +96,21 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {panel, {}, "", "txt_leftTime", "3일 7시간"},
                  {panel, {"Button_store"}, "ui/caochuanjiejian/CaoChuanJieJianShop", "panel/time", "3일 7시간"},
                  {panel, {"Button_reword"}, "ui/caochuanjiejian/CaoChuanJieJianRank"},
+                 {"CAOCHUANJIEJIANSHOP", {}, "", "panel/myNum", "120"},
                  {panel, {"Button_help"}, "ui/caochuanjiejian/CaoChuanJieJianHelp"},
                  {"TREASUREHOUSE", {"panel/Button_10"}, "ui/activity/TreasureHouseReward"},
                  // The first count reward, at one explore, is within the sample's twenty.
                  {"TREASUREHOUSE", {}, "", "panel/tip", {}, true},
                  {"SHEJIANRANK", {}, "", "panel/RightNode/node3/Text_14", "60"},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {}, "", "Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"},
+                 // What a hunt, a smash, a gate's clear or sweep and the dew pay is the server's or no table's: they
+                 // open no reward, and a direct claim of an egg only asks.
+                 {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure"}, "ui/activity/DeadTreasure"},
+                 {"ui/activity/ZaJinDan", {"Button_jindan_1"}, "ui/activity/ZaJinDan"},
+                 {"ui/activity/ZaJinDan", {"Button_lingqu_2"}, "ui/common/MessageBox"},
+                 {"KINGDOMFORTRESS", {"panel/btn_Fight"}, "ui/activity/KingdomFortress"},
+                 {"KINGDOMFORTRESS", {"panel/btn_saodang"}, "ui/activity/KingdomFortress"},
+                 {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Button_1"}, "ui/nvwangbaoku/NvWangBaoKuLuShuiNode"},
              });
 }
 
@@ -145,20 +154,12 @@ std::vector<scene::Node*> rowsIn(scene::Node& holder) {
   return rows;
 }
 
-// An offer costs 50 flowers: two are bought from 120, and the third finds too few.
+// The flower shop's offers are the rows of its exchange table, which has none; an exchange of the treasury opens no
+// reward, as what it pays is the server's.
 TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShort) {
   preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel");
   tap("Button_store");
-  scene::Node& shop = top();
-  scene::Node& offer = *rowsIn(shop.at("panel/ListView")).front();
-  for (const char* held : {"70", "20", "20"}) {
-    tap(offer.at("Button_1"));
-    if (screen() == "ui/common/AcquireItemsSimple") preview.close(top());
-    preview.advance(0);
-    EXPECT_EQ(test::textAt(shop, "panel/myNum"), held);
-  }
-  EXPECT_EQ(test::textAt(*preview.findOpen("ui/caochuanjiejian/CaoChuanJieJianMainPanel"), "Node_jifen/txt_haveNum"),
-            "20");
+  EXPECT_TRUE(rowsIn(top().at("panel/ListView")).empty());
 
   // Every row of the treasury draws on the same stock of ten of each material, and one exchange costs ten of each.
   scene::Node& treasury = preview.open("ui/nvwangbaoku/NvWangBaoKu");
@@ -166,8 +167,7 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   const auto exchanges = rowsIn(treasury.at("panel/Node_Right/bg"));
   ASSERT_EQ(exchanges.size(), 3U);
   tap(exchanges[1]->at("Button_1"));
-  EXPECT_EQ(screen(), "ui/common/AcquireItemsSimple");
-  preview.close(top());
+  EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
   preview.advance(0);
   for (scene::Node* row : exchanges) EXPECT_EQ(test::textAt(*row, "Text_huafei"), "0");
   tap(exchanges[0]->at("Button_1"));
@@ -201,9 +201,9 @@ TEST_F(MiniGames, CountRewardsFollowTheirTableAndAreClaimedOnce) {
 
   scene::Node& house = preview.open("TREASUREHOUSE");
   EXPECT_TRUE(house.at("panel/tip").visible);
+  // What the explores find is the server's: they open no reward.
   tap("panel/tenTime");
-  EXPECT_EQ(screen(), "ui/common/AcquireItemsSimple");
-  preview.close(top());
+  EXPECT_EQ(screen(), "ui/activity/TreasureHouse");
   tap("panel/Button_10");
   rewards = &top();
   EXPECT_EQ(test::textAt(*rewards, "panel/times"), "30");

@@ -2,6 +2,7 @@
 
 #include "data/economy/festivals.h"
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -128,7 +129,7 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
     }),
 });
 
-Wiring goldRanking(const std::string& layout, std::int64_t Sample::GoldRankings::*amount) {
+Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sample& sample)) {
   return wiring(layout).of({
       rows("panel/ListView", layout + "Node", 6).cell(960, 90),
       // Each row's condition names its own place, in the wording of the first. A list holds each row in a block.
@@ -141,9 +142,9 @@ Wiring goldRanking(const std::string& layout, std::int64_t Sample::GoldRankings:
       says("panel/time", "23:59:59"),
       // The time left runs on the server's clock.
       runs([amount](Preview& preview, scene::Node& root) {
-        const Sample::GoldRankings& rankings = preview.sample().goldRankings;
-        root.at<scene::TextNode>("panel/Text_Nums").setText(std::to_string(rankings.*amount));
-        root.at<scene::TextNode>("panel/Text_rank").setText("나의 순위: " + std::to_string(rankings.place));
+        const Sample& sample = preview.sample();
+        root.at<scene::TextNode>("panel/Text_Nums").setText(std::to_string(amount(sample)));
+        root.at<scene::TextNode>("panel/Text_rank").setText("나의 순위: " + std::to_string(sample.goldRankings.place));
       }),
   });
 }
@@ -153,8 +154,8 @@ Wiring rewardedPlace(std::string_view layout) {
 }
 
 const Wiring goldRankings[] = {
-    goldRanking("ui/activity/XfRankInfo", &Sample::GoldRankings::spent),
-    goldRanking("ui/activity/RechargerRankInfo", &Sample::GoldRankings::recharged),
+    goldRanking("ui/activity/XfRankInfo", [](const Sample& sample) { return sample.goldRankings.spent; }),
+    goldRanking("ui/activity/RechargerRankInfo", [](const Sample& sample) { return sample.events.rechargedInEvent; }),
     rewardedPlace("ui/activity/XfRankInfoNode"),
     rewardedPlace("ui/activity/RechargerRankInfoNode"),
 };
@@ -214,8 +215,16 @@ const Wiring serverMerge[] = {
 
 // The Spring Festival.
 
-/// The quantity to exchange runs from one to the exchanges left, which the sample puts at 30.
-const Quantity exchanges{"panel/num", 1, 30};
+/// The quantity to exchange runs from one to the exchanges left.
+const Quantity exchanges{
+    .text = "panel/num", .mostFor = [](Preview& preview) { return preview.sample().nianExchange.left; }};
+
+/// The exchanges left over the limit, and the festival currency held.
+void showExchangesLeft(Preview& preview, scene::Node& root) {
+  const Sample::NianExchange& exchange = preview.sample().nianExchange;
+  root.at<scene::TextNode>("panel/Text_name_1").setText(std::to_string(exchange.left) + "/" + std::to_string(exchange.limit));
+  root.at<scene::TextNode>("panel/Text_have").setText(std::to_string(exchange.currencyHeld));
+}
 
 /// A touch on a cell of an exchange marks it as the one chosen, and no other. The exchange popup shows the chosen
 /// cell's reward and starts its quantity again from one.
@@ -237,8 +246,13 @@ void chooseCell(Preview&, scene::Node& cell) {
 
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     says("panel/time", "23:59:59"),
-    says("panel/cost", "가격：300"),
-    asks("panel/Button_buy", "getLuckyBag", {"300"}),
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::TextNode>("panel/cost").setText("가격：" + std::to_string(preview.sample().luckyBagPrice));
+    }),
+    // A confirmed purchase is the server's to carry out.
+    onTap("panel/Button_buy", runs([](Preview& preview, scene::Node&) {
+            showMessage(preview, {std::string("getLuckyBag"), {std::to_string(preview.sample().luckyBagPrice)}});
+          })),
 });
 
 const Wiring nianBeast[] = {
@@ -262,13 +276,21 @@ const Wiring nianBeast[] = {
     wiring("ui/activity/NianshouDuihuan").of({
         rows("panel/Image_Bg", "ui/activity/Nianshou_shop", 6).scale(0.96).columns(2).cell(316, 150),
         exchanges.startsAt(1),
+        runs(showExchangesLeft),
         exchanges.step("panel/jian", -1),
         exchanges.step("panel/jia", 1),
         exchanges.max("panel/Button_all"),
         closes("panel/Button_quxiao"),
         closes("panel/Button_queding"),
     }),
-    wiring("ui/activity/Nianshou_shop").of({says("Text_11", "보상"), onTap("Image_2", runs(chooseCell))}),
+    // Every cell stands for the sample's exchange, and so has its exchanges left.
+    wiring("ui/activity/Nianshou_shop").of({
+        says("Text_11", "보상"),
+        runs([](Preview& preview, scene::Node& cell) {
+          cell.at<scene::TextNode>("offPrice").setText(std::to_string(preview.sample().nianExchange.left));
+        }),
+        onTap("Image_2", runs(chooseCell)),
+    }),
 };
 
 Wire packetOpened() {
@@ -280,9 +302,10 @@ Wire packetOpened() {
 }
 
 /// A milestone can be taken once the recharge reaches it, and only once.
-bool milestoneDue(const Sample::RedPackets& packets, int milestone) {
+bool milestoneDue(const Sample& sample, int milestone) {
+  const Sample::RedPackets& packets = sample.redPackets;
   const std::size_t index = static_cast<std::size_t>(milestone - 1);
-  return index < packets.milestones.size() && packets.recharged >= packets.milestones[index] &&
+  return index < packets.milestones.size() && sample.events.rechargedInEvent >= packets.milestones[index] &&
          !packets.taken.contains(milestone);
 }
 
@@ -290,10 +313,11 @@ bool milestoneDue(const Sample::RedPackets& packets, int milestone) {
 /// out.
 void showMilestones(Preview& preview, scene::Node& root) {
   const Sample::RedPackets& packets = preview.sample().redPackets;
+  const std::int64_t recharged = preview.sample().events.rechargedInEvent;
   const int target = packets.milestones.empty() ? 0 : packets.milestones.back();
-  root.at<scene::TextNode>("panel/progress").setText(std::to_string(packets.recharged) + "/" + std::to_string(target));
+  root.at<scene::TextNode>("panel/progress").setText(std::to_string(recharged) + "/" + std::to_string(target));
   root.at<scene::ProgressBarNode>("panel/LoadingBar").percent =
-      target > 0 ? std::min(100.0, 100.0 * packets.recharged / target) : 0;
+      target > 0 ? std::min(100.0, 100.0 * static_cast<double>(recharged) / target) : 0;
   const data::Reward silver{data::RewardType::Silver, 1, packets.milestoneSilver};
   for (std::size_t index = 0; index < 5 && index < packets.milestones.size(); ++index) {
     const std::string n = std::to_string(index + 1);
@@ -310,7 +334,7 @@ Wire takesMilestone(int milestone) {
   return pays("panel/Button_bx_bg" + std::to_string(milestone) + "/Button_bx" + std::to_string(milestone),
               [milestone](Preview& preview) -> std::vector<data::Reward> {
                 Sample::RedPackets& packets = preview.sample().redPackets;
-                if (!milestoneDue(packets, milestone)) return {};
+                if (!milestoneDue(preview.sample(), milestone)) return {};
                 packets.taken.insert(milestone);
                 return {{data::RewardType::Silver, 1, packets.milestoneSilver}};
               });
@@ -337,15 +361,31 @@ void takeMessengerId(Preview& preview, scene::Node& popup) {
   });
 }
 
+/// The player sends the packets, under the name that players of all servers see.
+Wire namesSender(std::string path) {
+  return runs([path = std::move(path)](Preview& preview, scene::Node& root) {
+    const Sample::Player& player = preview.sample().player;
+    root.at<scene::TextNode>(path).setText(data::nameWithServerTag(player.serverTag, player.name));
+  });
+}
+
 const Wiring redPackets[] = {
     wiring("ui/activity/PlayerHongbao").of({
         withoutBarTitle(),
         opens("panel/Button_2", "PLAYERSENDHONGBAOINFO"),
         leadsToRecharge("panel/Button_3/img_chakan"),
         runs(showMilestones),
+        namesSender("panel/playerName"),
         each(1, 5, takesMilestone),
     }),
-    wiring("ui/activity/PlayerSendHongbaoInfo").of({goesTo("bg", "PLAYERGETHONGBAO")}),
+    wiring("ui/activity/PlayerSendHongbaoInfo").of({
+        namesSender("name"),
+        runs([](Preview& preview, scene::Node& root) {
+          const std::chrono::seconds left(preview.sample().redPackets.bannerSecondsLeft);
+          root.at<scene::TextNode>("sec").setText(data::bannerCountdownText(left));
+        }),
+        goesTo("bg", "PLAYERGETHONGBAO"),
+    }),
     // A tap on the greeting stands for coming too late.
     wiring("ui/activity/PlayerGetHongbao").of({
         hides("Panel/gongxi"),

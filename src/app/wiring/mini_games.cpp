@@ -12,6 +12,7 @@
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 #include "data/world/pirate_revenge.h"
 
 namespace keel::app {
@@ -32,18 +33,14 @@ int numberIn(scene::Node& root, std::string_view text) {
   return trailingNumber(root.at<scene::TextNode>(text).text).value_or(0);
 }
 
-Wire paysLittle(std::string_view button) { return opens(button, "ACQUIREITEMSSIMPLE"); }
-
-// A golden egg's reward taken at once gives up the triple reward, so the game asks first.
-Wire paysLittleOnceSure(std::string_view button) {
-  return onTap(button, runs([](Preview& preview, scene::Node&) {
-                 showMessage(preview, {121, {}, [&preview](int answer) {
-                                         if (answer == 2) preview.open("ACQUIREITEMSSIMPLE");
-                                       }});
-               }));
+// A golden egg's reward taken at once gives up the triple reward, so the game asks first. What the egg holds is the
+// server's, so a confirmed claim opens no reward here.
+Wire claimsOnceSure(std::string_view button) {
+  return onTap(button, runs([](Preview& preview, scene::Node&) { showMessage(preview, {121, {}}); }));
 }
 
-const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({paysLittle("panel/Btn_getTreasure")});
+// Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here.
+const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({});
 
 /// The count rewards of the ladder in force, in ascending explores.
 std::vector<const data::GroupedCountStep*> treasureSteps(Preview& preview) {
@@ -92,13 +89,11 @@ void fillTreasureSteps(Preview& preview, scene::Node& root) {
   }
 }
 
-/// Explores count towards the count rewards. What they find is the server's draw, which the popup's template stands
-/// for.
+/// Explores count towards the count rewards. What they find is the server's draw, so no reward opens here.
 Wire explores(std::string_view button, int times) {
   return onTap(button, runs([times](Preview& preview, scene::Node& root) {
                  preview.sample().treasureHouse.explores += times;
                  markClaimableSteps(preview, root);
-                 preview.open("ACQUIREITEMSSIMPLE");
                }));
 }
 
@@ -118,16 +113,16 @@ const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#"))}),
 };
 
-// The preview shows a gate that is not broken yet, and a fight wins it at once. The gate before it is broken.
+// The preview shows a gate that is not broken yet; the gate before it is broken. The gates' table has no rows, so no
+// gate's first clear or sweep pays anything known: the fight and the sweep open no reward, and the fight's outcome is
+// the server's.
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     hides("panel/Layout/secondNode"),
     hides("panel/Layout/firstNode/Image_yijipo"),
     shows("panel/Image_ruddle_first"),
     says("panel/Layout/firstNode/txt_des", "다섯 선장이 이 관문을 지키고 있습니다."),
-    opens("panel/btn_Fight", "ACQUIREITEMSFIRSTPASS"),
     onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
     onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
-    paysLittle("panel/btn_saodang"),
     each(1, 5, paints("panel/Layout/firstNode/icon#/layout/icon", kCaptainPicture, {130, 110})),
     each(1, 5, group({shows("panel/icon#"), shows("panel/icon#_first"), shows("Image_title_bg/p#")})),
 });
@@ -136,10 +131,10 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     paints("Image_2", kPopupBack),
     paints("Image_7", kInnerBack),
     paints("Image_10", kRowBack),
-    rows("TableView_msg", kItemSlot, 6).columns(2).cell(100, 104),
+    // The rewards obtained are the server's: their list stays empty.
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
-    each(1, 3, paysLittle("Button_jindan_#")),
-    each(1, 3, paysLittleOnceSure("Button_lingqu_#")),
+    // What a smash finds is the server's: an egg opens nothing here.
+    each(1, 3, claimsOnceSure("Button_lingqu_#")),
 });
 
 constexpr std::string_view kFlowerPicture = "icons_item30001.png";
@@ -154,14 +149,6 @@ void showRound(scene::Node& panel, bool running) {
   for (const char* path : kHiddenInRound) panel.at(path).visible = !running;
 }
 
-/// The nearest node around this one that holds a path, or null.
-scene::Node* holderOf(scene::Node& node, std::string_view path) {
-  for (scene::Node* around = &node; around != nullptr; around = around->parent()) {
-    if (around->find(path) != nullptr) return around;
-  }
-  return nullptr;
-}
-
 /// Shows the tries left, the flowers held and the best round of the sample.
 void showFlowers(Preview& preview, scene::Node& panel) {
   const Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
@@ -171,20 +158,6 @@ void showFlowers(Preview& preview, scene::Node& panel) {
 }
 
 constexpr std::string_view kFlowerPanel = "ui/caochuanjiejian/CaoChuanJieJianMainPanel";
-
-/// An offer of the flower shop takes its price from the flowers held, in the shop and on the game's panel behind it,
-/// and pays out. With too few flowers nothing happens.
-void exchangeFlowers(Preview& preview, scene::Node& offer) {
-  scene::Node* shop = holderOf(offer, "panel/myNum");
-  if (shop == nullptr) return;
-  Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
-  const int price = numberIn(offer, "jifen");
-  if (price > flowers.held) return;
-  flowers.held -= price;
-  shop->at<scene::TextNode>("panel/myNum").setText(std::to_string(flowers.held));
-  if (scene::Node* panel = preview.findOpen(kFlowerPanel)) showFlowers(preview, *panel);
-  preview.open("ACQUIREITEMSSIMPLE");
-}
 
 /// Shows the event's time left in days and hours.
 Wire::Code showTimeLeft(std::string text) {
@@ -259,13 +232,9 @@ const Wiring flowerCatching[] = {
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
         paints("panel/bg", kInnerBack),
         paints("panel/Image_3", kFigurePicture),
-        rows("panel/ListView", "ui/caochuanjiejian/CaoChuanJieJianShopNode", 5).cell(659, 110),
+        // The offers are the rows of the shop's exchange table, which has none, so the list holds none.
+        runs(countFlowersHeld),
         runs(showTimeLeft("panel/time")),
-    }),
-    // Each offer costs 50 flowers.
-    wiring("ui/caochuanjiejian/CaoChuanJieJianShopNode").of({
-        says("jifen", "50"),
-        onTap("Button_1", runs(exchangeFlowers)),
     }),
 };
 
@@ -280,7 +249,7 @@ void showMaterials(Preview& preview, scene::Node& row) {
 }
 
 /// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
-/// too little of a material nothing happens. What it pays is the server's; the popup's template stands for it.
+/// too little of a material nothing happens. What it pays is the server's, so no reward opens here.
 void exchangeMaterials(Preview& preview, scene::Node& row) {
   std::vector<int>& held = preview.sample().treasuryMaterials;
   std::vector<int> costs;
@@ -297,7 +266,6 @@ void exchangeMaterials(Preview& preview, scene::Node& row) {
       }
     }
   }
-  preview.open("ACQUIREITEMSSIMPLE");
 }
 
 const Wiring queensTreasury[] = {
@@ -315,8 +283,11 @@ const Wiring queensTreasury[] = {
     }),
     wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({runs(showMaterials), onTap("Button_1", runs(exchangeMaterials))}),
     wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({
-        fills("Text_1", "2"),
-        paysLittle("Button_1"),
+        runs([](Preview& preview, scene::Node& row) {
+          auto& text = row.at<scene::TextNode>("Text_1");
+          text.setText(data::fillPositional(text.text, {std::to_string(preview.sample().dewPerStage)}));
+        }),
+        // The dew that the row holds for the player is the server's: its claim opens nothing here.
     }),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiNode").of({opens("Button_1", "NVWANGBAOKUHUAFEIXIANGQING")}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),

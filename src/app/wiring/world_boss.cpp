@@ -285,11 +285,8 @@ const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
                    runs([card](Preview&, scene::Node& root) { draw(root, card); }));
     }),
     onTap("panel/Button_1", runs([](Preview&, scene::Node& root) { draw(root, 0); })),
-    // Taking all ends the draw and pays out every card's reward.
-    onTap("panel/Button_2", runs([](Preview& preview, scene::Node& root) {
-            preview.close(root);
-            preview.open("ACQUIREITEMS");
-          })),
+    // Taking all ends the draw. What the cards held is the server's, so no reward opens here.
+    onTap("panel/Button_2", runs([](Preview& preview, scene::Node& root) { preview.close(root); })),
 });
 
 /// The layers bought, the increases that they give, and what the next one and the next five cost. A buy button takes
