@@ -1,7 +1,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/captain/heroes.h"
+#include "data/captain/recruitment.h"
 #include "data/startup.h"
+#include "data/text/help_pages.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -10,42 +14,92 @@ namespace {
 using Prompts = test::Playing;
 
 TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
-  test::play(*this,
-             {
-                 // The port prompt's four ways to gain levels, each with the level at which it opens.
-                 {"CITYOPENPROMPT", {}, "", "panel/Text_MissionTip", "Lv14 오픈"},
-                 {"CITYOPENPROMPT", {}, "", "panel/Text_sanri", "Lv18 오픈"},
-                 {"CITYOPENPROMPT", {}, "", "panel/Text_TrialTip", "Lv20 오픈"},
-                 {"CITYOPENPROMPT", {}, "", "panel/Text_chongji", "Lv21 오픈"},
-                 {"CITYOPENPROMPT", {"panel/Button_Mission"}, "ui/mission/MissionUI"},
-                 {"CITYOPENPROMPT", {"panel/Button_3"}, "ui/activity/ThreeDayDes"},
-                 {"CITYOPENPROMPT", {"panel/Button_Trial"}, "ui/worldWar/HeroTrialUI"},
-                 {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
-                 // No merchant comes to a player below the first merchant's level.
-                 {"XUNYOUBOX", {}, "", "panel/tip", ""},
-                 {"XUNYOUBOX", {"panel/Button_Go"}, "ui/activity/MingMen"},
-                 // The resonance title is filled into its template.
-                 {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
-                 // A guide's tab puts its topic's page into the content node, in place of the last.
-                 {"SHOWCOUNTRYWARINFO", {}, "", "panel/Node_page", {}, {}, 1},
-                 {"SHOWCOUNTRYWARINFO", {"panel/Button_4", "panel/Button_2"}, "", "panel/Node_page", {}, {}, 1},
-                 // The level reached is the sample player's, and taking its gifts shows those three gifts.
-                 {"LEVELUP", {}, "", "panel/Node_Level/TxtLevelCur", "Lv10"},
-                 {"LEVELUP", {"panel/Button_Get"}, "ui/common/AcquireItemsSimple", "panel/Image_34/slots", {}, {}, 3},
-                 // The captain obtained, with the stars that the captain has.
-                 {"ACQUIREHERO", {}, "", "Node_info/name", "에드먼드"},
-                 {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
-                 {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
-                 // A captain that the sample did not hold turns into no fragments.
-                 {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
-                 {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
-                 // An item's box counts what the player holds of it: the first captain's fragments, which the bag holds.
-                 {"ui/common/ItemInfoSimple", {}, "", "num", "15"},
-                 {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
-                 // The sea's characters speak their rows' lines.
-                 {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
-                 {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
-             });
+  test::play(
+      *this,
+      {
+          // The port prompt's four ways to gain levels, each with the level at which it opens.
+          {"CITYOPENPROMPT", {}, "", "panel/Text_MissionTip", "Lv14 오픈"},
+          {"CITYOPENPROMPT", {}, "", "panel/Text_sanri", "Lv18 오픈"},
+          {"CITYOPENPROMPT", {}, "", "panel/Text_TrialTip", "Lv20 오픈"},
+          {"CITYOPENPROMPT", {}, "", "panel/Text_chongji", "Lv21 오픈"},
+          {"CITYOPENPROMPT", {"panel/Button_Mission"}, "ui/mission/MissionUI"},
+          {"CITYOPENPROMPT", {"panel/Button_3"}, "ui/activity/ThreeDayDes"},
+          {"CITYOPENPROMPT", {"panel/Button_Trial"}, "ui/worldWar/HeroTrialUI"},
+          {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
+          // No merchant comes to a player below the first merchant's level.
+          {"XUNYOUBOX", {}, "", "panel/tip", ""},
+          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/activity/MingMen"},
+          // The resonance title is filled into its template.
+          {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
+          // A guide's tab puts its topic's page into the content node, in place of the last.
+          {"SHOWCOUNTRYWARINFO", {}, "", "panel/Node_page", {}, {}, 1},
+          {"SHOWCOUNTRYWARINFO", {"panel/Button_4", "panel/Button_2"}, "", "panel/Node_page", {}, {}, 1},
+          // The level reached is the sample player's, and taking its gifts shows those three gifts.
+          {"LEVELUP", {}, "", "panel/Node_Level/TxtLevelCur", "Lv10"},
+          {"LEVELUP", {"panel/Button_Get"}, "ui/common/AcquireItemsSimple", "panel/Image_34/slots", {}, {}, 3},
+          // The captain obtained, with the stars that the captain has.
+          {"ACQUIREHERO", {}, "", "Node_info/name", "에드먼드"},
+          {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
+          {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
+          // A captain that the sample did not hold turns into no fragments.
+          {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
+          {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
+          // An item's box counts what the player holds of it: the first captain's fragments, which the bag holds.
+          {"ui/common/ItemInfoSimple", {}, "", "num", "15"},
+          {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
+          // The sea's characters speak their rows' lines.
+          {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
+          {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
+      });
+}
+
+/// The titles, or names, of the rows that a list placed last, in their order.
+std::vector<std::string> rowTexts(scene::Node& list, std::string_view text) {
+  std::vector<std::string> texts;
+  if (list.children().empty()) return texts;
+  for (const auto& row : list.children().back()->children()) texts.push_back(test::textAt(*row, text));
+  return texts;
+}
+
+TEST_F(Prompts, TheGuidesFirstTwoTopicsAreTheHelpTables) {
+  scene::Node& guide = preview.open("SHOWCOUNTRYWARINFO");
+  scene::Node* list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  const auto& captainHelp = test::shippedTables().load(data::Config_captainDesc);
+  const std::vector<std::string> titles = rowTexts(*list, "Text_1");
+  ASSERT_EQ(titles.size(), captainHelp.size());
+  EXPECT_EQ(titles[0], "세력설명");
+  EXPECT_EQ(titles[1], "전투 규칙");
+  // Many entries need more room than the page area has.
+  EXPECT_GT(list->as<scene::ScrollNode>()->innerSize.height, list->size->height);
+
+  tap(guide.at("panel/Button_2"));
+  list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_THAT(rowTexts(*list, "Text_1"), testing::ElementsAre("선장실", "창고", "함실"));
+
+  // A topic that no table holds keeps the page's placeholder.
+  tap(guide.at("panel/Button_3"));
+  EXPECT_EQ(guide.at("panel/Node_page").search("list"), nullptr);
+  EXPECT_EQ(test::textAt(*guide.at("panel/Node_page").search("Node"), "Text_1"), "설명");
+}
+
+TEST_F(Prompts, TheInnNoticeListsTheCaptainsThatTheInnMayOffer) {
+  scene::Node& notice = preview.open("SHENJIANGYULAN");
+  scene::Node& list = notice.at("panel/Image_39/list");
+  const std::vector<std::string> names = rowTexts(list, "Text_1");
+  const auto& captains = test::shippedTables().load(data::Config_Hero);
+  const auto& excluded = test::shippedTables().load(data::Config_InnNoShow);
+  EXPECT_EQ(names.size(), captains.size() - excluded.size());
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), captains.find(1001)->name);
+  // 1003 is one whom the inn never offers.
+  EXPECT_EQ(std::ranges::count(names, captains.find(1003)->name), 0);
+  // The first card shows its captain's three stars, and the list scrolls past the first line of four.
+  scene::Node& first = *list.children().back()->children().front();
+  EXPECT_TRUE(first.at("star2").visible);
+  EXPECT_FALSE(first.at("star3").visible);
+  EXPECT_GT(list.as<scene::ScrollNode>()->innerSize.height, list.size->height);
 }
 
 TEST_F(Prompts, TheMerchantWhoComesIsTheLastWhoseLevelThePlayerHasReached) {

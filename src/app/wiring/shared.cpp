@@ -50,7 +50,6 @@ Wire pays(std::string_view button, RewardsOf rewards) {
                }));
 }
 
-
 bool claimed(Preview& preview, std::string_view table, int key) {
   return preview.sample().events.claimed.contains({std::string(table), key});
 }
