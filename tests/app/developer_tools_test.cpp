@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/wiring/shared.h"
 #include "support/player.h"
 
@@ -24,7 +26,9 @@ TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
   const auto found = [&] {
     preview.advance(0.1);
     std::vector<std::string> names;
-    for (Node* row : rowsOf(search.at("Image_4"))) names.push_back(test::textAt(*row, "Text_1_Copy"));
+    Node* list = search.at("Image_4").find("list");
+    if (list == nullptr) return names;
+    for (Node* row : rowsOf(*list)) names.push_back(test::textAt(*row, "Text_1_Copy"));
     return names;
   };
   EXPECT_THAT(found(), testing::IsEmpty());
@@ -34,7 +38,15 @@ TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
   EXPECT_THAT(found(), testing::IsEmpty());
   for (int erased = 0; erased < 10; ++erased) preview.erase();
   preview.type("ui/");
-  EXPECT_EQ(found().size(), 8U) << "as many as the list shows";
+  // Every folder found is listed, in a list that scrolls past the eight rows that it has room for.
+  std::set<std::string> folders;
+  for (const std::string& path : preview.catalogue().paths()) {
+    if (path.find("ui/") != std::string::npos) folders.insert(path.substr(0, path.rfind('/')));
+  }
+  ASSERT_GT(folders.size(), 8U);
+  EXPECT_THAT(found(), testing::ElementsAreArray(folders));
+  auto& list = search.at<ScrollNode>("Image_4/list");
+  EXPECT_GT(list.innerSize.height, list.size->height);
 }
 
 /// The buttons under a node whose titles run past their own edges.

@@ -35,7 +35,6 @@ const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({
 });
 
 constexpr std::string_view kFound = "Image_4";
-constexpr int kRowsInView = 8;
 
 std::string lowered(std::string_view text) {
   std::string low(text);
@@ -75,11 +74,9 @@ void searchFiles(Preview& preview, scene::Node& screen) {
     if (field.text == *searched) return;
     *searched = field.text;
     const std::vector<std::string> folders = foldersMatching(preview.catalogue(), field.text);
-    scene::Node& list = screen.at(kFound);
-    removePlaced(list);
-    const int shown = std::min(kRowsInView, static_cast<int>(folders.size()));
-    if (shown == 0) return;
-    placeRows(preview, list, rows(kFound, "ui/login/FileListNode", shown).cell(870, 62));
+    scene::Node& list = scrollingList(preview, screen.at(kFound), "list");
+    if (folders.empty()) return;
+    placeRows(preview, list, rows("", "ui/login/FileListNode", static_cast<int>(folders.size())).cell(870, 62));
     const std::vector<scene::Node*> found = rowsOf(list);
     for (std::size_t row = 0; row < found.size(); ++row) found[row]->at<scene::TextNode>("Text_1_Copy").setText(folders[row]);
   });
