@@ -20,6 +20,20 @@ TEST_F(DeveloperTools, ButtonsKeepTheirTitles) {
                     });
 }
 
+// The editor takes the text to add in a field, and its zones turn green while chosen.
+TEST_F(DeveloperTools, TheAnnouncementEditorTakesTextAndChoosesZones) {
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  EXPECT_FALSE(editor.at("Text_23s").visible);
+  enter("textField", "점검 안내");
+  EXPECT_EQ(editor.at<TextField>("textField").text, "점검 안내");
+  const Colour white = editor.at<TextNode>("Text_3").colour;
+  tap("Text_3");
+  EXPECT_EQ(editor.at<TextNode>("Text_3").colour, (Colour{0, 255, 0}));
+  EXPECT_EQ(editor.at<TextNode>("Text_4").colour, white);
+  tap("Text_3");
+  EXPECT_EQ(editor.at<TextNode>("Text_3").colour, white);
+}
+
 // The search lists the folders of the layout files whose paths hold the words typed, upper and lower case alike.
 TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
   Node& search = preview.open("FILELIST");

@@ -148,13 +148,10 @@ TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   player.preview.open("ACQUIREITEMS");
   player.preview.open("LOADING");
   EXPECT_TRUE(player.preview.open("ACQUIREHERO").at("Node_info/star5").visible);
-  const std::pair<const char*, const char*> taps[] = {{"ui/common/CommonMenu", "Button_Shoufu/Image_des"},
-                                                      {"ui/common/CommonBack", "Image_kongbai"}};
-  for (const auto& [screen, tapped] : taps) {
-    player.preview.open(screen);
-    player.tap(tapped);
-    EXPECT_EQ(player.screen(), screen) << tapped;
-  }
+  // Without hints, the announcement strip has nothing to bring.
+  player.preview.open("ui/common/CommonBack");
+  player.tap("Image_kongbai");
+  EXPECT_EQ(player.screen(), "ui/common/CommonBack");
 }
 
 }  // namespace
