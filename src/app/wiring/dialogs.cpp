@@ -10,9 +10,11 @@
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
+#include "data/captain/equipment.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/npcs.h"
@@ -164,8 +166,36 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
 
 const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesOnAnyTap()});
 
+/// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them.
+void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonance& level) {
+  column.at<scene::TextNode>("lv").setText("Lv" + std::to_string(level.level));
+  const auto describe = [&](std::string_view text, const data::SkillLevelRef& skill) {
+    if (!skill->empty()) describeSkill(preview, column.at<scene::TextNode>(text), skill->front().skillId, skill->front().lv);
+  };
+  describe("Text_Attr1", level.baseSkill);
+  describe("Text_Attr2", level.skill);
+}
+
+/// The strengthening resonance that the sample equipment has just reached, beside the level below it. Below the
+/// second level there is no rise to show, and the columns keep their placeholders.
+void showResonanceRise(Preview& preview, Node& popup) {
+  std::array<int, data::kEquipmentParts> levels{};
+  levels.fill(preview.sample().equipment.strengthening);
+  const auto& table = preview.tables().load(data::Config_EquipLegion);
+  const data::ResonanceStanding standing = data::equipResonance(table, data::ResonanceKind::Strengthening, levels);
+  if (!standing.reached) return;
+  const data::EquipResonance* before = nullptr;
+  for (const data::EquipResonance& level : table) {
+    if (level.type == standing.reached->type && level.level == standing.reached->level - 1) before = &level;
+  }
+  if (!before) return;
+  showResonanceLevel(preview, popup.at("panel/Node_1"), *before);
+  showResonanceLevel(preview, popup.at("panel/Node_2"), *standing.reached);
+}
+
 const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
     fills("panel/Text_2_Copy", "강화"),
+    runs(showResonanceRise),
     closesOnAnyTap(),
 });
 
