@@ -24,6 +24,7 @@ std::vector<Wire> wiresOf(const Wire& group, const Wire& tab) {
     Wire held = holds(group.node, tab.target).scale(group.factor * tab.factor);
     held.offset = group.offset + tab.offset;
     held.inTheMiddle = group.inTheMiddle || tab.inTheMiddle;
+    held.code = tab.code;
     wires.push_back(held);
   }
   return wires;

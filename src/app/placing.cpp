@@ -71,11 +71,9 @@ void placeLayout(Preview& preview, Node& holder, const Wire& wire) {
     built->position = Rect::of(holder.extent(preview.canvas())).centre() - built->bounds(preview.canvas()).centre();
   }
   built->position = built->position + wire.offset;
-  if (wire.heldName.empty()) {
-    holder.add(wrapper()).add(std::move(built));
-  } else {
-    holder.add(std::move(built)).name = wire.heldName;
-  }
+  Node& placed = wire.heldName.empty() ? holder.add(wrapper()).add(std::move(built)) : holder.add(std::move(built));
+  if (!wire.heldName.empty()) placed.name = wire.heldName;
+  if (wire.code) wire.code(preview, placed);
 }
 
 void placeScene(Preview& preview, Node& root, const Wire& wire) {

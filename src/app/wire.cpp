@@ -1,6 +1,7 @@
 #include "app/wire.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/filling/message_box.h"
 #include "data/text/placeholders.h"
@@ -154,6 +155,12 @@ Wire each(int first, int last, const std::function<Wire(int)>& make) {
 }
 
 Wire page(std::string_view button, std::string_view layout) { return wire(Kind::Tab, button, layout); }
+
+Wire page(std::string_view button, std::string_view layout, Wire::Code fill) {
+  Wire tab = page(button, layout);
+  tab.code = std::move(fill);
+  return tab;
+}
 
 Wire tabs(const std::vector<Wire>& members) { return changed(group(members), &Wire::kind, Kind::Tabs); }
 

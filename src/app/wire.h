@@ -163,6 +163,8 @@ Wire tab(std::string_view button, const std::same_as<Wire> auto&... wires) {
 }
 /// A tab that puts a page into the node that its group names with `into`.
 Wire page(std::string_view button, std::string_view layout);
+/// The same, with code that fills the page once it is placed. What it fills goes with the page when the tab is left.
+Wire page(std::string_view button, std::string_view layout, Wire::Code fill);
 /// A group of tabs, of which the first is current at the start. The current one keeps its pressed face, and shows its
 /// `Image_liang` or `selected` in place of its `Image_an`.
 Wire tabs(const std::vector<Wire>& members);

@@ -1,4 +1,5 @@
 #include "data/startup.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -194,17 +195,17 @@ TEST_F(Battle, AnIncidentShowsWithItsImagesOnTheirMarks) {
 /// The run numbers that the rows of the sweep's list show, from the top.
 std::vector<std::string> runNumbers(scene::Node& result) {
   std::vector<std::string> numbers;
-  for (const auto& block : result.at("panel/tableview").children()) {
-    for (const auto& row : block->children()) numbers.push_back(test::textAt(*row, "im5"));
-  }
+  scene::Node& list = result.at("panel/tableview/list");
+  if (list.children().empty()) return numbers;
+  for (const auto& row : list.children().back()->children()) numbers.push_back(test::textAt(*row, "im5"));
   return numbers;
 }
 
-TEST_F(Battle, TheSweepListsItsLastRunsInRunOrder) {
+TEST_F(Battle, TheSweepListsEachOfItsRunsInRunOrder) {
   const std::pair<std::vector<std::string>, std::vector<std::string>> sweeps[] = {
       {{}, {"1"}},
       {{"panel/add"}, {"1", "2"}},
-      {{"panel/add10", "panel/add"}, {"11", "12"}},
+      {{"panel/add10", "panel/add"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
   };
   for (const auto& [taps, numbers] : sweeps) {
     preview.open("MOPTIP");
@@ -212,6 +213,9 @@ TEST_F(Battle, TheSweepListsItsLastRunsInRunOrder) {
     tap("panel/submit");
     ASSERT_EQ(screen(), "ui/instanceMapUI/MopupResultUI");
     EXPECT_EQ(runNumbers(top()), numbers) << numbers.back();
+    // Past the two runs that it has room for, the list scrolls.
+    auto& list = top().at<scene::ScrollNode>("panel/tableview/list");
+    EXPECT_EQ(list.innerSize.height > list.size->height, numbers.size() > 2) << numbers.back();
     preview.close(top());
   }
   preview.open("MOPUPRESULTUI");

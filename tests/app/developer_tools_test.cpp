@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/wiring/shared.h"
 #include "support/player.h"
 
@@ -18,13 +20,29 @@ TEST_F(DeveloperTools, ButtonsKeepTheirTitles) {
                     });
 }
 
+// The editor takes the text to add in a field, and its zones turn green while chosen.
+TEST_F(DeveloperTools, TheAnnouncementEditorTakesTextAndChoosesZones) {
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  EXPECT_FALSE(editor.at("Text_23s").visible);
+  enter("textField", "점검 안내");
+  EXPECT_EQ(editor.at<TextField>("textField").text, "점검 안내");
+  const Colour white = editor.at<TextNode>("Text_3").colour;
+  tap("Text_3");
+  EXPECT_EQ(editor.at<TextNode>("Text_3").colour, (Colour{0, 255, 0}));
+  EXPECT_EQ(editor.at<TextNode>("Text_4").colour, white);
+  tap("Text_3");
+  EXPECT_EQ(editor.at<TextNode>("Text_3").colour, white);
+}
+
 // The search lists the folders of the layout files whose paths hold the words typed, upper and lower case alike.
 TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
   Node& search = preview.open("FILELIST");
   const auto found = [&] {
     preview.advance(0.1);
     std::vector<std::string> names;
-    for (Node* row : rowsOf(search.at("Image_4"))) names.push_back(test::textAt(*row, "Text_1_Copy"));
+    Node* list = search.at("Image_4").find("list");
+    if (list == nullptr) return names;
+    for (Node* row : rowsOf(*list)) names.push_back(test::textAt(*row, "Text_1_Copy"));
     return names;
   };
   EXPECT_THAT(found(), testing::IsEmpty());
@@ -34,7 +52,15 @@ TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
   EXPECT_THAT(found(), testing::IsEmpty());
   for (int erased = 0; erased < 10; ++erased) preview.erase();
   preview.type("ui/");
-  EXPECT_EQ(found().size(), 8U) << "as many as the list shows";
+  // Every folder found is listed, in a list that scrolls past the eight rows that it has room for.
+  std::set<std::string> folders;
+  for (const std::string& path : preview.catalogue().paths()) {
+    if (path.find("ui/") != std::string::npos) folders.insert(path.substr(0, path.rfind('/')));
+  }
+  ASSERT_GT(folders.size(), 8U);
+  EXPECT_THAT(found(), testing::ElementsAreArray(folders));
+  auto& list = search.at<ScrollNode>("Image_4/list");
+  EXPECT_GT(list.innerSize.height, list.size->height);
 }
 
 /// The buttons under a node whose titles run past their own edges.

@@ -1,7 +1,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/captain/heroes.h"
+#include "data/captain/recruitment.h"
 #include "data/startup.h"
+#include "data/text/help_pages.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -47,6 +51,55 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
           {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
       });
+}
+
+/// The titles, or names, of the rows that a list placed last, in their order.
+std::vector<std::string> rowTexts(scene::Node& list, std::string_view text) {
+  std::vector<std::string> texts;
+  if (list.children().empty()) return texts;
+  for (const auto& row : list.children().back()->children()) texts.push_back(test::textAt(*row, text));
+  return texts;
+}
+
+TEST_F(Prompts, TheGuidesFirstTwoTopicsAreTheHelpTables) {
+  scene::Node& guide = preview.open("SHOWCOUNTRYWARINFO");
+  scene::Node* list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  const auto& captainHelp = test::shippedTables().load(data::Config_captainDesc);
+  const std::vector<std::string> titles = rowTexts(*list, "Text_1");
+  ASSERT_EQ(titles.size(), captainHelp.size());
+  EXPECT_EQ(titles[0], "세력설명");
+  EXPECT_EQ(titles[1], "전투 규칙");
+  // Many entries need more room than the page area has.
+  EXPECT_GT(list->as<scene::ScrollNode>()->innerSize.height, list->size->height);
+
+  tap(guide.at("panel/Button_2"));
+  list = guide.at("panel/Node_page").search("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_THAT(rowTexts(*list, "Text_1"), testing::ElementsAre("선장실", "창고", "함실"));
+
+  // A topic that no table holds keeps the page's placeholder.
+  tap(guide.at("panel/Button_3"));
+  EXPECT_EQ(guide.at("panel/Node_page").search("list"), nullptr);
+  EXPECT_EQ(test::textAt(*guide.at("panel/Node_page").search("Node"), "Text_1"), "설명");
+}
+
+TEST_F(Prompts, TheInnNoticeListsTheCaptainsThatTheInnMayOffer) {
+  scene::Node& notice = preview.open("SHENJIANGYULAN");
+  scene::Node& list = notice.at("panel/Image_39/list");
+  const std::vector<std::string> names = rowTexts(list, "Text_1");
+  const auto& captains = test::shippedTables().load(data::Config_Hero);
+  const auto& excluded = test::shippedTables().load(data::Config_InnNoShow);
+  EXPECT_EQ(names.size(), captains.size() - excluded.size());
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), captains.find(1001)->name);
+  // 1003 is one whom the inn never offers.
+  EXPECT_EQ(std::ranges::count(names, captains.find(1003)->name), 0);
+  // The first card shows its captain's three stars, and the list scrolls past the first line of four.
+  scene::Node& first = *list.children().back()->children().front();
+  EXPECT_TRUE(first.at("star2").visible);
+  EXPECT_FALSE(first.at("star3").visible);
+  EXPECT_GT(list.as<scene::ScrollNode>()->innerSize.height, list.size->height);
 }
 
 TEST_F(Prompts, TheMerchantWhoComesIsTheLastWhoseLevelThePlayerHasReached) {
@@ -95,13 +148,10 @@ TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   player.preview.open("ACQUIREITEMS");
   player.preview.open("LOADING");
   EXPECT_TRUE(player.preview.open("ACQUIREHERO").at("Node_info/star5").visible);
-  const std::pair<const char*, const char*> taps[] = {{"ui/common/CommonMenu", "Button_Shoufu/Image_des"},
-                                                      {"ui/common/CommonBack", "Image_kongbai"}};
-  for (const auto& [screen, tapped] : taps) {
-    player.preview.open(screen);
-    player.tap(tapped);
-    EXPECT_EQ(player.screen(), screen) << tapped;
-  }
+  // Without hints, the announcement strip has nothing to bring.
+  player.preview.open("ui/common/CommonBack");
+  player.tap("Image_kongbai");
+  EXPECT_EQ(player.screen(), "ui/common/CommonBack");
 }
 
 }  // namespace

@@ -246,8 +246,10 @@ TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
   for (const char* node : {"Image_kongbai", "node_top/expBuff", "node_top/b2"}) tap(bar.at(node));
   EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kBox, kStrip, kToast));
   preview.close(*preview.findOpen(kBox));
+  // The quest bubble leads to the quests, and pays nothing of itself.
   tap(preview.open("ui/common/CommonMenu").at("Button_Shoufu/Image_des/TouchArea"));
-  EXPECT_NE(preview.findOpen(kRewards), nullptr);
+  EXPECT_NE(preview.findOpen("ui/mission/MissionUI"), nullptr);
+  EXPECT_EQ(preview.findOpen(kRewards), nullptr);
 }
 
 TEST_F(Filling, TheSkillPageDescribesTheChosenSkillInColouredRuns) {

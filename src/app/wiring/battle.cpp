@@ -321,20 +321,18 @@ void nameNewPort(Preview& preview, scene::Node& banner) {
 const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({runs(nameNewPort), goesTo("", "ui/battle/BattleReward2")});
 const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
 
-// The list of runs has room for two of them. It shows the last two, as a list that has scrolled along with the sweep.
-constexpr std::string_view kRunList = "panel/tableview";
-constexpr int kRunsInView = 2;
+// The list of runs holds one row for each run, in run order, and scrolls past the two that it has room for.
+constexpr std::string_view kRunArea = "panel/tableview";
+/// Opened by name, the result stands for a sweep of two runs.
+constexpr int kSampleRuns = 2;
 
-Wire runRows(int count) { return rows(kRunList, "ui/instanceMapUI/MopupInfo", count); }
-
-/// Numbers the rows of the list in run order, the last of them being run `last`.
-void numberRuns(scene::Node& result, int last) {
-  std::vector<scene::TextNode*> numbers;
-  for (const auto& block : result.at(kRunList).children()) {
-    for (const auto& row : block->children()) numbers.push_back(&row->at<scene::TextNode>("im5"));
-  }
-  int run = last - static_cast<int>(numbers.size());
-  for (scene::TextNode* number : numbers) number->setText(std::to_string(++run));
+/// Lists the runs of a sweep, numbered from 1, in place of any listed before.
+void listRuns(Preview& preview, scene::Node& result, int count) {
+  scene::Node& list = scrollingList(preview, result.at(kRunArea), "list");
+  if (count < 1) return;
+  placeRows(preview, list, rows("", "ui/instanceMapUI/MopupInfo", count));
+  int run = 0;
+  for (scene::Node* row : rowsOf(list)) row->at<scene::TextNode>("im5").setText(std::to_string(++run));
 }
 
 /// The most runs that the player can sweep: as many as the sweeps left for the day, and the food held, allow.
@@ -352,11 +350,7 @@ void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage
   Sample& sample = preview.sample();
   sample.player.food -= data::mopUpFood(hunt, count);
   sample.today.sweepsLeft -= count;
-  scene::Node& result = preview.replace(countDialog, "MOPUPRESULTUI");
-  scene::Node& list = result.at(kRunList);
-  removePlaced(list);
-  placeRows(preview, list, runRows(std::min(count, kRunsInView)));
-  numberRuns(result, count);
+  listRuns(preview, preview.replace(countDialog, "MOPUPRESULTUI"), count);
 }
 
 /// The count of runs, stepped within one and the most that can be swept, with the food that they spend and the food
@@ -385,8 +379,7 @@ const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
 });
 
 const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
-    runRows(kRunsInView),
-    runs([](Preview&, scene::Node& result) { numberRuns(result, kRunsInView); }),
+    runs([](Preview& preview, scene::Node& result) { listRuns(preview, result, kSampleRuns); }),
     hides("panel/saodang"),
     toggles("panel", "panel/saodang"),
     goesTo("panel/saodang/Image_1", "MEETMINGMEN"),

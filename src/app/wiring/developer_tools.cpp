@@ -28,14 +28,40 @@ Wire fitsTitles() {
   return runs([](Preview& preview, scene::Node& root) { fitTitles(preview, root); });
 }
 
-// The board's own button is the way out; it stands aside for the editor's.
+/// The text to add is typed at the top of the box that asks for it, with the box's words as the field's prompt.
+void offerTextEntry(Preview&, scene::Node& editor) {
+  constexpr double kLine = 40;
+  auto& box = editor.at<scene::TextNode>("Text_23s");
+  box.visible = false;
+  const scene::Size area = box.size.value_or(scene::Size{400, kLine});
+  const scene::NodeRecord place{.name = "textField",
+                                .touch = true,
+                                .position = {box.position.x, box.position.y + (area.height - kLine) / 2},
+                                .anchor = box.anchor,
+                                .size = scene::Size{area.width, kLine}};
+  editor.add(std::make_unique<scene::TextField>(place, scene::TextFieldRecord{.prompt = box.text, .fontSize = box.fontSize}));
+}
+
+/// A zone label turns green while it is chosen for sending, as the heading over them says, and back when touched again.
+constexpr scene::Colour kChosenZone{0, 255, 0};
+
+void choosesZones(Preview&, scene::Node& editor) {
+  for (int zone = 1; zone <= 26; ++zone) {
+    auto& label = editor.at<scene::TextNode>("Text_" + std::to_string(zone));
+    whenTapped(label, [&label, unchosen = label.colour] { label.colour = label.colour == kChosenZone ? unchosen : kChosenZone; });
+  }
+}
+
+// The board's own button is the way out; it stands aside for the editor's. What the editor builds and sends is the
+// game's.
 const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({
     moves("ProjectNode_1/panel/Button_1", 790, 60),
     fitsTitles(),
+    runs(offerTextEntry),
+    runs(choosesZones),
 });
 
 constexpr std::string_view kFound = "Image_4";
-constexpr int kRowsInView = 8;
 
 std::string lowered(std::string_view text) {
   std::string low(text);
@@ -75,11 +101,9 @@ void searchFiles(Preview& preview, scene::Node& screen) {
     if (field.text == *searched) return;
     *searched = field.text;
     const std::vector<std::string> folders = foldersMatching(preview.catalogue(), field.text);
-    scene::Node& list = screen.at(kFound);
-    removePlaced(list);
-    const int shown = std::min(kRowsInView, static_cast<int>(folders.size()));
-    if (shown == 0) return;
-    placeRows(preview, list, rows(kFound, "ui/login/FileListNode", shown).cell(870, 62));
+    scene::Node& list = scrollingList(preview, screen.at(kFound), "list");
+    if (folders.empty()) return;
+    placeRows(preview, list, rows("", "ui/login/FileListNode", static_cast<int>(folders.size())).cell(870, 62));
     const std::vector<scene::Node*> found = rowsOf(list);
     for (std::size_t row = 0; row < found.size(); ++row) found[row]->at<scene::TextNode>("Text_1_Copy").setText(folders[row]);
   });

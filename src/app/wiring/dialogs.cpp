@@ -5,20 +5,25 @@
 #include <set>
 
 #include "app/connect.h"
+#include "app/filling/markup.h"
 #include "app/filling/message_box.h"
 #include "app/filling/naming.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
+#include "data/captain/equipment.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/npcs.h"
+#include "data/captain/recruitment.h"
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
+#include "data/text/help_pages.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 #include "data/world/ports.h"
@@ -161,8 +166,36 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
 
 const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesOnAnyTap()});
 
+/// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them.
+void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonance& level) {
+  column.at<scene::TextNode>("lv").setText("Lv" + std::to_string(level.level));
+  const auto describe = [&](std::string_view text, const data::SkillLevelRef& skill) {
+    if (!skill->empty()) describeSkill(preview, column.at<scene::TextNode>(text), skill->front().skillId, skill->front().lv);
+  };
+  describe("Text_Attr1", level.baseSkill);
+  describe("Text_Attr2", level.skill);
+}
+
+/// The strengthening resonance that the sample equipment has just reached, beside the level below it. Below the
+/// second level there is no rise to show, and the columns keep their placeholders.
+void showResonanceRise(Preview& preview, Node& popup) {
+  std::array<int, data::kEquipmentParts> levels{};
+  levels.fill(preview.sample().equipment.strengthening);
+  const auto& table = preview.tables().load(data::Config_EquipLegion);
+  const data::ResonanceStanding standing = data::equipResonance(table, data::ResonanceKind::Strengthening, levels);
+  if (!standing.reached) return;
+  const data::EquipResonance* before = nullptr;
+  for (const data::EquipResonance& level : table) {
+    if (level.type == standing.reached->type && level.level == standing.reached->level - 1) before = &level;
+  }
+  if (!before) return;
+  showResonanceLevel(preview, popup.at("panel/Node_1"), *before);
+  showResonanceLevel(preview, popup.at("panel/Node_2"), *standing.reached);
+}
+
 const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
     fills("panel/Text_2_Copy", "강화"),
+    runs(showResonanceRise),
     closesOnAnyTap(),
 });
 
@@ -222,13 +255,65 @@ const Wiring textBlock = wiring(kTextBlock).of({says("Text_1", "설명"), says("
 
 const Wiring textWindow = wiring("ui/common/ShowInfo").of({holds("bg", kTextBlock).centred()});
 
+/// A help table's entries, in the order of their headings, one block each under its own title, in a list that scrolls
+/// over the page area. A table without rows leaves the page's placeholder block.
+Wire::Code helpPage(const data::Table<data::HelpEntry>& table) {
+  return [&table](Preview& preview, Node& page) {
+    std::vector<const data::HelpEntry*> entries;
+    for (const data::HelpGroup& group : data::helpGroups(preview.tables().load(table))) {
+      entries.insert(entries.end(), group.entries.begin(), group.entries.end());
+    }
+    if (entries.empty()) return;
+    for (const auto& child : page.children()) child->visible = false;
+    // The page stands 140 above the middle of the 822 by 490 page area; the list covers that area within a margin.
+    const scene::NodeRecord place{.name = "list", .touch = true, .position = {-406, -380}, .size = scene::Size{810, 480}};
+    Node& list = page.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+    placeRows(preview, list, rows("", kTextBlock, static_cast<int>(entries.size())).cell(790, 256));
+    const auto shown = rowsOf(list);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+      shown[index]->at<scene::TextNode>("Text_1").setText(entries[index]->name1);
+      setRuns(shown[index]->at<scene::TextNode>("Text_2"), data::parseColorMarkup(entries[index]->desc));
+    }
+  };
+}
+
+// The first two topics are the help tables' own; the other three have no table, and keep the block's placeholder.
 const Wiring gameGuide = wiring("ui/common/ShowCountryWarInfo").of({
-    tabs({each(1, 5, page("panel/Button_#", kTextBlock))}).into("panel/Node_page").at(1, 140),
+    tabs({
+             page("panel/Button_1", kTextBlock, helpPage(data::Config_captainDesc)),
+             page("panel/Button_2", kTextBlock, helpPage(data::Config_boatDesc)),
+             each(3, 5, page("panel/Button_#", kTextBlock)),
+         })
+        .into("panel/Node_page")
+        .at(1, 140),
 });
 
-const Wiring innPreview = wiring("ui/common/ShenJiangYuLan").of({
-    rows("panel/Image_39", "ui/common/ShenJiangNode", 4).columns(4).cell(160, 245),
-});
+/// A captain's card: its figure, as many stars as its grade, its ship type's icon and its name.
+void fillCaptainCard(Node& card, const data::Hero& captain) {
+  showPicture(card.at<scene::ImageNode>("hero"), fmt::format("heroBodyBig_{}.png", captain.id), {340, 498});
+  for (int star = 0; star < 5; ++star) card.at("star" + std::to_string(star)).visible = star < captain.star;
+  card.at<scene::ImageNode>("Image_12").texture = scene::Texture{fmt::format("heroui_icon_job{}.png", captain.job)};
+  card.at<scene::TextNode>("Text_1").setText(captain.name);
+}
+
+/// Every captain whom the inn may offer, in the order of the captain table, four to a line in a list that scrolls over
+/// the content area. Which of them the player can obtain there follows from its cards and fragments, which the warning
+/// above states.
+void listInnCaptains(Preview& preview, Node& notice) {
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  std::vector<int> ids;
+  for (const data::Hero& captain : captains) ids.push_back(captain.id);
+  const std::vector<int> offered = data::innOffer(preview.tables().load(data::Config_InnNoShow), ids);
+  Node& list = scrollingList(preview, notice.at("panel/Image_39"), "list");
+  if (offered.empty()) return;
+  placeRows(preview, list, rows("", "ui/common/ShenJiangNode", static_cast<int>(offered.size())).columns(4).cell(160, 245));
+  const auto shown = rowsOf(list);
+  for (std::size_t index = 0; index < shown.size() && index < offered.size(); ++index) {
+    if (const data::Hero* captain = captains.find(offered[index])) fillCaptainCard(*shown[index], *captain);
+  }
+}
+
+const Wiring innPreview = wiring("ui/common/ShenJiangYuLan").of({runs(listInnCaptains)});
 
 const Wiring junkSale = wiring("ui/common/sellRubbish").of({closes("panel/sell")});
 

@@ -78,11 +78,6 @@ void offerBread(Preview& preview) {
                         }});
 }
 
-void payQuestReward(Preview& preview) {
-  const auto& quests = preview.tables().load(data::Config_Achieve);
-  if (!quests.empty()) showRewards(preview, *quests.begin()->acqItems);
-}
-
 /// A tap opens a screen, unless that screen is the topmost one already, which holds the button.
 Wire opensElsewhere(std::string_view button, std::string_view screen) {
   return onTap(button, runs([screen = std::string(screen)](Preview& preview, scene::Node&) {
@@ -134,7 +129,9 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     opens("Button_Hero", "HEROUI"),
     opens("Button_Bag", "BAGUI"),
     opens("Button_Shoufu", "MISSIONUI"),
-    tapShows("Button_Shoufu/Image_des", payQuestReward),
+    // The bubble's quest, its progress and where it leads are the server's; its go-to marker leads to the quests, where
+    // a quest's reward is claimed once it is complete.
+    opens("Button_Shoufu/Image_des", "MISSIONUI"),
     opens("Button_Mail", "MAIL"),
     opens("Button_Mall", "SHOPUI"),
     opens("Button_Event", "LAYERCARTOON"),
