@@ -1,6 +1,7 @@
 // The captains: their list, their detail screen, the results of their growth and the star tower.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/filling/markup.h"
@@ -69,61 +70,85 @@ void fillStars(scene::Node& head, int count, std::string_view frame) {
   }
 }
 
-// The captains held, each in its cell with its level and stars, the shown one first; then the captains that the game
-// shows and the player does not hold, in the table's order, each with its fragments held against what it takes. The
-// list area holds three cells and two cards: a cell left over is hidden, and the captains past the second card are
-// not laid out.
+// Where the list's entries stand in the list area: the cells of the captains held in columns of three, the divider,
+// then one card after another, the list running sideways past the area's right edge.
+constexpr double kCellPitchAcross = 490;
+constexpr double kCellPitchDown = 172;
+constexpr int kCellsInAColumn = 3;
+constexpr scene::Vec2 kFirstCell{310, 460};
+constexpr double kDividerAfterCells = 278;
+constexpr double kCardAfterDivider = 119;
+constexpr double kCardPitch = 180;
+constexpr double kCardsDown = 288;
+constexpr double kListMargin = 20;
+
+/// Builds an entry of the list with its drawn middle at a point of the list.
+scene::Node& placeEntry(Preview& preview, scene::Node& list, std::string_view layout, scene::Vec2 middle) {
+  scene::Node& entry = list.add(preview.build(layout));
+  entry.position = middle - entry.bounds(preview.canvas()).centre();
+  return entry;
+}
+
+// The captains held, each in its cell with its level and stars, the shown one first; then the divider; then the
+// captains that the game shows and the player does not hold, in the table's order, each with its fragments held
+// against what it takes. The list is built anew for each choice of tab, and scrolls sideways.
 void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job) {
   scene::Node& area = root.at("panel/right_bg");
-  if (area.children().size() < 2) return;
+  if (scene::Node* was = area.find("list")) was->detach().reset();
+  const scene::Size view = area.extent(preview.canvas());
+  scene::ScrollRecord scrolling;
+  scrolling.direction = scene::Direction::Horizontal;
+  scrolling.clipping = true;
+  scrolling.innerSize = view;
+  auto& list = static_cast<scene::ScrollNode&>(area.add(std::make_unique<scene::ScrollNode>(
+      scene::NodeRecord{.name = "list", .touch = true, .size = view}, scrolling)));
+
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const Sample& sample = preview.sample();
   std::vector<Sample::HeldCaptain> held = {{sample.captain.id, sample.captain.level, sample.captain.star}};
   held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
 
-  std::size_t next = 0;
-  for (const auto& cell : area.children().front()->children()) {
-    const data::Hero* captain = nullptr;
-    const Sample::HeldCaptain* record = nullptr;
-    while (!captain && next < held.size()) {
-      record = &held[next++];
-      captain = heroes.find(record->id);
-      if (captain && job && captain->job != *job) captain = nullptr;
-    }
-    cell->visible = captain != nullptr;
-    if (!captain) continue;
-    fillCaptainFace(*cell, *captain);
-    scene::Node& head = cell->at("Node_Head");
-    head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record->level));
-    const auto look = data::getShenJiangInfo(data::CaptainRecord{.id = captain->id, .job = captain->job, .star = record->star});
-    fillStars(head, look ? look->starNum : record->star, look ? look->starNormal : std::string_view{});
+  int placed = 0;
+  for (const Sample::HeldCaptain& record : held) {
+    const data::Hero* captain = heroes.find(record.id);
+    if (!captain || (job && captain->job != *job)) continue;
+    const scene::Vec2 middle{kFirstCell.x + kCellPitchAcross * (placed / kCellsInAColumn),
+                             kFirstCell.y - kCellPitchDown * (placed % kCellsInAColumn)};
+    ++placed;
+    scene::Node& cell = placeEntry(preview, list, "ui/heroui/HeroInfoActivated", middle);
+    fillCaptainFace(cell, *captain);
+    scene::Node& head = cell.at("Node_Head");
+    head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record.level));
+    const auto look = data::getShenJiangInfo(data::CaptainRecord{.id = captain->id, .job = captain->job, .star = record.star});
+    fillStars(head, look ? look->starNum : record.star, look ? look->starNormal : std::string_view{});
   }
+  const int columns = std::max(1, (placed + kCellsInAColumn - 1) / kCellsInAColumn);
+  const double divider = kFirstCell.x + kCellPitchAcross * (columns - 1) + kDividerAfterCells;
+  placeEntry(preview, list, "ui/heroui/HeroInfoLine", {divider, kCardsDown});
 
   const auto isHeld = [&](int id) { return std::ranges::any_of(held, [id](const auto& h) { return h.id == id; }); };
   const auto& stars = preview.tables().load(data::Config_HeroStar);
-  auto unheld = heroes.begin();
-  for (const auto& card : area.children().back()->children()) {
-    while (unheld != heroes.end() && (unheld->isShow == 0 || isHeld(unheld->id) || (job && unheld->job != *job))) {
-      ++unheld;
-    }
-    card->visible = unheld != heroes.end();
-    if (!card->visible) continue;
-    const data::Hero& captain = *unheld++;
-    fillCaptainFace(*card, captain);
-    scene::Node& head = card->at("Node_Head");
+  double across = divider + kCardAfterDivider;
+  for (const data::Hero& captain : heroes) {
+    if (captain.isShow == 0 || isHeld(captain.id) || (job && captain.job != *job)) continue;
+    scene::Node& card = placeEntry(preview, list, "ui/heroui/HeroInfoUnactivated", {across, kCardsDown});
+    across += kCardPitch;
+    fillCaptainFace(card, captain);
+    scene::Node& head = card.at("Node_Head");
     fillStars(head, captain.star, {});
     // The fragments held of the captain's fragment item, against what the captain's own star takes.
     const data::HeroStar* grade = stars.find(captain.star);
     if (!grade || grade->soul <= 0) continue;
-    const int* needed = &grade->soul;
     const auto found = sample.items.find(captain.needSoul);
     const std::int64_t have = found == sample.items.end() ? 0 : found->second;
     head.at("Image_jdt").visible = true;
     for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
-    head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(*needed));
+    head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(grade->soul));
     head.at<scene::ProgressBarNode>("Image_jdt/soulProgressBar").percent =
-        std::clamp(100.0 * static_cast<double>(have) / *needed, 0.0, 100.0);
+        std::clamp(100.0 * static_cast<double>(have) / grade->soul, 0.0, 100.0);
   }
+  // The last card's right edge, and a margin after it.
+  list.innerSize.width = std::max(view.width, across - kCardPitch / 2 + kListMargin);
 }
 
 // The list starts with every captain; a tab fills it anew with the captains of its ship type.
@@ -149,9 +174,6 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_hero.png"),
     paints("Image_4/button_all/Image_mz", "artText_tab_all01.png"),
     tabs({each(kListTabs, listTab)}).lighting("bg"),
-    rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
-    holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
-    rows("panel/right_bg", "ui/heroui/HeroInfoUnactivated", 2).columns(2).cell(180, 516).at(272, -14),
     runs(fillCaptainListByTab),
     opens("node2/Button_1", "WUSHENGLVUP"),
 });
@@ -317,10 +339,11 @@ void fillStarUp(Preview& preview, scene::Node& page) {
   const Sample::Captain& shown = preview.sample().captain;
   for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= shown.star;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-  if (!needed) return;
-  page.at<scene::TextNode>("starPercent").setText(std::to_string(shown.fragments) + "/" + std::to_string(*needed));
+  const auto held = captainFragments(preview);
+  if (!needed || !held || *needed <= 0) return;
+  page.at<scene::TextNode>("starPercent").setText(std::to_string(*held) + "/" + std::to_string(*needed));
   page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent =
-      std::min(100.0, 100.0 * shown.fragments / *needed);
+      std::min(100.0, 100.0 * static_cast<double>(*held) / *needed);
   // The layers under the fill have nothing further to show.
   page.at<scene::ProgressBarNode>("LoadingBar_star2").percent = 0;
   page.at<scene::ProgressBarNode>("layout2/LoadingBar_star").percent = 0;
@@ -332,11 +355,12 @@ void fillStarUp(Preview& preview, scene::Node& page) {
 void starUpOrRefuse(Preview& preview, scene::Node& page) {
   Sample::Captain& shown = preview.sample().captain;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-  if (!needed || shown.fragments < *needed) {
+  const auto held = captainFragments(preview);
+  if (!needed || !held || *held < *needed) {
     if (needed) preview.open("GETHEROSOUL");
     return;
   }
-  shown.fragments -= *needed;
+  spendCaptainFragments(preview, *needed);
   ++shown.star;
   fillStarUp(preview, page);
   preview.open("HEROSTARUPSUCCESS");
@@ -486,9 +510,48 @@ const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
 /// A head is built with its battle marks showing.
 Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")); }
 
+/// The captain's attack, defence and HP at its level under a rank: the level's own, times the growth figures that the
+/// rank holds for its ship type.
+struct RankedStats {
+  std::string atk, def, hp, hpShare;
+};
+
+std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& captain, int rank) {
+  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
+  const data::HeroLevel* level = preview.tables().load(data::Config_HeroLv).find(preview.sample().captain.level);
+  const auto growth = row ? data::growthOf(*row, captain.job) : std::nullopt;
+  if (!growth || !level) return std::nullopt;
+  const auto whole = [](double value) { return data::numberText(std::floor(value)); };
+  return RankedStats{whole(level->atk * growth->addAtk), whole(level->def * growth->addDef),
+                     whole(level->hp * growth->addHp), signedPercent(row->addHp)};
+}
+
+// The captain's values at its rank and at the next, into the texts of each form's rows. Past the table's last rank
+// the template's texts stay.
+void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, 6>& texts, const char* shares[2]) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const int rank = preview.sample().captain.rank;
+  const auto before = rankedStats(preview, *captain, rank);
+  const auto after = rankedStats(preview, *captain, rank + 1);
+  if (!before || !after) return;
+  const std::string values[] = {before->atk, before->def, before->hp, after->atk, after->def, after->hp};
+  for (std::size_t at = 0; at < texts.size(); ++at) panel.at<scene::TextNode>(texts[at]).setText(values[at]);
+  if (shares) {
+    panel.at<scene::TextNode>(shares[0]).setText(before->hpShare);
+    panel.at<scene::TextNode>(shares[1]).setText(after->hpShare);
+  }
+}
+
 // The head after the step has spare pips across its portrait. Its confirm button is the one control that it answers.
+// What the combat power is made of is the game's: its row keeps a sample.
 const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
-    each({"Atk", "Def", "Hp", "Fight"}, group({says("panel/TxtPre#", "1000"), says("panel/Txt#", "1200")})),
+    runs([](Preview& preview, scene::Node& root) {
+      const char* shares[2] = {"preHpPer", "hpPer"};
+      fillRankUp(preview, root.at("panel"), {"TxtPreAtk", "TxtPreDef", "TxtPreHp", "TxtAtk", "TxtDef", "TxtHp"}, shares);
+    }),
+    says("panel/TxtPreFight", "1000"),
+    says("panel/TxtFight", "1200"),
     plainHead("panel/HeadBefore"),
     plainHead("panel/HeadAfter"),
     each(1, 5, hides("panel/HeadAfter/ImgCircle#")),
@@ -498,6 +561,9 @@ const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
 // Its body has neither picture nor size. A popup's back goes under its first child, the title's place, so that it
 // lies below the rest and reaches a little past the skill line at the foot.
 const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
+    runs([](Preview& preview, scene::Node& root) {
+      fillRankUp(preview, root.at("panel"), {"formerAtk", "formerDef", "formerHp", "atk", "def", "hp"}, nullptr);
+    }),
     says("panel/skillInfo", "스킬 설명"),
     moves("panel", 325, 228),
     paints("panel/titlePosition", kPopupBack, {730, 390}, {-1, -147}),
@@ -519,8 +585,8 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
       // Held against what the next star takes, as the star-up page counts them.
       const Sample::Captain& shown = preview.sample().captain;
       const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-      if (needed) {
-        root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(shown.fragments) + "/" + std::to_string(*needed));
+      if (const auto held = captainFragments(preview); needed && held) {
+        root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(*held) + "/" + std::to_string(*needed));
       }
     }),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
