@@ -74,6 +74,15 @@ TEST_F(CaptainScreens, TheListHoldsEveryCaptainHeldAndThenEveryOther) {
   scrolling.drag({-400, 0});
   scrolling.release();
   EXPECT_GT(scrolling.offset(), 0);
+  // A card opens the sources of its own captain's fragments, counted as the card counts them.
+  // It stands past the area until the list is scrolled.
+  scrolling.scrollTo(500);
+  tap(list.children()[5]->at("bgBox"));
+  ASSERT_EQ(screen(), "ui/heroui/GetHeroSoul");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_24"), "0/" + std::to_string(stars.at(heroes.at(1002).star).soul));
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/icon/icon").texture.name,
+            "icons_item" + std::to_string(heroes.at(1002).needSoul) + ".png");
+  preview.close(top());
 
   // The archer tab keeps type 3, the first captain's; the cavalryman tab type 1, 1004's.
   tap(top().at("Image_4/button_archer"));

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
@@ -82,6 +83,8 @@ constexpr double kCardPitch = 180;
 constexpr double kCardsDown = 288;
 constexpr double kListMargin = 20;
 
+void openCardSources(Preview& preview, int captain);
+
 /// Builds an entry of the list with its drawn middle at a point of the list.
 scene::Node& placeEntry(Preview& preview, scene::Node& list, std::string_view layout, scene::Vec2 middle) {
   scene::Node& entry = list.add(preview.build(layout));
@@ -133,6 +136,8 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     if (captain.isShow == 0 || isHeld(captain.id) || (job && captain.job != *job)) continue;
     scene::Node& card = placeEntry(preview, list, "ui/heroui/HeroInfoUnactivated", {across, kCardsDown});
     across += kCardPitch;
+    // The card opens the sources of its own captain's fragments.
+    whenTapped(card.at("bgBox"), [&preview, id = captain.id] { openCardSources(preview, id); });
     fillCaptainFace(card, captain);
     scene::Node& head = card.at("Node_Head");
     fillStars(head, captain.star, {});
@@ -575,20 +580,49 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
 
 // Fragment sources.
 
+/// The captain not held whose card opened the fragment sources, while they are being built; none when they are the
+/// shown captain's, whose star is to rise.
+std::optional<int> cardCaptain;
+
+/// The captain whose fragments the sources show.
+const data::Hero* sourcesCaptain(Preview& preview) {
+  return cardCaptain ? preview.tables().load(data::Config_Hero).find(*cardCaptain) : firstCaptain(preview);
+}
+
+/// Opens the fragment sources of a captain not held, as a tap on its card does.
+void openCardSources(Preview& preview, int captain) {
+  cardCaptain = captain;
+  try {
+    preview.open("GETHEROSOUL");
+  } catch (...) {
+    cardCaptain.reset();
+    throw;
+  }
+  cardCaptain.reset();
+}
+
+// The slot shows the fragment of the captain; the count, the fragments held against what its next star takes, as the
+// star-up page counts them, or for a captain not held against what composing it takes, as its card counts them.
+void fillFragmentSources(Preview& preview, scene::Node& root) {
+  const data::Hero* captain = sourcesCaptain(preview);
+  if (captain == nullptr) return;
+  fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, captain->needSoul, 1});
+  root.at<scene::TextNode>("panel/icon/itemNum").setText("");
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  std::optional<int> needed;
+  if (!cardCaptain) {
+    needed = data::fragmentsForNextStar(stars, preview.sample().captain.star);
+  } else if (const data::HeroStar* grade = stars.find(captain->star)) {
+    needed = grade->soul;
+  }
+  const auto& items = preview.sample().items;
+  const auto found = items.find(captain->needSoul);
+  const std::int64_t held = found == items.end() ? 0 : found->second;
+  if (needed) root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(held) + "/" + std::to_string(*needed));
+}
+
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
-    // The slot shows the fragment of the captain whose star is to rise.
-    runs([](Preview& preview, scene::Node& root) {
-      if (const data::Hero* captain = firstCaptain(preview)) {
-        fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, captain->needSoul, 1});
-        root.at<scene::TextNode>("panel/icon/itemNum").setText("");
-      }
-      // Held against what the next star takes, as the star-up page counts them.
-      const Sample::Captain& shown = preview.sample().captain;
-      const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-      if (const auto held = captainFragments(preview); needed && held) {
-        root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(*held) + "/" + std::to_string(*needed));
-      }
-    }),
+    runs(fillFragmentSources),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
     holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
 });
@@ -597,7 +631,7 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
 // them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
 // normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's.
 void fillPlaces(Preview& preview, scene::Node& row) {
-  const data::Hero* captain = firstCaptain(preview);
+  const data::Hero* captain = sourcesCaptain(preview);
   if (!captain) return;
   // The row is titled by the feature of the spars, as the level that opens it names it.
   const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
