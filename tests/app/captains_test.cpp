@@ -277,6 +277,15 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},
           {kBreakthrough, {}, {}, "panel/TxtFight1", "공격 +8%"},
           {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
+          // The captain's values at level 10 under its first rank and its second, by its ship type's growth figures,
+          // and the second skill, which the second rank opens.
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "931"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1025"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/hpPer", "+10%"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/HeadAfter/lv", "10"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtSkillName", "기선 제압"},
+          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "239"},
+          {"ui/heroui/RankUpResultUI", {}, {}, "panel/skillName", "기선 제압"},
 
           // The captain's ship type, level and experience in the level.
           {kLevelUp, {}, {}, "hero_bg/jobtxt", "무장 상선"},

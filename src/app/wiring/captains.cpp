@@ -548,6 +548,45 @@ void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::stri
   }
 }
 
+/// The skill that the captain's next rank opens: the next of its four, as the rank's count of open skills rises. Null
+/// when the next rank opens none, or the tables lack it.
+const data::HeroSkill* skillOfNextRank(Preview& preview) {
+  const data::Hero* captain = firstCaptain(preview);
+  const auto& ranks = preview.tables().load(data::Config_HeroQuality);
+  const data::HeroRank* now = ranks.find(preview.sample().captain.rank);
+  const data::HeroRank* next = ranks.find(preview.sample().captain.rank + 1);
+  if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum > 4) return nullptr;
+  const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
+  return preview.tables().load(data::Config_HeroSkill).find(skills[next->hasSkillNum - 1]);
+}
+
+// Both heads show the captain's level and stars, which a rank-up leaves as they are, and the skill line the skill that
+// the next rank opens.
+void fillRankUpHeads(Preview& preview, scene::Node& root) {
+  const Sample::Captain& shown = preview.sample().captain;
+  for (const char* head : {"panel/HeadBefore", "panel/HeadAfter"}) {
+    scene::Node& node = root.at(head);
+    node.at<scene::TextNode>("lv").setText(std::to_string(shown.level));
+    for (int star = 1; star <= 5; ++star) node.at("star" + std::to_string(star)).visible = star <= shown.star;
+  }
+  if (const data::HeroSkill* skill = skillOfNextRank(preview)) root.at<scene::TextNode>("panel/TxtSkillName").setText(skill->name);
+}
+
+// The plain form names the ranks, and the skill that the next opens with what it does at the captain's skill level.
+void fillPlainRankUp(Preview& preview, scene::Node& root) {
+  const int rank = preview.sample().captain.rank;
+  if (!preview.tables().load(data::Config_HeroQuality).find(rank + 1)) return;
+  root.at<scene::TextNode>("panel/formerRank").setText(std::to_string(rank));
+  root.at<scene::TextNode>("panel/rank").setText(std::to_string(rank + 1));
+  const data::HeroSkill* skill = skillOfNextRank(preview);
+  if (!skill) return;
+  root.at<scene::TextNode>("panel/skillName").setText(skill->name);
+  SkillTrial trial(preview.tables(), {});
+  const int level = preview.sample().captain.skillLevel;
+  const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
+  setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
+}
+
 // The head after the step has spare pips across its portrait. Its confirm button is the one control that it answers.
 // What the combat power is made of is the game's: its row keeps a sample.
 const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
@@ -555,6 +594,7 @@ const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
       const char* shares[2] = {"preHpPer", "hpPer"};
       fillRankUp(preview, root.at("panel"), {"TxtPreAtk", "TxtPreDef", "TxtPreHp", "TxtAtk", "TxtDef", "TxtHp"}, shares);
     }),
+    runs(fillRankUpHeads),
     says("panel/TxtPreFight", "1000"),
     says("panel/TxtFight", "1200"),
     plainHead("panel/HeadBefore"),
@@ -569,7 +609,7 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
     runs([](Preview& preview, scene::Node& root) {
       fillRankUp(preview, root.at("panel"), {"formerAtk", "formerDef", "formerHp", "atk", "def", "hp"}, nullptr);
     }),
-    says("panel/skillInfo", "스킬 설명"),
+    runs(fillPlainRankUp),
     moves("panel", 325, 228),
     paints("panel/titlePosition", kPopupBack, {730, 390}, {-1, -147}),
     shows("panel/skill"),
