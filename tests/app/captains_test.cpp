@@ -202,12 +202,15 @@ TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
   ASSERT_TRUE(first.visible);
   ASSERT_FALSE(second.visible);
   const std::string shown = band();
+  const auto& heroes = test::shipped(data::Config_Hero);
+  EXPECT_EQ(shown, heroes.at(preview.sample().captain.id).name);
 
   tap("Layout/Button_Right");
   EXPECT_FALSE(first.visible);
   EXPECT_TRUE(second.visible);
   EXPECT_NE(band(), shown);
   EXPECT_EQ(band(), second.at("card/hero_box/name_txt").as<scene::TextNode>()->text);
+  EXPECT_EQ(band(), heroes.at(preview.sample().otherCaptains.front().id).name);
 
   tap("Layout/Button_Left");
   EXPECT_TRUE(first.visible);

@@ -232,10 +232,29 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bg
 
 // The detail screen and its pages.
 
-/// The arrows step between two captains: the one shown stands in the first anchor, the next in the second.
-Wire showsCaptain(std::string_view arrow, bool next, std::string_view name) {
+/// The names of the shown captain and of the next captain held, from their rows; empty where the tables lack one, and
+/// then the template's words stay.
+std::pair<std::string, std::string> shownAndNextNames(Preview& preview) {
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const Sample& sample = preview.sample();
+  const data::Hero* shown = heroes.find(sample.captain.id);
+  const data::Hero* next = sample.otherCaptains.empty() ? nullptr : heroes.find(sample.otherCaptains.front().id);
+  return {shown ? shown->name : "", next ? next->name : ""};
+}
+
+void sayName(scene::Node& root, std::string_view path, const std::string& name) {
+  if (!name.empty()) root.at<scene::TextNode>(path).setText(name);
+}
+
+/// The arrows step between two captains: the one shown stands in the first anchor, the next held in the second, and
+/// the name band names the one in view. What the pages show stays the shown captain's.
+Wire showsCaptain(std::string_view arrow, bool next) {
   return onTap(arrow, next ? hides("Layout/firstNode") : shows("Layout/firstNode"),
-               next ? shows("Layout/secondNode") : hides("Layout/secondNode"), says("node_top/Image_q/name_txt", name));
+               next ? shows("Layout/secondNode") : hides("Layout/secondNode"),
+               runs([next](Preview& preview, scene::Node& root) {
+                 const auto [shown, following] = shownAndNextNames(preview);
+                 sayName(root, "node_top/Image_q/name_txt", next ? following : shown);
+               }));
 }
 
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
@@ -243,10 +262,17 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     shows("node_top/bg_top/title_border"),
     holds("Layout/firstNode", "ui/heroui/NodeHero").at(268, 400),
     holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
-    says("Layout/secondNode/card/hero_box/name_txt", "이사벨 +1"),
+    runs([](Preview& preview, scene::Node& root) {
+      const auto [shown, following] = shownAndNextNames(preview);
+      sayName(root, "node_top/Image_q/name_txt", shown);
+      if (scene::Node* card = root.at("Layout/firstNode").search("name_txt"); card && !shown.empty()) {
+        card->as<scene::TextNode>()->setText(shown);
+      }
+      sayName(root, "Layout/secondNode/card/hero_box/name_txt", following);
+    }),
     hides("Layout/secondNode"),
-    showsCaptain("Layout/Button_Right", true, "이사벨 +1"),
-    showsCaptain("Layout/Button_Left", false, "에드먼드 +2"),
+    showsCaptain("Layout/Button_Right", true),
+    showsCaptain("Layout/Button_Left", false),
     toggles("node_top/Image_q", "detail"),
     tabs({
              page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
