@@ -699,7 +699,10 @@ void showMasteryColumns(Preview& preview, Node& popup) {
     setText(popup, "Text_miaoshu" + column, mastery.desc);
     for (int skill = 0; skill < 2; ++skill) {
       const data::HeroSkill* row = skills.find(*(skill == 0 ? mastery.skill1 : mastery.skill2));
-      if (row) setText(popup, "Text_jineng" + std::to_string(2 * which + skill + 1), row->name);
+      if (!row) continue;
+      const std::string slot = std::to_string(2 * which + skill + 1);
+      setText(popup, "Text_jineng" + slot, row->name);
+      popup.at<scene::ImageNode>("skill_box" + slot).texture = scene::Texture{"icons_skill" + std::to_string(row->icon) + ".png"};
     }
   }
 }
