@@ -50,6 +50,7 @@ struct Sample {
       // and a mount; and the fragments that pay for two of the adventure log's first exchange.
       {10001, 120},
       {10002, 35},
+      // The shown captain's fragments: half of the 30 that its second star takes, so that the star-up refuses.
       {21001, 15},
       {81001, 10},
       {30000, 5},
@@ -166,8 +167,6 @@ struct Sample {
     int skillLevel = 10;
     /// Its star grade, 1 to 5.
     int star = 1;
-    /// Its fragments held: half of the 30 that its second star takes, so that the star-up refuses.
-    int fragments = 15;
     /// Its breakthrough stage, with the next one ahead.
     int stage = 1;
     /// Its promotion rank, whose trainings the training page shows.
@@ -176,6 +175,9 @@ struct Sample {
     int talentsActivated = 0;
     /// The level at which each of its bonds stands, by the key of Config_HeroYuan; one not listed stands at the first.
     std::map<int, int> bondLevels;
+    /// The mastery that it follows, 0 for its first of Config_Hero.soldierMasteryId and 1 for its second: none chosen
+    /// yet, so that the mastery page offers the choice, which is free the first time.
+    std::optional<int> mastery;
     /// The levels reached on its two masteries: none yet, so that each grade prices its first level.
     int masteryLevels[2] = {0, 0};
     /// The stage of its exclusive item: none yet, so that all eight skills are locked and the first stage is priced.

@@ -8,6 +8,7 @@
 #include "data/world/ports.h"
 #include "layout/catalogue.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scrolling.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -35,45 +36,70 @@ TEST_F(CaptainScreens, TheMenuLeadsThroughTheListToACaptainsDetail) {
   EXPECT_EQ(screen(), "ui/heroui/HeroUi");
 }
 
-// The cells hold the captains held, the shown one first, with their levels and stars; the cards the first captains
-// that the game shows and the player does not hold, with their fragments held against what their star takes. A
-// cell that no captain held fills is hidden.
-TEST_F(CaptainScreens, TheListHoldsTheCaptainsHeldAndThenTheOthers) {
+// The list holds a cell for each captain held, the shown one first, with its level and stars; then the divider; then
+// a card for each captain that the game shows and the player does not hold, in the table's order, with its fragments
+// held against what its star takes. It runs past the area and scrolls sideways; a tab keeps its ship type's captains.
+TEST_F(CaptainScreens, TheListHoldsEveryCaptainHeldAndThenEveryOther) {
   const auto& heroes = test::shipped(data::Config_Hero);
   const auto& stars = test::shipped(data::Config_HeroStar);
-  preview.sample().otherCaptains = {{1004, 8, 2}};
-  Node& area = preview.open("ui/heroui/HeroUi").at("panel/right_bg");
-  ASSERT_GE(area.children().size(), 2u);
-  const auto& cells = area.children().front()->children();
-  const auto& cards = area.children().back()->children();
-  ASSERT_EQ(cells.size(), 3u);
-  ASSERT_EQ(cards.size(), 2u);
-  EXPECT_EQ(cells[0]->at<scene::TextNode>("NameText").text, heroes.at(1001).name);
-  EXPECT_EQ(cells[1]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
-  EXPECT_EQ(cells[1]->at<scene::TextNode>("Node_Head/level_bg/level").text, "8");
-  EXPECT_TRUE(cells[1]->at("Node_Head/star2").visible);
-  EXPECT_FALSE(cells[1]->at("Node_Head/star3").visible);
-  EXPECT_FALSE(cells[2]->visible);
-  // 1002 and 1003 are the first shown captains not held.
-  const data::Hero& unheld = heroes.at(1002);
-  EXPECT_EQ(cards[0]->at<scene::TextNode>("NameText").text, unheld.name);
-  EXPECT_EQ(cards[1]->at<scene::TextNode>("NameText").text, heroes.at(1003).name);
-  EXPECT_EQ(cards[0]->at<scene::TextNode>("Node_Head/Image_jdt/soulNumText").text,
-            "0/" + std::to_string(stars.at(unheld.star).soul));
+  preview.sample().otherCaptains = {{1004, 8, 2}, {1005, 6, 1}, {1006, 3, 1}};
+  preview.open("ui/heroui/HeroUi");
+  const auto entries = [&] {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& entry : top().at("panel/right_bg/list").children()) {
+      const Node* name = entry->search("NameText");
+      found.emplace_back(name ? name->as<scene::TextNode>()->text : "", entry->search("soulNumText") ? "card" : "");
+    }
+    return found;
+  };
+  std::size_t shown = 0;
+  for (const data::Hero& hero : heroes)
+    shown += hero.isShow != 0 && hero.id != 1001 && (hero.id < 1004 || hero.id > 1006);
+  auto all = entries();
+  ASSERT_EQ(all.size(), 4 + 1 + shown);
+  EXPECT_EQ(all[0].first, heroes.at(1001).name);
+  EXPECT_EQ(all[3].first, heroes.at(1006).name);
+  EXPECT_EQ(all[4].first, "");  // the divider
+  EXPECT_EQ(all[5], std::pair(heroes.at(1002).name, std::string("card")));
+  EXPECT_EQ(all[6].first, heroes.at(1003).name);
+  Node& list = top().at("panel/right_bg/list");
+  Node& second = *list.children()[1];
+  EXPECT_EQ(second.at<scene::TextNode>("Node_Head/level_bg/level").text, "8");
+  EXPECT_TRUE(second.at("Node_Head/star2").visible);
+  EXPECT_FALSE(second.at("Node_Head/star3").visible);
+  EXPECT_EQ(list.children()[5]->at<scene::TextNode>("Node_Head/Image_jdt/soulNumText").text,
+            "0/" + std::to_string(stars.at(heroes.at(1002).star).soul));
+  auto& scrolling = *list.as<scene::ScrollNode>();
+  EXPECT_GT(scrolling.range(), 0);
+  scrolling.drag({-400, 0});
+  scrolling.release();
+  EXPECT_GT(scrolling.offset(), 0);
+  // A card opens the sources of its own captain's fragments, counted as the card counts them.
+  // It stands past the area until the list is scrolled.
+  scrolling.scrollTo(500);
+  tap(list.children()[5]->at("bgBox"));
+  ASSERT_EQ(screen(), "ui/heroui/GetHeroSoul");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_24"), "0/" + std::to_string(stars.at(heroes.at(1002).star).soul));
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/icon/icon").texture.name,
+            "icons_item" + std::to_string(heroes.at(1002).needSoul) + ".png");
+  preview.close(top());
 
-  // A tab keeps the captains of its ship type: the archer tab keeps type 3, the first captain's.
+  // The archer tab keeps type 3, the first captain's; the cavalryman tab type 1, 1004's.
   tap(top().at("Image_4/button_archer"));
-  EXPECT_EQ(cells[0]->at<scene::TextNode>("NameText").text, heroes.at(1001).name);
-  EXPECT_FALSE(cells[1]->visible);
-  EXPECT_EQ(cards[0]->at<scene::TextNode>("NameText").text, heroes.at(1007).name);
+  all = entries();
+  EXPECT_EQ(all[0].first, heroes.at(1001).name);
+  EXPECT_EQ(all[1].first, "");
+  for (std::size_t card = 2; card < all.size(); ++card) {
+    const auto hero = std::ranges::find(heroes, all[card].first, &data::Hero::name);
+    ASSERT_NE(hero, heroes.end());
+    EXPECT_EQ(hero->job, 3);
+  }
   tap(top().at("Image_4/button_cavalryman"));
-  EXPECT_EQ(cells[0]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
+  EXPECT_EQ(entries()[0].first, heroes.at(1004).name);
   tap(top().at("Image_4/button_all"));
-  EXPECT_EQ(cells[1]->at<scene::TextNode>("NameText").text, heroes.at(1004).name);
-  EXPECT_TRUE(cells[1]->visible);
+  EXPECT_EQ(entries().size(), 4 + 1 + shown);
 }
 
-// The places row lists the ports whose captain the shown one is, the first port, whose hunt is cleared, without the
 // not-cleared mark, and then the stages that yield the fragments.
 TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
   const auto& ports = test::shipped(data::Config_City);
@@ -176,12 +202,15 @@ TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
   ASSERT_TRUE(first.visible);
   ASSERT_FALSE(second.visible);
   const std::string shown = band();
+  const auto& heroes = test::shipped(data::Config_Hero);
+  EXPECT_EQ(shown, heroes.at(preview.sample().captain.id).name);
 
   tap("Layout/Button_Right");
   EXPECT_FALSE(first.visible);
   EXPECT_TRUE(second.visible);
   EXPECT_NE(band(), shown);
   EXPECT_EQ(band(), second.at("card/hero_box/name_txt").as<scene::TextNode>()->text);
+  EXPECT_EQ(band(), heroes.at(preview.sample().otherCaptains.front().id).name);
 
   tap("Layout/Button_Left");
   EXPECT_TRUE(first.visible);
@@ -251,6 +280,15 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},
           {kBreakthrough, {}, {}, "panel/TxtFight1", "공격 +8%"},
           {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
+          // The captain's values at level 10 under its first rank and its second, by its ship type's growth figures,
+          // and the second skill, which the second rank opens.
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "931"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1025"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/hpPer", "+10%"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/HeadAfter/lv", "10"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtSkillName", "기선 제압"},
+          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "239"},
+          {"ui/heroui/RankUpResultUI", {}, {}, "panel/skillName", "기선 제압"},
 
           // The captain's ship type, level and experience in the level.
           {kLevelUp, {}, {}, "hero_bg/jobtxt", "무장 상선"},
@@ -279,9 +317,10 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
 
 // The card layouts are filled through the same names, found anywhere below their roots, each once.
 // With the fragments that the next star takes, the star-up spends them and raises the star, and the page and the
-// result show the new grade for the rest of the run.
+// result show the new grade for the rest of the run. The fragments are the items that the bag holds of them.
 TEST_F(CaptainScreens, AStarUpWithEnoughFragmentsRaisesTheStar) {
-  preview.sample().captain.fragments = 37;
+  const int fragment = test::shipped(data::Config_Hero).at(1001).needSoul;
+  preview.sample().items[fragment] = 37;
   constexpr const char* kStarUp = "ui/heroui/NodeStarUp";
   test::play(*this, {
                         {kStarUp, {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
@@ -292,6 +331,7 @@ TEST_F(CaptainScreens, AStarUpWithEnoughFragmentsRaisesTheStar) {
                         {kStarUp, {"Button_levelup_star"}, "ui/heroui/GetHeroSoul"},
                     });
   EXPECT_EQ(preview.sample().captain.star, 2);
+  EXPECT_EQ(preview.sample().items.at(fragment), 7);
 }
 
 // The exclusive item page shows the captain's item at its stage: all eight skills locked at none, and the first
@@ -500,8 +540,13 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            "0"},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_bingzhong1", left},
           {"ui/heroui/HeroSelectZhuanJing", {}, "", "Text_miaoshu2", masteries.at(captain.soldierMasteryId[1]).desc},
-          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
-          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_3", {}, false},
+          // No mastery is chosen yet: the first choice is free, and the page offers it.
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, false},
+          {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_3", {}, true},
+          {"ui/heroui/HeroZhuanjing", {}, "", "Button_31", {}, true},
+          {"ui/heroui/HeroZhuanjing", {}, "", "Button_31_Copy", {}, false},
+          {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy2", "방어: 0"},
+          {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1312", {}, false},
           // The sample captain trains in the set of its ship type at the first rank.
           {"ui/heroui/NodeExercise", {}, "", "equip_3/Image_16/Text_2", "+430"},
           {"ui/heroui/NodeExercise",
@@ -534,6 +579,36 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            training + "Image_265/name1",
            "화창 훈련"},
       });
+}
+
+// The free choice makes the captain follow the mastery of its column: the page under the popup shows the medallion to
+// switch, and the popup opened again offers the paid switch, the followed mastery's button grey. The overview sums
+// the bonuses of the levels reached in the mastery followed.
+TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedMastery) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(1001);
+  const std::string second = test::shipped(data::Config_SoldierMastery).at(captain.soldierMasteryId[1]).name;
+  preview.open("HEROATTRIBUI");
+  tap("panel/Zhuanjing");
+  Node* medallion = top().search("Button_31");
+  ASSERT_NE(medallion, nullptr);
+  tap(*medallion);
+  ASSERT_EQ(screen(), "ui/heroui/HeroSelectZhuanJing");
+  tap("Button_4");
+  EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  EXPECT_EQ(preview.sample().captain.mastery, 1);
+  EXPECT_FALSE(medallion->visible);
+  EXPECT_TRUE(top().search("Button_31_Copy")->visible);
+  preview.sample().captain.masteryLevels[1] = 11;
+  test::play(*this, {
+                        {"ui/heroui/HeroSelectZhuanJing", {}, "", "Button_4", {}, false},
+                        {"ui/heroui/HeroSelectZhuanJing", {}, "", "Node_4/Button_1", {}, true},
+                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1312", second + " 2"},
+                        // Its first eleven levels: the first grade's ten, and the second's first.
+                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy1", "공격: 88"},
+                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy3", "HP: 2640"},
+                        {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해량: 3%"},
+                    });
+  EXPECT_FALSE(preview.open("ui/heroui/HeroSelectZhuanJing").at<scene::ButtonNode>("Node_4/Button_2").enabled);
 }
 
 // The bonds page has a row for each of the captain's bonds, named from the bond table, with a head for each member.

@@ -52,8 +52,9 @@ const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int s
   fillSide(preview, panel, "Cur", skillId, level);
   fillSide(preview, panel, "Next", skillId, level + 1);
   panel.at("GoGet_Button").visible = false;
-  const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
-  if (price) panel.at<TextNode>("CountDown").setText(std::to_string(price->cost));
+  const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
+  const auto* price = levels.find(level + 1);
+  if (price) panel.at<TextNode>("CountDown").setText(std::to_string(data::skillRaiseCost(levels, level, level + 1)));
   return price;
 }
 

@@ -295,12 +295,13 @@ void fillTalents(Preview& preview, Node& page) {
   activate.enabled = false;
   if (!cost || shown.talentsActivated >= data::kTalentSteps) return;
   fillSlot(preview, page.at("soul"), {data::RewardType::Item, captain->needSoul, cost->costSoul});
-  setText(page, "soulcost", std::to_string(shown.fragments) + "/" + std::to_string(cost->costSoul));
+  const std::int64_t fragments = captainFragments(preview).value_or(0);
+  setText(page, "soulcost", std::to_string(fragments) + "/" + std::to_string(cost->costSoul));
   setText(page, "goldcost", std::to_string(cost->costSilver));
   const auto& limits = preview.tables().load(data::Config_GameData).heroTalentLimit;
   const auto at = static_cast<std::size_t>(tier - 1);
   const bool limitMet = at < limits.size() && shown.level >= limits[at].lv && shown.star >= limits[at].star;
-  activate.enabled = limitMet && shown.fragments >= cost->costSoul && preview.sample().player.silver >= cost->costSilver;
+  activate.enabled = limitMet && fragments >= cost->costSoul && preview.sample().player.silver >= cost->costSilver;
 }
 
 // The activation spends the fragments and the silver of the next talent, and shows the page again.
@@ -308,7 +309,7 @@ void activateTalent(Preview& preview, Node& page) {
   const auto* cost = preview.tables().load(data::Config_TalentCost).find(preview.sample().captain.talentsActivated + 1);
   if (!cost || !page.at<scene::ButtonNode>("active").enabled) return;
   Sample& sample = preview.sample();
-  sample.captain.fragments -= cost->costSoul;
+  spendCaptainFragments(preview, cost->costSoul);
   sample.player.silver -= cost->costSilver;
   ++sample.captain.talentsActivated;
   fillTalents(preview, page);
@@ -668,9 +669,16 @@ Wire masteryTrack(const std::string& track, int which) {
   });
 }
 
-// The page as it is once a mastery is chosen.
+// While the captain follows no mastery, the medallion to choose one shows with its glows; once it follows one, the
+// medallion to switch to the other.
+void showMasteryMedallion(Preview& preview, Node& page) {
+  const bool chosen = preview.sample().captain.mastery.has_value();
+  for (const char* node : {"Button_31", "Image_6", "Image_7"}) page.at(node).visible = !chosen;
+  for (const char* node : {"Button_31_Copy", "Image_4", "Image_5"}) page.at(node).visible = chosen;
+}
+
 const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of({
-    each({"Button_31", "Image_6", "Image_7"}, hides("#")),
+    runs(showMasteryMedallion),
     opens("Button_1", "HEROZHUANJINGATTRIBUTE"),
     each({"Button_31", "Button_31_Copy"}, opens("#", "ui/heroui/HeroSelectZhuanJing")),
     masteryTrack("Node_xian_left", 0),
@@ -691,17 +699,92 @@ void showMasteryColumns(Preview& preview, Node& popup) {
     setText(popup, "Text_miaoshu" + column, mastery.desc);
     for (int skill = 0; skill < 2; ++skill) {
       const data::HeroSkill* row = skills.find(*(skill == 0 ? mastery.skill1 : mastery.skill2));
-      if (row) setText(popup, "Text_jineng" + std::to_string(2 * which + skill + 1), row->name);
+      if (!row) continue;
+      const std::string slot = std::to_string(2 * which + skill + 1);
+      setText(popup, "Text_jineng" + slot, row->name);
+      popup.at<scene::ImageNode>("skill_box" + slot).texture = scene::Texture{"icons_skill" + std::to_string(row->icon) + ".png"};
     }
   }
 }
 
+// The first choice is free: its buttons show alone. Once a mastery is followed, the paid buttons show with their
+// price, the one of the mastery followed grey. What a switch costs, and the switch itself, are the server's: the
+// price keeps the template's figure, and a paid button only closes the popup.
+void showMasteryButtons(Preview& preview, Node& popup) {
+  const std::optional<int> chosen = preview.sample().captain.mastery;
+  popup.at("Button_3").visible = !chosen;
+  popup.at("Button_4").visible = !chosen;
+  popup.at("Node_4").visible = chosen.has_value();
+  popup.at<scene::ButtonNode>("Node_4/Button_1").enabled = chosen != 0;
+  popup.at<scene::ButtonNode>("Node_4/Button_2").enabled = chosen != 1;
+}
+
+// A free activation makes the captain follow its column's mastery, and the mastery page under the popup shows it.
+Wire choosesMastery(std::string_view button, int which) {
+  return onTap(button, runs([which](Preview& preview, Node& popup) {
+                 preview.sample().captain.mastery = which;
+                 if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
+                   if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
+                     showMasteryMedallion(preview, *medallion->parent());
+                   }
+                 }
+                 preview.close(popup);
+               }));
+}
+
 const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
     runs(showMasteryColumns),
-    hides("Button_3"),
-    hides("Button_4"),
+    runs(showMasteryButtons),
+    choosesMastery("Button_3", 0),
+    choosesMastery("Button_4", 1),
     closes("Node_4/Button_1"),
     closes("Node_4/Button_2"),
+});
+
+// What the mastery followed gives: its grade, and the total of each attribute that its levels reached raise. Every
+// level grants its skill's lasting bonus, so a line sums them. While the captain follows none, the grade line names
+// none and every line reads 0. The fifth row repeats the fourth's labels and the lower box is left as it stands.
+void fillMasteryOverview(Preview& preview, Node& popup) {
+  using data::skill::Key;
+  const std::optional<int> chosen = preview.sample().captain.mastery;
+  const data::Mastery* mastery = chosen ? sampleMastery(preview, *chosen) : nullptr;
+  const int levels = mastery ? preview.sample().captain.masteryLevels[*chosen] : 0;
+  popup.at("Image_634").visible = mastery != nullptr;
+  popup.at("Text_1312").visible = mastery != nullptr;
+  if (mastery) setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
+
+  constexpr std::pair<const char*, Key> kLines[] = {
+      {"Text_1_Copy1", Key::atk},
+      {"Text_1_Copy2", Key::def},
+      {"Text_1_Copy3", Key::maxHp},
+      {"Text_1_Copy4", Key::criDmgToughRate},
+      {"Text_1_Copy5", Key::criValue},
+      {"Text_1_Copy6", Key::hitValue},
+      {"Text_1_Copy7", Key::toughValue},
+      {"Text_1_Copy8", Key::dodgeValue},
+  };
+  std::map<Key, double> totals;
+  if (mastery) {
+    SkillTrial trial(preview.tables(), {});
+    const auto& rows = preview.tables().load(data::Config_SoldierMasteryLv);
+    for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(rows, mastery->id, levels)) {
+      const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
+      if (!effect.permanentIncAttr) continue;
+      for (const auto& [node, key] : kLines) totals[key] += effect.permanentIncAttr->number(key).value_or(0);
+    }
+  }
+  for (const auto& [node, key] : kLines) {
+    auto& line = popup.at<scene::TextNode>(node);
+    const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
+    // The resistance to critical damage is a share, shown as a percentage; the rest are whole amounts.
+    const std::string value = key == Key::criDmgToughRate ? data::numberText(totals[key] * 100) + "%" : data::numberText(totals[key]);
+    line.setText(fmt::format("{}{}{}", line.text, gap, value));
+  }
+}
+
+const Wiring masteryOverview = wiring("ui/heroui/HeroZhuanJingAttribute").of({
+    runs(fillMasteryOverview),
+    closes("Button_Close"),
 });
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The captains: their list, their detail screen, the results of their growth and the star tower.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
@@ -69,61 +71,89 @@ void fillStars(scene::Node& head, int count, std::string_view frame) {
   }
 }
 
-// The captains held, each in its cell with its level and stars, the shown one first; then the captains that the game
-// shows and the player does not hold, in the table's order, each with its fragments held against what it takes. The
-// list area holds three cells and two cards: a cell left over is hidden, and the captains past the second card are
-// not laid out.
+// Where the list's entries stand in the list area: the cells of the captains held in columns of three, the divider,
+// then one card after another, the list running sideways past the area's right edge.
+constexpr double kCellPitchAcross = 490;
+constexpr double kCellPitchDown = 172;
+constexpr int kCellsInAColumn = 3;
+constexpr scene::Vec2 kFirstCell{310, 460};
+constexpr double kDividerAfterCells = 278;
+constexpr double kCardAfterDivider = 119;
+constexpr double kCardPitch = 180;
+constexpr double kCardsDown = 288;
+constexpr double kListMargin = 20;
+
+void openCardSources(Preview& preview, int captain);
+
+/// Builds an entry of the list with its drawn middle at a point of the list.
+scene::Node& placeEntry(Preview& preview, scene::Node& list, std::string_view layout, scene::Vec2 middle) {
+  scene::Node& entry = list.add(preview.build(layout));
+  entry.position = middle - entry.bounds(preview.canvas()).centre();
+  return entry;
+}
+
+// The captains held, each in its cell with its level and stars, the shown one first; then the divider; then the
+// captains that the game shows and the player does not hold, in the table's order, each with its fragments held
+// against what it takes. The list is built anew for each choice of tab, and scrolls sideways.
 void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job) {
   scene::Node& area = root.at("panel/right_bg");
-  if (area.children().size() < 2) return;
+  if (scene::Node* was = area.find("list")) was->detach().reset();
+  const scene::Size view = area.extent(preview.canvas());
+  scene::ScrollRecord scrolling;
+  scrolling.direction = scene::Direction::Horizontal;
+  scrolling.clipping = true;
+  scrolling.innerSize = view;
+  auto& list = static_cast<scene::ScrollNode&>(area.add(std::make_unique<scene::ScrollNode>(
+      scene::NodeRecord{.name = "list", .touch = true, .size = view}, scrolling)));
+
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const Sample& sample = preview.sample();
   std::vector<Sample::HeldCaptain> held = {{sample.captain.id, sample.captain.level, sample.captain.star}};
   held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
 
-  std::size_t next = 0;
-  for (const auto& cell : area.children().front()->children()) {
-    const data::Hero* captain = nullptr;
-    const Sample::HeldCaptain* record = nullptr;
-    while (!captain && next < held.size()) {
-      record = &held[next++];
-      captain = heroes.find(record->id);
-      if (captain && job && captain->job != *job) captain = nullptr;
-    }
-    cell->visible = captain != nullptr;
-    if (!captain) continue;
-    fillCaptainFace(*cell, *captain);
-    scene::Node& head = cell->at("Node_Head");
-    head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record->level));
-    const auto look = data::getShenJiangInfo(data::CaptainRecord{.id = captain->id, .job = captain->job, .star = record->star});
-    fillStars(head, look ? look->starNum : record->star, look ? look->starNormal : std::string_view{});
+  int placed = 0;
+  for (const Sample::HeldCaptain& record : held) {
+    const data::Hero* captain = heroes.find(record.id);
+    if (!captain || (job && captain->job != *job)) continue;
+    const scene::Vec2 middle{kFirstCell.x + kCellPitchAcross * (placed / kCellsInAColumn),
+                             kFirstCell.y - kCellPitchDown * (placed % kCellsInAColumn)};
+    ++placed;
+    scene::Node& cell = placeEntry(preview, list, "ui/heroui/HeroInfoActivated", middle);
+    fillCaptainFace(cell, *captain);
+    scene::Node& head = cell.at("Node_Head");
+    head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record.level));
+    const auto look = data::getShenJiangInfo(data::CaptainRecord{.id = captain->id, .job = captain->job, .star = record.star});
+    fillStars(head, look ? look->starNum : record.star, look ? look->starNormal : std::string_view{});
   }
+  const int columns = std::max(1, (placed + kCellsInAColumn - 1) / kCellsInAColumn);
+  const double divider = kFirstCell.x + kCellPitchAcross * (columns - 1) + kDividerAfterCells;
+  placeEntry(preview, list, "ui/heroui/HeroInfoLine", {divider, kCardsDown});
 
   const auto isHeld = [&](int id) { return std::ranges::any_of(held, [id](const auto& h) { return h.id == id; }); };
   const auto& stars = preview.tables().load(data::Config_HeroStar);
-  auto unheld = heroes.begin();
-  for (const auto& card : area.children().back()->children()) {
-    while (unheld != heroes.end() && (unheld->isShow == 0 || isHeld(unheld->id) || (job && unheld->job != *job))) {
-      ++unheld;
-    }
-    card->visible = unheld != heroes.end();
-    if (!card->visible) continue;
-    const data::Hero& captain = *unheld++;
-    fillCaptainFace(*card, captain);
-    scene::Node& head = card->at("Node_Head");
+  double across = divider + kCardAfterDivider;
+  for (const data::Hero& captain : heroes) {
+    if (captain.isShow == 0 || isHeld(captain.id) || (job && captain.job != *job)) continue;
+    scene::Node& card = placeEntry(preview, list, "ui/heroui/HeroInfoUnactivated", {across, kCardsDown});
+    across += kCardPitch;
+    // The card opens the sources of its own captain's fragments.
+    whenTapped(card.at("bgBox"), [&preview, id = captain.id] { openCardSources(preview, id); });
+    fillCaptainFace(card, captain);
+    scene::Node& head = card.at("Node_Head");
     fillStars(head, captain.star, {});
     // The fragments held of the captain's fragment item, against what the captain's own star takes.
     const data::HeroStar* grade = stars.find(captain.star);
     if (!grade || grade->soul <= 0) continue;
-    const int* needed = &grade->soul;
     const auto found = sample.items.find(captain.needSoul);
     const std::int64_t have = found == sample.items.end() ? 0 : found->second;
     head.at("Image_jdt").visible = true;
     for (int pip = 1; pip <= 5; ++pip) head.at("rank" + std::to_string(pip)).visible = false;
-    head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(*needed));
+    head.at<scene::TextNode>("Image_jdt/soulNumText").setText(std::to_string(have) + "/" + std::to_string(grade->soul));
     head.at<scene::ProgressBarNode>("Image_jdt/soulProgressBar").percent =
-        std::clamp(100.0 * static_cast<double>(have) / *needed, 0.0, 100.0);
+        std::clamp(100.0 * static_cast<double>(have) / grade->soul, 0.0, 100.0);
   }
+  // The last card's right edge, and a margin after it.
+  list.innerSize.width = std::max(view.width, across - kCardPitch / 2 + kListMargin);
 }
 
 // The list starts with every captain; a tab fills it anew with the captains of its ship type.
@@ -149,9 +179,6 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_hero.png"),
     paints("Image_4/button_all/Image_mz", "artText_tab_all01.png"),
     tabs({each(kListTabs, listTab)}).lighting("bg"),
-    rows("panel/right_bg", "ui/heroui/HeroInfoActivated", 3).cell(490, 172).at(-215, -14),
-    holds("panel/right_bg", "ui/heroui/HeroInfoLine").at(588, 288),
-    rows("panel/right_bg", "ui/heroui/HeroInfoUnactivated", 2).columns(2).cell(180, 516).at(272, -14),
     runs(fillCaptainListByTab),
     opens("node2/Button_1", "WUSHENGLVUP"),
 });
@@ -205,10 +232,29 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bg
 
 // The detail screen and its pages.
 
-/// The arrows step between two captains: the one shown stands in the first anchor, the next in the second.
-Wire showsCaptain(std::string_view arrow, bool next, std::string_view name) {
+/// The names of the shown captain and of the next captain held, from their rows; empty where the tables lack one, and
+/// then the template's words stay.
+std::pair<std::string, std::string> shownAndNextNames(Preview& preview) {
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const Sample& sample = preview.sample();
+  const data::Hero* shown = heroes.find(sample.captain.id);
+  const data::Hero* next = sample.otherCaptains.empty() ? nullptr : heroes.find(sample.otherCaptains.front().id);
+  return {shown ? shown->name : "", next ? next->name : ""};
+}
+
+void sayName(scene::Node& root, std::string_view path, const std::string& name) {
+  if (!name.empty()) root.at<scene::TextNode>(path).setText(name);
+}
+
+/// The arrows step between two captains: the one shown stands in the first anchor, the next held in the second, and
+/// the name band names the one in view. What the pages show stays the shown captain's.
+Wire showsCaptain(std::string_view arrow, bool next) {
   return onTap(arrow, next ? hides("Layout/firstNode") : shows("Layout/firstNode"),
-               next ? shows("Layout/secondNode") : hides("Layout/secondNode"), says("node_top/Image_q/name_txt", name));
+               next ? shows("Layout/secondNode") : hides("Layout/secondNode"),
+               runs([next](Preview& preview, scene::Node& root) {
+                 const auto [shown, following] = shownAndNextNames(preview);
+                 sayName(root, "node_top/Image_q/name_txt", next ? following : shown);
+               }));
 }
 
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
@@ -216,10 +262,17 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     shows("node_top/bg_top/title_border"),
     holds("Layout/firstNode", "ui/heroui/NodeHero").at(268, 400),
     holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
-    says("Layout/secondNode/card/hero_box/name_txt", "이사벨 +1"),
+    runs([](Preview& preview, scene::Node& root) {
+      const auto [shown, following] = shownAndNextNames(preview);
+      sayName(root, "node_top/Image_q/name_txt", shown);
+      if (scene::Node* card = root.at("Layout/firstNode").search("name_txt"); card && !shown.empty()) {
+        card->as<scene::TextNode>()->setText(shown);
+      }
+      sayName(root, "Layout/secondNode/card/hero_box/name_txt", following);
+    }),
     hides("Layout/secondNode"),
-    showsCaptain("Layout/Button_Right", true, "이사벨 +1"),
-    showsCaptain("Layout/Button_Left", false, "에드먼드 +2"),
+    showsCaptain("Layout/Button_Right", true),
+    showsCaptain("Layout/Button_Left", false),
     toggles("node_top/Image_q", "detail"),
     tabs({
              page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
@@ -317,10 +370,11 @@ void fillStarUp(Preview& preview, scene::Node& page) {
   const Sample::Captain& shown = preview.sample().captain;
   for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= shown.star;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-  if (!needed) return;
-  page.at<scene::TextNode>("starPercent").setText(std::to_string(shown.fragments) + "/" + std::to_string(*needed));
+  const auto held = captainFragments(preview);
+  if (!needed || !held || *needed <= 0) return;
+  page.at<scene::TextNode>("starPercent").setText(std::to_string(*held) + "/" + std::to_string(*needed));
   page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent =
-      std::min(100.0, 100.0 * shown.fragments / *needed);
+      std::min(100.0, 100.0 * static_cast<double>(*held) / *needed);
   // The layers under the fill have nothing further to show.
   page.at<scene::ProgressBarNode>("LoadingBar_star2").percent = 0;
   page.at<scene::ProgressBarNode>("layout2/LoadingBar_star").percent = 0;
@@ -332,11 +386,12 @@ void fillStarUp(Preview& preview, scene::Node& page) {
 void starUpOrRefuse(Preview& preview, scene::Node& page) {
   Sample::Captain& shown = preview.sample().captain;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-  if (!needed || shown.fragments < *needed) {
+  const auto held = captainFragments(preview);
+  if (!needed || !held || *held < *needed) {
     if (needed) preview.open("GETHEROSOUL");
     return;
   }
-  shown.fragments -= *needed;
+  spendCaptainFragments(preview, *needed);
   ++shown.star;
   fillStarUp(preview, page);
   preview.open("HEROSTARUPSUCCESS");
@@ -486,9 +541,88 @@ const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
 /// A head is built with its battle marks showing.
 Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")); }
 
+/// The captain's attack, defence and HP at its level under a rank: the level's own, times the growth figures that the
+/// rank holds for its ship type.
+struct RankedStats {
+  std::string atk, def, hp, hpShare;
+};
+
+std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& captain, int rank) {
+  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
+  const data::HeroLevel* level = preview.tables().load(data::Config_HeroLv).find(preview.sample().captain.level);
+  const auto growth = row ? data::growthOf(*row, captain.job) : std::nullopt;
+  if (!growth || !level) return std::nullopt;
+  const auto whole = [](double value) { return data::numberText(std::floor(value)); };
+  return RankedStats{whole(level->atk * growth->addAtk), whole(level->def * growth->addDef),
+                     whole(level->hp * growth->addHp), signedPercent(row->addHp)};
+}
+
+// The captain's values at its rank and at the next, into the texts of each form's rows. Past the table's last rank
+// the template's texts stay.
+void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, 6>& texts, const char* shares[2]) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const int rank = preview.sample().captain.rank;
+  const auto before = rankedStats(preview, *captain, rank);
+  const auto after = rankedStats(preview, *captain, rank + 1);
+  if (!before || !after) return;
+  const std::string values[] = {before->atk, before->def, before->hp, after->atk, after->def, after->hp};
+  for (std::size_t at = 0; at < texts.size(); ++at) panel.at<scene::TextNode>(texts[at]).setText(values[at]);
+  if (shares) {
+    panel.at<scene::TextNode>(shares[0]).setText(before->hpShare);
+    panel.at<scene::TextNode>(shares[1]).setText(after->hpShare);
+  }
+}
+
+/// The skill that the captain's next rank opens: the next of its four, as the rank's count of open skills rises. Null
+/// when the next rank opens none, or the tables lack it.
+const data::HeroSkill* skillOfNextRank(Preview& preview) {
+  const data::Hero* captain = firstCaptain(preview);
+  const auto& ranks = preview.tables().load(data::Config_HeroQuality);
+  const data::HeroRank* now = ranks.find(preview.sample().captain.rank);
+  const data::HeroRank* next = ranks.find(preview.sample().captain.rank + 1);
+  if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum > 4) return nullptr;
+  const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
+  return preview.tables().load(data::Config_HeroSkill).find(skills[next->hasSkillNum - 1]);
+}
+
+// Both heads show the captain's level and stars, which a rank-up leaves as they are, and the skill line the skill that
+// the next rank opens.
+void fillRankUpHeads(Preview& preview, scene::Node& root) {
+  const Sample::Captain& shown = preview.sample().captain;
+  for (const char* head : {"panel/HeadBefore", "panel/HeadAfter"}) {
+    scene::Node& node = root.at(head);
+    node.at<scene::TextNode>("lv").setText(std::to_string(shown.level));
+    for (int star = 1; star <= 5; ++star) node.at("star" + std::to_string(star)).visible = star <= shown.star;
+  }
+  if (const data::HeroSkill* skill = skillOfNextRank(preview)) root.at<scene::TextNode>("panel/TxtSkillName").setText(skill->name);
+}
+
+// The plain form names the ranks, and the skill that the next opens with what it does at the captain's skill level.
+void fillPlainRankUp(Preview& preview, scene::Node& root) {
+  const int rank = preview.sample().captain.rank;
+  if (!preview.tables().load(data::Config_HeroQuality).find(rank + 1)) return;
+  root.at<scene::TextNode>("panel/formerRank").setText(std::to_string(rank));
+  root.at<scene::TextNode>("panel/rank").setText(std::to_string(rank + 1));
+  const data::HeroSkill* skill = skillOfNextRank(preview);
+  if (!skill) return;
+  root.at<scene::TextNode>("panel/skillName").setText(skill->name);
+  SkillTrial trial(preview.tables(), {});
+  const int level = preview.sample().captain.skillLevel;
+  const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
+  setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
+}
+
 // The head after the step has spare pips across its portrait. Its confirm button is the one control that it answers.
+// What the combat power is made of is the game's: its row keeps a sample.
 const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
-    each({"Atk", "Def", "Hp", "Fight"}, group({says("panel/TxtPre#", "1000"), says("panel/Txt#", "1200")})),
+    runs([](Preview& preview, scene::Node& root) {
+      const char* shares[2] = {"preHpPer", "hpPer"};
+      fillRankUp(preview, root.at("panel"), {"TxtPreAtk", "TxtPreDef", "TxtPreHp", "TxtAtk", "TxtDef", "TxtHp"}, shares);
+    }),
+    runs(fillRankUpHeads),
+    says("panel/TxtPreFight", "1000"),
+    says("panel/TxtFight", "1200"),
     plainHead("panel/HeadBefore"),
     plainHead("panel/HeadAfter"),
     each(1, 5, hides("panel/HeadAfter/ImgCircle#")),
@@ -498,7 +632,10 @@ const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
 // Its body has neither picture nor size. A popup's back goes under its first child, the title's place, so that it
 // lies below the rest and reaches a little past the skill line at the foot.
 const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
-    says("panel/skillInfo", "스킬 설명"),
+    runs([](Preview& preview, scene::Node& root) {
+      fillRankUp(preview, root.at("panel"), {"formerAtk", "formerDef", "formerHp", "atk", "def", "hp"}, nullptr);
+    }),
+    runs(fillPlainRankUp),
     moves("panel", 325, 228),
     paints("panel/titlePosition", kPopupBack, {730, 390}, {-1, -147}),
     shows("panel/skill"),
@@ -509,20 +646,49 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
 
 // Fragment sources.
 
+/// The captain not held whose card opened the fragment sources, while they are being built; none when they are the
+/// shown captain's, whose star is to rise.
+std::optional<int> cardCaptain;
+
+/// The captain whose fragments the sources show.
+const data::Hero* sourcesCaptain(Preview& preview) {
+  return cardCaptain ? preview.tables().load(data::Config_Hero).find(*cardCaptain) : firstCaptain(preview);
+}
+
+/// Opens the fragment sources of a captain not held, as a tap on its card does.
+void openCardSources(Preview& preview, int captain) {
+  cardCaptain = captain;
+  try {
+    preview.open("GETHEROSOUL");
+  } catch (...) {
+    cardCaptain.reset();
+    throw;
+  }
+  cardCaptain.reset();
+}
+
+// The slot shows the fragment of the captain; the count, the fragments held against what its next star takes, as the
+// star-up page counts them, or for a captain not held against what composing it takes, as its card counts them.
+void fillFragmentSources(Preview& preview, scene::Node& root) {
+  const data::Hero* captain = sourcesCaptain(preview);
+  if (captain == nullptr) return;
+  fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, captain->needSoul, 1});
+  root.at<scene::TextNode>("panel/icon/itemNum").setText("");
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  std::optional<int> needed;
+  if (!cardCaptain) {
+    needed = data::fragmentsForNextStar(stars, preview.sample().captain.star);
+  } else if (const data::HeroStar* grade = stars.find(captain->star)) {
+    needed = grade->soul;
+  }
+  const auto& items = preview.sample().items;
+  const auto found = items.find(captain->needSoul);
+  const std::int64_t held = found == items.end() ? 0 : found->second;
+  if (needed) root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(held) + "/" + std::to_string(*needed));
+}
+
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
-    // The slot shows the fragment of the captain whose star is to rise.
-    runs([](Preview& preview, scene::Node& root) {
-      if (const data::Hero* captain = firstCaptain(preview)) {
-        fillSlot(preview, root.at("panel/icon"), {data::RewardType::Item, captain->needSoul, 1});
-        root.at<scene::TextNode>("panel/icon/itemNum").setText("");
-      }
-      // Held against what the next star takes, as the star-up page counts them.
-      const Sample::Captain& shown = preview.sample().captain;
-      const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-      if (needed) {
-        root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(shown.fragments) + "/" + std::to_string(*needed));
-      }
-    }),
+    runs(fillFragmentSources),
     holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
     holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
 });
@@ -531,7 +697,7 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
 // them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
 // normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's.
 void fillPlaces(Preview& preview, scene::Node& row) {
-  const data::Hero* captain = firstCaptain(preview);
+  const data::Hero* captain = sourcesCaptain(preview);
   if (!captain) return;
   // The row is titled by the feature of the spars, as the level that opens it names it.
   const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;

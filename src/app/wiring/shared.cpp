@@ -9,6 +9,7 @@
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/sample.h"
+#include "data/captain/heroes.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/world/ports.h"
@@ -188,6 +189,24 @@ std::vector<scene::Node*> rowsOf(scene::Node& holder) {
   if (holder.children().empty()) return found;
   for (const auto& row : holder.children().back()->children()) found.push_back(row.get());
   return found;
+}
+
+std::optional<std::int64_t> captainFragments(Preview& preview) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+  if (captain == nullptr) return std::nullopt;
+  const auto& items = preview.sample().items;
+  const auto held = items.find(captain->needSoul);
+  return held == items.end() ? 0 : held->second;
+}
+
+void spendCaptainFragments(Preview& preview, std::int64_t count) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+  if (captain == nullptr) return;
+  auto& items = preview.sample().items;
+  const auto held = items.find(captain->needSoul);
+  if (held == items.end()) return;
+  held->second = std::max<std::int64_t>(0, held->second - count);
+  if (held->second == 0) items.erase(held);
 }
 
 scene::Node& heldSlot(scene::Node& anchor) { return *anchor.children().back()->children().front(); }

@@ -102,6 +102,12 @@ std::optional<LevelProgress> levelProgress(Preview& preview);
 /// The port that the sample player opens next: the first of the tables not yet open whose port to open first is open,
 /// or that waits for none. None when every port is open, or the tables hold none.
 const data::City* nextPortToOpen(Preview& preview);
+/// The fragments that the player holds of the sample captain: the items of its fragment item (`needSoul`), which the
+/// bag shows too. None where the tables lack the captain.
+std::optional<std::int64_t> captainFragments(Preview& preview);
+/// Spends that many of the sample captain's fragments from the items held.
+void spendCaptainFragments(Preview& preview, std::int64_t count);
+
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
 

@@ -234,8 +234,9 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
   // Another port's captain keeps the template's count, whose star the sample does not hold.
   const Sample::Captain& sampleCaptain = preview.sample().captain;
   if (captain->id != sampleCaptain.id) return;
-  if (const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), sampleCaptain.star)) {
-    root.at<scene::TextNode>("panel/soulNum").setText(std::to_string(sampleCaptain.fragments) + "/" + std::to_string(*needed));
+  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), sampleCaptain.star);
+  if (const auto held = captainFragments(preview); needed && held) {
+    root.at<scene::TextNode>("panel/soulNum").setText(std::to_string(*held) + "/" + std::to_string(*needed));
   }
 }
 
