@@ -44,6 +44,14 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {"panel/Image_intro"}, "ui/home/ListDesp"},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_2/LeftNode/hero_box/name_txt", featuredName},
           {"ui/activity/TimeLimitShenJiang", {"panel/Image_tishi"}, "ui/activity/TimeLimitShenJiangtishi"},
+          // No featured captain is held: each slot counts the fragments that composing it takes, with no owned stamp.
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_1/process", "0/10"},
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_3/Image_1", {}, false},
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Button_Exchange/Point", "160", true},
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/tishi2", {}, true},
+          // The scarce captain's fragments weigh 5 of the pool's 175.
+          {"ui/activity/TimeLimitShenJiangtishi", {}, {}, "panel/Text_1", "붉은 닻 조각 5개，확률 2.86%"},
+          {"ui/activity/TimeLimitShenJiangtishi", {}, {}, "panel/Text_2", {}, true},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text1", "30"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text2", "300"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
