@@ -47,6 +47,26 @@ TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
   EXPECT_TRUE(pages > 0 && screens > 0);
 }
 
+// An entry that the activity list names takes that row's name and shows from its level, with the limited tag while
+// the row runs for a number of days; the centre is titled with the main menu's word.
+TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) {
+  scene::Node& centre = preview.open("ACTIVITYUI");
+  EXPECT_EQ(centre.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
+            "artText_activity.png");
+  scene::Node& column = centre.at("Image_172/column");
+  EXPECT_EQ(test::textAt(column, "SHUANGBEI/Button/label"), test::shipped(data::Config_Activity).at(4).name);
+  EXPECT_TRUE(column.at("ActivityOnepiece/xianshi").visible);
+  EXPECT_FALSE(column.at("SevenDayLogin/xianshi").visible);
+  const double top = column.at("ActivityOnepiece").position.y;
+  preview.close(centre);
+  // Below the treasure island's level 6 and the double drop's 10, both leave the column and the rest close up.
+  preview.sample().player.level = 5;
+  scene::Node& lower = preview.open("ACTIVITYUI").at("Image_172/column");
+  EXPECT_FALSE(lower.at("ActivityOnepiece").visible);
+  EXPECT_FALSE(lower.at("SHUANGBEI").visible);
+  EXPECT_EQ(lower.at("SevenDayLogin").position.y, top);
+}
+
 TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
   scene::Node& panel = preview.open("VIPANDPAY").at("panel");
   for (const bool products : {true, false, true}) {
