@@ -67,6 +67,21 @@ TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) 
   EXPECT_EQ(lower.at("SevenDayLogin").position.y, top);
 }
 
+// On the island's third day, 35 minutes online open the first box (600 seconds) and not the second, which waits an
+// hour after it; the open box is taken once.
+TEST_F(ActivityCentre, TheTreasureIslandsOpenBoxesAreTakenOnce) {
+  const std::string first = "Image_Map/Node_City/box1";
+  test::play(
+      *this,
+      {
+          {"ui/activity/ActivityOnepiece", {}, {}, first + "/BaseSprite_100044", {}, true},
+          {"ui/activity/ActivityOnepiece", {}, {}, "Image_Map/Node_City/box2/BaseSprite_100044", {}, false},
+          {"ui/activity/ActivityOnepiece", {"Image_Map/Node_City/box2"}},
+          {"ui/activity/ActivityOnepiece", {first}, "ui/common/AcquireItems", "panel/Image_Content/slots", {}, {}, 1},
+          {"ui/activity/ActivityOnepiece", {first}, {}, first + "/BaseSprite_100044", {}, false},
+      });
+}
+
 TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
   scene::Node& panel = preview.open("VIPANDPAY").at("panel");
   for (const bool products : {true, false, true}) {

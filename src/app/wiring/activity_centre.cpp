@@ -1,11 +1,15 @@
 // The activity centre's column, which leads to every event and offer.
 
+#include <algorithm>
 #include <span>
 
+#include "app/connect.h"
 #include "app/preview.h"
 #include "app/wire.h"
+#include "app/wiring/shared.h"
 #include "data/config/settings.h"
 #include "data/economy/activities.h"
+#include "data/economy/timed_events.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -141,6 +145,38 @@ const Wiring centre = wiring("ui/activity/ActivityUI").of({
     each(kScreens, [](const Entry& screen) { return opens(buttonOf(screen), screen.target); }),
     runs(followActivityList),
 });
+
+// The treasure island's boxes are the day's rows, in path order. The island's day is the day of the login events, which
+// begin with the character. A box that the day's online time has opened shows its effect, and a tap on it takes its
+// reward, once; a box taken fades. The time to the next island is the server's.
+constexpr double kTakenBoxOpacity = 110;
+
+void showTreasureIsland(Preview& preview, scene::Node& island) {
+  const auto& rows = preview.tables().load(data::Config_GodsTreasure);
+  const int day = preview.sample().events.loginDays;
+  const auto boxes = data::treasureIslandBoxes(rows, day);
+  const auto opened = data::treasureIslandBoxesOpened(rows, day, preview.sample().events.onlineMinutes * 60);
+  for (std::size_t n = 0; n < 6; ++n) {
+    scene::Node& point = island.at("Image_Map/Node_City/box" + std::to_string(n + 1));
+    point.visible = n < boxes.size();
+    if (!point.visible) continue;
+    const data::TreasureIslandBox& box = *boxes[n];
+    const bool open = std::ranges::find(opened, &box) != opened.end();
+    const auto show = [&preview, &point, &box, open] {
+      const bool taken = claimed(preview, "Config_GodsTreasure", box.id);
+      point.at("BaseSprite_100044").visible = open && !taken;
+      point.opacity = taken ? kTakenBoxOpacity : 255;
+    };
+    show();
+    claims(preview, point, {"Config_GodsTreasure", box.id, open, *box.rewards});
+    whenTapped(point, [show, tap = point.onTap] {
+      if (tap) tap();
+      show();
+    });
+  }
+}
+
+const Wiring treasureIsland = wiring("ui/activity/ActivityOnepiece").of({runs(showTreasureIsland)});
 
 }  // namespace
 }  // namespace keel::app
