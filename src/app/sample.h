@@ -192,6 +192,9 @@ struct Sample {
     int id;
     int level;
     int star;
+    /// Their promotion rank and their skills' level: the first of each.
+    int rank = 1;
+    int skillLevel = 1;
   };
   std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2}, {1005, 6, 1}};
 

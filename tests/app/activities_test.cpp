@@ -67,6 +67,20 @@ TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) 
   EXPECT_EQ(lower.at("SevenDayLogin").position.y, top);
 }
 
+// Once the player reaches the first stage's level and every captain of the formation meets its three goals, the stage
+// can be claimed, once.
+TEST_F(ActivityCentre, TheCaptainGoalsOpenOnceTheWholeFormationMeetsThem) {
+  Sample& sample = preview.sample();
+  sample.player.level = sample.captain.level = sample.captain.skillLevel = 16;
+  sample.captain.rank = 2;
+  for (Sample::HeldCaptain& held : sample.otherCaptains) held = {held.id, 16, held.star, 2, 16};
+  test::play(*this, {
+                        {"HERODES", {}, {}, "panel/pj1/process", "(3/5)"},
+                        {"HERODES", {"panel/Button_37"}, "ui/common/AcquireItems"},
+                        {"HERODES", {"panel/Button_37"}},
+                    });
+}
+
 // On the island's third day, 35 minutes online open the first box (600 seconds) and not the second, which waits an
 // hour after it; the open box is taken once.
 TEST_F(ActivityCentre, TheTreasureIslandsOpenBoxesAreTakenOnce) {
@@ -120,6 +134,11 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
                         // The first stage of the captains' growth pays 100 gold first; the formation reaches none.
                         {"HERODES", {}, {}, "panel/i1/itemNum", "100"},
                         {"HERODES", {"panel/Button_37"}},
+                        // The formation is the three captains held, none yet at the first stage's level 16.
+                        {"HERODES", {}, {}, "panel/h3/lv", "6"},
+                        {"HERODES", {}, {}, "panel/h4", {}, false},
+                        {"HERODES", {}, {}, "panel/pj1/process", "(0/5)"},
+                        {"HERODES", {}, {}, "panel/pj2/des", "선장 진급 2 달성"},
                         // Today's 200 gold reach the daily recharge tiers of 60 and 120, not that of 300.
                         {"EVERYDAYRECHARGED", {}, {}, "text_yuanbao", "200"},
                         {"ui/activity/Activity5", {}, {}, "progress", "200/300"},
