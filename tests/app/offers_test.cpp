@@ -78,6 +78,8 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .taps = {"panel/Button_haohua"},
            .node = std::string(kFundRow) + "/ProjectNode_1/itemNum",
            .text = "2000"},
+          {.screen = "ui/activity/LvUpShop", .node = "panel/yinbi", .text = "500000"},
+          {.screen = "ui/activity/MingMen", .node = "node_top/lbl_food", .text = "20000"},
           // The sample player has recharged: the button claims the whole package, once.
           {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/common/AcquireItems"},
           {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}},

@@ -361,13 +361,23 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
 
 const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령")});
 
+// Both shops show the player's money; their goods, prices and end are the server's, so the cells keep the template's.
 const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     paints("renwu", kFigurePicture, {390, 620}),
+    runs([](Preview& preview, Node& root) {
+      setText(root, "panel/gold", std::to_string(preview.sample().player.gold));
+      setText(root, "panel/yinbi", std::to_string(preview.sample().player.silver));
+    }),
     each(1, 8, holds("panel/node#", "ui/shop/ShopItem5")),
 });
 
 const Wiring merchantShop = wiring("ui/activity/MingMen").of({
     paints("Image_body", kFigurePicture, {390, 620}),
+    runs([](Preview& preview, Node& root) {
+      setText(root, "node_top/lbl_money", std::to_string(preview.sample().player.silver));
+      setText(root, "node_top/lbl_food", std::to_string(preview.sample().player.food));
+      setText(root, "node_top/lbl_gold", std::to_string(preview.sample().player.gold));
+    }),
     each(1, 3, holds("panel/Node_#", "ui/shop/ShopItem4")),
 });
 
