@@ -86,6 +86,11 @@ TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
     scene::Node& card = *screen.at("panel/content").children().front()->children().front();
     const std::string& name = test::shipped(data::Config_Hero).at(listed.front()->heroId).name;
     EXPECT_EQ(test::textAt(card, "hero_box/name_txt"), name);
+    // No offered captain is held: its fragments count towards composing it, the ten of the first star.
+    const data::Hero& captain = test::shipped(data::Config_Hero).at(listed.front()->heroId);
+    const auto held = preview.sample().items.find(captain.needSoul);
+    EXPECT_EQ(test::textAt(card, "hero_box/Text_bar"),
+              std::to_string(held == preview.sample().items.end() ? 0 : held->second) + "/10");
     tap(card.at("hero_box"));
     ASSERT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
     EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), name);

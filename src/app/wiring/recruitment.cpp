@@ -126,6 +126,41 @@ const Wiring candidate = wiring("ui/inn/innnode").of({
     opens("Image_1", "ui/common/HeroInfo1"),
 });
 
+// Whether the player holds the captain, and at which star.
+std::optional<int> heldStar(const Sample& sample, int captain) {
+  if (sample.captain.id == captain) return sample.captain.star;
+  for (const Sample::HeldCaptain& held : sample.otherCaptains) {
+    if (held.id == captain) return held.star;
+  }
+  return std::nullopt;
+}
+
+// A captain's fragments held, against what its next star takes, or, for a captain not held, what composing it takes:
+// the fragments of the first star. None without that star's row or with one that takes none.
+std::optional<std::pair<std::int64_t, int>> fragmentsTowardNextStar(Preview& preview, const data::Hero& hero) {
+  const std::optional<int> star = heldStar(preview.sample(), hero.id);
+  const data::HeroStar* grade = preview.tables().load(data::Config_HeroStar).find(star ? *star + 1 : 1);
+  if (!grade || grade->soul <= 0) return std::nullopt;
+  const auto found = preview.sample().items.find(hero.needSoul);
+  return std::pair{found == preview.sample().items.end() ? 0 : found->second, grade->soul};
+}
+
+void showFragments(Preview& preview, scene::Node& card, std::string_view count, std::string_view bar,
+                   const data::Hero& hero) {
+  const auto fragments = fragmentsTowardNextStar(preview, hero);
+  if (!fragments) return;
+  const auto [have, needed] = *fragments;
+  write(card, count, std::to_string(have) + "/" + std::to_string(needed));
+  card.at<scene::ProgressBarNode>(bar).percent = std::clamp(100.0 * static_cast<double>(have) / needed, 0.0, 100.0);
+}
+
+// A slot counts the fragments of its captain, and shows the owned stamp only on a captain held.
+void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
+  write(slot, "LeftNode/hero_box/name_txt", hero.name);
+  slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
+  showFragments(preview, slot, "process", "LoadingBar_1", hero);
+}
+
 // The four role tabs, each with the role of the offers that it lists.
 struct RoleTab {
   std::string_view button;
@@ -160,7 +195,13 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
     for (const auto& card : line->children()) {
       if (offer == offers.end()) return;
       const data::FamousCaptainOffer& shown = **offer++;
-      if (const data::Hero* hero = heroes.find(shown.heroId)) write(*card, "hero_box/name_txt", hero->name);
+      // The card names its captain, shows its stars, held or first, and counts its fragments.
+      if (const data::Hero* hero = heroes.find(shown.heroId)) {
+        write(*card, "hero_box/name_txt", hero->name);
+        const int stars = heldStar(preview.sample(), hero->id).value_or(hero->star);
+        for (int star = 1; star <= 5; ++star) card->at("hero_box/star" + std::to_string(star)).visible = star <= stars;
+        showFragments(preview, *card, "hero_box/Text_bar", "hero_box/LoadingBar", *hero);
+      }
       // A touched card opens the detail of its own offer.
       auto& box = card->at("hero_box");
       box.touch = true;
@@ -373,30 +414,6 @@ const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").
 const data::LimitedDrawPeriod* runningPeriod(Preview& preview) {
   const auto& periods = preview.tables().load(data::Config_LimitHero);
   return periods.begin() == periods.end() ? nullptr : &*periods.begin();
-}
-
-// Whether the player holds the captain, and at which star.
-std::optional<int> heldStar(const Sample& sample, int captain) {
-  if (sample.captain.id == captain) return sample.captain.star;
-  for (const Sample::HeldCaptain& held : sample.otherCaptains) {
-    if (held.id == captain) return held.star;
-  }
-  return std::nullopt;
-}
-
-// A slot counts the fragments held of its captain against what its next star takes, or, for a captain not held, what
-// composing it takes: the fragments of the first star. The owned stamp shows only on a captain held.
-void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
-  write(slot, "LeftNode/hero_box/name_txt", hero.name);
-  const std::optional<int> star = heldStar(preview.sample(), hero.id);
-  slot.at("Image_1").visible = star.has_value();
-  const data::HeroStar* grade = preview.tables().load(data::Config_HeroStar).find(star ? *star + 1 : 1);
-  if (!grade || grade->soul <= 0) return;
-  const auto found = preview.sample().items.find(hero.needSoul);
-  const std::int64_t have = found == preview.sample().items.end() ? 0 : found->second;
-  write(slot, "process", std::to_string(have) + "/" + std::to_string(grade->soul));
-  slot.at<scene::ProgressBarNode>("LoadingBar_1").percent =
-      std::clamp(100.0 * static_cast<double>(have) / grade->soul, 0.0, 100.0);
 }
 
 void showFeaturedCaptains(Preview& preview, scene::Node& root) {
