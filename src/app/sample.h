@@ -69,6 +69,11 @@ struct Sample {
       // What feeds the treasure and the pet: more than a step of either takes.
       {30058, 30},
       {30059, 30},
+      // The equipment shop's coins and essence, which its readouts show.
+      {30068, 50},
+      {30073, 8},
+      // The storm realm's coins, which the tower shop's readout shows.
+      {30061, 600},
       // Two purchases at the treasury's price of 2000, and no third.
       {kRoyalCoin, 4000},
   };
@@ -191,6 +196,9 @@ struct Sample {
     int id;
     int level;
     int star;
+    /// Their promotion rank and their skills' level: the first of each.
+    int rank = 1;
+    int skillLevel = 1;
   };
   std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2}, {1005, 6, 1}};
 
@@ -277,7 +285,19 @@ struct Sample {
     /// fifth holy city, after the king's, the knight's and the two usurpers'.
     int role = 4;
     int holyCity = 5;
+    /// The expedition's gold held, which the cross-server shop shows; the server counts it.
+    std::int64_t expeditionGold = 1200;
   } crossServer;
+
+  /// The player's arena and storm realm standing.
+  struct Arena {
+    /// The arena coins held: enough for the shop's goods at 2 and at 4, a few of them, not all.
+    std::int64_t coins = 10;
+    /// The best place reached in the arena; the server ranks it.
+    int bestRank = 150;
+    /// The highest floor of the storm realm cleared.
+    int towerFloorCleared = 12;
+  } arena;
 
   /// The player's standing at the royal court.
   struct Court {
@@ -297,6 +317,9 @@ struct Sample {
     int meritPurchasesToday = 0;
     /// The exchanges of the adventure log made so far, by their key.
     std::map<int, int> exchangesMade;
+    /// The points of the limited-time draw's period, one a draw: past the ladder's second step (150), and enough for
+    /// every offer of its exchange.
+    int limitedDrawPoints = 160;
   } recruitment;
 
   /// What the player has reached, signed and claimed in the events, the quests and the season.

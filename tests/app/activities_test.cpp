@@ -47,6 +47,55 @@ TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
   EXPECT_TRUE(pages > 0 && screens > 0);
 }
 
+// An entry that the activity list names takes that row's name and shows from its level, with the limited tag while
+// the row runs for a number of days; the centre is titled with the main menu's word.
+TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) {
+  scene::Node& centre = preview.open("ACTIVITYUI");
+  EXPECT_EQ(centre.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
+            "artText_activity.png");
+  scene::Node& column = centre.at("Image_172/column");
+  EXPECT_EQ(test::textAt(column, "SHUANGBEI/Button/label"), test::shipped(data::Config_Activity).at(4).name);
+  EXPECT_TRUE(column.at("ActivityOnepiece/xianshi").visible);
+  EXPECT_FALSE(column.at("SevenDayLogin/xianshi").visible);
+  const double top = column.at("ActivityOnepiece").position.y;
+  preview.close(centre);
+  // Below the treasure island's level 6 and the double drop's 10, both leave the column and the rest close up.
+  preview.sample().player.level = 5;
+  scene::Node& lower = preview.open("ACTIVITYUI").at("Image_172/column");
+  EXPECT_FALSE(lower.at("ActivityOnepiece").visible);
+  EXPECT_FALSE(lower.at("SHUANGBEI").visible);
+  EXPECT_EQ(lower.at("SevenDayLogin").position.y, top);
+}
+
+// Once the player reaches the first stage's level and every captain of the formation meets its three goals, the stage
+// can be claimed, once.
+TEST_F(ActivityCentre, TheCaptainGoalsOpenOnceTheWholeFormationMeetsThem) {
+  Sample& sample = preview.sample();
+  sample.player.level = sample.captain.level = sample.captain.skillLevel = 16;
+  sample.captain.rank = 2;
+  for (Sample::HeldCaptain& held : sample.otherCaptains) held = {held.id, 16, held.star, 2, 16};
+  test::play(*this, {
+                        {"HERODES", {}, {}, "panel/pj1/process", "(3/5)"},
+                        {"HERODES", {"panel/Button_37"}, "ui/common/AcquireItems"},
+                        {"HERODES", {"panel/Button_37"}},
+                    });
+}
+
+// On the island's third day, 35 minutes online open the first box (600 seconds) and not the second, which waits an
+// hour after it; the open box is taken once.
+TEST_F(ActivityCentre, TheTreasureIslandsOpenBoxesAreTakenOnce) {
+  const std::string first = "Image_Map/Node_City/box1";
+  test::play(
+      *this,
+      {
+          {"ui/activity/ActivityOnepiece", {}, {}, first + "/BaseSprite_100044", {}, true},
+          {"ui/activity/ActivityOnepiece", {}, {}, "Image_Map/Node_City/box2/BaseSprite_100044", {}, false},
+          {"ui/activity/ActivityOnepiece", {"Image_Map/Node_City/box2"}},
+          {"ui/activity/ActivityOnepiece", {first}, "ui/common/AcquireItems", "panel/Image_Content/slots", {}, {}, 1},
+          {"ui/activity/ActivityOnepiece", {first}, {}, first + "/BaseSprite_100044", {}, false},
+      });
+}
+
 TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
   scene::Node& panel = preview.open("VIPANDPAY").at("panel");
   for (const bool products : {true, false, true}) {
@@ -85,6 +134,11 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
                         // The first stage of the captains' growth pays 100 gold first; the formation reaches none.
                         {"HERODES", {}, {}, "panel/i1/itemNum", "100"},
                         {"HERODES", {"panel/Button_37"}},
+                        // The formation is the three captains held, none yet at the first stage's level 16.
+                        {"HERODES", {}, {}, "panel/h3/lv", "6"},
+                        {"HERODES", {}, {}, "panel/h4", {}, false},
+                        {"HERODES", {}, {}, "panel/pj1/process", "(0/5)"},
+                        {"HERODES", {}, {}, "panel/pj2/des", "선장 진급 2 달성"},
                         // Today's 200 gold reach the daily recharge tiers of 60 and 120, not that of 300.
                         {"EVERYDAYRECHARGED", {}, {}, "text_yuanbao", "200"},
                         {"ui/activity/Activity5", {}, {}, "progress", "200/300"},

@@ -78,7 +78,11 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .taps = {"panel/Button_haohua"},
            .node = std::string(kFundRow) + "/ProjectNode_1/itemNum",
            .text = "2000"},
-          {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/home/VipAndPay"},
+          {.screen = "ui/activity/LvUpShop", .node = "panel/yinbi", .text = "500000"},
+          {.screen = "ui/activity/MingMen", .node = "node_top/lbl_food", .text = "20000"},
+          // The sample player has recharged: the button claims the whole package, once.
+          {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}, .opens = "ui/common/AcquireItems"},
+          {.screen = "FIRSTCHARGE", .taps = {"panel/Button_12"}},
           // The first recharge's gifts in their order: a captain, silver and three items.
           {.screen = "FIRSTCHARGE", .node = "panel/icon1/itemNum", .text = "1"},
           {.screen = "FIRSTCHARGE", .node = "panel/icon2/itemNum", .text = "100000"},

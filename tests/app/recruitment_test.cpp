@@ -44,6 +44,14 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {"panel/Image_intro"}, "ui/home/ListDesp"},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_2/LeftNode/hero_box/name_txt", featuredName},
           {"ui/activity/TimeLimitShenJiang", {"panel/Image_tishi"}, "ui/activity/TimeLimitShenJiangtishi"},
+          // No featured captain is held: each slot counts the fragments that composing it takes, with no owned stamp.
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_1/process", "0/10"},
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_3/Image_1", {}, false},
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Button_Exchange/Point", "160", true},
+          {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/tishi2", {}, true},
+          // The scarce captain's fragments weigh 5 of the pool's 175.
+          {"ui/activity/TimeLimitShenJiangtishi", {}, {}, "panel/Text_1", "붉은 닻 조각 5개，확률 2.86%"},
+          {"ui/activity/TimeLimitShenJiangtishi", {}, {}, "panel/Text_2", {}, true},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text1", "30"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text2", "300"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
@@ -78,6 +86,11 @@ TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
     scene::Node& card = *screen.at("panel/content").children().front()->children().front();
     const std::string& name = test::shipped(data::Config_Hero).at(listed.front()->heroId).name;
     EXPECT_EQ(test::textAt(card, "hero_box/name_txt"), name);
+    // No offered captain is held: its fragments count towards composing it, the ten of the first star.
+    const data::Hero& captain = test::shipped(data::Config_Hero).at(listed.front()->heroId);
+    const auto held = preview.sample().items.find(captain.needSoul);
+    EXPECT_EQ(test::textAt(card, "hero_box/Text_bar"),
+              std::to_string(held == preview.sample().items.end() ? 0 : held->second) + "/10");
     tap(card.at("hero_box"));
     ASSERT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
     EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), name);

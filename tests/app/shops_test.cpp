@@ -1,5 +1,7 @@
 #include "data/economy/shops.h"
+#include "app/wiring/shared.h"
 #include "data/config/items.h"
+#include "data/world/arena.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
 
@@ -152,6 +154,41 @@ TEST(MarketLimits, AnOffersDailyLimitCapsItsPurchases) {
   ASSERT_EQ(player.screen(), "ui/shop/ShopUI");
   EXPECT_FALSE(player.top().at<scene::ButtonNode>("panel/Node_Item_1/Button_1").enabled);
   EXPECT_TRUE(player.top().at<scene::ButtonNode>("panel/Node_Item_2/Button_1").enabled);
+}
+
+// The popup shops' readouts show the sample's currencies and standing.
+TEST_F(BagAndShops, ThePopupShopsShowThePlayersCurrencies) {
+  test::play(*this, {
+                        {"SHOPTOWER", {}, {}, "panel/Text_Gold", "20000"},
+                        {"SHOPTOWER", {}, {}, "panel/Text_Taiping", "600"},
+                        {"SHOPTOWER", {}, {}, "panel/Text_MaxPass", "12"},
+                        {"SHOPEQUIP", {}, {}, "panel/Text_2", "50"},
+                        {"SHOPEQUIP", {}, {}, "panel/Text_1", "8"},
+                        {"SHOPGEMS", {}, {}, "panel/Text_3", "20000"},
+                        {"SHOPUI1", {}, {}, "panel/zijin1zijin", "10"},
+                        {"SHOPUI1", {}, {}, "panel/zijin1zijin_Copy", "150"},
+                        {"SHOPUI1", {}, {}, "panel/Image_138/goods", {}, true},
+                    });
+}
+
+// The arena shop lists every row of its goods; a buy spends arena coins and adds the goods, and a row whose price the
+// coins no longer reach greys its button.
+TEST_F(BagAndShops, TheArenaShopSellsItsOwnGoodsForArenaCoins) {
+  scene::Node& shop = preview.open("SHOPUI1");
+  const std::vector<scene::Node*> rows = rowsOf(shop.at("panel/Image_138/goods"));
+  ASSERT_EQ(rows.size(), test::shipped(data::Config_ArenaShopDropItem).size());
+  EXPECT_EQ(test::textAt(*rows[0], "name"), "밧줄");
+  EXPECT_EQ(test::textAt(*rows[0], "price"), "2");
+  EXPECT_EQ(test::textAt(*rows[4], "price"), "4");
+  const std::int64_t rope = preview.sample().items[10001];
+  for (int n = 0; n < 3; ++n) rows[0]->at("Button_1").onTap();
+  EXPECT_EQ(preview.sample().items[10001], rope + 3);
+  EXPECT_EQ(test::textAt(shop, "panel/zijin1zijin"), "4");
+  EXPECT_TRUE(rows[4]->at<scene::ButtonNode>("Button_1").enabled);
+  rows[0]->at("Button_1").onTap();
+  EXPECT_FALSE(rows[4]->at<scene::ButtonNode>("Button_1").enabled);
+  rows[4]->at("Button_1").onTap();
+  EXPECT_EQ(test::textAt(shop, "panel/zijin1zijin"), "2");
 }
 
 // The top bar is titled with the word of the main menu's button that leads to the screen.

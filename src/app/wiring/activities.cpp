@@ -7,6 +7,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
 #include "data/economy/count_ladders.h"
@@ -464,10 +465,69 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
 
 const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({runs(showThreeDayGoals)});
 
+// The formation is the captains held: the one shown first, then the others, in the list's order, five at the most.
+std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) {
+  std::vector<data::CaptainGoalStanding> formation = {
+      {sample.captain.level, sample.captain.rank, sample.captain.skillLevel}};
+  for (const Sample::HeldCaptain& held : sample.otherCaptains) {
+    if (formation.size() < 5) formation.push_back({held.level, held.rank, held.skillLevel});
+  }
+  return formation;
+}
+
+// The heads show the formation's captains, left to right, with their level and stars; the heads past them are hidden.
+void showFormation(Preview& preview, scene::Node& root) {
+  const Sample& sample = preview.sample();
+  std::vector<std::pair<int, int>> captains = {{sample.captain.id, sample.captain.star}};
+  std::vector<int> levels = {sample.captain.level};
+  for (const Sample::HeldCaptain& held : sample.otherCaptains) {
+    captains.emplace_back(held.id, held.star);
+    levels.push_back(held.level);
+  }
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  for (std::size_t n = 0; n < 5; ++n) {
+    scene::Node& head = root.at("panel/h" + std::to_string(n + 1));
+    const data::Hero* hero = n < captains.size() ? heroes.find(captains[n].first) : nullptr;
+    head.visible = hero != nullptr;
+    if (!hero) continue;
+    head.at<scene::TextNode>("Name").setText(hero->name);
+    head.at<scene::TextNode>("lv").setText(std::to_string(levels[n]));
+    for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= captains[n].second;
+  }
+}
+
+// The three goal rows ask the stage's captain level, promotion rank and skill level, each counting the formation's
+// captains that meet it, of five; a row met shows the blue flag.
+void showGoalRows(Preview& preview, scene::Node& root, const data::CaptainGoal& stage) {
+  const auto formation = formationStandings(preview.sample());
+  struct Goal {
+    const char* row;
+    std::string words;
+    int data::CaptainGoalStanding::*field;
+    int wanted;
+  };
+  const Goal goals[] = {
+      {"panel/pj1", "선장 레벨 " + std::to_string(stage.heroLv) + " 달성", &data::CaptainGoalStanding::level, stage.heroLv},
+      {"panel/pj2", "선장 진급 " + std::to_string(stage.heroRank) + " 달성", &data::CaptainGoalStanding::rank,
+       stage.heroRank},
+      {"panel/pj3", "스킬 레벨 " + std::to_string(stage.heroSkillLv) + " 달성", &data::CaptainGoalStanding::skillLevel,
+       stage.heroSkillLv},
+  };
+  for (const Goal& goal : goals) {
+    const auto met = std::ranges::count_if(formation, [&goal](const auto& captain) { return captain.*goal.field >= goal.wanted; });
+    scene::Node& row = root.at(goal.row);
+    row.at<scene::TextNode>("des").setText(goal.words);
+    row.at<scene::TextNode>("process").setText("(" + std::to_string(met) + "/5)");
+    row.at("red").visible = met < 5;
+    row.at("blue").visible = met >= 5;
+  }
+}
+
 // The stage shown is the first of those that apply from the player's level whose reward is not claimed; while none
-// applies, or all are claimed, the first of the table, ahead. Its three rewards stand in list order. The formation's
-// captains are not among the sample's, so no stage is reached and the claim stays grey.
+// applies, or all are claimed, the first of the table, ahead. Its three rewards stand in list order, and its claim opens
+// once every captain of the formation meets all three goals.
 void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
+  showFormation(preview, root);
   const auto& stages = preview.tables().load(data::Config_HeroPowerMission);
   if (stages.begin() == stages.end()) return;
   const std::vector<const data::CaptainGoal*> offered = data::offeredCaptainGoals(stages, preview.sample().player.level);
@@ -476,14 +536,16 @@ void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
   });
   const data::CaptainGoal& stage = open == offered.end() ? *stages.begin() : **open;
   const bool applies = open != offered.end();
+  showGoalRows(preview, root, stage);
   const std::vector<data::Reward>& rewards = *stage.rewards;
   for (std::size_t n = 1; n <= 3; ++n) {
     scene::Node& slot = root.at("panel/i" + std::to_string(n));
     slot.visible = n <= rewards.size();
     if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
+  const auto formation = formationStandings(preview.sample());
   claims(preview, root.at("panel/Button_37"),
-         {"Config_HeroPowerMission", stage.id, applies && data::captainGoalReached(stage, {}), rewards});
+         {"Config_HeroPowerMission", stage.id, applies && data::captainGoalReached(stage, formation), rewards});
 }
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({

@@ -1,11 +1,17 @@
 // The activity centre's column, which leads to every event and offer.
 
+#include <algorithm>
 #include <span>
 
+#include "app/connect.h"
 #include "app/preview.h"
 #include "app/wire.h"
+#include "app/wiring/shared.h"
 #include "data/config/settings.h"
+#include "data/economy/activities.h"
+#include "data/economy/timed_events.h"
 #include "platform/scene/scrolling.h"
+#include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
@@ -100,27 +106,77 @@ Wire pageTab(const Entry& page) {
   return tab(button, holds("panel/commonpos", page.target), shows(litBack), shows(litIcon), hides(icon));
 }
 
-/// While recharge is withheld its activities leave the column, and the others close up.
-void withholdRecharge(Preview& preview, scene::Node& root) {
-  if (preview.tables().load(data::Config_Sys).shieldForCharge != 1) return;
+/// The activity list's row that an entry opens, by its page or its screen key; null for an entry that no row names.
+const data::Activity* rowOf(Preview& preview, const Entry& entry) {
+  for (const data::Activity& row : preview.tables().load(data::Config_Activity)) {
+    if (data::activityPagePath(row) == entry.target || data::activityScreenKey(row) == entry.target) return &row;
+  }
+  return nullptr;
+}
+
+/// An entry that a row of the activity list names takes that row's name, shows only from the row's level, and carries
+/// the limited tag while the row runs for a number of days. While recharge is withheld its activities leave the column.
+/// The entries left close up.
+void followActivityList(Preview& preview, scene::Node& root) {
+  const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
+  const int level = preview.sample().player.level;
   int line = 0;
   for (const auto& entries : {std::span<const Entry>(kPages), std::span<const Entry>(kScreens)}) {
     for (const Entry& entry : entries) {
       scene::Node& listed = root.at("Image_172/column/" + nameOf(entry));
-      listed.visible = !entry.recharges;
+      listed.visible = !(withheld && entry.recharges);
+      if (const data::Activity* row = rowOf(preview, entry)) {
+        root.at<scene::TextNode>(buttonOf(entry) + "/label").setText(row->name);
+        listed.visible = listed.visible && data::activityEntryShown(*row, level);
+        listed.at("xianshi").visible = row->durationTimes > 0;
+      }
       if (listed.visible) listed.position.y = kColumnLength - kEntryPitch * ++line;
     }
   }
 }
 
+// The bar's title is the word on the main menu's activity button.
 const Wiring centre = wiring("ui/activity/ActivityUI").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_activity.png"),
     runs(addColumn),
     each(1, kPageCount, [](int n) { return listed(kPages[n - 1], n); }),
     each(1, kScreenCount, [](int n) { return listed(kScreens[n - 1], kPageCount + n); }),
     tabs({each(kPages, pageTab)}),
     each(kScreens, [](const Entry& screen) { return opens(buttonOf(screen), screen.target); }),
-    runs(withholdRecharge),
+    runs(followActivityList),
 });
+
+// The treasure island's boxes are the day's rows, in path order. The island's day is the day of the login events, which
+// begin with the character. A box that the day's online time has opened shows its effect, and a tap on it takes its
+// reward, once; a box taken fades. The time to the next island is the server's.
+constexpr double kTakenBoxOpacity = 110;
+
+void showTreasureIsland(Preview& preview, scene::Node& island) {
+  const auto& rows = preview.tables().load(data::Config_GodsTreasure);
+  const int day = preview.sample().events.loginDays;
+  const auto boxes = data::treasureIslandBoxes(rows, day);
+  const auto opened = data::treasureIslandBoxesOpened(rows, day, preview.sample().events.onlineMinutes * 60);
+  for (std::size_t n = 0; n < 6; ++n) {
+    scene::Node& point = island.at("Image_Map/Node_City/box" + std::to_string(n + 1));
+    point.visible = n < boxes.size();
+    if (!point.visible) continue;
+    const data::TreasureIslandBox& box = *boxes[n];
+    const bool open = std::ranges::find(opened, &box) != opened.end();
+    const auto show = [&preview, &point, &box, open] {
+      const bool taken = claimed(preview, "Config_GodsTreasure", box.id);
+      point.at("BaseSprite_100044").visible = open && !taken;
+      point.opacity = taken ? kTakenBoxOpacity : 255;
+    };
+    show();
+    claims(preview, point, {"Config_GodsTreasure", box.id, open, *box.rewards});
+    whenTapped(point, [show, tap = point.onTap] {
+      if (tap) tap();
+      show();
+    });
+  }
+}
+
+const Wiring treasureIsland = wiring("ui/activity/ActivityOnepiece").of({runs(showTreasureIsland)});
 
 }  // namespace
 }  // namespace keel::app

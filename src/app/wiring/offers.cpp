@@ -224,22 +224,28 @@ const Wiring vipPage = wiring("ui/home/VipNode").of({
 
 /// The five slots show the gifts of the first recharge in their order; slots beyond the gifts are hidden.
 void showFirstRechargeGifts(Preview& preview, Node& popup) {
-  const auto& gifts = preview.tables().load(data::Config_FirstRecharge);
-  if (gifts.empty()) return;
-  auto gift = gifts.begin();
-  for (int n = 1; n <= 5; ++n) {
-    Node& slot = popup.at("panel/icon" + std::to_string(n));
-    slot.visible = gift != gifts.end();
-    if (!slot.visible) continue;
-    fillSlot(preview, slot, data::Reward{gift->itemType, gift->itemId, gift->num});
-    ++gift;
+  const std::vector<data::Reward> package = data::firstRechargePackage(preview.tables().load(data::Config_FirstRecharge));
+  if (package.empty()) return;
+  for (std::size_t n = 0; n < 5; ++n) {
+    Node& slot = popup.at("panel/icon" + std::to_string(n + 1));
+    slot.visible = n < package.size();
+    if (slot.visible) fillSlot(preview, slot, package[n]);
   }
+}
+
+/// Before a first recharge the button leads to the recharge screen; once the player has recharged, it claims the
+/// package, once, all its gifts together.
+void claimsFirstRecharge(Preview& preview, Node& popup) {
+  if (preview.sample().player.vipExp <= 0) return;
+  claims(preview, popup.at("panel/Button_12"),
+         {"Config_FirstRecharge", 1, true, data::firstRechargePackage(preview.tables().load(data::Config_FirstRecharge))});
 }
 
 const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
     paints("panel/bg", kFigurePicture, {240, 500}),
     runs(showFirstRechargeGifts),
     leadsToRecharge("panel/Button_12"),
+    runs(claimsFirstRecharge),
 });
 
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
@@ -355,13 +361,23 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
 
 const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령")});
 
+// Both shops show the player's money; their goods, prices and end are the server's, so the cells keep the template's.
 const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     paints("renwu", kFigurePicture, {390, 620}),
+    runs([](Preview& preview, Node& root) {
+      setText(root, "panel/gold", std::to_string(preview.sample().player.gold));
+      setText(root, "panel/yinbi", std::to_string(preview.sample().player.silver));
+    }),
     each(1, 8, holds("panel/node#", "ui/shop/ShopItem5")),
 });
 
 const Wiring merchantShop = wiring("ui/activity/MingMen").of({
     paints("Image_body", kFigurePicture, {390, 620}),
+    runs([](Preview& preview, Node& root) {
+      setText(root, "node_top/lbl_money", std::to_string(preview.sample().player.silver));
+      setText(root, "node_top/lbl_food", std::to_string(preview.sample().player.food));
+      setText(root, "node_top/lbl_gold", std::to_string(preview.sample().player.gold));
+    }),
     each(1, 3, holds("panel/Node_#", "ui/shop/ShopItem4")),
 });
 

@@ -1,12 +1,17 @@
 // The tavern, the inn and the events that recruit captains.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
@@ -121,6 +126,41 @@ const Wiring candidate = wiring("ui/inn/innnode").of({
     opens("Image_1", "ui/common/HeroInfo1"),
 });
 
+// Whether the player holds the captain, and at which star.
+std::optional<int> heldStar(const Sample& sample, int captain) {
+  if (sample.captain.id == captain) return sample.captain.star;
+  for (const Sample::HeldCaptain& held : sample.otherCaptains) {
+    if (held.id == captain) return held.star;
+  }
+  return std::nullopt;
+}
+
+// A captain's fragments held, against what its next star takes, or, for a captain not held, what composing it takes:
+// the fragments of the first star. None without that star's row or with one that takes none.
+std::optional<std::pair<std::int64_t, int>> fragmentsTowardNextStar(Preview& preview, const data::Hero& hero) {
+  const std::optional<int> star = heldStar(preview.sample(), hero.id);
+  const data::HeroStar* grade = preview.tables().load(data::Config_HeroStar).find(star ? *star + 1 : 1);
+  if (!grade || grade->soul <= 0) return std::nullopt;
+  const auto found = preview.sample().items.find(hero.needSoul);
+  return std::pair{found == preview.sample().items.end() ? 0 : found->second, grade->soul};
+}
+
+void showFragments(Preview& preview, scene::Node& card, std::string_view count, std::string_view bar,
+                   const data::Hero& hero) {
+  const auto fragments = fragmentsTowardNextStar(preview, hero);
+  if (!fragments) return;
+  const auto [have, needed] = *fragments;
+  write(card, count, std::to_string(have) + "/" + std::to_string(needed));
+  card.at<scene::ProgressBarNode>(bar).percent = std::clamp(100.0 * static_cast<double>(have) / needed, 0.0, 100.0);
+}
+
+// A slot counts the fragments of its captain, and shows the owned stamp only on a captain held.
+void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
+  write(slot, "LeftNode/hero_box/name_txt", hero.name);
+  slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
+  showFragments(preview, slot, "process", "LoadingBar_1", hero);
+}
+
 // The four role tabs, each with the role of the offers that it lists.
 struct RoleTab {
   std::string_view button;
@@ -155,7 +195,13 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
     for (const auto& card : line->children()) {
       if (offer == offers.end()) return;
       const data::FamousCaptainOffer& shown = **offer++;
-      if (const data::Hero* hero = heroes.find(shown.heroId)) write(*card, "hero_box/name_txt", hero->name);
+      // The card names its captain, shows its stars, held or first, and counts its fragments.
+      if (const data::Hero* hero = heroes.find(shown.heroId)) {
+        write(*card, "hero_box/name_txt", hero->name);
+        const int stars = heldStar(preview.sample(), hero->id).value_or(hero->star);
+        for (int star = 1; star <= 5; ++star) card->at("hero_box/star" + std::to_string(star)).visible = star <= stars;
+        showFragments(preview, *card, "hero_box/Text_bar", "hero_box/LoadingBar", *hero);
+      }
       // A touched card opens the detail of its own offer.
       auto& box = card->at("hero_box");
       box.touch = true;
@@ -362,17 +408,31 @@ const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").
     opens("hero_box", "HEROINFO"),
 });
 
-// The first period runs: its three featured captains stand in the slots in the order that it lists them.
-void showFeaturedCaptains(Preview& preview, scene::Node& root) {
+// The first period runs: its three featured captains stand in the slots in the order that it lists them. The period's
+// end, the free draw's timer and the draws left until a captain is certain are the server's; the draws' gold prices
+// stand in no table, so the template's stay.
+const data::LimitedDrawPeriod* runningPeriod(Preview& preview) {
   const auto& periods = preview.tables().load(data::Config_LimitHero);
-  if (periods.begin() == periods.end()) return;
+  return periods.begin() == periods.end() ? nullptr : &*periods.begin();
+}
+
+void showFeaturedCaptains(Preview& preview, scene::Node& root) {
+  const data::LimitedDrawPeriod* period = runningPeriod(preview);
+  if (!period) return;
   const auto& heroes = preview.tables().load(data::Config_Hero);
-  const std::vector<int>& featured = *periods.begin()->showHeroId;
+  const std::vector<int>& featured = *period->showHeroId;
   for (std::size_t n = 0; n < std::min<std::size_t>(3, featured.size()); ++n) {
     if (const data::Hero* hero = heroes.find(featured[n])) {
-      write(root, "panel/Node_" + std::to_string(n + 1) + "/LeftNode/hero_box/name_txt", hero->name);
+      fillFeaturedSlot(preview, root.at("panel/Node_" + std::to_string(n + 1)), *hero);
     }
   }
+  // The exchange button shows the player's points, and its dot while they buy one of the exchange's offers at least.
+  const int points = preview.sample().recruitment.limitedDrawPoints;
+  auto& shown = root.at<scene::TextNode>("panel/Button_Exchange/Point");
+  shown.setText(std::to_string(points));
+  shown.visible = true;
+  const data::LimitedDrawContent content = data::limitedDrawContent(preview.tables(), *period);
+  root.at("panel/tishi2").visible = !data::limitedDrawOffersAffordable(content, points).empty();
 }
 
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
@@ -382,6 +442,40 @@ const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     draws("panel/Button_One"),
     draws("panel/Button_Ten"),
 });
+
+// The odds popup gives the chance of what one draw of the running period can give, from the weights of the period's
+// single-draw pool: its line names the first prize, and the box below it the others, those of one count and one chance
+// together.
+std::string percentOf(double chance) { return fmt::format("{:g}%", std::round(chance * 10000) / 100); }
+
+void listDrawOdds(Preview& preview, scene::Node& root) {
+  const data::LimitedDrawPeriod* period = runningPeriod(preview);
+  if (!period) return;
+  const data::LimitedDrawContent content = data::limitedDrawContent(preview.tables(), *period);
+  const std::vector<double> chances = data::limitedDrawChances(content.singlePool);
+  if (chances.empty()) return;
+  const auto nameOf = [&](std::size_t n) { return lookOfReward(preview.tables(), content.singlePool[n]->goods()).name; };
+  const auto countOf = [&](std::size_t n) { return content.singlePool[n]->num; };
+  write(root, "panel/Text_1", fmt::format("{} {}개，확률 {}", nameOf(0), countOf(0), percentOf(chances[0])));
+  std::vector<std::pair<std::string, std::string>> groups;  // the names, and what they share
+  for (std::size_t n = 1; n < chances.size(); ++n) {
+    const std::string shared = fmt::format(" {}개，확률 {}", countOf(n), percentOf(chances[n]));
+    const auto same = std::ranges::find(groups, shared, &std::pair<std::string, std::string>::second);
+    if (same == groups.end()) {
+      groups.emplace_back(nameOf(n), shared);
+    } else {
+      same->first += ", " + nameOf(n);
+    }
+  }
+  if (groups.empty()) return;
+  // The box begins on the line's own height, so its text starts a line lower.
+  std::string others;
+  for (const auto& [names, shared] : groups) others += "\n" + names + shared;
+  write(root, "panel/Text_2", others);
+  root.at("panel/Text_2").visible = true;
+}
+
+const Wiring drawOdds = wiring("ui/activity/TimeLimitShenJiangtishi").of({runs(listDrawOdds)});
 
 }  // namespace
 }  // namespace keel::app

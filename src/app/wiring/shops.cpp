@@ -10,6 +10,7 @@
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/world/arena.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -30,6 +31,11 @@ const BagCategory kBagCategories[] = {
     {"panel/Button_5", {data::ItemKind::Material, data::ItemKind::Gem, data::ItemKind::Mount}, "USE1"},
     {"panel/Button_2", {data::ItemKind::Equipment}, "USE"},
 };
+
+// The shops' own currencies, keys of Config_Item.
+constexpr int kTowerCoin = 30061;
+constexpr int kEquipmentCoin = 30068;
+constexpr int kEquipmentEssence = 30073;
 
 // How many of an item the sample player holds.
 std::int64_t held(Preview& preview, int item) {
@@ -439,29 +445,108 @@ const Wiring shopkeepers[] = {
     shopkeeper("ui/shop/ShopGems"),
 };
 
+// The readouts show the player's gold, the storm realm's coins and the highest floor cleared. No table names the
+// tower shop's offers, so its rows keep the template's.
+void showTowerReadouts(Preview& preview, scene::Node& root) {
+  write(root, "panel/Text_Gold", preview.sample().player.gold);
+  write(root, "panel/Text_Taiping", held(preview, kTowerCoin));
+  write(root, "panel/Text_MaxPass", preview.sample().arena.towerFloorCleared);
+}
+
 const Wiring towerShop = wiring("ui/shop/ShopTower").of({
+    runs(showTowerReadouts),
     plainTabs(2),
     rows("panel/Image_6", "ui/shop/ShopTowerItem", 3).cell(570, 130),
 });
 
+std::vector<const data::ShopGoodsRow*> arenaGoods(Preview& preview) {
+  std::vector<const data::ShopGoodsRow*> goods;
+  for (const data::ShopGoodsRow& row : preview.tables().load(data::Config_ArenaShopDropItem)) goods.push_back(&row);
+  return goods;
+}
+
+// The readouts show the coins and the best place, and each row's buy button is grey while the coins fall short of its
+// price.
+void showArenaCoins(Preview& preview, scene::Node& shop) {
+  write(shop, "panel/zijin1zijin", preview.sample().arena.coins);
+  write(shop, "panel/zijin1zijin_Copy", preview.sample().arena.bestRank);
+  scene::Node* list = shop.at("panel/Image_138").find("goods");
+  if (!list) return;
+  const auto goods = arenaGoods(preview);
+  auto next = goods.begin();
+  for (scene::Node* row : rowsOf(*list)) {
+    if (next == goods.end()) break;
+    row->at<scene::ButtonNode>("Button_1").enabled = preview.sample().arena.coins >= (*next++)->costNum;
+  }
+}
+
+// The arena shop's goods are the rows of its own table, each priced in arena coins: a row's buy button spends its price
+// and adds its goods. Which rows the server puts on offer is its own; the list holds them all, in key order, and
+// scrolls.
+void fillArenaRow(Preview& preview, scene::Node& shop, scene::Node& row, const data::ShopGoodsRow& goods) {
+  const data::Reward reward = goods.goods();
+  fillSlot(preview, heldSlot(row.at("pos")), reward);
+  write(row, "name", lookOfReward(preview.tables(), reward).name);
+  // The table gives no condition and no list price.
+  row.at("condition").visible = false;
+  row.at("condition1").visible = false;
+  row.at("oriprice").visible = false;
+  row.at("down").visible = false;
+  row.at<scene::ImageNode>("type").texture.name = "common_jingjibi.png";
+  write(row, "price", goods.costNum);
+  whenTapped(row.at("Button_1"), [&preview, &shop, &goods] {
+    std::int64_t& coins = preview.sample().arena.coins;
+    if (coins < goods.costNum) return;
+    coins -= goods.costNum;
+    const data::Reward bought = goods.goods();
+    if (bought.type == data::RewardType::Item) preview.sample().items[bought.id] += bought.count;
+    showArenaCoins(preview, shop);
+  });
+}
+
+void listArenaGoods(Preview& preview, scene::Node& root) {
+  const auto goods = arenaGoods(preview);
+  scene::Node& list = scrollingList(preview, root.at("panel/Image_138"), "goods");
+  if (!goods.empty()) {
+    placeRows(preview, list, rows("", "ui/shop/ShopItem6", static_cast<int>(goods.size())).cell(570, 120));
+    auto next = goods.begin();
+    for (scene::Node* row : rowsOf(list)) {
+      if (next == goods.end()) break;
+      fillArenaRow(preview, root, *row, **next++);
+    }
+  }
+  showArenaCoins(preview, root);
+}
+
+// The rewards tab and the two unlabelled ones are the server's: only the goods tab lists.
 const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
     plainTabs(2),
     hides("panel/button3"),
     hides("panel/button4"),
-    rows("panel/Image_138", "ui/shop/ShopItem6", 3).cell(570, 130),
+    runs(listArenaGoods),
 });
 
+// The readouts show the player's gold and its equipment coins and essence. No table names the goods of its tabs, nor of
+// the gem and cross-server shops, so their cells keep the template's.
 const Wiring equipmentShop = wiring("ui/shop/ShopEquip").of({
+    runs([](Preview& preview, scene::Node& root) {
+      write(root, "panel/Text_3", preview.sample().player.gold);
+      write(root, "panel/Text_2", held(preview, kEquipmentCoin));
+      write(root, "panel/Text_1", held(preview, kEquipmentEssence));
+    }),
     plainTabs(6),
     rows("panel/Image_138", "ui/shop/ShopItem3", 6).columns(2).cell(270, 138),
 });
 
 const Wiring gemShop = wiring("ui/shop/ShopGems").of({
+    runs([](Preview& preview, scene::Node& root) { write(root, "panel/Text_3", preview.sample().player.gold); }),
     plainTabs(1),
     rows("panel/Image_138", "ui/shop/ShopItem2", 6).scale(0.85).columns(3).cell(188, 208),
 });
 
+// The expedition's gold shows in the first readout; the other two stay hidden, as built.
 const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
+    runs([](Preview& preview, scene::Node& root) { write(root, "Text_1", preview.sample().crossServer.expeditionGold); }),
     paints("Image_35", kPopupBack),
     paints("man", kFigurePicture, {200, 410}),
     rows("Image_138", "ui/shop/ShopItem7", 8).columns(4).cell(134, 226),
