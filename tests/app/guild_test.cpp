@@ -13,6 +13,21 @@ namespace {
 using scene::Node;
 using GuildScreens = test::Playing;
 
+TEST_F(GuildScreens, OnlyTheGradesThatTheLargePortsHeldActivateShowTheirNormalFace) {
+  const auto lit = [this](std::string_view grade) {
+    return preview.open("ui/palace/FactionOfficialMain")
+        .at("Node_Official" + std::string(grade) + "/Image_Official")
+        .as<scene::ButtonNode>()
+        ->lit;
+  };
+  EXPECT_FALSE(lit("Fu"));
+  EXPECT_TRUE(lit("Qing"));
+  EXPECT_TRUE(lit("Gong"));
+  // Without its large port the guild activates none.
+  preview.sample().guild.ports = {4};
+  EXPECT_TRUE(lit("Fu"));
+}
+
 TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
   const auto page = preview.build("ui/palace/FactionOfficialMain");
   scene::Node& tree = page->at("ScrollView_Official/Node_Display");
@@ -44,6 +59,8 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The call for members goes out on the world channel, whose rows alone hold the guild's call.
           {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
           {"NEWPALACEUI", {}, "", "panel/memnum", "6/30"},
+          // One war declared today, of the three slots of its level.
+          {"NEWPALACEUI", {}, "", "panel/Image_xuanzhan_bg/DeclareNum", "1/3"},
           {"NEWPALACEUI", {}, "", "panel/lv", "1"},
           {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
           {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
@@ -110,8 +127,14 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
           {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
           {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
-          // The titles page opens on its highest grade, and tells what activates the grade pressed.
-          {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 10개 점령"},
+          // The guild's one large port activates the first grade alone: the page tells what activates the next, and
+          // then what activates the grade pressed, which keeps its face.
+          {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 3개 점령"},
+          {"ui/palace/FactionOfficialMain",
+           {"Node_OfficialGong/Image_Official"},
+           "",
+           "Text_Tip",
+           "활성화 조건: 도성 10개 점령"},
           {"ui/palace/FactionOfficialMain",
            {"Node_OfficialQing/Image_Official"},
            "",

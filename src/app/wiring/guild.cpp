@@ -149,7 +149,8 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
 
 std::string memberLine(int members, int cap) { return std::to_string(members) + "/" + std::to_string(cap); }
 
-// The information column shows the sample guild's level, its members against its level's cap and its fund.
+// The information column shows the sample guild's level, its members against its level's cap, its fund, and the wars
+// declared today against its level's slots. The player's own merit is the server's and keeps the template's.
 void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
   screen.at<scene::TextNode>("panel/Image_lingdi_bg/ManorNum").setText(std::to_string(preview.sample().guild.ports.size()));
@@ -157,6 +158,8 @@ void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
   if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level)) {
     screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(preview.sample().guild.members, level->perNum), level->perNum));
+    screen.at<scene::TextNode>("panel/Image_xuanzhan_bg/DeclareNum")
+        .setText(memberLine(preview.sample().guild.declarations, level->declareWar));
   }
 }
 
@@ -544,28 +547,33 @@ const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
 
 // Noble titles.
 
-// The tip tells what activates the grade that is pressed.
-void tipFollowsTheGrade(Preview& preview, scene::Node& page) {
+// Each grade shows by its button's faces whether the large ports that the guild holds activate it: an active one its
+// normal face, another the face that serves for pressed and disabled, which leaves it to be tapped. The tip tells at
+// first what activates the next grade, or the highest once all are, and then that of the grade tapped.
+void gradesShowTheirState(Preview& preview, scene::Node& page) {
   const auto& grades = preview.tables().load(data::Config_FactionOfficial);
+  const int largePorts = portsHeldOf(preview, data::PortClass::Large);
   auto& tip = page.at<scene::TextNode>("Text_Tip");
+  const data::NobleGrade* first = nullptr;
   for (const auto& [key, grade] : preview.tables().load(data::Config_GameData).official.id) {
     const auto* row = grades.find(grade);
     scene::Node* found = page.find("Node_Official" + key + "/Image_Official");
-    if (!row || !found) continue;
+    if (!row || !found || !found->as<scene::ButtonNode>()) continue;
     scene::Node& button = *found;
-    const std::string words = row->activationTip();
-    if (button.as<scene::ButtonNode>()->lit) tip.setText(words);
-    whenTapped(button, [&tip, words, pressed = button.onTap] {
-      if (pressed) pressed();
-      tip.setText(words);
-    });
+    const bool active = row->isActive(largePorts);
+    button.as<scene::ButtonNode>()->lit = !active;
+    // An inactive grade of a lower condition goes before any other; among active ones the higher goes first.
+    const bool before = !first ? true
+                        : active == first->isActive(largePorts)
+                            ? (active ? row->condition > first->condition : row->condition < first->condition)
+                            : !active;
+    if (before) first = row;
+    whenTapped(button, [&tip, words = row->activationTip()] { tip.setText(words); });
   }
+  if (first) tip.setText(first->activationTip());
 }
 
-const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
-    tabs({each({"Gong", "Hou", "Qing", "Fu"}, tab("Node_Official#/Image_Official"))}),
-    runs(tipFollowsTheGrade),
-});
+const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({runs(gradesShowTheirState)});
 
 // The title of a slot: its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
 // the title's row or the labels the template's lines stand.
