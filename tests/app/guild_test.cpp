@@ -23,9 +23,13 @@ TEST_F(GuildScreens, OnlyTheGradesThatTheLargePortsHeldActivateShowTheirNormalFa
   EXPECT_FALSE(lit("Fu"));
   EXPECT_TRUE(lit("Qing"));
   EXPECT_TRUE(lit("Gong"));
-  // Without its large port the guild activates none.
+  EXPECT_TRUE(preview.open("FACTIONOFFICIALINFO").at("panel/Button_Appoint").visible);
+  // Without its large port the guild activates none, and the title popup says that the system is inactive.
   preview.sample().guild.ports = {4};
   EXPECT_TRUE(lit("Fu"));
+  Node& info = preview.open("FACTIONOFFICIALINFO");
+  EXPECT_TRUE(info.at("panel/Text_Prompt").visible);
+  EXPECT_FALSE(info.at("panel/Button_Appoint").visible);
 }
 
 TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
@@ -135,6 +139,10 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
            "",
            "Text_Tip",
            "활성화 조건: 도성 10개 점령"},
+          // A title's bonuses stand one a line; it has no goods, so their lines go.
+          {"FACTIONOFFICIALINFO", {}, "", "panel/reward3", "대해전 선장 부활 횟수 +3"},
+          {"FACTIONOFFICIALINFO", {}, "", "panel/reward4", {}, false},
+          {"FACTIONOFFICIALINFO", {}, "", "panel/Text_Prompt", {}, false},
           {"ui/palace/FactionOfficialMain",
            {"Node_OfficialQing/Image_Official"},
            "",

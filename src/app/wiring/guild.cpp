@@ -588,11 +588,27 @@ void showTitle(Preview& preview, scene::Node& popup, int slot) {
     return;
   }
   const std::vector<data::TitleBonus> bonuses = title->bonuses();
-  const char* const lineOfType[] = {"panel/Text_Desc1", "panel/Text_Desc2", "panel/reward3"};
+  // The goods of type 4 take the first goods line; the second has nothing of the tables to show.
+  const char* const lineOfType[] = {"panel/Text_Desc1", "panel/Text_Desc2", "panel/reward3", "panel/reward4"};
+  for (const char* line : lineOfType) popup.at(line).visible = false;
+  popup.at("panel/reward5").visible = false;
   for (std::size_t n = 0; n < std::min(bonuses.size(), lines.size()); ++n) {
     const auto type = static_cast<std::size_t>(bonuses[n].type);
-    if (type >= 1 && type <= std::size(lineOfType)) popup.at<scene::TextNode>(lineOfType[type - 1]).setText(lines[n]);
+    if (type < 1 || type > std::size(lineOfType)) continue;
+    auto& line = popup.at<scene::TextNode>(lineOfType[type - 1]);
+    line.setText(lines[n]);
+    line.visible = true;
   }
+}
+
+// The notice that the title system is inactive takes the button's place while the guild holds fewer large ports than
+// the lowest grade asks.
+void appointOrNotice(Preview& preview, scene::Node& popup) {
+  const int largePorts = portsHeldOf(preview, data::PortClass::Large);
+  const auto& grades = preview.tables().load(data::Config_FactionOfficial);
+  const bool active = std::any_of(grades.begin(), grades.end(), [largePorts](const auto& grade) { return grade.isActive(largePorts); });
+  popup.at("panel/Text_Prompt").visible = !active;
+  popup.at("panel/Button_Appoint").visible = active;
 }
 
 // Slot 1 is the top tier, 2 and 3 the second, 4 to 9 the third and 10 to 15 the fourth.
@@ -626,7 +642,7 @@ const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({paints("Ima
 // Opened by itself, the popup shows the top title.
 const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     runs([](Preview& preview, scene::Node& popup) { showTitle(preview, popup, 1); }),
-    hides("panel/Text_Prompt"),
+    runs(appointOrNotice),
     goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
 });
 
