@@ -13,6 +13,18 @@ namespace {
 using scene::Node;
 using GuildScreens = test::Playing;
 
+TEST_F(GuildScreens, AMassMailIsSentOnlyWithASubjectAndABody) {
+  preview.open("ui/palace/FactionAffairMail");
+  tap("panel/BtnReceive");
+  EXPECT_EQ(screen(), "ui/palace/FactionAffairMail");
+  enter("panel/subjectField", "집결");
+  tap("panel/BtnReceive");
+  EXPECT_EQ(screen(), "ui/palace/FactionAffairMail");
+  enter("panel/bodyField", "오늘 밤 대해전에 모여 주세요.");
+  tap("panel/BtnReceive");
+  EXPECT_EQ(screen(), "");
+}
+
 TEST_F(GuildScreens, OnlyTheGradesThatTheLargePortsHeldActivateShowTheirNormalFace) {
   const auto lit = [this](std::string_view grade) {
     return preview.open("ui/palace/FactionOfficialMain")

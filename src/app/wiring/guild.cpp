@@ -331,7 +331,51 @@ void levelUpWhenFunded(Preview& preview, scene::Node& popup) {
 
 const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({runs(showLevelRows), runs(levelUpWhenFunded)});
 
-const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({closes("panel/BtnReceive")});
+// The mass mail's subject and body are text fields over their texts' boxes. The subject is one line of its box, 20
+// full-width characters at its size; the body what its box holds, 29 characters on each of 12 lines. A mail goes only
+// with both; until then the dialog stays.
+struct MassMailEntry {
+  const char* shown;
+  const char* field;
+  std::size_t longest;
+};
+
+constexpr MassMailEntry kMassMailEntries[] = {
+    {"panel/zhuti", "subjectField", 20},
+    {"panel/TxtContent", "bodyField", 29 * 12},
+};
+
+void addMassMailFields(Preview&, scene::Node& dialog) {
+  constexpr double kLine = 36;
+  scene::Node& panel = dialog.at("panel");
+  for (const MassMailEntry& entry : kMassMailEntries) {
+    auto& shown = dialog.at<scene::TextNode>(entry.shown);
+    shown.visible = false;
+    if (!shown.size) continue;
+    // Typing is one line, which in the body is the first of its box.
+    const scene::NodeRecord place{.name = entry.field,
+                                  .touch = true,
+                                  .position = shown.position,
+                                  .anchor = shown.anchor,
+                                  .size = scene::Size{shown.size->width, std::min(shown.size->height, kLine)}};
+    const scene::TextFieldRecord typed{.fontSize = shown.fontSize, .maxLength = entry.longest};
+    panel.add(std::make_unique<scene::TextField>(place, typed));
+  }
+}
+
+void sendMassMail(Preview& preview, scene::Node& dialog) {
+  for (const MassMailEntry& entry : kMassMailEntries) {
+    scene::Node* found = dialog.find("panel/" + std::string(entry.field));
+    const auto* field = found ? found->as<scene::TextField>() : nullptr;
+    if (!field || field->text.find_first_not_of(' ') == std::string::npos) return;
+  }
+  preview.close(dialog);
+}
+
+const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({
+    runs(addMassMailFields),
+    onTap("panel/BtnReceive", runs(sendMassMail)),
+});
 
 const Wiring trends = wiring("ui/palace/FactionTrends").of({rows("panel/Image_41", "ui/palace/FactionTrendsInfo", 5).cell(500, 105)});
 
