@@ -455,5 +455,11 @@ TEST_F(PlayerSystems, ChoicesStayWhereTheyAreMade) {
   EXPECT_EQ(box.face().name, "common_dengjikuang.png");
 }
 
+// The frame's top bar is titled with the word of the chart's button that leads to it.
+TEST_F(PlayerSystems, TheFrameIsTitledByItsOwnWord) {
+  const auto& name = preview.open("PLAYERSYS").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+  EXPECT_EQ(name.texture.name, "artText_lingzhu.png");
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -86,8 +86,10 @@ void systemsOpenByLevel(Preview& preview, scene::Node& frame) {
   frame.at<scene::ButtonNode>(buttonOf(kSystems[0]) + "/Button_1").lit = false;
 }
 
-// The frame has no tabs of its own: one for each system is put down its column.
+// The frame has no tabs of its own: one for each system is put down its column. Its title is the word of the chart's
+// button that leads to it.
 const Wiring frame = wiring("ui/home/PlayerSys").of({
+    titled("artText_lingzhu.png"),
     each(1, std::ssize(kSystems), systemButton),
     tabs({each(kSystems, systemTab)}),
     runs(systemsOpenByLevel),
