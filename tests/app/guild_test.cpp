@@ -75,6 +75,9 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The call for members goes out on the world channel, whose rows alone hold the guild's call.
           {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
           {"NEWPALACEUI", {}, "", "panel/memnum", "6/30"},
+          // The master's row is the player's own.
+          {"ui/palace/FactionMNodeList", {}, "", "1/name", "바다"},
+          {"ui/palace/FactionMNodeList", {}, "", "1/lv", "10"},
           // One war declared today, of the three slots of its level.
           {"NEWPALACEUI", {}, "", "panel/Image_xuanzhan_bg/DeclareNum", "1/3"},
           {"NEWPALACEUI", {}, "", "panel/lv", "1"},

@@ -261,9 +261,14 @@ const Wiring notice = wiring("ui/palace/FactionNotice").of({
 
 const Wiring members = wiring("ui/palace/FactionMember").of({rows("panel", "ui/palace/FactionMNodeList", 1).at(0, -34)});
 
-// A member of each post, from the master down, and one more plain member.
+// A member of each post, from the master down, and one more plain member. The row of the player's own post is the
+// player's, with its name and level; the other members are the server's and keep the template's.
 void namePosts(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
+  if (const int own = preview.sample().guild.post; own >= 1 && own <= 6) {
+    block.at<scene::TextNode>(std::to_string(own) + "/name").setText(preview.sample().player.name);
+    block.at<scene::TextNode>(std::to_string(own) + "/lv").setText(std::to_string(preview.sample().player.level));
+  }
   for (int row = 1; row <= 6; ++row) {
     const int post = std::min(row, guild.position.FACTION_MASSES);
     if (post < 1 || post > static_cast<int>(guild.job.size())) continue;  // a post without a name keeps the template's
