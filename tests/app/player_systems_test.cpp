@@ -39,6 +39,7 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
           {"ui/home/PlayerSysEquip", {}, "", "p8/Image_Star5", {}, false},
           {"ui/home/PlayerSysEquip", {}, "", "rightIcon1/Image_Star3", {}, false},
           {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node5/Image_Star3", {}, false},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node5/Text_Lv", {}, false},
           // The helmet's sockets hold defence gems.
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "방어력 보석"},
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_3/text_att2", "방어력 +50"},

@@ -459,7 +459,7 @@ void resonanceFollowsTheKind(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring resonance = wiring("ui/home/PlayerSysEquipGroupEffect").of({
-    each(1, 8, hides("panel/node#/Image_Jia")),
+    each(1, 8, group({hides("panel/node#/Image_Jia"), hides("panel/node#/Text_Lv")})),
     runs([](Preview& preview, scene::Node& popup) {
       for (int part = 1; part <= std::ssize(kPartNames); ++part) {
         showRefineStars(preview, popup.at("panel/node" + std::to_string(part)));
