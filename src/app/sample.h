@@ -98,6 +98,8 @@ struct Sample {
   struct Pet {
     int level = 2;
     int exp = 2;
+    /// The levels of its four skills, left to right, of the ten that the skill costs run through: each at its first.
+    std::array<int, 4> skillLevels = {1, 1, 1, 1};
   } pet;
 
   /// The player's treasure: its first stage, halfway through it.

@@ -13,6 +13,37 @@ namespace {
 using scene::Node;
 using GuildScreens = test::Playing;
 
+TEST_F(GuildScreens, AMassMailIsSentOnlyWithASubjectAndABody) {
+  preview.open("ui/palace/FactionAffairMail");
+  tap("panel/BtnReceive");
+  EXPECT_EQ(screen(), "ui/palace/FactionAffairMail");
+  enter("panel/subjectField", "집결");
+  tap("panel/BtnReceive");
+  EXPECT_EQ(screen(), "ui/palace/FactionAffairMail");
+  enter("panel/bodyField", "오늘 밤 대해전에 모여 주세요.");
+  tap("panel/BtnReceive");
+  EXPECT_EQ(screen(), "");
+}
+
+TEST_F(GuildScreens, OnlyTheGradesThatTheLargePortsHeldActivateShowTheirNormalFace) {
+  const auto lit = [this](std::string_view grade) {
+    return preview.open("ui/palace/FactionOfficialMain")
+        .at("Node_Official" + std::string(grade) + "/Image_Official")
+        .as<scene::ButtonNode>()
+        ->lit;
+  };
+  EXPECT_FALSE(lit("Fu"));
+  EXPECT_TRUE(lit("Qing"));
+  EXPECT_TRUE(lit("Gong"));
+  EXPECT_TRUE(preview.open("FACTIONOFFICIALINFO").at("panel/Button_Appoint").visible);
+  // Without its large port the guild activates none, and the title popup says that the system is inactive.
+  preview.sample().guild.ports = {4};
+  EXPECT_TRUE(lit("Fu"));
+  Node& info = preview.open("FACTIONOFFICIALINFO");
+  EXPECT_TRUE(info.at("panel/Text_Prompt").visible);
+  EXPECT_FALSE(info.at("panel/Button_Appoint").visible);
+}
+
 TEST_F(GuildScreens, TitleSlotsWearTheirTiersFrameAndFitTheScrollAreaApart) {
   const auto page = preview.build("ui/palace/FactionOfficialMain");
   scene::Node& tree = page->at("ScrollView_Official/Node_Display");
@@ -44,6 +75,11 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The call for members goes out on the world channel, whose rows alone hold the guild's call.
           {"NEWPALACEUI", {"panel/Button_WorldRecruit"}, "ui/home/ChatNode", "panel/Image_65", {}, {}, 2},
           {"NEWPALACEUI", {}, "", "panel/memnum", "6/30"},
+          // The master's row is the player's own.
+          {"ui/palace/FactionMNodeList", {}, "", "1/name", "바다"},
+          {"ui/palace/FactionMNodeList", {}, "", "1/lv", "10"},
+          // One war declared today, of the three slots of its level.
+          {"NEWPALACEUI", {}, "", "panel/Image_xuanzhan_bg/DeclareNum", "1/3"},
           {"NEWPALACEUI", {}, "", "panel/lv", "1"},
           {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
           {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
@@ -110,8 +146,18 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
           {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
           {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
-          // The titles page opens on its highest grade, and tells what activates the grade pressed.
-          {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 10개 점령"},
+          // The guild's one large port activates the first grade alone: the page tells what activates the next, and
+          // then what activates the grade pressed, which keeps its face.
+          {"ui/palace/FactionOfficialMain", {}, "", "Text_Tip", "활성화 조건: 도성 3개 점령"},
+          {"ui/palace/FactionOfficialMain",
+           {"Node_OfficialGong/Image_Official"},
+           "",
+           "Text_Tip",
+           "활성화 조건: 도성 10개 점령"},
+          // A title's bonuses stand one a line; it has no goods, so their lines go.
+          {"FACTIONOFFICIALINFO", {}, "", "panel/reward3", "대해전 선장 부활 횟수 +3"},
+          {"FACTIONOFFICIALINFO", {}, "", "panel/reward4", {}, false},
+          {"FACTIONOFFICIALINFO", {}, "", "panel/Text_Prompt", {}, false},
           {"ui/palace/FactionOfficialMain",
            {"Node_OfficialQing/Image_Official"},
            "",

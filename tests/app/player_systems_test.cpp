@@ -33,6 +33,13 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
           // Every part holds its item: no slot shows the empty slot's plus.
           {"ui/home/PlayerSysEquip", {}, "", "e3/Image_Jia", {}, false},
           {"ui/home/PlayerSysEquip", {}, "", "rightIcon1/Image_Jia", {}, false},
+          // Refine level 12 is the second star of its quality: every slot and the chosen item show two stars.
+          {"ui/home/PlayerSysEquip", {}, "", "e3/Image_Star2", {}, true},
+          {"ui/home/PlayerSysEquip", {}, "", "e3/Image_Star3", {}, false},
+          {"ui/home/PlayerSysEquip", {}, "", "p8/Image_Star5", {}, false},
+          {"ui/home/PlayerSysEquip", {}, "", "rightIcon1/Image_Star3", {}, false},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node5/Image_Star3", {}, false},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node5/Text_Lv", {}, false},
           // The helmet's sockets hold defence gems.
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_1/text_name1", "방어력 보석"},
           {"ui/home/PlayerSysEquip", {"Button_i5"}, "", "node5/Node_3/text_att2", "방어력 +50"},
@@ -44,6 +51,16 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
           {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongminglv", "1"},
           {"PLAYERSYSGEMSATTR", {}, "", "panel/Text_gongming4", "크리티컬 피해 저항 +0.5%"},
       });
+}
+
+TEST_F(PlayerSystems, TheReplacementOffersItemsOfThePartChosen) {
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Image_e7"));
+  tap(page.at("node1/Button_2"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysEquipChange");
+  const auto rows = rowsOf(top().at("panel/Image_4"));
+  ASSERT_FALSE(rows.empty());
+  for (scene::Node* row : rows) EXPECT_EQ(row->at<scene::TextNode>("Text_Name").text, "무기");
 }
 
 TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
@@ -180,6 +197,11 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
                  {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
                  {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
                  {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
+                 // Its four skills at their first level, of the ten that the skill costs run through.
+                 {"ui/home/PlayerSysSaddle", {}, "", "Image_Sk4/Text_SkLv", "1"},
+                 // No advancement level grants a skill for all ship types, so each line stands at +0%.
+                 {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des3", "최대 HP +0%"},
+                 {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des7", "근성 +0%"},
                  {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
                  // Stage 1 raises defence by 2, stage 2 by 4.
                  {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
@@ -432,6 +454,12 @@ TEST_F(PlayerSystems, ChoicesStayWhereTheyAreMade) {
             "common_dengjikuang.png");
   tap("Image_132_Copy3/Button_checkBox1_Copy");
   EXPECT_EQ(box.face().name, "common_dengjikuang.png");
+}
+
+// The frame's top bar is titled with the word of the chart's button that leads to it.
+TEST_F(PlayerSystems, TheFrameIsTitledByItsOwnWord) {
+  const auto& name = preview.open("PLAYERSYS").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+  EXPECT_EQ(name.texture.name, "artText_lingzhu.png");
 }
 
 }  // namespace

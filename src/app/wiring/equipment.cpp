@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
@@ -103,16 +104,46 @@ void showGems(Preview& preview, scene::Node& tab, int part);
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave);
 void showPartBonuses(Preview& preview, scene::Node& tab, int part);
 
-// The strengthening, refine and gem tabs and the gem strip follow the slot that is chosen.
+/// The stars of the sample's refine level within its quality, 0 where the level has no row.
+int refineStars(Preview& preview) {
+  const data::EquipRankUpLevel* row =
+      preview.tables().load(data::Config_EquipLevelRankUp).find(preview.sample().equipment.refining);
+  return row ? row->star : 0;
+}
+
+/// A slot's row of five stars shows as many as its refine level has.
+void showRefineStars(Preview& preview, scene::Node& slot) {
+  const int stars = refineStars(preview);
+  for (int star = 1; star <= 5; ++star) slot.at("Image_Star" + std::to_string(star)).visible = star <= stars;
+}
+
+// The strengthening, refine and gem tabs and the gem strip follow the slot that is chosen. Every slot, and the chosen
+// item on the right, shows its refine stars; the item's own quality, and so its frame, is the server's and keeps the
+// template's.
 void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
+  showRefineStars(preview, page.at("rightIcon1"));
+  // The replacement offers items for the part that is chosen; which items they are is the bag's, kept by the server.
+  auto chosen = std::make_shared<int>(1);
+  scene::Node& replace = page.at("node1/Button_2");
+  whenTapped(replace, [&preview, chosen, opens = replace.onTap] {
+    if (opens) opens();
+    scene::Node* popup = preview.findOpen("ui/home/PlayerSysEquipChange");
+    if (!popup) return;
+    for (scene::Node* row : rowsOf(popup->at("panel/Image_4"))) {
+      row->at<scene::TextNode>("Text_Name").setText(std::string(kPartNames[*chosen - 1]));
+    }
+  });
   auto& strip = page.at<scene::TextNode>("Text_name1");
   showGemKind(preview, strip, 1);
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
     page.at<scene::TextNode>("p" + std::to_string(part) + "/Text_info")
         .setText("강화 " + std::to_string(preview.sample().equipment.strengthening));
+    showRefineStars(preview, page.at("e" + std::to_string(part)));
+    showRefineStars(preview, page.at("p" + std::to_string(part)));
     scene::Node& picture = page.at("Image_e" + std::to_string(part));
-    whenTapped(picture, [&preview, &page, &strip, part, chosen = picture.onTap] {
-      if (chosen) chosen();
+    whenTapped(picture, [&preview, &page, &strip, part, chosen, choose = picture.onTap] {
+      if (choose) choose();
+      *chosen = part;
       showPartBonuses(preview, page.at("node1"), part);
       showStrengthening(preview, page.at("node2"), part);
       showRefining(preview, page.at("node3"), part);
@@ -428,7 +459,12 @@ void resonanceFollowsTheKind(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring resonance = wiring("ui/home/PlayerSysEquipGroupEffect").of({
-    each(1, 8, hides("panel/node#/Image_Jia")),
+    each(1, 8, group({hides("panel/node#/Image_Jia"), hides("panel/node#/Text_Lv")})),
+    runs([](Preview& preview, scene::Node& popup) {
+      for (int part = 1; part <= std::ssize(kPartNames); ++part) {
+        showRefineStars(preview, popup.at("panel/node" + std::to_string(part)));
+      }
+    }),
     tabs({
         each(1, 3, tab("panel/Button_#", each({"Cur1", "Cur7", "Next1", "Next7"}, shows("panel/Text_#")))),
         tab("panel/Button_4", shows("panel/Node_1"), shows("panel/Node_2")),

@@ -149,7 +149,8 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
 
 std::string memberLine(int members, int cap) { return std::to_string(members) + "/" + std::to_string(cap); }
 
-// The information column shows the sample guild's level, its members against its level's cap and its fund.
+// The information column shows the sample guild's level, its members against its level's cap, its fund, and the wars
+// declared today against its level's slots. The player's own merit is the server's and keeps the template's.
 void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
   screen.at<scene::TextNode>("panel/Image_lingdi_bg/ManorNum").setText(std::to_string(preview.sample().guild.ports.size()));
@@ -157,6 +158,8 @@ void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
   if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level)) {
     screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(preview.sample().guild.members, level->perNum), level->perNum));
+    screen.at<scene::TextNode>("panel/Image_xuanzhan_bg/DeclareNum")
+        .setText(memberLine(preview.sample().guild.declarations, level->declareWar));
   }
 }
 
@@ -258,9 +261,14 @@ const Wiring notice = wiring("ui/palace/FactionNotice").of({
 
 const Wiring members = wiring("ui/palace/FactionMember").of({rows("panel", "ui/palace/FactionMNodeList", 1).at(0, -34)});
 
-// A member of each post, from the master down, and one more plain member.
+// A member of each post, from the master down, and one more plain member. The row of the player's own post is the
+// player's, with its name and level; the other members are the server's and keep the template's.
 void namePosts(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
+  if (const int own = preview.sample().guild.post; own >= 1 && own <= 6) {
+    block.at<scene::TextNode>(std::to_string(own) + "/name").setText(preview.sample().player.name);
+    block.at<scene::TextNode>(std::to_string(own) + "/lv").setText(std::to_string(preview.sample().player.level));
+  }
   for (int row = 1; row <= 6; ++row) {
     const int post = std::min(row, guild.position.FACTION_MASSES);
     if (post < 1 || post > static_cast<int>(guild.job.size())) continue;  // a post without a name keeps the template's
@@ -328,7 +336,51 @@ void levelUpWhenFunded(Preview& preview, scene::Node& popup) {
 
 const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({runs(showLevelRows), runs(levelUpWhenFunded)});
 
-const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({closes("panel/BtnReceive")});
+// The mass mail's subject and body are text fields over their texts' boxes. The subject is one line of its box, 20
+// full-width characters at its size; the body what its box holds, 29 characters on each of 12 lines. A mail goes only
+// with both; until then the dialog stays.
+struct MassMailEntry {
+  const char* shown;
+  const char* field;
+  std::size_t longest;
+};
+
+constexpr MassMailEntry kMassMailEntries[] = {
+    {"panel/zhuti", "subjectField", 20},
+    {"panel/TxtContent", "bodyField", 29 * 12},
+};
+
+void addMassMailFields(Preview&, scene::Node& dialog) {
+  constexpr double kLine = 36;
+  scene::Node& panel = dialog.at("panel");
+  for (const MassMailEntry& entry : kMassMailEntries) {
+    auto& shown = dialog.at<scene::TextNode>(entry.shown);
+    shown.visible = false;
+    if (!shown.size) continue;
+    // Typing is one line, which in the body is the first of its box.
+    const scene::NodeRecord place{.name = entry.field,
+                                  .touch = true,
+                                  .position = shown.position,
+                                  .anchor = shown.anchor,
+                                  .size = scene::Size{shown.size->width, std::min(shown.size->height, kLine)}};
+    const scene::TextFieldRecord typed{.fontSize = shown.fontSize, .maxLength = entry.longest};
+    panel.add(std::make_unique<scene::TextField>(place, typed));
+  }
+}
+
+void sendMassMail(Preview& preview, scene::Node& dialog) {
+  for (const MassMailEntry& entry : kMassMailEntries) {
+    scene::Node* found = dialog.find("panel/" + std::string(entry.field));
+    const auto* field = found ? found->as<scene::TextField>() : nullptr;
+    if (!field || field->text.find_first_not_of(' ') == std::string::npos) return;
+  }
+  preview.close(dialog);
+}
+
+const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({
+    runs(addMassMailFields),
+    onTap("panel/BtnReceive", runs(sendMassMail)),
+});
 
 const Wiring trends = wiring("ui/palace/FactionTrends").of({rows("panel/Image_41", "ui/palace/FactionTrendsInfo", 5).cell(500, 105)});
 
@@ -544,28 +596,33 @@ const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
 
 // Noble titles.
 
-// The tip tells what activates the grade that is pressed.
-void tipFollowsTheGrade(Preview& preview, scene::Node& page) {
+// Each grade shows by its button's faces whether the large ports that the guild holds activate it: an active one its
+// normal face, another the face that serves for pressed and disabled, which leaves it to be tapped. The tip tells at
+// first what activates the next grade, or the highest once all are, and then that of the grade tapped.
+void gradesShowTheirState(Preview& preview, scene::Node& page) {
   const auto& grades = preview.tables().load(data::Config_FactionOfficial);
+  const int largePorts = portsHeldOf(preview, data::PortClass::Large);
   auto& tip = page.at<scene::TextNode>("Text_Tip");
+  const data::NobleGrade* first = nullptr;
   for (const auto& [key, grade] : preview.tables().load(data::Config_GameData).official.id) {
     const auto* row = grades.find(grade);
     scene::Node* found = page.find("Node_Official" + key + "/Image_Official");
-    if (!row || !found) continue;
+    if (!row || !found || !found->as<scene::ButtonNode>()) continue;
     scene::Node& button = *found;
-    const std::string words = row->activationTip();
-    if (button.as<scene::ButtonNode>()->lit) tip.setText(words);
-    whenTapped(button, [&tip, words, pressed = button.onTap] {
-      if (pressed) pressed();
-      tip.setText(words);
-    });
+    const bool active = row->isActive(largePorts);
+    button.as<scene::ButtonNode>()->lit = !active;
+    // An inactive grade of a lower condition goes before any other; among active ones the higher goes first.
+    const bool before = !first ? true
+                        : active == first->isActive(largePorts)
+                            ? (active ? row->condition > first->condition : row->condition < first->condition)
+                            : !active;
+    if (before) first = row;
+    whenTapped(button, [&tip, words = row->activationTip()] { tip.setText(words); });
   }
+  if (first) tip.setText(first->activationTip());
 }
 
-const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
-    tabs({each({"Gong", "Hou", "Qing", "Fu"}, tab("Node_Official#/Image_Official"))}),
-    runs(tipFollowsTheGrade),
-});
+const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({runs(gradesShowTheirState)});
 
 // The title of a slot: its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
 // the title's row or the labels the template's lines stand.
@@ -580,11 +637,27 @@ void showTitle(Preview& preview, scene::Node& popup, int slot) {
     return;
   }
   const std::vector<data::TitleBonus> bonuses = title->bonuses();
-  const char* const lineOfType[] = {"panel/Text_Desc1", "panel/Text_Desc2", "panel/reward3"};
+  // The goods of type 4 take the first goods line; the second has nothing of the tables to show.
+  const char* const lineOfType[] = {"panel/Text_Desc1", "panel/Text_Desc2", "panel/reward3", "panel/reward4"};
+  for (const char* line : lineOfType) popup.at(line).visible = false;
+  popup.at("panel/reward5").visible = false;
   for (std::size_t n = 0; n < std::min(bonuses.size(), lines.size()); ++n) {
     const auto type = static_cast<std::size_t>(bonuses[n].type);
-    if (type >= 1 && type <= std::size(lineOfType)) popup.at<scene::TextNode>(lineOfType[type - 1]).setText(lines[n]);
+    if (type < 1 || type > std::size(lineOfType)) continue;
+    auto& line = popup.at<scene::TextNode>(lineOfType[type - 1]);
+    line.setText(lines[n]);
+    line.visible = true;
   }
+}
+
+// The notice that the title system is inactive takes the button's place while the guild holds fewer large ports than
+// the lowest grade asks.
+void appointOrNotice(Preview& preview, scene::Node& popup) {
+  const int largePorts = portsHeldOf(preview, data::PortClass::Large);
+  const auto& grades = preview.tables().load(data::Config_FactionOfficial);
+  const bool active = std::any_of(grades.begin(), grades.end(), [largePorts](const auto& grade) { return grade.isActive(largePorts); });
+  popup.at("panel/Text_Prompt").visible = !active;
+  popup.at("panel/Button_Appoint").visible = active;
 }
 
 // Slot 1 is the top tier, 2 and 3 the second, 4 to 9 the third and 10 to 15 the fourth.
@@ -618,7 +691,7 @@ const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({paints("Ima
 // Opened by itself, the popup shows the top title.
 const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     runs([](Preview& preview, scene::Node& popup) { showTitle(preview, popup, 1); }),
-    hides("panel/Text_Prompt"),
+    runs(appointOrNotice),
     goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
 });
 

@@ -5,15 +5,20 @@
 #include <memory>
 
 #include "app/connect.h"
+#include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
+#include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/mounts.h"
 #include "data/captain/ship_types.h"
 #include "data/captain/treasure.h"
 #include "data/config/game_data.h"
+#include "data/skill/description.h"
+#include "data/text/markup.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
@@ -81,8 +86,10 @@ void systemsOpenByLevel(Preview& preview, scene::Node& frame) {
   frame.at<scene::ButtonNode>(buttonOf(kSystems[0]) + "/Button_1").lit = false;
 }
 
-// The frame has no tabs of its own: one for each system is put down its column.
+// The frame has no tabs of its own: one for each system is put down its column. Its title is the word of the chart's
+// button that leads to it.
 const Wiring frame = wiring("ui/home/PlayerSys").of({
+    titled("artText_lingzhu.png"),
     each(1, std::ssize(kSystems), systemButton),
     tabs({each(kSystems, systemTab)}),
     runs(systemsOpenByLevel),
@@ -374,6 +381,13 @@ void showPet(Preview& preview, scene::Node& page) {
   if (const data::MountLevel* next = levels.find(pet.level + 1)) showPetColumn(page, 2, *next);
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
+  // Which skill a slot holds is the server's: the icons stay the template's, the levels are the sample's where the
+  // skill costs have them.
+  const auto& skillLevels = preview.tables().load(data::Config_MountUpSkill);
+  for (std::size_t slot = 0; slot < pet.skillLevels.size(); ++slot) {
+    if (!skillLevels.find(pet.skillLevels[slot])) continue;
+    setText(page, "Image_Sk" + std::to_string(slot + 1) + "/Text_SkLv", std::to_string(pet.skillLevels[slot]));
+  }
 }
 
 // The automatic enhancement feeds the pet until its step is complete or the feed runs short, each feeding a point of
@@ -589,20 +603,28 @@ void nameShipTypeTabs(Preview& preview, scene::Node& popup) {
   }
 }
 
-// The lines for all ship types alike: where their skills' levels come from is not in the tables, so the wording stands
-// for them.
+// The lines for all ship types alike, one for each of their skills in turn, in the words of its formula. No
+// advancement level grants one yet (their `allAttr` is "-1"), so each stands at level 0: the attribute that it raises,
+// at +0%.
+void showAllShipTypeLines(Preview& preview, scene::Node& popup) {
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), {});
+  int line = 0;
+  for (const auto& [id, attribute] : preview.tables().load(data::Config_GameData).jobAdvancedSkill) {
+    if (++line > 7) break;
+    const data::HeroSkill* skill = skills.find(id);
+    if (!skill) continue;
+    setRuns(popup.at<scene::TextNode>("ScrollView_1/Text_des" + std::to_string(line)),
+            data::parseColorMarkup(data::skill::describe(*skill, trial.evaluate(id, 0))));
+  }
+}
+
 const Wiring overview = wiring("ui/home/PlayerSysJobAttr").of({
     runs(nameShipTypeTabs),
     each(1, 5, paints("Button_#", kDarkTab)),
     tabs({each(1, 5, tab("Button_#", paints("Button_#", kLitTab)))}),
     runs(shipTypeTabsShowTotals),
-    says("ScrollView_1/Text_des1", "공격 +1%"),
-    says("ScrollView_1/Text_des2", "방어 +1%"),
-    says("ScrollView_1/Text_des3", "HP +1%"),
-    says("ScrollView_1/Text_des4", "명중 +1%"),
-    says("ScrollView_1/Text_des5", "회피 +1%"),
-    says("ScrollView_1/Text_des6", "크리티컬 +1%"),
-    says("ScrollView_1/Text_des7", "근성 +1%"),
+    runs(showAllShipTypeLines),
 });
 
 const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
