@@ -70,22 +70,6 @@ Wire stackedSections() {
 
 const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBarTitle(), stackedSections()});
 
-/// The word by which a bond row names the attribute that its bonus raises; empty for another.
-std::string_view bondWord(std::string_view attribute) {
-  constexpr std::pair<std::string_view, std::string_view> kWords[] = {
-      {"atk", "공격"},
-      {"def", "방어"},
-      {"maxHp", "HP"},
-      {"toughValue", "근성"},
-      {"hitValue", "명중"},
-      {"criValue", "크리티컬"},
-  };
-  for (const auto& [key, word] : kWords) {
-    if (key == attribute) return word;
-  }
-  return {};
-}
-
 /// Row N shows the inspected captain's N-th bond: its name, its bonus at the bond's level as the attribute's flat
 /// raise and the share, and the stars of its grade. Rows beyond the captain's bonds keep the template's empty state.
 void showBonds(Preview& preview, scene::Node& page) {
@@ -101,7 +85,7 @@ void showBonds(Preview& preview, scene::Node& page) {
     const std::string n = std::to_string(row);
     page.at<scene::TextNode>("talent" + n).setText(bond->name);
     if (const auto level = data::bondLevel(*bond, inspected.bondLevel)) {
-      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{:g}", bondWord(level->bonus.name), level->bonus.flat));
+      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{:g}", attributeWord(level->bonus.name), level->bonus.flat));
       page.at<scene::TextNode>("talent" + n + "11").setText(fmt::format("{:g}%", std::round(level->bonus.fraction * 10000) / 100));
     }
     scene::Node& stars = page.at("talent_" + n);
