@@ -316,6 +316,16 @@ TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {
   EXPECT_EQ(preview.sample().player.gold, 4);
 }
 
+TEST_F(Profile, TheBankSaysSoOnceTheDaysUsesAreTaken) {
+  preview.sample().bank.silverUses = 60;
+  scene::Node& bank = preview.open("FUKUUI");
+  tap(bank.at("panel/buy1"));
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "금일 구매 횟수를 모두 사용하였습니다.");
+  EXPECT_EQ(test::textAt(bank, "panel/rest1"), "0");
+  EXPECT_EQ(preview.sample().player.gold, app::Sample{}.player.gold);
+  EXPECT_EQ(preview.sample().player.silver, app::Sample{}.player.silver);
+}
+
 TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
   scene::Node& profile = preview.open("PLAYERINFOUI");
   tap(profile.at("panel/HeadPic_Button"));
