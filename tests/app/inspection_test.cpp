@@ -81,7 +81,14 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = gems, .node = "Text_gemsLv", .text = "3"},
           {.screen = gems, .node = "text_gongming3", .text = "HP: 3000"},
           {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
+          // The captain's own name, its four skills and its weapon's eight by their rows.
+          {.screen = "OTHERPLAYERHEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill4/Text_1", .text = "독려"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh1/Text_1", .text = "날카로움"},
       });
+  scene::Node& view = preview.open("OTHERPLAYERHEROINFO");
+  EXPECT_EQ(view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name, "common_zizhi_10.png");
   scene::Node& page = preview.open(goddess);
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");

@@ -17,6 +17,7 @@
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/gems.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/mounts.h"
@@ -68,7 +69,17 @@ Wire stackedSections() {
   });
 }
 
-const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBarTitle(), stackedSections()});
+/// The inspected captain's figure, aptitude badge and name, from its row. Its attributes and power are the server's to
+/// send, so their placeholders stay.
+void showInspectedCaptain(Preview& preview, scene::Node& view) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+  if (!captain) return;
+  showPicture(view.at<scene::ImageNode>("node_rewnu/body"), fmt::format("heroBodyBig_{}.png", captain->id), {330, 495});
+  view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name = fmt::format("common_zizhi_{}.png", captain->showPotential);
+  view.at<scene::TextNode>("node_top/Image_q/name_txt_279").setText(captain->name);
+}
+
+const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBarTitle(), runs(showInspectedCaptain), stackedSections()});
 
 /// Row N shows the inspected captain's N-th bond: its name, its bonus at the bond's level as the attribute's flat
 /// raise and the share, and the stars of its grade. Rows beyond the captain's bonds keep the template's empty state.
@@ -139,6 +150,35 @@ void showPet(Preview& preview, scene::Node& page) {
 
 const Wiring goddess = wiring("ui/common/OtherPlayerHeroInfoModePet").of({runs(showGoddess)});
 const Wiring pet = wiring("ui/common/OtherPlayerHeroInfoModeMount").of({runs(showPet)});
+
+/// A skill slot shows its skill's picture and name. The inspected captain's levels of its skills are the server's to
+/// send, so the slot's level stays as the template has it.
+void showSkill(Preview& preview, scene::Node& slot, int skillId) {
+  const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(skillId);
+  if (!skill) return;
+  slot.at<scene::ImageNode>("icon").texture.name = fmt::format("icons_skill{}.png", skill->icon);
+  slot.at<scene::TextNode>("Text_1").setText(skill->name);
+}
+
+/// Slot N of the skill page shows the captain's N-th skill, and slot N of the exclusive-skill page the N-th skill of its
+/// exclusive weapon.
+Wire showsSkills(bool exclusive) {
+  return runs([exclusive](Preview& preview, scene::Node& page) {
+    const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+    if (!captain) return;
+    if (exclusive) {
+      for (std::size_t n = 0; n < captain->artifactSkill.size(); ++n) {
+        showSkill(preview, page.at("wh" + std::to_string(n + 1)), captain->artifactSkill[n]);
+      }
+      return;
+    }
+    const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
+    for (std::size_t n = 0; n < std::size(skills); ++n) showSkill(preview, page.at("skill" + std::to_string(n + 1)), skills[n]);
+  });
+}
+
+const Wiring skills = wiring("ui/common/OtherPlayerHeroInfoModeSkill").of({showsSkills(false)});
+const Wiring exclusiveSkills = wiring("ui/common/OtherPlayerHeroInfoModeSoul").of({showsSkills(true)});
 
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({says("talentskill", "스킬 설명")});
 /// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The second
