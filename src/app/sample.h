@@ -266,7 +266,9 @@ struct Sample {
 
   /// The cross-server wars, whose standings the server sends; these samples stand for them wherever they appear.
   struct CrossServer {
-    /// The morale of the camps A, B and C, out of the most that a camp can hold. The player fights for camp C.
+    /// The camp that the player fights for, by its place in A, B, C: camp C.
+    int camp = 2;
+    /// The morale of the camps A, B and C, out of the most that a camp can hold.
     std::array<int, 3> morale = {600, 450, 800};
     int mostMorale = 1000;
     /// In the role battle the player is the spy, role 4 of the king, the knight, the usurper and the spy, and holds the

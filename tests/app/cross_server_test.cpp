@@ -79,5 +79,20 @@ TEST(CrossServerCamps, AScreenOpensWhenTheConstantsLackACamp) {
             test::textAt(*layout::layouts().create("ui/kuafuzhan/KuaFuInfo"), "Text_Info"));
 }
 
+// Each place of the camp ranking bears its camp's flag from the constants; a camp that they leave out has none.
+TEST(CrossServerCamps, EachPlaceBearsItsCampsFlagOrSaysThereIsNone) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_GameData.json", R"("B": "kuafuzhan_1shu.png", )", "");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& ranking = player.preview.open("KUAFURANK");
+  EXPECT_EQ(ranking.at<scene::ImageNode>("ProjectNode_3/Image_Flag").texture.name, "kuafuzhan_3wu.png");
+  EXPECT_FALSE(ranking.at("ProjectNode_2/Image_Flag").visible);
+  EXPECT_TRUE(ranking.at("ProjectNode_2/Text_1").visible);
+  EXPECT_FALSE(ranking.at("ProjectNode_1/Text_1").visible);
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -15,7 +15,7 @@
 namespace keel::app {
 namespace {
 
-// The expedition, in which the preview's player fights for camp C.
+// The expedition.
 
 const std::string kCamps[] = {"A", "B", "C"};
 
@@ -48,6 +48,19 @@ void rewardPlaces(Preview& preview, scene::Node& root) {
       icon.visible = reward != nullptr && slot <= reward->reward.size();
       if (icon.visible) fillSlot(preview, icon, reward->reward[slot - 1]);
     }
+  }
+}
+
+/// Each place bears the flag of its camp. The places are the server's to send; the preview ranks the camps in the
+/// order of their keys, and a place whose camp the constants leave out shows its empty text.
+void flagPlaces(Preview& preview, scene::Node& root) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  for (int place = 1; place <= 3; ++place) {
+    scene::Node& row = root.at("ProjectNode_" + std::to_string(place));
+    const std::string* flag = ofCamp(game.guojia, kCamps[place - 1]);
+    row.at("Image_Flag").visible = flag != nullptr;
+    row.at("Text_1").visible = flag == nullptr;
+    if (flag) row.at<scene::ImageNode>("Image_Flag").texture = {*flag};
   }
 }
 
@@ -101,10 +114,14 @@ void showMorale(Preview& preview, scene::Node& root) {
   }
 }
 
-// The button shows the morale of the player's camp, C.
+/// The letter of the player's camp.
+const std::string& ownCamp(Preview& preview) { return kCamps[static_cast<std::size_t>(preview.sample().crossServer.camp) % 3]; }
+
+// The button shows the morale of the player's camp.
 const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({
     runs([](Preview& preview, scene::Node& button) {
-      button.at<scene::TextNode>("Text_Info").setText(std::to_string(preview.sample().crossServer.morale[2]));
+      const Sample::CrossServer& war = preview.sample().crossServer;
+      button.at<scene::TextNode>("Text_Info").setText(std::to_string(war.morale[static_cast<std::size_t>(war.camp) % 3]));
     }),
     opens("Button_1", "KUAFUSHIQI"),
 });
@@ -133,12 +150,11 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
     each(1, 3, fills("Text_B#", "7")),
     runs([](Preview& preview, scene::Node& root) {
       auto& info = root.at<scene::TextNode>("Text_Info");
-      const std::string* name = ofCamp(preview.tables().load(data::Config_GameData).guojiaming, "C");
+      const std::string* name = ofCamp(preview.tables().load(data::Config_GameData).guojiaming, ownCamp(preview));
       if (name) info.setText(data::fillPositional(info.text, {*name}));
     }),
     runs(rewardPlaces),
-    paints("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
-    paints("ProjectNode_3/Image_Flag", "kuafuzhan_3wu.png"),
+    runs(flagPlaces),
     each(1, 3, [](int camp) {
       return opensOn("Button_B" + std::to_string(camp), "KUAFUINFO",
                      campIn(kCamps[camp - 1], "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"));
