@@ -63,6 +63,7 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node1/Text_Name1", "열"},
       });
   EXPECT_EQ(preview.open("KUAFUSHIQI").at<scene::ProgressBarNode>("LoadingBar_2").percent, 45);
+  EXPECT_EQ(preview.open("KUAFUUI").at<scene::ImageNode>("Image_Flag").texture.name, "kuafuzhan_3wu.png");
 }
 
 // Constants that leave a camp out leave its name and flag as the templates have them.

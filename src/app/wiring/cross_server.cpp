@@ -74,12 +74,23 @@ void nameCamps(Preview& preview, scene::Node& root) {
   }
 }
 
+/// The letter of the player's camp.
+const std::string& ownCamp(Preview& preview) { return kCamps[static_cast<std::size_t>(preview.sample().crossServer.camp) % 3]; }
+
+/// The HUD bears the flag of the player's camp. The port held, the gold gained and the status are the server's.
+void flagOwnCamp(Preview& preview, scene::Node& hud) {
+  if (const std::string* flag = ofCamp(preview.tables().load(data::Config_GameData).guojia, ownCamp(preview))) {
+    hud.at<scene::ImageNode>("Image_Flag").texture = {*flag};
+  }
+}
+
 const Wiring seaBattleMark = wiring("ui/worldMapUI/CityMenu4").of({opens("Image_1", "KUAFUUI")});
 
 // The HUD's root is smaller than the frame that it nests and stands in the middle of the screen, so what belongs at an
 // edge is moved out to it.
 const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     over("ui/kuafuzhan/KuaFuMap"),
+    runs(flagOwnCamp),
     moves("ProjectNode_1", -187, -55),
     moves("Button_LiaoTian", -131.5, -3.5),
     moves("Node_chat", -95, 16),
@@ -113,9 +124,6 @@ void showMorale(Preview& preview, scene::Node& root) {
         war.mostMorale > 0 ? 100.0 * morale / war.mostMorale : 0;
   }
 }
-
-/// The letter of the player's camp.
-const std::string& ownCamp(Preview& preview) { return kCamps[static_cast<std::size_t>(preview.sample().crossServer.camp) % 3]; }
 
 // The button shows the morale of the player's camp.
 const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({
