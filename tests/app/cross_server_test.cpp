@@ -43,6 +43,9 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           // Each place pays three triples, so its fourth slot stands empty.
           {"KUAFURANK", {}, "", "ProjectNode_2/node3", {}, true},
           {"KUAFURANK", {}, "", "ProjectNode_2/node4", {}, false},
+          // From the left: the bread, the silver, the gold, in the order of the reward.
+          {"KUAFURANK", {}, "", "ProjectNode_1/node3/itemNum", "1000000"},
+          {"KUAFURANK", {}, "", "ProjectNode_1/node2/itemNum", "1000"},
           // The fleets are numbered down the attack, the defence and the waiting column.
           {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/name", "1"},
           {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/name", "3"},

@@ -37,16 +37,18 @@ Wire campIn(const std::string& letter, const std::string& flag, const std::strin
   });
 }
 
-/// Each place shows its reward, one triple a slot from the left; a slot without one is hidden.
+/// Each place shows its reward, one triple a slot from the left; a slot without one is hidden. The slots' names do not
+/// run in screen order.
 void rewardPlaces(Preview& preview, scene::Node& root) {
+  constexpr const char* kFromTheLeft[] = {"node3", "node1", "node2", "node4"};
   const auto& rewards = preview.tables().load(data::Config_CsRankingReward);
   for (int place = 1; place <= 3; ++place) {
     scene::Node& row = root.at("ProjectNode_" + std::to_string(place));
     const data::NumberedReward* reward = rewards.find(place);
-    for (std::size_t slot = 1; slot <= 4; ++slot) {
-      scene::Node& icon = row.at("node" + std::to_string(slot));
-      icon.visible = reward != nullptr && slot <= reward->reward.size();
-      if (icon.visible) fillSlot(preview, icon, reward->reward[slot - 1]);
+    for (std::size_t slot = 0; slot < std::size(kFromTheLeft); ++slot) {
+      scene::Node& icon = row.at(kFromTheLeft[slot]);
+      icon.visible = reward != nullptr && slot < reward->reward.size();
+      if (icon.visible) fillSlot(preview, icon, reward->reward[slot]);
     }
   }
 }
