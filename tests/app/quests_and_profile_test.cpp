@@ -242,6 +242,8 @@ TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
   EXPECT_EQ(test::textAt(bank, "panel/rest2"), "25");
   EXPECT_EQ(preview.sample().player.gold, app::Sample{}.player.gold - prices[0] - prices[1] - prices[2]);
   EXPECT_EQ(preview.sample().player.silver, 500000 + 3 * 5900);
+  EXPECT_EQ(test::textAt(bank, "node_top/bg_top/Image_money_bg/lbl_money"), std::to_string(500000 + 3 * 5900));
+  EXPECT_EQ(test::textAt(bank, "node_top/bg_top/Image_gold_bg/lbl_gold"), std::to_string(preview.sample().player.gold));
   // The uses stay taken when the bank opens again.
   preview.close(bank);
   EXPECT_EQ(test::textAt(preview.open("FUKUUI"), "panel/rest1"), "57");

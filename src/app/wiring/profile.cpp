@@ -267,6 +267,14 @@ void showBankCard(Preview& preview, Node& bank, const BankCard& card) {
   bank.at<TextNode>(card.price).setText(std::to_string(data::nextPrice(prices.*card.prices, usedToday)));
 }
 
+/// After a use the top bar shows the silver, food and gold that are left.
+void refreshPurse(Preview& preview, Node& bank) {
+  const Sample::Player& player = preview.sample().player;
+  bank.at<TextNode>("node_top/bg_top/Image_money_bg/lbl_money").setText(std::to_string(player.silver));
+  bank.at<TextNode>("node_top/bg_top/Image_food_bg/lbl_food").setText(std::to_string(player.food));
+  bank.at<TextNode>("node_top/bg_top/Image_gold_bg/lbl_gold").setText(std::to_string(player.gold));
+}
+
 // Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview. A use
 // takes one of the day's uses, spends its price and brings its amount; none is taken without the gold for it, and past
 // the allowance the tap says that the day's purchases are used up.
@@ -288,6 +296,7 @@ void fillBank(Preview& preview, Node& bank) {
       sample.player.*card.resource += level->*card.brings;
       ++used;
       showBankCard(preview, bank, card);
+      refreshPurse(preview, bank);
       const data::Reward brought{card.brought, 1, level->*card.brings};
       showRewards(preview, std::span(&brought, 1));
     });
