@@ -262,6 +262,8 @@ struct Sample {
     int masteryLevel = 11;
     /// The level of the gem in every socket of its equipment, which makes the resonance of that level.
     int gemLevel = 3;
+    /// Its player's total combat power, which reaches the third fame level and not the fourth.
+    std::int64_t playerPower = 12500;
   } inspected;
 
   /// The cross-server wars, whose standings the server sends; these samples stand for them wherever they appear.

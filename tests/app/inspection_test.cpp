@@ -86,6 +86,9 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill4/Text_1", .text = "독려"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh1/Text_1", .text = "날카로움"},
+          // A total power of 12500 reaches the third fame level, which gives 12 attack, 6 defence and 120 HP.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "lv", .text = "3"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "maxHp1", .text = "120"},
       });
   scene::Node& view = preview.open("OTHERPLAYERHEROINFO");
   EXPECT_EQ(view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name, "common_zizhi_10.png");

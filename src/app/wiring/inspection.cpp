@@ -148,6 +148,20 @@ void showPet(Preview& preview, scene::Node& page) {
   }
 }
 
+/// The fame level that the inspected player's total power reaches, and the bonus that the level gives every captain.
+/// Below the first level the template's placeholders stay.
+void showFame(Preview& preview, scene::Node& page) {
+  const data::PowerStanding standing =
+      data::powerStanding(preview.tables().load(data::Config_Wusheng), preview.sample().inspected.playerPower);
+  if (!standing.reached) return;
+  page.at<scene::TextNode>("lv").setText(std::to_string(standing.reached->lv));
+  page.at<scene::TextNode>("atk1").setText(std::to_string(standing.reached->atk));
+  page.at<scene::TextNode>("def1").setText(std::to_string(standing.reached->def));
+  page.at<scene::TextNode>("maxHp1").setText(std::to_string(standing.reached->maxHp));
+}
+
+const Wiring fame = wiring("ui/common/OtherPlayerHeroInfoModeChampion").of({runs(showFame)});
+
 const Wiring goddess = wiring("ui/common/OtherPlayerHeroInfoModePet").of({runs(showGoddess)});
 const Wiring pet = wiring("ui/common/OtherPlayerHeroInfoModeMount").of({runs(showPet)});
 
