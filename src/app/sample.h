@@ -262,6 +262,9 @@ struct Sample {
     int masteryLevel = 11;
     /// The level of the gem in every socket of its equipment, which makes the resonance of that level.
     int gemLevel = 3;
+    /// The levels that its player has advanced its ship type: two, so that two of the seven totals show and the others
+    /// stay 0.
+    int shipTypeLevel = 2;
     /// Its player's total combat power, which reaches the third fame level and not the fourth.
     std::int64_t playerPower = 12500;
   } inspected;

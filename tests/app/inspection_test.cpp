@@ -89,6 +89,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           // A total power of 12500 reaches the third fame level, which gives 12 attack, 6 defence and 120 HP.
           {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "lv", .text = "3"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "maxHp1", .text = "120"},
+          // Two levels of its ship type's advancement, the third type's: 180 defence and 1800 HP, in its first stage.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "Text_championlv", .text = "제1단계"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "maxHp", .text = "1800"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "hitValue", .text = "0"},
       });
   scene::Node& view = preview.open("OTHERPLAYERHEROINFO");
   EXPECT_EQ(view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name, "common_zizhi_10.png");

@@ -21,6 +21,8 @@
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/mounts.h"
+#include "data/captain/ship_types.h"
+#include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "platform/scene/widgets.h"
@@ -161,6 +163,31 @@ void showFame(Preview& preview, scene::Node& page) {
 }
 
 const Wiring fame = wiring("ui/common/OtherPlayerHeroInfoModeChampion").of({runs(showFame)});
+
+/// The captain's ship type by its icon and name art, the stage that its player's advancement of the type has reached,
+/// ten levels to a stage as the advancement screen counts them, and the totals of the gains up to the level reached.
+void showShipType(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain || captain->job < 1 || captain->job > 5) return;
+  page.at<scene::ImageNode>("Image_2").texture.name = fmt::format("heroui_icon_job{}.png", captain->job);
+  const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
+  page.at<scene::ImageNode>("Image_3").texture.name = names[static_cast<std::size_t>(captain->job - 1)];
+  const data::ShipAdvancement* reached =
+      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), captain->job, inspected.shipTypeLevel);
+  if (!reached) return;
+  constexpr int kLevelsToAStage = 10;
+  page.at<scene::TextNode>("Text_championlv").setText(fmt::format("제{}단계", (reached->level - 1) / kLevelsToAStage + 1));
+  for (const char* attribute : {"atk", "def", "criValue", "maxHp", "hitValue", "dodgeValue", "toughValue"}) {
+    double total = 0;
+    for (const data::AttribBonus& gain : reached->singleTotalAttr) {
+      if (gain.name == attribute) total += gain.amount;
+    }
+    page.at<scene::TextNode>(attribute).setText(fmt::format("{:g}", total));
+  }
+}
+
+const Wiring shipType = wiring("ui/common/OtherPlayerHeroInfoModeChuanxing").of({runs(showShipType)});
 
 const Wiring goddess = wiring("ui/common/OtherPlayerHeroInfoModePet").of({runs(showGoddess)});
 const Wiring pet = wiring("ui/common/OtherPlayerHeroInfoModeMount").of({runs(showPet)});
