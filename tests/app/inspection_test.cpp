@@ -56,8 +56,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
       *this,
       {
           {.screen = "OTHERPLAYERINFO",
-           .taps = {"panel/head3/head/Image_Quality"},
+           .taps = {"panel/head1/head/Image_Quality"},
            .opens = "ui/common/OtherPlayerHeroInfo"},
+          // The one captain that the sample holds for the other player takes the first slot; the others stay hidden.
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head2", .shown = false},
           // The goddess at level 6: 80 attack and 15% of it, and no critical damage before level 9.
           {.screen = goddess, .node = "zgatk", .text = "80+15%"},
           {.screen = goddess, .node = "zgcriValue", .text = "20+20%"},

@@ -30,12 +30,22 @@
 namespace keel::app {
 namespace {
 
+/// The other player's captains are the server's to send; the profile lists the one captain that the sample holds for
+/// it, by its head, and the other slots stay hidden.
+void listInspectedCaptain(Preview& preview, scene::Node& profile) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+  if (!captain) return;
+  profile.at("panel/head1").visible = true;
+  showPicture(profile.at<scene::ImageNode>("panel/head1/head/Layout/Image_Head"), fmt::format("heroHead2_{}.png", captain->id),
+              {80, 80});
+}
+
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     withoutBarTitle(),
-    each(1, 10, shows("panel/head#")),
-    each(1, 10, holds("panel/head#", "ui/common/HeroHeadSimple2").named("head")),
-    each(1, 10, hides("panel/head#/head/Text_Name")),
-    each(1, 10, opens("panel/head#/head/Image_Quality", "OTHERPLAYERHEROINFO")),
+    holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
+    hides("panel/head1/head/Text_Name"),
+    runs(listInspectedCaptain),
+    opens("panel/head1/head/Image_Quality", "OTHERPLAYERHEROINFO"),
 });
 
 constexpr std::pair<const char*, double> kSections[] = {
