@@ -276,11 +276,18 @@ struct Sample {
     int masteryLevel = 11;
     /// The level of the gem in every socket of its equipment, which makes the resonance of that level.
     int gemLevel = 3;
+    /// The levels that its player has advanced its ship type: two, so that two of the seven totals show and the others
+    /// stay 0.
+    int shipTypeLevel = 2;
+    /// Its player's total combat power, which reaches the third fame level and not the fourth.
+    std::int64_t playerPower = 12500;
   } inspected;
 
   /// The cross-server wars, whose standings the server sends; these samples stand for them wherever they appear.
   struct CrossServer {
-    /// The morale of the camps A, B and C, out of the most that a camp can hold. The player fights for camp C.
+    /// The camp that the player fights for, by its place in A, B, C: camp C.
+    int camp = 2;
+    /// The morale of the camps A, B and C, out of the most that a camp can hold.
     std::array<int, 3> morale = {600, 450, 800};
     int mostMorale = 1000;
     /// In the role battle the player is the spy, role 4 of the king, the knight, the usurper and the spy, and holds the

@@ -43,6 +43,9 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           // Each place pays three triples, so its fourth slot stands empty.
           {"KUAFURANK", {}, "", "ProjectNode_2/node3", {}, true},
           {"KUAFURANK", {}, "", "ProjectNode_2/node4", {}, false},
+          // From the left: the bread, the silver, the gold, in the order of the reward.
+          {"KUAFURANK", {}, "", "ProjectNode_1/node3/itemNum", "1000000"},
+          {"KUAFURANK", {}, "", "ProjectNode_1/node2/itemNum", "1000"},
           // The fleets are numbered down the attack, the defence and the waiting column.
           {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/name", "1"},
           {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/name", "3"},
@@ -63,6 +66,7 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node1/Text_Name1", "열"},
       });
   EXPECT_EQ(preview.open("KUAFUSHIQI").at<scene::ProgressBarNode>("LoadingBar_2").percent, 45);
+  EXPECT_EQ(preview.open("KUAFUUI").at<scene::ImageNode>("Image_Flag").texture.name, "kuafuzhan_3wu.png");
 }
 
 // Constants that leave a camp out leave its name and flag as the templates have them.
@@ -77,6 +81,21 @@ TEST(CrossServerCamps, AScreenOpensWhenTheConstantsLackACamp) {
   EXPECT_EQ(test::textAt(player.preview.open("KUAFURANK"), "Text_Info"), "소속한 서버가 %s나라로 분배되었습니다");
   EXPECT_EQ(test::textAt(player.preview.open("KUAFUINFO"), "Text_Info"),
             test::textAt(*layout::layouts().create("ui/kuafuzhan/KuaFuInfo"), "Text_Info"));
+}
+
+// Each place of the camp ranking bears its camp's flag from the constants; a camp that they leave out has none.
+TEST(CrossServerCamps, EachPlaceBearsItsCampsFlagOrSaysThereIsNone) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_GameData.json", R"("B": "kuafuzhan_1shu.png", )", "");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& ranking = player.preview.open("KUAFURANK");
+  EXPECT_EQ(ranking.at<scene::ImageNode>("ProjectNode_3/Image_Flag").texture.name, "kuafuzhan_3wu.png");
+  EXPECT_FALSE(ranking.at("ProjectNode_2/Image_Flag").visible);
+  EXPECT_TRUE(ranking.at("ProjectNode_2/Text_1").visible);
+  EXPECT_FALSE(ranking.at("ProjectNode_1/Text_1").visible);
 }
 
 }  // namespace

@@ -56,8 +56,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
       *this,
       {
           {.screen = "OTHERPLAYERINFO",
-           .taps = {"panel/head3/head/Image_Quality"},
+           .taps = {"panel/head1/head/Image_Quality"},
            .opens = "ui/common/OtherPlayerHeroInfo"},
+          // The one captain that the sample holds for the other player takes the first slot; the others stay hidden.
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head2", .shown = false},
           // The goddess at level 6: 80 attack and 15% of it, and no critical damage before level 9.
           {.screen = goddess, .node = "zgatk", .text = "80+15%"},
           {.screen = goddess, .node = "zgcriValue", .text = "20+20%"},
@@ -81,7 +83,21 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = gems, .node = "Text_gemsLv", .text = "3"},
           {.screen = gems, .node = "text_gongming3", .text = "HP: 3000"},
           {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
+          // The captain's own name, its four skills and its weapon's eight by their rows.
+          {.screen = "OTHERPLAYERHEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill4/Text_1", .text = "독려"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh1/Text_1", .text = "날카로움"},
+          // A total power of 12500 reaches the third fame level, which gives 12 attack, 6 defence and 120 HP.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "lv", .text = "3"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "maxHp1", .text = "120"},
+          // Two levels of its ship type's advancement, the third type's: 180 defence and 1800 HP, in its first stage.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "Text_championlv", .text = "제1단계"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "maxHp", .text = "1800"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "hitValue", .text = "0"},
       });
+  scene::Node& view = preview.open("OTHERPLAYERHEROINFO");
+  EXPECT_EQ(view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name, "common_zizhi_10.png");
   scene::Node& page = preview.open(goddess);
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");

@@ -242,6 +242,8 @@ TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
   EXPECT_EQ(test::textAt(bank, "panel/rest2"), "25");
   EXPECT_EQ(preview.sample().player.gold, app::Sample{}.player.gold - prices[0] - prices[1] - prices[2]);
   EXPECT_EQ(preview.sample().player.silver, 500000 + 3 * 5900);
+  EXPECT_EQ(test::textAt(bank, "node_top/bg_top/Image_money_bg/lbl_money"), std::to_string(500000 + 3 * 5900));
+  EXPECT_EQ(test::textAt(bank, "node_top/bg_top/Image_gold_bg/lbl_gold"), std::to_string(preview.sample().player.gold));
   // The uses stay taken when the bank opens again.
   preview.close(bank);
   EXPECT_EQ(test::textAt(preview.open("FUKUUI"), "panel/rest1"), "57");
@@ -314,6 +316,16 @@ TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {
   EXPECT_EQ(preview.openLayouts().back(), "ui/home/VipAndPay");
   EXPECT_EQ(test::textAt(bank, "panel/rest1"), "60");
   EXPECT_EQ(preview.sample().player.gold, 4);
+}
+
+TEST_F(Profile, TheBankSaysSoOnceTheDaysUsesAreTaken) {
+  preview.sample().bank.silverUses = 60;
+  scene::Node& bank = preview.open("FUKUUI");
+  tap(bank.at("panel/buy1"));
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "금일 구매 횟수를 모두 사용하였습니다.");
+  EXPECT_EQ(test::textAt(bank, "panel/rest1"), "0");
+  EXPECT_EQ(preview.sample().player.gold, app::Sample{}.player.gold);
+  EXPECT_EQ(preview.sample().player.silver, app::Sample{}.player.silver);
 }
 
 TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {

@@ -16,6 +16,9 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
       {
           {.screen = "HUANGCHENGMAIN", .node = "Image_1/node1/name", .text = "동문"},
           {.screen = "HUANGCHENGMAIN", .node = "Image_1/node5/name", .text = "성지 수비군"},
+          // The player block shows the sample player, as the main status bar does.
+          {.screen = "HUANGCHENGMAIN", .node = "node_top/lbl_gold", .text = std::to_string(gold)},
+          {.screen = "HUANGCHENGMAIN", .node = "node_top/lbl_name", .text = app::Sample{}.player.name},
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen2"}, .opens = stances, .node = title, .text = "남문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen4"}, .opens = stances, .node = title, .text = "북문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Button_Rank"}, .opens = "ui/huangcheng/cityRaceFinalRank1"},

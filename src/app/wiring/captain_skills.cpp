@@ -93,17 +93,16 @@ std::optional<data::TrainingSlot> sampleTraining(Preview& preview, int slot) {
 
 struct AttributeLook {
   std::string_view key;
-  std::string_view word;   ///< As the training popup names it.
   std::string_view label;  ///< The one-word art of the training page.
 };
 
 constexpr AttributeLook kAttributeLooks[] = {
-    {"atk", "공격", "gong"},
-    {"def", "방어", "fang"},
-    {"maxHp", "HP", "xue"},
-    {"toughValue", "근성", "ren"},
-    {"hitValue", "명중", "zhong"},
-    {"criValue", "크리티컬", "bao"},
+    {"atk", "gong"},
+    {"def", "fang"},
+    {"maxHp", "xue"},
+    {"toughValue", "ren"},
+    {"hitValue", "zhong"},
+    {"criValue", "bao"},
 };
 
 const AttributeLook* lookOf(std::string_view attribute) {
@@ -157,7 +156,7 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   if (const data::TrainingKind* row = preview.tables().load(data::Config_HeroTrain).find(training.type)) {
     setText(popup, kind + "name1", row->name);
   }
-  if (const AttributeLook* look = lookOf(training.attribute.name)) setText(popup, kind + "type", std::string(look->word));
+  if (lookOf(training.attribute.name)) setText(popup, kind + "type", std::string(attributeWord(training.attribute.name)));
   setText(popup, kind + "ability", raise(training));
   fillSlot(preview, popup.at(material + "icon1"), {data::RewardType::Item, training.material.itemId, training.material.count});
   setText(popup, material + "needNum", std::to_string(training.material.count));
@@ -442,8 +441,9 @@ void showBonds(Preview& preview, Node& page) {
     constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
     for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
     const auto level = data::bondLevel(*bond, bondLevelOf(preview, *bond));
-    const AttributeLook* look = level ? lookOf(level->bonus.name) : nullptr;
-    if (look) setText(*row, "labadd", std::string(look->word) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
+    if (level && lookOf(level->bonus.name)) {
+      setText(*row, "labadd", std::string(attributeWord(level->bonus.name)) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
+    }
     // Its view button opens the upgrade of this bond.
     whenTapped(row->at("Button_1"), [&preview, bond] {
       preview.open("HEROYUAN", 0, Preview::Touches::Blocked,

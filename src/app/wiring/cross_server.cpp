@@ -15,7 +15,7 @@
 namespace keel::app {
 namespace {
 
-// The expedition, in which the preview's player fights for camp C.
+// The expedition.
 
 const std::string kCamps[] = {"A", "B", "C"};
 
@@ -37,17 +37,32 @@ Wire campIn(const std::string& letter, const std::string& flag, const std::strin
   });
 }
 
-/// Each place shows its reward, one triple a slot from the left; a slot without one is hidden.
+/// Each place shows its reward, one triple a slot from the left; a slot without one is hidden. The slots' names do not
+/// run in screen order.
 void rewardPlaces(Preview& preview, scene::Node& root) {
+  constexpr const char* kFromTheLeft[] = {"node3", "node1", "node2", "node4"};
   const auto& rewards = preview.tables().load(data::Config_CsRankingReward);
   for (int place = 1; place <= 3; ++place) {
     scene::Node& row = root.at("ProjectNode_" + std::to_string(place));
     const data::NumberedReward* reward = rewards.find(place);
-    for (std::size_t slot = 1; slot <= 4; ++slot) {
-      scene::Node& icon = row.at("node" + std::to_string(slot));
-      icon.visible = reward != nullptr && slot <= reward->reward.size();
-      if (icon.visible) fillSlot(preview, icon, reward->reward[slot - 1]);
+    for (std::size_t slot = 0; slot < std::size(kFromTheLeft); ++slot) {
+      scene::Node& icon = row.at(kFromTheLeft[slot]);
+      icon.visible = reward != nullptr && slot < reward->reward.size();
+      if (icon.visible) fillSlot(preview, icon, reward->reward[slot]);
     }
+  }
+}
+
+/// Each place bears the flag of its camp. The places are the server's to send; the preview ranks the camps in the
+/// order of their keys, and a place whose camp the constants leave out shows its empty text.
+void flagPlaces(Preview& preview, scene::Node& root) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  for (int place = 1; place <= 3; ++place) {
+    scene::Node& row = root.at("ProjectNode_" + std::to_string(place));
+    const std::string* flag = ofCamp(game.guojia, kCamps[place - 1]);
+    row.at("Image_Flag").visible = flag != nullptr;
+    row.at("Text_1").visible = flag == nullptr;
+    if (flag) row.at<scene::ImageNode>("Image_Flag").texture = {*flag};
   }
 }
 
@@ -61,12 +76,23 @@ void nameCamps(Preview& preview, scene::Node& root) {
   }
 }
 
+/// The letter of the player's camp.
+const std::string& ownCamp(Preview& preview) { return kCamps[static_cast<std::size_t>(preview.sample().crossServer.camp) % 3]; }
+
+/// The HUD bears the flag of the player's camp. The port held, the gold gained and the status are the server's.
+void flagOwnCamp(Preview& preview, scene::Node& hud) {
+  if (const std::string* flag = ofCamp(preview.tables().load(data::Config_GameData).guojia, ownCamp(preview))) {
+    hud.at<scene::ImageNode>("Image_Flag").texture = {*flag};
+  }
+}
+
 const Wiring seaBattleMark = wiring("ui/worldMapUI/CityMenu4").of({opens("Image_1", "KUAFUUI")});
 
 // The HUD's root is smaller than the frame that it nests and stands in the middle of the screen, so what belongs at an
 // edge is moved out to it.
 const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     over("ui/kuafuzhan/KuaFuMap"),
+    runs(flagOwnCamp),
     moves("ProjectNode_1", -187, -55),
     moves("Button_LiaoTian", -131.5, -3.5),
     moves("Node_chat", -95, 16),
@@ -101,10 +127,11 @@ void showMorale(Preview& preview, scene::Node& root) {
   }
 }
 
-// The button shows the morale of the player's camp, C.
+// The button shows the morale of the player's camp.
 const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({
     runs([](Preview& preview, scene::Node& button) {
-      button.at<scene::TextNode>("Text_Info").setText(std::to_string(preview.sample().crossServer.morale[2]));
+      const Sample::CrossServer& war = preview.sample().crossServer;
+      button.at<scene::TextNode>("Text_Info").setText(std::to_string(war.morale[static_cast<std::size_t>(war.camp) % 3]));
     }),
     opens("Button_1", "KUAFUSHIQI"),
 });
@@ -133,12 +160,11 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
     each(1, 3, fills("Text_B#", "7")),
     runs([](Preview& preview, scene::Node& root) {
       auto& info = root.at<scene::TextNode>("Text_Info");
-      const std::string* name = ofCamp(preview.tables().load(data::Config_GameData).guojiaming, "C");
+      const std::string* name = ofCamp(preview.tables().load(data::Config_GameData).guojiaming, ownCamp(preview));
       if (name) info.setText(data::fillPositional(info.text, {*name}));
     }),
     runs(rewardPlaces),
-    paints("ProjectNode_2/Image_Flag", "kuafuzhan_1shu.png"),
-    paints("ProjectNode_3/Image_Flag", "kuafuzhan_3wu.png"),
+    runs(flagPlaces),
     each(1, 3, [](int camp) {
       return opensOn("Button_B" + std::to_string(camp), "KUAFUINFO",
                      campIn(kCamps[camp - 1], "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"));

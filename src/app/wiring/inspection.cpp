@@ -17,9 +17,12 @@
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/gems.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/mounts.h"
+#include "data/captain/ship_types.h"
+#include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "platform/scene/widgets.h"
@@ -27,12 +30,22 @@
 namespace keel::app {
 namespace {
 
+/// The other player's captains are the server's to send; the profile lists the one captain that the sample holds for
+/// it, by its head, and the other slots stay hidden.
+void listInspectedCaptain(Preview& preview, scene::Node& profile) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+  if (!captain) return;
+  profile.at("panel/head1").visible = true;
+  showPicture(profile.at<scene::ImageNode>("panel/head1/head/Layout/Image_Head"), fmt::format("heroHead2_{}.png", captain->id),
+              {80, 80});
+}
+
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     withoutBarTitle(),
-    each(1, 10, shows("panel/head#")),
-    each(1, 10, holds("panel/head#", "ui/common/HeroHeadSimple2").named("head")),
-    each(1, 10, hides("panel/head#/head/Text_Name")),
-    each(1, 10, opens("panel/head#/head/Image_Quality", "OTHERPLAYERHEROINFO")),
+    holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
+    hides("panel/head1/head/Text_Name"),
+    runs(listInspectedCaptain),
+    opens("panel/head1/head/Image_Quality", "OTHERPLAYERHEROINFO"),
 });
 
 constexpr std::pair<const char*, double> kSections[] = {
@@ -68,23 +81,17 @@ Wire stackedSections() {
   });
 }
 
-const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBarTitle(), stackedSections()});
-
-/// The word by which a bond row names the attribute that its bonus raises; empty for another.
-std::string_view bondWord(std::string_view attribute) {
-  constexpr std::pair<std::string_view, std::string_view> kWords[] = {
-      {"atk", "공격"},
-      {"def", "방어"},
-      {"maxHp", "HP"},
-      {"toughValue", "근성"},
-      {"hitValue", "명중"},
-      {"criValue", "크리티컬"},
-  };
-  for (const auto& [key, word] : kWords) {
-    if (key == attribute) return word;
-  }
-  return {};
+/// The inspected captain's figure, aptitude badge and name, from its row. Its attributes and power are the server's to
+/// send, so their placeholders stay.
+void showInspectedCaptain(Preview& preview, scene::Node& view) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+  if (!captain) return;
+  showPicture(view.at<scene::ImageNode>("node_rewnu/body"), fmt::format("heroBodyBig_{}.png", captain->id), {330, 495});
+  view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name = fmt::format("common_zizhi_{}.png", captain->showPotential);
+  view.at<scene::TextNode>("node_top/Image_q/name_txt_279").setText(captain->name);
 }
+
+const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBarTitle(), runs(showInspectedCaptain), stackedSections()});
 
 /// Row N shows the inspected captain's N-th bond: its name, its bonus at the bond's level as the attribute's flat
 /// raise and the share, and the stars of its grade. Rows beyond the captain's bonds keep the template's empty state.
@@ -101,7 +108,7 @@ void showBonds(Preview& preview, scene::Node& page) {
     const std::string n = std::to_string(row);
     page.at<scene::TextNode>("talent" + n).setText(bond->name);
     if (const auto level = data::bondLevel(*bond, inspected.bondLevel)) {
-      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{:g}", bondWord(level->bonus.name), level->bonus.flat));
+      page.at<scene::TextNode>("talent" + n + "1").setText(fmt::format("{} +{:g}", attributeWord(level->bonus.name), level->bonus.flat));
       page.at<scene::TextNode>("talent" + n + "11").setText(fmt::format("{:g}%", std::round(level->bonus.fraction * 10000) / 100));
     }
     scene::Node& stars = page.at("talent_" + n);
@@ -153,8 +160,76 @@ void showPet(Preview& preview, scene::Node& page) {
   }
 }
 
+/// The fame level that the inspected player's total power reaches, and the bonus that the level gives every captain.
+/// Below the first level the template's placeholders stay.
+void showFame(Preview& preview, scene::Node& page) {
+  const data::PowerStanding standing =
+      data::powerStanding(preview.tables().load(data::Config_Wusheng), preview.sample().inspected.playerPower);
+  if (!standing.reached) return;
+  page.at<scene::TextNode>("lv").setText(std::to_string(standing.reached->lv));
+  page.at<scene::TextNode>("atk1").setText(std::to_string(standing.reached->atk));
+  page.at<scene::TextNode>("def1").setText(std::to_string(standing.reached->def));
+  page.at<scene::TextNode>("maxHp1").setText(std::to_string(standing.reached->maxHp));
+}
+
+const Wiring fame = wiring("ui/common/OtherPlayerHeroInfoModeChampion").of({runs(showFame)});
+
+/// The captain's ship type by its icon and name art, the stage that its player's advancement of the type has reached,
+/// ten levels to a stage as the advancement screen counts them, and the totals of the gains up to the level reached.
+void showShipType(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain || captain->job < 1 || captain->job > 5) return;
+  page.at<scene::ImageNode>("Image_2").texture.name = fmt::format("heroui_icon_job{}.png", captain->job);
+  const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
+  page.at<scene::ImageNode>("Image_3").texture.name = names[static_cast<std::size_t>(captain->job - 1)];
+  const data::ShipAdvancement* reached =
+      data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), captain->job, inspected.shipTypeLevel);
+  if (!reached) return;
+  constexpr int kLevelsToAStage = 10;
+  page.at<scene::TextNode>("Text_championlv").setText(fmt::format("제{}단계", (reached->level - 1) / kLevelsToAStage + 1));
+  for (const char* attribute : {"atk", "def", "criValue", "maxHp", "hitValue", "dodgeValue", "toughValue"}) {
+    double total = 0;
+    for (const data::AttribBonus& gain : reached->singleTotalAttr) {
+      if (gain.name == attribute) total += gain.amount;
+    }
+    page.at<scene::TextNode>(attribute).setText(fmt::format("{:g}", total));
+  }
+}
+
+const Wiring shipType = wiring("ui/common/OtherPlayerHeroInfoModeChuanxing").of({runs(showShipType)});
+
 const Wiring goddess = wiring("ui/common/OtherPlayerHeroInfoModePet").of({runs(showGoddess)});
 const Wiring pet = wiring("ui/common/OtherPlayerHeroInfoModeMount").of({runs(showPet)});
+
+/// A skill slot shows its skill's picture and name. The inspected captain's levels of its skills are the server's to
+/// send, so the slot's level stays as the template has it.
+void showSkill(Preview& preview, scene::Node& slot, int skillId) {
+  const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(skillId);
+  if (!skill) return;
+  slot.at<scene::ImageNode>("icon").texture.name = fmt::format("icons_skill{}.png", skill->icon);
+  slot.at<scene::TextNode>("Text_1").setText(skill->name);
+}
+
+/// Slot N of the skill page shows the captain's N-th skill, and slot N of the exclusive-skill page the N-th skill of its
+/// exclusive weapon.
+Wire showsSkills(bool exclusive) {
+  return runs([exclusive](Preview& preview, scene::Node& page) {
+    const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+    if (!captain) return;
+    if (exclusive) {
+      for (std::size_t n = 0; n < captain->artifactSkill.size(); ++n) {
+        showSkill(preview, page.at("wh" + std::to_string(n + 1)), captain->artifactSkill[n]);
+      }
+      return;
+    }
+    const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
+    for (std::size_t n = 0; n < std::size(skills); ++n) showSkill(preview, page.at("skill" + std::to_string(n + 1)), skills[n]);
+  });
+}
+
+const Wiring skills = wiring("ui/common/OtherPlayerHeroInfoModeSkill").of({showsSkills(false)});
+const Wiring exclusiveSkills = wiring("ui/common/OtherPlayerHeroInfoModeSoul").of({showsSkills(true)});
 
 const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({says("talentskill", "스킬 설명")});
 /// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The second

@@ -246,6 +246,9 @@ struct BankCard {
   data::RewardType brought;  ///< As the reward popup shows it; food is the supplies that its picture stands for.
 };
 
+/// The message that the day's purchases are used up.
+constexpr int kNoUsesLeft = 124;
+
 constexpr BankCard kBankCards[] = {
     {"panel/buy1", "panel/num1", "panel/rest1", "panel/Text_6", "panel/price1", &data::PlayerLevel::buyCopper,
      &data::VipLevel::buySilverTimes, &data::GameData::Bank::coinCost, &Sample::Bank::silverUses, &Sample::Player::silver,
@@ -264,9 +267,17 @@ void showBankCard(Preview& preview, Node& bank, const BankCard& card) {
   bank.at<TextNode>(card.price).setText(std::to_string(data::nextPrice(prices.*card.prices, usedToday)));
 }
 
+/// After a use the top bar shows the silver, food and gold that are left.
+void refreshPurse(Preview& preview, Node& bank) {
+  const Sample::Player& player = preview.sample().player;
+  bank.at<TextNode>("node_top/bg_top/Image_money_bg/lbl_money").setText(std::to_string(player.silver));
+  bank.at<TextNode>("node_top/bg_top/Image_food_bg/lbl_food").setText(std::to_string(player.food));
+  bank.at<TextNode>("node_top/bg_top/Image_gold_bg/lbl_gold").setText(std::to_string(player.gold));
+}
+
 // Free uses are the server's to count, so every use here is paid in gold. No double event runs in the preview. A use
-// takes one of the day's uses, spends its price and brings its amount; none is taken past the allowance, nor without
-// the gold for it.
+// takes one of the day's uses, spends its price and brings its amount; none is taken without the gold for it, and past
+// the allowance the tap says that the day's purchases are used up.
 void fillBank(Preview& preview, Node& bank) {
   const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level);
   for (const BankCard& card : kBankCards) {
@@ -278,12 +289,14 @@ void fillBank(Preview& preview, Node& bank) {
       const data::PlayerLevel* level = preview.tables().load(data::Config_PlayerExp).find(preview.sample().player.level);
       Sample& sample = preview.sample();
       int& used = sample.bank.*card.usedToday;
-      if (!vip || !level || data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return;
+      if (!vip || !level) return;
+      if (data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return void(showMessage(preview, {kNoUsesLeft}));
       const int price = data::nextPrice(preview.tables().load(data::Config_GameData).fuku.*card.prices, used);
       if (!spendsGold(preview, price)) return;
       sample.player.*card.resource += level->*card.brings;
       ++used;
       showBankCard(preview, bank, card);
+      refreshPurse(preview, bank);
       const data::Reward brought{card.brought, 1, level->*card.brings};
       showRewards(preview, std::span(&brought, 1));
     });

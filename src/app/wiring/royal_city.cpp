@@ -7,6 +7,7 @@
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
+#include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
@@ -51,7 +52,22 @@ void offerFood(Preview& preview, Node&) {
                         }});
 }
 
+/// The player block shows the sample player as the main status bar does: name, level, the experience bar and the
+/// silver, food and gold held.
+void showPlayer(Preview& preview, Node& contest) {
+  const Sample::Player& player = preview.sample().player;
+  contest.at<TextNode>("node_top/lbl_name").setText(player.name);
+  contest.at<TextNode>("node_top/Text_Level").setText(std::to_string(player.level));
+  contest.at<TextNode>("node_top/lbl_money").setText(std::to_string(player.silver));
+  contest.at<TextNode>("node_top/lbl_food").setText(std::to_string(player.food));
+  contest.at<TextNode>("node_top/lbl_gold").setText(std::to_string(player.gold));
+  if (const auto progress = levelProgress(preview)) {
+    contest.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent = progress->percent();
+  }
+}
+
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
+    runs(showPlayer),
     hides("Image_293"),
     each(2, 5, hides("Image_1/node#/isMine")),
     runs(nameGates),

@@ -260,4 +260,21 @@ const data::City* nextPortToOpen(Preview& preview) {
   return nullptr;
 }
 
+std::string_view attributeWord(std::string_view attribute) {
+  constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+      {"atk", "공격"},
+      {"def", "방어"},
+      {"maxHp", "HP"},
+      {"dodgeValue", "회피"},
+      {"toughValue", "근성"},
+      {"hitValue", "명중"},
+      {"criValue", "크리티컬"},
+      {"moveSpd", "이동 속도"},
+  };
+  for (const auto& [key, word] : kWords) {
+    if (key == attribute) return word;
+  }
+  return {};
+}
+
 }  // namespace keel::app

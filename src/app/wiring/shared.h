@@ -111,6 +111,9 @@ void spendCaptainFragments(Preview& preview, std::int64_t count);
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
 
+/// The word by which the screens name an attribute of a captain, as "공격" for atk; empty for another.
+std::string_view attributeWord(std::string_view attribute);
+
 /// The whole number at the end of a text, such as the 3 of "함대 3"; none when the text ends in no digit.
 std::optional<int> trailingNumber(std::string_view text);
 
