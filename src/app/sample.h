@@ -397,6 +397,8 @@ struct Sample {
     /// The card draw after the raid: two cards are turned and one free draw is left.
     int cardsTurned = 2;
     int freeDraws = 1;
+    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for.
+    int hpBarsLeft = 12;
   } worldBoss;
 
   /// The flower-catching event.

@@ -110,6 +110,10 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {"ui/activity/ZaJinDan", {"Button_lingqu_2"}, "ui/common/MessageBox"},
                  {"KINGDOMFORTRESS", {"panel/btn_Fight"}, "ui/activity/KingdomFortress"},
                  {"KINGDOMFORTRESS", {"panel/btn_saodang"}, "ui/activity/KingdomFortress"},
+                 // The gates' table has no rows: no gate has a known description or reward to show.
+                 {"KINGDOMFORTRESS", {}, "", "panel/Layout/firstNode/txt_des", ""},
+                 {"KINGDOMFORTRESS", {}, "", "panel/icon1", {}, false},
+                 {"KINGDOMFORTRESS", {}, "", "panel/icon1_first", {}, false},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Button_1"}, "ui/nvwangbaoku/NvWangBaoKuLuShuiNode"},
              });
 }

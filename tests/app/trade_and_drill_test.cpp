@@ -75,6 +75,10 @@ TEST_F(Drill, TheButtonsLeadToTheirPopupsAndMatchingBringsOutTheBout) {
                   "panel/Button_Determine",
                   {},
                   false},
+                 // With no streak rewards or rank rewards in their tables, nothing marks or fills their places.
+                 {"ui/activity/SanJunYanWu", {}, "", "panel/Button_Reward/ButtonTip", {}, false},
+                 {"ui/activity/SanJunYanWu", {}, "", "panel/Button_WarNews/ButtonTip", {}, true},
+                 {"YWRANK", {}, "", "panel/ProjectNode_1", {}, false},
                  // The current season's five rewards and the next one's.
                  {"YWRULE", {}, "", "panel/ProjectNode_5", {}, true},
                  {"YWRULE", {}, "", "panel/ProjectNode_10", {}, true},

@@ -114,17 +114,16 @@ const Wiring treasureHouse[] = {
 };
 
 // The preview shows a gate that is not broken yet; the gate before it is broken. The gates' table has no rows, so no
-// gate's first clear or sweep pays anything known: the fight and the sweep open no reward, and the fight's outcome is
-// the server's.
+// gate has a description, a first clear or a regular reward that is known: the description stays empty, the reward
+// slots and the first-clear badge stay hidden, the fight and the sweep open no reward, and the fight's outcome is the
+// server's.
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     hides("panel/Layout/secondNode"),
     hides("panel/Layout/firstNode/Image_yijipo"),
-    shows("panel/Image_ruddle_first"),
-    says("panel/Layout/firstNode/txt_des", "다섯 선장이 이 관문을 지키고 있습니다."),
     onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
     onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
     each(1, 5, paints("panel/Layout/firstNode/icon#/layout/icon", kCaptainPicture, {130, 110})),
-    each(1, 5, group({shows("panel/icon#"), shows("panel/icon#_first"), shows("Image_title_bg/p#")})),
+    each(1, 5, shows("Image_title_bg/p#")),
 });
 
 const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({

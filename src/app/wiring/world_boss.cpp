@@ -27,8 +27,10 @@ void fillSlots(Preview& preview, const std::vector<scene::Node*>& slots, const d
   }
 }
 
-// The boss's hit points are the server's.
-const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({says("Text_Hp", "12")});
+// The boss's hit points are the server's: the bar count stands for them, the number alone after the sign.
+const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({runs([](Preview& preview, scene::Node& root) {
+  root.at<scene::TextNode>("Text_Hp").setText(std::to_string(preview.sample().worldBoss.hpBarsLeft));
+})});
 
 /// The revive panel counts down the whole wait, and the ranking panel shows the reward of the player's band.
 void fillRaid(Preview& preview, scene::Node& root) {
