@@ -333,7 +333,11 @@ struct Sample {
     /// The route that the rows show runs from the first port to its neighbour.
     int startPort = 1;
     int endPort = 2;
-    /// The silver that the routes have earned and that the collect-all button takes in; the server counts it.
+    /// The routes and the fishery plants that the server lists.
+    int routes = 4;
+    int fisheries = 6;
+    /// The silver that the routes have earned, in equal shares, and that the collect-all button takes in; the server
+    /// counts it.
     std::int64_t income = 4000;
   } trade;
 

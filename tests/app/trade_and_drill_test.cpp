@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -42,16 +43,20 @@ TEST_F(TradeScreens, TheTopBarBearsTheTradeWord) {
   }
 }
 
-// The routes have earned 4000 silver, which the collect-all button takes in once.
+// The four routes have earned 4000 silver, 1000 each, which the collect-all button takes in once.
 TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   scene::Node& screen = preview.open("BUSINESSROUTEUI");
+  const auto routeIncome = [&] { return test::textAt(*rowsOf(screen.at("panel/layout")).back(), "Image_3/Desc"); };
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "4000");
+  EXPECT_EQ(rowsOf(screen.at("panel/layout")).size(), 4U);
+  EXPECT_EQ(routeIncome(), "1000");
   tap("panel/BtnAcquireAll");
   ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
   EXPECT_EQ(top().at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text, "4000");
   preview.close(top());
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "0");
   EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+  EXPECT_EQ(routeIncome(), "0");
   EXPECT_EQ(preview.sample().player.silver, 504000);
 }
 
