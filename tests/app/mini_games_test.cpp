@@ -106,6 +106,7 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  // What a hunt, a smash, a gate's clear or sweep and the dew pay is the server's or no table's: they
                  // open no reward, and a direct claim of an egg only asks.
                  {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure"}, "ui/activity/DeadTreasure"},
+                 {"ui/activity/DeadTreasure", {}, "", "panel/Node_Cells/cell7/Image_multiple", {}, false},
                  {"ui/activity/ZaJinDan", {"Button_jindan_1"}, "ui/activity/ZaJinDan"},
                  {"ui/activity/ZaJinDan", {"Button_lingqu_2"}, "ui/common/MessageBox"},
                  {"KINGDOMFORTRESS", {"panel/btn_Fight"}, "ui/activity/KingdomFortress"},

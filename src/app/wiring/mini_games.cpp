@@ -39,8 +39,12 @@ Wire claimsOnceSure(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node&) { showMessage(preview, {121, {}}); }));
 }
 
-// Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here.
+// Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
+// the free hunts, the prices and the points are the server's and keep the template's.
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({});
+
+// The board table has no rows, so no board in force doubles any cell: no cell shows the double mark.
+const Wiring diceCell = wiring("ui/activity/DeadTreasureNode").of({hides("Image_multiple")});
 
 /// The count rewards of the ladder in force, in ascending explores.
 std::vector<const data::GroupedCountStep*> treasureSteps(Preview& preview) {
