@@ -233,7 +233,8 @@ const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({each(1, 4, itemIn("
 
 const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({each(1, 2, itemIn("Node_#").scale(0.8))});
 
-// The last blow's reward stands on its card.
+// The last blow's reward stands on its card. The chest holds what the server rolls from the drop groups of the world
+// level's chest row, and no table lists what those groups hold: the chest's slots stay empty.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
 
 /// Shows the free-draw line while free draws are left, and otherwise the cost line with the cost marks on the backs of
