@@ -19,6 +19,7 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSOPENLINETIP", {}, "", "panel/Text_4", "낭트"},
                         {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
                         {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
+                        {"BUSINESSDISPATCH", {}, "", "panel/TxtTotal", "20000"},
                         {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
                         // Each tap on the plus adds one squad.
                         {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team2", {}, false},
