@@ -429,6 +429,9 @@ struct Sample {
     std::set<int> claimedSteps;
   } treasureHouse;
 
+  /// The hammers that the golden egg event's recharges have earned and that are left: the server counts them.
+  int hammersLeft = 3;
+
   /// The archery contest.
   struct Archery {
     /// The player's place, within the band of the fourth to the tenth, and total score: two of the four chests are

@@ -108,6 +108,7 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure"}, "ui/activity/DeadTreasure"},
                  {"ui/activity/DeadTreasure", {}, "", "panel/Node_Cells/cell7/Image_multiple", {}, false},
                  {"ui/activity/ZaJinDan", {"Button_jindan_1"}, "ui/activity/ZaJinDan"},
+                 {"ui/activity/ZaJinDan", {}, "", "Text_number", "3"},
                  {"ui/activity/ZaJinDan", {"Button_lingqu_2"}, "ui/common/MessageBox"},
                  {"KINGDOMFORTRESS", {"panel/btn_Fight"}, "ui/activity/KingdomFortress"},
                  {"KINGDOMFORTRESS", {"panel/btn_saodang"}, "ui/activity/KingdomFortress"},

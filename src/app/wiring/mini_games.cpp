@@ -134,6 +134,9 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     paints("Image_2", kPopupBack),
     paints("Image_7", kInnerBack),
     paints("Image_10", kRowBack),
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::TextNode>("Text_number").setText(std::to_string(preview.sample().hammersLeft));
+    }),
     // The rewards obtained are the server's: their list stays empty.
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
     // What a smash finds is the server's: an egg opens nothing here.
