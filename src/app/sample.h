@@ -339,6 +339,10 @@ struct Sample {
     /// The silver that the routes have earned, in equal shares, and that the collect-all button takes in; the server
     /// counts it.
     std::int64_t income = 4000;
+    /// The port exchange's captain to visit, a row of Config_Hero, and the gold that an investment brings back: the
+    /// exchange tables are absent, so both are the server's.
+    int exchangeCaptain = 1001;
+    int investmentGold = 100;
   } trade;
 
   /// The limited-time rankings of gold recharged and gold spent in the event, and the player's place on each. The gold

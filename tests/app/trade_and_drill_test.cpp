@@ -25,10 +25,13 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team2", {}, false},
                         {"BUSINESSDISPATCH", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, false},
+                        {"BUSINESSTRADEUI", {}, "", "panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"},
                         {"BUSINESSTRADEUI", {"panel/Image_open/Button_Go"}, "", "panel/Image_upgrade", {}, true},
                         {"BUSINESSTRADEUI",
                          {"panel/Image_open/Button_Go", "panel/Image_upgrade/Button_Upgrade"},
-                         "ui/common/MessageBox"},
+                         "ui/common/MessageBox",
+                         "panel/Desc",
+                         "투자에 성공하였습니다. 100 금화의 보상을 획득하였습니다"},
                         {"BUSINESSTRADEUI", {"panel/Button_paoshang"}, "ui/business/BusinessRouteUI"},
                     });
 }

@@ -5,6 +5,7 @@
 #include "app/filling/message_box.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 
@@ -25,7 +26,8 @@ Wire namesPorts(const std::string& start, const std::string& end) {
 // The game confirms an investment and its gold, and here the investment opens a route.
 Wire invests(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node&) {
-                 showMessage(preview, {std::string("businessUpgrade"), {"100"}, [&preview](int answer) {
+                 const std::string gold = std::to_string(preview.sample().trade.investmentGold);
+                 showMessage(preview, {std::string("businessUpgrade"), {gold}, [&preview](int answer) {
                                          if (answer == 1) preview.open("BUSINESSOPENLINETIP");
                                        }});
                }));
@@ -117,7 +119,10 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
 const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
     paints("Image_role", kFigurePicture, {400, 560}),
-    says("panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"),
+    runs([](Preview& preview, scene::Node& root) {
+      const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().trade.exchangeCaptain);
+      if (captain) root.at<scene::TextNode>("panel/Image_open/Image_heroName_bg/Text_heroName").setText(captain->name);
+    }),
     says("panel/Image_upgrade/Text_time", "00:00:00"),
     shows("panel/Image_open"),
     onTap("panel/Image_open/Button_Go", hides("panel/Image_open"), shows("panel/Image_upgrade")),
