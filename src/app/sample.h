@@ -407,6 +407,8 @@ struct Sample {
     int freeDraws = 1;
     /// The bars of the boss's hit points that are left: the server's count, which the preview stands for.
     int hpBarsLeft = 12;
+    /// The treasure chests that the kill released: the server's roll.
+    int chests = 3;
   } worldBoss;
 
   /// The flower-catching event.

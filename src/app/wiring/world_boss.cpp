@@ -13,6 +13,7 @@
 #include "data/bands.h"
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
+#include "data/text/placeholders.h"
 #include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
 
@@ -82,7 +83,10 @@ Wire closesSoon() { return group({says("Text_123", "00:04:59 후 종료"), shows
 
 const Wiring raidMap = wiring("ui/boss/BossMap").of({
     fills("Text_EndInfo1", "30"),
-    fills("Text_EndInfo2", "3"),
+    runs([](Preview& preview, scene::Node& root) {
+      auto& text = root.at<scene::TextNode>("Text_EndInfo2");
+      text.setText(data::fillPositional(text.text, {std::to_string(preview.sample().worldBoss.chests)}));
+    }),
     shows("Text_EndInfo2"),
     closesSoon(),
     fills("Image_177/Text_Killer", "제독 이름"),
