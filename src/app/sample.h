@@ -367,8 +367,16 @@ struct Sample {
     /// The route that the rows show runs from the first port to its neighbour.
     int startPort = 1;
     int endPort = 2;
-    /// The silver that the routes have earned and that the collect-all button takes in; the server counts it.
+    /// The routes and the fishery plants that the server lists.
+    int routes = 4;
+    int fisheries = 6;
+    /// The silver that the routes have earned, in equal shares, and that the collect-all button takes in; the server
+    /// counts it.
     std::int64_t income = 4000;
+    /// The port exchange's captain to visit, a row of Config_Hero, and the gold that an investment brings back: the
+    /// exchange tables are absent, so both are the server's.
+    int exchangeCaptain = 1001;
+    int investmentGold = 100;
   } trade;
 
   /// The limited-time rankings of gold recharged and gold spent in the event, and the player's place on each. The gold
@@ -431,6 +439,10 @@ struct Sample {
     /// The card draw after the raid: two cards are turned and one free draw is left.
     int cardsTurned = 2;
     int freeDraws = 1;
+    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for.
+    int hpBarsLeft = 12;
+    /// The treasure chests that the kill released: the server's roll.
+    int chests = 3;
   } worldBoss;
 
   /// The flower-catching event.
@@ -456,6 +468,9 @@ struct Sample {
     /// The ids of the count rewards claimed: none yet.
     std::set<int> claimedSteps;
   } treasureHouse;
+
+  /// The hammers that the golden egg event's recharges have earned and that are left: the server counts them.
+  int hammersLeft = 3;
 
   /// The archery contest.
   struct Archery {

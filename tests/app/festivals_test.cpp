@@ -19,6 +19,10 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                  {"MAINRANK", {}, "", "panel/anniu2/selected", {}, false},
                  {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
                  {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
+                 // The level board names the player's own level; the other boards' values are the server's.
+                 {"MAINRANK", {}, "", "panel/num", "10"},
+                 {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "100"},
+                 {"MAINRANK", {"panel/anniu2", "panel/anniu1"}, "", "panel/num", "10"},
                  {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
                  {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
                  {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},

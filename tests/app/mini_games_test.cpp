@@ -106,10 +106,16 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  // What a hunt, a smash, a gate's clear or sweep and the dew pay is the server's or no table's: they
                  // open no reward, and a direct claim of an egg only asks.
                  {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure"}, "ui/activity/DeadTreasure"},
+                 {"ui/activity/DeadTreasure", {}, "", "panel/Node_Cells/cell7/Image_multiple", {}, false},
                  {"ui/activity/ZaJinDan", {"Button_jindan_1"}, "ui/activity/ZaJinDan"},
+                 {"ui/activity/ZaJinDan", {}, "", "Text_number", "3"},
                  {"ui/activity/ZaJinDan", {"Button_lingqu_2"}, "ui/common/MessageBox"},
                  {"KINGDOMFORTRESS", {"panel/btn_Fight"}, "ui/activity/KingdomFortress"},
                  {"KINGDOMFORTRESS", {"panel/btn_saodang"}, "ui/activity/KingdomFortress"},
+                 // The gates' table has no rows: no gate has a known description or reward to show.
+                 {"KINGDOMFORTRESS", {}, "", "panel/Layout/firstNode/txt_des", ""},
+                 {"KINGDOMFORTRESS", {}, "", "panel/icon1", {}, false},
+                 {"KINGDOMFORTRESS", {}, "", "panel/icon1_first", {}, false},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {"Button_1"}, "ui/nvwangbaoku/NvWangBaoKuLuShuiNode"},
              });
 }

@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -18,15 +19,19 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSOPENLINETIP", {}, "", "panel/Text_4", "낭트"},
                         {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
                         {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
+                        {"BUSINESSDISPATCH", {}, "", "panel/TxtTotal", "20000"},
                         {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
                         // Each tap on the plus adds one squad.
                         {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team2", {}, false},
                         {"BUSINESSDISPATCH", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, false},
+                        {"BUSINESSTRADEUI", {}, "", "panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"},
                         {"BUSINESSTRADEUI", {"panel/Image_open/Button_Go"}, "", "panel/Image_upgrade", {}, true},
                         {"BUSINESSTRADEUI",
                          {"panel/Image_open/Button_Go", "panel/Image_upgrade/Button_Upgrade"},
-                         "ui/common/MessageBox"},
+                         "ui/common/MessageBox",
+                         "panel/Desc",
+                         "투자에 성공하였습니다. 100 금화의 보상을 획득하였습니다"},
                         {"BUSINESSTRADEUI", {"panel/Button_paoshang"}, "ui/business/BusinessRouteUI"},
                     });
 }
@@ -42,16 +47,20 @@ TEST_F(TradeScreens, TheTopBarBearsTheTradeWord) {
   }
 }
 
-// The routes have earned 4000 silver, which the collect-all button takes in once.
+// The four routes have earned 4000 silver, 1000 each, which the collect-all button takes in once.
 TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   scene::Node& screen = preview.open("BUSINESSROUTEUI");
+  const auto routeIncome = [&] { return test::textAt(*rowsOf(screen.at("panel/layout")).back(), "Image_3/Desc"); };
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "4000");
+  EXPECT_EQ(rowsOf(screen.at("panel/layout")).size(), 4U);
+  EXPECT_EQ(routeIncome(), "1000");
   tap("panel/BtnAcquireAll");
   ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
   EXPECT_EQ(top().at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text, "4000");
   preview.close(top());
   EXPECT_EQ(test::textAt(screen, "panel/Image_content_bg/totalIncome"), "0");
   EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+  EXPECT_EQ(routeIncome(), "0");
   EXPECT_EQ(preview.sample().player.silver, 504000);
 }
 
@@ -75,6 +84,10 @@ TEST_F(Drill, TheButtonsLeadToTheirPopupsAndMatchingBringsOutTheBout) {
                   "panel/Button_Determine",
                   {},
                   false},
+                 // With no streak rewards or rank rewards in their tables, nothing marks or fills their places.
+                 {"ui/activity/SanJunYanWu", {}, "", "panel/Button_Reward/ButtonTip", {}, false},
+                 {"ui/activity/SanJunYanWu", {}, "", "panel/Button_WarNews/ButtonTip", {}, true},
+                 {"YWRANK", {}, "", "panel/ProjectNode_1", {}, false},
                  // The current season's five rewards and the next one's.
                  {"YWRULE", {}, "", "panel/ProjectNode_5", {}, true},
                  {"YWRULE", {}, "", "panel/ProjectNode_10", {}, true},

@@ -35,6 +35,7 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
       *this,
       {
           {"ui/boss/BossMapInfo", {"Button_Inspire"}, "ui/boss/BossInspire"},
+          {"ui/boss/BossMap", {}, "", "Text_EndInfo2", "3개 보물상자", true},
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo", {}, true},
           {"ui/boss/BossMapInfo", {"Button_RankCur", "Node_RankInfo/Image_493/Button_ViewReward"}, "ui/boss/BossRank"},
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3"}, "", "Image_413/Text_133_Copy", "00:01:00", true},

@@ -99,8 +99,13 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     goesTo("panel/BtnBattle", "BATTLELOADING"),
 });
 
-// The automatic choice fills the five places that a fleet has, and the added squads stand as tabs at the side.
+// The automatic choice fills the five places that a fleet has, and the added squads stand as tabs at the side. The
+// food total is the food that the player holds; what a dispatch on the route costs, and the fleet's power, are the
+// server's.
 const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
+    runs([](Preview& preview, scene::Node& screen) {
+      screen.at<scene::TextNode>("panel/TxtTotal").setText(std::to_string(preview.sample().player.food));
+    }),
     shipTypeTabs(),
     formationCaptains(),
     onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), says("panel/Text_31", "5"), says("panel/Text_Tip", "수익 20%")),

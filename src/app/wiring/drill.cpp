@@ -28,6 +28,8 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     opens("panel/Button_Preview", "YWRULE"),
     opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
     opens("panel/Button_Reward", "YWWINPRIZES"),
+    // The streak reward table has no rows, so there is nothing to claim behind its button.
+    hides("panel/Button_Reward/ButtonTip"),
     opens("panel/Button_RankReward", "YWRANK"),
 });
 
@@ -60,11 +62,15 @@ const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({
 // A report's replay is fought again from its loading screen.
 const Wiring report = wiring("ui/activity/YwBattleReportNode").of({opens("bg/Button_1", "BATTLELOADING")});
 
-// Ranks count down the list from 1, as days do.
+// Ranks count down the list from 1, as days do. The players, their points and the player's own line are the server's.
+// The drill's ranking reward table has no rows, so no rank has a reward to show: every reward slot stays empty.
 const Wiring ranking = wiring("ui/activity/YwRank").of({
     rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78),
     countsDays("panel/TableView", "Ranking"),
+    each(1, 3, hides("panel/ProjectNode_#")),
 });
+
+const Wiring rankRow = wiring("ui/activity/YwRankItem").of({each(1, 3, hides("ProjectNode_#"))});
 
 /// The season view shows what the current season, the first, and the next advertise: the items alone, as the counts
 /// of those rows are no amounts.

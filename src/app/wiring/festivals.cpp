@@ -47,13 +47,22 @@ Wire disablesCurrent(const std::string& tab, bool current) {
   return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).enabled = !current; });
 }
 
+/// On the level board the player's own value is the player's level. The other boards' values, and every place, are
+/// the server's: they keep the template's placeholder.
+Wire ownLevel(bool levelBoard) {
+  return runs([levelBoard](Preview& preview, scene::Node& root) {
+    root.at<scene::TextNode>("panel/num").setText(levelBoard ? std::to_string(preview.sample().player.level) : "100");
+  });
+}
+
 const Wiring rankings[] = {
     // The template's selection marks are blank; the current tab's shows the frame of a chosen tab.
     wiring("ui/activity/MainRank").of({
         each(1, 5, paints("panel/anniu#/selected", "common_xuanzhong01.png", {126, 70})),
         rankBoards(
             "panel/anniu", 5, [](const std::string& tab, bool current) {
-              return group({lights(tab, current), (current ? shows : hides)(tab + "/selected")});
+              Wire lit = group({lights(tab, current), (current ? shows : hides)(tab + "/selected")});
+              return tab == "panel/anniu1" ? group({lit, ownLevel(current)}) : lit;
             },
             rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86), "rankNum"),
     }),

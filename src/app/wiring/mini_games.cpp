@@ -39,8 +39,12 @@ Wire claimsOnceSure(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node&) { showMessage(preview, {121, {}}); }));
 }
 
-// Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here.
+// Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
+// the free hunts, the prices and the points are the server's and keep the template's.
 const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({});
+
+// The board table has no rows, so no board in force doubles any cell: no cell shows the double mark.
+const Wiring diceCell = wiring("ui/activity/DeadTreasureNode").of({hides("Image_multiple")});
 
 /// The count rewards of the ladder in force, in ascending explores.
 std::vector<const data::GroupedCountStep*> treasureSteps(Preview& preview) {
@@ -114,23 +118,25 @@ const Wiring treasureHouse[] = {
 };
 
 // The preview shows a gate that is not broken yet; the gate before it is broken. The gates' table has no rows, so no
-// gate's first clear or sweep pays anything known: the fight and the sweep open no reward, and the fight's outcome is
-// the server's.
+// gate has a description, a first clear or a regular reward that is known: the description stays empty, the reward
+// slots and the first-clear badge stay hidden, the fight and the sweep open no reward, and the fight's outcome is the
+// server's.
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     hides("panel/Layout/secondNode"),
     hides("panel/Layout/firstNode/Image_yijipo"),
-    shows("panel/Image_ruddle_first"),
-    says("panel/Layout/firstNode/txt_des", "다섯 선장이 이 관문을 지키고 있습니다."),
     onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
     onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
     each(1, 5, paints("panel/Layout/firstNode/icon#/layout/icon", kCaptainPicture, {130, 110})),
-    each(1, 5, group({shows("panel/icon#"), shows("panel/icon#_first"), shows("Image_title_bg/p#")})),
+    each(1, 5, shows("Image_title_bg/p#")),
 });
 
 const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     paints("Image_2", kPopupBack),
     paints("Image_7", kInnerBack),
     paints("Image_10", kRowBack),
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::TextNode>("Text_number").setText(std::to_string(preview.sample().hammersLeft));
+    }),
     // The rewards obtained are the server's: their list stays empty.
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
     // What a smash finds is the server's: an egg opens nothing here.

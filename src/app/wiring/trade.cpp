@@ -5,6 +5,7 @@
 #include "app/filling/message_box.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 
@@ -25,7 +26,8 @@ Wire namesPorts(const std::string& start, const std::string& end) {
 // The game confirms an investment and its gold, and here the investment opens a route.
 Wire invests(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node&) {
-                 showMessage(preview, {std::string("businessUpgrade"), {"100"}, [&preview](int answer) {
+                 const std::string gold = std::to_string(preview.sample().trade.investmentGold);
+                 showMessage(preview, {std::string("businessUpgrade"), {gold}, [&preview](int answer) {
                                          if (answer == 1) preview.open("BUSINESSOPENLINETIP");
                                        }});
                }));
@@ -38,15 +40,31 @@ void showIncome(Preview& preview, scene::Node& root) {
   root.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled = trade.income > 0;
 }
 
+/// A route's bar shows the silver that it has earned: its share of what the routes hold.
+void showRouteIncome(Preview& preview, scene::Node& row) {
+  const Sample::Trade& trade = preview.sample().trade;
+  if (trade.routes > 0) row.at<scene::TextNode>("Image_3/Desc").setText(std::to_string(trade.income / trade.routes));
+}
+
 /// Takes in what the routes have earned.
 std::vector<data::Reward> collectIncome(Preview& preview) {
   Sample& sample = preview.sample();
   const std::int64_t income = std::exchange(sample.trade.income, 0);
   sample.player.silver += income;
-  if (scene::Node* screen = preview.findOpen("ui/business/BusinessRouteUI")) showIncome(preview, *screen);
+  if (scene::Node* screen = preview.findOpen("ui/business/BusinessRouteUI")) {
+    showIncome(preview, *screen);
+    for (scene::Node* row : rowsOf(screen->at("panel/layout"))) {
+      if (row->find("Image_3/Desc") != nullptr) showRouteIncome(preview, *row);
+    }
+  }
   if (income == 0) return {};
   return {{data::RewardType::Silver, 1, income}};
 }
+
+// The routes and plants that the server lists stand in the sample, whose counts no action changes.
+const Wire listsRoutes = rows("panel/layout", "ui/business/BusinessRouteItem", Sample::Trade{}.routes).cell(1240, 108);
+const Wire listsFisheries =
+    rows("panel/layout", "ui/business/BusinessFishItem", Sample::Trade{}.fisheries).columns(2).cell(620, 140);
 
 // Both trade screens are titled with the word on the main menu's trade button, doubled extension and all.
 constexpr std::string_view kTradeTitle = "artText_paoshang.png.png";
@@ -59,8 +77,8 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     runs(showIncome),
     says("panel/Image_content_bg/buffAdd", "수익 보너스: 0%"),
     tabs({
-        tab("panel/BtnBusinessRoute", rows("panel/layout", "ui/business/BusinessRouteItem", 4).cell(1240, 108)),
-        tab("panel/BtnFishProcess", rows("panel/layout", "ui/business/BusinessFishItem", 6).columns(2).cell(620, 140)),
+        tab("panel/BtnBusinessRoute", listsRoutes),
+        tab("panel/BtnFishProcess", listsFisheries),
     }),
     // The routes are counted as the route tab, which is current at the start, lists them.
     runs([](Preview&, scene::Node& root) {
@@ -74,6 +92,7 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
 const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     hides("text_suggest"),
     namesPorts("startCity", "endCity"),
+    runs(showRouteIncome),
     paints("startCityImg", kBuildingPicture, {80, 58}),
     paints("endCityImg", kBuildingPicture, {80, 58}),
     toggles("Image_92", "select"),
@@ -100,7 +119,10 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
 const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
     paints("Image_role", kFigurePicture, {400, 560}),
-    says("panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"),
+    runs([](Preview& preview, scene::Node& root) {
+      const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().trade.exchangeCaptain);
+      if (captain) root.at<scene::TextNode>("panel/Image_open/Image_heroName_bg/Text_heroName").setText(captain->name);
+    }),
     says("panel/Image_upgrade/Text_time", "00:00:00"),
     shows("panel/Image_open"),
     onTap("panel/Image_open/Button_Go", hides("panel/Image_open"), shows("panel/Image_upgrade")),

@@ -13,6 +13,7 @@
 #include "data/bands.h"
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
+#include "data/text/placeholders.h"
 #include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
 
@@ -27,8 +28,10 @@ void fillSlots(Preview& preview, const std::vector<scene::Node*>& slots, const d
   }
 }
 
-// The boss's hit points are the server's.
-const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({says("Text_Hp", "12")});
+// The boss's hit points are the server's: the bar count stands for them, the number alone after the sign.
+const Wiring bossBar = wiring("ui/boss/NodeBossHead").of({runs([](Preview& preview, scene::Node& root) {
+  root.at<scene::TextNode>("Text_Hp").setText(std::to_string(preview.sample().worldBoss.hpBarsLeft));
+})});
 
 /// The revive panel counts down the whole wait, and the ranking panel shows the reward of the player's band.
 void fillRaid(Preview& preview, scene::Node& root) {
@@ -80,7 +83,10 @@ Wire closesSoon() { return group({says("Text_123", "00:04:59 후 종료"), shows
 
 const Wiring raidMap = wiring("ui/boss/BossMap").of({
     fills("Text_EndInfo1", "30"),
-    fills("Text_EndInfo2", "3"),
+    runs([](Preview& preview, scene::Node& root) {
+      auto& text = root.at<scene::TextNode>("Text_EndInfo2");
+      text.setText(data::fillPositional(text.text, {std::to_string(preview.sample().worldBoss.chests)}));
+    }),
     shows("Text_EndInfo2"),
     closesSoon(),
     fills("Image_177/Text_Killer", "제독 이름"),
@@ -231,7 +237,8 @@ const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({each(1, 4, itemIn("
 
 const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({each(1, 2, itemIn("Node_#").scale(0.8))});
 
-// The last blow's reward stands on its card.
+// The last blow's reward stands on its card. The chest holds what the server rolls from the drop groups of the world
+// level's chest row, and no table lists what those groups hold: the chest's slots stay empty.
 const Wiring killPage = wiring("ui/boss/BossRankKill").of({holds("Image_first", "ui/boss/BossRankKillNode").scale(0.8).at(40, 68)});
 
 /// Shows the free-draw line while free draws are left, and otherwise the cost line with the cost marks on the backs of
