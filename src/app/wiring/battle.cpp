@@ -77,6 +77,11 @@ void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job
     head.visible = true;
     head.at<scene::TextNode>("lv").setText(std::to_string(record.level));
     head.at<scene::TextNode>("TxtName").setText(captain->name);
+    // The formation's heads keep their bars where the name would stand, and name the captain under them.
+    if (scene::Node* under = head.find("Name")) {
+      static_cast<scene::TextNode&>(*under).setText(captain->name);
+      under->visible = true;
+    }
     head.at<scene::ImageNode>("ImgArmType").texture = scene::Texture{"heroui_icon_job" + std::to_string(captain->job) + ".png"};
     for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= record.star;
   }
