@@ -1,3 +1,4 @@
+#include "app/wiring/shared.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -41,12 +42,37 @@ TEST_F(Battle, TheUltimateSettingsKeepTapsFromTheHud) {
   EXPECT_FALSE(top().at("settingUI").visible);
 }
 
+// Both squad screens list the captains held, and a ship type's tab keeps only that type's.
+TEST_F(Battle, TheSquadListsHoldTheCaptainsOfTheTabsShipType) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"", {"에드먼드", "로렌조", "마르타"}},
+      {"panel/BtnChariot", {"로렌조"}},
+      {"panel/BtnCounsellor", {"에드먼드"}},
+      {"panel/BtnArcher", {"마르타"}},
+      {"panel/BtnPickman", {}},
+      {"panel/BtnAll", {"에드먼드", "로렌조", "마르타"}},
+  };
+  for (const char* screen : {"READYTOBATTLE", "PREPAREFORBATTLE"}) {
+    preview.open(screen);
+    for (const auto& [tab, names] : cases) {
+      if (!tab.empty()) tap(tab);
+      std::vector<std::string> listed;
+      for (scene::Node* head : rowsOf(top().at("panel/ImgTableContent"))) {
+        if (head->visible) listed.push_back(test::textAt(*head, "TxtName"));
+      }
+      EXPECT_EQ(listed, names) << screen << " " << tab;
+    }
+    preview.close(top());
+  }
+}
+
 TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
   const std::vector<std::string> addFive(5, "panel/Button_add");
   test::play(
       *this,
       {
-          // The formation: teams are added one at a time, up to five, and the automatic choice fills five slots.
+          // The formation: teams are added one at a time, up to five, and the automatic choice fills a slot for
+          // each of the three captains held.
           {"READYTOBATTLE", {}, "", "panel/team1", {}, false},
           {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team1", {}, true},
           {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team2", {}, false},
@@ -54,15 +80,19 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/Button_add/Image_AddLight", {}, true},
           {"READYTOBATTLE", addFive, "", "panel/team5", {}, true},
           {"READYTOBATTLE", addFive, "", "panel/Button_add/Image_AddLight", {}, false},
-          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
-          {"READYTOBATTLE", {"panel/BtnOneKey", "panel/BtnOneKey"}, "", "panel/Node_Hero5", {}, {}, 1},
-          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6", {}, {}, 0},
+          {"READYTOBATTLE", {}, "", "panel/Text_31", "0"},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Text_31", "3"},
+          {"READYTOBATTLE", {"panel/BtnOneKey", "panel/BtnOneKey"}, "", "panel/Node_Hero3", {}, {}, 1},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero4", {}, {}, 0},
           {"READYTOBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
-          // The fleet's slots start empty, and the automatic choice fills them all.
+          // The fleet's slots start empty, and the automatic choice fills one for each captain held.
           {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/heroLayout1", {}, false},
           {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/boat", {}, false},
-          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/heroLayout1", {}, true},
-          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero6/boat", {}, true},
+          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/heroLayout1", {}, true},
+          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/boat", {}, true},
+          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero4/boat", {}, false},
+          {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero2/heroLayout1/hero_name", "로렌조"},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero2/head/Text_Lv", "8"},
           {"PREPAREFORBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
           // The port taken is the next that the player opens.
           {"ui/battle/RecoverTerritory", {}, "", "panel/Text_Name", "낭트"},

@@ -12,6 +12,7 @@
 #include "app/preview.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/text/language.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
@@ -39,11 +40,77 @@ Wire overTheHuntsSea() {
 
 Wire shipTypeTabs() { return tabs({each({"All", "Chariot", "Cavalryman", "Counsellor", "Archer", "Pickman"}, tab("panel/Btn#"))}); }
 
+/// The ship type that each tab after the first keeps; the first keeps every one. The tabs' names do not tell it.
+constexpr std::pair<std::string_view, int> kSquadTabJobs[] = {
+    {"Chariot", 1},
+    {"Cavalryman", 5},
+    {"Counsellor", 3},
+    {"Archer", 2},
+    {"Pickman", 4},
+};
+
+/// The captains that the player holds and that the tables know, the shown one first, as the captain list orders them.
+std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Preview& preview) {
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const Sample& sample = preview.sample();
+  std::vector<Sample::HeldCaptain> held = {{sample.captain.id, sample.captain.level, sample.captain.star}};
+  held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
+  std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> known;
+  for (const Sample::HeldCaptain& record : held) {
+    if (const data::Hero* captain = heroes.find(record.id)) known.emplace_back(captain, record);
+  }
+  return known;
+}
+
+/// Fills the list's heads, in their places, with the held captains of a ship type, or of every type; the heads left
+/// over hide. A head shows its captain's level, stars and ship type.
+void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job) {
+  const std::vector<scene::Node*> heads = rowsOf(screen.at("panel/ImgTableContent"));
+  std::vector<scene::Vec2> places;
+  for (const scene::Node* head : heads) places.push_back(head->position);
+  std::size_t placed = 0;
+  for (const auto& [captain, record] : heldCaptains(preview)) {
+    if (placed == heads.size()) break;
+    if (job && captain->job != *job) continue;
+    scene::Node& head = *heads[placed];
+    head.position = places[placed++];
+    head.visible = true;
+    head.at<scene::TextNode>("lv").setText(std::to_string(record.level));
+    head.at<scene::TextNode>("TxtName").setText(captain->name);
+    // The formation's heads keep their bars where the name would stand, and name the captain under them.
+    if (scene::Node* under = head.find("Name")) {
+      static_cast<scene::TextNode&>(*under).setText(captain->name);
+      under->visible = true;
+    }
+    head.at<scene::ImageNode>("ImgArmType").texture = scene::Texture{"heroui_icon_job" + std::to_string(captain->job) + ".png"};
+    for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= record.star;
+  }
+  for (std::size_t left = placed; left < heads.size(); ++left) heads[left]->visible = false;
+}
+
+/// The list starts with every held captain; a tab fills it anew with those of its ship type.
+Wire squadListByTab() {
+  return runs([](Preview& preview, scene::Node& screen) {
+    fillSquadList(preview, screen, std::nullopt);
+    const auto refills = [&preview, &screen](std::string_view tab, std::optional<int> job) {
+      scene::Node& button = screen.at("panel/Btn" + std::string(tab));
+      button.onTap = [then = button.onTap, &preview, &screen, job] {
+        if (then) then();
+        fillSquadList(preview, screen, job);
+      };
+    };
+    refills("All", std::nullopt);
+    for (const auto& [tab, job] : kSquadTabJobs) refills(tab, job);
+  });
+}
+
 Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 160); }
 
 // The heads show all their marks at once until the game picks some. These are captains in harbour, alive and not chosen.
 const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({hides("zhenwang"), hides("Selected"), hides("TxtName")});
-const Wiring listedCard = wiring("ui/common/CharHeadNode5").of({hides("zhenwang"), hides("yishangzhen")});
+// A listed captain stands in no team until it is placed, so no card bears a team's mark.
+const Wiring listedCard =
+    wiring("ui/common/CharHeadNode5").of({hides("zhenwang"), hides("yishangzhen"), hides("img_team1"), hides("img_team2")});
 const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({hides("Text_Name")});
 
 /// A captain placed in slot `#`, over its box, in place of any placed there before.
@@ -60,6 +127,39 @@ Wire dispatchedCaptain() {
       hides("panel/Node_Hero#/head/Text_Name"),
   });
 }
+
+/// The automatic choice puts the held captains, in the list's order, into the first slots, as many as the squad
+/// takes: after every slot has been given one, this empties the slots past the captains held. The count follows the
+/// slots. How a captain's power is reckoned is the server's, so the power line keeps the template's.
+Wire keepsHeldInSlots(int places) {
+  return runs([places](Preview& preview, scene::Node& screen) {
+    const auto held = heldCaptains(preview);
+    const int chosen = std::min(places, static_cast<int>(held.size()));
+    for (int slot = 1; slot <= chosen; ++slot) {
+      // The placed captain's own level and stars, or, on a ship, its name and ship type on the badge.
+      const auto& [captain, record] = held[static_cast<std::size_t>(slot - 1)];
+      scene::Node& node = screen.at("panel/Node_Hero" + std::to_string(slot));
+      if (scene::Node* head = node.find("head")) {
+        head->at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
+        for (int star = 1; star <= 5; ++star) head->at("star" + std::to_string(star)).visible = star <= record.star;
+      }
+      if (scene::Node* badge = node.find("heroLayout1")) {
+        badge->at<scene::TextNode>("hero_name").setText(captain->name);
+        badge->at<scene::ImageNode>("battle_job").texture = scene::Texture{"battle_job_" + std::to_string(captain->job) + ".png"};
+      }
+    }
+    for (int slot = chosen + 1; slot <= places; ++slot) {
+      scene::Node& node = screen.at("panel/Node_Hero" + std::to_string(slot));
+      if (scene::Node* head = node.find("head")) head->detach();
+      if (scene::Node* boat = node.find("boat")) boat->visible = false;
+      if (scene::Node* badge = node.find("heroLayout1")) badge->visible = false;
+    }
+    if (scene::Node* count = screen.find("panel/Text_31")) static_cast<scene::TextNode&>(*count).setText(std::to_string(chosen));
+  });
+}
+
+/// The captains that a formation takes, as its count reads (0/5).
+constexpr int kFormationPlaces = 5;
 
 constexpr int kMostTeams = 5;
 
@@ -93,9 +193,10 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     showsSortieFood(true),
     shipTypeTabs(),
     formationCaptains(),
+    squadListByTab(),
     tabs({each(1, kMostTeams, tab("panel/team#"))}),
     onTap("panel/Button_add", runs(addTeam)),
-    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), says("panel/Text_31", "5")),
+    onTap("panel/BtnOneKey", each(1, kFormationPlaces, dispatchedCaptain()), keepsHeldInSlots(kFormationPlaces)),
     goesTo("panel/BtnBattle", "BATTLELOADING"),
 });
 
@@ -137,8 +238,9 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     showsSortieFood(false),
     shipTypeTabs(),
     each(1, 6, group({hides("panel/Node_Hero#/boat"), hides("panel/Node_Hero#/heroLayout1")})),
-    onTap("panel/BtnOneKey", each(1, 6, group({shows("panel/Node_Hero#/boat"), shows("panel/Node_Hero#/heroLayout1")}))),
+    onTap("panel/BtnOneKey", each(1, 6, group({shows("panel/Node_Hero#/boat"), shows("panel/Node_Hero#/heroLayout1")})), keepsHeldInSlots(6)),
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
+    squadListByTab(),
     passesTaps("panel"),
     opens("panel/Text_Tip", "HEROREVIVE"),
     pagesTeams("panel/Button_left", -1),
