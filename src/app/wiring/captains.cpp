@@ -556,8 +556,8 @@ Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
 }
 
 // Both cards show the captain, at the star before the step and at the star after it. No table or rule gives a
-// captain's combat power, nor says which of a star's five growth multipliers is the captain's: the power row and the
-// growth rows keep the template's words.
+// captain's combat power, nor says which of a star's five growth multipliers is the captain's: the growth rows keep
+// the template's figures, and the power row its label with the values left empty rather than a made-up figure.
 void fillStarUpCards(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
@@ -571,6 +571,8 @@ void fillStarUpCards(Preview& preview, scene::Node& root) {
 // The card before the step is built half off the back; it comes in to face the other, and its stars with it.
 const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     runs(fillStarUpCards),
+    says("panel/TxtPreFight", ""),
+    says("panel/TxtFight", ""),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -127.32),
     // The step into the star that the captain has, once a star-up has raised it; before that, the step ahead.
