@@ -221,6 +221,13 @@ struct Sample {
     int favour = 2;
   } portVisits;
 
+  /// What the server says of the first port: the garrison that holds it, and the level of its exchange.
+  struct Port {
+    int garrison = 30;
+    int garrisonLevel = 10;
+    int exchangeLevel = 1;
+  } port;
+
   /// The first port's pirate hunts: its normal hunt is cleared, so that the normal band offers a mop-up and the hard
   /// band, open now, a fight.
   struct Hunts {

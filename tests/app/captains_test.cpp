@@ -234,6 +234,15 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+4"},
           {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+80"},
           {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
+          // The card is the shown captain's at its level, rank and one star, with the food of its first grade; the
+          // arrow brings the next captain's card, at its two stars.
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/wu_txt", "931"},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/tong_txt", "80769"},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/food", "50"},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star1", {}, true},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star2", {}, false},
+          {"HEROATTRIBUI", {"Layout/Button_Right"}, {}, "Layout/secondNode/card/hero_box/star2", {}, true},
+          {"HEROATTRIBUI", {"Layout/Button_Right"}, {}, "Layout/secondNode/card/hero_box/star3", {}, false},
           {"ui/heroui/NodeHero", {"hero_box/Image_254"}, "ui/heroui/HeroAttribDetail"},
           // The captain's own stats and story, in both forms of the popup.
           {"HEROATTRIBDETAIL", {}, {}, "panel/wu_txt", "85"},
@@ -259,6 +268,12 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar2", {}, true},
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar3", {}, false},
+          // Its cards show the captain at the star before the step and at the star after it.
+          {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/HeadBefore/hero_box/star2", {}, false},
+          {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/HeadAfter/hero_box/star2", {}, true},
+          {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/HeadBefore/hero_box/food", "50"},
+          {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/HeadAfter/hero_box/food", "75"},
+          {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/HeadAfter/hero_box/name_txt", "에드먼드"},
 
           // The first captain's first breakthrough stage beside its second, and the step between them.
           {kStages, {}, {}, "Text_L4", "+12%"},

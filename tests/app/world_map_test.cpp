@@ -15,6 +15,8 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
   test::play(*this,
              {
                  {"PORTFRAME", {}, {}, "panel/Image_3/cityName", "리스본"},
+                 // The garrison, which the server reports, is the sample's.
+                 {"PORTFRAME", {}, {}, "panel/Image_507/defenderNum", "30"},
                  // The spar opens at level 17, above the sample player's 10.
                  {"PORTFRAME", {"panel/Image_165/Button_Qiecuo"}, "ui/common/FloatMessage", "TxtMsg", "대련 Lv17 오픈"},
                  {"PORTFRAME", {"panel/Button_Battle"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},

@@ -232,6 +232,57 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bg
 
 // The detail screen and its pages.
 
+/// A fraction as a signed percentage: "+12%".
+std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
+
+/// The captain's attack, defence and HP at its level under a rank: the level's own, times the growth figures that the
+/// rank holds for its ship type.
+struct RankedStats {
+  std::string atk, def, hp, hpShare;
+};
+
+std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& captain, int captainLevel, int rank) {
+  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
+  const data::HeroLevel* level = preview.tables().load(data::Config_HeroLv).find(captainLevel);
+  const auto growth = row ? data::growthOf(*row, captain.job) : std::nullopt;
+  if (!growth || !level) return std::nullopt;
+  const auto whole = [](double value) { return data::numberText(std::floor(value)); };
+  return RankedStats{whole(level->atk * growth->addAtk), whole(level->def * growth->addDef),
+                     whole(level->hp * growth->addHp), signedPercent(row->addHp)};
+}
+
+/// What a captain card presents of one captain: its own row, and the level, star and rank at which it is held.
+struct HeldAs {
+  int level, star, rank;
+};
+
+// A card shows as many stars as the captain's grade, its shown aptitude, its name, its attack, defence and HP at its
+// level and rank, and the food that it costs at its grade: its row lists one cost for each of the five grades. What
+// the table lacks leaves the template's words.
+void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
+  const auto set = [&card](const char* name, const std::string& words) {
+    if (scene::Node* node = card.search(name)) node->as<scene::TextNode>()->setText(words);
+  };
+  for (int star = 1; star <= 5; ++star) {
+    if (scene::Node* node = card.search("star" + std::to_string(star))) node->visible = star <= held.star;
+  }
+  if (scene::Node* mark = card.search("zizhi")) {
+    mark->as<scene::ImageNode>()->texture = scene::Texture{"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
+  }
+  set("name_txt", captain.name);
+  if (const auto stats = rankedStats(preview, captain, held.level, held.rank)) {
+    set("wu_txt", stats->atk);
+    set("zhi_txt", stats->def);
+    set("tong_txt", stats->hp);
+  }
+  if (held.star >= 1 && held.star <= static_cast<int>(captain.cost.size())) {
+    set("food", std::to_string(captain.cost[static_cast<std::size_t>(held.star - 1)]));
+  }
+}
+
+/// The shown captain as the sample holds it.
+HeldAs heldAs(const Sample::Captain& shown) { return {shown.level, shown.star, shown.rank}; }
+
 /// The names of the shown captain and of the next captain held, from their rows; empty where the tables lack one, and
 /// then the template's words stay.
 std::pair<std::string, std::string> shownAndNextNames(Preview& preview) {
@@ -260,15 +311,23 @@ Wire showsCaptain(std::string_view arrow, bool next) {
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     withoutBarTitle(),
     shows("node_top/bg_top/title_border"),
-    holds("Layout/firstNode", "ui/heroui/NodeHero").at(268, 400),
+    holds("Layout/firstNode", "ui/heroui/NodeHero").named("card").at(268, 400),
     holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
     runs([](Preview& preview, scene::Node& root) {
       const auto [shown, following] = shownAndNextNames(preview);
       sayName(root, "node_top/Image_q/name_txt", shown);
-      if (scene::Node* card = root.at("Layout/firstNode").search("name_txt"); card && !shown.empty()) {
-        card->as<scene::TextNode>()->setText(shown);
+      const auto& heroes = preview.tables().load(data::Config_Hero);
+      const Sample& sample = preview.sample();
+      if (const data::Hero* captain = heroes.find(sample.captain.id)) {
+        fillCaptainCard(preview, root.at("Layout/firstNode"), *captain, heldAs(sample.captain));
       }
-      sayName(root, "Layout/secondNode/card/hero_box/name_txt", following);
+      // The next captain held is at the rank that its row starts it at: the sample holds no other.
+      if (!sample.otherCaptains.empty()) {
+        const Sample::HeldCaptain& next = sample.otherCaptains.front();
+        if (const data::Hero* captain = heroes.find(next.id)) {
+          fillCaptainCard(preview, root.at("Layout/secondNode"), *captain, {next.level, next.star, captain->rank});
+        }
+      }
     }),
     hides("Layout/secondNode"),
     showsCaptain("Layout/Button_Right", true),
@@ -441,9 +500,6 @@ const data::Hero* firstCaptain(Preview& preview) {
   return preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
 }
 
-/// A fraction as a signed percentage: "+12%".
-std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
-
 /// An attack, defence or HP amount of a stage, as a whole number.
 std::string stageAmount(const data::Breakthrough& stage, std::size_t attribute) {
   return attribute < stage.attributes.size() ? data::numberText(std::floor(stage.attributes[attribute].amount)) : "";
@@ -499,10 +555,24 @@ Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
   });
 }
 
+// Both cards show the captain, at the star before the step and at the star after it. No table or rule gives a
+// captain's combat power, nor says which of a star's five growth multipliers is the captain's: the growth rows keep
+// the template's figures, and the power row its label with the values left empty rather than a made-up figure.
+void fillStarUpCards(Preview& preview, scene::Node& root) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  HeldAs held = heldAs(preview.sample().captain);
+  held.star = std::max(1, held.star - 1);
+  fillCaptainCard(preview, root.at("panel/HeadBefore"), *captain, held);
+  ++held.star;
+  fillCaptainCard(preview, root.at("panel/HeadAfter"), *captain, held);
+}
+
 // The card before the step is built half off the back; it comes in to face the other, and its stars with it.
 const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
-    says("panel/TxtPreFight", "1000"),
-    says("panel/TxtFight", "1200"),
+    runs(fillStarUpCards),
+    says("panel/TxtPreFight", ""),
+    says("panel/TxtFight", ""),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -127.32),
     // The step into the star that the captain has, once a star-up has raised it; before that, the step ahead.
@@ -541,30 +611,15 @@ const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
 /// A head is built with its battle marks showing.
 Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")); }
 
-/// The captain's attack, defence and HP at its level under a rank: the level's own, times the growth figures that the
-/// rank holds for its ship type.
-struct RankedStats {
-  std::string atk, def, hp, hpShare;
-};
-
-std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& captain, int rank) {
-  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
-  const data::HeroLevel* level = preview.tables().load(data::Config_HeroLv).find(preview.sample().captain.level);
-  const auto growth = row ? data::growthOf(*row, captain.job) : std::nullopt;
-  if (!growth || !level) return std::nullopt;
-  const auto whole = [](double value) { return data::numberText(std::floor(value)); };
-  return RankedStats{whole(level->atk * growth->addAtk), whole(level->def * growth->addDef),
-                     whole(level->hp * growth->addHp), signedPercent(row->addHp)};
-}
-
 // The captain's values at its rank and at the next, into the texts of each form's rows. Past the table's last rank
 // the template's texts stay.
 void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, 6>& texts, const char* shares[2]) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
   const int rank = preview.sample().captain.rank;
-  const auto before = rankedStats(preview, *captain, rank);
-  const auto after = rankedStats(preview, *captain, rank + 1);
+  const int level = preview.sample().captain.level;
+  const auto before = rankedStats(preview, *captain, level, rank);
+  const auto after = rankedStats(preview, *captain, level, rank + 1);
   if (!before || !after) return;
   const std::string values[] = {before->atk, before->def, before->hp, after->atk, after->def, after->hp};
   for (std::size_t at = 0; at < texts.size(); ++at) panel.at<scene::TextNode>(texts[at]).setText(values[at]);

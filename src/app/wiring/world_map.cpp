@@ -147,9 +147,13 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
       if (const data::City* port = firstPort(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
     }),
     paints("panel/Image_165/headImg", kCaptainPicture, {150, 160}),
-    says("panel/Image_507/defenderNum", "30"),
-    says("panel/Image_507/defenderLv", "10"),
-    says("panel/Image_507/marketLv", "1"),
+    // The garrison and the exchange's level are the server's: the sample's stand in for them.
+    runs([](Preview& preview, scene::Node& root) {
+      const Sample::Port& port = preview.sample().port;
+      root.at<scene::TextNode>("panel/Image_507/defenderNum").setText(std::to_string(port.garrison));
+      root.at<scene::TextNode>("panel/Image_507/defenderLv").setText(std::to_string(port.garrisonLevel));
+      root.at<scene::TextNode>("panel/Image_507/marketLv").setText(std::to_string(port.exchangeLevel));
+    }),
     opensAtLevel("panel/Image_165/Button_Qiecuo", "QIECUOUI", "qiecuo"),
     opens("panel/Button_Enter", "ui/worldMapUI/Node_Europe"),
     opensAtLevel("panel/Button_Battle", "DECLAREWARUI", "factionWar"),
