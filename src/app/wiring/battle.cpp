@@ -145,7 +145,8 @@ Wire keepsHeldInSlots(int places) {
       }
       if (scene::Node* badge = node.find("heroLayout1")) {
         badge->at<scene::TextNode>("hero_name").setText(captain->name);
-        badge->at<scene::ImageNode>("battle_job").texture = scene::Texture{"battle_job_" + std::to_string(captain->job) + ".png"};
+        // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
+        badge->at("battle_job").visible = captain->job == 1;
       }
     }
     for (int slot = chosen + 1; slot <= places; ++slot) {
