@@ -415,8 +415,8 @@ int sortieCount(scene::Node& root, const std::string& body) {
 // The fleet that the pager shows, of five, with its food and that of its sorties.
 const Quantity fleet{"Panel/Text_jd", 1, 5, [](Preview& preview, scene::Node& root, int team) {
                        root.at<scene::TextNode>("Panel/cost").setText(fleetFood(preview, team));
-                       costSorties("Panel", root, sortieCount(root, "Panel"));
-                     }};
+                       costSorties("Panel", root, sortieCount(root, "Panel")); },
+                     [](Preview& preview) { return std::max(1, preview.sample().guild.campFleets); }};
 
 // Every port of both rows is picked.
 void pickAllPorts(scene::Node& body) {
@@ -466,6 +466,10 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
     fleet.step("Panel/Button_left", -1),
     fleet.step("Panel/Button_right", 1),
     paints("Panel/water/boat", kShipPicture, {170, 120}),
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::TextNode>("Panel/cur_flotila_nums")
+          .setText("현재 함대 보유량 " + std::to_string(preview.sample().guild.campFleets));
+    }),
     fleet.startsAt(1),
     sorties("Panel").startsAt(1),
 });
