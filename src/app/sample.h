@@ -159,6 +159,11 @@ struct Sample {
     int constellationPoints = 11000;
     /// The last of its stages claimed; 0 for none yet.
     int lastStageClaimed = 0;
+    /// The food of a sortie of the military camp's first fleet; each later fleet costs as many times that as its
+    /// number. How the camp reckons it is the server's: the figure shows the count at work.
+    int campFoodPerFleet = 100;
+    /// The fleets that the player holds for the camp: all five that the camp screen lays out.
+    int campFleets = 5;
   } guild;
 
   /// The captain whom the captain screens show: the list's first, whose growth pages, bonds, masteries and exclusive

@@ -207,6 +207,11 @@ TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
           {"ui/faction/JunFu", {"Panel/fightTimes_add10", "Panel/fightTimes_add"}, {}, "Panel/totalCost", "1200"},
           {"ui/faction/JunFu", {"Panel/fightTimes_sub"}, {}, "Panel/totalCost", "100"},
           {"ui/faction/JunFu", {"Panel/Button_right", "Panel/Button_right"}, {}, "Panel/Text_jd", "함대 3"},
+          // The pager's fleet costs what the same fleet costs on the full screen, and its sorties with it.
+          {"ui/faction/JunFu", {"Panel/Button_right", "Panel/Button_right"}, {}, "Panel/cost", "300"},
+          {"ui/faction/JunFu", {"Panel/fightTimes_add", "Panel/Button_right"}, {}, "Panel/totalCost", "400"},
+          {"ui/faction/JunFu", {}, {}, "Panel/cur_flotila_nums", "현재 함대 보유량 5"},
+          {"ui/faction/JunFu", {"Panel/Button_left"}, {}, "Panel/Text_jd", "함대 1"},
           {"ui/junfu/JunFuUI", {}, {}, "panel/totalCost", "100"},
           {"ui/junfu/JunFuUI", {"panel/fightTimes_add", "panel/team3"}, {}, "panel/totalCost", "600"},
           {"ui/junfu/JunFuUI", {"panel/team4", "panel/fightTimes_add10"}, {}, "panel/totalCost", "4400"},

@@ -14,6 +14,8 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
       *this,
       {
           // Refine level 12 to 13 of the helmet: a share of its own attributes, then its flat defence and HP.
+          {"ui/home/PlayerSysEquip", {}, "", "tishi1", {}, false},
+          {"ui/home/PlayerSysEquip", {}, "", "tishi4", {}, false},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_AttrName1", "정련 보너스"},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr1", "29%"},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Text_Attr2", "32%"},

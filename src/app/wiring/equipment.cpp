@@ -159,6 +159,9 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     each(1, 8, group({hides("e#/Image_10"), hides("e#/Text_Lv"), hides("p#/Node_text"), hides("e#/Image_Jia")})),
     hides("rightIcon1/Image_Jia"),
     hides("rightIcon1/Text_Lv"),
+    // The red dots of the tabs mark something to do there; what is to do is the server's to say, so nothing is marked.
+    hides("tishi1"),
+    hides("tishi4"),
     tabs({each(1, 8, slotChoice)}),
     runs(tabsFollowTheSlot),
     opens("Button_1", "PLAYERSYSGEMSATTR"),
@@ -297,6 +300,8 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   }
 }
 
+// The base line ("기초") shows the attributes of the item in the slot, which only the server holds: no table gives an
+// item's base attributes, so the line keeps the template's values.
 const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
     runs([](Preview& preview, scene::Node& tab) { showPartBonuses(preview, tab, 1); }),
     opens("Button_2", "PLAYERSYSEQUIPCHANGE"),

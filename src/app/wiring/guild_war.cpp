@@ -403,8 +403,20 @@ Quantity sorties(const std::string& body) {
   return {body + "/fightTimes", 1, kMostSorties, [body](Preview&, scene::Node& root, int count) { costSorties(body, root, count); }};
 }
 
-// The fleet that the pager shows, of five.
-const Quantity fleet{"Panel/Text_jd", 1, 5};
+// The food of a sortie of one of the five fleets.
+std::string fleetFood(Preview& preview, int team) {
+  return std::to_string(static_cast<long long>(preview.sample().guild.campFoodPerFleet) * team);
+}
+
+int sortieCount(scene::Node& root, const std::string& body) {
+  return trailingNumber(root.at<scene::TextNode>(body + "/fightTimes").text).value_or(1);
+}
+
+// The fleet that the pager shows, of five, with its food and that of its sorties.
+const Quantity fleet{"Panel/Text_jd", 1, 5, [](Preview& preview, scene::Node& root, int team) {
+                       root.at<scene::TextNode>("Panel/cost").setText(fleetFood(preview, team));
+                       costSorties("Panel", root, sortieCount(root, "Panel")); },
+                     [](Preview& preview) { return std::max(1, preview.sample().guild.campFleets); }};
 
 // Every port of both rows is picked.
 void pickAllPorts(scene::Node& body) {
@@ -454,7 +466,11 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
     fleet.step("Panel/Button_left", -1),
     fleet.step("Panel/Button_right", 1),
     paints("Panel/water/boat", kShipPicture, {170, 120}),
-    says("Panel/cost", "100"),
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::TextNode>("Panel/cur_flotila_nums")
+          .setText("현재 함대 보유량 " + std::to_string(preview.sample().guild.campFleets));
+    }),
+    fleet.startsAt(1),
     sorties("Panel").startsAt(1),
 });
 
@@ -462,7 +478,7 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
 Wire::Code choosesFleet(int chosen) {
   return [chosen](Preview&, scene::Node& root) {
     for (int team = 1; team <= 5; ++team) root.at<scene::ButtonNode>("panel/team" + std::to_string(team)).lit = team == chosen;
-    costSorties("panel", root, trailingNumber(root.at<scene::TextNode>("panel/fightTimes").text).value_or(1));
+    costSorties("panel", root, sortieCount(root, "panel"));
   };
 }
 
@@ -471,7 +487,11 @@ const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
     each(1, 3, opens("panel/taofa#", "JUNFUTAOFALIST")),
     opens("panel/taofa_add", "JUNFUTAOFALIST"),
     // The fleets cost more food the later they are raised; the chosen one's cost is counted.
-    each(1, 5, [](int team) { return says("panel/team" + std::to_string(team) + "/cost", std::to_string(100 * team)); }),
+    runs([](Preview& preview, scene::Node& root) {
+      for (int team = 1; team <= 5; ++team) {
+        root.at<scene::TextNode>("panel/team" + std::to_string(team) + "/cost").setText(fleetFood(preview, team));
+      }
+    }),
     each(1, 5, [](int team) { return onTap("panel/team" + std::to_string(team), runs(choosesFleet(team))); }),
     sorties("panel").startsAt(1),
     runs(choosesFleet(1)),
