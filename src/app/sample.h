@@ -26,6 +26,8 @@ struct Sample {
   struct Player {
     /// The name that the naming dialog gives; the dialog's confirmation replaces it.
     std::string name = "바다";
+    /// The head chosen in the portrait choice; none yet, so the player wears a new player's head.
+    std::optional<int> headId;
     int level = 10;
     /// The experience gained in the level.
     int levelExp = 300;
