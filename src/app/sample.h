@@ -315,6 +315,8 @@ struct Sample {
     /// The third office of the court, below the king.
     int office = 3;
     bool salaryClaimed = false;
+    /// Today's sea-god blessing: not yet made, so that the hall's dot calls for it.
+    bool blessedToday = false;
     /// The treasury's resets bought today.
     int treasuryResets = 0;
     /// The guild that the king names a rebel, which the server would send.
