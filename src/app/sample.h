@@ -26,6 +26,8 @@ struct Sample {
   struct Player {
     /// The name that the naming dialog gives; the dialog's confirmation replaces it.
     std::string name = "바다";
+    /// The head chosen in the portrait choice; none yet, so the player wears a new player's head.
+    std::optional<int> headId;
     int level = 10;
     /// The experience gained in the level.
     int levelExp = 300;
@@ -325,6 +327,8 @@ struct Sample {
     /// The third office of the court, below the king.
     int office = 3;
     bool salaryClaimed = false;
+    /// Today's sea-god blessing: not yet made, so that the hall's dot calls for it.
+    bool blessedToday = false;
     /// The treasury's resets bought today.
     int treasuryResets = 0;
     /// The guild that the king names a rebel, which the server would send.

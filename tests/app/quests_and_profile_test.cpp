@@ -340,6 +340,13 @@ TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
   EXPECT_TRUE(cells[1]->at("Image_Select").visible);
   tap(choice.at("panel/Button_Confirm"));
   EXPECT_EQ(profile.at<scene::ImageNode>("panel/PlayerImage").texture.name, "heroHead2_1001.png");
+  // The choice stays the player's: the profile opened again wears it, and the choice marks it.
+  preview.close(profile);
+  scene::Node& again = preview.open("PLAYERINFOUI");
+  EXPECT_EQ(again.at<scene::ImageNode>("panel/PlayerImage").texture.name, "heroHead2_1001.png");
+  tap(again.at("panel/HeadPic_Button"));
+  EXPECT_FALSE(top().search("head_1")->find("cell")->at("Image_Select").visible);
+  EXPECT_TRUE(top().search("head_2")->find("cell")->at("Image_Select").visible);
 }
 
 /// A player at the shipped tables with one setting switched on.

@@ -71,6 +71,23 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "SACRIFICE", .taps = {"panel/Button_Submit"}, .node = "panel/Text_info2", .shown = true},
           {.screen = "SACRIFICE", .node = "panel/Text_R2", .text = "---"},
           {.screen = "SACRIFICE", .taps = {"panel/Button_Submit"}, .node = "panel/Text_R2", .text = "2배"},
+          // The day's blessing stays made: the popup opens again on its results, and the hall's dot for it goes.
+          {.screen = "HUANGGONGMAIN",
+           .taps = {"panel/Button_Tax", "panel/Button_Submit", "panel/Button_Close", "panel/Button_Tax"},
+           .opens = "ui/huanggong/Sacrifice",
+           .node = "panel/Button_Submit",
+           .shown = false},
+          {.screen = "HUANGGONGMAIN", .node = "panel/Button_Tax/tishi", .shown = true},
+          {.screen = "HUANGGONGMAIN",
+           .taps = {"panel/Button_Tax", "panel/Button_Submit", "panel/Button_Close"},
+           .node = "panel/Button_Tax/tishi",
+           .shown = false},
+          // The day's salary waits, and its dot goes once it is collected.
+          {.screen = "HUANGGONGMAIN", .node = "panel/Button_Salary/tishi", .shown = true},
+          {.screen = "HUANGGONGMAIN",
+           .taps = {"panel/Button_Salary", "panel/button", "panel/Button_Close"},
+           .node = "panel/Button_Salary/tishi",
+           .shown = false},
           // The third office, 대사마, earns 160 gold and 4000 of the treasury's currency a day.
           {.screen = "BAIGUANNODE", .node = "panel/text2", .text = "대사마"},
           {.screen = "BAIGUANNODE", .node = "panel/Image_2/(placed)/Node/itemNum", .text = "160"},

@@ -11,6 +11,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/economy/sign_in.h"
@@ -30,6 +31,19 @@ void showExperience(Preview& preview, Node& page) {
   auto& bar = page.at<scene::ProgressBarNode>("LoadingBar");
   bar.percent = next && next->exp > 0 ? std::min(100.0, 100.0 * preview.sample().player.levelExp / next->exp) : 100;
   page.at<TextNode>("CurExp_Text").setText(next ? fmt::format("{}/{}", preview.sample().player.levelExp, next->exp) : "");
+}
+
+/// The head the player wears: the one chosen in the portrait choice, or a new player's.
+int headIdOf(Preview& preview) {
+  return preview.sample().player.headId.value_or(preview.tables().load(data::Config_GameData).localPlayer.defaultHeadId);
+}
+
+std::string headPicture(Preview& preview, int headId) {
+  return data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, headId);
+}
+
+void showHead(Preview& preview, Node& profile) {
+  showPicture(profile.at<scene::ImageNode>("panel/PlayerImage"), headPicture(preview, headIdOf(preview)), {300, 300});
 }
 
 int sampleVipLevel(Preview& preview) {
@@ -58,7 +72,7 @@ const Wiring profile = wiring("ui/PlayerInfo/PlayerInfoUI").of({
         tab("panel/PlayerConfig", shows("panel/PlayerConfig_Node")),
         tab("panel/WorldInfo", shows("panel/ListView_1"), bonusPage()),
     }),
-    paints("panel/PlayerImage", kCaptainPicture, {300, 300}),
+    runs(showHead),
     runs(showStanding),
     opens("panel/HeadPic_Button", "PLAYERPORTRAIT"),
     leadsToRecharge("panel/Button_PrivilegeCard", "PRIVILEGECARD"),
@@ -185,18 +199,19 @@ void cellsOf(Node& node, std::vector<Node*>& found) {
   }
 }
 
-std::string pictureOf(Node& root, std::string_view image) { return root.at<scene::ImageNode>(image).texture.name; }
+/// The head ids the choice offers, a row of four from a new player's head on.
+int offeredHead(Preview& preview, std::size_t index) {
+  return preview.tables().load(data::Config_GameData).localPlayer.defaultHeadId + static_cast<int>(index % 4);
+}
 
 /// Gives every cell a head of its own, marks the one in use, and lets a tap move the mark.
 void fillPortraits(Preview& preview, Node& popup) {
   std::vector<Node*> cells;
   cellsOf(popup.at(kPortraits), cells);
-  Node* profile = preview.findOpen("ui/PlayerInfo/PlayerInfoUI");
-  const std::string inUse = profile ? pictureOf(*profile, "panel/PlayerImage") : std::string(kCaptainPicture);
-  const int defaultHead = preview.tables().load(data::Config_GameData).localPlayer.defaultHeadId;
+  const int inUse = headIdOf(preview);
   for (std::size_t index = 0; index < cells.size(); ++index) {
-    const std::string head = fmt::format("heroHead2_{}.png", defaultHead + static_cast<int>(index % 4));
-    showPicture(cells[index]->at<scene::ImageNode>("Image_Portrait"), head, {46, 46});
+    const int head = offeredHead(preview, index);
+    showPicture(cells[index]->at<scene::ImageNode>("Image_Portrait"), headPicture(preview, head), {46, 46});
     cells[index]->at("Image_Select").visible = head == inUse && index < 4;
   }
   for (Node* cell : cells) {
@@ -206,16 +221,14 @@ void fillPortraits(Preview& preview, Node& popup) {
   }
 }
 
-/// The marked portrait becomes the player's image.
+/// The marked portrait becomes the player's image, here and whenever the profile opens again.
 void confirmPortrait(Preview& preview, Node& popup) {
   std::vector<Node*> cells;
   cellsOf(popup.at(kPortraits), cells);
-  Node* profile = preview.findOpen("ui/PlayerInfo/PlayerInfoUI");
-  for (Node* cell : cells) {
-    if (profile && cell->at("Image_Select").visible) {
-      showPicture(profile->at<scene::ImageNode>("panel/PlayerImage"), pictureOf(*cell, "Image_Portrait"), {300, 300});
-    }
+  for (std::size_t index = 0; index < cells.size(); ++index) {
+    if (cells[index]->at("Image_Select").visible) preview.sample().player.headId = offeredHead(preview, index);
   }
+  if (Node* profile = preview.findOpen("ui/PlayerInfo/PlayerInfoUI")) showHead(preview, *profile);
   preview.close(popup);
 }
 

@@ -160,7 +160,17 @@ const Wiring rankings[] = {
 
 // The court.
 
-// The bar's title is the word on the royal city's button that leads to the hall.
+/// A pillar's dot shows while the player has something to take there: the day's salary of the office, the day's
+/// blessing. Whether an audience waits is the server's, so that dot stays hidden.
+void showHallDots(Preview& preview, Node& hall) {
+  const Sample::Court& court = preview.sample().court;
+  const bool salaryWaits = !court.salaryClaimed && data::courtGrantOf(preview.tables(), court.office).has_value();
+  if (Node* dot = hall.at("panel/Button_Salary").search("tishi")) dot->visible = salaryWaits;
+  if (Node* dot = hall.at("panel/Button_Tax").search("tishi")) dot->visible = !court.blessedToday;
+}
+
+// The bar's title is the word on the royal city's button that leads to the hall. The ruling guild, its flag and the
+// king are other players, the server's to name, so their places keep the template's.
 const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_huangcheng5.png"),
     opens("panel/Button_Salary", "BAIGUANNODE"),
@@ -168,6 +178,7 @@ const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
     opens("panel/Button_Tax", "SACRIFICE"),
     opens("panel/Button_PubEnemy", "HUANGDI"),
     opens("panel/Button_Shop", "HUANGJIABAOKU"),
+    runs(showHallDots),
 });
 
 // Today's count of audiences and the time left to the salary are the server's; the same samples stand for them.
@@ -279,11 +290,30 @@ const Wiring treasury = wiring("ui/huanggong/HuangJiaBaoKu").of({
     each(1, 8, buysTreasuryGoods),
 });
 
-const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
-    hides("panel/Text_info2"),
-    // The blessing multiplies each card's specialty output by a factor of 2 to 5.
-    onTap("panel/Button_Submit", hides("panel/Button_Submit"), shows("panel/Text_info2"), each(1, 3, hides("panel/Image_B#")), says("panel/Text_R1", "3배"), says("panel/Text_R2", "2배"), says("panel/Text_R3", "5배")),
-});
+/// Blessed today, the button gives way to the text that says so, and the cards show their results; the blessing is
+/// the day's, so the popup opens again in that state. The factors, 2 to 5 on each card's specialty output, are the
+/// server's draw; the same samples stand for them.
+void showBlessing(Preview& preview, Node& popup) {
+  const bool blessed = preview.sample().court.blessedToday;
+  popup.at("panel/Button_Submit").visible = !blessed;
+  popup.at("panel/Text_info2").visible = blessed;
+  if (!blessed) return;
+  for (const char* picture : {"panel/Image_B1", "panel/Image_B2", "panel/Image_B3"}) popup.at(picture).visible = false;
+  popup.at<TextNode>("panel/Text_R1").setText("3배");
+  popup.at<TextNode>("panel/Text_R2").setText("2배");
+  popup.at<TextNode>("panel/Text_R3").setText("5배");
+}
+
+void fillBlessing(Preview& preview, Node& popup) {
+  showBlessing(preview, popup);
+  whenTapped(popup.at("panel/Button_Submit"), [&preview, &popup] {
+    preview.sample().court.blessedToday = true;
+    showBlessing(preview, popup);
+    if (Node* hall = preview.findOpen("ui/huanggong/HuangGongMain")) showHallDots(preview, *hall);
+  });
+}
+
+const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({runs(fillBlessing)});
 
 /// Gold, silver and items that a claim brings join what the sample player holds; the rest is the server's to keep.
 void receive(Sample& sample, const Rewards& rewards) {
@@ -323,6 +353,7 @@ void showSalary(Preview& preview, Node& popup) {
     sample.court.salaryClaimed = true;
     receive(sample, rewards);
     showSalary(preview, popup);
+    if (Node* hall = preview.findOpen("ui/huanggong/HuangGongMain")) showHallDots(preview, *hall);
   });
 }
 
