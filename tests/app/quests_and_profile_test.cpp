@@ -65,6 +65,13 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
            .node = page + "Node_reward",
            .shown = true},
           {.screen = "SEASON", .taps = {tab + "3", page + "Button_once"}, .opens = "ui/Qublichouse/AcqHeroInfoUI"},
+          // The season's shop and rank tables ship empty: no price and no rank reward is made up.
+          {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold", .text = ""},
+          {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold_0", .text = ""},
+          {.screen = "SEASON",
+           .taps = {tab + "2"},
+           .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
+           .text = "Text Label"},
       });
 }
 

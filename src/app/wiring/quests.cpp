@@ -196,24 +196,20 @@ const Wiring itemTip = wiring("ui/season/ItemShow").of({
     closes("Image_Content"),
 });
 
-Wire rewardsOfRank(int rank) {
-  const std::string cell = "all/ScrollView_1/bg/jiangli/bg1/Node/j" + std::to_string(rank) + "_#_";
-  return each(1, 3, group({says(cell + "1", "1"), says(cell + "2", "1"), says(cell + "3", "1")}));
-}
-
+// The season's rank rewards, its end and its explanation are the server's (its tables ship empty): the reward grid
+// keeps the template's cells.
 const Wiring explanation = wiring("ui/season/SeasonExplain").of({
-    each(1, 3, rewardsOfRank),
     shows("all/title/headline"),
     shows("all/title/time"),
     says("all/ScrollView_1/bg/xuzhi/content", "시즌 안내가 이곳에 표시됩니다."),
 });
 
+// The prices of the two draws, the free draws left and the featured captains stand in the season's shop tables, which
+// ship empty: they are the server's, and their texts stay blank.
 const Wiring shop = wiring("ui/season/SeasonShop").of({
     runs([](Preview& preview, scene::Node& page) {
       page.at<scene::ProgressBarNode>("LoadingBar").percent = data::seasonDrawBarPercent(preview.sample().events.seasonDraws);
     }),
-    says("Text_rest_gold", "280"),
-    says("Text_rest_gold_0", "2680"),
     hides("Node_reward"),
     moves("Node_reward", 0, 0),
     onTap("Button_chooseReward", shows("Node_reward")),
