@@ -75,6 +75,17 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
       });
 }
 
+// The fill runs along the points track, so the sample's 10 points reach the first chest, which stands at 10 % of it.
+TEST_F(QuestScreens, TheActivityFillReachesTheChestOfThePointsEarned) {
+  scene::Node& bar = preview.open("MISSIONUI").at("panel/Image_185");
+  const auto& fill = bar.at<scene::ProgressBarNode>("LoadingBar_1");
+  const scene::Node& track = bar.at("LoadingBar_bg");
+  ASSERT_TRUE(fill.size && track.size);
+  EXPECT_DOUBLE_EQ(fill.size->width, track.size->width - 4);
+  const double end = fill.position.x + fill.size->width * (fill.percent / 100 - fill.anchor.x);
+  EXPECT_NEAR(end, bar.at("Button_bx_bg1").position.x, 5);
+}
+
 // The daily tab lists the quests offered at the sample's level in list order, each with its progress; the completed
 // one claims once and then reads as done.
 TEST_F(QuestScreens, TheDailyTabListsTheOfferedQuestsWithTheirProgress) {

@@ -107,7 +107,15 @@ void showActivityChests(Preview& preview, scene::Node& root) {
   const auto chests = data::activityChestsFor(table, preview.sample().player.level);
   const auto reached = data::activityChestsReached(table, preview.sample().player.level, points);
   const int most = chests.empty() ? 0 : *chests.back()->condition;
+  // The chests stand along the track at the share of its length that their points are of the last chest's, so the
+  // fill is stretched along the track, 2 points inside it at each end, to reach a chest as its points are reached.
   auto& bar = root.at<scene::ProgressBarNode>("panel/Image_185/LoadingBar_1");
+  const scene::Node& track = root.at("panel/Image_185/LoadingBar_bg");
+  if (bar.size && track.size) {
+    const double left = bar.position.x - bar.size->width * bar.anchor.x;
+    bar.size->width = track.size->width - 4;
+    bar.position.x = left + bar.size->width * bar.anchor.x;
+  }
   bar.visible = true;
   bar.percent = most > 0 ? std::min(100.0, 100.0 * points / most) : 0;
   for (std::size_t n = 1; n <= 5; ++n) {
