@@ -42,6 +42,10 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
           {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"}},
           {.screen = "MISSIONUI", .taps = {"panel/wenhao"}, .opens = "ui/mission/MissionGuideUI"},
           {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
+          // The main line's first quest, and its go button, which leads to the world map that its key names.
+          {.screen = "MISSIONGUIDEUI", .node = "panel/ProjectNode_1/Name", .text = "레벨 업"},
+          {.screen = "MISSIONGUIDEUI", .node = "panel/Image_143", .rows = 1},
+          {.screen = "MISSIONGUIDEUI", .taps = {"panel/ProjectNode_1/Button_1"}, .opens = "ui/worldMapUI/WorldMapUI"},
 
           {.screen = "SEASON", .node = tab + "1/select", .shown = true},
           {.screen = "SEASON", .node = page + "ListView", .shown = true},

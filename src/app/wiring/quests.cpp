@@ -153,17 +153,49 @@ const Wiring quest = wiring("ui/mission/MissionItem").of({
     shows("icon2"),
 });
 
-const Wiring guide = wiring("ui/mission/MissionGuideUI").of({
-    shows("panel/Image_2"),
-    figureIn("panel/Image_role", {232, 504}, {1172, 37}),
-    rows("panel/Image_143", "ui/mission/MissionGuideItem", 6).cell(880, 63),
-});
+// Where a quest's key leads: the port-opened prompt, or the world map. A key that names no screen leads nowhere.
+std::string questScreen(std::string_view key) {
+  if (key == "CityOpenPrompt") return "ui/common/CityOpenPrompt";
+  if (key == "worldmap") return "ui/worldMapUI/WorldMapUI";
+  return {};
+}
 
-const Wiring guideRow = wiring("ui/mission/MissionGuideItem").of({
-    says("Name", "퀘스트 이름"),
-    shows("icon1"),
-    shows("icon2"),
-    closes("Button_1"),
+// A guide row names its quest and what it pays; its go button leaves the guide for the quest's screen.
+void showGuideRow(Preview& preview, scene::Node& row, const data::Quest& quest) {
+  row.at<scene::TextNode>("Name").setText(quest.name);
+  const std::vector<data::Reward>& rewards = *quest.acqItems;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& slot = row.at("icon" + std::to_string(n));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+  }
+  row.at("Button_1").onTap = [&preview, &row, screen = questScreen(quest.scene)] {
+    if (!screen.empty()) preview.replace(row, screen);
+  };
+}
+
+// The main line's row shows the first of its quests that the sample player is offered; the side quests are the level
+// goals on offer, one row each, under their heading, which shows only with them.
+void showGuide(Preview& preview, scene::Node& root) {
+  const int level = preview.sample().player.level;
+  const auto mainLine = data::offeredQuests(preview.tables().load(data::Config_MeanMission), level, {});
+  root.at("panel/ProjectNode_1").visible = !mainLine.empty();
+  if (!mainLine.empty()) showGuideRow(preview, root.at("panel/ProjectNode_1"), *mainLine.front());
+  const auto side = data::offeredQuests(preview.tables().load(data::Config_Achieve), level, {});
+  root.at("panel/Image_2").visible = !side.empty();
+  scene::Node& list = root.at("panel/Image_143");
+  if (side.empty()) return;
+  placeRows(preview, list, rows("", "ui/mission/MissionGuideItem", static_cast<int>(side.size())).cell(880, 63));
+  auto quest = side.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (quest == side.end()) break;
+    showGuideRow(preview, *row, **quest++);
+  }
+}
+
+const Wiring guide = wiring("ui/mission/MissionGuideUI").of({
+    figureIn("panel/Image_role", {232, 504}, {1172, 37}),
+    runs(showGuide),
 });
 
 std::string seasonButton(int n) { return "Image_172/Image_91/Button_" + std::to_string(n); }
