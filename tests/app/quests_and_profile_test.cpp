@@ -118,7 +118,7 @@ TEST_F(QuestScreens, TheDailyTabListsTheOfferedQuestsWithTheirProgress) {
 TEST_F(QuestScreens, TheQuestsAndTheSeasonHaveTheirOwnTitles) {
   for (const auto& [key, title] :
        {std::pair{"MISSIONUI", "artText_mission.png"}, std::pair{"SEASON", "artText_season.png"},
-        std::pair{"VIPANDPAY", "artText2_vip.png"}}) {
+        std::pair{"VIPANDPAY", "artText2_vip.png"}, std::pair{"THREEDAYDES", "artText_sanri1.png"}}) {
     scene::Node& screen = preview.open(key);
     EXPECT_EQ(screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name, title) << key;
   }

@@ -463,7 +463,11 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
   chooseDay(preview, root, 1);
 }
 
-const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({runs(showThreeDayGoals)});
+// The bar's title is the event's own title art, the one on its banner.
+const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_sanri1.png"),
+    runs(showThreeDayGoals),
+});
 
 // The formation is the captains held: the one shown first, then the others, in the list's order, five at the most.
 std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) {
