@@ -250,6 +250,10 @@ TEST_F(ActivityCentre, ThreeDayGoalsFollowTheirTable) {
     expected.push_back(goal->name);
   EXPECT_EQ(listed(), expected);
   EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/tian1").lit);
+  // The sample player, at level 10, has not reached the first goal's level 16: its claim is greyed.
+  scene::Node& first = *screen.at("panel/Image_477/goals").children().front()->children().front();
+  EXPECT_EQ(test::textAt(first, "Text_Progress"), "10/16");
+  EXPECT_FALSE(first.at<scene::ButtonNode>("Button_1").enabled);
 
   for (const char* day : {"panel/tian2", "panel/tian3"}) {
     tap(day);

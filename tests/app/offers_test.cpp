@@ -20,6 +20,8 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
       {
           // 1200 gold recharged in all reaches VIP 4 (1000) and misses 800 of VIP 5 (2000).
           {.screen = "VIPANDPAY", .node = "panel/lv", .text = "4"},
+          // No table gives the pet pack's attributes: none is made up, and the placeholder is replaced.
+          {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Info_2", .text = ""},
           {.screen = "VIPANDPAY", .node = "panel/Image_2/lv_Copy", .text = "5"},
           {.screen = "VIPANDPAY", .node = "panel/Text_4", .text = "800"},
           {.screen = "VIPANDPAY", .node = "panel/exp", .text = "1200/2000"},

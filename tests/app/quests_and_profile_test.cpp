@@ -42,6 +42,10 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
           {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"}},
           {.screen = "MISSIONUI", .taps = {"panel/wenhao"}, .opens = "ui/mission/MissionGuideUI"},
           {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
+          // The main line's first quest, and its go button, which leads to the world map that its key names.
+          {.screen = "MISSIONGUIDEUI", .node = "panel/ProjectNode_1/Name", .text = "레벨 업"},
+          {.screen = "MISSIONGUIDEUI", .node = "panel/Image_143", .rows = 1},
+          {.screen = "MISSIONGUIDEUI", .taps = {"panel/ProjectNode_1/Button_1"}, .opens = "ui/worldMapUI/WorldMapUI"},
 
           {.screen = "SEASON", .node = tab + "1/select", .shown = true},
           {.screen = "SEASON", .node = page + "ListView", .shown = true},
@@ -65,7 +69,25 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
            .node = page + "Node_reward",
            .shown = true},
           {.screen = "SEASON", .taps = {tab + "3", page + "Button_once"}, .opens = "ui/Qublichouse/AcqHeroInfoUI"},
+          // The season's shop and rank tables ship empty: no price and no rank reward is made up.
+          {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold", .text = ""},
+          {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold_0", .text = ""},
+          {.screen = "SEASON",
+           .taps = {tab + "2"},
+           .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
+           .text = "Text Label"},
       });
+}
+
+// The fill runs along the points track, so the sample's 10 points reach the first chest, which stands at 10 % of it.
+TEST_F(QuestScreens, TheActivityFillReachesTheChestOfThePointsEarned) {
+  scene::Node& bar = preview.open("MISSIONUI").at("panel/Image_185");
+  const auto& fill = bar.at<scene::ProgressBarNode>("LoadingBar_1");
+  const scene::Node& track = bar.at("LoadingBar_bg");
+  ASSERT_TRUE(fill.size && track.size);
+  EXPECT_DOUBLE_EQ(fill.size->width, track.size->width - 4);
+  const double end = fill.position.x + fill.size->width * (fill.percent / 100 - fill.anchor.x);
+  EXPECT_NEAR(end, bar.at("Button_bx_bg1").position.x, 5);
 }
 
 // The daily tab lists the quests offered at the sample's level in list order, each with its progress; the completed
@@ -96,7 +118,7 @@ TEST_F(QuestScreens, TheDailyTabListsTheOfferedQuestsWithTheirProgress) {
 TEST_F(QuestScreens, TheQuestsAndTheSeasonHaveTheirOwnTitles) {
   for (const auto& [key, title] :
        {std::pair{"MISSIONUI", "artText_mission.png"}, std::pair{"SEASON", "artText_season.png"},
-        std::pair{"VIPANDPAY", "artText2_vip.png"}}) {
+        std::pair{"VIPANDPAY", "artText2_vip.png"}, std::pair{"THREEDAYDES", "artText_sanri1.png"}}) {
     scene::Node& screen = preview.open(key);
     EXPECT_EQ(screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name, title) << key;
   }

@@ -412,10 +412,15 @@ constexpr int kLabelTabs = 5;
 
 std::string labelTab(int n) { return "panel/anniu" + std::to_string(n); }
 
-// A goal row names its goal.
+// A goal row names its goal; a level goal (type 1) shows the sample player's level against it and its claim pays its
+// rewards once the level is reached, and once. Other goals' progress is the server's: they are not reached.
 void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal) {
   row.at<scene::TextNode>("Text_Title").setText(goal.name);
+  const int wanted = *goal.condition;
+  const int reached = goal.type == 1 ? std::min(preview.sample().player.level, wanted) : 0;
+  row.at<scene::TextNode>("Text_Progress").setText(std::to_string(reached) + "/" + std::to_string(wanted));
   showRowRewards(preview, row, *goal.acqItems);
+  claims(preview, row.at("Button_1"), {"Config_ThreeMission", goal.id, goal.type == 1 && reached >= wanted, *goal.acqItems});
 }
 
 void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labelId) {
@@ -463,7 +468,11 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
   chooseDay(preview, root, 1);
 }
 
-const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({runs(showThreeDayGoals)});
+// The bar's title is the event's own title art, the one on its banner.
+const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_sanri1.png"),
+    runs(showThreeDayGoals),
+});
 
 // The formation is the captains held: the one shown first, then the others, in the list's order, five at the most.
 std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) {

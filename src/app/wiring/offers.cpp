@@ -253,9 +253,11 @@ const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     // The points and what they buy are the server's: the exchange waits for it.
 });
 
+// Which pet's pack is on offer, its items, price and time left are the server's: the name keeps a placeholder, and the
+// attributes, which no table gives for the pack, are left empty rather than made up.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
     says("panel/Text_Name_6", "펫 이름"),
-    says("panel/Text_Info_2", "공격 +200"),
+    says("panel/Text_Info_2", ""),
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
     says("panel/Image_553/Text_end", "23:59:59"),
 });

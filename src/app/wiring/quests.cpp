@@ -107,7 +107,15 @@ void showActivityChests(Preview& preview, scene::Node& root) {
   const auto chests = data::activityChestsFor(table, preview.sample().player.level);
   const auto reached = data::activityChestsReached(table, preview.sample().player.level, points);
   const int most = chests.empty() ? 0 : *chests.back()->condition;
+  // The chests stand along the track at the share of its length that their points are of the last chest's, so the
+  // fill is stretched along the track, 2 points inside it at each end, to reach a chest as its points are reached.
   auto& bar = root.at<scene::ProgressBarNode>("panel/Image_185/LoadingBar_1");
+  const scene::Node& track = root.at("panel/Image_185/LoadingBar_bg");
+  if (bar.size && track.size) {
+    const double left = bar.position.x - bar.size->width * bar.anchor.x;
+    bar.size->width = track.size->width - 4;
+    bar.position.x = left + bar.size->width * bar.anchor.x;
+  }
   bar.visible = true;
   bar.percent = most > 0 ? std::min(100.0, 100.0 * points / most) : 0;
   for (std::size_t n = 1; n <= 5; ++n) {
@@ -145,17 +153,49 @@ const Wiring quest = wiring("ui/mission/MissionItem").of({
     shows("icon2"),
 });
 
-const Wiring guide = wiring("ui/mission/MissionGuideUI").of({
-    shows("panel/Image_2"),
-    figureIn("panel/Image_role", {232, 504}, {1172, 37}),
-    rows("panel/Image_143", "ui/mission/MissionGuideItem", 6).cell(880, 63),
-});
+// Where a quest's key leads: the port-opened prompt, or the world map. A key that names no screen leads nowhere.
+std::string questScreen(std::string_view key) {
+  if (key == "CityOpenPrompt") return "ui/common/CityOpenPrompt";
+  if (key == "worldmap") return "ui/worldMapUI/WorldMapUI";
+  return {};
+}
 
-const Wiring guideRow = wiring("ui/mission/MissionGuideItem").of({
-    says("Name", "퀘스트 이름"),
-    shows("icon1"),
-    shows("icon2"),
-    closes("Button_1"),
+// A guide row names its quest and what it pays; its go button leaves the guide for the quest's screen.
+void showGuideRow(Preview& preview, scene::Node& row, const data::Quest& quest) {
+  row.at<scene::TextNode>("Name").setText(quest.name);
+  const std::vector<data::Reward>& rewards = *quest.acqItems;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& slot = row.at("icon" + std::to_string(n));
+    slot.visible = n <= rewards.size();
+    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+  }
+  row.at("Button_1").onTap = [&preview, &row, screen = questScreen(quest.scene)] {
+    if (!screen.empty()) preview.replace(row, screen);
+  };
+}
+
+// The main line's row shows the first of its quests that the sample player is offered; the side quests are the level
+// goals on offer, one row each, under their heading, which shows only with them.
+void showGuide(Preview& preview, scene::Node& root) {
+  const int level = preview.sample().player.level;
+  const auto mainLine = data::offeredQuests(preview.tables().load(data::Config_MeanMission), level, {});
+  root.at("panel/ProjectNode_1").visible = !mainLine.empty();
+  if (!mainLine.empty()) showGuideRow(preview, root.at("panel/ProjectNode_1"), *mainLine.front());
+  const auto side = data::offeredQuests(preview.tables().load(data::Config_Achieve), level, {});
+  root.at("panel/Image_2").visible = !side.empty();
+  scene::Node& list = root.at("panel/Image_143");
+  if (side.empty()) return;
+  placeRows(preview, list, rows("", "ui/mission/MissionGuideItem", static_cast<int>(side.size())).cell(880, 63));
+  auto quest = side.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (quest == side.end()) break;
+    showGuideRow(preview, *row, **quest++);
+  }
+}
+
+const Wiring guide = wiring("ui/mission/MissionGuideUI").of({
+    figureIn("panel/Image_role", {232, 504}, {1172, 37}),
+    runs(showGuide),
 });
 
 std::string seasonButton(int n) { return "Image_172/Image_91/Button_" + std::to_string(n); }
@@ -196,24 +236,20 @@ const Wiring itemTip = wiring("ui/season/ItemShow").of({
     closes("Image_Content"),
 });
 
-Wire rewardsOfRank(int rank) {
-  const std::string cell = "all/ScrollView_1/bg/jiangli/bg1/Node/j" + std::to_string(rank) + "_#_";
-  return each(1, 3, group({says(cell + "1", "1"), says(cell + "2", "1"), says(cell + "3", "1")}));
-}
-
+// The season's rank rewards, its end and its explanation are the server's (its tables ship empty): the reward grid
+// keeps the template's cells.
 const Wiring explanation = wiring("ui/season/SeasonExplain").of({
-    each(1, 3, rewardsOfRank),
     shows("all/title/headline"),
     shows("all/title/time"),
     says("all/ScrollView_1/bg/xuzhi/content", "시즌 안내가 이곳에 표시됩니다."),
 });
 
+// The prices of the two draws, the free draws left and the featured captains stand in the season's shop tables, which
+// ship empty: they are the server's, and their texts stay blank.
 const Wiring shop = wiring("ui/season/SeasonShop").of({
     runs([](Preview& preview, scene::Node& page) {
       page.at<scene::ProgressBarNode>("LoadingBar").percent = data::seasonDrawBarPercent(preview.sample().events.seasonDraws);
     }),
-    says("Text_rest_gold", "280"),
-    says("Text_rest_gold_0", "2680"),
     hides("Node_reward"),
     moves("Node_reward", 0, 0),
     onTap("Button_chooseReward", shows("Node_reward")),
