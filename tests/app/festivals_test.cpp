@@ -38,6 +38,8 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                  {"ui/activity/RechargerRankInfo", {}, "", "panel/Text_Nums", "1100"},
                  // The packets' sender is the player, tagged with the server's tag.
                  {"ui/activity/PlayerHongbao", {}, "", "panel/playerName", "[S7]바다"},
+                 // The packets run over the festival's own period.
+                 {"ui/activity/PlayerHongbao", {}, "", "panel/Text_time", "이벤트 시간：2019.2.4~2019.2.10"},
                  {"ui/activity/PlayerHongbao", {"panel/Button_2"}, "ui/activity/PlayerSendHongbaoInfo", "sec", "8s"},
                  {"ui/activity/PlayerSendHongbaoInfo", {}, "", "name", "[S7]바다"},
                  {"ui/activity/LuckyBag",

@@ -381,6 +381,7 @@ Wire namesSender(std::string path) {
 const Wiring redPackets[] = {
     wiring("ui/activity/PlayerHongbao").of({
         withoutBarTitle(),
+        period("panel/Text_time", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),
         opens("panel/Button_2", "PLAYERSENDHONGBAOINFO"),
         leadsToRecharge("panel/Button_3/img_chakan"),
         runs(showMilestones),
