@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -227,6 +228,27 @@ TEST_F(RealArt, KeepsTheDrawingsPicturesAndThoseUsedLastWithinItsBytes) {
   // The frames cut out stay for the drawings that follow.
   drawing.beginDrawing(first);
   EXPECT_TRUE(drawing.picture(texture("a_1.png")));
+}
+
+// A sheet at its caps holds 100,000 frames: each drawing goes over the frames that it draws, not over all of them,
+// which a thousand drawings of one frame each took some ten seconds to do.
+TEST_F(RealArt, DrawsEachFrameOfABigSheetWithoutGoingOverTheWholeSheet) {
+  const Surface image = makeSurface(500, 500);
+  writePng(image.get(), art + "/ui/t/t.png");
+  std::string frames;
+  for (int i = 0; i < 100000; ++i)
+    frames += fmt::format(R"({}"t_{}.png": [{}, {}, 1, 1])", i ? "," : "", i, i % 500, i / 500);
+  folder.write("art/ui/t/t.pnl", R"({"image": "t.png", "frames": {)" + frames + "}}");
+
+  Assets assets(art);
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) {
+    const scene::Texture texture{fmt::format("t_{}.png", i * 97), scene::Texture::Source::Frame};
+    assets.beginDrawing({texture});
+    ASSERT_TRUE(assets.picture(texture));
+    assets.endDrawing();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 }
 
 TEST(Sketch, OnlyAColourTooLikeItsGroundIsShifted) {
