@@ -230,14 +230,16 @@ TEST_F(RealArt, KeepsTheDrawingsPicturesAndThoseUsedLastWithinItsBytes) {
   EXPECT_TRUE(drawing.picture(texture("a_1.png")));
 }
 
-// A sheet at its caps holds 100,000 frames: each drawing goes over the frames that it draws, not over all of them,
-// which a thousand drawings of one frame each took some ten seconds to do.
-TEST_F(RealArt, DrawsEachFrameOfABigSheetWithoutGoingOverTheWholeSheet) {
-  const Surface image = makeSurface(500, 500);
+// A sheet at its caps holds 100,000 frames. Each drawing goes over the frames that it draws, not over all of them
+// (a thousand drawings of one frame each took some ten seconds), and frames cut out past the kept bytes are let go
+// a good many at a time, not each after a pass over all the others (one drawing took 47 seconds).
+TEST_F(RealArt, DrawsTheFramesOfABigSheetWithoutGoingOverAllOfThemAgainAndAgain) {
+  const Surface image = makeSurface(1000, 1000);
   writePng(image.get(), art + "/ui/t/t.png");
   std::string frames;
-  for (int i = 0; i < 100000; ++i)
-    frames += fmt::format(R"({}"t_{}.png": [{}, {}, 1, 1])", i ? "," : "", i, i % 500, i / 500);
+  for (int i = 0; i < 100000; ++i) {
+    frames += fmt::format(R"({}"t_{}.png": [{}, {}, 1, 1])", i ? "," : "", i, i % 1000, i / 1000);
+  }
   folder.write("art/ui/t/t.pnl", R"({"image": "t.png", "frames": {)" + frames + "}}");
 
   Assets assets(art);
@@ -248,7 +250,13 @@ TEST_F(RealArt, DrawsEachFrameOfABigSheetWithoutGoingOverTheWholeSheet) {
     ASSERT_TRUE(assets.picture(texture));
     assets.endDrawing();
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  // With room for the image and half of its frames, those cut out are let go as the others come in.
+  Assets little(art, 4000000 + 200000);
+  const scene::Texture texture{"t_5.png", scene::Texture::Source::Frame};
+  little.beginDrawing({texture});
+  ASSERT_TRUE(little.picture(texture));
+  little.endDrawing();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
 }
 
 TEST(Sketch, OnlyAColourTooLikeItsGroundIsShifted) {

@@ -142,14 +142,15 @@ void Assets::keepForDrawing(const std::string& path, cairo_surface_t* whole) {
   std::vector<std::string> names(wanted.frames.begin(), wanted.frames.end());
   const std::vector<std::string>& all = framesOf_[path];
   const auto kept = images_.find(path);
-  const bool fresh = kept == images_.end() || !kept->second.cutUp;
+  // Only a kept image is worth cutting up, as its room is given back first.
+  const bool fresh = kept != images_.end() && !kept->second.cutUp;
   double area = 0;
   if (fresh) {
     for (const std::string& name : all) area += pool_.at(name).rect.width * pool_.at(name).rect.height;
   }
   if (fresh && area <= wholeOf(whole).width * wholeOf(whole).height / 2) {
     names.insert(names.end(), all.begin(), all.end());
-    if (kept != images_.end()) kept->second.cutUp = true;
+    kept->second.cutUp = true;
   }
   for (const std::string& name : names) {
     const scene::Rect& rect = pool_.at(name).rect;
@@ -219,29 +220,34 @@ cairo_surface_t* Assets::image(const std::string& path) {
 }
 
 bool Assets::makeRoom(std::size_t bytes, const std::string& keep) {
-  while (keptBytes_ + bytes > mostKept_) {
-    // An image whose frames are all cut out goes first, then any other, and its frames last, as they are small
-    // and drawn again and again.
-    const auto rank = [&](const std::map<std::string, Kept>* kept, const Kept& picture) {
-      return std::pair(kept == &cuts_ ? 2 : picture.cutUp ? 0 : 1, picture.used);
-    };
-    std::map<std::string, Kept>* from = nullptr;
-    std::map<std::string, Kept>::iterator oldest;
-    for (auto* kept : {&images_, &cuts_}) {
-      for (auto it = kept->begin(); it != kept->end(); ++it) {
-        const Kept& picture = it->second;
-        if ((kept == &images_ && it->first == keep) || held(picture) || picture.bytes == 0) continue;
-        if (!from || rank(kept, picture) < rank(from, oldest->second)) {
-          from = kept;
-          oldest = it;
-        }
-      }
+  if (keptBytes_ + bytes <= mostKept_) return true;
+  // An image whose frames are all cut out goes first, then any other, and its frames last, as they are small and
+  // drawn again and again. One pass over the kept pictures lets go of an eighth of the bytes at least, so that many
+  // small frames coming in one after another do not each go over all the others.
+  struct Candidate {
+    std::pair<int, std::uint64_t> rank;
+    std::map<std::string, Kept>* from;
+    std::map<std::string, Kept>::iterator at;
+  };
+  std::vector<Candidate> candidates;
+  for (auto* kept : {&images_, &cuts_}) {
+    for (auto it = kept->begin(); it != kept->end(); ++it) {
+      const Kept& picture = it->second;
+      if ((kept == &images_ && it->first == keep) || held(picture) || picture.bytes == 0) continue;
+      candidates.push_back({{kept == &cuts_ ? 2 : picture.cutUp ? 0 : 1, picture.used}, kept, it});
     }
-    if (!from) return false;
-    keptBytes_ -= oldest->second.bytes;
-    from->erase(oldest);
   }
-  return true;
+  std::ranges::sort(candidates, {}, &Candidate::rank);
+  const std::size_t needed = keptBytes_ + bytes - mostKept_;
+  const std::size_t goal = std::max(needed, mostKept_ / 8);
+  std::size_t freed = 0;
+  for (const Candidate& candidate : candidates) {
+    if (freed >= goal) break;
+    freed += candidate.at->second.bytes;
+    keptBytes_ -= candidate.at->second.bytes;
+    candidate.from->erase(candidate.at);
+  }
+  return keptBytes_ + bytes <= mostKept_;
 }
 
 }  // namespace keel::platform
