@@ -266,6 +266,15 @@ TEST(CommandLine, CheckWithArtFailsWhereverRenderWould) {
   EXPECT_THAT(rendered.errors, HasSubstr("common.png: 30000×30000 pixels are more than a picture may have"));
   EXPECT_THAT(checked.errors, HasSubstr(rendered.errors));
   EXPECT_EQ(run({"check"}).status, 0);
+
+  // A sheet's image that leads out of the folder is one fault, however many layouts and wirings draw from it.
+  const std::string outside = folder.write("outside.png", "");
+  std::filesystem::remove(art + "/ui/common/common.png");
+  std::filesystem::create_symlink(outside, art + "/ui/common/common.png");
+  const Outcome linked = run({"--assets", art, "check"});
+  EXPECT_EQ(std::ranges::count(linked.errors, '\n'), 1) << linked.errors;
+  EXPECT_THAT(linked.errors, HasSubstr("ui/common/common.png: leads out of"));
+  EXPECT_THAT(linked.out, HasSubstr(": 1 faults"));
 }
 
 }  // namespace
