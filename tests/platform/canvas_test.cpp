@@ -259,6 +259,18 @@ TEST_F(RealArt, DrawsTheFramesOfABigSheetWithoutGoingOverAllOfThemAgainAndAgain)
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
 }
 
+// A damaged picture that many layouts draw is decoded once: a check that drew each of them took a minute for one
+// cut 4096×4096 JPEG. Once its file is gone, its fault is still said, so it was not read again.
+TEST_F(RealArt, SaysADamagedPictureIsSoWithoutDecodingItAgain) {
+  folder.write("art/needLoad/cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06", 26));
+  Assets assets(art);
+  const scene::Texture texture{"needLoad/cut.png", scene::Texture::Source::File};
+  const std::string first = errorOf([&] { assets.picture(texture); });
+  EXPECT_THAT(first, HasSubstr("cut.png: not a readable picture"));
+  std::filesystem::remove(art + "/needLoad/cut.png");
+  EXPECT_EQ(errorOf([&] { assets.picture(texture); }), first);
+}
+
 TEST(Sketch, OnlyAColourTooLikeItsGroundIsShifted) {
   const Paint dark = Paint::hex(0x2B4056);
   const Paint light = Paint::hex(0xE6CB92);

@@ -207,8 +207,16 @@ cairo_surface_t* Assets::image(const std::string& path) {
     kept->second.used = ++clock_;
     return kept->second.image.get();
   }
-  const std::optional<std::string> file = locate(path);
-  Surface decoded = file ? readPicture(*file) : nullptr;
+  // A damaged picture is said to be so again at once, not decoded again by each drawing that needs it.
+  if (const auto failed = failed_.find(path); failed != failed_.end()) throw ArtError(failed->second);
+  Surface decoded;
+  try {
+    const std::optional<std::string> file = locate(path);
+    if (file) decoded = readPicture(*file);
+  } catch (const ArtError& fault) {
+    failed_.emplace(path, fault.what());
+    throw;
+  }
   const std::size_t bytes = bytesOf(decoded.get());
   // A picture is drawn as soon as it is found, so none that is let go here is still in use.
   if (!makeRoom(bytes, path)) {

@@ -80,6 +80,7 @@ class Assets {
   std::map<std::string, std::vector<std::string>> framesOf_;  ///< The frames of the pool, by image.
   std::map<std::string, Kept> images_;                        ///< Whole, by path.
   std::map<std::string, Kept> cuts_;                          ///< Frames cut out of their images, by name.
+  std::map<std::string, std::string> failed_;                 ///< The fault of each image that is damaged, by path.
   Surface unkept_;  ///< The last image decoded that did not fit, until the next is asked for.
   std::size_t mostKept_;
   std::size_t keptBytes_ = 0;
