@@ -266,7 +266,7 @@ TEST_F(RealArt, SaysADamagedPictureIsSoWithoutDecodingItAgain) {
   Assets assets(art);
   const scene::Texture texture{"needLoad/cut.png", scene::Texture::Source::File};
   const std::string first = errorOf([&] { assets.picture(texture); });
-  EXPECT_THAT(first, HasSubstr("cut.png: not a readable picture"));
+  EXPECT_THAT(first, HasSubstr("cut.png: the PNG's IHDR chunk is cut short"));
   std::filesystem::remove(art + "/needLoad/cut.png");
   EXPECT_EQ(errorOf([&] { assets.picture(texture); }), first);
 }
