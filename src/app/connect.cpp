@@ -4,6 +4,7 @@
 
 #include "app/placing.h"
 #include "app/preview.h"
+#include "platform/art/surface.h"
 
 namespace keel::app {
 
@@ -247,6 +248,8 @@ std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {
     try {
       Connector(preview, *root).tryOut(wire);
     } catch (const data::TableFailed& error) {
+      faults.emplace_back(error.what());
+    } catch (const platform::ArtError& error) {  // the fault of a file of the art, said once for all that draw it
       faults.emplace_back(error.what());
     } catch (const std::exception& error) {
       faults.push_back("wiring of " + wiring.layout + ": " + error.what());

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -85,6 +86,9 @@ cairo_status_t writeAll(void* closure, const unsigned char* bytes, unsigned int 
 
 OutputFolder::OutputFolder(std::string path) : path_(std::move(path)), descriptor_(-1) {
   if (path_.empty()) throw std::invalid_argument("the output folder is empty");
+  // A write past the size that the system lets a file have would end the run at once, with no word and a
+  // half-written file left; ignored, the write fails and is reported as any other.
+  std::signal(SIGXFSZ, SIG_IGN);
   while (path_.size() > 1 && path_.ends_with('/')) path_.pop_back();
   std::error_code error;
   std::filesystem::create_directories(path_, error);

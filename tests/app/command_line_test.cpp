@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <tuple>
 
@@ -234,19 +235,20 @@ TEST(CommandLine, WritesNoPictureThroughALinkNorHalfOfOne) {
   EXPECT_EQ(contentOf(elsewhere), "kept");
   EXPECT_TRUE(contentOf(output + "/ui/common/MessageBox.png").starts_with("\x89PNG"));
 
-  // A write that fails leaves nothing behind and says why in the system's words.
+  // A write that fails leaves nothing behind and says why in the system's words, also past the size that the system
+  // lets a file have, which would otherwise end the run at once: tried in a process of its own.
   const std::string cut = folder.path() + "/cut";
-  struct rlimit before {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = before;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const Outcome failed = run({"render", "ui/common/MessageBox", "-o", cut});
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, signal);
-  EXPECT_EQ(failed.status, 1);
-  EXPECT_THAT(failed.errors, HasSubstr(cut + "/ui/common/MessageBox.png: cannot be written: " + std::strerror(EFBIG)));
+  EXPECT_EXIT(
+      {
+        struct rlimit small {};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const Outcome failed = run({"render", "ui/common/MessageBox", "-o", cut});
+        std::cerr << failed.errors;
+        std::exit(failed.status);
+      },
+      testing::ExitedWithCode(1), "MessageBox.png: cannot be written: " + std::string(std::strerror(EFBIG)));
   EXPECT_TRUE(fs::is_empty(cut + "/ui/common"));
 }
 
@@ -264,6 +266,15 @@ TEST(CommandLine, CheckWithArtFailsWhereverRenderWould) {
   EXPECT_THAT(rendered.errors, HasSubstr("common.png: 30000×30000 pixels are more than a picture may have"));
   EXPECT_THAT(checked.errors, HasSubstr(rendered.errors));
   EXPECT_EQ(run({"check"}).status, 0);
+
+  // A sheet's image that leads out of the folder is one fault, however many layouts and wirings draw from it.
+  const std::string outside = folder.write("outside.png", "");
+  std::filesystem::remove(art + "/ui/common/common.png");
+  std::filesystem::create_symlink(outside, art + "/ui/common/common.png");
+  const Outcome linked = run({"--assets", art, "check"});
+  EXPECT_EQ(std::ranges::count(linked.errors, '\n'), 1) << linked.errors;
+  EXPECT_THAT(linked.errors, HasSubstr("ui/common/common.png: leads out of"));
+  EXPECT_THAT(linked.out, HasSubstr(": 1 faults"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -227,6 +228,47 @@ TEST_F(RealArt, KeepsTheDrawingsPicturesAndThoseUsedLastWithinItsBytes) {
   // The frames cut out stay for the drawings that follow.
   drawing.beginDrawing(first);
   EXPECT_TRUE(drawing.picture(texture("a_1.png")));
+}
+
+// A sheet at its caps holds 100,000 frames. Each drawing goes over the frames that it draws, not over all of them
+// (a thousand drawings of one frame each took some ten seconds), and frames cut out past the kept bytes are let go
+// a good many at a time, not each after a pass over all the others (one drawing took 47 seconds).
+TEST_F(RealArt, DrawsTheFramesOfABigSheetWithoutGoingOverAllOfThemAgainAndAgain) {
+  const Surface image = makeSurface(1000, 1000);
+  writePng(image.get(), art + "/ui/t/t.png");
+  std::string frames;
+  for (int i = 0; i < 100000; ++i) {
+    frames += fmt::format(R"({}"t_{}.png": [{}, {}, 1, 1])", i ? "," : "", i, i % 1000, i / 1000);
+  }
+  folder.write("art/ui/t/t.pnl", R"({"image": "t.png", "frames": {)" + frames + "}}");
+
+  Assets assets(art);
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < 1000; ++i) {
+    const scene::Texture texture{fmt::format("t_{}.png", i * 97), scene::Texture::Source::Frame};
+    assets.beginDrawing({texture});
+    ASSERT_TRUE(assets.picture(texture));
+    assets.endDrawing();
+  }
+  // With room for the image and half of its frames, those cut out are let go as the others come in.
+  Assets little(art, 4000000 + 200000);
+  const scene::Texture texture{"t_5.png", scene::Texture::Source::Frame};
+  little.beginDrawing({texture});
+  ASSERT_TRUE(little.picture(texture));
+  little.endDrawing();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+}
+
+// A damaged picture that many layouts draw is decoded once: a check that drew each of them took a minute for one
+// cut 4096×4096 JPEG. Once its file is gone, its fault is still said, so it was not read again.
+TEST_F(RealArt, SaysADamagedPictureIsSoWithoutDecodingItAgain) {
+  folder.write("art/needLoad/cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06", 26));
+  Assets assets(art);
+  const scene::Texture texture{"needLoad/cut.png", scene::Texture::Source::File};
+  const std::string first = errorOf([&] { assets.picture(texture); });
+  EXPECT_THAT(first, HasSubstr("cut.png: the PNG's IHDR chunk is cut short"));
+  std::filesystem::remove(art + "/needLoad/cut.png");
+  EXPECT_EQ(errorOf([&] { assets.picture(texture); }), first);
 }
 
 TEST(Sketch, OnlyAColourTooLikeItsGroundIsShifted) {

@@ -106,6 +106,7 @@ std::optional<scene::Size> Assets::sizeOf(const Texture& texture) {
 void Assets::beginDrawing(const std::vector<Texture>& textures) {
   endDrawing();
   drawing_ = true;
+  ++drawings_;  // what earlier drawings held is let go
   for (const Texture& texture : textures) {
     if (!texture) continue;
     const Frame* packed = frame(texture);
@@ -123,9 +124,6 @@ void Assets::beginDrawing(const std::vector<Texture>& textures) {
 void Assets::endDrawing() {
   drawing_ = false;
   wanted_.clear();
-  for (auto* kept : {&images_, &cuts_}) {
-    for (auto& [name, picture] : *kept) picture.drawing = false;
-  }
 }
 
 void Assets::keepForDrawing(const std::string& path, cairo_surface_t* whole) {
@@ -135,24 +133,30 @@ void Assets::keepForDrawing(const std::string& path, cairo_surface_t* whole) {
   wanted_.erase(found);
   if (wanted.whole) {  // drawn whole: its frames come from it too
     const auto kept = images_.find(path);
-    if (kept != images_.end()) kept->second.drawing = wanted.uses > 1;
+    if (kept != images_.end() && wanted.uses > 1) kept->second.heldBy = drawings_;
     return;
   }
   // Its frames are cut out, to be drawn again without decoding it, by this drawing and by those that follow. Where
-  // they cover less than half of it, all of them are, since they take less room than it.
+  // they cover less than half of it, all of them are, since they take less room than it: once for each decoding, so
+  // that a drawing goes over its own frames only, not over all the frames of a sheet.
   std::vector<std::string> names(wanted.frames.begin(), wanted.frames.end());
   const std::vector<std::string>& all = framesOf_[path];
+  const auto kept = images_.find(path);
+  // Only a kept image is worth cutting up, as its room is given back first.
+  const bool fresh = kept != images_.end() && !kept->second.cutUp;
   double area = 0;
-  for (const std::string& name : all) area += pool_.at(name).rect.width * pool_.at(name).rect.height;
-  if (area <= wholeOf(whole).width * wholeOf(whole).height / 2) {
+  if (fresh) {
+    for (const std::string& name : all) area += pool_.at(name).rect.width * pool_.at(name).rect.height;
+  }
+  if (fresh && area <= wholeOf(whole).width * wholeOf(whole).height / 2) {
     names.insert(names.end(), all.begin(), all.end());
-    if (const auto kept = images_.find(path); kept != images_.end()) kept->second.cutUp = true;
+    kept->second.cutUp = true;
   }
   for (const std::string& name : names) {
     const scene::Rect& rect = pool_.at(name).rect;
     const bool needed = wanted.frames.contains(name);
     if (const auto cut = cuts_.find(name); cut != cuts_.end()) {
-      cut->second.drawing = cut->second.drawing || needed;
+      if (needed) cut->second.heldBy = drawings_;
       continue;
     }
     if (!liesIn(rect, whole)) continue;  // refused when it is drawn
@@ -165,7 +169,7 @@ void Assets::keepForDrawing(const std::string& path, cairo_surface_t* whole) {
     cairo_paint(cairo.get());
     cairo_surface_flush(cut.get());
     keptBytes_ += bytes;
-    cuts_.insert_or_assign(name, Kept{std::move(cut), bytes, ++clock_, needed});
+    cuts_.insert_or_assign(name, Kept{std::move(cut), bytes, ++clock_, needed ? drawings_ : 0});
   }
 }
 
@@ -203,8 +207,16 @@ cairo_surface_t* Assets::image(const std::string& path) {
     kept->second.used = ++clock_;
     return kept->second.image.get();
   }
-  const std::optional<std::string> file = locate(path);
-  Surface decoded = file ? readPicture(*file) : nullptr;
+  // A damaged picture is said to be so again at once, not decoded again by each drawing that needs it.
+  if (const auto failed = failed_.find(path); failed != failed_.end()) throw ArtError(failed->second);
+  Surface decoded;
+  try {
+    const std::optional<std::string> file = locate(path);
+    if (file) decoded = readPicture(*file);
+  } catch (const ArtError& fault) {
+    failed_.emplace(path, fault.what());
+    throw;
+  }
   const std::size_t bytes = bytesOf(decoded.get());
   // A picture is drawn as soon as it is found, so none that is let go here is still in use.
   if (!makeRoom(bytes, path)) {
@@ -216,29 +228,34 @@ cairo_surface_t* Assets::image(const std::string& path) {
 }
 
 bool Assets::makeRoom(std::size_t bytes, const std::string& keep) {
-  while (keptBytes_ + bytes > mostKept_) {
-    // An image whose frames are all cut out goes first, then any other, and its frames last, as they are small
-    // and drawn again and again.
-    const auto rank = [&](const std::map<std::string, Kept>* kept, const Kept& picture) {
-      return std::pair(kept == &cuts_ ? 2 : picture.cutUp ? 0 : 1, picture.used);
-    };
-    std::map<std::string, Kept>* from = nullptr;
-    std::map<std::string, Kept>::iterator oldest;
-    for (auto* kept : {&images_, &cuts_}) {
-      for (auto it = kept->begin(); it != kept->end(); ++it) {
-        const Kept& picture = it->second;
-        if ((kept == &images_ && it->first == keep) || picture.drawing || picture.bytes == 0) continue;
-        if (!from || rank(kept, picture) < rank(from, oldest->second)) {
-          from = kept;
-          oldest = it;
-        }
-      }
+  if (keptBytes_ + bytes <= mostKept_) return true;
+  // An image whose frames are all cut out goes first, then any other, and its frames last, as they are small and
+  // drawn again and again. One pass over the kept pictures lets go of an eighth of the bytes at least, so that many
+  // small frames coming in one after another do not each go over all the others.
+  struct Candidate {
+    std::pair<int, std::uint64_t> rank;
+    std::map<std::string, Kept>* from;
+    std::map<std::string, Kept>::iterator at;
+  };
+  std::vector<Candidate> candidates;
+  for (auto* kept : {&images_, &cuts_}) {
+    for (auto it = kept->begin(); it != kept->end(); ++it) {
+      const Kept& picture = it->second;
+      if ((kept == &images_ && it->first == keep) || held(picture) || picture.bytes == 0) continue;
+      candidates.push_back({{kept == &cuts_ ? 2 : picture.cutUp ? 0 : 1, picture.used}, kept, it});
     }
-    if (!from) return false;
-    keptBytes_ -= oldest->second.bytes;
-    from->erase(oldest);
   }
-  return true;
+  std::ranges::sort(candidates, {}, &Candidate::rank);
+  const std::size_t needed = keptBytes_ + bytes - mostKept_;
+  const std::size_t goal = std::max(needed, mostKept_ / 8);
+  std::size_t freed = 0;
+  for (const Candidate& candidate : candidates) {
+    if (freed >= goal) break;
+    freed += candidate.at->second.bytes;
+    keptBytes_ -= candidate.at->second.bytes;
+    candidate.from->erase(candidate.at);
+  }
+  return keptBytes_ + bytes <= mostKept_;
 }
 
 }  // namespace keel::platform

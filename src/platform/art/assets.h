@@ -56,8 +56,8 @@ class Assets {
     Surface image;  ///< None for a picture that is missing.
     std::size_t bytes = 0;
     std::uint64_t used = 0;
-    bool drawing = false;  ///< Held until the drawing ends.
-    bool cutUp = false;    ///< An image whose frames are all cut out.
+    std::uint64_t heldBy = 0;  ///< The drawing that holds it until it ends, if it is the one under way.
+    bool cutUp = false;        ///< An image whose frames are all cut out.
   };
   /// What the drawing takes from one image.
   struct Wanted {
@@ -72,6 +72,7 @@ class Assets {
   /// Lets go of the kept pictures used least recently, other than the image `keep`, until `bytes` more fit.
   bool makeRoom(std::size_t bytes, const std::string& keep);
   void keepForDrawing(const std::string& path, cairo_surface_t* whole);
+  bool held(const Kept& picture) const { return drawing_ && picture.heldBy == drawings_; }
 
   std::string folder_;
   std::set<std::string> sheets_;
@@ -79,6 +80,7 @@ class Assets {
   std::map<std::string, std::vector<std::string>> framesOf_;  ///< The frames of the pool, by image.
   std::map<std::string, Kept> images_;                        ///< Whole, by path.
   std::map<std::string, Kept> cuts_;                          ///< Frames cut out of their images, by name.
+  std::map<std::string, std::string> failed_;                 ///< The fault of each image that is damaged, by path.
   Surface unkept_;  ///< The last image decoded that did not fit, until the next is asked for.
   std::size_t mostKept_;
   std::size_t keptBytes_ = 0;
@@ -86,6 +88,7 @@ class Assets {
   std::size_t frames_ = 0;
 
   bool drawing_ = false;
+  std::uint64_t drawings_ = 0;            ///< The number of the drawing under way or last ended.
   std::map<std::string, Wanted> wanted_;  ///< By image.
 };
 

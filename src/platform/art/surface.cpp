@@ -82,6 +82,7 @@ std::uint64_t mostPngData(std::string_view bytes, const PictureHeader& header) {
 /// A PNG as its decoder is given it: without the text and profile chunks that it would inflate to no use, and
 /// refused if its image data inflate past what its size holds, so that the work of decoding is bound by its size.
 std::string boundedPng(std::string_view bytes, std::string_view source, const PictureHeader& header) {
+  if (bytes.size() < 29) throw ArtError(fmt::format("{}: the PNG's IHDR chunk is cut short", source));
   std::string kept(bytes.substr(0, 8));
   std::string data;
   std::size_t at = 8;
