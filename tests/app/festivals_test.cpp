@@ -117,14 +117,18 @@ TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   EXPECT_EQ(test::textAt(event, "panel/Button_bx_bg3/Text_jifen3"), "3000");
   EXPECT_DOUBLE_EQ(event.at<scene::ProgressBarNode>("panel/LoadingBar").percent, 22);
   const auto box = [](int n) { return "panel/Button_bx_bg" + std::to_string(n) + "/Button_bx" + std::to_string(n); };
+  const std::int64_t silver = preview.sample().player.silver;
   tap(box(1));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(firstCountPaid(top()), "10000");
+  // What a box pays joins the purse, once.
+  EXPECT_EQ(preview.sample().player.silver, silver + 10000);
   preview.close(top());
   for (int n : {1, 2}) {
     tap(box(n));
     EXPECT_EQ(screen(), "ui/activity/PlayerHongbao") << n;
   }
+  EXPECT_EQ(preview.sample().player.silver, silver + 10000);
 }
 
 // A mission pays the reward that its slot shows, and its claim then rests.

@@ -356,17 +356,6 @@ void markMultipliedDays(Preview& preview, Node& panel) {
   }
 }
 
-/// A reward received goes to what the sample player holds: gold and silver to the purse, items to the bag. What else
-/// a reward may be is kept by screens of its own.
-void receive(Sample& sample, const data::Reward& reward) {
-  switch (reward.type) {
-    case data::RewardType::Gold: sample.player.gold += reward.count; break;
-    case data::RewardType::Silver: sample.player.silver += reward.count; break;
-    case data::RewardType::Item: sample.items[reward.id] += reward.count; break;
-    default: break;
-  }
-}
-
 /// The day of the cycle that the sample player signs today.
 int today(const Sample& sample) { return sample.signIn.signedDays + 1; }
 
@@ -406,7 +395,7 @@ void showGift(Preview& preview, Node& panel) {
   if (!waiting) return;
   whenTapped(claim, [&preview, &panel, id = waiting->id, rewards] {
     if (!preview.sample().signIn.giftsClaimed.insert(id).second) return;
-    for (const data::Reward& reward : rewards) receive(preview.sample(), reward);
+    receive(preview.sample(), rewards);
     showGift(preview, panel);
     showRewards(preview, rewards);
   });

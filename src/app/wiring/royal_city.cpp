@@ -315,18 +315,6 @@ void fillBlessing(Preview& preview, Node& popup) {
 
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({runs(fillBlessing)});
 
-/// Gold, silver and items that a claim brings join what the sample player holds; the rest is the server's to keep.
-void receive(Sample& sample, const Rewards& rewards) {
-  for (const data::Reward& reward : rewards) {
-    switch (reward.type) {
-      case data::RewardType::Gold: sample.player.gold += reward.count; break;
-      case data::RewardType::Silver: sample.player.silver += reward.count; break;
-      case data::RewardType::Item: sample.items[reward.id] += reward.count; break;
-      default: break;
-    }
-  }
-}
-
 /// While the day's salary waits, the office's title and its salary in the box's slots, with the button that collects
 /// it; once collected, the band that says so. Without the office's grant the sentence that names it goes, and the box
 /// stays empty.

@@ -43,11 +43,26 @@ bool spendsGold(Preview& preview, std::int64_t gold) {
   return true;
 }
 
+void receive(Sample& sample, const data::Reward& reward) {
+  switch (reward.type) {
+    case data::RewardType::Gold: sample.player.gold += reward.count; break;
+    case data::RewardType::Silver: sample.player.silver += reward.count; break;
+    case data::RewardType::Item: sample.items[reward.id] += reward.count; break;
+    default: break;
+  }
+}
+
+void receive(Sample& sample, std::span<const data::Reward> rewards) {
+  for (const data::Reward& reward : rewards) receive(sample, reward);
+}
+
 Wire pays(std::string_view button, RewardsOf rewards) {
   return onTap(button, runs([rewards = std::move(rewards)](Preview& preview, scene::Node&) {
                  const std::vector<data::Reward> paid = rewards(preview);
                  // A control that pays nothing, such as a step not reached or already claimed, opens nothing.
-                 if (!paid.empty()) showRewards(preview, paid);
+                 if (paid.empty()) return;
+                 receive(preview.sample(), paid);
+                 showRewards(preview, paid);
                }));
 }
 
@@ -63,6 +78,7 @@ void claims(Preview& preview, scene::Node& button, PaidStep step) {
     if (!open()) return;
     preview.sample().events.claimed.insert({std::string(step.table), step.key});
     if (auto* face = button.as<scene::ButtonNode>()) face->enabled = false;
+    receive(preview.sample(), step.rewards);
     if (!step.rewards.empty()) showRewards(preview, step.rewards);
   });
 }

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
+#include "app/sample.h"
 #include "app/wire.h"
 #include "data/reward.h"
 
@@ -48,7 +50,12 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDP
 bool spendsGold(Preview& preview, std::int64_t gold);
 /// What a control pays, worked out from the tables and the sample state when it is tapped.
 using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
-/// A tap opens the reward popup on the rewards that the control pays, and nothing when it pays nothing.
+/// Gold, silver and items that a control pays join what the sample player holds; what else a reward may be is kept by
+/// the screens of its own.
+void receive(Sample& sample, const data::Reward& reward);
+void receive(Sample& sample, std::span<const data::Reward> rewards);
+/// A tap pays the rewards that the control pays into the sample state and opens the reward popup on them, and does
+/// nothing when it pays nothing.
 Wire pays(std::string_view button, RewardsOf rewards);
 
 /// A step that pays once, such as an event's row, a quest or a chest. Its claim is kept in the sample state under the

@@ -49,8 +49,8 @@ void showRouteIncome(Preview& preview, scene::Node& row) {
 /// Takes in what the routes have earned.
 std::vector<data::Reward> collectIncome(Preview& preview) {
   Sample& sample = preview.sample();
+  // The reward popup's wire pays the silver into the purse.
   const std::int64_t income = std::exchange(sample.trade.income, 0);
-  sample.player.silver += income;
   if (scene::Node* screen = preview.findOpen("ui/business/BusinessRouteUI")) {
     showIncome(preview, *screen);
     for (scene::Node* row : rowsOf(screen->at("panel/layout"))) {
