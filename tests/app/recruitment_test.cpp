@@ -57,6 +57,8 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
           {"MINGJIANGDETAIL", {}, {}, "panel/pro", "100"},
           {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero"},
+          // The screen's own title art stands at the bar's left end, with no placeholder plate of the bar's.
+          {"MINGJIANGDETAIL", {}, {}, "node_top/bg_top/Image_name_bg", {}, false},
           {"ui/activity/ShenJiang", {}, {}, "panel/name", test::shipped(data::Config_Shenjiang).begin()->name},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView1", {}, false},
           // Three free refreshes, then a price in gold.

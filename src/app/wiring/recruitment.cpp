@@ -257,7 +257,9 @@ void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOff
 }
 
 // The top bar names the captain here, so the card's own name is not shown.
+// The screen brings its own title art to the bar's left end, in place of the bar's.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
+    withoutBarTitle(),
     runs([](Preview& preview, scene::Node& root) {
       const auto& offers = preview.tables().load(data::Config_Mingjiang);
       if (offers.begin() != offers.end()) showOffer(preview, root, *offers.begin());
