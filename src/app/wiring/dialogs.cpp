@@ -355,14 +355,12 @@ const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
 /// The merchant who comes to the sample player is the last of those whose level it has reached: his name, and the
 /// whole of his stay left. Below the first merchant's level none comes, and both lines stay empty.
 void announceMerchant(Preview& preview, Node& prompt) {
-  const int level = preview.sample().player.level;
-  const data::WanderingMerchant* come = nullptr;
-  for (const data::WanderingMerchant& merchant : preview.tables().load(data::Config_Xunyou)) {
-    if (merchant.needLv <= level && (!come || merchant.needLv >= come->needLv)) come = &merchant;
-  }
-  if (!come) return;
-  prompt.at<scene::TextNode>("panel/tip").setText(come->name);
-  prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", come->time / 60, come->time % 60));
+  const auto come =
+      data::wanderingMerchantsFor(preview.tables().load(data::Config_Xunyou), preview.sample().player.level);
+  if (come.empty()) return;
+  const data::WanderingMerchant& merchant = *come.back();
+  prompt.at<scene::TextNode>("panel/tip").setText(merchant.name);
+  prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", merchant.time / 60, merchant.time % 60));
 }
 
 const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({
