@@ -139,6 +139,25 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
 }
 
 // The battle screens stand over the battlefield that the hunt's row names.
+// The player attacks under the player's name with the goddess that the player has: none yet, and then one of the
+// third level. The defender is the hunt's, named by its stage.
+TEST_F(Battle, TheLoadingScreenShowsEachSidesGoddessAndName) {
+  const std::string attacker = "panel/Node_nvshen/node1";
+  test::play(*this, {
+                        {"BATTLELOADING", {}, "", attacker, {}, false},
+                        {"BATTLELOADING", {}, "", "panel/Node_nvshen/node2", {}, false},
+                        {"BATTLELOADING", {}, "", "panel/vs/attacker/namebg/name", "바다"},
+                        {"BATTLELOADING", {}, "", "panel/vs/defender/namebg/name", "동양 해적습격"},
+                    });
+  preview.sample().warGoddessLevel = 3;
+  test::play(*this, {
+                        {"BATTLELOADING", {}, "", attacker + "/s3", {}, true},
+                        {"BATTLELOADING", {}, "", attacker + "/s4", {}, false},
+                        {"BATTLELOADING", {}, "", attacker + "/s9_Copy", {}, true},
+                        {"BATTLELOADING", {}, "", attacker + "/Text_1", "3"},
+                    });
+}
+
 TEST(BattleField, IsTheOneThatTheHuntNames) {
   EXPECT_NE(test::Player{}.preview.open("BATTLEUI").search("battleField_2_sea_1"), nullptr);
   test::TempFolder folder;

@@ -251,14 +251,38 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
 
 const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("boat", kShipPicture, {120, 90}, {0, 15})});
 
-Wire goddessStars(const std::string& column) { return group({shows(column), shows(column + "/Text_1"), each(1, 9, shows(column + "/s#"))}); }
+constexpr int kGoddessLevels = 9;
+
+/// A side's war goddess column: as many of its nine stars lit as her level, and the level. A side without her keeps
+/// the column hidden.
+void showGoddess(scene::Node& column, int level) {
+  column.visible = level > 0;
+  if (!column.visible) return;
+  for (int star = 1; star <= kGoddessLevels; ++star) {
+    column.at(fmt::format("s{}_Copy", star)).visible = true;
+    column.at(fmt::format("s{}", star)).visible = star <= level;
+  }
+  auto& number = column.at<scene::TextNode>("Text_1");
+  number.visible = true;
+  number.setText(std::to_string(level));
+}
+
+/// The player attacks, with the player's goddess and name; the defender is the sample hunt's, named by its stage. The
+/// hunt's goddess and both portraits come with the battle, which the preview does not fight.
+void showSides(Preview& preview, scene::Node& screen) {
+  showGoddess(screen.at("panel/Node_nvshen/node1"), preview.sample().warGoddessLevel);
+  showGoddess(screen.at("panel/Node_nvshen/node2"), 0);
+  screen.at<scene::TextNode>("panel/vs/attacker/namebg/name").setText(preview.sample().player.name);
+  if (const data::InstanceStage* hunt = sampleHunt(preview)) {
+    screen.at<scene::TextNode>("panel/vs/defender/namebg/name").setText(hunt->name);
+  }
+}
 
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
     overTheHuntsSea(),
-    holds("panel/vs", "ui/loading/BattleAttackNode").at(-400, 190),
-    holds("panel/vs", "ui/loading/BattleDefendNode").at(400, 190),
-    goddessStars("panel/Node_nvshen/node1"),
-    goddessStars("panel/Node_nvshen/node2"),
+    holds("panel/vs", "ui/loading/BattleAttackNode").named("attacker").at(-400, 190),
+    holds("panel/vs", "ui/loading/BattleDefendNode").named("defender").at(400, 190),
+    runs(showSides),
     says("panel/Text_1", "전투 준비 중..."),
     goesTo("panel", "STARTBATTLEANI"),
 });
