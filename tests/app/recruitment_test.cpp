@@ -201,5 +201,12 @@ TEST_F(RecruitmentScreens, TheTopBarNamesTheScreen) {
   }
 }
 
+// The inn has no title picture: its bar names it in words.
+TEST_F(RecruitmentScreens, TheInnsBarNamesIt) {
+  scene::Node& plate = preview.open("INNMAIN").at("node_top/bg_top/Image_name_bg");
+  EXPECT_FALSE(plate.at("Image_name").visible);
+  EXPECT_EQ(test::textAt(plate, "title"), "여관");
+}
+
 }  // namespace
 }  // namespace keel::app

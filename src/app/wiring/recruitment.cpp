@@ -112,7 +112,14 @@ void refreshInn(Preview&, scene::Node& root) {
   showFreeRefreshes(root, std::max(0, trailingNumber(root.at<scene::TextNode>("panel/Text_FreeFresh").text).value_or(0) - 1));
 }
 
+/// The art holds no title picture for the inn, so its bar is titled with the inn's name in the list of features.
+void titleInn(Preview& preview, scene::Node& root) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto inn = features.find("inn"); inn != features.end()) titleInWords(root, inn->second.name);
+}
+
 const Wiring inn = wiring("ui/inn/innmain").of({
+    runs(titleInn),
     runs(openInn),
     onTap("panel/refresh", runs(refreshInn)),
     draws("panel/call"),

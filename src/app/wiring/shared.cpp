@@ -91,6 +91,15 @@ Wire withoutBarTitle() { return hides("node_top/bg_top/Image_name_bg"); }
 
 Wire titled(std::string_view picture) { return paints("node_top/bg_top/Image_name_bg/Image_name", picture); }
 
+void titleInWords(scene::Node& screen, const std::string& words) {
+  auto& picture = screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+  if (picture.texture.name != "artText2_chuanshuo.png") return;
+  picture.visible = false;
+  const scene::NodeRecord place{.name = "title", .position = picture.position, .anchor = {0.5, 0.5}};
+  const scene::TextRecord look{.text = words, .fontSize = 24, .hAlign = scene::HAlign::Centre};
+  picture.parent()->add(std::make_unique<scene::TextNode>(place, look));
+}
+
 Wire foldsMenu(const std::string& menu, bool folded) {
   const auto unlessFolded = folded ? hides : shows;
   return group({
