@@ -56,7 +56,8 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"MINGJIANGDETAIL", {}, {}, "panel/Text2", "300"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
           {"MINGJIANGDETAIL", {}, {}, "panel/pro", "100"},
-          {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero"},
+          // The merit purchase presents the captain on offer.
+          {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero", "Node_info/name", "마테오"},
           // The screen's own title art stands at the bar's left end, with no placeholder plate of the bar's.
           {"MINGJIANGDETAIL", {}, {}, "node_top/bg_top/Image_name_bg", {}, false},
           {"ui/activity/ShenJiang", {}, {}, "panel/name", test::shipped(data::Config_Shenjiang).begin()->name},
@@ -191,6 +192,12 @@ TEST(TavernPrices, TenDrawsOfALargeItemPriceDoNotOverflow) {
   test::Player player(tables);
   EXPECT_EQ(test::textAt(player.preview.open("ui/Qublichouse/QublichouseUI"), "panel/lashenzuo/tenhuafei"),
             "20000000000");
+}
+
+// A captain that the player already holds turns into fragments, which the popup says.
+TEST_F(RecruitmentScreens, ACaptainHeldAlreadyTurnsIntoFragments) {
+  preview.sample().otherCaptains.push_back({4002, 1, 1});
+  test::play(*this, {{"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero", "Node_info/Text_2", {}, true}});
 }
 
 // The top bar is titled with the word of the main menu's button that leads to the screen.

@@ -239,6 +239,8 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
 void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer) {
   if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId)) {
     write(root, "node_top/Image_q/name_txt_279", hero->name);
+    // The merit purchase presents the captain on offer.
+    whenTapped(root.at("panel/Button_3"), [&preview, hero] { presentCaptain(preview, preview.open("ACQUIREHERO"), *hero); });
   }
   using Purchase = data::FamousCaptainPurchase;
   write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
@@ -273,7 +275,6 @@ const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
     }),
     hides("LeftNode/hero_box/name_txt"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
-    opens("panel/Button_3", "ACQUIREHERO"),
     passesTaps("panel"),
 });
 
