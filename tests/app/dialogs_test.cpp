@@ -44,6 +44,7 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
           {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
           {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo", "panel/Text_chuanzhang", "이사벨"},
+          {"ACQUIREHERO", {"Node_info/job_bg"}, "ui/common/ShowInfo", "bg/(placed)/Node/Text_1", "이사벨"},
           // An item's box counts what the player holds of it: the first captain's fragments, which the bag holds.
           {"ui/common/ItemInfoSimple", {}, "", "num", "15"},
           {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},

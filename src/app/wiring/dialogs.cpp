@@ -135,7 +135,6 @@ const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
     figureIn("body", {500, 750}, {140, 0}),
     runs(presentNewCaptain),
     closes("Image_bg"),
-    opens("Node_info/job_bg", "ui/common/ShowInfo"),
 });
 
 // Growth.
