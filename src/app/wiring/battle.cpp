@@ -287,10 +287,21 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
     goesTo("panel", "STARTBATTLEANI"),
 });
 
-// Both sides bring a war goddess at her ninth level, as the left label says: all nine stars are lit.
+/// A side of the versus intro: as many of its nine places lit as its goddess's level, named by that level in the left
+/// label's words. A side without her shows the empty places and no label.
+void showIntroGoddess(scene::Node& side, int level) {
+  for (int star = 1; star <= kGoddessLevels; ++star) side.at(fmt::format("s{}", star)).visible = star <= level;
+  auto& label = side.at<scene::TextNode>("Text_1");
+  label.visible = level > 0;
+  if (level > 0) label.setText(fmt::format("{}성 전쟁여신", level));
+}
+
+// The sides are those of the loading screen: the player on the left, the hunt on the right.
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
-    says("panel/node2/Text_1", "9성 전쟁여신"),
-    each(1, 9, group({shows("panel/node1/s#"), shows("panel/node2/s#")})),
+    runs([](Preview& preview, scene::Node& intro) {
+      showIntroGoddess(intro.at("panel/node1"), preview.sample().warGoddessLevel);
+      showIntroGoddess(intro.at("panel/node2"), 0);
+    }),
     overTheHuntsSea(),
     goesTo("", "BATTLEUI"),
 });
