@@ -110,6 +110,11 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/jie/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/pin/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
+          // The fleet's three captains stand at the first three positions, the shown one first.
+          {"BATTLEUI", {}, "", "Node_1/(placed)/Node/Text_Name", "에드먼드"},
+          {"BATTLEUI", {}, "", "Node_2/(placed)/Node/Text_Lv", "8"},
+          {"BATTLEUI", {}, "", "Node_2/(placed)/Node/star3", {}, false},
+          {"BATTLEUI", {}, "", "Node_4", {}, false},
           // The statistics' headings name the measure of the tab on show.
           {"BATTLEDATAVIEW", {}, "", "panel/text_wofang", "아군 피해량"},
           {"BATTLEDATAVIEW", {"panel/type3"}, "", "panel/text_wofang", "아군 치유량"},

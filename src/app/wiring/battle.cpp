@@ -306,12 +306,30 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     goesTo("", "BATTLEUI"),
 });
 
+/// The captain positions hold the captains that the player holds, the shown one first, each head with its captain's
+/// name, level and stars; the positions left over stay empty.
+void headsOfTheFleet(Preview& preview, scene::Node& hud) {
+  const auto held = heldCaptains(preview);
+  for (std::size_t n = 0; n < 5; ++n) {
+    scene::Node& position = hud.at(fmt::format("Node_{}", n + 1));
+    position.visible = n < held.size();
+    scene::Node* name = position.search("Text_Name");
+    if (!position.visible || !name) continue;
+    const auto& [captain, record] = held[n];
+    scene::Node& head = *name->parent();
+    head.at<scene::TextNode>("Text_Name").setText(captain->name);
+    head.at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
+    for (int star = 1; star <= 5; ++star) head.at(fmt::format("star{}", star)).visible = star <= record.star;
+  }
+}
+
 // No battle is fought: what it gathers (items and silver) and its clock stay as the template has them. The auto
 // button ends it, the pause button leaves it, and others bring up what a battle would.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
     fills("Image_103/Text_26", "10%"),
     overTheHuntsSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
+    runs(headsOfTheFleet),
     paints("node_top", kShipPicture, {170, 130}, {520, -470}),
     holds("node_top", "ui/battle/HeadInfo").at(520, -420),
     holds("node_top", "ui/battle/TalkBubble").at(520, -290),
