@@ -47,6 +47,17 @@ TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
   EXPECT_TRUE(pages > 0 && screens > 0);
 }
 
+// An activity's screen whose art has no title picture is titled in the words of its entry in the centre's column.
+TEST_F(ActivityCentre, ScreensWithoutTitleArtAreTitledByTheirEntries) {
+  scene::Node& column = preview.open("ACTIVITYUI").at("Image_172/column");
+  for (const char* key : {"HEFU", "MINGJIANG", "TREASUREHOUSE", "CAOCHUANJIEJIANMAINPANEL"}) {
+    const std::string words = test::textAt(column, std::string(key) + "/Button/label");
+    scene::Node& plate = preview.open(key).at("node_top/bg_top/Image_name_bg");
+    EXPECT_FALSE(plate.at("Image_name").visible) << key;
+    EXPECT_EQ(test::textAt(plate, "title"), words) << key;
+  }
+}
+
 // An entry that the activity list names takes that row's name and shows from its level, with the limited tag while
 // the row runs for a number of days; the centre is titled with the main menu's word.
 TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) {

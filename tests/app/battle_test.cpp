@@ -110,9 +110,11 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/jie/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/pin/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
-          // Both goddesses of the versus intro stand at the nine stars that their labels name.
-          {"STARTBATTLEANI", {}, "", "panel/node1/s9", {}, true},
-          {"STARTBATTLEANI", {}, "", "panel/node2/s1", {}, true},
+          // The fleet's three captains stand at the first three positions, the shown one first.
+          {"BATTLEUI", {}, "", "Node_1/(placed)/Node/Text_Name", "에드먼드"},
+          {"BATTLEUI", {}, "", "Node_2/(placed)/Node/Text_Lv", "8"},
+          {"BATTLEUI", {}, "", "Node_2/(placed)/Node/star3", {}, false},
+          {"BATTLEUI", {}, "", "Node_4", {}, false},
           // The statistics' headings name the measure of the tab on show.
           {"BATTLEDATAVIEW", {}, "", "panel/text_wofang", "아군 피해량"},
           {"BATTLEDATAVIEW", {"panel/type3"}, "", "panel/text_wofang", "아군 치유량"},
@@ -139,6 +141,33 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
 }
 
 // The battle screens stand over the battlefield that the hunt's row names.
+// The player attacks under the player's name with the goddess that the player has: none yet, and then one of the
+// third level. The defender is the hunt's, named by its stage. The versus intro shows the same sides.
+TEST_F(Battle, TheLoadingScreenShowsEachSidesGoddessAndName) {
+  const std::string attacker = "panel/Node_nvshen/node1";
+  test::play(*this, {
+                        {"BATTLELOADING", {}, "", attacker, {}, false},
+                        {"BATTLELOADING", {}, "", "panel/Node_nvshen/node2", {}, false},
+                        {"BATTLELOADING", {}, "", "panel/vs/attacker/namebg/name", "바다"},
+                        {"BATTLELOADING", {}, "", "panel/vs/defender/namebg/name", "동양 해적습격"},
+                        {"STARTBATTLEANI", {}, "", "panel/node1/s1", {}, false},
+                        {"STARTBATTLEANI", {}, "", "panel/node1/Text_1", {}, false},
+                    });
+  preview.sample().warGoddessLevel = 3;
+  test::play(*this, {
+                        {"BATTLELOADING", {}, "", attacker + "/s3", {}, true},
+                        {"BATTLELOADING", {}, "", attacker + "/s4", {}, false},
+                        {"BATTLELOADING", {}, "", attacker + "/s9_Copy", {}, true},
+                        {"BATTLELOADING", {}, "", attacker + "/Text_1", "3"},
+                        // The versus intro shows the same sides.
+                        {"STARTBATTLEANI", {}, "", "panel/node1/s3", {}, true},
+                        {"STARTBATTLEANI", {}, "", "panel/node1/s4", {}, false},
+                        {"STARTBATTLEANI", {}, "", "panel/node1/Text_1", "3성 전쟁여신"},
+                        {"STARTBATTLEANI", {}, "", "panel/node2/s1", {}, false},
+                        {"STARTBATTLEANI", {}, "", "panel/node2/Text_1", {}, false},
+                    });
+}
+
 TEST(BattleField, IsTheOneThatTheHuntNames) {
   EXPECT_NE(test::Player{}.preview.open("BATTLEUI").search("battleField_2_sea_1"), nullptr);
   test::TempFolder folder;

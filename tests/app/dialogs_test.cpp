@@ -37,13 +37,14 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           // The level reached is the sample player's, and taking its gifts shows those three gifts.
           {"LEVELUP", {}, "", "panel/Node_Level/TxtLevelCur", "Lv10"},
           {"LEVELUP", {"panel/Button_Get"}, "ui/common/AcquireItemsSimple", "panel/Image_34/slots", {}, {}, 3},
-          // The captain obtained, with the stars that the captain has.
-          {"ACQUIREHERO", {}, "", "Node_info/name", "에드먼드"},
+          // The captain obtained is the first whom the sample does not hold, with the stars that it has; being new,
+          // it turns into no fragments, and its skill's details are its own.
+          {"ACQUIREHERO", {}, "", "Node_info/name", "이사벨"},
           {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
           {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
-          // A captain that the sample did not hold turns into no fragments.
           {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
-          {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo"},
+          {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo", "panel/Text_chuanzhang", "이사벨"},
+          {"ACQUIREHERO", {"Node_info/job_bg"}, "ui/common/ShowInfo", "bg/(placed)/Node/Text_1", "이사벨"},
           // An item's box counts what the player holds of it: the first captain's fragments, which the bag holds.
           {"ui/common/ItemInfoSimple", {}, "", "num", "15"},
           {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
@@ -110,6 +111,10 @@ TEST_F(Prompts, TheMerchantWhoComesIsTheLastWhoseLevelThePlayerHasReached) {
     EXPECT_EQ(test::textAt(prompt, "panel/tip"), merchant) << level;
     EXPECT_EQ(test::textAt(prompt, "panel/time"), "24:00:00") << level;
   }
+}
+
+TEST_F(Prompts, TheCaptainObtainedStandsInItsOwnFigure) {
+  EXPECT_EQ(preview.open("ACQUIREHERO").at<scene::ImageNode>("body").texture.name, "heroBodyBig_1002.png");
 }
 
 TEST_F(Prompts, ThePortPromptNamesThePortThatOpensNext) {

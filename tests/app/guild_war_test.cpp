@@ -73,6 +73,12 @@ std::vector<scene::Node*> rowsOf(scene::Node& list) {
 }
 
 // A claim pays its own step's rewards, once; then the page offers the next step, which fifteen kills do not reach.
+// The hub's bar bears the word of the main menu's button that leads to it.
+TEST_F(GuildWarScreens, TheHubsBarNamesIt) {
+  EXPECT_EQ(preview.open("FACTIONINFO").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
+            "artText2_zhengzhan01.png");
+}
+
 TEST_F(GuildWarScreens, AKillStepIsClaimedOnce) {
   const auto& steps = test::shipped(data::Config_CityCumuReward);
   scene::Node& page = preview.open("ui/faction/Dashasifang");

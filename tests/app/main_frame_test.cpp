@@ -60,6 +60,18 @@ TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
   EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Text_1"), "1/100");
 }
 
+// A purchase on a screen shows at once on its bar, and on the status bar beneath.
+TEST_F(MainFrame, TheBarsFollowWhatIsSpent) {
+  scene::Node& main = preview.open("MAINUI");
+  scene::Node& shop = preview.open("SHOPUI");
+  tap(shop.at("panel/Node_Item_1/Button_1"));
+  tap("panel/Button_21_Copy");
+  preview.advance(0.1);
+  const std::string left = std::to_string(app::Sample{}.player.gold - 5000);
+  EXPECT_EQ(test::textAt(shop, "node_top/bg_top/Image_gold_bg/lbl_gold"), left);
+  EXPECT_EQ(test::textAt(main, "status/node_top/lbl_gold"), left);
+}
+
 // While the settings withhold recharge, the bars offer no way to it: neither the gold's plus nor the VIP badge.
 TEST(MainFrameWithoutRecharge, HidesTheButtonsThatLeadToIt) {
   test::TempFolder folder;

@@ -232,6 +232,12 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
              });
 }
 
+// The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.
+TEST_F(PlayerSystems, TheTreasuresTipGivesItsStagesBonus) {
+  test::play(*this,
+             {{"ui/home/PlayerSysTreasure", {"pos/(placed)/Node/Image_1"}, "ui/common/ShowTreaInfo", "CurDes1", "0%"}});
+}
+
 // The goddess is bought first, and then raised a level a tap for the gold of the next, up to her ninth.
 TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   scene::Node& page = preview.open("ui/home/PlayerSysZhangu");

@@ -56,7 +56,10 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"MINGJIANGDETAIL", {}, {}, "panel/Text2", "300"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
           {"MINGJIANGDETAIL", {}, {}, "panel/pro", "100"},
-          {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero"},
+          // The merit purchase presents the captain on offer.
+          {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero", "Node_info/name", "마테오"},
+          // The screen's own title art stands at the bar's left end, with no placeholder plate of the bar's.
+          {"MINGJIANGDETAIL", {}, {}, "node_top/bg_top/Image_name_bg", {}, false},
           {"ui/activity/ShenJiang", {}, {}, "panel/name", test::shipped(data::Config_Shenjiang).begin()->name},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView1", {}, false},
           // Three free refreshes, then a price in gold.
@@ -191,12 +194,25 @@ TEST(TavernPrices, TenDrawsOfALargeItemPriceDoNotOverflow) {
             "20000000000");
 }
 
+// A captain that the player already holds turns into fragments, which the popup says.
+TEST_F(RecruitmentScreens, ACaptainHeldAlreadyTurnsIntoFragments) {
+  preview.sample().otherCaptains.push_back({4002, 1, 1});
+  test::play(*this, {{"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero", "Node_info/Text_2", {}, true}});
+}
+
 // The top bar is titled with the word of the main menu's button that leads to the screen.
 TEST_F(RecruitmentScreens, TheTopBarNamesTheScreen) {
   for (const auto& [screen, title] : {std::pair{"QUBLICHOUSEUI", "artText_jiuguanmenu.png"}}) {
     const auto& name = preview.open(screen).at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
     EXPECT_EQ(name.texture.name, title) << screen;
   }
+}
+
+// The inn has no title picture: its bar names it in words.
+TEST_F(RecruitmentScreens, TheInnsBarNamesIt) {
+  scene::Node& plate = preview.open("INNMAIN").at("node_top/bg_top/Image_name_bg");
+  EXPECT_FALSE(plate.at("Image_name").visible);
+  EXPECT_EQ(test::textAt(plate, "title"), "여관");
 }
 
 }  // namespace

@@ -94,6 +94,20 @@ TEST_F(BagAndShops, TheBagListsACategorysItemsAndShowsTheOneTapped) {
   EXPECT_EQ(test::textAt(bag, "panel/desc"), equipment[1]->Desc);
 }
 
+// The chosen item's slot opens that item's box, with the count held, and only equipment has a details panel, which
+// shows that equipment. The second tab's first item is the shown captain's fragments.
+TEST_F(BagAndShops, TheBagsDetailsAreThoseOfTheItemChosen) {
+  test::play(
+      *this,
+      {
+          {"ui/bag/BagUI", {"panel/icon/bg"}, "ui/common/ItemInfo", "Text_1", "영입권"},
+          {"ui/bag/BagUI", {"panel/icon/bg"}, "ui/common/ItemInfo", "num", "5"},
+          {"ui/bag/BagUI", {"panel/Button_3", "panel/icon/bg"}, "ui/common/ItemInfo", "num", "15"},
+          {"ui/bag/BagUI", {"panel/itemName"}},
+          {"ui/bag/BagUI", {"panel/Button_2", "panel/itemName"}, "ui/common/EquipInfoRight", "Text_1", "낡은 단검"},
+      });
+}
+
 // The arrows show while the grid can scroll their way: a player who holds every item has more than the grid shows.
 TEST_F(BagAndShops, TheBagsArrowsShowWhileItsGridScrolls) {
   for (const data::Item& item : test::shipped(data::Config_Item)) preview.sample().items[item.id] = 1;

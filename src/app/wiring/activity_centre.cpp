@@ -146,6 +146,31 @@ const Wiring centre = wiring("ui/activity/ActivityUI").of({
     runs(followActivityList),
 });
 
+/// Titles the bar of an activity's own screen, by its layout and key, in the words of its entry in the column: its row's
+/// name where the activity list has one. A screen that is given a title picture keeps it.
+Wiring titledByItsEntry(std::string_view layout, std::string_view key) {
+  return wiring(layout).of({runs([key](Preview& preview, scene::Node& root) {
+    const auto entry = std::ranges::find(kScreens, key, &Entry::target);
+    if (entry == std::end(kScreens)) return;
+    const data::Activity* row = rowOf(preview, *entry);
+    titleInWords(root, row ? row->name : std::string(entry->words));
+  })});
+}
+
+// The art holds no title picture for these.
+const Wiring titles[] = {
+    titledByItsEntry("ui/activity/GameForActivity", "GAMEFORACTIVITY"),
+    titledByItsEntry("ui/activity/JiJinReward", "JIJINREWARD"),
+    titledByItsEntry("ui/activity/MingJiang", "MINGJIANG"),
+    titledByItsEntry("ui/activity/LimitActivity", "LIMITACTIVITY"),
+    titledByItsEntry("ui/activity/RankActivity", "RANKACTIVITY"),
+    titledByItsEntry("ui/activity/Hefu", "HEFU"),
+    titledByItsEntry("ui/activity/DeadTreasure", "DEADTREASURE"),
+    titledByItsEntry("ui/activity/TreasureHouse", "TREASUREHOUSE"),
+    titledByItsEntry("ui/activity/KingdomFortress", "KINGDOMFORTRESS"),
+    titledByItsEntry("ui/caochuanjiejian/CaoChuanJieJianMainPanel", "CAOCHUANJIEJIANMAINPANEL"),
+};
+
 // The treasure island's boxes are the day's rows, in path order. The island's day is the day of the login events, which
 // begin with the character. A box that the day's online time has opened shows its effect, and a tap on it takes its
 // reward, once; a box taken fades. The time to the next island is the server's.

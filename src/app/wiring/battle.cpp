@@ -251,25 +251,77 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
 
 const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("boat", kShipPicture, {120, 90}, {0, 15})});
 
-Wire goddessStars(const std::string& column) { return group({shows(column), shows(column + "/Text_1"), each(1, 9, shows(column + "/s#"))}); }
+constexpr int kGoddessLevels = 9;
+
+/// A side's war goddess column: as many of its nine stars lit as her level, and the level. A side without her keeps
+/// the column hidden.
+void showGoddess(scene::Node& column, int level) {
+  column.visible = level > 0;
+  if (!column.visible) return;
+  for (int star = 1; star <= kGoddessLevels; ++star) {
+    column.at(fmt::format("s{}_Copy", star)).visible = true;
+    column.at(fmt::format("s{}", star)).visible = star <= level;
+  }
+  auto& number = column.at<scene::TextNode>("Text_1");
+  number.visible = true;
+  number.setText(std::to_string(level));
+}
+
+/// The player attacks, with the player's goddess and name; the defender is the sample hunt's, named by its stage. The
+/// hunt's goddess and both portraits come with the battle, which the preview does not fight.
+void showSides(Preview& preview, scene::Node& screen) {
+  showGoddess(screen.at("panel/Node_nvshen/node1"), preview.sample().warGoddessLevel);
+  showGoddess(screen.at("panel/Node_nvshen/node2"), 0);
+  screen.at<scene::TextNode>("panel/vs/attacker/namebg/name").setText(preview.sample().player.name);
+  if (const data::InstanceStage* hunt = sampleHunt(preview)) {
+    screen.at<scene::TextNode>("panel/vs/defender/namebg/name").setText(hunt->name);
+  }
+}
 
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
     overTheHuntsSea(),
-    holds("panel/vs", "ui/loading/BattleAttackNode").at(-400, 190),
-    holds("panel/vs", "ui/loading/BattleDefendNode").at(400, 190),
-    goddessStars("panel/Node_nvshen/node1"),
-    goddessStars("panel/Node_nvshen/node2"),
+    holds("panel/vs", "ui/loading/BattleAttackNode").named("attacker").at(-400, 190),
+    holds("panel/vs", "ui/loading/BattleDefendNode").named("defender").at(400, 190),
+    runs(showSides),
     says("panel/Text_1", "전투 준비 중..."),
     goesTo("panel", "STARTBATTLEANI"),
 });
 
-// Both sides bring a war goddess at her ninth level, as the left label says: all nine stars are lit.
+/// A side of the versus intro: as many of its nine places lit as its goddess's level, named by that level in the left
+/// label's words. A side without her shows the empty places and no label.
+void showIntroGoddess(scene::Node& side, int level) {
+  for (int star = 1; star <= kGoddessLevels; ++star) side.at(fmt::format("s{}", star)).visible = star <= level;
+  auto& label = side.at<scene::TextNode>("Text_1");
+  label.visible = level > 0;
+  if (level > 0) label.setText(fmt::format("{}성 전쟁여신", level));
+}
+
+// The sides are those of the loading screen: the player on the left, the hunt on the right.
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
-    says("panel/node2/Text_1", "9성 전쟁여신"),
-    each(1, 9, group({shows("panel/node1/s#"), shows("panel/node2/s#")})),
+    runs([](Preview& preview, scene::Node& intro) {
+      showIntroGoddess(intro.at("panel/node1"), preview.sample().warGoddessLevel);
+      showIntroGoddess(intro.at("panel/node2"), 0);
+    }),
     overTheHuntsSea(),
     goesTo("", "BATTLEUI"),
 });
+
+/// The captain positions hold the captains that the player holds, the shown one first, each head with its captain's
+/// name, level and stars; the positions left over stay empty.
+void headsOfTheFleet(Preview& preview, scene::Node& hud) {
+  const auto held = heldCaptains(preview);
+  for (std::size_t n = 0; n < 5; ++n) {
+    scene::Node& position = hud.at(fmt::format("Node_{}", n + 1));
+    position.visible = n < held.size();
+    scene::Node* name = position.search("Text_Name");
+    if (!position.visible || !name) continue;
+    const auto& [captain, record] = held[n];
+    scene::Node& head = *name->parent();
+    head.at<scene::TextNode>("Text_Name").setText(captain->name);
+    head.at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
+    for (int star = 1; star <= 5; ++star) head.at(fmt::format("star{}", star)).visible = star <= record.star;
+  }
+}
 
 // No battle is fought: what it gathers (items and silver) and its clock stay as the template has them. The auto
 // button ends it, the pause button leaves it, and others bring up what a battle would.
@@ -277,6 +329,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     fills("Image_103/Text_26", "10%"),
     overTheHuntsSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
+    runs(headsOfTheFleet),
     paints("node_top", kShipPicture, {170, 130}, {520, -470}),
     holds("node_top", "ui/battle/HeadInfo").at(520, -420),
     holds("node_top", "ui/battle/TalkBubble").at(520, -290),

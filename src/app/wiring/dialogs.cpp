@@ -124,28 +124,17 @@ const Wiring chestContents = wiring("ui/common/RewardBox").of({
     }),
 });
 
-/// The first captain of the tables, with as many stars lit as the captain has.
-void presentFirstCaptain(Preview& preview, Node& popup) {
-  const auto& captains = preview.tables().load(data::Config_Hero);
-  if (captains.begin() == captains.end()) return;
-  const data::Hero& captain = *captains.begin();
-  popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
-  for (int star = 1; star <= 5; ++star) popup.at("Node_info/star" + std::to_string(star)).visible = star <= captain.star;
-  // The skill shown is the main one; its picture is its row's.
-  if (const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(captain.sk1)) {
-    auto& icon = popup.at<scene::ImageNode>("Node_info/skillbg/skill");
-    icon.texture = {fmt::format("icons_skill{}.png", skill->icon)};
-    icon.size = scene::Size{80, 80};
+/// The first captain of the tables whom the sample player does not hold: new, so that it turns into no fragments.
+void presentNewCaptain(Preview& preview, Node& popup) {
+  for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
+    if (!holdsCaptain(preview.sample(), captain.id)) return presentCaptain(preview, popup, captain);
   }
 }
 
 const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
     figureIn("body", {500, 750}, {140, 0}),
-    // The sample holds none of the captains: the one obtained is new, and turns into no fragments.
-    runs(presentFirstCaptain),
+    runs(presentNewCaptain),
     closes("Image_bg"),
-    opens("Node_info/skillbg", "SHOWSKILLINFO"),
-    opens("Node_info/job_bg", "ui/common/ShowInfo"),
 });
 
 // Growth.
@@ -355,14 +344,12 @@ const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
 /// The merchant who comes to the sample player is the last of those whose level it has reached: his name, and the
 /// whole of his stay left. Below the first merchant's level none comes, and both lines stay empty.
 void announceMerchant(Preview& preview, Node& prompt) {
-  const int level = preview.sample().player.level;
-  const data::WanderingMerchant* come = nullptr;
-  for (const data::WanderingMerchant& merchant : preview.tables().load(data::Config_Xunyou)) {
-    if (merchant.needLv <= level && (!come || merchant.needLv >= come->needLv)) come = &merchant;
-  }
-  if (!come) return;
-  prompt.at<scene::TextNode>("panel/tip").setText(come->name);
-  prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", come->time / 60, come->time % 60));
+  const auto come =
+      data::wanderingMerchantsFor(preview.tables().load(data::Config_Xunyou), preview.sample().player.level);
+  if (come.empty()) return;
+  const data::WanderingMerchant& merchant = *come.back();
+  prompt.at<scene::TextNode>("panel/tip").setText(merchant.name);
+  prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", merchant.time / 60, merchant.time % 60));
 }
 
 const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({

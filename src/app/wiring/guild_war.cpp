@@ -51,7 +51,9 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
 
 // The hub and its pages.
 
+// The bar's title is the word on the main menu's button that leads to the hub.
 const Wiring hub = wiring("ui/faction/FactionInfo").of({
+    titled("artText2_zhengzhan01.png"),
     paints("panel", "common_bg_1.png"),
     tabs({
              page("Image_172/Image_91/Button_0", "ui/faction/CityBattleOverviewUI").at(661, 303),

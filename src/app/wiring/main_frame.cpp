@@ -41,13 +41,19 @@ void tellExperienceBonus(Preview& preview) {
             data::fillParam(textOf(preview.tables().load(data::Config_Language), "expBuffText"), std::to_string(*bonus)));
 }
 
-/// The sample player's money (silver), food and gold, under a bar's paths of the three values.
+/// The sample player's money (silver), food and gold, under a bar's paths of the three values. The bar follows them
+/// while it stands, so that what a screen spends or pays shows at once.
 void showPurse(Preview& preview, scene::Node& bar, const std::string& money, const std::string& food,
                const std::string& gold) {
-  const Sample::Player& player = preview.sample().player;
-  bar.at<scene::TextNode>(money).setText(std::to_string(player.silver));
-  bar.at<scene::TextNode>(food).setText(std::to_string(player.food));
-  bar.at<scene::TextNode>(gold).setText(std::to_string(player.gold));
+  const auto show = [&preview, &money = bar.at<scene::TextNode>(money), &food = bar.at<scene::TextNode>(food),
+                     &gold = bar.at<scene::TextNode>(gold)](double) {
+    const Sample::Player& player = preview.sample().player;
+    money.setText(std::to_string(player.silver));
+    food.setText(std::to_string(player.food));
+    gold.setText(std::to_string(player.gold));
+  };
+  show(0);
+  preview.everyFrame(bar, show);
 }
 
 /// The sample player's standing on the status bar: name, level, experience in the level and the world level's bonus.

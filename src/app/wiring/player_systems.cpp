@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include <fmt/core.h>
+
 #include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
@@ -179,9 +181,19 @@ void nameTreasure(Preview& preview, scene::Node& node) {
   if (const auto feature = features.find("trea"); feature != features.end()) setText(node, "Text_1", feature->second.name);
 }
 
+/// The tip of the treasure's bonus to every captain's skill effects, at the stage that the player's treasure stands at;
+/// without that stage's row the tip keeps its template's figure.
+void explainTreasure(Preview& preview, scene::Node&) {
+  scene::Node& tip = preview.open("ui/common/ShowTreaInfo");
+  const auto& stages = preview.tables().load(data::Config_HeroTreasure);
+  if (const data::HeroTreasureStage* stage = data::heroTreasureStage(stages, preview.sample().treasure.stage)) {
+    setText(tip, "CurDes1", fmt::format("{:g}%", std::round(stage->addPer * 10000) / 100));
+  }
+}
+
 const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
     runs(nameTreasure),
-    opens("Image_1", "ui/common/ShowTreaInfo"),
+    onTap("Image_1", runs(explainTreasure)),
 });
 
 // A fragment is picked, or let go, by a tap; its slot's frame marks it.

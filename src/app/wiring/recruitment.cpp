@@ -112,7 +112,14 @@ void refreshInn(Preview&, scene::Node& root) {
   showFreeRefreshes(root, std::max(0, trailingNumber(root.at<scene::TextNode>("panel/Text_FreeFresh").text).value_or(0) - 1));
 }
 
+/// The art holds no title picture for the inn, so its bar is titled with the inn's name in the list of features.
+void titleInn(Preview& preview, scene::Node& root) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto inn = features.find("inn"); inn != features.end()) titleInWords(root, inn->second.name);
+}
+
 const Wiring inn = wiring("ui/inn/innmain").of({
+    runs(titleInn),
     runs(openInn),
     onTap("panel/refresh", runs(refreshInn)),
     draws("panel/call"),
@@ -232,6 +239,8 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
 void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer) {
   if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId)) {
     write(root, "node_top/Image_q/name_txt_279", hero->name);
+    // The merit purchase presents the captain on offer.
+    whenTapped(root.at("panel/Button_3"), [&preview, hero] { presentCaptain(preview, preview.open("ACQUIREHERO"), *hero); });
   }
   using Purchase = data::FamousCaptainPurchase;
   write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
@@ -257,14 +266,15 @@ void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOff
 }
 
 // The top bar names the captain here, so the card's own name is not shown.
+// The screen brings its own title art to the bar's left end, in place of the bar's.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
+    withoutBarTitle(),
     runs([](Preview& preview, scene::Node& root) {
       const auto& offers = preview.tables().load(data::Config_Mingjiang);
       if (offers.begin() != offers.end()) showOffer(preview, root, *offers.begin());
     }),
     hides("LeftNode/hero_box/name_txt"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
-    opens("panel/Button_3", "ACQUIREHERO"),
     passesTaps("panel"),
 });
 

@@ -7,8 +7,11 @@
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
@@ -90,6 +93,48 @@ Wire overTheSea() { return over(data::battleScenePath(2)); }
 Wire withoutBarTitle() { return hides("node_top/bg_top/Image_name_bg"); }
 
 Wire titled(std::string_view picture) { return paints("node_top/bg_top/Image_name_bg/Image_name", picture); }
+
+void titleInWords(scene::Node& screen, const std::string& words) {
+  auto& picture = screen.at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
+  if (picture.texture.name != "artText2_chuanshuo.png") return;
+  picture.visible = false;
+  const scene::NodeRecord place{.name = "title", .position = picture.position, .anchor = {0.5, 0.5}};
+  const scene::TextRecord look{.text = words, .fontSize = 24, .hAlign = scene::HAlign::Centre};
+  picture.parent()->add(std::make_unique<scene::TextNode>(place, look));
+}
+
+bool holdsCaptain(const Sample& sample, int id) {
+  return sample.captain.id == id ||
+         std::ranges::any_of(sample.otherCaptains, [id](const Sample::HeldCaptain& held) { return held.id == id; });
+}
+
+void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain) {
+  auto& body = popup.at<scene::ImageNode>("body");
+  showPicture(body, "heroBodyBig_" + std::to_string(captain.id) + ".png", body.size.value_or(scene::Size{}));
+  popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
+  for (int star = 1; star <= 5; ++star) popup.at("Node_info/star" + std::to_string(star)).visible = star <= captain.star;
+  if (const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(captain.sk1)) {
+    auto& icon = popup.at<scene::ImageNode>("Node_info/skillbg/skill");
+    icon.texture = {"icons_skill" + std::to_string(skill->icon) + ".png"};
+    icon.size = scene::Size{80, 80};
+  }
+  const bool held = holdsCaptain(preview.sample(), captain.id);
+  popup.at("Node_info/Text_1").visible = held;
+  popup.at("Node_info/Text_2").visible = held;
+  // The introduction is this captain's biography, under its name.
+  whenTapped(popup.at("Node_info/job_bg"), [&preview, &captain] {
+    scene::Node& window = preview.open("ui/common/ShowInfo");
+    if (scene::Node* block = window.at("bg").search("Text_2")) {
+      static_cast<scene::TextNode&>(*block).setText(captain.Desc);
+      static_cast<scene::TextNode&>(block->parent()->at("Text_1")).setText(captain.name);
+    }
+  });
+  // The skill's details are this captain's, at the first level of a captain just obtained.
+  whenTapped(popup.at("Node_info/skillbg"), [&preview, &captain] {
+    preview.open("SHOWSKILLINFO", 0, Preview::Touches::Blocked,
+                 [&](Preview&, scene::Node& info) { fillSkillInfo(preview, info, captain, 1); });
+  });
+}
 
 Wire foldsMenu(const std::string& menu, bool folded) {
   const auto unlessFolded = folded ? hides : shows;

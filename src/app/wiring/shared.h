@@ -17,7 +17,8 @@ class TextNode;
 
 namespace keel::data {
 struct City;
-}
+struct Hero;
+}  // namespace keel::data
 
 namespace keel::app {
 
@@ -81,6 +82,15 @@ Wire overTheSea();
 Wire withoutBarTitle();
 /// Titles a feature screen's top bar with the screen's own word picture, in place of the bar's placeholder.
 Wire titled(std::string_view picture);
+/// Titles a feature screen's top bar in words, for a screen whose art holds no title picture. A bar already titled with
+/// a picture keeps it.
+void titleInWords(scene::Node& screen, const std::string& words);
+
+/// Whether the sample player holds a captain, by its row of Config_Hero.
+bool holdsCaptain(const Sample& sample, int id);
+/// Presents a captain on the acquired popup: its name, as many stars as it has, its main skill's picture, and, for a
+/// captain already held, the line that it turned into fragments, whose number the server gives.
+void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain);
 /// Folds the main menu, or unfolds it. `menu` is its path with a "/" behind it, or empty in its own wiring.
 Wire foldsMenu(const std::string& menu, bool folded);
 /// Makes a choice of the rows under a holder, each of which has a node to touch and a mark, such as its frame: a touch

@@ -51,12 +51,30 @@ void write(scene::Node& root, std::string_view text, const std::string& words) {
   root.at<scene::TextNode>(text).setText(words);
 }
 
-// The detail column shows the chosen item; one that has no sale price cannot be sold.
+// The detail column shows the chosen item, and its slot opens that item's box; one that has no sale price cannot be
+// sold.
 void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
   write(bag, "panel/itemName", item.name);
   write(bag, "panel/desc", item.Desc);
   write(bag, "panel/price_num", item.price < 0 ? "-" : std::to_string(item.price));
-  fillSlot(preview, bag.at("panel/icon"), {data::RewardType::Item, item.id, heldCount(preview, item)});
+  const data::Reward chosen{data::RewardType::Item, item.id, heldCount(preview, item)};
+  fillSlot(preview, bag.at("panel/icon"), chosen);
+  auto& face = bag.at("panel/icon/bg");
+  face.touch = true;
+  face.onTap = [&preview, chosen] {
+    preview.open("ui/common/ItemInfo", 0, Preview::Touches::Blocked,
+                 [&preview, chosen](Preview&, scene::Node& box) { fillItemInfo(preview, box, chosen); });
+  };
+  // An equipment item's name opens its details panel; the item rows give no attribute lines, so the panel's stay as
+  // the template has them.
+  auto& name = bag.at("panel/itemName");
+  name.touch = item.type == data::ItemKind::Equipment;
+  name.onTap = [&preview, chosen, &item] {
+    scene::Node& panel = preview.open("ui/common/EquipInfoRight");
+    fillSlot(preview, panel.at("icon"), chosen);
+    write(panel, "Text_1", item.name);
+    write(panel, "Text_23", item.Desc);
+  };
   bag.at<scene::ButtonNode>("panel/sail").enabled = item.price >= 0;
 }
 
@@ -114,8 +132,6 @@ const Wiring bag = wiring("ui/bag/BagUI").of({
     opens("panel/sail", "SELL"),
     // The game raises these by itself.
     opens("panel/price", "SELLRUBBISH"),
-    opens("panel/icon/bg", "ui/common/ItemInfo"),
-    opens("panel/itemName", "ui/common/EquipInfoRight"),
 });
 
 Wiring quantityDialog(std::string_view layout) { return wiring(layout).of({closes("panel/cancel"), closes("panel/Button_21_Copy")}); }
