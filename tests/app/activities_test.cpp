@@ -146,9 +146,12 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
                         {"ui/activity/Activity4", {"submit"}},
                     });
 
+  // Every tier of the group stands in the list, the 600 of the fourth below the three that the area shows at once.
   scene::Node& tiers = preview.open("EVERYDAYRECHARGED");
-  const std::vector<scene::Node*> rows = rowsOf(tiers.at("Image_224"));
-  ASSERT_EQ(rows.size(), 3U);
+  const std::vector<scene::Node*> rows = rowsOf(tiers.at("Image_224/tiers"));
+  ASSERT_EQ(rows.size(), 4U);
+  EXPECT_EQ(test::textAt(*rows[3], "Text_1"), "600");
+  EXPECT_GT(tiers.at<scene::ScrollNode>("Image_224/tiers").range(), 0);
   tap(rows[1]->at("Button_1"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 3U);
@@ -202,6 +205,8 @@ TEST_F(ActivityCentre, TheHeroContestListsItsStagesInOrder) {
   EXPECT_THAT(titles, testing::ElementsAre("1단계", "2단계", "3단계"));
   EXPECT_THAT(claims, testing::ElementsAre(true, false, false));
   ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).begin()->instance.size());
+  // The figure is the contest's own captain.
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/body").texture.name, "heroBodyBig_1005.png");
 }
 
 // The count ladders list a row for each step, in ascending counts, each counting the sample's deeds up to its step;

@@ -263,12 +263,13 @@ Wire warGodSteps(std::string_view area) {
   });
 }
 
-// The first contest of the table runs: its description, and a row for each of its stages in play order, numbered, with
-// what winning the stage pays in the row's slots.
+// The first contest of the table runs: its captain's figure, its description, and a row for each of its stages in play
+// order, numbered, with what winning the stage pays in the row's slots.
 void showContestStages(Preview& preview, scene::Node& root) {
   const auto& contests = preview.tables().load(data::Config_BattleOfLevel);
   if (contests.begin() == contests.end()) return;
   const data::LevelBattleTier& contest = *contests.begin();
+  showPicture(root.at<scene::ImageNode>("panel/body"), "heroBodyBig_" + std::to_string(contest.heroId) + ".png", {330, 488});
   root.at<scene::TextNode>("panel/ProjectNode_2/Text_2").setText(contest.desc);
   const int stages = static_cast<int>(contest.instance.size());
   scene::Node& list = root.at("panel/ProjectNode_2/ListView");
@@ -295,10 +296,7 @@ void showContestStages(Preview& preview, scene::Node& root) {
   }
 }
 
-const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({
-    paints("panel/body", kFigurePicture, {330, 488}),
-    runs(showContestStages),
-});
+const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({runs(showContestStages)});
 
 const Wiring drinkingContest = wiring("ui/activity/DouJiu").of({
     paints("panel/Image_role", kFigurePicture, {280, 480}),
@@ -330,32 +328,35 @@ void showOnlineTime(Preview& preview, scene::Node& popup) {
 
 const Wiring tierPopups[] = {
     tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime)})),
-    tierPopup("ui/activity/EveryDayRecharged", tiers("ui/activity/EveryDayRechargeDetail")),
+    tierPopup("ui/activity/EveryDayRecharged", group({})),
     tierPopup("ui/activity/SevenDayMassReward", smallLoginDays()),
 };
 
-/// Today's recharge, and the tiers of the first group in their order, each with its amount and rewards; a tier that
-/// today's recharge has reached can be claimed once.
+/// Today's recharge, and the tiers of the first group in their order, each with its amount and rewards, in a list that
+/// scrolls over the rows' area; a tier that today's recharge has reached can be claimed once.
 void fillDailyTiers(Preview& preview, scene::Node& popup) {
   const std::int64_t today = preview.sample().events.rechargedToday;
   popup.at<scene::TextNode>("text_yuanbao").setText(std::to_string(today));
   const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
+  scene::Node& list = scrollingList(preview, popup.at("Image_224"), "tiers");
   if (tiers.empty()) return;
   const int group = tiers.begin()->teamId;
+  const auto shown = tiers.where([group](const data::RechargeTier& tier) { return tier.teamId == group; });
   const auto reached = data::rechargeTiersReached(tiers, group, today);
-  auto tier = tiers.begin();
-  for (scene::Node* row : rowsOf(popup.at("Image_224"))) {
-    while (tier != tiers.end() && tier->teamId != group) ++tier;
-    row->visible = tier != tiers.end();
-    if (!row->visible) continue;
-    row->at<scene::TextNode>("Text_1").setText(std::to_string(tier->needMoney));
-    const Rewards rewards = *tier->reward;
-    claims(preview, row->at("Button_1"),
-           {"Config_DailyreCharge", tier->id, std::ranges::find(reached, &*tier) != reached.end(), *tier->reward});
-    for (std::size_t slot = 0; slot < std::min<std::size_t>(3, rewards.size()); ++slot) {
-      fillSlot(preview, heldSlot(row->at("node" + std::to_string(slot + 1))), rewards[slot]);
+  placeRows(preview, list, rows("", "ui/activity/EveryDayRechargeDetail", static_cast<int>(shown.size())).scale(0.95).cell(650, 126));
+  auto tier = shown.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (tier == shown.end()) return;
+      const data::RechargeTier& each = **tier++;
+      row->at<scene::TextNode>("Text_1").setText(std::to_string(each.needMoney));
+      const Rewards rewards = *each.reward;
+      claims(preview, row->at("Button_1"),
+             {"Config_DailyreCharge", each.id, std::ranges::find(reached, &each) != reached.end(), *each.reward});
+      for (std::size_t slot = 0; slot < std::min<std::size_t>(3, rewards.size()); ++slot) {
+        fillSlot(preview, heldSlot(row->at("node" + std::to_string(slot + 1))), rewards[slot]);
+      }
     }
-    ++tier;
   }
 }
 
