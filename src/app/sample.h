@@ -512,6 +512,13 @@ struct Sample {
     int runsBought = 0;
     int flips = 0;
   } sevenStages;
+
+  /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
+  struct Mailbox {
+    /// The mails read and those deleted, by their category's tab and their place in its list.
+    std::set<std::pair<std::string, int>> read;
+    std::set<std::pair<std::string, int>> deleted;
+  } mailbox;
 };
 
 }  // namespace keel::app

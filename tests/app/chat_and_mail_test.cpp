@@ -149,6 +149,9 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = "panel/Node_2/emoticons",
            .shown = false},
 
+          // Each tab's badge counts the unread mails of its category.
+          {.screen = "MAIL", .node = "panel/TxtBattleCnt", .text = "5"},
+          {.screen = "MAIL", .node = "panel/TxtArmyCnt", .text = "2"},
           {.screen = "MAIL", .taps = {"panel/BtnPersonal"}, .node = "panel/ImgAllSel", .shown = false},
           {.screen = "MAIL",
            .taps = {"panel/BtnPersonal", "panel/ImgSelAll"},
@@ -174,6 +177,14 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .taps = {kFirstMail, "panel/Button_Close"},
            .node = "panel/ImgContent/(placed)/Node/ImgMailClosed",
            .shown = false},
+          // A mail read is counted no more, and stays read when its tab or the mailbox opens again.
+          {.screen = "MAIL", .node = "panel/TxtBattleCnt", .text = "4"},
+          {.screen = "MAIL", .node = "panel/TxtSysCnt", .text = "3"},
+          {.screen = "MAIL", .taps = {"panel/BtnSys", "panel/BtnBattle"}, .node = "panel/TxtBattleCnt", .text = "4"},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnSys"},
+           .node = "panel/ImgContent/(placed)/Node/ImgMailOpened",
+           .shown = true},
           {.screen = "MAIL", .node = "panel/downArrow", .shown = false},
           // The delete button takes the ticked mails off the list.
           {.screen = "MAIL",
@@ -184,6 +195,10 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .taps = {"panel/BtnPersonal", "panel/ImgSelAll", "panel/BtnDel"},
            .node = "panel/ImgContent/(placed)/Node",
            .shown = false},
+          // The deleted mails stay away, and a category with no unread mail left shows no badge.
+          {.screen = "MAIL", .taps = {"panel/BtnPersonal"}, .node = "panel/ImgContent/(placed)/Node", .shown = false},
+          {.screen = "MAIL", .node = "panel/ImgPersonal", .shown = false},
+          {.screen = "MAIL", .node = "panel/TxtPersonalCnt", .shown = false},
           {.screen = "MAILPERSONAL",
            .taps = {"panel/BtnReceive"},
            .opens = "ui/home/MailReceive",
