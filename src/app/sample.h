@@ -513,6 +513,9 @@ struct Sample {
     int flips = 0;
   } sevenStages;
 
+  /// The players to whom the player has sent a friend request, by name: none yet. Who answers is the server's.
+  std::set<std::string> friendRequestsSent;
+
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {
     /// The mails read and those deleted, by their category's tab and their place in its list.

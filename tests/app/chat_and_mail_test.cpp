@@ -85,6 +85,16 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
           // Found players and requests have no friend menu; accepting a request takes it off the list.
           {.screen = "CHATSEARCH", .node = std::string(kRecommended) + "/Button_2", .shown = false},
           {.screen = "CHATSEARCH", .taps = {std::string(kRecommended) + "/Button_1"}, .opens = "ui/common/MessageBox"},
+          // The request view counts the friends that the friends page lists, and a friend's row there sends none.
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
+           .opens = "ui/home/ChatSearch",
+           .node = "SeachBg/applyView/Text_13",
+           .text = "친구 수: 3/30"},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend"},
+           .node = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_1",
+           .shown = false},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
            .opens = "ui/home/ChatSearch",
@@ -215,6 +225,26 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = "panel/TxtName",
            .text = ""},
       });
+}
+
+// A search needs a name, and finds the player of that name; a request goes to a player once, and another while it waits
+// is refused with its own words.
+TEST_F(ChatAndMail, ASearchNeedsANameAndARequestGoesOnce) {
+  scene::Node& popup = preview.open("CHATSEARCH");
+  tap("SeachBg/search/SearchButton");
+  EXPECT_FALSE(popup.at("SeachBg/search/Image_7").visible);
+  enter("SeachBg/search/nameField", "바다늑대");
+  tap("SeachBg/search/SearchButton");
+  ASSERT_TRUE(popup.at("SeachBg/search/Image_7").visible);
+  const std::string found = "SeachBg/search/Image_7/displayView/(placed)/Node/item";
+  EXPECT_EQ(test::textAt(popup, found + "/name"), "바다늑대");
+  tap(popup.at(found + "/Button_1"));
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "요청을 보냈습니다. 상대방의 수락을 대기 중입니다");
+  preview.close(top());
+  tap(popup.at(found + "/Button_1"));
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "중복 추가할 수 없습니다！");
 }
 
 TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
