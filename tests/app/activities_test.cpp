@@ -209,6 +209,34 @@ TEST_F(ActivityCentre, TheHeroContestListsItsStagesInOrder) {
   EXPECT_EQ(top().at<scene::ImageNode>("panel/body").texture.name, "heroBodyBig_1005.png");
 }
 
+// A card's red dot marks an event with a reward to claim, and goes once each is claimed.
+TEST_F(ActivityCentre, TheTimedEventsMarkTheEventsWithARewardToClaim) {
+  const auto dots = [this] {
+    scene::Node& cards = preview.open("GAMEFORACTIVITY").at("Image_Content/pair");
+    return std::pair{cards.at("tip1").visible, cards.at("tip2").visible};
+  };
+  EXPECT_EQ(dots(), std::pair(true, true));
+  const auto rowsIn = [](scene::Node& list) {
+    std::vector<scene::Node*> rows;
+    for (const auto& line : list.children()) {
+      for (const auto& row : line->children()) rows.push_back(row.get());
+    }
+    return rows;
+  };
+  for (scene::Node* row : rowsIn(preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView"))) {
+    if (!row->at("get1").visible) continue;
+    tap(row->at("get1"));
+    preview.close(top());
+  }
+  EXPECT_EQ(dots(), std::pair(false, true));
+  for (scene::Node* row : rowsIn(preview.open("DOUJIU").at("panel/node/bg/steps"))) {
+    if (!row->at<scene::ButtonNode>("Button_1").enabled) continue;
+    tap(row->at("Button_1"));
+    preview.close(top());
+  }
+  EXPECT_EQ(dots(), std::pair(false, false));
+}
+
 // The count ladders list a row for each step, in ascending counts, each counting the sample's deeds up to its step;
 // the steps reached can be claimed.
 TEST_F(ActivityCentre, CountLaddersListEveryStep) {

@@ -204,6 +204,32 @@ const Wiring packagePage = wiring("ui/activity/Activity4").of({
 
 // Events.
 
+/// The hero contest has a stage won whose reward waits to be claimed.
+bool contestHasClaim(Preview& preview) {
+  const auto& contests = preview.tables().load(data::Config_BattleOfLevel);
+  if (contests.begin() == contests.end()) return false;
+  const auto& rewards = *contests.begin()->reward;
+  const int won = std::min(preview.sample().events.contestStagesWon, static_cast<int>(rewards.size()));
+  for (int stage = 1; stage <= won; ++stage) {
+    if (!claimed(preview, "Config_BattleOfLevel", stage)) return true;
+  }
+  return false;
+}
+
+/// The drinking contest has a step reached whose reward waits to be claimed.
+bool drinkingHasClaim(Preview& preview) {
+  const auto& table = preview.tables().load(data::Config_Doujiu);
+  if (table.begin() == table.end()) return false;
+  const auto reached = data::countStepsReached(table, table.begin()->teamId, preview.sample().events.drinkingRounds);
+  return std::ranges::any_of(reached, [&preview](const data::GroupedCountStep* step) { return !claimed(preview, "Config_Doujiu", step->id); });
+}
+
+// A card's red dot marks a reward of its event that waits to be claimed.
+void markEventsToClaim(Preview& preview, scene::Node& screen) {
+  screen.at("Image_Content/pair/tip1").visible = contestHasClaim(preview);
+  screen.at("Image_Content/pair/tip2").visible = drinkingHasClaim(preview);
+}
+
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
@@ -213,6 +239,7 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     opens("Image_Content/pair/Image_1", "BATTLEOFLEVELUI"),
     opens("Image_Content/pair/Image_2", "DOUJIU"),
     opens("Image_Content/single/Image_1", "JUNSHEN"),
+    runs(markEventsToClaim),
     hides("upArrow"),
     hides("downArrow"),
 });
