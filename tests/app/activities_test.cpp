@@ -141,6 +141,17 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
                         {"HERODES", {}, {}, "panel/pj2/des", "선장 진급 2 달성"},
                         // Today's 200 gold reach the daily recharge tiers of 60 and 120, not that of 300.
                         {"EVERYDAYRECHARGED", {}, {}, "text_yuanbao", "200"},
+                        // The daily recharge page lists the same tiers: a claim there is one in the popup too.
+                        {"ui/activity/Activity1", {}, {}, "panel/Image_2/tiers/(placed)", {}, {}, 4},
+                        {"ui/activity/Activity1", {}, {}, "panel/Image_2/tiers/(placed)/Node/Text_Progress", "60/60"},
+                        {"ui/activity/Activity1",
+                         {"panel/Image_2/tiers/(placed)/Node/Button_1"},
+                         "ui/common/AcquireItems",
+                         paid,
+                         {},
+                         {},
+                         3},
+                        {"EVERYDAYRECHARGED", {"Image_224/tiers/(placed)/Node/Button_1"}},
                         {"ui/activity/Activity5", {}, {}, "progress", "200/300"},
                         {"ui/activity/Activity4", {}, {}, "already", "200"},
                         {"ui/activity/Activity4", {"submit"}},

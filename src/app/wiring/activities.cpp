@@ -14,6 +14,7 @@
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
+#include "data/text/language.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -129,9 +130,36 @@ const Wiring signInPage = wiring("ui/activity/Sign").of({
     opens("qiandao/introduction", "SIGNINFO"),
 });
 
-const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({
-    rows("panel/Image_2", "ui/activity/ActivityItemDetail2", 3).cell(985, 156),
-});
+// The daily recharge's rows are the tiers of the first group of its table, as in its popup, in a list that scrolls:
+// each names its gold, counts today's recharge towards it, shows its rewards and can be claimed once it is reached,
+// once, which the popup then shows too. The day starts again at the reset that the note names; the time left is the
+// server's.
+void showDailyRechargeTiers(Preview& preview, scene::Node& page) {
+  page.at("panel/Text_344_0").visible = true;
+  scene::Node& list = scrollingList(preview, page.at("panel/Image_2"), "tiers");
+  const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
+  if (tiers.empty()) return;
+  const int group = tiers.begin()->teamId;
+  const std::int64_t today = preview.sample().events.rechargedToday;
+  const auto shown = tiers.where([group](const data::RechargeTier& tier) { return tier.teamId == group; });
+  const auto reached = data::rechargeTiersReached(tiers, group, today);
+  const std::string* gold = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{4});
+  placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail2", static_cast<int>(shown.size())).cell(985, 156));
+  auto tier = shown.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (tier == shown.end()) return;
+      const data::RechargeTier& each = **tier++;
+      row->at<scene::TextNode>("Text_Title").setText(std::to_string(each.needMoney) + (gold ? *gold : ""));
+      row->at<scene::TextNode>("Text_Progress").setText(std::to_string(std::min<std::int64_t>(today, each.needMoney)) + "/" + std::to_string(each.needMoney));
+      showRowRewards(preview, *row, *each.reward);
+      claims(preview, row->at("Button_1"),
+             {"Config_DailyreCharge", each.id, std::ranges::find(reached, &each) != reached.end(), *each.reward});
+    }
+  }
+}
+
+const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({runs(showDailyRechargeTiers)});
 
 // The pack of the sample player's level band: the amount to recharge in the title and against today's recharge, and
 // the four rewards in their order.
