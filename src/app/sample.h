@@ -512,6 +512,16 @@ struct Sample {
     int runsBought = 0;
     int flips = 0;
   } sevenStages;
+
+  /// The players to whom the player has sent a friend request, by name: none yet. Who answers is the server's.
+  std::set<std::string> friendRequestsSent;
+
+  /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
+  struct Mailbox {
+    /// The mails read and those deleted, by their category's tab and their place in its list.
+    std::set<std::pair<std::string, int>> read;
+    std::set<std::pair<std::string, int>> deleted;
+  } mailbox;
 };
 
 }  // namespace keel::app

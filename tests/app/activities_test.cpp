@@ -152,14 +152,28 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
                         {"HERODES", {}, {}, "panel/pj2/des", "선장 진급 2 달성"},
                         // Today's 200 gold reach the daily recharge tiers of 60 and 120, not that of 300.
                         {"EVERYDAYRECHARGED", {}, {}, "text_yuanbao", "200"},
+                        // The daily recharge page lists the same tiers: a claim there is one in the popup too.
+                        {"ui/activity/Activity1", {}, {}, "panel/Image_2/tiers/(placed)", {}, {}, 4},
+                        {"ui/activity/Activity1", {}, {}, "panel/Image_2/tiers/(placed)/Node/Text_Progress", "60/60"},
+                        {"ui/activity/Activity1",
+                         {"panel/Image_2/tiers/(placed)/Node/Button_1"},
+                         "ui/common/AcquireItems",
+                         paid,
+                         {},
+                         {},
+                         3},
+                        {"EVERYDAYRECHARGED", {"Image_224/tiers/(placed)/Node/Button_1"}},
                         {"ui/activity/Activity5", {}, {}, "progress", "200/300"},
                         {"ui/activity/Activity4", {}, {}, "already", "200"},
                         {"ui/activity/Activity4", {"submit"}},
                     });
 
+  // Every tier of the group stands in the list, the 600 of the fourth below the three that the area shows at once.
   scene::Node& tiers = preview.open("EVERYDAYRECHARGED");
-  const std::vector<scene::Node*> rows = rowsOf(tiers.at("Image_224"));
-  ASSERT_EQ(rows.size(), 3U);
+  const std::vector<scene::Node*> rows = rowsOf(tiers.at("Image_224/tiers"));
+  ASSERT_EQ(rows.size(), 4U);
+  EXPECT_EQ(test::textAt(*rows[3], "Text_1"), "600");
+  EXPECT_GT(tiers.at<scene::ScrollNode>("Image_224/tiers").range(), 0);
   tap(rows[1]->at("Button_1"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 3U);
@@ -213,6 +227,36 @@ TEST_F(ActivityCentre, TheHeroContestListsItsStagesInOrder) {
   EXPECT_THAT(titles, testing::ElementsAre("1단계", "2단계", "3단계"));
   EXPECT_THAT(claims, testing::ElementsAre(true, false, false));
   ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).begin()->instance.size());
+  // The figure is the contest's own captain.
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/body").texture.name, "heroBodyBig_1005.png");
+}
+
+// A card's red dot marks an event with a reward to claim, and goes once each is claimed.
+TEST_F(ActivityCentre, TheTimedEventsMarkTheEventsWithARewardToClaim) {
+  const auto dots = [this] {
+    scene::Node& cards = preview.open("GAMEFORACTIVITY").at("Image_Content/pair");
+    return std::pair{cards.at("tip1").visible, cards.at("tip2").visible};
+  };
+  EXPECT_EQ(dots(), std::pair(true, true));
+  const auto rowsIn = [](scene::Node& list) {
+    std::vector<scene::Node*> rows;
+    for (const auto& line : list.children()) {
+      for (const auto& row : line->children()) rows.push_back(row.get());
+    }
+    return rows;
+  };
+  for (scene::Node* row : rowsIn(preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView"))) {
+    if (!row->at("get1").visible) continue;
+    tap(row->at("get1"));
+    preview.close(top());
+  }
+  EXPECT_EQ(dots(), std::pair(false, true));
+  for (scene::Node* row : rowsIn(preview.open("DOUJIU").at("panel/node/bg/steps"))) {
+    if (!row->at<scene::ButtonNode>("Button_1").enabled) continue;
+    tap(row->at("Button_1"));
+    preview.close(top());
+  }
+  EXPECT_EQ(dots(), std::pair(false, false));
 }
 
 // The count ladders list a row for each step, in ascending counts, each counting the sample's deeds up to its step;

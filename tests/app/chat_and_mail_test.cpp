@@ -85,6 +85,16 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
           // Found players and requests have no friend menu; accepting a request takes it off the list.
           {.screen = "CHATSEARCH", .node = std::string(kRecommended) + "/Button_2", .shown = false},
           {.screen = "CHATSEARCH", .taps = {std::string(kRecommended) + "/Button_1"}, .opens = "ui/common/MessageBox"},
+          // The request view counts the friends that the friends page lists, and a friend's row there sends none.
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
+           .opens = "ui/home/ChatSearch",
+           .node = "SeachBg/applyView/Text_13",
+           .text = "친구 수: 3/30"},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend"},
+           .node = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_1",
+           .shown = false},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
            .opens = "ui/home/ChatSearch",
@@ -149,6 +159,9 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = "panel/Node_2/emoticons",
            .shown = false},
 
+          // Each tab's badge counts the unread mails of its category.
+          {.screen = "MAIL", .node = "panel/TxtBattleCnt", .text = "5"},
+          {.screen = "MAIL", .node = "panel/TxtArmyCnt", .text = "2"},
           {.screen = "MAIL", .taps = {"panel/BtnPersonal"}, .node = "panel/ImgAllSel", .shown = false},
           {.screen = "MAIL",
            .taps = {"panel/BtnPersonal", "panel/ImgSelAll"},
@@ -174,6 +187,14 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .taps = {kFirstMail, "panel/Button_Close"},
            .node = "panel/ImgContent/(placed)/Node/ImgMailClosed",
            .shown = false},
+          // A mail read is counted no more, and stays read when its tab or the mailbox opens again.
+          {.screen = "MAIL", .node = "panel/TxtBattleCnt", .text = "4"},
+          {.screen = "MAIL", .node = "panel/TxtSysCnt", .text = "3"},
+          {.screen = "MAIL", .taps = {"panel/BtnSys", "panel/BtnBattle"}, .node = "panel/TxtBattleCnt", .text = "4"},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnSys"},
+           .node = "panel/ImgContent/(placed)/Node/ImgMailOpened",
+           .shown = true},
           {.screen = "MAIL", .node = "panel/downArrow", .shown = false},
           // The delete button takes the ticked mails off the list.
           {.screen = "MAIL",
@@ -184,6 +205,10 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .taps = {"panel/BtnPersonal", "panel/ImgSelAll", "panel/BtnDel"},
            .node = "panel/ImgContent/(placed)/Node",
            .shown = false},
+          // The deleted mails stay away, and a category with no unread mail left shows no badge.
+          {.screen = "MAIL", .taps = {"panel/BtnPersonal"}, .node = "panel/ImgContent/(placed)/Node", .shown = false},
+          {.screen = "MAIL", .node = "panel/ImgPersonal", .shown = false},
+          {.screen = "MAIL", .node = "panel/TxtPersonalCnt", .shown = false},
           {.screen = "MAILPERSONAL",
            .taps = {"panel/BtnReceive"},
            .opens = "ui/home/MailReceive",
@@ -200,6 +225,26 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = "panel/TxtName",
            .text = ""},
       });
+}
+
+// A search needs a name, and finds the player of that name; a request goes to a player once, and another while it waits
+// is refused with its own words.
+TEST_F(ChatAndMail, ASearchNeedsANameAndARequestGoesOnce) {
+  scene::Node& popup = preview.open("CHATSEARCH");
+  tap("SeachBg/search/SearchButton");
+  EXPECT_FALSE(popup.at("SeachBg/search/Image_7").visible);
+  enter("SeachBg/search/nameField", "바다늑대");
+  tap("SeachBg/search/SearchButton");
+  ASSERT_TRUE(popup.at("SeachBg/search/Image_7").visible);
+  const std::string found = "SeachBg/search/Image_7/displayView/(placed)/Node/item";
+  EXPECT_EQ(test::textAt(popup, found + "/name"), "바다늑대");
+  tap(popup.at(found + "/Button_1"));
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "요청을 보냈습니다. 상대방의 수락을 대기 중입니다");
+  preview.close(top());
+  tap(popup.at(found + "/Button_1"));
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "중복 추가할 수 없습니다！");
 }
 
 TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {

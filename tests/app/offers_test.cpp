@@ -1,3 +1,4 @@
+#include "app/wiring/shared.h"
 #include "data/economy/vip.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -42,9 +43,12 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           // A level's page lists its privileges, the recharge that it needs first, and the prices of its packs.
           {.screen = "VIPANDPAY",
            .taps = {views},
-           .node = "panel/level/Image_211/(placed)/Node/Text_Desc",
+           .node = "panel/level/Image_211/lines/(placed)/Node/Text_Desc",
            .text = "1000금화 누적 충전 시 다양한 특권을 누릴 수 있습니다"},
+          // All ten lines of the level, more than the area shows at once: the list starts at its top.
+          {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/Image_211/lines/(placed)", .rows = 10},
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/downArrow", .shown = true},
+          {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/upArrow", .shown = false},
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/level/hprice1", .text = "400"},
           {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = "panel/level/hprice", .text = "475"},
           {.screen = "VIPANDPAY", .taps = {views, left, left, left}, .node = "panel/level/mprice", .text = "165"},
@@ -68,9 +72,9 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
            .shown = false},
           // The packs are the server's: the buy button waits for it.
           {.screen = "GIFTSHOP", .taps = {std::string(kGiftRow) + "/node2/Image_2", "panel/Button_1"}},
-          {.screen = "EVERYDAYRECHARGED", .node = "Image_224/(placed)/Node/Text_1", .text = "60"},
+          {.screen = "EVERYDAYRECHARGED", .node = "Image_224/tiers/(placed)/Node/Text_1", .text = "60"},
           {.screen = "EVERYDAYRECHARGED",
-           .taps = {"Image_224/(placed)/Node/Button_1"},
+           .taps = {"Image_224/tiers/(placed)/Node/Button_1"},
            .opens = "ui/common/AcquireItems"},
           // Every level of the fund, in a list that scrolls past the fourth.
           {.screen = "JIJINREWARD", .node = "panel/ImgContent/levels/(placed)", .rows = 7},
@@ -130,12 +134,29 @@ TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {
   EXPECT_EQ(claimable(), std::vector<bool>(7, false));
 }
 
-// Today's 200 reaches the tiers of 60 and 120, not the one of 300.
+// Today's 200 reaches the tiers of 60 and 120, not those of 300 and 600.
 TEST_F(Offers, OnlyTheDailyTiersThatTodaysRechargeReachesCanBeClaimed) {
-  scene::Node& tiers = *preview.open("EVERYDAYRECHARGED").at("Image_224").children().front();
   std::vector<bool> claimable;
-  for (const auto& row : tiers.children()) claimable.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
-  EXPECT_EQ(claimable, (std::vector<bool>{true, true, false}));
+  for (scene::Node* row : rowsOf(preview.open("EVERYDAYRECHARGED").at("Image_224/tiers"))) {
+    claimable.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
+  }
+  EXPECT_EQ(claimable, (std::vector<bool>{true, true, false, false}));
+}
+
+// Scrolled to its end, the privilege list shows its last line, and only the upper arrow.
+TEST_F(Offers, TheVipPagesArrowsFollowItsPrivilegeLines) {
+  scene::Node& screen = preview.open("VIPANDPAY");
+  tap("panel/Button_1");
+  auto& lines = screen.at<scene::ScrollNode>("panel/level/Image_211/lines");
+  ASSERT_GT(lines.range(), 0);
+  lines.scrollTo(lines.range());
+  preview.advance(0.1);
+  EXPECT_TRUE(screen.at("panel/level/upArrow").visible);
+  EXPECT_FALSE(screen.at("panel/level/downArrow").visible);
+  const std::vector<scene::Node*> rows = rowsOf(lines);
+  const auto& levels = test::shipped(data::Config_Vip);
+  EXPECT_EQ(test::textAt(*rows.back(), "Text_Desc"),
+            data::vipPrivilegeLines(*data::vipLevelFor(levels, preview.sample().player.vipExp)).back());
 }
 
 TEST_F(Offers, TheRechargeViewsArrowsFollowTheCardsBeyondItsEdges) {

@@ -14,6 +14,7 @@
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
+#include "data/text/language.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -129,9 +130,36 @@ const Wiring signInPage = wiring("ui/activity/Sign").of({
     opens("qiandao/introduction", "SIGNINFO"),
 });
 
-const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({
-    rows("panel/Image_2", "ui/activity/ActivityItemDetail2", 3).cell(985, 156),
-});
+// The daily recharge's rows are the tiers of the first group of its table, as in its popup, in a list that scrolls:
+// each names its gold, counts today's recharge towards it, shows its rewards and can be claimed once it is reached,
+// once, which the popup then shows too. The day starts again at the reset that the note names; the time left is the
+// server's.
+void showDailyRechargeTiers(Preview& preview, scene::Node& page) {
+  page.at("panel/Text_344_0").visible = true;
+  scene::Node& list = scrollingList(preview, page.at("panel/Image_2"), "tiers");
+  const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
+  if (tiers.empty()) return;
+  const int group = tiers.begin()->teamId;
+  const std::int64_t today = preview.sample().events.rechargedToday;
+  const auto shown = tiers.where([group](const data::RechargeTier& tier) { return tier.teamId == group; });
+  const auto reached = data::rechargeTiersReached(tiers, group, today);
+  const std::string* gold = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{4});
+  placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail2", static_cast<int>(shown.size())).cell(985, 156));
+  auto tier = shown.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (tier == shown.end()) return;
+      const data::RechargeTier& each = **tier++;
+      row->at<scene::TextNode>("Text_Title").setText(std::to_string(each.needMoney) + (gold ? *gold : ""));
+      row->at<scene::TextNode>("Text_Progress").setText(std::to_string(std::min<std::int64_t>(today, each.needMoney)) + "/" + std::to_string(each.needMoney));
+      showRowRewards(preview, *row, *each.reward);
+      claims(preview, row->at("Button_1"),
+             {"Config_DailyreCharge", each.id, std::ranges::find(reached, &each) != reached.end(), *each.reward});
+    }
+  }
+}
+
+const Wiring dailyRechargePage = wiring("ui/activity/Activity1").of({runs(showDailyRechargeTiers)});
 
 // The pack of the sample player's level band: the amount to recharge in the title and against today's recharge, and
 // the four rewards in their order.
@@ -204,6 +232,32 @@ const Wiring packagePage = wiring("ui/activity/Activity4").of({
 
 // Events.
 
+/// The hero contest has a stage won whose reward waits to be claimed.
+bool contestHasClaim(Preview& preview) {
+  const auto& contests = preview.tables().load(data::Config_BattleOfLevel);
+  if (contests.begin() == contests.end()) return false;
+  const auto& rewards = *contests.begin()->reward;
+  const int won = std::min(preview.sample().events.contestStagesWon, static_cast<int>(rewards.size()));
+  for (int stage = 1; stage <= won; ++stage) {
+    if (!claimed(preview, "Config_BattleOfLevel", stage)) return true;
+  }
+  return false;
+}
+
+/// The drinking contest has a step reached whose reward waits to be claimed.
+bool drinkingHasClaim(Preview& preview) {
+  const auto& table = preview.tables().load(data::Config_Doujiu);
+  if (table.begin() == table.end()) return false;
+  const auto reached = data::countStepsReached(table, table.begin()->teamId, preview.sample().events.drinkingRounds);
+  return std::ranges::any_of(reached, [&preview](const data::GroupedCountStep* step) { return !claimed(preview, "Config_Doujiu", step->id); });
+}
+
+// A card's red dot marks a reward of its event that waits to be claimed.
+void markEventsToClaim(Preview& preview, scene::Node& screen) {
+  screen.at("Image_Content/pair/tip1").visible = contestHasClaim(preview);
+  screen.at("Image_Content/pair/tip2").visible = drinkingHasClaim(preview);
+}
+
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
@@ -213,6 +267,7 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     opens("Image_Content/pair/Image_1", "BATTLEOFLEVELUI"),
     opens("Image_Content/pair/Image_2", "DOUJIU"),
     opens("Image_Content/single/Image_1", "JUNSHEN"),
+    runs(markEventsToClaim),
     hides("upArrow"),
     hides("downArrow"),
 });
@@ -263,12 +318,13 @@ Wire warGodSteps(std::string_view area) {
   });
 }
 
-// The first contest of the table runs: its description, and a row for each of its stages in play order, numbered, with
-// what winning the stage pays in the row's slots.
+// The first contest of the table runs: its captain's figure, its description, and a row for each of its stages in play
+// order, numbered, with what winning the stage pays in the row's slots.
 void showContestStages(Preview& preview, scene::Node& root) {
   const auto& contests = preview.tables().load(data::Config_BattleOfLevel);
   if (contests.begin() == contests.end()) return;
   const data::LevelBattleTier& contest = *contests.begin();
+  showPicture(root.at<scene::ImageNode>("panel/body"), "heroBodyBig_" + std::to_string(contest.heroId) + ".png", {330, 488});
   root.at<scene::TextNode>("panel/ProjectNode_2/Text_2").setText(contest.desc);
   const int stages = static_cast<int>(contest.instance.size());
   scene::Node& list = root.at("panel/ProjectNode_2/ListView");
@@ -295,10 +351,7 @@ void showContestStages(Preview& preview, scene::Node& root) {
   }
 }
 
-const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({
-    paints("panel/body", kFigurePicture, {330, 488}),
-    runs(showContestStages),
-});
+const Wiring heroContest = wiring("ui/activity/BattleOfLevelUI").of({runs(showContestStages)});
 
 const Wiring drinkingContest = wiring("ui/activity/DouJiu").of({
     paints("panel/Image_role", kFigurePicture, {280, 480}),
@@ -330,32 +383,35 @@ void showOnlineTime(Preview& preview, scene::Node& popup) {
 
 const Wiring tierPopups[] = {
     tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime)})),
-    tierPopup("ui/activity/EveryDayRecharged", tiers("ui/activity/EveryDayRechargeDetail")),
+    tierPopup("ui/activity/EveryDayRecharged", group({})),
     tierPopup("ui/activity/SevenDayMassReward", smallLoginDays()),
 };
 
-/// Today's recharge, and the tiers of the first group in their order, each with its amount and rewards; a tier that
-/// today's recharge has reached can be claimed once.
+/// Today's recharge, and the tiers of the first group in their order, each with its amount and rewards, in a list that
+/// scrolls over the rows' area; a tier that today's recharge has reached can be claimed once.
 void fillDailyTiers(Preview& preview, scene::Node& popup) {
   const std::int64_t today = preview.sample().events.rechargedToday;
   popup.at<scene::TextNode>("text_yuanbao").setText(std::to_string(today));
   const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
+  scene::Node& list = scrollingList(preview, popup.at("Image_224"), "tiers");
   if (tiers.empty()) return;
   const int group = tiers.begin()->teamId;
+  const auto shown = tiers.where([group](const data::RechargeTier& tier) { return tier.teamId == group; });
   const auto reached = data::rechargeTiersReached(tiers, group, today);
-  auto tier = tiers.begin();
-  for (scene::Node* row : rowsOf(popup.at("Image_224"))) {
-    while (tier != tiers.end() && tier->teamId != group) ++tier;
-    row->visible = tier != tiers.end();
-    if (!row->visible) continue;
-    row->at<scene::TextNode>("Text_1").setText(std::to_string(tier->needMoney));
-    const Rewards rewards = *tier->reward;
-    claims(preview, row->at("Button_1"),
-           {"Config_DailyreCharge", tier->id, std::ranges::find(reached, &*tier) != reached.end(), *tier->reward});
-    for (std::size_t slot = 0; slot < std::min<std::size_t>(3, rewards.size()); ++slot) {
-      fillSlot(preview, heldSlot(row->at("node" + std::to_string(slot + 1))), rewards[slot]);
+  placeRows(preview, list, rows("", "ui/activity/EveryDayRechargeDetail", static_cast<int>(shown.size())).scale(0.95).cell(650, 126));
+  auto tier = shown.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (tier == shown.end()) return;
+      const data::RechargeTier& each = **tier++;
+      row->at<scene::TextNode>("Text_1").setText(std::to_string(each.needMoney));
+      const Rewards rewards = *each.reward;
+      claims(preview, row->at("Button_1"),
+             {"Config_DailyreCharge", each.id, std::ranges::find(reached, &each) != reached.end(), *each.reward});
+      for (std::size_t slot = 0; slot < std::min<std::size_t>(3, rewards.size()); ++slot) {
+        fillSlot(preview, heldSlot(row->at("node" + std::to_string(slot + 1))), rewards[slot]);
+      }
     }
-    ++tier;
   }
 }
 

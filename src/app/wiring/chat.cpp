@@ -196,11 +196,20 @@ Wire withPartner() {
   return each({"Image_1_0", "dui3", "partnerField"}, shows("panel/#"));
 }
 
+/// The friends that the server lists: a few, below the most that the friend count names.
+constexpr int kFriends = 3;
+
+/// A friend needs no request: on the friends page a row gives only its menu.
+void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
+  for (scene::Node* row : rowsOf(chat.at("panel/chatSence/TabelViewBg"))) row->at("item/Button_1").visible = false;
+}
+
 const Wiring chat = wiring("ui/home/ChatNode").of({
     runs(addEntries),
     rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
-    rows("panel/chatSence/TabelViewBg", kFriendRow, 3).cell(680, 120),
+    rows("panel/chatSence/TabelViewBg", kFriendRow, kFriends).cell(680, 120),
     runs(countFriends),
+    runs(friendsHaveOnlyTheirMenu),
     tabs({
         channel("panel/Button_InterService", spoken("ui/home/ChatNodeWorld", 4)),
         channel("panel/Button_JT", spoken("ui/home/ChatNodeWorld", 2)),
@@ -264,20 +273,65 @@ void friendActions(Preview& preview, scene::Node& row) {
   });
 }
 
-// The middle button stands for sending a friend request, which the server answers at once.
-const Wiring friendRow = wiring(kFriendRow).of({opens("item/Button_2", "CHATPOPK1"), runs(friendActions), asks("item/Button_1", "applySend")});
+const Wiring friendRow = wiring(kFriendRow).of({opens("item/Button_2", "CHATPOPK1"), runs(friendActions)});
 
 constexpr std::string_view kRequests = "SeachBg/applyView/Image_7/displayView";
+constexpr std::string_view kFound = "SeachBg/search/Image_7/displayView";
+
+/// A request goes to a player once: the first is sent, and the server answers at once that it waits for the other
+/// player; another to the same player, while that one waits, is refused.
+void requestFriend(Preview& preview, scene::Node& row) {
+  const bool first = preview.sample().friendRequestsSent.insert(nameIn(row)).second;
+  showMessage(preview, {first ? "applySend" : "applyWait", {}});
+}
 
 /// The players of the popup are no friends yet, so their rows have no friend menu: a found or recommended player's row
-/// sends a request, and a request's row accepts it, which takes it off the list.
-void answerRows(Preview&, scene::Node& popup) {
-  for (std::string_view list : {std::string_view("SeachBg/search/displayView_tj"), std::string_view("SeachBg/search/Image_7/displayView"), kRequests}) {
+/// sends a request, and a request's row accepts it, which takes it off the list. The friend count counts the friends
+/// that the chat screen lists; their most is the server's, and the template's stands.
+void answerRows(Preview& preview, scene::Node& popup) {
+  for (std::string_view list : {std::string_view("SeachBg/search/displayView_tj"), kFound, kRequests}) {
     for (scene::Node* row : rowsOf(popup.at(list))) row->at("item/Button_2").visible = false;
+  }
+  for (std::string_view list : {std::string_view("SeachBg/search/displayView_tj"), kFound}) {
+    for (scene::Node* row : rowsOf(popup.at(list))) {
+      whenTapped(row->at("item/Button_1"), [&preview, row] { requestFriend(preview, *row); });
+    }
   }
   for (scene::Node* row : rowsOf(popup.at(kRequests))) {
     whenTapped(row->at("item/Button_1"), [row] { row->visible = false; });
   }
+  auto& count = popup.at<scene::TextNode>("SeachBg/applyView/Text_13");
+  const std::size_t slash = count.text.find('/');
+  const std::size_t colon = count.text.find(':');
+  if (slash != std::string::npos && colon != std::string::npos && colon < slash) {
+    count.setText(count.text.substr(0, colon + 2) + std::to_string(kFriends) + count.text.substr(slash));
+  }
+}
+
+/// The name is typed in a field over its box, which shows the hint while it is empty. A search needs a name; the
+/// server's answer stands in as the one player of that name, in the result box.
+void searchByName(Preview&, scene::Node& popup) {
+  scene::Node& search = popup.at("SeachBg/search");
+  const scene::Node& box = search.at("InputBg");
+  auto& hint = search.at<scene::TextNode>("Text");
+  auto& typed = search.at<scene::TextNode>("Input");
+  hint.visible = typed.visible = false;
+  constexpr std::size_t kLongestName = 10;  // As long as the naming dialog lets a name be.
+  const scene::NodeRecord place{.name = "nameField",
+                                .touch = true,
+                                .position = box.position,
+                                .anchor = box.anchor,
+                                .size = scene::Size{box.size->width - kMargins, box.size->height}};
+  const scene::TextFieldRecord entry{.prompt = hint.text, .fontSize = typed.fontSize, .maxLength = kLongestName};
+  auto& field = static_cast<scene::TextField&>(search.add(std::make_unique<scene::TextField>(place, entry)));
+  whenTapped(search.at("SearchButton"), [&search, &field] {
+    if (field.text.find_first_not_of(' ') == std::string::npos) return;
+    search.at("Image_7").visible = true;
+    search.at<scene::TextNode>("Image_7/Error").setText("");
+    for (scene::Node* row : rowsOf(search.at("Image_7/displayView"))) {
+      row->at<scene::TextNode>("item/name").setText(field.text);
+    }
+  });
 }
 
 // The popup opens on the search view; the chat screen's request button opens it on the requests.
@@ -286,7 +340,7 @@ const Wiring addFriend = wiring("ui/home/ChatSearch").of({
     rows("SeachBg/search/Image_7/displayView", kFriendRow, 1).cell(660, 120),
     rows(kRequests, kFriendRow, 3).cell(730, 120),
     runs(answerRows),
-    toggles("SeachBg/search/SearchButton", "SeachBg/search/Image_7"),
+    runs(searchByName),
 });
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The mailbox and its windows.
 
+#include <algorithm>
+
+#include "app/connect.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
@@ -26,43 +29,113 @@ void selectAll(Preview&, Node& mailbox) {
   for (Node* tick : ticks) tick->visible = box.visible;
 }
 
-/// The ticked mails go from the list.
-void deleteTicked(Preview&, Node& mailbox) {
-  std::vector<Node*> ticks;
-  ticksOf(mailbox.at("panel/ImgContent"), ticks);
-  for (Node* tick : ticks) {
-    if (tick->visible) tick->parent()->visible = false;
+/// The categories by their tabs, and the mails that each holds, which the server sends: a few of each, fewer than the
+/// list shows at once.
+struct Category {
+  const char* tab;
+  int mails;
+};
+constexpr Category kCategories[] = {{"BtnBattle", 5}, {"BtnSys", 4}, {"BtnPersonal", 3}, {"BtnArmy", 2}};
+
+/// The tab of the category on show.
+std::string chosenCategory(Node& mailbox) {
+  for (const Category& category : kCategories) {
+    if (mailbox.at<scene::ButtonNode>(std::string("panel/") + category.tab).lit) return category.tab;
+  }
+  return kCategories[0].tab;
+}
+
+/// Each tab's badge counts the mails of its category that are neither read nor deleted, and goes with the last.
+void countUnread(Preview& preview, Node& mailbox) {
+  const Sample::Mailbox& done = preview.sample().mailbox;
+  for (const Category& category : kCategories) {
+    int unread = 0;
+    for (int n = 0; n < category.mails; ++n) {
+      if (!done.read.contains({category.tab, n}) && !done.deleted.contains({category.tab, n})) ++unread;
+    }
+    const std::string name = std::string(category.tab).substr(3);
+    mailbox.at("panel/Img" + name).visible = unread > 0;
+    auto& count = mailbox.at<TextNode>("panel/Txt" + name + "Cnt");
+    count.visible = unread > 0;
+    count.setText(std::to_string(unread));
   }
 }
 
-Wire mails(int count) { return rows("panel/ImgContent", "ui/home/MailItem", count).cell(1042, 76); }
+/// The rows of the category on show keep what has been done to their mails: a deleted one stays away, a read one shows
+/// the open envelope.
+void followMailbox(Preview& preview, Node& mailbox) {
+  const std::string category = chosenCategory(mailbox);
+  const Sample::Mailbox& held = preview.sample().mailbox;
+  int n = 0;
+  for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
+    row->visible = !held.deleted.contains({category, n});
+    const bool read = held.read.contains({category, n++});
+    row->at("ImgMailClosed").visible = !read;
+    row->at("ImgMailOpened").visible = read;
+  }
+  countUnread(preview, mailbox);
+}
+
+/// The ticked mails go from the list.
+void deleteTicked(Preview& preview, Node& mailbox) {
+  const std::string category = chosenCategory(mailbox);
+  int n = 0;
+  for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
+    if (row->at("ImgSel").visible) preview.sample().mailbox.deleted.insert({category, n});
+    ++n;
+  }
+  followMailbox(preview, mailbox);
+}
+
+Wire mails(const Category& category) {
+  return rows("panel/ImgContent", "ui/home/MailItem", category.mails).cell(1042, 76);
+}
 
 /// A category that the server thins out shows the notice of that in place of the controls for deleting.
-Wire limitedCategory(std::string_view button, int count) {
-  return tab(button, mails(count), each({"ImgAllUnSel", "ImgAllSel", "ImgSelAll", "TxtAllSel", "BtnDel"}, hides("panel/#")));
+Wire limitedCategory(const Category& category) {
+  return tab(std::string("panel/") + category.tab, mails(category),
+             each({"ImgAllUnSel", "ImgAllSel", "ImgSelAll", "TxtAllSel", "BtnDel"}, hides("panel/#")));
+}
+
+/// Each tab's rows follow what has been done to their mails, as the first tab's do at the start.
+void followEachTab(Preview& preview, Node& mailbox) {
+  for (const Category& category : kCategories) {
+    Node& tab = mailbox.at(std::string("panel/") + category.tab);
+    whenTapped(tab, [&preview, &mailbox, select = tab.onTap] {
+      if (select) select();
+      followMailbox(preview, mailbox);
+    });
+  }
+  followMailbox(preview, mailbox);
 }
 
 // No category holds more mails than the list shows at once, so neither arrow has rows to point to. The bar's title is
 // the word on the main menu's mail button.
 const Wiring mailbox = wiring("ui/home/Mail").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"), hides("panel/upArrow"), hides("panel/downArrow"), tabs({
-                                                                                                                                  limitedCategory("panel/BtnBattle", 5),
-                                                                                                                                  limitedCategory("panel/BtnSys", 4),
-                                                                                                                                  tab("panel/BtnPersonal", mails(3), hides("panel/TxtTips"), hides("panel/ImgAllSel")),
-                                                                                                                                  limitedCategory("panel/BtnArmy", 2),
+                                                                                                                                  limitedCategory(kCategories[0]),
+                                                                                                                                  limitedCategory(kCategories[1]),
+                                                                                                                                  tab("panel/BtnPersonal", mails(kCategories[2]), hides("panel/TxtTips"), hides("panel/ImgAllSel")),
+                                                                                                                                  limitedCategory(kCategories[3]),
                                                                                                                               }),
-    onTap("panel/ImgSelAll", runs(selectAll)), onTap("panel/BtnDel", runs(deleteTicked)), opens("panel/BtnWrite", "MAILRECEIVE"),
+    runs(followEachTab), onTap("panel/ImgSelAll", runs(selectAll)), onTap("panel/BtnDel", runs(deleteTicked)), opens("panel/BtnWrite", "MAILRECEIVE"),
     // Collecting every attachment is the server's: which mails carry what is its to say, so the button opens nothing.
 });
 
 /// A mail opens in the window of its category: a personal one with the reply, the others, which the game sends, with
-/// their attachments. From then on its row shows the open envelope.
+/// their attachments. From then on its row shows the open envelope, and its tab's badge no longer counts it.
 void readMail(Preview& preview, Node& row) {
   row.at("ImgMailClosed").visible = false;
   row.at("ImgMailOpened").visible = true;
   Node* mailbox = preview.findOpen("ui/home/Mail");
-  const bool personal = mailbox && mailbox->at<scene::ButtonNode>("panel/BtnPersonal").lit;
-  preview.open(personal ? "MAILPERSONAL" : "MAILSYS");
+  const std::string category = mailbox ? chosenCategory(*mailbox) : kCategories[0].tab;
+  if (mailbox) {
+    const std::vector<Node*> shown = rowsOf(mailbox->at("panel/ImgContent"));
+    const auto place = std::ranges::find(shown, &row);
+    if (place != shown.end()) preview.sample().mailbox.read.insert({category, static_cast<int>(place - shown.begin())});
+    countUnread(preview, *mailbox);
+  }
+  preview.open(category == "BtnPersonal" ? "MAILPERSONAL" : "MAILSYS");
 }
 
 const Wiring mailRow = wiring("ui/home/MailItem").of({

@@ -55,8 +55,8 @@ struct VipPage {
 using VipPages = std::vector<VipPage>;
 
 /// The VIP view shows one level's page at a time, of the levels that have privileges, and arrows toward the others.
-/// The page's rows show the first of the level's privilege lines, the first of which names the recharge that the
-/// level needs, and its lower arrow marks that more lie below.
+/// The page lists every one of the level's privilege lines, the first of which names the recharge that the level
+/// needs, in a list that scrolls.
 /// A pack's slots show its items left to right; slots beyond its items stay empty.
 void showPack(Preview& preview, Node& page, std::string_view slots, const std::vector<data::Reward>& items) {
   for (std::size_t n = 1; n <= 3; ++n) {
@@ -86,6 +86,14 @@ void takePacks(Preview& preview, Node& page, int level, const VipPage& shown) {
   });
 }
 
+/// The page's arrows mark that privilege lines lie above or below the part of the list in view.
+void pointPrivilegeArrows(Node& screen) {
+  Node& page = screen.at("panel/level");
+  const auto* lines = dynamic_cast<scene::ScrollNode*>(page.find("Image_211/lines"));
+  page.at("upArrow").visible = lines && lines->offset() > 0.5;
+  page.at("downArrow").visible = lines && lines->offset() < lines->range() - 0.5;
+}
+
 void showVipPage(Preview& preview, Node& screen, int level, const VipPages& pages) {
   const int highest = static_cast<int>(pages.size()) - 1;
   setText(screen, kVipPage, std::to_string(level));
@@ -100,15 +108,18 @@ void showVipPage(Preview& preview, Node& screen, int level, const VipPages& page
   showPack(preview, screen.at("panel/level"), "h", shownPage.cheapPack);
   showPack(preview, screen.at("panel/level"), "m", shownPage.freePack);
   takePacks(preview, screen.at("panel/level"), level, shownPage);
+  Node& list = scrollingList(preview, screen.at("panel/level/Image_211"), "lines");
+  if (!privileges.empty()) {
+    placeRows(preview, list, rows("", "ui/home/PrivilegeItem", static_cast<int>(privileges.size())).cell(585, 36).at(-50, 0));
+  }
   std::size_t shown = 0;
-  for (Node* row : rowsOf(screen.at("panel/level/Image_211"))) {
-    row->visible = shown < privileges.size();
-    if (row->visible) setText(*row, "Text_Desc", privileges[shown]);
+  for (Node* row : rowsOf(list)) {
+    setText(*row, "Text_Desc", privileges[shown]);
     row->at("Image_Char").visible = shown == 0;
     row->at("Image_Dot").visible = shown != 0;
     ++shown;
   }
-  screen.at("panel/level/downArrow").visible = privileges.size() > shown;
+  pointPrivilegeArrows(screen);
 }
 
 /// The recharge view's arrows mark that more cards lie beyond the left or the right edge.
@@ -154,7 +165,10 @@ void connectViews(Preview& preview, Node& screen) {
     setText(screen, kVipPage, std::to_string(std::clamp(reached ? reached->id : 1, 1, highest)));
   }
   showView(preview, screen, false, *pages);
-  preview.everyFrame(screen, [&screen](double) { pointListArrows(screen); });
+  preview.everyFrame(screen, [&screen](double) {
+    pointListArrows(screen);
+    pointPrivilegeArrows(screen);
+  });
   whenTapped(screen.at("panel/Button_1"),
              [&preview, &screen, pages] { showView(preview, screen, !screen.at("panel/level").visible, *pages); });
   if (highest < 1) return;
@@ -214,7 +228,6 @@ const Wiring pointsItem = wiring("ui/home/PayNode2").of({toggles("Image_35", "Im
 const Wiring privilegeLine = wiring("ui/home/PrivilegeItem").of({hides("Image_Char")});
 
 const Wiring vipPage = wiring("ui/home/VipNode").of({
-    rows("Image_211", "ui/home/PrivilegeItem", 8).cell(585, 36).at(-50, 0),
     hides("upArrow"),
     each(1, 3, itemIn("h#")),
     each(1, 3, itemIn("m#")),
