@@ -279,6 +279,10 @@ struct Sample {
   struct Inspected {
     /// Its row of Config_Hero, whose bonds its bonds page lists.
     int captain = 1001;
+    /// Its level, its promotion rank, one past its row's first, and its star grade, its row's first.
+    int level = 30;
+    int rank = 2;
+    int star = 3;
     /// The level of each of its bonds, and the star grade that the server sends with it: the tenth level, the first
     /// whose bonus adds a share, of three stars, so that the grade's stars and the empty ones both show.
     int bondLevel = 10;

@@ -83,6 +83,15 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = gems, .node = "Text_gemsLv", .text = "3"},
           {.screen = gems, .node = "text_gongming3", .text = "HP: 3000"},
           {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
+          // The captain's own values: at level 30 and rank 2 its ship type grows 26.9775 attack a level's point, at
+          // its third star it costs 100 food, and its row gives it 10 hit and no critical rating.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "2104"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "490"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "182367"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "criMul", .text = "0%"},
           // The captain's own name, its four skills and its weapon's eight by their rows.
           {.screen = "OTHERPLAYERHEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},

@@ -81,8 +81,8 @@ Wire stackedSections() {
   });
 }
 
-/// The inspected captain's figure, aptitude badge and name, from its row. Its attributes and power are the server's to
-/// send, so their placeholders stay.
+/// The inspected captain's figure, aptitude badge and name, from its row. Its power is the server's to send, so the
+/// power anchor stays empty.
 void showInspectedCaptain(Preview& preview, scene::Node& view) {
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
   if (!captain) return;
@@ -90,6 +90,31 @@ void showInspectedCaptain(Preview& preview, scene::Node& view) {
   view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name = fmt::format("common_zizhi_{}.png", captain->showPotential);
   view.at<scene::TextNode>("node_top/Image_q/name_txt_279").setText(captain->name);
 }
+
+/// The captain's own values, as its cards and its information show them: attack, HP and defence at its level and rank,
+/// the food that it costs at its star grade, and its row's combat ratings. Its row gives it no critical damage of its
+/// own. What the systems of the other pages add is theirs to show, and the sum the server's.
+void showOwnAttributes(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain) return;
+  const auto say = [&page](const char* node, const std::string& value) { page.at<scene::TextNode>(node).setText(value); };
+  if (const auto stats = rankedAttributes(preview, *captain, inspected.level, inspected.rank)) {
+    say("atk", fmt::format("{:g}", stats->atk));
+    say("hp", fmt::format("{:g}", stats->hp));
+    say("def", fmt::format("{:g}", stats->def));
+  }
+  if (inspected.star >= 1 && inspected.star <= std::ssize(captain->cost)) {
+    say("cost", std::to_string(captain->cost[static_cast<std::size_t>(inspected.star - 1)]));
+  }
+  say("cri", std::to_string(captain->criValue));
+  say("hit", std::to_string(captain->hitValue));
+  say("tough", std::to_string(captain->toughValue));
+  say("dodge", std::to_string(captain->dodgeValue));
+  say("criMul", "0%");
+}
+
+const Wiring attributes = wiring("ui/common/OtherPlayerHeroInfoModeShuXing").of({runs(showOwnAttributes)});
 
 const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBarTitle(), runs(showInspectedCaptain), stackedSections()});
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/sample.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
@@ -291,6 +293,15 @@ std::string_view attributeWord(std::string_view attribute) {
     if (key == attribute) return word;
   }
   return {};
+}
+
+std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::Hero& captain, int level, int rank) {
+  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
+  const data::HeroLevel* own = preview.tables().load(data::Config_HeroLv).find(level);
+  const auto growth = row ? data::growthOf(*row, captain.job) : std::nullopt;
+  if (!growth || !own) return std::nullopt;
+  return RankedAttributes{std::floor(own->atk * growth->addAtk), std::floor(own->def * growth->addDef),
+                          std::floor(own->hp * growth->addHp)};
 }
 
 }  // namespace keel::app
