@@ -283,12 +283,23 @@ struct Sample {
     int level = 30;
     int rank = 2;
     int star = 3;
+    /// The level of each of the skills that its rank holds: 8 of the template's 10, so that the page shows its own.
+    int skillLevel = 8;
+    /// The talents activated: the first tier's nine, the last of which is a talent skill that raises no attribute.
+    int talentsActivated = 9;
+    /// The level of its exclusive item, which opens the first two of the eight skills, and their level.
+    int exclusiveItemLevel = 25;
+    int exclusiveSkillLevel = 3;
+    /// The stage of the treasure that its player holds: the second, so that the stage's grade and values show.
+    int treasureStage = 2;
     /// The level of each of its bonds, and the star grade that the server sends with it: the tenth level, the first
     /// whose bonus adds a share, of three stars, so that the grade's stars and the empty ones both show.
     int bondLevel = 10;
     int bondStars = 3;
     int goddessLevel = 6;
     int petLevel = 5;
+    /// The levels of its pet's four skills, left to right.
+    std::array<int, 4> petSkillLevels = {3, 2, 1, 1};
     /// It follows the first mastery of its ship type, at this level.
     int mastery = 1001;
     int masteryLevel = 11;

@@ -92,6 +92,29 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "criMul", .text = "0%"},
+          // Rank 2 holds two of its four skills, and its item's level 25 opens two of its eight.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill2/lv", .text = "8"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill3/lv", .text = "0"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh2/lv", .text = "3"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh3/lv", .text = "0"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "shenqi", .text = "25"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "dod3", .text = "0.43"},
+          // The first nine talents raise attack twice at level 35, critical and toughness once at 5; the ninth is a
+          // talent skill, which the other page words.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTalent", .node = "atk", .text = "70"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTalent", .node = "toughValue", .text = "5"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTalent", .node = "moveSpd", .text = "0"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTalentSkill",
+           .node = "talentskill",
+           .text = "흡수: 입힌 피해의 10%만큼 HP를 회복합니다."},
+          // The second treasure stage belongs to its first level and gives defence alone.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbdj", .text = "Lv1"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbdef", .text = "4"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbatk", .text = "0"},
+          // A pet of stage 1 brings the first normal pet's skin alone; the skill levels are its own.
+          {.screen = pet, .node = "bike1", .text = "원룡"},
+          {.screen = pet, .node = "bike2", .text = ""},
+          {.screen = pet, .node = "zuoqilv1", .text = "3"},
           // The captain's own name, its four skills and its weapon's eight by their rows.
           {.screen = "OTHERPLAYERHEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},
