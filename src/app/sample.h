@@ -290,6 +290,11 @@ struct Sample {
     /// The level of its exclusive item, which opens the first two of the eight skills, and their level.
     int exclusiveItemLevel = 25;
     int exclusiveSkillLevel = 3;
+    /// The levels of its equipment, each of the eight parts alike: its strengthening and refining past their first
+    /// resonance, its rank short of its own.
+    int equipmentStrengthening = 20;
+    int equipmentRefining = 7;
+    int equipmentRank = 1;
     /// The stage of the treasure that its player holds: the second, so that the stage's grade and values show.
     int treasureStage = 2;
     /// The level of each of its bonds, and the star grade that the server sends with it: the tenth level, the first

@@ -115,6 +115,12 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = pet, .node = "bike1", .text = "원룡"},
           {.screen = pet, .node = "bike2", .text = ""},
           {.screen = pet, .node = "zuoqilv1", .text = "3"},
+          // Every part at strengthening 20; the refining's first resonance adds 600 attack to the three attack
+          // parts' 80 each, and its skill gives 40 morale at the start.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeEquipment", .node = "equip5/Text_Lv", .text = "20"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeEquipment", .node = "equip5/Image_Jia", .shown = false},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeEquipment", .node = "atk", .text = "840"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeEquipment", .node = "equipEffect2", .text = "시작 사기 +40"},
           // The captain's own name, its four skills and its weapon's eight by their rows.
           {.screen = "OTHERPLAYERHEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},

@@ -10,11 +10,14 @@
 #include <map>
 
 #include "app/filling/markup.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/equipment.h"
+#include "data/captain/equipment_levels.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/gems.h"
@@ -507,6 +510,49 @@ void showGems(Preview& preview, scene::Node& page) {
     afterLabel(page.at<scene::TextNode>("text_gongming" + std::to_string(line)), value);
   }
 }
+
+/// Every part holds an item, at the strengthening level on its slot and with the stars of its refining. The bonus
+/// totals the parts' strengthening and the resonance that each track reaches, and each line words the skill of one
+/// track's resonance: strengthening, refining, rank. A track short of its first level keeps its line's words. Which
+/// items are worn, and so their icons, is the server's to send.
+void showEquipment(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::StrengthenLevel* strengthening = preview.tables().load(data::Config_EquipLevelUp).find(inspected.equipmentStrengthening);
+  const data::EquipRankUpLevel* refining = preview.tables().load(data::Config_EquipLevelRankUp).find(inspected.equipmentRefining);
+  std::map<std::string, double, std::less<>> totals;
+  for (int part = 1; part <= static_cast<int>(data::kEquipmentParts); ++part) {
+    scene::Node& slot = page.at("equip" + std::to_string(part));
+    slot.at("Image_Jia").visible = false;
+    slot.at<scene::TextNode>("Text_Lv").setText(std::to_string(inspected.equipmentStrengthening));
+    for (int star = 1; star <= 5; ++star) slot.at("Image_Star" + std::to_string(star)).visible = refining && star <= refining->star;
+    const auto bonus = strengthening ? data::strengthenBonus(*strengthening, part) : std::nullopt;
+    if (bonus) totals[bonus->name] += bonus->amount;
+  }
+  const std::pair<data::ResonanceKind, int> kTracks[] = {
+      {data::ResonanceKind::Strengthening, inspected.equipmentStrengthening},
+      {data::ResonanceKind::RankUp, inspected.equipmentRefining},
+      {data::ResonanceKind::Quality, inspected.equipmentRank},
+  };
+  const auto& resonances = preview.tables().load(data::Config_EquipLegion);
+  int line = 0;
+  for (const auto& [kind, level] : kTracks) {
+    ++line;
+    std::array<int, data::kEquipmentParts> levels{};
+    levels.fill(level);
+    const data::EquipResonance* reached = data::equipResonance(resonances, kind, levels).reached;
+    if (!reached) continue;
+    for (const data::AttribBonus& bonus : *reached->attr) totals[bonus.name] += bonus.amount;
+    if (reached->skill->empty()) continue;
+    const data::SkillAtLevel& skill = reached->skill->front();
+    describeSkill(preview, page.at<scene::TextNode>("equipEffect" + std::to_string(line)), skill.skillId, skill.lv);
+  }
+  for (const char* attribute : {"atk", "def", "maxHp", "criValue", "dodgeValue", "toughValue", "hitValue"}) {
+    const auto total = totals.find(attribute);
+    page.at<scene::TextNode>(attribute).setText(data::numberText(total == totals.end() ? 0 : total->second));
+  }
+}
+
+const Wiring equipmentPage = wiring("ui/common/OtherPlayerHeroInfoModeEquipment").of({runs(showEquipment)});
 
 const Wiring gemsPage = wiring("ui/common/OtherPlayerHeroInfoModeJewel").of({runs(showGems)});
 
