@@ -60,6 +60,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
            .opens = "ui/common/OtherPlayerHeroInfo"},
           // The one captain that the sample holds for the other player takes the first slot; the others stay hidden.
           {.screen = "OTHERPLAYERINFO", .node = "panel/head2", .shown = false},
+          // Its head wears its level and its three stars, as the inspection view reckons them.
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/Text_Lv", .text = "30"},
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star3", .shown = true},
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star4", .shown = false},
           // The goddess at level 6: 80 attack and 15% of it, and no critical damage before level 9.
           {.screen = goddess, .node = "zgatk", .text = "80+15%"},
           {.screen = goddess, .node = "zgcriValue", .text = "20+20%"},

@@ -41,15 +41,20 @@ namespace keel::app {
 namespace {
 
 /// The other player's captains are the server's to send; the profile lists the one captain that the sample holds for
-/// it, by its head, and the other slots stay hidden.
+/// it, by its head with its level and stars, and the other slots stay hidden.
 void listInspectedCaptain(Preview& preview, scene::Node& profile) {
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
   profile.at("panel/head1").visible = true;
-  showPicture(profile.at<scene::ImageNode>("panel/head1/head/Layout/Image_Head"), fmt::format("heroHead2_{}.png", captain->id),
-              {80, 80});
+  scene::Node& head = profile.at("panel/head1/head");
+  showPicture(head.at<scene::ImageNode>("Layout/Image_Head"), fmt::format("heroHead2_{}.png", captain->id), {80, 80});
+  head.at<scene::TextNode>("Text_Lv").setText(std::to_string(inspected.level));
+  for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= inspected.star;
 }
 
+// The other player's name, level, guild, post and ranks, and its figure and power, are the server's to send, so they
+// keep the template's.
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     withoutBarTitle(),
     holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
