@@ -1,3 +1,4 @@
+#include "app/wiring/shared.h"
 #include "data/startup.h"
 #include "support/player.h"
 
@@ -150,6 +151,18 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "panel/t12",
            .text = "2000"},
       });
+}
+
+// Each row of the guild rankings stands for its rank and shows that rank's band of rewards.
+TEST_F(RoyalCourt, TheGuildRankingsRewardEachRankByItsBand) {
+  for (const char* key : {"CITYRACEFINALRANK", "CITYRACEFINALRANK1"}) {
+    const std::vector<scene::Node*> rows = rowsOf(preview.open(key).at("panel/bgcontent"));
+    ASSERT_EQ(rows.size(), 4U) << key;
+    EXPECT_EQ(test::textAt(*rows[1], "Image_1/Text_1"), "2") << key;
+    // The second rank's band pays 1800 gold, 140000 silver and 39 of an item.
+    EXPECT_EQ(test::textAt(heldSlot(rows[1]->at("icon1")), "itemNum"), "1800") << key;
+    EXPECT_EQ(test::textAt(heldSlot(rows[1]->at("icon3")), "itemNum"), "39") << key;
+  }
 }
 
 // Without the court's titles the salary popup leaves out the sentence that would name the office.

@@ -14,6 +14,7 @@
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 #include "data/world/court.h"
+#include "data/world/port_war_rewards.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -139,10 +140,29 @@ const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     closes("Button_1"),
 });
 
+/// The guilds in the rows and their names are the server's, so the names keep the template's. Row N stands for rank N,
+/// on its badge, and shows the reward of that rank's band, one part to a slot; the slots past its parts stay empty,
+/// and so do all of them for a rank past the last band.
+void rewardRanks(Preview& preview, Node& popup) {
+  const auto& bands = preview.tables().load(data::Config_CityRankReward);
+  int rank = 0;
+  for (Node* row : rowsOf(popup.at("panel/bgcontent"))) {
+    row->at<TextNode>("Image_1/Text_1").setText(std::to_string(++rank));
+    const data::PortKillBand* band = data::portKillBand(bands, rank);
+    const std::vector<data::Reward> rewards = band ? *band->acqItem : std::vector<data::Reward>{};
+    for (std::size_t n = 1; n <= 3; ++n) {
+      Node& slot = heldSlot(row->at("icon" + std::to_string(n)));
+      slot.visible = n <= rewards.size();
+      if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+    }
+  }
+}
+
 // The explanation's heading switches between the ranking with the rules and the one without.
 Wiring guildRanking(std::string_view layout, std::string_view row, std::string_view other) {
   return wiring(layout).of({
       rows("panel/bgcontent", row).cell(609, 76),
+      runs(rewardRanks),
       goesTo("panel/Text_84", other),
   });
 }
