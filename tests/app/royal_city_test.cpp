@@ -51,6 +51,8 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "watchNode1/guanzhan",
            .shown = true},
 
+          // The own line's label opens nothing: the list keeps the kill ranking's four rows.
+          {.screen = "CITYRACERANK", .taps = {"Text_417"}, .node = "bgcontent/(placed)/Node/Text_221", .text = "s10"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Respect"}, .opens = "ui/huanggong/CanBaiHuangDi"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Tax"}, .opens = "ui/huanggong/Sacrifice"},

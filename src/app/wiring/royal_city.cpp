@@ -132,10 +132,8 @@ const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     paints("Image_640_Copy", "common_bg_7.png"),
     paints("Image_73", "artText_paihangbang.png", {140, 44}),
     paints("bg", kFigurePicture, {220, 350}),
-    tabs({
-        tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(646, 86)),
-        tab("Text_417", rows("bgcontent", "ui/huangcheng/yitongnode").cell(646, 86)),
-    }),
+    // The one tab shown is the kill ranking's; the own line's label is no tab.
+    tabs({tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(646, 86))}),
     opens("wenhao", "CITYRACE"),
     closes("Button_1"),
 });
