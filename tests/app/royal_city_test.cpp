@@ -51,6 +51,12 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "watchNode1/guanzhan",
            .shown = true},
 
+          // A defender's portrait shows the enemy's card; the gate's title shows nothing.
+          {.screen = "STANCES", .taps = {"panel/Image_197"}, .node = "panel/infoNode", .shown = false},
+          {.screen = "STANCES",
+           .taps = {"panel/ScrollView_1/(placed)/Node/Image_Head"},
+           .node = "panel/infoNode",
+           .shown = true},
           // The own line's label opens nothing: the list keeps the kill ranking's four rows.
           {.screen = "CITYRACERANK", .taps = {"Text_417"}, .node = "bgcontent/(placed)/Node/Text_221", .text = "s10"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},

@@ -110,15 +110,23 @@ const Wiring seats = wiring("ui/huangcheng/watchNode").of({
     each(kSeats, watchesFrom),
 });
 
+// The defenders and what their card tells of them are the server's, so the cards keep the template's.
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
     rows("panel/ScrollView_1", "ui/huangcheng/StanceNode").columns(2).cell(342, 235),
     says("panel/Image_197/Text_Name", "동문"),
-    toggles("panel/Image_197", "panel/infoNode"),
     onTap("panel/infoNode/panel", hides("panel/infoNode")),
 });
 
+/// A defender's portrait shows the information card of the list that holds it.
+void showsDefenderInfo(Preview& preview, Node& card) {
+  whenTapped(card.at("Image_Head"), [&preview] {
+    if (Node* list = preview.findOpen("ui/huangcheng/Stances")) list->at("panel/infoNode").visible = true;
+  });
+}
+
 const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
     paints("Image_Head", kCaptainPicture, {80, 80}),
+    runs(showsDefenderInfo),
     opens("Button_Submit", "READYTOBATTLE"),
 });
 
