@@ -57,6 +57,10 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .taps = {"panel/ScrollView_1/(placed)/Node/Image_Head"},
            .node = "panel/infoNode",
            .shown = true},
+          // The place that fell is the royal city, the special port of the map.
+          {.screen = "HUANGCHENGEND",
+           .node = "panel/Text_Info",
+           .text = "왕관항 함락되어 이번 쟁탈전은 종료되었습니다."},
           // The own line's label opens nothing: the list keeps the kill ranking's four rows.
           {.screen = "CITYRACERANK", .taps = {"Text_417"}, .node = "bgcontent/(placed)/Node/Text_221", .text = "s10"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},

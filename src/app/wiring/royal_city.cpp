@@ -15,6 +15,7 @@
 #include "data/text/placeholders.h"
 #include "data/world/court.h"
 #include "data/world/port_war_rewards.h"
+#include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -130,8 +131,19 @@ const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
     opens("Button_Submit", "READYTOBATTLE"),
 });
 
+/// The place that fell is the royal city, the special port of the world map. The guild knocked out is the server's to
+/// name, so its name keeps the template's.
+void nameFallenPlace(Preview& preview, Node& popup) {
+  for (const data::City& port : preview.tables().load(data::Config_City)) {
+    if (port.cityType != data::PortClass::Special) continue;
+    auto& info = popup.at<TextNode>("panel/Text_Info");
+    info.setText(data::fillPositional(info.text, {port.name}));
+    return;
+  }
+}
+
 const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({
-    fills("panel/Text_Info", "왕관항"),
+    runs(nameFallenPlace),
     goesTo("panel/Button_Exit", "APPOINTENEMY"),
 });
 
