@@ -351,8 +351,10 @@ struct Sample {
     bool blessedToday = false;
     /// The treasury's resets bought today.
     int treasuryResets = 0;
-    /// The guild that the king names a rebel, which the server would send.
+    /// The guild that the king names a rebel, which the server would send, and whether he has named it: he has, so
+    /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
+    bool rebelsNamed = true;
   } court;
 
   /// What the player has bought and made in the recruitment's offers.

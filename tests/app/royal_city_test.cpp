@@ -70,16 +70,10 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Shop/TouchArea"}, .opens = "ui/huanggong/HuangJiaBaoKu"},
           {.screen = "CANBAIHUANGDI", .taps = {"panel/Button_canjian"}, .opens = "ui/huanggong/CanBaiHuangDi2"},
           {.screen = "APPOINTENEMY", .taps = {"Button_1"}, .opens = "ui/huanggong/CanBaiHuangDi"},
-          {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = true},
-          // The decree names the guild that the king chose.
-          {.screen = "HUANGDI",
-           .taps = {"panel/Node_8/Image_693"},
-           .node = "panel/Node_8/name",
-           .text = "슈퍼 바나나 연맹"},
-          {.screen = "HUANGDI",
-           .taps = {"panel/Node_8/Image_693", "panel/Node_8/Button_Appoint"},
-           .node = "panel/Node_1/Text_Faction",
-           .text = "슈퍼 바나나 연맹 길드"},
+          // The player, below the king, reads the decree that names the guild that he chose, and no choice.
+          {.screen = "HUANGDI", .node = "panel/Node_1/Text_Faction", .text = "슈퍼 바나나 연맹 길드"},
+          {.screen = "HUANGDI", .node = "panel/Node_8", .shown = false},
+          {.screen = "HUANGDI", .node = "panel/Node_2", .shown = false},
           {.screen = "SACRIFICE", .node = "panel/Text_info2", .shown = false},
           {.screen = "SACRIFICE", .taps = {"panel/Button_Submit"}, .node = "panel/Text_info2", .shown = true},
           {.screen = "SACRIFICE", .node = "panel/Text_R2", .text = "---"},
@@ -163,6 +157,27 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "panel/t12",
            .text = "2000"},
       });
+}
+
+// The king names the rebels once, and only a guild that he picked; below him, while none is named, the decree says so.
+TEST_F(RoyalCourt, TheKingNamesTheRebelsOnceAndTheOthersReadHisDecree) {
+  preview.sample().court.rebelsNamed = false;
+  scene::Node& none = preview.open("HUANGDI");
+  EXPECT_TRUE(none.at("panel/Node_2").visible);
+  EXPECT_FALSE(none.at("panel/Node_8").visible);
+  preview.close(none);
+
+  preview.sample().court.office = 1;
+  test::play(*this,
+             {
+                 {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = false},
+                 {.screen = "HUANGDI",
+                  .taps = {"panel/Node_8/Image_693", "panel/Node_8/Button_Appoint"},
+                  .node = "panel/Node_1",
+                  .shown = true},
+                 // Named, the choice does not come back.
+                 {.screen = "HUANGDI", .node = "panel/Node_8", .shown = false},
+             });
 }
 
 // Each row of the guild rankings stands for its rank and shows that rank's band of rewards.

@@ -228,23 +228,43 @@ const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
 
 const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
 
-/// The decree and its choice name the guild that the king names a rebel.
+/// The office of the king.
+constexpr int kKing = 1;
+
+/// One of the three blocks shows. While the king has named no rebel guild, he sees the choice, and every other player
+/// the decree that none has been found; once he has, all read the decree that names the guild.
+void showOrder(Preview& preview, Node& order) {
+  const Sample::Court& court = preview.sample().court;
+  const bool king = court.office == kKing;
+  order.at("panel/Node_8").visible = king && !court.rebelsNamed;
+  order.at("panel/Node_1").visible = court.rebelsNamed;
+  order.at("panel/Node_2").visible = !king && !court.rebelsNamed;
+}
+
+/// The choice slot picks the guild that the server offers the king; the confirmation names it, for good, and only
+/// once a guild is picked. The decree names the guild.
 void nameRebels(Preview& preview, Node& order) {
-  const std::string& rebels = preview.sample().court.rebels;
-  whenTapped(order.at("panel/Node_8/Image_693"), [&order, rebels] {
+  const std::string rebels = preview.sample().court.rebels;
+  auto& faction = order.at<TextNode>("panel/Node_1/Text_Faction");
+  faction.setText(data::fillPositional(faction.text, {rebels}));
+  auto picked = std::make_shared<bool>(false);
+  whenTapped(order.at("panel/Node_8/Image_693"), [&order, rebels, picked] {
+    *picked = true;
     order.at("panel/Node_8/Image_Flag").visible = true;
     order.at<TextNode>("panel/Node_8/name").setText(rebels);
   });
-  auto& faction = order.at<TextNode>("panel/Node_1/Text_Faction");
-  faction.setText(data::fillPositional(faction.text, {rebels}));
+  whenTapped(order.at("panel/Node_8/Button_Appoint"), [&preview, &order, picked] {
+    if (!*picked) return;
+    preview.sample().court.rebelsNamed = true;
+    showOrder(preview, order);
+  });
+  showOrder(preview, order);
 }
 
+// The hours of double merit and the time left of the designation are the server's; the same samples stand for them.
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
     fills("panel/Text_Name", "2"),
     runs(nameRebels),
-    onTap("panel/Node_8/Button_Appoint", hides("panel/Node_8"), shows("panel/Node_1")),
-    onTap("panel/Node_1/Image_23", hides("panel/Node_1"), shows("panel/Node_2")),
-    onTap("panel/Node_2/Image_23_0", hides("panel/Node_2"), shows("panel/Node_8")),
 });
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
