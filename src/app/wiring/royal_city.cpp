@@ -226,6 +226,7 @@ const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
     opens("panel/Button_canjian", "CANBAIHUANGDI2"),
 });
 
+// What the audience brings is the server's draw from the court's drop, so the reward's slot keeps the template's.
 const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
 
 /// The office of the king.
