@@ -279,12 +279,32 @@ struct Sample {
   struct Inspected {
     /// Its row of Config_Hero, whose bonds its bonds page lists.
     int captain = 1001;
+    /// Its level, its promotion rank, one past its row's first, and its star grade, its row's first.
+    int level = 30;
+    int rank = 2;
+    int star = 3;
+    /// The level of each of the skills that its rank holds: 8 of the template's 10, so that the page shows its own.
+    int skillLevel = 8;
+    /// The talents activated: the first tier's nine, the last of which is a talent skill that raises no attribute.
+    int talentsActivated = 9;
+    /// The level of its exclusive item, which opens the first two of the eight skills, and their level.
+    int exclusiveItemLevel = 25;
+    int exclusiveSkillLevel = 3;
+    /// The levels of its equipment, each of the eight parts alike: its strengthening and refining past their first
+    /// resonance, its rank short of its own.
+    int equipmentStrengthening = 20;
+    int equipmentRefining = 7;
+    int equipmentRank = 1;
+    /// The stage of the treasure that its player holds: the second, so that the stage's grade and values show.
+    int treasureStage = 2;
     /// The level of each of its bonds, and the star grade that the server sends with it: the tenth level, the first
     /// whose bonus adds a share, of three stars, so that the grade's stars and the empty ones both show.
     int bondLevel = 10;
     int bondStars = 3;
     int goddessLevel = 6;
     int petLevel = 5;
+    /// The levels of its pet's four skills, left to right.
+    std::array<int, 4> petSkillLevels = {3, 2, 1, 1};
     /// It follows the first mastery of its ship type, at this level.
     int mastery = 1001;
     int masteryLevel = 11;
@@ -331,8 +351,10 @@ struct Sample {
     bool blessedToday = false;
     /// The treasury's resets bought today.
     int treasuryResets = 0;
-    /// The guild that the king names a rebel, which the server would send.
+    /// The guild that the king names a rebel, which the server would send, and whether he has named it: he has, so
+    /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
+    bool rebelsNamed = true;
   } court;
 
   /// What the player has bought and made in the recruitment's offers.

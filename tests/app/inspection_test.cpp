@@ -60,6 +60,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
            .opens = "ui/common/OtherPlayerHeroInfo"},
           // The one captain that the sample holds for the other player takes the first slot; the others stay hidden.
           {.screen = "OTHERPLAYERINFO", .node = "panel/head2", .shown = false},
+          // Its head wears its level and its three stars, as the inspection view reckons them.
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/Text_Lv", .text = "30"},
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star3", .shown = true},
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star4", .shown = false},
           // The goddess at level 6: 80 attack and 15% of it, and no critical damage before level 9.
           {.screen = goddess, .node = "zgatk", .text = "80+15%"},
           {.screen = goddess, .node = "zgcriValue", .text = "20+20%"},
@@ -83,6 +87,44 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = gems, .node = "Text_gemsLv", .text = "3"},
           {.screen = gems, .node = "text_gongming3", .text = "HP: 3000"},
           {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
+          // The captain's own values: at level 30 and rank 2 its ship type grows 26.9775 attack a level's point, at
+          // its third star it costs 100 food, and its row gives it 10 hit and no critical rating.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "2104"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "490"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "182367"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "criMul", .text = "0%"},
+          // Rank 2 holds two of its four skills, and its item's level 25 opens two of its eight.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill2/lv", .text = "8"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill3/lv", .text = "0"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh2/lv", .text = "3"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh3/lv", .text = "0"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "shenqi", .text = "25"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeWeapon", .node = "dod3", .text = "0.43"},
+          // The first nine talents raise attack twice at level 35, critical and toughness once at 5; the ninth is a
+          // talent skill, which the other page words.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTalent", .node = "atk", .text = "70"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTalent", .node = "toughValue", .text = "5"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTalent", .node = "moveSpd", .text = "0"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTalentSkill",
+           .node = "talentskill",
+           .text = "흡수: 입힌 피해의 10%만큼 HP를 회복합니다."},
+          // The second treasure stage belongs to its first level and gives defence alone.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbdj", .text = "Lv1"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbdef", .text = "4"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeTreasure", .node = "fbatk", .text = "0"},
+          // A pet of stage 1 brings the first normal pet's skin alone; the skill levels are its own.
+          {.screen = pet, .node = "bike1", .text = "원룡"},
+          {.screen = pet, .node = "bike2", .text = ""},
+          {.screen = pet, .node = "zuoqilv1", .text = "3"},
+          // Every part at strengthening 20; the refining's first resonance adds 600 attack to the three attack
+          // parts' 80 each, and its skill gives 40 morale at the start.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeEquipment", .node = "equip5/Text_Lv", .text = "20"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeEquipment", .node = "equip5/Image_Jia", .shown = false},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeEquipment", .node = "atk", .text = "840"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeEquipment", .node = "equipEffect2", .text = "시작 사기 +40"},
           // The captain's own name, its four skills and its weapon's eight by their rows.
           {.screen = "OTHERPLAYERHEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},

@@ -1,3 +1,4 @@
+#include "app/wiring/shared.h"
 #include "data/startup.h"
 #include "support/player.h"
 
@@ -50,6 +51,18 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "watchNode1/guanzhan",
            .shown = true},
 
+          // A defender's portrait shows the enemy's card; the gate's title shows nothing.
+          {.screen = "STANCES", .taps = {"panel/Image_197"}, .node = "panel/infoNode", .shown = false},
+          {.screen = "STANCES",
+           .taps = {"panel/ScrollView_1/(placed)/Node/Image_Head"},
+           .node = "panel/infoNode",
+           .shown = true},
+          // The place that fell is the royal city, the special port of the map.
+          {.screen = "HUANGCHENGEND",
+           .node = "panel/Text_Info",
+           .text = "왕관항 함락되어 이번 쟁탈전은 종료되었습니다."},
+          // The own line's label opens nothing: the list keeps the kill ranking's four rows.
+          {.screen = "CITYRACERANK", .taps = {"Text_417"}, .node = "bgcontent/(placed)/Node/Text_221", .text = "s10"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Respect"}, .opens = "ui/huanggong/CanBaiHuangDi"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Tax"}, .opens = "ui/huanggong/Sacrifice"},
@@ -57,16 +70,10 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Shop/TouchArea"}, .opens = "ui/huanggong/HuangJiaBaoKu"},
           {.screen = "CANBAIHUANGDI", .taps = {"panel/Button_canjian"}, .opens = "ui/huanggong/CanBaiHuangDi2"},
           {.screen = "APPOINTENEMY", .taps = {"Button_1"}, .opens = "ui/huanggong/CanBaiHuangDi"},
-          {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = true},
-          // The decree names the guild that the king chose.
-          {.screen = "HUANGDI",
-           .taps = {"panel/Node_8/Image_693"},
-           .node = "panel/Node_8/name",
-           .text = "슈퍼 바나나 연맹"},
-          {.screen = "HUANGDI",
-           .taps = {"panel/Node_8/Image_693", "panel/Node_8/Button_Appoint"},
-           .node = "panel/Node_1/Text_Faction",
-           .text = "슈퍼 바나나 연맹 길드"},
+          // The player, below the king, reads the decree that names the guild that he chose, and no choice.
+          {.screen = "HUANGDI", .node = "panel/Node_1/Text_Faction", .text = "슈퍼 바나나 연맹 길드"},
+          {.screen = "HUANGDI", .node = "panel/Node_8", .shown = false},
+          {.screen = "HUANGDI", .node = "panel/Node_2", .shown = false},
           {.screen = "SACRIFICE", .node = "panel/Text_info2", .shown = false},
           {.screen = "SACRIFICE", .taps = {"panel/Button_Submit"}, .node = "panel/Text_info2", .shown = true},
           {.screen = "SACRIFICE", .node = "panel/Text_R2", .text = "---"},
@@ -150,6 +157,39 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .node = "panel/t12",
            .text = "2000"},
       });
+}
+
+// The king names the rebels once, and only a guild that he picked; below him, while none is named, the decree says so.
+TEST_F(RoyalCourt, TheKingNamesTheRebelsOnceAndTheOthersReadHisDecree) {
+  preview.sample().court.rebelsNamed = false;
+  scene::Node& none = preview.open("HUANGDI");
+  EXPECT_TRUE(none.at("panel/Node_2").visible);
+  EXPECT_FALSE(none.at("panel/Node_8").visible);
+  preview.close(none);
+
+  preview.sample().court.office = 1;
+  test::play(*this,
+             {
+                 {.screen = "HUANGDI", .taps = {"panel/Node_8/Button_Appoint"}, .node = "panel/Node_1", .shown = false},
+                 {.screen = "HUANGDI",
+                  .taps = {"panel/Node_8/Image_693", "panel/Node_8/Button_Appoint"},
+                  .node = "panel/Node_1",
+                  .shown = true},
+                 // Named, the choice does not come back.
+                 {.screen = "HUANGDI", .node = "panel/Node_8", .shown = false},
+             });
+}
+
+// Each row of the guild rankings stands for its rank and shows that rank's band of rewards.
+TEST_F(RoyalCourt, TheGuildRankingsRewardEachRankByItsBand) {
+  for (const char* key : {"CITYRACEFINALRANK", "CITYRACEFINALRANK1"}) {
+    const std::vector<scene::Node*> rows = rowsOf(preview.open(key).at("panel/bgcontent"));
+    ASSERT_EQ(rows.size(), 4U) << key;
+    EXPECT_EQ(test::textAt(*rows[1], "Image_1/Text_1"), "2") << key;
+    // The second rank's band pays 1800 gold, 140000 silver and 39 of an item.
+    EXPECT_EQ(test::textAt(heldSlot(rows[1]->at("icon1")), "itemNum"), "1800") << key;
+    EXPECT_EQ(test::textAt(heldSlot(rows[1]->at("icon3")), "itemNum"), "39") << key;
+  }
 }
 
 // Without the court's titles the salary popup leaves out the sentence that would name the office.

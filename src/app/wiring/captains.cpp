@@ -242,13 +242,11 @@ struct RankedStats {
 };
 
 std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& captain, int captainLevel, int rank) {
-  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
-  const data::HeroLevel* level = preview.tables().load(data::Config_HeroLv).find(captainLevel);
-  const auto growth = row ? data::growthOf(*row, captain.job) : std::nullopt;
-  if (!growth || !level) return std::nullopt;
-  const auto whole = [](double value) { return data::numberText(std::floor(value)); };
-  return RankedStats{whole(level->atk * growth->addAtk), whole(level->def * growth->addDef),
-                     whole(level->hp * growth->addHp), signedPercent(row->addHp)};
+  const auto stats = rankedAttributes(preview, captain, captainLevel, rank);
+  if (!stats) return std::nullopt;
+  const data::HeroRank& row = *preview.tables().load(data::Config_HeroQuality).find(rank);
+  return RankedStats{data::numberText(stats->atk), data::numberText(stats->def), data::numberText(stats->hp),
+                     signedPercent(row.addHp)};
 }
 
 /// What a captain card presents of one captain: its own row, and the level, star and rank at which it is held.

@@ -9,11 +9,16 @@
 #include <cmath>
 #include <map>
 
+#include "app/filling/markup.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/equipment.h"
+#include "data/captain/equipment_levels.h"
+#include "data/captain/exclusive_items.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/gems.h"
 #include "data/captain/hero_growth.h"
@@ -22,24 +27,34 @@
 #include "data/captain/masteries.h"
 #include "data/captain/mounts.h"
 #include "data/captain/ship_types.h"
+#include "data/captain/treasure.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
+#include "data/config/mount_lookups.h"
+#include "data/skill/description.h"
+#include "data/text/markup.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
 
 /// The other player's captains are the server's to send; the profile lists the one captain that the sample holds for
-/// it, by its head, and the other slots stay hidden.
+/// it, by its head with its level and stars, and the other slots stay hidden.
 void listInspectedCaptain(Preview& preview, scene::Node& profile) {
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
   profile.at("panel/head1").visible = true;
-  showPicture(profile.at<scene::ImageNode>("panel/head1/head/Layout/Image_Head"), fmt::format("heroHead2_{}.png", captain->id),
-              {80, 80});
+  scene::Node& head = profile.at("panel/head1/head");
+  showPicture(head.at<scene::ImageNode>("Layout/Image_Head"), fmt::format("heroHead2_{}.png", captain->id), {80, 80});
+  head.at<scene::TextNode>("Text_Lv").setText(std::to_string(inspected.level));
+  for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= inspected.star;
 }
 
+// The other player's name, level, guild, post and ranks, and its figure and power, are the server's to send, so they
+// keep the template's.
 const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     withoutBarTitle(),
     holds("panel/head1", "ui/common/HeroHeadSimple2").named("head"),
@@ -81,8 +96,8 @@ Wire stackedSections() {
   });
 }
 
-/// The inspected captain's figure, aptitude badge and name, from its row. Its attributes and power are the server's to
-/// send, so their placeholders stay.
+/// The inspected captain's figure, aptitude badge and name, from its row. Its power is the server's to send, so the
+/// power anchor stays empty.
 void showInspectedCaptain(Preview& preview, scene::Node& view) {
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
   if (!captain) return;
@@ -90,6 +105,31 @@ void showInspectedCaptain(Preview& preview, scene::Node& view) {
   view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name = fmt::format("common_zizhi_{}.png", captain->showPotential);
   view.at<scene::TextNode>("node_top/Image_q/name_txt_279").setText(captain->name);
 }
+
+/// The captain's own values, as its cards and its information show them: attack, HP and defence at its level and rank,
+/// the food that it costs at its star grade, and its row's combat ratings. Its row gives it no critical damage of its
+/// own. What the systems of the other pages add is theirs to show, and the sum the server's.
+void showOwnAttributes(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain) return;
+  const auto say = [&page](const char* node, const std::string& value) { page.at<scene::TextNode>(node).setText(value); };
+  if (const auto stats = rankedAttributes(preview, *captain, inspected.level, inspected.rank)) {
+    say("atk", fmt::format("{:g}", stats->atk));
+    say("hp", fmt::format("{:g}", stats->hp));
+    say("def", fmt::format("{:g}", stats->def));
+  }
+  if (inspected.star >= 1 && inspected.star <= std::ssize(captain->cost)) {
+    say("cost", std::to_string(captain->cost[static_cast<std::size_t>(inspected.star - 1)]));
+  }
+  say("cri", std::to_string(captain->criValue));
+  say("hit", std::to_string(captain->hitValue));
+  say("tough", std::to_string(captain->toughValue));
+  say("dodge", std::to_string(captain->dodgeValue));
+  say("criMul", "0%");
+}
+
+const Wiring attributes = wiring("ui/common/OtherPlayerHeroInfoModeShuXing").of({runs(showOwnAttributes)});
 
 const Wiring inspection = wiring("ui/common/OtherPlayerHeroInfo").of({withoutBarTitle(), runs(showInspectedCaptain), stackedSections()});
 
@@ -150,13 +190,33 @@ void showGoddess(Preview& preview, scene::Node& page) {
   }
 }
 
-/// The pet's stage, and the bonus that its level holds in full.
+/// The catalogue's lookups report to no one here: a field that the pets lack leaves the slots empty.
+struct Unheard final : data::Logger {
+  void throwError(std::string_view) override {}
+  void out(std::string_view) override {}
+};
+
+/// The pet's stage, the bonus that its level holds in full, and its four skills' levels. Each stage brings its normal
+/// pet, so the player owns the normal pets of the stages up to its pet's: their skins are named in catalogue order,
+/// and the slots past them are cleared.
 void showPet(Preview& preview, scene::Node& page) {
-  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(preview.sample().inspected.petLevel);
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  for (std::size_t n = 0; n < inspected.petSkillLevels.size(); ++n) {
+    page.at<scene::TextNode>("zuoqilv" + std::to_string(n + 1)).setText(std::to_string(inspected.petSkillLevels[n]));
+  }
+  const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(inspected.petLevel);
   if (!level) return;
   putNumber(page.at<scene::TextNode>("zuoqilv"), level->stage);
   for (const char* attribute : {"atk", "def", "maxHp"}) {
     page.at<scene::TextNode>(std::string("zuoqi") + attribute).setText(fmt::format("{:g}", data::amountOf(level->stageAttri, attribute)));
+  }
+  Unheard logger;
+  const auto& names = data::getMountDataInfo(preview.tables().load(data::Config_GameData), "name", logger);
+  constexpr int kSkinSlots = 15;
+  for (int slot = 1; slot <= kSkinSlots; ++slot) {
+    const auto at = static_cast<std::size_t>(slot - 1);
+    const bool owned = slot <= level->stage && at < names.size();
+    page.at<scene::TextNode>("bike" + std::to_string(slot)).setText(owned ? std::get_if<std::string>(&names[at]) ? std::get<std::string>(names[at]) : std::string() : "");
   }
 }
 
@@ -202,36 +262,150 @@ const Wiring shipType = wiring("ui/common/OtherPlayerHeroInfoModeChuanxing").of(
 const Wiring goddess = wiring("ui/common/OtherPlayerHeroInfoModePet").of({runs(showGoddess)});
 const Wiring pet = wiring("ui/common/OtherPlayerHeroInfoModeMount").of({runs(showPet)});
 
-/// A skill slot shows its skill's picture and name. The inspected captain's levels of its skills are the server's to
-/// send, so the slot's level stays as the template has it.
-void showSkill(Preview& preview, scene::Node& slot, int skillId) {
+/// A skill slot shows its skill's picture, its level and its name; a skill that the captain does not have yet shows
+/// level 0.
+void showSkill(Preview& preview, scene::Node& slot, int skillId, int level) {
   const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(skillId);
   if (!skill) return;
   slot.at<scene::ImageNode>("icon").texture.name = fmt::format("icons_skill{}.png", skill->icon);
+  slot.at<scene::TextNode>("lv").setText(std::to_string(level));
   slot.at<scene::TextNode>("Text_1").setText(skill->name);
 }
 
-/// Slot N of the skill page shows the captain's N-th skill, and slot N of the exclusive-skill page the N-th skill of its
-/// exclusive weapon.
+/// Slot N of the skill page shows the captain's N-th skill, which it has while its rank holds N skills. Slot N of the
+/// exclusive-skill page shows the N-th skill of its exclusive weapon, which the weapon's level opens. Without the rows
+/// that say which are open, the slots keep the template's levels.
 Wire showsSkills(bool exclusive) {
   return runs([exclusive](Preview& preview, scene::Node& page) {
-    const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
+    const Sample::Inspected& inspected = preview.sample().inspected;
+    const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
     if (!captain) return;
     if (exclusive) {
+      const auto& slots = preview.tables().load(data::Config_artiFactOpenSkill);
       for (std::size_t n = 0; n < captain->artifactSkill.size(); ++n) {
-        showSkill(preview, page.at("wh" + std::to_string(n + 1)), captain->artifactSkill[n]);
+        const data::ExclusiveSkillSlot* slot = slots.find(static_cast<int>(n + 1));
+        if (!slot) continue;
+        const bool open = inspected.exclusiveItemLevel >= slot->needArtifactLv;
+        showSkill(preview, page.at("wh" + std::to_string(n + 1)), captain->artifactSkill[n], open ? inspected.exclusiveSkillLevel : 0);
       }
       return;
     }
+    const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(inspected.rank);
+    if (!rank) return;
     const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
-    for (std::size_t n = 0; n < std::size(skills); ++n) showSkill(preview, page.at("skill" + std::to_string(n + 1)), skills[n]);
+    for (int n = 0; n < std::ssize(skills); ++n) {
+      showSkill(preview, page.at("skill" + std::to_string(n + 1)), skills[n], n < rank->hasSkillNum ? inspected.skillLevel : 0);
+    }
   });
 }
 
 const Wiring skills = wiring("ui/common/OtherPlayerHeroInfoModeSkill").of({showsSkills(false)});
 const Wiring exclusiveSkills = wiring("ui/common/OtherPlayerHeroInfoModeSoul").of({showsSkills(true)});
 
-const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({says("talentskill", "스킬 설명")});
+/// What the captain's activated talents add to each of the eight attributes that talents raise, and the talents that
+/// raise none of them, which are its talent skills.
+struct TalentsActivated {
+  std::map<data::skill::Key, double> totals;
+  std::vector<std::pair<const data::HeroSkill*, data::skill::SkillEffect>> skills;
+};
+
+constexpr std::pair<const char*, data::skill::Key> kTalentValues[] = {
+    {"atk", data::skill::Key::atk},
+    {"def", data::skill::Key::def},
+    {"maxHp", data::skill::Key::maxHp},
+    {"criValue", data::skill::Key::criValue},
+    {"dodgeValue", data::skill::Key::dodgeValue},
+    {"hitValue", data::skill::Key::hitValue},
+    {"toughValue", data::skill::Key::toughValue},
+    {"moveSpd", data::skill::Key::moveSpd},
+};
+
+TalentsActivated talentsActivated(Preview& preview, const data::Hero& captain, int activated) {
+  TalentsActivated found;
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), {});
+  for (int step = 1; step <= std::min(activated, data::kTalentSteps); ++step) {
+    const auto talent = data::talentOf(captain, step);
+    const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
+    if (!skill || !trial.book().contains(skill->id)) continue;
+    const data::skill::SkillEffect effect = trial.evaluate(skill->id, talent->lv);
+    bool raises = false;
+    for (const auto& [node, key] : kTalentValues) {
+      const auto amount = effect.permanentIncAttr ? effect.permanentIncAttr->number(key) : std::nullopt;
+      if (!amount) continue;
+      found.totals[key] += *amount;
+      raises = true;
+    }
+    if (!raises) found.skills.emplace_back(skill, effect);
+  }
+  return found;
+}
+
+void showTalents(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain) return;
+  const TalentsActivated talents = talentsActivated(preview, *captain, inspected.talentsActivated);
+  for (const auto& [node, key] : kTalentValues) {
+    const auto total = talents.totals.find(key);
+    page.at<scene::TextNode>(node).setText(fmt::format("{:g}", total == talents.totals.end() ? 0 : total->second));
+  }
+}
+
+/// Each talent skill by its name and its description, one to a line, in the order of activation.
+void showTalentSkills(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  if (!captain) return;
+  std::string text;
+  for (const auto& [skill, effect] : talentsActivated(preview, *captain, inspected.talentsActivated).skills) {
+    text += fmt::format("{}{}: {}", text.empty() ? "" : "\n", skill->name, data::skill::describe(*skill, effect));
+  }
+  setRuns(page.at<scene::TextNode>("talentskill"), data::parseColorMarkup(text));
+}
+
+const Wiring talents = wiring("ui/common/OtherPlayerHeroInfoModeTalent").of({runs(showTalents)});
+const Wiring talentSkills = wiring("ui/common/OtherPlayerHeroInfoModeTalentSkill").of({runs(showTalentSkills)});
+
+/// The exclusive item's level, and the five values of its row. How they grow past the row with the level is the
+/// server's to work out.
+void showExclusiveItem(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  const data::ExclusiveItem* item = captain ? preview.tables().load(data::Config_artiFact).find(captain->artifactId) : nullptr;
+  if (!item) return;
+  page.at<scene::TextNode>("shenqi").setText(std::to_string(inspected.exclusiveItemLevel));
+  constexpr std::pair<const char*, const char*> kValues[] = {
+      {"atk3", "atk"},
+      {"def3", "def"},
+      {"maxHp3", "maxHp"},
+      {"cri3", "criValue"},
+      {"dod3", "toughValue"},
+  };
+  for (const auto& [node, attribute] : kValues) {
+    page.at<scene::TextNode>(node).setText(data::numberText(data::amountOf(item->initAttr, attribute)));
+  }
+}
+
+/// The treasure's stage: its level as the grade, the name of the system, as the treasure screen names it, what the
+/// stage gives, and the share by which it raises every captain's skill effects.
+void showTreasure(Preview& preview, scene::Node& page) {
+  const data::HeroTreasureStage* stage =
+      data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), preview.sample().inspected.treasureStage);
+  if (!stage) return;
+  page.at<scene::TextNode>("fbdj").setText(fmt::format("Lv{}", stage->lv));
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto feature = features.find("trea"); feature != features.end()) {
+    page.at<scene::TextNode>("fbmz").setText(feature->second.name);
+  }
+  for (const char* attribute : {"atk", "def", "maxHp"}) {
+    page.at<scene::TextNode>(std::string("fb") + attribute).setText(data::numberText(data::amountOf(stage->stageAttri, attribute)));
+  }
+  page.at<scene::TextNode>("fbeff").setText(fmt::format("{:g}%", std::round(stage->addPer * 10000) / 100));
+}
+
+const Wiring exclusiveItem = wiring("ui/common/OtherPlayerHeroInfoModeWeapon").of({runs(showExclusiveItem)});
+const Wiring treasure = wiring("ui/common/OtherPlayerHeroInfoModeTreasure").of({runs(showTreasure)});
 /// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The second
 /// dodge line and critical-damage toughness, which no line names, are left as they stand.
 void showMastery(Preview& preview, scene::Node& page) {
@@ -341,6 +515,49 @@ void showGems(Preview& preview, scene::Node& page) {
     afterLabel(page.at<scene::TextNode>("text_gongming" + std::to_string(line)), value);
   }
 }
+
+/// Every part holds an item, at the strengthening level on its slot and with the stars of its refining. The bonus
+/// totals the parts' strengthening and the resonance that each track reaches, and each line words the skill of one
+/// track's resonance: strengthening, refining, rank. A track short of its first level keeps its line's words. Which
+/// items are worn, and so their icons, is the server's to send.
+void showEquipment(Preview& preview, scene::Node& page) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::StrengthenLevel* strengthening = preview.tables().load(data::Config_EquipLevelUp).find(inspected.equipmentStrengthening);
+  const data::EquipRankUpLevel* refining = preview.tables().load(data::Config_EquipLevelRankUp).find(inspected.equipmentRefining);
+  std::map<std::string, double, std::less<>> totals;
+  for (int part = 1; part <= static_cast<int>(data::kEquipmentParts); ++part) {
+    scene::Node& slot = page.at("equip" + std::to_string(part));
+    slot.at("Image_Jia").visible = false;
+    slot.at<scene::TextNode>("Text_Lv").setText(std::to_string(inspected.equipmentStrengthening));
+    for (int star = 1; star <= 5; ++star) slot.at("Image_Star" + std::to_string(star)).visible = refining && star <= refining->star;
+    const auto bonus = strengthening ? data::strengthenBonus(*strengthening, part) : std::nullopt;
+    if (bonus) totals[bonus->name] += bonus->amount;
+  }
+  const std::pair<data::ResonanceKind, int> kTracks[] = {
+      {data::ResonanceKind::Strengthening, inspected.equipmentStrengthening},
+      {data::ResonanceKind::RankUp, inspected.equipmentRefining},
+      {data::ResonanceKind::Quality, inspected.equipmentRank},
+  };
+  const auto& resonances = preview.tables().load(data::Config_EquipLegion);
+  int line = 0;
+  for (const auto& [kind, level] : kTracks) {
+    ++line;
+    std::array<int, data::kEquipmentParts> levels{};
+    levels.fill(level);
+    const data::EquipResonance* reached = data::equipResonance(resonances, kind, levels).reached;
+    if (!reached) continue;
+    for (const data::AttribBonus& bonus : *reached->attr) totals[bonus.name] += bonus.amount;
+    if (reached->skill->empty()) continue;
+    const data::SkillAtLevel& skill = reached->skill->front();
+    describeSkill(preview, page.at<scene::TextNode>("equipEffect" + std::to_string(line)), skill.skillId, skill.lv);
+  }
+  for (const char* attribute : {"atk", "def", "maxHp", "criValue", "dodgeValue", "toughValue", "hitValue"}) {
+    const auto total = totals.find(attribute);
+    page.at<scene::TextNode>(attribute).setText(data::numberText(total == totals.end() ? 0 : total->second));
+  }
+}
+
+const Wiring equipmentPage = wiring("ui/common/OtherPlayerHeroInfoModeEquipment").of({runs(showEquipment)});
 
 const Wiring gemsPage = wiring("ui/common/OtherPlayerHeroInfoModeJewel").of({runs(showGems)});
 

@@ -14,6 +14,8 @@
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 #include "data/world/court.h"
+#include "data/world/port_war_rewards.h"
+#include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -109,20 +111,39 @@ const Wiring seats = wiring("ui/huangcheng/watchNode").of({
     each(kSeats, watchesFrom),
 });
 
+// The defenders and what their card tells of them are the server's, so the cards keep the template's.
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
     rows("panel/ScrollView_1", "ui/huangcheng/StanceNode").columns(2).cell(342, 235),
     says("panel/Image_197/Text_Name", "동문"),
-    toggles("panel/Image_197", "panel/infoNode"),
     onTap("panel/infoNode/panel", hides("panel/infoNode")),
 });
 
+/// A defender's portrait shows the information card of the list that holds it.
+void showsDefenderInfo(Preview& preview, Node& card) {
+  whenTapped(card.at("Image_Head"), [&preview] {
+    if (Node* list = preview.findOpen("ui/huangcheng/Stances")) list->at("panel/infoNode").visible = true;
+  });
+}
+
 const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
     paints("Image_Head", kCaptainPicture, {80, 80}),
+    runs(showsDefenderInfo),
     opens("Button_Submit", "READYTOBATTLE"),
 });
 
+/// The place that fell is the royal city, the special port of the world map. The guild knocked out is the server's to
+/// name, so its name keeps the template's.
+void nameFallenPlace(Preview& preview, Node& popup) {
+  for (const data::City& port : preview.tables().load(data::Config_City)) {
+    if (port.cityType != data::PortClass::Special) continue;
+    auto& info = popup.at<TextNode>("panel/Text_Info");
+    info.setText(data::fillPositional(info.text, {port.name}));
+    return;
+  }
+}
+
 const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({
-    fills("panel/Text_Info", "왕관항"),
+    runs(nameFallenPlace),
     goesTo("panel/Button_Exit", "APPOINTENEMY"),
 });
 
@@ -131,18 +152,35 @@ const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     paints("Image_640_Copy", "common_bg_7.png"),
     paints("Image_73", "artText_paihangbang.png", {140, 44}),
     paints("bg", kFigurePicture, {220, 350}),
-    tabs({
-        tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(646, 86)),
-        tab("Text_417", rows("bgcontent", "ui/huangcheng/yitongnode").cell(646, 86)),
-    }),
+    // The one tab shown is the kill ranking's; the own line's label is no tab.
+    tabs({tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(646, 86))}),
     opens("wenhao", "CITYRACE"),
     closes("Button_1"),
 });
+
+/// The guilds in the rows and their names are the server's, so the names keep the template's. Row N stands for rank N,
+/// on its badge, and shows the reward of that rank's band, one part to a slot; the slots past its parts stay empty,
+/// and so do all of them for a rank past the last band.
+void rewardRanks(Preview& preview, Node& popup) {
+  const auto& bands = preview.tables().load(data::Config_CityRankReward);
+  int rank = 0;
+  for (Node* row : rowsOf(popup.at("panel/bgcontent"))) {
+    row->at<TextNode>("Image_1/Text_1").setText(std::to_string(++rank));
+    const data::PortKillBand* band = data::portKillBand(bands, rank);
+    const std::vector<data::Reward> rewards = band ? *band->acqItem : std::vector<data::Reward>{};
+    for (std::size_t n = 1; n <= 3; ++n) {
+      Node& slot = heldSlot(row->at("icon" + std::to_string(n)));
+      slot.visible = n <= rewards.size();
+      if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
+    }
+  }
+}
 
 // The explanation's heading switches between the ranking with the rules and the one without.
 Wiring guildRanking(std::string_view layout, std::string_view row, std::string_view other) {
   return wiring(layout).of({
       rows("panel/bgcontent", row).cell(609, 76),
+      runs(rewardRanks),
       goesTo("panel/Text_84", other),
   });
 }
@@ -188,25 +226,46 @@ const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
     opens("panel/Button_canjian", "CANBAIHUANGDI2"),
 });
 
+// What the audience brings is the server's draw from the court's drop, so the reward's slot keeps the template's.
 const Wiring audienceReward = wiring("ui/huanggong/CanBaiHuangDi2").of({closes("panel/Button_confir")});
 
-/// The decree and its choice name the guild that the king names a rebel.
+/// The office of the king.
+constexpr int kKing = 1;
+
+/// One of the three blocks shows. While the king has named no rebel guild, he sees the choice, and every other player
+/// the decree that none has been found; once he has, all read the decree that names the guild.
+void showOrder(Preview& preview, Node& order) {
+  const Sample::Court& court = preview.sample().court;
+  const bool king = court.office == kKing;
+  order.at("panel/Node_8").visible = king && !court.rebelsNamed;
+  order.at("panel/Node_1").visible = court.rebelsNamed;
+  order.at("panel/Node_2").visible = !king && !court.rebelsNamed;
+}
+
+/// The choice slot picks the guild that the server offers the king; the confirmation names it, for good, and only
+/// once a guild is picked. The decree names the guild.
 void nameRebels(Preview& preview, Node& order) {
-  const std::string& rebels = preview.sample().court.rebels;
-  whenTapped(order.at("panel/Node_8/Image_693"), [&order, rebels] {
+  const std::string rebels = preview.sample().court.rebels;
+  auto& faction = order.at<TextNode>("panel/Node_1/Text_Faction");
+  faction.setText(data::fillPositional(faction.text, {rebels}));
+  auto picked = std::make_shared<bool>(false);
+  whenTapped(order.at("panel/Node_8/Image_693"), [&order, rebels, picked] {
+    *picked = true;
     order.at("panel/Node_8/Image_Flag").visible = true;
     order.at<TextNode>("panel/Node_8/name").setText(rebels);
   });
-  auto& faction = order.at<TextNode>("panel/Node_1/Text_Faction");
-  faction.setText(data::fillPositional(faction.text, {rebels}));
+  whenTapped(order.at("panel/Node_8/Button_Appoint"), [&preview, &order, picked] {
+    if (!*picked) return;
+    preview.sample().court.rebelsNamed = true;
+    showOrder(preview, order);
+  });
+  showOrder(preview, order);
 }
 
+// The hours of double merit and the time left of the designation are the server's; the same samples stand for them.
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
     fills("panel/Text_Name", "2"),
     runs(nameRebels),
-    onTap("panel/Node_8/Button_Appoint", hides("panel/Node_8"), shows("panel/Node_1")),
-    onTap("panel/Node_1/Image_23", hides("panel/Node_1"), shows("panel/Node_2")),
-    onTap("panel/Node_2/Image_23_0", hides("panel/Node_2"), shows("panel/Node_8")),
 });
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/player_levels.h"
@@ -336,6 +338,15 @@ std::string_view attributeWord(std::string_view attribute) {
     if (key == attribute) return word;
   }
   return {};
+}
+
+std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::Hero& captain, int level, int rank) {
+  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
+  const data::HeroLevel* own = preview.tables().load(data::Config_HeroLv).find(level);
+  const auto growth = row ? data::growthOf(*row, captain.job) : std::nullopt;
+  if (!growth || !own) return std::nullopt;
+  return RankedAttributes{std::floor(own->atk * growth->addAtk), std::floor(own->def * growth->addDef),
+                          std::floor(own->hp * growth->addHp)};
 }
 
 }  // namespace keel::app

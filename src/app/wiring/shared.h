@@ -137,6 +137,14 @@ std::optional<int> trailingNumber(std::string_view text);
 /// Puts a number in the place of the last number of a text, as the 60 of "추가 경험치 60%", or after a text without one.
 void putNumber(scene::TextNode& text, std::int64_t number);
 
+/// A captain's attack, defence and HP at its level under a promotion rank, as the captain cards show them: the level's
+/// own, times the growth that the rank holds for the captain's ship type, rounded down. None where the tables lack the
+/// level or the rank.
+struct RankedAttributes {
+  double atk, def, hp;
+};
+std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::Hero& captain, int level, int rank);
+
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.
 struct Quantity {
   std::string text;  ///< The path of the text that shows it.
