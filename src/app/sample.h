@@ -402,6 +402,13 @@ struct Sample {
     int place = 1;
   } goldRankings;
 
+  /// The treasure contest of the limited-time hub, played with draws that the server hands out for gold recharged, at
+  /// a rate of its own. The sample player has none left, so the contest's tab shows its refusal.
+  struct TreasureContest {
+    int drawsLeft = 0;
+    std::int64_t goldPerDraw = 1000;
+  } treasureContest;
+
   /// The schedule of the server's events, by the days on which they begin and end.
   struct Schedule {
     std::chrono::year_month_day festivalFirst{std::chrono::year(2019), std::chrono::February, std::chrono::day(4)};

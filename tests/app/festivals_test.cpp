@@ -47,6 +47,14 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                   "ui/common/MessageBox",
                   "panel/Desc",
                   "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
+                 // The treasure contest has no draw left: its tab says what one costs, and leads to recharge.
+                 {"LIMITACTIVITY",
+                  {"panel/LeftBg/Button_4"},
+                  "ui/common/MessageBox",
+                  "panel/Desc",
+                  "기존 횟수가 부족합니다. 1000 금화 재충전 시 1회 보물 쟁탈 횟수를 획득합니다."},
+                 {"LIMITACTIVITY", {"panel/LeftBg/Button_4", "panel/Button_1"}, "ui/home/VipAndPay"},
+                 {"LIMITACTIVITY", {"panel/LeftBg/Button_3"}, "", "panel/rightPos", {}, {}, 1},
                  // The periods are written from the schedule, each in its own form.
                  {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
                  {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
@@ -131,17 +139,28 @@ TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   EXPECT_EQ(preview.sample().player.silver, silver + 10000);
 }
 
-// A mission pays the reward that its slot shows, and its claim then rests.
-TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnce) {
-  scene::Node& row = preview.open("ui/activity/KestraneMissNode");
-  EXPECT_EQ(test::textAt(row, "icon/itemNum"), "1");
-  tap("Button/Image");
+// A mission pays the reward that its slot shows, once; the screen opened again keeps it taken, and the same place of
+// another stage is a mission of its own.
+TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
+  const auto mission = [this](int place) -> scene::Node& {
+    return *top().at("panel/ListView").children().at(place)->children().front();
+  };
+  preview.open("KESTRANE");
+  EXPECT_EQ(test::textAt(mission(0), "icon/itemNum"), "1");
+  tap(mission(0).at("Button/Image"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(firstCountPaid(top()), "1");
   preview.close(top());
-  EXPECT_FALSE(row.at<scene::ButtonNode>("Button").enabled);
-  tap("Button/Image");
-  EXPECT_EQ(screen(), "ui/activity/KestraneMissNode");
+  EXPECT_FALSE(mission(0).at<scene::ButtonNode>("Button").enabled);
+  tap(mission(0).at("Button"));
+  EXPECT_EQ(screen(), "ui/activity/Kestrane");
+  preview.close(top());
+  preview.open("KESTRANE");
+  EXPECT_FALSE(mission(0).at<scene::ButtonNode>("Button").enabled);
+  EXPECT_TRUE(mission(1).at<scene::ButtonNode>("Button").enabled);
+  tap("panel/Node_button/Day2");
+  EXPECT_TRUE(mission(0).at<scene::ButtonNode>("Button").enabled);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Node_button/Day2").enabled);
 }
 
 // The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened

@@ -13,9 +13,6 @@
 namespace keel::app {
 namespace {
 
-/// The tabs `<prefix>1` and onwards all list the same rows, as the preview has no standings.
-Wire boards(const std::string& prefix, int count, const Wire& listed) { return tabs({each(1, count, tab(prefix + "#", listed))}); }
-
 /// Stands for a number that the game would hang on an anchor.
 Wire numberAt(std::string_view anchor) { return holds(anchor, "ui/common/NodeN"); }
 
@@ -127,6 +124,22 @@ Wire hubTab(int number, const auto&... content) {
   return tab("panel/LeftBg/Button_" + std::to_string(number), hubFrames("02.png", {176, 146}, number), content...);
 }
 
+/// The treasure contest is played with draws; with none left, choosing its tab says how much gold to recharge for one,
+/// and the dialog's button leads to recharge.
+Wire asksForDraws(std::string_view tab) {
+  return runs([tab = std::string(tab)](Preview& preview, scene::Node& root) {
+    auto& button = root.at(tab);
+    whenTapped(button, [&preview, select = button.onTap] {
+      if (select) select();
+      const Sample::TreasureContest& contest = preview.sample().treasureContest;
+      if (contest.drawsLeft > 0) return;
+      showMessage(preview, {std::string("getDrawErr"), {std::to_string(contest.goldPerDraw)}, [&preview](int answer) {
+                              if (answer == 1) preview.open("VIPANDPAY");
+                            }});
+    });
+  });
+}
+
 // The cat event and the treasure wheel have no page, so the hub opens on the spending ranking.
 const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
     each(1, 4, [](int number) { return hubFrames("01.png", {170, 135}, number); }),
@@ -136,6 +149,7 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
         hubTab(1),
         hubTab(4),
     }),
+    asksForDraws("panel/LeftBg/Button_4"),
 });
 
 Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sample& sample)) {
@@ -409,31 +423,47 @@ const Wiring redPackets[] = {
     wiring("ui/activity/RedBagPop").of({runs(takeMessengerId)}),
 };
 
+/// The missions that the voyage's list shows for each stage.
+constexpr int kVoyageMissions = 5;
+
+/// Each mission of a stage pays the reward that its slot shows, once; its claim is kept by its stage and its place in
+/// the list, so the screen opened again shows it taken. The claim picture takes the taps over it, and the button those
+/// around it.
+void claimsMissions(Preview& preview, scene::Node& root, int stage) {
+  int place = 0;
+  for (const auto& line : root.at("panel/ListView").children()) {
+    for (const auto& row : line->children()) {
+      auto& button = row->at("Button");
+      claims(preview, button, {"Config_sprFesMission", stage * 10 + place++, true, {preview.sample().voyageMissionReward}});
+      whenTapped(row->at("Button/Image"), [&button] { button.onTap(); });
+    }
+  }
+}
+
+/// A stage button lists its stage's missions and shows its disabled frame, the chosen stage's look, while it is chosen.
+/// The first stage is chosen at the start.
+Wire voyageStages() {
+  const auto stage = [](int chosen) {
+    std::vector<Wire> wires;
+    for (int day = 1; day <= 7; ++day) wires.push_back(disablesCurrent("panel/Node_button/Day" + std::to_string(day), day == chosen));
+    wires.push_back(rows("panel/ListView", "ui/activity/KestraneMissNode", kVoyageMissions).cell(720, 100));
+    wires.push_back(runs([chosen](Preview& preview, scene::Node& root) { claimsMissions(preview, root, chosen); }));
+    return group(wires);
+  };
+  return group({stage(1), each(1, 7, [=](int day) { return onTap("panel/Node_button/Day" + std::to_string(day), stage(day)); })});
+}
+
 const Wiring voyage = wiring("ui/activity/Kestrane").of({
     withoutBarTitle(),
     paints("body", kFigurePicture, {720, 1130}),
     each(1, 5, itemIn("panel/reward#").scale(0.8)),
     numberAt("panel/Image_jifen/Node_jifen"),
     period("panel/date", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),
-    boards("panel/Node_button/Day", 7, rows("panel/ListView", "ui/activity/KestraneMissNode", 5).cell(720, 100)),
+    voyageStages(),
 });
 
-/// A mission's claim pays the reward that its slot shows, once; then the button rests.
-Wire claimsMission(std::string_view node) {
-  return onTap(node, runs([](Preview& preview, scene::Node& row) {
-                 auto& claim = row.at<scene::ButtonNode>("Button");
-                 if (!claim.enabled) return;
-                 claim.enabled = false;
-                 const data::Reward reward = preview.sample().voyageMissionReward;
-                 showRewards(preview, std::vector{reward});
-               }));
-}
-
-// The claim picture takes the taps over it, and the button those around it.
 const Wiring voyageMission = wiring("ui/activity/KestraneMissNode").of({
     runs([](Preview& preview, scene::Node& row) { fillSlot(preview, row.at("icon"), preview.sample().voyageMissionReward); }),
-    claimsMission("Button"),
-    claimsMission("Button/Image"),
 });
 
 }  // namespace
