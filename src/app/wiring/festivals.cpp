@@ -142,6 +142,7 @@ Wire asksForDraws(std::string_view tab) {
 
 // The cat event and the treasure wheel have no page, so the hub opens on the spending ranking.
 const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
+    untitled(),
     each(1, 4, [](int number) { return hubFrames("01.png", {170, 135}, number); }),
     tabs({
         hubTab(2, holds("panel/rightPos", "ui/activity/XfRankInfo")),
@@ -220,6 +221,7 @@ Wire mergeBoard(int board) {
 
 const Wiring serverMerge[] = {
     wiring("ui/activity/Hefu").of({
+        untitled(),
         tabs({each(1, 3, tab("Image_qi/tian#", shows("panel/ProjectNode_#")))}),
     }),
     wiring("ui/activity/HefuRankNode").of({

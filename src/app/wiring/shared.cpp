@@ -91,6 +91,8 @@ Wire withoutBarTitle() { return hides("node_top/bg_top/Image_name_bg"); }
 
 Wire titled(std::string_view picture) { return paints("node_top/bg_top/Image_name_bg/Image_name", picture); }
 
+Wire untitled() { return hides("node_top/bg_top/Image_name_bg/Image_name"); }
+
 Wire foldsMenu(const std::string& menu, bool folded) {
   const auto unlessFolded = folded ? hides : shows;
   return group({

@@ -81,6 +81,8 @@ Wire overTheSea();
 Wire withoutBarTitle();
 /// Titles a feature screen's top bar with the screen's own word picture, in place of the bar's placeholder.
 Wire titled(std::string_view picture);
+/// For a screen that has no word picture of its own: its bar's plate shows no title, rather than the placeholder.
+Wire untitled();
 /// Folds the main menu, or unfolds it. `menu` is its path with a "/" behind it, or empty in its own wiring.
 Wire foldsMenu(const std::string& menu, bool folded);
 /// Makes a choice of the rows under a holder, each of which has a node to touch and a mark, such as its frame: a touch
