@@ -308,8 +308,13 @@ struct Sample {
     /// fifth holy city, after the king's, the knight's and the two usurpers'.
     int role = 4;
     int holyCity = 5;
-    /// The expedition's gold held, which the cross-server shop shows; the server counts it.
+    /// The expedition's gold held, which the cross-server shop shows; the server counts it. None of it is spent yet, so
+    /// it is the gold gained so far too.
     std::int64_t expeditionGold = 1200;
+    /// The seconds until the expedition opens, which the server's clock runs down.
+    int secondsToOpening = 3600;
+    /// The opening notice has been closed with its box ticked today, and so does not show again today: not yet.
+    bool openingNoticeOffToday = false;
   } crossServer;
 
   /// The player's arena and storm realm standing.
