@@ -317,6 +317,15 @@ struct Sample {
     bool openingNoticeOffToday = false;
   } crossServer;
 
+  /// The player's standing in the three-army drill, which the server keeps.
+  struct Drill {
+    int winStreak = 5;
+    std::int64_t points = 1000;
+    int rank = 100;
+    /// The challenges left today.
+    int challengesLeft = 10;
+  } drill;
+
   /// The player's arena and storm realm standing.
   struct Arena {
     /// The arena coins held: enough for the shop's goods at 2 and at 4, a few of them, not all.

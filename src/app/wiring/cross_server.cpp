@@ -285,6 +285,7 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
 }
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
+    untitled(),
     holyCities("panel/node"),
     runs(nameRoleCities),
     opens("panel/Button_Status", "SANGUOZHANKUANG"),
@@ -312,6 +313,7 @@ Wire goal(int row, std::string_view title) {
   });
 }
 
+// No table keys rewards by role and outcome: they are the server's, and their slots stay empty.
 const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     paints("panel/Image_197", "common_qizhi_12.png"),
     paints("panel/sf", "artText_kfznw.png"),
