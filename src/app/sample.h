@@ -436,10 +436,11 @@ struct Sample {
   /// The price in gold of the lucky bag on offer. The bags' table has no rows, so the sample stands for it.
   int luckyBagPrice = 300;
 
-  /// The Spring Festival's exchange: the exchanges left of the chosen reward, below its limit, which the server sets.
+  /// The Spring Festival's exchange, whose offers are the holiday exchange's rows.
   struct NianExchange {
-    int left = 12;
-    int limit = 30;
+    /// The times that each offer has been taken, by its row: the first 88 times of its 100, so that 12 are left, and
+    /// the second all its 3, so that it is sold out.
+    std::map<int, int> taken = {{1, 88}, {2, 3}};
     /// The festival currency held.
     int currencyHeld = 640;
   } nianExchange;

@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -27,13 +28,6 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                  {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
                  {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
                  {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
-                 {"NIANSHOUDUIHUAN", {}, "", "panel/num", "1"},
-                 {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jia"}, "", "panel/num", "3"},
-                 {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jian", "panel/jian"}, "", "panel/num", "1"},
-                 // Twelve exchanges are left of thirty.
-                 {"NIANSHOUDUIHUAN", {}, "", "panel/Text_name_1", "12/30"},
-                 {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "12"},
-                 {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "12"},
                  // The recharge ranking counts the event's recharge, as the red packets do.
                  {"ui/activity/RechargerRankInfo", {}, "", "panel/Text_Nums", "1100"},
                  // The packets' sender is the player, tagged with the server's tag.
@@ -65,24 +59,55 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
              });
 }
 
-// One cell of the exchange is chosen at a time, and the popup shows its reward from a quantity of one.
-TEST_F(Festivals, TheExchangeShowsTheOneCellChosen) {
+std::string firstCountPaid(scene::Node& popup) {
+  return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
+}
+
+// The exchange offers the holiday exchange's rows. One cell is chosen at a time; its quantity runs from one to what
+// is left, and the confirm button spends the currency, lowers what is left and pays the reward, which the popup
+// opened again keeps. A sold-out offer takes none.
+TEST_F(Festivals, TheExchangeTakesTheChosenOfferAndSpendsTheCurrency) {
   scene::Node& popup = preview.open("NIANSHOUDUIHUAN");
-  std::vector<scene::Node*> cells;
-  for (const auto& cell : popup.at("panel/Image_Bg").children().back()->children()) cells.push_back(cell.get());
-  ASSERT_EQ(cells.size(), 6U);
-  const auto chosen = [&] {
-    std::vector<bool> marks;
-    for (scene::Node* cell : cells) marks.push_back(cell->at("Image_liang").visible);
-    return marks;
+  const auto cells = [&] {
+    std::vector<scene::Node*> found;
+    for (const auto& cell : top().at("panel/Image_Bg/offers").children().back()->children())
+      found.push_back(cell.get());
+    return found;
   };
+  ASSERT_EQ(cells().size(), 13U);
+  EXPECT_EQ(test::textAt(*cells()[0], "offPrice"), "12");
+  EXPECT_EQ(test::textAt(*cells()[0], "need"), "10");
+  EXPECT_EQ(test::textAt(*cells()[1], "offPrice"), "0");
   EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "----------");
-  tap("panel/jia");
-  tap(cells[1]->at("Image_2"));
-  tap(cells[4]->at("Image_2"));
-  EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, false, true, false}));
-  EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "보상");
+  tap(cells()[4]->at("Image_2"));
+  tap(cells()[0]->at("Image_2"));
+  std::vector<bool> marks;
+  for (scene::Node* cell : cells()) marks.push_back(cell->at("Image_liang").visible);
+  EXPECT_EQ(std::ranges::count(marks, true), 1);
+  EXPECT_TRUE(marks[0]);
+  EXPECT_EQ(test::textAt(popup, "panel/Text_name_1"), "12/100");
   EXPECT_EQ(test::textAt(popup, "panel/num"), "1");
+  for (const char* button : {"panel/jia", "panel/jia", "panel/jian"}) tap(button);
+  EXPECT_EQ(test::textAt(popup, "panel/num"), "2");
+  tap("panel/Button_all");
+  tap("panel/jia");
+  EXPECT_EQ(test::textAt(popup, "panel/num"), "12");
+  tap("panel/Button_queding");
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(firstCountPaid(top()), "12");
+  preview.close(top());
+  EXPECT_EQ(test::textAt(popup, "panel/Text_have"), "520");
+  EXPECT_EQ(test::textAt(popup, "panel/Text_name_1"), "0/100");
+  tap("panel/Button_queding");
+  EXPECT_EQ(screen(), "ui/activity/NianshouDuihuan");
+  tap(cells()[1]->at("Image_2"));
+  EXPECT_EQ(test::textAt(popup, "panel/num"), "0");
+  tap("panel/Button_queding");
+  EXPECT_EQ(screen(), "ui/activity/NianshouDuihuan");
+  preview.close(popup);
+  preview.open("NIANSHOUDUIHUAN");
+  EXPECT_EQ(test::textAt(*cells()[0], "offPrice"), "0");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_have"), "520");
 }
 
 TEST_F(Festivals, TheKillRankingCountsItsPlacesFromTheTop) {
@@ -113,10 +138,6 @@ TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
 
 // The event's recharge button goes while the settings withhold recharge.
 /// The count on the first slot of the reward popup on top.
-std::string firstCountPaid(scene::Node& popup) {
-  return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
-}
-
 // 1100 gold is recharged in the event: the first of the five milestones is reached, and hands out its packet once.
 TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   scene::Node& event = preview.open("ui/activity/PlayerHongbao");

@@ -4,10 +4,12 @@
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/bands.h"
 #include "data/economy/ranking_rewards.h"
+#include "data/economy/timed_events.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -240,34 +242,116 @@ const Wiring serverMerge[] = {
 
 // The Spring Festival.
 
-/// The quantity to exchange runs from one to the exchanges left.
-const Quantity exchanges{
-    .text = "panel/num", .mostFor = [](Preview& preview) { return preview.sample().nianExchange.left; }};
-
-/// The exchanges left over the limit, and the festival currency held.
-void showExchangesLeft(Preview& preview, scene::Node& root) {
-  const Sample::NianExchange& exchange = preview.sample().nianExchange;
-  root.at<scene::TextNode>("panel/Text_name_1").setText(std::to_string(exchange.left) + "/" + std::to_string(exchange.limit));
-  root.at<scene::TextNode>("panel/Text_have").setText(std::to_string(exchange.currencyHeld));
+/// How often the sample player has taken an offer of the festival exchange.
+int timesTaken(const Sample& sample, const data::HolidayExchangeOffer& offer) {
+  const auto found = sample.nianExchange.taken.find(offer.id);
+  return found == sample.nianExchange.taken.end() ? 0 : found->second;
 }
 
-/// A touch on a cell of an exchange marks it as the one chosen, and no other. The exchange popup shows the chosen
-/// cell's reward and starts its quantity again from one.
-void chooseCell(Preview&, scene::Node& cell) {
-  // The cells stand in blocks within the list.
-  scene::Node* list = cell.parent() != nullptr ? cell.parent()->parent() : nullptr;
-  if (list == nullptr) return;
-  for (const auto& block : list->children()) {
-    for (const auto& other : block->children()) {
-      if (scene::Node* mark = other->find("Image_liang")) mark->visible = other.get() == &cell;
+/// The festival exchange lists the holiday exchange's offers, two to a line, and scrolls. A cell shows its reward, the
+/// exchanges left and its price in the festival currency. A touch chooses a cell, and the right column shows its
+/// reward, its exchanges left over its limit and a quantity from one; the quantity runs up to what is left and what
+/// the currency held pays for. The confirm button spends the price of the quantity, takes the offer as many times
+/// and pays its reward as many times; a sold-out offer, or one that the currency does not pay for, takes none.
+class FestivalExchange {
+ public:
+  static void open(Preview& preview, scene::Node& root) {
+    auto exchange = std::make_shared<FestivalExchange>(preview, root);
+    exchange->list();
+    whenTapped(root.at("panel/jian"), [exchange] { exchange->setQuantity(exchange->quantity_ - 1); });
+    whenTapped(root.at("panel/jia"), [exchange] { exchange->setQuantity(exchange->quantity_ + 1); });
+    whenTapped(root.at("panel/Button_all"), [exchange] { exchange->setQuantity(exchange->most()); });
+    whenTapped(root.at("panel/Button_queding"), [exchange] { exchange->confirm(); });
+  }
+
+  FestivalExchange(Preview& preview, scene::Node& root) : preview_(preview), root_(root) {}
+
+ private:
+  void list() {
+    const auto& offers = preview_.tables().load(data::Config_ChristmasExchange);
+    scene::Node& list = scrollingList(preview_, root_.at("panel/Image_Bg"), "offers");
+    root_.at<scene::TextNode>("panel/Text_have").setText(std::to_string(preview_.sample().nianExchange.currencyHeld));
+    if (offers.empty()) return;
+    placeRows(preview_, list,
+              rows("", "ui/activity/Nianshou_shop", static_cast<int>(offers.size())).scale(0.96).columns(2).cell(316, 150));
+    auto offer = offers.begin();
+    for (scene::Node* cell : rowsOf(list)) {
+      if (offer == offers.end()) break;
+      cells_.push_back({cell, &*offer++});
+      showCell(cells_.back());
+      whenTapped(cell->at("Image_2"), [this, chosen = cells_.size() - 1] { choose(chosen); });
     }
   }
-  scene::Node* popup = list;
-  while (popup != nullptr && popup->find("panel/Text_1_2_0_22") == nullptr) popup = popup->parent();
-  if (popup == nullptr) return;
-  popup->at<scene::TextNode>("panel/Text_1_2_0_22").setText(cell.at<scene::TextNode>("Text_11").text);
-  popup->at<scene::TextNode>("panel/num").setText(std::to_string(exchanges.least));
-}
+
+  struct Cell {
+    scene::Node* node;
+    const data::HolidayExchangeOffer* offer;
+  };
+
+  int left(const data::HolidayExchangeOffer& offer) const {
+    return std::max(0, offer.times - timesTaken(preview_.sample(), offer));
+  }
+
+  void showCell(const Cell& cell) {
+    const data::HolidayExchangeOffer& offer = *cell.offer;
+    if (!offer.rewards->empty()) {
+      fillSlot(preview_, cell.node->at("Icon"), offer.rewards->front());
+      cell.node->at<scene::TextNode>("Text_11").setText(lookOfReward(preview_.tables(), offer.rewards->front()).name);
+    }
+    cell.node->at<scene::TextNode>("offPrice").setText(std::to_string(left(offer)));
+    cell.node->at<scene::TextNode>("need").setText(std::to_string(*offer.neednum));
+  }
+
+  void choose(std::size_t chosen) {
+    for (std::size_t n = 0; n < cells_.size(); ++n) cells_[n].node->at("Image_liang").visible = n == chosen;
+    chosen_ = &cells_[chosen];
+    const data::HolidayExchangeOffer& offer = *chosen_->offer;
+    if (!offer.rewards->empty()) fillSlot(preview_, root_.at("panel/icon"), offer.rewards->front());
+    root_.at<scene::TextNode>("panel/Text_1_2_0_22").setText(chosen_->node->at<scene::TextNode>("Text_11").text);
+    root_.at<scene::TextNode>("panel/Text_name_1")
+        .setText(std::to_string(left(offer)) + "/" + std::to_string(offer.times));
+    setQuantity(1);
+  }
+
+  /// The most exchanges that the offer has left and the currency held pays for.
+  int most() const {
+    if (chosen_ == nullptr) return 0;
+    const std::int64_t price = *chosen_->offer->neednum;
+    const std::int64_t affordable = price > 0 ? preview_.sample().nianExchange.currencyHeld / price : left(*chosen_->offer);
+    return static_cast<int>(std::min<std::int64_t>(left(*chosen_->offer), affordable));
+  }
+
+  void setQuantity(int quantity) {
+    if (chosen_ == nullptr) return;
+    quantity_ = most() == 0 ? 0 : std::clamp(quantity, 1, most());
+    root_.at<scene::TextNode>("panel/num").setText(std::to_string(quantity_));
+  }
+
+  void confirm() {
+    if (chosen_ == nullptr) return;
+    Sample& sample = preview_.sample();
+    const data::HolidayExchangeOffer& offer = *chosen_->offer;
+    if (quantity_ < 1 || quantity_ > most() ||
+        !data::canTakeHolidayOffer(offer, sample.nianExchange.currencyHeld, timesTaken(sample, offer))) {
+      return;
+    }
+    sample.nianExchange.currencyHeld -= static_cast<int>(*offer.neednum * quantity_);
+    sample.nianExchange.taken[offer.id] += quantity_;
+    std::vector<data::Reward> paid;
+    for (const data::Reward& reward : *offer.rewards) paid.push_back({reward.type, reward.id, reward.count * quantity_});
+    root_.at<scene::TextNode>("panel/Text_have").setText(std::to_string(sample.nianExchange.currencyHeld));
+    showCell(*chosen_);
+    choose(static_cast<std::size_t>(chosen_ - cells_.data()));
+    receive(sample, paid);
+    showRewards(preview_, paid);
+  }
+
+  Preview& preview_;
+  scene::Node& root_;
+  std::vector<Cell> cells_;
+  const Cell* chosen_ = nullptr;
+  int quantity_ = 0;
+};
 
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     says("panel/time", "23:59:59"),
@@ -299,22 +383,8 @@ const Wiring nianBeast[] = {
     }),
     wiring("ui/activity/NianshouNode").of({shows("Image_2")}),
     wiring("ui/activity/NianshouDuihuan").of({
-        rows("panel/Image_Bg", "ui/activity/Nianshou_shop", 6).scale(0.96).columns(2).cell(316, 150),
-        exchanges.startsAt(1),
-        runs(showExchangesLeft),
-        exchanges.step("panel/jian", -1),
-        exchanges.step("panel/jia", 1),
-        exchanges.max("panel/Button_all"),
+        runs(FestivalExchange::open),
         closes("panel/Button_quxiao"),
-        closes("panel/Button_queding"),
-    }),
-    // Every cell stands for the sample's exchange, and so has its exchanges left.
-    wiring("ui/activity/Nianshou_shop").of({
-        says("Text_11", "보상"),
-        runs([](Preview& preview, scene::Node& cell) {
-          cell.at<scene::TextNode>("offPrice").setText(std::to_string(preview.sample().nianExchange.left));
-        }),
-        onTap("Image_2", runs(chooseCell)),
     }),
 };
 
