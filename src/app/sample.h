@@ -328,9 +328,23 @@ struct Sample {
     /// fifth holy city, after the king's, the knight's and the two usurpers'.
     int role = 4;
     int holyCity = 5;
-    /// The expedition's gold held, which the cross-server shop shows; the server counts it.
+    /// The expedition's gold held, which the cross-server shop shows; the server counts it. None of it is spent yet, so
+    /// it is the gold gained so far too.
     std::int64_t expeditionGold = 1200;
+    /// The seconds until the expedition opens, which the server's clock runs down.
+    int secondsToOpening = 3600;
+    /// The opening notice has been closed with its box ticked today, and so does not show again today: not yet.
+    bool openingNoticeOffToday = false;
   } crossServer;
+
+  /// The player's standing in the three-army drill, which the server keeps.
+  struct Drill {
+    int winStreak = 5;
+    std::int64_t points = 1000;
+    int rank = 100;
+    /// The challenges left today.
+    int challengesLeft = 10;
+  } drill;
 
   /// The player's arena and storm realm standing.
   struct Arena {
@@ -424,6 +438,13 @@ struct Sample {
     int place = 1;
   } goldRankings;
 
+  /// The treasure contest of the limited-time hub, played with draws that the server hands out for gold recharged, at
+  /// a rate of its own. The sample player has none left, so the contest's tab shows its refusal.
+  struct TreasureContest {
+    int drawsLeft = 0;
+    std::int64_t goldPerDraw = 1000;
+  } treasureContest;
+
   /// The schedule of the server's events, by the days on which they begin and end.
   struct Schedule {
     std::chrono::year_month_day festivalFirst{std::chrono::year(2019), std::chrono::February, std::chrono::day(4)};
@@ -437,10 +458,11 @@ struct Sample {
   /// The price in gold of the lucky bag on offer. The bags' table has no rows, so the sample stands for it.
   int luckyBagPrice = 300;
 
-  /// The Spring Festival's exchange: the exchanges left of the chosen reward, below its limit, which the server sets.
+  /// The Spring Festival's exchange, whose offers are the holiday exchange's rows.
   struct NianExchange {
-    int left = 12;
-    int limit = 30;
+    /// The times that each offer has been taken, by its row: the first 88 times of its 100, so that 12 are left, and
+    /// the second all its 3, so that it is sold out.
+    std::map<int, int> taken = {{1, 88}, {2, 3}};
     /// The festival currency held.
     int currencyHeld = 640;
   } nianExchange;

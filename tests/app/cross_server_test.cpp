@@ -25,6 +25,15 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"KUAFUSHIQI", {}, "", "Text_C3", "800/1000"},
           {"KUAFUUI", {"Text_38"}, "", "Image_Mask/Button_13", {}, true},
           {"KUAFURANK", {}, "", "Text_Info", "소속한 서버가 상나라로 분배되었습니다"},
+          // The gold gained is what the shop holds; the ranking and the opening notice count down to one opening.
+          {"KUAFUUI", {}, "", "Text_7_Copy_Copy", "1200"},
+          {"KUAFURANK", {}, "", "Text_Time", "01:00:00후 이벤트 시작"},
+          {"KUAFURANK", {"Text_Time"}, "ui/kuafuzhan/KuaFuTips", "panel/Image_1/time", "01:00:00 후 오픈"},
+          // Closed without its tick, the notice shows again; closed with it, not again today.
+          {"KUAFURANK", {"Text_Time", "panel/Button_Close", "Text_Time"}, "ui/kuafuzhan/KuaFuTips"},
+          {"KUAFURANK", {"Text_Time", "panel/Image_5", "panel/Button_Close"}, "ui/kuafuzhan/KuaFuRank"},
+          {"KUAFURANK", {"Text_Time"}, "ui/kuafuzhan/KuaFuRank"},
+          {"KUAFUTIPS", {}, "", "panel/Image_5/Image_6", {}, true},
           {"KUAFURANK",
            {"Button_B1"},
            "ui/kuafuzhan/KuaFuInfo",
@@ -48,8 +57,8 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"KUAFURANK", {}, "", "ProjectNode_1/node2/itemNum", "1000"},
           // The fleets are numbered down the attack, the defence and the waiting column.
           {"KUAFUTEAMS", {}, "", "panel/contentBg1/(placed)/Node/Image_1/name", "1"},
-          {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/name", "3"},
-          {"KUAFUTEAMS", {}, "", "panel/contentBg3/(placed)/Node/name", "5"},
+          {"KUAFUTEAMS", {}, "", "panel/contentBg2/(placed)/Node/Image_1/name", "2"},
+          {"KUAFUTEAMS", {}, "", "panel/contentBg3/(placed)/Node/name", "3"},
           {"SANGUOSHAMAIN", {}, "", "panel/des", "국왕, 기사, 찬탈자의 성지 소멸"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_106", "아"},
           {"SANGUOSHAMAIN", {}, "", "panel/Text_C4", "(마르세유)"},
@@ -67,6 +76,11 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
       });
   EXPECT_EQ(preview.open("KUAFUSHIQI").at<scene::ProgressBarNode>("LoadingBar_2").percent, 45);
   EXPECT_EQ(preview.open("KUAFUUI").at<scene::ImageNode>("Image_Flag").texture.name, "kuafuzhan_3wu.png");
+  // Each fleet bears the head of the captain who leads it, the captains held in the list's order.
+  scene::Node& fleets = preview.open("KUAFUTEAMS");
+  EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/head").texture.name,
+            "heroHead2_1001.png");
+  EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg3/(placed)/Node/head").texture.name, "heroHead2_1005.png");
 }
 
 // Constants that leave a camp out leave its name and flag as the templates have them.

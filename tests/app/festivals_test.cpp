@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -27,13 +28,6 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                  {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
                  {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
                  {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
-                 {"NIANSHOUDUIHUAN", {}, "", "panel/num", "1"},
-                 {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jia"}, "", "panel/num", "3"},
-                 {"NIANSHOUDUIHUAN", {"panel/jia", "panel/jian", "panel/jian"}, "", "panel/num", "1"},
-                 // Twelve exchanges are left of thirty.
-                 {"NIANSHOUDUIHUAN", {}, "", "panel/Text_name_1", "12/30"},
-                 {"NIANSHOUDUIHUAN", {"panel/Button_all"}, "", "panel/num", "12"},
-                 {"NIANSHOUDUIHUAN", {"panel/Button_all", "panel/jia"}, "", "panel/num", "12"},
                  // The recharge ranking counts the event's recharge, as the red packets do.
                  {"ui/activity/RechargerRankInfo", {}, "", "panel/Text_Nums", "1100"},
                  // The packets' sender is the player, tagged with the server's tag.
@@ -47,6 +41,14 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
                   "ui/common/MessageBox",
                   "panel/Desc",
                   "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
+                 // The treasure contest has no draw left: its tab says what one costs, and leads to recharge.
+                 {"LIMITACTIVITY",
+                  {"panel/LeftBg/Button_4"},
+                  "ui/common/MessageBox",
+                  "panel/Desc",
+                  "기존 횟수가 부족합니다. 1000 금화 재충전 시 1회 보물 쟁탈 횟수를 획득합니다."},
+                 {"LIMITACTIVITY", {"panel/LeftBg/Button_4", "panel/Button_1"}, "ui/home/VipAndPay"},
+                 {"LIMITACTIVITY", {"panel/LeftBg/Button_3"}, "", "panel/rightPos", {}, {}, 1},
                  // The periods are written from the schedule, each in its own form.
                  {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
                  {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
@@ -57,24 +59,55 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
              });
 }
 
-// One cell of the exchange is chosen at a time, and the popup shows its reward from a quantity of one.
-TEST_F(Festivals, TheExchangeShowsTheOneCellChosen) {
+std::string firstCountPaid(scene::Node& popup) {
+  return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
+}
+
+// The exchange offers the holiday exchange's rows. One cell is chosen at a time; its quantity runs from one to what
+// is left, and the confirm button spends the currency, lowers what is left and pays the reward, which the popup
+// opened again keeps. A sold-out offer takes none.
+TEST_F(Festivals, TheExchangeTakesTheChosenOfferAndSpendsTheCurrency) {
   scene::Node& popup = preview.open("NIANSHOUDUIHUAN");
-  std::vector<scene::Node*> cells;
-  for (const auto& cell : popup.at("panel/Image_Bg").children().back()->children()) cells.push_back(cell.get());
-  ASSERT_EQ(cells.size(), 6U);
-  const auto chosen = [&] {
-    std::vector<bool> marks;
-    for (scene::Node* cell : cells) marks.push_back(cell->at("Image_liang").visible);
-    return marks;
+  const auto cells = [&] {
+    std::vector<scene::Node*> found;
+    for (const auto& cell : top().at("panel/Image_Bg/offers").children().back()->children())
+      found.push_back(cell.get());
+    return found;
   };
+  ASSERT_EQ(cells().size(), 13U);
+  EXPECT_EQ(test::textAt(*cells()[0], "offPrice"), "12");
+  EXPECT_EQ(test::textAt(*cells()[0], "need"), "10");
+  EXPECT_EQ(test::textAt(*cells()[1], "offPrice"), "0");
   EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "----------");
-  tap("panel/jia");
-  tap(cells[1]->at("Image_2"));
-  tap(cells[4]->at("Image_2"));
-  EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, false, true, false}));
-  EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "보상");
+  tap(cells()[4]->at("Image_2"));
+  tap(cells()[0]->at("Image_2"));
+  std::vector<bool> marks;
+  for (scene::Node* cell : cells()) marks.push_back(cell->at("Image_liang").visible);
+  EXPECT_EQ(std::ranges::count(marks, true), 1);
+  EXPECT_TRUE(marks[0]);
+  EXPECT_EQ(test::textAt(popup, "panel/Text_name_1"), "12/100");
   EXPECT_EQ(test::textAt(popup, "panel/num"), "1");
+  for (const char* button : {"panel/jia", "panel/jia", "panel/jian"}) tap(button);
+  EXPECT_EQ(test::textAt(popup, "panel/num"), "2");
+  tap("panel/Button_all");
+  tap("panel/jia");
+  EXPECT_EQ(test::textAt(popup, "panel/num"), "12");
+  tap("panel/Button_queding");
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(firstCountPaid(top()), "12");
+  preview.close(top());
+  EXPECT_EQ(test::textAt(popup, "panel/Text_have"), "520");
+  EXPECT_EQ(test::textAt(popup, "panel/Text_name_1"), "0/100");
+  tap("panel/Button_queding");
+  EXPECT_EQ(screen(), "ui/activity/NianshouDuihuan");
+  tap(cells()[1]->at("Image_2"));
+  EXPECT_EQ(test::textAt(popup, "panel/num"), "0");
+  tap("panel/Button_queding");
+  EXPECT_EQ(screen(), "ui/activity/NianshouDuihuan");
+  preview.close(popup);
+  preview.open("NIANSHOUDUIHUAN");
+  EXPECT_EQ(test::textAt(*cells()[0], "offPrice"), "0");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_have"), "520");
 }
 
 TEST_F(Festivals, TheKillRankingCountsItsPlacesFromTheTop) {
@@ -105,10 +138,6 @@ TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
 
 // The event's recharge button goes while the settings withhold recharge.
 /// The count on the first slot of the reward popup on top.
-std::string firstCountPaid(scene::Node& popup) {
-  return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
-}
-
 // 1100 gold is recharged in the event: the first of the five milestones is reached, and hands out its packet once.
 TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   scene::Node& event = preview.open("ui/activity/PlayerHongbao");
@@ -131,17 +160,28 @@ TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   EXPECT_EQ(preview.sample().player.silver, silver + 10000);
 }
 
-// A mission pays the reward that its slot shows, and its claim then rests.
-TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnce) {
-  scene::Node& row = preview.open("ui/activity/KestraneMissNode");
-  EXPECT_EQ(test::textAt(row, "icon/itemNum"), "1");
-  tap("Button/Image");
+// A mission pays the reward that its slot shows, once; the screen opened again keeps it taken, and the same place of
+// another stage is a mission of its own.
+TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
+  const auto mission = [this](int place) -> scene::Node& {
+    return *top().at("panel/ListView").children().at(place)->children().front();
+  };
+  preview.open("KESTRANE");
+  EXPECT_EQ(test::textAt(mission(0), "icon/itemNum"), "1");
+  tap(mission(0).at("Button/Image"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(firstCountPaid(top()), "1");
   preview.close(top());
-  EXPECT_FALSE(row.at<scene::ButtonNode>("Button").enabled);
-  tap("Button/Image");
-  EXPECT_EQ(screen(), "ui/activity/KestraneMissNode");
+  EXPECT_FALSE(mission(0).at<scene::ButtonNode>("Button").enabled);
+  tap(mission(0).at("Button"));
+  EXPECT_EQ(screen(), "ui/activity/Kestrane");
+  preview.close(top());
+  preview.open("KESTRANE");
+  EXPECT_FALSE(mission(0).at<scene::ButtonNode>("Button").enabled);
+  EXPECT_TRUE(mission(1).at<scene::ButtonNode>("Button").enabled);
+  tap("panel/Node_button/Day2");
+  EXPECT_TRUE(mission(0).at<scene::ButtonNode>("Button").enabled);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Node_button/Day2").enabled);
 }
 
 // The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened

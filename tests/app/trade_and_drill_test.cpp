@@ -88,6 +88,13 @@ TEST_F(Drill, TheButtonsLeadToTheirPopupsAndMatchingBringsOutTheBout) {
                  {"ui/activity/SanJunYanWu", {}, "", "panel/Button_Reward/ButtonTip", {}, false},
                  {"ui/activity/SanJunYanWu", {}, "", "panel/Button_WarNews/ButtonTip", {}, true},
                  {"YWRANK", {}, "", "panel/ProjectNode_1", {}, false},
+                 // The player's standing reads the same on the screen, its ranking and a bout's result.
+                 {"ui/activity/SanJunYanWu", {}, "", "panel/MatchingBg/ResurrectionTime", "10"},
+                 {"ui/activity/SanJunYanWu", {}, "", "panel/Node_1/ChallengesNum", "남은 도전 횟수: 10"},
+                 {"ui/activity/SanJunYanWu", {}, "", "panel/MatchingBg/IntegralNum", "1000"},
+                 {"YWRANK", {}, "", "panel/InteralNum", "1000"},
+                 {"YWRANK", {}, "", "panel/Rank", "100"},
+                 {"YWBATTLERESULT", {}, "", "panel/Text_3", "현재 연승: 5판"},
                  // The current season's five rewards and the next one's.
                  {"YWRULE", {}, "", "panel/ProjectNode_5", {}, true},
                  {"YWRULE", {}, "", "panel/ProjectNode_10", {}, true},

@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
+#include "data/economy/festivals.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/node.h"
 #include "platform/scene/widgets.h"
@@ -79,11 +82,18 @@ void nameCamps(Preview& preview, scene::Node& root) {
 /// The letter of the player's camp.
 const std::string& ownCamp(Preview& preview) { return kCamps[static_cast<std::size_t>(preview.sample().crossServer.camp) % 3]; }
 
-/// The HUD bears the flag of the player's camp. The port held, the gold gained and the status are the server's.
+/// The HUD bears the flag of the player's camp and the expedition gold gained. The port held and the status are the
+/// server's.
 void flagOwnCamp(Preview& preview, scene::Node& hud) {
   if (const std::string* flag = ofCamp(preview.tables().load(data::Config_GameData).guojia, ownCamp(preview))) {
     hud.at<scene::ImageNode>("Image_Flag").texture = {*flag};
   }
+  hud.at<scene::TextNode>("Text_7_Copy_Copy").setText(std::to_string(preview.sample().crossServer.expeditionGold));
+}
+
+/// The time left until the expedition opens, as its clocks write it.
+std::string timeToOpening(Preview& preview) {
+  return data::clockCountdownText(std::chrono::seconds(preview.sample().crossServer.secondsToOpening));
 }
 
 const Wiring seaBattleMark = wiring("ui/worldMapUI/CityMenu4").of({opens("Image_1", "KUAFUUI")});
@@ -156,7 +166,10 @@ const Wiring map = wiring("ui/kuafuzhan/KuaFuMap").of({
 const Wiring city = wiring("ui/kuafuzhan/KuaFuMapNode").of({shows("Image_Flag")});
 
 const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
-    fills("Text_Time", "01:00:00"),
+    runs([](Preview& preview, scene::Node& root) {
+      auto& time = root.at<scene::TextNode>("Text_Time");
+      time.setText(data::fillPositional(time.text, {timeToOpening(preview)}));
+    }),
     each(1, 3, fills("Text_B#", "7")),
     runs([](Preview& preview, scene::Node& root) {
       auto& info = root.at<scene::TextNode>("Text_Info");
@@ -169,7 +182,10 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
       return opensOn("Button_B" + std::to_string(camp), "KUAFUINFO",
                      campIn(kCamps[camp - 1], "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"));
     }),
-    opens("Text_Time", "KUAFUTIPS"),
+    // The countdown leads to the opening notice, unless that has been put off for today.
+    onTap("Text_Time", runs([](Preview& preview, scene::Node&) {
+            if (!preview.sample().crossServer.openingNoticeOffToday) preview.open("KUAFUTIPS");
+          })),
 });
 
 const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
@@ -177,25 +193,46 @@ const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
     closes(""),
 });
 
-const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({toggles("panel/Image_5", "panel/Image_5/Image_6")});
+// The notice counts down to the opening. Closed with its box ticked, it does not show again today.
+const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::TextNode>("panel/Image_1/time").setText(timeToOpening(preview) + " 후 오픈");
+      root.at("panel/Image_5/Image_6").visible = preview.sample().crossServer.openingNoticeOffToday;
+      whenTapped(root.at("panel/Button_Close"), [&preview, &root] {
+        preview.sample().crossServer.openingNoticeOffToday = root.at("panel/Image_5/Image_6").visible;
+        preview.close(root);
+      });
+    }),
+    toggles("panel/Image_5", "panel/Image_5/Image_6"),
+});
 
-/// The fleets are numbered in turn down the attack, the defence and the waiting column.
-void numberFleets(Preview&, scene::Node& root) {
-  int fleet = 0;
+/// The fleets are numbered in turn down the attack, the defence and the waiting column, and each bears the head of
+/// the captain who leads it: the captains held, in the list's order. An entry with no captain left to lead it goes.
+void numberFleets(Preview& preview, scene::Node& root) {
+  std::vector<int> captains = {preview.sample().captain.id};
+  for (const auto& other : preview.sample().otherCaptains) captains.push_back(other.id);
+  const std::string& heads = preview.tables().load(data::Config_UIPath).headIcon.path;
+  std::size_t fleet = 0;
   constexpr std::pair<const char*, const char*> kColumns[] = {
-      {"panel/contentBg1", "Image_1/name"},
-      {"panel/contentBg2", "Image_1/name"},
-      {"panel/contentBg3", "name"},
+      {"panel/contentBg1", "Image_1/"},
+      {"panel/contentBg2", "Image_1/"},
+      {"panel/contentBg3", ""},
   };
-  for (const auto& [column, number] : kColumns) {
-    for (scene::Node* entry : rowsOf(root.at(column))) entry->at<scene::TextNode>(number).setText(std::to_string(++fleet));
+  for (const auto& [column, inside] : kColumns) {
+    for (scene::Node* entry : rowsOf(root.at(column))) {
+      entry->visible = fleet < captains.size();
+      if (!entry->visible) continue;
+      entry->at<scene::ImageNode>(std::string(inside) + "head").texture = {data::numberedFrame(heads, captains[fleet])};
+      entry->at<scene::TextNode>(std::string(inside) + "name").setText(std::to_string(++fleet));
+    }
   }
 }
 
+// Which fleets attack, defend or wait is the server's: the sample's captains lead one fleet in each column.
 const Wiring fleets = wiring("ui/kuafuzhan/KuaFuTeams").of({
-    rows("panel/contentBg1", "ui/kuafuzhan/teamNode1", 2),
-    rows("panel/contentBg2", "ui/kuafuzhan/teamNode1", 2),
-    rows("panel/contentBg3", "ui/kuafuzhan/teamNode2", 2),
+    rows("panel/contentBg1", "ui/kuafuzhan/teamNode1", 1),
+    rows("panel/contentBg2", "ui/kuafuzhan/teamNode1", 1),
+    rows("panel/contentBg3", "ui/kuafuzhan/teamNode2", 1),
     runs(numberFleets),
 });
 
@@ -248,6 +285,7 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
 }
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
+    untitled(),
     holyCities("panel/node"),
     runs(nameRoleCities),
     opens("panel/Button_Status", "SANGUOZHANKUANG"),
@@ -275,6 +313,7 @@ Wire goal(int row, std::string_view title) {
   });
 }
 
+// No table keys rewards by role and outcome: they are the server's, and their slots stay empty.
 const Wiring goalRewards = wiring("ui/kuafuzhan/SanGuoInfo").of({
     paints("panel/Image_197", "common_qizhi_12.png"),
     paints("panel/sf", "artText_kfznw.png"),

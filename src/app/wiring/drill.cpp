@@ -18,7 +18,17 @@ Wire matched() {
   });
 }
 
+/// The streak, the points and the challenges left are the sample player's standing, wherever they show.
+void showStanding(Preview& preview, scene::Node& root) {
+  const Sample::Drill& drill = preview.sample().drill;
+  root.at<scene::TextNode>("panel/MatchingBg/VictoryTime").setText(std::to_string(drill.winStreak));
+  root.at<scene::TextNode>("panel/MatchingBg/IntegralNum").setText(std::to_string(drill.points));
+  root.at<scene::TextNode>("panel/MatchingBg/ResurrectionTime").setText(std::to_string(drill.challengesLeft));
+  root.at<scene::TextNode>("panel/Node_1/ChallengesNum").setText("남은 도전 횟수: " + std::to_string(drill.challengesLeft));
+}
+
 const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
+    runs(showStanding),
     // In the template the opponent's name lies on the lower cards.
     moves("panel/Node_1/TextBg", 0, -328),
     moves("panel/Node_1/Enemy", 0, -328),
@@ -33,7 +43,8 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     opens("panel/Button_RankReward", "YWRANK"),
 });
 
-// A touch on a team sets it up for its sorties.
+// A touch on a team sets it up for its sorties. The teams, their captains and their power are the player's set-up,
+// which the server keeps: their places keep the template's.
 const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({
     opens("Image_selfinfo_5/headTouch", "READYTOBATTLE"),
 });
@@ -53,7 +64,15 @@ Wiring bout(std::string_view layout, std::string_view next) {
 
 const Wiring firstRound = bout("ui/battle/YwOpenBattleResult", "ui/battle/NodeSanJun");
 const Wiring nextRound = bout("ui/battle/NodeSanJun", "YWBATTLERESULT");
-const Wiring result = wiring("ui/activity/YwBattleResult").of({closes("panel/Button_1")});
+// The outcome and the points that the bout brings are the server's; the place and the streak are the player's.
+const Wiring result = wiring("ui/activity/YwBattleResult").of({
+    runs([](Preview& preview, scene::Node& root) {
+      const Sample::Drill& drill = preview.sample().drill;
+      root.at<scene::TextNode>("panel/Text_2").setText(std::to_string(drill.rank));
+      putNumber(root.at<scene::TextNode>("panel/Text_3"), drill.winStreak);
+    }),
+    closes("panel/Button_1"),
+});
 
 const Wiring reports = wiring("ui/activity/YwBattleReportUI").of({
     rows("panel/Image_685", "ui/activity/YwBattleReportNode", 5).cell(750, 87),
@@ -65,6 +84,11 @@ const Wiring report = wiring("ui/activity/YwBattleReportNode").of({opens("bg/But
 // Ranks count down the list from 1, as days do. The players, their points and the player's own line are the server's.
 // The drill's ranking reward table has no rows, so no rank has a reward to show: every reward slot stays empty.
 const Wiring ranking = wiring("ui/activity/YwRank").of({
+    runs([](Preview& preview, scene::Node& root) {
+      const Sample::Drill& drill = preview.sample().drill;
+      root.at<scene::TextNode>("panel/InteralNum").setText(std::to_string(drill.points));
+      root.at<scene::TextNode>("panel/Rank").setText(std::to_string(drill.rank));
+    }),
     rows("panel/TableView", "ui/activity/YwRankItem").cell(764, 78),
     countsDays("panel/TableView", "Ranking"),
     each(1, 3, hides("panel/ProjectNode_#")),
@@ -73,14 +97,11 @@ const Wiring ranking = wiring("ui/activity/YwRank").of({
 const Wiring rankRow = wiring("ui/activity/YwRankItem").of({each(1, 3, hides("ProjectNode_#"))});
 
 /// The season view shows what the current season, the first, and the next advertise: the items alone, as the counts
-/// of those rows are no amounts.
+/// of those rows are no amounts. The seasons' periods are the server's dates.
 void showSeasons(Preview& preview, scene::Node& root) {
   const auto& seasons = preview.tables().load(data::Config_clientDisplay);
   for (int season = 1; season <= 2; ++season) {
-    const data::SeasonDisplay* shown = nullptr;
-    for (const data::SeasonDisplay& row : seasons) {
-      if (row.comSeason == season) shown = &row;
-    }
+    const data::SeasonDisplay* shown = data::seasonDisplayOf(seasons, season);
     for (std::size_t slot = 0; slot < 5; ++slot) {
       scene::Node& icon = root.at("panel/ProjectNode_" + std::to_string((season - 1) * 5 + slot + 1));
       icon.visible = shown != nullptr && slot < shown->clientDisplay.size();

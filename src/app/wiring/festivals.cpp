@@ -4,17 +4,16 @@
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/bands.h"
 #include "data/economy/ranking_rewards.h"
+#include "data/economy/timed_events.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
 namespace {
-
-/// The tabs `<prefix>1` and onwards all list the same rows, as the preview has no standings.
-Wire boards(const std::string& prefix, int count, const Wire& listed) { return tabs({each(1, count, tab(prefix + "#", listed))}); }
 
 /// Stands for a number that the game would hang on an anchor.
 Wire numberAt(std::string_view anchor) { return holds(anchor, "ui/common/NodeN"); }
@@ -127,8 +126,25 @@ Wire hubTab(int number, const auto&... content) {
   return tab("panel/LeftBg/Button_" + std::to_string(number), hubFrames("02.png", {176, 146}, number), content...);
 }
 
+/// The treasure contest is played with draws; with none left, choosing its tab says how much gold to recharge for one,
+/// and the dialog's button leads to recharge.
+Wire asksForDraws(std::string_view tab) {
+  return runs([tab = std::string(tab)](Preview& preview, scene::Node& root) {
+    auto& button = root.at(tab);
+    whenTapped(button, [&preview, select = button.onTap] {
+      if (select) select();
+      const Sample::TreasureContest& contest = preview.sample().treasureContest;
+      if (contest.drawsLeft > 0) return;
+      showMessage(preview, {std::string("getDrawErr"), {std::to_string(contest.goldPerDraw)}, [&preview](int answer) {
+                              if (answer == 1) preview.open("VIPANDPAY");
+                            }});
+    });
+  });
+}
+
 // The cat event and the treasure wheel have no page, so the hub opens on the spending ranking.
 const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
+    untitled(),
     each(1, 4, [](int number) { return hubFrames("01.png", {170, 135}, number); }),
     tabs({
         hubTab(2, holds("panel/rightPos", "ui/activity/XfRankInfo")),
@@ -136,6 +152,7 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
         hubTab(1),
         hubTab(4),
     }),
+    asksForDraws("panel/LeftBg/Button_4"),
 });
 
 Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sample& sample)) {
@@ -206,6 +223,7 @@ Wire mergeBoard(int board) {
 
 const Wiring serverMerge[] = {
     wiring("ui/activity/Hefu").of({
+        untitled(),
         tabs({each(1, 3, tab("Image_qi/tian#", shows("panel/ProjectNode_#")))}),
     }),
     wiring("ui/activity/HefuRankNode").of({
@@ -224,34 +242,116 @@ const Wiring serverMerge[] = {
 
 // The Spring Festival.
 
-/// The quantity to exchange runs from one to the exchanges left.
-const Quantity exchanges{
-    .text = "panel/num", .mostFor = [](Preview& preview) { return preview.sample().nianExchange.left; }};
-
-/// The exchanges left over the limit, and the festival currency held.
-void showExchangesLeft(Preview& preview, scene::Node& root) {
-  const Sample::NianExchange& exchange = preview.sample().nianExchange;
-  root.at<scene::TextNode>("panel/Text_name_1").setText(std::to_string(exchange.left) + "/" + std::to_string(exchange.limit));
-  root.at<scene::TextNode>("panel/Text_have").setText(std::to_string(exchange.currencyHeld));
+/// How often the sample player has taken an offer of the festival exchange.
+int timesTaken(const Sample& sample, const data::HolidayExchangeOffer& offer) {
+  const auto found = sample.nianExchange.taken.find(offer.id);
+  return found == sample.nianExchange.taken.end() ? 0 : found->second;
 }
 
-/// A touch on a cell of an exchange marks it as the one chosen, and no other. The exchange popup shows the chosen
-/// cell's reward and starts its quantity again from one.
-void chooseCell(Preview&, scene::Node& cell) {
-  // The cells stand in blocks within the list.
-  scene::Node* list = cell.parent() != nullptr ? cell.parent()->parent() : nullptr;
-  if (list == nullptr) return;
-  for (const auto& block : list->children()) {
-    for (const auto& other : block->children()) {
-      if (scene::Node* mark = other->find("Image_liang")) mark->visible = other.get() == &cell;
+/// The festival exchange lists the holiday exchange's offers, two to a line, and scrolls. A cell shows its reward, the
+/// exchanges left and its price in the festival currency. A touch chooses a cell, and the right column shows its
+/// reward, its exchanges left over its limit and a quantity from one; the quantity runs up to what is left and what
+/// the currency held pays for. The confirm button spends the price of the quantity, takes the offer as many times
+/// and pays its reward as many times; a sold-out offer, or one that the currency does not pay for, takes none.
+class FestivalExchange {
+ public:
+  static void open(Preview& preview, scene::Node& root) {
+    auto exchange = std::make_shared<FestivalExchange>(preview, root);
+    exchange->list();
+    whenTapped(root.at("panel/jian"), [exchange] { exchange->setQuantity(exchange->quantity_ - 1); });
+    whenTapped(root.at("panel/jia"), [exchange] { exchange->setQuantity(exchange->quantity_ + 1); });
+    whenTapped(root.at("panel/Button_all"), [exchange] { exchange->setQuantity(exchange->most()); });
+    whenTapped(root.at("panel/Button_queding"), [exchange] { exchange->confirm(); });
+  }
+
+  FestivalExchange(Preview& preview, scene::Node& root) : preview_(preview), root_(root) {}
+
+ private:
+  void list() {
+    const auto& offers = preview_.tables().load(data::Config_ChristmasExchange);
+    scene::Node& list = scrollingList(preview_, root_.at("panel/Image_Bg"), "offers");
+    root_.at<scene::TextNode>("panel/Text_have").setText(std::to_string(preview_.sample().nianExchange.currencyHeld));
+    if (offers.empty()) return;
+    placeRows(preview_, list,
+              rows("", "ui/activity/Nianshou_shop", static_cast<int>(offers.size())).scale(0.96).columns(2).cell(316, 150));
+    auto offer = offers.begin();
+    for (scene::Node* cell : rowsOf(list)) {
+      if (offer == offers.end()) break;
+      cells_.push_back({cell, &*offer++});
+      showCell(cells_.back());
+      whenTapped(cell->at("Image_2"), [this, chosen = cells_.size() - 1] { choose(chosen); });
     }
   }
-  scene::Node* popup = list;
-  while (popup != nullptr && popup->find("panel/Text_1_2_0_22") == nullptr) popup = popup->parent();
-  if (popup == nullptr) return;
-  popup->at<scene::TextNode>("panel/Text_1_2_0_22").setText(cell.at<scene::TextNode>("Text_11").text);
-  popup->at<scene::TextNode>("panel/num").setText(std::to_string(exchanges.least));
-}
+
+  struct Cell {
+    scene::Node* node;
+    const data::HolidayExchangeOffer* offer;
+  };
+
+  int left(const data::HolidayExchangeOffer& offer) const {
+    return std::max(0, offer.times - timesTaken(preview_.sample(), offer));
+  }
+
+  void showCell(const Cell& cell) {
+    const data::HolidayExchangeOffer& offer = *cell.offer;
+    if (!offer.rewards->empty()) {
+      fillSlot(preview_, cell.node->at("Icon"), offer.rewards->front());
+      cell.node->at<scene::TextNode>("Text_11").setText(lookOfReward(preview_.tables(), offer.rewards->front()).name);
+    }
+    cell.node->at<scene::TextNode>("offPrice").setText(std::to_string(left(offer)));
+    cell.node->at<scene::TextNode>("need").setText(std::to_string(*offer.neednum));
+  }
+
+  void choose(std::size_t chosen) {
+    for (std::size_t n = 0; n < cells_.size(); ++n) cells_[n].node->at("Image_liang").visible = n == chosen;
+    chosen_ = &cells_[chosen];
+    const data::HolidayExchangeOffer& offer = *chosen_->offer;
+    if (!offer.rewards->empty()) fillSlot(preview_, root_.at("panel/icon"), offer.rewards->front());
+    root_.at<scene::TextNode>("panel/Text_1_2_0_22").setText(chosen_->node->at<scene::TextNode>("Text_11").text);
+    root_.at<scene::TextNode>("panel/Text_name_1")
+        .setText(std::to_string(left(offer)) + "/" + std::to_string(offer.times));
+    setQuantity(1);
+  }
+
+  /// The most exchanges that the offer has left and the currency held pays for.
+  int most() const {
+    if (chosen_ == nullptr) return 0;
+    const std::int64_t price = *chosen_->offer->neednum;
+    const std::int64_t affordable = price > 0 ? preview_.sample().nianExchange.currencyHeld / price : left(*chosen_->offer);
+    return static_cast<int>(std::min<std::int64_t>(left(*chosen_->offer), affordable));
+  }
+
+  void setQuantity(int quantity) {
+    if (chosen_ == nullptr) return;
+    quantity_ = most() == 0 ? 0 : std::clamp(quantity, 1, most());
+    root_.at<scene::TextNode>("panel/num").setText(std::to_string(quantity_));
+  }
+
+  void confirm() {
+    if (chosen_ == nullptr) return;
+    Sample& sample = preview_.sample();
+    const data::HolidayExchangeOffer& offer = *chosen_->offer;
+    if (quantity_ < 1 || quantity_ > most() ||
+        !data::canTakeHolidayOffer(offer, sample.nianExchange.currencyHeld, timesTaken(sample, offer))) {
+      return;
+    }
+    sample.nianExchange.currencyHeld -= static_cast<int>(*offer.neednum * quantity_);
+    sample.nianExchange.taken[offer.id] += quantity_;
+    std::vector<data::Reward> paid;
+    for (const data::Reward& reward : *offer.rewards) paid.push_back({reward.type, reward.id, reward.count * quantity_});
+    root_.at<scene::TextNode>("panel/Text_have").setText(std::to_string(sample.nianExchange.currencyHeld));
+    showCell(*chosen_);
+    choose(static_cast<std::size_t>(chosen_ - cells_.data()));
+    receive(sample, paid);
+    showRewards(preview_, paid);
+  }
+
+  Preview& preview_;
+  scene::Node& root_;
+  std::vector<Cell> cells_;
+  const Cell* chosen_ = nullptr;
+  int quantity_ = 0;
+};
 
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     says("panel/time", "23:59:59"),
@@ -283,22 +383,8 @@ const Wiring nianBeast[] = {
     }),
     wiring("ui/activity/NianshouNode").of({shows("Image_2")}),
     wiring("ui/activity/NianshouDuihuan").of({
-        rows("panel/Image_Bg", "ui/activity/Nianshou_shop", 6).scale(0.96).columns(2).cell(316, 150),
-        exchanges.startsAt(1),
-        runs(showExchangesLeft),
-        exchanges.step("panel/jian", -1),
-        exchanges.step("panel/jia", 1),
-        exchanges.max("panel/Button_all"),
+        runs(FestivalExchange::open),
         closes("panel/Button_quxiao"),
-        closes("panel/Button_queding"),
-    }),
-    // Every cell stands for the sample's exchange, and so has its exchanges left.
-    wiring("ui/activity/Nianshou_shop").of({
-        says("Text_11", "보상"),
-        runs([](Preview& preview, scene::Node& cell) {
-          cell.at<scene::TextNode>("offPrice").setText(std::to_string(preview.sample().nianExchange.left));
-        }),
-        onTap("Image_2", runs(chooseCell)),
     }),
 };
 
@@ -409,31 +495,47 @@ const Wiring redPackets[] = {
     wiring("ui/activity/RedBagPop").of({runs(takeMessengerId)}),
 };
 
+/// The missions that the voyage's list shows for each stage.
+constexpr int kVoyageMissions = 5;
+
+/// Each mission of a stage pays the reward that its slot shows, once; its claim is kept by its stage and its place in
+/// the list, so the screen opened again shows it taken. The claim picture takes the taps over it, and the button those
+/// around it.
+void claimsMissions(Preview& preview, scene::Node& root, int stage) {
+  int place = 0;
+  for (const auto& line : root.at("panel/ListView").children()) {
+    for (const auto& row : line->children()) {
+      auto& button = row->at("Button");
+      claims(preview, button, {"Config_sprFesMission", stage * 10 + place++, true, {preview.sample().voyageMissionReward}});
+      whenTapped(row->at("Button/Image"), [&button] { button.onTap(); });
+    }
+  }
+}
+
+/// A stage button lists its stage's missions and shows its disabled frame, the chosen stage's look, while it is chosen.
+/// The first stage is chosen at the start.
+Wire voyageStages() {
+  const auto stage = [](int chosen) {
+    std::vector<Wire> wires;
+    for (int day = 1; day <= 7; ++day) wires.push_back(disablesCurrent("panel/Node_button/Day" + std::to_string(day), day == chosen));
+    wires.push_back(rows("panel/ListView", "ui/activity/KestraneMissNode", kVoyageMissions).cell(720, 100));
+    wires.push_back(runs([chosen](Preview& preview, scene::Node& root) { claimsMissions(preview, root, chosen); }));
+    return group(wires);
+  };
+  return group({stage(1), each(1, 7, [=](int day) { return onTap("panel/Node_button/Day" + std::to_string(day), stage(day)); })});
+}
+
 const Wiring voyage = wiring("ui/activity/Kestrane").of({
     withoutBarTitle(),
     paints("body", kFigurePicture, {720, 1130}),
     each(1, 5, itemIn("panel/reward#").scale(0.8)),
     numberAt("panel/Image_jifen/Node_jifen"),
     period("panel/date", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),
-    boards("panel/Node_button/Day", 7, rows("panel/ListView", "ui/activity/KestraneMissNode", 5).cell(720, 100)),
+    voyageStages(),
 });
 
-/// A mission's claim pays the reward that its slot shows, once; then the button rests.
-Wire claimsMission(std::string_view node) {
-  return onTap(node, runs([](Preview& preview, scene::Node& row) {
-                 auto& claim = row.at<scene::ButtonNode>("Button");
-                 if (!claim.enabled) return;
-                 claim.enabled = false;
-                 const data::Reward reward = preview.sample().voyageMissionReward;
-                 showRewards(preview, std::vector{reward});
-               }));
-}
-
-// The claim picture takes the taps over it, and the button those around it.
 const Wiring voyageMission = wiring("ui/activity/KestraneMissNode").of({
     runs([](Preview& preview, scene::Node& row) { fillSlot(preview, row.at("icon"), preview.sample().voyageMissionReward); }),
-    claimsMission("Button"),
-    claimsMission("Button/Image"),
 });
 
 }  // namespace

@@ -41,7 +41,7 @@ Wire claimsOnceSure(std::string_view button) {
 
 // Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
 // the free hunts, the prices and the points are the server's and keep the template's.
-const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({});
+const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({untitled()});
 
 // The board table has no rows, so no board in force doubles any cell: no cell shows the double mark.
 const Wiring diceCell = wiring("ui/activity/DeadTreasureNode").of({hides("Image_multiple")});
@@ -103,6 +103,7 @@ Wire explores(std::string_view button, int times) {
 
 const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouse").of({
+        untitled(),
         each(1, 12, itemIn("panel/pos#").scale(0.8)),
         explores("panel/oneTime", 1),
         explores("panel/tenTime", 10),
@@ -122,6 +123,7 @@ const Wiring treasureHouse[] = {
 // slots and the first-clear badge stay hidden, the fight and the sweep open no reward, and the fight's outcome is the
 // server's.
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
+    untitled(),
     hides("panel/Layout/secondNode"),
     hides("panel/Layout/firstNode/Image_yijipo"),
     onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
@@ -214,6 +216,7 @@ void startRound(Preview& preview, scene::Node& panel) {
 // A tap starts a round, and a tap on its ready art ends it at once.
 const Wiring flowerCatching[] = {
     wiring(kFlowerPanel).of({
+        untitled(),
         paints("img_bg", kSeaPicture, {1334, 750}),
         paints("Image_ship", kShipPicture, {401, 201}),
         // The event's time left runs on the server's clock; the sample's stands still.

@@ -137,6 +137,7 @@ void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& capt
                  [&](Preview&, scene::Node& info) { fillSkillInfo(preview, info, captain, 1); });
   });
 }
+Wire untitled() { return hides("node_top/bg_top/Image_name_bg/Image_name"); }
 
 Wire foldsMenu(const std::string& menu, bool folded) {
   const auto unlessFolded = folded ? hides : shows;

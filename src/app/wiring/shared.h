@@ -91,6 +91,8 @@ bool holdsCaptain(const Sample& sample, int id);
 /// Presents a captain on the acquired popup: its name, as many stars as it has, its main skill's picture, and, for a
 /// captain already held, the line that it turned into fragments, whose number the server gives.
 void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain);
+/// For a screen that has no word picture of its own: its bar's plate shows no title, rather than the placeholder.
+Wire untitled();
 /// Folds the main menu, or unfolds it. `menu` is its path with a "/" behind it, or empty in its own wiring.
 Wire foldsMenu(const std::string& menu, bool folded);
 /// Makes a choice of the rows under a holder, each of which has a node to touch and a mark, such as its frame: a touch
