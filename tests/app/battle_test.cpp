@@ -154,6 +154,50 @@ TEST(BattleField, IsTheOneThatTheHuntNames) {
   }
 }
 
+// A sortie on the hunt is refused below the level at which it opens, and without the food that it costs; the squad
+// stays. A sortie that sails spends the food.
+TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  // The first hunt, the first port's story battle, opens at level 2 and here costs 3000 food a sortie.
+  folder.replace("Config_InstanceData.json", R"("consumeFood": -1)", R"("consumeFood": 3000)");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  struct Case {
+    const char* screen;
+    int level;
+    std::int64_t food;
+    std::string opens;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"READYTOBATTLE", 1, 20000, "ui/common/MessageBox", "레벨 2 미달!"},
+      {"PREPAREFORBATTLE", 1, 20000, "ui/common/MessageBox", "레벨 2 미달!"},
+      {"READYTOBATTLE", 2, 2999, "ui/common/MessageBox", "보유한 식빵이 부족합니다!"},
+      {"PREPAREFORBATTLE", 10, 0, "ui/common/MessageBox", "보유한 식빵이 부족합니다!"},
+      {"READYTOBATTLE", 2, 3000, "ui/loading/BattleLoading", ""},
+  };
+  for (const Case& sortie : cases) {
+    test::Player player{tables};
+    player.preview.sample().player.level = sortie.level;
+    player.preview.sample().player.food = sortie.food;
+    player.preview.open(sortie.screen);
+    player.tap("panel/BtnBattle");
+    EXPECT_EQ(player.screen(), sortie.opens) << sortie.screen << " at level " << sortie.level;
+    if (!sortie.says.empty()) {
+      EXPECT_EQ(test::textAt(player.top(), "panel/Desc"), sortie.says);
+    }
+    EXPECT_EQ(player.preview.sample().player.food, sortie.says.empty() ? 0 : sortie.food) << sortie.screen;
+  }
+  // The food dialog's second button leads to where food is had.
+  test::Player player{tables};
+  player.preview.sample().player.food = 0;
+  player.preview.open("READYTOBATTLE");
+  player.tap("panel/BtnBattle");
+  player.tap("panel/Button_2");
+  EXPECT_EQ(player.screen(), player.preview.layoutOf("FUKUUI"));
+}
+
 TEST_F(Battle, TheGemBossPaysTheHardestLevelOpenToThePlayer) {
   preview.sample().player.level = 84;
   scene::Node& result = preview.open("ui/battle/NodeRotla");

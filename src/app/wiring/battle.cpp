@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
@@ -185,6 +186,33 @@ Wire showsSortieFood(bool held) {
   });
 }
 
+/// The sortie sails on the sample hunt only once the player has reached the level at which the hunt opens and holds
+/// the food that it costs, which it spends; otherwise the dialog of the refusal says why and the squad stays. The food
+/// dialog's second
+/// button leads to where food is had, as the status bar's does.
+Wire sails(std::string_view button) {
+  return onTap(button, runs([](Preview& preview, scene::Node& screen) {
+                 if (const data::InstanceStage* hunt = sampleHunt(preview)) {
+                   const int needLv =
+                       data::storyBattleOpenLevel(preview.tables().load(data::Config_City), hunt->id).value_or(0);
+                   const Sample::Player& player = preview.sample().player;
+                   const auto refusal = data::sortieRefusal(*hunt, needLv, player.level, player.food);
+                   if (refusal == data::SortieRefusal::LevelTooLow) {
+                     showMessage(preview, {static_cast<int>(*refusal), {std::to_string(needLv)}});
+                     return;
+                   }
+                   if (refusal == data::SortieRefusal::NotEnoughFood) {
+                     showMessage(preview, {static_cast<int>(*refusal), {}, [&preview](int answer) {
+                                             if (answer == 2) preview.open("FUKUUI");
+                                           }});
+                     return;
+                   }
+                   preview.sample().player.food -= hunt->foodCost();
+                 }
+                 preview.replace(screen, "BATTLELOADING");
+               }));
+}
+
 // Both squad screens are titled with the word of the fleet going out.
 constexpr std::string_view kSortieTitle = "artText_chuzhenchuandui.png";
 
@@ -198,7 +226,7 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     tabs({each(1, kMostTeams, tab("panel/team#"))}),
     onTap("panel/Button_add", runs(addTeam)),
     onTap("panel/BtnOneKey", each(1, kFormationPlaces, dispatchedCaptain()), keepsHeldInSlots(kFormationPlaces)),
-    goesTo("panel/BtnBattle", "BATTLELOADING"),
+    sails("panel/BtnBattle"),
 });
 
 // The automatic choice fills the five places that a fleet has, and the added squads stand as tabs at the side. The
@@ -246,7 +274,7 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     opens("panel/Text_Tip", "HEROREVIVE"),
     pagesTeams("panel/Button_left", -1),
     pagesTeams("panel/Button_right", 1),
-    goesTo("panel/BtnBattle", "BATTLELOADING"),
+    sails("panel/BtnBattle"),
 });
 
 const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("boat", kShipPicture, {120, 90}, {0, 15})});
