@@ -110,9 +110,10 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/jie/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/pin/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
-          // Both goddesses of the versus intro stand at the nine stars that their labels name.
-          {"STARTBATTLEANI", {}, "", "panel/node1/s9", {}, true},
-          {"STARTBATTLEANI", {}, "", "panel/node2/s1", {}, true},
+          // The versus intro's left side is the player's, who has no war goddess yet; the enemy's is the battle's.
+          {"STARTBATTLEANI", {}, "", "panel/node1/s1", {}, false},
+          {"STARTBATTLEANI", {}, "", "panel/node1/Text_1", "0성 전쟁여신"},
+          {"STARTBATTLEANI", {}, "", "panel/node2/s1", {}, false},
           // The statistics' headings name the measure of the tab on show.
           {"BATTLEDATAVIEW", {}, "", "panel/text_wofang", "아군 피해량"},
           {"BATTLEDATAVIEW", {"panel/type3"}, "", "panel/text_wofang", "아군 치유량"},
@@ -126,6 +127,19 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLEUI", {}, "", "node_top/guankarenwu/tongguantiaojian", "모든 적을 처치"},
           {"BATTLEUI", {}, "", "node_top/guankarenwu/jianglitiaojian", {}, false},
           {"BATTLEUI", {}, "", "node_top/guankarenwu/item", {}, false},
+          // Over the ships, the player's captain and the first ship of the hunt's enemy; the player's ship speaks the
+          // game's line for the moment before a battle.
+          {"BATTLEUI", {}, "", "node_top/ownBar/name", "에드먼드"},
+          {"BATTLEUI", {}, "", "node_top/enemyBar/name", "해적 상선"},
+          {"ui/battle/TalkBubble", {}, "", "words", "맞은편 분이 눈에 익는데 어디 사람이죠？"},
+          // The ultimate settings head the positions with the three captains held; the other two stand empty.
+          {"BATTLEUI", {}, "", "settingUI/role_2/Node_Head/Text_Name", "로렌조"},
+          {"BATTLEUI", {}, "", "settingUI/role_2/Node_Head/Text_Lv", "8"},
+          {"BATTLEUI", {"Button_setting"}, "", "settingUI/role_3/Node_Head", {}, true},
+          {"BATTLEUI", {"Button_setting"}, "", "settingUI/role_4/Node_Head", {}, false},
+          // The automatic sparring shows the two of five hearts of the port captain's favour.
+          {"AUTOVISITFIGHTUI", {}, "", "panel/star2", {}, true},
+          {"AUTOVISITFIGHTUI", {}, "", "panel/star3", {}, false},
           // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
           {"MOPTIP", {}, "", "panel/num1", "1"},
           {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},
@@ -196,6 +210,14 @@ TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
   player.tap("panel/BtnBattle");
   player.tap("panel/Button_2");
   EXPECT_EQ(player.screen(), player.preview.layoutOf("FUKUUI"));
+}
+
+TEST_F(Battle, TheVersusIntroShowsThePlayersWarGoddessAtHerLevel) {
+  preview.sample().warGoddessLevel = 3;
+  scene::Node& intro = preview.open("STARTBATTLEANI");
+  EXPECT_EQ(test::textAt(intro, "panel/node1/Text_1"), "3성 전쟁여신");
+  EXPECT_TRUE(intro.at("panel/node1/s3").visible);
+  EXPECT_FALSE(intro.at("panel/node1/s4").visible);
 }
 
 TEST_F(Battle, TheGemBossPaysTheHardestLevelOpenToThePlayer) {

@@ -14,9 +14,12 @@
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
+#include "data/captain/npcs.h"
+#include "data/config/game_data.h"
 #include "data/text/language.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
+#include "data/world/port_visits.h"
 #include "data/world/ports.h"
 
 namespace keel::app {
@@ -291,13 +294,51 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
     goesTo("panel", "STARTBATTLEANI"),
 });
 
-// Both sides bring a war goddess at her ninth level, as the left label says: all nine stars are lit.
+/// The player's side, on the left, shows the sample's war goddess: a star lit for each of her levels, and the level in
+/// the words of the template's label. The enemy fleet's goddess is the battle's to tell, so its side keeps the
+/// template's.
+void showOwnGoddess(Preview& preview, scene::Node& intro) {
+  constexpr int kGoddessLevels = 9;
+  const int level = std::clamp(preview.sample().warGoddessLevel, 0, kGoddessLevels);
+  for (int star = 1; star <= kGoddessLevels; ++star) intro.at(fmt::format("panel/node1/s{}", star)).visible = star <= level;
+  intro.at<scene::TextNode>("panel/node1/Text_1").setText(fmt::format("{}성 전쟁여신", level));
+}
+
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
-    says("panel/node2/Text_1", "9성 전쟁여신"),
-    each(1, 9, group({shows("panel/node1/s#"), shows("panel/node2/s#")})),
+    runs(showOwnGoddess),
     overTheHuntsSea(),
     goesTo("", "BATTLEUI"),
 });
+
+/// The ultimate settings head each of the fleet's five positions with the captain that the automatic choice puts
+/// there, the held captains in the list's order: its name, level and stars. A position past them shows no head, and
+/// its box takes no tap.
+void headTheFleetsPositions(Preview& preview, scene::Node& panel) {
+  constexpr int kPositions = 5;
+  const auto held = heldCaptains(preview);
+  for (int position = 1; position <= kPositions; ++position) {
+    scene::Node& head = panel.at(fmt::format("role_{}/Node_Head", position));
+    const bool filled = position <= std::ssize(held);
+    head.visible = filled;
+    panel.at<scene::CheckBoxNode>(fmt::format("b{}", position)).enabled = filled;
+    if (!filled) continue;
+    const auto& [captain, record] = held[static_cast<std::size_t>(position - 1)];
+    head.at<scene::TextNode>("Text_Name").setText(captain->name);
+    head.at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
+    for (int star = 1; star <= 5; ++star) head.at(fmt::format("star{}", star)).visible = star <= record.star;
+  }
+}
+
+const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({runs(headTheFleetsPositions)});
+
+/// The enemy's bar names the first ship of the hunt's enemy fleet.
+void nameTheEnemy(Preview& preview, scene::Node& hud) {
+  const data::InstanceStage* hunt = sampleHunt(preview);
+  if (!hunt || hunt->npc.empty()) return;
+  if (const data::NpcUnit* enemy = preview.tables().load(data::Config_NpcData).find(hunt->npc.front())) {
+    hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
+  }
+}
 
 // No battle is fought: what it gathers (items and silver) and its clock stay as the template has them. The auto
 // button ends it, the pause button leaves it, and others bring up what a battle would.
@@ -306,10 +347,11 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     overTheHuntsSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     paints("node_top", kShipPicture, {170, 130}, {520, -470}),
-    holds("node_top", "ui/battle/HeadInfo").at(520, -420),
+    holds("node_top", "ui/battle/HeadInfo").named("ownBar").at(520, -420),
     holds("node_top", "ui/battle/TalkBubble").at(520, -290),
     paints("node_top", kShipPicture, {170, 130}, {820, -390}),
-    holds("node_top", "ui/battle/HeadInfo").at(820, -340),
+    holds("node_top", "ui/battle/HeadInfo").named("enemyBar").at(820, -340),
+    runs(nameTheEnemy),
     // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
     // banner, and raises it again.
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
@@ -345,8 +387,25 @@ void showStageTask(Preview& preview, scene::Node& task) {
 
 const Wiring stageTask = wiring("ui/battle/guankarenwu").of({runs(showStageTask)});
 
-const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), says("name", "에드먼드")});
-const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({says("words", "전 함대, 돌격!")});
+/// A unit's bar names the sample's captain, who leads the player's fleet.
+void nameOwnUnit(Preview& preview, scene::Node& bar) {
+  if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
+    bar.at<scene::TextNode>("name").setText(captain->name);
+  }
+}
+
+const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), runs(nameOwnUnit)});
+
+// The player's ship speaks the first of the lines that the game gives for the moment before a battle.
+const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({
+    runs([](Preview& preview, scene::Node& bubble) {
+      const auto& lines = preview.tables().load(data::Config_GameData).cityWar.talkBubble;
+      const auto before = lines.find("beforeBattle");
+      if (before != lines.end() && !before->second.talk.empty()) {
+        bubble.at<scene::TextNode>("words").setText(before->second.talk.front());
+      }
+    }),
+});
 
 /// The entry of the first captain of the tables: its name, and its main skill at the first level. What sets it apart
 /// is the game's to word, and its line stays empty.
@@ -389,6 +448,7 @@ const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
     closesOnAnyTap(),
 });
 
+// Which buffs and states lie on the units is the battle's to tell: the rows keep the template's.
 const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
     rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
@@ -527,7 +587,16 @@ const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({
     itemIn("bg").at(320, 58),
 });
 
-const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({closes("panel/Button_1")});
+// The run's bouts and their log are the server's. The hearts show the favour of the port's captain, as the captain's
+// popup does.
+const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({
+    runs([](Preview& preview, scene::Node& popup) {
+      for (int mark = 1; mark <= 5; ++mark) {
+        popup.at(fmt::format("panel/star{}", mark)).visible = data::fillsFavourMark(preview.sample().portVisits.favour, mark);
+      }
+    }),
+    closes("panel/Button_1"),
+});
 
 const Wiring merchant = wiring("ui/instanceMapUI/MeetMingMen").of({
     figureIn("panel/Image_4", {260, 340}, {-145, 170}),
