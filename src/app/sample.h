@@ -242,6 +242,12 @@ struct Sample {
     bool hardCleared = false;
   } hunts;
 
+  /// The gate of the instance map that its stage popup shows: its first three stages of five are cleared, so that both
+  /// the stamped and the open stages show.
+  struct InstanceGate {
+    int stagesCleared = 3;
+  } instanceGate;
+
   /// The home harbour's build queue, by slot from 1: the two free slots are open, and an upgrade runs in the first.
   /// The slots not open are still to be bought.
   struct BuildQueue {
