@@ -253,6 +253,9 @@ struct Sample {
   struct BuildQueue {
     std::set<int> open = {1, 2};
     std::set<int> busy = {1};
+    /// The time left on the upgrade that runs, on the server's clock: within the free time of the player's VIP level,
+    /// so that its timer offers to finish it free.
+    int secondsLeft = 179;
   } buildQueue;
 
   /// The main ship's appearance applied, counted from 0 in the appearance popup's order: the first.

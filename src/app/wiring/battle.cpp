@@ -295,13 +295,14 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
 });
 
 /// The player's side, on the left, shows the sample's war goddess: a star lit for each of her levels, and the level in
-/// the words of the template's label. The enemy fleet's goddess is the battle's to tell, so its side keeps the
-/// template's.
+/// the words of the template's label. The enemy fleet's goddess is the battle's to tell, so its side lights no star
+/// and leaves its label empty.
 void showOwnGoddess(Preview& preview, scene::Node& intro) {
   constexpr int kGoddessLevels = 9;
   const int level = std::clamp(preview.sample().warGoddessLevel, 0, kGoddessLevels);
   for (int star = 1; star <= kGoddessLevels; ++star) intro.at(fmt::format("panel/node1/s{}", star)).visible = star <= level;
   intro.at<scene::TextNode>("panel/node1/Text_1").setText(fmt::format("{}성 전쟁여신", level));
+  intro.at<scene::TextNode>("panel/node2/Text_1").setText("");
 }
 
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
