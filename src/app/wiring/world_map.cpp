@@ -384,7 +384,14 @@ const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({
     closes("panel/BtnUpgrade"),
 });
 
-const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({goesTo("panel/Button_1", "READYTOBATTLE")});
+// Our fleet's power is the sample's, under its heading; the enemy team and its power are the server's.
+const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({
+    labels("panel/label_title", "", {-15, 23}),
+    runs([](Preview& preview, scene::Node& popup) {
+      popup.at<scene::TextNode>("panel/label_title/label").setText(std::to_string(preview.sample().fleetPower));
+    }),
+    goesTo("panel/Button_1", "READYTOBATTLE"),
+});
 
 // The instance map.
 
