@@ -212,8 +212,16 @@ TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
   EXPECT_EQ(player.screen(), player.preview.layoutOf("FUKUUI"));
 }
 
-TEST_F(Battle, TheVersusIntroShowsThePlayersWarGoddessAtHerLevel) {
+// The loading column and the versus intro show the player's war goddess at her level; without one, the loading
+// column shows no side.
+TEST_F(Battle, TheBattlesOpeningShowsThePlayersWarGoddessAtHerLevel) {
+  EXPECT_FALSE(preview.open("BATTLELOADING").at("panel/Node_nvshen/node1").visible);
   preview.sample().warGoddessLevel = 3;
+  scene::Node& loading = preview.open("BATTLELOADING");
+  EXPECT_EQ(test::textAt(loading, "panel/Node_nvshen/node1/Text_1"), "3");
+  EXPECT_TRUE(loading.at("panel/Node_nvshen/node1/s3").visible);
+  EXPECT_FALSE(loading.at("panel/Node_nvshen/node1/s4").visible);
+  EXPECT_FALSE(loading.at("panel/Node_nvshen/node2").visible);
   scene::Node& intro = preview.open("STARTBATTLEANI");
   EXPECT_EQ(test::textAt(intro, "panel/node1/Text_1"), "3성 전쟁여신");
   EXPECT_TRUE(intro.at("panel/node1/s3").visible);

@@ -282,14 +282,26 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
 
 const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("boat", kShipPicture, {120, 90}, {0, 15})});
 
-Wire goddessStars(const std::string& column) { return group({shows(column), shows(column + "/Text_1"), each(1, 9, shows(column + "/s#"))}); }
+/// The player's war goddess, on the attacker's side of the column: her level and a star lit for each level, over the
+/// nine places. Without a goddess the side stays hidden, as does the enemy's, whose goddess the battle tells.
+void showOwnGoddessColumn(Preview& preview, scene::Node& loading) {
+  const int level = preview.sample().warGoddessLevel;
+  scene::Node& side = loading.at("panel/Node_nvshen/node1");
+  side.visible = level > 0;
+  if (!side.visible) return;
+  side.at<scene::TextNode>("Text_1").setText(std::to_string(level));
+  side.at("Text_1").visible = true;
+  for (int star = 1; star <= 9; ++star) {
+    side.at(fmt::format("s{}_Copy", star)).visible = true;
+    side.at(fmt::format("s{}", star)).visible = star <= level;
+  }
+}
 
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
     overTheHuntsSea(),
     holds("panel/vs", "ui/loading/BattleAttackNode").at(-400, 190),
     holds("panel/vs", "ui/loading/BattleDefendNode").at(400, 190),
-    goddessStars("panel/Node_nvshen/node1"),
-    goddessStars("panel/Node_nvshen/node2"),
+    runs(showOwnGoddessColumn),
     says("panel/Text_1", "전투 준비 중..."),
     goesTo("panel", "STARTBATTLEANI"),
 });
