@@ -242,11 +242,20 @@ struct Sample {
     bool hardCleared = false;
   } hunts;
 
+  /// The gate of the instance map that its stage popup shows: its first three stages of five are cleared, so that both
+  /// the stamped and the open stages show.
+  struct InstanceGate {
+    int stagesCleared = 3;
+  } instanceGate;
+
   /// The home harbour's build queue, by slot from 1: the two free slots are open, and an upgrade runs in the first.
   /// The slots not open are still to be bought.
   struct BuildQueue {
     std::set<int> open = {1, 2};
     std::set<int> busy = {1};
+    /// The time left on the upgrade that runs, on the server's clock: within the free time of the player's VIP level,
+    /// so that its timer offers to finish it free.
+    int secondsLeft = 179;
   } buildQueue;
 
   /// The main ship's appearance applied, counted from 0 in the appearance popup's order: the first.

@@ -128,6 +128,19 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"BATTLEUI", {}, "", "node_top/guankarenwu/tongguantiaojian", "모든 적을 처치"},
           {"BATTLEUI", {}, "", "node_top/guankarenwu/jianglitiaojian", {}, false},
           {"BATTLEUI", {}, "", "node_top/guankarenwu/item", {}, false},
+          // Over the ships, the player's captain and the first ship of the hunt's enemy; the player's ship speaks the
+          // game's line for the moment before a battle.
+          {"BATTLEUI", {}, "", "node_top/ownBar/name", "에드먼드"},
+          {"BATTLEUI", {}, "", "node_top/enemyBar/name", "해적 상선"},
+          {"ui/battle/TalkBubble", {}, "", "words", "맞은편 분이 눈에 익는데 어디 사람이죠？"},
+          // The ultimate settings head the positions with the three captains held; the other two stand empty.
+          {"BATTLEUI", {}, "", "settingUI/role_2/Node_Head/Text_Name", "로렌조"},
+          {"BATTLEUI", {}, "", "settingUI/role_2/Node_Head/Text_Lv", "8"},
+          {"BATTLEUI", {"Button_setting"}, "", "settingUI/role_3/Node_Head", {}, true},
+          {"BATTLEUI", {"Button_setting"}, "", "settingUI/role_4/Node_Head", {}, false},
+          // The automatic sparring shows the two of five hearts of the port captain's favour.
+          {"AUTOVISITFIGHTUI", {}, "", "panel/star2", {}, true},
+          {"AUTOVISITFIGHTUI", {}, "", "panel/star3", {}, false},
           // The sweep count runs from one to the sweeps left, and the hunt's food cost follows it.
           {"MOPTIP", {}, "", "panel/num1", "1"},
           {"MOPTIP", {"panel/sub"}, "", "panel/num1", "1"},
@@ -181,6 +194,66 @@ TEST(BattleField, IsTheOneThatTheHuntNames) {
     EXPECT_NE(shown.search("battleField_13_sea_1"), nullptr) << screen;
     EXPECT_EQ(shown.search("battleField_2_sea_1"), nullptr) << screen;
   }
+}
+
+// A sortie on the hunt is refused below the level at which it opens, and without the food that it costs; the squad
+// stays. A sortie that sails spends the food.
+TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  // The first hunt, the first port's story battle, opens at level 2 and here costs 3000 food a sortie.
+  folder.replace("Config_InstanceData.json", R"("consumeFood": -1)", R"("consumeFood": 3000)");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  struct Case {
+    const char* screen;
+    int level;
+    std::int64_t food;
+    std::string opens;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"READYTOBATTLE", 1, 20000, "ui/common/MessageBox", "레벨 2 미달!"},
+      {"PREPAREFORBATTLE", 1, 20000, "ui/common/MessageBox", "레벨 2 미달!"},
+      {"READYTOBATTLE", 2, 2999, "ui/common/MessageBox", "보유한 식빵이 부족합니다!"},
+      {"PREPAREFORBATTLE", 10, 0, "ui/common/MessageBox", "보유한 식빵이 부족합니다!"},
+      {"READYTOBATTLE", 2, 3000, "ui/loading/BattleLoading", ""},
+  };
+  for (const Case& sortie : cases) {
+    test::Player player{tables};
+    player.preview.sample().player.level = sortie.level;
+    player.preview.sample().player.food = sortie.food;
+    player.preview.open(sortie.screen);
+    player.tap("panel/BtnBattle");
+    EXPECT_EQ(player.screen(), sortie.opens) << sortie.screen << " at level " << sortie.level;
+    if (!sortie.says.empty()) {
+      EXPECT_EQ(test::textAt(player.top(), "panel/Desc"), sortie.says);
+    }
+    EXPECT_EQ(player.preview.sample().player.food, sortie.says.empty() ? 0 : sortie.food) << sortie.screen;
+  }
+  // The food dialog's second button leads to where food is had.
+  test::Player player{tables};
+  player.preview.sample().player.food = 0;
+  player.preview.open("READYTOBATTLE");
+  player.tap("panel/BtnBattle");
+  player.tap("panel/Button_2");
+  EXPECT_EQ(player.screen(), player.preview.layoutOf("FUKUUI"));
+}
+
+// The loading column and the versus intro show the player's war goddess at her level; without one, the loading
+// column shows no side.
+TEST_F(Battle, TheBattlesOpeningShowsThePlayersWarGoddessAtHerLevel) {
+  EXPECT_FALSE(preview.open("BATTLELOADING").at("panel/Node_nvshen/node1").visible);
+  preview.sample().warGoddessLevel = 3;
+  scene::Node& loading = preview.open("BATTLELOADING");
+  EXPECT_EQ(test::textAt(loading, "panel/Node_nvshen/node1/Text_1"), "3");
+  EXPECT_TRUE(loading.at("panel/Node_nvshen/node1/s3").visible);
+  EXPECT_FALSE(loading.at("panel/Node_nvshen/node1/s4").visible);
+  EXPECT_FALSE(loading.at("panel/Node_nvshen/node2").visible);
+  scene::Node& intro = preview.open("STARTBATTLEANI");
+  EXPECT_EQ(test::textAt(intro, "panel/node1/Text_1"), "3성 전쟁여신");
+  EXPECT_TRUE(intro.at("panel/node1/s3").visible);
+  EXPECT_FALSE(intro.at("panel/node1/s4").visible);
 }
 
 TEST_F(Battle, TheGemBossPaysTheHardestLevelOpenToThePlayer) {

@@ -34,6 +34,28 @@ TEST_F(DeveloperTools, TheAnnouncementEditorTakesTextAndChoosesZones) {
   EXPECT_EQ(editor.at<TextNode>("Text_3").colour, white);
 }
 
+// The map-item editor takes each of its six values in a field of its own, over its place.
+TEST_F(DeveloperTools, TheMapItemEditorTakesItsValues) {
+  Node& editor = preview.open("ui/login/register3");
+  enter("Node_Edit/cityIdField", "12");
+  enter("Node_Edit/value3Field", "7");
+  EXPECT_EQ(editor.at<TextField>("Node_Edit/cityIdField").text, "12");
+  EXPECT_EQ(editor.at<TextField>("Node_Edit/value3Field").text, "7");
+  EXPECT_EQ(editor.at<TextField>("Node_Edit/refreshGapField").text, "");
+}
+
+// The adjuster shows the vertical anchor of the sprite table's first model for the action chosen, and steps either
+// anchor by a tenth.
+TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
+  test::play(*this, {
+                        {"ADJUSTSKILANI", {}, "", "Text_Apy", "0.54"},
+                        {"ADJUSTSKILANI", {"Button_AddY"}, "", "Text_Apy", "0.64"},
+                        {"ADJUSTSKILANI", {"Button_SubY", "Button_SubY"}, "", "Text_Apy", "0.34"},
+                        {"ADJUSTSKILANI", {"Button_AddY", "Button_Die"}, "", "Text_Apy", "0.54"},
+                        {"ADJUSTSKILANI", {"Button_SubX"}, "", "Text_Apx", "-0.1"},
+                    });
+}
+
 // The search lists the folders of the layout files whose paths hold the words typed, upper and lower case alike.
 TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
   Node& search = preview.open("FILELIST");

@@ -71,7 +71,8 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {kQueue, {"Node_Action/slot4/Node_Add/Button_Add"}, {}, "Node_Action/slot4/Node_Wait", {}, true},
           {kQueue, {}, {}, "Node_Action/slot4/Node_Add", {}, false},
           {kQueue, {"Node_Action/slot1/Node_Acc/Button_Acc"}, {}, "Node_Action/slot1/Node_Wait", {}, true},
-          {"ui/farm/FarmInfo", {"Node_Progress"}, {}, "Node_Progress", {}, false},
+          // With no upgrade running, no timer stands.
+          {"ui/farm/FarmInfo", {}, {}, "Node_Progress", {}, false},
           {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot1/Node_Acc", {}, true},
           {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot2/Node_Acc", {}, true},
           {kQueue, {"Node_Action/Button_OneKey"}, {}, "Node_Action/slot4/Node_Acc", {}, true},
@@ -132,6 +133,24 @@ TEST_F(HarbourScreens, TheConfirmedAppearanceIsApplied) {
 }
 
 // A slot of the queue is bought for its own price in gold, and only while that gold is held.
+// The one upgrade that runs shows one time left, in its slot and over its building; finishing it free over the
+// building frees its slot, and the timer goes.
+TEST_F(HarbourScreens, TheRunningUpgradeIsOneInTheQueueAndOverItsBuilding) {
+  scene::Node& harbour = preview.open("HOMESTYLE1");
+  scene::Node& slot = *harbour.search("slot1");
+  scene::Node& timer = *harbour.search("Node_Progress");
+  EXPECT_EQ(test::textAt(slot, "Node_Acc/Text_Time"), "00:02:59");
+  EXPECT_EQ(test::textAt(timer, "Text_Time"), "00:02:59");
+  tap(timer);
+  EXPECT_TRUE(slot.at("Node_Wait").visible);
+  EXPECT_FALSE(slot.at("Node_Acc").visible);
+  EXPECT_FALSE(timer.visible);
+  // The one-tap upgrade starts another, and the timer stands again.
+  tap(*harbour.search("Button_OneKey"));
+  EXPECT_TRUE(slot.at("Node_Acc").visible);
+  EXPECT_TRUE(timer.visible);
+}
+
 TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {
   preview.sample().player.gold = 99;
   test::play(*this, {{kQueue, {"Node_Action/slot3/Node_Add/Button_Add"}, {}, "Node_Action/slot3/Node_Add", {}, true}});

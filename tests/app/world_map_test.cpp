@@ -22,7 +22,18 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                  {"PORTFRAME", {"panel/Button_Battle"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},
                  {"PORTFRAME", {"panel/Button_Attack"}, kHunts},
                  {"ui/worldMapUI/CityMenu3", {"Button_JiaoFei"}, kHunts},
+                 // The tap menu's card is the first port's, whose hunts it opens: held by the sample guild, with the
+                 // garrison that the panel shows.
+                 {"ui/worldMapUI/CityMenu3", {}, {}, "Node_Info/panel/cityName", "리스본"},
+                 {"ui/worldMapUI/CityMenu3", {}, {}, "Node_Info/panel/faction", "북해 함대"},
+                 {"ui/worldMapUI/CityMenu3", {}, {}, "Node_Info/panel/groupNum", "30"},
+                 {"ui/worldMapUI/CityMenu3", {}, {}, "Node_Info/panel/groupLv", "10"},
+                 {"ui/worldMapUI/CityMenu3", {}, {}, "Button_Battle/Text", "대해전"},
                  {"worldMap/WorldMap", {"thumbnail"}, "ui/worldMapUI/NodeWorldMapMini"},
+                 // Before an attack on a resource point, our fleet's power is the sample's.
+                 {"MAPITEMENEMYINFOUI", {}, {}, "panel/label_title/label", "10550"},
+                 // The coming battle's badge bears the name of the guild that declared it.
+                 {"ui/worldMapUI/CityStateNode", {}, {}, "name", "북해 함대"},
                  {"mapField/FubenMapNode", {"n1/gate/Image_39"}, "mapField/FubenInfo"},
                  {"mapField/FubenInfo", {}, {}, "g3", {}, true},
                  {"mapField/FubenInfo", {}, {}, "g4", {}, false},
@@ -45,6 +56,28 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
              });
 }
 
+// The ports that the sample player has not opened lie under their cloud covers; an opened port shows bare.
+TEST_F(WorldMapScreens, CloudsCoverThePortsNotYetOpened) {
+  const auto covered = [this] {
+    std::vector<std::string> clouds;
+    for (const auto& node : preview.open("worldMap/WorldMap").children()) {
+      if (node->name.starts_with("cloud")) clouds.push_back(node->name);
+    }
+    preview.close(top());
+    return clouds;
+  };
+  EXPECT_THAT(covered(), testing::ElementsAre("cloud2", "cloud4", "cloud5", "cloud6", "cloud7"));
+  preview.sample().ports.insert(2);
+  EXPECT_THAT(covered(), testing::ElementsAre("cloud4", "cloud5", "cloud6", "cloud7"));
+}
+
+TEST_F(WorldMapScreens, TheGatesStampsMarkTheStagesCleared) {
+  preview.sample().instanceGate.stagesCleared = 1;
+  scene::Node& popup = preview.open("FUBENINFO");
+  EXPECT_TRUE(popup.at("g1").visible);
+  EXPECT_FALSE(popup.at("g2").visible);
+}
+
 // The day's counts start from the tables for the sample player and are spent for the run: ten free spars for all
 // ports, the visits to a captain that the player's VIP level allows, a spar bought at the day's next price in gold,
 // and one drink, which fills the next favour mark and is then used up.
@@ -64,6 +97,9 @@ TEST_F(WorldMapScreens, TheCaptainsDayIsSpentForTheRun) {
                         {kSpar, {}, {}, "panel/star3", {}, false},
                         {kSpar, {"panel/jingjiu"}, {}, "panel/star3", {}, true},
                         {kSpar, {"panel/jingjiu"}, {}, "panel/star4", {}, false},
+                        // The automatic sparring shows the favour that the drink raised.
+                        {"AUTOVISITFIGHTUI", {}, {}, "panel/star3", {}, true},
+                        {"AUTOVISITFIGHTUI", {}, {}, "panel/star4", {}, false},
                     });
   EXPECT_EQ(preview.sample().player.gold, gold - 10 - 100);
   preview.open(kSpar);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
@@ -13,9 +14,12 @@
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
+#include "data/captain/npcs.h"
+#include "data/config/game_data.h"
 #include "data/text/language.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
+#include "data/world/port_visits.h"
 #include "data/world/ports.h"
 
 namespace keel::app {
@@ -185,6 +189,33 @@ Wire showsSortieFood(bool held) {
   });
 }
 
+/// The sortie sails on the sample hunt only once the player has reached the level at which the hunt opens and holds
+/// the food that it costs, which it spends; otherwise the dialog of the refusal says why and the squad stays. The food
+/// dialog's second
+/// button leads to where food is had, as the status bar's does.
+Wire sails(std::string_view button) {
+  return onTap(button, runs([](Preview& preview, scene::Node& screen) {
+                 if (const data::InstanceStage* hunt = sampleHunt(preview)) {
+                   const int needLv =
+                       data::storyBattleOpenLevel(preview.tables().load(data::Config_City), hunt->id).value_or(0);
+                   const Sample::Player& player = preview.sample().player;
+                   const auto refusal = data::sortieRefusal(*hunt, needLv, player.level, player.food);
+                   if (refusal == data::SortieRefusal::LevelTooLow) {
+                     showMessage(preview, {static_cast<int>(*refusal), {std::to_string(needLv)}});
+                     return;
+                   }
+                   if (refusal == data::SortieRefusal::NotEnoughFood) {
+                     showMessage(preview, {static_cast<int>(*refusal), {}, [&preview](int answer) {
+                                             if (answer == 2) preview.open("FUKUUI");
+                                           }});
+                     return;
+                   }
+                   preview.sample().player.food -= hunt->foodCost();
+                 }
+                 preview.replace(screen, "BATTLELOADING");
+               }));
+}
+
 // Both squad screens are titled with the word of the fleet going out.
 constexpr std::string_view kSortieTitle = "artText_chuzhenchuandui.png";
 
@@ -198,7 +229,7 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     tabs({each(1, kMostTeams, tab("panel/team#"))}),
     onTap("panel/Button_add", runs(addTeam)),
     onTap("panel/BtnOneKey", each(1, kFormationPlaces, dispatchedCaptain()), keepsHeldInSlots(kFormationPlaces)),
-    goesTo("panel/BtnBattle", "BATTLELOADING"),
+    sails("panel/BtnBattle"),
 });
 
 // The automatic choice fills the five places that a fleet has, and the added squads stand as tabs at the side. The
@@ -246,7 +277,7 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     opens("panel/Text_Tip", "HEROREVIVE"),
     pagesTeams("panel/Button_left", -1),
     pagesTeams("panel/Button_right", 1),
-    goesTo("panel/BtnBattle", "BATTLELOADING"),
+    sails("panel/BtnBattle"),
 });
 
 const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("boat", kShipPicture, {120, 90}, {0, 15})});
@@ -306,6 +337,13 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     goesTo("", "BATTLEUI"),
 });
 
+/// A captain's head: its name, level and as many of the five stars as it has.
+void nameTheHead(scene::Node& head, const data::Hero& captain, const Sample::HeldCaptain& record) {
+  head.at<scene::TextNode>("Text_Name").setText(captain.name);
+  head.at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
+  for (int star = 1; star <= 5; ++star) head.at(fmt::format("star{}", star)).visible = star <= record.star;
+}
+
 /// The captain positions hold the captains that the player holds, the shown one first, each head with its captain's
 /// name, level and stars; the positions left over stay empty.
 void headsOfTheFleet(Preview& preview, scene::Node& hud) {
@@ -317,9 +355,35 @@ void headsOfTheFleet(Preview& preview, scene::Node& hud) {
     if (!position.visible || !name) continue;
     const auto& [captain, record] = held[n];
     scene::Node& head = *name->parent();
-    head.at<scene::TextNode>("Text_Name").setText(captain->name);
-    head.at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
-    for (int star = 1; star <= 5; ++star) head.at(fmt::format("star{}", star)).visible = star <= record.star;
+    nameTheHead(head, *captain, record);
+  }
+}
+
+/// The ultimate settings head each of the fleet's five positions with the captain that the automatic choice puts
+/// there, the held captains in the list's order: its name, level and stars. A position past them shows no head, and
+/// its box takes no tap.
+void headTheFleetsPositions(Preview& preview, scene::Node& panel) {
+  constexpr int kPositions = 5;
+  const auto held = heldCaptains(preview);
+  for (int position = 1; position <= kPositions; ++position) {
+    scene::Node& head = panel.at(fmt::format("role_{}/Node_Head", position));
+    const bool filled = position <= std::ssize(held);
+    head.visible = filled;
+    panel.at<scene::CheckBoxNode>(fmt::format("b{}", position)).enabled = filled;
+    if (!filled) continue;
+    const auto& [captain, record] = held[static_cast<std::size_t>(position - 1)];
+    nameTheHead(head, *captain, record);
+  }
+}
+
+const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({runs(headTheFleetsPositions)});
+
+/// The enemy's bar names the first ship of the hunt's enemy fleet.
+void nameTheEnemy(Preview& preview, scene::Node& hud) {
+  const data::InstanceStage* hunt = sampleHunt(preview);
+  if (!hunt || hunt->npc.empty()) return;
+  if (const data::NpcUnit* enemy = preview.tables().load(data::Config_NpcData).find(hunt->npc.front())) {
+    hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
   }
 }
 
@@ -331,10 +395,11 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     runs(headsOfTheFleet),
     paints("node_top", kShipPicture, {170, 130}, {520, -470}),
-    holds("node_top", "ui/battle/HeadInfo").at(520, -420),
+    holds("node_top", "ui/battle/HeadInfo").named("ownBar").at(520, -420),
     holds("node_top", "ui/battle/TalkBubble").at(520, -290),
     paints("node_top", kShipPicture, {170, 130}, {820, -390}),
-    holds("node_top", "ui/battle/HeadInfo").at(820, -340),
+    holds("node_top", "ui/battle/HeadInfo").named("enemyBar").at(820, -340),
+    runs(nameTheEnemy),
     // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
     // banner, and raises it again.
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
@@ -370,8 +435,25 @@ void showStageTask(Preview& preview, scene::Node& task) {
 
 const Wiring stageTask = wiring("ui/battle/guankarenwu").of({runs(showStageTask)});
 
-const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), says("name", "에드먼드")});
-const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({says("words", "전 함대, 돌격!")});
+/// A unit's bar names the sample's captain, who leads the player's fleet.
+void nameOwnUnit(Preview& preview, scene::Node& bar) {
+  if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
+    bar.at<scene::TextNode>("name").setText(captain->name);
+  }
+}
+
+const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), runs(nameOwnUnit)});
+
+// The player's ship speaks the first of the lines that the game gives for the moment before a battle.
+const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({
+    runs([](Preview& preview, scene::Node& bubble) {
+      const auto& lines = preview.tables().load(data::Config_GameData).cityWar.talkBubble;
+      const auto before = lines.find("beforeBattle");
+      if (before != lines.end() && !before->second.talk.empty()) {
+        bubble.at<scene::TextNode>("words").setText(before->second.talk.front());
+      }
+    }),
+});
 
 /// The entry of the first captain of the tables: its name, and its main skill at the first level. What sets it apart
 /// is the game's to word, and its line stays empty.
@@ -414,6 +496,7 @@ const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
     closesOnAnyTap(),
 });
 
+// Which buffs and states lie on the units is the battle's to tell: the rows keep the template's.
 const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
     rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
@@ -552,7 +635,16 @@ const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({
     itemIn("bg").at(320, 58),
 });
 
-const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({closes("panel/Button_1")});
+// The run's bouts and their log are the server's. The hearts show the favour of the port's captain, as the captain's
+// popup does.
+const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({
+    runs([](Preview& preview, scene::Node& popup) {
+      for (int mark = 1; mark <= 5; ++mark) {
+        popup.at(fmt::format("panel/star{}", mark)).visible = data::fillsFavourMark(preview.sample().portVisits.favour, mark);
+      }
+    }),
+    closes("panel/Button_1"),
+});
 
 const Wiring merchant = wiring("ui/instanceMapUI/MeetMingMen").of({
     figureIn("panel/Image_4", {260, 340}, {-145, 170}),

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <set>
+#include <tuple>
+
+#include <fmt/core.h>
 
 #include "app/connect.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/sprites.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -113,11 +119,60 @@ const Wiring fileSearch = wiring("ui/login/FileList").of({runs(searchFiles)});
 
 const Wiring foundFile = wiring("ui/login/FileListNode").of({fitsTitles()});
 
-const Wiring mapItemEditor = wiring("ui/login/register3").of({fitsTitles(), closes("confirm")});
+/// The six values of a map item are typed over their places, each field prompted with the name of its value, left of
+/// and right of the kind buttons that stand between them.
+void offerValueEntry(Preview&, scene::Node& editor) {
+  constexpr scene::Size kField{92, 34};
+  for (const char* value : {"cityId", "refreshGap", "showHint", "value1", "value2", "value3"}) {
+    auto& place = editor.at<scene::TextNode>(std::string("Node_Edit/") + value);
+    const scene::NodeRecord field{.name = std::string(value) + "Field",
+                                  .touch = true,
+                                  .position = place.position,
+                                  .anchor = {0.5, 0.5},
+                                  .size = kField};
+    place.parent()->add(std::make_unique<scene::TextField>(field, scene::TextFieldRecord{.prompt = value, .fontSize = 16}));
+  }
+}
+
+// What the kinds, the templates and the confirmation make of the values is the game's.
+const Wiring mapItemEditor = wiring("ui/login/register3").of({fitsTitles(), runs(offerValueEntry), closes("confirm")});
+
+/// A value of the anchor, to the hundredth, as the step buttons leave it.
+std::string anchorText(double value) { return fmt::format("{}", std::round(value * 100) / 100); }
+
+/// The adjuster tunes the first model of the sprite table, or the default actions where the table has none: each
+/// action button shows that action's vertical anchor, and the step buttons move either anchor by 0.1 for the run.
+/// Which skill plays, and where tuned values go, are the game's.
+void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
+  const auto& models = preview.tables().load(data::Config_SpriteData);
+  auto model = std::make_shared<data::SpriteModel>(models.empty() ? data::getDefaultAction(0) : *models.begin());
+  auto& apx = adjuster.at<scene::TextNode>("Text_Apx");
+  auto& apy = adjuster.at<scene::TextNode>("Text_Apy");
+  apx.setText(anchorText(0));
+  const auto show = [&apy, model](std::string_view action) {
+    const auto found = model->action.find(action);
+    if (found != model->action.end()) apy.setText(anchorText(found->second.apy));
+  };
+  show("idle");
+  for (const auto& [button, action] : {std::pair{"Button_Idle", "idle"},
+                                       {"Button_Run", "run"},
+                                       {"Button_Attack", "attack"},
+                                       {"Button_Stuck", "stuck"},
+                                       {"Button_Die", "die"}}) {
+    whenTapped(adjuster.at(button), [show, action] { show(action); });
+  }
+  for (const auto& [button, text, by] : {std::tuple{"Button_AddX", &apx, 0.1},
+                                         {"Button_SubX", &apx, -0.1},
+                                         {"Button_AddY", &apy, 0.1},
+                                         {"Button_SubY", &apy, -0.1}}) {
+    whenTapped(adjuster.at(button), [text, by] { text->setText(anchorText(std::strtod(text->text.c_str(), nullptr) + by)); });
+  }
+}
 
 const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     fitsTitles(),
-    each({"Id", "Apx", "Apy"}, says("Text_#", "0")),
+    says("Text_Id", "0"),
+    runs(tuneFirstModel),
     says("Text_Tip", "off"),
     closes(""),
 });

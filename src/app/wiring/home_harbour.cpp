@@ -58,13 +58,40 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
 
 const Wiring timerBubble = wiring("ui/home/HorseTalk").of({says("Image_1/time", "00:30:00")});
 
-// The upgrade is within the free time, as the action mark says: a tap finishes it, and the timer goes.
-const Wiring timer = wiring("ui/farm/FarmInfo").of({
-    says("Node_Progress/Text_Time", "00:02:59"),
-    onTap("Node_Progress", hides("Node_Progress")),
-});
-
 constexpr int kQueueSlots = 5;
+
+/// The time left on the upgrade that runs, as the queue's busy slot and the building's timer both show it.
+std::string upgradeTimeLeft(Preview& preview) {
+  return data::clockCountdownText(std::chrono::seconds(preview.sample().buildQueue.secondsLeft));
+}
+
+void showQueueSlots(Preview& preview, scene::Node& root);
+
+/// The timer stands over the building while an upgrade runs.
+void showTimer(Preview& preview, scene::Node& timer) {
+  scene::Node& progress = timer.at("Node_Progress");
+  progress.visible = !preview.sample().buildQueue.busy.empty();
+  progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview));
+}
+
+/// After the queue changes, the harbour's queue and timer show it again.
+void showHarbourQueue(Preview& preview, scene::Node& inside) {
+  scene::Node* top = &inside;
+  while (top->parent()) top = top->parent();
+  if (scene::Node* action = top->search("Node_Action"); action && action->parent()) showQueueSlots(preview, *action->parent());
+  if (scene::Node* progress = top->search("Node_Progress"); progress && progress->parent()) showTimer(preview, *progress->parent());
+}
+
+// The upgrade is within the free time, as the action mark says: a tap finishes it, which frees its slot, and the timer
+// goes.
+const Wiring timer = wiring("ui/farm/FarmInfo").of({
+    runs(showTimer),
+    onTap("Node_Progress", runs([](Preview& preview, scene::Node& timer) {
+            std::set<int>& busy = preview.sample().buildQueue.busy;
+            if (!busy.empty()) busy.erase(busy.begin());
+            showHarbourQueue(preview, timer);
+          })),
+});
 
 /// The states of a slot: "Node_Acc" busy, "Node_Wait" idle, "Node_Add" still to be bought.
 void showQueueSlots(Preview& preview, scene::Node& root) {
@@ -77,6 +104,7 @@ void showQueueSlots(Preview& preview, scene::Node& root) {
     node.at("Node_Acc").visible = busy;
     node.at("Node_Wait").visible = open && !busy;
     node.at("Node_Add").visible = !open;
+    if (busy) node.at<scene::TextNode>("Node_Acc/Text_Time").setText(upgradeTimeLeft(preview));
     if (const auto price = data::buildQueueSlotPrice(game, slot)) {
       node.at<scene::TextNode>("Node_Add/Text_Cost").setText(std::to_string(*price));
     }
@@ -98,7 +126,7 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
     });
     whenTapped(node.at("Node_Acc/Button_Acc"), [&preview, &root, slot] {
       preview.sample().buildQueue.busy.erase(slot);
-      showQueueSlots(preview, root);
+      showHarbourQueue(preview, root);
     });
   }
 }
@@ -109,7 +137,7 @@ void upgradeInFirstIdleSlot(Preview& preview, scene::Node& root) {
   for (const int slot : queue.open) {
     if (queue.busy.insert(slot).second) break;
   }
-  showQueueSlots(preview, root);
+  showHarbourQueue(preview, root);
 }
 
 const Wiring queue = wiring("ui/farm/FarmQueue").of({

@@ -7,6 +7,7 @@
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
@@ -47,20 +48,33 @@ Wire marker(const std::string& name, std::string_view picture, Vec2 spot, std::s
   });
 }
 
+/// The ports that the patch of sea shows, by their rows of Config_City, and where their plates stand.
+constexpr std::pair<int, Vec2> kShownPorts[] = {
+    {1, {400, 380}},
+    {2, {480, 520}},
+    {4, {500, 210}},
+    {5, {790, 250}},
+    {6, {800, 480}},
+    {7, {690, 612}},
+};
+
+/// A port that the sample player has not opened yet lies under its cloud cover, drawn over all that stands there.
+void coverUnopenedPorts(Preview& preview, scene::Node& map) {
+  for (const auto& [id, spot] : kShownPorts) {
+    if (preview.sample().ports.contains(id)) continue;
+    const std::string cover = "ui/worldMap/NodeCloud" + std::to_string(id);
+    if (!preview.catalogue().find(cover)) continue;
+    placeLayout(preview, map, holds("", cover).named("cloud" + std::to_string(id)).scale(0.13).at(spot.x - 10, spot.y + 10));
+  }
+}
+
 const Wiring worldMap = standIn("worldMap/WorldMap").of({
     paints("", kSeaPicture, {1334, 750}, {667, 375}),
-    port(1, {400, 380}),
-    port(2, {480, 520}),
+    each(kShownPorts, [](const std::pair<int, Vec2>& shown) { return port(shown.first, shown.second); }),
     holds("", "ui/worldMapUI/CityStateNode").at(480, 562),
-    port(4, {500, 210}),
     holds("", "ui/worldMapUI/CityStateNode2").at(500, 275),
-    port(5, {790, 250}),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
-    port(6, {800, 480}),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
-    // The seventh port still lies under its cloud cover.
-    port(7, {690, 612}),
-    holds("", "ui/worldMap/NodeCloud7").scale(0.13).at(680, 622),
     marker("성지", "kuafu_haizhan.png", {640, 400}, "SANGUOSHAMAIN"),
     marker("어장", "common2_food.png", {170, 270}, "MAPITEMBUILDUI"),
     marker("관문", "worldMapUI_vs_2.png", {170, 480}, "FUBENMAP"),
@@ -68,6 +82,7 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     holds("", "ui/worldMapUI/NodeWorldMapMini").named("thumbnail").scale(0.2).at(1040, 430),
     opens("thumbnail", "NODEWORLDMAPMINI"),
     holds("", "ui/worldMapUI/SearchNode").at(1050, 340),
+    runs(coverUnopenedPorts),
 });
 
 // The territories go among the tiles, whose scale they need.
@@ -86,7 +101,11 @@ const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({toggles("Imag
 
 const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({opens("Image_Name_Bg", "ui/worldMapUI/CityMenu3")});
 
-const Wiring portState = wiring("ui/worldMapUI/CityStateNode").of({says("name", "원양")});
+// The coming battle is the one that the sample guild has declared over the port at war, so the badge bears its name.
+// Its countdown runs on the server's clock.
+const Wiring portState = wiring("ui/worldMapUI/CityStateNode").of({
+    runs([](Preview& preview, scene::Node& badge) { badge.at<scene::TextNode>("name").setText(preview.sample().guild.name); }),
+});
 
 const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({opens("Image_1_1", "CITYWARMAP")});
 
@@ -126,11 +145,32 @@ Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_
                }));
 }
 
+// The tap menu, the panel, the hunts and the captain's popup all stand for the first port.
+const data::City* firstPort(Preview& preview) { return preview.tables().load(data::Config_City).find(1); }
+
+/// The menu's card tells the port whose hunts and panel the menu opens: its name, its holder when that is the sample
+/// player's guild, and the garrison that the server reports. The great sea battle's label is its feature's name.
+void fillPortCard(Preview& preview, scene::Node& menu) {
+  const auto& game = preview.tables().load(data::Config_GameData);
+  if (const auto battle = game.newBie.openLvs.find("factionWar"); battle != game.newBie.openLvs.end()) {
+    menu.at<scene::TextNode>("Button_Battle/Text").setText(battle->second.name);
+  }
+  const data::City* port = firstPort(preview);
+  if (port == nullptr) return;
+  const Sample& sample = preview.sample();
+  scene::Node& card = menu.at("Node_Info/panel");
+  card.at<scene::TextNode>("cityName").setText(port->name);
+  const bool ours = sample.guild.joined && std::ranges::find(sample.guild.ports, port->id) != sample.guild.ports.end();
+  card.at<scene::TextNode>("faction").setText(ours ? sample.guild.name : "");
+  card.at<scene::TextNode>("groupNum").setText(std::to_string(sample.port.garrison));
+  card.at<scene::TextNode>("groupLv").setText(std::to_string(sample.port.garrisonLevel));
+}
+
 const Wiring tapMenu = wiring("ui/worldMapUI/CityMenu3").of({
+    runs(fillPortCard),
     opensAtLevel("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei", true),
     opensAtLevel("Button_Battle", "DECLAREWARUI", "factionWar", true),
     goesTo("Node_Info/panel", "PORTFRAME"),
-    says("Button_Battle/Text", "대해전"),
 });
 
 const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
@@ -138,9 +178,6 @@ const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
     opens("Button_11", "HUANGCHENGMAIN"),
     opens("Button_2", "HUANGGONGMAIN"),
 });
-
-// The panel, the hunts and the captain's popup all stand for the first port.
-const data::City* firstPort(Preview& preview) { return preview.tables().load(data::Config_City).find(1); }
 
 const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     runs([](Preview& preview, scene::Node& root) {
@@ -347,7 +384,14 @@ const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({
     closes("panel/BtnUpgrade"),
 });
 
-const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({goesTo("panel/Button_1", "READYTOBATTLE")});
+// Our fleet's power is the sample's, under its heading; the enemy team and its power are the server's.
+const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({
+    labels("panel/label_title", "", {-15, 23}),
+    runs([](Preview& preview, scene::Node& popup) {
+      popup.at<scene::TextNode>("panel/label_title/label").setText(std::to_string(preview.sample().fleetPower));
+    }),
+    goesTo("panel/Button_1", "READYTOBATTLE"),
+});
 
 // The instance map.
 
@@ -380,10 +424,14 @@ const Wiring chartPage = wiring("mapField/FubenMapNode").of({
     each(1, 20, opens("n#/gate/Image_39", "FUBENINFO")),
 });
 
-// A gate whose first three stages are cleared: only they carry the stamp.
+// The stages of the sample's gate that are cleared carry the stamp; the others do not.
 const Wiring gateStages = wiring("mapField/FubenInfo").of({
     each(1, 5, says("t#", "#단계")),
-    each(4, 5, hides("g#")),
+    runs([](Preview& preview, scene::Node& popup) {
+      for (int stage = 1; stage <= 5; ++stage) {
+        popup.at("g" + std::to_string(stage)).visible = stage <= preview.sample().instanceGate.stagesCleared;
+      }
+    }),
     paints("Image_1", kPopupBack, {500, 250}),
     paints("Image_208", "common_title_2.png", {474, 51}),
 });

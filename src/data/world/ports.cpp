@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace keel::data {
 namespace {
 
@@ -36,6 +38,13 @@ std::vector<const City*> portsToOpenFirst(const Rows<City>& ports, const City& p
     chain.push_back(&ports.at(id));
   }
   return chain;
+}
+
+std::optional<int> storyBattleOpenLevel(const Rows<City>& ports, int stageId) {
+  for (const City& port : ports) {
+    if (std::ranges::find(port.simInst, stageId) != port.simInst.end()) return port.simNeedPlayerLv;
+  }
+  return std::nullopt;
 }
 
 }  // namespace keel::data

@@ -3,6 +3,7 @@
 // The ports of the world map. Which of them are open, held or at war is the server's to say.
 
 #include <array>
+#include <optional>
 
 #include "data/reward.h"
 #include "data/table.h"
@@ -64,5 +65,9 @@ inline constexpr Table<City> Config_City{"Config_City", &City::id};
 /// The ports that must be open before this one, from the one it waits for back to the start of the chain.
 /// A chain that runs in a circle or names an unknown port throws DataError.
 std::vector<const City*> portsToOpenFirst(const Rows<City>& ports, const City& port);
+
+/// The admiral level at which a stage opens as one of a port's story battles: the `simNeedPlayerLv` of the first port
+/// whose story battles name it. Nothing for a stage that no port tells as a story battle.
+std::optional<int> storyBattleOpenLevel(const Rows<City>& ports, int stageId);
 
 }  // namespace keel::data

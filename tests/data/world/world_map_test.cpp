@@ -35,6 +35,15 @@ TEST(Ports, FormOneWorld) {
   EXPECT_THAT(rowIds(ports.where(&City::cityType, PortClass::Special)), ElementsAre(6));
 }
 
+TEST(Ports, AStoryBattleOpensAtTheLevelOfTheFirstPortThatTellsIt) {
+  const auto& ports = shipped(Config_City);
+  // Stage 1 is the story of ports 1, 5, 9 and on; the pirate hunt 77 is no port's story.
+  EXPECT_EQ(storyBattleOpenLevel(ports, 1), 2);
+  EXPECT_EQ(storyBattleOpenLevel(ports, 2), 2);
+  EXPECT_EQ(storyBattleOpenLevel(ports, 138), 3);
+  EXPECT_EQ(storyBattleOpenLevel(ports, 77), std::nullopt);
+}
+
 TEST(Ports, AChainInACircleIsAnError) {
   auto ports = shipped(Config_City);
   ports.at(1).needCityId = 3;
