@@ -4,6 +4,7 @@
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
+#include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "layout/catalogue.h"
@@ -219,6 +220,36 @@ TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/heroui/HeroAttribUI"));
 }
 
+// The page in view, and what it opens, follow the captain that the arrows bring into view; the list's cells open the
+// screen on their own captain, and past the last captain the arrow leads round to the first.
+TEST_F(CaptainScreens, ThePagesFollowTheCaptainInView) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  Node& detail = preview.open("HEROATTRIBUI");
+  const auto level = [&] { return test::textAt(*detail.search("Image_dengji"), "hero_level_txt"); };
+  tap(*detail.search("Button_levelup"));
+  ASSERT_EQ(level(), "레벨: 10");
+  tap("Layout/Button_Right");
+  EXPECT_EQ(level(), "레벨: 8");
+  ASSERT_NE(detail.search("Button_levelup"), nullptr);
+  EXPECT_TRUE(detail.search("Button_levelup")->as<scene::ButtonNode>()->lit);
+  tap(detail.at("Layout/secondNode/card/hero_box/Image_254"));
+  EXPECT_EQ(test::textAt(top(), "panel/wu_txt"), data::numberText(heroes.at(1004).force));
+  preview.close(top());
+  tap(*detail.search("Button_shengxing"));
+  EXPECT_EQ(detail.search("starPercent")->as<scene::TextNode>()->text, "0/60");
+  tap("Layout/Button_Right");
+  tap("Layout/Button_Right");
+  EXPECT_EQ(detail.at<scene::TextNode>("node_top/Image_q/name_txt").text, heroes.at(1001).name);
+  EXPECT_EQ(detail.search("starPercent")->as<scene::TextNode>()->text, "15/30");
+  preview.close(detail);
+
+  preview.open("HEROUI");
+  tap(*top().at("panel/right_bg/list").children()[2]->search("bgBox"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  EXPECT_EQ(top().at<scene::TextNode>("node_top/Image_q/name_txt").text, heroes.at(1005).name);
+  EXPECT_EQ(top().at<scene::TextNode>("Layout/firstNode/card/hero_box/name_txt").text, heroes.at(1005).name);
+}
+
 // The growth pages lead to their popups and show what the tables give, and the star tower's question names the
 // captain.
 TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
@@ -242,7 +273,9 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star1", {}, true},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star2", {}, false},
           {"HEROATTRIBUI", {"Layout/Button_Right"}, {}, "Layout/secondNode/card/hero_box/star2", {}, true},
-          {"HEROATTRIBUI", {"Layout/Button_Right"}, {}, "Layout/secondNode/card/hero_box/star3", {}, false},
+          // Opened again, the screen shows the captain last in view, and the other arrow brings the first back.
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star3", {}, false},
+          {"HEROATTRIBUI", {"Layout/Button_Left"}, {}, "Layout/secondNode/card/hero_box/star2", {}, false},
           {"ui/heroui/NodeHero", {"hero_box/Image_254"}, "ui/heroui/HeroAttribDetail"},
           // The captain's own stats and story, in both forms of the popup.
           {"HEROATTRIBDETAIL", {}, {}, "panel/wu_txt", "85"},

@@ -36,10 +36,10 @@ using scene::Node;
 
 /// The sample captain's row; null where the tables lack it, and then the template's words stay.
 const data::Hero* sampleCaptain(Preview& preview) {
-  return preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+  return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
 }
 
-int skillLevel(Preview& preview) { return preview.sample().captain.skillLevel; }
+int skillLevel(Preview& preview) { return preview.sample().viewedCaptain().skillLevel; }
 
 void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
@@ -84,7 +84,7 @@ constexpr int kTrainingSlots = 4;
 /// None where the tables have no sample captain, rank or training set, and then the template's words stay.
 std::optional<data::TrainingSlot> sampleTraining(Preview& preview, int slot) {
   const data::Hero* captain = sampleCaptain(preview);
-  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(preview.sample().captain.rank);
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(preview.sample().viewedCaptain().rank);
   if (!captain || !rank) return std::nullopt;
   const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), *rank, captain->job);
   if (!set) return std::nullopt;
@@ -132,7 +132,7 @@ void showTrainings(Preview& preview, Node& page) {
     if (!sample) continue;
     const data::TrainingSlot& training = *sample;
     Node& card = page.at("equip_" + std::to_string(slot));
-    const bool open = training.isOpenAt(preview.sample().captain.level);
+    const bool open = training.isOpenAt(preview.sample().viewedCaptain().level);
     const bool payable = open && canPay(preview, training);
     card.at("status").visible = payable;
     card.at("status1").visible = open && !payable;
@@ -163,7 +163,7 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   setText(popup, material + "cost", std::to_string(training.price));
   setText(popup, material + "intro", "선장 레벨이 " + std::to_string(training.lv) + "레벨 달성하여야 됩니다.");
   // The condition shows while the captain's level is short of it; the popup offers to train only what can be paid.
-  const bool open = training.isOpenAt(preview.sample().captain.level);
+  const bool open = training.isOpenAt(preview.sample().viewedCaptain().level);
   popup.at(material + "intro").visible = !open;
   const bool payable = open && canPay(preview, training);
   popup.at("panel/node1/Image_14/active").visible = payable;
@@ -177,7 +177,7 @@ void trainAll(Preview& preview, Node&) {
   for (int slot = 1; slot <= kTrainingSlots; ++slot) {
     const std::optional<data::TrainingSlot> training = sampleTraining(preview, slot);
     if (!training) return;
-    if (!training->isOpenAt(preview.sample().captain.level) || !canPay(preview, *training)) {
+    if (!training->isOpenAt(preview.sample().viewedCaptain().level) || !canPay(preview, *training)) {
       showTraining(preview, preview.open("NEWHEROGETEQUIP"), slot);
       return;
     }
@@ -188,7 +188,7 @@ void trainAll(Preview& preview, Node&) {
     sample.items[training.material.itemId] -= training.material.count;
     sample.player.silver -= training.price;
   }
-  ++sample.captain.rank;
+  ++sample.viewedCaptain().rank;
   preview.open("HERORANKUPSUCCESS");
 }
 
@@ -272,7 +272,7 @@ constexpr double kTalentPageWidth = 670;
 void fillTalents(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   if (!captain) return;
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   const int next = std::min(shown.talentsActivated + 1, data::kTalentSteps);
   const int tier = data::talentTierOf(next);
   setText(page, "lv", std::to_string(tier));
@@ -294,7 +294,7 @@ void fillTalents(Preview& preview, Node& page) {
   activate.enabled = false;
   if (!cost || shown.talentsActivated >= data::kTalentSteps) return;
   fillSlot(preview, page.at("soul"), {data::RewardType::Item, captain->needSoul, cost->costSoul});
-  const std::int64_t fragments = captainFragments(preview).value_or(0);
+  const std::int64_t fragments = captainFragments(preview, preview.sample().viewedCaptain().id).value_or(0);
   setText(page, "soulcost", std::to_string(fragments) + "/" + std::to_string(cost->costSoul));
   setText(page, "goldcost", std::to_string(cost->costSilver));
   const auto& limits = preview.tables().load(data::Config_GameData).heroTalentLimit;
@@ -305,12 +305,12 @@ void fillTalents(Preview& preview, Node& page) {
 
 // The activation spends the fragments and the silver of the next talent, and shows the page again.
 void activateTalent(Preview& preview, Node& page) {
-  const auto* cost = preview.tables().load(data::Config_TalentCost).find(preview.sample().captain.talentsActivated + 1);
+  const auto* cost = preview.tables().load(data::Config_TalentCost).find(preview.sample().viewedCaptain().talentsActivated + 1);
   if (!cost || !page.at<scene::ButtonNode>("active").enabled) return;
   Sample& sample = preview.sample();
-  spendCaptainFragments(preview, cost->costSoul);
+  spendCaptainFragments(preview, preview.sample().viewedCaptain().id, cost->costSoul);
   sample.player.silver -= cost->costSilver;
-  ++sample.captain.talentsActivated;
+  ++sample.viewedCaptain().talentsActivated;
   fillTalents(preview, page);
 }
 
@@ -340,7 +340,7 @@ void fillTalentTotals(Preview& preview, Node& popup) {
   std::string special;
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
   SkillTrial trial(preview.tables(), {});
-  for (int step = 1; step <= preview.sample().captain.talentsActivated; ++step) {
+  for (int step = 1; step <= preview.sample().viewedCaptain().talentsActivated; ++step) {
     const auto talent = data::talentOf(*captain, step);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
     if (!skill) continue;
@@ -367,7 +367,7 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({runs(fillTalent
 
 /// The level at which the sample captain's bond stands.
 int& bondLevelOf(Preview& preview, const data::Bond& bond) {
-  return preview.sample().captain.bondLevels.try_emplace(bond.id, 1).first->second;
+  return preview.sample().viewedCaptain().bondLevels.try_emplace(bond.id, 1).first->second;
 }
 
 // The upgrade of a bond from the level that it stands at: a head for each member, and the silver and the two materials
@@ -479,16 +479,16 @@ const data::ExclusiveItem* sampleExclusiveItem(Preview& preview) {
 void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   const data::Hero* captain = sampleCaptain(preview);
   if (!captain) return;
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   const auto at = static_cast<std::size_t>(slot - 1);
   fillExclusiveSkillLevelUp(preview, popup, captain->artifactSkill[at], shown.exclusiveSkillLevels[at],
                             shown.exclusiveItemStage);
   whenTapped(popup.at("panel/LvUp_Button"), [&preview, &popup, slot, at] {
     Sample& sample = preview.sample();
-    const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.captain.exclusiveSkillLevels[at] + 1);
+    const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.viewedCaptain().exclusiveSkillLevels[at] + 1);
     if (!next || sample.player.silver < next->costNum) return;
     sample.player.silver -= next->costNum;
-    ++sample.captain.exclusiveSkillLevels[at];
+    ++sample.viewedCaptain().exclusiveSkillLevels[at];
     showExclusiveSkill(preview, popup, slot);
   });
 }
@@ -501,7 +501,7 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const data::ExclusiveItem* item = sampleExclusiveItem(preview);
   if (!captain || !item) return;
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   setText(page, "name", item->name);
   for (const auto& [node, attribute] : {std::pair{"atk", "atk"}, {"hp", "maxHp"}, {"def", "def"}, {"cri", "criValue"}, {"tough", "toughValue"}}) {
     setText(page, node, data::numberText(data::amountOf(item->initAttr, attribute)));
@@ -613,13 +613,13 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
     fitInto(popup.at("panel"), label, preview.canvas());
   }
   // A point of a level reached takes the lit look, one still to reach the other.
-  const int levelsReached = preview.sample().captain.masteryLevels[which];
+  const int levelsReached = preview.sample().viewedCaptain().masteryLevels[which];
   for (int point = 1; point <= kLevelsInAGrade; ++point) {
     popup.at<scene::ButtonNode>("panel/Button_5_Copy" + std::to_string(point)).enabled =
         (grade - 1) * kLevelsInAGrade + point <= levelsReached;
   }
   // The price of the next level to reach in the grade: its first while the mastery stands below the grade.
-  const int reached = std::clamp(preview.sample().captain.masteryLevels[which], (grade - 1) * kLevelsInAGrade,
+  const int reached = std::clamp(preview.sample().viewedCaptain().masteryLevels[which], (grade - 1) * kLevelsInAGrade,
                                  grade * kLevelsInAGrade - 1);
   const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, reached + 1);
   if (!next || next->itemId == data::kNone) return;
@@ -654,7 +654,7 @@ Wire masteryTrack(const std::string& track, int which) {
           const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
           setText(page, path, data::masteryGradeTitle(*mastery, grade));
           // The levels reached in the grade, of its ten.
-          const int reached = preview.sample().captain.masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
+          const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
           setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy",
                   std::to_string(std::clamp(reached, 0, kLevelsInAGrade)));
         }
@@ -672,7 +672,7 @@ Wire masteryTrack(const std::string& track, int which) {
 // While the captain follows no mastery, the medallion to choose one shows with its glows; once it follows one, the
 // medallion to switch to the other.
 void showMasteryMedallion(Preview& preview, Node& page) {
-  const bool chosen = preview.sample().captain.mastery.has_value();
+  const bool chosen = preview.sample().viewedCaptain().mastery.has_value();
   for (const char* node : {"Button_31", "Image_6", "Image_7"}) page.at(node).visible = !chosen;
   for (const char* node : {"Button_31_Copy", "Image_4", "Image_5"}) page.at(node).visible = chosen;
 }
@@ -711,7 +711,7 @@ void showMasteryColumns(Preview& preview, Node& popup) {
 // price, the one of the mastery followed grey. What a switch costs, and the switch itself, are the server's: the
 // price keeps the template's figure, and a paid button only closes the popup.
 void showMasteryButtons(Preview& preview, Node& popup) {
-  const std::optional<int> chosen = preview.sample().captain.mastery;
+  const std::optional<int> chosen = preview.sample().viewedCaptain().mastery;
   popup.at("Button_3").visible = !chosen;
   popup.at("Button_4").visible = !chosen;
   popup.at("Node_4").visible = chosen.has_value();
@@ -722,7 +722,7 @@ void showMasteryButtons(Preview& preview, Node& popup) {
 // A free activation makes the captain follow its column's mastery, and the mastery page under the popup shows it.
 Wire choosesMastery(std::string_view button, int which) {
   return onTap(button, runs([which](Preview& preview, Node& popup) {
-                 preview.sample().captain.mastery = which;
+                 preview.sample().viewedCaptain().mastery = which;
                  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
                    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
                      showMasteryMedallion(preview, *medallion->parent());
@@ -746,9 +746,9 @@ const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
 // none and every line reads 0. The fifth row repeats the fourth's labels and the lower box is left as it stands.
 void fillMasteryOverview(Preview& preview, Node& popup) {
   using data::skill::Key;
-  const std::optional<int> chosen = preview.sample().captain.mastery;
+  const std::optional<int> chosen = preview.sample().viewedCaptain().mastery;
   const data::Mastery* mastery = chosen ? sampleMastery(preview, *chosen) : nullptr;
-  const int levels = mastery ? preview.sample().captain.masteryLevels[*chosen] : 0;
+  const int levels = mastery ? preview.sample().viewedCaptain().masteryLevels[*chosen] : 0;
   popup.at("Image_634").visible = mastery != nullptr;
   popup.at("Text_1312").visible = mastery != nullptr;
   if (mastery) setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
@@ -763,16 +763,7 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
       {"Text_1_Copy7", Key::toughValue},
       {"Text_1_Copy8", Key::dodgeValue},
   };
-  std::map<Key, double> totals;
-  if (mastery) {
-    SkillTrial trial(preview.tables(), {});
-    const auto& rows = preview.tables().load(data::Config_SoldierMasteryLv);
-    for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(rows, mastery->id, levels)) {
-      const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
-      if (!effect.permanentIncAttr) continue;
-      for (const auto& [node, key] : kLines) totals[key] += effect.permanentIncAttr->number(key).value_or(0);
-    }
-  }
+  std::map<Key, double> totals = mastery ? masteryTotals(preview, mastery->id, levels) : std::map<Key, double>{};
   for (const auto& [node, key] : kLines) {
     auto& line = popup.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";

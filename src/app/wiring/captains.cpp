@@ -108,17 +108,23 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
 
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const Sample& sample = preview.sample();
-  std::vector<Sample::HeldCaptain> held = {{sample.captain.id, sample.captain.level, sample.captain.star}};
+  std::vector<Sample::HeldCaptain> held = {sample.captain};
   held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
 
   int placed = 0;
-  for (const Sample::HeldCaptain& record : held) {
+  for (std::size_t place = 0; place < held.size(); ++place) {
+    const Sample::HeldCaptain& record = held[place];
     const data::Hero* captain = heroes.find(record.id);
     if (!captain || (job && captain->job != *job)) continue;
     const scene::Vec2 middle{kFirstCell.x + kCellPitchAcross * (placed / kCellsInAColumn),
                              kFirstCell.y - kCellPitchDown * (placed % kCellsInAColumn)};
     ++placed;
     scene::Node& cell = placeEntry(preview, list, "ui/heroui/HeroInfoActivated", middle);
+    // The cell opens the detail screen on its own captain.
+    whenTapped(cell.at("bgBox"), [&preview, place] {
+      preview.sample().captainInView = place;
+      preview.open("HEROATTRIBUI");
+    });
     fillCaptainFace(cell, *captain);
     scene::Node& head = cell.at("Node_Head");
     head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record.level));
@@ -283,28 +289,54 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
 /// The shown captain as the sample holds it.
 HeldAs heldAs(const Sample::Captain& shown) { return {shown.level, shown.star, shown.rank}; }
 
-/// The names of the shown captain and of the next captain held, from their rows; empty where the tables lack one, and
-/// then the template's words stay.
-std::pair<std::string, std::string> shownAndNextNames(Preview& preview) {
-  const auto& heroes = preview.tables().load(data::Config_Hero);
-  const Sample& sample = preview.sample();
-  const data::Hero* shown = heroes.find(sample.captain.id);
-  const data::Hero* next = sample.otherCaptains.empty() ? nullptr : heroes.find(sample.otherCaptains.front().id);
-  return {shown ? shown->name : "", next ? next->name : ""};
+/// Fills a card with the captain in view, and the name band with its name; where the tables lack the captain, the
+/// template's words stay.
+void showViewedCaptain(Preview& preview, scene::Node& root, scene::Node& anchor) {
+  const Sample::Captain& viewed = preview.sample().viewedCaptain();
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
+  if (captain == nullptr) return;
+  root.at<scene::TextNode>("node_top/Image_q/name_txt").setText(captain->name);
+  fillCaptainCard(preview, anchor, *captain, heldAs(viewed));
 }
 
-void sayName(scene::Node& root, std::string_view path, const std::string& name) {
-  if (!name.empty()) root.at<scene::TextNode>(path).setText(name);
+/// Puts the page of the side tab that is lit, and under the training tab the sub-tab that is lit, in again, so that
+/// they show the captain now in view.
+void refillPage(scene::Node& root) {
+  const auto litIn = [](scene::Node& bar, std::initializer_list<const char*> tabs) -> scene::Node* {
+    for (const char* name : tabs) {
+      scene::Node* tab = bar.find(name);
+      if (auto* button = tab ? tab->as<scene::ButtonNode>() : nullptr; button && button->lit) return tab;
+    }
+    return nullptr;
+  };
+  const auto kSubTabs = {"Button_xunlian", "Button_levelup", "Button_jineng", "Button_shengxing"};
+  scene::Node* side = litIn(root.at("panel"), {"Equip_Button", "Jiban_Button", "Shenqi", "Talent", "Talent_Copy", "Zhuanjing"});
+  if (side == nullptr || !side->onTap) return;
+  scene::Node* subTab = nullptr;
+  if (scene::Node* bar = root.at("panel/Image_Content").search("Button_xunlian"); bar && bar->parent()) {
+    subTab = litIn(*bar->parent(), kSubTabs);
+  }
+  const std::string subTabName = subTab ? subTab->name : "";
+  side->onTap();
+  if (subTabName.empty()) return;
+  if (scene::Node* again = root.at("panel/Image_Content").search(subTabName); again && again->onTap) again->onTap();
 }
 
-/// The arrows step between two captains: the one shown stands in the first anchor, the next held in the second, and
-/// the name band names the one in view. What the pages show stays the shown captain's.
-Wire showsCaptain(std::string_view arrow, bool next) {
-  return onTap(arrow, next ? hides("Layout/firstNode") : shows("Layout/firstNode"),
-               next ? shows("Layout/secondNode") : hides("Layout/secondNode"),
-               runs([next](Preview& preview, scene::Node& root) {
-                 const auto [shown, following] = shownAndNextNames(preview);
-                 sayName(root, "node_top/Image_q/name_txt", next ? following : shown);
+/// The arrows step through the captains held, in the list's order, the last leading round to the first: the captain
+/// that comes into view stands in the anchor that was hidden, and the name band, the card and the page show it.
+Wire showsCaptain(std::string_view arrow, int step) {
+  return onTap(arrow, runs([step](Preview& preview, scene::Node& root) {
+                 Sample& sample = preview.sample();
+                 const auto held = static_cast<long>(sample.otherCaptains.size() + 1);
+                 const long place = std::min<long>(static_cast<long>(sample.captainInView), held - 1);
+                 sample.captainInView = static_cast<std::size_t>(((place + step) % held + held) % held);
+                 scene::Node& first = root.at("Layout/firstNode");
+                 scene::Node& second = root.at("Layout/secondNode");
+                 const bool toSecond = first.visible;
+                 first.visible = !toSecond;
+                 second.visible = toSecond;
+                 showViewedCaptain(preview, root, toSecond ? second : first);
+                 refillPage(root);
                }));
 }
 
@@ -313,25 +345,10 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     shows("node_top/bg_top/title_border"),
     holds("Layout/firstNode", "ui/heroui/NodeHero").named("card").at(268, 400),
     holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
-    runs([](Preview& preview, scene::Node& root) {
-      const auto [shown, following] = shownAndNextNames(preview);
-      sayName(root, "node_top/Image_q/name_txt", shown);
-      const auto& heroes = preview.tables().load(data::Config_Hero);
-      const Sample& sample = preview.sample();
-      if (const data::Hero* captain = heroes.find(sample.captain.id)) {
-        fillCaptainCard(preview, root.at("Layout/firstNode"), *captain, heldAs(sample.captain));
-      }
-      // The next captain held is at the rank that its row starts it at: the sample holds no other.
-      if (!sample.otherCaptains.empty()) {
-        const Sample::HeldCaptain& next = sample.otherCaptains.front();
-        if (const data::Hero* captain = heroes.find(next.id)) {
-          fillCaptainCard(preview, root.at("Layout/secondNode"), *captain, {next.level, next.star, captain->rank});
-        }
-      }
-    }),
+    runs([](Preview& preview, scene::Node& root) { showViewedCaptain(preview, root, root.at("Layout/firstNode")); }),
     hides("Layout/secondNode"),
-    showsCaptain("Layout/Button_Right", true),
-    showsCaptain("Layout/Button_Left", false),
+    showsCaptain("Layout/Button_Right", 1),
+    showsCaptain("Layout/Button_Left", -1),
     toggles("node_top/Image_q", "detail"),
     tabs({
              page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
@@ -395,7 +412,7 @@ const data::Hero* firstCaptain(Preview& preview);
 void fillLevelUp(Preview& preview, scene::Node& page) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   if (const data::UnitType* job = preview.tables().load(data::Config_HeroJob).find(captain->job)) {
     page.at<scene::TextNode>("hero_bg/jobtxt").setText(job->name);
   }
@@ -426,10 +443,10 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
 
 // The captain's stars, and its fragments against what the next star takes.
 void fillStarUp(Preview& preview, scene::Node& page) {
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= shown.star;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-  const auto held = captainFragments(preview);
+  const auto held = captainFragments(preview, preview.sample().viewedCaptain().id);
   if (!needed || !held || *needed <= 0) return;
   page.at<scene::TextNode>("starPercent").setText(std::to_string(*held) + "/" + std::to_string(*needed));
   page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent =
@@ -443,14 +460,14 @@ void fillStarUp(Preview& preview, scene::Node& page) {
 // the result. Short of fragments it raises nothing, and leads to where more are found, as the plus button does. What
 // the next star's price is paid in is the server's to say, so nothing else is spent.
 void starUpOrRefuse(Preview& preview, scene::Node& page) {
-  Sample::Captain& shown = preview.sample().captain;
+  Sample::Captain& shown = preview.sample().viewedCaptain();
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-  const auto held = captainFragments(preview);
+  const auto held = captainFragments(preview, preview.sample().viewedCaptain().id);
   if (!needed || !held || *held < *needed) {
     if (needed) preview.open("GETHEROSOUL");
     return;
   }
-  spendCaptainFragments(preview, *needed);
+  spendCaptainFragments(preview, preview.sample().viewedCaptain().id, *needed);
   ++shown.star;
   fillStarUp(preview, page);
   preview.open("HEROSTARUPSUCCESS");
@@ -497,7 +514,7 @@ const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
 
 /// The sample captain's row; null where the tables lack it, and then the template's words stay.
 const data::Hero* firstCaptain(Preview& preview) {
-  return preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+  return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
 }
 
 /// An attack, defence or HP amount of a stage, as a whole number.
@@ -510,7 +527,7 @@ std::string stageAmount(const data::Breakthrough& stage, std::size_t attribute) 
 void fillStageComparison(Preview& preview, scene::Node& node) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const int shownStage = preview.sample().captain.stage;
+  const int shownStage = preview.sample().viewedCaptain().stage;
   for (const auto& [side, stage] : {std::pair{'L', shownStage}, {'R', shownStage + 1}}) {
     const auto reached = data::breakthroughOf(*captain, stage);
     const auto look = data::getShenJiangInfo({.id = captain->id, .job = captain->job, .star = captain->star, .evolveLv = stage});
@@ -547,7 +564,7 @@ const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
 /// The rows of stars, or of stage marks, before and after a step up from a grade of the sample captain's.
 Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
   return runs([from](Preview& preview, scene::Node& root) {
-    const int before = from(preview.sample().captain);
+    const int before = from(preview.sample().viewedCaptain());
     for (int mark = 1; mark <= 5; ++mark) {
       root.at("panel/NodeStarBefore/ImgStar" + std::to_string(mark)).visible = mark <= before;
       root.at("panel/NodeStarAfter/ImgStar" + std::to_string(mark)).visible = mark <= before + 1;
@@ -561,7 +578,7 @@ Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
 void fillStarUpCards(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  HeldAs held = heldAs(preview.sample().captain);
+  HeldAs held = heldAs(preview.sample().viewedCaptain());
   held.star = std::max(1, held.star - 1);
   fillCaptainCard(preview, root.at("panel/HeadBefore"), *captain, held);
   ++held.star;
@@ -584,7 +601,7 @@ const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
 void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const int shownStage = preview.sample().captain.stage;
+  const int shownStage = preview.sample().viewedCaptain().stage;
   const auto before = data::breakthroughOf(*captain, shownStage);
   const auto after = data::breakthroughOf(*captain, shownStage + 1);
   if (!before || !after) return;
@@ -616,8 +633,8 @@ Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", 
 void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, 6>& texts, const char* shares[2]) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const int rank = preview.sample().captain.rank;
-  const int level = preview.sample().captain.level;
+  const int rank = preview.sample().viewedCaptain().rank;
+  const int level = preview.sample().viewedCaptain().level;
   const auto before = rankedStats(preview, *captain, level, rank);
   const auto after = rankedStats(preview, *captain, level, rank + 1);
   if (!before || !after) return;
@@ -634,8 +651,8 @@ void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::stri
 const data::HeroSkill* skillOfNextRank(Preview& preview) {
   const data::Hero* captain = firstCaptain(preview);
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
-  const data::HeroRank* now = ranks.find(preview.sample().captain.rank);
-  const data::HeroRank* next = ranks.find(preview.sample().captain.rank + 1);
+  const data::HeroRank* now = ranks.find(preview.sample().viewedCaptain().rank);
+  const data::HeroRank* next = ranks.find(preview.sample().viewedCaptain().rank + 1);
   if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum > 4) return nullptr;
   const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
   return preview.tables().load(data::Config_HeroSkill).find(skills[next->hasSkillNum - 1]);
@@ -644,7 +661,7 @@ const data::HeroSkill* skillOfNextRank(Preview& preview) {
 // Both heads show the captain's level and stars, which a rank-up leaves as they are, and the skill line the skill that
 // the next rank opens.
 void fillRankUpHeads(Preview& preview, scene::Node& root) {
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   for (const char* head : {"panel/HeadBefore", "panel/HeadAfter"}) {
     scene::Node& node = root.at(head);
     node.at<scene::TextNode>("lv").setText(std::to_string(shown.level));
@@ -655,7 +672,7 @@ void fillRankUpHeads(Preview& preview, scene::Node& root) {
 
 // The plain form names the ranks, and the skill that the next opens with what it does at the captain's skill level.
 void fillPlainRankUp(Preview& preview, scene::Node& root) {
-  const int rank = preview.sample().captain.rank;
+  const int rank = preview.sample().viewedCaptain().rank;
   if (!preview.tables().load(data::Config_HeroQuality).find(rank + 1)) return;
   root.at<scene::TextNode>("panel/formerRank").setText(std::to_string(rank));
   root.at<scene::TextNode>("panel/rank").setText(std::to_string(rank + 1));
@@ -663,7 +680,7 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
   SkillTrial trial(preview.tables(), {});
-  const int level = preview.sample().captain.skillLevel;
+  const int level = preview.sample().viewedCaptain().skillLevel;
   const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
   setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
 }
@@ -732,7 +749,7 @@ void fillFragmentSources(Preview& preview, scene::Node& root) {
   const auto& stars = preview.tables().load(data::Config_HeroStar);
   std::optional<int> needed;
   if (!cardCaptain) {
-    needed = data::fragmentsForNextStar(stars, preview.sample().captain.star);
+    needed = data::fragmentsForNextStar(stars, preview.sample().viewedCaptain().star);
   } else if (const data::HeroStar* grade = stars.find(captain->star)) {
     needed = grade->soul;
   }
@@ -822,7 +839,7 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
     }),
     // The tower raises the captain's star by one, short of the last.
     onTap("panel/confirm", runs([](Preview& preview, scene::Node& root) {
-            Sample::Captain& shown = preview.sample().captain;
+            Sample::Captain& shown = preview.sample().viewedCaptain();
             if (shown.star >= 5) return;
             ++shown.star;
             preview.replace(root, "HEROSTARUPSUCCESS");
