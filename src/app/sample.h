@@ -215,6 +215,16 @@ struct Sample {
     return captainInView == 0 || captainInView > otherCaptains.size() ? captain : otherCaptains[captainInView - 1];
   }
 
+  /// The star tower that the player has found, which the server places and ranges: it accepts captains of the shown
+  /// aptitudes 8 to 12, so that two of the three captains held qualify and the third does not, and is gone once used.
+  struct StarTower {
+    int lowest = 8;
+    int highest = 12;
+    /// The captain chosen for it, by its place in the list; none yet.
+    std::optional<std::size_t> chosen;
+    bool used = false;
+  } starTower;
+
   /// The fleet's total power: halfway from the first fleet power level to the second.
   std::int64_t fleetPower = 10550;
 

@@ -320,6 +320,9 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kBreakthrough, {}, {}, "panel/NodeAttri/TxtPreAtk", "563"},
           {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
           {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
+          {kBreakthrough, {}, {}, "panel/HeadAfter/hero_box/name_txt", "에드먼드"},
+          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/wu_txt", "931"},
+          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/star2", {}, false},
           // With none of the material held, the breakthrough button is grey and makes none.
           {"ui/heroui/HeroTupo", {"Button_Tupo"}},
           {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
@@ -361,6 +364,37 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
            "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?"},
           {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarUpSuccess"},
       });
+}
+
+// The tower's chooser lists the captains held whose aptitude lies in the tower's range and whose star can rise; the
+// one chosen is the one that the question names and the tower raises, once.
+TEST_F(CaptainScreens, TheStarTowerRaisesTheCaptainChosen) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  Sample& sample = preview.sample();
+  ASSERT_EQ(heroes.at(sample.otherCaptains[1].id).showPotential, 7);  // below the tower's range
+  Node& chooser = preview.open("HEROSELECTCAPTAIN");
+  std::vector<Node*> shown;
+  scene::walk(chooser.at("panel/ListView"), [&](Node& node) {
+    if (node.find("Text_CurExp") && node.visible) shown.push_back(&node);
+  });
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_FALSE(chooser.at("panel/Image_167").visible);
+  EXPECT_EQ(test::textAt(*shown[1], "Text_Name"), heroes.at(1004).name);
+  EXPECT_EQ(test::textAt(*shown[1], "Text_LV"), "Lv.8");
+  tap(shown[1]->at("ProjectNode_55/bgBox"));
+  ASSERT_EQ(screen(), "ui/heroui/CostStarStageTip");
+  EXPECT_EQ(test::textAt(top(), "panel/box_upstar/Text_Title").substr(0, heroes.at(1004).name.size()),
+            heroes.at(1004).name);
+  tap("panel/confirm");
+  EXPECT_EQ(screen(), "ui/heroui/HeroStarUpSuccess");
+  EXPECT_EQ(sample.otherCaptains[0].star, 3);
+  EXPECT_EQ(sample.captain.star, 1);
+  EXPECT_EQ(test::textAt(top(), "panel/HeadAfter/hero_box/name_txt"), heroes.at(1004).name);
+  preview.close(top());
+
+  // The tower is gone.
+  Node& again = preview.open("HEROSELECTCAPTAIN");
+  EXPECT_TRUE(again.at("panel/Image_167").visible);
 }
 
 // The card layouts are filled through the same names, found anywhere below their roots, each once.

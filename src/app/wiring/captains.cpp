@@ -611,6 +611,9 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
     panel.at<scene::TextNode>(std::string("NodeAttri/TxtPre") + amounts[attribute]).setText(stageAmount(*before, attribute));
     panel.at<scene::TextNode>(std::string("NodeAttri/Txt") + amounts[attribute]).setText(stageAmount(*after, attribute));
   }
+  // Both cards show the captain as it is held: a breakthrough leaves its level, stars and rank as they are.
+  fillCaptainCard(preview, panel.at("HeadBefore"), *captain, heldAs(preview.sample().viewedCaptain()));
+  fillCaptainCard(preview, panel.at("HeadAfter"), *captain, heldAs(preview.sample().viewedCaptain()));
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
   saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, shownStage + 1);
@@ -809,14 +812,75 @@ const Wiring ports = wiring("ui/heroui/SoulGetNode3").of({rows("ListView_1", "ui
 
 // The star tower.
 
+/// The captain held at a place of the list: the shown one first, then the others in their order; null past them.
+Sample::Captain* heldAt(Sample& sample, std::size_t place) {
+  if (place == 0) return &sample.captain;
+  return place <= sample.otherCaptains.size() ? &sample.otherCaptains[place - 1] : nullptr;
+}
+
+/// The captain that the tower's confirmation raises: the one chosen in the chooser, else the one in view.
+Sample::Captain& towerCaptain(Sample& sample) {
+  Sample::Captain* chosen = sample.starTower.chosen ? heldAt(sample, *sample.starTower.chosen) : nullptr;
+  return chosen ? *chosen : sample.viewedCaptain();
+}
+
+// The tower's aptitude range, as the images of its highest and its lowest shown aptitude. The sample's tower has the
+// range that the template draws, so the labels after the images stay where they stand.
+void fillTower(Preview& preview, scene::Node& root) {
+  const Sample::StarTower& tower = preview.sample().starTower;
+  root.at<scene::ImageNode>("panel/imgMaxLevel").texture = scene::Texture{"common_zizhi_" + std::to_string(tower.highest) + ".png"};
+  root.at<scene::ImageNode>("panel/imgMinLevel").texture = scene::Texture{"common_zizhi_" + std::to_string(tower.lowest) + ".png"};
+}
+
 const Wiring tower = wiring("ui/heroui/HeroStarStage").of({
+    runs(fillTower),
     goesTo("panel/confirm", "HEROSELECTCAPTAIN"),
     closes("panel/cancel"),
 });
 
+// One summary for each captain held that the tower accepts: its aptitude within the tower's range and a star to
+// rise, below the fifth. The summaries past them go; with none, or once the tower is used and gone, the notice says
+// so. A summary chooses its captain.
+void fillChooser(Preview& preview, scene::Node& root) {
+  std::vector<scene::Node*> summaries;
+  scene::walk(root.at("panel/ListView"), [&](scene::Node& node) {
+    if (node.find("Text_CurExp") && node.find("ProjectNode_55")) summaries.push_back(&node);
+  });
+  Sample& sample = preview.sample();
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const auto& levels = preview.tables().load(data::Config_HeroLv);
+  std::size_t filled = 0;
+  for (std::size_t place = 0; !sample.starTower.used && heldAt(sample, place) && filled < summaries.size(); ++place) {
+    const Sample::Captain& held = *heldAt(sample, place);
+    const data::Hero* captain = heroes.find(held.id);
+    if (!captain || captain->showPotential < sample.starTower.lowest || captain->showPotential > sample.starTower.highest ||
+        held.star < 1 || held.star > 4) {
+      continue;
+    }
+    scene::Node& summary = *summaries[filled++];
+    scene::Node& cell = summary.at("ProjectNode_55");
+    fillCaptainFace(cell, *captain);
+    cell.at<scene::TextNode>("Node_Head/level_bg/level").setText(std::to_string(held.level));
+    fillStars(cell.at("Node_Head"), held.star, {});
+    summary.at<scene::TextNode>("Text_Name").setText(captain->name);
+    summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
+    if (const data::HeroLevel* level = levels.find(held.level); level && level->exp > 0) {
+      summary.at<scene::TextNode>("Text_CurExp").setText(std::to_string(held.levelExp) + "/" + std::to_string(level->exp));
+      summary.at<scene::ProgressBarNode>("LoadingBar_11").percent = std::min(100.0, 100.0 * held.levelExp / level->exp);
+    }
+    auto& touch = cell.at("bgBox");
+    touch.onTap = [then = touch.onTap, &preview, place] {
+      preview.sample().starTower.chosen = place;
+      if (then) then();
+    };
+  }
+  for (std::size_t rest = filled; rest < summaries.size(); ++rest) summaries[rest]->visible = false;
+  root.at("panel/Image_167").visible = filled == 0;
+}
+
 const Wiring chooser = wiring("ui/heroui/HeroSelectCaptain").of({
-    hides("panel/Image_167"),
     rows("panel/ListView", "ui/heroui/showHeroInfo", 6).columns(3).cell(420, 150).at(60, 0),
+    runs(fillChooser),
 });
 
 // The summary writes over the name and the training slots of its cell.
@@ -833,15 +897,20 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
     // The question names the chosen captain in the place of its "XXX".
     runs([](Preview& preview, scene::Node& root) {
       auto& question = root.at<scene::TextNode>("panel/box_upstar/Text_Title");
-      if (const data::Hero* captain = firstCaptain(preview)) {
+      const auto& heroes = preview.tables().load(data::Config_Hero);
+      if (const data::Hero* captain = heroes.find(towerCaptain(preview.sample()).id)) {
         question.setText(data::replaceAll(question.text, "XXX", captain->name));
       }
     }),
-    // The tower raises the captain's star by one, short of the last.
+    // The tower raises the chosen captain's star by one, short of the last, and is gone. The result shows the captain
+    // in view, so the chosen one comes into view.
     onTap("panel/confirm", runs([](Preview& preview, scene::Node& root) {
-            Sample::Captain& shown = preview.sample().viewedCaptain();
-            if (shown.star >= 5) return;
-            ++shown.star;
+            Sample& sample = preview.sample();
+            Sample::Captain& chosen = towerCaptain(sample);
+            if (sample.starTower.used || chosen.star >= 5) return;
+            ++chosen.star;
+            sample.starTower.used = true;
+            if (sample.starTower.chosen) sample.captainInView = *sample.starTower.chosen;
             preview.replace(root, "HEROSTARUPSUCCESS");
           })),
     closes("panel/cancel"),
