@@ -614,6 +614,9 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
           // The eleventh skill level needs a captain of level 11.
           {"HEROSKILLLVUP", {}, {}, "panel/tip", {}, true},
           {"HEROSKILLLVUP", {}, {}, "panel/tip/text", "요구 영웅 레벨: 11"},
+          // The page's panel says so at its foot, in the place of the button.
+          {"ui/heroui/NodeSkill", {}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 11"},
+          {"ui/heroui/NodeSkill", {}, {}, "ProjectNode_1/panel/LvUp_Button", {}, false},
           // None of the item is held.
           {"ui/heroui/HeroZhuanjing",
            {"Node_xian_left/btn_gonghzong2"},
@@ -651,6 +654,7 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            {},
            false},
           {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "getequip", {}, true},
+          {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "Image_265_Copy/curNum", "0"},
           {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "active", {}, false},
           {"ui/heroui/NodeExercise", {}, "", "equip_1/status1", {}, true},
           {"ui/heroui/NodeExercise", {}, "", "equip_1/status", {}, false},
@@ -707,6 +711,18 @@ TEST_F(CaptainScreens, TheBondRowsAreTheCaptainsBonds) {
   EXPECT_TRUE(rows[2]->at("node1").visible);
   EXPECT_FALSE(rows[2]->at("node2").visible);
   EXPECT_EQ(test::textAt(*rows[1], "labadd"), "HP+0%");
+  // The heads are the members': bond 5 joins the shown captain, of one star at level 10, and 1004, of two at level 8;
+  // a member not held, as 2001 of bond 1, shows no level.
+  EXPECT_EQ(test::textAt(rows[2]->at("node1"), "Text_Lv"), "8");
+  EXPECT_TRUE(rows[2]->at("node1/star2").visible);
+  EXPECT_FALSE(rows[2]->at("node/star2").visible);
+  EXPECT_EQ(test::textAt(rows[2]->at("node"), "Text_Lv"), "10");
+  EXPECT_FALSE(rows[0]->at("node1/Text_Lv").visible);
+  // The boxes are the captain's bond skills.
+  const auto& skills = test::shipped(data::Config_HeroSkill);
+  const int bondSkill = test::shipped(data::Config_Hero).at(1001).yuanskill.at(0);
+  EXPECT_EQ(page.at<scene::ImageNode>("skill_box_1/child").texture.name,
+            "icons_skill" + std::to_string(skills.at(bondSkill).icon) + ".png");
 
   // A row's view button opens the upgrade of its own bond, priced from the bond's next level: bond 5 of two members
   // asks 10000 silver for its second.

@@ -160,6 +160,9 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   setText(popup, kind + "ability", raise(training));
   fillSlot(preview, popup.at(material + "icon1"), {data::RewardType::Item, training.material.itemId, training.material.count});
   setText(popup, material + "needNum", std::to_string(training.material.count));
+  // The count held is the one that decides whether the training can be paid.
+  const auto held = preview.sample().items.find(training.material.itemId);
+  setText(popup, material + "curNum", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   setText(popup, material + "cost", std::to_string(training.price));
   setText(popup, material + "intro", "선장 레벨이 " + std::to_string(training.lv) + "레벨 달성하여야 됩니다.");
   // The condition shows while the captain's level is short of it; the popup offers to train only what can be paid.
@@ -366,6 +369,35 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({runs(fillTalent
 // Bonds.
 
 /// The level at which the sample captain's bond stands.
+/// A bond member's head: its name, its stars and rank pips, and its level while the player holds it, from the
+/// sample; a member not held shows the stars and the rank of its row and no level.
+void fillMemberHead(Preview& preview, Node& head, int id) {
+  const data::Hero* member = preview.tables().load(data::Config_Hero).find(id);
+  if (!member) return;
+  Sample& sample = preview.sample();
+  const Sample::Captain* held = sample.captain.id == id ? &sample.captain : nullptr;
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held = other.id == id ? &other : held;
+  setText(head, "Text_Name", member->name);
+  head.at("Text_Lv").visible = held != nullptr;
+  if (held) setText(head, "Text_Lv", std::to_string(held->level));
+  const int stars = held ? held->star : member->star;
+  const int rank = held ? held->rank : member->rank;
+  for (int mark = 1; mark <= 5; ++mark) {
+    head.at("star" + std::to_string(mark)).visible = mark <= stars;
+    head.at("rank" + std::to_string(mark)).visible = mark <= rank;
+  }
+}
+
+/// The heads of a bond's members, in the order of its row; the heads past them go.
+void fillMemberHeads(Preview& preview, Node& holder, const data::Bond& bond) {
+  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+  for (std::size_t head = 0; head < std::size(kHeads); ++head) {
+    Node& node = holder.at(kHeads[head]);
+    node.visible = head < bond.heroStr.size();
+    if (node.visible) fillMemberHead(preview, node, bond.heroStr[head]);
+  }
+}
+
 int& bondLevelOf(Preview& preview, const data::Bond& bond) {
   return preview.sample().viewedCaptain().bondLevels.try_emplace(bond.id, 1).first->second;
 }
@@ -375,8 +407,7 @@ int& bondLevelOf(Preview& preview, const data::Bond& bond) {
 // player holds too little; otherwise a tap pays and raises the bond by a level, and shows the popup again.
 void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond) {
   Node& panel = popup.at("panel");
-  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
-  for (std::size_t head = 0; head < std::size(kHeads); ++head) panel.at(kHeads[head]).visible = head < bond.heroStr.size();
+  fillMemberHeads(preview, panel, bond);
   Sample& sample = preview.sample();
   const auto next = data::bondLevel(bond, bondLevelOf(preview, bond) + 1);
   auto& button = panel.at<scene::ButtonNode>("Button_2");
@@ -438,8 +469,7 @@ void showBonds(Preview& preview, Node& page) {
     row->visible = bond != nullptr;
     if (!bond) continue;
     setText(*row, "name", bond->name);
-    constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
-    for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
+    fillMemberHeads(preview, *row, *bond);
     const auto level = data::bondLevel(*bond, bondLevelOf(preview, *bond));
     if (level && lookOf(level->bonus.name)) {
       setText(*row, "labadd", std::string(attributeWord(level->bonus.name)) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
@@ -452,9 +482,27 @@ void showBonds(Preview& preview, Node& page) {
   }
 }
 
+// A box for each of the captain's bond skills, with the skill's picture in the quality pair of its quality; the boxes
+// past them go. What level a bond skill stands at is the server's: the level keeps the template's figure.
+void showBondSkills(Preview& preview, Node& page) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  for (std::size_t box = 0; box < 3; ++box) {
+    Node& node = page.at("skill_box_" + std::to_string(box + 1));
+    const data::HeroSkill* skill = box < captain->yuanskill.size() ? skills.find(captain->yuanskill[box]) : nullptr;
+    node.visible = skill != nullptr;
+    if (!skill) continue;
+    node.at<scene::ImageNode>("child").texture = scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
+    node.at<scene::ImageNode>("skill_box_bg").texture = scene::Texture{"common_quality_" + std::to_string(skill->quality) + ".png"};
+    node.at<scene::ImageNode>("skillimg").texture = scene::Texture{"common2_icon" + std::to_string(skill->quality) + ".png"};
+  }
+}
+
 const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({
     rows("Image_364", "ui/heroui/HeroJiBanNode", 3).cell(650, 146),
     runs(showBonds),
+    runs(showBondSkills),
 });
 
 // The names of the heads would fall on the row's bottom line.
