@@ -436,6 +436,23 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
                     });
   preview.open("ui/heroui/Shenqi");
   EXPECT_FALSE(top().at<scene::ButtonNode>("submit").enabled);
+  preview.close(top());
+
+  // At the level that the first stage needs, the advance asks for universal stones in the place of the material that
+  // is lacking, and names it; with the material held it pays it and raises the item's stage.
+  Sample& sample = preview.sample();
+  sample.captain.level = 40;
+  Node& page = preview.open("ui/heroui/Shenqi");
+  ASSERT_TRUE(page.at<scene::ButtonNode>("submit").enabled);
+  tap(page.at("submit"));
+  ASSERT_EQ(screen(), "ui/heroui/Layer");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "초급 운석");
+  preview.close(top());
+  sample.items[30052] = 150;
+  tap(page.at("submit"));
+  EXPECT_EQ(screen(), "ui/heroui/Shenqi");
+  EXPECT_EQ(sample.captain.exclusiveItemStage, 1);
+  EXPECT_EQ(sample.items[30052], 50);
 }
 
 // At a stage that opens the first slot, the skill's popup raises it for its silver.

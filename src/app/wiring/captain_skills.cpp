@@ -596,18 +596,32 @@ void fillExclusiveItem(Preview& preview, Node& page) {
     fillSlot(preview, slot, {data::RewardType::Item, cost[at].itemId, cost[at].count});
     if (const data::Item* row = items.find(cost[at].itemId)) setText(page, "Text_mat" + number, row->name);
   }
-  // The advance needs the captain's level and every material of the price.
-  const auto held = [&preview](const data::MaterialCost& material) {
-    const auto found = preview.sample().items.find(material.itemId);
-    return found != preview.sample().items.end() && found->second >= material.count;
-  };
-  advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value() && std::ranges::all_of(cost, held);
+  // The advance waits for the captain's level. With every material of the price held it pays them and raises the
+  // item a stage; with one lacking it asks whether universal stones are to stand in for it, naming the item. What
+  // the stones come to, and the advance with them, are the server's.
+  advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value();
+  whenTapped(advance, [&preview, &page, cost] {
+    Sample& sample = preview.sample();
+    const auto lacking = std::ranges::find_if(cost, [&sample](const data::MaterialCost& material) {
+      const auto found = sample.items.find(material.itemId);
+      return found == sample.items.end() || found->second < material.count;
+    });
+    if (lacking != cost.end()) {
+      const int itemId = lacking->itemId;
+      preview.open("LAYER", 0, Preview::Touches::Blocked, [itemId](Preview& owner, Node& question) {
+        if (const data::Item* row = owner.tables().load(data::Config_Item).find(itemId)) {
+          setText(question, "panel/Text_Name", row->name);
+        }
+      });
+      return;
+    }
+    for (const data::MaterialCost& material : cost) sample.items[material.itemId] -= material.count;
+    ++sample.viewedCaptain().exclusiveItemStage;
+    fillExclusiveItem(preview, page);
+  });
 }
 
-const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({
-    runs(fillExclusiveItem),
-    opens("submit", "LAYER"),
-});
+const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({runs(fillExclusiveItem)});
 
 // Opened by itself, the popup shows the first slot's skill.
 const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
