@@ -55,6 +55,26 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
       });
 }
 
+// A socketed gem rises a level with two more of its level held and the next level's silver, and is grey without.
+TEST_F(PlayerSystems, ASocketedGemRisesWithTheGemsOfItsLevel) {
+  Sample& sample = preview.sample();
+  sample.items.erase(95011);
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Button_i5"));
+  tap(page.at("node5/Node_2/Image_di"));
+  EXPECT_FALSE(page.at<scene::ButtonNode>("node5/Node_LvUp/Button_1").enabled);
+
+  sample.items[95011] = 2;
+  const std::int64_t silver = sample.player.silver;
+  tap(page.at("node5/Node_2/Image_di"));
+  ASSERT_TRUE(page.at<scene::ButtonNode>("node5/Node_LvUp/Button_1").enabled);
+  tap(page.at("node5/Node_LvUp/Button_1"));
+  EXPECT_EQ(sample.equipment.gems[0][1], 2);
+  EXPECT_EQ(sample.items[95011], 0);
+  EXPECT_EQ(sample.player.silver, silver - test::shipped(data::Config_Stone).at(95012).silver);
+  EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name2"), "2레벨");
+}
+
 TEST_F(PlayerSystems, TheReplacementOffersItemsOfThePartChosen) {
   scene::Node& page = preview.open("ui/home/PlayerSysEquip");
   tap(page.at("Image_e7"));

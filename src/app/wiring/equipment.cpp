@@ -523,6 +523,22 @@ void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
   describeBonus(preview, trial, socket.at<scene::TextNode>("text_att2"), gem->rankUp1->front());
 }
 
+// A socketed gem rises a level as a synthesis makes the next: the gem in the socket is one of the gems of its level
+// that the next takes, the rest come from those held, and the next level's silver is paid. None while the gems or the
+// silver are lacking, or at the last level.
+std::optional<data::GemSynthesis> gemLevelUp(Preview& preview, int part, int level) {
+  const std::optional<int> kind = gemKindOfPart(preview, part);
+  if (!kind || level < 1) return std::nullopt;
+  const auto& gems = preview.tables().load(data::Config_Stone);
+  const data::Gem* gem = gems.find(data::gemOf(*kind, level));
+  if (!gem || !gems.find(gem->composeId)) return std::nullopt;
+  const std::optional<data::GemSynthesis> step = data::gemSynthesis(gems, *gem);
+  if (!step || held(preview, step->consumed.itemId) < step->consumed.count - 1 || preview.sample().player.silver < step->silver) {
+    return std::nullopt;
+  }
+  return step;
+}
+
 // The gem tab shows the chosen part's three sockets. A socket that holds a gem is chosen by a tap, which brings up
 // "레벨업" and "제거"; "제거" takes the gem out, into what the player holds. An empty socket opens the choice of a gem.
 void showGems(Preview& preview, scene::Node& tab, int part) {
@@ -550,6 +566,9 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
         return;
       }
       shopShown(false);
+      // The level-up is grey while the gems or the silver that it takes are lacking, or the gem is at its last level.
+      tab.at<scene::ButtonNode>("Node_LvUp/Button_1").enabled =
+          gemLevelUp(preview, part, sockets[static_cast<std::size_t>(at - 1)]).has_value();
     });
   }
   whenTapped(tab.at("Node_LvUp/Button_1_Copy"), [&preview, &tab, &sockets, part] {
@@ -562,9 +581,17 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
     }
     showGems(preview, tab, part);
   });
-  whenTapped(tab.at("Node_LvUp/Button_1"), [&tab] {
-    tab.at("Node_Shop").visible = true;
-    tab.at("Node_LvUp").visible = false;
+  whenTapped(tab.at("Node_LvUp/Button_1"), [&preview, &tab, &sockets, part] {
+    for (int at = 1; at <= kSockets; ++at) {
+      int& level = sockets[static_cast<std::size_t>(at - 1)];
+      if (!tab.at("Node_" + std::to_string(at) + "/Image_select").visible) continue;
+      if (const auto step = gemLevelUp(preview, part, level)) {
+        preview.sample().items[step->consumed.itemId] -= step->consumed.count - 1;
+        preview.sample().player.silver -= step->silver;
+        ++level;
+      }
+    }
+    showGems(preview, tab, part);
   });
 }
 
