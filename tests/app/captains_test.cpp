@@ -119,6 +119,14 @@ TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
   EXPECT_EQ(cells[0]->at<scene::TextNode>("Text_CityId").text, own[0]->name);
   EXPECT_FALSE(cells[0]->at("Image_2/Text_UnPass").visible);
   EXPECT_TRUE(cells[1]->at("Image_2/Text_UnPass").visible);
+
+  // A row for each of the captain's three ways, in their order, the last past the area's foot until it scrolls.
+  const auto& rows = popup.at("panel/back/rows").children();
+  ASSERT_EQ(rows.size(), test::shipped(data::Config_Hero).at(1001).SoulAcquire.size());
+  EXPECT_EQ(test::textAt(*rows[0], "title"), "여관 획득");
+  EXPECT_NE(rows[1]->find("ListView"), nullptr);
+  EXPECT_EQ(test::textAt(*rows[2], "title"), "원정 상점");
+  EXPECT_GT(popup.at("panel/back/rows").as<scene::ScrollNode>()->range(), 0);
 }
 
 // The talent bonus popup sums what the activated talents raise, attribute by attribute; with none activated each

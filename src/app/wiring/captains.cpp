@@ -762,10 +762,48 @@ void fillFragmentSources(Preview& preview, scene::Node& root) {
   if (needed) root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(held) + "/" + std::to_string(*needed));
 }
 
+// The rows stand one under another from the top of the row area, a row's height and a margin apart.
+constexpr double kSourceRowPitch = 148;
+
+// One row for each way of obtaining the captain's fragments that its row lists, in that order: the inn (1); the spars
+// and visits at the ports, with the hunt stages that yield them (2); and the expedition shop (3), told by the words
+// that the wide row gives it. A way that none of these is stays out. The rows run down the row area, which scrolls
+// once they pass its foot.
+void fillSourceRows(Preview& preview, scene::Node& root) {
+  const data::Hero* captain = sourcesCaptain(preview);
+  if (captain == nullptr) return;
+  scene::Node& area = root.at("panel/back");
+  const scene::Size view = area.extent(preview.canvas());
+  scene::ScrollRecord scrolling;
+  scrolling.direction = scene::Direction::Vertical;
+  scrolling.clipping = true;
+  scrolling.innerSize = view;
+  auto& list = static_cast<scene::ScrollNode&>(area.add(std::make_unique<scene::ScrollNode>(
+      scene::NodeRecord{.name = "rows", .touch = true, .size = view}, scrolling)));
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  std::vector<std::unique_ptr<scene::Node>> rows;
+  for (const int kind : captain->SoulAcquire) {
+    if (kind == 1) rows.push_back(preview.build("ui/heroui/SoulGetNode"));
+    if (kind == 2) rows.push_back(preview.build("ui/heroui/SoulGetNode1"));
+    if (kind != 3) continue;
+    auto row = preview.build("ui/heroui/SoulGetNode");
+    if (const auto shop = openings.find("yuanzheng"); shop != openings.end()) {
+      row->at<scene::TextNode>("title").setText(shop->second.name);
+    }
+    row->at<scene::TextNode>("info").setText(preview.build("ui/heroui/SoulGetNode2")->at<scene::TextNode>("info").text);
+    rows.push_back(std::move(row));
+  }
+  const double height = std::max(view.height, kSourceRowPitch * static_cast<double>(rows.size()));
+  list.innerSize.height = height;
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    rows[at]->position = {0, height - kSourceRowPitch * static_cast<double>(at + 1)};
+    list.add(std::move(rows[at]));
+  }
+}
+
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
     runs(fillFragmentSources),
-    holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
-    holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
+    runs(fillSourceRows),
 });
 
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
