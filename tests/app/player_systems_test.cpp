@@ -398,50 +398,69 @@ TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
   EXPECT_NE(frame.at("panel/Node_Pos").search("Button_i1"), nullptr);
 }
 
-// Three equal gems picked from the list make the gem of the next level, at the price of its row.
+// Three equal gems picked from the list make the gem of the next level, at the price of its row; the list then holds
+// what is left and what they made.
 TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
+  Sample& sample = preview.sample();
+  sample.items[95002] = 1;
   scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
-  auto& cells = popup.at("panel/ScrollView/(placed)").children();
-  ASSERT_GE(cells.size(), 4U);
+  const auto cells = [&popup] { return rowsOf(popup.at("panel/ScrollView")); };
+  ASSERT_EQ(cells().size(), 16U);
+  EXPECT_EQ(cells().back()->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
   const auto inputs = [&popup] {
     std::size_t filled = 0;
     for (int input = 1; input <= 3; ++input)
       filled += popup.at("panel/Node_" + std::to_string(input)).children().size();
     return filled;
   };
-  tap(cells[0]->at("bg"));
-  tap(cells[0]->at("bg"));
+  tap(cells()[0]->at("bg"));
+  tap(cells()[0]->at("bg"));
   EXPECT_EQ(inputs(), 1U);
-  tap(cells[2]->at("bg"));
+  // A gem of another id does not join them.
+  tap(cells()[15]->at("bg"));
+  EXPECT_EQ(inputs(), 1U);
+  tap(cells()[2]->at("bg"));
   EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
-  tap(cells[3]->at("bg"));
+  tap(cells()[3]->at("bg"));
   EXPECT_EQ(inputs(), 3U);
   EXPECT_EQ(popup.at("panel/Node_4").children().size(), 1U);
   const auto& gems = test::shipped(data::Config_Stone);
-  EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(gems.at(gems.at(95001).composeId).silver));
+  const int price = gems.at(gems.at(95001).composeId).silver;
+  EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(price));
 
+  const std::int64_t silver = sample.player.silver;
   tap("panel/Button_16");
   EXPECT_EQ(inputs(), 0U);
   EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
-  EXPECT_FALSE(cells[0]->visible);
-  EXPECT_TRUE(cells[1]->visible);
-  EXPECT_FALSE(cells[3]->visible);
+  EXPECT_EQ(sample.items[95001], 12);
+  EXPECT_EQ(sample.items[95002], 2);
+  EXPECT_EQ(sample.player.silver, silver - price);
+  ASSERT_EQ(cells().size(), 14U);
+  EXPECT_EQ(cells()[12]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
 }
 
-// Merged in one go, every three gems of the list make one, and the rest stay listed.
+// Merged in one go, every three gems of each kind and level make one, as far as the silver goes, and the rest stay
+// listed with what they made.
 TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
+  Sample& sample = preview.sample();
+  sample.items[95001] = 14;
   scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
-  auto& cells = popup.at("panel/ScrollView/(placed)").children();
-  ASSERT_EQ(cells.size(), 15U);
-  tap(cells[0]->at("bg"));
-  cells[14]->visible = false;
+  ASSERT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 14U);
+  tap(rowsOf(popup.at("panel/ScrollView"))[0]->at("bg"));
   tap(popup.at("panel/Button_17"));
   EXPECT_EQ(screen(), "ui/common/FloatItem");
   EXPECT_TRUE(popup.at("panel/Node_1").children().empty());
-  std::size_t left = 0;
-  for (const auto& cell : cells) left += cell->visible ? 1 : 0;
-  EXPECT_EQ(left, 2U);
-  EXPECT_FALSE(cells[13]->at("selected").visible);
+  // Four of the second level, which make one of the third, and two of the first are left.
+  EXPECT_EQ(sample.items[95001], 2);
+  EXPECT_EQ(sample.items[95002], 1);
+  EXPECT_EQ(sample.items[95003], 1);
+  EXPECT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 4U);
+
+  // Without the silver of a merge, it makes none.
+  sample.player.silver = 0;
+  sample.items[95001] = 3;
+  tap(popup.at("panel/Button_17"));
+  EXPECT_EQ(sample.items[95001], 3);
 }
 
 TEST_F(PlayerSystems, OneStageOfTheAdvancementIsMarkedAtATime) {

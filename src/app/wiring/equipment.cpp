@@ -8,6 +8,7 @@
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
@@ -681,103 +682,111 @@ const Wiring gemSelection = wiring("ui/home/PlayerSysSelectGems").of({
     opens("panel/Node_1/Button_3_Copy", "SHOPGEMS"),
 });
 
-// The gems to merge are the sample's attack gems of the first level.
-constexpr int kGemToMerge = 95001;
 constexpr int kGemsToMerge = 3;
+constexpr int kGemKinds = 8;
+/// The most cells that the list of gems holds.
+constexpr std::size_t kListedGems = 100;
 
 void showGem(Preview& preview, scene::Node& anchor, int gem) {
   fillSlot(preview, anchor.add(preview.build(kItemSlot)), {data::RewardType::Item, gem, 1});
 }
 
-// A gem of the list goes into the first free input, once; the third brings up the gem that they make, and its price.
-void pickGem(Preview& preview, scene::Node& popup, scene::Node& cell) {
-  scene::Node& picked = cell.at("selected");
-  if (picked.visible) return;
-  for (int input = 1; input <= kGemsToMerge; ++input) {
-    scene::Node& anchor = popup.at("panel/Node_" + std::to_string(input));
-    if (!anchor.children().empty()) continue;
-    picked.visible = true;
-    showGem(preview, anchor, kGemToMerge);
-    if (input < kGemsToMerge) return;
-    const auto& gems = preview.tables().load(data::Config_Stone);
-    const data::Gem* gem = gems.find(kGemToMerge);
-    const std::optional<data::GemSynthesis> made = gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
-    if (!made) return;
-    showGem(preview, popup.at("panel/Node_4"), made->resultId);
-    popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
-    return;
-  }
-}
-
-// The list holds a cell for each of the gems that the player holds, as far as it has cells.
-void gemsArePicked(Preview& preview, scene::Node& popup) {
-  std::int64_t left = held(preview, kGemToMerge);
-  for (const auto& block : popup.at("panel/ScrollView").children()) {
-    for (const auto& cell : block->children()) {
-      cell->visible = left-- > 0;
-      fillSlot(preview, *cell, {data::RewardType::Item, kGemToMerge, 1});
-      whenTapped(cell->at("bg"), [&preview, &popup, &cell = *cell] { pickGem(preview, popup, cell); });
-    }
-  }
+/// The gem that three of a gem make, and its price; none for a gem at its last level.
+std::optional<data::GemSynthesis> mergeOf(Preview& preview, int gem) {
+  const auto& gems = preview.tables().load(data::Config_Stone);
+  const data::Gem* row = gems.find(gem);
+  return row && gems.find(row->composeId) ? data::gemSynthesis(gems, *row) : std::nullopt;
 }
 
 /// Three gems make one of the next level, for its silver.
-void spendOnMerges(Preview& preview, const data::GemSynthesis& made, std::int64_t merges) {
-  preview.sample().items[kGemToMerge] -= merges * kGemsToMerge;
+void spendOnMerges(Preview& preview, int gem, const data::GemSynthesis& made, std::int64_t merges) {
+  preview.sample().items[gem] -= merges * kGemsToMerge;
   preview.sample().items[made.resultId] += merges;
   preview.sample().player.silver -= merges * made.silver;
 }
 
-std::optional<data::GemSynthesis> mergeOfTheSample(Preview& preview) {
-  const auto& gems = preview.tables().load(data::Config_Stone);
-  const data::Gem* gem = gems.find(kGemToMerge);
-  return gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
-}
-
-// Merged, the three gems are used up: they leave the list, and the inputs are free again.
-void mergeGems(Preview& preview, scene::Node& popup) {
-  if (popup.at("panel/Node_4").children().empty()) return;
-  if (const auto made = mergeOfTheSample(preview)) spendOnMerges(preview, *made, 1);
+void clearInputs(scene::Node& popup) {
   for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
     scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
     while (!holder.children().empty()) holder.children().back()->detach();
   }
-  for (const auto& block : popup.at("panel/ScrollView").children()) {
-    for (const auto& cell : block->children()) {
-      if (cell->at("selected").visible) cell->visible = false;
+}
+
+// The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first. A tap puts a
+// gem into the first free input, once, and only beside gems of its own id; the third brings up the gem that they make
+// and its price, unless they are at their last level. "합성" merges the three while the silver allows; "일괄 합성"
+// merges every three of each gem held, from the lowest level up, as far as the silver goes. Then the list shows what
+// is held, as far as its cells go.
+void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<std::vector<int>>& picks) {
+  clearInputs(popup);
+  picks->clear();
+  scene::Node& scroll = popup.at("panel/ScrollView");
+  removePlaced(scroll);
+  std::vector<int> listed;
+  for (int kind = 1; kind <= kGemKinds; ++kind) {
+    for (int level = 1; level <= kGemLevels; ++level) {
+      const int gem = data::gemOf(kind, level);
+      for (std::int64_t unit = 0; unit < held(preview, gem) && listed.size() < kListedGems; ++unit) listed.push_back(gem);
     }
+  }
+  if (!listed.empty()) {
+    placeRows(preview, scroll, rows("", kItemSlot, static_cast<int>(listed.size())).columns(5).cell(110, 100));
+  }
+  const std::vector<scene::Node*> cells = rowsOf(scroll);
+  for (std::size_t at = 0; at < cells.size() && at < listed.size(); ++at) {
+    scene::Node& cell = *cells[at];
+    const int gem = listed[at];
+    fillSlot(preview, cell, {data::RewardType::Item, gem, 1});
+    cell.at("selected").visible = false;
+    whenTapped(cell.at("bg"), [&preview, &popup, &cell, picks, gem] {
+      scene::Node& picked = cell.at("selected");
+      if (picked.visible || picks->size() >= kGemsToMerge || (!picks->empty() && picks->front() != gem)) return;
+      picked.visible = true;
+      picks->push_back(gem);
+      showGem(preview, popup.at("panel/Node_" + std::to_string(picks->size())), gem);
+      if (picks->size() < kGemsToMerge) return;
+      if (const auto made = mergeOf(preview, gem)) {
+        showGem(preview, popup.at("panel/Node_4"), made->resultId);
+        popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
+      }
+    });
   }
 }
 
-// Merged in one go, every three gems of the list make one of the next level, whatever was picked: the gems used leave
-// the list, the inputs are free again, and what they made is shown as gained.
-void mergeAllGems(Preview& preview, scene::Node& popup) {
-  std::vector<scene::Node*> listed;
-  for (const auto& block : popup.at("panel/ScrollView").children()) {
-    for (const auto& cell : block->children()) {
-      if (cell->visible) listed.push_back(cell.get());
+void gemsArePicked(Preview& preview, scene::Node& popup) {
+  auto picks = std::make_shared<std::vector<int>>();
+  listGems(preview, popup, picks);
+  whenTapped(popup.at("panel/Button_16"), [&preview, &popup, picks] {
+    if (picks->size() < kGemsToMerge) return;
+    const auto made = mergeOf(preview, picks->front());
+    if (!made || preview.sample().player.silver < made->silver) return;
+    spendOnMerges(preview, picks->front(), *made, 1);
+    listGems(preview, popup, picks);
+  });
+  whenTapped(popup.at("panel/Button_17"), [&preview, &popup, picks] {
+    std::vector<data::Reward> gained;
+    for (int kind = 1; kind <= kGemKinds; ++kind) {
+      for (int level = 1; level <= kGemLevels; ++level) {
+        const int gem = data::gemOf(kind, level);
+        const auto made = mergeOf(preview, gem);
+        if (!made) continue;
+        std::int64_t merges = held(preview, gem) / kGemsToMerge;
+        if (made->silver > 0) merges = std::min(merges, preview.sample().player.silver / made->silver);
+        if (merges <= 0) continue;
+        spendOnMerges(preview, gem, *made, merges);
+        gained.push_back({data::RewardType::Item, made->resultId, merges});
+      }
     }
-  }
-  const std::size_t made = listed.size() / kGemsToMerge;
-  const std::optional<data::GemSynthesis> next = mergeOfTheSample(preview);
-  if (made == 0 || !next) return;
-  spendOnMerges(preview, *next, static_cast<std::int64_t>(made));
-  for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
-    scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
-    while (!holder.children().empty()) holder.children().back()->detach();
-  }
-  for (std::size_t used = 0; used < made * kGemsToMerge; ++used) listed[used]->visible = false;
-  for (scene::Node* cell : listed) cell->at("selected").visible = false;
-  showGain(preview, {data::RewardType::Item, next->resultId, static_cast<std::int64_t>(made)});
+    if (gained.empty()) return;
+    listGems(preview, popup, picks);
+    for (const data::Reward& gain : gained) showGain(preview, gain);
+  });
 }
 
 const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
     each(1, 4, shows("panel/Image_add#")),
-    rows("panel/ScrollView", kItemSlot, 15).columns(5).cell(110, 100),
     runs(gemsArePicked),
     paints("panel/image_consume", "common_coin.png", {27, 29}),
-    onTap("panel/Button_16", runs(mergeGems)),
-    onTap("panel/Button_17", runs(mergeAllGems)),
 });
 
 }  // namespace
