@@ -154,10 +154,12 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           // Every socket holds a gem of the first level: the gems' first resonance.
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2", "panel/Button_4"}, "", "panel/Text_CurLv", "1"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_4"}, "", "panel/Text_Cur1", {}, false},
-          // The four candidates fill four of the five slots at once, or one by one.
+          // The candidates are the two daggers held: they fill two of the five slots at once, or one by one.
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)", {}, {}, 2},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", firstRow + "/Text_Name", "낡은 단검"},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
-          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip4/Image_add", {}, false},
-          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip5/Image_add", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip2/Image_add", {}, false},
+          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip3/Image_add", {}, true},
           {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", firstRow + "/Image_Gou", {}, true},
           {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", "panel/Image_Equip1/Image_add", {}, false},
           {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", "panel/Image_Equip2/Image_add", {}, true},
@@ -167,8 +169,10 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
            "panel/Image_Equip1/Image_add",
            {},
            true},
-          // Broken down, the chosen items leave the list and free their slots.
+          // Broken down, the chosen items leave the list, what the player holds and their slots.
           {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1", "panel/Button_2"}, "", firstRow, {}, false},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)", {}, {}, 1},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", firstRow + "/Text_Name", "튼튼한 단검"},
           {"ui/home/PlayerSysEquipDecompose1",
            {"panel/Button_1", "panel/Button_2"},
            "",

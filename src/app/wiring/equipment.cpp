@@ -14,6 +14,7 @@
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
+#include "data/config/items.h"
 #include "data/skill/description.h"
 #include "platform/scene/node.h"
 
@@ -326,6 +327,8 @@ Wire sampleItem() {
 const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({sampleItem(), closes("Button_1")});
 
 constexpr int kRecyclingSlots = 5;
+/// The most rows that the list of spare equipment holds.
+constexpr std::size_t kRecyclingRows = 100;
 
 /// Each chosen row takes one of the five slots, whose plus sign then gives way. Choosing all takes five rows at most.
 void fillRecyclingSlots(scene::Node& tab, bool chooseAll) {
@@ -356,18 +359,50 @@ void slotsFollowRows(Preview&, scene::Node& tab) {
   }
 }
 
-// Broken down, the chosen items leave the list and the slots.
-void breakDownChosen(Preview&, scene::Node& tab) {
-  for (const auto& block : tab.at("panel/Image_list_bg").children()) {
-    for (const auto& row : block->children()) {
-      if (row->at("Image_Gou").visible) row->visible = false;
-    }
+/// The equipment items that the player holds and does not wear, one entry for each piece, in the order of their keys.
+std::vector<const data::Item*> spareEquipment(Preview& preview) {
+  std::vector<const data::Item*> pieces;
+  const auto& items = preview.tables().load(data::Config_Item);
+  for (const auto& [id, count] : preview.sample().items) {
+    const data::Item* item = items.find(id);
+    if (!item || item->type != data::ItemKind::Equipment) continue;
+    for (std::int64_t piece = 0; piece < count && pieces.size() < kRecyclingRows; ++piece) pieces.push_back(item);
+  }
+  return pieces;
+}
+
+// A row for each spare piece of equipment that the player holds, with its name and its slot. What its second line
+// and its attributes say is the server's, as the item in a slot is: they stay as the template leaves them.
+void listSpareEquipment(Preview& preview, scene::Node& tab) {
+  scene::Node& area = tab.at("panel/Image_list_bg");
+  removePlaced(area);
+  const std::vector<const data::Item*> pieces = spareEquipment(preview);
+  if (pieces.empty()) return;
+  placeRows(preview, area, rows("", "ui/home/PlayerSysEquipDecomposeNode", static_cast<int>(pieces.size())).cell(408, 110));
+  const std::vector<scene::Node*> listed = rowsOf(area);
+  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+    listed[at]->at<scene::TextNode>("Text_Name").setText(pieces[at]->name);
+    scene::Node& picture = listed[at]->at("Icon/slot/icon").add(preview.build(kItemSlot));
+    fillSlot(preview, picture, {data::RewardType::Item, pieces[at]->id, 1});
+    picture.at<scene::TextNode>("itemNum").setText("");
+  }
+}
+
+// Broken down, the chosen items leave what the player holds, the list and the slots. What they yield is the server's.
+void breakDownChosen(Preview& preview, scene::Node& tab) {
+  const std::vector<const data::Item*> pieces = spareEquipment(preview);
+  const std::vector<scene::Node*> listed = rowsOf(tab.at("panel/Image_list_bg"));
+  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+    if (!listed[at]->visible || !listed[at]->at("Image_Gou").visible) continue;
+    listed[at]->visible = false;
+    auto held = preview.sample().items.find(pieces[at]->id);
+    if (held != preview.sample().items.end() && --held->second <= 0) preview.sample().items.erase(held);
   }
   fillRecyclingSlots(tab, false);
 }
 
 const Wiring recycling = wiring("ui/home/PlayerSysEquipDecompose1").of({
-    rows("panel/Image_list_bg", "ui/home/PlayerSysEquipDecomposeNode").cell(408, 110),
+    runs(listSpareEquipment),
     runs(slotsFollowRows),
     opens("panel/Button_Shop", "SHOPEQUIP"),
     onTap("panel/Button_1", runs([](Preview&, scene::Node& tab) { fillRecyclingSlots(tab, true); })),
@@ -375,7 +410,8 @@ const Wiring recycling = wiring("ui/home/PlayerSysEquipDecompose1").of({
 });
 
 const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
-    sampleItem(),
+    holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
+    hides("Icon/slot/Image_Jia"),
     hides("Image_Gou"),
     toggles("Image_1", "Image_Gou"),
 });
