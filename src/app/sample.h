@@ -185,6 +185,8 @@ struct Sample {
     int levelExp = 80;
     /// Its breakthrough stage, with the next one ahead.
     int stage = 1;
+    /// The trainings of its rank that are done, by their slot from 1: none yet.
+    std::set<int> trained;
     /// The talents activated, of its 99: none yet, so that the page shows the first stage and prices the first.
     int talentsActivated = 0;
     /// The level at which each of its bonds stands, by the key of Config_HeroYuan; one not listed stands at the first.

@@ -516,6 +516,42 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   EXPECT_EQ(preview.sample().captain.rank, 2);
 }
 
+// A training's own button pays it and marks it done, and the page no longer offers it; the last of the four promotes
+// the captain.
+TEST_F(CaptainScreens, EachTrainingIsDoneOnceAndTheFourthPromotes) {
+  data::Tables& tables = preview.tables();
+  Sample& sample = preview.sample();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(sample.captain.id);
+  const data::TrainingSet* set =
+      data::trainingSetOf(tables.load(data::Config_HeroEquPolicy),
+                          tables.load(data::Config_HeroQuality).at(sample.captain.rank), captain.job);
+  ASSERT_NE(set, nullptr);
+  const auto slots = data::slotsOf(*set);
+  for (const data::TrainingSlot& training : slots) sample.items[training.material.itemId] += training.material.count;
+  const std::int64_t silver = sample.player.silver;
+  Node& detail = preview.open("HEROATTRIBUI");
+  for (int slot = 1; slot <= 3; ++slot) {
+    tap(*detail.search("equip_" + std::to_string(slot)));
+    ASSERT_EQ(screen(), "ui/heroui/NewHeroGetEquip");
+    tap("panel/node1/Image_14/active");
+    EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  }
+  EXPECT_EQ(sample.captain.trained, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(sample.player.silver, silver - slots[0].price - slots[1].price - slots[2].price);
+  EXPECT_FALSE(detail.search("equip_1")->at("status").visible);
+  EXPECT_FALSE(detail.search("equip_1")->at("status1").visible);
+  tap(*detail.search("equip_1"));
+  EXPECT_FALSE(top().at("panel/node1/Image_14/active").visible);
+  EXPECT_FALSE(top().at("panel/node1/Image_14/getequip").visible);
+  preview.close(top());
+
+  tap(*detail.search("equip_4"));
+  tap("panel/node1/Image_14/active");
+  EXPECT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
+  EXPECT_EQ(sample.captain.rank, 2);
+  EXPECT_TRUE(sample.captain.trained.empty());
+}
+
 // A bond's upgrade shows what the player holds beside what the next level costs; it is grey while too little is held,
 // and once enough is, a tap pays and raises that bond alone. The sixth level is the first that takes materials.
 TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {

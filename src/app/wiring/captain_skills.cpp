@@ -133,9 +133,10 @@ void showTrainings(Preview& preview, Node& page) {
     const data::TrainingSlot& training = *sample;
     Node& card = page.at("equip_" + std::to_string(slot));
     const bool open = training.isOpenAt(preview.sample().viewedCaptain().level);
-    const bool payable = open && canPay(preview, training);
+    const bool done = preview.sample().viewedCaptain().trained.contains(slot);
+    const bool payable = open && !done && canPay(preview, training);
     card.at("status").visible = payable;
-    card.at("status1").visible = open && !payable;
+    card.at("status1").visible = open && !done && !payable;
     card.at("kaiqi").visible = !open;
     card.at("Image_16").visible = open;
     Node& label = card.at("Image_16");
@@ -145,6 +146,8 @@ void showTrainings(Preview& preview, Node& page) {
     label.at<scene::TextNode>("Text_2").setText(raise(training));
   }
 }
+
+void train(Preview& preview, Node& popup, int slot);
 
 // The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
 void showTraining(Preview& preview, Node& popup, int slot) {
@@ -165,34 +168,76 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   setText(popup, material + "curNum", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   setText(popup, material + "cost", std::to_string(training.price));
   setText(popup, material + "intro", "선장 레벨이 " + std::to_string(training.lv) + "레벨 달성하여야 됩니다.");
-  // The condition shows while the captain's level is short of it; the popup offers to train only what can be paid.
+  // The condition shows while the captain's level is short of it; the popup offers to train only what can be paid,
+  // and a training done offers neither.
   const bool open = training.isOpenAt(preview.sample().viewedCaptain().level);
   popup.at(material + "intro").visible = !open;
-  const bool payable = open && canPay(preview, training);
+  const bool done = preview.sample().viewedCaptain().trained.contains(slot);
+  const bool payable = open && !done && canPay(preview, training);
   popup.at("panel/node1/Image_14/active").visible = payable;
-  popup.at("panel/node1/Image_14/getequip").visible = !payable;
+  popup.at("panel/node1/Image_14/getequip").visible = !payable && !done;
+  whenTapped(popup.at("panel/node1/Image_14/active"), [&preview, &popup, slot] { train(preview, popup, slot); });
 }
 
-// The one-tap training trains all four and promotes the captain, once each is open and paid for: it spends their
-// materials and silver and shows the promotion. Otherwise it trains none and opens the first slot that cannot be.
+/// Spends a training's material and silver.
+void pay(Preview& preview, const data::TrainingSlot& training) {
+  Sample& sample = preview.sample();
+  sample.items[training.material.itemId] -= training.material.count;
+  sample.player.silver -= training.price;
+}
+
+/// Once all four trainings of its rank are done, the captain is promoted to the next, whose trainings start anew, and
+/// the promotion shows.
+void promoteOnceTrained(Preview& preview) {
+  Sample::Captain& captain = preview.sample().viewedCaptain();
+  if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
+  captain.trained.clear();
+  ++captain.rank;
+  preview.open("HERORANKUPSUCCESS");
+}
+
+/// The training page under the popups, if it is open.
+Node* openTrainingPage(Preview& preview) {
+  Node* detail = preview.findOpen("ui/heroui/HeroAttribUI");
+  Node* button = detail ? detail->search("Button_equip_once") : nullptr;
+  return button ? button->parent() : nullptr;
+}
+
+// A training pays its material and silver and is done; the popup closes and the page shows it, and the fourth done
+// promotes the captain.
+void train(Preview& preview, Node& popup, int slot) {
+  const std::optional<data::TrainingSlot> training = sampleTraining(preview, slot);
+  Sample::Captain& captain = preview.sample().viewedCaptain();
+  if (!training || !training->isOpenAt(captain.level) || captain.trained.contains(slot) || !canPay(preview, *training)) {
+    return;
+  }
+  pay(preview, *training);
+  captain.trained.insert(slot);
+  preview.close(popup);
+  if (Node* page = openTrainingPage(preview)) showTrainings(preview, *page);
+  promoteOnceTrained(preview);
+}
+
+// The one-tap training trains all four that are not yet done and promotes the captain, once each is open and paid
+// for: it spends their materials and silver and shows the promotion. Otherwise it trains none and opens the first
+// slot that cannot be.
 void trainAll(Preview& preview, Node&) {
-  std::vector<data::TrainingSlot> trainings;
+  std::vector<std::pair<int, data::TrainingSlot>> trainings;
   for (int slot = 1; slot <= kTrainingSlots; ++slot) {
     const std::optional<data::TrainingSlot> training = sampleTraining(preview, slot);
     if (!training) return;
+    if (preview.sample().viewedCaptain().trained.contains(slot)) continue;
     if (!training->isOpenAt(preview.sample().viewedCaptain().level) || !canPay(preview, *training)) {
       showTraining(preview, preview.open("NEWHEROGETEQUIP"), slot);
       return;
     }
-    trainings.push_back(*training);
+    trainings.emplace_back(slot, *training);
   }
-  Sample& sample = preview.sample();
-  for (const data::TrainingSlot& training : trainings) {
-    sample.items[training.material.itemId] -= training.material.count;
-    sample.player.silver -= training.price;
+  for (const auto& [slot, training] : trainings) {
+    pay(preview, training);
+    preview.sample().viewedCaptain().trained.insert(slot);
   }
-  ++sample.viewedCaptain().rank;
-  preview.open("HERORANKUPSUCCESS");
+  promoteOnceTrained(preview);
 }
 
 // Completing all four trainings promotes the captain.
