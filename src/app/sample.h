@@ -168,23 +168,25 @@ struct Sample {
     int campFleets = 5;
   } guild;
 
-  /// The captain whom the captain screens show: the list's first, whose growth pages, bonds, masteries and exclusive
-  /// item these are.
+  /// The captain whom the captain screens show first: the list's first, whose growth pages, bonds, masteries and
+  /// exclusive item the detail screen opens on.
   struct Captain {
     /// Its row of Config_Hero.
     int id = 1001;
     /// The captain's own level, which is no higher than the player's.
     int level = 10;
-    /// The experience gained in its level: half of the 160 that level 10 needs.
-    int levelExp = 80;
-    /// The level of each of its skills.
-    int skillLevel = 10;
     /// Its star grade, 1 to 5.
     int star = 1;
-    /// Its breakthrough stage, with the next one ahead.
-    int stage = 1;
     /// Its promotion rank, whose trainings the training page shows.
     int rank = 1;
+    /// The level of each of its skills.
+    int skillLevel = 10;
+    /// The experience gained in its level: half of the 160 that level 10 needs.
+    int levelExp = 80;
+    /// Its breakthrough stage, with the next one ahead.
+    int stage = 1;
+    /// The trainings of its rank that are done, by their slot from 1: none yet.
+    std::set<int> trained;
     /// The talents activated, of its 99: none yet, so that the page shows the first stage and prices the first.
     int talentsActivated = 0;
     /// The level at which each of its bonds stands, by the key of Config_HeroYuan; one not listed stands at the first.
@@ -200,16 +202,30 @@ struct Sample {
     int exclusiveSkillLevels[8] = {};
   } captain;
 
-  /// The other captains held, after the one shown, in the list's order.
-  struct HeldCaptain {
-    int id;
-    int level;
-    int star;
-    /// Their promotion rank and their skills' level: the first of each.
-    int rank = 1;
-    int skillLevel = 1;
-  };
-  std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2}, {1005, 6, 1}};
+  /// The other captains held, after the one shown, in the list's order, each with growth of its own. They stand at
+  /// the first promotion rank and skill level, with none of their level's experience, and at the first breakthrough
+  /// stage like the shown one.
+  using HeldCaptain = Captain;
+  std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2, 1, 1, 0}, {1005, 6, 1, 1, 1, 0}};
+
+  /// The captain that the detail screen has in view, by its place in the list: 0 for the shown one, then the others in
+  /// their order. The list's cells and the screen's arrows choose it, and the screen's pages show it.
+  std::size_t captainInView = 0;
+  /// That captain; the shown one while the place is past the captains held.
+  Captain& viewedCaptain() { return const_cast<Captain&>(std::as_const(*this).viewedCaptain()); }
+  const Captain& viewedCaptain() const {
+    return captainInView == 0 || captainInView > otherCaptains.size() ? captain : otherCaptains[captainInView - 1];
+  }
+
+  /// The star tower that the player has found, which the server places and ranges: it accepts captains of the shown
+  /// aptitudes 8 to 12, so that two of the three captains held qualify and the third does not, and is gone once used.
+  struct StarTower {
+    int lowest = 8;
+    int highest = 12;
+    /// The captain chosen for it, by its place in the list; none yet.
+    std::optional<std::size_t> chosen;
+    bool used = false;
+  } starTower;
 
   /// The fleet's total power: halfway from the first fleet power level to the second.
   std::int64_t fleetPower = 10550;

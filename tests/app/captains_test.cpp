@@ -4,6 +4,7 @@
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
+#include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "layout/catalogue.h"
@@ -118,6 +119,14 @@ TEST_F(CaptainScreens, TheFragmentSourcesListThePortsOfTheCaptain) {
   EXPECT_EQ(cells[0]->at<scene::TextNode>("Text_CityId").text, own[0]->name);
   EXPECT_FALSE(cells[0]->at("Image_2/Text_UnPass").visible);
   EXPECT_TRUE(cells[1]->at("Image_2/Text_UnPass").visible);
+
+  // A row for each of the captain's three ways, in their order, the last past the area's foot until it scrolls.
+  const auto& rows = popup.at("panel/back/rows").children();
+  ASSERT_EQ(rows.size(), test::shipped(data::Config_Hero).at(1001).SoulAcquire.size());
+  EXPECT_EQ(test::textAt(*rows[0], "title"), "여관 획득");
+  EXPECT_NE(rows[1]->find("ListView"), nullptr);
+  EXPECT_EQ(test::textAt(*rows[2], "title"), "원정 상점");
+  EXPECT_GT(popup.at("panel/back/rows").as<scene::ScrollNode>()->range(), 0);
 }
 
 // The talent bonus popup sums what the activated talents raise, attribute by attribute; with none activated each
@@ -219,6 +228,36 @@ TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/heroui/HeroAttribUI"));
 }
 
+// The page in view, and what it opens, follow the captain that the arrows bring into view; the list's cells open the
+// screen on their own captain, and past the last captain the arrow leads round to the first.
+TEST_F(CaptainScreens, ThePagesFollowTheCaptainInView) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  Node& detail = preview.open("HEROATTRIBUI");
+  const auto level = [&] { return test::textAt(*detail.search("Image_dengji"), "hero_level_txt"); };
+  tap(*detail.search("Button_levelup"));
+  ASSERT_EQ(level(), "레벨: 10");
+  tap("Layout/Button_Right");
+  EXPECT_EQ(level(), "레벨: 8");
+  ASSERT_NE(detail.search("Button_levelup"), nullptr);
+  EXPECT_TRUE(detail.search("Button_levelup")->as<scene::ButtonNode>()->lit);
+  tap(detail.at("Layout/secondNode/card/hero_box/Image_254"));
+  EXPECT_EQ(test::textAt(top(), "panel/wu_txt"), data::numberText(heroes.at(1004).force));
+  preview.close(top());
+  tap(*detail.search("Button_shengxing"));
+  EXPECT_EQ(detail.search("starPercent")->as<scene::TextNode>()->text, "0/60");
+  tap("Layout/Button_Right");
+  tap("Layout/Button_Right");
+  EXPECT_EQ(detail.at<scene::TextNode>("node_top/Image_q/name_txt").text, heroes.at(1001).name);
+  EXPECT_EQ(detail.search("starPercent")->as<scene::TextNode>()->text, "15/30");
+  preview.close(detail);
+
+  preview.open("HEROUI");
+  tap(*top().at("panel/right_bg/list").children()[2]->search("bgBox"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  EXPECT_EQ(top().at<scene::TextNode>("node_top/Image_q/name_txt").text, heroes.at(1005).name);
+  EXPECT_EQ(top().at<scene::TextNode>("Layout/firstNode/card/hero_box/name_txt").text, heroes.at(1005).name);
+}
+
 // The growth pages lead to their popups and show what the tables give, and the star tower's question names the
 // captain.
 TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
@@ -242,7 +281,9 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star1", {}, true},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star2", {}, false},
           {"HEROATTRIBUI", {"Layout/Button_Right"}, {}, "Layout/secondNode/card/hero_box/star2", {}, true},
-          {"HEROATTRIBUI", {"Layout/Button_Right"}, {}, "Layout/secondNode/card/hero_box/star3", {}, false},
+          // Opened again, the screen shows the captain last in view, and the other arrow brings the first back.
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star3", {}, false},
+          {"HEROATTRIBUI", {"Layout/Button_Left"}, {}, "Layout/secondNode/card/hero_box/star2", {}, false},
           {"ui/heroui/NodeHero", {"hero_box/Image_254"}, "ui/heroui/HeroAttribDetail"},
           // The captain's own stats and story, in both forms of the popup.
           {"HEROATTRIBDETAIL", {}, {}, "panel/wu_txt", "85"},
@@ -287,6 +328,9 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kBreakthrough, {}, {}, "panel/NodeAttri/TxtPreAtk", "563"},
           {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
           {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
+          {kBreakthrough, {}, {}, "panel/HeadAfter/hero_box/name_txt", "에드먼드"},
+          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/wu_txt", "931"},
+          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/star2", {}, false},
           // With none of the material held, the breakthrough button is grey and makes none.
           {"ui/heroui/HeroTupo", {"Button_Tupo"}},
           {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
@@ -330,6 +374,37 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
       });
 }
 
+// The tower's chooser lists the captains held whose aptitude lies in the tower's range and whose star can rise; the
+// one chosen is the one that the question names and the tower raises, once.
+TEST_F(CaptainScreens, TheStarTowerRaisesTheCaptainChosen) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  Sample& sample = preview.sample();
+  ASSERT_EQ(heroes.at(sample.otherCaptains[1].id).showPotential, 7);  // below the tower's range
+  Node& chooser = preview.open("HEROSELECTCAPTAIN");
+  std::vector<Node*> shown;
+  scene::walk(chooser.at("panel/ListView"), [&](Node& node) {
+    if (node.find("Text_CurExp") && node.visible) shown.push_back(&node);
+  });
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_FALSE(chooser.at("panel/Image_167").visible);
+  EXPECT_EQ(test::textAt(*shown[1], "Text_Name"), heroes.at(1004).name);
+  EXPECT_EQ(test::textAt(*shown[1], "Text_LV"), "Lv.8");
+  tap(shown[1]->at("ProjectNode_55/bgBox"));
+  ASSERT_EQ(screen(), "ui/heroui/CostStarStageTip");
+  EXPECT_EQ(test::textAt(top(), "panel/box_upstar/Text_Title").substr(0, heroes.at(1004).name.size()),
+            heroes.at(1004).name);
+  tap("panel/confirm");
+  EXPECT_EQ(screen(), "ui/heroui/HeroStarUpSuccess");
+  EXPECT_EQ(sample.otherCaptains[0].star, 3);
+  EXPECT_EQ(sample.captain.star, 1);
+  EXPECT_EQ(test::textAt(top(), "panel/HeadAfter/hero_box/name_txt"), heroes.at(1004).name);
+  preview.close(top());
+
+  // The tower is gone.
+  Node& again = preview.open("HEROSELECTCAPTAIN");
+  EXPECT_TRUE(again.at("panel/Image_167").visible);
+}
+
 // The card layouts are filled through the same names, found anywhere below their roots, each once.
 // With the fragments that the next star takes, the star-up spends them and raises the star, and the page and the
 // result show the new grade for the rest of the run. The fragments are the items that the bag holds of them.
@@ -369,6 +444,23 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
                     });
   preview.open("ui/heroui/Shenqi");
   EXPECT_FALSE(top().at<scene::ButtonNode>("submit").enabled);
+  preview.close(top());
+
+  // At the level that the first stage needs, the advance asks for universal stones in the place of the material that
+  // is lacking, and names it; with the material held it pays it and raises the item's stage.
+  Sample& sample = preview.sample();
+  sample.captain.level = 40;
+  Node& page = preview.open("ui/heroui/Shenqi");
+  ASSERT_TRUE(page.at<scene::ButtonNode>("submit").enabled);
+  tap(page.at("submit"));
+  ASSERT_EQ(screen(), "ui/heroui/Layer");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "초급 운석");
+  preview.close(top());
+  sample.items[30052] = 150;
+  tap(page.at("submit"));
+  EXPECT_EQ(screen(), "ui/heroui/Shenqi");
+  EXPECT_EQ(sample.captain.exclusiveItemStage, 1);
+  EXPECT_EQ(sample.items[30052], 50);
 }
 
 // At a stage that opens the first slot, the skill's popup raises it for its silver.
@@ -422,6 +514,42 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   tap("Button_equip_once");
   EXPECT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
   EXPECT_EQ(preview.sample().captain.rank, 2);
+}
+
+// A training's own button pays it and marks it done, and the page no longer offers it; the last of the four promotes
+// the captain.
+TEST_F(CaptainScreens, EachTrainingIsDoneOnceAndTheFourthPromotes) {
+  data::Tables& tables = preview.tables();
+  Sample& sample = preview.sample();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(sample.captain.id);
+  const data::TrainingSet* set =
+      data::trainingSetOf(tables.load(data::Config_HeroEquPolicy),
+                          tables.load(data::Config_HeroQuality).at(sample.captain.rank), captain.job);
+  ASSERT_NE(set, nullptr);
+  const auto slots = data::slotsOf(*set);
+  for (const data::TrainingSlot& training : slots) sample.items[training.material.itemId] += training.material.count;
+  const std::int64_t silver = sample.player.silver;
+  Node& detail = preview.open("HEROATTRIBUI");
+  for (int slot = 1; slot <= 3; ++slot) {
+    tap(*detail.search("equip_" + std::to_string(slot)));
+    ASSERT_EQ(screen(), "ui/heroui/NewHeroGetEquip");
+    tap("panel/node1/Image_14/active");
+    EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  }
+  EXPECT_EQ(sample.captain.trained, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(sample.player.silver, silver - slots[0].price - slots[1].price - slots[2].price);
+  EXPECT_FALSE(detail.search("equip_1")->at("status").visible);
+  EXPECT_FALSE(detail.search("equip_1")->at("status1").visible);
+  tap(*detail.search("equip_1"));
+  EXPECT_FALSE(top().at("panel/node1/Image_14/active").visible);
+  EXPECT_FALSE(top().at("panel/node1/Image_14/getequip").visible);
+  preview.close(top());
+
+  tap(*detail.search("equip_4"));
+  tap("panel/node1/Image_14/active");
+  EXPECT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
+  EXPECT_EQ(sample.captain.rank, 2);
+  EXPECT_TRUE(sample.captain.trained.empty());
 }
 
 // A bond's upgrade shows what the player holds beside what the next level costs; it is grey while too little is held,
@@ -547,6 +675,9 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
           // The eleventh skill level needs a captain of level 11.
           {"HEROSKILLLVUP", {}, {}, "panel/tip", {}, true},
           {"HEROSKILLLVUP", {}, {}, "panel/tip/text", "요구 영웅 레벨: 11"},
+          // The page's panel says so at its foot, in the place of the button.
+          {"ui/heroui/NodeSkill", {}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 11"},
+          {"ui/heroui/NodeSkill", {}, {}, "ProjectNode_1/panel/LvUp_Button", {}, false},
           // None of the item is held.
           {"ui/heroui/HeroZhuanjing",
            {"Node_xian_left/btn_gonghzong2"},
@@ -584,6 +715,7 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            {},
            false},
           {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "getequip", {}, true},
+          {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "Image_265_Copy/curNum", "0"},
           {"ui/heroui/NodeExercise", {"equip_4"}, "ui/heroui/NewHeroGetEquip", training + "active", {}, false},
           {"ui/heroui/NodeExercise", {}, "", "equip_1/status1", {}, true},
           {"ui/heroui/NodeExercise", {}, "", "equip_1/status", {}, false},
@@ -640,6 +772,18 @@ TEST_F(CaptainScreens, TheBondRowsAreTheCaptainsBonds) {
   EXPECT_TRUE(rows[2]->at("node1").visible);
   EXPECT_FALSE(rows[2]->at("node2").visible);
   EXPECT_EQ(test::textAt(*rows[1], "labadd"), "HP+0%");
+  // The heads are the members': bond 5 joins the shown captain, of one star at level 10, and 1004, of two at level 8;
+  // a member not held, as 2001 of bond 1, shows no level.
+  EXPECT_EQ(test::textAt(rows[2]->at("node1"), "Text_Lv"), "8");
+  EXPECT_TRUE(rows[2]->at("node1/star2").visible);
+  EXPECT_FALSE(rows[2]->at("node/star2").visible);
+  EXPECT_EQ(test::textAt(rows[2]->at("node"), "Text_Lv"), "10");
+  EXPECT_FALSE(rows[0]->at("node1/Text_Lv").visible);
+  // The boxes are the captain's bond skills.
+  const auto& skills = test::shipped(data::Config_HeroSkill);
+  const int bondSkill = test::shipped(data::Config_Hero).at(1001).yuanskill.at(0);
+  EXPECT_EQ(page.at<scene::ImageNode>("skill_box_1/child").texture.name,
+            "icons_skill" + std::to_string(skills.at(bondSkill).icon) + ".png");
 
   // A row's view button opens the upgrade of its own bond, priced from the bond's next level: bond 5 of two members
   // asks 10000 silver for its second.

@@ -253,6 +253,8 @@ TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
 }
 
 TEST_F(Filling, TheSkillPageDescribesTheChosenSkillInColouredRuns) {
+  // A captain a level above its skills, so that the panel offers the next skill level.
+  preview.sample().captain.level = preview.sample().captain.skillLevel + 1;
   Node& page = preview.open("ui/heroui/NodeSkill");
   const auto& description = page.at<TextNode>("ProjectNode_1/panel/CurDes");
   const auto coloured = [&] {

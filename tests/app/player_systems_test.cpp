@@ -55,6 +55,26 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
       });
 }
 
+// A socketed gem rises a level with two more of its level held and the next level's silver, and is grey without.
+TEST_F(PlayerSystems, ASocketedGemRisesWithTheGemsOfItsLevel) {
+  Sample& sample = preview.sample();
+  sample.items.erase(95011);
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Button_i5"));
+  tap(page.at("node5/Node_2/Image_di"));
+  EXPECT_FALSE(page.at<scene::ButtonNode>("node5/Node_LvUp/Button_1").enabled);
+
+  sample.items[95011] = 2;
+  const std::int64_t silver = sample.player.silver;
+  tap(page.at("node5/Node_2/Image_di"));
+  ASSERT_TRUE(page.at<scene::ButtonNode>("node5/Node_LvUp/Button_1").enabled);
+  tap(page.at("node5/Node_LvUp/Button_1"));
+  EXPECT_EQ(sample.equipment.gems[0][1], 2);
+  EXPECT_EQ(sample.items[95011], 0);
+  EXPECT_EQ(sample.player.silver, silver - test::shipped(data::Config_Stone).at(95012).silver);
+  EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name2"), "2레벨");
+}
+
 TEST_F(PlayerSystems, TheReplacementOffersItemsOfThePartChosen) {
   scene::Node& page = preview.open("ui/home/PlayerSysEquip");
   tap(page.at("Image_e7"));
@@ -134,10 +154,12 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           // Every socket holds a gem of the first level: the gems' first resonance.
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2", "panel/Button_4"}, "", "panel/Text_CurLv", "1"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_4"}, "", "panel/Text_Cur1", {}, false},
-          // The four candidates fill four of the five slots at once, or one by one.
+          // The candidates are the two daggers held: they fill two of the five slots at once, or one by one.
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)", {}, {}, 2},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", firstRow + "/Text_Name", "낡은 단검"},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_Equip1/Image_add", {}, true},
-          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip4/Image_add", {}, false},
-          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip5/Image_add", {}, true},
+          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip2/Image_add", {}, false},
+          {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1"}, "", "panel/Image_Equip3/Image_add", {}, true},
           {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", firstRow + "/Image_Gou", {}, true},
           {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", "panel/Image_Equip1/Image_add", {}, false},
           {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1"}, "", "panel/Image_Equip2/Image_add", {}, true},
@@ -147,8 +169,10 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
            "panel/Image_Equip1/Image_add",
            {},
            true},
-          // Broken down, the chosen items leave the list and free their slots.
+          // Broken down, the chosen items leave the list, what the player holds and their slots.
           {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1", "panel/Button_2"}, "", firstRow, {}, false},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)", {}, {}, 1},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", firstRow + "/Text_Name", "튼튼한 단검"},
           {"ui/home/PlayerSysEquipDecompose1",
            {"panel/Button_1", "panel/Button_2"},
            "",
@@ -384,50 +408,69 @@ TEST_F(PlayerSystems, AShutSystemKeepsThePageOnShow) {
   EXPECT_NE(frame.at("panel/Node_Pos").search("Button_i1"), nullptr);
 }
 
-// Three equal gems picked from the list make the gem of the next level, at the price of its row.
+// Three equal gems picked from the list make the gem of the next level, at the price of its row; the list then holds
+// what is left and what they made.
 TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
+  Sample& sample = preview.sample();
+  sample.items[95002] = 1;
   scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
-  auto& cells = popup.at("panel/ScrollView/(placed)").children();
-  ASSERT_GE(cells.size(), 4U);
+  const auto cells = [&popup] { return rowsOf(popup.at("panel/ScrollView")); };
+  ASSERT_EQ(cells().size(), 16U);
+  EXPECT_EQ(cells().back()->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
   const auto inputs = [&popup] {
     std::size_t filled = 0;
     for (int input = 1; input <= 3; ++input)
       filled += popup.at("panel/Node_" + std::to_string(input)).children().size();
     return filled;
   };
-  tap(cells[0]->at("bg"));
-  tap(cells[0]->at("bg"));
+  tap(cells()[0]->at("bg"));
+  tap(cells()[0]->at("bg"));
   EXPECT_EQ(inputs(), 1U);
-  tap(cells[2]->at("bg"));
+  // A gem of another id does not join them.
+  tap(cells()[15]->at("bg"));
+  EXPECT_EQ(inputs(), 1U);
+  tap(cells()[2]->at("bg"));
   EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
-  tap(cells[3]->at("bg"));
+  tap(cells()[3]->at("bg"));
   EXPECT_EQ(inputs(), 3U);
   EXPECT_EQ(popup.at("panel/Node_4").children().size(), 1U);
   const auto& gems = test::shipped(data::Config_Stone);
-  EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(gems.at(gems.at(95001).composeId).silver));
+  const int price = gems.at(gems.at(95001).composeId).silver;
+  EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(price));
 
+  const std::int64_t silver = sample.player.silver;
   tap("panel/Button_16");
   EXPECT_EQ(inputs(), 0U);
   EXPECT_TRUE(popup.at("panel/Node_4").children().empty());
-  EXPECT_FALSE(cells[0]->visible);
-  EXPECT_TRUE(cells[1]->visible);
-  EXPECT_FALSE(cells[3]->visible);
+  EXPECT_EQ(sample.items[95001], 12);
+  EXPECT_EQ(sample.items[95002], 2);
+  EXPECT_EQ(sample.player.silver, silver - price);
+  ASSERT_EQ(cells().size(), 14U);
+  EXPECT_EQ(cells()[12]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
 }
 
-// Merged in one go, every three gems of the list make one, and the rest stay listed.
+// Merged in one go, every three gems of each kind and level make one, as far as the silver goes, and the rest stay
+// listed with what they made.
 TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
+  Sample& sample = preview.sample();
+  sample.items[95001] = 14;
   scene::Node& popup = preview.open("PLAYERSYSGEMSYNTHESIS");
-  auto& cells = popup.at("panel/ScrollView/(placed)").children();
-  ASSERT_EQ(cells.size(), 15U);
-  tap(cells[0]->at("bg"));
-  cells[14]->visible = false;
+  ASSERT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 14U);
+  tap(rowsOf(popup.at("panel/ScrollView"))[0]->at("bg"));
   tap(popup.at("panel/Button_17"));
   EXPECT_EQ(screen(), "ui/common/FloatItem");
   EXPECT_TRUE(popup.at("panel/Node_1").children().empty());
-  std::size_t left = 0;
-  for (const auto& cell : cells) left += cell->visible ? 1 : 0;
-  EXPECT_EQ(left, 2U);
-  EXPECT_FALSE(cells[13]->at("selected").visible);
+  // Four of the second level, which make one of the third, and two of the first are left.
+  EXPECT_EQ(sample.items[95001], 2);
+  EXPECT_EQ(sample.items[95002], 1);
+  EXPECT_EQ(sample.items[95003], 1);
+  EXPECT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 4U);
+
+  // Without the silver of a merge, it makes none.
+  sample.player.silver = 0;
+  sample.items[95001] = 3;
+  tap(popup.at("panel/Button_17"));
+  EXPECT_EQ(sample.items[95001], 3);
 }
 
 TEST_F(PlayerSystems, OneStageOfTheAdvancementIsMarkedAtATime) {

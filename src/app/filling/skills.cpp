@@ -58,23 +58,28 @@ const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int s
   return price;
 }
 
-}  // namespace
-
-void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
-  Node& panel = popup.at("panel");
-  const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillId, level);
-  if (!price) return;
-  // The next level waits for the captain's level: the condition line says which, in the words of its own label, and
-  // the button raises nothing.
-  const bool blocked = preview.sample().captain.level < price->heroLv;
+/// The next level waits for the level of the captain in view: the condition line says which, in the words of its own
+/// label, and the button raises nothing. Returns whether the level is blocked.
+bool showLevelRequirement(Preview& preview, Node& panel, const data::HeroSkillLevel& price) {
+  const bool blocked = preview.sample().viewedCaptain().level < price.heroLv;
   panel.at<ButtonNode>("LvUp_Button").enabled = !blocked;
   Node* tip = panel.find("tip");
-  if (!tip) return;
+  if (!tip) return blocked;
   tip->visible = blocked;
   auto& requirement = tip->at<TextNode>("text");
   const std::size_t label = requirement.text.find(": ");
   if (blocked && label != std::string::npos) {
-    requirement.setText(requirement.text.substr(0, label + 2) + std::to_string(price->heroLv));
+    requirement.setText(requirement.text.substr(0, label + 2) + std::to_string(price.heroLv));
+  }
+  return blocked;
+}
+
+}  // namespace
+
+void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
+  Node& panel = popup.at("panel");
+  if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillId, level)) {
+    showLevelRequirement(preview, panel, *price);
   }
 }
 
@@ -86,8 +91,12 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
     const auto fill = [skillId = skillIds[chosen], level](Preview& owner, Node& view) {
       fillSkillLevelUp(owner, view, skillId, level);
     };
-    // The page's panel shows the two levels and the price; the popup that its button opens says what blocks the next.
-    fillLevelUpView(preview, page.at("ProjectNode_1/panel"), skillIds[chosen], level);
+    // The page's panel shows the two levels and the price, and at its foot the button, or in its place what blocks
+    // the next level; the popup that the button opens says the same.
+    Node& panel = page.at("ProjectNode_1/panel");
+    if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillIds[chosen], level)) {
+      panel.at("LvUp_Button").visible = !showLevelRequirement(preview, panel, *price);
+    }
     whenTapped(page.at("ProjectNode_1/panel/LvUp_Button"),
                [&preview, fill] { preview.open("HEROSKILLLVUP", 0, Preview::Touches::Blocked, fill); });
   };

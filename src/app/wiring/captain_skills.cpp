@@ -36,10 +36,10 @@ using scene::Node;
 
 /// The sample captain's row; null where the tables lack it, and then the template's words stay.
 const data::Hero* sampleCaptain(Preview& preview) {
-  return preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+  return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
 }
 
-int skillLevel(Preview& preview) { return preview.sample().captain.skillLevel; }
+int skillLevel(Preview& preview) { return preview.sample().viewedCaptain().skillLevel; }
 
 void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
@@ -84,7 +84,7 @@ constexpr int kTrainingSlots = 4;
 /// None where the tables have no sample captain, rank or training set, and then the template's words stay.
 std::optional<data::TrainingSlot> sampleTraining(Preview& preview, int slot) {
   const data::Hero* captain = sampleCaptain(preview);
-  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(preview.sample().captain.rank);
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(preview.sample().viewedCaptain().rank);
   if (!captain || !rank) return std::nullopt;
   const data::TrainingSet* set = data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), *rank, captain->job);
   if (!set) return std::nullopt;
@@ -132,10 +132,11 @@ void showTrainings(Preview& preview, Node& page) {
     if (!sample) continue;
     const data::TrainingSlot& training = *sample;
     Node& card = page.at("equip_" + std::to_string(slot));
-    const bool open = training.isOpenAt(preview.sample().captain.level);
-    const bool payable = open && canPay(preview, training);
+    const bool open = training.isOpenAt(preview.sample().viewedCaptain().level);
+    const bool done = preview.sample().viewedCaptain().trained.contains(slot);
+    const bool payable = open && !done && canPay(preview, training);
     card.at("status").visible = payable;
-    card.at("status1").visible = open && !payable;
+    card.at("status1").visible = open && !done && !payable;
     card.at("kaiqi").visible = !open;
     card.at("Image_16").visible = open;
     Node& label = card.at("Image_16");
@@ -145,6 +146,8 @@ void showTrainings(Preview& preview, Node& page) {
     label.at<scene::TextNode>("Text_2").setText(raise(training));
   }
 }
+
+void train(Preview& preview, Node& popup, int slot);
 
 // The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
 void showTraining(Preview& preview, Node& popup, int slot) {
@@ -160,36 +163,81 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   setText(popup, kind + "ability", raise(training));
   fillSlot(preview, popup.at(material + "icon1"), {data::RewardType::Item, training.material.itemId, training.material.count});
   setText(popup, material + "needNum", std::to_string(training.material.count));
+  // The count held is the one that decides whether the training can be paid.
+  const auto held = preview.sample().items.find(training.material.itemId);
+  setText(popup, material + "curNum", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   setText(popup, material + "cost", std::to_string(training.price));
   setText(popup, material + "intro", "선장 레벨이 " + std::to_string(training.lv) + "레벨 달성하여야 됩니다.");
-  // The condition shows while the captain's level is short of it; the popup offers to train only what can be paid.
-  const bool open = training.isOpenAt(preview.sample().captain.level);
+  // The condition shows while the captain's level is short of it; the popup offers to train only what can be paid,
+  // and a training done offers neither.
+  const bool open = training.isOpenAt(preview.sample().viewedCaptain().level);
   popup.at(material + "intro").visible = !open;
-  const bool payable = open && canPay(preview, training);
+  const bool done = preview.sample().viewedCaptain().trained.contains(slot);
+  const bool payable = open && !done && canPay(preview, training);
   popup.at("panel/node1/Image_14/active").visible = payable;
-  popup.at("panel/node1/Image_14/getequip").visible = !payable;
+  popup.at("panel/node1/Image_14/getequip").visible = !payable && !done;
+  whenTapped(popup.at("panel/node1/Image_14/active"), [&preview, &popup, slot] { train(preview, popup, slot); });
 }
 
-// The one-tap training trains all four and promotes the captain, once each is open and paid for: it spends their
-// materials and silver and shows the promotion. Otherwise it trains none and opens the first slot that cannot be.
+/// Spends a training's material and silver.
+void pay(Preview& preview, const data::TrainingSlot& training) {
+  Sample& sample = preview.sample();
+  sample.items[training.material.itemId] -= training.material.count;
+  sample.player.silver -= training.price;
+}
+
+/// Once all four trainings of its rank are done, the captain is promoted to the next, whose trainings start anew, and
+/// the promotion shows.
+void promoteOnceTrained(Preview& preview) {
+  Sample::Captain& captain = preview.sample().viewedCaptain();
+  if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
+  captain.trained.clear();
+  ++captain.rank;
+  preview.open("HERORANKUPSUCCESS");
+}
+
+/// The training page under the popups, if it is open.
+Node* openTrainingPage(Preview& preview) {
+  Node* detail = preview.findOpen("ui/heroui/HeroAttribUI");
+  Node* button = detail ? detail->search("Button_equip_once") : nullptr;
+  return button ? button->parent() : nullptr;
+}
+
+// A training pays its material and silver and is done; the popup closes and the page shows it, and the fourth done
+// promotes the captain.
+void train(Preview& preview, Node& popup, int slot) {
+  const std::optional<data::TrainingSlot> training = sampleTraining(preview, slot);
+  Sample::Captain& captain = preview.sample().viewedCaptain();
+  if (!training || !training->isOpenAt(captain.level) || captain.trained.contains(slot) || !canPay(preview, *training)) {
+    return;
+  }
+  pay(preview, *training);
+  captain.trained.insert(slot);
+  preview.close(popup);
+  if (Node* page = openTrainingPage(preview)) showTrainings(preview, *page);
+  promoteOnceTrained(preview);
+}
+
+// The one-tap training trains all four that are not yet done and promotes the captain, once each is open and paid
+// for: it spends their materials and silver and shows the promotion. Otherwise it trains none and opens the first
+// slot that cannot be.
 void trainAll(Preview& preview, Node&) {
-  std::vector<data::TrainingSlot> trainings;
+  std::vector<std::pair<int, data::TrainingSlot>> trainings;
   for (int slot = 1; slot <= kTrainingSlots; ++slot) {
     const std::optional<data::TrainingSlot> training = sampleTraining(preview, slot);
     if (!training) return;
-    if (!training->isOpenAt(preview.sample().captain.level) || !canPay(preview, *training)) {
+    if (preview.sample().viewedCaptain().trained.contains(slot)) continue;
+    if (!training->isOpenAt(preview.sample().viewedCaptain().level) || !canPay(preview, *training)) {
       showTraining(preview, preview.open("NEWHEROGETEQUIP"), slot);
       return;
     }
-    trainings.push_back(*training);
+    trainings.emplace_back(slot, *training);
   }
-  Sample& sample = preview.sample();
-  for (const data::TrainingSlot& training : trainings) {
-    sample.items[training.material.itemId] -= training.material.count;
-    sample.player.silver -= training.price;
+  for (const auto& [slot, training] : trainings) {
+    pay(preview, training);
+    preview.sample().viewedCaptain().trained.insert(slot);
   }
-  ++sample.captain.rank;
-  preview.open("HERORANKUPSUCCESS");
+  promoteOnceTrained(preview);
 }
 
 // Completing all four trainings promotes the captain.
@@ -272,7 +320,7 @@ constexpr double kTalentPageWidth = 670;
 void fillTalents(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   if (!captain) return;
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   const int next = std::min(shown.talentsActivated + 1, data::kTalentSteps);
   const int tier = data::talentTierOf(next);
   setText(page, "lv", std::to_string(tier));
@@ -294,7 +342,7 @@ void fillTalents(Preview& preview, Node& page) {
   activate.enabled = false;
   if (!cost || shown.talentsActivated >= data::kTalentSteps) return;
   fillSlot(preview, page.at("soul"), {data::RewardType::Item, captain->needSoul, cost->costSoul});
-  const std::int64_t fragments = captainFragments(preview).value_or(0);
+  const std::int64_t fragments = captainFragments(preview, preview.sample().viewedCaptain().id).value_or(0);
   setText(page, "soulcost", std::to_string(fragments) + "/" + std::to_string(cost->costSoul));
   setText(page, "goldcost", std::to_string(cost->costSilver));
   const auto& limits = preview.tables().load(data::Config_GameData).heroTalentLimit;
@@ -305,12 +353,12 @@ void fillTalents(Preview& preview, Node& page) {
 
 // The activation spends the fragments and the silver of the next talent, and shows the page again.
 void activateTalent(Preview& preview, Node& page) {
-  const auto* cost = preview.tables().load(data::Config_TalentCost).find(preview.sample().captain.talentsActivated + 1);
+  const auto* cost = preview.tables().load(data::Config_TalentCost).find(preview.sample().viewedCaptain().talentsActivated + 1);
   if (!cost || !page.at<scene::ButtonNode>("active").enabled) return;
   Sample& sample = preview.sample();
-  spendCaptainFragments(preview, cost->costSoul);
+  spendCaptainFragments(preview, preview.sample().viewedCaptain().id, cost->costSoul);
   sample.player.silver -= cost->costSilver;
-  ++sample.captain.talentsActivated;
+  ++sample.viewedCaptain().talentsActivated;
   fillTalents(preview, page);
 }
 
@@ -340,7 +388,7 @@ void fillTalentTotals(Preview& preview, Node& popup) {
   std::string special;
   const auto& skills = preview.tables().load(data::Config_HeroSkill);
   SkillTrial trial(preview.tables(), {});
-  for (int step = 1; step <= preview.sample().captain.talentsActivated; ++step) {
+  for (int step = 1; step <= preview.sample().viewedCaptain().talentsActivated; ++step) {
     const auto talent = data::talentOf(*captain, step);
     const data::HeroSkill* skill = talent ? skills.find(talent->skillId) : nullptr;
     if (!skill) continue;
@@ -366,8 +414,37 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({runs(fillTalent
 // Bonds.
 
 /// The level at which the sample captain's bond stands.
+/// A bond member's head: its name, its stars and rank pips, and its level while the player holds it, from the
+/// sample; a member not held shows the stars and the rank of its row and no level.
+void fillMemberHead(Preview& preview, Node& head, int id) {
+  const data::Hero* member = preview.tables().load(data::Config_Hero).find(id);
+  if (!member) return;
+  Sample& sample = preview.sample();
+  const Sample::Captain* held = sample.captain.id == id ? &sample.captain : nullptr;
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held = other.id == id ? &other : held;
+  setText(head, "Text_Name", member->name);
+  head.at("Text_Lv").visible = held != nullptr;
+  if (held) setText(head, "Text_Lv", std::to_string(held->level));
+  const int stars = held ? held->star : member->star;
+  const int rank = held ? held->rank : member->rank;
+  for (int mark = 1; mark <= 5; ++mark) {
+    head.at("star" + std::to_string(mark)).visible = mark <= stars;
+    head.at("rank" + std::to_string(mark)).visible = mark <= rank;
+  }
+}
+
+/// The heads of a bond's members, in the order of its row; the heads past them go.
+void fillMemberHeads(Preview& preview, Node& holder, const data::Bond& bond) {
+  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+  for (std::size_t head = 0; head < std::size(kHeads); ++head) {
+    Node& node = holder.at(kHeads[head]);
+    node.visible = head < bond.heroStr.size();
+    if (node.visible) fillMemberHead(preview, node, bond.heroStr[head]);
+  }
+}
+
 int& bondLevelOf(Preview& preview, const data::Bond& bond) {
-  return preview.sample().captain.bondLevels.try_emplace(bond.id, 1).first->second;
+  return preview.sample().viewedCaptain().bondLevels.try_emplace(bond.id, 1).first->second;
 }
 
 // The upgrade of a bond from the level that it stands at: a head for each member, and the silver and the two materials
@@ -375,8 +452,7 @@ int& bondLevelOf(Preview& preview, const data::Bond& bond) {
 // player holds too little; otherwise a tap pays and raises the bond by a level, and shows the popup again.
 void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond) {
   Node& panel = popup.at("panel");
-  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
-  for (std::size_t head = 0; head < std::size(kHeads); ++head) panel.at(kHeads[head]).visible = head < bond.heroStr.size();
+  fillMemberHeads(preview, panel, bond);
   Sample& sample = preview.sample();
   const auto next = data::bondLevel(bond, bondLevelOf(preview, bond) + 1);
   auto& button = panel.at<scene::ButtonNode>("Button_2");
@@ -438,8 +514,7 @@ void showBonds(Preview& preview, Node& page) {
     row->visible = bond != nullptr;
     if (!bond) continue;
     setText(*row, "name", bond->name);
-    constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
-    for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
+    fillMemberHeads(preview, *row, *bond);
     const auto level = data::bondLevel(*bond, bondLevelOf(preview, *bond));
     if (level && lookOf(level->bonus.name)) {
       setText(*row, "labadd", std::string(attributeWord(level->bonus.name)) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
@@ -452,9 +527,27 @@ void showBonds(Preview& preview, Node& page) {
   }
 }
 
+// A box for each of the captain's bond skills, with the skill's picture in the quality pair of its quality; the boxes
+// past them go. What level a bond skill stands at is the server's: the level keeps the template's figure.
+void showBondSkills(Preview& preview, Node& page) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
+  for (std::size_t box = 0; box < 3; ++box) {
+    Node& node = page.at("skill_box_" + std::to_string(box + 1));
+    const data::HeroSkill* skill = box < captain->yuanskill.size() ? skills.find(captain->yuanskill[box]) : nullptr;
+    node.visible = skill != nullptr;
+    if (!skill) continue;
+    node.at<scene::ImageNode>("child").texture = scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
+    node.at<scene::ImageNode>("skill_box_bg").texture = scene::Texture{"common_quality_" + std::to_string(skill->quality) + ".png"};
+    node.at<scene::ImageNode>("skillimg").texture = scene::Texture{"common2_icon" + std::to_string(skill->quality) + ".png"};
+  }
+}
+
 const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({
     rows("Image_364", "ui/heroui/HeroJiBanNode", 3).cell(650, 146),
     runs(showBonds),
+    runs(showBondSkills),
 });
 
 // The names of the heads would fall on the row's bottom line.
@@ -479,16 +572,16 @@ const data::ExclusiveItem* sampleExclusiveItem(Preview& preview) {
 void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   const data::Hero* captain = sampleCaptain(preview);
   if (!captain) return;
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   const auto at = static_cast<std::size_t>(slot - 1);
   fillExclusiveSkillLevelUp(preview, popup, captain->artifactSkill[at], shown.exclusiveSkillLevels[at],
                             shown.exclusiveItemStage);
   whenTapped(popup.at("panel/LvUp_Button"), [&preview, &popup, slot, at] {
     Sample& sample = preview.sample();
-    const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.captain.exclusiveSkillLevels[at] + 1);
+    const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.viewedCaptain().exclusiveSkillLevels[at] + 1);
     if (!next || sample.player.silver < next->costNum) return;
     sample.player.silver -= next->costNum;
-    ++sample.captain.exclusiveSkillLevels[at];
+    ++sample.viewedCaptain().exclusiveSkillLevels[at];
     showExclusiveSkill(preview, popup, slot);
   });
 }
@@ -501,7 +594,7 @@ void fillExclusiveItem(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
   const data::ExclusiveItem* item = sampleExclusiveItem(preview);
   if (!captain || !item) return;
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   setText(page, "name", item->name);
   for (const auto& [node, attribute] : {std::pair{"atk", "atk"}, {"hp", "maxHp"}, {"def", "def"}, {"cri", "criValue"}, {"tough", "toughValue"}}) {
     setText(page, node, data::numberText(data::amountOf(item->initAttr, attribute)));
@@ -548,18 +641,32 @@ void fillExclusiveItem(Preview& preview, Node& page) {
     fillSlot(preview, slot, {data::RewardType::Item, cost[at].itemId, cost[at].count});
     if (const data::Item* row = items.find(cost[at].itemId)) setText(page, "Text_mat" + number, row->name);
   }
-  // The advance needs the captain's level and every material of the price.
-  const auto held = [&preview](const data::MaterialCost& material) {
-    const auto found = preview.sample().items.find(material.itemId);
-    return found != preview.sample().items.end() && found->second >= material.count;
-  };
-  advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value() && std::ranges::all_of(cost, held);
+  // The advance waits for the captain's level. With every material of the price held it pays them and raises the
+  // item a stage; with one lacking it asks whether universal stones are to stand in for it, naming the item. What
+  // the stones come to, and the advance with them, are the server's.
+  advance.enabled = data::exclusiveItemStep(*item, *next, shown.level).has_value();
+  whenTapped(advance, [&preview, &page, cost] {
+    Sample& sample = preview.sample();
+    const auto lacking = std::ranges::find_if(cost, [&sample](const data::MaterialCost& material) {
+      const auto found = sample.items.find(material.itemId);
+      return found == sample.items.end() || found->second < material.count;
+    });
+    if (lacking != cost.end()) {
+      const int itemId = lacking->itemId;
+      preview.open("LAYER", 0, Preview::Touches::Blocked, [itemId](Preview& owner, Node& question) {
+        if (const data::Item* row = owner.tables().load(data::Config_Item).find(itemId)) {
+          setText(question, "panel/Text_Name", row->name);
+        }
+      });
+      return;
+    }
+    for (const data::MaterialCost& material : cost) sample.items[material.itemId] -= material.count;
+    ++sample.viewedCaptain().exclusiveItemStage;
+    fillExclusiveItem(preview, page);
+  });
 }
 
-const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({
-    runs(fillExclusiveItem),
-    opens("submit", "LAYER"),
-});
+const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({runs(fillExclusiveItem)});
 
 // Opened by itself, the popup shows the first slot's skill.
 const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
@@ -613,13 +720,13 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
     fitInto(popup.at("panel"), label, preview.canvas());
   }
   // A point of a level reached takes the lit look, one still to reach the other.
-  const int levelsReached = preview.sample().captain.masteryLevels[which];
+  const int levelsReached = preview.sample().viewedCaptain().masteryLevels[which];
   for (int point = 1; point <= kLevelsInAGrade; ++point) {
     popup.at<scene::ButtonNode>("panel/Button_5_Copy" + std::to_string(point)).enabled =
         (grade - 1) * kLevelsInAGrade + point <= levelsReached;
   }
   // The price of the next level to reach in the grade: its first while the mastery stands below the grade.
-  const int reached = std::clamp(preview.sample().captain.masteryLevels[which], (grade - 1) * kLevelsInAGrade,
+  const int reached = std::clamp(preview.sample().viewedCaptain().masteryLevels[which], (grade - 1) * kLevelsInAGrade,
                                  grade * kLevelsInAGrade - 1);
   const data::MasteryLevel* next = data::masteryLevel(levels, mastery.id, reached + 1);
   if (!next || next->itemId == data::kNone) return;
@@ -654,7 +761,7 @@ Wire masteryTrack(const std::string& track, int which) {
           const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
           setText(page, path, data::masteryGradeTitle(*mastery, grade));
           // The levels reached in the grade, of its ten.
-          const int reached = preview.sample().captain.masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
+          const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
           setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy",
                   std::to_string(std::clamp(reached, 0, kLevelsInAGrade)));
         }
@@ -672,7 +779,7 @@ Wire masteryTrack(const std::string& track, int which) {
 // While the captain follows no mastery, the medallion to choose one shows with its glows; once it follows one, the
 // medallion to switch to the other.
 void showMasteryMedallion(Preview& preview, Node& page) {
-  const bool chosen = preview.sample().captain.mastery.has_value();
+  const bool chosen = preview.sample().viewedCaptain().mastery.has_value();
   for (const char* node : {"Button_31", "Image_6", "Image_7"}) page.at(node).visible = !chosen;
   for (const char* node : {"Button_31_Copy", "Image_4", "Image_5"}) page.at(node).visible = chosen;
 }
@@ -711,7 +818,7 @@ void showMasteryColumns(Preview& preview, Node& popup) {
 // price, the one of the mastery followed grey. What a switch costs, and the switch itself, are the server's: the
 // price keeps the template's figure, and a paid button only closes the popup.
 void showMasteryButtons(Preview& preview, Node& popup) {
-  const std::optional<int> chosen = preview.sample().captain.mastery;
+  const std::optional<int> chosen = preview.sample().viewedCaptain().mastery;
   popup.at("Button_3").visible = !chosen;
   popup.at("Button_4").visible = !chosen;
   popup.at("Node_4").visible = chosen.has_value();
@@ -722,7 +829,7 @@ void showMasteryButtons(Preview& preview, Node& popup) {
 // A free activation makes the captain follow its column's mastery, and the mastery page under the popup shows it.
 Wire choosesMastery(std::string_view button, int which) {
   return onTap(button, runs([which](Preview& preview, Node& popup) {
-                 preview.sample().captain.mastery = which;
+                 preview.sample().viewedCaptain().mastery = which;
                  if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
                    if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
                      showMasteryMedallion(preview, *medallion->parent());
@@ -746,9 +853,9 @@ const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
 // none and every line reads 0. The fifth row repeats the fourth's labels and the lower box is left as it stands.
 void fillMasteryOverview(Preview& preview, Node& popup) {
   using data::skill::Key;
-  const std::optional<int> chosen = preview.sample().captain.mastery;
+  const std::optional<int> chosen = preview.sample().viewedCaptain().mastery;
   const data::Mastery* mastery = chosen ? sampleMastery(preview, *chosen) : nullptr;
-  const int levels = mastery ? preview.sample().captain.masteryLevels[*chosen] : 0;
+  const int levels = mastery ? preview.sample().viewedCaptain().masteryLevels[*chosen] : 0;
   popup.at("Image_634").visible = mastery != nullptr;
   popup.at("Text_1312").visible = mastery != nullptr;
   if (mastery) setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
@@ -763,16 +870,7 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
       {"Text_1_Copy7", Key::toughValue},
       {"Text_1_Copy8", Key::dodgeValue},
   };
-  std::map<Key, double> totals;
-  if (mastery) {
-    SkillTrial trial(preview.tables(), {});
-    const auto& rows = preview.tables().load(data::Config_SoldierMasteryLv);
-    for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(rows, mastery->id, levels)) {
-      const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
-      if (!effect.permanentIncAttr) continue;
-      for (const auto& [node, key] : kLines) totals[key] += effect.permanentIncAttr->number(key).value_or(0);
-    }
-  }
+  std::map<Key, double> totals = mastery ? masteryTotals(preview, mastery->id, levels) : std::map<Key, double>{};
   for (const auto& [node, key] : kLines) {
     auto& line = popup.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";

@@ -108,17 +108,23 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
 
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const Sample& sample = preview.sample();
-  std::vector<Sample::HeldCaptain> held = {{sample.captain.id, sample.captain.level, sample.captain.star}};
+  std::vector<Sample::HeldCaptain> held = {sample.captain};
   held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
 
   int placed = 0;
-  for (const Sample::HeldCaptain& record : held) {
+  for (std::size_t place = 0; place < held.size(); ++place) {
+    const Sample::HeldCaptain& record = held[place];
     const data::Hero* captain = heroes.find(record.id);
     if (!captain || (job && captain->job != *job)) continue;
     const scene::Vec2 middle{kFirstCell.x + kCellPitchAcross * (placed / kCellsInAColumn),
                              kFirstCell.y - kCellPitchDown * (placed % kCellsInAColumn)};
     ++placed;
     scene::Node& cell = placeEntry(preview, list, "ui/heroui/HeroInfoActivated", middle);
+    // The cell opens the detail screen on its own captain.
+    whenTapped(cell.at("bgBox"), [&preview, place] {
+      preview.sample().captainInView = place;
+      preview.open("HEROATTRIBUI");
+    });
     fillCaptainFace(cell, *captain);
     scene::Node& head = cell.at("Node_Head");
     head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record.level));
@@ -281,28 +287,54 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
 /// The shown captain as the sample holds it.
 HeldAs heldAs(const Sample::Captain& shown) { return {shown.level, shown.star, shown.rank}; }
 
-/// The names of the shown captain and of the next captain held, from their rows; empty where the tables lack one, and
-/// then the template's words stay.
-std::pair<std::string, std::string> shownAndNextNames(Preview& preview) {
-  const auto& heroes = preview.tables().load(data::Config_Hero);
-  const Sample& sample = preview.sample();
-  const data::Hero* shown = heroes.find(sample.captain.id);
-  const data::Hero* next = sample.otherCaptains.empty() ? nullptr : heroes.find(sample.otherCaptains.front().id);
-  return {shown ? shown->name : "", next ? next->name : ""};
+/// Fills a card with the captain in view, and the name band with its name; where the tables lack the captain, the
+/// template's words stay.
+void showViewedCaptain(Preview& preview, scene::Node& root, scene::Node& anchor) {
+  const Sample::Captain& viewed = preview.sample().viewedCaptain();
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
+  if (captain == nullptr) return;
+  root.at<scene::TextNode>("node_top/Image_q/name_txt").setText(captain->name);
+  fillCaptainCard(preview, anchor, *captain, heldAs(viewed));
 }
 
-void sayName(scene::Node& root, std::string_view path, const std::string& name) {
-  if (!name.empty()) root.at<scene::TextNode>(path).setText(name);
+/// Puts the page of the side tab that is lit, and under the training tab the sub-tab that is lit, in again, so that
+/// they show the captain now in view.
+void refillPage(scene::Node& root) {
+  const auto litIn = [](scene::Node& bar, std::initializer_list<const char*> tabs) -> scene::Node* {
+    for (const char* name : tabs) {
+      scene::Node* tab = bar.find(name);
+      if (auto* button = tab ? tab->as<scene::ButtonNode>() : nullptr; button && button->lit) return tab;
+    }
+    return nullptr;
+  };
+  const auto kSubTabs = {"Button_xunlian", "Button_levelup", "Button_jineng", "Button_shengxing"};
+  scene::Node* side = litIn(root.at("panel"), {"Equip_Button", "Jiban_Button", "Shenqi", "Talent", "Talent_Copy", "Zhuanjing"});
+  if (side == nullptr || !side->onTap) return;
+  scene::Node* subTab = nullptr;
+  if (scene::Node* bar = root.at("panel/Image_Content").search("Button_xunlian"); bar && bar->parent()) {
+    subTab = litIn(*bar->parent(), kSubTabs);
+  }
+  const std::string subTabName = subTab ? subTab->name : "";
+  side->onTap();
+  if (subTabName.empty()) return;
+  if (scene::Node* again = root.at("panel/Image_Content").search(subTabName); again && again->onTap) again->onTap();
 }
 
-/// The arrows step between two captains: the one shown stands in the first anchor, the next held in the second, and
-/// the name band names the one in view. What the pages show stays the shown captain's.
-Wire showsCaptain(std::string_view arrow, bool next) {
-  return onTap(arrow, next ? hides("Layout/firstNode") : shows("Layout/firstNode"),
-               next ? shows("Layout/secondNode") : hides("Layout/secondNode"),
-               runs([next](Preview& preview, scene::Node& root) {
-                 const auto [shown, following] = shownAndNextNames(preview);
-                 sayName(root, "node_top/Image_q/name_txt", next ? following : shown);
+/// The arrows step through the captains held, in the list's order, the last leading round to the first: the captain
+/// that comes into view stands in the anchor that was hidden, and the name band, the card and the page show it.
+Wire showsCaptain(std::string_view arrow, int step) {
+  return onTap(arrow, runs([step](Preview& preview, scene::Node& root) {
+                 Sample& sample = preview.sample();
+                 const auto held = static_cast<long>(sample.otherCaptains.size() + 1);
+                 const long place = std::min<long>(static_cast<long>(sample.captainInView), held - 1);
+                 sample.captainInView = static_cast<std::size_t>(((place + step) % held + held) % held);
+                 scene::Node& first = root.at("Layout/firstNode");
+                 scene::Node& second = root.at("Layout/secondNode");
+                 const bool toSecond = first.visible;
+                 first.visible = !toSecond;
+                 second.visible = toSecond;
+                 showViewedCaptain(preview, root, toSecond ? second : first);
+                 refillPage(root);
                }));
 }
 
@@ -311,25 +343,10 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     shows("node_top/bg_top/title_border"),
     holds("Layout/firstNode", "ui/heroui/NodeHero").named("card").at(268, 400),
     holds("Layout/secondNode", "ui/heroui/NodeHero").named("card").at(268, 400),
-    runs([](Preview& preview, scene::Node& root) {
-      const auto [shown, following] = shownAndNextNames(preview);
-      sayName(root, "node_top/Image_q/name_txt", shown);
-      const auto& heroes = preview.tables().load(data::Config_Hero);
-      const Sample& sample = preview.sample();
-      if (const data::Hero* captain = heroes.find(sample.captain.id)) {
-        fillCaptainCard(preview, root.at("Layout/firstNode"), *captain, heldAs(sample.captain));
-      }
-      // The next captain held is at the rank that its row starts it at: the sample holds no other.
-      if (!sample.otherCaptains.empty()) {
-        const Sample::HeldCaptain& next = sample.otherCaptains.front();
-        if (const data::Hero* captain = heroes.find(next.id)) {
-          fillCaptainCard(preview, root.at("Layout/secondNode"), *captain, {next.level, next.star, captain->rank});
-        }
-      }
-    }),
+    runs([](Preview& preview, scene::Node& root) { showViewedCaptain(preview, root, root.at("Layout/firstNode")); }),
     hides("Layout/secondNode"),
-    showsCaptain("Layout/Button_Right", true),
-    showsCaptain("Layout/Button_Left", false),
+    showsCaptain("Layout/Button_Right", 1),
+    showsCaptain("Layout/Button_Left", -1),
     toggles("node_top/Image_q", "detail"),
     tabs({
              page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
@@ -393,7 +410,7 @@ const data::Hero* firstCaptain(Preview& preview);
 void fillLevelUp(Preview& preview, scene::Node& page) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   if (const data::UnitType* job = preview.tables().load(data::Config_HeroJob).find(captain->job)) {
     page.at<scene::TextNode>("hero_bg/jobtxt").setText(job->name);
   }
@@ -424,10 +441,10 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
 
 // The captain's stars, and its fragments against what the next star takes.
 void fillStarUp(Preview& preview, scene::Node& page) {
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= shown.star;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-  const auto held = captainFragments(preview);
+  const auto held = captainFragments(preview, preview.sample().viewedCaptain().id);
   if (!needed || !held || *needed <= 0) return;
   page.at<scene::TextNode>("starPercent").setText(std::to_string(*held) + "/" + std::to_string(*needed));
   page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent =
@@ -441,14 +458,14 @@ void fillStarUp(Preview& preview, scene::Node& page) {
 // the result. Short of fragments it raises nothing, and leads to where more are found, as the plus button does. What
 // the next star's price is paid in is the server's to say, so nothing else is spent.
 void starUpOrRefuse(Preview& preview, scene::Node& page) {
-  Sample::Captain& shown = preview.sample().captain;
+  Sample::Captain& shown = preview.sample().viewedCaptain();
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
-  const auto held = captainFragments(preview);
+  const auto held = captainFragments(preview, preview.sample().viewedCaptain().id);
   if (!needed || !held || *held < *needed) {
     if (needed) preview.open("GETHEROSOUL");
     return;
   }
-  spendCaptainFragments(preview, *needed);
+  spendCaptainFragments(preview, preview.sample().viewedCaptain().id, *needed);
   ++shown.star;
   fillStarUp(preview, page);
   preview.open("HEROSTARUPSUCCESS");
@@ -495,7 +512,7 @@ const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
 
 /// The sample captain's row; null where the tables lack it, and then the template's words stay.
 const data::Hero* firstCaptain(Preview& preview) {
-  return preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+  return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
 }
 
 /// An attack, defence or HP amount of a stage, as a whole number.
@@ -508,7 +525,7 @@ std::string stageAmount(const data::Breakthrough& stage, std::size_t attribute) 
 void fillStageComparison(Preview& preview, scene::Node& node) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const int shownStage = preview.sample().captain.stage;
+  const int shownStage = preview.sample().viewedCaptain().stage;
   for (const auto& [side, stage] : {std::pair{'L', shownStage}, {'R', shownStage + 1}}) {
     const auto reached = data::breakthroughOf(*captain, stage);
     const auto look = data::getShenJiangInfo({.id = captain->id, .job = captain->job, .star = captain->star, .evolveLv = stage});
@@ -545,7 +562,7 @@ const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
 /// The rows of stars, or of stage marks, before and after a step up from a grade of the sample captain's.
 Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
   return runs([from](Preview& preview, scene::Node& root) {
-    const int before = from(preview.sample().captain);
+    const int before = from(preview.sample().viewedCaptain());
     for (int mark = 1; mark <= 5; ++mark) {
       root.at("panel/NodeStarBefore/ImgStar" + std::to_string(mark)).visible = mark <= before;
       root.at("panel/NodeStarAfter/ImgStar" + std::to_string(mark)).visible = mark <= before + 1;
@@ -559,7 +576,7 @@ Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
 void fillStarUpCards(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  HeldAs held = heldAs(preview.sample().captain);
+  HeldAs held = heldAs(preview.sample().viewedCaptain());
   held.star = std::max(1, held.star - 1);
   fillCaptainCard(preview, root.at("panel/HeadBefore"), *captain, held);
   ++held.star;
@@ -582,7 +599,7 @@ const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
 void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const int shownStage = preview.sample().captain.stage;
+  const int shownStage = preview.sample().viewedCaptain().stage;
   const auto before = data::breakthroughOf(*captain, shownStage);
   const auto after = data::breakthroughOf(*captain, shownStage + 1);
   if (!before || !after) return;
@@ -592,6 +609,9 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
     panel.at<scene::TextNode>(std::string("NodeAttri/TxtPre") + amounts[attribute]).setText(stageAmount(*before, attribute));
     panel.at<scene::TextNode>(std::string("NodeAttri/Txt") + amounts[attribute]).setText(stageAmount(*after, attribute));
   }
+  // Both cards show the captain as it is held: a breakthrough leaves its level, stars and rank as they are.
+  fillCaptainCard(preview, panel.at("HeadBefore"), *captain, heldAs(preview.sample().viewedCaptain()));
+  fillCaptainCard(preview, panel.at("HeadAfter"), *captain, heldAs(preview.sample().viewedCaptain()));
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
   saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, shownStage + 1);
@@ -614,8 +634,8 @@ Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", 
 void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, 6>& texts, const char* shares[2]) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const int rank = preview.sample().captain.rank;
-  const int level = preview.sample().captain.level;
+  const int rank = preview.sample().viewedCaptain().rank;
+  const int level = preview.sample().viewedCaptain().level;
   const auto before = rankedStats(preview, *captain, level, rank);
   const auto after = rankedStats(preview, *captain, level, rank + 1);
   if (!before || !after) return;
@@ -632,8 +652,8 @@ void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::stri
 const data::HeroSkill* skillOfNextRank(Preview& preview) {
   const data::Hero* captain = firstCaptain(preview);
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
-  const data::HeroRank* now = ranks.find(preview.sample().captain.rank);
-  const data::HeroRank* next = ranks.find(preview.sample().captain.rank + 1);
+  const data::HeroRank* now = ranks.find(preview.sample().viewedCaptain().rank);
+  const data::HeroRank* next = ranks.find(preview.sample().viewedCaptain().rank + 1);
   if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum > 4) return nullptr;
   const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
   return preview.tables().load(data::Config_HeroSkill).find(skills[next->hasSkillNum - 1]);
@@ -642,7 +662,7 @@ const data::HeroSkill* skillOfNextRank(Preview& preview) {
 // Both heads show the captain's level and stars, which a rank-up leaves as they are, and the skill line the skill that
 // the next rank opens.
 void fillRankUpHeads(Preview& preview, scene::Node& root) {
-  const Sample::Captain& shown = preview.sample().captain;
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
   for (const char* head : {"panel/HeadBefore", "panel/HeadAfter"}) {
     scene::Node& node = root.at(head);
     node.at<scene::TextNode>("lv").setText(std::to_string(shown.level));
@@ -653,7 +673,7 @@ void fillRankUpHeads(Preview& preview, scene::Node& root) {
 
 // The plain form names the ranks, and the skill that the next opens with what it does at the captain's skill level.
 void fillPlainRankUp(Preview& preview, scene::Node& root) {
-  const int rank = preview.sample().captain.rank;
+  const int rank = preview.sample().viewedCaptain().rank;
   if (!preview.tables().load(data::Config_HeroQuality).find(rank + 1)) return;
   root.at<scene::TextNode>("panel/formerRank").setText(std::to_string(rank));
   root.at<scene::TextNode>("panel/rank").setText(std::to_string(rank + 1));
@@ -661,7 +681,7 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
   SkillTrial trial(preview.tables(), {});
-  const int level = preview.sample().captain.skillLevel;
+  const int level = preview.sample().viewedCaptain().skillLevel;
   const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
   setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
 }
@@ -730,7 +750,7 @@ void fillFragmentSources(Preview& preview, scene::Node& root) {
   const auto& stars = preview.tables().load(data::Config_HeroStar);
   std::optional<int> needed;
   if (!cardCaptain) {
-    needed = data::fragmentsForNextStar(stars, preview.sample().captain.star);
+    needed = data::fragmentsForNextStar(stars, preview.sample().viewedCaptain().star);
   } else if (const data::HeroStar* grade = stars.find(captain->star)) {
     needed = grade->soul;
   }
@@ -740,10 +760,48 @@ void fillFragmentSources(Preview& preview, scene::Node& root) {
   if (needed) root.at<scene::TextNode>("panel/Text_24").setText(std::to_string(held) + "/" + std::to_string(*needed));
 }
 
+// The rows stand one under another from the top of the row area, a row's height and a margin apart.
+constexpr double kSourceRowPitch = 148;
+
+// One row for each way of obtaining the captain's fragments that its row lists, in that order: the inn (1); the spars
+// and visits at the ports, with the hunt stages that yield them (2); and the expedition shop (3), told by the words
+// that the wide row gives it. A way that none of these is stays out. The rows run down the row area, which scrolls
+// once they pass its foot.
+void fillSourceRows(Preview& preview, scene::Node& root) {
+  const data::Hero* captain = sourcesCaptain(preview);
+  if (captain == nullptr) return;
+  scene::Node& area = root.at("panel/back");
+  const scene::Size view = area.extent(preview.canvas());
+  scene::ScrollRecord scrolling;
+  scrolling.direction = scene::Direction::Vertical;
+  scrolling.clipping = true;
+  scrolling.innerSize = view;
+  auto& list = static_cast<scene::ScrollNode&>(area.add(std::make_unique<scene::ScrollNode>(
+      scene::NodeRecord{.name = "rows", .touch = true, .size = view}, scrolling)));
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  std::vector<std::unique_ptr<scene::Node>> rows;
+  for (const int kind : captain->SoulAcquire) {
+    if (kind == 1) rows.push_back(preview.build("ui/heroui/SoulGetNode"));
+    if (kind == 2) rows.push_back(preview.build("ui/heroui/SoulGetNode1"));
+    if (kind != 3) continue;
+    auto row = preview.build("ui/heroui/SoulGetNode");
+    if (const auto shop = openings.find("yuanzheng"); shop != openings.end()) {
+      row->at<scene::TextNode>("title").setText(shop->second.name);
+    }
+    row->at<scene::TextNode>("info").setText(preview.build("ui/heroui/SoulGetNode2")->at<scene::TextNode>("info").text);
+    rows.push_back(std::move(row));
+  }
+  const double height = std::max(view.height, kSourceRowPitch * static_cast<double>(rows.size()));
+  list.innerSize.height = height;
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    rows[at]->position = {0, height - kSourceRowPitch * static_cast<double>(at + 1)};
+    list.add(std::move(rows[at]));
+  }
+}
+
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
     runs(fillFragmentSources),
-    holds("panel/back", "ui/heroui/SoulGetNode").at(0, 152),
-    holds("panel/back", "ui/heroui/SoulGetNode1").at(0, 8),
+    runs(fillSourceRows),
 });
 
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
@@ -790,14 +848,75 @@ const Wiring ports = wiring("ui/heroui/SoulGetNode3").of({rows("ListView_1", "ui
 
 // The star tower.
 
+/// The captain held at a place of the list: the shown one first, then the others in their order; null past them.
+Sample::Captain* heldAt(Sample& sample, std::size_t place) {
+  if (place == 0) return &sample.captain;
+  return place <= sample.otherCaptains.size() ? &sample.otherCaptains[place - 1] : nullptr;
+}
+
+/// The captain that the tower's confirmation raises: the one chosen in the chooser, else the one in view.
+Sample::Captain& towerCaptain(Sample& sample) {
+  Sample::Captain* chosen = sample.starTower.chosen ? heldAt(sample, *sample.starTower.chosen) : nullptr;
+  return chosen ? *chosen : sample.viewedCaptain();
+}
+
+// The tower's aptitude range, as the images of its highest and its lowest shown aptitude. The sample's tower has the
+// range that the template draws, so the labels after the images stay where they stand.
+void fillTower(Preview& preview, scene::Node& root) {
+  const Sample::StarTower& tower = preview.sample().starTower;
+  root.at<scene::ImageNode>("panel/imgMaxLevel").texture = scene::Texture{"common_zizhi_" + std::to_string(tower.highest) + ".png"};
+  root.at<scene::ImageNode>("panel/imgMinLevel").texture = scene::Texture{"common_zizhi_" + std::to_string(tower.lowest) + ".png"};
+}
+
 const Wiring tower = wiring("ui/heroui/HeroStarStage").of({
+    runs(fillTower),
     goesTo("panel/confirm", "HEROSELECTCAPTAIN"),
     closes("panel/cancel"),
 });
 
+// One summary for each captain held that the tower accepts: its aptitude within the tower's range and a star to
+// rise, below the fifth. The summaries past them go; with none, or once the tower is used and gone, the notice says
+// so. A summary chooses its captain.
+void fillChooser(Preview& preview, scene::Node& root) {
+  std::vector<scene::Node*> summaries;
+  scene::walk(root.at("panel/ListView"), [&](scene::Node& node) {
+    if (node.find("Text_CurExp") && node.find("ProjectNode_55")) summaries.push_back(&node);
+  });
+  Sample& sample = preview.sample();
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const auto& levels = preview.tables().load(data::Config_HeroLv);
+  std::size_t filled = 0;
+  for (std::size_t place = 0; !sample.starTower.used && heldAt(sample, place) && filled < summaries.size(); ++place) {
+    const Sample::Captain& held = *heldAt(sample, place);
+    const data::Hero* captain = heroes.find(held.id);
+    if (!captain || captain->showPotential < sample.starTower.lowest || captain->showPotential > sample.starTower.highest ||
+        held.star < 1 || held.star > 4) {
+      continue;
+    }
+    scene::Node& summary = *summaries[filled++];
+    scene::Node& cell = summary.at("ProjectNode_55");
+    fillCaptainFace(cell, *captain);
+    cell.at<scene::TextNode>("Node_Head/level_bg/level").setText(std::to_string(held.level));
+    fillStars(cell.at("Node_Head"), held.star, {});
+    summary.at<scene::TextNode>("Text_Name").setText(captain->name);
+    summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
+    if (const data::HeroLevel* level = levels.find(held.level); level && level->exp > 0) {
+      summary.at<scene::TextNode>("Text_CurExp").setText(std::to_string(held.levelExp) + "/" + std::to_string(level->exp));
+      summary.at<scene::ProgressBarNode>("LoadingBar_11").percent = std::min(100.0, 100.0 * held.levelExp / level->exp);
+    }
+    auto& touch = cell.at("bgBox");
+    touch.onTap = [then = touch.onTap, &preview, place] {
+      preview.sample().starTower.chosen = place;
+      if (then) then();
+    };
+  }
+  for (std::size_t rest = filled; rest < summaries.size(); ++rest) summaries[rest]->visible = false;
+  root.at("panel/Image_167").visible = filled == 0;
+}
+
 const Wiring chooser = wiring("ui/heroui/HeroSelectCaptain").of({
-    hides("panel/Image_167"),
     rows("panel/ListView", "ui/heroui/showHeroInfo", 6).columns(3).cell(420, 150).at(60, 0),
+    runs(fillChooser),
 });
 
 // The summary writes over the name and the training slots of its cell.
@@ -814,15 +933,20 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
     // The question names the chosen captain in the place of its "XXX".
     runs([](Preview& preview, scene::Node& root) {
       auto& question = root.at<scene::TextNode>("panel/box_upstar/Text_Title");
-      if (const data::Hero* captain = firstCaptain(preview)) {
+      const auto& heroes = preview.tables().load(data::Config_Hero);
+      if (const data::Hero* captain = heroes.find(towerCaptain(preview.sample()).id)) {
         question.setText(data::replaceAll(question.text, "XXX", captain->name));
       }
     }),
-    // The tower raises the captain's star by one, short of the last.
+    // The tower raises the chosen captain's star by one, short of the last, and is gone. The result shows the captain
+    // in view, so the chosen one comes into view.
     onTap("panel/confirm", runs([](Preview& preview, scene::Node& root) {
-            Sample::Captain& shown = preview.sample().captain;
-            if (shown.star >= 5) return;
-            ++shown.star;
+            Sample& sample = preview.sample();
+            Sample::Captain& chosen = towerCaptain(sample);
+            if (sample.starTower.used || chosen.star >= 5) return;
+            ++chosen.star;
+            sample.starTower.used = true;
+            if (sample.starTower.chosen) sample.captainInView = *sample.starTower.chosen;
             preview.replace(root, "HEROSTARUPSUCCESS");
           })),
     closes("panel/cancel"),

@@ -8,11 +8,13 @@
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
+#include "data/config/items.h"
 #include "data/skill/description.h"
 #include "platform/scene/node.h"
 
@@ -325,6 +327,8 @@ Wire sampleItem() {
 const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({sampleItem(), closes("Button_1")});
 
 constexpr int kRecyclingSlots = 5;
+/// The most rows that the list of spare equipment holds.
+constexpr std::size_t kRecyclingRows = 100;
 
 /// Each chosen row takes one of the five slots, whose plus sign then gives way. Choosing all takes five rows at most.
 void fillRecyclingSlots(scene::Node& tab, bool chooseAll) {
@@ -355,18 +359,50 @@ void slotsFollowRows(Preview&, scene::Node& tab) {
   }
 }
 
-// Broken down, the chosen items leave the list and the slots.
-void breakDownChosen(Preview&, scene::Node& tab) {
-  for (const auto& block : tab.at("panel/Image_list_bg").children()) {
-    for (const auto& row : block->children()) {
-      if (row->at("Image_Gou").visible) row->visible = false;
-    }
+/// The equipment items that the player holds and does not wear, one entry for each piece, in the order of their keys.
+std::vector<const data::Item*> spareEquipment(Preview& preview) {
+  std::vector<const data::Item*> pieces;
+  const auto& items = preview.tables().load(data::Config_Item);
+  for (const auto& [id, count] : preview.sample().items) {
+    const data::Item* item = items.find(id);
+    if (!item || item->type != data::ItemKind::Equipment) continue;
+    for (std::int64_t piece = 0; piece < count && pieces.size() < kRecyclingRows; ++piece) pieces.push_back(item);
+  }
+  return pieces;
+}
+
+// A row for each spare piece of equipment that the player holds, with its name and its slot. What its second line
+// and its attributes say is the server's, as the item in a slot is: they stay as the template leaves them.
+void listSpareEquipment(Preview& preview, scene::Node& tab) {
+  scene::Node& area = tab.at("panel/Image_list_bg");
+  removePlaced(area);
+  const std::vector<const data::Item*> pieces = spareEquipment(preview);
+  if (pieces.empty()) return;
+  placeRows(preview, area, rows("", "ui/home/PlayerSysEquipDecomposeNode", static_cast<int>(pieces.size())).cell(408, 110));
+  const std::vector<scene::Node*> listed = rowsOf(area);
+  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+    listed[at]->at<scene::TextNode>("Text_Name").setText(pieces[at]->name);
+    scene::Node& picture = listed[at]->at("Icon/slot/icon").add(preview.build(kItemSlot));
+    fillSlot(preview, picture, {data::RewardType::Item, pieces[at]->id, 1});
+    picture.at<scene::TextNode>("itemNum").setText("");
+  }
+}
+
+// Broken down, the chosen items leave what the player holds, the list and the slots. What they yield is the server's.
+void breakDownChosen(Preview& preview, scene::Node& tab) {
+  const std::vector<const data::Item*> pieces = spareEquipment(preview);
+  const std::vector<scene::Node*> listed = rowsOf(tab.at("panel/Image_list_bg"));
+  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+    if (!listed[at]->visible || !listed[at]->at("Image_Gou").visible) continue;
+    listed[at]->visible = false;
+    auto held = preview.sample().items.find(pieces[at]->id);
+    if (held != preview.sample().items.end() && --held->second <= 0) preview.sample().items.erase(held);
   }
   fillRecyclingSlots(tab, false);
 }
 
 const Wiring recycling = wiring("ui/home/PlayerSysEquipDecompose1").of({
-    rows("panel/Image_list_bg", "ui/home/PlayerSysEquipDecomposeNode").cell(408, 110),
+    runs(listSpareEquipment),
     runs(slotsFollowRows),
     opens("panel/Button_Shop", "SHOPEQUIP"),
     onTap("panel/Button_1", runs([](Preview&, scene::Node& tab) { fillRecyclingSlots(tab, true); })),
@@ -374,7 +410,8 @@ const Wiring recycling = wiring("ui/home/PlayerSysEquipDecompose1").of({
 });
 
 const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
-    sampleItem(),
+    holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
+    hides("Icon/slot/Image_Jia"),
     hides("Image_Gou"),
     toggles("Image_1", "Image_Gou"),
 });
@@ -523,6 +560,22 @@ void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
   describeBonus(preview, trial, socket.at<scene::TextNode>("text_att2"), gem->rankUp1->front());
 }
 
+// A socketed gem rises a level as a synthesis makes the next: the gem in the socket is one of the gems of its level
+// that the next takes, the rest come from those held, and the next level's silver is paid. None while the gems or the
+// silver are lacking, or at the last level.
+std::optional<data::GemSynthesis> gemLevelUp(Preview& preview, int part, int level) {
+  const std::optional<int> kind = gemKindOfPart(preview, part);
+  if (!kind || level < 1) return std::nullopt;
+  const auto& gems = preview.tables().load(data::Config_Stone);
+  const data::Gem* gem = gems.find(data::gemOf(*kind, level));
+  if (!gem || !gems.find(gem->composeId)) return std::nullopt;
+  const std::optional<data::GemSynthesis> step = data::gemSynthesis(gems, *gem);
+  if (!step || held(preview, step->consumed.itemId) < step->consumed.count - 1 || preview.sample().player.silver < step->silver) {
+    return std::nullopt;
+  }
+  return step;
+}
+
 // The gem tab shows the chosen part's three sockets. A socket that holds a gem is chosen by a tap, which brings up
 // "레벨업" and "제거"; "제거" takes the gem out, into what the player holds. An empty socket opens the choice of a gem.
 void showGems(Preview& preview, scene::Node& tab, int part) {
@@ -550,6 +603,9 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
         return;
       }
       shopShown(false);
+      // The level-up is grey while the gems or the silver that it takes are lacking, or the gem is at its last level.
+      tab.at<scene::ButtonNode>("Node_LvUp/Button_1").enabled =
+          gemLevelUp(preview, part, sockets[static_cast<std::size_t>(at - 1)]).has_value();
     });
   }
   whenTapped(tab.at("Node_LvUp/Button_1_Copy"), [&preview, &tab, &sockets, part] {
@@ -562,9 +618,17 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
     }
     showGems(preview, tab, part);
   });
-  whenTapped(tab.at("Node_LvUp/Button_1"), [&tab] {
-    tab.at("Node_Shop").visible = true;
-    tab.at("Node_LvUp").visible = false;
+  whenTapped(tab.at("Node_LvUp/Button_1"), [&preview, &tab, &sockets, part] {
+    for (int at = 1; at <= kSockets; ++at) {
+      int& level = sockets[static_cast<std::size_t>(at - 1)];
+      if (!tab.at("Node_" + std::to_string(at) + "/Image_select").visible) continue;
+      if (const auto step = gemLevelUp(preview, part, level)) {
+        preview.sample().items[step->consumed.itemId] -= step->consumed.count - 1;
+        preview.sample().player.silver -= step->silver;
+        ++level;
+      }
+    }
+    showGems(preview, tab, part);
   });
 }
 
@@ -654,103 +718,111 @@ const Wiring gemSelection = wiring("ui/home/PlayerSysSelectGems").of({
     opens("panel/Node_1/Button_3_Copy", "SHOPGEMS"),
 });
 
-// The gems to merge are the sample's attack gems of the first level.
-constexpr int kGemToMerge = 95001;
 constexpr int kGemsToMerge = 3;
+constexpr int kGemKinds = 8;
+/// The most cells that the list of gems holds.
+constexpr std::size_t kListedGems = 100;
 
 void showGem(Preview& preview, scene::Node& anchor, int gem) {
   fillSlot(preview, anchor.add(preview.build(kItemSlot)), {data::RewardType::Item, gem, 1});
 }
 
-// A gem of the list goes into the first free input, once; the third brings up the gem that they make, and its price.
-void pickGem(Preview& preview, scene::Node& popup, scene::Node& cell) {
-  scene::Node& picked = cell.at("selected");
-  if (picked.visible) return;
-  for (int input = 1; input <= kGemsToMerge; ++input) {
-    scene::Node& anchor = popup.at("panel/Node_" + std::to_string(input));
-    if (!anchor.children().empty()) continue;
-    picked.visible = true;
-    showGem(preview, anchor, kGemToMerge);
-    if (input < kGemsToMerge) return;
-    const auto& gems = preview.tables().load(data::Config_Stone);
-    const data::Gem* gem = gems.find(kGemToMerge);
-    const std::optional<data::GemSynthesis> made = gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
-    if (!made) return;
-    showGem(preview, popup.at("panel/Node_4"), made->resultId);
-    popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
-    return;
-  }
-}
-
-// The list holds a cell for each of the gems that the player holds, as far as it has cells.
-void gemsArePicked(Preview& preview, scene::Node& popup) {
-  std::int64_t left = held(preview, kGemToMerge);
-  for (const auto& block : popup.at("panel/ScrollView").children()) {
-    for (const auto& cell : block->children()) {
-      cell->visible = left-- > 0;
-      fillSlot(preview, *cell, {data::RewardType::Item, kGemToMerge, 1});
-      whenTapped(cell->at("bg"), [&preview, &popup, &cell = *cell] { pickGem(preview, popup, cell); });
-    }
-  }
+/// The gem that three of a gem make, and its price; none for a gem at its last level.
+std::optional<data::GemSynthesis> mergeOf(Preview& preview, int gem) {
+  const auto& gems = preview.tables().load(data::Config_Stone);
+  const data::Gem* row = gems.find(gem);
+  return row && gems.find(row->composeId) ? data::gemSynthesis(gems, *row) : std::nullopt;
 }
 
 /// Three gems make one of the next level, for its silver.
-void spendOnMerges(Preview& preview, const data::GemSynthesis& made, std::int64_t merges) {
-  preview.sample().items[kGemToMerge] -= merges * kGemsToMerge;
+void spendOnMerges(Preview& preview, int gem, const data::GemSynthesis& made, std::int64_t merges) {
+  preview.sample().items[gem] -= merges * kGemsToMerge;
   preview.sample().items[made.resultId] += merges;
   preview.sample().player.silver -= merges * made.silver;
 }
 
-std::optional<data::GemSynthesis> mergeOfTheSample(Preview& preview) {
-  const auto& gems = preview.tables().load(data::Config_Stone);
-  const data::Gem* gem = gems.find(kGemToMerge);
-  return gem ? data::gemSynthesis(gems, *gem) : std::nullopt;
-}
-
-// Merged, the three gems are used up: they leave the list, and the inputs are free again.
-void mergeGems(Preview& preview, scene::Node& popup) {
-  if (popup.at("panel/Node_4").children().empty()) return;
-  if (const auto made = mergeOfTheSample(preview)) spendOnMerges(preview, *made, 1);
+void clearInputs(scene::Node& popup) {
   for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
     scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
     while (!holder.children().empty()) holder.children().back()->detach();
   }
-  for (const auto& block : popup.at("panel/ScrollView").children()) {
-    for (const auto& cell : block->children()) {
-      if (cell->at("selected").visible) cell->visible = false;
+}
+
+// The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first. A tap puts a
+// gem into the first free input, once, and only beside gems of its own id; the third brings up the gem that they make
+// and its price, unless they are at their last level. "합성" merges the three while the silver allows; "일괄 합성"
+// merges every three of each gem held, from the lowest level up, as far as the silver goes. Then the list shows what
+// is held, as far as its cells go.
+void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<std::vector<int>>& picks) {
+  clearInputs(popup);
+  picks->clear();
+  scene::Node& scroll = popup.at("panel/ScrollView");
+  removePlaced(scroll);
+  std::vector<int> listed;
+  for (int kind = 1; kind <= kGemKinds; ++kind) {
+    for (int level = 1; level <= kGemLevels; ++level) {
+      const int gem = data::gemOf(kind, level);
+      for (std::int64_t unit = 0; unit < held(preview, gem) && listed.size() < kListedGems; ++unit) listed.push_back(gem);
     }
+  }
+  if (!listed.empty()) {
+    placeRows(preview, scroll, rows("", kItemSlot, static_cast<int>(listed.size())).columns(5).cell(110, 100));
+  }
+  const std::vector<scene::Node*> cells = rowsOf(scroll);
+  for (std::size_t at = 0; at < cells.size() && at < listed.size(); ++at) {
+    scene::Node& cell = *cells[at];
+    const int gem = listed[at];
+    fillSlot(preview, cell, {data::RewardType::Item, gem, 1});
+    cell.at("selected").visible = false;
+    whenTapped(cell.at("bg"), [&preview, &popup, &cell, picks, gem] {
+      scene::Node& picked = cell.at("selected");
+      if (picked.visible || picks->size() >= kGemsToMerge || (!picks->empty() && picks->front() != gem)) return;
+      picked.visible = true;
+      picks->push_back(gem);
+      showGem(preview, popup.at("panel/Node_" + std::to_string(picks->size())), gem);
+      if (picks->size() < kGemsToMerge) return;
+      if (const auto made = mergeOf(preview, gem)) {
+        showGem(preview, popup.at("panel/Node_4"), made->resultId);
+        popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
+      }
+    });
   }
 }
 
-// Merged in one go, every three gems of the list make one of the next level, whatever was picked: the gems used leave
-// the list, the inputs are free again, and what they made is shown as gained.
-void mergeAllGems(Preview& preview, scene::Node& popup) {
-  std::vector<scene::Node*> listed;
-  for (const auto& block : popup.at("panel/ScrollView").children()) {
-    for (const auto& cell : block->children()) {
-      if (cell->visible) listed.push_back(cell.get());
+void gemsArePicked(Preview& preview, scene::Node& popup) {
+  auto picks = std::make_shared<std::vector<int>>();
+  listGems(preview, popup, picks);
+  whenTapped(popup.at("panel/Button_16"), [&preview, &popup, picks] {
+    if (picks->size() < kGemsToMerge) return;
+    const auto made = mergeOf(preview, picks->front());
+    if (!made || preview.sample().player.silver < made->silver) return;
+    spendOnMerges(preview, picks->front(), *made, 1);
+    listGems(preview, popup, picks);
+  });
+  whenTapped(popup.at("panel/Button_17"), [&preview, &popup, picks] {
+    std::vector<data::Reward> gained;
+    for (int kind = 1; kind <= kGemKinds; ++kind) {
+      for (int level = 1; level <= kGemLevels; ++level) {
+        const int gem = data::gemOf(kind, level);
+        const auto made = mergeOf(preview, gem);
+        if (!made) continue;
+        std::int64_t merges = held(preview, gem) / kGemsToMerge;
+        if (made->silver > 0) merges = std::min(merges, preview.sample().player.silver / made->silver);
+        if (merges <= 0) continue;
+        spendOnMerges(preview, gem, *made, merges);
+        gained.push_back({data::RewardType::Item, made->resultId, merges});
+      }
     }
-  }
-  const std::size_t made = listed.size() / kGemsToMerge;
-  const std::optional<data::GemSynthesis> next = mergeOfTheSample(preview);
-  if (made == 0 || !next) return;
-  spendOnMerges(preview, *next, static_cast<std::int64_t>(made));
-  for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
-    scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
-    while (!holder.children().empty()) holder.children().back()->detach();
-  }
-  for (std::size_t used = 0; used < made * kGemsToMerge; ++used) listed[used]->visible = false;
-  for (scene::Node* cell : listed) cell->at("selected").visible = false;
-  showGain(preview, {data::RewardType::Item, next->resultId, static_cast<std::int64_t>(made)});
+    if (gained.empty()) return;
+    listGems(preview, popup, picks);
+    for (const data::Reward& gain : gained) showGain(preview, gain);
+  });
 }
 
 const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
     each(1, 4, shows("panel/Image_add#")),
-    rows("panel/ScrollView", kItemSlot, 15).columns(5).cell(110, 100),
     runs(gemsArePicked),
     paints("panel/image_consume", "common_coin.png", {27, 29}),
-    onTap("panel/Button_16", runs(mergeGems)),
-    onTap("panel/Button_17", runs(mergeAllGems)),
 });
 
 }  // namespace

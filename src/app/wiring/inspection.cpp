@@ -429,14 +429,7 @@ void showMastery(Preview& preview, scene::Node& page) {
       {"bingZhong7", Key::hitValue},
       {"bingZhong8", Key::moveSpd},
   };
-  std::map<Key, double> totals;
-  SkillTrial trial(preview.tables(), {});
-  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
-  for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(levels, inspected.mastery, inspected.masteryLevel)) {
-    const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
-    if (!effect.permanentIncAttr) continue;
-    for (const auto& [node, key] : kLines) totals[key] += effect.permanentIncAttr->number(key).value_or(0);
-  }
+  std::map<Key, double> totals = masteryTotals(preview, inspected.mastery, inspected.masteryLevel);
   for (const auto& [node, key] : kLines) {
     auto& line = page.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";

@@ -12,9 +12,11 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
+#include "app/skill_trial.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/captain/masteries.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/world/ports.h"
@@ -255,8 +257,10 @@ std::vector<scene::Node*> rowsOf(scene::Node& holder) {
   return found;
 }
 
-std::optional<std::int64_t> captainFragments(Preview& preview) {
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+std::optional<std::int64_t> captainFragments(Preview& preview) { return captainFragments(preview, preview.sample().captain.id); }
+
+std::optional<std::int64_t> captainFragments(Preview& preview, int id) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(id);
   if (captain == nullptr) return std::nullopt;
   const auto& items = preview.sample().items;
   const auto held = items.find(captain->needSoul);
@@ -264,7 +268,11 @@ std::optional<std::int64_t> captainFragments(Preview& preview) {
 }
 
 void spendCaptainFragments(Preview& preview, std::int64_t count) {
-  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id);
+  spendCaptainFragments(preview, preview.sample().captain.id, count);
+}
+
+void spendCaptainFragments(Preview& preview, int id, std::int64_t count) {
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(id);
   if (captain == nullptr) return;
   auto& items = preview.sample().items;
   const auto held = items.find(captain->needSoul);
@@ -348,6 +356,18 @@ std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::H
   if (!growth || !own) return std::nullopt;
   return RankedAttributes{std::floor(own->atk * growth->addAtk), std::floor(own->def * growth->addDef),
                           std::floor(own->hp * growth->addHp)};
+}
+
+std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId, int level) {
+  std::map<data::skill::Key, double> totals;
+  SkillTrial trial(preview.tables(), {});
+  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
+  for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(levels, masteryId, level)) {
+    const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
+    if (!effect.permanentIncAttr) continue;
+    for (const data::skill::Key key : effect.permanentIncAttr->numberKeys()) totals[key] += *effect.permanentIncAttr->number(key);
+  }
+  return totals;
 }
 
 }  // namespace keel::app

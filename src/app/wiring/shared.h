@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 
 #include "app/sample.h"
 #include "app/wire.h"
 #include "data/reward.h"
+#include "data/skill/names.h"
 
 namespace keel::scene {
 class TextNode;
@@ -126,6 +128,9 @@ const data::City* nextPortToOpen(Preview& preview);
 std::optional<std::int64_t> captainFragments(Preview& preview);
 /// Spends that many of the sample captain's fragments from the items held.
 void spendCaptainFragments(Preview& preview, std::int64_t count);
+/// The same for the captain of that row of Config_Hero.
+std::optional<std::int64_t> captainFragments(Preview& preview, int captain);
+void spendCaptainFragments(Preview& preview, int captain, std::int64_t count);
 
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
@@ -166,5 +171,9 @@ struct Quantity {
   /// Sets the quantity as the layout is built, and what follows from it.
   Wire startsAt(int quantity) const;
 };
+
+/// What a captain's levels of a mastery raise in all, by attribute: every level up to its own grants its skill's
+/// lasting bonus, and these add up. Empty where the tables hold no level of the mastery.
+std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId, int level);
 
 }  // namespace keel::app
