@@ -162,7 +162,6 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
   // In the preview every advance is granted: it raises the ship type a level, which unlocks the stage's next point.
   // The first ship type has reached its second level.
   const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
-  const std::string cell = "Image_305/(placed)/Node";
   test::play(*this,
              {
                  {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
@@ -212,20 +211,6 @@ TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
                  {"ui/home/PlayerSysTreasure", {}, "", "pos/(placed)/Node/Text_1", "보물"},
                  {"ui/home/PlayerSysTreasure", {}, "", "Image_Bg", {}, {}, 0},
                  {"ui/home/PlayerSysTreasure", {}, "", "Text_E20", "2"},
-                 // Fragments are picked one by one, or all at once.
-                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
-                 // The refining at its first level with 12 of the 30 that it asks; a slot of fragments adds 5, and
-                 // twelve fill the first level and the second, and leave 7 of the third.
-                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
-                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
-                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
-                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
                  // Fourteen rare pets take four rows of four, two of which are in view.
                  {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
                  {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
@@ -271,6 +256,49 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   EXPECT_EQ(screen(), "ui/home/PlayerSysZhangu");
 }
 
+// The gold that raises her leaves the frame's top bar at once.
+TEST_F(PlayerSystems, TheGoldThatRaisesTheGoddessLeavesTheFramesBar) {
+  preview.sample().player.level = 30;
+  scene::Node& frame = preview.open("PLAYERSYS");
+  scene::Node* raise = frame.at("panel/Node_Pos").search("Button_ok");
+  ASSERT_NE(raise, nullptr);
+  tap(*raise);
+  tap("panel/submit");
+  const std::int64_t gold = preview.sample().player.gold;
+  tap(*raise);
+  EXPECT_EQ(test::textAt(frame, "node_top/bg_top/Image_gold_bg/lbl_gold"), std::to_string(gold - 1000));
+}
+
+// A strengthening spends two of the feed for a point of the stage's two; a player below the stages' level 35 is
+// told it, and the feed stays. The automatic one goes on to the end of the stage.
+TEST_F(PlayerSystems, StrengtheningTheTreasureSpendsItsFeedStageByStage) {
+  const std::int64_t feed = preview.sample().items.at(30058);
+  scene::Node& page = preview.open("ui/home/PlayerSysTreasure");
+  tap(page.at("Button_One"));
+  EXPECT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "Lv35 오픈");
+  EXPECT_EQ(preview.sample().items.at(30058), feed);
+  preview.close(top());
+
+  preview.sample().player.level = 35;
+  tap(page.at("Button_One"));
+  EXPECT_EQ(preview.sample().treasure.stage, 2);
+  EXPECT_EQ(test::textAt(page, "Text_E10"), "2");
+  EXPECT_EQ(test::textAt(page, "Text_E21"), "방어 +6");
+  EXPECT_EQ(test::textAt(page, "Text_Percent"), "0/2");
+  EXPECT_EQ(test::textAt(page, "Text_Own"), std::to_string(feed - 2));
+  tap(page.at("Button_Auto"));
+  EXPECT_EQ(preview.sample().treasure.stage, 3);
+  EXPECT_EQ(preview.sample().items.at(30058), feed - 6);
+
+  // Short of the feed, both buttons are grey.
+  preview.sample().items[30058] = 1;
+  preview.close(page);
+  scene::Node& again = preview.open("ui/home/PlayerSysTreasure");
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Button_One").enabled);
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Button_Auto").enabled);
+}
+
 // The arrows step through the pets, and a reached pet's look can be applied, which the badge then marks.
 TEST_F(PlayerSystems, TheArrowsStepThroughThePetsWhoseLooksCanBeApplied) {
   scene::Node& page = preview.open("ui/home/PlayerSysSaddle");
@@ -292,17 +320,57 @@ TEST_F(PlayerSystems, TheArrowsStepThroughThePetsWhoseLooksCanBeApplied) {
   EXPECT_EQ(name(), test::shipped(data::Config_GameData).gameMountDataCache[11].name);
 }
 
-// Refined, the picked fragments are gone and their experience is in the gauge, for the rest of the run.
+// The area lists the captains' fragments that the player holds, a slot for each captain's with their count, and a
+// fragment adds a point: the 15 of the shown captain, of aptitude 10, and four each of two captains of 8 and 7.
+TEST_F(PlayerSystems, TheRefiningListsTheFragmentsHeldAndTheFilterNarrowsThem) {
+  const std::string area = "Image_305/list/(placed)";
+  const std::string cell = area + "/Node";
+  const auto tick = [](int row) { return "Image_132_Copy" + std::to_string(row) + "/Button_checkBox1_Copy"; };
+  test::play(*this,
+             {
+                 {"ui/home/PlayerSysRefineSoul", {}, "", area, {}, {}, 3},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/itemNum", "15"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +15"},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +23"},
+                 // The refining at its first level with 12 of the 30 that it asks.
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
+                 // Aptitudes 8 and 10 ticked: the fragments of the captain of 7 go from the area. Only 12 ticked,
+                 // none is left; and with nothing ticked, all are there.
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4", tick(3), tick(4), "Button_21"}, "", area, {}, {}, 2},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4", tick(5), "Button_21"}, "", "Image_305/list", {}, {}, 0},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4", "Button_21"}, "", area, {}, {}, 3},
+             });
+}
+
+// Refined, the picked fragments are gone from what the player holds and their experience is in the gauge, for the
+// rest of the run: 12 and 23 fill the first level's 30 and leave 5 of the second's 35.
 TEST_F(PlayerSystems, RefiningTheSoulKeepsItsNewLevel) {
   scene::Node& page = preview.open("ui/home/PlayerSysRefineSoul");
   tap(page.at("Button_5"));
   tap(page.at("Button_6"));
-  EXPECT_EQ(test::textAt(page, "Text_31_Copy_Copy"), "+3");
-  EXPECT_EQ(test::textAt(page, "Text_31_Copy_0"), "7/40");
+  EXPECT_EQ(test::textAt(page, "Text_31_Copy_Copy"), "+2");
+  EXPECT_EQ(test::textAt(page, "Text_31_Copy_0"), "5/35");
   EXPECT_EQ(test::textAt(page, "Text_72_Copy_Copy_0"), "경험치 +0");
-  EXPECT_FALSE(page.at("Image_305/(placed)/Node").visible);
+  EXPECT_EQ(page.at("Image_305/list").children().size(), 0U);
+  EXPECT_FALSE(preview.sample().items.contains(21001));
   preview.close(page);
-  EXPECT_EQ(test::textAt(preview.open("ui/home/PlayerSysRefineSoul"), "Text_31_Copy_0"), "7/40");
+  EXPECT_EQ(test::textAt(preview.open("ui/home/PlayerSysRefineSoul"), "Text_31_Copy_0"), "5/35");
+}
+
+// The filter opens with the aptitudes that the page lets through ticked.
+TEST_F(PlayerSystems, TheFilterKeepsItsTicks) {
+  scene::Node& page = preview.open("ui/home/PlayerSysRefineSoul");
+  tap(page.at("Button_4"));
+  tap("Image_132_Copy2/Button_checkBox1_Copy");
+  tap("Button_21");
+  EXPECT_EQ(screen(), "ui/home/PlayerSysRefineSoul");
+  tap(page.at("Button_4"));
+  EXPECT_TRUE(top().at<scene::ButtonNode>("Image_132_Copy2/Button_checkBox1_Copy").lit);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("Image_132_Copy1/Button_checkBox1_Copy").lit);
 }
 
 // Each system opens at its own level: the frame opens on the first that is open, and a shut one says when it opens.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
@@ -13,6 +15,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_skills.h"
+#include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
 #include "data/captain/ship_types.h"
 #include "data/captain/treasure.h"
@@ -109,6 +112,16 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
   root.at<scene::TextNode>(path).setText(words);
 }
 
+// What a page or a screen over the frame spends shows at once on the top bars: the frame's, and the screen's own.
+void showPurse(Preview& preview, scene::Node* screen = nullptr) {
+  const Sample::Player& player = preview.sample().player;
+  for (scene::Node* root : {preview.findOpen("ui/home/PlayerSys"), screen}) {
+    if (!root || !root->find("node_top")) continue;
+    setText(*root, "node_top/bg_top/Image_gold_bg/lbl_gold", std::to_string(player.gold));
+    setText(*root, "node_top/bg_top/Image_money_bg/lbl_money", std::to_string(player.silver));
+  }
+}
+
 std::string percentOf(double fraction) { return std::to_string(std::lround(fraction * 100)) + "%"; }
 
 /// The sample held of an item.
@@ -163,12 +176,66 @@ void showTreasure(Preview& preview, scene::Node& page) {
   showTreasureColumn(page, 1, *stage);
   if (const data::HeroTreasureStage* next = data::heroTreasureStage(stages, treasure.stage + 1)) {
     showTreasureColumn(page, 2, *next);
+  } else {
+    // Past the last stage there is nothing more to show.
+    for (int line = 0; line <= 3; ++line) setText(page, "Text_E2" + std::to_string(line), "-");
   }
   showEnhancement(preview, page, "LoadingBar_41", {treasure.exp, stage->needExp, stage->upRate, stage->itemId, stage->num});
 }
 
+// The chance of passing a stage at once is the server's draw, which the preview wins only where the chance is whole.
+constexpr double kNoInstantStep = 0.999;
+
+// A strengthening spends the stage's items for a point of its progress, and a passed stage moves both columns on. It
+// stops where the items run short or the stage is passed; a player short of the stage's level is told the level it
+// needs. With the items short, or the last stage passed, both buttons are grey.
+void treasureIsStrengthened(Preview& preview, scene::Node& page) {
+  const auto stageNow = [&preview] {
+    return data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), preview.sample().treasure.stage);
+  };
+  const auto canStrengthen = [&preview, stageNow] {
+    const data::HeroTreasureStage* stage = stageNow();
+    return stage && preview.sample().treasure.exp < stage->needExp && heldOf(preview, stage->itemId) >= stage->num;
+  };
+  const auto greyWhenSpent = [&page, canStrengthen] {
+    for (const char* button : {"Button_One", "Button_Auto"}) page.at<scene::ButtonNode>(button).enabled = canStrengthen();
+  };
+  greyWhenSpent();
+  const auto strengthen = [&preview, &page, stageNow, canStrengthen, greyWhenSpent](bool again) {
+    const data::HeroTreasureStage* stage = stageNow();
+    if (!stage || !canStrengthen()) return;
+    const int playerLevel = preview.sample().player.level;
+    if (playerLevel < stage->needPlayerLv) {
+      const auto& openTip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+      showToast(preview, data::fillPositional(openTip, {std::to_string(stage->needPlayerLv)}));
+      return;
+    }
+    Sample::Treasure& treasure = preview.sample().treasure;
+    std::int64_t& held = preview.sample().items[stage->itemId];
+    do {
+      const auto once = data::strengthenTreasure(*stage, playerLevel, treasure.exp + 1, kNoInstantStep);
+      if (!once) break;
+      held -= once->consumed.count;
+      ++treasure.exp;
+      if (!once->completesStep) continue;
+      if (data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), treasure.stage + 1)) {
+        ++treasure.stage;
+        treasure.exp = 0;
+      } else {
+        treasure.exp = stage->needExp;
+      }
+      break;
+    } while (again && held >= stage->num);
+    showTreasure(preview, page);
+    greyWhenSpent();
+  };
+  whenTapped(page.at("Button_One"), [strengthen] { strengthen(false); });
+  whenTapped(page.at("Button_Auto"), [strengthen] { strengthen(true); });
+}
+
 const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
     runs(showTreasure),
+    runs(treasureIsStrengthened),
     // The player has the one treasure, whose steps the page shows; its rows have no name of their own, so it bears the
     // name of its system.
     holds("pos", "ui/home/PlayerSysTreasureNode").centred(),
@@ -184,35 +251,48 @@ const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
     opens("Image_1", "ui/common/ShowTreaInfo"),
 });
 
-// A fragment is picked, or let go, by a tap; its slot's frame marks it.
-void fragmentsArePicked(Preview&, scene::Node& page) {
-  for (const auto& block : page.at("Image_305").children()) {
-    for (const auto& cell : block->children()) whenTapped(cell->at("bg"), [&mark = cell->at("selected")] { mark.visible = !mark.visible; });
+// Each captain fragment given up adds a point to the refining.
+constexpr int kExpOfAFragment = 1;
+
+/// A stack of a captain's fragments that the player holds.
+struct HeldFragments {
+  int item;
+  std::int64_t count;
+};
+
+/// The captains' fragments that the player holds, in the order of their items: those of captains of the aptitudes
+/// chosen, or all while none is.
+std::vector<HeldFragments> fragmentsHeld(Preview& preview, const std::set<int>& aptitudes) {
+  std::map<int, int> aptitudeOf;
+  for (const data::Hero& hero : preview.tables().load(data::Config_Hero)) {
+    aptitudeOf.emplace(hero.needSoul, hero.showPotential);
   }
+  std::vector<HeldFragments> held;
+  for (const auto& [item, count] : preview.sample().items) {
+    const auto captain = aptitudeOf.find(item);
+    if (count <= 0 || captain == aptitudeOf.end()) continue;
+    if (!aptitudes.empty() && !aptitudes.contains(captain->second)) continue;
+    held.push_back({item, count});
+  }
+  return held;
 }
 
-void pickEveryFragment(Preview&, scene::Node& page) {
-  for (const auto& block : page.at("Image_305").children()) {
-    for (const auto& cell : block->children()) cell->at("selected").visible = true;
-  }
-}
+/// What the refining page lists: the aptitudes that its filter lets through, and a cell for each stack listed.
+struct FragmentArea {
+  std::set<int> aptitudes;
+  std::vector<std::pair<scene::Node*, HeldFragments>> cells;
 
-// Each slot of fragments given up adds 5 to the refining.
-constexpr int kExpOfASlot = 5;
-
-std::vector<scene::Node*> pickedFragments(scene::Node& page) {
-  std::vector<scene::Node*> picked;
-  for (const auto& block : page.at("Image_305").children()) {
-    for (const auto& cell : block->children()) {
-      if (cell->visible && cell->at("selected").visible) picked.push_back(cell.get());
-    }
+  std::int64_t pickedExp() const {
+    std::int64_t exp = 0;
+    for (const auto& [cell, stack] : cells) exp += cell->at("selected").visible ? stack.count * kExpOfAFragment : 0;
+    return exp;
   }
-  return picked;
-}
+};
 
 // The level, the gauge and its experience, the HP bonus now and at the next level, and what the picked fragments add.
-void showRefining(Preview& preview, scene::Node& page, const data::SoulChainProgress& progress) {
+void showRefining(Preview& preview, scene::Node& page, const FragmentArea& area) {
   const auto& levels = preview.tables().load(data::Config_ChainSoul);
+  const Sample::SoulRefining& progress = preview.sample().soulRefining;
   const data::SoulChainLevel* now = levels.find(progress.level);
   if (!now) return;
   const auto hpOf = [](const data::SoulChainLevel& level) {
@@ -224,51 +304,89 @@ void showRefining(Preview& preview, scene::Node& page, const data::SoulChainProg
   page.at<scene::ProgressBarNode>("refineSoulBar").percent = data::stepPercent(exp, now->expGap);
   setText(page, "Text_73", hpOf(*now));
   if (const data::SoulChainLevel* next = levels.find(progress.level + 1)) setText(page, "Text_73_Copy", hpOf(*next));
-  putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"),
-            static_cast<std::int64_t>(pickedFragments(page).size()) * kExpOfASlot);
+  putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"), area.pickedExp());
 }
 
-data::SoulChainProgress refiningOf(const Sample& sample) { return {sample.soulRefining.level, sample.soulRefining.exp}; }
-
-// The gain follows every pick; refined, the picked fragments are gone and their experience is in the gauge.
-void refiningFollowsThePicks(Preview& preview, scene::Node& page) {
-  auto progress = std::make_shared<data::SoulChainProgress>(refiningOf(preview.sample()));
-  showRefining(preview, page, *progress);
-  for (const auto& block : page.at("Image_305").children()) {
+// The area lists the fragments held that the filter lets through, a slot for each captain's with their count. A tap
+// picks a slot, or lets it go, and its frame marks it; the gain follows every pick.
+void listFragments(Preview& preview, scene::Node& page, const std::shared_ptr<FragmentArea>& area) {
+  scene::Node& list = scrollingList(preview, page.at("Image_305"), "list");
+  const std::vector<HeldFragments> held = fragmentsHeld(preview, area->aptitudes);
+  area->cells.clear();
+  if (!held.empty()) {
+    placeRows(preview, list, rows("", kItemSlot, static_cast<int>(held.size())).columns(4).cell(112, 112));
+  }
+  auto stack = held.begin();
+  for (const auto& block : list.children()) {
     for (const auto& cell : block->children()) {
-      scene::Node& pick = cell->at("bg");
-      whenTapped(pick, [&preview, &page, progress, picked = pick.onTap] {
-        if (picked) picked();
-        showRefining(preview, page, *progress);
+      if (stack == held.end()) break;
+      fillSlot(preview, *cell, {data::RewardType::Item, stack->item, stack->count});
+      area->cells.emplace_back(cell.get(), *stack++);
+      whenTapped(cell->at("bg"), [&preview, &page, &mark = cell->at("selected"), weak = std::weak_ptr(area)] {
+        mark.visible = !mark.visible;
+        if (const auto shown = weak.lock()) showRefining(preview, page, *shown);
       });
     }
   }
-  scene::Node& all = page.at("Button_5");
-  whenTapped(all, [&preview, &page, progress, chosen = all.onTap] {
-    if (chosen) chosen();
-    showRefining(preview, page, *progress);
+  showRefining(preview, page, *area);
+}
+
+std::string tickOf(int row) { return "Image_132_Copy" + std::to_string(row) + "/Button_checkBox1_Copy"; }
+
+// Choosing all picks every slot listed. Refined, the picked fragments are gone from what the player holds and their
+// experience is in the gauge. The filter opens with the aptitudes that it lets through ticked, and applied, lists the
+// fragments of the aptitudes ticked then: all while none is.
+void fragmentsAreRefined(Preview& preview, scene::Node& page) {
+  auto area = std::make_shared<FragmentArea>();
+  listFragments(preview, page, area);
+  whenTapped(page.at("Button_5"), [&preview, &page, area] {
+    for (const auto& [cell, stack] : area->cells) cell->at("selected").visible = true;
+    showRefining(preview, page, *area);
   });
-  whenTapped(page.at("Button_6"), [&preview, &page, progress] {
-    const std::vector<scene::Node*> picked = pickedFragments(page);
-    for (scene::Node* cell : picked) cell->visible = false;
-    *progress = data::fillSoulChain(preview.tables().load(data::Config_ChainSoul), *progress,
-                                    static_cast<std::int64_t>(picked.size()) * kExpOfASlot);
-    preview.sample().soulRefining = {progress->level, progress->exp};
-    showRefining(preview, page, *progress);
+  whenTapped(page.at("Button_6"), [&preview, &page, area] {
+    Sample& sample = preview.sample();
+    const std::int64_t exp = area->pickedExp();
+    for (const auto& [cell, stack] : area->cells) {
+      if (cell->at("selected").visible) sample.items.erase(stack.item);
+    }
+    const data::SoulChainProgress after = data::fillSoulChain(
+        preview.tables().load(data::Config_ChainSoul), {sample.soulRefining.level, sample.soulRefining.exp}, exp);
+    sample.soulRefining = {after.level, after.exp};
+    listFragments(preview, page, area);
+  });
+  whenTapped(page.at("Button_4"), [&preview, &page, area] {
+    scene::Node& filter = preview.open("ui/home/PlayerSysSelectSoul");
+    const std::vector<int>& aptitudes = preview.tables().load(data::Config_GameData).heroShowPotential;
+    const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
+    for (int row = 1; row <= rows; ++row) {
+      filter.at<scene::ButtonNode>(tickOf(row)).lit = area->aptitudes.contains(aptitudes[row - 1]);
+    }
+    scene::Node& apply = filter.at("Button_21");
+    whenTapped(apply, [&preview, &page, &filter, area, aptitudes, rows, close = apply.onTap] {
+      area->aptitudes.clear();
+      for (int row = 1; row <= rows; ++row) {
+        if (filter.at<scene::ButtonNode>(tickOf(row)).lit) area->aptitudes.insert(aptitudes[row - 1]);
+      }
+      listFragments(preview, page, area);
+      if (close) close();
+    });
   });
 }
 
 const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
-    rows("Image_305", kItemSlot, 12).columns(4).cell(112, 112),
-    runs(fragmentsArePicked),
-    opens("Button_4", "ui/home/PlayerSysSelectSoul"),
-    onTap("Button_5", runs(pickEveryFragment)),
-    runs(refiningFollowsThePicks),
+    runs(fragmentsAreRefined),
 });
 
 // A tick box keeps its ticked look, its pressed one, from one tap to the next.
+void ticksStay(Preview&, scene::Node& filter) {
+  for (int row = 1; row <= 5; ++row) {
+    auto& box = filter.at<scene::ButtonNode>(tickOf(row));
+    whenTapped(box, [&box] { box.lit = !box.lit; });
+  }
+}
+
 const Wiring fragmentFilter = wiring("ui/home/PlayerSysSelectSoul").of({
-    each(1, 5, switches("Image_132_Copy#/Button_checkBox1_Copy", paints("Image_132_Copy#/Button_checkBox1_Copy", "common_dengjikuang1.png"))),
+    runs(ticksStay),
     closes("Button_8"),
     closes("Button_21"),
 });
@@ -336,6 +454,7 @@ void goddessRises(Preview& preview, scene::Node& page) {
       const data::WarGoddessLevel* next = preview.tables().load(data::Config_Zhangu).find(level + 1);
       if (next && spendsGold(preview, next->costGold)) ++level;
       showGoddess(preview, page, level);
+      showPurse(preview);
     };
     if (level > 0) return rise();
     scene::Node& purchase = preview.open("ZHANGURECHARGEINFO");
@@ -394,7 +513,6 @@ void showPet(Preview& preview, scene::Node& page) {
 // the step's experience. The chance of an instant step is the server's draw, which the preview never wins. A step that
 // the player's level is short of says the level that it needs.
 void petIsFed(Preview& preview, scene::Node& page) {
-  constexpr double kNoInstantStep = 0.999;
   auto& button = page.at<scene::ButtonNode>("Button_Auto");
   const auto canFeed = [&preview] {
     const data::MountLevel* step = preview.tables().load(data::Config_MountUpRank).find(preview.sample().pet.level);
