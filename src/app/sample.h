@@ -102,6 +102,8 @@ struct Sample {
     int exp = 2;
     /// The levels of its four skills, left to right, of the ten that the skill costs run through: each at its first.
     std::array<int, 4> skillLevels = {1, 1, 1, 1};
+    /// The rare pets activated, by their items: none yet.
+    std::set<int> rarePetsActivated;
   } pet;
 
   /// The player's treasure: its first stage, halfway through it.

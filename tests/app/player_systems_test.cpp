@@ -158,63 +158,90 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
       });
 }
 
-TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
-  // In the preview every advance is granted: it raises the ship type a level, which unlocks the stage's next point.
-  // The first ship type has reached its second level.
-  const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
+// An advance takes the next level for the material and the money that the level costs; with too little material the
+// advance buttons are grey and take nothing. The first ship type has reached its second level, and the sample player
+// holds none of the material.
+TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
+  const auto point = [](int point, std::string_view part) {
+    return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/" + std::string(part);
+  };
+  const std::string page = "ui/home/PlayerSysJobAdvanceNode";
   test::play(*this,
              {
-                 {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
-                 {"ui/home/PlayerSysJobAdvanceNode",
-                  {"ProjectNode_3/Image_job"},
-                  "ui/home/PlayerSysJobLvUpLayer",
-                  "panel/Text_consume4",
-                  "20000"},
-                 {"ui/home/PlayerSysJobAdvanceNode",
-                  {"ProjectNode_3/Image_job"},
-                  "ui/home/PlayerSysJobLvUpLayer",
-                  lock(1),
-                  {},
-                  true},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(2), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(3), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "30000"},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(3), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(4), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "35000"},
-                 // The overview shows the totals of the three levels reached: defence, HP and hit.
-                 {"PLAYERSYSJOBATTR", {}, "", "def", "180"},
-                 {"PLAYERSYSJOBATTR", {}, "", "maxHp", "1800"},
-                 {"PLAYERSYSJOBATTR", {}, "", "hitValue", "18"},
-                 {"PLAYERSYSJOBATTR", {}, "", "atk", "0"},
-                 {"PLAYERSYSJOBATTR", {}, "", "Button_4/text", "포함"},
-                 {"PLAYERSYSJOBATTR", {"Button_3"}, "", "def", "0"},
-                 // The tables give the first ship type eight levels.
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(9), {}, true},
-                 {"PLAYERSYSJOBATTR", {}, "", "atk", "360"},
-                 // A pet at level 2 against level 3, and a treasure halfway through its first stage.
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
-                 // Its four skills at their first level, of the ten that the skill costs run through.
-                 {"ui/home/PlayerSysSaddle", {}, "", "Image_Sk4/Text_SkLv", "1"},
-                 // No advancement level grants a skill for all ship types, so each line stands at +0%.
-                 {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des3", "최대 HP +0%"},
-                 {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des7", "근성 +0%"},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
-                 // Stage 1 raises defence by 2, stage 2 by 4.
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
-                 // The one treasure, named by its system, and no strip of others.
-                 {"ui/home/PlayerSysTreasure", {}, "", "pos/(placed)/Node/Text_1", "보물"},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Image_Bg", {}, {}, 0},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E20", "2"},
-                 // Fourteen rare pets take four rows of four, two of which are in view.
-                 {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
-                 {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
+                 {page, {}, "", "Text_57", "0"},
+                 {page, {}, "", "ProjectNode_1/Text_level", "제1단계"},
+                 {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
+                 {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer", "panel/Text_consume4", "20000"},
+                 {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer", point(1, "Image_5"), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", point(3, "Image_5"), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(3, "Image_5"), {}, true},
              });
+  EXPECT_FALSE(preview.open("PLAYERSYSJOBLVUPLAYER").at<scene::ButtonNode>("panel/Button_17_Copy").enabled);
+
+  // With 25 of the material, one level and then the one that the 15 left pay for.
+  preview.sample().items[30099] = 25;
+  const std::int64_t silver = preview.sample().player.silver;
+  test::play(*this, {
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(2, "Image_5"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "Image_5"), {}, true},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume1", "25"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "30000"},
+                        {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", point(3, "Image_5"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume1", "15"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "35000"},
+                        // Each point shows its level and what it adds: the third hit, in words; the fourth attack, in
+                        // art. The tables give the ship type eight levels, so the ninth point stands for none.
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "Text_18_Copy_0"), "3"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "word"), "명중"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "value"), "18"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "Image_type"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(4, "Image_type"), {}, true},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(4, "word"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(9, "Image_add"), {}, false},
+                        // The overview shows the totals of the three levels reached: defence, HP and hit.
+                        {"PLAYERSYSJOBATTR", {}, "", "def", "180"},
+                        {"PLAYERSYSJOBATTR", {}, "", "maxHp", "1800"},
+                        {"PLAYERSYSJOBATTR", {}, "", "hitValue", "18"},
+                        {"PLAYERSYSJOBATTR", {}, "", "atk", "0"},
+                        {"PLAYERSYSJOBATTR", {}, "", "Button_4/text", "포함"},
+                        {"PLAYERSYSJOBATTR", {"Button_3"}, "", "def", "0"},
+                        {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(4, "Image_5"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(5, "Image_5"), {}, true},
+                    });
+  EXPECT_EQ(preview.sample().player.silver, silver - 30000 - 35000);
+
+  // With enough, the fast advance goes to the ship type's last level.
+  preview.sample().items[30099] = 1000;
+  test::play(*this, {
+                        {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(8, "Image_5"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(9, "Image_5"), {}, true},
+                        {"PLAYERSYSJOBATTR", {}, "", "atk", "360"},
+                    });
+}
+
+TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
+  test::play(*this, {
+                        // A pet at level 2 against level 3, and a treasure halfway through its first stage.
+                        {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
+                        {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
+                        {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
+                        // Its four skills at their first level, of the ten that the skill costs run through.
+                        {"ui/home/PlayerSysSaddle", {}, "", "Image_Sk4/Text_SkLv", "1"},
+                        // No advancement level grants a skill for all ship types, so each line stands at +0%.
+                        {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des3", "최대 HP +0%"},
+                        {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des7", "근성 +0%"},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
+                        // Stage 1 raises defence by 2, stage 2 by 4.
+                        {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
+                        // The one treasure, named by its system, and no strip of others.
+                        {"ui/home/PlayerSysTreasure", {}, "", "pos/(placed)/Node/Text_1", "보물"},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Image_Bg", {}, {}, 0},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Text_E20", "2"},
+                        // Fourteen rare pets take four rows of four, two of which are in view.
+                        {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
+                        {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
+                    });
 }
 
 // The goddess is bought first, and then raised a level a tap for the gold of the next, up to her ninth.
@@ -297,6 +324,37 @@ TEST_F(PlayerSystems, StrengtheningTheTreasureSpendsItsFeedStageByStage) {
   scene::Node& again = preview.open("ui/home/PlayerSysTreasure");
   EXPECT_FALSE(again.at<scene::ButtonNode>("Button_One").enabled);
   EXPECT_FALSE(again.at<scene::ButtonNode>("Button_Auto").enabled);
+}
+
+// A rare pet's cell shows its own head and name and opens its own detail, where activating takes one of its item; with
+// none held the button is grey.
+TEST_F(PlayerSystems, ARarePetIsActivatedWithItsOwnItem) {
+  scene::Node& popup = preview.open("PLAYERSYSMOUNTCHANGE");
+  const std::vector<scene::Node*> lines = rowsOf(popup.at("panel/bg/list"));
+  ASSERT_EQ(lines.size(), 4U);
+  scene::Node& second = heldSlot(lines[0]->at("Node_2"));
+  EXPECT_EQ(second.at<scene::ImageNode>("Image_2").texture.name, "heroHead2_90012.png");
+  EXPECT_EQ(test::textAt(second, "name1"), "청룡");
+  EXPECT_TRUE(lines[3]->at("Node_3").children().empty());
+  tap(second.at("click"));
+  EXPECT_TRUE(popup.at("panel/Node_Detail").visible);
+  EXPECT_FALSE(popup.at("panel/downArrow").visible);
+  EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Name"), "청룡");
+  EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Num"), "0/1");
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Node_Detail/Button_Submit").enabled);
+  tap(popup.at("panel/Node_Detail/Button_Cancel"));
+  EXPECT_FALSE(popup.at("panel/Node_Detail").visible);
+
+  preview.sample().items[90012] = 1;
+  tap(second.at("click"));
+  EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Num"), "1/1");
+  tap(popup.at("panel/Node_Detail/Button_Submit"));
+  EXPECT_FALSE(popup.at("panel/Node_Detail").visible);
+  EXPECT_EQ(preview.sample().items.at(90012), 0);
+  EXPECT_TRUE(preview.sample().pet.rarePetsActivated.contains(90012));
+  EXPECT_EQ(test::textAt(second, "Text_3"), "");
+  EXPECT_EQ(test::textAt(heldSlot(lines[0]->at("Node_1")), "Text_3"), "미활성화");
+  EXPECT_FALSE(popup.at("panel/Text_Info").visible);
 }
 
 // The arrows step through the pets, and a reached pet's look can be applied, which the badge then marks.
@@ -492,20 +550,15 @@ TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
   EXPECT_FALSE(cells[13]->at("selected").visible);
 }
 
-TEST_F(PlayerSystems, OneStageOfTheAdvancementIsMarkedAtATime) {
+// The column lists the stages that the ship type's levels fill: its eight levels, the first stage.
+TEST_F(PlayerSystems, TheStagesListedAreThoseThatTheLevelsFill) {
   scene::Node& screen = preview.open("PLAYERSYSJOBLVUPLAYER");
   auto& stages = screen.at("left/Image_scrollView_bg/(placed)").children();
-  ASSERT_EQ(stages.size(), 5U);
-  const auto marked = [&stages] {
-    std::vector<bool> arrows;
-    for (const auto& stage : stages) arrows.push_back(stage->at("Image_arrow").visible);
-    return arrows;
-  };
-  EXPECT_EQ(marked(), (std::vector{true, false, false, false, false}));
-  EXPECT_EQ(test::textAt(*stages[2], "Text_1"), "제3단계");
+  ASSERT_EQ(stages.size(), 1U);
+  EXPECT_EQ(test::textAt(*stages[0], "Text_1"), "제1단계");
+  EXPECT_TRUE(stages[0]->at("Image_arrow").visible);
   EXPECT_EQ(test::textAt(screen, "panel/Text_level"), "제1단계");
-  tap(stages[3]->at("Image_touch"));
-  EXPECT_EQ(marked(), (std::vector{false, false, false, true, false}));
+  EXPECT_FALSE(screen.at("left/Image_arrow").visible);
 }
 
 // The card of a ship type opens the advancement of that type, and a tick box stays ticked until it is tapped again.

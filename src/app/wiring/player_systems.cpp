@@ -20,9 +20,11 @@
 #include "data/captain/ship_types.h"
 #include "data/captain/treasure.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -591,30 +593,110 @@ const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
 });
 
 // The grid alone needs only the short back.
-Wire backToGrid(std::string_view button) {
-  return onTap(button, hides("panel/Node_Detail"), hides("panel/Image_di_1"), shows("panel/Image_id"));
+void backToGrid(scene::Node& popup) {
+  popup.at("panel/Node_Detail").visible = false;
+  popup.at("panel/Image_di_1").visible = false;
+  popup.at("panel/Image_id").visible = true;
 }
 
-// Two rows of four rare pets are in view, from the first; the arrow below shows while the catalogue has more.
-void moreRarePetsBelow(Preview& preview, scene::Node& popup) {
-  constexpr std::ptrdiff_t kInView = 2 * 4;
-  const auto& catalogue = preview.tables().load(data::Config_GameData).gameMountDataCache;
-  const auto rare = std::ranges::count(catalogue, data::MountModel::Type::Special, &data::MountModel::type);
-  popup.at("panel/downArrow").visible = rare > kInView;
+/// The rare pets of the catalogue, in its order.
+std::vector<const data::MountModel*> rarePetsOf(Preview& preview) {
+  std::vector<const data::MountModel*> rare;
+  for (const data::MountModel& pet : preview.tables().load(data::Config_GameData).gameMountDataCache) {
+    if (pet.type == data::MountModel::Type::Special) rare.push_back(&pet);
+  }
+  return rare;
+}
+
+// The detail of a rare pet: its name, and its own item, of which activating takes one. With none held, or the pet
+// activated already, the button is grey. The wording of a pet's trait is the game's own, which no table holds: its
+// line keeps the template's.
+void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& pet) {
+  const std::int64_t held = heldOf(preview, pet.itemArr);
+  setText(popup, "panel/Node_Detail/Text_Name", pet.name);
+  fillSlot(preview, popup.at("panel/Node_Detail/icon"), {data::RewardType::Item, pet.itemArr, 1});
+  setText(popup, "panel/Node_Detail/icon/itemNum", "");
+  setText(popup, "panel/Node_Detail/Text_Num", std::to_string(held) + "/1");
+  popup.at<scene::ButtonNode>("panel/Node_Detail/Button_Submit").enabled =
+      held >= 1 && !preview.sample().pet.rarePetsActivated.contains(pet.itemArr);
+}
+
+// The grid lists the rare pets in the catalogue's order, four a row and two rows in view, and the arrows show while
+// rows lie above or below those. A cell shows its pet's head and name, and marks a pet not yet activated; a tap on it
+// opens the pet's detail over the grid. Activated, the pet's item is spent and the pet stays activated for the rest of
+// the run; once all are, the grid says so.
+void rarePetsAreListed(Preview& preview, scene::Node& popup) {
+  constexpr int kPetsInARow = 4;
+  const std::vector<const data::MountModel*> pets = rarePetsOf(preview);
+  scene::Node& list = scrollingList(preview, popup.at("panel/bg"), "list");
+  const int lines = (static_cast<int>(pets.size()) + kPetsInARow - 1) / kPetsInARow;
+  if (lines > 0) placeRows(preview, list, rows("", "ui/home/MountList", lines).cell(575, 130));
+  auto* scroller = dynamic_cast<scene::Scroller*>(&list);
+  const auto showArrows = [&popup, scroller] {
+    const bool grid = !popup.at("panel/Node_Detail").visible;
+    popup.at("panel/upArrow").visible = grid && scroller->offset() > 0.5;
+    popup.at("panel/downArrow").visible = grid && scroller->offset() < scroller->range() - 0.5;
+  };
+  auto chosen = std::make_shared<const data::MountModel*>(nullptr);
+  const auto showGrid = [&preview, &popup, pets] {
+    const auto& activated = preview.sample().pet.rarePetsActivated;
+    popup.at("panel/Text_Info").visible =
+        std::ranges::all_of(pets, [&activated](const data::MountModel* pet) { return activated.contains(pet->itemArr); });
+  };
+  std::vector<std::pair<scene::Node*, const data::MountModel*>> cells;
+  std::size_t next = 0;
+  for (scene::Node* row : rowsOf(list)) {
+    for (int place = 1; place <= kPetsInARow; ++place) {
+      scene::Node& anchor = row->at("Node_" + std::to_string(place));
+      if (next >= pets.size()) {
+        removePlaced(anchor);
+        continue;
+      }
+      const data::MountModel& pet = *pets[next++];
+      scene::Node& cell = heldSlot(anchor);
+      showPicture(cell.at<scene::ImageNode>("Image_2"),
+                  data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, pet.itemArr), {80, 80});
+      setText(cell, "name1", pet.name);
+      cells.emplace_back(&cell, &pet);
+      cell.at("click").touch = true;
+      whenTapped(cell.at("click"), [&preview, &popup, &pet, chosen, showArrows] {
+        *chosen = &pet;
+        showRarePet(preview, popup, pet);
+        popup.at("panel/Node_Detail").visible = true;
+        popup.at("panel/Image_di_1").visible = true;
+        popup.at("panel/Image_id").visible = false;
+        showArrows();
+      });
+    }
+  }
+  const auto markCells = [&preview, cells] {
+    for (const auto& [cell, pet] : cells) {
+      setText(*cell, "Text_3", preview.sample().pet.rarePetsActivated.contains(pet->itemArr) ? "" : "미활성화");
+    }
+  };
+  markCells();
+  showGrid();
+  whenTapped(popup.at("panel/Node_Detail/Button_Cancel"), [&popup, showArrows] {
+    backToGrid(popup);
+    showArrows();
+  });
+  whenTapped(popup.at("panel/Node_Detail/Button_Submit"), [&preview, &popup, chosen, showGrid, markCells, showArrows] {
+    const data::MountModel* pet = *chosen;
+    if (!pet || heldOf(preview, pet->itemArr) < 1) return;
+    if (!preview.sample().pet.rarePetsActivated.insert(pet->itemArr).second) return;
+    preview.sample().items[pet->itemArr] -= 1;
+    markCells();
+    showGrid();
+    backToGrid(popup);
+    showArrows();
+  });
+  preview.everyFrame(popup, [showArrows](double) { showArrows(); });
+  showArrows();
 }
 
 const Wiring rarePets = wiring("ui/home/PlayerSysMountChange").of({
-    holds("panel/bg", "ui/home/MountList").at(6, 124),
-    holds("panel/bg", "ui/home/MountList").at(6, -2),
-    hides("panel/Text_Info"),
-    hides("panel/upArrow"),
-    runs(moreRarePetsBelow),
-    hides("panel/Node_Detail"),
-    hides("panel/Image_di_1"),
-    shows("panel/Image_id"),
-    onTap("panel/bg", shows("panel/Node_Detail"), shows("panel/Image_di_1"), hides("panel/Image_id")),
-    backToGrid("panel/Node_Detail/Button_Cancel"),
-    backToGrid("panel/Node_Detail/Button_Submit"),
+    runs([](Preview&, scene::Node& popup) { backToGrid(popup); }),
+    runs(rarePetsAreListed),
 });
 
 const Wiring petRow = wiring("ui/home/MountList").of({
@@ -626,8 +708,8 @@ const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
 
 constexpr int kStagePoints = 10;
 
-scene::Node& lockOf(scene::Node& screen, int point) {
-  return screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
+scene::Node& pointOf(scene::Node& screen, int point) {
+  return screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point));
 }
 
 /// The sample level of a ship type, 1 to 5.
@@ -635,16 +717,78 @@ int& shipTypeLevel(Preview& preview, int job) {
   return preview.sample().shipTypeLevels.at(static_cast<std::size_t>(job - 1));
 }
 
-// The points of the first stage that the ship type has reached are unlocked; then the material and the money that the
-// next level costs, and with no level left, nothing to pay for.
+/// The stages that a ship type's levels fill, ten a stage, and at least the first.
+int stagesOf(const data::Rows<data::ShipAdvancement>& levels, int job) {
+  int last = 0;
+  while (data::shipAdvancement(levels, job, last + 1)) ++last;
+  return std::max(1, (last + kStagePoints - 1) / kStagePoints);
+}
+
+/// The stage at which a ship type stands: that of its next level, or its last.
+int stageOf(Preview& preview, int job) {
+  const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
+  return std::min(shipTypeLevel(preview, job) / kStagePoints + 1, stagesOf(levels, job));
+}
+
+std::string stageName(int stage) { return "제" + std::to_string(stage) + "단계"; }
+
+/// The advancement material: the item that the levels cost.
+std::optional<int> advancementMaterial(Preview& preview) {
+  const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
+  if (levels.begin() == levels.end()) return std::nullopt;
+  return levels.begin()->itemId;
+}
+
+/// A text of the point's own, made the first time.
+scene::TextNode& pointText(scene::Node& point, const std::string& name, scene::Vec2 place, scene::Vec2 anchor) {
+  if (scene::Node* made = point.find(name)) return *made->as<scene::TextNode>();
+  const scene::NodeRecord record{.name = name, .position = place, .anchor = anchor};
+  auto text = std::make_unique<scene::TextNode>(record, scene::TextRecord{.fontSize = 20});
+  return static_cast<scene::TextNode&>(point.add(std::move(text)));
+}
+
+// A point stands for a level of the stage shown: its number on the badge and the attribute that it adds after the
+// plus, locked until the ship type reaches it. The art names attack alone; another attribute is named in words. A
+// point past the ship type's last level stands for none, and shows only its lock.
+void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
+  const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
+  const int reached = shipTypeLevel(preview, job);
+  for (int point = 1; point <= kStagePoints; ++point) {
+    scene::Node& shown = pointOf(screen, point);
+    const int level = (stage - 1) * kStagePoints + point;
+    const data::ShipAdvancement* row = data::shipAdvancement(levels, job, level);
+    shown.at("Image_5").visible = level > reached;
+    scene::TextNode& word = pointText(shown, "word", {-34, -70}, {0.5, 0.5});
+    scene::TextNode& value = pointText(shown, "value", {15, -70}, {0, 0.5});
+    for (scene::Node* part : {&shown.at("Image_48"), &shown.at("Text_18_Copy_0"), &shown.at("Image_add"),
+                              static_cast<scene::Node*>(&value)}) {
+      part->visible = row != nullptr;
+    }
+    const bool attack = row && row->singelAttr.name == "atk";
+    shown.at("Image_type").visible = attack;
+    word.visible = row && !attack;
+    if (!row) continue;
+    setText(shown, "Text_18_Copy_0", std::to_string(level));
+    word.setText(std::string(attributeWord(row->singelAttr.name)));
+    value.setText(std::to_string(std::lround(row->singelAttr.amount)));
+  }
+}
+
+// The material held, and the material and the money that the next level costs. With no level left, or too little of
+// either to pay for the next, the advance buttons are grey.
 void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   const int reached = shipTypeLevel(preview, job);
-  for (int point = 1; point <= kStagePoints; ++point) lockOf(screen, point).visible = point > reached;
   const data::ShipAdvancement* next =
       data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, reached + 1);
-  for (const char* button : {"panel/Button_17_Copy", "panel/Button_17"}) {
-    screen.at<scene::ButtonNode>(button).enabled = next != nullptr;
+  if (const auto material = advancementMaterial(preview)) {
+    setText(screen, "panel/Text_consume1", std::to_string(heldOf(preview, *material)));
   }
+  const bool affordable = next && heldOf(preview, next->itemId) >= next->itemNum &&
+                          preview.sample().player.silver >= next->needMoney;
+  for (const char* button : {"panel/Button_17_Copy", "panel/Button_17"}) {
+    screen.at<scene::ButtonNode>(button).enabled = affordable;
+  }
+  setText(screen, "panel/Text_level", stageName(stageOf(preview, job)));
   if (!next) return;
   fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, next->itemId, next->itemNum});
   screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
@@ -652,20 +796,60 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));
 }
 
-// In the preview every advance is granted while the table has a next level: it raises the ship type a level, and a
-// fast one as many as there are levels left of the stage. The costs follow.
+/// The stage rows listed on the screen, in order.
+std::vector<scene::Node*> stageRows(scene::Node& screen) {
+  std::vector<scene::Node*> stages;
+  for (const auto& block : screen.at("left/Image_scrollView_bg").children()) {
+    for (const auto& row : block->children()) stages.push_back(row.get());
+  }
+  return stages;
+}
+
+// The column lists a row for each stage that the ship type's levels fill, and the one at which it stands is marked and
+// shown; a tap on another shows that stage's points. An advance takes the next level for the material and the money
+// that it costs, and a fast one as many as there are levels left of the stage that can be paid for. The costs, the
+// locks and the purse follow.
 Wire advancesShipType(int job) {
   return runs([job](Preview& preview, scene::Node& screen) {
+    scene::Node& column = screen.at("left/Image_scrollView_bg");
+    removePlaced(column);
+    const int stages = stagesOf(preview.tables().load(data::Config_SoldierAdvanced), job);
+    placeRows(preview, column, rows("", "ui/home/PlayerSysJobTitleItem", stages).cell(170, 80));
+    // Five rows fill the column; the arrow under it points to more.
+    constexpr int kStagesInView = 5;
+    screen.at("left/Image_arrow").visible = stages > kStagesInView;
+    const std::vector<scene::Node*> rows = stageRows(screen);
+    const auto show = [&preview, &screen, job, rows](int stage) {
+      for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row]->at("Image_arrow").visible = static_cast<int>(row) + 1 == stage;
+      }
+      showPoints(preview, screen, job, stage);
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      const int stage = static_cast<int>(row) + 1;
+      setText(*rows[row], "Text_1", stageName(stage));
+      whenTapped(rows[row]->at("Image_touch"), [show, stage] { show(stage); });
+    }
+    show(stageOf(preview, job));
     showAdvancement(preview, screen, job);
     for (const auto& [button, points] : {std::pair{"panel/Button_17_Copy", 1}, {"panel/Button_17", kStagePoints}}) {
-      whenTapped(screen.at(button), [&preview, &screen, job, points] {
+      whenTapped(screen.at(button), [&preview, &screen, job, points, show] {
         const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
         int& level = shipTypeLevel(preview, job);
-        for (int left = points; left > 0 && level < kStagePoints; --left) {
-          if (!data::shipAdvancement(levels, job, level + 1)) break;
+        const int stage = stageOf(preview, job);
+        for (int left = points; left > 0; --left) {
+          const data::ShipAdvancement* next = data::shipAdvancement(levels, job, level + 1);
+          if (!next || heldOf(preview, next->itemId) < next->itemNum || preview.sample().player.silver < next->needMoney) {
+            break;
+          }
+          preview.sample().items[next->itemId] -= next->itemNum;
+          preview.sample().player.silver -= next->needMoney;
           ++level;
+          if (level % kStagePoints == 0) break;
         }
+        show(stage);
         showAdvancement(preview, screen, job);
+        showPurse(preview, &screen);
       });
     }
   });
@@ -686,8 +870,21 @@ Wire cardOfShipType(int type) {
   });
 }
 
+// The material held, and on each card the stage at which its ship type stands.
+void showShipTypes(Preview& preview, scene::Node& page) {
+  if (const auto material = advancementMaterial(preview)) {
+    fillSlot(preview, page.at("ProjectNode_104"), {data::RewardType::Item, *material, 1});
+    setText(page, "ProjectNode_104/itemNum", "");
+    setText(page, "Text_57", std::to_string(heldOf(preview, *material)));
+  }
+  for (int job = 1; job <= 5; ++job) {
+    setText(page, "ProjectNode_" + std::to_string(job) + "/Text_level", stageName(stageOf(preview, job)));
+  }
+}
+
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
     each(1, 5, cardOfShipType),
+    runs(showShipTypes),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
@@ -749,27 +946,9 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
     opens("Image_job", "PLAYERSYSJOBLVUPLAYER"),
 });
 
-// The stages stand in order; the current one, the first, is marked and named beside the ship, and a tap marks another.
-void stagesAreChosen(Preview&, scene::Node& screen) {
-  std::vector<scene::Node*> stages;
-  for (const auto& block : screen.at("left/Image_scrollView_bg").children()) {
-    for (const auto& row : block->children()) stages.push_back(row.get());
-  }
-  for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-    stages[stage]->at<scene::TextNode>("Text_1").setText("제" + std::to_string(stage + 1) + "단계");
-    stages[stage]->at("Image_arrow").visible = stage == 0;
-    if (stage == 0) screen.at<scene::TextNode>("panel/Text_level").setText(stages[stage]->at<scene::TextNode>("Text_1").text);
-    whenTapped(stages[stage]->at("Image_touch"), [stages, chosen = stages[stage]] {
-      for (scene::Node* other : stages) other->at("Image_arrow").visible = other == chosen;
-    });
-  }
-}
-
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     hides("node_top/bg_top/Image_name_bg/Image_name"),
     advancesShipType(1),
-    rows("left/Image_scrollView_bg", "ui/home/PlayerSysJobTitleItem", 5).cell(170, 80),
-    runs(stagesAreChosen),
 });
 
 }  // namespace
