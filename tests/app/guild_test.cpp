@@ -107,6 +107,12 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", letter + "/selected", {}, true},
           {"FACTIONAFFAIRCHANGEFLAG", {letter, letter}, "", letter + "/selected", {}, false},
           {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", flagPanel + "wordcolor", {}, false},
+          // The one war declared today is in battle; the level's other two slots are free, and none is locked.
+          {"COUNTRYWARINFO", {}, "", "panel/c2/kexuanzhan", {}, true},
+          {"COUNTRYWARINFO", {}, "", "panel/c3/kexuanzhan", {}, true},
+          {"COUNTRYWARINFO", {}, "", "panel/c3/kaiqi", {}, false},
+          {"COUNTRYWARINFO", {}, "", "panel/c2/lookup", {}, false},
+          {"COUNTRYWARINFO", {"panel/c3"}, "ui/faction/DeclareWarUI"},
           // The card in battle names the port whose battle it looks on.
           {"COUNTRYWARINFO", {}, "", "panel/c1/zhandouzhong/guanka", test::shipped(data::Config_City).at(2).name},
           {"COUNTRYWARINFO",
@@ -272,6 +278,30 @@ TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {
   EXPECT_EQ(editor.at<scene::ButtonNode>("panel/Button_old").face().name, "common2_kongjian_01.png");
   tap("panel/Button_new");
   EXPECT_EQ(editor.at<scene::ButtonNode>("panel/Button_old").face().name, "common2_kongjian_02.png");
+}
+
+// The preview follows the style as well as the colour, the letter is typed into its box, one character, and the flag
+// confirmed goes back to the founding dialog as its badge.
+TEST_F(GuildScreens, TheChosenFlagIsTypedDrawnAndHandedBack) {
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  scene::Node& founding = preview.open("CREATEFACTIONUI");
+  tap(founding.at("panel/Button_20"));
+  scene::Node& editor = top();
+  ASSERT_EQ(screen(), "ui/palace/FactionAffairChangeFlag");
+  tap(options + "style/q3");
+  tap(options + "stylecolor/p2");
+  EXPECT_EQ(editor.at<scene::ImageNode>("panel/oldFlagNode/panel/junqi").texture.name, "common_qizhi_23.png");
+  auto& letter = editor.at<scene::TextField>(options + "letterField");
+  // The letter's row is the last of the options, under those in view.
+  auto& scroll = editor.at<scene::ScrollNode>("panel/oldFlagNode/panel/ScrollView_2");
+  scroll.scrollTo(scroll.range());
+  tap(letter);
+  preview.type("북해");
+  EXPECT_EQ(letter.text, "북");
+  tap(editor.at("panel/queding"));
+  preview.advance(0);
+  EXPECT_EQ(screen(), "ui/palace/CreateFactionUI");
+  EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_23.png");
 }
 
 // Only once every application is answered does the list say that nobody asks.

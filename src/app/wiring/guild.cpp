@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "app/connect.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/economy/vip.h"
@@ -407,11 +409,42 @@ void tabsLightWhenCurrent(Preview&, scene::Node& editor) {
   for (const char* tab : {"panel/Button_old", "panel/Button_new"}) editor.at<scene::ButtonNode>(tab).pressed = {};
 }
 
-// The flag tab shows the editor as it opens; the badge tab the other options.
+constexpr std::string_view kFlagChoices = "panel/ScrollView_2/";
+
+/// The number of the choice of a row whose frame is shown, counted from 1; the first while none is.
+int chosenIn(scene::Node& row, std::string_view cell, int count) {
+  for (int n = 1; n <= count; ++n) {
+    if (row.at(std::string(cell) + std::to_string(n) + "/xuanzhong").visible) return n;
+  }
+  return 1;
+}
+
+/// The flag that an options panel composes: its colour's and its style's picture.
+std::string chosenFlag(scene::Node& options) {
+  const std::string choices = std::string(kFlagChoices);
+  const int style = chosenIn(options.at(choices + "style"), "q", 4);
+  const int colour = chosenIn(options.at(choices + "stylecolor"), "p", 5);
+  return "common_qizhi_" + std::to_string(colour) + std::to_string(style) + ".png";
+}
+
+// The flag tab shows the editor as it opens; the badge tab the other options. Confirmed while a guild is being founded,
+// the flag of the options in view goes back to the founding dialog's badge.
+void flagGoesBack(Preview& preview, scene::Node& editor) {
+  scene::Node& confirm = editor.at("panel/queding");
+  whenTapped(confirm, [&preview, &editor, close = confirm.onTap] {
+    scene::Node& shown = editor.at(editor.at("panel/oldNode").visible ? "panel/oldNode" : "panel/oldFlagNode");
+    if (scene::Node* founding = preview.findOpen("ui/palace/CreateFactionUI")) {
+      showPicture(founding->at<scene::ImageNode>("panel/flag_bg"), chosenFlag(shown), {62, 76});
+    }
+    if (close) close();
+  });
+}
+
 const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
     runs(tabsLightWhenCurrent),
     tabs({tab("panel/Button_old", shows("panel/oldFlagNode")), tab("panel/Button_new", shows("panel/oldNode"))}),
     closes("panel/queding"),
+    runs(flagGoesBack),
 });
 
 // The arrows show while the options can scroll further their way.
@@ -425,13 +458,48 @@ void arrowsFollowTheOptions(Preview& preview, scene::Node& panel) {
 
 const std::string kLetter = "panel/ScrollView_2/textcolor/Text_1";
 
-// The preview flag takes the colour that is chosen. The letter's colour is chosen on its sample, which a tap marks;
-// the swatches of letter colours would stand over it, and stay hidden.
+// The preview flag is drawn again whenever a style or a colour is chosen.
+void flagFollowsTheChoices(Preview&, scene::Node& options) {
+  const auto redraw = [&options] {
+    showPicture(options.at<scene::ImageNode>("panel/junqi"), chosenFlag(options), {102, 126});
+  };
+  redraw();
+  const std::string choices(kFlagChoices);
+  for (const auto& [row, cell, count] : {std::tuple{"style/", "q", 4}, {"stylecolor/", "p", 5}}) {
+    for (int n = 1; n <= count; ++n) {
+      scene::Node& choice = options.at(choices + row + cell + std::to_string(n));
+      whenTapped(choice, [redraw, chosen = choice.onTap] {
+        if (chosen) chosen();
+        redraw();
+      });
+    }
+  }
+}
+
+// The letter is typed into its box: one character, as the row's caption says. The grey sample letter is the box's
+// prompt.
+void letterIsTyped(Preview&, scene::Node& options) {
+  const std::string choices(kFlagChoices);
+  const scene::Node& box = options.at(choices + "word");
+  auto& sample = options.at<scene::TextNode>(choices + "Text_16");
+  auto& typed = options.at<scene::TextNode>(choices + "txtword");
+  sample.visible = false;
+  typed.visible = false;
+  const scene::NodeRecord place{
+      .name = "letterField", .touch = true, .position = box.position, .anchor = box.anchor, .size = box.size};
+  const scene::TextFieldRecord entry{.prompt = sample.text, .fontSize = typed.fontSize, .maxLength = 1};
+  options.at("panel/ScrollView_2").add(std::make_unique<scene::TextField>(place, entry));
+}
+
+// The letter's colour is chosen on its sample, which a tap marks; the swatches of letter colours would stand over it,
+// and stay hidden.
 const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
-    tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#", paints("panel/junqi", "common_qizhi_#1.png", {102, 126})))}).lighting("xuanzhong"),
+    tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#"))}).lighting("xuanzhong"),
     toggles(kLetter, kLetter + "/selected"),
     runs(arrowsFollowTheOptions),
     runs([](Preview& preview, scene::Node& node) { node.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name); }),
+    runs(flagFollowsTheChoices),
+    runs(letterIsTyped),
 });
 
 const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
@@ -540,19 +608,38 @@ const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
     closes("panel/abandon"),
 });
 
-// One slot in each state. The port in battle is the one that the guild's war is fought over.
+// The slots of the wars declared today are in battle, the first over the port that the guild's war is fought over; the
+// rest of the slots that the guild's level gives are free, and those above them locked. How long a war has left is the
+// server's: its countdown keeps the template's.
+void showDeclarationSlots(Preview& preview, scene::Node& list) {
+  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
+  if (!level) return;
+  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::string card = "panel/c" + std::to_string(slot) + "/";
+    const bool locked = level->isDeclarationSlotLocked(slot);
+    const bool inBattle = !locked && slot <= preview.sample().guild.declarations;
+    list.at(card + "zhandouzhong").visible = inBattle;
+    list.at(card + "lookup").visible = inBattle;
+    list.at(card + "kexuanzhan").visible = !locked && !inBattle;
+    list.at(card + "kaiqi").visible = locked;
+    if (inBattle && port) list.at<scene::TextNode>(card + "zhandouzhong/guanka").setText(port->name);
+  }
+}
+
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
+    runs(showDeclarationSlots),
+    each(1, 3, opens("panel/c#/lookup", "CITYWARSETUPUI")),
+    // A free slot leads to the declaration of a war.
     runs([](Preview& preview, scene::Node& list) {
-      if (const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar)) {
-        list.at<scene::TextNode>("panel/c1/zhandouzhong/guanka").setText(port->name);
+      for (int slot = 1; slot <= 3; ++slot) {
+        scene::Node& card = list.at("panel/c" + std::to_string(slot));
+        card.touch = true;
+        whenTapped(card, [&preview, &free = card.at("kexuanzhan")] {
+          if (free.visible) preview.open("DECLAREWARUI");
+        });
       }
     }),
-    shows("panel/c1/zhandouzhong"),
-    shows("panel/c1/lookup"),
-    shows("panel/c2/kexuanzhan"),
-    shows("panel/c3/kaiqi"),
-    opens("panel/c1/lookup", "CITYWARSETUPUI"),
-    opens("panel/c2", "DECLAREWARUI"),
 });
 
 // The camp, and the fallen captains of the sea battle.
