@@ -140,6 +140,8 @@ struct Sample {
     /// Hours since the player last left a guild; none for a player who never has.
     std::optional<double> hoursSinceLeaving;
     std::string name = "북해 함대";
+    /// The notice that its master has put up.
+    std::string notice = "오늘도 대해전에서 만납시다!";
     int level = 1;
     /// The six members that its member list shows.
     int members = 6;

@@ -304,6 +304,43 @@ TEST_F(GuildScreens, TheChosenFlagIsTypedDrawnAndHandedBack) {
   EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_23.png");
 }
 
+// The player, the master, may act on a deputy but not accuse the master; on its own row it has only the information.
+TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
+  scene::Node& members = preview.open("ui/palace/FactionMNodeList");
+  const auto allowed = [this] {
+    std::vector<bool> on;
+    for (const char* button : {"Button_5", "Button_7", "Button_4", "Button_2", "Button_1", "Button_6"}) {
+      on.push_back(top().at<scene::ButtonNode>(std::string("panel/Node_1/") + button).enabled);
+    }
+    return on;
+  };
+  tap(members.at("2/liang"));
+  ASSERT_EQ(screen(), "ui/palace/MemberOperationUI");
+  EXPECT_EQ(allowed(), (std::vector{true, true, true, true, true, false}));
+  preview.close(top());
+  tap(members.at("1/liang"));
+  EXPECT_EQ(allowed(), (std::vector{false, true, false, false, false, false}));
+  preview.close(top());
+
+  // A plain member may only write, look and accuse the master.
+  preview.sample().guild.post = 5;
+  scene::Node& asMember = preview.open("ui/palace/FactionMNodeList");
+  tap(asMember.at("1/liang"));
+  EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, true}));
+}
+
+// The map shows the territories of the guild's two ports alone.
+TEST_F(GuildScreens, TheTerritoryMapMarksTheGuildsPorts) {
+  scene::Node* tiles = preview.open("COUNTRYWARMANOR").find("panel/container/root/rootContainer/Node_1");
+  ASSERT_NE(tiles, nullptr);
+  for (const auto& [shape, shown] :
+       {std::pair{"cityBg1", true}, {"cityBg4", true}, {"cityBg2", false}, {"cityBg80", false}}) {
+    scene::Node* found = tiles->search(shape);
+    ASSERT_NE(found, nullptr) << shape;
+    EXPECT_EQ(found->visible, shown) << shape;
+  }
+}
+
 // Only once every application is answered does the list say that nobody asks.
 TEST_F(GuildScreens, TheEmptyListNoteReturnsAfterTheLastApplication) {
   Node& popup = preview.open("APPLYMEM");

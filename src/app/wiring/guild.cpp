@@ -254,7 +254,9 @@ const Wiring applications = wiring("ui/palace/ApplyMem").of({
 const Wiring application = wiring("ui/palace/ApplyNode").of({onTap("admit", hides("")), onTap("refuse", hides(""))});
 
 const Wiring notice = wiring("ui/palace/FactionNotice").of({
-    says("panel/notice", "오늘도 대해전에서 만납시다!"),
+    runs([](Preview& preview, scene::Node& popup) {
+      popup.at<scene::TextNode>("panel/notice").setText(preview.sample().guild.notice);
+    }),
     closes(""),
     closes("panel/Button_44"),
 });
@@ -278,7 +280,38 @@ void namePosts(Preview& preview, scene::Node& block) {
   }
 }
 
-const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePosts)});
+// What the player's post allows on a member: the mail and the information on anyone else; above the member's post, the
+// master and the deputies expel and post; the master alone hands the post over, and the others may accuse the master.
+// On the player's own row there is only the information. The menu greys what is not allowed.
+void allowActions(scene::Node& menu, int own, int post, bool self) {
+  constexpr int kMaster = 1;
+  constexpr int kDeputy = 2;
+  const bool ranksAbove = !self && own < post && own <= kDeputy;
+  const std::pair<const char*, bool> allowed[] = {
+      {"Button_5", !self},
+      {"Button_7", true},
+      {"Button_4", ranksAbove},
+      {"Button_2", ranksAbove},
+      {"Button_1", !self && own == kMaster},
+      {"Button_6", !self && post == kMaster && own != kMaster},
+  };
+  for (const auto& [button, on] : allowed) menu.at<scene::ButtonNode>(std::string("panel/Node_1/") + button).enabled = on;
+}
+
+void actionsByPost(Preview& preview, scene::Node& block) {
+  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
+  const int own = preview.sample().guild.post;
+  for (int row = 1; row <= 6; ++row) {
+    const int post = std::min(row, guild.position.FACTION_MASSES);
+    scene::Node& back = block.at(std::to_string(row) + "/liang");
+    whenTapped(back, [&preview, own, post, self = row == own, open = back.onTap] {
+      if (open) open();
+      if (scene::Node* menu = preview.findOpen("ui/palace/MemberOperationUI")) allowActions(*menu, own, post, self);
+    });
+  }
+}
+
+const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePosts), runs(actionsByPost)});
 
 const Wiring memberRow = wiring("ui/palace/FactionMNode").of({opens("liang", "MEMBEROPERATIONUI")});
 
@@ -540,8 +573,24 @@ void showDelivery(Preview& preview, scene::Node& screen) {
   screen.at("panel/Image_top/nomanor").visible = fund == 0;
 }
 
+// The map marks the guild's own ports: of the territories among its tiles, only theirs show.
+void markHeldPorts(Preview& preview, scene::Node& screen) {
+  scene::Node* tiles = screen.find("panel/container/root/rootContainer/Node_1");
+  scene::Node* first = tiles ? tiles->search("cityBg1") : nullptr;
+  scene::Node* shapes = first ? first->parent() : nullptr;
+  if (!shapes) return;
+  const std::vector<int>& held = preview.sample().guild.ports;
+  for (const auto& shape : shapes->children()) {
+    const std::string_view name = shape->name;
+    if (!name.starts_with("cityBg")) continue;
+    const auto port = trailingNumber(name);
+    shape->visible = port && std::ranges::find(held, *port) != held.end();
+  }
+}
+
 const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     runs(showQuotas),
+    runs(markHeldPorts),
     runs(showDelivery),
     passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
