@@ -149,6 +149,8 @@ struct Sample {
     std::int64_t fund = 800000;
     /// The ports that it holds, by their keys in Config_City: a large and a medium one, within the caps of level 1.
     std::vector<int> ports = {1, 4};
+    /// Whether the income that its ports have earned since the last hour is collected: not yet.
+    bool incomeCollected = false;
     /// The port next to them that its war is fought over.
     int portAtWar = 2;
     /// The player's post, 1 the master to 5 a plain member: the master may declare war.

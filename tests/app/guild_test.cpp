@@ -341,6 +341,22 @@ TEST_F(GuildScreens, TheTerritoryMapMarksTheGuildsPorts) {
   }
 }
 
+// The held ports' hour of silver is collected once: the dot that calls for it goes, and the button greys.
+TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
+  scene::Node& territory = preview.open("COUNTRYWARMANOR");
+  EXPECT_TRUE(territory.at("panel/Button_2/tishi").visible);
+  tap(territory.at("panel/Button_2"));
+  scene::Node& status = top();
+  ASSERT_EQ(screen(), "ui/palace/CountryInfo");
+  const std::int64_t silver = preview.sample().player.silver;
+  tap(status.at("panel/Button_onekey"));
+  EXPECT_EQ(preview.sample().player.silver, silver + 20000 + 10000);
+  EXPECT_FALSE(status.at<scene::ButtonNode>("panel/Button_onekey").enabled);
+  EXPECT_FALSE(territory.at("panel/Button_2/tishi").visible);
+  tap(status.at("panel/Button_onekey"));
+  EXPECT_EQ(preview.sample().player.silver, silver + 30000);
+}
+
 // Only once every application is answered does the list say that nobody asks.
 TEST_F(GuildScreens, TheEmptyListNoteReturnsAfterTheLastApplication) {
   Node& popup = preview.open("APPLYMEM");

@@ -550,6 +550,8 @@ int portsHeldOf(Preview& preview, data::PortClass portClass) {
   }));
 }
 
+std::vector<data::Reward> heldPortsSilver(Preview& preview);
+
 // Each row counts the held ports of its class against the cap of the guild's level.
 void showQuotas(Preview& preview, scene::Node& screen) {
   const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
@@ -573,6 +575,24 @@ void showDelivery(Preview& preview, scene::Node& screen) {
   screen.at("panel/Image_top/nomanor").visible = fund == 0;
 }
 
+// The status button's dot calls while the held ports' income waits to be collected, and goes once it is.
+void dotWhileIncomeWaits(Preview& preview, scene::Node& screen) {
+  scene::Node& dot = screen.at("panel/Button_2/tishi");
+  const auto show = [&preview, &dot] { dot.visible = !heldPortsSilver(preview).empty(); };
+  show();
+  scene::Node& status = screen.at("panel/Button_2");
+  whenTapped(status, [&preview, show, opened = status.onTap] {
+    if (opened) opened();
+    if (scene::Node* popup = preview.findOpen("ui/palace/CountryInfo")) {
+      scene::Node& collect = popup->at("panel/Button_onekey");
+      whenTapped(collect, [show, collected = collect.onTap] {
+        if (collected) collected();
+        show();
+      });
+    }
+  });
+}
+
 // The map marks the guild's own ports: of the territories among its tiles, only theirs show.
 void markHeldPorts(Preview& preview, scene::Node& screen) {
   scene::Node* tiles = screen.find("panel/container/root/rootContainer/Node_1");
@@ -594,6 +614,7 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     runs(showDelivery),
     passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
+    runs(dotWhileIncomeWaits),
     opens("panel/Button_3", "COUNTRYREWARDANDINFO"),
     onTap("panel/list/open", hides("panel/list"), shows("panel/list1")),
     onTap("panel/list1/close", hides("panel/list1"), shows("panel/list")),
@@ -619,6 +640,7 @@ void showHeldPorts(Preview& preview, scene::Node& popup) {
 
 // Collected at once, the held ports pay their hour's silver together. Their merit is no reward that the popup shows.
 std::vector<data::Reward> heldPortsSilver(Preview& preview) {
+  if (preview.sample().guild.incomeCollected) return {};
   const auto& ports = preview.tables().load(data::Config_City);
   const auto& incomes = preview.tables().load(data::Config_CityReward);
   std::int64_t silver = 0;
@@ -631,12 +653,24 @@ std::vector<data::Reward> heldPortsSilver(Preview& preview) {
   return {{data::RewardType::Silver, 1, silver}};
 }
 
+// Collected, the income is gone until the ports have earned again, which the server's clock tells: the button greys.
+void incomeIsCollectedOnce(Preview& preview, scene::Node& popup) {
+  auto& collect = popup.at<scene::ButtonNode>("panel/Button_onekey");
+  collect.enabled = !heldPortsSilver(preview).empty();
+  whenTapped(collect, [&preview, &collect, paid = collect.onTap] {
+    if (paid) paid();
+    preview.sample().guild.incomeCollected = true;
+    collect.enabled = false;
+  });
+}
+
 const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
     runs(showHeldPorts),
     opens("panel/Button_fq", "ABANDONCITY"),
     pays("panel/Button_onekey", heldPortsSilver),
+    runs(incomeIsCollectedOnce),
 });
 
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
