@@ -102,6 +102,8 @@ struct Sample {
     int exp = 2;
     /// The levels of its four skills, left to right, of the ten that the skill costs run through: each at its first.
     std::array<int, 4> skillLevels = {1, 1, 1, 1};
+    /// The rare pets activated, by their items: none yet.
+    std::set<int> rarePetsActivated;
   } pet;
 
   /// The player's treasure: its first stage, halfway through it.
@@ -138,6 +140,8 @@ struct Sample {
     /// Hours since the player last left a guild; none for a player who never has.
     std::optional<double> hoursSinceLeaving;
     std::string name = "북해 함대";
+    /// The notice that its master has put up.
+    std::string notice = "오늘도 대해전에서 만납시다!";
     int level = 1;
     /// The six members that its member list shows.
     int members = 6;
@@ -145,6 +149,8 @@ struct Sample {
     std::int64_t fund = 800000;
     /// The ports that it holds, by their keys in Config_City: a large and a medium one, within the caps of level 1.
     std::vector<int> ports = {1, 4};
+    /// Whether the income that its ports have earned since the last hour is collected: not yet.
+    bool incomeCollected = false;
     /// The port next to them that its war is fought over.
     int portAtWar = 2;
     /// The player's post, 1 the master to 5 a plain member: the master may declare war.

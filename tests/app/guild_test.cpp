@@ -107,6 +107,12 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", letter + "/selected", {}, true},
           {"FACTIONAFFAIRCHANGEFLAG", {letter, letter}, "", letter + "/selected", {}, false},
           {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", flagPanel + "wordcolor", {}, false},
+          // The one war declared today is in battle; the level's other two slots are free, and none is locked.
+          {"COUNTRYWARINFO", {}, "", "panel/c2/kexuanzhan", {}, true},
+          {"COUNTRYWARINFO", {}, "", "panel/c3/kexuanzhan", {}, true},
+          {"COUNTRYWARINFO", {}, "", "panel/c3/kaiqi", {}, false},
+          {"COUNTRYWARINFO", {}, "", "panel/c2/lookup", {}, false},
+          {"COUNTRYWARINFO", {"panel/c3"}, "ui/faction/DeclareWarUI"},
           // The card in battle names the port whose battle it looks on.
           {"COUNTRYWARINFO", {}, "", "panel/c1/zhandouzhong/guanka", test::shipped(data::Config_City).at(2).name},
           {"COUNTRYWARINFO",
@@ -272,6 +278,83 @@ TEST_F(GuildScreens, TheFlagPreviewTakesTheChosenColour) {
   EXPECT_EQ(editor.at<scene::ButtonNode>("panel/Button_old").face().name, "common2_kongjian_01.png");
   tap("panel/Button_new");
   EXPECT_EQ(editor.at<scene::ButtonNode>("panel/Button_old").face().name, "common2_kongjian_02.png");
+}
+
+// The preview follows the style as well as the colour, the letter is typed into its box, one character, and the flag
+// confirmed goes back to the founding dialog as its badge.
+TEST_F(GuildScreens, TheChosenFlagIsTypedDrawnAndHandedBack) {
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  scene::Node& founding = preview.open("CREATEFACTIONUI");
+  tap(founding.at("panel/Button_20"));
+  scene::Node& editor = top();
+  ASSERT_EQ(screen(), "ui/palace/FactionAffairChangeFlag");
+  tap(options + "style/q3");
+  tap(options + "stylecolor/p2");
+  EXPECT_EQ(editor.at<scene::ImageNode>("panel/oldFlagNode/panel/junqi").texture.name, "common_qizhi_23.png");
+  auto& letter = editor.at<scene::TextField>(options + "letterField");
+  // The letter's row is the last of the options, under those in view.
+  auto& scroll = editor.at<scene::ScrollNode>("panel/oldFlagNode/panel/ScrollView_2");
+  scroll.scrollTo(scroll.range());
+  tap(letter);
+  preview.type("북해");
+  EXPECT_EQ(letter.text, "북");
+  tap(editor.at("panel/queding"));
+  preview.advance(0);
+  EXPECT_EQ(screen(), "ui/palace/CreateFactionUI");
+  EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_23.png");
+}
+
+// The player, the master, may act on a deputy but not accuse the master; on its own row it has only the information.
+TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
+  scene::Node& members = preview.open("ui/palace/FactionMNodeList");
+  const auto allowed = [this] {
+    std::vector<bool> on;
+    for (const char* button : {"Button_5", "Button_7", "Button_4", "Button_2", "Button_1", "Button_6"}) {
+      on.push_back(top().at<scene::ButtonNode>(std::string("panel/Node_1/") + button).enabled);
+    }
+    return on;
+  };
+  tap(members.at("2/liang"));
+  ASSERT_EQ(screen(), "ui/palace/MemberOperationUI");
+  EXPECT_EQ(allowed(), (std::vector{true, true, true, true, true, false}));
+  preview.close(top());
+  tap(members.at("1/liang"));
+  EXPECT_EQ(allowed(), (std::vector{false, true, false, false, false, false}));
+  preview.close(top());
+
+  // A plain member may only write, look and accuse the master.
+  preview.sample().guild.post = 5;
+  scene::Node& asMember = preview.open("ui/palace/FactionMNodeList");
+  tap(asMember.at("1/liang"));
+  EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, true}));
+}
+
+// The map shows the territories of the guild's two ports alone.
+TEST_F(GuildScreens, TheTerritoryMapMarksTheGuildsPorts) {
+  scene::Node* tiles = preview.open("COUNTRYWARMANOR").find("panel/container/root/rootContainer/Node_1");
+  ASSERT_NE(tiles, nullptr);
+  for (const auto& [shape, shown] :
+       {std::pair{"cityBg1", true}, {"cityBg4", true}, {"cityBg2", false}, {"cityBg80", false}}) {
+    scene::Node* found = tiles->search(shape);
+    ASSERT_NE(found, nullptr) << shape;
+    EXPECT_EQ(found->visible, shown) << shape;
+  }
+}
+
+// The held ports' hour of silver is collected once: the dot that calls for it goes, and the button greys.
+TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
+  scene::Node& territory = preview.open("COUNTRYWARMANOR");
+  EXPECT_TRUE(territory.at("panel/Button_2/tishi").visible);
+  tap(territory.at("panel/Button_2"));
+  scene::Node& status = top();
+  ASSERT_EQ(screen(), "ui/palace/CountryInfo");
+  const std::int64_t silver = preview.sample().player.silver;
+  tap(status.at("panel/Button_onekey"));
+  EXPECT_EQ(preview.sample().player.silver, silver + 20000 + 10000);
+  EXPECT_FALSE(status.at<scene::ButtonNode>("panel/Button_onekey").enabled);
+  EXPECT_FALSE(territory.at("panel/Button_2/tishi").visible);
+  tap(status.at("panel/Button_onekey"));
+  EXPECT_EQ(preview.sample().player.silver, silver + 30000);
 }
 
 // Only once every application is answered does the list say that nobody asks.

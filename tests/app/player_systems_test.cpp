@@ -182,78 +182,90 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
       });
 }
 
-TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
-  // In the preview every advance is granted: it raises the ship type a level, which unlocks the stage's next point.
-  // The first ship type has reached its second level.
-  const auto lock = [](int point) { return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5"; };
-  const std::string cell = "Image_305/(placed)/Node";
+// An advance takes the next level for the material and the money that the level costs; with too little material the
+// advance buttons are grey and take nothing. The first ship type has reached its second level, and the sample player
+// holds none of the material.
+TEST_F(PlayerSystems, AnAdvanceTakesTheNextLevelForItsMaterialAndMoney) {
+  const auto point = [](int point, std::string_view part) {
+    return "panel/ProjectNode_10_Copy_" + std::to_string(point) + "/" + std::string(part);
+  };
+  const std::string page = "ui/home/PlayerSysJobAdvanceNode";
   test::play(*this,
              {
-                 {"ui/home/PlayerSysJobAdvanceNode", {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
-                 {"ui/home/PlayerSysJobAdvanceNode",
-                  {"ProjectNode_3/Image_job"},
-                  "ui/home/PlayerSysJobLvUpLayer",
-                  "panel/Text_consume4",
-                  "20000"},
-                 {"ui/home/PlayerSysJobAdvanceNode",
-                  {"ProjectNode_3/Image_job"},
-                  "ui/home/PlayerSysJobLvUpLayer",
-                  lock(1),
-                  {},
-                  true},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(2), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(3), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "30000"},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume3", "10"},
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", lock(3), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(4), {}, true},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "35000"},
-                 // The overview shows the totals of the three levels reached: defence, HP and hit.
-                 {"PLAYERSYSJOBATTR", {}, "", "def", "180"},
-                 {"PLAYERSYSJOBATTR", {}, "", "maxHp", "1800"},
-                 {"PLAYERSYSJOBATTR", {}, "", "hitValue", "18"},
-                 {"PLAYERSYSJOBATTR", {}, "", "atk", "0"},
-                 {"PLAYERSYSJOBATTR", {}, "", "Button_4/text", "포함"},
-                 {"PLAYERSYSJOBATTR", {"Button_3"}, "", "def", "0"},
-                 // The tables give the first ship type eight levels.
-                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", lock(8), {}, false},
-                 {"PLAYERSYSJOBLVUPLAYER", {}, "", lock(9), {}, true},
-                 {"PLAYERSYSJOBATTR", {}, "", "atk", "360"},
-                 // A pet at level 2 against level 3, and a treasure halfway through its first stage.
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
-                 {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
-                 // Its four skills at their first level, of the ten that the skill costs run through.
-                 {"ui/home/PlayerSysSaddle", {}, "", "Image_Sk4/Text_SkLv", "1"},
-                 // No advancement level grants a skill for all ship types, so each line stands at +0%.
-                 {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des3", "최대 HP +0%"},
-                 {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des7", "근성 +0%"},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
-                 // Stage 1 raises defence by 2, stage 2 by 4.
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
-                 // The one treasure, named by its system, and no strip of others.
-                 {"ui/home/PlayerSysTreasure", {}, "", "pos/(placed)/Node/Text_1", "보물"},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Image_Bg", {}, {}, 0},
-                 {"ui/home/PlayerSysTreasure", {}, "", "Text_E20", "2"},
-                 // Fragments are picked one by one, or all at once.
-                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", cell + "/selected", {}, true},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", cell + "/selected", {}, true},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_4"}, "ui/home/PlayerSysSelectSoul"},
-                 // The refining at its first level with 12 of the 30 that it asks; a slot of fragments adds 5, and
-                 // twelve fill the first level and the second, and leave 7 of the third.
-                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
-                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
-                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
-                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_72_Copy_Copy_0", "경험치 +0"},
-                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +5"},
-                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +60"},
-                 // Fourteen rare pets take four rows of four, two of which are in view.
-                 {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
-                 {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
+                 {page, {}, "", "Text_57", "0"},
+                 {page, {}, "", "ProjectNode_1/Text_level", "제1단계"},
+                 {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer"},
+                 {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer", "panel/Text_consume4", "20000"},
+                 {page, {"ProjectNode_3/Image_job"}, "ui/home/PlayerSysJobLvUpLayer", point(1, "Image_5"), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", point(3, "Image_5"), {}, true},
+                 {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(3, "Image_5"), {}, true},
              });
+  EXPECT_FALSE(preview.open("PLAYERSYSJOBLVUPLAYER").at<scene::ButtonNode>("panel/Button_17_Copy").enabled);
+
+  // With 25 of the material, one level and then the one that the 15 left pay for.
+  preview.sample().items[30099] = 25;
+  const std::int64_t silver = preview.sample().player.silver;
+  test::play(*this, {
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(2, "Image_5"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "Image_5"), {}, true},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume1", "25"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "30000"},
+                        {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17_Copy"}, "", point(3, "Image_5"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume1", "15"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", "panel/Text_consume4", "35000"},
+                        // Each point shows its level and what it adds: the third hit, in words; the fourth attack, in
+                        // art. The tables give the ship type eight levels, so the ninth point stands for none.
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "Text_18_Copy_0"), "3"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "word"), "명중"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "value"), "18"},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(3, "Image_type"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(4, "Image_type"), {}, true},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(4, "word"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(9, "Image_add"), {}, false},
+                        // The overview shows the totals of the three levels reached: defence, HP and hit.
+                        {"PLAYERSYSJOBATTR", {}, "", "def", "180"},
+                        {"PLAYERSYSJOBATTR", {}, "", "maxHp", "1800"},
+                        {"PLAYERSYSJOBATTR", {}, "", "hitValue", "18"},
+                        {"PLAYERSYSJOBATTR", {}, "", "atk", "0"},
+                        {"PLAYERSYSJOBATTR", {}, "", "Button_4/text", "포함"},
+                        {"PLAYERSYSJOBATTR", {"Button_3"}, "", "def", "0"},
+                        {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(4, "Image_5"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(5, "Image_5"), {}, true},
+                    });
+  EXPECT_EQ(preview.sample().player.silver, silver - 30000 - 35000);
+
+  // With enough, the fast advance goes to the ship type's last level.
+  preview.sample().items[30099] = 1000;
+  test::play(*this, {
+                        {"PLAYERSYSJOBLVUPLAYER", {"panel/Button_17"}, "", point(8, "Image_5"), {}, false},
+                        {"PLAYERSYSJOBLVUPLAYER", {}, "", point(9, "Image_5"), {}, true},
+                        {"PLAYERSYSJOBATTR", {}, "", "atk", "360"},
+                    });
+}
+
+TEST_F(PlayerSystems, PlayerSystemControlsDoWhatTheirPagesSay) {
+  test::play(*this, {
+                        // A pet at level 2 against level 3, and a treasure halfway through its first stage.
+                        {"ui/home/PlayerSysSaddle", {}, "", "Text_Percent", "2/3"},
+                        {"ui/home/PlayerSysSaddle", {}, "", "Text_E21", "공격 +6"},
+                        {"ui/home/PlayerSysSaddle", {}, "", "Text_Rank", "1단계"},
+                        // Its four skills at their first level, of the ten that the skill costs run through.
+                        {"ui/home/PlayerSysSaddle", {}, "", "Image_Sk4/Text_SkLv", "1"},
+                        // No advancement level grants a skill for all ship types, so each line stands at +0%.
+                        {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des3", "최대 HP +0%"},
+                        {"PLAYERSYSJOBATTR", {}, "", "ScrollView_1/Text_des7", "근성 +0%"},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Text_Percent", "1/2"},
+                        // Stage 1 raises defence by 2, stage 2 by 4.
+                        {"ui/home/PlayerSysTreasure", {}, "", "Text_E11", "방어 +2"},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Text_E21", "방어 +4"},
+                        // The one treasure, named by its system, and no strip of others.
+                        {"ui/home/PlayerSysTreasure", {}, "", "pos/(placed)/Node/Text_1", "보물"},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Image_Bg", {}, {}, 0},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Text_E20", "2"},
+                        // Fourteen rare pets take four rows of four, two of which are in view.
+                        {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/downArrow", {}, true},
+                        {"PLAYERSYSMOUNTCHANGE", {}, "", "panel/upArrow", {}, false},
+                    });
 }
 
 // The treasure's tip gives the bonus to every captain's skill effects at the treasure's stage: none yet at the first.
@@ -301,6 +313,80 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   EXPECT_EQ(screen(), "ui/home/PlayerSysZhangu");
 }
 
+// The gold that raises her leaves the frame's top bar at once.
+TEST_F(PlayerSystems, TheGoldThatRaisesTheGoddessLeavesTheFramesBar) {
+  preview.sample().player.level = 30;
+  scene::Node& frame = preview.open("PLAYERSYS");
+  scene::Node* raise = frame.at("panel/Node_Pos").search("Button_ok");
+  ASSERT_NE(raise, nullptr);
+  tap(*raise);
+  tap("panel/submit");
+  const std::int64_t gold = preview.sample().player.gold;
+  tap(*raise);
+  EXPECT_EQ(test::textAt(frame, "node_top/bg_top/Image_gold_bg/lbl_gold"), std::to_string(gold - 1000));
+}
+
+// A strengthening spends two of the feed for a point of the stage's two; a player below the stages' level 35 is
+// told it, and the feed stays. The automatic one goes on to the end of the stage.
+TEST_F(PlayerSystems, StrengtheningTheTreasureSpendsItsFeedStageByStage) {
+  const std::int64_t feed = preview.sample().items.at(30058);
+  scene::Node& page = preview.open("ui/home/PlayerSysTreasure");
+  tap(page.at("Button_One"));
+  EXPECT_EQ(screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "Lv35 오픈");
+  EXPECT_EQ(preview.sample().items.at(30058), feed);
+  preview.close(top());
+
+  preview.sample().player.level = 35;
+  tap(page.at("Button_One"));
+  EXPECT_EQ(preview.sample().treasure.stage, 2);
+  EXPECT_EQ(test::textAt(page, "Text_E10"), "2");
+  EXPECT_EQ(test::textAt(page, "Text_E21"), "방어 +6");
+  EXPECT_EQ(test::textAt(page, "Text_Percent"), "0/2");
+  EXPECT_EQ(test::textAt(page, "Text_Own"), std::to_string(feed - 2));
+  tap(page.at("Button_Auto"));
+  EXPECT_EQ(preview.sample().treasure.stage, 3);
+  EXPECT_EQ(preview.sample().items.at(30058), feed - 6);
+
+  // Short of the feed, both buttons are grey.
+  preview.sample().items[30058] = 1;
+  preview.close(page);
+  scene::Node& again = preview.open("ui/home/PlayerSysTreasure");
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Button_One").enabled);
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Button_Auto").enabled);
+}
+
+// A rare pet's cell shows its own head and name and opens its own detail, where activating takes one of its item; with
+// none held the button is grey.
+TEST_F(PlayerSystems, ARarePetIsActivatedWithItsOwnItem) {
+  scene::Node& popup = preview.open("PLAYERSYSMOUNTCHANGE");
+  const std::vector<scene::Node*> lines = rowsOf(popup.at("panel/bg/list"));
+  ASSERT_EQ(lines.size(), 4U);
+  scene::Node& second = heldSlot(lines[0]->at("Node_2"));
+  EXPECT_EQ(second.at<scene::ImageNode>("Image_2").texture.name, "heroHead2_90012.png");
+  EXPECT_EQ(test::textAt(second, "name1"), "청룡");
+  EXPECT_TRUE(lines[3]->at("Node_3").children().empty());
+  tap(second.at("click"));
+  EXPECT_TRUE(popup.at("panel/Node_Detail").visible);
+  EXPECT_FALSE(popup.at("panel/downArrow").visible);
+  EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Name"), "청룡");
+  EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Num"), "0/1");
+  EXPECT_FALSE(popup.at<scene::ButtonNode>("panel/Node_Detail/Button_Submit").enabled);
+  tap(popup.at("panel/Node_Detail/Button_Cancel"));
+  EXPECT_FALSE(popup.at("panel/Node_Detail").visible);
+
+  preview.sample().items[90012] = 1;
+  tap(second.at("click"));
+  EXPECT_EQ(test::textAt(popup, "panel/Node_Detail/Text_Num"), "1/1");
+  tap(popup.at("panel/Node_Detail/Button_Submit"));
+  EXPECT_FALSE(popup.at("panel/Node_Detail").visible);
+  EXPECT_EQ(preview.sample().items.at(90012), 0);
+  EXPECT_TRUE(preview.sample().pet.rarePetsActivated.contains(90012));
+  EXPECT_EQ(test::textAt(second, "Text_3"), "");
+  EXPECT_EQ(test::textAt(heldSlot(lines[0]->at("Node_1")), "Text_3"), "미활성화");
+  EXPECT_FALSE(popup.at("panel/Text_Info").visible);
+}
+
 // The arrows step through the pets, and a reached pet's look can be applied, which the badge then marks.
 TEST_F(PlayerSystems, TheArrowsStepThroughThePetsWhoseLooksCanBeApplied) {
   scene::Node& page = preview.open("ui/home/PlayerSysSaddle");
@@ -322,17 +408,57 @@ TEST_F(PlayerSystems, TheArrowsStepThroughThePetsWhoseLooksCanBeApplied) {
   EXPECT_EQ(name(), test::shipped(data::Config_GameData).gameMountDataCache[11].name);
 }
 
-// Refined, the picked fragments are gone and their experience is in the gauge, for the rest of the run.
+// The area lists the captains' fragments that the player holds, a slot for each captain's with their count, and a
+// fragment adds a point: the 15 of the shown captain, of aptitude 10, and four each of two captains of 8 and 7.
+TEST_F(PlayerSystems, TheRefiningListsTheFragmentsHeldAndTheFilterNarrowsThem) {
+  const std::string area = "Image_305/list/(placed)";
+  const std::string cell = area + "/Node";
+  const auto tick = [](int row) { return "Image_132_Copy" + std::to_string(row) + "/Button_checkBox1_Copy"; };
+  test::play(*this,
+             {
+                 {"ui/home/PlayerSysRefineSoul", {}, "", area, {}, {}, 3},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/itemNum", "15"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg"}, "", "Text_72_Copy_Copy_0", "경험치 +15"},
+                 {"ui/home/PlayerSysRefineSoul", {cell + "/bg", cell + "/bg"}, "", cell + "/selected", {}, false},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_5"}, "", "Text_72_Copy_Copy_0", "경험치 +23"},
+                 // The refining at its first level with 12 of the 30 that it asks.
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_31_Copy_0", "12/30"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73", "10"},
+                 {"ui/home/PlayerSysRefineSoul", {}, "", "Text_73_Copy", "21"},
+                 // Aptitudes 8 and 10 ticked: the fragments of the captain of 7 go from the area. Only 12 ticked,
+                 // none is left; and with nothing ticked, all are there.
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4", tick(3), tick(4), "Button_21"}, "", area, {}, {}, 2},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4", tick(5), "Button_21"}, "", "Image_305/list", {}, {}, 0},
+                 {"ui/home/PlayerSysRefineSoul", {"Button_4", "Button_21"}, "", area, {}, {}, 3},
+             });
+}
+
+// Refined, the picked fragments are gone from what the player holds and their experience is in the gauge, for the
+// rest of the run: 12 and 23 fill the first level's 30 and leave 5 of the second's 35.
 TEST_F(PlayerSystems, RefiningTheSoulKeepsItsNewLevel) {
   scene::Node& page = preview.open("ui/home/PlayerSysRefineSoul");
   tap(page.at("Button_5"));
   tap(page.at("Button_6"));
-  EXPECT_EQ(test::textAt(page, "Text_31_Copy_Copy"), "+3");
-  EXPECT_EQ(test::textAt(page, "Text_31_Copy_0"), "7/40");
+  EXPECT_EQ(test::textAt(page, "Text_31_Copy_Copy"), "+2");
+  EXPECT_EQ(test::textAt(page, "Text_31_Copy_0"), "5/35");
   EXPECT_EQ(test::textAt(page, "Text_72_Copy_Copy_0"), "경험치 +0");
-  EXPECT_FALSE(page.at("Image_305/(placed)/Node").visible);
+  EXPECT_EQ(page.at("Image_305/list").children().size(), 0U);
+  EXPECT_FALSE(preview.sample().items.contains(21001));
   preview.close(page);
-  EXPECT_EQ(test::textAt(preview.open("ui/home/PlayerSysRefineSoul"), "Text_31_Copy_0"), "7/40");
+  EXPECT_EQ(test::textAt(preview.open("ui/home/PlayerSysRefineSoul"), "Text_31_Copy_0"), "5/35");
+}
+
+// The filter opens with the aptitudes that the page lets through ticked.
+TEST_F(PlayerSystems, TheFilterKeepsItsTicks) {
+  scene::Node& page = preview.open("ui/home/PlayerSysRefineSoul");
+  tap(page.at("Button_4"));
+  tap("Image_132_Copy2/Button_checkBox1_Copy");
+  tap("Button_21");
+  EXPECT_EQ(screen(), "ui/home/PlayerSysRefineSoul");
+  tap(page.at("Button_4"));
+  EXPECT_TRUE(top().at<scene::ButtonNode>("Image_132_Copy2/Button_checkBox1_Copy").lit);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("Image_132_Copy1/Button_checkBox1_Copy").lit);
 }
 
 // Each system opens at its own level: the frame opens on the first that is open, and a shut one says when it opens.
@@ -473,20 +599,15 @@ TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
   EXPECT_EQ(sample.items[95001], 3);
 }
 
-TEST_F(PlayerSystems, OneStageOfTheAdvancementIsMarkedAtATime) {
+// The column lists the stages that the ship type's levels fill: its eight levels, the first stage.
+TEST_F(PlayerSystems, TheStagesListedAreThoseThatTheLevelsFill) {
   scene::Node& screen = preview.open("PLAYERSYSJOBLVUPLAYER");
   auto& stages = screen.at("left/Image_scrollView_bg/(placed)").children();
-  ASSERT_EQ(stages.size(), 5U);
-  const auto marked = [&stages] {
-    std::vector<bool> arrows;
-    for (const auto& stage : stages) arrows.push_back(stage->at("Image_arrow").visible);
-    return arrows;
-  };
-  EXPECT_EQ(marked(), (std::vector{true, false, false, false, false}));
-  EXPECT_EQ(test::textAt(*stages[2], "Text_1"), "제3단계");
+  ASSERT_EQ(stages.size(), 1U);
+  EXPECT_EQ(test::textAt(*stages[0], "Text_1"), "제1단계");
+  EXPECT_TRUE(stages[0]->at("Image_arrow").visible);
   EXPECT_EQ(test::textAt(screen, "panel/Text_level"), "제1단계");
-  tap(stages[3]->at("Image_touch"));
-  EXPECT_EQ(marked(), (std::vector{false, false, false, true, false}));
+  EXPECT_FALSE(screen.at("left/Image_arrow").visible);
 }
 
 // The card of a ship type opens the advancement of that type, and a tick box stays ticked until it is tapped again.

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "app/connect.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/economy/vip.h"
@@ -252,7 +254,9 @@ const Wiring applications = wiring("ui/palace/ApplyMem").of({
 const Wiring application = wiring("ui/palace/ApplyNode").of({onTap("admit", hides("")), onTap("refuse", hides(""))});
 
 const Wiring notice = wiring("ui/palace/FactionNotice").of({
-    says("panel/notice", "오늘도 대해전에서 만납시다!"),
+    runs([](Preview& preview, scene::Node& popup) {
+      popup.at<scene::TextNode>("panel/notice").setText(preview.sample().guild.notice);
+    }),
     closes(""),
     closes("panel/Button_44"),
 });
@@ -276,7 +280,38 @@ void namePosts(Preview& preview, scene::Node& block) {
   }
 }
 
-const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePosts)});
+// What the player's post allows on a member: the mail and the information on anyone else; above the member's post, the
+// master and the deputies expel and post; the master alone hands the post over, and the others may accuse the master.
+// On the player's own row there is only the information. The menu greys what is not allowed.
+void allowActions(scene::Node& menu, int own, int post, bool self) {
+  constexpr int kMaster = 1;
+  constexpr int kDeputy = 2;
+  const bool ranksAbove = !self && own < post && own <= kDeputy;
+  const std::pair<const char*, bool> allowed[] = {
+      {"Button_5", !self},
+      {"Button_7", true},
+      {"Button_4", ranksAbove},
+      {"Button_2", ranksAbove},
+      {"Button_1", !self && own == kMaster},
+      {"Button_6", !self && post == kMaster && own != kMaster},
+  };
+  for (const auto& [button, on] : allowed) menu.at<scene::ButtonNode>(std::string("panel/Node_1/") + button).enabled = on;
+}
+
+void actionsByPost(Preview& preview, scene::Node& block) {
+  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
+  const int own = preview.sample().guild.post;
+  for (int row = 1; row <= 6; ++row) {
+    const int post = std::min(row, guild.position.FACTION_MASSES);
+    scene::Node& back = block.at(std::to_string(row) + "/liang");
+    whenTapped(back, [&preview, own, post, self = row == own, open = back.onTap] {
+      if (open) open();
+      if (scene::Node* menu = preview.findOpen("ui/palace/MemberOperationUI")) allowActions(*menu, own, post, self);
+    });
+  }
+}
+
+const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePosts), runs(actionsByPost)});
 
 const Wiring memberRow = wiring("ui/palace/FactionMNode").of({opens("liang", "MEMBEROPERATIONUI")});
 
@@ -407,11 +442,42 @@ void tabsLightWhenCurrent(Preview&, scene::Node& editor) {
   for (const char* tab : {"panel/Button_old", "panel/Button_new"}) editor.at<scene::ButtonNode>(tab).pressed = {};
 }
 
-// The flag tab shows the editor as it opens; the badge tab the other options.
+constexpr std::string_view kFlagChoices = "panel/ScrollView_2/";
+
+/// The number of the choice of a row whose frame is shown, counted from 1; the first while none is.
+int chosenIn(scene::Node& row, std::string_view cell, int count) {
+  for (int n = 1; n <= count; ++n) {
+    if (row.at(std::string(cell) + std::to_string(n) + "/xuanzhong").visible) return n;
+  }
+  return 1;
+}
+
+/// The flag that an options panel composes: its colour's and its style's picture.
+std::string chosenFlag(scene::Node& options) {
+  const std::string choices = std::string(kFlagChoices);
+  const int style = chosenIn(options.at(choices + "style"), "q", 4);
+  const int colour = chosenIn(options.at(choices + "stylecolor"), "p", 5);
+  return "common_qizhi_" + std::to_string(colour) + std::to_string(style) + ".png";
+}
+
+// The flag tab shows the editor as it opens; the badge tab the other options. Confirmed while a guild is being founded,
+// the flag of the options in view goes back to the founding dialog's badge.
+void flagGoesBack(Preview& preview, scene::Node& editor) {
+  scene::Node& confirm = editor.at("panel/queding");
+  whenTapped(confirm, [&preview, &editor, close = confirm.onTap] {
+    scene::Node& shown = editor.at(editor.at("panel/oldNode").visible ? "panel/oldNode" : "panel/oldFlagNode");
+    if (scene::Node* founding = preview.findOpen("ui/palace/CreateFactionUI")) {
+      showPicture(founding->at<scene::ImageNode>("panel/flag_bg"), chosenFlag(shown), {62, 76});
+    }
+    if (close) close();
+  });
+}
+
 const Wiring flagEditor = wiring("ui/palace/FactionAffairChangeFlag").of({
     runs(tabsLightWhenCurrent),
     tabs({tab("panel/Button_old", shows("panel/oldFlagNode")), tab("panel/Button_new", shows("panel/oldNode"))}),
     closes("panel/queding"),
+    runs(flagGoesBack),
 });
 
 // The arrows show while the options can scroll further their way.
@@ -425,13 +491,48 @@ void arrowsFollowTheOptions(Preview& preview, scene::Node& panel) {
 
 const std::string kLetter = "panel/ScrollView_2/textcolor/Text_1";
 
-// The preview flag takes the colour that is chosen. The letter's colour is chosen on its sample, which a tap marks;
-// the swatches of letter colours would stand over it, and stay hidden.
+// The preview flag is drawn again whenever a style or a colour is chosen.
+void flagFollowsTheChoices(Preview&, scene::Node& options) {
+  const auto redraw = [&options] {
+    showPicture(options.at<scene::ImageNode>("panel/junqi"), chosenFlag(options), {102, 126});
+  };
+  redraw();
+  const std::string choices(kFlagChoices);
+  for (const auto& [row, cell, count] : {std::tuple{"style/", "q", 4}, {"stylecolor/", "p", 5}}) {
+    for (int n = 1; n <= count; ++n) {
+      scene::Node& choice = options.at(choices + row + cell + std::to_string(n));
+      whenTapped(choice, [redraw, chosen = choice.onTap] {
+        if (chosen) chosen();
+        redraw();
+      });
+    }
+  }
+}
+
+// The letter is typed into its box: one character, as the row's caption says. The grey sample letter is the box's
+// prompt.
+void letterIsTyped(Preview&, scene::Node& options) {
+  const std::string choices(kFlagChoices);
+  const scene::Node& box = options.at(choices + "word");
+  auto& sample = options.at<scene::TextNode>(choices + "Text_16");
+  auto& typed = options.at<scene::TextNode>(choices + "txtword");
+  sample.visible = false;
+  typed.visible = false;
+  const scene::NodeRecord place{
+      .name = "letterField", .touch = true, .position = box.position, .anchor = box.anchor, .size = box.size};
+  const scene::TextFieldRecord entry{.prompt = sample.text, .fontSize = typed.fontSize, .maxLength = 1};
+  options.at("panel/ScrollView_2").add(std::make_unique<scene::TextField>(place, entry));
+}
+
+// The letter's colour is chosen on its sample, which a tap marks; the swatches of letter colours would stand over it,
+// and stay hidden.
 const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
-    tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#", paints("panel/junqi", "common_qizhi_#1.png", {102, 126})))}).lighting("xuanzhong"),
+    tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#"))}).lighting("xuanzhong"),
     toggles(kLetter, kLetter + "/selected"),
     runs(arrowsFollowTheOptions),
     runs([](Preview& preview, scene::Node& node) { node.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name); }),
+    runs(flagFollowsTheChoices),
+    runs(letterIsTyped),
 });
 
 const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
@@ -448,6 +549,8 @@ int portsHeldOf(Preview& preview, data::PortClass portClass) {
     return port && port->cityType == portClass;
   }));
 }
+
+std::vector<data::Reward> heldPortsSilver(Preview& preview);
 
 // Each row counts the held ports of its class against the cap of the guild's level.
 void showQuotas(Preview& preview, scene::Node& screen) {
@@ -472,11 +575,46 @@ void showDelivery(Preview& preview, scene::Node& screen) {
   screen.at("panel/Image_top/nomanor").visible = fund == 0;
 }
 
+// The status button's dot calls while the held ports' income waits to be collected, and goes once it is.
+void dotWhileIncomeWaits(Preview& preview, scene::Node& screen) {
+  scene::Node& dot = screen.at("panel/Button_2/tishi");
+  const auto show = [&preview, &dot] { dot.visible = !heldPortsSilver(preview).empty(); };
+  show();
+  scene::Node& status = screen.at("panel/Button_2");
+  whenTapped(status, [&preview, show, opened = status.onTap] {
+    if (opened) opened();
+    if (scene::Node* popup = preview.findOpen("ui/palace/CountryInfo")) {
+      scene::Node& collect = popup->at("panel/Button_onekey");
+      whenTapped(collect, [show, collected = collect.onTap] {
+        if (collected) collected();
+        show();
+      });
+    }
+  });
+}
+
+// The map marks the guild's own ports: of the territories among its tiles, only theirs show.
+void markHeldPorts(Preview& preview, scene::Node& screen) {
+  scene::Node* tiles = screen.find("panel/container/root/rootContainer/Node_1");
+  scene::Node* first = tiles ? tiles->search("cityBg1") : nullptr;
+  scene::Node* shapes = first ? first->parent() : nullptr;
+  if (!shapes) return;
+  const std::vector<int>& held = preview.sample().guild.ports;
+  for (const auto& shape : shapes->children()) {
+    const std::string_view name = shape->name;
+    if (!name.starts_with("cityBg")) continue;
+    const auto port = trailingNumber(name);
+    shape->visible = port && std::ranges::find(held, *port) != held.end();
+  }
+}
+
 const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     runs(showQuotas),
+    runs(markHeldPorts),
     runs(showDelivery),
     passesTaps("panel/container/root"),
     opens("panel/Button_2", "COUNTRYINFO"),
+    runs(dotWhileIncomeWaits),
     opens("panel/Button_3", "COUNTRYREWARDANDINFO"),
     onTap("panel/list/open", hides("panel/list"), shows("panel/list1")),
     onTap("panel/list1/close", hides("panel/list1"), shows("panel/list")),
@@ -502,6 +640,7 @@ void showHeldPorts(Preview& preview, scene::Node& popup) {
 
 // Collected at once, the held ports pay their hour's silver together. Their merit is no reward that the popup shows.
 std::vector<data::Reward> heldPortsSilver(Preview& preview) {
+  if (preview.sample().guild.incomeCollected) return {};
   const auto& ports = preview.tables().load(data::Config_City);
   const auto& incomes = preview.tables().load(data::Config_CityReward);
   std::int64_t silver = 0;
@@ -514,12 +653,24 @@ std::vector<data::Reward> heldPortsSilver(Preview& preview) {
   return {{data::RewardType::Silver, 1, silver}};
 }
 
+// Collected, the income is gone until the ports have earned again, which the server's clock tells: the button greys.
+void incomeIsCollectedOnce(Preview& preview, scene::Node& popup) {
+  auto& collect = popup.at<scene::ButtonNode>("panel/Button_onekey");
+  collect.enabled = !heldPortsSilver(preview).empty();
+  whenTapped(collect, [&preview, &collect, paid = collect.onTap] {
+    if (paid) paid();
+    preview.sample().guild.incomeCollected = true;
+    collect.enabled = false;
+  });
+}
+
 const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryManorNode").columns(4).cell(206, 410),
     runs(showHeldPorts),
     opens("panel/Button_fq", "ABANDONCITY"),
     pays("panel/Button_onekey", heldPortsSilver),
+    runs(incomeIsCollectedOnce),
 });
 
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
@@ -540,19 +691,38 @@ const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
     closes("panel/abandon"),
 });
 
-// One slot in each state. The port in battle is the one that the guild's war is fought over.
+// The slots of the wars declared today are in battle, the first over the port that the guild's war is fought over; the
+// rest of the slots that the guild's level gives are free, and those above them locked. How long a war has left is the
+// server's: its countdown keeps the template's.
+void showDeclarationSlots(Preview& preview, scene::Node& list) {
+  const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
+  if (!level) return;
+  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::string card = "panel/c" + std::to_string(slot) + "/";
+    const bool locked = level->isDeclarationSlotLocked(slot);
+    const bool inBattle = !locked && slot <= preview.sample().guild.declarations;
+    list.at(card + "zhandouzhong").visible = inBattle;
+    list.at(card + "lookup").visible = inBattle;
+    list.at(card + "kexuanzhan").visible = !locked && !inBattle;
+    list.at(card + "kaiqi").visible = locked;
+    if (inBattle && port) list.at<scene::TextNode>(card + "zhandouzhong/guanka").setText(port->name);
+  }
+}
+
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
+    runs(showDeclarationSlots),
+    each(1, 3, opens("panel/c#/lookup", "CITYWARSETUPUI")),
+    // A free slot leads to the declaration of a war.
     runs([](Preview& preview, scene::Node& list) {
-      if (const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar)) {
-        list.at<scene::TextNode>("panel/c1/zhandouzhong/guanka").setText(port->name);
+      for (int slot = 1; slot <= 3; ++slot) {
+        scene::Node& card = list.at("panel/c" + std::to_string(slot));
+        card.touch = true;
+        whenTapped(card, [&preview, &free = card.at("kexuanzhan")] {
+          if (free.visible) preview.open("DECLAREWARUI");
+        });
       }
     }),
-    shows("panel/c1/zhandouzhong"),
-    shows("panel/c1/lookup"),
-    shows("panel/c2/kexuanzhan"),
-    shows("panel/c3/kaiqi"),
-    opens("panel/c1/lookup", "CITYWARSETUPUI"),
-    opens("panel/c2", "DECLAREWARUI"),
 });
 
 // The camp, and the fallen captains of the sea battle.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -15,13 +17,16 @@
 #include "app/wiring/shared.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_skills.h"
+#include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
 #include "data/captain/ship_types.h"
 #include "data/captain/treasure.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -111,6 +116,16 @@ void setText(scene::Node& root, std::string_view path, const std::string& words)
   root.at<scene::TextNode>(path).setText(words);
 }
 
+// What a page or a screen over the frame spends shows at once on the top bars: the frame's, and the screen's own.
+void showPurse(Preview& preview, scene::Node* screen = nullptr) {
+  const Sample::Player& player = preview.sample().player;
+  for (scene::Node* root : {preview.findOpen("ui/home/PlayerSys"), screen}) {
+    if (!root || !root->find("node_top")) continue;
+    setText(*root, "node_top/bg_top/Image_gold_bg/lbl_gold", std::to_string(player.gold));
+    setText(*root, "node_top/bg_top/Image_money_bg/lbl_money", std::to_string(player.silver));
+  }
+}
+
 std::string percentOf(double fraction) { return std::to_string(std::lround(fraction * 100)) + "%"; }
 
 /// The sample held of an item.
@@ -165,12 +180,66 @@ void showTreasure(Preview& preview, scene::Node& page) {
   showTreasureColumn(page, 1, *stage);
   if (const data::HeroTreasureStage* next = data::heroTreasureStage(stages, treasure.stage + 1)) {
     showTreasureColumn(page, 2, *next);
+  } else {
+    // Past the last stage there is nothing more to show.
+    for (int line = 0; line <= 3; ++line) setText(page, "Text_E2" + std::to_string(line), "-");
   }
   showEnhancement(preview, page, "LoadingBar_41", {treasure.exp, stage->needExp, stage->upRate, stage->itemId, stage->num});
 }
 
+// The chance of passing a stage at once is the server's draw, which the preview wins only where the chance is whole.
+constexpr double kNoInstantStep = 0.999;
+
+// A strengthening spends the stage's items for a point of its progress, and a passed stage moves both columns on. It
+// stops where the items run short or the stage is passed; a player short of the stage's level is told the level it
+// needs. With the items short, or the last stage passed, both buttons are grey.
+void treasureIsStrengthened(Preview& preview, scene::Node& page) {
+  const auto stageNow = [&preview] {
+    return data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), preview.sample().treasure.stage);
+  };
+  const auto canStrengthen = [&preview, stageNow] {
+    const data::HeroTreasureStage* stage = stageNow();
+    return stage && preview.sample().treasure.exp < stage->needExp && heldOf(preview, stage->itemId) >= stage->num;
+  };
+  const auto greyWhenSpent = [&page, canStrengthen] {
+    for (const char* button : {"Button_One", "Button_Auto"}) page.at<scene::ButtonNode>(button).enabled = canStrengthen();
+  };
+  greyWhenSpent();
+  const auto strengthen = [&preview, &page, stageNow, canStrengthen, greyWhenSpent](bool again) {
+    const data::HeroTreasureStage* stage = stageNow();
+    if (!stage || !canStrengthen()) return;
+    const int playerLevel = preview.sample().player.level;
+    if (playerLevel < stage->needPlayerLv) {
+      const auto& openTip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+      showToast(preview, data::fillPositional(openTip, {std::to_string(stage->needPlayerLv)}));
+      return;
+    }
+    Sample::Treasure& treasure = preview.sample().treasure;
+    std::int64_t& held = preview.sample().items[stage->itemId];
+    do {
+      const auto once = data::strengthenTreasure(*stage, playerLevel, treasure.exp + 1, kNoInstantStep);
+      if (!once) break;
+      held -= once->consumed.count;
+      ++treasure.exp;
+      if (!once->completesStep) continue;
+      if (data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), treasure.stage + 1)) {
+        ++treasure.stage;
+        treasure.exp = 0;
+      } else {
+        treasure.exp = stage->needExp;
+      }
+      break;
+    } while (again && held >= stage->num);
+    showTreasure(preview, page);
+    greyWhenSpent();
+  };
+  whenTapped(page.at("Button_One"), [strengthen] { strengthen(false); });
+  whenTapped(page.at("Button_Auto"), [strengthen] { strengthen(true); });
+}
+
 const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
     runs(showTreasure),
+    runs(treasureIsStrengthened),
     // The player has the one treasure, whose steps the page shows; its rows have no name of their own, so it bears the
     // name of its system.
     holds("pos", "ui/home/PlayerSysTreasureNode").centred(),
@@ -196,35 +265,48 @@ const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
     onTap("Image_1", runs(explainTreasure)),
 });
 
-// A fragment is picked, or let go, by a tap; its slot's frame marks it.
-void fragmentsArePicked(Preview&, scene::Node& page) {
-  for (const auto& block : page.at("Image_305").children()) {
-    for (const auto& cell : block->children()) whenTapped(cell->at("bg"), [&mark = cell->at("selected")] { mark.visible = !mark.visible; });
+// Each captain fragment given up adds a point to the refining.
+constexpr int kExpOfAFragment = 1;
+
+/// A stack of a captain's fragments that the player holds.
+struct HeldFragments {
+  int item;
+  std::int64_t count;
+};
+
+/// The captains' fragments that the player holds, in the order of their items: those of captains of the aptitudes
+/// chosen, or all while none is.
+std::vector<HeldFragments> fragmentsHeld(Preview& preview, const std::set<int>& aptitudes) {
+  std::map<int, int> aptitudeOf;
+  for (const data::Hero& hero : preview.tables().load(data::Config_Hero)) {
+    aptitudeOf.emplace(hero.needSoul, hero.showPotential);
   }
+  std::vector<HeldFragments> held;
+  for (const auto& [item, count] : preview.sample().items) {
+    const auto captain = aptitudeOf.find(item);
+    if (count <= 0 || captain == aptitudeOf.end()) continue;
+    if (!aptitudes.empty() && !aptitudes.contains(captain->second)) continue;
+    held.push_back({item, count});
+  }
+  return held;
 }
 
-void pickEveryFragment(Preview&, scene::Node& page) {
-  for (const auto& block : page.at("Image_305").children()) {
-    for (const auto& cell : block->children()) cell->at("selected").visible = true;
-  }
-}
+/// What the refining page lists: the aptitudes that its filter lets through, and a cell for each stack listed.
+struct FragmentArea {
+  std::set<int> aptitudes;
+  std::vector<std::pair<scene::Node*, HeldFragments>> cells;
 
-// Each slot of fragments given up adds 5 to the refining.
-constexpr int kExpOfASlot = 5;
-
-std::vector<scene::Node*> pickedFragments(scene::Node& page) {
-  std::vector<scene::Node*> picked;
-  for (const auto& block : page.at("Image_305").children()) {
-    for (const auto& cell : block->children()) {
-      if (cell->visible && cell->at("selected").visible) picked.push_back(cell.get());
-    }
+  std::int64_t pickedExp() const {
+    std::int64_t exp = 0;
+    for (const auto& [cell, stack] : cells) exp += cell->at("selected").visible ? stack.count * kExpOfAFragment : 0;
+    return exp;
   }
-  return picked;
-}
+};
 
 // The level, the gauge and its experience, the HP bonus now and at the next level, and what the picked fragments add.
-void showRefining(Preview& preview, scene::Node& page, const data::SoulChainProgress& progress) {
+void showRefining(Preview& preview, scene::Node& page, const FragmentArea& area) {
   const auto& levels = preview.tables().load(data::Config_ChainSoul);
+  const Sample::SoulRefining& progress = preview.sample().soulRefining;
   const data::SoulChainLevel* now = levels.find(progress.level);
   if (!now) return;
   const auto hpOf = [](const data::SoulChainLevel& level) {
@@ -236,51 +318,89 @@ void showRefining(Preview& preview, scene::Node& page, const data::SoulChainProg
   page.at<scene::ProgressBarNode>("refineSoulBar").percent = data::stepPercent(exp, now->expGap);
   setText(page, "Text_73", hpOf(*now));
   if (const data::SoulChainLevel* next = levels.find(progress.level + 1)) setText(page, "Text_73_Copy", hpOf(*next));
-  putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"),
-            static_cast<std::int64_t>(pickedFragments(page).size()) * kExpOfASlot);
+  putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"), area.pickedExp());
 }
 
-data::SoulChainProgress refiningOf(const Sample& sample) { return {sample.soulRefining.level, sample.soulRefining.exp}; }
-
-// The gain follows every pick; refined, the picked fragments are gone and their experience is in the gauge.
-void refiningFollowsThePicks(Preview& preview, scene::Node& page) {
-  auto progress = std::make_shared<data::SoulChainProgress>(refiningOf(preview.sample()));
-  showRefining(preview, page, *progress);
-  for (const auto& block : page.at("Image_305").children()) {
+// The area lists the fragments held that the filter lets through, a slot for each captain's with their count. A tap
+// picks a slot, or lets it go, and its frame marks it; the gain follows every pick.
+void listFragments(Preview& preview, scene::Node& page, const std::shared_ptr<FragmentArea>& area) {
+  scene::Node& list = scrollingList(preview, page.at("Image_305"), "list");
+  const std::vector<HeldFragments> held = fragmentsHeld(preview, area->aptitudes);
+  area->cells.clear();
+  if (!held.empty()) {
+    placeRows(preview, list, rows("", kItemSlot, static_cast<int>(held.size())).columns(4).cell(112, 112));
+  }
+  auto stack = held.begin();
+  for (const auto& block : list.children()) {
     for (const auto& cell : block->children()) {
-      scene::Node& pick = cell->at("bg");
-      whenTapped(pick, [&preview, &page, progress, picked = pick.onTap] {
-        if (picked) picked();
-        showRefining(preview, page, *progress);
+      if (stack == held.end()) break;
+      fillSlot(preview, *cell, {data::RewardType::Item, stack->item, stack->count});
+      area->cells.emplace_back(cell.get(), *stack++);
+      whenTapped(cell->at("bg"), [&preview, &page, &mark = cell->at("selected"), weak = std::weak_ptr(area)] {
+        mark.visible = !mark.visible;
+        if (const auto shown = weak.lock()) showRefining(preview, page, *shown);
       });
     }
   }
-  scene::Node& all = page.at("Button_5");
-  whenTapped(all, [&preview, &page, progress, chosen = all.onTap] {
-    if (chosen) chosen();
-    showRefining(preview, page, *progress);
+  showRefining(preview, page, *area);
+}
+
+std::string tickOf(int row) { return "Image_132_Copy" + std::to_string(row) + "/Button_checkBox1_Copy"; }
+
+// Choosing all picks every slot listed. Refined, the picked fragments are gone from what the player holds and their
+// experience is in the gauge. The filter opens with the aptitudes that it lets through ticked, and applied, lists the
+// fragments of the aptitudes ticked then: all while none is.
+void fragmentsAreRefined(Preview& preview, scene::Node& page) {
+  auto area = std::make_shared<FragmentArea>();
+  listFragments(preview, page, area);
+  whenTapped(page.at("Button_5"), [&preview, &page, area] {
+    for (const auto& [cell, stack] : area->cells) cell->at("selected").visible = true;
+    showRefining(preview, page, *area);
   });
-  whenTapped(page.at("Button_6"), [&preview, &page, progress] {
-    const std::vector<scene::Node*> picked = pickedFragments(page);
-    for (scene::Node* cell : picked) cell->visible = false;
-    *progress = data::fillSoulChain(preview.tables().load(data::Config_ChainSoul), *progress,
-                                    static_cast<std::int64_t>(picked.size()) * kExpOfASlot);
-    preview.sample().soulRefining = {progress->level, progress->exp};
-    showRefining(preview, page, *progress);
+  whenTapped(page.at("Button_6"), [&preview, &page, area] {
+    Sample& sample = preview.sample();
+    const std::int64_t exp = area->pickedExp();
+    for (const auto& [cell, stack] : area->cells) {
+      if (cell->at("selected").visible) sample.items.erase(stack.item);
+    }
+    const data::SoulChainProgress after = data::fillSoulChain(
+        preview.tables().load(data::Config_ChainSoul), {sample.soulRefining.level, sample.soulRefining.exp}, exp);
+    sample.soulRefining = {after.level, after.exp};
+    listFragments(preview, page, area);
+  });
+  whenTapped(page.at("Button_4"), [&preview, &page, area] {
+    scene::Node& filter = preview.open("ui/home/PlayerSysSelectSoul");
+    const std::vector<int>& aptitudes = preview.tables().load(data::Config_GameData).heroShowPotential;
+    const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
+    for (int row = 1; row <= rows; ++row) {
+      filter.at<scene::ButtonNode>(tickOf(row)).lit = area->aptitudes.contains(aptitudes[row - 1]);
+    }
+    scene::Node& apply = filter.at("Button_21");
+    whenTapped(apply, [&preview, &page, &filter, area, aptitudes, rows, close = apply.onTap] {
+      area->aptitudes.clear();
+      for (int row = 1; row <= rows; ++row) {
+        if (filter.at<scene::ButtonNode>(tickOf(row)).lit) area->aptitudes.insert(aptitudes[row - 1]);
+      }
+      listFragments(preview, page, area);
+      if (close) close();
+    });
   });
 }
 
 const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
-    rows("Image_305", kItemSlot, 12).columns(4).cell(112, 112),
-    runs(fragmentsArePicked),
-    opens("Button_4", "ui/home/PlayerSysSelectSoul"),
-    onTap("Button_5", runs(pickEveryFragment)),
-    runs(refiningFollowsThePicks),
+    runs(fragmentsAreRefined),
 });
 
 // A tick box keeps its ticked look, its pressed one, from one tap to the next.
+void ticksStay(Preview&, scene::Node& filter) {
+  for (int row = 1; row <= 5; ++row) {
+    auto& box = filter.at<scene::ButtonNode>(tickOf(row));
+    whenTapped(box, [&box] { box.lit = !box.lit; });
+  }
+}
+
 const Wiring fragmentFilter = wiring("ui/home/PlayerSysSelectSoul").of({
-    each(1, 5, switches("Image_132_Copy#/Button_checkBox1_Copy", paints("Image_132_Copy#/Button_checkBox1_Copy", "common_dengjikuang1.png"))),
+    runs(ticksStay),
     closes("Button_8"),
     closes("Button_21"),
 });
@@ -348,6 +468,7 @@ void goddessRises(Preview& preview, scene::Node& page) {
       const data::WarGoddessLevel* next = preview.tables().load(data::Config_Zhangu).find(level + 1);
       if (next && spendsGold(preview, next->costGold)) ++level;
       showGoddess(preview, page, level);
+      showPurse(preview);
     };
     if (level > 0) return rise();
     scene::Node& purchase = preview.open("ZHANGURECHARGEINFO");
@@ -406,7 +527,6 @@ void showPet(Preview& preview, scene::Node& page) {
 // the step's experience. The chance of an instant step is the server's draw, which the preview never wins. A step that
 // the player's level is short of says the level that it needs.
 void petIsFed(Preview& preview, scene::Node& page) {
-  constexpr double kNoInstantStep = 0.999;
   auto& button = page.at<scene::ButtonNode>("Button_Auto");
   const auto canFeed = [&preview] {
     const data::MountLevel* step = preview.tables().load(data::Config_MountUpRank).find(preview.sample().pet.level);
@@ -485,30 +605,110 @@ const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
 });
 
 // The grid alone needs only the short back.
-Wire backToGrid(std::string_view button) {
-  return onTap(button, hides("panel/Node_Detail"), hides("panel/Image_di_1"), shows("panel/Image_id"));
+void backToGrid(scene::Node& popup) {
+  popup.at("panel/Node_Detail").visible = false;
+  popup.at("panel/Image_di_1").visible = false;
+  popup.at("panel/Image_id").visible = true;
 }
 
-// Two rows of four rare pets are in view, from the first; the arrow below shows while the catalogue has more.
-void moreRarePetsBelow(Preview& preview, scene::Node& popup) {
-  constexpr std::ptrdiff_t kInView = 2 * 4;
-  const auto& catalogue = preview.tables().load(data::Config_GameData).gameMountDataCache;
-  const auto rare = std::ranges::count(catalogue, data::MountModel::Type::Special, &data::MountModel::type);
-  popup.at("panel/downArrow").visible = rare > kInView;
+/// The rare pets of the catalogue, in its order.
+std::vector<const data::MountModel*> rarePetsOf(Preview& preview) {
+  std::vector<const data::MountModel*> rare;
+  for (const data::MountModel& pet : preview.tables().load(data::Config_GameData).gameMountDataCache) {
+    if (pet.type == data::MountModel::Type::Special) rare.push_back(&pet);
+  }
+  return rare;
+}
+
+// The detail of a rare pet: its name, and its own item, of which activating takes one. With none held, or the pet
+// activated already, the button is grey. The wording of a pet's trait is the game's own, which no table holds: its
+// line keeps the template's.
+void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& pet) {
+  const std::int64_t held = heldOf(preview, pet.itemArr);
+  setText(popup, "panel/Node_Detail/Text_Name", pet.name);
+  fillSlot(preview, popup.at("panel/Node_Detail/icon"), {data::RewardType::Item, pet.itemArr, 1});
+  setText(popup, "panel/Node_Detail/icon/itemNum", "");
+  setText(popup, "panel/Node_Detail/Text_Num", std::to_string(held) + "/1");
+  popup.at<scene::ButtonNode>("panel/Node_Detail/Button_Submit").enabled =
+      held >= 1 && !preview.sample().pet.rarePetsActivated.contains(pet.itemArr);
+}
+
+// The grid lists the rare pets in the catalogue's order, four a row and two rows in view, and the arrows show while
+// rows lie above or below those. A cell shows its pet's head and name, and marks a pet not yet activated; a tap on it
+// opens the pet's detail over the grid. Activated, the pet's item is spent and the pet stays activated for the rest of
+// the run; once all are, the grid says so.
+void rarePetsAreListed(Preview& preview, scene::Node& popup) {
+  constexpr int kPetsInARow = 4;
+  const std::vector<const data::MountModel*> pets = rarePetsOf(preview);
+  scene::Node& list = scrollingList(preview, popup.at("panel/bg"), "list");
+  const int lines = (static_cast<int>(pets.size()) + kPetsInARow - 1) / kPetsInARow;
+  if (lines > 0) placeRows(preview, list, rows("", "ui/home/MountList", lines).cell(575, 130));
+  auto* scroller = dynamic_cast<scene::Scroller*>(&list);
+  const auto showArrows = [&popup, scroller] {
+    const bool grid = !popup.at("panel/Node_Detail").visible;
+    popup.at("panel/upArrow").visible = grid && scroller->offset() > 0.5;
+    popup.at("panel/downArrow").visible = grid && scroller->offset() < scroller->range() - 0.5;
+  };
+  auto chosen = std::make_shared<const data::MountModel*>(nullptr);
+  const auto showGrid = [&preview, &popup, pets] {
+    const auto& activated = preview.sample().pet.rarePetsActivated;
+    popup.at("panel/Text_Info").visible =
+        std::ranges::all_of(pets, [&activated](const data::MountModel* pet) { return activated.contains(pet->itemArr); });
+  };
+  std::vector<std::pair<scene::Node*, const data::MountModel*>> cells;
+  std::size_t next = 0;
+  for (scene::Node* row : rowsOf(list)) {
+    for (int place = 1; place <= kPetsInARow; ++place) {
+      scene::Node& anchor = row->at("Node_" + std::to_string(place));
+      if (next >= pets.size()) {
+        removePlaced(anchor);
+        continue;
+      }
+      const data::MountModel& pet = *pets[next++];
+      scene::Node& cell = heldSlot(anchor);
+      showPicture(cell.at<scene::ImageNode>("Image_2"),
+                  data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, pet.itemArr), {80, 80});
+      setText(cell, "name1", pet.name);
+      cells.emplace_back(&cell, &pet);
+      cell.at("click").touch = true;
+      whenTapped(cell.at("click"), [&preview, &popup, &pet, chosen, showArrows] {
+        *chosen = &pet;
+        showRarePet(preview, popup, pet);
+        popup.at("panel/Node_Detail").visible = true;
+        popup.at("panel/Image_di_1").visible = true;
+        popup.at("panel/Image_id").visible = false;
+        showArrows();
+      });
+    }
+  }
+  const auto markCells = [&preview, cells] {
+    for (const auto& [cell, pet] : cells) {
+      setText(*cell, "Text_3", preview.sample().pet.rarePetsActivated.contains(pet->itemArr) ? "" : "미활성화");
+    }
+  };
+  markCells();
+  showGrid();
+  whenTapped(popup.at("panel/Node_Detail/Button_Cancel"), [&popup, showArrows] {
+    backToGrid(popup);
+    showArrows();
+  });
+  whenTapped(popup.at("panel/Node_Detail/Button_Submit"), [&preview, &popup, chosen, showGrid, markCells, showArrows] {
+    const data::MountModel* pet = *chosen;
+    if (!pet || heldOf(preview, pet->itemArr) < 1) return;
+    if (!preview.sample().pet.rarePetsActivated.insert(pet->itemArr).second) return;
+    preview.sample().items[pet->itemArr] -= 1;
+    markCells();
+    showGrid();
+    backToGrid(popup);
+    showArrows();
+  });
+  preview.everyFrame(popup, [showArrows](double) { showArrows(); });
+  showArrows();
 }
 
 const Wiring rarePets = wiring("ui/home/PlayerSysMountChange").of({
-    holds("panel/bg", "ui/home/MountList").at(6, 124),
-    holds("panel/bg", "ui/home/MountList").at(6, -2),
-    hides("panel/Text_Info"),
-    hides("panel/upArrow"),
-    runs(moreRarePetsBelow),
-    hides("panel/Node_Detail"),
-    hides("panel/Image_di_1"),
-    shows("panel/Image_id"),
-    onTap("panel/bg", shows("panel/Node_Detail"), shows("panel/Image_di_1"), hides("panel/Image_id")),
-    backToGrid("panel/Node_Detail/Button_Cancel"),
-    backToGrid("panel/Node_Detail/Button_Submit"),
+    runs([](Preview&, scene::Node& popup) { backToGrid(popup); }),
+    runs(rarePetsAreListed),
 });
 
 const Wiring petRow = wiring("ui/home/MountList").of({
@@ -520,8 +720,8 @@ const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
 
 constexpr int kStagePoints = 10;
 
-scene::Node& lockOf(scene::Node& screen, int point) {
-  return screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point) + "/Image_5");
+scene::Node& pointOf(scene::Node& screen, int point) {
+  return screen.at("panel/ProjectNode_10_Copy_" + std::to_string(point));
 }
 
 /// The sample level of a ship type, 1 to 5.
@@ -529,16 +729,78 @@ int& shipTypeLevel(Preview& preview, int job) {
   return preview.sample().shipTypeLevels.at(static_cast<std::size_t>(job - 1));
 }
 
-// The points of the first stage that the ship type has reached are unlocked; then the material and the money that the
-// next level costs, and with no level left, nothing to pay for.
+/// The stages that a ship type's levels fill, ten a stage, and at least the first.
+int stagesOf(const data::Rows<data::ShipAdvancement>& levels, int job) {
+  int last = 0;
+  while (data::shipAdvancement(levels, job, last + 1)) ++last;
+  return std::max(1, (last + kStagePoints - 1) / kStagePoints);
+}
+
+/// The stage at which a ship type stands: that of its next level, or its last.
+int stageOf(Preview& preview, int job) {
+  const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
+  return std::min(shipTypeLevel(preview, job) / kStagePoints + 1, stagesOf(levels, job));
+}
+
+std::string stageName(int stage) { return "제" + std::to_string(stage) + "단계"; }
+
+/// The advancement material: the item that the levels cost.
+std::optional<int> advancementMaterial(Preview& preview) {
+  const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
+  if (levels.begin() == levels.end()) return std::nullopt;
+  return levels.begin()->itemId;
+}
+
+/// A text of the point's own, made the first time.
+scene::TextNode& pointText(scene::Node& point, const std::string& name, scene::Vec2 place, scene::Vec2 anchor) {
+  if (scene::Node* made = point.find(name)) return *made->as<scene::TextNode>();
+  const scene::NodeRecord record{.name = name, .position = place, .anchor = anchor};
+  auto text = std::make_unique<scene::TextNode>(record, scene::TextRecord{.fontSize = 20});
+  return static_cast<scene::TextNode&>(point.add(std::move(text)));
+}
+
+// A point stands for a level of the stage shown: its number on the badge and the attribute that it adds after the
+// plus, locked until the ship type reaches it. The art names attack alone; another attribute is named in words. A
+// point past the ship type's last level stands for none, and shows only its lock.
+void showPoints(Preview& preview, scene::Node& screen, int job, int stage) {
+  const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
+  const int reached = shipTypeLevel(preview, job);
+  for (int point = 1; point <= kStagePoints; ++point) {
+    scene::Node& shown = pointOf(screen, point);
+    const int level = (stage - 1) * kStagePoints + point;
+    const data::ShipAdvancement* row = data::shipAdvancement(levels, job, level);
+    shown.at("Image_5").visible = level > reached;
+    scene::TextNode& word = pointText(shown, "word", {-34, -70}, {0.5, 0.5});
+    scene::TextNode& value = pointText(shown, "value", {15, -70}, {0, 0.5});
+    for (scene::Node* part : {&shown.at("Image_48"), &shown.at("Text_18_Copy_0"), &shown.at("Image_add"),
+                              static_cast<scene::Node*>(&value)}) {
+      part->visible = row != nullptr;
+    }
+    const bool attack = row && row->singelAttr.name == "atk";
+    shown.at("Image_type").visible = attack;
+    word.visible = row && !attack;
+    if (!row) continue;
+    setText(shown, "Text_18_Copy_0", std::to_string(level));
+    word.setText(std::string(attributeWord(row->singelAttr.name)));
+    value.setText(std::to_string(std::lround(row->singelAttr.amount)));
+  }
+}
+
+// The material held, and the material and the money that the next level costs. With no level left, or too little of
+// either to pay for the next, the advance buttons are grey.
 void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   const int reached = shipTypeLevel(preview, job);
-  for (int point = 1; point <= kStagePoints; ++point) lockOf(screen, point).visible = point > reached;
   const data::ShipAdvancement* next =
       data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), job, reached + 1);
-  for (const char* button : {"panel/Button_17_Copy", "panel/Button_17"}) {
-    screen.at<scene::ButtonNode>(button).enabled = next != nullptr;
+  if (const auto material = advancementMaterial(preview)) {
+    setText(screen, "panel/Text_consume1", std::to_string(heldOf(preview, *material)));
   }
+  const bool affordable = next && heldOf(preview, next->itemId) >= next->itemNum &&
+                          preview.sample().player.silver >= next->needMoney;
+  for (const char* button : {"panel/Button_17_Copy", "panel/Button_17"}) {
+    screen.at<scene::ButtonNode>(button).enabled = affordable;
+  }
+  setText(screen, "panel/Text_level", stageName(stageOf(preview, job)));
   if (!next) return;
   fillSlot(preview, screen.at("panel/cosume1"), {data::RewardType::Item, next->itemId, next->itemNum});
   screen.at<scene::TextNode>("panel/cosume1/itemNum").setText("");
@@ -546,20 +808,60 @@ void showAdvancement(Preview& preview, scene::Node& screen, int job) {
   setText(screen, "panel/Text_consume4", std::to_string(next->needMoney));
 }
 
-// In the preview every advance is granted while the table has a next level: it raises the ship type a level, and a
-// fast one as many as there are levels left of the stage. The costs follow.
+/// The stage rows listed on the screen, in order.
+std::vector<scene::Node*> stageRows(scene::Node& screen) {
+  std::vector<scene::Node*> stages;
+  for (const auto& block : screen.at("left/Image_scrollView_bg").children()) {
+    for (const auto& row : block->children()) stages.push_back(row.get());
+  }
+  return stages;
+}
+
+// The column lists a row for each stage that the ship type's levels fill, and the one at which it stands is marked and
+// shown; a tap on another shows that stage's points. An advance takes the next level for the material and the money
+// that it costs, and a fast one as many as there are levels left of the stage that can be paid for. The costs, the
+// locks and the purse follow.
 Wire advancesShipType(int job) {
   return runs([job](Preview& preview, scene::Node& screen) {
+    scene::Node& column = screen.at("left/Image_scrollView_bg");
+    removePlaced(column);
+    const int stages = stagesOf(preview.tables().load(data::Config_SoldierAdvanced), job);
+    placeRows(preview, column, rows("", "ui/home/PlayerSysJobTitleItem", stages).cell(170, 80));
+    // Five rows fill the column; the arrow under it points to more.
+    constexpr int kStagesInView = 5;
+    screen.at("left/Image_arrow").visible = stages > kStagesInView;
+    const std::vector<scene::Node*> rows = stageRows(screen);
+    const auto show = [&preview, &screen, job, rows](int stage) {
+      for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row]->at("Image_arrow").visible = static_cast<int>(row) + 1 == stage;
+      }
+      showPoints(preview, screen, job, stage);
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      const int stage = static_cast<int>(row) + 1;
+      setText(*rows[row], "Text_1", stageName(stage));
+      whenTapped(rows[row]->at("Image_touch"), [show, stage] { show(stage); });
+    }
+    show(stageOf(preview, job));
     showAdvancement(preview, screen, job);
     for (const auto& [button, points] : {std::pair{"panel/Button_17_Copy", 1}, {"panel/Button_17", kStagePoints}}) {
-      whenTapped(screen.at(button), [&preview, &screen, job, points] {
+      whenTapped(screen.at(button), [&preview, &screen, job, points, show] {
         const auto& levels = preview.tables().load(data::Config_SoldierAdvanced);
         int& level = shipTypeLevel(preview, job);
-        for (int left = points; left > 0 && level < kStagePoints; --left) {
-          if (!data::shipAdvancement(levels, job, level + 1)) break;
+        const int stage = stageOf(preview, job);
+        for (int left = points; left > 0; --left) {
+          const data::ShipAdvancement* next = data::shipAdvancement(levels, job, level + 1);
+          if (!next || heldOf(preview, next->itemId) < next->itemNum || preview.sample().player.silver < next->needMoney) {
+            break;
+          }
+          preview.sample().items[next->itemId] -= next->itemNum;
+          preview.sample().player.silver -= next->needMoney;
           ++level;
+          if (level % kStagePoints == 0) break;
         }
+        show(stage);
         showAdvancement(preview, screen, job);
+        showPurse(preview, &screen);
       });
     }
   });
@@ -580,8 +882,21 @@ Wire cardOfShipType(int type) {
   });
 }
 
+// The material held, and on each card the stage at which its ship type stands.
+void showShipTypes(Preview& preview, scene::Node& page) {
+  if (const auto material = advancementMaterial(preview)) {
+    fillSlot(preview, page.at("ProjectNode_104"), {data::RewardType::Item, *material, 1});
+    setText(page, "ProjectNode_104/itemNum", "");
+    setText(page, "Text_57", std::to_string(heldOf(preview, *material)));
+  }
+  for (int job = 1; job <= 5; ++job) {
+    setText(page, "ProjectNode_" + std::to_string(job) + "/Text_level", stageName(stageOf(preview, job)));
+  }
+}
+
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
     each(1, 5, cardOfShipType),
+    runs(showShipTypes),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
 });
 
@@ -643,27 +958,9 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
     opens("Image_job", "PLAYERSYSJOBLVUPLAYER"),
 });
 
-// The stages stand in order; the current one, the first, is marked and named beside the ship, and a tap marks another.
-void stagesAreChosen(Preview&, scene::Node& screen) {
-  std::vector<scene::Node*> stages;
-  for (const auto& block : screen.at("left/Image_scrollView_bg").children()) {
-    for (const auto& row : block->children()) stages.push_back(row.get());
-  }
-  for (std::size_t stage = 0; stage < stages.size(); ++stage) {
-    stages[stage]->at<scene::TextNode>("Text_1").setText("제" + std::to_string(stage + 1) + "단계");
-    stages[stage]->at("Image_arrow").visible = stage == 0;
-    if (stage == 0) screen.at<scene::TextNode>("panel/Text_level").setText(stages[stage]->at<scene::TextNode>("Text_1").text);
-    whenTapped(stages[stage]->at("Image_touch"), [stages, chosen = stages[stage]] {
-      for (scene::Node* other : stages) other->at("Image_arrow").visible = other == chosen;
-    });
-  }
-}
-
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     hides("node_top/bg_top/Image_name_bg/Image_name"),
     advancesShipType(1),
-    rows("left/Image_scrollView_bg", "ui/home/PlayerSysJobTitleItem", 5).cell(170, 80),
-    runs(stagesAreChosen),
 });
 
 }  // namespace

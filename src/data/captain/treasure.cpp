@@ -11,4 +11,10 @@ const HeroTreasureStage* heroTreasureStage(const Rows<HeroTreasureStage>& stages
   return stages.first(&HeroTreasureStage::stage, stage);
 }
 
+std::optional<TreasureStrengthening> strengthenTreasure(const HeroTreasureStage& stage, int playerLv, int expAfter,
+                                                        double roll) {
+  if (playerLv < stage.needPlayerLv) return std::nullopt;
+  return TreasureStrengthening{{stage.itemId, stage.num}, expAfter >= stage.needExp || roll < stage.upRate};
+}
+
 }  // namespace keel::data

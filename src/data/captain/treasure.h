@@ -2,6 +2,8 @@
 
 // The player's treasure, whose bonus counts for every captain.
 
+#include <optional>
+
 #include "data/captain/columns.h"
 #include "data/table.h"
 
@@ -29,5 +31,16 @@ KEEL_FIELDS(HeroTreasureStage, page, stage, lv, itemId, num, needMoney, needExp,
 inline constexpr Table<HeroTreasureStage> Config_HeroTreasure{"Config_HeroTreasure", CountedFrom{1}};
 
 const HeroTreasureStage* heroTreasureStage(const Rows<HeroTreasureStage>& stages, int stage);
+
+struct TreasureStrengthening {
+  MaterialCost consumed;
+  bool completesStep;
+};
+
+/// One strengthening that brings the stage's progress to `expAfter`: it passes the stage once the progress reaches
+/// the stage's, or when `roll`, a draw from 0 up to but not including 1, falls within its chance. Nothing if the
+/// player's level is too low for the stage.
+std::optional<TreasureStrengthening> strengthenTreasure(const HeroTreasureStage& stage, int playerLv, int expAfter,
+                                                        double roll);
 
 }  // namespace keel::data

@@ -222,6 +222,22 @@ TEST(FleetBonuses, TheSoulChainFillsStepByStepAndStopsAtItsEnd) {
   EXPECT_EQ(fillSoulChain(levels, {last, 0}, 100000), (SoulChainProgress{last, 100000}));
 }
 
+// Stage 1 asks 2 of progress with no chance, stage 6 has a chance of a half and stage 8 passes at once; every stage
+// costs 2 of item 30058 and asks level 35.
+TEST(Treasure, AStrengtheningPassesAStageByProgressOrByChance) {
+  const auto& stages = shipped(Config_HeroTreasure);
+  const auto once = [&stages](int stage, int playerLv, int expAfter, double roll) {
+    return strengthenTreasure(*heroTreasureStage(stages, stage), playerLv, expAfter, roll);
+  };
+  EXPECT_EQ(once(1, 35, 1, 0).value().consumed, (MaterialCost{30058, 2}));
+  EXPECT_FALSE(once(1, 35, 1, 0).value().completesStep);
+  EXPECT_TRUE(once(1, 35, 2, 0.99).value().completesStep);
+  EXPECT_TRUE(once(6, 35, 1, 0.49).value().completesStep);
+  EXPECT_FALSE(once(6, 35, 1, 0.5).value().completesStep);
+  EXPECT_TRUE(once(8, 35, 1, 0.999).value().completesStep);
+  EXPECT_FALSE(once(1, 34, 2, 0));
+}
+
 TEST(GrowthTables, StagesAndLevelsAreFoundByTheirOwnNumberNotByKey) {
   Rows<HeroTreasureStage> stages;
   stages.put(1, shipped(Config_HeroTreasure).at(11));
