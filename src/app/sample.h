@@ -166,6 +166,14 @@ struct Sample {
     int campFoodPerFleet = 100;
     /// The fleets that the player holds for the camp: all five that the camp screen lays out.
     int campFleets = 5;
+    /// Of those, the ones attacking ports and the ones defending them; the rest wait. Which fleet does what is the
+    /// server's: the counts fill each column of the fleet page.
+    int campFleetsAttacking = 2;
+    int campFleetsDefending = 1;
+    /// The fleets on the field of the battle over the port at war, of the attacking guilds and of the holder: other
+    /// players' fleets, which the server counts, the same on the battle screen and in its information.
+    int attackingFleets = 7;
+    int defendingFleets = 5;
   } guild;
 
   /// The captain whom the captain screens show: the list's first, whose growth pages, bonds, masteries and exclusive
