@@ -129,6 +129,8 @@ struct Sample {
     int sweepsLeft = 20;
     /// The market's offers bought today, by their key; none yet, so that each offer's limits are whole.
     std::map<int, int> marketBought;
+    /// The market's refreshes bought today: none yet, so that the next is the day's first.
+    int marketRefreshes = 0;
   } today;
 
   /// The player's guild.
