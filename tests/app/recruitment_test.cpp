@@ -4,6 +4,7 @@
 #include "data/captain/heroes.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
+#include "data/economy/vip.h"
 #include "data/startup.h"
 #include "data/world/adventure_book.h"
 #include "platform/scene/widgets.h"
@@ -21,7 +22,7 @@ std::size_t placedRows(scene::Node& list) {
   return rows;
 }
 
-// The draws cost what the game's constants say: 5 liquor, 280 gold, 2680 gold for ten or 1340 at VIP 1's half price.
+// The draws cost what the game's constants say: 5 liquor, 280 gold, 2680 gold for ten or 1340 at the half price.
 TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
   const std::string greeting = test::shipped(data::Config_Hero).begin()->beRecruitedTalk;
   const std::string tavern = "ui/Qublichouse/QublichouseUI";
@@ -35,7 +36,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {}, {}, "panel/lashenyou/title_oneTimeNeedMoney", "280"},
           {tavern, {}, {}, "panel/lashenyou/title_goldTenRecruit", "2680"},
           {tavern, {}, {}, "panel/lashenyou/title_goldTenRecruit_dazhe", "1340"},
-          {tavern, {}, {}, "panel/label_vip_lev", "VIP1 달성"},
+          // The sample player stands at VIP 4, whose row offers one half-price ten-draw a day.
+          {tavern, {}, {}, "panel/label_vip_lev", "VIP4 달성"},
+          {tavern, {}, {}, "panel/title_haveItemNum", "5"},
           {tavern, {}, {}, "panel/times", "1"},
           {tavern, {}, {}, "panel/lashenyou", {}, false},
           {tavern, {"panel/btn_right"}, {}, "panel/lashenyou", {}, true},
@@ -197,6 +200,19 @@ TEST_F(RecruitmentScreens, TheTopBarNamesTheScreen) {
     const auto& name = preview.open(screen).at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
     EXPECT_EQ(name.texture.name, title) << screen;
   }
+}
+
+// The inn's recruits and the tavern's half-price ten-draws of the day are those of the player's own VIP level.
+TEST(RecruitmentAllowances, FollowThePlayersVipLevel) {
+  data::Tables tables{test::dataFolder()};
+  tables.load("data.RequireAllConfig");
+  test::Player player{tables};
+  const data::VipLevel* own = data::vipLevelFor(tables.load(data::Config_Vip), player.preview.sample().player.vipExp);
+  ASSERT_NE(own, nullptr);
+  tables.edit(data::Config_Vip).at(own->id).feteInnTimes = 7;
+  tables.edit(data::Config_Vip).at(own->id).tenRecruitTimes = 2;
+  EXPECT_EQ(test::textAt(player.preview.open("INNMAIN"), "panel/restTimes"), "7");
+  EXPECT_EQ(test::textAt(player.preview.open("QUBLICHOUSEUI"), "panel/times"), "2");
 }
 
 }  // namespace

@@ -29,24 +29,31 @@ void write(scene::Node& root, std::string_view text, const std::string& words) {
   root.at<scene::TextNode>(text).setText(words);
 }
 
-// The draws' prices stand in the game's constants. No constant prices ten general draws: they cost ten single ones.
-// The half-price ten-draw is the lowest VIP level's that offers one.
+// The draws' prices stand in the game's constants, beside the liquor that the player holds. No constant prices ten
+// general draws: they cost ten single ones. The half-price ten-draws are those of the player's VIP level; below the
+// levels that offer them, the box names the lowest that does.
 void priceDraws(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
   write(root, "panel/lashenzuo/huafei", std::to_string(constants.needItemNum));
   write(root, "panel/lashenzuo1/huafei_12", std::to_string(constants.needItemNum));
   write(root, "panel/lashenzuo/tenhuafei", std::to_string(10LL * constants.needItemNum));
+  const auto held = preview.sample().items.find(constants.needItemId);
+  write(root, "panel/title_haveItemNum", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   write(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
   write(root, "panel/Text_43_Copy_0_Copy", std::to_string(constants.oneTimesNeedGold));
   write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
-  for (const data::VipLevel& level : preview.tables().load(data::Config_Vip)) {
-    if (level.tenRecruitTimes <= 0) continue;
-    write(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
-          std::to_string(data::vipTenDrawPrice(level, constants.tenTimesNeedGold, 0)));
-    write(root, "panel/label_vip_lev", "VIP" + std::to_string(level.id) + " 달성");
-    write(root, "panel/times", std::to_string(level.tenRecruitTimes));
-    break;
+  const auto& levels = preview.tables().load(data::Config_Vip);
+  const data::VipLevel* own = data::vipLevelFor(levels, preview.sample().player.vipExp);
+  const data::VipLevel* offering = own && own->tenRecruitTimes > 0 ? own : nullptr;
+  for (const data::VipLevel& level : levels) {
+    if (offering) break;
+    if (level.tenRecruitTimes > 0) offering = &level;
   }
+  if (!offering) return;
+  write(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
+        std::to_string(data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
+  write(root, "panel/label_vip_lev", "VIP" + std::to_string(offering->id) + " 달성");
+  write(root, "panel/times", std::to_string(offering->tenRecruitTimes));
 }
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figure above the closed side leads
@@ -102,9 +109,9 @@ void showFreeRefreshes(scene::Node& root, int left) {
 
 void openInn(Preview& preview, scene::Node& root) {
   showFreeRefreshes(root, std::max(0, preview.tables().load(data::Config_GameData).privilege.innHeroFreeTimes));
-  const auto& levels = preview.tables().load(data::Config_Vip);
-  if (levels.begin() != levels.end()) {
-    write(root, "panel/restTimes", std::to_string(data::vipAllowanceLeft(*levels.begin(), &data::VipLevel::feteInnTimes, 0)));
+  // The recruits of the day are those of the player's VIP level.
+  if (const data::VipLevel* own = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp)) {
+    write(root, "panel/restTimes", std::to_string(data::vipAllowanceLeft(*own, &data::VipLevel::feteInnTimes, 0)));
   }
 }
 
