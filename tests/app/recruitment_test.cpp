@@ -59,6 +59,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"MINGJIANGDETAIL", {}, {}, "panel/Text2", "300"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
           {"MINGJIANGDETAIL", {}, {}, "panel/pro", "100"},
+          // The first offer's captain is not held: no stamp, and the fragments that composing it takes.
+          {"MINGJIANGDETAIL", {}, {}, "panel/hero/status", {}, false},
+          {"MINGJIANGDETAIL", {}, {}, "node_top/process", "0/10"},
           {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero"},
           {"ui/activity/ShenJiang", {}, {}, "panel/name", test::shipped(data::Config_Shenjiang).begin()->name},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView1", {}, false},

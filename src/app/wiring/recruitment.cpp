@@ -237,8 +237,12 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
 // purchase is open while the quantity left allows it and the player's gold pays for it: it spends the gold and lowers
 // the quantity. What it brings is the server's answer, so no reward shows.
 void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer) {
-  if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId)) {
+  // The bar counts the captain's fragments as the offer's card does, and the stamp shows only on a captain held.
+  const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId);
+  root.at("panel/hero/status").visible = hero && heldStar(preview.sample(), hero->id).has_value();
+  if (hero) {
     write(root, "node_top/Image_q/name_txt_279", hero->name);
+    showFragments(preview, root, "node_top/process", "node_top/LoadingBar_11", *hero);
   }
   using Purchase = data::FamousCaptainPurchase;
   write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
