@@ -73,6 +73,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/Text_FreeFresh", {}, false},
           {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/cost1", {}, true},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView2", {}, true},
+          // The challenge page lists the first book's ten challenges under its story line, each with its three rewards.
+          {"ui/activity/ShenJiangBattle", {}, {}, "desc", test::shipped(data::Config_ShenjiangChallenge).at(1).desc},
+          {"ui/activity/ShenJiangBattle", {}, {}, "ListView", {}, {}, 10},
       });
 }
 

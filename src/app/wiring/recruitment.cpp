@@ -409,9 +409,27 @@ const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
     says("State", "0/10"),
 });
 
+// A row for each challenge of the first book, in key order, with its rewards; the book's story line heads the page.
+// The battles are fought on the server.
+void fillChallenges(Preview& preview, scene::Node& page) {
+  const auto rowsOfBook = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangChallenge), 1);
+  if (rowsOfBook.empty()) return;
+  write(page, "desc", rowsOfBook.front()->desc);
+  scene::Node& list = page.at("ListView");
+  placeRows(preview, list, rows("", "ui/activity/ShenJiangBattleNode", static_cast<int>(rowsOfBook.size())).cell(800, 164));
+  auto next = rowsOfBook.begin();
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) {
+      if (next == rowsOfBook.end()) return;
+      const std::vector<data::Reward>& rewards = *(*next++)->rewards;
+      for (std::size_t slot = 0; slot < 4; ++slot) showEntry(preview, row->at("i" + std::to_string(slot + 1)), rewards, slot);
+    }
+  }
+}
+
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     says("Image_1/Text_1", "도전에 성공하면 보상을 받습니다."),
-    rows("ListView", "ui/activity/ShenJiangBattleNode", 10).cell(800, 164),
+    runs(fillChallenges),
 });
 
 const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({
