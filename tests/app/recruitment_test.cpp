@@ -50,6 +50,13 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           // No featured captain is held: each slot counts the fragments that composing it takes, with no owned stamp.
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_1/process", "0/10"},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_3/Image_1", {}, false},
+          // A featured captain not held shows the stars of its first grade.
+          {"ui/activity/TimeLimitShenJiang",
+           {},
+           {},
+           "panel/Node_2/LeftNode/hero_box/star5",
+           {},
+           test::shipped(data::Config_Hero).at(featured).star >= 5},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Button_Exchange/Point", "160", true},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/tishi2", {}, true},
           // The scarce captain's fragments weigh 5 of the pool's 175.

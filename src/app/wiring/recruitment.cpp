@@ -161,9 +161,14 @@ void showFragments(Preview& preview, scene::Node& card, std::string_view count, 
   card.at<scene::ProgressBarNode>(bar).percent = std::clamp(100.0 * static_cast<double>(have) / needed, 0.0, 100.0);
 }
 
-// A slot counts the fragments of its captain, and shows the owned stamp only on a captain held.
+// A slot shows its captain's stars, held or first, counts its fragments, and shows the owned stamp only on a captain
+// held.
 void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
   write(slot, "LeftNode/hero_box/name_txt", hero.name);
+  const int stars = heldStar(preview.sample(), hero.id).value_or(hero.star);
+  for (int star = 1; star <= 5; ++star) {
+    if (scene::Node* shown = slot.find("LeftNode/hero_box/star" + std::to_string(star))) shown->visible = star <= stars;
+  }
   slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
 }
