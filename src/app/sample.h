@@ -462,8 +462,9 @@ struct Sample {
     std::set<int> claimedSteps = {1, 2};
     /// The inspire layers bought.
     int inspireLayers = 0;
-    /// The card draw after the raid: two cards are turned and one free draw is left.
-    int cardsTurned = 2;
+    /// The card draw after the raid: the cards turned, by their place from the left, and the free draws left: two
+    /// cards are turned and one free draw is left.
+    std::set<int> cardsTurned = {1, 2};
     int freeDraws = 1;
     /// The bars of the boss's hit points that are left: the server's count, which the preview stands for.
     int hpBarsLeft = 12;
