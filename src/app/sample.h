@@ -149,6 +149,11 @@ struct Sample {
     std::vector<int> ports = {1, 4};
     /// The port next to them that its war is fought over.
     int portAtWar = 2;
+    /// The guild that holds the port at war, with the fleets of its garrison there and the garrison's level: another
+    /// player's guild, which the server describes; the camp's list of target guilds names it too.
+    std::string rival = "원양 길드";
+    int rivalGarrisonFleets = 50;
+    int rivalGarrisonLevel = 20;
     /// The player's post, 1 the master to 5 a plain member: the master may declare war.
     int post = 1;
     /// The wars declared today, of the slots of its level: the one fought over the port at war.

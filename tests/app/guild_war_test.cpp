@@ -16,6 +16,11 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
   test::play(*this,
              {
                  {"ui/faction/CityInfoUI", {}, {}, "panel/cityName", port},
+                 // The port's holder and garrison read alike on its card and on its declaration.
+                 {"ui/faction/CityInfoUI", {}, {}, "panel/groupNum", "50"},
+                 {"DECLAREWARUI", {}, {}, "panel/defName", "원양 길드"},
+                 {"DECLAREWARUI", {}, {}, "panel/defNum", "50"},
+                 {"DECLAREWARUI", {}, {}, "panel/defLv", "20"},
                  {"WITHDRAWINFOUI", {}, {}, "panel/city", port},
                  {"DECLAREWARUI", {}, {}, "panel/cityName", port},
                  // One war is declared today already: the second price.

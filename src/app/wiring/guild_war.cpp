@@ -31,6 +31,16 @@ Wire namesPortAtWar(std::string_view text) {
   });
 }
 
+// The port at war's holder and garrison, alike on its card and on its declaration.
+Wire namesHolder(const std::string& name, const std::string& fleets, const std::string& level) {
+  return runs([name, fleets, level](Preview& preview, scene::Node& root) {
+    const Sample::Guild& guild = preview.sample().guild;
+    root.at<scene::TextNode>(name).setText(guild.rival);
+    root.at<scene::TextNode>(fleets).setText(std::to_string(guild.rivalGarrisonFleets));
+    root.at<scene::TextNode>(level).setText(std::to_string(guild.rivalGarrisonLevel));
+  });
+}
+
 // A row for each held port; the rows beyond them stay out. A port given up is the guild's no more.
 void nameHeldPorts(Preview& preview, scene::Node& root) {
   const auto& ports = preview.tables().load(data::Config_City);
@@ -342,6 +352,7 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
 
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     namesPortAtWar("panel/cityName"),
+    namesHolder("panel/defName", "panel/defNum", "panel/defLv"),
     runs(fillDeclaration),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
 });
@@ -364,9 +375,7 @@ const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
 
 const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
     namesPortAtWar("panel/cityName"),
-    says("panel/faction", "원양 길드"),
-    says("panel/groupNum", "50"),
-    says("panel/groupLv", "20"),
+    namesHolder("panel/faction", "panel/groupNum", "panel/groupLv"),
 });
 
 // The battle over a port.
@@ -669,7 +678,9 @@ const Wiring campParts[] = {
     guildChoice("ui/faction/TaoFaList", fillEmptySlots),
     guildChoice("ui/junfu/TaoFaList", titleSlots),
     wiring("ui/faction/TaofaListNode").of({
-        says("name", "원양 길드"),
+        runs([](Preview& preview, scene::Node& row) {
+          row.at<scene::TextNode>("name").setText(preview.sample().guild.rival);
+        }),
         toggles("bg", "gou"),
     }),
     portToggle("ui/faction/junfuNode"),
