@@ -131,6 +131,8 @@ struct Sample {
     int sweepsLeft = 20;
     /// The market's offers bought today, by their key; none yet, so that each offer's limits are whole.
     std::map<int, int> marketBought;
+    /// The market's refreshes bought today: none yet, so that the next is the day's first.
+    int marketRefreshes = 0;
   } today;
 
   /// The player's guild.
@@ -153,6 +155,11 @@ struct Sample {
     bool incomeCollected = false;
     /// The port next to them that its war is fought over.
     int portAtWar = 2;
+    /// The guild that holds the port at war, with the fleets of its garrison there and the garrison's level: another
+    /// player's guild, which the server describes; the camp's list of target guilds names it too.
+    std::string rival = "원양 길드";
+    int rivalGarrisonFleets = 50;
+    int rivalGarrisonLevel = 20;
     /// The player's post, 1 the master to 5 a plain member: the master may declare war.
     int post = 1;
     /// The wars declared today, of the slots of its level: the one fought over the port at war.
@@ -172,6 +179,14 @@ struct Sample {
     int campFoodPerFleet = 100;
     /// The fleets that the player holds for the camp: all five that the camp screen lays out.
     int campFleets = 5;
+    /// Of those, the ones attacking ports and the ones defending them; the rest wait. Which fleet does what is the
+    /// server's: the counts fill each column of the fleet page.
+    int campFleetsAttacking = 2;
+    int campFleetsDefending = 1;
+    /// The fleets on the field of the battle over the port at war, of the attacking guilds and of the holder: other
+    /// players' fleets, which the server counts, the same on the battle screen and in its information.
+    int attackingFleets = 7;
+    int defendingFleets = 5;
   } guild;
 
   /// The captain whom the captain screens show first: the list's first, whose growth pages, bonds, masteries and
@@ -527,8 +542,9 @@ struct Sample {
     std::set<int> claimedSteps = {1, 2};
     /// The inspire layers bought.
     int inspireLayers = 0;
-    /// The card draw after the raid: two cards are turned and one free draw is left.
-    int cardsTurned = 2;
+    /// The card draw after the raid: the cards turned, by their place from the left, and the free draws left: two
+    /// cards are turned and one free draw is left.
+    std::set<int> cardsTurned = {1, 2};
     int freeDraws = 1;
     /// The bars of the boss's hit points that are left: the server's count, which the preview stands for.
     int hpBarsLeft = 12;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "data/config/game_data.h"
 #include "data/text/dialogs.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -15,6 +16,11 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
   test::play(*this,
              {
                  {"ui/faction/CityInfoUI", {}, {}, "panel/cityName", port},
+                 // The port's holder and garrison read alike on its card and on its declaration.
+                 {"ui/faction/CityInfoUI", {}, {}, "panel/groupNum", "50"},
+                 {"DECLAREWARUI", {}, {}, "panel/defName", "원양 길드"},
+                 {"DECLAREWARUI", {}, {}, "panel/defNum", "50"},
+                 {"DECLAREWARUI", {}, {}, "panel/defLv", "20"},
                  {"WITHDRAWINFOUI", {}, {}, "panel/city", port},
                  {"DECLAREWARUI", {}, {}, "panel/cityName", port},
                  // One war is declared today already: the second price.
@@ -262,9 +268,84 @@ TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {
   EXPECT_EQ(ports.offset(), 0);
   tap("Panel/Image_arrow_right1");
   EXPECT_EQ(ports.offset(), 131);
-  for (int n = 0; n < 3; ++n) tap("Panel/Image_arrow_right1");
+  // The row holds every small port, and stops at its last.
+  const auto small = std::ranges::count_if(
+      test::shipped(data::Config_City), [](const data::City& port) { return port.cityType == data::PortClass::Small; });
+  for (int n = 0; n < small; ++n) tap("Panel/Image_arrow_right1");
   EXPECT_EQ(ports.offset(), ports.range());
   EXPECT_GT(ports.range(), 131);
+}
+
+// The war's battle, its field and the player's fleets are the sample guild's, alike on every screen that shows them.
+TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const std::string port = test::shipped(data::Config_City).at(guild.portAtWar).name;
+  test::play(
+      *this,
+      {
+          // The coming battle is the guild's attack on the port whose battle its station button opens.
+          {"ui/faction/CityBattleNode", {}, {}, "cityName", port},
+          {"ui/faction/CityBattleNode", {}, {}, "groupName", guild.name},
+          {"CITYBATTLENODE1", {}, {}, "panel/cityName", port},
+          {"CITYBATTLENODE1", {}, {}, "panel/groupName", guild.name},
+          {"CITYBATTLENODE1", {"panel/Button_1"}, "ui/faction/CityWarSetupUI", "cityWarTopInfoNode/cityName", port},
+          {"CITYWARSETUPUI", {}, {}, "cityWarTopInfoNode/attackerNum", std::to_string(guild.attackingFleets)},
+          {"CITYWARSETUPUI", {}, {}, "cityWarTopInfoNode/defenderNum", std::to_string(guild.defendingFleets)},
+          {"CITYWARSETUPUI",
+           {"btn_info"},
+           "ui/faction/GroupsInBattleFieldUI",
+           "panel/num1",
+           std::to_string(guild.attackingFleets)},
+          // The ranking counts the kills that the kill rewards page counts.
+          {"SHADIBANG", {}, {}, "panel/kill", std::to_string(guild.killsToday)},
+      });
+  EXPECT_EQ(rowsOf(preview.open("ui/faction/CityBattleOverviewUI").at("panel/ref")).size(), 1U);
+  scene::Node& field = preview.open("GROUPSINBATTLEFIELDUI");
+  EXPECT_EQ(rowsOf(field.at("panel/tab1")).size(), 7U);
+  EXPECT_EQ(rowsOf(field.at("panel/tab2")).size(), 5U);
+  EXPECT_EQ(rowsOf(preview.open("ADJUSTARMYUI").at("panel/bgRef")).size(), 5U);
+  // Two of the five fleets attack, one defends and two wait.
+  scene::Node& fleets = preview.open("ui/faction/GroupInfoUI");
+  EXPECT_EQ(rowsOf(fleets.at("panel/ref1")).size(), 2U);
+  EXPECT_EQ(rowsOf(fleets.at("panel/ref2")).size(), 1U);
+  EXPECT_EQ(rowsOf(fleets.at("panel/ref3")).size(), 2U);
+  EXPECT_FALSE(fleets.at("panel/ref1/downArrow").visible);
+  // The hub wears the word of the main menu's button that opens it.
+  EXPECT_EQ(preview.open("FACTIONINFO").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
+            "artText2_zhengzhan01.png");
+}
+
+// The camp's two rows name the small and the medium ports of the port table, from its first.
+TEST_F(GuildWarScreens, TheCampsPortRowsNameThePortsOfTheirClass) {
+  const auto& ports = test::shipped(data::Config_City);
+  const auto first = [&ports](data::PortClass kind) {
+    return std::ranges::find_if(ports, [kind](const data::City& port) { return port.cityType == kind; })->name;
+  };
+  for (const char* camp : {"ui/faction/JunFu", "ui/junfu/JunFuUI"}) {
+    scene::Node& root = preview.open(camp);
+    scene::Node& body = root.find("Panel") ? root.at("Panel") : root.at("panel");
+    EXPECT_EQ(body.at("ListView_1").search("name")->as<scene::TextNode>()->text, first(data::PortClass::Small)) << camp;
+    EXPECT_EQ(body.at("ListView_2").search("name")->as<scene::TextNode>()->text, first(data::PortClass::Medium))
+        << camp;
+  }
+}
+
+// A seize is offered while the player holds its price in guild material, and spends it; ten cost ten times one.
+TEST_F(GuildWarScreens, ASeizeIsPaidInGuildMaterial) {
+  const auto& faction = test::shipped(data::Config_GameData).faction;
+  auto& held = preview.sample().items[faction.materialId];
+  held = 0;
+  scene::Node& page = preview.open("ui/faction/FactionTreasure");
+  tap(page.at("panel/submit"));
+  EXPECT_EQ(screen(), "ui/faction/FactionTreasure");
+  EXPECT_FALSE(page.at<scene::ButtonNode>("panel/button_auto").enabled);
+  held = faction.treasureCost * 10;
+  scene::Node& again = preview.open("ui/faction/FactionTreasure");
+  ASSERT_TRUE(again.at<scene::ButtonNode>("panel/button_auto").enabled);
+  tap(again.at("panel/button_auto"));
+  EXPECT_EQ(screen(), "ui/faction/FactionTreasureShow");
+  EXPECT_EQ(held, 0);
+  EXPECT_FALSE(again.at<scene::ButtonNode>("panel/submit").enabled);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/captain/heroes.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
+#include "data/economy/vip.h"
 #include "data/startup.h"
 #include "data/world/adventure_book.h"
 #include "platform/scene/widgets.h"
@@ -21,7 +22,7 @@ std::size_t placedRows(scene::Node& list) {
   return rows;
 }
 
-// The draws cost what the game's constants say: 5 liquor, 280 gold, 2680 gold for ten or 1340 at VIP 1's half price.
+// The draws cost what the game's constants say: 5 liquor, 280 gold, 2680 gold for ten or 1340 at the half price.
 TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
   const std::string greeting = test::shipped(data::Config_Hero).begin()->beRecruitedTalk;
   const std::string tavern = "ui/Qublichouse/QublichouseUI";
@@ -35,7 +36,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {}, {}, "panel/lashenyou/title_oneTimeNeedMoney", "280"},
           {tavern, {}, {}, "panel/lashenyou/title_goldTenRecruit", "2680"},
           {tavern, {}, {}, "panel/lashenyou/title_goldTenRecruit_dazhe", "1340"},
-          {tavern, {}, {}, "panel/label_vip_lev", "VIP1 달성"},
+          // The sample player stands at VIP 4, whose row offers one half-price ten-draw a day.
+          {tavern, {}, {}, "panel/label_vip_lev", "VIP4 달성"},
+          {tavern, {}, {}, "panel/title_haveItemNum", "5"},
           {tavern, {}, {}, "panel/times", "1"},
           {tavern, {}, {}, "panel/lashenyou", {}, false},
           {tavern, {"panel/btn_right"}, {}, "panel/lashenyou", {}, true},
@@ -47,6 +50,13 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           // No featured captain is held: each slot counts the fragments that composing it takes, with no owned stamp.
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_1/process", "0/10"},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_3/Image_1", {}, false},
+          // A featured captain not held shows the stars of its first grade.
+          {"ui/activity/TimeLimitShenJiang",
+           {},
+           {},
+           "panel/Node_2/LeftNode/hero_box/star5",
+           {},
+           test::shipped(data::Config_Hero).at(featured).star >= 5},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Button_Exchange/Point", "160", true},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/tishi2", {}, true},
           // The scarce captain's fragments weigh 5 of the pool's 175.
@@ -60,6 +70,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero", "Node_info/name", "마테오"},
           // The screen's own title art stands at the bar's left end, with no placeholder plate of the bar's.
           {"MINGJIANGDETAIL", {}, {}, "node_top/bg_top/Image_name_bg", {}, false},
+          // The first offer's captain is not held: no stamp, and the fragments that composing it takes.
+          {"MINGJIANGDETAIL", {}, {}, "panel/hero/status", {}, false},
+          {"MINGJIANGDETAIL", {}, {}, "node_top/process", "0/10"},
           {"ui/activity/ShenJiang", {}, {}, "panel/name", test::shipped(data::Config_Shenjiang).begin()->name},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView1", {}, false},
           // Three free refreshes, then a price in gold.
@@ -70,6 +83,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/Text_FreeFresh", {}, false},
           {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/cost1", {}, true},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView2", {}, true},
+          // The challenge page lists the first book's ten challenges under its story line, each with its three rewards.
+          {"ui/activity/ShenJiangBattle", {}, {}, "desc", test::shipped(data::Config_ShenjiangChallenge).at(1).desc},
+          {"ui/activity/ShenJiangBattle", {}, {}, "ListView", {}, {}, 10},
       });
 }
 
@@ -213,6 +229,19 @@ TEST_F(RecruitmentScreens, TheInnsBarNamesIt) {
   scene::Node& plate = preview.open("INNMAIN").at("node_top/bg_top/Image_name_bg");
   EXPECT_FALSE(plate.at("Image_name").visible);
   EXPECT_EQ(test::textAt(plate, "title"), "여관");
+}
+
+// The inn's recruits and the tavern's half-price ten-draws of the day are those of the player's own VIP level.
+TEST(RecruitmentAllowances, FollowThePlayersVipLevel) {
+  data::Tables tables{test::dataFolder()};
+  tables.load("data.RequireAllConfig");
+  test::Player player{tables};
+  const data::VipLevel* own = data::vipLevelFor(tables.load(data::Config_Vip), player.preview.sample().player.vipExp);
+  ASSERT_NE(own, nullptr);
+  tables.edit(data::Config_Vip).at(own->id).feteInnTimes = 7;
+  tables.edit(data::Config_Vip).at(own->id).tenRecruitTimes = 2;
+  EXPECT_EQ(test::textAt(player.preview.open("INNMAIN"), "panel/restTimes"), "7");
+  EXPECT_EQ(test::textAt(player.preview.open("QUBLICHOUSEUI"), "panel/times"), "2");
 }
 
 }  // namespace

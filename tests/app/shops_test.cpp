@@ -1,5 +1,6 @@
 #include "data/economy/shops.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/world/arena.h"
 #include "platform/scene/scrolling.h"
@@ -69,6 +70,46 @@ TEST_F(BagAndShops, TheMarketsCellsShowItsOffersAndBuyTheOneTapped) {
           {"ui/shop/ShopUI", {second + "Button_1", "panel/add"}, "ui/shop/BuyItems", "panel/num1_Copy_0", "30000"},
           {"ui/shop/ShopUI", {"panel/Node_Item_5/Button_1", "panel/add10"}, "ui/shop/BuyItems", "panel/num1", "11"},
       });
+}
+
+// A sale takes the number sold out of the bag and pays each unit's sale price in silver; selling all takes the item off
+// the grid.
+TEST_F(BagAndShops, ASaleTakesTheItemsOutOfTheBagAndPaysTheirPrice) {
+  const data::Item& rope = test::shipped(data::Config_Item).at(10001);
+  Sample& sample = preview.sample();
+  const std::int64_t silver = sample.player.silver, ropes = sample.items.at(rope.id);
+  scene::Node& bag = preview.open("ui/bag/BagUI");
+  tap(bag.at("panel/Button_5"));
+  tap("panel/sail");
+  tap("panel/add");
+  tap("panel/Button_21_Copy");
+  ASSERT_EQ(screen(), "ui/bag/BagUI");
+  EXPECT_EQ(sample.items.at(rope.id), ropes - 2);
+  EXPECT_EQ(sample.player.silver, silver + 2 * rope.price);
+  EXPECT_EQ(test::textAt(bag, "panel/icon/itemNum"), std::to_string(ropes - 2));
+  tap("panel/sail");
+  tap("panel/max");
+  tap("panel/Button_21_Copy");
+  EXPECT_FALSE(sample.items.contains(rope.id));
+  EXPECT_EQ(test::textAt(bag, "node_top/bg_top/Image_money_bg/lbl_money"), std::to_string(silver + ropes * rope.price));
+  EXPECT_NE(test::textAt(bag, "panel/itemName"), rope.name);
+}
+
+// Refreshes bought spend the gold of the day's next ones, and the market prices the refresh after them.
+TEST_F(BagAndShops, RefreshesBoughtSpendTheirGoldAndRaiseTheNextPrice) {
+  const auto& steps = test::shipped(data::Config_GameData).shopRefreshNeedGold;
+  ASSERT_GE(steps.size(), 3U);
+  const std::int64_t gold = preview.sample().player.gold;
+  scene::Node& market = preview.open("ui/shop/ShopUI");
+  tap(market.at("panel/refresh"));
+  tap("panel/add");
+  tap("panel/Button_21_Copy");
+  ASSERT_EQ(screen(), "ui/shop/ShopUI");
+  EXPECT_EQ(preview.sample().player.gold, gold - steps[0] - steps[1]);
+  EXPECT_EQ(test::textAt(market, "panel/needGold"), std::to_string(steps[2]));
+  EXPECT_EQ(test::textAt(market, "panel/zijin1zijin"), std::to_string(gold - steps[0] - steps[1]));
+  tap(market.at("panel/refresh"));
+  EXPECT_EQ(test::textAt(top(), "panel/num1_Copy_0"), std::to_string(steps[2]));
 }
 
 // The equipment tab lists the equipment that the player holds, and a tap on a cell shows that item in the detail

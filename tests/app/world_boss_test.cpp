@@ -50,16 +50,6 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/icon3", {}, false},
           {"BOSSRANK", {}, "", "panel/Text_MyRank", "12"},
           {"BOSSRANK", {}, "", "panel/Text_MyScore", "1950"},
-          {"EXTRAAWARD", {}, "", "panel/Text_5", "1", true},
-          {"EXTRAAWARD", {}, "", "panel/Image_card3", {}, false},
-          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card3", {}, true},
-          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Text_4", {}, false},
-          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Text_10", {}, true},
-          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card_bg4/Text_38", {}, true},
-          {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card_bg3/Text_37", {}, false},
-          {"EXTRAAWARD", {"panel/Button_1", "panel/Button_1"}, "", "panel/Image_card4", {}, true},
-          {"EXTRAAWARD", {"panel/Image_card_bg5"}, "", "panel/ProjectNode_5", {}, true},
-          {"EXTRAAWARD", {"panel/Image_card_bg5"}, "", "panel/Image_card3", {}, false},
           {"BOSSRANK", {}, "", "panel/tishi", {}, true},
           {"BOSSRANK", {}, "", "panel/Image_role", {}, true},
           {"BOSSRANK", {"panel/Button_2"}, "", "panel/Button_OneKey", {}, true},
@@ -181,6 +171,29 @@ TEST_F(WorldBossRaid, AClaimPaysItsStepOnceAndTheStateLastsTheRun) {
   for (scene::Node* row : rowsIn(window->at("panel/Image_Bg/list"))) {
     EXPECT_FALSE(row->at<scene::ButtonNode>("Button_1").enabled) << test::textAt(*row, "Text_1");
   }
+}
+
+// Each draw of the card popup starts from the sample's two turned cards and one free draw.
+TEST_F(WorldBossRaid, TheCardDrawTurnsCardsAndSpendsItsFreeDraws) {
+  test::playApart(*this, {
+                             {"EXTRAAWARD", {}, "", "panel/Text_5", "1", true},
+                             {"EXTRAAWARD", {}, "", "panel/Image_card3", {}, false},
+                             {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card3", {}, true},
+                             {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Text_4", {}, false},
+                             {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Text_10", {}, true},
+                             {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card_bg4/Text_38", {}, true},
+                             {"EXTRAAWARD", {"panel/Button_1"}, "", "panel/Image_card_bg3/Text_37", {}, false},
+                             {"EXTRAAWARD", {"panel/Button_1", "panel/Button_1"}, "", "panel/Image_card4", {}, true},
+                             {"EXTRAAWARD", {"panel/Image_card_bg5"}, "", "panel/ProjectNode_5", {}, true},
+                             {"EXTRAAWARD", {"panel/Image_card_bg5"}, "", "panel/Image_card3", {}, false},
+                         });
+  // The draws made are kept: the popup opens again as it was left.
+  tap(preview.open("EXTRAAWARD").at("panel/Image_card_bg5"));
+  preview.close(top());
+  scene::Node& again = preview.open("EXTRAAWARD");
+  EXPECT_TRUE(again.at("panel/Image_card5").visible);
+  EXPECT_FALSE(again.at("panel/Image_card3").visible);
+  EXPECT_FALSE(again.at("panel/Text_4").visible);
 }
 
 }  // namespace

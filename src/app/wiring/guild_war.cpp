@@ -1,13 +1,16 @@
 // The war between guilds: its hub, the battle over a port and the military camp.
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/economy/vip.h"
 #include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -25,6 +28,16 @@ Wire namesPortAtWar(std::string_view text) {
     if (const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar)) {
       root.at<scene::TextNode>(path).setText(port->name);
     }
+  });
+}
+
+// The port at war's holder and garrison, alike on its card and on its declaration.
+Wire namesHolder(const std::string& name, const std::string& fleets, const std::string& level) {
+  return runs([name, fleets, level](Preview& preview, scene::Node& root) {
+    const Sample::Guild& guild = preview.sample().guild;
+    root.at<scene::TextNode>(name).setText(guild.rival);
+    root.at<scene::TextNode>(fleets).setText(std::to_string(guild.rivalGarrisonFleets));
+    root.at<scene::TextNode>(level).setText(std::to_string(guild.rivalGarrisonLevel));
   });
 }
 
@@ -66,9 +79,22 @@ const Wiring hub = wiring("ui/faction/FactionInfo").of({
         .lighting("select", "Image_text"),
 });
 
-const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({rows("panel/ref", "ui/faction/CityBattleNode")});
+// One row for the battle of the war that the guild has declared: it attacks the port at war. The battles that other
+// guilds have declared on its ports, and the hour and minutes of each, are the server's.
+const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({rows("panel/ref", "ui/faction/CityBattleNode", 1)});
+
+// The guild that attacks, and the port over which the battle is fought, which the station button opens.
+Wire namesAttack(const std::string& at) {
+  return group({
+      namesPortAtWar(at + "cityName"),
+      runs([at](Preview& preview, scene::Node& root) {
+        root.at<scene::TextNode>(at + "groupName").setText(preview.sample().guild.name);
+      }),
+  });
+}
 
 const Wiring comingBattle = wiring("ui/faction/CityBattleNode").of({
+    namesAttack(""),
     paints("head", kCaptainPicture, {96, 96}),
     paints("icon", kRewardPicture),
     opens("BackGround", "CITYBATTLENODE1"),
@@ -76,33 +102,89 @@ const Wiring comingBattle = wiring("ui/faction/CityBattleNode").of({
 });
 
 const Wiring comingBattlePopup = wiring("ui/worldMapUI/CityBattleNode1").of({
+    namesAttack("panel/"),
     paints("panel/head", kCaptainPicture, {66, 66}),
     paints("panel/icon", kRewardPicture),
     goesTo("panel/Button_1", "CITYWARSETUPUI"),
 });
 
-const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({
-    rows("panel/ref1", "ui/faction/GroupInfoUINode", 6).columns(3).cell(140, 160),
-    rows("panel/ref2", "ui/faction/GroupInfoUINode", 3).columns(3).cell(140, 160),
-    rows("panel/ref3", "ui/faction/GroupInfoUINode", 2).cell(140, 160),
-});
+// The player's fleets, each in the column of what it does: attacking, defending or waiting. A column that holds more
+// fleets than its cells shows its arrow down.
+void placeFleets(Preview& preview, scene::Node& root) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const int all = std::max(0, guild.campFleets);
+  const int attacking = std::clamp(guild.campFleetsAttacking, 0, all);
+  const int defending = std::clamp(guild.campFleetsDefending, 0, all - attacking);
+  struct Column {
+    const char* ref;
+    int fleets;
+    int cells;
+    int across;
+  };
+  for (const Column& column : {Column{"panel/ref1", attacking, 6, 3}, Column{"panel/ref2", defending, 3, 3},
+                               Column{"panel/ref3", all - attacking - defending, 2, 1}}) {
+    scene::Node& ref = root.at(column.ref);
+    if (const int shown = std::min(column.fleets, column.cells); shown > 0) {
+      placeRows(preview, ref, rows("", "ui/faction/GroupInfoUINode", shown).columns(column.across).cell(140, 160));
+    }
+    ref.at("downArrow").visible = column.fleets > column.cells;
+  }
+}
+
+const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({runs(placeFleets)});
 
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({opens("bg", "ui/faction/EnemyInfoUI")});
 
-// A seize costs the guild material that the guild constants name.
+// The ten seizes at once open at this VIP level, as the page's own line says; no table holds it.
+constexpr int kVipOfTenSeizes = 3;
+
+std::int64_t heldOf(Preview& preview, int item) {
+  const auto found = preview.sample().items.find(item);
+  return found == preview.sample().items.end() ? 0 : found->second;
+}
+
+// A seize costs the guild material that the guild constants name, and ten seizes ten times that: each is offered only
+// while the player holds its price, and the ten from their VIP level on. A seize spends its price and shows the box;
+// what a box holds is the server's.
+struct Seize {
+  const char* button;
+  int times;
+};
+constexpr Seize kSeizes[] = {{"panel/submit", 1}, {"panel/button_auto", 10}};
+
+std::int64_t seizePrice(Preview& preview, const Seize& seize) {
+  return std::int64_t{preview.tables().load(data::Config_GameData).faction.treasureCost} * seize.times;
+}
+
+void offerSeizes(Preview& preview, scene::Node& root) {
+  const auto& guild = preview.tables().load(data::Config_GameData).faction;
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  for (const Seize& seize : kSeizes) {
+    const bool open = seize.times == 1 || (vip && vip->id >= kVipOfTenSeizes);
+    root.at<scene::ButtonNode>(seize.button).enabled = open && heldOf(preview, guild.materialId) >= seizePrice(preview, seize);
+  }
+}
+
 void priceSeize(Preview& preview, scene::Node& root) {
   const auto& guild = preview.tables().load(data::Config_GameData).faction;
   root.at<scene::TextNode>("panel/costtxt").setText(std::to_string(guild.treasureCost));
   fillSlot(preview, root.at("panel/cost"), {data::RewardType::Item, guild.materialId, guild.treasureCost});
+  offerSeizes(preview, root);
+  for (const Seize& seize : kSeizes) {
+    auto& button = root.at<scene::ButtonNode>(seize.button);
+    whenTapped(button, [&preview, &root, &button, &seize, material = guild.materialId] {
+      if (!button.enabled) return;
+      preview.sample().items[material] -= seizePrice(preview, seize);
+      offerSeizes(preview, root);
+      preview.open("FACTIONTREASURESHOW");
+    });
+  }
 }
 
 const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     hides("panel/time"),
     runs(priceSeize),
     each(1, 5, opens("panel/q#", "FACTIONTREASURESHOW")),
-    // A seized box shows what it held.
-    opens("panel/submit", "FACTIONTREASURESHOW"),
-    opens("panel/button_auto", "FACTIONTREASURESHOW"),
 });
 
 const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
@@ -203,6 +285,10 @@ void openChests(Preview& preview, scene::Node& popup) {
 
 const Wiring killRanking = wiring("ui/faction/Shadibang").of({
     hides("panel/wu"),
+    // The player's kills, as the kill rewards page counts them; the ranks are the server's, and the player has none.
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::TextNode>("panel/kill").setText(std::to_string(preview.sample().guild.killsToday));
+    }),
     rows("panel/ref", "ui/faction/ShadibangNode").cell(780, 62),
     countsDays("panel/ref", "rank"),
     runs(openChests),
@@ -266,6 +352,7 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
 
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     namesPortAtWar("panel/cityName"),
+    namesHolder("panel/defName", "panel/defNum", "panel/defLv"),
     runs(fillDeclaration),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
 });
@@ -288,9 +375,7 @@ const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
 
 const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
     namesPortAtWar("panel/cityName"),
-    says("panel/faction", "원양 길드"),
-    says("panel/groupNum", "50"),
-    says("panel/groupLv", "20"),
+    namesHolder("panel/faction", "panel/groupNum", "panel/groupLv"),
 });
 
 // The battle over a port.
@@ -307,7 +392,13 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     opens("Button_LiaoTian", "CHATNODE"),
 });
 
-const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({namesPortAtWar("cityName")});
+const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({
+    namesPortAtWar("cityName"),
+    runs([](Preview& preview, scene::Node& root) {
+      root.at<scene::TextNode>("attackerNum").setText(std::to_string(preview.sample().guild.attackingFleets));
+      root.at<scene::TextNode>("defenderNum").setText(std::to_string(preview.sample().guild.defendingFleets));
+    }),
+});
 
 // The ticks of the fleets in the send list.
 std::vector<scene::ButtonNode*> fleetTicks(scene::Node& root) {
@@ -345,8 +436,13 @@ void chooseAllFleets(Preview&, scene::Node& root) {
   countChosenFleets(root);
 }
 
+// A row for each of the player's fleets.
 const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
-    rows("panel/bgRef", "ui/faction/AdjustGroupNode", 5).cell(712, 55),
+    runs([](Preview& preview, scene::Node& root) {
+      if (const int fleets = preview.sample().guild.campFleets; fleets > 0) {
+        placeRows(preview, root.at("panel/bgRef"), rows("", "ui/faction/AdjustGroupNode", fleets).cell(712, 55));
+      }
+    }),
     runs(tickFleets),
     onTap("panel/btn3", runs(chooseAllFleets)),
     goesTo("panel/btn2", "CITYWARGATERESULTUI"),
@@ -360,12 +456,21 @@ const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
 
 const Wiring result = wiring("ui/faction/CITYWARGATERESULTUI").of({closes("panel/Button_1")});
 
-const Wiring bothSides = wiring("ui/faction/GroupsInBattleFieldUI").of({
-    rows("panel/tab1", "ui/faction/GroupNode2", 7).cell(474, 50),
-    rows("panel/tab2", "ui/faction/GroupNode2", 5).cell(474, 50),
-    says("panel/num1", "7"),
-    says("panel/num2", "5"),
-});
+// Each side's fleets and their count. Seven rows fill a side's area; the admirals and their fleets are the server's.
+constexpr int kFleetRowsShown = 7;
+
+void listBothSides(Preview& preview, scene::Node& root) {
+  const Sample::Guild& guild = preview.sample().guild;
+  for (const auto& [side, count, fleets] : {std::tuple{"panel/tab1", "panel/num1", guild.attackingFleets},
+                                            {"panel/tab2", "panel/num2", guild.defendingFleets}}) {
+    root.at<scene::TextNode>(count).setText(std::to_string(fleets));
+    if (const int shown = std::min(fleets, kFleetRowsShown); shown > 0) {
+      placeRows(preview, root.at(side), rows("", "ui/faction/GroupNode2", shown).cell(474, 50));
+    }
+  }
+}
+
+const Wiring bothSides = wiring("ui/faction/GroupsInBattleFieldUI").of({runs(listBothSides)});
 
 const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({hides("an"), opens("liang", "ENEMYINFOVSUI")});
 
@@ -429,6 +534,22 @@ void pickAllPorts(scene::Node& body) {
   }
 }
 
+// A name toggle for each port of a class, in the order of the port table.
+void listPortsOfClass(Preview& preview, scene::Node& list, const std::string& toggle, double pitch, data::PortClass kind) {
+  std::vector<const data::City*> ports;
+  for (const data::City& port : preview.tables().load(data::Config_City)) {
+    if (port.cityType == kind) ports.push_back(&port);
+  }
+  if (ports.empty()) return;
+  placeRows(preview, list, rows("", toggle, static_cast<int>(ports.size())).cell(pitch, 60));
+  auto next = ports.begin();
+  for (const auto& row : list.children()) {
+    scene::Node* name = row->search("name");
+    if (next == ports.end() || !name) break;
+    name->at<scene::TextNode>("").setText((*next++)->name);
+  }
+}
+
 // What the page and the screen have in common, under the node that holds the controls of each.
 Wiring campControls(std::string_view layout, const std::string& body, std::string_view portToggle, double pitch) {
   return wiring(layout).of({
@@ -436,8 +557,10 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
       swaps(body + "/Button_go", body + "/Button_stop"),
       swaps(body + "/Button_stop", body + "/Button_go"),
       each(1, 3, toggles(body + "/option#/gou1", body + "/option#/gou2")),
-      rows(body + "/ListView_1", portToggle, 6).cell(pitch, 60),
-      rows(body + "/ListView_2", portToggle, 3).cell(pitch, 60),
+      runs([body, toggle = std::string(portToggle), pitch](Preview& preview, scene::Node& root) {
+        listPortsOfClass(preview, root.at(body + "/ListView_1"), toggle, pitch, data::PortClass::Small);
+        listPortsOfClass(preview, root.at(body + "/ListView_2"), toggle, pitch, data::PortClass::Medium);
+      }),
       opens(body + "/Button_setup", "PREPAREFORBATTLE"),
       opens(body + "/Button_out", "ui/faction/AdjustArmyList"),
       sorties(body).step(body + "/fightTimes_sub10", -10),
@@ -555,7 +678,9 @@ const Wiring campParts[] = {
     guildChoice("ui/faction/TaoFaList", fillEmptySlots),
     guildChoice("ui/junfu/TaoFaList", titleSlots),
     wiring("ui/faction/TaofaListNode").of({
-        says("name", "원양 길드"),
+        runs([](Preview& preview, scene::Node& row) {
+          row.at<scene::TextNode>("name").setText(preview.sample().guild.rival);
+        }),
         toggles("bg", "gou"),
     }),
     portToggle("ui/faction/junfuNode"),

@@ -29,24 +29,31 @@ void write(scene::Node& root, std::string_view text, const std::string& words) {
   root.at<scene::TextNode>(text).setText(words);
 }
 
-// The draws' prices stand in the game's constants. No constant prices ten general draws: they cost ten single ones.
-// The half-price ten-draw is the lowest VIP level's that offers one.
+// The draws' prices stand in the game's constants, beside the liquor that the player holds. No constant prices ten
+// general draws: they cost ten single ones. The half-price ten-draws are those of the player's VIP level; below the
+// levels that offer them, the box names the lowest that does.
 void priceDraws(Preview& preview, scene::Node& root) {
   const data::GameData& constants = preview.tables().load(data::Config_GameData);
   write(root, "panel/lashenzuo/huafei", std::to_string(constants.needItemNum));
   write(root, "panel/lashenzuo1/huafei_12", std::to_string(constants.needItemNum));
   write(root, "panel/lashenzuo/tenhuafei", std::to_string(10LL * constants.needItemNum));
+  const auto held = preview.sample().items.find(constants.needItemId);
+  write(root, "panel/title_haveItemNum", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   write(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
   write(root, "panel/Text_43_Copy_0_Copy", std::to_string(constants.oneTimesNeedGold));
   write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
-  for (const data::VipLevel& level : preview.tables().load(data::Config_Vip)) {
-    if (level.tenRecruitTimes <= 0) continue;
-    write(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
-          std::to_string(data::vipTenDrawPrice(level, constants.tenTimesNeedGold, 0)));
-    write(root, "panel/label_vip_lev", "VIP" + std::to_string(level.id) + " 달성");
-    write(root, "panel/times", std::to_string(level.tenRecruitTimes));
-    break;
+  const auto& levels = preview.tables().load(data::Config_Vip);
+  const data::VipLevel* own = data::vipLevelFor(levels, preview.sample().player.vipExp);
+  const data::VipLevel* offering = own && own->tenRecruitTimes > 0 ? own : nullptr;
+  for (const data::VipLevel& level : levels) {
+    if (offering) break;
+    if (level.tenRecruitTimes > 0) offering = &level;
   }
+  if (!offering) return;
+  write(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
+        std::to_string(data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
+  write(root, "panel/label_vip_lev", "VIP" + std::to_string(offering->id) + " 달성");
+  write(root, "panel/times", std::to_string(offering->tenRecruitTimes));
 }
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figure above the closed side leads
@@ -102,9 +109,9 @@ void showFreeRefreshes(scene::Node& root, int left) {
 
 void openInn(Preview& preview, scene::Node& root) {
   showFreeRefreshes(root, std::max(0, preview.tables().load(data::Config_GameData).privilege.innHeroFreeTimes));
-  const auto& levels = preview.tables().load(data::Config_Vip);
-  if (levels.begin() != levels.end()) {
-    write(root, "panel/restTimes", std::to_string(data::vipAllowanceLeft(*levels.begin(), &data::VipLevel::feteInnTimes, 0)));
+  // The recruits of the day are those of the player's VIP level.
+  if (const data::VipLevel* own = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp)) {
+    write(root, "panel/restTimes", std::to_string(data::vipAllowanceLeft(*own, &data::VipLevel::feteInnTimes, 0)));
   }
 }
 
@@ -161,9 +168,14 @@ void showFragments(Preview& preview, scene::Node& card, std::string_view count, 
   card.at<scene::ProgressBarNode>(bar).percent = std::clamp(100.0 * static_cast<double>(have) / needed, 0.0, 100.0);
 }
 
-// A slot counts the fragments of its captain, and shows the owned stamp only on a captain held.
+// A slot shows its captain's stars, held or first, counts its fragments, and shows the owned stamp only on a captain
+// held.
 void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
   write(slot, "LeftNode/hero_box/name_txt", hero.name);
+  const int stars = heldStar(preview.sample(), hero.id).value_or(hero.star);
+  for (int star = 1; star <= 5; ++star) {
+    if (scene::Node* shown = slot.find("LeftNode/hero_box/star" + std::to_string(star))) shown->visible = star <= stars;
+  }
   slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
 }
@@ -237,10 +249,14 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
 // purchase is open while the quantity left allows it and the player's gold pays for it: it spends the gold and lowers
 // the quantity. What it brings is the server's answer, so no reward shows.
 void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer) {
-  if (const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId)) {
+  // The bar counts the captain's fragments as the offer's card does, and the stamp shows only on a captain held.
+  const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId);
+  root.at("panel/hero/status").visible = hero && heldStar(preview.sample(), hero->id).has_value();
+  if (hero) {
     write(root, "node_top/Image_q/name_txt_279", hero->name);
     // The merit purchase presents the captain on offer.
     whenTapped(root.at("panel/Button_3"), [&preview, hero] { presentCaptain(preview, preview.open("ACQUIREHERO"), *hero); });
+    showFragments(preview, root, "node_top/process", "node_top/LoadingBar_11", *hero);
   }
   using Purchase = data::FamousCaptainPurchase;
   write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
@@ -408,9 +424,27 @@ const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
     says("State", "0/10"),
 });
 
+// A row for each challenge of the first book, in key order, with its rewards; the book's story line heads the page.
+// The battles are fought on the server.
+void fillChallenges(Preview& preview, scene::Node& page) {
+  const auto rowsOfBook = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangChallenge), 1);
+  if (rowsOfBook.empty()) return;
+  write(page, "desc", rowsOfBook.front()->desc);
+  scene::Node& list = page.at("ListView");
+  placeRows(preview, list, rows("", "ui/activity/ShenJiangBattleNode", static_cast<int>(rowsOfBook.size())).cell(800, 164));
+  auto next = rowsOfBook.begin();
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) {
+      if (next == rowsOfBook.end()) return;
+      const std::vector<data::Reward>& rewards = *(*next++)->rewards;
+      for (std::size_t slot = 0; slot < 4; ++slot) showEntry(preview, row->at("i" + std::to_string(slot + 1)), rewards, slot);
+    }
+  }
+}
+
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     says("Image_1/Text_1", "도전에 성공하면 보상을 받습니다."),
-    rows("ListView", "ui/activity/ShenJiangBattleNode", 10).cell(800, 164),
+    runs(fillChallenges),
 });
 
 const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({

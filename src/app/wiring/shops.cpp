@@ -138,12 +138,9 @@ Wiring quantityDialog(std::string_view layout) { return wiring(layout).of({close
 
 const Wiring quantityDialogs[] = {
     quantityDialog("ui/bag/Compose"),
-    quantityDialog("ui/bag/Sell"),
     quantityDialog("ui/bag/Use"),
     quantityDialog("ui/shop/BuyItems"),
 };
-
-const Wiring buyTimes = wiring("ui/shop/BuyTimes").of({closes("panel/Button_21_Copy")});
 
 // What the bag's dialogs act on, and how many of it the player holds.
 
@@ -226,6 +223,35 @@ const Wiring bagDialogs[] = {
     bagDialog("ui/bag/Sell", itemToSell, 1, data::saleTotal),
     bagDialog("ui/bag/Use", itemToSell, 1, nullptr),
 };
+
+// The bag shows again what the player holds, on the tab that was lit, and the bar the player's silver.
+void showBagAgain(Preview& preview) {
+  scene::Node* bag = preview.findOpen("ui/bag/BagUI");
+  if (!bag) return;
+  for (const BagCategory& category : kBagCategories) {
+    if (bag->at<scene::ButtonNode>(category.tab).lit) chooseCategory(preview, *bag, category);
+  }
+  if (scene::Node* silver = bag->find("node_top/bg_top/Image_money_bg/lbl_money")) {
+    silver->at<scene::TextNode>("").setText(std::to_string(preview.sample().player.silver));
+  }
+}
+
+// Confirming sells the number shown of the chosen item: it leaves the bag, and each unit pays its sale price in silver.
+void sellsChosenItem(Preview& preview, scene::Node& dialog) {
+  whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog] {
+    const data::Item* item = itemToSell(preview);
+    const int count = trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(0);
+    const std::optional<long long> pays = item ? data::saleTotal(*item, count) : std::nullopt;
+    if (!pays || count <= 0 || held(preview, item->id) < count) return;
+    auto& items = preview.sample().items;
+    if ((items[item->id] -= count) <= 0) items.erase(item->id);
+    preview.sample().player.silver += *pays;
+    preview.close(dialog);
+    showBagAgain(preview);
+  });
+}
+
+const Wiring sale = wiring("ui/bag/Sell").of({closes("panel/cancel"), runs(sellsChosenItem)});
 
 // The offers that the market's cells show, in key order: the first eight of its shop type.
 constexpr int kMarketShopType = 1;
@@ -365,16 +391,42 @@ void fillMarketCells(Preview& preview, scene::Node& root) {
   }
 }
 
-// The market's refreshes, bought a number at a time from the day's first, each dearer than the last.
+// The gold of a number of the market's refreshes, from the next one of the day; none past the last step.
+std::optional<int> refreshesGold(Preview& preview, int count) {
+  const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
+  return data::shopRefreshesGold(steps, preview.sample().today.marketRefreshes + 1, count);
+}
+
+// The price of the market's next refresh, beside its button.
+void showNextRefresh(Preview& preview, scene::Node& market) {
+  if (const std::optional<int> gold = refreshesGold(preview, 1)) write(market, "panel/needGold", *gold);
+}
+
+// The market's refreshes, bought a number at a time from the day's next, each dearer than the last. Confirming spends
+// their gold and counts them; what a refresh puts on offer is the server's.
 const Quantity refreshesBought{
     .text = "panel/num1",
     .most = 10,
     .follows = [](Preview& preview, scene::Node& root, int count) {
-      const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
-      if (const std::optional<int> gold = data::shopRefreshesGold(steps, 1, count)) write(root, "panel/num1_Copy_0", *gold);
+      if (const std::optional<int> gold = refreshesGold(preview, count)) write(root, "panel/num1_Copy_0", *gold);
     }};
 
+void buysRefreshes(Preview& preview, scene::Node& dialog) {
+  whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog] {
+    const int count = countBought(dialog);
+    const std::optional<int> gold = refreshesGold(preview, count);
+    if (!gold || !spendsGold(preview, *gold)) return;
+    preview.sample().today.marketRefreshes += count;
+    preview.close(dialog);
+    if (scene::Node* market = preview.findOpen("ui/shop/ShopUI")) {
+      showPlayersMoney(preview, *market);
+      showNextRefresh(preview, *market);
+    }
+  });
+}
+
 const Wiring buyRefreshes = wiring("ui/shop/BuyTimes").of({
+    runs(buysRefreshes),
     refreshesBought.startsAt(1),
     refreshesBought.step("panel/sub", -1),
     refreshesBought.step("panel/add", 1),
@@ -426,12 +478,9 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     runs(showPlayersMoney),
     each(1, static_cast<int>(kMarketCells), [](int n) { return opensOn(marketCell(n) + "/Button_1", "BUYITEMS", buysOffer(n)); }),
     opens("panel/refresh", "BUYTIMES"),
-    // No refresh is free, and the first of the day is charged in gold.
+    // No refresh is free, and each is charged in gold.
     paints("panel/Image_Money", "common2_gold.png"),
-    runs([](Preview& preview, scene::Node& root) {
-      const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
-      if (const std::optional<int> gold = data::shopRefreshGold(steps, 1)) write(root, "panel/needGold", *gold);
-    }),
+    runs(showNextRefresh),
 });
 
 Wire buys() { return opens("Button_1", "BUYITEMS"); }

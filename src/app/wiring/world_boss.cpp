@@ -256,18 +256,14 @@ void showDrawLine(scene::Node& panel, int freeLeft) {
   }
 }
 
-/// The free draws left, none once the cost line shows.
-int freeDrawsLeft(scene::Node& panel) {
-  return panel.at("Text_5").visible ? trailingNumber(panel.at<scene::TextNode>("Text_5").text).value_or(0) : 0;
-}
-
 void turn(scene::Node& panel, int card, bool faceUp) {
   panel.at("Image_card" + std::to_string(card)).visible = faceUp;
   panel.at("ProjectNode_" + std::to_string(card)).visible = faceUp;
 }
 
-/// Turns a card not yet drawn, the first one when `card` is 0, spending a free draw while one is left.
-void draw(scene::Node& root, int card) {
+/// Turns a card not yet drawn, the first one when `card` is 0, spending a free draw while one is left. The sample keeps
+/// the cards turned and the free draws left, so that the popup opens again as it was left.
+void draw(Preview& preview, scene::Node& root, int card) {
   scene::Node& panel = root.at("panel");
   if (card == 0) {
     for (int next = 1; next <= 5 && card == 0; ++next) {
@@ -276,22 +272,24 @@ void draw(scene::Node& root, int card) {
   }
   if (card == 0 || panel.at("Image_card" + std::to_string(card)).visible) return;
   turn(panel, card, true);
-  showDrawLine(panel, std::max(0, freeDrawsLeft(panel) - 1));
+  Sample::WorldBoss& boss = preview.sample().worldBoss;
+  boss.freeDraws = std::max(0, boss.freeDraws - 1);
+  boss.cardsTurned.insert(card);
+  showDrawLine(panel, boss.freeDraws);
 }
 
 const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
-    // What the cards hold is the server's draw; the popup shows the sample's turned cards and free draws, and the draws
-    // made here last while it is open.
+    // What the cards hold is the server's draw; the popup shows the sample's turned cards and free draws.
     runs([](Preview& preview, scene::Node& root) {
       const Sample::WorldBoss& boss = preview.sample().worldBoss;
-      for (int card = 1; card <= 5; ++card) turn(root.at("panel"), card, card <= boss.cardsTurned);
+      for (int card = 1; card <= 5; ++card) turn(root.at("panel"), card, boss.cardsTurned.contains(card));
       showDrawLine(root.at("panel"), boss.freeDraws);
     }),
     each(1, 5, [](int card) {
       return onTap("panel/Image_card_bg" + std::to_string(card),
-                   runs([card](Preview&, scene::Node& root) { draw(root, card); }));
+                   runs([card](Preview& preview, scene::Node& root) { draw(preview, root, card); }));
     }),
-    onTap("panel/Button_1", runs([](Preview&, scene::Node& root) { draw(root, 0); })),
+    onTap("panel/Button_1", runs([](Preview& preview, scene::Node& root) { draw(preview, root, 0); })),
     // Taking all ends the draw. What the cards held is the server's, so no reward opens here.
     onTap("panel/Button_2", runs([](Preview& preview, scene::Node& root) { preview.close(root); })),
 });
