@@ -516,6 +516,32 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   EXPECT_EQ(preview.sample().captain.rank, 2);
 }
 
+// A grade's level-up pays the next level's silver and items and reaches it, shown in the popup and on the page; with
+// too few items, or from a grade that the next level is not in, it reaches none.
+TEST_F(CaptainScreens, AMasteryGradeRaisesTheNextLevelForItsPrice) {
+  Sample& sample = preview.sample();
+  Node& detail = preview.open("HEROATTRIBUI");
+  tap("panel/Zhuanjing");
+  Node& track = *detail.search("Node_xian_left");
+  tap(track.at("btn_gonghzong1"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
+  tap("panel/Button_3");
+  EXPECT_EQ(sample.captain.masteryLevels[0], 0);
+  sample.items[30076] = 10;
+  const std::int64_t silver = sample.player.silver;
+  tap("panel/Button_3");
+  EXPECT_EQ(sample.captain.masteryLevels[0], 1);
+  EXPECT_EQ(sample.items[30076], 0);
+  EXPECT_EQ(sample.player.silver, silver - 100000);
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_5_Copy1").enabled);
+  EXPECT_EQ(test::textAt(track, "btn_gonghzong1/Text_2_Copy"), "1");
+  preview.close(top());
+  sample.items[30076] = 20;
+  tap(track.at("btn_gonghzong2"));
+  tap("panel/Button_3");
+  EXPECT_EQ(sample.captain.masteryLevels[0], 1);
+}
+
 // A training's own button pays it and marks it done, and the page no longer offers it; the last of the four promotes
 // the captain.
 TEST_F(CaptainScreens, EachTrainingIsDoneOnceAndTheFourthPromotes) {
