@@ -377,6 +377,10 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
 // The tower's chooser lists the captains held whose aptitude lies in the tower's range and whose star can rise; the
 // one chosen is the one that the question names and the tower raises, once.
 TEST_F(CaptainScreens, TheStarTowerRaisesTheCaptainChosen) {
+  // The star-up page leads to no tower: its star marks are no controls.
+  Node& page = preview.open("ui/heroui/NodeStarUp");
+  for (int star = 1; star <= 5; ++star) EXPECT_FALSE(page.at("Image_" + std::to_string(star) + "_an").onTap);
+  preview.close(page);
   const auto& heroes = test::shipped(data::Config_Hero);
   Sample& sample = preview.sample();
   ASSERT_EQ(heroes.at(sample.otherCaptains[1].id).showPotential, 7);  // below the tower's range
