@@ -377,6 +377,10 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
 // The tower's chooser lists the captains held whose aptitude lies in the tower's range and whose star can rise; the
 // one chosen is the one that the question names and the tower raises, once.
 TEST_F(CaptainScreens, TheStarTowerRaisesTheCaptainChosen) {
+  // The star-up page leads to no tower: its star marks are no controls.
+  Node& page = preview.open("ui/heroui/NodeStarUp");
+  for (int star = 1; star <= 5; ++star) EXPECT_FALSE(page.at("Image_" + std::to_string(star) + "_an").onTap);
+  preview.close(page);
   const auto& heroes = test::shipped(data::Config_Hero);
   Sample& sample = preview.sample();
   ASSERT_EQ(heroes.at(sample.otherCaptains[1].id).showPotential, 7);  // below the tower's range
@@ -514,6 +518,32 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   tap("Button_equip_once");
   EXPECT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
   EXPECT_EQ(preview.sample().captain.rank, 2);
+}
+
+// A grade's level-up pays the next level's silver and items and reaches it, shown in the popup and on the page; with
+// too few items, or from a grade that the next level is not in, it reaches none.
+TEST_F(CaptainScreens, AMasteryGradeRaisesTheNextLevelForItsPrice) {
+  Sample& sample = preview.sample();
+  Node& detail = preview.open("HEROATTRIBUI");
+  tap("panel/Zhuanjing");
+  Node& track = *detail.search("Node_xian_left");
+  tap(track.at("btn_gonghzong1"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
+  tap("panel/Button_3");
+  EXPECT_EQ(sample.captain.masteryLevels[0], 0);
+  sample.items[30076] = 10;
+  const std::int64_t silver = sample.player.silver;
+  tap("panel/Button_3");
+  EXPECT_EQ(sample.captain.masteryLevels[0], 1);
+  EXPECT_EQ(sample.items[30076], 0);
+  EXPECT_EQ(sample.player.silver, silver - 100000);
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_5_Copy1").enabled);
+  EXPECT_EQ(test::textAt(track, "btn_gonghzong1/Text_2_Copy"), "1");
+  preview.close(top());
+  sample.items[30076] = 20;
+  tap(track.at("btn_gonghzong2"));
+  tap("panel/Button_3");
+  EXPECT_EQ(sample.captain.masteryLevels[0], 1);
 }
 
 // A training's own button pays it and marks it done, and the page no longer offers it; the last of the four promotes

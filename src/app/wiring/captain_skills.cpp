@@ -700,6 +700,8 @@ void fitInto(const Node& panel, scene::TextNode& label, const platform::Canvas& 
   while (label.fontSize > kSmallestLabel && label.bounds(canvas).right() > room) --label.fontSize;
 }
 
+void showMasteryTracks(Preview& preview, Node& page);
+
 // The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
 void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery* sample = sampleMastery(preview, which);
@@ -737,6 +739,33 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   fillSlot(preview, popup.at("panel/ProjectNode_1"), {data::RewardType::Item, next->itemId, next->costItemNum});
 }
 
+// The level-up reaches the mastery's next level, while that lies in the grade and its silver and items are held; it
+// pays them and shows the level reached, in the popup and on the page.
+void levelsUpMastery(Preview& preview, Node& popup, int which, int grade) {
+  whenTapped(popup.at("panel/Button_3"), [&preview, &popup, which, grade] {
+    const data::Mastery* mastery = sampleMastery(preview, which);
+    Sample& sample = preview.sample();
+    int& level = sample.viewedCaptain().masteryLevels[which];
+    if (!mastery || level < (grade - 1) * kLevelsInAGrade || level >= grade * kLevelsInAGrade) return;
+    const data::MasteryLevel* next = data::masteryLevel(preview.tables().load(data::Config_SoldierMasteryLv), mastery->id, level + 1);
+    if (!next || next->itemId == data::kNone) return;
+    const auto items = sample.items.find(next->itemId);
+    if (next->currencyType != static_cast<int>(data::RewardType::Silver) || sample.player.silver < next->cost ||
+        items == sample.items.end() || items->second < next->costItemNum) {
+      return;
+    }
+    sample.player.silver -= next->cost;
+    items->second -= next->costItemNum;
+    ++level;
+    showMasteryGrade(preview, popup, which, grade);
+    if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
+      if (Node* medallion = detail->search("Button_31_Copy"); medallion && medallion->parent()) {
+        showMasteryTracks(preview, *medallion->parent());
+      }
+    }
+  });
+}
+
 // The tip of one of a mastery's two skills: its name, and what it does at its first level.
 void showMasterySkill(Preview& preview, Node& tip, int which, int skill) {
   const data::Mastery* mastery = sampleMastery(preview, which);
@@ -751,24 +780,35 @@ void showMasterySkill(Preview& preview, Node& tip, int which, int skill) {
   setRuns(tip.at<scene::TextNode>("Text_2"), data::parseColorMarkup(data::skill::describe(*row, effect)));
 }
 
+constexpr const char* kMasteryTracks[] = {"Node_xian_left", "Node_xian_right"};
+
+// A track's grade buttons: each grade's title, and the levels reached in it, of its ten.
+void showMasteryTrack(Preview& preview, Node& page, const std::string& track, int which) {
+  const data::Mastery* mastery = sampleMastery(preview, which);
+  if (!mastery) return;
+  for (int grade = 1; grade <= kGrades; ++grade) {
+    const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
+    setText(page, path, data::masteryGradeTitle(*mastery, grade));
+    const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
+    setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy",
+            std::to_string(std::clamp(reached, 0, kLevelsInAGrade)));
+  }
+}
+
+void showMasteryTracks(Preview& preview, Node& page) {
+  for (int which = 0; which < 2; ++which) showMasteryTrack(preview, page, kMasteryTracks[which], which);
+}
+
 // A grade button opens the level-up of its own mastery and grade, under the same title.
 Wire masteryTrack(const std::string& track, int which) {
   return group({
-      runs([track, which](Preview& preview, Node& page) {
-        const data::Mastery* mastery = sampleMastery(preview, which);
-        if (!mastery) return;
-        for (int grade = 1; grade <= kGrades; ++grade) {
-          const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
-          setText(page, path, data::masteryGradeTitle(*mastery, grade));
-          // The levels reached in the grade, of its ten.
-          const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
-          setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy",
-                  std::to_string(std::clamp(reached, 0, kLevelsInAGrade)));
-        }
-      }),
+      runs([track, which](Preview& preview, Node& page) { showMasteryTrack(preview, page, track, which); }),
       each(1, kGrades, [&](int grade) {
         return opensOn(track + "/btn_gonghzong" + std::to_string(grade), "HEROZHUANJINGLVUP",
-                       runs([which, grade](Preview& preview, Node& popup) { showMasteryGrade(preview, popup, which, grade); }));
+                       runs([which, grade](Preview& preview, Node& popup) {
+                         showMasteryGrade(preview, popup, which, grade);
+                         levelsUpMastery(preview, popup, which, grade);
+                       }));
       }),
       // The second grade's frame tells of the mastery's first skill, the fifth's of its second.
       opensOn(track + "/btn_gonghzong2/Image_474", "ui/heroui/ZhuanJingTips", runs([which](Preview& preview, Node& tip) { showMasterySkill(preview, tip, which, 0); })),
@@ -788,8 +828,8 @@ const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of({
     runs(showMasteryMedallion),
     opens("Button_1", "HEROZHUANJINGATTRIBUTE"),
     each({"Button_31", "Button_31_Copy"}, opens("#", "ui/heroui/HeroSelectZhuanJing")),
-    masteryTrack("Node_xian_left", 0),
-    masteryTrack("Node_xian_right", 1),
+    masteryTrack(kMasteryTracks[0], 0),
+    masteryTrack(kMasteryTracks[1], 1),
 });
 
 const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({closes("Image_2")});

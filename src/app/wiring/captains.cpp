@@ -475,7 +475,6 @@ const Wiring starUp = wiring("ui/heroui/NodeStarUp").of({
     runs(fillStarUp),
     opens("Button_add_star", "GETHEROSOUL"),
     onTap("Button_levelup_star", runs(starUpOrRefuse)),
-    opens("Image_3_an", "HEROSTARSTAGE"),
 });
 
 /// The special attribute that a captain's breakthrough stage brings: a skill of his at a level, in the words of its
@@ -868,6 +867,7 @@ void fillTower(Preview& preview, scene::Node& root) {
   root.at<scene::ImageNode>("panel/imgMinLevel").texture = scene::Texture{"common_zizhi_" + std::to_string(tower.lowest) + ".png"};
 }
 
+// Where a star tower is found is the world's to say; none of the captain pages leads to one.
 const Wiring tower = wiring("ui/heroui/HeroStarStage").of({
     runs(fillTower),
     goesTo("panel/confirm", "HEROSELECTCAPTAIN"),
