@@ -128,6 +128,10 @@ void Preview::everyFrame(const Node& inside, std::function<void(double)> step) {
   tasks_.push_back({&inside, [step = std::move(step)](double passed, bool&) { return step(passed), true; }});
 }
 
+void Preview::watch(const Node& inside, std::function<bool(double)> step) {
+  tasks_.push_back({&inside, [step = std::move(step)](double passed, bool&) { return step(passed); }});
+}
+
 void Preview::settle() {
   for (Screen& screen : screens_) setOpened(*screen.body, screen.opened = 1);
 }

@@ -56,6 +56,8 @@ class Preview final : public platform::WindowClient {
   void after(const scene::Node& inside, double seconds, std::function<void()> action);
   /// Calls `step` with the seconds passed, on every frame, for as long as the screen that holds a node is open.
   void everyFrame(const scene::Node& inside, std::function<void(double)> step);
+  /// The same, for a step that says whether it changed what shows: a frame in which nothing changed is not drawn again.
+  void watch(const scene::Node& inside, std::function<bool(double)> step);
   /// The layouts that the preview builds: the game's own layout files.
   const layout::Catalogue& catalogue() const { return catalogue_; }
   /// Ends the opening animations at once.

@@ -117,6 +117,15 @@ TEST_F(Prompts, TheCaptainObtainedStandsInItsOwnFigure) {
   EXPECT_EQ(preview.open("ACQUIREHERO").at<scene::ImageNode>("body").texture.name, "heroBodyBig_1002.png");
 }
 
+// Each speaker of a story stands in the figure of its own captain.
+TEST_F(Prompts, TheStorysSpeakersStandInTheirOwnFigures) {
+  scene::Node& talk = preview.open("TALKBOX");
+  EXPECT_EQ(talk.at<scene::ImageNode>("Image_Role_left").texture.name, "heroBodyBig_1001.png");
+  EXPECT_EQ(talk.at<scene::ImageNode>("Image_Role_right").texture.name, "heroBodyBig_1003.png");
+  EXPECT_EQ(preview.open("ui/common/TalkBoxNodeLeft").at<scene::ImageNode>("Layout/Image_Role").texture.name,
+            "heroBodyBig_1002.png");
+}
+
 TEST_F(Prompts, ThePortPromptNamesThePortThatOpensNext) {
   EXPECT_EQ(test::textAt(preview.open("CITYOPENPROMPT"), "panel/CityName"), "낭트");
   // London waits for Nantes, and Serbia for London.

@@ -120,6 +120,8 @@ void startGame(Preview& preview, Node& login) {
   }
 }
 
+// No version server answers, so the check finds nothing new: the download's notices and the prompt on mobile data,
+// with the size that the server would name, do not show, and the bar stands for the resources being loaded.
 void runUpdate(Preview& preview, Node& update) {
   data::Tables& tables = preview.tables();
   const data::UpdateStatusTexts& texts = tables.load(data::Config_LanguageForUpdate).strUpdate.status(tables.edition());

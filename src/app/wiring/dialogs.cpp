@@ -197,8 +197,12 @@ const Wiring comic = wiring("ui/common/LayerCartoon").of({
     closes("Button_2"),
 });
 
-Wiring speech(std::string_view layout, std::string_view speaker, std::string_view line) {
-  return wiring(layout).of({says("Text_Name", speaker), says("TalkContent", line)});
+std::string figureOf(int captain) { return fmt::format("heroBodyBig_{}.png", captain); }
+
+// The speakers are captains of the tables, each in its own figure: Edmund (1001) and the ghost captain (1003) beside
+// the large figures, Isabel (1002) and Lorenzo (1004) in the lines with a small one.
+Wiring speech(std::string_view layout, int captain, std::string_view speaker, std::string_view line) {
+  return wiring(layout).of({says("Text_Name", speaker), says("TalkContent", line), paints("Layout/Image_Role", figureOf(captain))});
 }
 
 /// A line that a character of the sea speaks, as its row has it; without the row the node keeps its template's.
@@ -215,8 +219,8 @@ Wiring npcSpeech(std::string_view layout, std::string_view speaker, int line) {
 const Wiring speeches[] = {
     npcSpeech("ui/common/TalkBoxNodeLeft2", "에드먼드", 1),
     npcSpeech("ui/common/TalkBoxNodeRight2", "유령 선장", 2),
-    speech("ui/common/TalkBoxNodeLeft", "이사벨", "제독님, 돛을 올리세요!"),
-    speech("ui/common/TalkBoxNodeRight", "로렌조", "뒤는 제가 맡겠습니다."),
+    speech("ui/common/TalkBoxNodeLeft", 1002, "이사벨", "제독님, 돛을 올리세요!"),
+    speech("ui/common/TalkBoxNodeRight", 1004, "로렌조", "뒤는 제가 맡겠습니다."),
 };
 
 /// A tap anywhere brings the next line in place of the last.
@@ -231,6 +235,8 @@ Wire linesWithPortraits() {
 }
 
 const Wiring talkBox = wiring("ui/common/TalkBox").of({
+    paints("Image_Role_left", figureOf(1001)),
+    paints("Image_Role_right", figureOf(1003)),
     holds("", "ui/common/TalkBoxNodeLeft2").at(667, 120),
     nextLine(holds("", "ui/common/TalkBoxNodeRight2").at(667, 120), linesWithPortraits()),
     closes("Button_2"),

@@ -48,12 +48,17 @@ void showPurse(Preview& preview, scene::Node& bar, const std::string& money, con
   const auto show = [&preview, &money = bar.at<scene::TextNode>(money), &food = bar.at<scene::TextNode>(food),
                      &gold = bar.at<scene::TextNode>(gold)](double) {
     const Sample::Player& player = preview.sample().player;
-    money.setText(std::to_string(player.silver));
-    food.setText(std::to_string(player.food));
-    gold.setText(std::to_string(player.gold));
+    bool changed = false;
+    for (const auto& [text, amount] : {std::pair{&money, player.silver}, {&food, player.food}, {&gold, player.gold}}) {
+      const std::string shown = std::to_string(amount);
+      if (text->text == shown) continue;
+      text->setText(shown);
+      changed = true;
+    }
+    return changed;
   };
   show(0);
-  preview.everyFrame(bar, show);
+  preview.watch(bar, show);
 }
 
 /// The sample player's standing on the status bar: name, level, experience in the level and the world level's bonus.
