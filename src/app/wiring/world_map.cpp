@@ -95,6 +95,7 @@ const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
 
 const Wiring plainMarker = wiring("ui/worldMapUI/ArenaInfo").of({paints("Image_39", "worldMapUI_vs_2.png", {46, 46})});
 
+// What the search finds is the server's, so the entry keeps the template's name; a touch ticks and unticks it.
 const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({toggles("Image_1", "Image_2")});
 
 // Ports.
