@@ -56,6 +56,16 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
              });
 }
 
+// The hunt whose fight the player chooses is the one that the squad sails for and the battle is fought against.
+TEST_F(WorldMapScreens, TheChosenHuntIsTheOneFought) {
+  preview.open("ORDINARYANDHARDINSTSELECTPANEL");
+  tap("panel/hBg/Button_1b");
+  ASSERT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
+  EXPECT_EQ(preview.sample().hunts.chosen, 107);
+  scene::Node& hud = preview.open("BATTLEUI");
+  EXPECT_EQ(test::textAt(hud, "node_top/enemyBar/name"), "해적 쇠뇌함");
+}
+
 // The ports that the sample player has not opened lie under their cloud covers; an opened port shows bare.
 TEST_F(WorldMapScreens, CloudsCoverThePortsNotYetOpened) {
   const auto covered = [this] {

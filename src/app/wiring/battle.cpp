@@ -25,9 +25,13 @@
 namespace keel::app {
 namespace {
 
-/// The hunt that the sample fights and sweeps: the first of the tables, over whose sea the battle screens stand.
+/// The hunt that the sample fights and sweeps, over whose sea the battle screens stand: the one that the player chose,
+/// or else the first of the tables.
 const data::InstanceStage* sampleHunt(Preview& preview) {
   const auto& hunts = preview.tables().load(data::Config_InstanceData);
+  if (const auto& chosen = preview.sample().hunts.chosen) {
+    if (const data::InstanceStage* hunt = hunts.find(*chosen)) return hunt;
+  }
   return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
 }
 

@@ -95,6 +95,7 @@ const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
 
 const Wiring plainMarker = wiring("ui/worldMapUI/ArenaInfo").of({paints("Image_39", "worldMapUI_vs_2.png", {46, 46})});
 
+// What the search finds is the server's, so the entry keeps the template's name; a touch ticks and unticks it.
 const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({toggles("Image_1", "Image_2")});
 
 // Ports.
@@ -250,14 +251,26 @@ void fillHuntStates(Preview& preview, scene::Node& root) {
   root.at("panel/hBg/Button_2b").visible = hunts.normalCleared && hunts.hardCleared;
 }
 
+/// A band's button goes on with the band's own hunt: the squad, the battle and the sweep that follow stand for it.
+Wire goesOnWithHunt(std::string_view button, int data::City::*hunt, std::string_view screen, bool replacing) {
+  return onTap(button, runs([hunt, screen = std::string(screen), replacing](Preview& preview, scene::Node& root) {
+                 if (const data::City* port = firstPort(preview)) preview.sample().hunts.chosen = port->*hunt;
+                 if (replacing) {
+                   preview.replace(root, screen);
+                 } else {
+                   preview.open(screen);
+                 }
+               }));
+}
+
 const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel").of({
     runs(fillHunts),
     runs(fillHuntStates),
     moves("panel/hBg", 460, 137),
-    goesTo("panel/oBg/Button_1", "READYTOBATTLE"),
-    goesTo("panel/hBg/Button_1b", "READYTOBATTLE"),
-    opens("panel/oBg/Button_2", "MOPTIP"),
-    opens("panel/hBg/Button_2b", "MOPTIP"),
+    goesOnWithHunt("panel/oBg/Button_1", &data::City::ordinaryInst, "READYTOBATTLE", true),
+    goesOnWithHunt("panel/hBg/Button_1b", &data::City::hardInst, "READYTOBATTLE", true),
+    goesOnWithHunt("panel/oBg/Button_2", &data::City::ordinaryInst, "MOPTIP", false),
+    goesOnWithHunt("panel/hBg/Button_2b", &data::City::hardInst, "MOPTIP", false),
 });
 
 // The port's captain, and the fragments that both a visit and a spar yield.
