@@ -98,6 +98,8 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/bili", "800000/1600000"},
+          // Half the fund that the next level takes: nothing calls on the level-up.
+          {"ui/palace/FactionAffairManage", {}, "", "panel/tishi1", {}, false},
           {"FACTIONAFFAIRCHANGEFLAG", {}, "", "panel/oldNode", {}, false},
           {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldNode", {}, true},
           {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldFlagNode", {}, false},
@@ -355,6 +357,13 @@ TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
   EXPECT_FALSE(territory.at("panel/Button_2/tishi").visible);
   tap(status.at("panel/Button_onekey"));
   EXPECT_EQ(preview.sample().player.silver, silver + 30000);
+}
+
+// The level-up's dot calls once the fund covers the next level, 1600000 at level 1.
+TEST_F(GuildScreens, TheLevelUpCallsOnceFunded) {
+  EXPECT_FALSE(preview.open("ui/palace/FactionAffairManage").at("panel/tishi1").visible);
+  preview.sample().guild.fund = 1600000;
+  EXPECT_TRUE(preview.open("ui/palace/FactionAffairManage").at("panel/tishi1").visible);
 }
 
 // Only once every application is answered does the list say that nobody asks.

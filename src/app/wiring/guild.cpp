@@ -12,6 +12,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/economy/vip.h"
 #include "data/error.h"
 #include "data/text/language.h"
@@ -328,7 +329,14 @@ const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
 
 // Affairs.
 
+// The level-up's dot calls while the guild's fund covers the next level.
+void dotWhileFunded(Preview& preview, scene::Node& page) {
+  const auto cost = data::guildLevelUpCost(preview.tables().load(data::Config_FactionLv), preview.sample().guild.level);
+  page.at("panel/tishi1").visible = cost && preview.sample().guild.fund >= *cost;
+}
+
 const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
+    runs(dotWhileFunded),
     opens("panel/juntuanshengji", "FACTIONAFFAIRLVUP"),
     opens("panel/juntuanyoujian", "FACTIONAFFAIRMAIL"),
     opens("panel/juntuandongtai", "FACTIONTRENDS"),
@@ -417,6 +425,7 @@ const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({
     onTap("panel/BtnReceive", runs(sendMassMail)),
 });
 
+// What has happened in the guild is the server's record: its rows keep the template's.
 const Wiring trends = wiring("ui/palace/FactionTrends").of({rows("panel/Image_41", "ui/palace/FactionTrendsInfo", 5).cell(500, 105)});
 
 // Renaming the guild costs the gold that the guild constants set; the new name follows the rule of founding.
@@ -680,6 +689,7 @@ const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
     opens("bg", "COUNTRYREWARDANDINFO1"),
 });
 
+// Which specialties the held ports yield is the server's: the cards keep the template's.
 const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryRewardNode", 5).columns(5).cell(158, 410),
@@ -739,7 +749,12 @@ const Wiring camp = wiring("ui/palace/FactionCamp").of({
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     hides("Image_1"),
     onTap("Button_1", hides("")),
-    says("Text_1", "에드먼드"),
+    // Which units the guild's members have sent is the server's: each card stands for the sample captain.
+    runs([](Preview& preview, scene::Node& card) {
+      if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
+        card.at<scene::TextNode>("Text_1").setText(captain->name);
+      }
+    }),
     paints("layout/Image_Head", kCaptainPicture, {138, 138}),
 });
 
@@ -749,6 +764,8 @@ void pickEveryCaptain(Preview&, scene::Node& dialog) {
   }
 }
 
+// The captains fallen in the sea battle, and what healing them costs, are the server's: the entries and the cost line
+// keep the template's.
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
