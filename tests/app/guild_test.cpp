@@ -366,6 +366,17 @@ TEST_F(GuildScreens, TheLevelUpCallsOnceFunded) {
   EXPECT_TRUE(preview.open("ui/palace/FactionAffairManage").at("panel/tishi1").visible);
 }
 
+// The guild opens at level 14: on the main screen for a member of one, on the entry for another.
+TEST_F(GuildScreens, TheMenuOpensTheGuildByLevelAndMembership) {
+  test::playApart(
+      *this,
+      {{"ui/common/CommonMenu", {"Button_Juntuan"}, "ui/common/FloatMessage", "TxtMsg", "길드 시스템 Lv14 오픈"}});
+  preview.sample().player.level = 14;
+  test::playApart(*this, {{"ui/common/CommonMenu", {"Button_Juntuan"}, "ui/palace/NewPalaceUI"}});
+  preview.sample().guild.joined = false;
+  test::playApart(*this, {{"ui/common/CommonMenu", {"Button_Juntuan"}, "ui/palace/Palace"}});
+}
+
 // Only once every application is answered does the list say that nobody asks.
 TEST_F(GuildScreens, TheEmptyListNoteReturnsAfterTheLastApplication) {
   Node& popup = preview.open("APPLYMEM");

@@ -13,9 +13,11 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/economy/vip.h"
 #include "data/error.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 #include "data/text/utf8.h"
 #include "data/text/word_filters.h"
 #include "data/world/constellation.h"
@@ -36,6 +38,25 @@ std::string languageText(Preview& preview, const data::MixedKey& key) {
     return {};
   }
 }
+
+}  // namespace
+
+Wire opensGuild(std::string_view button) {
+  return runs([path = std::string(button)](Preview& preview, scene::Node& root) {
+    whenTapped(root.at(path), [&preview] {
+      const data::GameData& game = preview.tables().load(data::Config_GameData);
+      const auto feature = game.newBie.openLvs.find("faction");
+      if (feature != game.newBie.openLvs.end() && preview.sample().player.level < feature->second.lv) {
+        showToast(preview, feature->second.name + " " +
+                               data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)}));
+        return;
+      }
+      preview.open(preview.sample().guild.joined ? "NEWPALACEUI" : "PALACE");
+    });
+  });
+}
+
+namespace {
 
 // Without a guild. In the preview every request is granted at once.
 
