@@ -265,6 +265,7 @@ void countMembers(Preview& preview, scene::Node& popup) {
   }
 }
 
+// Who has asked to join is the server's: the rows keep the template's names, levels and powers.
 const Wiring applications = wiring("ui/palace/ApplyMem").of({
     hides("panel/wu"),
     rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
@@ -337,6 +338,8 @@ const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePos
 
 const Wiring memberRow = wiring("ui/palace/FactionMNode").of({opens("liang", "MEMBEROPERATIONUI")});
 
+// A post changed, a member expelled or the master's post handed over is the server's to carry out, and so is whether a
+// post has a free place: the buttons close the menu.
 const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
     closes(""),
     goesTo("panel/Node_1/Button_5", "MAILRECEIVE"),
