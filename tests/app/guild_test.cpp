@@ -94,6 +94,8 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"COUNTRYWARMANOR", {}, "", "panel/Image_bg2/kezhan2", "1/3"},
           {"COUNTRYWARMANOR", {}, "", "panel/Image_top/num", "본길드에서 항구 2개 점령 중"},
           {"COUNTRYWARMANOR", {}, "", "panel/Image_top/gongxun", "120000"},
+          // The ranking counts the player's own points as the event page does.
+          {"TIANXINGRANK", {}, "", "panel/score", "11000"},
           // Level 1 against level 2 of the table, and a fund of half the cost.
           {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},

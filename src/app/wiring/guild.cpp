@@ -996,8 +996,14 @@ void showRankRewards(Preview& preview, scene::Node& popup) {
   }
 }
 
+// The player's own points are those that the event page counts; its place among the players is the server's.
+void showOwnPoints(Preview& preview, scene::Node& popup) {
+  popup.at<scene::TextNode>("panel/score").setText(std::to_string(preview.sample().guild.constellationPoints));
+}
+
 const Wiring constellationRanking = wiring("ui/palace/TianXingRank").of({
     runs(showRankRewards),
+    runs(showOwnPoints),
     rows("panel/bgcontent", "ui/palace/TianXingNodeZuo", 6).cell(615, 59),
     countsDays("panel/bgcontent", "rankNum"),
 });
