@@ -94,10 +94,14 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"COUNTRYWARMANOR", {}, "", "panel/Image_bg2/kezhan2", "1/3"},
           {"COUNTRYWARMANOR", {}, "", "panel/Image_top/num", "본길드에서 항구 2개 점령 중"},
           {"COUNTRYWARMANOR", {}, "", "panel/Image_top/gongxun", "120000"},
+          // The ranking counts the player's own points as the event page does.
+          {"TIANXINGRANK", {}, "", "panel/score", "11000"},
           // Level 1 against level 2 of the table, and a fund of half the cost.
           {"FACTIONAFFAIRLVUP", {}, "", "panel/cwar", "3"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/ncouty", "4"},
           {"FACTIONAFFAIRLVUP", {}, "", "panel/bili", "800000/1600000"},
+          // Half the fund that the next level takes: nothing calls on the level-up.
+          {"ui/palace/FactionAffairManage", {}, "", "panel/tishi1", {}, false},
           {"FACTIONAFFAIRCHANGEFLAG", {}, "", "panel/oldNode", {}, false},
           {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldNode", {}, true},
           {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldFlagNode", {}, false},
@@ -355,6 +359,24 @@ TEST_F(GuildScreens, ThePortsIncomeIsCollectedOnce) {
   EXPECT_FALSE(territory.at("panel/Button_2/tishi").visible);
   tap(status.at("panel/Button_onekey"));
   EXPECT_EQ(preview.sample().player.silver, silver + 30000);
+}
+
+// The level-up's dot calls once the fund covers the next level, 1600000 at level 1.
+TEST_F(GuildScreens, TheLevelUpCallsOnceFunded) {
+  EXPECT_FALSE(preview.open("ui/palace/FactionAffairManage").at("panel/tishi1").visible);
+  preview.sample().guild.fund = 1600000;
+  EXPECT_TRUE(preview.open("ui/palace/FactionAffairManage").at("panel/tishi1").visible);
+}
+
+// The guild opens at level 14: on the main screen for a member of one, on the entry for another.
+TEST_F(GuildScreens, TheMenuOpensTheGuildByLevelAndMembership) {
+  test::playApart(
+      *this,
+      {{"ui/common/CommonMenu", {"Button_Juntuan"}, "ui/common/FloatMessage", "TxtMsg", "길드 시스템 Lv14 오픈"}});
+  preview.sample().player.level = 14;
+  test::playApart(*this, {{"ui/common/CommonMenu", {"Button_Juntuan"}, "ui/palace/NewPalaceUI"}});
+  preview.sample().guild.joined = false;
+  test::playApart(*this, {{"ui/common/CommonMenu", {"Button_Juntuan"}, "ui/palace/Palace"}});
 }
 
 // Only once every application is answered does the list say that nobody asks.

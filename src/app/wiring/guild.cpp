@@ -12,9 +12,12 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/economy/vip.h"
 #include "data/error.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 #include "data/text/utf8.h"
 #include "data/text/word_filters.h"
 #include "data/world/constellation.h"
@@ -35,6 +38,25 @@ std::string languageText(Preview& preview, const data::MixedKey& key) {
     return {};
   }
 }
+
+}  // namespace
+
+Wire opensGuild(std::string_view button) {
+  return runs([path = std::string(button)](Preview& preview, scene::Node& root) {
+    whenTapped(root.at(path), [&preview] {
+      const data::GameData& game = preview.tables().load(data::Config_GameData);
+      const auto feature = game.newBie.openLvs.find("faction");
+      if (feature != game.newBie.openLvs.end() && preview.sample().player.level < feature->second.lv) {
+        showToast(preview, feature->second.name + " " +
+                               data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)}));
+        return;
+      }
+      preview.open(preview.sample().guild.joined ? "NEWPALACEUI" : "PALACE");
+    });
+  });
+}
+
+namespace {
 
 // Without a guild. In the preview every request is granted at once.
 
@@ -243,6 +265,7 @@ void countMembers(Preview& preview, scene::Node& popup) {
   }
 }
 
+// Who has asked to join is the server's: the rows keep the template's names, levels and powers.
 const Wiring applications = wiring("ui/palace/ApplyMem").of({
     hides("panel/wu"),
     rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
@@ -315,6 +338,8 @@ const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePos
 
 const Wiring memberRow = wiring("ui/palace/FactionMNode").of({opens("liang", "MEMBEROPERATIONUI")});
 
+// A post changed, a member expelled or the master's post handed over is the server's to carry out, and so is whether a
+// post has a free place: the buttons close the menu.
 const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
     closes(""),
     goesTo("panel/Node_1/Button_5", "MAILRECEIVE"),
@@ -328,7 +353,14 @@ const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
 
 // Affairs.
 
+// The level-up's dot calls while the guild's fund covers the next level.
+void dotWhileFunded(Preview& preview, scene::Node& page) {
+  const auto cost = data::guildLevelUpCost(preview.tables().load(data::Config_FactionLv), preview.sample().guild.level);
+  page.at("panel/tishi1").visible = cost && preview.sample().guild.fund >= *cost;
+}
+
 const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
+    runs(dotWhileFunded),
     opens("panel/juntuanshengji", "FACTIONAFFAIRLVUP"),
     opens("panel/juntuanyoujian", "FACTIONAFFAIRMAIL"),
     opens("panel/juntuandongtai", "FACTIONTRENDS"),
@@ -417,6 +449,7 @@ const Wiring massMail = wiring("ui/palace/FactionAffairMail").of({
     onTap("panel/BtnReceive", runs(sendMassMail)),
 });
 
+// What has happened in the guild is the server's record: its rows keep the template's.
 const Wiring trends = wiring("ui/palace/FactionTrends").of({rows("panel/Image_41", "ui/palace/FactionTrendsInfo", 5).cell(500, 105)});
 
 // Renaming the guild costs the gold that the guild constants set; the new name follows the rule of founding.
@@ -680,6 +713,7 @@ const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
     opens("bg", "COUNTRYREWARDANDINFO1"),
 });
 
+// Which specialties the held ports yield is the server's: the cards keep the template's.
 const Wiring specialties = wiring("ui/palace/CountryRewardAndInfo").of({
     hides("panel/xinxi"),
     rows("panel/Image_77", "ui/palace/CountryRewardNode", 5).columns(5).cell(158, 410),
@@ -739,7 +773,12 @@ const Wiring camp = wiring("ui/palace/FactionCamp").of({
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     hides("Image_1"),
     onTap("Button_1", hides("")),
-    says("Text_1", "에드먼드"),
+    // Which units the guild's members have sent is the server's: each card stands for the sample captain.
+    runs([](Preview& preview, scene::Node& card) {
+      if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
+        card.at<scene::TextNode>("Text_1").setText(captain->name);
+      }
+    }),
     paints("layout/Image_Head", kCaptainPicture, {138, 138}),
 });
 
@@ -749,6 +788,8 @@ void pickEveryCaptain(Preview&, scene::Node& dialog) {
   }
 }
 
+// The captains fallen in the sea battle, and what healing them costs, are the server's: the entries and the cost line
+// keep the template's.
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
@@ -955,8 +996,14 @@ void showRankRewards(Preview& preview, scene::Node& popup) {
   }
 }
 
+// The player's own points are those that the event page counts; its place among the players is the server's.
+void showOwnPoints(Preview& preview, scene::Node& popup) {
+  popup.at<scene::TextNode>("panel/score").setText(std::to_string(preview.sample().guild.constellationPoints));
+}
+
 const Wiring constellationRanking = wiring("ui/palace/TianXingRank").of({
     runs(showRankRewards),
+    runs(showOwnPoints),
     rows("panel/bgcontent", "ui/palace/TianXingNodeZuo", 6).cell(615, 59),
     countsDays("panel/bgcontent", "rankNum"),
 });

@@ -146,7 +146,7 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     opens("Button_Mail", "MAIL"),
     opens("Button_Mall", "SHOPUI"),
     opens("Button_Event", "LAYERCARTOON"),
-    opens("Button_Juntuan", "PALACE"),
+    opensGuild("Button_Juntuan"),
     opens("Button_Season", "SEASON"),
     opens("Button_Practice", "PLAYERSYS"),
     opens("Button_Jiuguan", "QUBLICHOUSEUI"),

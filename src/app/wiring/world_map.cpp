@@ -427,7 +427,8 @@ const Wiring chartScreen = wiring("mapField/FubenMap").of({
     chartButton("Button_junfu", "artText_junfu.png", "JUNFUUI"),
     chartButton("Button_rank", "artText_rank.png", "MAINRANK"),
     chartButton("Button_Mall", "artText_shop.png", "SHOPUI"),
-    chartButton("Button_Juntuan", "artText_juntuan.png", "PALACE"),
+    paints("Button_Juntuan", "artText_juntuan.png", {90, 80}),
+    opensGuild("Button_Juntuan"),
     chartButton("Button_Shoufu", "artText_mission.png", "MISSIONUI"),
 });
 
