@@ -90,7 +90,7 @@ using MiniGames = test::Playing;
 // The events whose art has no title picture of their own show none in the bar, rather than its placeholder.
 TEST_F(MiniGames, EventsWithNoTitleArtOfTheirOwnShowNoPlaceholderTitle) {
   for (const char* key : {"CAOCHUANJIEJIANMAINPANEL", "TREASUREHOUSE", "DEADTREASURE", "KINGDOMFORTRESS",
-                          "LIMITACTIVITY", "HEFU", "SANGUOSHAMAIN"}) {
+                          "LIMITACTIVITY", "HEFU", "SANGUOSHAMAIN", "RANKACTIVITY"}) {
     scene::Node& screen = preview.open(key);
     EXPECT_FALSE(screen.at("node_top/bg_top/Image_name_bg/Image_name").visible) << key;
     EXPECT_TRUE(screen.at("node_top/bg_top/Image_name_bg").visible) << key;

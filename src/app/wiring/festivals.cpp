@@ -67,7 +67,13 @@ const Wiring rankings[] = {
     }),
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
+    // The banner's label names the player's level on every board, so its value is that level; the places are the
+    // server's.
     wiring("ui/activity/RankActivity").of({
+        untitled(),
+        runs([](Preview& preview, scene::Node& root) {
+          root.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().player.level));
+        }),
         rankBoards("panel/anniu", 4, disablesCurrent, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
         hides("panel/upArrow"),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
@@ -437,7 +443,9 @@ Wire takesMilestone(int milestone) {
 
 /// The winner types the messenger ID into a field over its frame, where the ID is shown. The submit button sends a
 /// typed ID and closes the popup; with none typed it sends nothing and closes it, as the popup has no other way out.
+/// Once an ID is sent, the state under the frame says so.
 void takeMessengerId(Preview& preview, scene::Node& popup) {
+  if (!preview.sample().messengerId.empty()) popup.at<scene::TextNode>("Text_Status").setText("제출 완료");
   const scene::Node& frame = popup.at("Image_18");
   auto& shown = popup.at<scene::TextNode>("Text_8");
   const scene::NodeRecord place{.name = "idField",
@@ -482,8 +490,10 @@ const Wiring redPackets[] = {
         }),
         goesTo("bg", "PLAYERGETHONGBAO"),
     }),
-    // A tap on the greeting stands for coming too late.
+    // A tap on the greeting stands for coming too late. The packet's amount, and the shares that a grab wins, are
+    // the server's draw.
     wiring("ui/activity/PlayerGetHongbao").of({
+        namesSender("Panel/playerName"),
         hides("Panel/gongxi"),
         hides("Panel/shouman"),
         says("Panel/lingqu", "복주머니 수령"),
