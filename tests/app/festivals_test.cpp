@@ -62,6 +62,7 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
       });
 }
 
+/// The count on the first slot of the reward popup on top.
 std::string firstCountPaid(scene::Node& popup) {
   return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
 }
@@ -136,11 +137,13 @@ TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
     EXPECT_EQ(test::textAt(*rows[0], "Text_rank"), page[1]);
     EXPECT_EQ(test::textAt(*rows[1], "Text_rank"), page[2]);
     EXPECT_EQ(test::textAt(*rows[5], "Text_rank"), page[3]);
+    // The player holds the first place.
+    EXPECT_EQ(test::textAt(*rows[0], "Text_name"), preview.sample().player.name);
+    EXPECT_EQ(test::textAt(*rows[1], "Text_name"), "제독명");
   }
 }
 
 // The event's recharge button goes while the settings withhold recharge.
-/// The count on the first slot of the reward popup on top.
 // 1100 gold is recharged in the event: the first of the five milestones is reached, and hands out its packet once.
 TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   scene::Node& event = preview.open("ui/activity/PlayerHongbao");

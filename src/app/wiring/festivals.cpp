@@ -164,11 +164,17 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
 Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sample& sample)) {
   return wiring(layout).of({
       rows("panel/ListView", layout + "Node", 6).cell(960, 90),
-      // Each row's condition names its own place, in the wording of the first. A list holds each row in a block.
-      runs([](Preview&, scene::Node& root) {
+      // Each row's condition names its own place, in the wording of the first, and the row of the player's own place
+      // names the player; the other admirals are the server's. A list holds each row in a block.
+      runs([](Preview& preview, scene::Node& root) {
         int place = 0;
         for (const auto& block : root.at("panel/ListView").children()) {
-          for (const auto& row : block->children()) putNumber(row->at<scene::TextNode>("Text_rank"), ++place);
+          for (const auto& row : block->children()) {
+            putNumber(row->at<scene::TextNode>("Text_rank"), ++place);
+            if (place == preview.sample().goldRankings.place) {
+              row->at<scene::TextNode>("Text_name").setText(preview.sample().player.name);
+            }
+          }
         }
       }),
       says("panel/time", "23:59:59"),
