@@ -525,6 +525,8 @@ struct Sample {
   std::vector<int> treasuryMaterials = {10, 10, 10};
   /// The dew that each stage cleared earns, which the server sets.
   int dewPerStage = 2;
+  /// The stages cleared whose dew waits to be claimed: three, so that the dew row holds three stages' dew.
+  int dewStagesUnclaimed = 3;
 
   /// The seven-stage challenge.
   struct SevenStages {

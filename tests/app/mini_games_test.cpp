@@ -189,6 +189,24 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   for (scene::Node* row : exchanges) EXPECT_EQ(test::textAt(*row, "Text_huafei"), "0");
   tap(exchanges[0]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
+  // The materials page's top bar shows what is left.
+  tap("panel/Node_Left/Button_1");
+  EXPECT_EQ(test::textAt(treasury, "panel/Node_Right/(placed)/Node/Node_Top/Text_huafei"), "0");
+}
+
+// The dew row holds three stages' dew at two a stage. Its claim adds the six to the dew held, which the top bar shows,
+// and leaves the row empty, so that a second claim adds nothing.
+TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
+  scene::Node& page = preview.open("ui/nvwangbaoku/NvWangBaokuZhiShu");
+  EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "10");
+  tap("Node_Top/Button_2");
+  scene::Node& row = *rowsIn(page.at("Node_2/ListView")).front();
+  EXPECT_EQ(test::textAt(row, "Text_3"), "x6");
+  for (int claim = 0; claim < 2; ++claim) {
+    tap(row.at("Button_1"));
+    EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "16");
+    EXPECT_EQ(test::textAt(row, "Text_3"), "x0");
+  }
 }
 
 // The period has twenty explores, so the first three of the eleven count rewards can be claimed: each pays its own

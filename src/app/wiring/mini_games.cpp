@@ -248,13 +248,51 @@ const Wiring flowerCatching[] = {
 };
 
 constexpr const char* kMaterials[] = {"Text_shuzhong", "Text_shuidi", "Text_huafei"};
+/// The pictures of the seeds, the dew and the fertiliser, as the exchange rows draw them.
+constexpr const char* kMaterialPictures[] = {"nvwangbaoku_shuzhong.png", "nvwangbaoku_shuidi.png", "nvwangbaoku_huafei.png"};
 
-/// The materials held, which every exchange row shows.
+/// The materials held, which every exchange row shows, and the top bar of the materials page.
 void showMaterials(Preview& preview, scene::Node& row) {
   const std::vector<int>& held = preview.sample().treasuryMaterials;
   for (std::size_t material = 0; material < std::size(kMaterials) && material < held.size(); ++material) {
     row.at<scene::TextNode>(kMaterials[material]).setText(std::to_string(held[material]));
   }
+}
+
+/// The top bar of the materials page shows each material's picture over the amount held.
+void showMaterialsHeld(Preview& preview, scene::Node& page) {
+  scene::Node& bar = page.at("Node_Top");
+  showMaterials(preview, bar);
+  for (std::size_t material = 0; material < std::size(kMaterialPictures); ++material) {
+    scene::Node& slot = bar.at("icon" + std::to_string(material + 1));
+    slot.at<scene::ImageNode>("icon").texture = {kMaterialPictures[material]};
+    slot.at("itemNum").visible = false;
+  }
+}
+
+/// The dew row holds the dew of the stages cleared and not yet claimed, as the plain dew picture with its count. Its
+/// claim adds that dew to what is held, which the page's top bar shows, and leaves the row empty; with none waiting it
+/// does nothing.
+void showDewRow(Preview& preview, scene::Node& row) {
+  auto& rule = row.at<scene::TextNode>("Text_1");
+  rule.setText(data::fillPositional(rule.text, {std::to_string(preview.sample().dewPerStage)}));
+  row.at("Image_6/icon").visible = false;
+  row.at("Image_6/Image_8").visible = true;
+  const auto showWaiting = [&preview, &row] {
+    const Sample& sample = preview.sample();
+    row.at<scene::TextNode>("Text_3").setText("x" + std::to_string(sample.dewStagesUnclaimed * sample.dewPerStage));
+  };
+  showWaiting();
+  whenTapped(row.at("Button_1"), [&preview, &row, showWaiting] {
+    Sample& sample = preview.sample();
+    if (sample.dewStagesUnclaimed <= 0 || sample.treasuryMaterials.size() < 2) return;
+    sample.treasuryMaterials[1] += sample.dewStagesUnclaimed * sample.dewPerStage;
+    sample.dewStagesUnclaimed = 0;
+    showWaiting();
+    for (scene::Node* page = row.parent(); page != nullptr; page = page->parent()) {
+      if (page->find("Node_Top/Text_shuidi") != nullptr) return showMaterialsHeld(preview, *page);
+    }
+  });
 }
 
 /// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
@@ -285,19 +323,15 @@ const Wiring queensTreasury[] = {
             tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 3).cell(888, 134)),
         }),
     }),
+    // The steps' rewards, the online time and the claim states are the server's.
     wiring("ui/nvwangbaoku/NvWangBaokuZhiShu").of({
+        runs(showMaterialsHeld),
         tabs({each(1, 3, tab("Node_Top/Button_#", shows("Node_#")))}),
-        rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 4).cell(880, 112),
+        rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 1).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),
     }),
     wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({runs(showMaterials), onTap("Button_1", runs(exchangeMaterials))}),
-    wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({
-        runs([](Preview& preview, scene::Node& row) {
-          auto& text = row.at<scene::TextNode>("Text_1");
-          text.setText(data::fillPositional(text.text, {std::to_string(preview.sample().dewPerStage)}));
-        }),
-        // The dew that the row holds for the player is the server's: its claim opens nothing here.
-    }),
+    wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({runs(showDewRow)}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiNode").of({opens("Button_1", "NVWANGBAOKUHUAFEIXIANGQING")}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),
 };
