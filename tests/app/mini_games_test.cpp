@@ -114,6 +114,9 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {"TREASUREHOUSE", {}, "", "panel/tip", {}, true},
                  {"SHEJIANRANK", {}, "", "panel/RightNode/node3/Text_14", "60"},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {}, "", "Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"},
+                 // The ranking's own line gives the best round that the main panel shows.
+                 {"CAOCHUANJIEJIANRANK", {}, "", "panel/score", "64"},
+                 {"CAOCHUANJIEJIANRANK", {}, "", "panel/condition1", {}, false},
                  // What a hunt, a smash, a gate's clear or sweep and the dew pay is the server's or no table's: they
                  // open no reward, and a direct claim of an egg only asks.
                  {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure"}, "ui/activity/DeadTreasure"},

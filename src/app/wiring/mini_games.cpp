@@ -232,10 +232,17 @@ const Wiring flowerCatching[] = {
         each(6, 8, paints("panel/Image_#", kFlowerPicture)),
     }),
     wiring("ui/caochuanjiejian/CaochuanResult").of({closes("panel/Button_1")}),
+    // Ranks count down the list from 1, as days do. The board's players and the player's own place are the server's;
+    // the own line gives the player's best round, which the board ranks. No table holds the board's rewards, so the
+    // player's own reward stays hidden.
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
         rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
-        // Ranks count down the list from 1, as days do.
         countsDays("panel/Image_1625", "rankNum"),
+        shows("panel/Text_418"),
+        shows("panel/score"),
+        runs([](Preview& preview, scene::Node& root) {
+          root.at<scene::TextNode>("panel/score").setText(std::to_string(preview.sample().flowerCatching.bestRound));
+        }),
     }),
     wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode").of({each(1, 3, itemIn("node#"))}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
