@@ -114,6 +114,9 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {"TREASUREHOUSE", {}, "", "panel/tip", {}, true},
                  {"SHEJIANRANK", {}, "", "panel/RightNode/node3/Text_14", "60"},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {}, "", "Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"},
+                 // The effects mark the stage that the run stands at.
+                 {"QIJINQICHUCHALLENGE", {}, "", "panel/Node_City1/BaseSprite_100099", {}, true},
+                 {"QIJINQICHUCHALLENGE", {}, "", "panel/Node_City2/BaseSprite_100098", {}, false},
                  // The ranking's own line gives the best round that the main panel shows.
                  {"CAOCHUANJIEJIANRANK", {}, "", "panel/score", "64"},
                  {"CAOCHUANJIEJIANRANK", {}, "", "panel/condition1", {}, false},

@@ -358,8 +358,14 @@ void titleStage(Preview& preview, scene::Node& screen, int stage) {
 }
 
 /// Each stage of the map bears the name and the picture that the stage lists give it, and a touch on it opens that
-/// stage's screen.
+/// stage's screen. The effects mark the stage that the run stands at.
 void nameStages(Preview& preview, scene::Node& root) {
+  for (int stage = 1; stage <= 7; ++stage) {
+    scene::Node& city = root.at("panel/Node_City" + std::to_string(stage));
+    for (const char* effect : {"BaseSprite_100098", "BaseSprite_100099"}) {
+      city.at(effect).visible = stage == preview.sample().sevenStages.stage;
+    }
+  }
   const auto& names = stageNames(preview);
   const auto& pictures = preview.tables().load(data::Config_UIPath).qijinqichu;
   for (std::size_t stage = 0; stage < names.size() && stage < pictures.size(); ++stage) {
