@@ -516,6 +516,9 @@ struct Sample {
     /// reached.
     int rank = 5;
     int score = 50;
+    /// The time spent on the shots so far, and the arrows left of the ten: five are shot.
+    int timeSpent = 100;
+    int arrowsLeft = 5;
     /// The chests opened, by their key: none yet.
     std::set<int> chestsOpened;
   } archery;

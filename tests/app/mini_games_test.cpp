@@ -114,6 +114,11 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {"TREASUREHOUSE", {}, "", "panel/tip", {}, true},
                  {"SHEJIANRANK", {}, "", "panel/RightNode/node3/Text_14", "60"},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {}, "", "Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"},
+                 // The range and its ranking give one standing.
+                 {"SHEJIAN", {}, "", "LeftNode/Text_Score", "현재 총 득점:50"},
+                 {"SHEJIAN", {}, "", "LeftNode/Text_Rank", "현재 순위:5"},
+                 {"SHEJIAN", {}, "", "LeftNode/Image_Arrow6", {}, false},
+                 {"SHEJIAN", {"LeftNode/Button_1"}, "ui/shebajingsai/SheJianRank", "panel/time", "100"},
                  // The effects mark the stage that the run stands at.
                  {"QIJINQICHUCHALLENGE", {}, "", "panel/Node_City1/BaseSprite_100099", {}, true},
                  {"QIJINQICHUCHALLENGE", {}, "", "panel/Node_City2/BaseSprite_100098", {}, false},

@@ -479,6 +479,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
   const Sample::Archery& archery = preview.sample().archery;
   root.at<scene::TextNode>("panel/rank").setText(std::to_string(archery.rank));
   root.at<scene::TextNode>("panel/score").setText(std::to_string(archery.score));
+  root.at<scene::TextNode>("panel/time").setText(std::to_string(archery.timeSpent));
   const data::RankBandReward* reward = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), archery.rank);
   fillHeldSlots(preview, root, {"panel/node1", "panel/node2"}, reward ? reward->reward : data::RewardSpec{});
   // Each line pays the reward of its place; who holds the places is the server's.
@@ -509,7 +510,19 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
 
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({toggles("Image_Touch", "Image_Target1")}),
-    wiring("ui/shebajingsai/SheJianLeft").of({opens("Button_1", "SHEJIANRANK")}),
+    // The panel writes the player's standing after each label, and keeps in the quiver the arrows left. The wind and
+    // each shot's rings are the server's.
+    wiring("ui/shebajingsai/SheJianLeft").of({
+        runs([](Preview& preview, scene::Node& panel) {
+          const Sample::Archery& archery = preview.sample().archery;
+          for (const auto& [text, value] : {std::pair{"Text_RestArrow", archery.arrowsLeft}, std::pair{"Text_Score", archery.score},
+                                            std::pair{"Text_TimeCost", archery.timeSpent}, std::pair{"Text_Rank", archery.rank}}) {
+            panel.at<scene::TextNode>(text).append(std::to_string(value));
+          }
+          for (int arrow = 1; arrow <= 10; ++arrow) panel.at("Image_Arrow" + std::to_string(arrow)).visible = arrow <= archery.arrowsLeft;
+        }),
+        opens("Button_1", "SHEJIANRANK"),
+    }),
     wiring("ui/shebajingsai/SheJianRank").of({
         each(1, 2, itemIn("panel/node#")),
         rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77),
