@@ -187,7 +187,7 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
   EXPECT_TRUE(mission(1).at<scene::ButtonNode>("Button").enabled);
   tap("panel/Node_button/Day2");
   EXPECT_TRUE(mission(0).at<scene::ButtonNode>("Button").enabled);
-  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Node_button/Day2").enabled);
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Node_button/Day2").lit);
 }
 
 // The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened

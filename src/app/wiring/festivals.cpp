@@ -528,12 +528,13 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
   }
 }
 
-/// A stage button lists its stage's missions and shows its disabled frame, the chosen stage's look, while it is chosen.
+/// A stage button lists its stage's missions and is lit while it is chosen, which shows its second frame, as it has no
+/// pressed one.
 /// The first stage is chosen at the start.
 Wire voyageStages() {
   const auto stage = [](int chosen) {
     std::vector<Wire> wires;
-    for (int day = 1; day <= 7; ++day) wires.push_back(disablesCurrent("panel/Node_button/Day" + std::to_string(day), day == chosen));
+    for (int day = 1; day <= 7; ++day) wires.push_back(lights("panel/Node_button/Day" + std::to_string(day), day == chosen));
     wires.push_back(rows("panel/ListView", "ui/activity/KestraneMissNode", kVoyageMissions).cell(720, 100));
     wires.push_back(runs([chosen](Preview& preview, scene::Node& root) { claimsMissions(preview, root, chosen); }));
     return group(wires);
