@@ -216,6 +216,11 @@ TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
   scene::Node& event = player.preview.open("PLAYERHONGBAO");
   EXPECT_FALSE(event.at("panel/Button_3/img_chakan").visible);
   EXPECT_TRUE(event.at("panel/Button_2").visible);
+  // The treasure contest still says what a draw costs, but its button leads nowhere.
+  player.preview.open("LIMITACTIVITY");
+  player.tap("panel/LeftBg/Button_4");
+  player.tap("panel/Button_1");
+  EXPECT_EQ(player.screen(), "ui/activity/LimitActivity");
 }
 
 // Each board of the server merge shows the bands of its own type, with one slot a reward.

@@ -8,6 +8,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/bands.h"
+#include "data/config/settings.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "platform/scene/widgets.h"
@@ -133,7 +134,7 @@ Wire hubTab(int number, const auto&... content) {
 }
 
 /// The treasure contest is played with draws; with none left, choosing its tab says how much gold to recharge for one,
-/// and the dialog's button leads to recharge.
+/// and the dialog's button leads to recharge, unless the settings withhold recharge.
 Wire asksForDraws(std::string_view tab) {
   return runs([tab = std::string(tab)](Preview& preview, scene::Node& root) {
     auto& button = root.at(tab);
@@ -142,7 +143,8 @@ Wire asksForDraws(std::string_view tab) {
       const Sample::TreasureContest& contest = preview.sample().treasureContest;
       if (contest.drawsLeft > 0) return;
       showMessage(preview, {std::string("getDrawErr"), {std::to_string(contest.goldPerDraw)}, [&preview](int answer) {
-                              if (answer == 1) preview.open("VIPANDPAY");
+                              const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
+                              if (answer == 1 && !withheld) preview.open("VIPANDPAY");
                             }});
     });
   });
