@@ -588,6 +588,9 @@ struct Sample {
     /// reached.
     int rank = 5;
     int score = 50;
+    /// The time spent on the shots so far, and the arrows left of the ten: five are shot.
+    int timeSpent = 100;
+    int arrowsLeft = 5;
     /// The chests opened, by their key: none yet.
     std::set<int> chestsOpened;
   } archery;
@@ -597,6 +600,8 @@ struct Sample {
   std::vector<int> treasuryMaterials = {10, 10, 10};
   /// The dew that each stage cleared earns, which the server sets.
   int dewPerStage = 2;
+  /// The stages cleared whose dew waits to be claimed: three, so that the dew row holds three stages' dew.
+  int dewStagesUnclaimed = 3;
 
   /// The seven-stage challenge.
   struct SevenStages {

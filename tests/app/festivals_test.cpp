@@ -14,51 +14,55 @@ namespace {
 using Festivals = test::Playing;
 
 TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
-  test::play(*this,
-             {
-                 {"MAINRANK", {}, "", "panel/anniu1/selected", {}, true},
-                 {"MAINRANK", {}, "", "panel/anniu2/selected", {}, false},
-                 {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
-                 {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
-                 // The level board names the player's own level; the other boards' values are the server's.
-                 {"MAINRANK", {}, "", "panel/num", "10"},
-                 {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "100"},
-                 {"MAINRANK", {"panel/anniu2", "panel/anniu1"}, "", "panel/num", "10"},
-                 {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
-                 {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
-                 {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
-                 {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
-                 // The recharge ranking counts the event's recharge, as the red packets do.
-                 {"ui/activity/RechargerRankInfo", {}, "", "panel/Text_Nums", "1100"},
-                 // The packets' sender is the player, tagged with the server's tag.
-                 {"ui/activity/PlayerHongbao", {}, "", "panel/playerName", "[S7]바다"},
-                 // The packets run over the festival's own period.
-                 {"ui/activity/PlayerHongbao", {}, "", "panel/Text_time", "이벤트 시간：2019.2.4~2019.2.10"},
-                 {"ui/activity/PlayerHongbao", {"panel/Button_2"}, "ui/activity/PlayerSendHongbaoInfo", "sec", "8s"},
-                 {"ui/activity/PlayerSendHongbaoInfo", {}, "", "name", "[S7]바다"},
-                 {"ui/activity/LuckyBag",
-                  {"panel/Button_buy"},
-                  "ui/common/MessageBox",
-                  "panel/Desc",
-                  "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
-                 // The treasure contest has no draw left: its tab says what one costs, and leads to recharge.
-                 {"LIMITACTIVITY",
-                  {"panel/LeftBg/Button_4"},
-                  "ui/common/MessageBox",
-                  "panel/Desc",
-                  "기존 횟수가 부족합니다. 1000 금화 재충전 시 1회 보물 쟁탈 횟수를 획득합니다."},
-                 {"LIMITACTIVITY", {"panel/LeftBg/Button_4", "panel/Button_1"}, "ui/home/VipAndPay"},
-                 {"LIMITACTIVITY", {"panel/LeftBg/Button_3"}, "", "panel/rightPos", {}, {}, 1},
-                 // The periods are written from the schedule, each in its own form.
-                 {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
-                 {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
-                 {"ui/activity/RankRedBag", {}, "", "Text_ActivityTime", "2017.01.09-2017.01.23"},
-                 // The own-rank label is no button.
-                 {"MAINRANK", {"panel/Text_417"}, ""},
-                 {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
-             });
+  test::play(
+      *this,
+      {
+          {"MAINRANK", {}, "", "panel/anniu1/selected", {}, true},
+          {"MAINRANK", {}, "", "panel/anniu2/selected", {}, false},
+          {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
+          {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
+          // The level board names the player's own level; the other boards' values are the server's.
+          {"MAINRANK", {}, "", "panel/num", "10"},
+          {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "100"},
+          {"MAINRANK", {"panel/anniu2", "panel/anniu1"}, "", "panel/num", "10"},
+          {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
+          {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
+          {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
+          {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
+          // The recharge ranking counts the event's recharge, as the red packets do.
+          {"ui/activity/RechargerRankInfo", {}, "", "panel/Text_Nums", "1100"},
+          // The packets' sender is the player, tagged with the server's tag.
+          {"ui/activity/PlayerHongbao", {}, "", "panel/playerName", "[S7]바다"},
+          // The packets run over the festival's own period.
+          {"ui/activity/PlayerHongbao", {}, "", "panel/Text_time", "이벤트 시간：2019.2.4~2019.2.10"},
+          {"ui/activity/PlayerHongbao", {"panel/Button_2"}, "ui/activity/PlayerSendHongbaoInfo", "sec", "8s"},
+          {"ui/activity/PlayerSendHongbaoInfo", {}, "", "name", "[S7]바다"},
+          {"ui/activity/PlayerSendHongbaoInfo", {"bg"}, "ui/activity/PlayerGetHongbao", "Panel/playerName", "[S7]바다"},
+          {"ui/activity/LuckyBag",
+           {"panel/Button_buy"},
+           "ui/common/MessageBox",
+           "panel/Desc",
+           "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
+          {"RANKACTIVITY", {"panel/anniu3"}, "", "panel/num", "10"},
+          // The treasure contest has no draw left: its tab says what one costs, and leads to recharge.
+          {"LIMITACTIVITY",
+           {"panel/LeftBg/Button_4"},
+           "ui/common/MessageBox",
+           "panel/Desc",
+           "기존 횟수가 부족합니다. 1000 금화 재충전 시 1회 보물 쟁탈 횟수를 획득합니다."},
+          {"LIMITACTIVITY", {"panel/LeftBg/Button_4", "panel/Button_1"}, "ui/home/VipAndPay"},
+          {"LIMITACTIVITY", {"panel/LeftBg/Button_3"}, "", "panel/rightPos", {}, {}, 1},
+          // The periods are written from the schedule, each in its own form.
+          {"ui/activity/Nianshou", {}, "", "panel/time_0", "2019.2.4~2019.2.17"},
+          {"ui/activity/Kestrane", {}, "", "panel/date", "이벤트 시간：2019.2.4~2019.2.10"},
+          {"ui/activity/RankRedBag", {}, "", "Text_ActivityTime", "2017.01.09-2017.01.23"},
+          // The own-rank label is no button.
+          {"MAINRANK", {"panel/Text_417"}, ""},
+          {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
+      });
 }
 
+/// The count on the first slot of the reward popup on top.
 std::string firstCountPaid(scene::Node& popup) {
   return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;
 }
@@ -133,11 +137,13 @@ TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
     EXPECT_EQ(test::textAt(*rows[0], "Text_rank"), page[1]);
     EXPECT_EQ(test::textAt(*rows[1], "Text_rank"), page[2]);
     EXPECT_EQ(test::textAt(*rows[5], "Text_rank"), page[3]);
+    // The player holds the first place.
+    EXPECT_EQ(test::textAt(*rows[0], "Text_name"), preview.sample().player.name);
+    EXPECT_EQ(test::textAt(*rows[1], "Text_name"), "제독명");
   }
 }
 
 // The event's recharge button goes while the settings withhold recharge.
-/// The count on the first slot of the reward popup on top.
 // 1100 gold is recharged in the event: the first of the five milestones is reached, and hands out its packet once.
 TEST_F(Festivals, AMilestoneBoxHandsOutItsPacketOnceReached) {
   scene::Node& event = preview.open("ui/activity/PlayerHongbao");
@@ -181,7 +187,7 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
   EXPECT_TRUE(mission(1).at<scene::ButtonNode>("Button").enabled);
   tap("panel/Node_button/Day2");
   EXPECT_TRUE(mission(0).at<scene::ButtonNode>("Button").enabled);
-  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Node_button/Day2").enabled);
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Node_button/Day2").lit);
 }
 
 // The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened
@@ -191,11 +197,13 @@ TEST_F(Festivals, TheWinnerTypesTheMessengerIdBeforeSubmitting) {
   tap("Button_Submit");
   EXPECT_NE(screen(), "ui/activity/RedBagPop");
   EXPECT_EQ(preview.sample().messengerId, "");
-  preview.open("REDBAGPOP");
+  EXPECT_EQ(test::textAt(preview.open("REDBAGPOP"), "Text_Status"), "미제출");
   enter("idField", "captain_88");
   tap("Button_Submit");
   EXPECT_NE(screen(), "ui/activity/RedBagPop");
-  EXPECT_EQ(preview.open("REDBAGPOP").at<scene::TextField>("idField").text, "captain_88");
+  scene::Node& again = preview.open("REDBAGPOP");
+  EXPECT_EQ(again.at<scene::TextField>("idField").text, "captain_88");
+  EXPECT_EQ(test::textAt(again, "Text_Status"), "제출 완료");
 }
 
 TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
@@ -208,6 +216,11 @@ TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
   scene::Node& event = player.preview.open("PLAYERHONGBAO");
   EXPECT_FALSE(event.at("panel/Button_3/img_chakan").visible);
   EXPECT_TRUE(event.at("panel/Button_2").visible);
+  // The treasure contest still says what a draw costs, but its button leads nowhere.
+  player.preview.open("LIMITACTIVITY");
+  player.tap("panel/LeftBg/Button_4");
+  player.tap("panel/Button_1");
+  EXPECT_EQ(player.screen(), "ui/activity/LimitActivity");
 }
 
 // Each board of the server merge shows the bands of its own type, with one slot a reward.

@@ -90,7 +90,7 @@ using MiniGames = test::Playing;
 // The events whose art has no title picture of their own show none in the bar, rather than its placeholder.
 TEST_F(MiniGames, EventsWithNoTitleArtOfTheirOwnShowNoPlaceholderTitle) {
   for (const char* key : {"CAOCHUANJIEJIANMAINPANEL", "TREASUREHOUSE", "DEADTREASURE", "KINGDOMFORTRESS",
-                          "LIMITACTIVITY", "HEFU", "SANGUOSHAMAIN"}) {
+                          "LIMITACTIVITY", "HEFU", "SANGUOSHAMAIN", "RANKACTIVITY"}) {
     scene::Node& screen = preview.open(key);
     EXPECT_FALSE(screen.at("node_top/bg_top/Image_name_bg/Image_name").visible) << key;
     EXPECT_TRUE(screen.at("node_top/bg_top/Image_name_bg").visible) << key;
@@ -114,6 +114,17 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
                  {"TREASUREHOUSE", {}, "", "panel/tip", {}, true},
                  {"SHEJIANRANK", {}, "", "panel/RightNode/node3/Text_14", "60"},
                  {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", {}, "", "Text_1", "매개 관문 클리어 시 이슬 2개 획득합니다"},
+                 // The range and its ranking give one standing.
+                 {"SHEJIAN", {}, "", "LeftNode/Text_Score", "현재 총 득점:50"},
+                 {"SHEJIAN", {}, "", "LeftNode/Text_Rank", "현재 순위:5"},
+                 {"SHEJIAN", {}, "", "LeftNode/Image_Arrow6", {}, false},
+                 {"SHEJIAN", {"LeftNode/Button_1"}, "ui/shebajingsai/SheJianRank", "panel/time", "100"},
+                 // The effects mark the stage that the run stands at.
+                 {"QIJINQICHUCHALLENGE", {}, "", "panel/Node_City1/BaseSprite_100099", {}, true},
+                 {"QIJINQICHUCHALLENGE", {}, "", "panel/Node_City2/BaseSprite_100098", {}, false},
+                 // The ranking's own line gives the best round that the main panel shows.
+                 {"CAOCHUANJIEJIANRANK", {}, "", "panel/score", "64"},
+                 {"CAOCHUANJIEJIANRANK", {}, "", "panel/condition1", {}, false},
                  // What a hunt, a smash, a gate's clear or sweep and the dew pay is the server's or no table's: they
                  // open no reward, and a direct claim of an egg only asks.
                  {"ui/activity/DeadTreasure", {"panel/Btn_getTreasure"}, "ui/activity/DeadTreasure"},
@@ -189,6 +200,24 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   for (scene::Node* row : exchanges) EXPECT_EQ(test::textAt(*row, "Text_huafei"), "0");
   tap(exchanges[0]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
+  // The materials page's top bar shows what is left.
+  tap("panel/Node_Left/Button_1");
+  EXPECT_EQ(test::textAt(treasury, "panel/Node_Right/(placed)/Node/Node_Top/Text_huafei"), "0");
+}
+
+// The dew row holds three stages' dew at two a stage. Its claim adds the six to the dew held, which the top bar shows,
+// and leaves the row empty, so that a second claim adds nothing.
+TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {
+  scene::Node& page = preview.open("ui/nvwangbaoku/NvWangBaokuZhiShu");
+  EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "10");
+  tap("Node_Top/Button_2");
+  scene::Node& row = *rowsIn(page.at("Node_2/ListView")).front();
+  EXPECT_EQ(test::textAt(row, "Text_3"), "x6");
+  for (int claim = 0; claim < 2; ++claim) {
+    tap(row.at("Button_1"));
+    EXPECT_EQ(test::textAt(page, "Node_Top/Text_shuidi"), "16");
+    EXPECT_EQ(test::textAt(row, "Text_3"), "x0");
+  }
 }
 
 // The period has twenty explores, so the first three of the eleven count rewards can be claimed: each pays its own

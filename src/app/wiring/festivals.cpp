@@ -8,6 +8,7 @@
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/bands.h"
+#include "data/config/settings.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "platform/scene/widgets.h"
@@ -67,7 +68,13 @@ const Wiring rankings[] = {
     }),
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
+    // The banner's label names the player's level on every board, so its value is that level; the places are the
+    // server's.
     wiring("ui/activity/RankActivity").of({
+        untitled(),
+        runs([](Preview& preview, scene::Node& root) {
+          root.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().player.level));
+        }),
         rankBoards("panel/anniu", 4, disablesCurrent, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
         hides("panel/upArrow"),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
@@ -127,7 +134,7 @@ Wire hubTab(int number, const auto&... content) {
 }
 
 /// The treasure contest is played with draws; with none left, choosing its tab says how much gold to recharge for one,
-/// and the dialog's button leads to recharge.
+/// and the dialog's button leads to recharge, unless the settings withhold recharge.
 Wire asksForDraws(std::string_view tab) {
   return runs([tab = std::string(tab)](Preview& preview, scene::Node& root) {
     auto& button = root.at(tab);
@@ -136,7 +143,8 @@ Wire asksForDraws(std::string_view tab) {
       const Sample::TreasureContest& contest = preview.sample().treasureContest;
       if (contest.drawsLeft > 0) return;
       showMessage(preview, {std::string("getDrawErr"), {std::to_string(contest.goldPerDraw)}, [&preview](int answer) {
-                              if (answer == 1) preview.open("VIPANDPAY");
+                              const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
+                              if (answer == 1 && !withheld) preview.open("VIPANDPAY");
                             }});
     });
   });
@@ -158,11 +166,17 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
 Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sample& sample)) {
   return wiring(layout).of({
       rows("panel/ListView", layout + "Node", 6).cell(960, 90),
-      // Each row's condition names its own place, in the wording of the first. A list holds each row in a block.
-      runs([](Preview&, scene::Node& root) {
+      // Each row's condition names its own place, in the wording of the first, and the row of the player's own place
+      // names the player; the other admirals are the server's. A list holds each row in a block.
+      runs([](Preview& preview, scene::Node& root) {
         int place = 0;
         for (const auto& block : root.at("panel/ListView").children()) {
-          for (const auto& row : block->children()) putNumber(row->at<scene::TextNode>("Text_rank"), ++place);
+          for (const auto& row : block->children()) {
+            putNumber(row->at<scene::TextNode>("Text_rank"), ++place);
+            if (place == preview.sample().goldRankings.place) {
+              row->at<scene::TextNode>("Text_name").setText(preview.sample().player.name);
+            }
+          }
         }
       }),
       says("panel/time", "23:59:59"),
@@ -437,7 +451,9 @@ Wire takesMilestone(int milestone) {
 
 /// The winner types the messenger ID into a field over its frame, where the ID is shown. The submit button sends a
 /// typed ID and closes the popup; with none typed it sends nothing and closes it, as the popup has no other way out.
+/// Once an ID is sent, the state under the frame says so.
 void takeMessengerId(Preview& preview, scene::Node& popup) {
+  if (!preview.sample().messengerId.empty()) popup.at<scene::TextNode>("Text_Status").setText("제출 완료");
   const scene::Node& frame = popup.at("Image_18");
   auto& shown = popup.at<scene::TextNode>("Text_8");
   const scene::NodeRecord place{.name = "idField",
@@ -482,8 +498,10 @@ const Wiring redPackets[] = {
         }),
         goesTo("bg", "PLAYERGETHONGBAO"),
     }),
-    // A tap on the greeting stands for coming too late.
+    // A tap on the greeting stands for coming too late. The packet's amount, and the shares that a grab wins, are
+    // the server's draw.
     wiring("ui/activity/PlayerGetHongbao").of({
+        namesSender("Panel/playerName"),
         hides("Panel/gongxi"),
         hides("Panel/shouman"),
         says("Panel/lingqu", "복주머니 수령"),
@@ -512,12 +530,13 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
   }
 }
 
-/// A stage button lists its stage's missions and shows its disabled frame, the chosen stage's look, while it is chosen.
+/// A stage button lists its stage's missions and is lit while it is chosen, which shows its second frame, as it has no
+/// pressed one.
 /// The first stage is chosen at the start.
 Wire voyageStages() {
   const auto stage = [](int chosen) {
     std::vector<Wire> wires;
-    for (int day = 1; day <= 7; ++day) wires.push_back(disablesCurrent("panel/Node_button/Day" + std::to_string(day), day == chosen));
+    for (int day = 1; day <= 7; ++day) wires.push_back(lights("panel/Node_button/Day" + std::to_string(day), day == chosen));
     wires.push_back(rows("panel/ListView", "ui/activity/KestraneMissNode", kVoyageMissions).cell(720, 100));
     wires.push_back(runs([chosen](Preview& preview, scene::Node& root) { claimsMissions(preview, root, chosen); }));
     return group(wires);

@@ -232,10 +232,17 @@ const Wiring flowerCatching[] = {
         each(6, 8, paints("panel/Image_#", kFlowerPicture)),
     }),
     wiring("ui/caochuanjiejian/CaochuanResult").of({closes("panel/Button_1")}),
+    // Ranks count down the list from 1, as days do. The board's players and the player's own place are the server's;
+    // the own line gives the player's best round, which the board ranks. No table holds the board's rewards, so the
+    // player's own reward stays hidden.
     wiring("ui/caochuanjiejian/CaoChuanJieJianRank").of({
         rows("panel/Image_1625", "ui/caochuanjiejian/CaoChuanJieJianRankNode", 5).cell(782, 53),
-        // Ranks count down the list from 1, as days do.
         countsDays("panel/Image_1625", "rankNum"),
+        shows("panel/Text_418"),
+        shows("panel/score"),
+        runs([](Preview& preview, scene::Node& root) {
+          root.at<scene::TextNode>("panel/score").setText(std::to_string(preview.sample().flowerCatching.bestRound));
+        }),
     }),
     wiring("ui/caochuanjiejian/CaoChuanJieJianRankNode").of({each(1, 3, itemIn("node#"))}),
     wiring("ui/caochuanjiejian/CaoChuanJieJianShop").of({
@@ -248,13 +255,51 @@ const Wiring flowerCatching[] = {
 };
 
 constexpr const char* kMaterials[] = {"Text_shuzhong", "Text_shuidi", "Text_huafei"};
+/// The pictures of the seeds, the dew and the fertiliser, as the exchange rows draw them.
+constexpr const char* kMaterialPictures[] = {"nvwangbaoku_shuzhong.png", "nvwangbaoku_shuidi.png", "nvwangbaoku_huafei.png"};
 
-/// The materials held, which every exchange row shows.
+/// The materials held, which every exchange row shows, and the top bar of the materials page.
 void showMaterials(Preview& preview, scene::Node& row) {
   const std::vector<int>& held = preview.sample().treasuryMaterials;
   for (std::size_t material = 0; material < std::size(kMaterials) && material < held.size(); ++material) {
     row.at<scene::TextNode>(kMaterials[material]).setText(std::to_string(held[material]));
   }
+}
+
+/// The top bar of the materials page shows each material's picture over the amount held.
+void showMaterialsHeld(Preview& preview, scene::Node& page) {
+  scene::Node& bar = page.at("Node_Top");
+  showMaterials(preview, bar);
+  for (std::size_t material = 0; material < std::size(kMaterialPictures); ++material) {
+    scene::Node& slot = bar.at("icon" + std::to_string(material + 1));
+    slot.at<scene::ImageNode>("icon").texture = {kMaterialPictures[material]};
+    slot.at("itemNum").visible = false;
+  }
+}
+
+/// The dew row holds the dew of the stages cleared and not yet claimed, as the plain dew picture with its count. Its
+/// claim adds that dew to what is held, which the page's top bar shows, and leaves the row empty; with none waiting it
+/// does nothing.
+void showDewRow(Preview& preview, scene::Node& row) {
+  auto& rule = row.at<scene::TextNode>("Text_1");
+  rule.setText(data::fillPositional(rule.text, {std::to_string(preview.sample().dewPerStage)}));
+  row.at("Image_6/icon").visible = false;
+  row.at("Image_6/Image_8").visible = true;
+  const auto showWaiting = [&preview, &row] {
+    const Sample& sample = preview.sample();
+    row.at<scene::TextNode>("Text_3").setText("x" + std::to_string(sample.dewStagesUnclaimed * sample.dewPerStage));
+  };
+  showWaiting();
+  whenTapped(row.at("Button_1"), [&preview, &row, showWaiting] {
+    Sample& sample = preview.sample();
+    if (sample.dewStagesUnclaimed <= 0 || sample.treasuryMaterials.size() < 2) return;
+    sample.treasuryMaterials[1] += sample.dewStagesUnclaimed * sample.dewPerStage;
+    sample.dewStagesUnclaimed = 0;
+    showWaiting();
+    for (scene::Node* page = row.parent(); page != nullptr; page = page->parent()) {
+      if (page->find("Node_Top/Text_shuidi") != nullptr) return showMaterialsHeld(preview, *page);
+    }
+  });
 }
 
 /// An exchange takes its cost of each material from the stock, which every row of the list shows, and pays out. With
@@ -285,19 +330,15 @@ const Wiring queensTreasury[] = {
             tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 3).cell(888, 134)),
         }),
     }),
+    // The steps' rewards, the online time and the claim states are the server's.
     wiring("ui/nvwangbaoku/NvWangBaokuZhiShu").of({
+        runs(showMaterialsHeld),
         tabs({each(1, 3, tab("Node_Top/Button_#", shows("Node_#")))}),
-        rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 4).cell(880, 112),
+        rows("Node_2/ListView", "ui/nvwangbaoku/NvWangBaoKuLuShuiNode", 1).cell(880, 112),
         rows("Node_3/ListView", "ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", 1).cell(880, 107),
     }),
     wiring("ui/nvwangbaoku/NvWangBaokuDuiHuanNode").of({runs(showMaterials), onTap("Button_1", runs(exchangeMaterials))}),
-    wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({
-        runs([](Preview& preview, scene::Node& row) {
-          auto& text = row.at<scene::TextNode>("Text_1");
-          text.setText(data::fillPositional(text.text, {std::to_string(preview.sample().dewPerStage)}));
-        }),
-        // The dew that the row holds for the player is the server's: its claim opens nothing here.
-    }),
+    wiring("ui/nvwangbaoku/NvWangBaoKuLuShuiNode").of({runs(showDewRow)}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiNode").of({opens("Button_1", "NVWANGBAOKUHUAFEIXIANGQING")}),
     wiring("ui/nvwangbaoku/NvWangBaoKuHuaFeiXiangQing").of({closes("panel/Button")}),
 };
@@ -317,8 +358,14 @@ void titleStage(Preview& preview, scene::Node& screen, int stage) {
 }
 
 /// Each stage of the map bears the name and the picture that the stage lists give it, and a touch on it opens that
-/// stage's screen.
+/// stage's screen. The effects mark the stage that the run stands at.
 void nameStages(Preview& preview, scene::Node& root) {
+  for (int stage = 1; stage <= 7; ++stage) {
+    scene::Node& city = root.at("panel/Node_City" + std::to_string(stage));
+    for (const char* effect : {"BaseSprite_100098", "BaseSprite_100099"}) {
+      city.at(effect).visible = stage == preview.sample().sevenStages.stage;
+    }
+  }
   const auto& names = stageNames(preview);
   const auto& pictures = preview.tables().load(data::Config_UIPath).qijinqichu;
   for (std::size_t stage = 0; stage < names.size() && stage < pictures.size(); ++stage) {
@@ -432,6 +479,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
   const Sample::Archery& archery = preview.sample().archery;
   root.at<scene::TextNode>("panel/rank").setText(std::to_string(archery.rank));
   root.at<scene::TextNode>("panel/score").setText(std::to_string(archery.score));
+  root.at<scene::TextNode>("panel/time").setText(std::to_string(archery.timeSpent));
   const data::RankBandReward* reward = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), archery.rank);
   fillHeldSlots(preview, root, {"panel/node1", "panel/node2"}, reward ? reward->reward : data::RewardSpec{});
   // Each line pays the reward of its place; who holds the places is the server's.
@@ -462,7 +510,19 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
 
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({toggles("Image_Touch", "Image_Target1")}),
-    wiring("ui/shebajingsai/SheJianLeft").of({opens("Button_1", "SHEJIANRANK")}),
+    // The panel writes the player's standing after each label, and keeps in the quiver the arrows left. The wind and
+    // each shot's rings are the server's.
+    wiring("ui/shebajingsai/SheJianLeft").of({
+        runs([](Preview& preview, scene::Node& panel) {
+          const Sample::Archery& archery = preview.sample().archery;
+          for (const auto& [text, value] : {std::pair{"Text_RestArrow", archery.arrowsLeft}, std::pair{"Text_Score", archery.score},
+                                            std::pair{"Text_TimeCost", archery.timeSpent}, std::pair{"Text_Rank", archery.rank}}) {
+            panel.at<scene::TextNode>(text).append(std::to_string(value));
+          }
+          for (int arrow = 1; arrow <= 10; ++arrow) panel.at("Image_Arrow" + std::to_string(arrow)).visible = arrow <= archery.arrowsLeft;
+        }),
+        opens("Button_1", "SHEJIANRANK"),
+    }),
     wiring("ui/shebajingsai/SheJianRank").of({
         each(1, 2, itemIn("panel/node#")),
         rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77),
