@@ -140,7 +140,9 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   for (std::size_t n = 0; n < rows.size(); ++n) {
     EXPECT_EQ(rows[n]->visible, n < held.size());
     if (n < held.size()) {
-      EXPECT_EQ(test::textAt(*rows[n], "name"), test::shipped(data::Config_City).at(held[n]).name);
+      const data::City& port = test::shipped(data::Config_City).at(held[n]);
+      EXPECT_EQ(test::textAt(*rows[n], "name"), port.name);
+      EXPECT_EQ(test::textAt(*rows[n], "type"), std::to_string(static_cast<int>(port.cityType)));
     }
   }
 }

@@ -53,6 +53,8 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
       row->visible = port != nullptr;
       if (!port) continue;
       row->at<scene::TextNode>("name").setText(port->name);
+      // The size column gives the port's class as the port table numbers it; how long it has been held is the server's.
+      row->at<scene::TextNode>("type").setText(std::to_string(static_cast<int>(port->cityType)));
       scene::Node& giveUp = row->at("Button_6");
       whenTapped(giveUp, [&preview, id = port->id, before = giveUp.onTap] {
         if (before) before();

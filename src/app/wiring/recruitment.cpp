@@ -434,6 +434,8 @@ void fillChallenges(Preview& preview, scene::Node& page) {
 
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     says("Image_1/Text_1", "도전에 성공하면 보상을 받습니다."),
+    // The list's rows, none until the book's challenges are placed.
+    rows("ListView", "ui/activity/ShenJiangBattleNode", 0),
     runs(fillChallenges),
 });
 
