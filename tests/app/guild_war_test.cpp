@@ -306,6 +306,13 @@ TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
   EXPECT_EQ(rowsOf(fleets.at("panel/ref2")).size(), 1U);
   EXPECT_EQ(rowsOf(fleets.at("panel/ref3")).size(), 2U);
   EXPECT_FALSE(fleets.at("panel/ref1/downArrow").visible);
+  // A fleet's card is the own side's, led by the player.
+  tap(*rowsOf(fleets.at("panel/ref1")).front()->search("bg"));
+  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
+  EXPECT_TRUE(top().at("mine").visible);
+  EXPECT_FALSE(top().at("other").visible);
+  EXPECT_EQ(test::textAt(top(), "name"), preview.sample().player.name);
+  EXPECT_EQ(test::textAt(top(), "faction"), guild.name);
   // The hub wears the word of the main menu's button that opens it.
   EXPECT_EQ(preview.open("FACTIONINFO").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
             "artText2_zhengzhan01.png");

@@ -135,7 +135,18 @@ void placeFleets(Preview& preview, scene::Node& root) {
 
 const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({runs(placeFleets)});
 
-const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({opens("bg", "ui/faction/EnemyInfoUI")});
+// A fleet of the page is the player's own: its card takes the own side's back, and names the player as its admiral,
+// with the player's level and guild. Its combat power is the server's.
+void namesOwnAdmiral(Preview& preview, scene::Node& card) {
+  const Sample& sample = preview.sample();
+  card.at<scene::TextNode>("name").setText(sample.player.name);
+  card.at<scene::TextNode>("lv").setText(std::to_string(sample.player.level));
+  if (sample.guild.joined) card.at<scene::TextNode>("faction").setText(sample.guild.name);
+}
+
+const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
+    opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
+});
 
 // The ten seizes at once open at this VIP level, as the page's own line says; no table holds it.
 constexpr int kVipOfTenSeizes = 3;
