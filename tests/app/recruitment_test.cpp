@@ -44,6 +44,20 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {"panel/btn_right"}, {}, "panel/lashenyou", {}, true},
           {tavern, {"panel/btn_right"}, {}, "panel/lashenzuo", {}, false},
           {tavern, {"panel/lashenzuo/button_genRecruit"}, "ui/Qublichouse/AcqHeroInfoUI", "Text_Dialog", greeting},
+          // The captain who speaks is the one on the card, at the stars of its first grade.
+          {"ACQHEROINFOUI",
+           {},
+           {},
+           "ProjectNode_1/hero_box/star5",
+           {},
+           test::shipped(data::Config_Hero).begin()->star >= 5},
+          {"ACQHEROINFOUI",
+           {},
+           {},
+           "ProjectNode_1/hero_box/food",
+           std::to_string(test::shipped(data::Config_Hero)
+                              .begin()
+                              ->cost.at(static_cast<std::size_t>(test::shipped(data::Config_Hero).begin()->star - 1)))},
           {tavern, {"panel/Image_intro"}, "ui/home/ListDesp"},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_2/LeftNode/hero_box/name_txt", featuredName},
           {"ui/activity/TimeLimitShenJiang", {"panel/Image_tishi"}, "ui/activity/TimeLimitShenJiangtishi"},

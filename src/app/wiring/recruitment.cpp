@@ -80,10 +80,23 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
 });
 
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
-    // The first captain of the roster speaks the line that it greets its recruiter with.
+    // Which captain a draw brings is the server's: the first captain of the roster stands for it. Its card bears its
+    // name, the stars of its first grade and their food, and it speaks the line that it greets its recruiter with.
     runs([](Preview& preview, scene::Node& root) {
       const auto& heroes = preview.tables().load(data::Config_Hero);
-      if (heroes.begin() != heroes.end()) write(root, "Text_Dialog", heroes.begin()->beRecruitedTalk);
+      if (heroes.begin() == heroes.end()) return;
+      const data::Hero& hero = *heroes.begin();
+      write(root, "Text_Dialog", hero.beRecruitedTalk);
+      scene::Node& card = root.at("ProjectNode_1");
+      if (scene::Node* name = card.search("name_txt")) name->at<scene::TextNode>("").setText(hero.name);
+      for (int star = 1; star <= 5; ++star) {
+        if (scene::Node* shown = card.search("star" + std::to_string(star))) shown->visible = star <= hero.star;
+      }
+      // The food that it costs at that grade: its row lists one cost for each grade.
+      scene::Node* food = card.search("food");
+      if (food && hero.star >= 1 && hero.star <= static_cast<int>(hero.cost.size())) {
+        food->at<scene::TextNode>("").setText(std::to_string(hero.cost[static_cast<std::size_t>(hero.star - 1)]));
+      }
     }),
     shows("Image_135"),
     shows("ProjectNode_1"),
