@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
 #include "data/economy/vip.h"
@@ -240,6 +241,32 @@ TEST(RecruitmentAllowances, FollowThePlayersVipLevel) {
   tables.edit(data::Config_Vip).at(own->id).tenRecruitTimes = 2;
   EXPECT_EQ(test::textAt(player.preview.open("INNMAIN"), "panel/restTimes"), "7");
   EXPECT_EQ(test::textAt(player.preview.open("QUBLICHOUSEUI"), "panel/times"), "2");
+}
+
+// Ten draws spend their price: the day's first gold ten-draw the half price, the next the full one; the ten general
+// draws are offered only while the liquor held pays for them.
+TEST_F(RecruitmentScreens, TenDrawsSpendTheirPrice) {
+  const data::GameData& constants = test::shipped(data::Config_GameData);
+  Sample& sample = preview.sample();
+  const std::int64_t gold = sample.player.gold;
+  scene::Node& tavern = preview.open("QUBLICHOUSEUI");
+  EXPECT_FALSE(tavern.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled);
+  tap(tavern.at("panel/btn_right"));
+  tap(tavern.at("panel/lashenyou/button_goldTenRecruit"));
+  ASSERT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  EXPECT_EQ(sample.player.gold, gold - constants.tenTimesNeedGold / 2);
+  preview.close(top());
+  EXPECT_FALSE(tavern.at("panel/lashenyou/title_goldTenRecruit_dazhe").visible);
+  tap(tavern.at("panel/lashenyou/button_goldTenRecruit"));
+  EXPECT_EQ(sample.player.gold, gold - constants.tenTimesNeedGold / 2 - constants.tenTimesNeedGold);
+  preview.close(top());
+  // With the liquor of ten draws, the ten general draws spend it.
+  sample.items[constants.needItemId] = 10LL * constants.needItemNum;
+  scene::Node& again = preview.open("QUBLICHOUSEUI");
+  ASSERT_TRUE(again.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled);
+  tap(again.at("panel/lashenzuo/button_genTenRecruit"));
+  EXPECT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  EXPECT_EQ(sample.items[constants.needItemId], 0);
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ void write(scene::Node& root, std::string_view text, const std::string& words) {
   root.at<scene::TextNode>(text).setText(words);
 }
 
+// The gold of the day's next gold ten-draw, at the player's VIP level.
+int tenDrawGold(Preview& preview) {
+  const int full = preview.tables().load(data::Config_GameData).tenTimesNeedGold;
+  const data::VipLevel* own = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  return own ? data::vipTenDrawPrice(*own, full, preview.sample().recruitment.halfPriceTenDrawsToday) : full;
+}
+
 // The draws' prices stand in the game's constants, beside the liquor that the player holds. No constant prices ten
 // general draws: they cost ten single ones. The half-price ten-draws are those of the player's VIP level; below the
 // levels that offer them, the box names the lowest that does.
@@ -49,11 +56,41 @@ void priceDraws(Preview& preview, scene::Node& root) {
     if (offering) break;
     if (level.tenRecruitTimes > 0) offering = &level;
   }
+  // The ten general draws are offered while the liquor held pays for them.
+  root.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled =
+      held != preview.sample().items.end() && held->second >= 10LL * constants.needItemNum;
+  // The full price is struck through, and the half price shown, while a half-price ten-draw of the day is left.
+  const int next = tenDrawGold(preview);
+  const bool halved = next < constants.tenTimesNeedGold;
+  root.at("panel/lashenyou/dazhe").visible = halved;
+  root.at("panel/lashenyou/title_goldTenRecruit_dazhe").visible = halved;
   if (!offering) return;
   write(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
-        std::to_string(data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
+        std::to_string(halved ? next : data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
   write(root, "panel/label_vip_lev", "VIP" + std::to_string(offering->id) + " 달성");
   write(root, "panel/times", std::to_string(offering->tenRecruitTimes));
+}
+
+// Ten draws spend their price: the general ones ten times a draw's liquor, the gold ones the price of the day's next
+// ten-draw. What they bring is the server's, and the new captain's display stands for it.
+void drawsTen(Preview& preview, scene::Node& root) {
+  whenTapped(root.at("panel/lashenzuo/button_genTenRecruit"), [&preview, &root] {
+    const data::GameData& constants = preview.tables().load(data::Config_GameData);
+    const std::int64_t price = 10LL * constants.needItemNum;
+    auto& items = preview.sample().items;
+    if (const auto held = items.find(constants.needItemId); held == items.end() || held->second < price) return;
+    items[constants.needItemId] -= price;
+    priceDraws(preview, root);
+    preview.open("ACQHEROINFOUI");
+  });
+  whenTapped(root.at("panel/lashenyou/button_goldTenRecruit"), [&preview, &root] {
+    const int price = tenDrawGold(preview);
+    const bool halved = price < preview.tables().load(data::Config_GameData).tenTimesNeedGold;
+    if (!spendsGold(preview, price)) return;
+    if (halved) ++preview.sample().recruitment.halfPriceTenDrawsToday;
+    priceDraws(preview, root);
+    preview.open("ACQHEROINFOUI");
+  });
 }
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figure above the closed side leads
@@ -71,11 +108,12 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     opens("panel/Image_22", "INNMAIN"),
     opens("panel/Image_23", "INNMAIN"),
     runs(priceDraws),
+    runs(drawsTen),
+    // The single draws are free while their free draw is ready, which the server's timers tell; the preview lets them
+    // draw.
     draws("panel/lashenzuo/button_genRecruit"),
-    draws("panel/lashenzuo/button_genTenRecruit"),
     draws("panel/lashenzuo1/button_genRecruit_2"),
     draws("panel/lashenyou/button_goldOneRecruit"),
-    draws("panel/lashenyou/button_goldTenRecruit"),
     opens("panel/Image_intro", "LISTDESP"),
 });
 
