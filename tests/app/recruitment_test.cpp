@@ -257,6 +257,7 @@ TEST_F(RecruitmentScreens, TenDrawsSpendTheirPrice) {
   EXPECT_EQ(sample.player.gold, gold - constants.tenTimesNeedGold / 2);
   preview.close(top());
   EXPECT_FALSE(tavern.at("panel/lashenyou/title_goldTenRecruit_dazhe").visible);
+  EXPECT_EQ(test::textAt(tavern, "node_top/bg_top/Image_gold_bg/lbl_gold"), std::to_string(sample.player.gold));
   tap(tavern.at("panel/lashenyou/button_goldTenRecruit"));
   EXPECT_EQ(sample.player.gold, gold - constants.tenTimesNeedGold / 2 - constants.tenTimesNeedGold);
   preview.close(top());

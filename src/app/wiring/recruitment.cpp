@@ -56,6 +56,10 @@ void priceDraws(Preview& preview, scene::Node& root) {
     if (offering) break;
     if (level.tenRecruitTimes > 0) offering = &level;
   }
+  // The bar shows the gold left after a draw.
+  if (scene::Node* gold = root.find("node_top/bg_top/Image_gold_bg/lbl_gold")) {
+    gold->at<scene::TextNode>("").setText(std::to_string(preview.sample().player.gold));
+  }
   // The ten general draws are offered while the liquor held pays for them.
   root.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled =
       held != preview.sample().items.end() && held->second >= 10LL * constants.needItemNum;
