@@ -270,5 +270,21 @@ TEST_F(RecruitmentScreens, TenDrawsSpendTheirPrice) {
   EXPECT_EQ(sample.items[constants.needItemId], 0);
 }
 
+// The login tab's red dot shows while a day reached is unclaimed, and goes once the three days reached are claimed.
+TEST_F(RecruitmentScreens, TheLoginTabsDotShowsWhileADayWaits) {
+  scene::Node& log = preview.open("SHENJIANG");
+  preview.advance(0);
+  EXPECT_TRUE(log.at("panel/tishi1").visible);
+  EXPECT_FALSE(log.at("panel/tishi2").visible);
+  const auto& days = test::shipped(data::Config_ShenjiangLogin);
+  for (const data::AdventureLoginDay& day : days) {
+    if (day.teamId == 1 && day.day <= preview.sample().events.loginDays) {
+      preview.sample().events.claimed.insert({"Config_ShenjiangLogin", day.id});
+    }
+  }
+  preview.advance(0);
+  EXPECT_FALSE(log.at("panel/tishi1").visible);
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -419,6 +419,13 @@ void fillBook(Preview& preview, scene::Node& root) {
     claims(preview, dayRows[n]->at("goBtn1"),
            {"Config_ShenjiangLogin", days[n]->id, days[n]->day <= preview.sample().events.loginDays, *days[n]->rewards});
   }
+  // The login tab's dot shows while a day reached waits to be claimed, and goes once the last is; no task is reached,
+  // and which challenges are won is the server's, so their tabs show none.
+  preview.everyFrame(root, [&preview, &root, days](double) {
+    root.at("panel/tishi1").visible = std::ranges::any_of(days, [&preview](const data::AdventureLoginDay* day) {
+      return day->day <= preview.sample().events.loginDays && !claimed(preview, "Config_ShenjiangLogin", day->id);
+    });
+  });
   // How far a task has come is the server's: none of them is reached.
   const auto taskRows = rowsIn(root.at(logList(2)));
   for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {
