@@ -85,6 +85,11 @@ TEST_F(GuildWarScreens, AKillStepIsClaimedOnce) {
   tap(page.at("panel/getBtn"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(preview.sample().guild.lastKillStepClaimed, steps.at(1).id);
+  // The step's guild material is the player's, and pays for a seize of the treasure page.
+  const auto& faction = test::shipped(data::Config_GameData).faction;
+  const auto material = std::ranges::find(*steps.at(1).item, faction.materialId, &data::Reward::id);
+  ASSERT_NE(material, steps.at(1).item->end());
+  EXPECT_EQ(preview.sample().items[faction.materialId], material->count);
   EXPECT_EQ(test::textAt(page, "panel/num_2"), std::to_string(steps.at(2).needKillNum));
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/getBtn").enabled);
   EXPECT_EQ(test::textAt(preview.open("DASHASIFANG"), "panel/num"), "15/" + std::to_string(steps.at(2).needKillNum));
