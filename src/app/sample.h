@@ -422,6 +422,8 @@ struct Sample {
 
   /// What the player has bought and made in the recruitment's offers.
   struct Recruitment {
+    /// The tavern's half-price ten-draws made today: none yet, so that the next gold ten-draw is at half price.
+    int halfPriceTenDrawsToday = 0;
     /// Of the famous captain on offer: none yet, so that all of its quantity is left.
     int famousCaptainsBought = 0;
     int meritPurchasesToday = 0;

@@ -91,6 +91,11 @@ TEST_F(GuildWarScreens, AKillStepIsClaimedOnce) {
   tap(page.at("panel/getBtn"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(preview.sample().guild.lastKillStepClaimed, steps.at(1).id);
+  // The step's guild material is the player's, and pays for a seize of the treasure page.
+  const auto& faction = test::shipped(data::Config_GameData).faction;
+  const auto material = std::ranges::find(*steps.at(1).item, faction.materialId, &data::Reward::id);
+  ASSERT_NE(material, steps.at(1).item->end());
+  EXPECT_EQ(preview.sample().items[faction.materialId], material->count);
   EXPECT_EQ(test::textAt(page, "panel/num_2"), std::to_string(steps.at(2).needKillNum));
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/getBtn").enabled);
   EXPECT_EQ(test::textAt(preview.open("DASHASIFANG"), "panel/num"), "15/" + std::to_string(steps.at(2).needKillNum));
@@ -146,7 +151,9 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
   for (std::size_t n = 0; n < rows.size(); ++n) {
     EXPECT_EQ(rows[n]->visible, n < held.size());
     if (n < held.size()) {
-      EXPECT_EQ(test::textAt(*rows[n], "name"), test::shipped(data::Config_City).at(held[n]).name);
+      const data::City& port = test::shipped(data::Config_City).at(held[n]);
+      EXPECT_EQ(test::textAt(*rows[n], "name"), port.name);
+      EXPECT_EQ(test::textAt(*rows[n], "type"), std::to_string(static_cast<int>(port.cityType)));
     }
   }
 }
@@ -310,6 +317,13 @@ TEST_F(GuildWarScreens, TheWarsBattleAndFleetsAreTheSameOnEveryScreen) {
   EXPECT_EQ(rowsOf(fleets.at("panel/ref2")).size(), 1U);
   EXPECT_EQ(rowsOf(fleets.at("panel/ref3")).size(), 2U);
   EXPECT_FALSE(fleets.at("panel/ref1/downArrow").visible);
+  // A fleet's card is the own side's, led by the player.
+  tap(*rowsOf(fleets.at("panel/ref1")).front()->search("bg"));
+  ASSERT_EQ(screen(), "ui/faction/EnemyInfoUI");
+  EXPECT_TRUE(top().at("mine").visible);
+  EXPECT_FALSE(top().at("other").visible);
+  EXPECT_EQ(test::textAt(top(), "name"), preview.sample().player.name);
+  EXPECT_EQ(test::textAt(top(), "faction"), guild.name);
   // The hub wears the word of the main menu's button that opens it.
   EXPECT_EQ(preview.open("FACTIONINFO").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
             "artText2_zhengzhan01.png");

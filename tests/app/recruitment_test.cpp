@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
 #include "data/economy/vip.h"
@@ -44,6 +45,20 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {"panel/btn_right"}, {}, "panel/lashenyou", {}, true},
           {tavern, {"panel/btn_right"}, {}, "panel/lashenzuo", {}, false},
           {tavern, {"panel/lashenzuo/button_genRecruit"}, "ui/Qublichouse/AcqHeroInfoUI", "Text_Dialog", greeting},
+          // The captain who speaks is the one on the card, at the stars of its first grade.
+          {"ACQHEROINFOUI",
+           {},
+           {},
+           "ProjectNode_1/hero_box/star5",
+           {},
+           test::shipped(data::Config_Hero).begin()->star >= 5},
+          {"ACQHEROINFOUI",
+           {},
+           {},
+           "ProjectNode_1/hero_box/food",
+           std::to_string(test::shipped(data::Config_Hero)
+                              .begin()
+                              ->cost.at(static_cast<std::size_t>(test::shipped(data::Config_Hero).begin()->star - 1)))},
           {tavern, {"panel/Image_intro"}, "ui/home/ListDesp"},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_2/LeftNode/hero_box/name_txt", featuredName},
           {"ui/activity/TimeLimitShenJiang", {"panel/Image_tishi"}, "ui/activity/TimeLimitShenJiangtishi"},
@@ -242,6 +257,49 @@ TEST(RecruitmentAllowances, FollowThePlayersVipLevel) {
   tables.edit(data::Config_Vip).at(own->id).tenRecruitTimes = 2;
   EXPECT_EQ(test::textAt(player.preview.open("INNMAIN"), "panel/restTimes"), "7");
   EXPECT_EQ(test::textAt(player.preview.open("QUBLICHOUSEUI"), "panel/times"), "2");
+}
+
+// Ten draws spend their price: the day's first gold ten-draw the half price, the next the full one; the ten general
+// draws are offered only while the liquor held pays for them.
+TEST_F(RecruitmentScreens, TenDrawsSpendTheirPrice) {
+  const data::GameData& constants = test::shipped(data::Config_GameData);
+  Sample& sample = preview.sample();
+  const std::int64_t gold = sample.player.gold;
+  scene::Node& tavern = preview.open("QUBLICHOUSEUI");
+  EXPECT_FALSE(tavern.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled);
+  tap(tavern.at("panel/btn_right"));
+  tap(tavern.at("panel/lashenyou/button_goldTenRecruit"));
+  ASSERT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  EXPECT_EQ(sample.player.gold, gold - constants.tenTimesNeedGold / 2);
+  preview.close(top());
+  EXPECT_FALSE(tavern.at("panel/lashenyou/title_goldTenRecruit_dazhe").visible);
+  EXPECT_EQ(test::textAt(tavern, "node_top/bg_top/Image_gold_bg/lbl_gold"), std::to_string(sample.player.gold));
+  tap(tavern.at("panel/lashenyou/button_goldTenRecruit"));
+  EXPECT_EQ(sample.player.gold, gold - constants.tenTimesNeedGold / 2 - constants.tenTimesNeedGold);
+  preview.close(top());
+  // With the liquor of ten draws, the ten general draws spend it.
+  sample.items[constants.needItemId] = 10LL * constants.needItemNum;
+  scene::Node& again = preview.open("QUBLICHOUSEUI");
+  ASSERT_TRUE(again.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled);
+  tap(again.at("panel/lashenzuo/button_genTenRecruit"));
+  EXPECT_EQ(screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  EXPECT_EQ(sample.items[constants.needItemId], 0);
+}
+
+// The login tab's red dot shows while a day reached is unclaimed, and goes once the three days reached are claimed.
+TEST_F(RecruitmentScreens, TheLoginTabsDotShowsWhileADayWaits) {
+  scene::Node& log = preview.open("SHENJIANG");
+  preview.advance(0);
+  EXPECT_TRUE(log.at("panel/tishi1").visible);
+  EXPECT_FALSE(log.at("panel/tishi2").visible);
+  const auto& days = test::shipped(data::Config_ShenjiangLogin);
+  for (const data::AdventureLoginDay& day : days) {
+    if (day.teamId == 1 && day.day <= preview.sample().events.loginDays) {
+      preview.sample().events.claimed.insert({"Config_ShenjiangLogin", day.id});
+    }
+  }
+  preview.advance(0);
+  EXPECT_FALSE(log.at("panel/tishi1").visible);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
                  {"SELL", {"panel/max", "panel/add"}, {}, "panel/num1", "120"},
                  {"COMPOSE", {"panel/max"}, {}, "panel/num1", "12"},
                  {"COMPOSE", {"panel/max"}, {}, "panel/price", "0"},
+                 // No shipped item names one that it composes into, so none can be composed.
+                 {"COMPOSE", {"panel/Button_21_Copy"}, "ui/bag/Compose"},
                  {"USE", {"panel/max", "panel/sub"}, {}, "panel/num1", "119"},
                  {"SHOPUI", {buy, "panel/add10", "panel/add10", "panel/sub"}, "ui/shop/BuyItems", "panel/num1", "20"},
                  {"SHOPUI",

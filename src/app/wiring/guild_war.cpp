@@ -53,6 +53,8 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
       row->visible = port != nullptr;
       if (!port) continue;
       row->at<scene::TextNode>("name").setText(port->name);
+      // The size column gives the port's class as the port table numbers it; how long it has been held is the server's.
+      row->at<scene::TextNode>("type").setText(std::to_string(static_cast<int>(port->cityType)));
       scene::Node& giveUp = row->at("Button_6");
       whenTapped(giveUp, [&preview, id = port->id, before = giveUp.onTap] {
         if (before) before();
@@ -133,7 +135,18 @@ void placeFleets(Preview& preview, scene::Node& root) {
 
 const Wiring fleetPage = wiring("ui/faction/GroupInfoUI").of({runs(placeFleets)});
 
-const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({opens("bg", "ui/faction/EnemyInfoUI")});
+// A fleet of the page is the player's own: its card takes the own side's back, and names the player as its admiral,
+// with the player's level and guild. Its combat power is the server's.
+void namesOwnAdmiral(Preview& preview, scene::Node& card) {
+  const Sample& sample = preview.sample();
+  card.at<scene::TextNode>("name").setText(sample.player.name);
+  card.at<scene::TextNode>("lv").setText(std::to_string(sample.player.level));
+  if (sample.guild.joined) card.at<scene::TextNode>("faction").setText(sample.guild.name);
+}
+
+const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
+    opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
+});
 
 // The ten seizes at once open at this VIP level, as the page's own line says; no table holds it.
 constexpr int kVipOfTenSeizes = 3;
@@ -222,6 +235,7 @@ Wire claimsKillSteps(bool older) {
                                                                 preview.sample().guild.lastKillStepClaimed);
       if (!step || !step->isReached(preview.sample().guild.killsToday)) return;
       preview.sample().guild.lastKillStepClaimed = step->id;
+      receive(preview.sample(), *step->item);
       showRewards(preview, *step->item);
       showKillStep(preview, root, older);
     });

@@ -29,6 +29,13 @@ void write(scene::Node& root, std::string_view text, const std::string& words) {
   root.at<scene::TextNode>(text).setText(words);
 }
 
+// The gold of the day's next gold ten-draw, at the player's VIP level.
+int tenDrawGold(Preview& preview) {
+  const int full = preview.tables().load(data::Config_GameData).tenTimesNeedGold;
+  const data::VipLevel* own = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  return own ? data::vipTenDrawPrice(*own, full, preview.sample().recruitment.halfPriceTenDrawsToday) : full;
+}
+
 // The draws' prices stand in the game's constants, beside the liquor that the player holds. No constant prices ten
 // general draws: they cost ten single ones. The half-price ten-draws are those of the player's VIP level; below the
 // levels that offer them, the box names the lowest that does.
@@ -49,11 +56,45 @@ void priceDraws(Preview& preview, scene::Node& root) {
     if (offering) break;
     if (level.tenRecruitTimes > 0) offering = &level;
   }
+  // The bar shows the gold left after a draw.
+  if (scene::Node* gold = root.find("node_top/bg_top/Image_gold_bg/lbl_gold")) {
+    gold->at<scene::TextNode>("").setText(std::to_string(preview.sample().player.gold));
+  }
+  // The ten general draws are offered while the liquor held pays for them.
+  root.at<scene::ButtonNode>("panel/lashenzuo/button_genTenRecruit").enabled =
+      held != preview.sample().items.end() && held->second >= 10LL * constants.needItemNum;
+  // The full price is struck through, and the half price shown, while a half-price ten-draw of the day is left.
+  const int next = tenDrawGold(preview);
+  const bool halved = next < constants.tenTimesNeedGold;
+  root.at("panel/lashenyou/dazhe").visible = halved;
+  root.at("panel/lashenyou/title_goldTenRecruit_dazhe").visible = halved;
   if (!offering) return;
   write(root, "panel/lashenyou/title_goldTenRecruit_dazhe",
-        std::to_string(data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
+        std::to_string(halved ? next : data::vipTenDrawPrice(*offering, constants.tenTimesNeedGold, 0)));
   write(root, "panel/label_vip_lev", "VIP" + std::to_string(offering->id) + " 달성");
   write(root, "panel/times", std::to_string(offering->tenRecruitTimes));
+}
+
+// Ten draws spend their price: the general ones ten times a draw's liquor, the gold ones the price of the day's next
+// ten-draw. What they bring is the server's, and the new captain's display stands for it.
+void drawsTen(Preview& preview, scene::Node& root) {
+  whenTapped(root.at("panel/lashenzuo/button_genTenRecruit"), [&preview, &root] {
+    const data::GameData& constants = preview.tables().load(data::Config_GameData);
+    const std::int64_t price = 10LL * constants.needItemNum;
+    auto& items = preview.sample().items;
+    if (const auto held = items.find(constants.needItemId); held == items.end() || held->second < price) return;
+    items[constants.needItemId] -= price;
+    priceDraws(preview, root);
+    preview.open("ACQHEROINFOUI");
+  });
+  whenTapped(root.at("panel/lashenyou/button_goldTenRecruit"), [&preview, &root] {
+    const int price = tenDrawGold(preview);
+    const bool halved = price < preview.tables().load(data::Config_GameData).tenTimesNeedGold;
+    if (!spendsGold(preview, price)) return;
+    if (halved) ++preview.sample().recruitment.halfPriceTenDrawsToday;
+    priceDraws(preview, root);
+    preview.open("ACQHEROINFOUI");
+  });
 }
 
 // One side is stretched at a time, and a tap on the closed one changes over. The figure above the closed side leads
@@ -71,19 +112,33 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     opens("panel/Image_22", "INNMAIN"),
     opens("panel/Image_23", "INNMAIN"),
     runs(priceDraws),
+    runs(drawsTen),
+    // The single draws are free while their free draw is ready, which the server's timers tell; the preview lets them
+    // draw.
     draws("panel/lashenzuo/button_genRecruit"),
-    draws("panel/lashenzuo/button_genTenRecruit"),
     draws("panel/lashenzuo1/button_genRecruit_2"),
     draws("panel/lashenyou/button_goldOneRecruit"),
-    draws("panel/lashenyou/button_goldTenRecruit"),
     opens("panel/Image_intro", "LISTDESP"),
 });
 
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
-    // The first captain of the roster speaks the line that it greets its recruiter with.
+    // Which captain a draw brings is the server's: the first captain of the roster stands for it. Its card bears its
+    // name, the stars of its first grade and their food, and it speaks the line that it greets its recruiter with.
     runs([](Preview& preview, scene::Node& root) {
       const auto& heroes = preview.tables().load(data::Config_Hero);
-      if (heroes.begin() != heroes.end()) write(root, "Text_Dialog", heroes.begin()->beRecruitedTalk);
+      if (heroes.begin() == heroes.end()) return;
+      const data::Hero& hero = *heroes.begin();
+      write(root, "Text_Dialog", hero.beRecruitedTalk);
+      scene::Node& card = root.at("ProjectNode_1");
+      if (scene::Node* name = card.search("name_txt")) name->at<scene::TextNode>("").setText(hero.name);
+      for (int star = 1; star <= 5; ++star) {
+        if (scene::Node* shown = card.search("star" + std::to_string(star))) shown->visible = star <= hero.star;
+      }
+      // The food that it costs at that grade: its row lists one cost for each grade.
+      scene::Node* food = card.search("food");
+      if (food && hero.star >= 1 && hero.star <= static_cast<int>(hero.cost.size())) {
+        food->at<scene::TextNode>("").setText(std::to_string(hero.cost[static_cast<std::size_t>(hero.star - 1)]));
+      }
     }),
     shows("Image_135"),
     shows("ProjectNode_1"),
@@ -374,6 +429,13 @@ void fillBook(Preview& preview, scene::Node& root) {
     claims(preview, dayRows[n]->at("goBtn1"),
            {"Config_ShenjiangLogin", days[n]->id, days[n]->day <= preview.sample().events.loginDays, *days[n]->rewards});
   }
+  // The login tab's dot shows while a day reached waits to be claimed, and goes once the last is; no task is reached,
+  // and which challenges are won is the server's, so their tabs show none.
+  preview.everyFrame(root, [&preview, &root, days](double) {
+    root.at("panel/tishi1").visible = std::ranges::any_of(days, [&preview](const data::AdventureLoginDay* day) {
+      return day->day <= preview.sample().events.loginDays && !claimed(preview, "Config_ShenjiangLogin", day->id);
+    });
+  });
   // How far a task has come is the server's: none of them is reached.
   const auto taskRows = rowsIn(root.at(logList(2)));
   for (std::size_t n = 0; n < std::min(tasks.size(), taskRows.size()); ++n) {
@@ -444,6 +506,8 @@ void fillChallenges(Preview& preview, scene::Node& page) {
 
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     says("Image_1/Text_1", "도전에 성공하면 보상을 받습니다."),
+    // The list's rows, none until the book's challenges are placed.
+    rows("ListView", "ui/activity/ShenJiangBattleNode", 0),
     runs(fillChallenges),
 });
 

@@ -217,7 +217,14 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total) {
 }
 
 const Wiring bagDialogs[] = {
-    wiring("ui/bag/Compose").of({says("panel/numneed", std::to_string(kNeededToCompose))}),
+    wiring("ui/bag/Compose").of({
+        says("panel/numneed", std::to_string(kNeededToCompose)),
+        // An item composes only into the item that its row names; with none, the dialog cannot confirm.
+        runs([](Preview& preview, scene::Node& root) {
+          const data::Item* item = itemToCompose(preview);
+          root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = item && item->assembleItem != "-1";
+        }),
+    }),
     bagDialog("ui/bag/Compose", itemToCompose, kNeededToCompose,
               [](const data::Item& item, int count) -> std::optional<long long> { return data::composeCost(item, count); }),
     bagDialog("ui/bag/Sell", itemToSell, 1, data::saleTotal),

@@ -186,7 +186,9 @@ void listSteps(Preview& preview, scene::Node& root) {
     fillSlots(preview, {&heldSlot(row.at("Node_1")), &heldSlot(row.at("Node_2"))}, step->itemReward);
     whenTapped(row.at("Button_1"), [&preview, step] {
       const std::vector<data::Reward> paid = claim(preview, {step});
-      if (!paid.empty()) showRewards(preview, paid);
+      if (paid.empty()) return;
+      receive(preview.sample(), paid);
+      showRewards(preview, paid);
     });
   }
   markClaims(preview, root);
