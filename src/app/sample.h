@@ -249,6 +249,9 @@ struct Sample {
     std::set<int> busy = {1};
   } buildQueue;
 
+  /// The seconds left on the home harbour's mystery bubble, which the server's clock runs down.
+  int mysteryBubbleSecondsLeft = 30 * 60;
+
   /// The main ship's appearance applied, counted from 0 in the appearance popup's order: the first.
   int shipAppearance = 0;
 
