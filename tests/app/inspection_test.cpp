@@ -143,6 +143,17 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
   scene::Node& page = preview.open(goddess);
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");
+  // The previews show a captain not held, 요나스, at its row's second star, with the bag's 4 of its fragments.
+  scene::Node& full = preview.open("HEROINFO");
+  EXPECT_EQ(test::textAt(full, "node_top/Image_q/name_txt_279"), "요나스");
+  EXPECT_EQ(full.search("LeftNode")->search("food")->as<scene::TextNode>()->text, "75");
+  EXPECT_FALSE(full.search("LeftNode")->search("star3")->visible);
+  EXPECT_EQ(full.search("RightNode")
+                ->search("icon1")
+                ->search("icon")
+                ->as<scene::ImageNode>()
+                ->texture.name.rfind("icons_skill", 0),
+            0u);
   scene::Node& window = preview.open("ui/common/HeroInfo1");
   EXPECT_EQ(window.at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 40);
   // A captain with 4 of its 10 fragments is not owned yet.

@@ -14,6 +14,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
+#include "data/text/placeholders.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/scrolling.h"
@@ -302,6 +303,27 @@ std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::H
   if (!growth || !own) return std::nullopt;
   return RankedAttributes{std::floor(own->atk * growth->addAtk), std::floor(own->def * growth->addDef),
                           std::floor(own->hp * growth->addHp)};
+}
+
+void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
+  const auto set = [&card](const char* name, const std::string& words) {
+    if (scene::Node* node = card.search(name)) node->as<scene::TextNode>()->setText(words);
+  };
+  for (int star = 1; star <= 5; ++star) {
+    if (scene::Node* node = card.search("star" + std::to_string(star))) node->visible = star <= held.star;
+  }
+  if (scene::Node* mark = card.search("zizhi")) {
+    mark->as<scene::ImageNode>()->texture = scene::Texture{"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
+  }
+  set("name_txt", captain.name);
+  if (const auto stats = rankedAttributes(preview, captain, held.level, held.rank)) {
+    set("wu_txt", data::numberText(stats->atk));
+    set("zhi_txt", data::numberText(stats->def));
+    set("tong_txt", data::numberText(stats->hp));
+  }
+  if (held.star >= 1 && held.star <= static_cast<int>(captain.cost.size())) {
+    set("food", std::to_string(captain.cost[static_cast<std::size_t>(held.star - 1)]));
+  }
 }
 
 }  // namespace keel::app
