@@ -282,8 +282,9 @@ struct Sample {
   struct Inspected {
     /// Its row of Config_Hero, whose bonds its bonds page lists.
     int captain = 1001;
-    /// Its level, its promotion rank, one past its row's first, and its star grade, its row's first.
-    int level = 30;
+    /// Its level, past the 74 that its mastery asks for, its promotion rank, one past its row's first, and its star
+    /// grade, its row's first.
+    int level = 80;
     int rank = 2;
     int star = 3;
     /// The level of each of the skills that its rank holds: 8 of the template's 10, so that the page shows its own.

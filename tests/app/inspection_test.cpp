@@ -61,7 +61,7 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           // The one captain that the sample holds for the other player takes the first slot; the others stay hidden.
           {.screen = "OTHERPLAYERINFO", .node = "panel/head2", .shown = false},
           // Its head wears its level and its three stars, as the inspection view reckons them.
-          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/Text_Lv", .text = "30"},
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/Text_Lv", .text = "80"},
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star3", .shown = true},
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star4", .shown = false},
           // The goddess at level 6: 80 attack and 15% of it, and no critical damage before level 9.
@@ -87,11 +87,11 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = gems, .node = "Text_gemsLv", .text = "3"},
           {.screen = gems, .node = "text_gongming3", .text = "HP: 3000"},
           {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
-          // The captain's own values: at level 30 and rank 2 its ship type grows 26.9775 attack a level's point, at
+          // The captain's own values: at level 80 and rank 2 its ship type grows 26.9775 attack a level's point, at
           // its third star it costs 100 food, and its row gives it 10 hit and no critical rating.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "2104"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "490"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "182367"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "4801"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "1119"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "416172"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
