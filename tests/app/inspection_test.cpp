@@ -1,5 +1,7 @@
 #include "data/captain/inspection.h"
 
+#include "app/wiring/shared.h"
+
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -154,6 +156,12 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
                 ->as<scene::ImageNode>()
                 ->texture.name.rfind("icons_skill", 0),
             0u);
+  // 요나스 has no bonds in the tables, so the bonds tab lists none.
+  scene::Node& strip = *full.search("RightNode");
+  tap(strip.at("Button_1"));
+  const std::vector<scene::Node*> bondRows = rowsOf(strip.at("Image_1044"));
+  ASSERT_EQ(bondRows.size(), 3u);
+  for (const scene::Node* row : bondRows) EXPECT_FALSE(row->visible);
   scene::Node& window = preview.open("ui/common/HeroInfo1");
   EXPECT_EQ(window.at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 40);
   // A captain with 4 of its 10 fragments is not owned yet.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/filling/skills.h"
 #include "app/placing.h"
@@ -594,6 +595,27 @@ Wire countsFragments(const std::string& holder) {
   });
 }
 
+/// Row N of the bonds tab shows the previewed captain's N-th bond: its name, a head for each member, and the bonus of
+/// its first level. A captain not held has no bond to raise, so no row's dot calls for a tap. Rows beyond its bonds go.
+void showPreviewedBonds(Preview& preview, scene::Node& strip) {
+  const data::Hero* captain = previewedCaptain(preview);
+  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
+  std::size_t next = 0;
+  for (scene::Node* row : rowsOf(strip.at("Image_1044"))) {
+    const data::Bond* bond = nullptr;
+    while (captain && !bond && next < captain->heroYuan.size()) bond = bonds.find(captain->heroYuan[next++]);
+    row->visible = bond != nullptr;
+    if (!bond) continue;
+    row->at<scene::TextNode>("name").setText(bond->name);
+    constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+    for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
+    row->at("tishi").visible = false;
+    if (const auto level = data::bondLevel(*bond, 1)) {
+      row->at<scene::TextNode>("effect").setText(fmt::format("{} +{:g}", attributeWord(level->bonus.name), level->bonus.flat));
+    }
+  }
+}
+
 /// The card shows the captain as it would be composed: at the first level, with the star and the rank that its row
 /// starts it at. The right panel's strip shows its four skills by their pictures.
 Wire showsPreviewedCaptain() {
@@ -603,6 +625,11 @@ Wire showsPreviewedCaptain() {
     if (scene::Node* card = preview.search("LeftNode")) fillCaptainCard(app, *card, *captain, {1, captain->star, captain->rank});
     scene::Node* strip = preview.search("RightNode");
     if (!strip) return;
+    scene::Node& bondsTab = strip->at("Button_1");
+    whenTapped(bondsTab, [&app, strip, choose = bondsTab.onTap] {
+      if (choose) choose();
+      showPreviewedBonds(app, *strip);
+    });
     const auto& skills = app.tables().load(data::Config_HeroSkill);
     const int ids[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
     for (std::size_t n = 0; n < std::size(ids); ++n) {
