@@ -298,6 +298,9 @@ struct Sample {
     int secondsLeft = 179;
   } buildQueue;
 
+  /// The seconds left on the home harbour's mystery bubble, which the server's clock runs down.
+  int mysteryBubbleSecondsLeft = 30 * 60;
+
   /// The main ship's appearance applied, counted from 0 in the appearance popup's order: the first.
   int shipAppearance = 0;
 
@@ -319,17 +322,18 @@ struct Sample {
     int foodUses = 0;
   } bank;
 
-  /// The fragments held of the captain that the captain previews show, which is still being composed: fewer than the
-  /// ten of the first star that composing it takes.
-  int previewedCaptainFragments = 4;
+  /// The captain that the captain previews show, a row of Config_Hero, which is not held: the items hold fewer of its
+  /// fragments than the ten of the first star that composing it takes.
+  int previewedCaptain = 2009;
 
   /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it
   /// wherever it appears.
   struct Inspected {
     /// Its row of Config_Hero, whose bonds its bonds page lists.
     int captain = 1001;
-    /// Its level, its promotion rank, one past its row's first, and its star grade, its row's first.
-    int level = 30;
+    /// Its level, past the 74 that its mastery asks for, its promotion rank, one past its row's first, and its star
+    /// grade, its row's first.
+    int level = 80;
     int rank = 2;
     int star = 3;
     /// The level of each of the skills that its rank holds: 8 of the template's 10, so that the page shows its own.

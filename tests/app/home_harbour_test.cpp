@@ -120,6 +120,11 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
 // A level-up that the level table does not yet allow says its condition and spends nothing; one that it allows spends
 // the building's own silver and leaves the popup. Levels come from the sample state.
 // The confirmation applies the appearance picked, and the popup opened again marks it as the one applied.
+TEST_F(HarbourScreens, TheMysteryBubbleCountsDownTheSampleTime) {
+  preview.sample().mysteryBubbleSecondsLeft = 90;
+  EXPECT_EQ(test::textAt(preview.open("ui/home/HorseTalk"), "Image_1/time"), "00:01:30");
+}
+
 TEST_F(HarbourScreens, TheConfirmedAppearanceIsApplied) {
   preview.open("ui/farm/BoatHuanHua");
   tap(appearance(3, "Layer_Touch"));

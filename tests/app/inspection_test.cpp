@@ -1,5 +1,7 @@
 #include "data/captain/inspection.h"
 
+#include "app/wiring/shared.h"
+
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -61,7 +63,7 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           // The one captain that the sample holds for the other player takes the first slot; the others stay hidden.
           {.screen = "OTHERPLAYERINFO", .node = "panel/head2", .shown = false},
           // Its head wears its level and its three stars, as the inspection view reckons them.
-          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/Text_Lv", .text = "30"},
+          {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/Text_Lv", .text = "80"},
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star3", .shown = true},
           {.screen = "OTHERPLAYERINFO", .node = "panel/head1/head/star4", .shown = false},
           // The goddess at level 6: 80 attack and 15% of it, and no critical damage before level 9.
@@ -87,11 +89,11 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = gems, .node = "Text_gemsLv", .text = "3"},
           {.screen = gems, .node = "text_gongming3", .text = "HP: 3000"},
           {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
-          // The captain's own values: at level 30 and rank 2 its ship type grows 26.9775 attack a level's point, at
+          // The captain's own values: at level 80 and rank 2 its ship type grows 26.9775 attack a level's point, at
           // its third star it costs 100 food, and its row gives it 10 hit and no critical rating.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "2104"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "490"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "182367"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "4801"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "1119"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "416172"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
@@ -143,6 +145,23 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
   scene::Node& page = preview.open(goddess);
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");
+  // The previews show a captain not held, 요나스, at its row's second star, with the bag's 4 of its fragments.
+  scene::Node& full = preview.open("HEROINFO");
+  EXPECT_EQ(test::textAt(full, "node_top/Image_q/name_txt_279"), "요나스");
+  EXPECT_EQ(full.search("LeftNode")->search("food")->as<scene::TextNode>()->text, "75");
+  EXPECT_FALSE(full.search("LeftNode")->search("star3")->visible);
+  EXPECT_EQ(full.search("RightNode")
+                ->search("icon1")
+                ->search("icon")
+                ->as<scene::ImageNode>()
+                ->texture.name.rfind("icons_skill", 0),
+            0u);
+  // 요나스 has no bonds in the tables, so the bonds tab lists none.
+  scene::Node& strip = *full.search("RightNode");
+  tap(strip.at("Button_1"));
+  const std::vector<scene::Node*> bondRows = rowsOf(strip.at("Image_1044"));
+  ASSERT_EQ(bondRows.size(), 3u);
+  for (const scene::Node* row : bondRows) EXPECT_FALSE(row->visible);
   scene::Node& window = preview.open("ui/common/HeroInfo1");
   EXPECT_EQ(window.at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 40);
   // A captain with 4 of its 10 fragments is not owned yet.

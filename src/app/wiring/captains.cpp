@@ -255,35 +255,6 @@ std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& capta
                      signedPercent(row.addHp)};
 }
 
-/// What a captain card presents of one captain: its own row, and the level, star and rank at which it is held.
-struct HeldAs {
-  int level, star, rank;
-};
-
-// A card shows as many stars as the captain's grade, its shown aptitude, its name, its attack, defence and HP at its
-// level and rank, and the food that it costs at its grade: its row lists one cost for each of the five grades. What
-// the table lacks leaves the template's words.
-void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
-  const auto set = [&card](const char* name, const std::string& words) {
-    if (scene::Node* node = card.search(name)) node->as<scene::TextNode>()->setText(words);
-  };
-  for (int star = 1; star <= 5; ++star) {
-    if (scene::Node* node = card.search("star" + std::to_string(star))) node->visible = star <= held.star;
-  }
-  if (scene::Node* mark = card.search("zizhi")) {
-    mark->as<scene::ImageNode>()->texture = scene::Texture{"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
-  }
-  set("name_txt", captain.name);
-  if (const auto stats = rankedStats(preview, captain, held.level, held.rank)) {
-    set("wu_txt", stats->atk);
-    set("zhi_txt", stats->def);
-    set("tong_txt", stats->hp);
-  }
-  if (held.star >= 1 && held.star <= static_cast<int>(captain.cost.size())) {
-    set("food", std::to_string(captain.cost[static_cast<std::size_t>(held.star - 1)]));
-  }
-}
-
 /// The shown captain as the sample holds it.
 HeldAs heldAs(const Sample::Captain& shown) { return {shown.level, shown.star, shown.rank}; }
 

@@ -56,7 +56,10 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     holds("horse1", "ui/home/HorseTalk").at(325, 212),
 });
 
-const Wiring timerBubble = wiring("ui/home/HorseTalk").of({says("Image_1/time", "00:30:00")});
+const Wiring timerBubble = wiring("ui/home/HorseTalk").of({runs([](Preview& preview, scene::Node& bubble) {
+  bubble.at<scene::TextNode>("Image_1/time")
+      .setText(data::clockCountdownText(std::chrono::seconds(preview.sample().mysteryBubbleSecondsLeft)));
+})});
 
 constexpr int kQueueSlots = 5;
 

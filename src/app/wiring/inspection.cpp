@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/filling/skills.h"
 #include "app/placing.h"
@@ -566,15 +567,70 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
-/// The bar fills with the share of the fragments held of those that composing the captain takes: the fragments of its
-/// first star. Without that star's row, or with a row that takes none, the template's count stays.
+/// The captain that the previews show; null where the tables lack it, and then the template's words stay.
+const data::Hero* previewedCaptain(Preview& preview) {
+  return preview.tables().load(data::Config_Hero).find(preview.sample().previewedCaptain);
+}
+
+/// The bar fills with the share of the captain's fragments held, in the bag's items, of those that composing it
+/// takes: the fragments of its first star. Without that star's row, or with a row that takes none, the template's
+/// count stays.
 Wire countsFragments(const std::string& holder) {
   return runs([holder](Preview& app, scene::Node& preview) {
     const data::HeroStar* first = app.tables().load(data::Config_HeroStar).find(1);
-    if (!first || first->soul <= 0) return;
-    const int held = app.sample().previewedCaptainFragments;
+    const data::Hero* captain = previewedCaptain(app);
+    if (!first || first->soul <= 0 || !captain) return;
+    const auto found = app.sample().items.find(captain->needSoul);
+    const std::int64_t held = found == app.sample().items.end() ? 0 : found->second;
     preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", held, first->soul));
-    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = std::min(100.0, 100.0 * held / first->soul);
+    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent =
+        std::min(100.0, 100.0 * static_cast<double>(held) / first->soul);
+  });
+}
+
+/// Row N of the bonds tab shows the previewed captain's N-th bond: its name, a head for each member, and the bonus of
+/// its first level. A captain not held has no bond to raise, so no row's dot calls for a tap. Rows beyond its bonds go.
+void showPreviewedBonds(Preview& preview, scene::Node& strip) {
+  const data::Hero* captain = previewedCaptain(preview);
+  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
+  std::size_t next = 0;
+  for (scene::Node* row : rowsOf(strip.at("Image_1044"))) {
+    const data::Bond* bond = nullptr;
+    while (captain && !bond && next < captain->heroYuan.size()) bond = bonds.find(captain->heroYuan[next++]);
+    row->visible = bond != nullptr;
+    if (!bond) continue;
+    row->at<scene::TextNode>("name").setText(bond->name);
+    constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+    for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
+    row->at("tishi").visible = false;
+    if (const auto level = data::bondLevel(*bond, 1)) {
+      row->at<scene::TextNode>("effect").setText(fmt::format("{} +{:g}", attributeWord(level->bonus.name), level->bonus.flat));
+    }
+  }
+}
+
+/// The card shows the captain as it would be composed: at the first level, with the star and the rank that its row
+/// starts it at. The right panel's strip shows its four skills by their pictures.
+Wire showsPreviewedCaptain() {
+  return runs([](Preview& app, scene::Node& preview) {
+    const data::Hero* captain = previewedCaptain(app);
+    if (!captain) return;
+    if (scene::Node* card = preview.search("LeftNode")) fillCaptainCard(app, *card, *captain, {1, captain->star, captain->rank});
+    scene::Node* strip = preview.search("RightNode");
+    if (!strip) return;
+    scene::Node& bondsTab = strip->at("Button_1");
+    whenTapped(bondsTab, [&app, strip, choose = bondsTab.onTap] {
+      if (choose) choose();
+      showPreviewedBonds(app, *strip);
+    });
+    const auto& skills = app.tables().load(data::Config_HeroSkill);
+    const int ids[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
+    for (std::size_t n = 0; n < std::size(ids); ++n) {
+      const data::HeroSkill* skill = skills.find(ids[n]);
+      scene::Node* slot = strip->search("icon" + std::to_string(n + 1));
+      scene::Node* picture = slot ? slot->search("icon") : nullptr;
+      if (skill && picture) picture->as<scene::ImageNode>()->texture.name = fmt::format("icons_skill{}.png", skill->icon);
+    }
   });
 }
 
@@ -585,6 +641,12 @@ const Wiring fullPreview = wiring("ui/common/HeroInfo").of({
     passesTaps("panel"),
     hides("LeftNode/hero_box/name_txt"),
     countsFragments("node_top/"),
+    showsPreviewedCaptain(),
+    runs([](Preview& app, scene::Node& preview) {
+      if (const data::Hero* captain = previewedCaptain(app)) {
+        preview.at<scene::TextNode>("node_top/Image_q/name_txt_279").setText(captain->name);
+      }
+    }),
 });
 
 // The skill strip would lie over the window's title bar. The captain is still being composed from its fragments, so
@@ -592,6 +654,7 @@ const Wiring fullPreview = wiring("ui/common/HeroInfo").of({
 const Wiring windowPreview = wiring("ui/common/HeroInfo1").of({
     each({"Image_465", "Image_464", "Image_100", "icon1", "icon2", "icon3", "icon4"}, hides("panel/RightNode/#")),
     countsFragments("panel/"),
+    showsPreviewedCaptain(),
     paints("panel/status", "artText2_weihuode.png"),
 });
 

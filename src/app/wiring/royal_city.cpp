@@ -106,6 +106,7 @@ Wire watchesFrom(const std::string& seat) {
                }));
 }
 
+// How full each stand is, and who watches from it, is the server's, so the counts keep the template's.
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({
     runs([](Preview& preview, Node& seats) { seats.at("watchNodeVip/limit").visible = !entersVipBox(preview); }),
     each(kSeats, watchesFrom),
@@ -147,6 +148,8 @@ const Wiring contestEnd = wiring("ui/huangcheng/huangChengEnd").of({
     goesTo("panel/Button_Exit", "APPOINTENEMY"),
 });
 
+// The guilds ranked, their kills, the player's guild's place and the time left are the server's, so the rows and the
+// own line keep the template's.
 const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     paints("Image_1", kPopupBack),
     paints("Image_640_Copy", "common_bg_7.png"),

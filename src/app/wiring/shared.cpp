@@ -19,6 +19,7 @@
 #include "data/captain/masteries.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
+#include "data/text/placeholders.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/scrolling.h"
@@ -368,6 +369,27 @@ std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId
     for (const data::skill::Key key : effect.permanentIncAttr->numberKeys()) totals[key] += *effect.permanentIncAttr->number(key);
   }
   return totals;
+}
+
+void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
+  const auto set = [&card](const char* name, const std::string& words) {
+    if (scene::Node* node = card.search(name)) node->as<scene::TextNode>()->setText(words);
+  };
+  for (int star = 1; star <= 5; ++star) {
+    if (scene::Node* node = card.search("star" + std::to_string(star))) node->visible = star <= held.star;
+  }
+  if (scene::Node* mark = card.search("zizhi")) {
+    mark->as<scene::ImageNode>()->texture = scene::Texture{"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
+  }
+  set("name_txt", captain.name);
+  if (const auto stats = rankedAttributes(preview, captain, held.level, held.rank)) {
+    set("wu_txt", data::numberText(stats->atk));
+    set("zhi_txt", data::numberText(stats->def));
+    set("tong_txt", data::numberText(stats->hp));
+  }
+  if (held.star >= 1 && held.star <= static_cast<int>(captain.cost.size())) {
+    set("food", std::to_string(captain.cost[static_cast<std::size_t>(held.star - 1)]));
+  }
 }
 
 }  // namespace keel::app

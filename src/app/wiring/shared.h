@@ -155,6 +155,15 @@ struct RankedAttributes {
 };
 std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::Hero& captain, int level, int rank);
 
+/// What a captain card presents of one captain: its own row, and the level, star and rank at which it is held.
+struct HeldAs {
+  int level, star, rank;
+};
+/// A card shows as many stars as the captain's grade, its shown aptitude, its name, its attack, defence and HP at its
+/// level and rank, and the food that it costs at its grade: its row lists one cost for each of the five grades. What
+/// the tables lack leaves the template's words.
+void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);
+
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.
 struct Quantity {
   std::string text;  ///< The path of the text that shows it.
