@@ -369,11 +369,24 @@ Wiring tierPopup(std::string_view layout, const Wire& content) {
 
 Wire tiers(std::string_view row) { return rows("Image_224", row, 3).scale(0.95).cell(650, 126); }
 
-Wire smallLoginDays() {
-  return group({
-      rows("Image_224", "ui/activity/SevenDayDetail", 4).scale(0.65).cell(650, 86).at(0, -30),
-      countsDays("Image_224", "Text_1", "일"),
-  });
+// The closed-test gift's days are those of its own login table, in key order, in a list that scrolls: each with that
+// day's rewards, which can be claimed once the sample player has logged in on that day, once.
+void showClosedTestDays(Preview& preview, scene::Node& popup) {
+  scene::Node& list = scrollingList(preview, popup.at("Image_224"), "days");
+  const auto& days = preview.tables().load(data::Config_SevenLoTest);
+  if (days.empty()) return;
+  placeRows(preview, list, rows("", "ui/activity/SevenDayDetail", static_cast<int>(days.size())).scale(0.65).cell(650, 86));
+  auto day = days.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (day == days.end()) return;
+      row->at<scene::TextNode>("Text_1").setText(std::to_string(day->id) + "일");
+      showRowRewards(preview, *row, *day->reward);
+      claims(preview, row->at("Button_1"),
+             {"Config_SevenLoTest", day->id, day->id <= preview.sample().events.loginDays, *day->reward});
+      ++day;
+    }
+  }
 }
 
 // The tiers of the online time are the server's: their rows keep the template's, and claim nothing.
@@ -384,7 +397,7 @@ void showOnlineTime(Preview& preview, scene::Node& popup) {
 const Wiring tierPopups[] = {
     tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime)})),
     tierPopup("ui/activity/EveryDayRecharged", group({})),
-    tierPopup("ui/activity/SevenDayMassReward", smallLoginDays()),
+    tierPopup("ui/activity/SevenDayMassReward", runs(showClosedTestDays)),
 };
 
 /// Today's recharge, and the tiers of the first group in their order, each with its amount and rewards, in a list that
