@@ -362,6 +362,9 @@ struct Sample {
     std::int64_t rechargedInEvent = 1100;
     /// The days of the luxury sign-in counted before today; a day counts only with a recharge, as today's does.
     int luxuryDays = 2;
+    /// The luxury packages chosen today: none, so that all of the day's choices are left once the day's amount is
+    /// recharged.
+    int rebatesChosenToday = 0;
     /// The time of day stands within the first bread supply, which can be claimed.
     bool breadSupplyTime = true;
     /// The rounds of the drinking contest and the bouts of the war god so far: past their second step.

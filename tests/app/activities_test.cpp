@@ -2,6 +2,7 @@
 
 #include "app/wiring/shared.h"
 #include "data/economy/quests.h"
+#include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
 #include "data/world/level_battles.h"
@@ -174,6 +175,27 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 3U);
   EXPECT_FALSE(rows[1]->at<scene::ButtonNode>("Button_1").enabled);
+}
+
+// With the day's amount recharged, a luxury package can be chosen as many times as the row allows, each claim paying
+// the package ticked; then the claim stops.
+TEST_F(ActivityCentre, TheLuxuryPackagesAreChosenAsOftenAsTheDayAllows) {
+  const data::RechargeRebate& rebate = *test::shipped(data::Config_RechargeBack).begin();
+  preview.sample().events.rechargedToday = rebate.needMoney;
+  scene::Node& page = preview.open("ui/activity/Activity4");
+  tap(page.at("node2/click"));
+  const std::int64_t silver = preview.sample().player.silver;
+  for (int choice = 0; choice < rebate.rechTimes; ++choice) {
+    tap(page.at("submit"));
+    ASSERT_EQ(screen(), "ui/common/AcquireItems") << choice;
+    preview.close(top());
+  }
+  EXPECT_FALSE(page.at<scene::ButtonNode>("submit").enabled);
+  tap(page.at("submit"));
+  EXPECT_EQ(screen(), "ui/activity/Activity4");
+  EXPECT_EQ(preview.sample().events.rebatesChosenToday, rebate.rechTimes);
+  // The second package pays 100000 silver each time.
+  EXPECT_EQ(preview.sample().player.silver, silver + std::int64_t{100000} * rebate.rechTimes);
 }
 
 // A luxury day counts only with a recharge: without one today, today's day is not counted.

@@ -204,22 +204,30 @@ void showRebatePackages(Preview& preview, scene::Node& page) {
   }
 }
 
-// The claim takes the package ticked at the moment, and needs today's recharge to reach the day's amount.
+// The claim takes the package ticked at the moment. It needs today's recharge to reach the day's amount, which opens
+// the day's choices; each claim uses one, and pays that package.
 void claimChosenPackage(Preview& preview, scene::Node& page) {
-  const auto served = preview.tables().load(data::Config_RechargeBack).where([level = preview.sample().player.level](const data::RechargeRebate& rebate) { return rebate.admits(level); });
+  const int level = preview.sample().player.level;
+  const auto served = preview.tables().load(data::Config_RechargeBack).where([level](const data::RechargeRebate& rebate) { return rebate.admits(level); });
   if (served.empty()) return;
   const data::RechargeRebate& rebate = *served.front();
   const std::int64_t today = preview.sample().events.rechargedToday;
   page.at<scene::TextNode>("already").setText(std::to_string(today));
   auto& submit = page.at<scene::ButtonNode>("submit");
-  submit.enabled = today >= rebate.needMoney;
-  whenTapped(submit, [&preview, &page, &rebate] {
+  const auto choicesLeft = [&preview, &rebate, level, today] {
+    return data::rebateChoicesLeft(rebate, level, today, preview.sample().events.rebatesChosenToday);
+  };
+  submit.enabled = choicesLeft() > 0;
+  whenTapped(submit, [&preview, &page, &submit, &rebate, choicesLeft] {
+    if (choicesLeft() <= 0) return;
     const auto& packages = *rebate.rewards;
     for (std::size_t card = 1; card <= std::min<std::size_t>(4, packages.size()); ++card) {
-      if (page.at("node" + std::to_string(card) + "/select").visible) {
-        showRewards(preview, packages[card - 1]);
-        return;
-      }
+      if (!page.at("node" + std::to_string(card) + "/select").visible) continue;
+      ++preview.sample().events.rebatesChosenToday;
+      submit.enabled = choicesLeft() > 0;
+      receive(preview.sample(), packages[card - 1]);
+      showRewards(preview, packages[card - 1]);
+      return;
     }
   });
 }
