@@ -7,7 +7,7 @@ namespace {
 using ChatAndMail = test::Playing;
 
 constexpr const char* kMessageHead = "panel/Image_65/(placed)/Node/head";
-constexpr const char* kFirstMember = "panel/ImgContent/(placed)/Node";
+constexpr const char* kFirstMember = "panel/ImgContent/members/(placed)/Node";
 constexpr const char* kRecommended = "SeachBg/search/displayView_tj/(placed)/Node/item";
 constexpr const char* kRequest = "SeachBg/applyView/Image_7/displayView/(placed)/Node";
 constexpr const char* kAccept = "SeachBg/applyView/Image_7/displayView/(placed)/Node/item/Button_1";
@@ -265,18 +265,19 @@ TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
 }
 
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
+  // A row for each of the sample guild's members but the player.
   scene::Node& picker = preview.open("MAILMEMBER");
-  scene::Node& block = *picker.at("panel/ImgContent").children().front();
-  ASSERT_EQ(block.children().size(), 4u);
+  scene::Node& block = *picker.at("panel/ImgContent/members").children().front();
+  ASSERT_EQ(block.children().size(), static_cast<std::size_t>(preview.sample().guild.members - 1));
   auto chosen = [&] {
     std::vector<bool> marks;
     for (const auto& row : block.children()) marks.push_back(row->at("ImgSel").visible);
     return marks;
   };
-  EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, false, false}));
   tap(block.children()[2]->at("ImgUnSel"));
   tap(block.children()[1]->at("ImgUnSel"));
-  EXPECT_EQ(chosen(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(chosen(), (std::vector<bool>{false, true, false, false, false}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/connect.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
@@ -228,12 +229,17 @@ const Wiring personalMail = wiring("ui/home/MailPersonal").of({
           })),
 });
 
-constexpr std::string_view kMembers = "panel/ImgContent";
+constexpr std::string_view kMembers = "panel/ImgContent/members";
 
-void nameMembers(Preview&, Node& picker) {
-  const char* names[] = {"바다늑대", "푸른돛", "은빛닻", "파도왕"};
+/// A row for each other member of the sample guild, whom a mail can go to, in a list that scrolls. Their names are the
+/// server's; these stand for them.
+void listMembers(Preview& preview, Node& picker) {
+  const char* names[] = {"바다늑대", "푸른돛", "은빛닻", "파도왕", "붉은노을"};
+  Node& list = scrollingList(preview, picker.at("panel/ImgContent"), "members");
+  const int others = preview.sample().guild.joined ? std::max(0, preview.sample().guild.members - 1) : 0;
+  if (others > 0) placeRows(preview, list, rows("", "ui/home/MailMemItem", others).cell(486, 71));
   std::size_t next = 0;
-  for (Node* row : rowsOf(picker.at(kMembers))) row->at<TextNode>("TxtName").setText(names[next++ % std::size(names)]);
+  for (Node* row : rowsOf(list)) row->at<TextNode>("TxtName").setText(names[next++ % std::size(names)]);
 }
 
 /// The chosen member becomes the recipient of the mail being written.
@@ -248,8 +254,7 @@ void confirmMember(Preview& preview, Node& picker) {
 }
 
 const Wiring memberPicker = wiring("ui/home/MailMember").of({
-    rows(kMembers, "ui/home/MailMemItem", 4).cell(486, 71),
-    runs(nameMembers),
+    runs(listMembers),
     picksOne(kMembers, "ImgUnSel", "ImgSel"),
     onTap("panel/BtnSel", runs(confirmMember)),
 });
