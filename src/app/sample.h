@@ -521,8 +521,10 @@ struct Sample {
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {
-    /// The mails read and those deleted, by their category's tab and their place in its list.
+    /// The mails read, those whose attachments are collected and those deleted, by their category's tab and their
+    /// place in its list.
     std::set<std::pair<std::string, int>> read;
+    std::set<std::pair<std::string, int>> collected;
     std::set<std::pair<std::string, int>> deleted;
   } mailbox;
 };

@@ -1,6 +1,7 @@
 // The mailbox and its windows.
 
 #include <algorithm>
+#include <optional>
 
 #include "app/connect.h"
 #include "app/placing.h"
@@ -124,19 +125,32 @@ const Wiring mailbox = wiring("ui/home/Mail").of({
 });
 
 /// A mail opens in the window of its category: a personal one with the reply, the others, which the game sends, with
-/// their attachments. From then on its row shows the open envelope, and its tab's badge no longer counts it.
+/// their attachments. From then on its row shows the open envelope, and its tab's badge no longer counts it. A mail
+/// whose attachments are collected shows the stamp whenever it opens again.
 void readMail(Preview& preview, Node& row) {
   row.at("ImgMailClosed").visible = false;
   row.at("ImgMailOpened").visible = true;
   Node* mailbox = preview.findOpen("ui/home/Mail");
   const std::string category = mailbox ? chosenCategory(*mailbox) : kCategories[0].tab;
+  std::optional<std::pair<std::string, int>> mail;
   if (mailbox) {
     const std::vector<Node*> shown = rowsOf(mailbox->at("panel/ImgContent"));
     const auto place = std::ranges::find(shown, &row);
-    if (place != shown.end()) preview.sample().mailbox.read.insert({category, static_cast<int>(place - shown.begin())});
+    if (place != shown.end()) mail = {category, static_cast<int>(place - shown.begin())};
+    if (mail) preview.sample().mailbox.read.insert(*mail);
     countUnread(preview, *mailbox);
   }
-  preview.open(category == "BtnPersonal" ? "MAILPERSONAL" : "MAILSYS");
+  if (category == "BtnPersonal") {
+    preview.open("MAILPERSONAL");
+    return;
+  }
+  Node& window = preview.open("MAILSYS");
+  if (!mail) return;
+  window.at("panel/img_yilingqu").visible = preview.sample().mailbox.collected.contains(*mail);
+  whenTapped(window.at("panel/BtnGet"), [&preview, mail = *mail, collect = window.at("panel/BtnGet").onTap] {
+    if (collect) collect();
+    preview.sample().mailbox.collected.insert(mail);
+  });
 }
 
 const Wiring mailRow = wiring("ui/home/MailItem").of({
