@@ -186,10 +186,13 @@ TEST_F(Offers, TheVipPacksOfTheLevelReachedAreTakenOnce) {
   const auto& cheap = screen.at<scene::ButtonNode>("panel/level/hbuy");
   ASSERT_TRUE(free.enabled);
   ASSERT_TRUE(cheap.enabled);
-  const std::int64_t gold = preview.sample().player.gold;
+  const std::int64_t gold = preview.sample().player.gold, silver = preview.sample().player.silver;
   tap(cheap);
   ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
   EXPECT_EQ(preview.sample().player.gold, gold - reached->cheapBagCost2);
+  // The pack bought pays its silver, as its last item.
+  ASSERT_EQ(reached->cheapBag->back().type, data::RewardType::Silver);
+  EXPECT_EQ(preview.sample().player.silver, silver + reached->cheapBag->back().count);
   preview.close(top());
   EXPECT_FALSE(cheap.enabled);
   tap(free);

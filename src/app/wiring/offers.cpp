@@ -67,7 +67,7 @@ void showPack(Preview& preview, Node& page, std::string_view slots, const std::v
 }
 
 /// The packs of a level are open to a player who has reached it, each once: the free pack is claimed, the discount pack
-/// bought for its gold, which the player must have.
+/// bought for its gold, which the player must have; either pays its items.
 void takePacks(Preview& preview, Node& page, int level, const VipPage& shown) {
   const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
   const bool open = reached && reached->id >= level;
@@ -82,6 +82,7 @@ void takePacks(Preview& preview, Node& page, int level, const VipPage& shown) {
     preview.sample().player.gold -= price;
     preview.sample().events.claimed.insert({"Config_Vip.cheapBag", level});
     buy.enabled = false;
+    receive(preview.sample(), pack);
     showRewards(preview, pack);
   });
 }
