@@ -475,8 +475,11 @@ const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
     goesTo("panel/goto", "HEROTRIALUI"),
 });
 
+// The national login event's days and their rewards are the server's: no table holds them, and the rows keep the
+// template's.
 const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({loginDays("panel/ListView")});
 
+// The gift's rewards are the server's: no table holds them, and the slot keeps the template's.
 const Wiring guildGift = wiring("ui/activity/Haoli").of({
     paints("panel/body", kFigurePicture, {300, 520}),
     goesTo("panel/check", "FACTIONL"),

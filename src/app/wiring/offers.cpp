@@ -276,12 +276,14 @@ const Wiring petPack = wiring("ui/activity/ActivityMount").of({
     says("panel/Image_553/Text_end", "23:59:59"),
 });
 
+// What the card gives and its purchase are the server's: its lines keep the template's.
 const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
     paints("panel", kPopupBack, {1142, 490}),
     paints("panel/body", kFigurePicture, {320, 440}),
     rows("panel/Image_Content", "ui/home/PrivilegeItem", 7).cell(563, 37).at(-50, 0),
 });
 
+// The pack on offer, its price, its time left and its purchase are the server's: the popup keeps the template's.
 const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kPopupBack, {600, 490})});
 
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
@@ -294,6 +296,8 @@ const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
     each(1, 2, toggles("node#/Image_2", "node#/Image_liang")),
 });
 
+// The pack's items, its prices and its purchase are the server's: the slots keep the template's, and the full-price
+// line shows crossed out.
 const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
     itemIn("panel/bg_Copy").at(67, 50),
     rows("panel/bg", kItemSlot, 4).columns(4).cell(100, 95),
@@ -367,7 +371,9 @@ void connectFunds(Preview& preview, Node& screen) {
   markFundTabs(preview, screen);
 }
 
-// The fund's price, its purchase and the end of its sale are the server's; the sale's time left keeps its template.
+// The fund's price, its purchase and the end of its sale are the server's; the sale's time left keeps its template. No
+// title picture of the funds' own is in the art (the two of the bottom line say other words), so the bar keeps its
+// placeholder.
 const Wiring funds = wiring("ui/activity/JiJinReward").of({
     paints("body", kFigurePicture, {390, 640}),
     says("panel/Text_endtime", "23:59:59후 구매가 불가능합니다"),
