@@ -266,6 +266,8 @@ void markEventsToClaim(Preview& preview, scene::Node& screen) {
   screen.at("Image_Content/pair/tip2").visible = drinkingHasClaim(preview);
 }
 
+// The events' schedules, durations, levels and countdowns are the server's, as no table holds weekly openings: the
+// cards keep the template's. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
@@ -337,23 +339,21 @@ void showContestStages(Preview& preview, scene::Node& root) {
   const int stages = static_cast<int>(contest.instance.size());
   scene::Node& list = root.at("panel/ProjectNode_2/ListView");
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail1", stages).cell(580, 164));
-  const auto& rewards = *contest.reward;
   std::size_t stage = 0;
   for (const auto& line : list.children()) {
     for (const auto& row : line->children()) {
       row->at<scene::TextNode>("Image_510/title").setText(std::to_string(stage + 1) + "단계");
+      const std::vector<data::Reward>* rewards = stage < contest.instance.size() ? contest.rewardOf(contest.instance[stage]) : nullptr;
       for (std::size_t n = 1; n <= 4; ++n) {
         scene::Node& slot = row->at("i" + std::to_string(n));
-        slot.visible = stage < rewards.size() && n <= rewards[stage].size();
-        if (slot.visible) fillSlot(preview, slot, rewards[stage][n - 1]);
+        slot.visible = rewards && n <= rewards->size();
+        if (slot.visible) fillSlot(preview, slot, (*rewards)[n - 1]);
       }
       // A stage still to fight shows its sortie; a stage won, its claim.
       const bool won = static_cast<int>(stage) < preview.sample().events.contestStagesWon;
       row->at("goBtn1").visible = !won;
       row->at("get1").visible = won;
-      if (stage < rewards.size()) {
-        claims(preview, row->at("get1"), {"Config_BattleOfLevel", static_cast<int>(stage) + 1, won, rewards[stage]});
-      }
+      if (rewards) claims(preview, row->at("get1"), {"Config_BattleOfLevel", static_cast<int>(stage) + 1, won, *rewards});
       ++stage;
     }
   }
