@@ -182,7 +182,8 @@ void connectViews(Preview& preview, Node& screen) {
 }
 
 /// One card for each product that the sample player is offered, with its name, its price and the badge that suits it:
-/// the daily gold of a pass, or the gold that a top-up returns.
+/// the daily gold of a pass, or the gold that a top-up returns. The purchase is the store's, and the buy button waits
+/// for it.
 void offerProducts(Preview& preview, Node& screen) {
   const auto& texts = preview.tables().load(data::Config_Language);
   const std::string* before = data::findText(texts, std::string("yuan_head"));
