@@ -100,7 +100,7 @@ TEST_F(ActivityCentre, TheTreasureIslandsOpenBoxesAreTakenOnce) {
 TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
   scene::Node& panel = preview.open("VIPANDPAY").at("panel");
   for (const bool products : {true, false, true}) {
-    for (const char* name : {"ListView", "listYou"}) EXPECT_EQ(panel.at(name).visible, products) << name;
+    EXPECT_EQ(panel.at("ListView").visible, products);
     for (const char* name : {"level", "page", "zuo", "you"}) EXPECT_EQ(panel.at(name).visible, !products) << name;
     EXPECT_EQ(panel.at<scene::ButtonNode>("Button_1").title, products ? "특권" : "충전");
     tap("panel/Button_1");

@@ -219,12 +219,13 @@ const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText2_vip.png"),
     runs(showVipState),
     runs(offerProducts),
-    rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230),
     holds("panel", "ui/home/VipNode").named("level").at(595.5, 309),
     runs(connectViews),
 });
 
 const Wiring product = wiring("ui/home/PayNode").of({paints("tu", "common2_libao.png", {130, 130}), shows("shouci")});
+// A limited pack is a product with a count and a time of its own, which no product of the table has: no card of one is
+// listed, and one that is placed shows its pack.
 const Wiring limitedPack = wiring("ui/home/PayNode1").of({opens("Image_2", "BUYVALUEGIFTBAG")});
 const Wiring pointsItem = wiring("ui/home/PayNode2").of({toggles("Image_35", "Image_liang")});
 const Wiring privilegeLine = wiring("ui/home/PrivilegeItem").of({hides("Image_Char")});
