@@ -198,6 +198,23 @@ TEST_F(ActivityCentre, TheLuxuryPackagesAreChosenAsOftenAsTheDayAllows) {
   EXPECT_EQ(preview.sample().player.silver, silver + std::int64_t{100000} * rebate.rechTimes);
 }
 
+// Short of the day's amount the daily pack's button leads to recharging; once today's recharge reaches it, the button
+// claims the pack's four rewards, once.
+TEST_F(ActivityCentre, TheDailyPackIsClaimedOnceTheDaysAmountIsRecharged) {
+  tap(preview.open("ui/activity/Activity5").at("submit"));
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  preview.sample().events.rechargedToday = 300;
+  scene::Node& page = preview.open("ui/activity/Activity5");
+  EXPECT_EQ(page.at<scene::ButtonNode>("submit").title, "수령");
+  tap(page.at("submit"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 4U);
+  preview.close(top());
+  EXPECT_FALSE(page.at<scene::ButtonNode>("submit").enabled);
+  tap(page.at("submit"));
+  EXPECT_EQ(screen(), "ui/activity/Activity5");
+}
+
 // A luxury day counts only with a recharge: without one today, today's day is not counted.
 TEST_F(ActivityCentre, TodaysLuxuryDayCountsOnlyWithARecharge) {
   const int before = preview.sample().events.luxuryDays;

@@ -180,11 +180,27 @@ void showDailyPack(Preview& preview, scene::Node& page) {
   }
 }
 
+// Until today's recharge reaches the pack's amount the button leads to recharging; from then on it claims the pack,
+// once, under the word of a claim.
+void claimDailyPack(Preview& preview, scene::Node& page) {
+  const data::LuxuryRechargePack* pack =
+      data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), preview.sample().player.level);
+  if (!pack || !pack->earnedBy(preview.sample().events.rechargedToday)) return;
+  auto& submit = page.at<scene::ButtonNode>("submit");
+  submit.onTap = nullptr;
+  constexpr int kClaim = 14;
+  if (const std::string* word = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kClaim})) {
+    submit.title = *word;
+  }
+  claims(preview, submit, {"Config_LuxuryRecharge", pack->id, true, *pack->dropReward});
+}
+
 const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
     paints("Image_2", kFigurePicture, {400, 590}),
     runs(showDailyPack),
     holds("Image_2", "ui/activity/Activity3").scale(0.85).at(200, 20),
     recharges("submit"),
+    runs(claimDailyPack),
 });
 
 // The schedule picks the rebate that runs; the preview takes the first that serves the sample player's level. Its day's
