@@ -263,6 +263,25 @@ TEST_F(ChatAndMail, ASearchNeedsANameAndARequestGoesOnce) {
   EXPECT_EQ(test::textAt(top(), "panel/Desc"), "중복 추가할 수 없습니다！");
 }
 
+// A guild's recruitment notice can be answered only by a player without a guild, who then joins.
+TEST_F(ChatAndMail, ARecruitmentNoticeIsAnsweredOnlyWithoutAGuild) {
+  const auto joinButton = [this] {
+    preview.open("CHATNODE");
+    tap("panel/Button_world");
+    return dynamic_cast<scene::ButtonNode*>(top().at("panel/Image_65").search("button"));
+  };
+  scene::ButtonNode* join = joinButton();
+  ASSERT_NE(join, nullptr);
+  EXPECT_FALSE(join->enabled);
+  preview.sample().guild.joined = false;
+  join = joinButton();
+  ASSERT_NE(join, nullptr);
+  ASSERT_TRUE(join->enabled);
+  tap(*join);
+  EXPECT_EQ(screen(), "ui/palace/NewPalaceUI");
+  EXPECT_TRUE(preview.sample().guild.joined);
+}
+
 TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   scene::Node& writing = preview.open("MAILRECEIVE");
   enter("panel/nameField", "바다늑대");
