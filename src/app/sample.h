@@ -453,6 +453,9 @@ struct Sample {
     std::int64_t rechargedInEvent = 1100;
     /// The days of the luxury sign-in counted before today; a day counts only with a recharge, as today's does.
     int luxuryDays = 2;
+    /// The luxury packages chosen today: none, so that all of the day's choices are left once the day's amount is
+    /// recharged.
+    int rebatesChosenToday = 0;
     /// The time of day stands within the first bread supply, which can be claimed.
     bool breadSupplyTime = true;
     /// The rounds of the drinking contest and the bouts of the war god so far: past their second step.
@@ -623,8 +626,10 @@ struct Sample {
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {
-    /// The mails read and those deleted, by their category's tab and their place in its list.
+    /// The mails read, those whose attachments are collected and those deleted, by their category's tab and their
+    /// place in its list.
     std::set<std::pair<std::string, int>> read;
+    std::set<std::pair<std::string, int>> collected;
     std::set<std::pair<std::string, int>> deleted;
   } mailbox;
 };

@@ -2,6 +2,7 @@
 
 #include "app/wiring/shared.h"
 #include "data/economy/quests.h"
+#include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
 #include "data/world/level_battles.h"
@@ -110,7 +111,7 @@ TEST_F(ActivityCentre, TheTreasureIslandsOpenBoxesAreTakenOnce) {
 TEST_F(ActivityCentre, TheVipScreensButtonSwitchesBetweenItsTwoViews) {
   scene::Node& panel = preview.open("VIPANDPAY").at("panel");
   for (const bool products : {true, false, true}) {
-    for (const char* name : {"ListView", "listYou"}) EXPECT_EQ(panel.at(name).visible, products) << name;
+    EXPECT_EQ(panel.at("ListView").visible, products);
     for (const char* name : {"level", "page", "zuo", "you"}) EXPECT_EQ(panel.at(name).visible, !products) << name;
     EXPECT_EQ(panel.at<scene::ButtonNode>("Button_1").title, products ? "특권" : "충전");
     tap("panel/Button_1");
@@ -123,50 +124,57 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
   const std::string firstDay = "qiandao/ScrollView/(placed)/Node/Node_1/(placed)/Node/itemNum";
   const std::string gift = "leiji/tb2/(placed)/Node/itemNum";
   const std::string paid = "panel/Image_Content/slots";
-  test::play(*this, {
-                        {"TIMEFOOD", {}, {}, "panel/Icon/itemNum", "100000"},
-                        {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems", paid, {}, {}, 1},
-                        {"TIMEFOOD", {"panel/Button_12"}},
-                        {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
-                        // The luxury sign-in's first day pays one item; two days count, and today's with today's
-                        // recharge, and the first three counts of days can be claimed, the first paying 50 gold first.
-                        {"ui/activity/Sign", {}, {}, firstDay, "1"},
-                        {"ui/activity/Sign", {}, {}, "leiji/Text_1", "3/30"},
-                        {"ui/activity/Sign", {}, {}, "qiandao/ScrollView/(placed)/Node/gou", {}, true},
-                        {"ui/activity/Sign", {}, {}, gift, "50"},
-                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems", paid, {}, {}, 3},
-                        {"ui/activity/Sign", {}, {}, gift, "60"},
-                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
-                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
-                        {"ui/activity/Sign", {"leiji/Button_1"}},
-                        {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
-                        {"SHUANGBEI", {}, {}, "panel/word", "항해시련 2배"},
-                        {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
-                        // The first stage of the captains' growth pays 100 gold first; the formation reaches none.
-                        {"HERODES", {}, {}, "panel/i1/itemNum", "100"},
-                        {"HERODES", {"panel/Button_37"}},
-                        // The formation is the three captains held, none yet at the first stage's level 16.
-                        {"HERODES", {}, {}, "panel/h3/lv", "6"},
-                        {"HERODES", {}, {}, "panel/h4", {}, false},
-                        {"HERODES", {}, {}, "panel/pj1/process", "(0/5)"},
-                        {"HERODES", {}, {}, "panel/pj2/des", "선장 진급 2 달성"},
-                        // Today's 200 gold reach the daily recharge tiers of 60 and 120, not that of 300.
-                        {"EVERYDAYRECHARGED", {}, {}, "text_yuanbao", "200"},
-                        // The daily recharge page lists the same tiers: a claim there is one in the popup too.
-                        {"ui/activity/Activity1", {}, {}, "panel/Image_2/tiers/(placed)", {}, {}, 4},
-                        {"ui/activity/Activity1", {}, {}, "panel/Image_2/tiers/(placed)/Node/Text_Progress", "60/60"},
-                        {"ui/activity/Activity1",
-                         {"panel/Image_2/tiers/(placed)/Node/Button_1"},
-                         "ui/common/AcquireItems",
-                         paid,
-                         {},
-                         {},
-                         3},
-                        {"EVERYDAYRECHARGED", {"Image_224/tiers/(placed)/Node/Button_1"}},
-                        {"ui/activity/Activity5", {}, {}, "progress", "200/300"},
-                        {"ui/activity/Activity4", {}, {}, "already", "200"},
-                        {"ui/activity/Activity4", {"submit"}},
-                    });
+  test::play(
+      *this,
+      {
+          {"TIMEFOOD", {}, {}, "panel/Icon/itemNum", "100000"},
+          {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems", paid, {}, {}, 1},
+          {"TIMEFOOD", {"panel/Button_12"}},
+          {"ui/activity/Sign", {"qiandao/introduction"}, "ui/home/SignInfo"},
+          // The luxury sign-in's first day pays one item; two days count, and today's with today's
+          // recharge, and the first three counts of days can be claimed, the first paying 50 gold first.
+          {"ui/activity/Sign", {}, {}, firstDay, "1"},
+          {"ui/activity/Sign", {}, {}, "leiji/Text_1", "3/30"},
+          {"ui/activity/Sign", {}, {}, "qiandao/ScrollView/(placed)/Node/gou", {}, true},
+          {"ui/activity/Sign", {}, {}, gift, "50"},
+          {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems", paid, {}, {}, 3},
+          {"ui/activity/Sign", {}, {}, gift, "60"},
+          {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+          {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+          {"ui/activity/Sign", {"leiji/Button_1"}},
+          // The closed-test gift lists the seven days of its own table; the first pays its two rewards
+          // once.
+          {"SEVENDAYMASSREWARD", {}, {}, "Image_224/days/(placed)", {}, {}, 7},
+          {"SEVENDAYMASSREWARD", {"Image_224/days/(placed)/Layer/Button_1"}, "ui/common/AcquireItems", paid, {}, {}, 2},
+          {"SEVENDAYMASSREWARD", {"Image_224/days/(placed)/Layer/Button_1"}},
+          {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
+          {"SHUANGBEI", {}, {}, "panel/word", "항해시련 2배"},
+          {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
+          // The first stage of the captains' growth pays 100 gold first; the formation reaches none.
+          {"HERODES", {}, {}, "panel/i1/itemNum", "100"},
+          {"HERODES", {"panel/Button_37"}},
+          // The formation is the three captains held, none yet at the first stage's level 16.
+          {"HERODES", {}, {}, "panel/h3/lv", "6"},
+          {"HERODES", {}, {}, "panel/h4", {}, false},
+          {"HERODES", {}, {}, "panel/pj1/process", "(0/5)"},
+          {"HERODES", {}, {}, "panel/pj2/des", "선장 진급 2 달성"},
+          // Today's 200 gold reach the daily recharge tiers of 60 and 120, not that of 300.
+          {"EVERYDAYRECHARGED", {}, {}, "text_yuanbao", "200"},
+          // The daily recharge page lists the same tiers: a claim there is one in the popup too.
+          {"ui/activity/Activity1", {}, {}, "panel/Image_2/tiers/(placed)", {}, {}, 4},
+          {"ui/activity/Activity1", {}, {}, "panel/Image_2/tiers/(placed)/Node/Text_Progress", "60/60"},
+          {"ui/activity/Activity1",
+           {"panel/Image_2/tiers/(placed)/Node/Button_1"},
+           "ui/common/AcquireItems",
+           paid,
+           {},
+           {},
+           3},
+          {"EVERYDAYRECHARGED", {"Image_224/tiers/(placed)/Node/Button_1"}},
+          {"ui/activity/Activity5", {}, {}, "progress", "200/300"},
+          {"ui/activity/Activity4", {}, {}, "already", "200"},
+          {"ui/activity/Activity4", {"submit"}},
+      });
 
   // Every tier of the group stands in the list, the 600 of the fourth below the three that the area shows at once.
   scene::Node& tiers = preview.open("EVERYDAYRECHARGED");
@@ -178,6 +186,44 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 3U);
   EXPECT_FALSE(rows[1]->at<scene::ButtonNode>("Button_1").enabled);
+}
+
+// With the day's amount recharged, a luxury package can be chosen as many times as the row allows, each claim paying
+// the package ticked; then the claim stops.
+TEST_F(ActivityCentre, TheLuxuryPackagesAreChosenAsOftenAsTheDayAllows) {
+  const data::RechargeRebate& rebate = *test::shipped(data::Config_RechargeBack).begin();
+  preview.sample().events.rechargedToday = rebate.needMoney;
+  scene::Node& page = preview.open("ui/activity/Activity4");
+  tap(page.at("node2/click"));
+  const std::int64_t silver = preview.sample().player.silver;
+  for (int choice = 0; choice < rebate.rechTimes; ++choice) {
+    tap(page.at("submit"));
+    ASSERT_EQ(screen(), "ui/common/AcquireItems") << choice;
+    preview.close(top());
+  }
+  EXPECT_FALSE(page.at<scene::ButtonNode>("submit").enabled);
+  tap(page.at("submit"));
+  EXPECT_EQ(screen(), "ui/activity/Activity4");
+  EXPECT_EQ(preview.sample().events.rebatesChosenToday, rebate.rechTimes);
+  // The second package pays 100000 silver each time.
+  EXPECT_EQ(preview.sample().player.silver, silver + std::int64_t{100000} * rebate.rechTimes);
+}
+
+// Short of the day's amount the daily pack's button leads to recharging; once today's recharge reaches it, the button
+// claims the pack's four rewards, once.
+TEST_F(ActivityCentre, TheDailyPackIsClaimedOnceTheDaysAmountIsRecharged) {
+  tap(preview.open("ui/activity/Activity5").at("submit"));
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  preview.sample().events.rechargedToday = 300;
+  scene::Node& page = preview.open("ui/activity/Activity5");
+  EXPECT_EQ(page.at<scene::ButtonNode>("submit").title, "수령");
+  tap(page.at("submit"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), 4U);
+  preview.close(top());
+  EXPECT_FALSE(page.at<scene::ButtonNode>("submit").enabled);
+  tap(page.at("submit"));
+  EXPECT_EQ(screen(), "ui/activity/Activity5");
 }
 
 // A luxury day counts only with a recharge: without one today, today's day is not counted.

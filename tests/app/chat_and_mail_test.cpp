@@ -7,7 +7,7 @@ namespace {
 using ChatAndMail = test::Playing;
 
 constexpr const char* kMessageHead = "panel/Image_65/(placed)/Node/head";
-constexpr const char* kFirstMember = "panel/ImgContent/(placed)/Node";
+constexpr const char* kFirstMember = "panel/ImgContent/members/(placed)/Node";
 constexpr const char* kRecommended = "SeachBg/search/displayView_tj/(placed)/Node/item";
 constexpr const char* kRequest = "SeachBg/applyView/Image_7/displayView/(placed)/Node";
 constexpr const char* kAccept = "SeachBg/applyView/Image_7/displayView/(placed)/Node/item/Button_1";
@@ -195,6 +195,22 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .taps = {"panel/BtnSys"},
            .node = "panel/ImgContent/(placed)/Node/ImgMailOpened",
            .shown = true},
+          // A mail's collected attachments show the stamp whenever it opens again; another mail's do not.
+          {.screen = "MAIL",
+           .taps = {kFirstMail, "panel/BtnGet"},
+           .opens = "ui/home/MailSys",
+           .node = "panel/img_yilingqu",
+           .shown = true},
+          {.screen = "MAIL",
+           .taps = {kFirstMail},
+           .opens = "ui/home/MailSys",
+           .node = "panel/img_yilingqu",
+           .shown = true},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnArmy", kFirstMail},
+           .opens = "ui/home/MailSys",
+           .node = "panel/img_yilingqu",
+           .shown = false},
           {.screen = "MAIL", .node = "panel/downArrow", .shown = false},
           // The delete button takes the ticked mails off the list.
           {.screen = "MAIL",
@@ -247,6 +263,25 @@ TEST_F(ChatAndMail, ASearchNeedsANameAndARequestGoesOnce) {
   EXPECT_EQ(test::textAt(top(), "panel/Desc"), "중복 추가할 수 없습니다！");
 }
 
+// A guild's recruitment notice can be answered only by a player without a guild, who then joins.
+TEST_F(ChatAndMail, ARecruitmentNoticeIsAnsweredOnlyWithoutAGuild) {
+  const auto joinButton = [this] {
+    preview.open("CHATNODE");
+    tap("panel/Button_world");
+    return dynamic_cast<scene::ButtonNode*>(top().at("panel/Image_65").search("button"));
+  };
+  scene::ButtonNode* join = joinButton();
+  ASSERT_NE(join, nullptr);
+  EXPECT_FALSE(join->enabled);
+  preview.sample().guild.joined = false;
+  join = joinButton();
+  ASSERT_NE(join, nullptr);
+  ASSERT_TRUE(join->enabled);
+  tap(*join);
+  EXPECT_EQ(screen(), "ui/palace/NewPalaceUI");
+  EXPECT_TRUE(preview.sample().guild.joined);
+}
+
 TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   scene::Node& writing = preview.open("MAILRECEIVE");
   enter("panel/nameField", "바다늑대");
@@ -265,18 +300,19 @@ TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
 }
 
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
+  // A row for each of the sample guild's members but the player.
   scene::Node& picker = preview.open("MAILMEMBER");
-  scene::Node& block = *picker.at("panel/ImgContent").children().front();
-  ASSERT_EQ(block.children().size(), 4u);
+  scene::Node& block = *picker.at("panel/ImgContent/members").children().front();
+  ASSERT_EQ(block.children().size(), static_cast<std::size_t>(preview.sample().guild.members - 1));
   auto chosen = [&] {
     std::vector<bool> marks;
     for (const auto& row : block.children()) marks.push_back(row->at("ImgSel").visible);
     return marks;
   };
-  EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(chosen(), (std::vector<bool>{false, false, false, false, false}));
   tap(block.children()[2]->at("ImgUnSel"));
   tap(block.children()[1]->at("ImgUnSel"));
-  EXPECT_EQ(chosen(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(chosen(), (std::vector<bool>{false, true, false, false, false}));
 }
 
 }  // namespace

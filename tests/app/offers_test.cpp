@@ -1,5 +1,9 @@
+#include <fstream>
+#include <sstream>
+
 #include "app/wiring/shared.h"
 #include "data/economy/vip.h"
+#include "data/startup.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -32,7 +36,9 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/price", .text = "5900원"},
           {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/meiri/yuanbao", .text = "120"},
           {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/shouci", .shown = false},
-          {.screen = "VIPANDPAY", .node = "panel/listYou", .shown = true},
+          // Only the products offered are listed, and they fit the view.
+          {.screen = "VIPANDPAY", .node = "panel/ListView", .rows = 2},
+          {.screen = "VIPANDPAY", .node = "panel/listYou", .shown = false},
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/page", .text = "4/8"},
           {.screen = "VIPANDPAY", .taps = {views}, .node = "panel/listYou", .shown = false},
           {.screen = "VIPANDPAY", .taps = {views, right}, .node = "panel/level/vip", .text = "5"},
@@ -159,16 +165,45 @@ TEST_F(Offers, TheVipPagesArrowsFollowItsPrivilegeLines) {
             data::vipPrivilegeLines(*data::vipLevelFor(levels, preview.sample().player.vipExp)).back());
 }
 
-TEST_F(Offers, TheRechargeViewsArrowsFollowTheCardsBeyondItsEdges) {
-  scene::Node& panel = preview.open("VIPANDPAY").at("panel");
+// With more products offered than the view shows, its arrows follow the cards beyond its edges.
+TEST(RechargeView, ItsArrowsFollowTheCardsBeyondItsEdges) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::stringstream shipped;
+  shipped << std::ifstream(folder.path() + "/Config_Recharge.json").rdbuf();
+  const std::string text = shipped.str();
+  const std::size_t start = text.find("{\"proId\": 3,");
+  ASSERT_NE(start, std::string::npos);
+  const std::string topUp = text.substr(start, text.find('\n', start) - start);
+  std::string more = topUp;
+  // Three more top-ups like it, each under its own key and store ids.
+  for (const std::string key : {"5", "6", "7"}) {
+    std::string copy = topUp;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"proId\": 3", "\"proId\": " + key},
+                                   {"\"clientShow\": 1003", "\"clientShow\": 100" + key},
+                                   {"r9.t3\"", "r9.t" + key + "\""},
+                                   {"pelo000015", "pelo00009" + key}}) {
+      const std::size_t at = copy.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      copy.replace(at, from.size(), to);
+    }
+    more += "\n  " + copy;
+  }
+  folder.replace("Config_Recharge.json", topUp, more);
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& panel = player.preview.open("VIPANDPAY").at("panel");
   auto& cards = panel.at<scene::ListNode>("ListView");
+  ASSERT_EQ(cards.children().size(), 5U);
   ASSERT_GT(cards.range(), 0);
   EXPECT_FALSE(panel.at("listZuo").visible);
+  EXPECT_TRUE(panel.at("listYou").visible);
   cards.scrollTo(cards.range() / 2);
-  preview.advance(0.1);
+  player.preview.advance(0.1);
   EXPECT_TRUE(panel.at("listZuo").visible && panel.at("listYou").visible);
   cards.scrollTo(cards.range());
-  preview.advance(0.1);
+  player.preview.advance(0.1);
   EXPECT_TRUE(panel.at("listZuo").visible);
   EXPECT_FALSE(panel.at("listYou").visible);
 }
@@ -186,10 +221,13 @@ TEST_F(Offers, TheVipPacksOfTheLevelReachedAreTakenOnce) {
   const auto& cheap = screen.at<scene::ButtonNode>("panel/level/hbuy");
   ASSERT_TRUE(free.enabled);
   ASSERT_TRUE(cheap.enabled);
-  const std::int64_t gold = preview.sample().player.gold;
+  const std::int64_t gold = preview.sample().player.gold, silver = preview.sample().player.silver;
   tap(cheap);
   ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
   EXPECT_EQ(preview.sample().player.gold, gold - reached->cheapBagCost2);
+  // The pack bought pays its silver, as its last item.
+  ASSERT_EQ(reached->cheapBag->back().type, data::RewardType::Silver);
+  EXPECT_EQ(preview.sample().player.silver, silver + reached->cheapBag->back().count);
   preview.close(top());
   EXPECT_FALSE(cheap.enabled);
   tap(free);

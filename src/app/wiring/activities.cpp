@@ -180,11 +180,27 @@ void showDailyPack(Preview& preview, scene::Node& page) {
   }
 }
 
+// Until today's recharge reaches the pack's amount the button leads to recharging; from then on it claims the pack,
+// once, under the word of a claim.
+void claimDailyPack(Preview& preview, scene::Node& page) {
+  const data::LuxuryRechargePack* pack =
+      data::luxuryRechargePackFor(preview.tables().load(data::Config_LuxuryRecharge), preview.sample().player.level);
+  if (!pack || !pack->earnedBy(preview.sample().events.rechargedToday)) return;
+  auto& submit = page.at<scene::ButtonNode>("submit");
+  submit.onTap = nullptr;
+  constexpr int kClaim = 14;
+  if (const std::string* word = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kClaim})) {
+    submit.title = *word;
+  }
+  claims(preview, submit, {"Config_LuxuryRecharge", pack->id, true, *pack->dropReward});
+}
+
 const Wiring dailyPackPage = wiring("ui/activity/Activity5").of({
     paints("Image_2", kFigurePicture, {400, 590}),
     runs(showDailyPack),
     holds("Image_2", "ui/activity/Activity3").scale(0.85).at(200, 20),
     recharges("submit"),
+    runs(claimDailyPack),
 });
 
 // The schedule picks the rebate that runs; the preview takes the first that serves the sample player's level. Its day's
@@ -204,22 +220,30 @@ void showRebatePackages(Preview& preview, scene::Node& page) {
   }
 }
 
-// The claim takes the package ticked at the moment, and needs today's recharge to reach the day's amount.
+// The claim takes the package ticked at the moment. It needs today's recharge to reach the day's amount, which opens
+// the day's choices; each claim uses one, and pays that package.
 void claimChosenPackage(Preview& preview, scene::Node& page) {
-  const auto served = preview.tables().load(data::Config_RechargeBack).where([level = preview.sample().player.level](const data::RechargeRebate& rebate) { return rebate.admits(level); });
+  const int level = preview.sample().player.level;
+  const auto served = preview.tables().load(data::Config_RechargeBack).where([level](const data::RechargeRebate& rebate) { return rebate.admits(level); });
   if (served.empty()) return;
   const data::RechargeRebate& rebate = *served.front();
   const std::int64_t today = preview.sample().events.rechargedToday;
   page.at<scene::TextNode>("already").setText(std::to_string(today));
   auto& submit = page.at<scene::ButtonNode>("submit");
-  submit.enabled = today >= rebate.needMoney;
-  whenTapped(submit, [&preview, &page, &rebate] {
+  const auto choicesLeft = [&preview, &rebate, level, today] {
+    return data::rebateChoicesLeft(rebate, level, today, preview.sample().events.rebatesChosenToday);
+  };
+  submit.enabled = choicesLeft() > 0;
+  whenTapped(submit, [&preview, &page, &submit, &rebate, choicesLeft] {
+    if (choicesLeft() <= 0) return;
     const auto& packages = *rebate.rewards;
     for (std::size_t card = 1; card <= std::min<std::size_t>(4, packages.size()); ++card) {
-      if (page.at("node" + std::to_string(card) + "/select").visible) {
-        showRewards(preview, packages[card - 1]);
-        return;
-      }
+      if (!page.at("node" + std::to_string(card) + "/select").visible) continue;
+      ++preview.sample().events.rebatesChosenToday;
+      submit.enabled = choicesLeft() > 0;
+      receive(preview.sample(), packages[card - 1]);
+      showRewards(preview, packages[card - 1]);
+      return;
     }
   });
 }
@@ -258,6 +282,8 @@ void markEventsToClaim(Preview& preview, scene::Node& screen) {
   screen.at("Image_Content/pair/tip2").visible = drinkingHasClaim(preview);
 }
 
+// The events' schedules, durations, levels and countdowns are the server's, as no table holds weekly openings: the
+// cards keep the template's. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
@@ -329,23 +355,21 @@ void showContestStages(Preview& preview, scene::Node& root) {
   const int stages = static_cast<int>(contest.instance.size());
   scene::Node& list = root.at("panel/ProjectNode_2/ListView");
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail1", stages).cell(580, 164));
-  const auto& rewards = *contest.reward;
   std::size_t stage = 0;
   for (const auto& line : list.children()) {
     for (const auto& row : line->children()) {
       row->at<scene::TextNode>("Image_510/title").setText(std::to_string(stage + 1) + "단계");
+      const std::vector<data::Reward>* rewards = stage < contest.instance.size() ? contest.rewardOf(contest.instance[stage]) : nullptr;
       for (std::size_t n = 1; n <= 4; ++n) {
         scene::Node& slot = row->at("i" + std::to_string(n));
-        slot.visible = stage < rewards.size() && n <= rewards[stage].size();
-        if (slot.visible) fillSlot(preview, slot, rewards[stage][n - 1]);
+        slot.visible = rewards && n <= rewards->size();
+        if (slot.visible) fillSlot(preview, slot, (*rewards)[n - 1]);
       }
       // A stage still to fight shows its sortie; a stage won, its claim.
       const bool won = static_cast<int>(stage) < preview.sample().events.contestStagesWon;
       row->at("goBtn1").visible = !won;
       row->at("get1").visible = won;
-      if (stage < rewards.size()) {
-        claims(preview, row->at("get1"), {"Config_BattleOfLevel", static_cast<int>(stage) + 1, won, rewards[stage]});
-      }
+      if (rewards) claims(preview, row->at("get1"), {"Config_BattleOfLevel", static_cast<int>(stage) + 1, won, *rewards});
       ++stage;
     }
   }
@@ -369,11 +393,24 @@ Wiring tierPopup(std::string_view layout, const Wire& content) {
 
 Wire tiers(std::string_view row) { return rows("Image_224", row, 3).scale(0.95).cell(650, 126); }
 
-Wire smallLoginDays() {
-  return group({
-      rows("Image_224", "ui/activity/SevenDayDetail", 4).scale(0.65).cell(650, 86).at(0, -30),
-      countsDays("Image_224", "Text_1", "일"),
-  });
+// The closed-test gift's days are those of its own login table, in key order, in a list that scrolls: each with that
+// day's rewards, which can be claimed once the sample player has logged in on that day, once.
+void showClosedTestDays(Preview& preview, scene::Node& popup) {
+  scene::Node& list = scrollingList(preview, popup.at("Image_224"), "days");
+  const auto& days = preview.tables().load(data::Config_SevenLoTest);
+  if (days.empty()) return;
+  placeRows(preview, list, rows("", "ui/activity/SevenDayDetail", static_cast<int>(days.size())).scale(0.65).cell(650, 86));
+  auto day = days.begin();
+  for (const auto& block : list.children()) {
+    for (const auto& row : block->children()) {
+      if (day == days.end()) return;
+      row->at<scene::TextNode>("Text_1").setText(std::to_string(day->id) + "일");
+      showRowRewards(preview, *row, *day->reward);
+      claims(preview, row->at("Button_1"),
+             {"Config_SevenLoTest", day->id, day->id <= preview.sample().events.loginDays, *day->reward});
+      ++day;
+    }
+  }
 }
 
 // The tiers of the online time are the server's: their rows keep the template's, and claim nothing.
@@ -384,7 +421,7 @@ void showOnlineTime(Preview& preview, scene::Node& popup) {
 const Wiring tierPopups[] = {
     tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime)})),
     tierPopup("ui/activity/EveryDayRecharged", group({})),
-    tierPopup("ui/activity/SevenDayMassReward", smallLoginDays()),
+    tierPopup("ui/activity/SevenDayMassReward", runs(showClosedTestDays)),
 };
 
 /// Today's recharge, and the tiers of the first group in their order, each with its amount and rewards, in a list that
@@ -454,8 +491,11 @@ const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
     goesTo("panel/goto", "HEROTRIALUI"),
 });
 
+// The national login event's days and their rewards are the server's: no table holds them, and the rows keep the
+// template's.
 const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({loginDays("panel/ListView")});
 
+// The gift's rewards are the server's: no table holds them, and the slot keeps the template's.
 const Wiring guildGift = wiring("ui/activity/Haoli").of({
     paints("panel/body", kFigurePicture, {300, 520}),
     goesTo("panel/check", "FACTIONL"),

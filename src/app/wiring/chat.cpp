@@ -11,6 +11,7 @@
 #include "app/wiring/shared.h"
 #include "data/text/language.h"
 #include "data/text/word_filters.h"
+#include "data/world/guild.h"
 #include "platform/scene/node.h"
 #include "platform/scene/widgets.h"
 
@@ -238,9 +239,32 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     opensOn("panel/chatSence/Apply", "CHATSEARCH", hides("SeachBg/search"), shows("SeachBg/applyView")),
 });
 
+/// A recruitment notice's join button asks to join the guild that recruits, which only a player without a guild can:
+/// for one in a guild it is grey. A request that the guild rules allow is granted at once; the recruiting guild is the
+/// server's, and has room.
+void asksToJoinRecruiter(Preview& preview, scene::Node& row) {
+  auto& join = row.at<scene::ButtonNode>("button");
+  join.enabled = !preview.sample().guild.joined;
+  whenTapped(join, [&preview, &join] {
+    if (preview.sample().guild.joined) return;
+    const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(1);
+    if (!level) return;
+    const data::JoinRequest request{.pendingRequests = 0, .hoursSinceLeaving = preview.sample().guild.hoursSinceLeaving, .members = 0};
+    if (const auto refusal = data::joinRefusal(*level, request)) {
+      if (const std::string* text = data::findText(preview.tables().load(data::Config_Language), data::MixedKey(std::string(*refusal)))) {
+        showToast(preview, *text);
+      }
+      return;
+    }
+    preview.sample().guild.joined = true;
+    join.enabled = false;
+    preview.open("NEWPALACEUI");
+  });
+}
+
 const Wiring chatRows[] = {
     wiring("ui/home/ChatNodeSys").of({says("Text_1", "시스템 알림이 여기에 표시됩니다.")}),
-    wiring("ui/home/ChatNodeFaction").of({says("text", "함께 항해할 길드원을 모집합니다.")}),
+    wiring("ui/home/ChatNodeFaction").of({says("text", "함께 항해할 길드원을 모집합니다."), runs(asksToJoinRecruiter)}),
     wiring("ui/home/ChatNode1").of({toggles("head", "Image_liang")}),
     wiring("ui/home/ChatNodeWorld").of({opens("head", "CHATPOPK"), opensCard()}),
     wiring("ui/home/ChatNodePersonal").of({opens("head", "CHATPOPK"), opensCard()}),

@@ -1,8 +1,10 @@
 // The mailbox and its windows.
 
 #include <algorithm>
+#include <optional>
 
 #include "app/connect.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
@@ -123,19 +125,32 @@ const Wiring mailbox = wiring("ui/home/Mail").of({
 });
 
 /// A mail opens in the window of its category: a personal one with the reply, the others, which the game sends, with
-/// their attachments. From then on its row shows the open envelope, and its tab's badge no longer counts it.
+/// their attachments. From then on its row shows the open envelope, and its tab's badge no longer counts it. A mail
+/// whose attachments are collected shows the stamp whenever it opens again.
 void readMail(Preview& preview, Node& row) {
   row.at("ImgMailClosed").visible = false;
   row.at("ImgMailOpened").visible = true;
   Node* mailbox = preview.findOpen("ui/home/Mail");
   const std::string category = mailbox ? chosenCategory(*mailbox) : kCategories[0].tab;
+  std::optional<std::pair<std::string, int>> mail;
   if (mailbox) {
     const std::vector<Node*> shown = rowsOf(mailbox->at("panel/ImgContent"));
     const auto place = std::ranges::find(shown, &row);
-    if (place != shown.end()) preview.sample().mailbox.read.insert({category, static_cast<int>(place - shown.begin())});
+    if (place != shown.end()) mail = {category, static_cast<int>(place - shown.begin())};
+    if (mail) preview.sample().mailbox.read.insert(*mail);
     countUnread(preview, *mailbox);
   }
-  preview.open(category == "BtnPersonal" ? "MAILPERSONAL" : "MAILSYS");
+  if (category == "BtnPersonal") {
+    preview.open("MAILPERSONAL");
+    return;
+  }
+  Node& window = preview.open("MAILSYS");
+  if (!mail) return;
+  window.at("panel/img_yilingqu").visible = preview.sample().mailbox.collected.contains(*mail);
+  whenTapped(window.at("panel/BtnGet"), [&preview, mail = *mail, collect = window.at("panel/BtnGet").onTap] {
+    if (collect) collect();
+    preview.sample().mailbox.collected.insert(mail);
+  });
 }
 
 const Wiring mailRow = wiring("ui/home/MailItem").of({
@@ -228,12 +243,17 @@ const Wiring personalMail = wiring("ui/home/MailPersonal").of({
           })),
 });
 
-constexpr std::string_view kMembers = "panel/ImgContent";
+constexpr std::string_view kMembers = "panel/ImgContent/members";
 
-void nameMembers(Preview&, Node& picker) {
-  const char* names[] = {"바다늑대", "푸른돛", "은빛닻", "파도왕"};
+/// A row for each other member of the sample guild, whom a mail can go to, in a list that scrolls. Their names are the
+/// server's; these stand for them.
+void listMembers(Preview& preview, Node& picker) {
+  const char* names[] = {"바다늑대", "푸른돛", "은빛닻", "파도왕", "붉은노을"};
+  Node& list = scrollingList(preview, picker.at("panel/ImgContent"), "members");
+  const int others = preview.sample().guild.joined ? std::max(0, preview.sample().guild.members - 1) : 0;
+  if (others > 0) placeRows(preview, list, rows("", "ui/home/MailMemItem", others).cell(486, 71));
   std::size_t next = 0;
-  for (Node* row : rowsOf(picker.at(kMembers))) row->at<TextNode>("TxtName").setText(names[next++ % std::size(names)]);
+  for (Node* row : rowsOf(list)) row->at<TextNode>("TxtName").setText(names[next++ % std::size(names)]);
 }
 
 /// The chosen member becomes the recipient of the mail being written.
@@ -248,8 +268,7 @@ void confirmMember(Preview& preview, Node& picker) {
 }
 
 const Wiring memberPicker = wiring("ui/home/MailMember").of({
-    rows(kMembers, "ui/home/MailMemItem", 4).cell(486, 71),
-    runs(nameMembers),
+    runs(listMembers),
     picksOne(kMembers, "ImgUnSel", "ImgSel"),
     onTap("panel/BtnSel", runs(confirmMember)),
 });

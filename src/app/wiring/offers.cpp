@@ -67,7 +67,7 @@ void showPack(Preview& preview, Node& page, std::string_view slots, const std::v
 }
 
 /// The packs of a level are open to a player who has reached it, each once: the free pack is claimed, the discount pack
-/// bought for its gold, which the player must have.
+/// bought for its gold, which the player must have; either pays its items.
 void takePacks(Preview& preview, Node& page, int level, const VipPage& shown) {
   const data::VipLevel* reached = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
   const bool open = reached && reached->id >= level;
@@ -82,6 +82,7 @@ void takePacks(Preview& preview, Node& page, int level, const VipPage& shown) {
     preview.sample().player.gold -= price;
     preview.sample().events.claimed.insert({"Config_Vip.cheapBag", level});
     buy.enabled = false;
+    receive(preview.sample(), pack);
     showRewards(preview, pack);
   });
 }
@@ -181,7 +182,8 @@ void connectViews(Preview& preview, Node& screen) {
 }
 
 /// One card for each product that the sample player is offered, with its name, its price and the badge that suits it:
-/// the daily gold of a pass, or the gold that a top-up returns.
+/// the daily gold of a pass, or the gold that a top-up returns. The purchase is the store's, and the buy button waits
+/// for it.
 void offerProducts(Preview& preview, Node& screen) {
   const auto& texts = preview.tables().load(data::Config_Language);
   const std::string* before = data::findText(texts, std::string("yuan_head"));
@@ -217,12 +219,13 @@ const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText2_vip.png"),
     runs(showVipState),
     runs(offerProducts),
-    rows("panel/ListView", "ui/home/PayNode1", 4).columns(2).cell(334, 230),
     holds("panel", "ui/home/VipNode").named("level").at(595.5, 309),
     runs(connectViews),
 });
 
 const Wiring product = wiring("ui/home/PayNode").of({paints("tu", "common2_libao.png", {130, 130}), shows("shouci")});
+// A limited pack is a product with a count and a time of its own, which no product of the table has: no card of one is
+// listed, and one that is placed shows its pack.
 const Wiring limitedPack = wiring("ui/home/PayNode1").of({opens("Image_2", "BUYVALUEGIFTBAG")});
 const Wiring pointsItem = wiring("ui/home/PayNode2").of({toggles("Image_35", "Image_liang")});
 const Wiring privilegeLine = wiring("ui/home/PrivilegeItem").of({hides("Image_Char")});
@@ -275,12 +278,14 @@ const Wiring petPack = wiring("ui/activity/ActivityMount").of({
     says("panel/Image_553/Text_end", "23:59:59"),
 });
 
+// What the card gives and its purchase are the server's: its lines keep the template's.
 const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
     paints("panel", kPopupBack, {1142, 490}),
     paints("panel/body", kFigurePicture, {320, 440}),
     rows("panel/Image_Content", "ui/home/PrivilegeItem", 7).cell(563, 37).at(-50, 0),
 });
 
+// The pack on offer, its price, its time left and its purchase are the server's: the popup keeps the template's.
 const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kPopupBack, {600, 490})});
 
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
@@ -293,6 +298,8 @@ const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
     each(1, 2, toggles("node#/Image_2", "node#/Image_liang")),
 });
 
+// The pack's items, its prices and its purchase are the server's: the slots keep the template's, and the full-price
+// line shows crossed out.
 const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
     itemIn("panel/bg_Copy").at(67, 50),
     rows("panel/bg", kItemSlot, 4).columns(4).cell(100, 95),
@@ -366,7 +373,9 @@ void connectFunds(Preview& preview, Node& screen) {
   markFundTabs(preview, screen);
 }
 
-// The fund's price, its purchase and the end of its sale are the server's; the sale's time left keeps its template.
+// The fund's price, its purchase and the end of its sale are the server's; the sale's time left keeps its template. No
+// title picture of the funds' own is in the art (the two of the bottom line say other words), so the bar keeps its
+// placeholder.
 const Wiring funds = wiring("ui/activity/JiJinReward").of({
     paints("body", kFigurePicture, {390, 640}),
     says("panel/Text_endtime", "23:59:59후 구매가 불가능합니다"),

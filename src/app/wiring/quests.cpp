@@ -10,6 +10,7 @@
 #include "data/economy/quests.h"
 #include "data/economy/season.h"
 #include "data/text/language.h"
+#include "data/world/guild.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -270,9 +271,21 @@ Wire postTabs() {
   return group({each(1, 3, paints(button, kDarkTab)), tabs({each(1, 3, tab(button, guilds, paints(button, kLitTab)))})});
 }
 
+// The player's own line names the sample player's guild and post there; the guild's rank is the server's.
+void showOwnGuild(Preview& preview, scene::Node& page) {
+  const Sample::Guild& guild = preview.sample().guild;
+  if (!guild.joined) return;
+  page.at<scene::TextNode>("Layout/secondNode/Occlusion/MyGuild").setText(guild.name);
+  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+  if (guild.post >= 1 && guild.post <= std::ssize(posts.job)) {
+    page.at<scene::TextNode>("Layout/secondNode/Occlusion/Myjob").setText(data::guildPostName(posts, guild.post));
+  }
+}
+
 // The personal award is narrower than the page, and is moved to its middle. The season's ranks and what they pay are
 // the server's, and so are the two claims.
 const Wiring awards = wiring("ui/season/SeasonAward").of({
+    runs(showOwnGuild),
     moves("Layout/firstNode", 139, 0),
     hides("Layout/secondNode"),
     hides("Button_Left"),
