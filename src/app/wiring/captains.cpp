@@ -742,12 +742,7 @@ void fillSourceRows(Preview& preview, scene::Node& root) {
   if (captain == nullptr) return;
   scene::Node& area = root.at("panel/back");
   const scene::Size view = area.extent(preview.canvas());
-  scene::ScrollRecord scrolling;
-  scrolling.direction = scene::Direction::Vertical;
-  scrolling.clipping = true;
-  scrolling.innerSize = view;
-  auto& list = static_cast<scene::ScrollNode&>(area.add(std::make_unique<scene::ScrollNode>(
-      scene::NodeRecord{.name = "rows", .touch = true, .size = view}, scrolling)));
+  auto& list = static_cast<scene::ScrollNode&>(scrollingList(preview, area, "rows"));
   const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
   std::vector<std::unique_ptr<scene::Node>> rows;
   for (const int kind : captain->SoulAcquire) {
