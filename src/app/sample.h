@@ -254,12 +254,13 @@ struct Sample {
     int sparsBought = 0;
     /// The spars fought today, which the count for all ports loses.
     int sparsFought = 0;
-    /// The visits paid today to the first port's captain.
-    int visitsToday = 0;
+    /// The visits paid today to each port's captain, by its row of Config_Hero: none yet.
+    std::map<int, int> visitsToday;
     /// The drinks had today: the day's one is still there.
     int drinksToday = 0;
-    /// The favour of the first port's captain, 0 to 5: two marks filled, so that a drink fills the third.
-    int favour = 2;
+    /// The favour of each port's captain, 0 to 5, by its row of Config_Hero: the first port's has two marks filled, so
+    /// that a drink fills the third; the others have none.
+    std::map<int, int> favour = {{1001, 2}};
   } portVisits;
 
   /// What the server says of a port: the fleets of the garrison that holds it and the garrison's level, the level of

@@ -1,3 +1,4 @@
+#include "data/captain/heroes.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -56,11 +57,13 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
              });
 }
 
-// Each plate opens its own port's menu, whose card, hunts and panel are that port's: the port at war, which another
-// player's guild holds, a port that the sample guild holds, and one that the server does not describe.
+// Each plate opens its own port's menu, whose card, hunts, panel and captain are that port's: the port at war, which
+// another player's guild holds, a port that the sample guild holds, and one that the server does not describe. The
+// visits and the favour are each captain's own.
 TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
   constexpr const char* kMap = "worldMap/WorldMap";
   constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";
+  const std::string secondCaptain = test::shipped(data::Config_Hero).at(1002).name;
   test::play(*this, {
                         {kMap, {"port2/Image_Name_Bg"}, kMenu, "Node_Info/panel/cityName", "낭트"},
                         {kMenu, {}, {}, "Node_Info/panel/faction", "원양 길드"},
@@ -71,12 +74,17 @@ TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
                         {kHunts, {"panel/oBg/Button_1"}, "ui/instanceMapUI/ReadyToBattle"},
                         {"PORTFRAME", {}, {}, "panel/Image_3/cityName", "낭트"},
                         {"PORTFRAME", {}, {}, "panel/Image_507/defenderNum", "50"},
+                        {kSpar, {}, {}, "panel/heroName", secondCaptain},
+                        {kSpar, {}, {}, "panel/star1", {}, false},
+                        {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "29"},
                         {kMap, {"port4/Image_Name_Bg"}, kMenu, "Node_Info/panel/faction", "북해 함대"},
                         {kMenu, {}, {}, "Node_Info/panel/groupNum", "20"},
                         {kMap, {"port5/Image_Name_Bg"}, kMenu, "Node_Info/panel/faction", ""},
                         {kMenu, {}, {}, "Node_Info/panel/groupNum", ""},
                         {kMap, {"port1/Image_Name_Bg"}, kMenu, "Node_Info/panel/cityName", "리스본"},
                         {kMenu, {}, {}, "Node_Info/panel/groupNum", "30"},
+                        {kSpar, {}, {}, "panel/baiFangLeft", "30"},
+                        {kSpar, {}, {}, "panel/star2", {}, true},
                     });
   EXPECT_EQ(preview.sample().hunts.chosen, 78);
 }

@@ -656,7 +656,7 @@ const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({
 const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({
     runs([](Preview& preview, scene::Node& popup) {
       for (int mark = 1; mark <= 5; ++mark) {
-        popup.at(fmt::format("panel/star{}", mark)).visible = data::fillsFavourMark(preview.sample().portVisits.favour, mark);
+        popup.at(fmt::format("panel/star{}", mark)).visible = data::fillsFavourMark(portCaptainsFavour(preview), mark);
       }
     }),
     closes("panel/Button_1"),

@@ -315,9 +315,11 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
 constexpr int kFavourMarks = 5;
 constexpr int kVisitsAtOnce = 10;
 
+/// The visits left today to the port's captain. None where the tables lack the port or the VIP level.
 int visitsLeft(Preview& preview) {
   const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
-  return vip ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday) : 0;
+  const std::optional<int> captain = portCaptain(preview);
+  return vip && captain ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday[*captain]) : 0;
 }
 
 // The day's counts of the sample player: the spars left for all ports, the visits left to this captain, the favour
@@ -331,8 +333,9 @@ void fillDailyCounts(Preview& preview, scene::Node& root) {
   const int visits = visitsLeft(preview);
   root.at<scene::TextNode>("panel/baiFangLeft").setText(std::to_string(visits));
   for (const char* button : {"panel/bf", "panel/bf2"}) root.at<scene::ButtonNode>(button).enabled = visits > 0;
+  const int favour = portCaptainsFavour(preview);
   for (int mark = 1; mark <= kFavourMarks; ++mark) {
-    root.at("panel/star" + std::to_string(mark)).visible = data::fillsFavourMark(day.favour, mark);
+    root.at("panel/star" + std::to_string(mark)).visible = data::fillsFavourMark(favour, mark);
   }
   root.at<scene::ButtonNode>("panel/jingjiu").enabled = data::drinksLeft(game, day.drinksToday) > 0;
 }
@@ -340,7 +343,9 @@ void fillDailyCounts(Preview& preview, scene::Node& root) {
 // A visit spends one of the day's visits to this captain; ten at once spend ten, or the rest where fewer are left.
 Wire visits(std::string_view button, int times) {
   return onTap(button, runs([times](Preview& preview, scene::Node& root) {
-                 preview.sample().portVisits.visitsToday += std::min(times, visitsLeft(preview));
+                 const std::optional<int> captain = portCaptain(preview);
+                 if (!captain) return;
+                 preview.sample().portVisits.visitsToday[*captain] += std::min(times, visitsLeft(preview));
                  fillDailyCounts(preview, root);
                }));
 }
@@ -378,10 +383,14 @@ void offerSpar(Preview& preview, scene::Node& root) {
 void drinkWithCaptain(Preview& preview, scene::Node& root) {
   const auto& game = preview.tables().load(data::Config_GameData);
   Sample& sample = preview.sample();
-  if (data::drinksLeft(game, sample.portVisits.drinksToday) == 0 || sample.player.gold < game.instance.drinkCost) return;
+  const std::optional<int> captain = portCaptain(preview);
+  if (!captain || data::drinksLeft(game, sample.portVisits.drinksToday) == 0 || sample.player.gold < game.instance.drinkCost) {
+    return;
+  }
   sample.player.gold -= game.instance.drinkCost;
   ++sample.portVisits.drinksToday;
-  sample.portVisits.favour = std::min(kFavourMarks, sample.portVisits.favour + 1);
+  int& favour = sample.portVisits.favour[*captain];
+  favour = std::min(kFavourMarks, favour + 1);
   fillDailyCounts(preview, root);
 }
 
