@@ -129,6 +129,8 @@ struct Sample {
   struct Today {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.
     int sweepsLeft = 20;
+    /// The sweeps made of each hard hunt, by its stage, which a hard hunt caps: none yet.
+    std::map<int, int> hardSweepsMade;
     /// The market's offers bought today, by their key; none yet, so that each offer's limits are whole.
     std::map<int, int> marketBought;
     /// The market's refreshes bought today: none yet, so that the next is the day's first.
@@ -153,13 +155,8 @@ struct Sample {
     std::vector<int> ports = {1, 4};
     /// Whether the income that its ports have earned since the last hour is collected: not yet.
     bool incomeCollected = false;
-    /// The port next to them that its war is fought over.
+    /// The port next to them that its war is fought over, which another player's guild holds (`portReports`).
     int portAtWar = 2;
-    /// The guild that holds the port at war, with the fleets of its garrison there and the garrison's level: another
-    /// player's guild, which the server describes; the camp's list of target guilds names it too.
-    std::string rival = "원양 길드";
-    int rivalGarrisonFleets = 50;
-    int rivalGarrisonLevel = 20;
     /// The player's post, 1 the master to 5 a plain member: the master may declare war.
     int post = 1;
     /// The wars declared today, of the slots of its level: the one fought over the port at war.
@@ -257,20 +254,31 @@ struct Sample {
     int sparsBought = 0;
     /// The spars fought today, which the count for all ports loses.
     int sparsFought = 0;
-    /// The visits paid today to the first port's captain.
-    int visitsToday = 0;
+    /// The visits paid today to each port's captain, by its row of Config_Hero: none yet.
+    std::map<int, int> visitsToday;
     /// The drinks had today: the day's one is still there.
     int drinksToday = 0;
-    /// The favour of the first port's captain, 0 to 5: two marks filled, so that a drink fills the third.
-    int favour = 2;
+    /// The favour of each port's captain, 0 to 5, by its row of Config_Hero: the first port's has two marks filled, so
+    /// that a drink fills the third; the others have none.
+    std::map<int, int> favour = {{1001, 2}};
   } portVisits;
 
-  /// What the server says of the first port: the garrison that holds it, and the level of its exchange.
+  /// What the server says of a port: the fleets of the garrison that holds it and the garrison's level, the level of
+  /// its exchange, and the guild that holds it where that is another player's. The sample guild's own ports are those
+  /// that it lists; a port that neither names is held by no guild.
   struct Port {
-    int garrison = 30;
-    int garrisonLevel = 10;
+    int garrison = 0;
+    int garrisonLevel = 0;
     int exchangeLevel = 1;
-  } port;
+    std::string holder;
+  };
+  /// The ports of the world map that the server describes, by their keys in Config_City: the sample guild's two, and
+  /// the port at war, which the camp's list of target guilds names by its holder too. The others keep the card's
+  /// places empty.
+  std::map<int, Port> portReports = {{1, {30, 10, 1}}, {2, {50, 20, 1, "원양 길드"}}, {4, {20, 8, 1}}};
+  /// The port whose plate the player tapped last, by its key in Config_City: the tap menu, the port's panel, its hunts
+  /// and its captain stand for it. The first port until another is tapped.
+  int portInView = 1;
 
   /// The first port's pirate hunts: its normal hunt is cleared, so that the normal band offers a mop-up and the hard
   /// band, open now, a fight.

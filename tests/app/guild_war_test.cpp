@@ -13,6 +13,8 @@ using GuildWarScreens = test::Playing;
 
 TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
   const std::string port = test::shipped(data::Config_City).at(2).name;
+  // The port card tells the port in view: here the port at war.
+  preview.sample().portInView = preview.sample().guild.portAtWar;
   test::play(*this,
              {
                  {"ui/faction/CityInfoUI", {}, {}, "panel/cityName", port},

@@ -1,3 +1,4 @@
+#include "data/captain/heroes.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -56,6 +57,38 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
              });
 }
 
+// Each plate opens its own port's menu, whose card, hunts, panel and captain are that port's: the port at war, which
+// another player's guild holds, a port that the sample guild holds, and one that the server does not describe. The
+// visits and the favour are each captain's own.
+TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
+  constexpr const char* kMap = "worldMap/WorldMap";
+  constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";
+  const std::string secondCaptain = test::shipped(data::Config_Hero).at(1002).name;
+  test::play(*this, {
+                        {kMap, {"port2/Image_Name_Bg"}, kMenu, "Node_Info/panel/cityName", "낭트"},
+                        {kMenu, {}, {}, "Node_Info/panel/faction", "원양 길드"},
+                        {kMenu, {}, {}, "Node_Info/panel/groupNum", "50"},
+                        {kMenu, {}, {}, "Node_Info/panel/groupLv", "20"},
+                        // Its normal hunt is not cleared, so its hard band is locked.
+                        {kMenu, {"Button_JiaoFei"}, kHunts, "panel/hBg/tip", {}, true},
+                        {kHunts, {"panel/oBg/Button_1"}, "ui/instanceMapUI/ReadyToBattle"},
+                        {"PORTFRAME", {}, {}, "panel/Image_3/cityName", "낭트"},
+                        {"PORTFRAME", {}, {}, "panel/Image_507/defenderNum", "50"},
+                        {kSpar, {}, {}, "panel/heroName", secondCaptain},
+                        {kSpar, {}, {}, "panel/star1", {}, false},
+                        {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "29"},
+                        {kMap, {"port4/Image_Name_Bg"}, kMenu, "Node_Info/panel/faction", "북해 함대"},
+                        {kMenu, {}, {}, "Node_Info/panel/groupNum", "20"},
+                        {kMap, {"port5/Image_Name_Bg"}, kMenu, "Node_Info/panel/faction", ""},
+                        {kMenu, {}, {}, "Node_Info/panel/groupNum", ""},
+                        {kMap, {"port1/Image_Name_Bg"}, kMenu, "Node_Info/panel/cityName", "리스본"},
+                        {kMenu, {}, {}, "Node_Info/panel/groupNum", "30"},
+                        {kSpar, {}, {}, "panel/baiFangLeft", "30"},
+                        {kSpar, {}, {}, "panel/star2", {}, true},
+                    });
+  EXPECT_EQ(preview.sample().hunts.chosen, 78);
+}
+
 // The hunt whose fight the player chooses is the one that the squad sails for and the battle is fought against.
 TEST_F(WorldMapScreens, TheChosenHuntIsTheOneFought) {
   preview.open("ORDINARYANDHARDINSTSELECTPANEL");
@@ -64,6 +97,28 @@ TEST_F(WorldMapScreens, TheChosenHuntIsTheOneFought) {
   EXPECT_EQ(preview.sample().hunts.chosen, 107);
   scene::Node& hud = preview.open("BATTLEUI");
   EXPECT_EQ(test::textAt(hud, "node_top/enemyBar/name"), "해적 쇠뇌함");
+}
+
+// A hard hunt sweeps three times in all: the count stops at what is left of them, and the mop-up goes grey once they
+// are made. The normal hunt's sweeps are not capped.
+TEST_F(WorldMapScreens, TheHardHuntSweepsThreeTimesAtMost) {
+  preview.sample().hunts = {true, true};
+  const auto sweep = [this](const char* button, std::vector<std::string> taps) {
+    preview.open(kHunts);
+    tap(button);
+    for (const std::string& path : taps) tap(path);
+    const std::string count = test::textAt(top(), "panel/num1");
+    tap("panel/submit");
+    while (!screen().empty()) preview.close(top());
+    return count;
+  };
+  EXPECT_EQ(sweep("panel/hBg/Button_2b", {"panel/add"}), "2");
+  EXPECT_EQ(preview.sample().today.hardSweepsMade[107], 2);
+  EXPECT_EQ(sweep("panel/hBg/Button_2b", {"panel/add10"}), "1");
+  EXPECT_FALSE(preview.open(kHunts).at<scene::ButtonNode>("panel/hBg/Button_2b").enabled);
+  preview.close(top());
+  EXPECT_EQ(sweep("panel/oBg/Button_2", {"panel/add10"}), "11");
+  EXPECT_EQ(preview.sample().today.sweepsLeft, 20 - 3 - 11);
 }
 
 // The ports that the sample player has not opened lie under their cloud covers; an opened port shows bare.

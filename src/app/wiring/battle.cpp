@@ -583,12 +583,22 @@ void listRuns(Preview& preview, scene::Node& result, int count) {
   for (scene::Node* row : rowsOf(list)) row->at<scene::TextNode>("im5").setText(std::to_string(++run));
 }
 
-/// The most runs that the player can sweep: as many as the sweeps left for the day, and the food held, allow.
+/// The sweeps of a hard hunt that are left of its cap; none for a hunt without one.
+std::optional<int> hardSweepsLeft(Preview& preview, const data::InstanceStage& hunt) {
+  const auto made = preview.sample().today.hardSweepsMade.find(hunt.id);
+  return data::mopUpsLeft(preview.tables().load(data::Config_City),
+                          preview.tables().load(data::Config_GameData).instance.hardMaxMopupTimes, hunt.id,
+                          made == preview.sample().today.hardSweepsMade.end() ? 0 : made->second);
+}
+
+/// The most runs that the player can sweep: as many as the sweeps left for the day, and the food held, allow, and for
+/// a hard hunt no more than its cap leaves.
 int mostSweeps(Preview& preview, const data::InstanceStage& hunt) {
   const Sample& sample = preview.sample();
   const std::int64_t perRun = data::mopUpFood(hunt, 1);
   const std::int64_t byFood = perRun > 0 ? sample.player.food / perRun : sample.today.sweepsLeft;
-  return static_cast<int>(std::clamp<std::int64_t>(byFood, 0, sample.today.sweepsLeft));
+  const int most = hardSweepsLeft(preview, hunt).value_or(sample.today.sweepsLeft);
+  return static_cast<int>(std::clamp<std::int64_t>(byFood, 0, std::min(sample.today.sweepsLeft, most)));
 }
 
 /// Sweeps as many times as the count says, spends the food and the sweeps, and lists the runs.
@@ -598,11 +608,13 @@ void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage
   Sample& sample = preview.sample();
   sample.player.food -= data::mopUpFood(hunt, count);
   sample.today.sweepsLeft -= count;
+  if (hardSweepsLeft(preview, hunt)) sample.today.hardSweepsMade[hunt.id] += count;
   listRuns(preview, preview.replace(countDialog, "MOPUPRESULTUI"), count);
 }
 
 /// The count of runs, stepped within one and the most that can be swept, with the food that they spend and the food
-/// held. With no sweep left, the count stands at 0 and the confirmation sweeps nothing.
+/// held. With no sweep left, of the day's or of a hard hunt's, the count stands at 0 and the confirmation sweeps
+/// nothing.
 void countSweeps(Preview& preview, scene::Node& dialog) {
   const data::InstanceStage* hunt = sampleHunt(preview);
   if (!hunt) return;
@@ -644,7 +656,7 @@ const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({
 const Wiring autoSparring = wiring("ui/instanceMapUI/AutoVisitFightUI").of({
     runs([](Preview& preview, scene::Node& popup) {
       for (int mark = 1; mark <= 5; ++mark) {
-        popup.at(fmt::format("panel/star{}", mark)).visible = data::fillsFavourMark(preview.sample().portVisits.favour, mark);
+        popup.at(fmt::format("panel/star{}", mark)).visible = data::fillsFavourMark(portCaptainsFavour(preview), mark);
       }
     }),
     closes("panel/Button_1"),

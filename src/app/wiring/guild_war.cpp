@@ -31,14 +31,23 @@ Wire namesPortAtWar(std::string_view text) {
   });
 }
 
-// The port at war's holder and garrison, alike on its card and on its declaration.
-Wire namesHolder(const std::string& name, const std::string& fleets, const std::string& level) {
-  return runs([name, fleets, level](Preview& preview, scene::Node& root) {
-    const Sample::Guild& guild = preview.sample().guild;
-    root.at<scene::TextNode>(name).setText(guild.rival);
-    root.at<scene::TextNode>(fleets).setText(std::to_string(guild.rivalGarrisonFleets));
-    root.at<scene::TextNode>(level).setText(std::to_string(guild.rivalGarrisonLevel));
-  });
+// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
+std::string holderOf(const Sample& sample, int port) {
+  if (sample.guild.joined && std::ranges::find(sample.guild.ports, port) != sample.guild.ports.end()) return sample.guild.name;
+  const auto report = sample.portReports.find(port);
+  return report == sample.portReports.end() ? "" : report->second.holder;
+}
+
+// A port's holder and garrison, alike on its card and on its declaration. A port that the server does not describe
+// leaves the lines as they are.
+void nameHolder(Preview& preview, scene::Node& root, int port, const std::string& at, std::string_view name,
+                std::string_view fleets, std::string_view level) {
+  const Sample& sample = preview.sample();
+  root.at<scene::TextNode>(at + std::string(name)).setText(holderOf(sample, port));
+  const auto report = sample.portReports.find(port);
+  if (report == sample.portReports.end()) return;
+  root.at<scene::TextNode>(at + std::string(fleets)).setText(std::to_string(report->second.garrison));
+  root.at<scene::TextNode>(at + std::string(level)).setText(std::to_string(report->second.garrisonLevel));
 }
 
 // A row for each held port; the rows beyond them stay out. A port given up is the guild's no more.
@@ -366,7 +375,9 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
 
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     namesPortAtWar("panel/cityName"),
-    namesHolder("panel/defName", "panel/defNum", "panel/defLv"),
+    runs([](Preview& preview, scene::Node& root) {
+      nameHolder(preview, root, preview.sample().guild.portAtWar, "panel/", "defName", "defNum", "defLv");
+    }),
     runs(fillDeclaration),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
 });
@@ -387,9 +398,15 @@ const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     onTap("Button_6", hides("")),
 });
 
+// The card tells the port whose plate the player tapped: its name, its holder and its garrison.
 const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
-    namesPortAtWar("panel/cityName"),
-    namesHolder("panel/faction", "panel/groupNum", "panel/groupLv"),
+    runs([](Preview& preview, scene::Node& card) {
+      const int port = preview.sample().portInView;
+      if (const data::City* row = preview.tables().load(data::Config_City).find(port)) {
+        card.at<scene::TextNode>("panel/cityName").setText(row->name);
+      }
+      nameHolder(preview, card, port, "panel/", "faction", "groupNum", "groupLv");
+    }),
 });
 
 // The battle over a port.
@@ -693,7 +710,7 @@ const Wiring campParts[] = {
     guildChoice("ui/junfu/TaoFaList", titleSlots),
     wiring("ui/faction/TaofaListNode").of({
         runs([](Preview& preview, scene::Node& row) {
-          row.at<scene::TextNode>("name").setText(preview.sample().guild.rival);
+          row.at<scene::TextNode>("name").setText(holderOf(preview.sample(), preview.sample().guild.portAtWar));
         }),
         toggles("bg", "gou"),
     }),

@@ -282,6 +282,20 @@ void spendCaptainFragments(Preview& preview, int id, std::int64_t count) {
   if (held->second == 0) items.erase(held);
 }
 
+std::optional<int> portCaptain(Preview& preview) {
+  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().portInView);
+  if (port == nullptr) return std::nullopt;
+  return port->heroId;
+}
+
+int portCaptainsFavour(Preview& preview) {
+  const std::optional<int> captain = portCaptain(preview);
+  if (!captain) return 0;
+  const auto& favour = preview.sample().portVisits.favour;
+  const auto found = favour.find(*captain);
+  return found == favour.end() ? 0 : found->second;
+}
+
 scene::Node& heldSlot(scene::Node& anchor) { return *anchor.children().back()->children().front(); }
 
 std::optional<int> trailingNumber(std::string_view text) {

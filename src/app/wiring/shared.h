@@ -135,6 +135,12 @@ void spendCaptainFragments(Preview& preview, std::int64_t count);
 std::optional<std::int64_t> captainFragments(Preview& preview, int captain);
 void spendCaptainFragments(Preview& preview, int captain, std::int64_t count);
 
+/// The captain of the port in view, by its row of Config_Hero, whom the port captain's popup and the automatic sparring
+/// stand for; none where the tables lack the port.
+std::optional<int> portCaptain(Preview& preview);
+/// That captain's favour, 0 to 5; 0 where the tables lack the port.
+int portCaptainsFavour(Preview& preview);
+
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
 

@@ -12,6 +12,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/economy/vip.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
@@ -26,7 +27,10 @@ using scene::Vec2;
 
 // The world-map scene is the game's own. In its place stands a patch of sea with a few ports on it.
 
-/// A port's name plate, named by its row of Config_City; without the row it keeps the template's words.
+constexpr std::string_view kTapMenu = "ui/worldMapUI/CityMenu3";
+
+/// A port's name plate, named by its row of Config_City; without the row it keeps the template's words. A tap on the
+/// plate opens the tap menu of this port.
 Wire port(int id, Vec2 spot) {
   const std::string plate = "port" + std::to_string(id);
   return group({
@@ -35,6 +39,10 @@ Wire port(int id, Vec2 spot) {
         if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
           root.at<scene::TextNode>(plate + "/Text_Name").setText(row->name);
         }
+        whenTapped(root.at(plate + "/Image_Name_Bg"), [&preview, id] {
+          preview.sample().portInView = id;
+          preview.open(kTapMenu);
+        });
       }),
   });
 }
@@ -100,7 +108,8 @@ const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({toggles("Imag
 
 // Ports.
 
-const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({opens("Image_Name_Bg", "ui/worldMapUI/CityMenu3")});
+// A plate by itself opens the menu of the port in view; on the map each plate opens its own port's.
+const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({opens("Image_Name_Bg", kTapMenu)});
 
 // The coming battle is the one that the sample guild has declared over the port at war, so the badge bears its name.
 // Its countdown runs on the server's clock.
@@ -146,29 +155,22 @@ Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_
                }));
 }
 
-// The tap menu, the panel, the hunts and the captain's popup all stand for the first port.
-const data::City* firstPort(Preview& preview) { return preview.tables().load(data::Config_City).find(1); }
+// The tap menu, the panel, the hunts and the captain's popup all stand for the port whose plate was tapped.
+const data::City* portInView(Preview& preview) {
+  return preview.tables().load(data::Config_City).find(preview.sample().portInView);
+}
 
-/// The menu's card tells the port whose hunts and panel the menu opens: its name, its holder when that is the sample
-/// player's guild, and the garrison that the server reports. The great sea battle's label is its feature's name.
-void fillPortCard(Preview& preview, scene::Node& menu) {
+/// The menu's card, which its own wiring fills, tells the port whose hunts and panel the menu opens. The great sea
+/// battle's label is its feature's name.
+void nameBattleCommand(Preview& preview, scene::Node& menu) {
   const auto& game = preview.tables().load(data::Config_GameData);
   if (const auto battle = game.newBie.openLvs.find("factionWar"); battle != game.newBie.openLvs.end()) {
     menu.at<scene::TextNode>("Button_Battle/Text").setText(battle->second.name);
   }
-  const data::City* port = firstPort(preview);
-  if (port == nullptr) return;
-  const Sample& sample = preview.sample();
-  scene::Node& card = menu.at("Node_Info/panel");
-  card.at<scene::TextNode>("cityName").setText(port->name);
-  const bool ours = sample.guild.joined && std::ranges::find(sample.guild.ports, port->id) != sample.guild.ports.end();
-  card.at<scene::TextNode>("faction").setText(ours ? sample.guild.name : "");
-  card.at<scene::TextNode>("groupNum").setText(std::to_string(sample.port.garrison));
-  card.at<scene::TextNode>("groupLv").setText(std::to_string(sample.port.garrisonLevel));
 }
 
-const Wiring tapMenu = wiring("ui/worldMapUI/CityMenu3").of({
-    runs(fillPortCard),
+const Wiring tapMenu = wiring(kTapMenu).of({
+    runs(nameBattleCommand),
     opensAtLevel("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei", true),
     opensAtLevel("Button_Battle", "DECLAREWARUI", "factionWar", true),
     goesTo("Node_Info/panel", "PORTFRAME"),
@@ -182,12 +184,16 @@ const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
 
 const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     runs([](Preview& preview, scene::Node& root) {
-      if (const data::City* port = firstPort(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
+      if (const data::City* port = portInView(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
     }),
     paints("panel/Image_165/headImg", kCaptainPicture, {150, 160}),
-    // The garrison and the exchange's level are the server's: the sample's stand in for them.
+    // The garrison and the exchange's level are the server's: the sample's stand in for them, and a port that it does
+    // not describe keeps the template's.
     runs([](Preview& preview, scene::Node& root) {
-      const Sample::Port& port = preview.sample().port;
+      const auto& reports = preview.sample().portReports;
+      const auto report = reports.find(preview.sample().portInView);
+      if (report == reports.end()) return;
+      const Sample::Port& port = report->second;
       root.at<scene::TextNode>("panel/Image_507/defenderNum").setText(std::to_string(port.garrison));
       root.at<scene::TextNode>("panel/Image_507/defenderLv").setText(std::to_string(port.garrisonLevel));
       root.at<scene::TextNode>("panel/Image_507/marketLv").setText(std::to_string(port.exchangeLevel));
@@ -233,7 +239,7 @@ void fillHuntBand(Preview& preview, scene::Node& band, const data::InstanceStage
 }
 
 void fillHunts(Preview& preview, scene::Node& root) {
-  const data::City* port = firstPort(preview);
+  const data::City* port = portInView(preview);
   if (port == nullptr) return;
   const auto& stages = preview.tables().load(data::Config_InstanceData);
   fillHuntBand(preview, root.at("panel/oBg"), stages.find(port->ordinaryInst), 'o', "text1");
@@ -241,20 +247,32 @@ void fillHunts(Preview& preview, scene::Node& root) {
 }
 
 // A band offers a fight until its hunt is cleared, and a mop-up after. The hard band is locked, with its notice and
-// neither button, until the normal hunt is cleared.
+// neither button, until the normal hunt is cleared. The hunts that the sample has cleared are the first port's; the
+// other ports' are not cleared yet. A hard hunt's mop-up goes grey once its cap of sweeps is made.
 void fillHuntStates(Preview& preview, scene::Node& root) {
+  const data::City* port = portInView(preview);
+  const auto& ports = preview.tables().load(data::Config_City);
+  if (port == nullptr || ports.begin() == ports.end()) return;
+  const bool first = port->id == ports.begin()->id;
   const Sample::Hunts& hunts = preview.sample().hunts;
-  root.at("panel/oBg/Button_1").visible = !hunts.normalCleared;
-  root.at("panel/oBg/Button_2").visible = hunts.normalCleared;
-  root.at("panel/hBg/tip").visible = !hunts.normalCleared;
-  root.at("panel/hBg/Button_1b").visible = hunts.normalCleared && !hunts.hardCleared;
-  root.at("panel/hBg/Button_2b").visible = hunts.normalCleared && hunts.hardCleared;
+  const bool normalCleared = first && hunts.normalCleared;
+  const bool hardCleared = first && hunts.hardCleared;
+  root.at("panel/oBg/Button_1").visible = !normalCleared;
+  root.at("panel/oBg/Button_2").visible = normalCleared;
+  root.at("panel/hBg/tip").visible = !normalCleared;
+  root.at("panel/hBg/Button_1b").visible = normalCleared && !hardCleared;
+  root.at("panel/hBg/Button_2b").visible = normalCleared && hardCleared;
+  const auto& made = preview.sample().today.hardSweepsMade;
+  const auto madeOfHard = made.find(port->hardInst);
+  const auto left = data::mopUpsLeft(ports, preview.tables().load(data::Config_GameData).instance.hardMaxMopupTimes,
+                                     port->hardInst, madeOfHard == made.end() ? 0 : madeOfHard->second);
+  root.at<scene::ButtonNode>("panel/hBg/Button_2b").enabled = left.value_or(1) > 0;
 }
 
 /// A band's button goes on with the band's own hunt: the squad, the battle and the sweep that follow stand for it.
 Wire goesOnWithHunt(std::string_view button, int data::City::*hunt, std::string_view screen, bool replacing) {
   return onTap(button, runs([hunt, screen = std::string(screen), replacing](Preview& preview, scene::Node& root) {
-                 if (const data::City* port = firstPort(preview)) preview.sample().hunts.chosen = port->*hunt;
+                 if (const data::City* port = portInView(preview)) preview.sample().hunts.chosen = port->*hunt;
                  if (replacing) {
                    preview.replace(root, screen);
                  } else {
@@ -275,7 +293,7 @@ const Wiring huntChoice = wiring("ui/worldMapUI/OrdinaryAndHardInstSelectPanel")
 
 // The port's captain, and the fragments that both a visit and a spar yield.
 void fillPortCaptain(Preview& preview, scene::Node& root) {
-  const data::City* port = firstPort(preview);
+  const data::City* port = portInView(preview);
   const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
   if (captain == nullptr) return;
   root.at<scene::TextNode>("panel/heroName").setText(captain->name);
@@ -297,9 +315,11 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
 constexpr int kFavourMarks = 5;
 constexpr int kVisitsAtOnce = 10;
 
+/// The visits left today to the port's captain. None where the tables lack the port or the VIP level.
 int visitsLeft(Preview& preview) {
   const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
-  return vip ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday) : 0;
+  const std::optional<int> captain = portCaptain(preview);
+  return vip && captain ? data::captainVisitsLeft(*vip, preview.sample().portVisits.visitsToday[*captain]) : 0;
 }
 
 // The day's counts of the sample player: the spars left for all ports, the visits left to this captain, the favour
@@ -313,8 +333,9 @@ void fillDailyCounts(Preview& preview, scene::Node& root) {
   const int visits = visitsLeft(preview);
   root.at<scene::TextNode>("panel/baiFangLeft").setText(std::to_string(visits));
   for (const char* button : {"panel/bf", "panel/bf2"}) root.at<scene::ButtonNode>(button).enabled = visits > 0;
+  const int favour = portCaptainsFavour(preview);
   for (int mark = 1; mark <= kFavourMarks; ++mark) {
-    root.at("panel/star" + std::to_string(mark)).visible = data::fillsFavourMark(day.favour, mark);
+    root.at("panel/star" + std::to_string(mark)).visible = data::fillsFavourMark(favour, mark);
   }
   root.at<scene::ButtonNode>("panel/jingjiu").enabled = data::drinksLeft(game, day.drinksToday) > 0;
 }
@@ -322,7 +343,9 @@ void fillDailyCounts(Preview& preview, scene::Node& root) {
 // A visit spends one of the day's visits to this captain; ten at once spend ten, or the rest where fewer are left.
 Wire visits(std::string_view button, int times) {
   return onTap(button, runs([times](Preview& preview, scene::Node& root) {
-                 preview.sample().portVisits.visitsToday += std::min(times, visitsLeft(preview));
+                 const std::optional<int> captain = portCaptain(preview);
+                 if (!captain) return;
+                 preview.sample().portVisits.visitsToday[*captain] += std::min(times, visitsLeft(preview));
                  fillDailyCounts(preview, root);
                }));
 }
@@ -360,10 +383,14 @@ void offerSpar(Preview& preview, scene::Node& root) {
 void drinkWithCaptain(Preview& preview, scene::Node& root) {
   const auto& game = preview.tables().load(data::Config_GameData);
   Sample& sample = preview.sample();
-  if (data::drinksLeft(game, sample.portVisits.drinksToday) == 0 || sample.player.gold < game.instance.drinkCost) return;
+  const std::optional<int> captain = portCaptain(preview);
+  if (!captain || data::drinksLeft(game, sample.portVisits.drinksToday) == 0 || sample.player.gold < game.instance.drinkCost) {
+    return;
+  }
   sample.player.gold -= game.instance.drinkCost;
   ++sample.portVisits.drinksToday;
-  sample.portVisits.favour = std::min(kFavourMarks, sample.portVisits.favour + 1);
+  int& favour = sample.portVisits.favour[*captain];
+  favour = std::min(kFavourMarks, favour + 1);
   fillDailyCounts(preview, root);
 }
 

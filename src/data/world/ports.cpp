@@ -47,4 +47,10 @@ std::optional<int> storyBattleOpenLevel(const Rows<City>& ports, int stageId) {
   return std::nullopt;
 }
 
+std::optional<int> mopUpsLeft(const Rows<City>& ports, int hardMaxMopupTimes, int stageId, int made) {
+  const bool hard = std::ranges::any_of(ports, [stageId](const City& port) { return port.hardInst == stageId; });
+  if (!hard) return std::nullopt;
+  return std::max(0, hardMaxMopupTimes - std::max(0, made));
+}
+
 }  // namespace keel::data

@@ -70,4 +70,8 @@ std::vector<const City*> portsToOpenFirst(const Rows<City>& ports, const City& p
 /// whose story battles name it. Nothing for a stage that no port tells as a story battle.
 std::optional<int> storyBattleOpenLevel(const Rows<City>& ports, int stageId);
 
+/// The mop-ups that a stage still allows after `made` of them: a port's hard pirate hunt allows `hardMaxMopupTimes` in
+/// all, and none once they are made; any other stage sets no cap of its own.
+std::optional<int> mopUpsLeft(const Rows<City>& ports, int hardMaxMopupTimes, int stageId, int made);
+
 }  // namespace keel::data

@@ -44,6 +44,19 @@ TEST(Ports, AStoryBattleOpensAtTheLevelOfTheFirstPortThatTellsIt) {
   EXPECT_EQ(storyBattleOpenLevel(ports, 77), std::nullopt);
 }
 
+// A port's hard hunt allows three mop-ups in all; a normal hunt, or a stage that no port hunts, has no cap.
+TEST(Ports, OnlyAHardHuntCapsItsMopUps) {
+  const auto& ports = shipped(Config_City);
+  const int most = shipped(Config_GameData).instance.hardMaxMopupTimes;
+  ASSERT_EQ(most, 3);
+  EXPECT_EQ(mopUpsLeft(ports, most, 107, 0), 3);
+  EXPECT_EQ(mopUpsLeft(ports, most, 108, 2), 1);
+  EXPECT_EQ(mopUpsLeft(ports, most, 107, 3), 0);
+  EXPECT_EQ(mopUpsLeft(ports, most, 107, 7), 0);
+  EXPECT_EQ(mopUpsLeft(ports, most, 77, 5), std::nullopt);
+  EXPECT_EQ(mopUpsLeft(ports, most, 1, 0), std::nullopt);
+}
+
 TEST(Ports, AChainInACircleIsAnError) {
   auto ports = shipped(Config_City);
   ports.at(1).needCityId = 3;
