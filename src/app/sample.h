@@ -319,10 +319,6 @@ struct Sample {
     int foodUses = 0;
   } bank;
 
-  /// The fragments held of the captain that the captain previews show, which is still being composed: fewer than the
-  /// ten of the first star that composing it takes.
-  int previewedCaptainFragments = 4;
-
   /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it
   /// wherever it appears.
   struct Inspected {

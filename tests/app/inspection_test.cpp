@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "data/captain/heroes.h"
 #include "data/captain/inspection.h"
+#include "data/economy/limited_draw.h"
 
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -71,7 +75,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           // The pet at level 5 is in stage 1, with the whole bonus of that level.
           {.screen = pet, .node = "zuoqilv", .text = "1단계"},
           {.screen = pet, .node = "zuoqimaxHp", .text = "150"},
-          {.screen = "HEROINFO", .node = "node_top/process", .text = "4/10"},
+          // Opened on its own, a preview shows the captain in view: held, with the 15 fragments in the bag of the 30
+          // that its second star takes.
+          {.screen = "HEROINFO", .node = "node_top/process", .text = "15/30"},
+          {.screen = "HEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
           // Levels 1 to 11 of the heavy armour grant defence three times at 175 and once at 295, and HP three times.
           {.screen = mastery, .node = "Text_categorylv", .text = "중갑 Lv.11"},
           {.screen = mastery, .node = "bingZhong2", .text = "방어: 820"},
@@ -144,9 +151,38 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");
   scene::Node& window = preview.open("ui/common/HeroInfo1");
-  EXPECT_EQ(window.at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 40);
-  // A captain with 4 of its 10 fragments is not owned yet.
-  EXPECT_EQ(window.at<scene::ImageNode>("panel/status").texture.name, "artText2_weihuode.png");
+  EXPECT_EQ(window.at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 50);
+  EXPECT_EQ(window.at<scene::ImageNode>("panel/status").texture.name, "artText2_yiyongyou.png");
+}
+
+// A preview shows the captain that it is opened on: a featured captain not held has its own name, its stamp of one not
+// owned and its fragments toward composing it; and each card's details open the information of the card's captain,
+// not of the captain in view.
+TEST_F(Inspection, PreviewsAndCardsShowTheirOwnCaptain) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const data::Hero& featured = heroes.at(test::shipped(data::Config_LimitHero).begin()->showHeroId->front());
+  ASSERT_NE(preview.sample().captain.id, featured.id);
+  ASSERT_TRUE(
+      std::ranges::none_of(preview.sample().otherCaptains, [&](const auto& held) { return held.id == featured.id; }));
+  preview.open("TIMELIMITSHENJIANG");
+  tap("panel/Node_1/LeftNode/hero_box");
+  ASSERT_EQ(screen(), "ui/common/HeroInfo");
+  EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), featured.name);
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/status").texture.name, "artText2_weihuode.png");
+  EXPECT_EQ(test::textAt(top(), "node_top/process"), "0/10");
+  tap("LeftNode/hero_box/Image_shili/Image_wenhao");
+  EXPECT_EQ(test::textAt(top(), "herointro"), featured.Desc);
+
+  // With another captain in view, the recruited captain's card and the window's card still open their own.
+  preview.sample().captainInView = 1;
+  const data::Hero& first = *heroes.begin();
+  preview.open("ACQHEROINFOUI");
+  EXPECT_EQ(test::textAt(top(), "ProjectNode_1/hero_box/name_txt"), first.name);
+  tap("ProjectNode_1/hero_box/Image_254");
+  EXPECT_EQ(test::textAt(top(), "panel/herointro"), first.Desc);
+  preview.open("ui/common/HeroInfo1");
+  const data::Hero& inView = heroes.at(preview.sample().viewedCaptain().id);
+  EXPECT_EQ(test::textAt(top(), "panel/LeftNode/hero_box/name_txt"), inView.name);
 }
 
 TEST(DrillPanels, EachSideCountsItsCaptainsFromItsOuterEdge) {

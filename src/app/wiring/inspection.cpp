@@ -566,15 +566,28 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
-/// The bar fills with the share of the fragments held of those that composing the captain takes: the fragments of its
-/// first star. Without that star's row, or with a row that takes none, the template's count stays.
-Wire countsFragments(const std::string& holder) {
-  return runs([holder](Preview& app, scene::Node& preview) {
-    const data::HeroStar* first = app.tables().load(data::Config_HeroStar).find(1);
-    if (!first || first->soul <= 0) return;
-    const int held = app.sample().previewedCaptainFragments;
-    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", held, first->soul));
-    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent = std::min(100.0, 100.0 * held / first->soul);
+// A preview shows one captain: on its card, in the full screen's name strip, by its stamp, owned or not, and by its
+// fragments held, against what its next star takes, or, for a captain not held, what composing it takes. `holder` is
+// the path, with a "/" behind it, under which the preview keeps its bar and count. Without that star's row the
+// template's count stays.
+void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string& holder, const data::Hero& captain) {
+  if (scene::Node* card = root.find(holder == "panel/" ? "panel/LeftNode" : "LeftNode")) showOnCard(preview, *card, captain);
+  if (scene::Node* name = root.find("node_top/Image_q/name_txt_279")) name->as<scene::TextNode>()->setText(captain.name);
+  const bool held = holdsCaptain(preview.sample(), captain.id);
+  root.at<scene::ImageNode>("panel/status").texture = {held ? "artText2_yiyongyou.png" : "artText2_weihuode.png"};
+  const auto fragments = fragmentsTowardNextStar(preview, captain);
+  if (!fragments) return;
+  const auto [have, needed] = *fragments;
+  root.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", have, needed));
+  root.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent =
+      std::min(100.0, 100.0 * static_cast<double>(have) / needed);
+}
+
+/// Opened on its own, a preview shows the captain in view on the captain screens.
+Wire previewsViewedCaptain(const std::string& holder) {
+  return runs([holder](Preview& preview, scene::Node& root) {
+    const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
+    if (captain) showPreviewedCaptain(preview, root, holder, *captain);
   });
 }
 
@@ -584,16 +597,19 @@ const Wiring fullPreview = wiring("ui/common/HeroInfo").of({
     each({"money", "food", "gold"}, hides("node_top/bg_top/Image_#_bg")),
     passesTaps("panel"),
     hides("LeftNode/hero_box/name_txt"),
-    countsFragments("node_top/"),
+    previewsViewedCaptain("node_top/"),
 });
 
-// The skill strip would lie over the window's title bar. The captain is still being composed from its fragments, so
-// it is not owned, as in the full-screen preview.
+// The skill strip would lie over the window's title bar.
 const Wiring windowPreview = wiring("ui/common/HeroInfo1").of({
     each({"Image_465", "Image_464", "Image_100", "icon1", "icon2", "icon3", "icon4"}, hides("panel/RightNode/#")),
-    countsFragments("panel/"),
-    paints("panel/status", "artText2_weihuode.png"),
+    previewsViewedCaptain("panel/"),
 });
 
 }  // namespace
+
+void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain) {
+  showPreviewedCaptain(preview, root, root.find("node_top/process") ? "node_top/" : "panel/", captain);
+}
+
 }  // namespace keel::app

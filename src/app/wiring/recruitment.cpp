@@ -80,10 +80,13 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
 });
 
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
-    // The first captain of the roster speaks the line that it greets its recruiter with.
+    // The draw is the server's: the first captain of the roster stands for the one drawn. Its card presents it, and it
+    // speaks the line that it greets its recruiter with.
     runs([](Preview& preview, scene::Node& root) {
       const auto& heroes = preview.tables().load(data::Config_Hero);
-      if (heroes.begin() != heroes.end()) write(root, "Text_Dialog", heroes.begin()->beRecruitedTalk);
+      if (heroes.begin() == heroes.end()) return;
+      showOnCard(preview, root.at("ProjectNode_1"), *heroes.begin());
+      write(root, "Text_Dialog", heroes.begin()->beRecruitedTalk);
     }),
     shows("Image_135"),
     shows("ProjectNode_1"),
@@ -149,16 +152,6 @@ std::optional<int> heldStar(const Sample& sample, int captain) {
   return std::nullopt;
 }
 
-// A captain's fragments held, against what its next star takes, or, for a captain not held, what composing it takes:
-// the fragments of the first star. None without that star's row or with one that takes none.
-std::optional<std::pair<std::int64_t, int>> fragmentsTowardNextStar(Preview& preview, const data::Hero& hero) {
-  const std::optional<int> star = heldStar(preview.sample(), hero.id);
-  const data::HeroStar* grade = preview.tables().load(data::Config_HeroStar).find(star ? *star + 1 : 1);
-  if (!grade || grade->soul <= 0) return std::nullopt;
-  const auto found = preview.sample().items.find(hero.needSoul);
-  return std::pair{found == preview.sample().items.end() ? 0 : found->second, grade->soul};
-}
-
 void showFragments(Preview& preview, scene::Node& card, std::string_view count, std::string_view bar,
                    const data::Hero& hero) {
   const auto fragments = fragmentsTowardNextStar(preview, hero);
@@ -178,6 +171,8 @@ void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& her
   }
   slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
+  // The card opens the preview of its own captain.
+  whenTapped(slot.at("LeftNode/hero_box"), [&preview, &hero] { previewCaptain(preview, preview.open("HEROINFO"), hero); });
 }
 
 // The four role tabs, each with the role of the offers that it lists.
@@ -254,6 +249,7 @@ void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOff
   root.at("panel/hero/status").visible = hero && heldStar(preview.sample(), hero->id).has_value();
   if (hero) {
     write(root, "node_top/Image_q/name_txt_279", hero->name);
+    showOnCard(preview, root.at("LeftNode"), *hero);
     // The merit purchase presents the captain on offer.
     whenTapped(root.at("panel/Button_3"), [&preview, hero] { presentCaptain(preview, preview.open("ACQUIREHERO"), *hero); });
     showFragments(preview, root, "node_top/process", "node_top/LoadingBar_11", *hero);
