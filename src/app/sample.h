@@ -330,10 +330,6 @@ struct Sample {
     int foodUses = 0;
   } bank;
 
-  /// The captain that the captain previews show, a row of Config_Hero, which is not held: the items hold fewer of its
-  /// fragments than the ten of the first star that composing it takes.
-  int previewedCaptain = 2009;
-
   /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it
   /// wherever it appears.
   struct Inspected {

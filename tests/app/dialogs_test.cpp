@@ -113,6 +113,29 @@ TEST_F(Prompts, TheMerchantWhoComesIsTheLastWhoseLevelThePlayerHasReached) {
   }
 }
 
+// The merchant prompt follows the level-up only at a level at which a merchant comes: not at the sample's 10, which
+// none needs, nor past a merchant's level. It waits under the gifts. The rudder beside the gifts opens nothing.
+TEST_F(Prompts, ALevelUpAnnouncesAMerchantOnlyAtTheLevelAtWhichHeComes) {
+  const std::pair<int, const char*> cases[] = {{10, ""}, {50, "떠돌이 상인 1"}, {51, ""}, {53, "유랑상인 2"}};
+  for (const auto& [level, merchant] : cases) {
+    SCOPED_TRACE(level);
+    for (const std::string& open : preview.openLayouts()) preview.close(*preview.findOpen(open));
+    preview.sample().player.level = level;
+    preview.open("LEVELUP");
+    tap("panel/Image_54");
+    ASSERT_EQ(screen(), "ui/common/LevelUp");
+    tap("panel/Button_Get");
+    ASSERT_EQ(screen(), "ui/common/AcquireItemsSimple");
+    tap(top().at("panel"), {0.02, 0.5});
+    if (*merchant == '\0') {
+      EXPECT_EQ(screen(), "");
+    } else {
+      ASSERT_EQ(screen(), "ui/common/XunyouBox");
+      EXPECT_EQ(test::textAt(top(), "panel/tip"), merchant);
+    }
+  }
+}
+
 TEST_F(Prompts, TheCaptainObtainedStandsInItsOwnFigure) {
   EXPECT_EQ(preview.open("ACQUIREHERO").at<scene::ImageNode>("body").texture.name, "heroBodyBig_1002.png");
 }

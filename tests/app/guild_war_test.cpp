@@ -87,6 +87,13 @@ TEST_F(GuildWarScreens, TheHubsBarNamesIt) {
             "artText2_zhengzhan01.png");
 }
 
+// The camp has no title picture: its bar names it in the words of the features list, without the list's label colon.
+TEST_F(GuildWarScreens, TheCampsBarNamesItInWords) {
+  scene::Node& camp = preview.open("JUNFUUI");
+  EXPECT_FALSE(camp.at("node_top/bg_top/Image_name_bg/Image_name").visible);
+  EXPECT_EQ(test::textAt(camp, "node_top/bg_top/Image_name_bg/title"), "군영");
+}
+
 TEST_F(GuildWarScreens, AKillStepIsClaimedOnce) {
   const auto& steps = test::shipped(data::Config_CityCumuReward);
   scene::Node& page = preview.open("ui/faction/Dashasifang");

@@ -1,4 +1,9 @@
+#include <algorithm>
+
+#include "data/captain/bonds.h"
+#include "data/captain/heroes.h"
 #include "data/captain/inspection.h"
+#include "data/economy/limited_draw.h"
 
 #include "app/wiring/shared.h"
 
@@ -73,7 +78,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           // The pet at level 5 is in stage 1, with the whole bonus of that level.
           {.screen = pet, .node = "zuoqilv", .text = "1단계"},
           {.screen = pet, .node = "zuoqimaxHp", .text = "150"},
-          {.screen = "HEROINFO", .node = "node_top/process", .text = "4/10"},
+          // Opened on its own, a preview shows the captain in view: held, with the 15 fragments in the bag of the 30
+          // that its second star takes.
+          {.screen = "HEROINFO", .node = "node_top/process", .text = "15/30"},
+          {.screen = "HEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
           // Levels 1 to 11 of the heavy armour grant defence three times at 175 and once at 295, and HP three times.
           {.screen = mastery, .node = "Text_categorylv", .text = "중갑 Lv.11"},
           {.screen = mastery, .node = "bingZhong2", .text = "방어: 820"},
@@ -145,27 +153,64 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
   scene::Node& page = preview.open(goddess);
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus6").texture.name, "common2_fubenxing1.png");
   EXPECT_EQ(page.at<scene::ImageNode>("zhangus7").texture.name, "common2_fubenxing11.png");
-  // The previews show a captain not held, 요나스, at its row's second star, with the bag's 4 of its fragments.
+  // Opened on its own, the full preview shows the captain in view, held at its own star, with its skills' pictures
+  // and, on the bonds tab, a row for each of its bonds.
+  const data::Hero& viewed = test::shipped(data::Config_Hero).at(preview.sample().viewedCaptain().id);
   scene::Node& full = preview.open("HEROINFO");
-  EXPECT_EQ(test::textAt(full, "node_top/Image_q/name_txt_279"), "요나스");
-  EXPECT_EQ(full.search("LeftNode")->search("food")->as<scene::TextNode>()->text, "75");
-  EXPECT_FALSE(full.search("LeftNode")->search("star3")->visible);
+  EXPECT_EQ(test::textAt(full, "node_top/Image_q/name_txt_279"), viewed.name);
+  const int star = preview.sample().viewedCaptain().star;
+  EXPECT_EQ(full.search("LeftNode")->search("food")->as<scene::TextNode>()->text,
+            std::to_string(viewed.cost.at(static_cast<std::size_t>(star - 1))));
+  EXPECT_EQ(full.search("LeftNode")->search("star" + std::to_string(star + 1))->visible, false);
   EXPECT_EQ(full.search("RightNode")
                 ->search("icon1")
                 ->search("icon")
                 ->as<scene::ImageNode>()
                 ->texture.name.rfind("icons_skill", 0),
             0u);
-  // 요나스 has no bonds in the tables, so the bonds tab lists none.
   scene::Node& strip = *full.search("RightNode");
   tap(strip.at("Button_1"));
   const std::vector<scene::Node*> bondRows = rowsOf(strip.at("Image_1044"));
   ASSERT_EQ(bondRows.size(), 3u);
-  for (const scene::Node* row : bondRows) EXPECT_FALSE(row->visible);
+  const auto& bonds = test::shipped(data::Config_HeroYuan);
+  std::size_t bondsOfViewed = 0;
+  for (const int id : viewed.heroYuan) bondsOfViewed += bonds.find(id) != nullptr ? 1 : 0;
+  for (std::size_t n = 0; n < bondRows.size(); ++n) {
+    EXPECT_EQ(bondRows[n]->visible, n < bondsOfViewed) << n;
+  }
   scene::Node& window = preview.open("ui/common/HeroInfo1");
-  EXPECT_EQ(window.at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 40);
-  // A captain with 4 of its 10 fragments is not owned yet.
-  EXPECT_EQ(window.at<scene::ImageNode>("panel/status").texture.name, "artText2_weihuode.png");
+  EXPECT_EQ(window.at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 50);
+  EXPECT_EQ(window.at<scene::ImageNode>("panel/status").texture.name, "artText2_yiyongyou.png");
+}
+
+// A preview shows the captain that it is opened on: a featured captain not held has its own name, its stamp of one not
+// owned and its fragments toward composing it; and each card's details open the information of the card's captain,
+// not of the captain in view.
+TEST_F(Inspection, PreviewsAndCardsShowTheirOwnCaptain) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const data::Hero& featured = heroes.at(test::shipped(data::Config_LimitHero).begin()->showHeroId->front());
+  ASSERT_NE(preview.sample().captain.id, featured.id);
+  ASSERT_TRUE(
+      std::ranges::none_of(preview.sample().otherCaptains, [&](const auto& held) { return held.id == featured.id; }));
+  preview.open("TIMELIMITSHENJIANG");
+  tap("panel/Node_1/LeftNode/hero_box");
+  ASSERT_EQ(screen(), "ui/common/HeroInfo");
+  EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), featured.name);
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/status").texture.name, "artText2_weihuode.png");
+  EXPECT_EQ(test::textAt(top(), "node_top/process"), "0/10");
+  tap("LeftNode/hero_box/Image_shili/Image_wenhao");
+  EXPECT_EQ(test::textAt(top(), "herointro"), featured.Desc);
+
+  // With another captain in view, the recruited captain's card and the window's card still open their own.
+  preview.sample().captainInView = 1;
+  const data::Hero& first = *heroes.begin();
+  preview.open("ACQHEROINFOUI");
+  EXPECT_EQ(test::textAt(top(), "ProjectNode_1/hero_box/name_txt"), first.name);
+  tap("ProjectNode_1/hero_box/Image_254");
+  EXPECT_EQ(test::textAt(top(), "panel/herointro"), first.Desc);
+  preview.open("ui/common/HeroInfo1");
+  const data::Hero& inView = heroes.at(preview.sample().viewedCaptain().id);
+  EXPECT_EQ(test::textAt(top(), "panel/LeftNode/hero_box/name_txt"), inView.name);
 }
 
 TEST(DrillPanels, EachSideCountsItsCaptainsFromItsOuterEdge) {

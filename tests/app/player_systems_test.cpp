@@ -75,14 +75,23 @@ TEST_F(PlayerSystems, ASocketedGemRisesWithTheGemsOfItsLevel) {
   EXPECT_EQ(test::textAt(page, "node5/Node_2/text_name2"), "2레벨");
 }
 
-TEST_F(PlayerSystems, TheReplacementOffersItemsOfThePartChosen) {
-  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
-  tap(page.at("Image_e7"));
-  tap(page.at("node1/Button_2"));
-  ASSERT_EQ(screen(), "ui/home/PlayerSysEquipChange");
-  const auto rows = rowsOf(top().at("panel/Image_4"));
-  ASSERT_FALSE(rows.empty());
-  for (scene::Node* row : rows) EXPECT_EQ(row->at<scene::TextNode>("Text_Name").text, "무기");
+// The replacement offers the spare pieces that the player holds, the two daggers, each by its own name and picture;
+// once they are broken down, it offers none.
+TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
+  const std::string firstRow = "panel/Image_4/(placed)/Node";
+  test::play(*this, {
+                        {"ui/home/PlayerSysEquip",
+                         {"Image_e7", "node1/Button_2"},
+                         "ui/home/PlayerSysEquipChange",
+                         "panel/Image_4/(placed)",
+                         {},
+                         {},
+                         2},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Name", "낡은 단검"},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Info", "--"},
+                        {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1", "panel/Button_2"}},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4", {}, {}, 0},
+                    });
 }
 
 TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {

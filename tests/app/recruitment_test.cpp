@@ -29,6 +29,8 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
   const std::string tavern = "ui/Qublichouse/QublichouseUI";
   const int featured = (*test::shipped(data::Config_LimitHero).begin()->showHeroId)[1];
   const std::string featuredName = test::shipped(data::Config_Hero).at(featured).name;
+  ASSERT_EQ(test::shipped(data::Config_Hero).begin()->id, preview.sample().captain.id);
+  const int drawnStar = preview.sample().captain.star;
   test::play(
       *this,
       {
@@ -45,20 +47,14 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {tavern, {"panel/btn_right"}, {}, "panel/lashenyou", {}, true},
           {tavern, {"panel/btn_right"}, {}, "panel/lashenzuo", {}, false},
           {tavern, {"panel/lashenzuo/button_genRecruit"}, "ui/Qublichouse/AcqHeroInfoUI", "Text_Dialog", greeting},
-          // The captain who speaks is the one on the card, at the stars of its first grade.
-          {"ACQHEROINFOUI",
-           {},
-           {},
-           "ProjectNode_1/hero_box/star5",
-           {},
-           test::shipped(data::Config_Hero).begin()->star >= 5},
+          // The captain who speaks is the one on the card, at the stars at which the player holds it: the roster's
+          // first captain is the sample's own.
+          {"ACQHEROINFOUI", {}, {}, "ProjectNode_1/hero_box/star5", {}, drawnStar >= 5},
           {"ACQHEROINFOUI",
            {},
            {},
            "ProjectNode_1/hero_box/food",
-           std::to_string(test::shipped(data::Config_Hero)
-                              .begin()
-                              ->cost.at(static_cast<std::size_t>(test::shipped(data::Config_Hero).begin()->star - 1)))},
+           std::to_string(test::shipped(data::Config_Hero).begin()->cost.at(static_cast<std::size_t>(drawnStar - 1)))},
           {tavern, {"panel/Image_intro"}, "ui/home/ListDesp"},
           {"ui/activity/TimeLimitShenJiang", {}, {}, "panel/Node_2/LeftNode/hero_box/name_txt", featuredName},
           {"ui/activity/TimeLimitShenJiang", {"panel/Image_tishi"}, "ui/activity/TimeLimitShenJiangtishi"},

@@ -347,8 +347,7 @@ const data::Hero* firstCaptain(Preview& preview);
 
 // The captain's three base stats, its three combat stats and its story, from its row. The value texts are named
 // after other things than their labels: `provision` holds the hit value, `ack` the crit and `def` the toughness.
-void fillInformation(Preview& preview, scene::Node& body) {
-  const data::Hero* captain = firstCaptain(preview);
+void fillInformation(scene::Node& body, const data::Hero* captain) {
   if (captain == nullptr) return;
   const auto number = [](double value) { return data::numberText(value); };
   const std::pair<const char*, std::string> values[] = {
@@ -363,6 +362,17 @@ void fillInformation(Preview& preview, scene::Node& body) {
   for (const auto& [node, words] : values) body.at<scene::TextNode>(node).setText(words);
 }
 
+/// Opened on its own, the information shows the captain in view.
+void fillInformation(Preview& preview, scene::Node& body) { fillInformation(body, firstCaptain(preview)); }
+
+/// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
+/// under its body `panel`, the plain one under its root.
+void openInformation(Preview& preview, std::string_view key, int captain) {
+  scene::Node& popup = preview.open(key);
+  scene::Node* body = popup.find("panel");
+  fillInformation(body ? *body : popup, preview.tables().load(data::Config_Hero).find(captain));
+}
+
 // Both forms of the captain information hold the portrait in the frame of their left column.
 const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({
     paints("panel/head", kCaptainPicture, {150, 150}),
@@ -370,7 +380,7 @@ const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({
 });
 const Wiring plainInformation = wiring("ui/heroui/HeroAttribDetail_UI").of({
     paints("head", kCaptainPicture, {150, 150}),
-    runs(fillInformation),
+    runs([](Preview& preview, scene::Node& root) { fillInformation(preview, root); }),
 });
 const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 
@@ -919,4 +929,23 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
 });
 
 }  // namespace
+
+void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain) {
+  const Sample& sample = preview.sample();
+  HeldAs held{1, captain.star, 1};
+  if (sample.captain.id == captain.id) held = heldAs(sample.captain);
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) {
+    if (other.id == captain.id) held = heldAs(other);
+  }
+  fillCaptainCard(preview, card, captain, held);
+  // The details strip of the framed card, and the details mark of the open one, open the information of the card's
+  // own captain.
+  const auto opensInformation = [&preview, id = captain.id](scene::Node* details, std::string_view key) {
+    if (details) whenTapped(*details, [&preview, key, id] { openInformation(preview, key, id); });
+  };
+  opensInformation(card.search("Image_254"), "HEROATTRIBDETAIL");
+  scene::Node* strip = card.search("Image_shili");
+  opensInformation(strip ? strip->find("Image_wenhao") : nullptr, "HEROATTRIBDETAIL_UI");
+}
+
 }  // namespace keel::app

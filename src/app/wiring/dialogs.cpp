@@ -139,18 +139,27 @@ const Wiring captainAcquired = wiring("ui/common/AcquireHero").of({
 
 // Growth.
 
-// The sample player has just reached its level. Taking the gifts shows those gifts.
+/// Whether a wandering merchant first comes at a level: one whose level it is. Below it he does not come, and above it
+/// he has come already.
+bool merchantComesAt(Preview& preview, int level) {
+  const auto come = data::wanderingMerchantsFor(preview.tables().load(data::Config_Xunyou), level);
+  return !come.empty() && come.back()->needLv == level;
+}
+
+// The sample player has just reached its level. Taking the gifts shows those gifts, and where a merchant comes at that
+// level, the prompt that announces him under them. The rudder beside the gifts is their emblem and opens nothing.
 const Wiring levelUp = wiring("ui/common/LevelUp").of({
     runs([](Preview& preview, Node& popup) {
       fillLevelUpFeatures(preview, popup, preview.sample().player.level);
       const auto gifts = levelUpGifts(preview);
       if (gifts) fillLevelUpGifts(preview, popup, *gifts);
       whenTapped(popup.at("panel/Button_Get"), [&preview, &popup, gifts] {
-        showFewRewards(preview, gifts.value_or(Rewards{}));
+        // The gifts stand over the prompt, which is left once they are taken away.
         preview.close(popup);
+        if (merchantComesAt(preview, preview.sample().player.level)) preview.open("XUNYOUBOX");
+        showFewRewards(preview, gifts.value_or(Rewards{}));
       });
     }),
-    opens("panel/Image_54", "XUNYOUBOX"),
 });
 
 const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesOnAnyTap()});

@@ -124,17 +124,6 @@ void showRefineStars(Preview& preview, scene::Node& slot) {
 // template's.
 void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
   showRefineStars(preview, page.at("rightIcon1"));
-  // The replacement offers items for the part that is chosen; which items they are is the bag's, kept by the server.
-  auto chosen = std::make_shared<int>(1);
-  scene::Node& replace = page.at("node1/Button_2");
-  whenTapped(replace, [&preview, chosen, opens = replace.onTap] {
-    if (opens) opens();
-    scene::Node* popup = preview.findOpen("ui/home/PlayerSysEquipChange");
-    if (!popup) return;
-    for (scene::Node* row : rowsOf(popup->at("panel/Image_4"))) {
-      row->at<scene::TextNode>("Text_Name").setText(std::string(kPartNames[*chosen - 1]));
-    }
-  });
   auto& strip = page.at<scene::TextNode>("Text_name1");
   showGemKind(preview, strip, 1);
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
@@ -143,9 +132,8 @@ void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
     showRefineStars(preview, page.at("e" + std::to_string(part)));
     showRefineStars(preview, page.at("p" + std::to_string(part)));
     scene::Node& picture = page.at("Image_e" + std::to_string(part));
-    whenTapped(picture, [&preview, &page, &strip, part, chosen, choose = picture.onTap] {
+    whenTapped(picture, [&preview, &page, &strip, part, choose = picture.onTap] {
       if (choose) choose();
-      *chosen = part;
       showPartBonuses(preview, page.at("node1"), part);
       showStrengthening(preview, page.at("node2"), part);
       showRefining(preview, page.at("node3"), part);
@@ -309,22 +297,28 @@ const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
     opens("Button_2", "PLAYERSYSEQUIPCHANGE"),
 });
 
-const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({
-    rows("panel/Image_4", "ui/home/PlayerSysEquipChangeNode", 8).columns(2).cell(408, 110),
-});
+std::vector<const data::Item*> spareEquipment(Preview& preview);
+void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces);
 
-// The rows of both lists show an item through the same names.
-Wire sampleItem() {
-  return group({
-      holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
-      hides("Icon/slot/Image_Jia"),
-      says("Text_Name", "투구"),
-      says("Text_Info", "품계 1"),
-      says("Text_Attr1", "방어력 +1000"),
-  });
+// The candidates are the spare pieces of equipment that the player holds, those that the recycle tab lists. No table
+// says which part a piece fits, so each is offered whatever the part chosen.
+void listCandidates(Preview& preview, scene::Node& popup) {
+  scene::Node& area = popup.at("panel/Image_4");
+  removePlaced(area);
+  const std::vector<const data::Item*> pieces = spareEquipment(preview);
+  if (pieces.empty()) return;
+  placeRows(preview, area,
+            rows("", "ui/home/PlayerSysEquipChangeNode", static_cast<int>(pieces.size())).columns(2).cell(408, 110));
+  showPieces(preview, area, pieces);
 }
 
-const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({sampleItem(), closes("Button_1")});
+const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
+
+const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
+    holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
+    hides("Icon/slot/Image_Jia"),
+    closes("Button_1"),
+});
 
 constexpr int kRecyclingSlots = 5;
 /// The most rows that the list of spare equipment holds.
@@ -371,14 +365,9 @@ std::vector<const data::Item*> spareEquipment(Preview& preview) {
   return pieces;
 }
 
-// A row for each spare piece of equipment that the player holds, with its name and its slot. What its second line
-// and its attributes say is the server's, as the item in a slot is: they stay as the template leaves them.
-void listSpareEquipment(Preview& preview, scene::Node& tab) {
-  scene::Node& area = tab.at("panel/Image_list_bg");
-  removePlaced(area);
-  const std::vector<const data::Item*> pieces = spareEquipment(preview);
-  if (pieces.empty()) return;
-  placeRows(preview, area, rows("", "ui/home/PlayerSysEquipDecomposeNode", static_cast<int>(pieces.size())).cell(408, 110));
+// The rows placed in an area, one for each piece, with its name and its slot. What a row's second line and its
+// attributes say is the server's, as the item in a slot is: they stay as the template leaves them.
+void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces) {
   const std::vector<scene::Node*> listed = rowsOf(area);
   for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
     listed[at]->at<scene::TextNode>("Text_Name").setText(pieces[at]->name);
@@ -386,6 +375,16 @@ void listSpareEquipment(Preview& preview, scene::Node& tab) {
     fillSlot(preview, picture, {data::RewardType::Item, pieces[at]->id, 1});
     picture.at<scene::TextNode>("itemNum").setText("");
   }
+}
+
+// A row for each spare piece of equipment that the player holds.
+void listSpareEquipment(Preview& preview, scene::Node& tab) {
+  scene::Node& area = tab.at("panel/Image_list_bg");
+  removePlaced(area);
+  const std::vector<const data::Item*> pieces = spareEquipment(preview);
+  if (pieces.empty()) return;
+  placeRows(preview, area, rows("", "ui/home/PlayerSysEquipDecomposeNode", static_cast<int>(pieces.size())).cell(408, 110));
+  showPieces(preview, area, pieces);
 }
 
 // Broken down, the chosen items leave what the player holds, the list and the slots. What they yield is the server's.

@@ -638,7 +638,20 @@ Wire::Code choosesFleet(int chosen) {
   };
 }
 
+/// The art holds no title picture for the camp, so its bar is titled with the camp's name in the list of features. The
+/// list words it as a label, "군영: ", for lines that put a value after it, such as the opening level; the title is the
+/// name without the label's colon.
+void titleCamp(Preview& preview, scene::Node& root) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto camp = features.find("junfu");
+  if (camp == features.end()) return;
+  std::string name = camp->second.name;
+  while (!name.empty() && (name.back() == ' ' || name.back() == ':')) name.pop_back();
+  if (!name.empty()) titleInWords(root, name);
+}
+
 const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
+    runs(titleCamp),
     paints("panel", "common_bg_1.png"),
     each(1, 3, opens("panel/taofa#", "JUNFUTAOFALIST")),
     opens("panel/taofa_add", "JUNFUTAOFALIST"),

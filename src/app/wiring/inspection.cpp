@@ -567,36 +567,14 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     }),
 });
 
-/// The captain that the previews show; null where the tables lack it, and then the template's words stay.
-const data::Hero* previewedCaptain(Preview& preview) {
-  return preview.tables().load(data::Config_Hero).find(preview.sample().previewedCaptain);
-}
-
-/// The bar fills with the share of the captain's fragments held, in the bag's items, of those that composing it
-/// takes: the fragments of its first star. Without that star's row, or with a row that takes none, the template's
-/// count stays.
-Wire countsFragments(const std::string& holder) {
-  return runs([holder](Preview& app, scene::Node& preview) {
-    const data::HeroStar* first = app.tables().load(data::Config_HeroStar).find(1);
-    const data::Hero* captain = previewedCaptain(app);
-    if (!first || first->soul <= 0 || !captain) return;
-    const auto found = app.sample().items.find(captain->needSoul);
-    const std::int64_t held = found == app.sample().items.end() ? 0 : found->second;
-    preview.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", held, first->soul));
-    preview.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent =
-        std::min(100.0, 100.0 * static_cast<double>(held) / first->soul);
-  });
-}
-
 /// Row N of the bonds tab shows the previewed captain's N-th bond: its name, a head for each member, and the bonus of
-/// its first level. A captain not held has no bond to raise, so no row's dot calls for a tap. Rows beyond its bonds go.
-void showPreviewedBonds(Preview& preview, scene::Node& strip) {
-  const data::Hero* captain = previewedCaptain(preview);
+/// its first level. A preview raises no bond, so no row's dot calls for a tap. Rows beyond its bonds go.
+void showPreviewedBonds(Preview& preview, scene::Node& strip, const data::Hero& captain) {
   const auto& bonds = preview.tables().load(data::Config_HeroYuan);
   std::size_t next = 0;
   for (scene::Node* row : rowsOf(strip.at("Image_1044"))) {
     const data::Bond* bond = nullptr;
-    while (captain && !bond && next < captain->heroYuan.size()) bond = bonds.find(captain->heroYuan[next++]);
+    while (!bond && next < captain.heroYuan.size()) bond = bonds.find(captain.heroYuan[next++]);
     row->visible = bond != nullptr;
     if (!bond) continue;
     row->at<scene::TextNode>("name").setText(bond->name);
@@ -609,28 +587,48 @@ void showPreviewedBonds(Preview& preview, scene::Node& strip) {
   }
 }
 
-/// The card shows the captain as it would be composed: at the first level, with the star and the rank that its row
-/// starts it at. The right panel's strip shows its four skills by their pictures.
-Wire showsPreviewedCaptain() {
-  return runs([](Preview& app, scene::Node& preview) {
-    const data::Hero* captain = previewedCaptain(app);
-    if (!captain) return;
-    if (scene::Node* card = preview.search("LeftNode")) fillCaptainCard(app, *card, *captain, {1, captain->star, captain->rank});
-    scene::Node* strip = preview.search("RightNode");
-    if (!strip) return;
-    scene::Node& bondsTab = strip->at("Button_1");
-    whenTapped(bondsTab, [&app, strip, choose = bondsTab.onTap] {
-      if (choose) choose();
-      showPreviewedBonds(app, *strip);
-    });
-    const auto& skills = app.tables().load(data::Config_HeroSkill);
-    const int ids[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
-    for (std::size_t n = 0; n < std::size(ids); ++n) {
-      const data::HeroSkill* skill = skills.find(ids[n]);
-      scene::Node* slot = strip->search("icon" + std::to_string(n + 1));
-      scene::Node* picture = slot ? slot->search("icon") : nullptr;
-      if (skill && picture) picture->as<scene::ImageNode>()->texture.name = fmt::format("icons_skill{}.png", skill->icon);
-    }
+/// The right panel's strip shows the captain's four skills by their pictures, and its bonds tab the captain's bonds.
+void showPreviewedStrip(Preview& app, scene::Node& preview, const data::Hero& captain) {
+  scene::Node* strip = preview.search("RightNode");
+  if (!strip) return;
+  scene::Node& bondsTab = strip->at("Button_1");
+  whenTapped(bondsTab, [&app, strip, &captain, choose = bondsTab.onTap] {
+    if (choose) choose();
+    showPreviewedBonds(app, *strip, captain);
+  });
+  const auto& skills = app.tables().load(data::Config_HeroSkill);
+  const int ids[] = {captain.sk1, captain.sk2, captain.sk3, captain.sk4};
+  for (std::size_t n = 0; n < std::size(ids); ++n) {
+    const data::HeroSkill* skill = skills.find(ids[n]);
+    scene::Node* slot = strip->search("icon" + std::to_string(n + 1));
+    scene::Node* picture = slot ? slot->search("icon") : nullptr;
+    if (skill && picture) picture->as<scene::ImageNode>()->texture.name = fmt::format("icons_skill{}.png", skill->icon);
+  }
+}
+
+// A preview shows one captain: on its card, in the full screen's name strip, by its stamp, owned or not, and by its
+// fragments held, against what its next star takes, or, for a captain not held, what composing it takes. `holder` is
+// the path, with a "/" behind it, under which the preview keeps its bar and count. Without that star's row the
+// template's count stays.
+void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string& holder, const data::Hero& captain) {
+  if (scene::Node* card = root.find(holder == "panel/" ? "panel/LeftNode" : "LeftNode")) showOnCard(preview, *card, captain);
+  if (scene::Node* name = root.find("node_top/Image_q/name_txt_279")) name->as<scene::TextNode>()->setText(captain.name);
+  showPreviewedStrip(preview, root, captain);
+  const bool held = holdsCaptain(preview.sample(), captain.id);
+  root.at<scene::ImageNode>("panel/status").texture = {held ? "artText2_yiyongyou.png" : "artText2_weihuode.png"};
+  const auto fragments = fragmentsTowardNextStar(preview, captain);
+  if (!fragments) return;
+  const auto [have, needed] = *fragments;
+  root.at<scene::TextNode>(holder + "process").setText(fmt::format("{}/{}", have, needed));
+  root.at<scene::ProgressBarNode>(holder + "LoadingBar_11").percent =
+      std::min(100.0, 100.0 * static_cast<double>(have) / needed);
+}
+
+/// Opened on its own, a preview shows the captain in view on the captain screens.
+Wire previewsViewedCaptain(const std::string& holder) {
+  return runs([holder](Preview& preview, scene::Node& root) {
+    const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
+    if (captain) showPreviewedCaptain(preview, root, holder, *captain);
   });
 }
 
@@ -640,23 +638,19 @@ const Wiring fullPreview = wiring("ui/common/HeroInfo").of({
     each({"money", "food", "gold"}, hides("node_top/bg_top/Image_#_bg")),
     passesTaps("panel"),
     hides("LeftNode/hero_box/name_txt"),
-    countsFragments("node_top/"),
-    showsPreviewedCaptain(),
-    runs([](Preview& app, scene::Node& preview) {
-      if (const data::Hero* captain = previewedCaptain(app)) {
-        preview.at<scene::TextNode>("node_top/Image_q/name_txt_279").setText(captain->name);
-      }
-    }),
+    previewsViewedCaptain("node_top/"),
 });
 
-// The skill strip would lie over the window's title bar. The captain is still being composed from its fragments, so
-// it is not owned, as in the full-screen preview.
+// The skill strip would lie over the window's title bar.
 const Wiring windowPreview = wiring("ui/common/HeroInfo1").of({
     each({"Image_465", "Image_464", "Image_100", "icon1", "icon2", "icon3", "icon4"}, hides("panel/RightNode/#")),
-    countsFragments("panel/"),
-    showsPreviewedCaptain(),
-    paints("panel/status", "artText2_weihuode.png"),
+    previewsViewedCaptain("panel/"),
 });
 
 }  // namespace
+
+void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain) {
+  showPreviewedCaptain(preview, root, root.find("node_top/process") ? "node_top/" : "panel/", captain);
+}
+
 }  // namespace keel::app

@@ -122,23 +122,13 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
 });
 
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
-    // Which captain a draw brings is the server's: the first captain of the roster stands for it. Its card bears its
-    // name, the stars of its first grade and their food, and it speaks the line that it greets its recruiter with.
+    // The draw is the server's: the first captain of the roster stands for the one drawn. Its card presents it, and it
+    // speaks the line that it greets its recruiter with.
     runs([](Preview& preview, scene::Node& root) {
       const auto& heroes = preview.tables().load(data::Config_Hero);
       if (heroes.begin() == heroes.end()) return;
-      const data::Hero& hero = *heroes.begin();
-      write(root, "Text_Dialog", hero.beRecruitedTalk);
-      scene::Node& card = root.at("ProjectNode_1");
-      if (scene::Node* name = card.search("name_txt")) name->at<scene::TextNode>("").setText(hero.name);
-      for (int star = 1; star <= 5; ++star) {
-        if (scene::Node* shown = card.search("star" + std::to_string(star))) shown->visible = star <= hero.star;
-      }
-      // The food that it costs at that grade: its row lists one cost for each grade.
-      scene::Node* food = card.search("food");
-      if (food && hero.star >= 1 && hero.star <= static_cast<int>(hero.cost.size())) {
-        food->at<scene::TextNode>("").setText(std::to_string(hero.cost[static_cast<std::size_t>(hero.star - 1)]));
-      }
+      showOnCard(preview, root.at("ProjectNode_1"), *heroes.begin());
+      write(root, "Text_Dialog", heroes.begin()->beRecruitedTalk);
     }),
     shows("Image_135"),
     shows("ProjectNode_1"),
@@ -204,16 +194,6 @@ std::optional<int> heldStar(const Sample& sample, int captain) {
   return std::nullopt;
 }
 
-// A captain's fragments held, against what its next star takes, or, for a captain not held, what composing it takes:
-// the fragments of the first star. None without that star's row or with one that takes none.
-std::optional<std::pair<std::int64_t, int>> fragmentsTowardNextStar(Preview& preview, const data::Hero& hero) {
-  const std::optional<int> star = heldStar(preview.sample(), hero.id);
-  const data::HeroStar* grade = preview.tables().load(data::Config_HeroStar).find(star ? *star + 1 : 1);
-  if (!grade || grade->soul <= 0) return std::nullopt;
-  const auto found = preview.sample().items.find(hero.needSoul);
-  return std::pair{found == preview.sample().items.end() ? 0 : found->second, grade->soul};
-}
-
 void showFragments(Preview& preview, scene::Node& card, std::string_view count, std::string_view bar,
                    const data::Hero& hero) {
   const auto fragments = fragmentsTowardNextStar(preview, hero);
@@ -233,6 +213,8 @@ void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& her
   }
   slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
+  // The card opens the preview of its own captain.
+  whenTapped(slot.at("LeftNode/hero_box"), [&preview, &hero] { previewCaptain(preview, preview.open("HEROINFO"), hero); });
 }
 
 // The four role tabs, each with the role of the offers that it lists.
@@ -309,6 +291,7 @@ void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOff
   root.at("panel/hero/status").visible = hero && heldStar(preview.sample(), hero->id).has_value();
   if (hero) {
     write(root, "node_top/Image_q/name_txt_279", hero->name);
+    showOnCard(preview, root.at("LeftNode"), *hero);
     // The merit purchase presents the captain on offer.
     whenTapped(root.at("panel/Button_3"), [&preview, hero] { presentCaptain(preview, preview.open("ACQUIREHERO"), *hero); });
     showFragments(preview, root, "node_top/process", "node_top/LoadingBar_11", *hero);

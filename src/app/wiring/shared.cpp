@@ -268,6 +268,19 @@ std::optional<std::int64_t> captainFragments(Preview& preview, int id) {
   return held == items.end() ? 0 : held->second;
 }
 
+std::optional<std::pair<std::int64_t, int>> fragmentsTowardNextStar(Preview& preview, const data::Hero& captain) {
+  const Sample& sample = preview.sample();
+  std::optional<int> star;
+  if (sample.captain.id == captain.id) star = sample.captain.star;
+  for (const Sample::HeldCaptain& held : sample.otherCaptains) {
+    if (held.id == captain.id) star = held.star;
+  }
+  const data::HeroStar* grade = preview.tables().load(data::Config_HeroStar).find(star ? *star + 1 : 1);
+  if (!grade || grade->soul <= 0) return std::nullopt;
+  const auto found = sample.items.find(captain.needSoul);
+  return std::pair{found == sample.items.end() ? 0 : found->second, grade->soul};
+}
+
 void spendCaptainFragments(Preview& preview, std::int64_t count) {
   spendCaptainFragments(preview, preview.sample().captain.id, count);
 }

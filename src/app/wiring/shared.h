@@ -93,6 +93,13 @@ void titleInWords(scene::Node& screen, const std::string& words);
 
 /// Whether the sample player holds a captain, by its row of Config_Hero.
 bool holdsCaptain(const Sample& sample, int id);
+/// Fills a captain card of any form with a captain: at the level, star and rank at which the sample holds it, or, for
+/// one not held, at the first level and rank and its row's stars. The card's details then open that captain's
+/// information.
+void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain);
+/// Shows a captain on either captain preview, the full screen or the window: its card, its name, whether it is owned
+/// and its fragments.
+void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain);
 /// Presents a captain on the acquired popup: its name, as many stars as it has, its main skill's picture, and, for a
 /// captain already held, the line that it turned into fragments, whose number the server gives.
 void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain);
@@ -129,6 +136,9 @@ const data::City* nextPortToOpen(Preview& preview);
 /// The fragments that the player holds of the sample captain: the items of its fragment item (`needSoul`), which the
 /// bag shows too. None where the tables lack the captain.
 std::optional<std::int64_t> captainFragments(Preview& preview);
+/// The fragments that the player holds of a captain, against what its next star takes, or, for a captain not held,
+/// what composing it takes: the fragments of the first star. None without that star's row or with one that takes none.
+std::optional<std::pair<std::int64_t, int>> fragmentsTowardNextStar(Preview& preview, const data::Hero& captain);
 /// Spends that many of the sample captain's fragments from the items held.
 void spendCaptainFragments(Preview& preview, std::int64_t count);
 /// The same for the captain of that row of Config_Hero.
