@@ -708,6 +708,16 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
           // The page's panel says so at its foot, in the place of the button.
           {"ui/heroui/NodeSkill", {}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 11"},
           {"ui/heroui/NodeSkill", {}, {}, "ProjectNode_1/panel/LvUp_Button", {}, false},
+          // At the first rank only the first skill is open: the second opens at the second rank, and no rank of the
+          // tables opens the fourth.
+          {"ui/heroui/NodeSkill", {"skill_box_2"}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 진급 2"},
+          {"ui/heroui/NodeSkill", {"skill_box_2"}, {}, "ProjectNode_1/panel/LvUp_Button", {}, false},
+          {"ui/heroui/NodeSkill", {"skill_box_4"}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 미오픈"},
+          {"ui/heroui/NodeSkill",
+           {"skill_box_3", "skill_box_1"},
+           {},
+           "ProjectNode_1/panel/tip/text",
+           "요구 영웅 레벨: 11"},
           // None of the item is held.
           {"ui/heroui/HeroZhuanjing",
            {"Node_xian_left/btn_gonghzong2"},
