@@ -1,3 +1,4 @@
+#include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -603,6 +604,33 @@ TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
   EXPECT_EQ(preview.sample().captain.bondLevels.at(bond.id), 6);
   EXPECT_EQ(preview.sample().player.silver, silver - next->silver);
   EXPECT_EQ(preview.sample().captain.bondLevels.size(), 1U);
+}
+
+// A bond row of the captain previews opens the upgrade of its own bond, for the captain that they preview: the first
+// row of 토비아스, not held, whose one bond is the master and pupil of 에드먼드, 마르타 and himself, cannot be raised;
+// the third row of the held 에드먼드 is his old comrades with 로렌조, and can.
+TEST_F(CaptainScreens, APreviewedBondRowOpensItsOwnBondForThePreviewedCaptain) {
+  struct Case {
+    int captain;
+    std::size_t row;
+    std::string secondMember;
+    bool thirdHead, raises;
+  };
+  for (const Case& c : {Case{1006, 0, "마르타", true, false}, Case{1001, 2, "로렌조", false, true}}) {
+    SCOPED_TRACE(c.captain);
+    preview.sample().previewedCaptain = c.captain;
+    Node& strip = *preview.open("HEROINFO").search("RightNode");
+    tap(strip.at("Button_1"));
+    const std::vector<Node*> rows = rowsOf(strip.at("Image_1044"));
+    ASSERT_GT(rows.size(), c.row);
+    tap(rows[c.row]->at("Button_1"));
+    Node* popup = preview.findOpen("ui/heroui/HeroYuan");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(test::textAt(*popup, "panel/node1/Text_Name"), c.secondMember);
+    EXPECT_EQ(popup->at("panel/node2").visible, c.thirdHead);
+    EXPECT_EQ(popup->at<scene::ButtonNode>("panel/Button_2").enabled, c.raises);
+    preview.close(*popup);
+  }
 }
 
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
