@@ -78,6 +78,8 @@ struct Sample {
       {30061, 600},
       // Two purchases at the treasury's price of 2000, and no third.
       {kRoyalCoin, 4000},
+      // Boxes of exclusive fragments, more than one so that the fragment choice can use several.
+      {72000, 3},
   };
 
   /// The equipment of the player's flagship: each of its eight parts stands alike.

@@ -1,3 +1,4 @@
+#include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -605,6 +606,36 @@ TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
   EXPECT_EQ(preview.sample().captain.bondLevels.size(), 1U);
 }
 
+// A bond row of the captain previews opens the upgrade of its own bond, for the captain that they preview: the first
+// row of 토비아스, not held, whose one bond is the master and pupil of 에드먼드, 마르타 and himself, cannot be raised;
+// the third row of the held 에드먼드 is his old comrades with 로렌조, and can.
+TEST_F(CaptainScreens, APreviewedBondRowOpensItsOwnBondForThePreviewedCaptain) {
+  struct Case {
+    int captain;
+    std::size_t row;
+    std::string secondMember;
+    bool thirdHead, raises;
+  };
+  const auto& heroes = test::shipped(data::Config_Hero);
+  for (const Case& c : {Case{1006, 0, "마르타", true, false}, Case{1001, 2, "로렌조", false, true}}) {
+    SCOPED_TRACE(c.captain);
+    // Opened on its own, the preview shows the captain in view; a time-limited slot hands it another.
+    Node& screen = preview.open("HEROINFO");
+    if (c.captain != preview.sample().viewedCaptain().id) previewCaptain(preview, screen, heroes.at(c.captain));
+    Node& strip = *screen.search("RightNode");
+    tap(strip.at("Button_1"));
+    const std::vector<Node*> rows = rowsOf(strip.at("Image_1044"));
+    ASSERT_GT(rows.size(), c.row);
+    tap(rows[c.row]->at("Button_1"));
+    Node* popup = preview.findOpen("ui/heroui/HeroYuan");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(test::textAt(*popup, "panel/node1/Text_Name"), c.secondMember);
+    EXPECT_EQ(popup->at("panel/node2").visible, c.thirdHead);
+    EXPECT_EQ(popup->at<scene::ButtonNode>("panel/Button_2").enabled, c.raises);
+    preview.close(*popup);
+  }
+}
+
 TEST(CaptainCard, EveryCardHoldsEachSharedNameOnce) {
   const char* const names[] = {
       "hero_img", "Image_q",     "hero_box",     "kuang", "country_type", "star1",     "star2",      "star3", "star4",
@@ -708,6 +739,16 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
           // The page's panel says so at its foot, in the place of the button.
           {"ui/heroui/NodeSkill", {}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 11"},
           {"ui/heroui/NodeSkill", {}, {}, "ProjectNode_1/panel/LvUp_Button", {}, false},
+          // At the first rank only the first skill is open: the second opens at the second rank, and no rank of the
+          // tables opens the fourth.
+          {"ui/heroui/NodeSkill", {"skill_box_2"}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 진급 2"},
+          {"ui/heroui/NodeSkill", {"skill_box_2"}, {}, "ProjectNode_1/panel/LvUp_Button", {}, false},
+          {"ui/heroui/NodeSkill", {"skill_box_4"}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 미오픈"},
+          {"ui/heroui/NodeSkill",
+           {"skill_box_3", "skill_box_1"},
+           {},
+           "ProjectNode_1/panel/tip/text",
+           "요구 영웅 레벨: 11"},
           // None of the item is held.
           {"ui/heroui/HeroZhuanjing",
            {"Node_xian_left/btn_gonghzong2"},

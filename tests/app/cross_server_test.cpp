@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "data/startup.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -110,6 +111,24 @@ TEST(CrossServerCamps, EachPlaceBearsItsCampsFlagOrSaysThereIsNone) {
   EXPECT_FALSE(ranking.at("ProjectNode_2/Image_Flag").visible);
   EXPECT_TRUE(ranking.at("ProjectNode_2/Text_1").visible);
   EXPECT_FALSE(ranking.at("ProjectNode_1/Text_1").visible);
+}
+
+// The sea keeps its own size and scrolls both ways over the whole screen, from the centre city.
+TEST_F(CrossServerWars, TheSeaScrollsBothWaysAtItsOwnSize) {
+  preview.open("ui/kuafuzhan/KuaFuMap");
+  auto& sideways = top().at<scene::ScrollNode>("sea");
+  auto& upAndDown = sideways.at<scene::ScrollNode>("chart");
+  EXPECT_NEAR(sideways.range(), 1920 - 1334, 2);
+  EXPECT_NEAR(upAndDown.range(), 1343 - 750, 2);
+  const scene::Vec2 centre = pointOf(upAndDown.at("Image_23"));
+  EXPECT_NEAR(centre.x, 1334.0 / 2, 1);
+  EXPECT_NEAR(centre.y, 750.0 / 2, 1);
+  // Cities stand as far apart as their anchors.
+  EXPECT_NEAR(pointOf(upAndDown.at("Image_11")).x - pointOf(upAndDown.at("Image_2")).x, 1757 - 388, 1);
+  sideways.scrollTo(0);
+  EXPECT_NEAR(pointOf(upAndDown.at("Image_2")).x, 388, 1);
+  sideways.scrollTo(sideways.range());
+  EXPECT_NEAR(pointOf(upAndDown.at("Image_11")).x, 1757 - (1920 - 1334), 2);
 }
 
 }  // namespace

@@ -253,8 +253,10 @@ TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
 }
 
 TEST_F(Filling, TheSkillPageDescribesTheChosenSkillInColouredRuns) {
-  // A captain a level above its skills, so that the panel offers the next skill level.
+  // A captain a level above its skills, so that the panel offers the next skill level, and of the rank that opens its
+  // third skill.
   preview.sample().captain.level = preview.sample().captain.skillLevel + 1;
+  preview.sample().captain.rank = 4;
   Node& page = preview.open("ui/heroui/NodeSkill");
   const auto& description = page.at<TextNode>("ProjectNode_1/panel/CurDes");
   const auto coloured = [&] {

@@ -187,6 +187,61 @@ TEST_F(BagAndShops, APurchaseSpendsItsPriceAndAddsItsGoods) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_21_Copy").enabled);
 }
 
+// The use button opens the dialog that uses the chosen item: a ticket's the use dialog, the box of exclusive
+// fragments' the fragment choice, which uses up to the three boxes held. Rope, a material, is not used here: its
+// button is grey and opens nothing.
+TEST_F(BagAndShops, TheUseButtonOpensTheDialogOfTheItemChosen) {
+  test::play(*this,
+             {
+                 {"ui/bag/BagUI", {"panel/Button_39"}, "ui/bag/Use", "panel/name", "영입권"},
+                 {"ui/bag/BagUI", {"panel/Button_5", "panel/Button_39"}, "ui/bag/BagUI", "panel/itemName", "밧줄"},
+             });
+  scene::Node& bag = preview.open("ui/bag/BagUI");
+  tap("panel/Button_5");
+  EXPECT_FALSE(bag.at<scene::ButtonNode>("panel/Button_39").enabled);
+  tap("panel/Button_4");
+  const std::string& box = test::shipped(data::Config_Item).at(72000).name;
+  for (const auto& block : bag.at("panel/bg").children()) {
+    for (const auto& cell : block->children()) {
+      if (test::textAt(bag, "panel/itemName") != box) tap(cell->at("bg"));
+    }
+  }
+  ASSERT_EQ(test::textAt(bag, "panel/itemName"), box);
+  tap("panel/Button_39");
+  ASSERT_EQ(screen(), "ui/bag/Use1");
+  for (int n = 0; n < 5; ++n) tap("panel/Button_8");
+  EXPECT_EQ(test::textAt(top(), "panel/num"), "3");
+}
+
+// The equipment, gem, cross-server and tower shops sell what the server puts on offer: a cell's buy opens the purchase
+// dialog on the template's goods, whose confirm is grey and buys nothing, and the dialog closes only by its cancel.
+TEST_F(BagAndShops, ACellWhoseGoodsAreTheServersBuysNothing) {
+  const std::pair<const char*, const char*> shops[] = {{"SHOPEQUIP", "panel/Image_138"},
+                                                       {"SHOPGEMS", "panel/Image_138"},
+                                                       {"SHOPKUAFU", "Image_138"},
+                                                       {"SHOPTOWER", "panel/Image_6"}};
+  const std::int64_t gold = preview.sample().player.gold;
+  const auto items = preview.sample().items;
+  for (const auto& [shop, list] : shops) {
+    SCOPED_TRACE(shop);
+    scene::Node& root = preview.open(shop);
+    const std::string layout = screen();
+    const std::vector<scene::Node*> cells = rowsOf(root.at(list));
+    ASSERT_FALSE(cells.empty());
+    tap(cells.front()->at("Button_1"));
+    ASSERT_EQ(screen(), "ui/shop/BuyItems");
+    const auto& confirm = top().at<scene::ButtonNode>("panel/Button_21_Copy");
+    EXPECT_FALSE(confirm.enabled);
+    EXPECT_EQ(confirm.face().name, "common_btn_gray.png");
+    tap("panel/Button_21_Copy");
+    EXPECT_EQ(screen(), "ui/shop/BuyItems");
+    tap("panel/cancel");
+    EXPECT_EQ(screen(), layout);
+  }
+  EXPECT_EQ(preview.sample().player.gold, gold);
+  EXPECT_EQ(preview.sample().items, items);
+}
+
 // A day's limit on an offer caps the dialog's count and, once spent, greys the cell's buy button.
 TEST(MarketLimits, AnOffersDailyLimitCapsItsPurchases) {
   data::Tables tables{test::dataFolder()};

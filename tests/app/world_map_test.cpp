@@ -199,5 +199,13 @@ TEST_F(WorldMapScreens, TheTenthSparIsTheDaysLastPurchase) {
   test::play(*this, {{kSpar, {"panel/Button_Jia"}, "ui/common/MessageBox"}});
 }
 
+// The chart's military camp button is a bare touch area with its effect, as built: it takes no caption art of its own,
+// and leads to the military camp.
+TEST_F(WorldMapScreens, TheChartsMilitaryCampButtonKeepsNoCaptionArt) {
+  preview.open("mapField/FubenMap");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("Button_junfu").normal);
+  test::play(*this, {{"mapField/FubenMap", {"Button_junfu"}, "ui/junfu/JunFuUI"}});
+}
+
 }  // namespace
 }  // namespace keel::app

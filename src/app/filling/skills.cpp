@@ -74,6 +74,28 @@ bool showLevelRequirement(Preview& preview, Node& panel, const data::HeroSkillLe
   return blocked;
 }
 
+/// A skill past those that the rank of the captain in view holds is not open yet: it offers no level-up, and the plate
+/// names, after its label, the promotion rank that opens it, or says that it is not open where no rank does. Returns
+/// whether the skill is shut. Without the rank's row the skill is taken as open.
+bool showRankRequirement(Preview& preview, Node& panel, int skill) {
+  const auto& ranks = preview.tables().load(data::Config_HeroQuality);
+  const data::HeroRank* rank = ranks.find(preview.sample().viewedCaptain().rank);
+  if (!rank || skill <= rank->hasSkillNum) return false;
+  panel.at<ButtonNode>("LvUp_Button").enabled = false;
+  panel.at("LvUp_Button").visible = false;
+  Node* tip = panel.find("tip");
+  if (!tip) return true;
+  tip->visible = true;
+  auto& requirement = tip->at<TextNode>("text");
+  const auto& words = preview.tables().load(data::Config_Language);
+  const std::optional<int> opening = data::rankOpeningSkill(ranks, skill);
+  const std::string* word = data::findText(words, opening ? data::MixedKey{"jinjie"} : data::MixedKey{"wkq"});
+  const std::size_t label = requirement.text.find(": ");
+  if (!word || label == std::string::npos) return true;
+  requirement.setText(requirement.text.substr(0, label + 2) + *word + (opening ? " " + std::to_string(*opening) : ""));
+  return true;
+}
+
 }  // namespace
 
 void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
@@ -97,6 +119,7 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
     if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillIds[chosen], level)) {
       panel.at("LvUp_Button").visible = !showLevelRequirement(preview, panel, *price);
     }
+    showRankRequirement(preview, panel, static_cast<int>(chosen) + 1);
     whenTapped(page.at("ProjectNode_1/panel/LvUp_Button"),
                [&preview, fill] { preview.open("HEROSKILLLVUP", 0, Preview::Touches::Blocked, fill); });
   };

@@ -8,8 +8,9 @@
 namespace keel::app {
 
 /// Fills "ui/heroui/NodeSkill" with a captain's skills, all at one level below the highest. A tap on a box chooses its
-/// skill, and the first is chosen at the start. The level-up button opens the popup for the chosen skill. The box of a
-/// skill without a row is hidden.
+/// skill, and the first is chosen at the start. The level-up button opens the popup for the chosen skill; a skill that
+/// the rank of the captain in view does not yet hold offers none, and the plate names the rank that opens it. The box
+/// of a skill without a row is hidden.
 void fillSkillPage(Preview& preview, scene::Node& page, const data::Hero& captain, int level);
 /// Fills "ui/heroui/HeroSkillLvUp" with a skill at a level below the highest, and at the next. Without a row for the
 /// skill, or for the price of the next level, the template's words stay. Where the sample captain's level is short of

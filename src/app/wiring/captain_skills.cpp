@@ -413,7 +413,6 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({runs(fillTalent
 
 // Bonds.
 
-/// The level at which the sample captain's bond stands.
 /// A bond member's head: its name, its stars and rank pips, and its level while the player holds it, from the
 /// sample; a member not held shows the stars and the rank of its row and no level.
 void fillMemberHead(Preview& preview, Node& head, int id) {
@@ -443,18 +442,31 @@ void fillMemberHeads(Preview& preview, Node& holder, const data::Bond& bond) {
   }
 }
 
-int& bondLevelOf(Preview& preview, const data::Bond& bond) {
-  return preview.sample().viewedCaptain().bondLevels.try_emplace(bond.id, 1).first->second;
+/// The level at which a held captain's bond stands.
+int& bondLevelOf(Sample::Captain& captain, const data::Bond& bond) {
+  return captain.bondLevels.try_emplace(bond.id, 1).first->second;
 }
 
-// The upgrade of a bond from the level that it stands at: a head for each member, and the silver and the two materials
-// that the next level costs beside what the sample player holds. The button is grey with no level left, or while the
-// player holds too little; otherwise a tap pays and raises the bond by a level, and shows the popup again.
-void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond) {
+/// The captain of that row of Config_Hero as the player holds it; null for one not held.
+Sample::Captain* heldCaptain(Preview& preview, int id) {
+  Sample& sample = preview.sample();
+  if (sample.captain.id == id) return &sample.captain;
+  for (Sample::HeldCaptain& other : sample.otherCaptains) {
+    if (other.id == id) return &other;
+  }
+  return nullptr;
+}
+
+// The upgrade of a captain's bond from the level that it stands at: a head for each member, and the silver and the two
+// materials that the next level costs beside what the sample player holds. The button is grey with no level left,
+// while the player holds too little, or for a captain that the player does not hold, whose bond stands at its first
+// level and cannot be raised; otherwise a tap pays and raises the bond by a level, and shows the popup again.
+void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int captain) {
   Node& panel = popup.at("panel");
   fillMemberHeads(preview, panel, bond);
   Sample& sample = preview.sample();
-  const auto next = data::bondLevel(bond, bondLevelOf(preview, bond) + 1);
+  Sample::Captain* holder = heldCaptain(preview, captain);
+  const auto next = data::bondLevel(bond, (holder ? bondLevelOf(*holder, bond) : 1) + 1);
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
@@ -475,13 +487,15 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond) {
     setText(panel, "ownmaterialNum" + number, std::to_string(heldOf(cost.itemId)));
     enough = enough && heldOf(cost.itemId) >= cost.count;
   }
-  button.enabled = enough;
-  whenTapped(button, [&preview, &popup, &bond, paid = *next] {
+  button.enabled = enough && holder != nullptr;
+  whenTapped(button, [&preview, &popup, &bond, captain, paid = *next] {
+    Sample::Captain* raised = heldCaptain(preview, captain);
+    if (!raised) return;
     Sample& owner = preview.sample();
     owner.player.silver -= paid.silver;
     for (const data::MaterialCost& cost : paid.materials) owner.items[cost.itemId] -= cost.count;
-    ++bondLevelOf(preview, bond);
-    showBondUpgrade(preview, popup, bond);
+    ++bondLevelOf(*raised, bond);
+    showBondUpgrade(preview, popup, bond, captain);
   });
 }
 
@@ -494,9 +508,20 @@ const data::Bond* firstBond(Preview& preview) {
 
 const Wiring bondUpgrade = wiring("ui/heroui/HeroYuan").of({
     runs([](Preview& preview, Node& popup) {
-      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(preview, popup, *bond);
+      if (const data::Bond* bond = firstBond(preview)) showBondUpgrade(preview, popup, *bond, preview.sample().viewedCaptain().id);
     }),
 });
+
+}  // namespace
+
+void opensBondUpgrade(Preview& preview, scene::Node& button, const data::Bond& bond, int captain) {
+  whenTapped(button, [&preview, &bond, captain] {
+    preview.open("HEROYUAN", 0, Preview::Touches::Blocked,
+                 [&bond, captain](Preview& owner, Node& popup) { showBondUpgrade(owner, popup, bond, captain); });
+  });
+}
+
+namespace {
 
 // One row for each of the captain's bonds: its name, a head for each member, and its bonus as the attribute's word
 // and a percentage. Rows beyond his bonds go.
@@ -515,15 +540,12 @@ void showBonds(Preview& preview, Node& page) {
     if (!bond) continue;
     setText(*row, "name", bond->name);
     fillMemberHeads(preview, *row, *bond);
-    const auto level = data::bondLevel(*bond, bondLevelOf(preview, *bond));
+    const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
     if (level && lookOf(level->bonus.name)) {
       setText(*row, "labadd", std::string(attributeWord(level->bonus.name)) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
     }
     // Its view button opens the upgrade of this bond.
-    whenTapped(row->at("Button_1"), [&preview, bond] {
-      preview.open("HEROYUAN", 0, Preview::Touches::Blocked,
-                   [bond](Preview& owner, Node& popup) { showBondUpgrade(owner, popup, *bond); });
-    });
+    opensBondUpgrade(preview, row->at("Button_1"), *bond, preview.sample().viewedCaptain().id);
   }
 }
 

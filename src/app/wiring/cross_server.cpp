@@ -13,6 +13,7 @@
 #include "data/economy/festivals.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -148,19 +149,41 @@ const Wiring moraleButton = wiring("ui/kuafuzhan/ShiQiNode").of({
 
 const Wiring morale = wiring("ui/kuafuzhan/KuaFuShiQi").of({runs(nameCamps), runs(showMorale)});
 
-// The preview does not scroll the map: it shrinks it to the screen's width, where all its cities show.
-void fitToScreen(Preview&, scene::Node& map) {
-  constexpr double kScale = 0.7;
-  for (const auto& part : map.children()) {
-    part->position = {kScale * part->position.x - 190, kScale * part->position.y - 135};
-    part->scale = {kScale, kScale};
-  }
+// The sea is about twice the screen each way, so it scrolls: sideways, and up and down within that, over the whole
+// screen, starting on the centre city. The root stands in the middle of the screen.
+void scrollsTheSea(Preview& preview, scene::Node& map) {
+  if (map.find("sea")) return;
+  const scene::Rect sea = map.bounds(preview.canvas());
+  const scene::Size root = map.size.value_or(scene::kOldDesignSize);
+  const scene::Size screen = scene::kDesignSize;
+  scene::ScrollRecord across;
+  across.direction = scene::Direction::Horizontal;
+  across.innerSize = {sea.x + sea.width, screen.height};
+  auto seaward = std::make_unique<scene::ScrollNode>(
+      scene::NodeRecord{.name = "sea",
+                        .touch = true,
+                        .position = {-(screen.width - root.width) / 2, -(screen.height - root.height) / 2},
+                        .size = screen},
+      across);
+  scene::ScrollNode& sideways = *seaward;
+  scene::ScrollRecord down;
+  down.innerSize = {across.innerSize.width, sea.y + sea.height};
+  auto chart = std::make_unique<scene::ScrollNode>(
+      scene::NodeRecord{.name = "chart", .touch = true, .size = scene::Size{across.innerSize.width, screen.height}}, down);
+  scene::ScrollNode& upAndDown = *chart;
+  sideways.add(std::move(chart));
+  while (!map.children().empty()) upAndDown.add(map.children().front()->detach());
+  map.add(std::move(seaward));
+  const scene::Vec2 centre = upAndDown.find("Image_23") ? upAndDown.at("Image_23").position
+                                                        : scene::Vec2{down.innerSize.width / 2, down.innerSize.height / 2};
+  sideways.scrollTo(centre.x - screen.width / 2);
+  upAndDown.scrollTo(screen.height / 2 - centre.y + (down.innerSize.height - screen.height));
 }
 
 const Wiring map = wiring("ui/kuafuzhan/KuaFuMap").of({
-    runs(fitToScreen),
-    each(1, 23, holds("Image_#", "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23)),
-    opens("Image_Mask/Button_13", "KUAFURANK"),
+    runs(scrollsTheSea),
+    each(1, 23, holds("sea/chart/Image_#", "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23)),
+    opens("sea/chart/Image_Mask/Button_13", "KUAFURANK"),
 });
 
 const Wiring city = wiring("ui/kuafuzhan/KuaFuMapNode").of({shows("Image_Flag")});

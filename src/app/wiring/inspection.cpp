@@ -568,7 +568,8 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
 });
 
 /// Row N of the bonds tab shows the previewed captain's N-th bond: its name, a head for each member, and the bonus of
-/// its first level. A preview raises no bond, so no row's dot calls for a tap. Rows beyond its bonds go.
+/// its first level; its view button opens the upgrade of that bond. A preview raises no bond itself, so no row's dot
+/// calls for a tap. Rows beyond its bonds go.
 void showPreviewedBonds(Preview& preview, scene::Node& strip, const data::Hero& captain) {
   const auto& bonds = preview.tables().load(data::Config_HeroYuan);
   std::size_t next = 0;
@@ -581,6 +582,7 @@ void showPreviewedBonds(Preview& preview, scene::Node& strip, const data::Hero& 
     constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
     for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
     row->at("tishi").visible = false;
+    opensBondUpgrade(preview, row->at("Button_1"), *bond, captain.id);
     if (const auto level = data::bondLevel(*bond, 1)) {
       row->at<scene::TextNode>("effect").setText(fmt::format("{} +{:g}", attributeWord(level->bonus.name), level->bonus.flat));
     }

@@ -306,7 +306,7 @@ std::string treasuryCell(int n) { return "panel/node" + std::to_string(n) + "/ce
 
 /// The goods on offer are the server's, so each cell keeps its template's goods and price. A cell's buy opens the
 /// purchase of that cell's goods, at its price in the royal coin; the count goes from one to what the coins held pay
-/// for, and the purchase spends them.
+/// for, and the purchase spends them; it is refused while they pay for none.
 Wire buysTreasuryGoods(int n) {
   return opensOn(treasuryCell(n) + "/Button_1", "BUYITEMS", runs([n](Preview& preview, Node& dialog) {
                    Node* treasury = preview.findOpen("ui/huanggong/HuangJiaBaoKu");
@@ -319,9 +319,12 @@ Wire buysTreasuryGoods(int n) {
                    // How many of the goods the player holds is the server's.
                    dialog.at<TextNode>("panel/num").setText("-");
                    auto count = std::make_shared<long long>(1);
-                   const auto show = [&dialog, count, price] {
+                   // The confirm button buys while the coins held pay for the count.
+                   const auto show = [&preview, &dialog, count, price] {
                      dialog.at<TextNode>("panel/num1").setText(std::to_string(*count));
                      dialog.at<TextNode>("panel/num1_Copy_0").setText(std::to_string(*count * price));
+                     dialog.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =
+                         price > 0 && *count * price <= preview.sample().items[Sample::kRoyalCoin];
                    };
                    show();
                    for (const auto& [button, by] : {std::pair{"panel/sub10", -10}, {"panel/sub", -1}, {"panel/add", 1}, {"panel/add10", 10}}) {

@@ -18,6 +18,7 @@ class TextNode;
 }
 
 namespace keel::data {
+struct Bond;
 struct City;
 struct Hero;
 }  // namespace keel::data
@@ -150,6 +151,10 @@ void spendCaptainFragments(Preview& preview, int captain, std::int64_t count);
 std::optional<int> portCaptain(Preview& preview);
 /// That captain's favour, 0 to 5; 0 where the tables lack the port.
 int portCaptainsFavour(Preview& preview);
+/// Makes a bond row's view button open the upgrade popup of its bond for a captain, by its row of Config_Hero: a captain
+/// that the player holds raises the bond from the level that it stands at; another shows it at its first level and
+/// cannot raise it.
+void opensBondUpgrade(Preview& preview, scene::Node& button, const data::Bond& bond, int captain);
 
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);

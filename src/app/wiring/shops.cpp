@@ -17,20 +17,34 @@
 namespace keel::app {
 namespace {
 
-// The bag's categories, left to right on the screen, with the kinds of item that each lists and the dialog that its use
-// button opens.
+// The bag's categories, left to right on the screen, with the kinds of item that each lists.
 struct BagCategory {
   std::string_view tab;
   std::initializer_list<data::ItemKind> kinds;
-  std::string_view useDialog;
 };
 
 const BagCategory kBagCategories[] = {
-    {"panel/Button_4", {data::ItemKind::Usable, data::ItemKind::Currency}, "USE"},
-    {"panel/Button_3", {data::ItemKind::CaptainFragment, data::ItemKind::ExclusiveFragment}, "COMPOSE"},
-    {"panel/Button_5", {data::ItemKind::Material, data::ItemKind::Gem, data::ItemKind::Mount}, "USE1"},
-    {"panel/Button_2", {data::ItemKind::Equipment}, "USE"},
+    {"panel/Button_4", {data::ItemKind::Usable, data::ItemKind::Currency}},
+    {"panel/Button_3", {data::ItemKind::CaptainFragment, data::ItemKind::ExclusiveFragment}},
+    {"panel/Button_5", {data::ItemKind::Material, data::ItemKind::Gem, data::ItemKind::Mount}},
+    {"panel/Button_2", {data::ItemKind::Equipment}},
 };
+
+// The box of exclusive fragments, whose use gives the fragment that the player picks.
+constexpr int kExclusiveFragmentBox = 72000;
+
+// The dialog in which the bag's use button uses an item: a box or a ticket in the use dialog, the box of exclusive
+// fragments in the fragment choice, and a fragment in the compose dialog. Nothing says that a material, a gem, a mount,
+// a coin or a piece of equipment is used from the bag, so for those there is none.
+std::optional<std::string_view> useDialogOf(const data::Item& item) {
+  if (item.id == kExclusiveFragmentBox) return "USE1";
+  switch (item.type) {
+    case data::ItemKind::Usable: return "USE";
+    case data::ItemKind::CaptainFragment:
+    case data::ItemKind::ExclusiveFragment: return "COMPOSE";
+    default: return std::nullopt;
+  }
+}
 
 // The shops' own currencies, keys of Config_Item.
 constexpr int kTowerCoin = 30061;
@@ -76,6 +90,11 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
     write(panel, "Text_23", item.Desc);
   };
   bag.at<scene::ButtonNode>("panel/sail").enabled = item.price >= 0;
+  // The use button opens the dialog that uses the item, and is grey for an item that is not used here.
+  const std::optional<std::string_view> dialog = useDialogOf(item);
+  auto& use = bag.at<scene::ButtonNode>("panel/Button_39");
+  use.enabled = dialog.has_value();
+  if (dialog) whenTapped(use, [&preview, screen = std::string(*dialog)] { preview.open(screen); });
 }
 
 // A tab lights itself and fills the grid with the items of its kinds that the player holds, in key order; the first
@@ -104,10 +123,9 @@ void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& categ
       face.onTap = [&preview, &bag, &shown] { chooseItem(preview, bag, shown); };
     }
   }
+  // With nothing held of the category, nothing is chosen to use or sell.
+  bag.at<scene::ButtonNode>("panel/Button_39").enabled = !items.empty();
   if (!items.empty()) chooseItem(preview, bag, *items.front());
-  auto& use = bag.at("panel/Button_39");
-  use.touch = true;
-  use.onTap = [&preview, dialog = std::string(category.useDialog)] { preview.open(dialog); };
 }
 
 void openBag(Preview& preview, scene::Node& bag) {
@@ -139,7 +157,6 @@ Wiring quantityDialog(std::string_view layout) { return wiring(layout).of({close
 const Wiring quantityDialogs[] = {
     quantityDialog("ui/bag/Compose"),
     quantityDialog("ui/bag/Use"),
-    quantityDialog("ui/shop/BuyItems"),
 };
 
 // What the bag's dialogs act on, and how many of it the player holds.
@@ -364,8 +381,16 @@ Wire buysOffer(int n) {
   });
 }
 
-// Opened by itself, or from a cell whose goods the tables do not give, the dialog keeps the template's goods.
-const Wiring buyGoods = wiring("ui/shop/BuyItems").of({});
+// What the dialog buys is given by the screen that opens it, which enables its confirm button while the purchase can
+// be made. Opened by itself, or from a cell whose goods are the server's, it keeps the template's goods and buys
+// nothing, so its confirm stays grey, in the grey face of its sister dialog's buttons.
+void confirmsNothingYet(Preview&, scene::Node& dialog) {
+  auto& confirm = dialog.at<scene::ButtonNode>("panel/Button_21_Copy");
+  confirm.disabled = scene::Texture{"common_btn_gray.png"};
+  confirm.enabled = false;
+}
+
+const Wiring buyGoods = wiring("ui/shop/BuyItems").of({closes("panel/cancel"), runs(confirmsNothingYet)});
 
 // A cell for each offer: its goods, its price in its currency, the list price struck through only where a discount
 // lowers it, and the recommend mark only on a labelled offer. The cells of missing offers stay hidden.
@@ -439,13 +464,12 @@ const Wiring buyRefreshes = wiring("ui/shop/BuyTimes").of({
     refreshesBought.step("panel/add", 1),
 });
 
-// As many fragments as the player holds of the first exclusive fragment that it holds.
+// As many as the player holds of the item used: the one chosen in the bag, or else the box of exclusive fragments.
 const Quantity fragmentsUsed{
     .text = "panel/num", .mostFor = [](Preview& preview) {
-      const data::Item* fragment = firstItem(preview, [&preview](const data::Item& item) {
-        return item.type == data::ItemKind::ExclusiveFragment && held(preview, item.id) > 0;
-      });
-      return fragment ? static_cast<int>(std::min<std::int64_t>(held(preview, fragment->id), 9999)) : 1;
+      const data::Item* chosen = chosenInTheBag(preview);
+      const std::int64_t boxes = held(preview, chosen ? chosen->id : kExclusiveFragmentBox);
+      return static_cast<int>(std::clamp<std::int64_t>(boxes, 1, 9999));
     }};
 
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
@@ -490,6 +514,8 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     runs(showNextRefresh),
 });
 
+// Where a screen gives a cell no goods of the tables, what it sells is the server's: its buy opens the purchase dialog
+// on the template's goods, which buys nothing.
 Wire buys() { return opens("Button_1", "BUYITEMS"); }
 
 Wire goodsName() { return says("Text_Name", "상품 이름"); }

@@ -451,7 +451,8 @@ const Wiring chartScreen = wiring("mapField/FubenMap").of({
     paints("Button_LiaoTian", "common_liaotian.png", {46, 36}),
     opens("Button_LiaoTian", "CHATNODE"),
     chartButton("Button_practice", "artText_lingzhu.png", "PLAYERSYS"),
-    chartButton("Button_junfu", "artText_junfu.png", "JUNFUUI"),
+    // The military camp's button has no caption art: its effect alone marks it.
+    opens("Button_junfu", "JUNFUUI"),
     chartButton("Button_rank", "artText_rank.png", "MAINRANK"),
     chartButton("Button_Mall", "artText_shop.png", "SHOPUI"),
     paints("Button_Juntuan", "artText_juntuan.png", {90, 80}),

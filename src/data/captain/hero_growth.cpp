@@ -19,6 +19,14 @@ std::optional<RankGrowth> growthOf(const HeroRank& rank, int job) {
   }
 }
 
+std::optional<int> rankOpeningSkill(const Rows<HeroRank>& ranks, int skill) {
+  std::optional<int> lowest;
+  for (const HeroRank& rank : ranks) {
+    if (rank.hasSkillNum >= skill && (!lowest || rank.rank < *lowest)) lowest = rank.rank;
+  }
+  return lowest;
+}
+
 std::int64_t skillRaiseCost(const Rows<HeroSkillLevel>& levels, int from, int to) {
   std::int64_t silver = 0;
   for (int lv = from; lv < to; ++lv) silver += levels.at(lv + 1).cost;

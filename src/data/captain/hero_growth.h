@@ -37,6 +37,10 @@ KEEL_FIELDS(HeroRank, rank, quality, color, cost, hasSkillNum, addHp, addAtk_job
 
 inline constexpr Table<HeroRank> Config_HeroQuality{"Config_HeroQuality", &HeroRank::rank};
 
+/// The lowest rank at which a captain has its n-th skill open, counting from 1, each rank having its first
+/// `hasSkillNum` skills open; nothing where no rank opens it.
+std::optional<int> rankOpeningSkill(const Rows<HeroRank>& ranks, int skill);
+
 /// What a rank holds for one ship type.
 struct RankGrowth {
   double addAtk;

@@ -85,6 +85,14 @@ TEST(HeroGrowth, SkillLevelsArePricedByTheLevelReached) {
   EXPECT_THROW(skillRaiseCost(levels, 120, 121), DataError);
 }
 
+// Ranks 1 to 4 hold 1, 2, 2 and 3 skills: the second skill opens at rank 2, the third at rank 4, and no rank opens the
+// fourth.
+TEST(HeroGrowth, ASkillOpensAtTheFirstRankThatHoldsIt) {
+  const auto& ranks = shipped(Config_HeroQuality);
+  const std::pair<int, std::optional<int>> skills[] = {{1, 1}, {2, 2}, {3, 4}, {4, std::nullopt}};
+  for (const auto& [skill, rank] : skills) EXPECT_EQ(rankOpeningSkill(ranks, skill), rank) << skill;
+}
+
 TEST(HeroGrowth, AStarTakesTheFragmentsOfTheGradeAbove) {
   const auto& stars = shipped(Config_HeroStar);
   const std::pair<int, std::optional<int>> grades[] = {{0, 10}, {1, 30}, {4, 200}, {5, std::nullopt}};
