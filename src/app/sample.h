@@ -133,6 +133,8 @@ struct Sample {
     int sweepsLeft = 20;
     /// The sweeps made of each hard hunt, by its stage, which a hard hunt caps: none yet.
     std::map<int, int> hardSweepsMade;
+    /// The runs of the last sweep, which the sweep result lists: two, until a sweep of the run sets its own.
+    int lastSweepRuns = 2;
     /// The market's offers bought today, by their key; none yet, so that each offer's limits are whole.
     std::map<int, int> marketBought;
     /// The market's refreshes bought today: none yet, so that the next is the day's first.
@@ -186,6 +188,8 @@ struct Sample {
     /// players' fleets, which the server counts, the same on the battle screen and in its information.
     int attackingFleets = 7;
     int defendingFleets = 5;
+    /// The seconds left on the timed effect that the battle's badge shows, which the server's clock runs down.
+    int battleEffectSecondsLeft = 59;
   } guild;
 
   /// The captain whom the captain screens show first: the list's first, whose growth pages, bonds, masteries and
@@ -627,11 +631,15 @@ struct Sample {
     int flips = 0;
   } sevenStages;
 
+  /// The friends that the server lists: a few, below the most that the friend count names.
+  int friends = 3;
   /// The players to whom the player has sent a friend request, by name: none yet. Who answers is the server's.
   std::set<std::string> friendRequestsSent;
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {
+    /// The mails that the server has sent, by their category's tab: a few of each, fewer than the list shows at once.
+    std::map<std::string, int> sent = {{"BtnBattle", 5}, {"BtnSys", 4}, {"BtnPersonal", 3}, {"BtnArmy", 2}};
     /// The mails read, those whose attachments are collected and those deleted, by their category's tab and their
     /// place in its list.
     std::set<std::pair<std::string, int>> read;

@@ -339,6 +339,10 @@ TEST_F(Battle, TheSweepListsEachOfItsRunsInRunOrder) {
       {{"panel/add"}, {"1", "2"}},
       {{"panel/add10", "panel/add"}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
   };
+  // Before any sweep of the run, the result lists the sample's last sweep.
+  preview.open("MOPUPRESULTUI");
+  EXPECT_THAT(runNumbers(top()), ElementsAre("1", "2"));
+  preview.close(top());
   for (const auto& [taps, numbers] : sweeps) {
     preview.open("MOPTIP");
     for (const std::string& path : taps) tap(path);
@@ -350,8 +354,9 @@ TEST_F(Battle, TheSweepListsEachOfItsRunsInRunOrder) {
     EXPECT_EQ(list.innerSize.height > list.size->height, numbers.size() > 2) << numbers.back();
     preview.close(top());
   }
+  // Opened again, it lists the last sweep's runs.
   preview.open("MOPUPRESULTUI");
-  EXPECT_THAT(runNumbers(top()), ElementsAre("1", "2"));
+  EXPECT_EQ(runNumbers(top()).size(), 12);
 
   // The fifteen runs swept leave five of the day's twenty, and a sweep of them leaves none to sweep.
   preview.open("MOPTIP");

@@ -62,6 +62,25 @@ TEST_F(ChatAndMail, AMessageIsSentOnlyTypedAndPastTheWordFilter) {
   EXPECT_EQ(message.text, "안녕하세요");
 }
 
+TEST_F(ChatAndMail, TheListsHoldWhatTheServerSent) {
+  preview.sample().friends = 5;
+  preview.sample().mailbox.sent["BtnSys"] = 1;
+  test::play(*this, {
+                        {.screen = "CHATNODE", .node = "panel/chatSence/TabelViewBg/(placed)", .rows = 5},
+                        {.screen = "CHATNODE",
+                         .taps = {"panel/Button_Friend"},
+                         .node = "panel/chatSence/Title",
+                         .text = "친구 수:  5/30"},
+                        {.screen = "CHATSEARCH", .node = "SeachBg/applyView/Text_13", .text = "친구 수: 5/30"},
+                        {.screen = "MAIL", .node = "panel/TxtSysCnt", .text = "1"},
+                        {.screen = "MAIL", .taps = {"panel/BtnSys"}, .node = "panel/ImgContent/(placed)", .rows = 1},
+                        {.screen = "MAIL",
+                         .taps = {"panel/BtnSys", "panel/BtnBattle"},
+                         .node = "panel/ImgContent/(placed)",
+                         .rows = 5},
+                    });
+}
+
 TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
   test::play(
       *this,

@@ -172,21 +172,31 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
   const auto mission = [this](int place) -> scene::Node& {
     return *top().at("panel/ListView").children().at(place)->children().front();
   };
+  // The button's faces are blank: a claimed mission shows it on the claim picture and label.
+  const auto dimmed = [&mission](int place) {
+    return mission(place).at("Button/Image").colour != scene::Colour{} &&
+           mission(place).at("Button/Text").colour != scene::Colour{};
+  };
   preview.open("KESTRANE");
+  EXPECT_FALSE(dimmed(0));
   EXPECT_EQ(test::textAt(mission(0), "icon/itemNum"), "1");
   tap(mission(0).at("Button/Image"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(firstCountPaid(top()), "1");
   preview.close(top());
   EXPECT_FALSE(mission(0).at<scene::ButtonNode>("Button").enabled);
+  EXPECT_TRUE(dimmed(0));
   tap(mission(0).at("Button"));
   EXPECT_EQ(screen(), "ui/activity/Kestrane");
   preview.close(top());
   preview.open("KESTRANE");
   EXPECT_FALSE(mission(0).at<scene::ButtonNode>("Button").enabled);
+  EXPECT_TRUE(dimmed(0));
   EXPECT_TRUE(mission(1).at<scene::ButtonNode>("Button").enabled);
+  EXPECT_FALSE(dimmed(1));
   tap("panel/Node_button/Day2");
   EXPECT_TRUE(mission(0).at<scene::ButtonNode>("Button").enabled);
+  EXPECT_FALSE(dimmed(0));
   EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Node_button/Day2").lit);
 }
 

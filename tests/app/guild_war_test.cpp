@@ -82,6 +82,11 @@ std::vector<scene::Node*> rowsOf(scene::Node& list) {
 
 // A claim pays its own step's rewards, once; then the page offers the next step, which fifteen kills do not reach.
 // The hub's bar bears the word of the main menu's button that leads to it.
+TEST_F(GuildWarScreens, TheBattlesBadgeShowsTheTimeLeftOnItsEffect) {
+  preview.sample().guild.battleEffectSecondsLeft = 75;
+  EXPECT_EQ(test::textAt(preview.open("CITYWARSETUPUI"), "spel/restTime"), "01:15");
+}
+
 TEST_F(GuildWarScreens, TheHubsBarNamesIt) {
   EXPECT_EQ(preview.open("FACTIONINFO").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name").texture.name,
             "artText2_zhengzhan01.png");

@@ -29,7 +29,8 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Info_2", .text = ""},
           {.screen = "VIPANDPAY", .node = "panel/Image_2/lv_Copy", .text = "5"},
           {.screen = "VIPANDPAY", .node = "panel/Text_4", .text = "800"},
-          {.screen = "VIPANDPAY", .node = "panel/exp", .text = "1200/2000"},
+          // The figures count from VIP 4's need, as the bar fills: 200 of the 1000 between the two levels.
+          {.screen = "VIPANDPAY", .node = "panel/exp", .text = "200/1000"},
           {.screen = "VIPANDPAY", .node = left, .shown = false},
           // The 2400 tiers are not offered, so the month pass and the 1200 top-up come first.
           {.screen = "VIPANDPAY", .node = std::string(kProduct) + "/Text_1", .text = "월정액"},

@@ -571,12 +571,10 @@ const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")}
 
 // The list of runs holds one row for each run, in run order, and scrolls past the two that it has room for.
 constexpr std::string_view kRunArea = "panel/tableview";
-/// Opened by name, the result stands for a sweep of two runs.
-constexpr int kSampleRuns = 2;
-
-/// Lists the runs of a sweep, numbered from 1, in place of any listed before.
-void listRuns(Preview& preview, scene::Node& result, int count) {
+/// Lists the runs of the last sweep, numbered from 1.
+void listRuns(Preview& preview, scene::Node& result) {
   scene::Node& list = scrollingList(preview, result.at(kRunArea), "list");
+  const int count = preview.sample().today.lastSweepRuns;
   if (count < 1) return;
   placeRows(preview, list, rows("", "ui/instanceMapUI/MopupInfo", count));
   int run = 0;
@@ -609,7 +607,8 @@ void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage
   sample.player.food -= data::mopUpFood(hunt, count);
   sample.today.sweepsLeft -= count;
   if (hardSweepsLeft(preview, hunt)) sample.today.hardSweepsMade[hunt.id] += count;
-  listRuns(preview, preview.replace(countDialog, "MOPUPRESULTUI"), count);
+  sample.today.lastSweepRuns = count;
+  preview.replace(countDialog, "MOPUPRESULTUI");
 }
 
 /// The count of runs, stepped within one and the most that can be swept, with the food that they spend and the food
@@ -639,7 +638,7 @@ const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
 });
 
 const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
-    runs([](Preview& preview, scene::Node& result) { listRuns(preview, result, kSampleRuns); }),
+    runs(listRuns),
     hides("panel/saodang"),
     toggles("panel", "panel/saodang"),
     goesTo("panel/saodang/Image_1", "MEETMINGMEN"),

@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/text/language.h"
@@ -197,8 +198,11 @@ Wire withPartner() {
   return each({"Image_1_0", "dui3", "partnerField"}, shows("panel/#"));
 }
 
-/// The friends that the server lists: a few, below the most that the friend count names.
-constexpr int kFriends = 3;
+/// The friends page lists a row for each friend that the server lists.
+void listFriends(Preview& preview, scene::Node& chat) {
+  const int friends = preview.sample().friends;
+  if (friends > 0) placeRows(preview, chat.at("panel/chatSence/TabelViewBg"), rows("", kFriendRow, friends).cell(680, 120));
+}
 
 /// A friend needs no request: on the friends page a row gives only its menu.
 void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
@@ -208,7 +212,7 @@ void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
 const Wiring chat = wiring("ui/home/ChatNode").of({
     runs(addEntries),
     rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
-    rows("panel/chatSence/TabelViewBg", kFriendRow, kFriends).cell(680, 120),
+    runs(listFriends),
     runs(countFriends),
     runs(friendsHaveOnlyTheirMenu),
     tabs({
@@ -328,7 +332,7 @@ void answerRows(Preview& preview, scene::Node& popup) {
   const std::size_t slash = count.text.find('/');
   const std::size_t colon = count.text.find(':');
   if (slash != std::string::npos && colon != std::string::npos && colon < slash) {
-    count.setText(count.text.substr(0, colon + 2) + std::to_string(kFriends) + count.text.substr(slash));
+    count.setText(count.text.substr(0, colon + 2) + std::to_string(std::max(0, preview.sample().friends)) + count.text.substr(slash));
   }
 }
 

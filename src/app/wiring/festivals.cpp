@@ -516,6 +516,10 @@ const Wiring redPackets[] = {
 /// The missions that the voyage's list shows for each stage.
 constexpr int kVoyageMissions = 5;
 
+/// The claim button's faces are blank, so its grey face shows on its picture and its label: a claimed mission's are
+/// dimmed.
+constexpr scene::Colour kClaimedFace{128, 128, 128};
+
 /// Each mission of a stage pays the reward that its slot shows, once; its claim is kept by its stage and its place in
 /// the list, so the screen opened again shows it taken. The claim picture takes the taps over it, and the button those
 /// around it.
@@ -524,7 +528,18 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
   for (const auto& line : root.at("panel/ListView").children()) {
     for (const auto& row : line->children()) {
       auto& button = row->at("Button");
-      claims(preview, button, {"Config_sprFesMission", stage * 10 + place++, true, {preview.sample().voyageMissionReward}});
+      const int key = stage * 10 + place++;
+      claims(preview, button, {"Config_sprFesMission", key, true, {preview.sample().voyageMissionReward}});
+      const auto showClaimed = [&preview, &button, key] {
+        const scene::Colour face = claimed(preview, "Config_sprFesMission", key) ? kClaimedFace : scene::Colour{};
+        button.at("Image").colour = face;
+        button.at("Text").colour = face;
+      };
+      showClaimed();
+      whenTapped(button, [claim = button.onTap, showClaimed] {
+        if (claim) claim();
+        showClaimed();
+      });
       whenTapped(row->at("Button/Image"), [&button] { button.onTap(); });
     }
   }

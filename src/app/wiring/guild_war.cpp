@@ -1,5 +1,7 @@
 // The war between guilds: its hub, the battle over a port and the military camp.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -414,7 +416,11 @@ const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
 const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     overTheSea(),
     holds("Node_Left", "ui/faction/GroupNode").at(-110, 16),
-    says("spel/restTime", "00:59"),
+    // The badge's effect and its clock are the server's; the time left shows in minutes and seconds.
+    runs([](Preview& preview, scene::Node& root) {
+      const int left = std::max(0, preview.sample().guild.battleEffectSecondsLeft);
+      root.at<scene::TextNode>("spel/restTime").setText(fmt::format("{:02}:{:02}", left / 60, left % 60));
+    }),
     // The fleets are sent with the purpose of the command that sends them.
     opensOn("btn_gong", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "공격")),
     opensOn("btn_shou", "ADJUSTARMYUI", says("panel/selectedGroupsNum_Copy", "수비")),

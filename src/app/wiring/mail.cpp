@@ -31,31 +31,34 @@ void selectAll(Preview&, Node& mailbox) {
   for (Node* tick : ticks) tick->visible = box.visible;
 }
 
-/// The categories by their tabs, and the mails that each holds, which the server sends: a few of each, fewer than the
-/// list shows at once.
-struct Category {
-  const char* tab;
-  int mails;
-};
-constexpr Category kCategories[] = {{"BtnBattle", 5}, {"BtnSys", 4}, {"BtnPersonal", 3}, {"BtnArmy", 2}};
+/// The categories by their tabs.
+constexpr std::string_view kCategories[] = {"BtnBattle", "BtnSys", "BtnPersonal", "BtnArmy"};
 
 /// The tab of the category on show.
 std::string chosenCategory(Node& mailbox) {
-  for (const Category& category : kCategories) {
-    if (mailbox.at<scene::ButtonNode>(std::string("panel/") + category.tab).lit) return category.tab;
+  for (std::string_view category : kCategories) {
+    if (mailbox.at<scene::ButtonNode>("panel/" + std::string(category)).lit) return std::string(category);
   }
-  return kCategories[0].tab;
+  return std::string(kCategories[0]);
+}
+
+/// The mails that the server has sent of a category.
+int mailsOf(Preview& preview, const std::string& category) {
+  const std::map<std::string, int>& mails = preview.sample().mailbox.sent;
+  const auto sent = mails.find(category);
+  return sent == mails.end() ? 0 : std::max(0, sent->second);
 }
 
 /// Each tab's badge counts the mails of its category that are neither read nor deleted, and goes with the last.
 void countUnread(Preview& preview, Node& mailbox) {
   const Sample::Mailbox& done = preview.sample().mailbox;
-  for (const Category& category : kCategories) {
+  for (std::string_view tab : kCategories) {
+    const std::string category(tab);
     int unread = 0;
-    for (int n = 0; n < category.mails; ++n) {
-      if (!done.read.contains({category.tab, n}) && !done.deleted.contains({category.tab, n})) ++unread;
+    for (int n = 0; n < mailsOf(preview, category); ++n) {
+      if (!done.read.contains({category, n}) && !done.deleted.contains({category, n})) ++unread;
     }
-    const std::string name = std::string(category.tab).substr(3);
+    const std::string name = category.substr(3);
     mailbox.at("panel/Img" + name).visible = unread > 0;
     auto& count = mailbox.at<TextNode>("panel/Txt" + name + "Cnt");
     count.visible = unread > 0;
@@ -89,35 +92,42 @@ void deleteTicked(Preview& preview, Node& mailbox) {
   followMailbox(preview, mailbox);
 }
 
-Wire mails(const Category& category) {
-  return rows("panel/ImgContent", "ui/home/MailItem", category.mails).cell(1042, 76);
+/// The list holds a row for each mail of the category on show.
+void listMails(Preview& preview, Node& mailbox) {
+  Node& list = mailbox.at("panel/ImgContent");
+  removePlaced(list);
+  const int mails = mailsOf(preview, chosenCategory(mailbox));
+  if (mails > 0) placeRows(preview, list, rows("", "ui/home/MailItem", mails).cell(1042, 76));
 }
 
 /// A category that the server thins out shows the notice of that in place of the controls for deleting.
-Wire limitedCategory(const Category& category) {
-  return tab(std::string("panel/") + category.tab, mails(category),
-             each({"ImgAllUnSel", "ImgAllSel", "ImgSelAll", "TxtAllSel", "BtnDel"}, hides("panel/#")));
+Wire limitedCategory(std::string_view category) {
+  return tab("panel/" + std::string(category), each({"ImgAllUnSel", "ImgAllSel", "ImgSelAll", "TxtAllSel", "BtnDel"}, hides("panel/#")));
 }
 
-/// Each tab's rows follow what has been done to their mails, as the first tab's do at the start.
+/// Each tab lists its category's mails, whose rows follow what has been done to them, as the first tab's do at the
+/// start.
 void followEachTab(Preview& preview, Node& mailbox) {
-  for (const Category& category : kCategories) {
-    Node& tab = mailbox.at(std::string("panel/") + category.tab);
+  for (std::string_view category : kCategories) {
+    Node& tab = mailbox.at("panel/" + std::string(category));
     whenTapped(tab, [&preview, &mailbox, select = tab.onTap] {
+      const std::string shown = chosenCategory(mailbox);
       if (select) select();
+      if (chosenCategory(mailbox) != shown) listMails(preview, mailbox);
       followMailbox(preview, mailbox);
     });
   }
+  listMails(preview, mailbox);
   followMailbox(preview, mailbox);
 }
 
-// No category holds more mails than the list shows at once, so neither arrow has rows to point to. The bar's title is
+// No category of the sample holds more mails than the list shows at once, so neither arrow has rows to point to. The bar's title is
 // the word on the main menu's mail button.
 const Wiring mailbox = wiring("ui/home/Mail").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"), hides("panel/upArrow"), hides("panel/downArrow"), tabs({
                                                                                                                                   limitedCategory(kCategories[0]),
                                                                                                                                   limitedCategory(kCategories[1]),
-                                                                                                                                  tab("panel/BtnPersonal", mails(kCategories[2]), hides("panel/TxtTips"), hides("panel/ImgAllSel")),
+                                                                                                                                  tab("panel/BtnPersonal", hides("panel/TxtTips"), hides("panel/ImgAllSel")),
                                                                                                                                   limitedCategory(kCategories[3]),
                                                                                                                               }),
     runs(followEachTab), onTap("panel/ImgSelAll", runs(selectAll)), onTap("panel/BtnDel", runs(deleteTicked)), opens("panel/BtnWrite", "MAILRECEIVE"),
@@ -131,7 +141,7 @@ void readMail(Preview& preview, Node& row) {
   row.at("ImgMailClosed").visible = false;
   row.at("ImgMailOpened").visible = true;
   Node* mailbox = preview.findOpen("ui/home/Mail");
-  const std::string category = mailbox ? chosenCategory(*mailbox) : kCategories[0].tab;
+  const std::string category = mailbox ? chosenCategory(*mailbox) : std::string(kCategories[0]);
   std::optional<std::pair<std::string, int>> mail;
   if (mailbox) {
     const std::vector<Node*> shown = rowsOf(mailbox->at("panel/ImgContent"));

@@ -37,8 +37,12 @@ void showVipState(Preview& preview, Node& screen) {
   setText(screen, "panel/lv", std::to_string(level));
   setText(screen, "panel/Image_2/lv_Copy", std::to_string(missing ? level + 1 : level));
   setText(screen, "panel/Text_4", std::to_string(missing.value_or(0)));
-  setText(screen, "panel/exp", fmt::format("{}/{}", preview.sample().player.vipExp, preview.sample().player.vipExp + missing.value_or(0)));
-  screen.at<scene::ProgressBarNode>("panel/LoadingBar").percent = data::vipProgressPercent(levels, preview.sample().player.vipExp);
+  // The figures count the way that the bar fills, from the level reached toward the next; at the highest level the
+  // bar is full, and so are they.
+  const std::int64_t vipExp = preview.sample().player.vipExp;
+  const data::VipProgress progress = data::vipLevelProgress(levels, vipExp).value_or(data::VipProgress{.gained = vipExp, .needed = vipExp});
+  setText(screen, "panel/exp", fmt::format("{}/{}", progress.gained, progress.needed));
+  screen.at<scene::ProgressBarNode>("panel/LoadingBar").percent = data::vipProgressPercent(levels, vipExp);
 }
 
 constexpr std::string_view kVipPage = "panel/level/vip";

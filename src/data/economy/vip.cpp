@@ -27,13 +27,18 @@ std::optional<std::int64_t> vipExpToNextLevel(const Rows<VipLevel>& levels, std:
   return next->needGold - vipExp;
 }
 
-double vipProgressPercent(const Rows<VipLevel>& levels, std::int64_t vipExp) {
-  const VipLevel* reached = vipLevelFor(levels, vipExp);
+std::optional<VipProgress> vipLevelProgress(const Rows<VipLevel>& levels, std::int64_t vipExp) {
   const std::optional<std::int64_t> missing = vipExpToNextLevel(levels, vipExp);
-  if (!missing) return 100;
+  if (!missing) return std::nullopt;
+  const VipLevel* reached = vipLevelFor(levels, vipExp);
   const std::int64_t from = reached ? reached->needGold : 0;
-  const std::int64_t span = vipExp + *missing - from;
-  return 100.0 * static_cast<double>(vipExp - from) / static_cast<double>(span);
+  return VipProgress{.gained = vipExp - from, .needed = vipExp + *missing - from};
+}
+
+double vipProgressPercent(const Rows<VipLevel>& levels, std::int64_t vipExp) {
+  const std::optional<VipProgress> progress = vipLevelProgress(levels, vipExp);
+  if (!progress) return 100;
+  return 100.0 * static_cast<double>(progress->gained) / static_cast<double>(progress->needed);
 }
 
 std::vector<std::string> vipPrivilegeLines(const VipLevel& level) {

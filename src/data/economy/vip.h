@@ -81,6 +81,13 @@ const VipLevel* vipLevelFor(const Rows<VipLevel>& levels, std::int64_t vipExp);
 /// The experience still missing for the next level; none at the highest.
 std::optional<std::int64_t> vipExpToNextLevel(const Rows<VipLevel>& levels, std::int64_t vipExp);
 
+/// The way from the need of the level reached to the next level's: how much of it the experience has gone, of how much.
+struct VipProgress {
+  std::int64_t gained;
+  std::int64_t needed;
+};
+/// None at the highest level.
+std::optional<VipProgress> vipLevelProgress(const Rows<VipLevel>& levels, std::int64_t vipExp);
 /// How far the experience has gone from its level's need toward the next level's, in percent; 100 at the highest.
 double vipProgressPercent(const Rows<VipLevel>& levels, std::int64_t vipExp);
 

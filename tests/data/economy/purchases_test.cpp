@@ -62,6 +62,11 @@ TEST(Vip, ProgressRunsFromTheLevelReachedToTheNext) {
   EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 1200), 20);
   EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 20000), 100);
   EXPECT_DOUBLE_EQ(vipProgressPercent(levels, 90000), 100);
+  const std::optional<VipProgress> progress = vipLevelProgress(levels, 1200);
+  ASSERT_TRUE(progress);
+  EXPECT_EQ(progress->gained, 200);
+  EXPECT_EQ(progress->needed, 1000);
+  EXPECT_FALSE(vipLevelProgress(levels, 20000));
 }
 
 TEST(Vip, PrivilegesStartAtLevelOne) {
