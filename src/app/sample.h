@@ -645,6 +645,9 @@ struct Sample {
     std::set<std::pair<std::string, int>> read;
     std::set<std::pair<std::string, int>> collected;
     std::set<std::pair<std::string, int>> deleted;
+    /// What each mail that the game sends carries, which the server says: two recruitment tickets and five of the
+    /// second ticket, fewer than the six slots that the reading window's strip fits.
+    std::vector<data::Reward> attachments = {{data::RewardType::Item, 30000, 2}, {data::RewardType::Item, 30002, 5}};
   } mailbox;
 };
 

@@ -82,6 +82,7 @@ TEST_F(ChatAndMail, TheListsHoldWhatTheServerSent) {
 }
 
 TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
+  const std::int64_t tickets = preview.sample().items.at(30000);
   test::play(
       *this,
       {
@@ -214,6 +215,18 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .taps = {"panel/BtnSys"},
            .node = "panel/ImgContent/(placed)/Node/ImgMailOpened",
            .shown = true},
+          // The strip holds the mail's two attachments; collecting pays them, once.
+          {.screen = "MAIL",
+           .taps = {kFirstMail},
+           .opens = "ui/home/MailSys",
+           .node = "panel/Image_View/(placed)",
+           .rows = 2},
+          {.screen = "MAIL",
+           .taps = {kFirstMail},
+           .opens = "ui/home/MailSys",
+           .node = "panel/Image_View/(placed)/Node/itemNum",
+           .text = "2"},
+          {.screen = "MAIL", .taps = {kFirstMail, "panel/BtnGet"}, .opens = "ui/common/AcquireItems"},
           // A mail's collected attachments show the stamp whenever it opens again; another mail's do not.
           {.screen = "MAIL",
            .taps = {kFirstMail, "panel/BtnGet"},
@@ -260,6 +273,8 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = "panel/TxtName",
            .text = ""},
       });
+  // The one mail collected paid its two tickets.
+  EXPECT_EQ(preview.sample().items.at(30000), tickets + 2);
 }
 
 // A search needs a name, and finds the player of that name; a request goes to a player once, and another while it waits

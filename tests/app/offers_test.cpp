@@ -137,8 +137,20 @@ TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {
   }
   EXPECT_EQ(claimable(), std::vector<bool>(7, false));
   EXPECT_FALSE(screen.at("panel/Button_growup/tishi").visible);
+  // The button's faces are one picture: a claimed level shows it on the claim picture and label.
+  const auto dimmed = [&screen] {
+    std::vector<bool> dim;
+    for (const auto& row : screen.at("panel/ImgContent/levels").children().front()->children())
+      dim.push_back(row->at("Button_2/Image").colour != scene::Colour{} &&
+                    row->at("Button_2/Text").colour != scene::Colour{});
+    return dim;
+  };
+  EXPECT_EQ(dimmed(), (std::vector<bool>{true, true, true, false, false, false, false}));
   tap(screen.at("panel/Button_haohua"));
   EXPECT_EQ(claimable(), std::vector<bool>(7, false));
+  EXPECT_EQ(dimmed(), std::vector<bool>(7, false));
+  tap(screen.at("panel/Button_growup"));
+  EXPECT_EQ(dimmed(), (std::vector<bool>{true, true, true, false, false, false, false}));
 }
 
 // Today's 200 reaches the tiers of 60 and 120, not those of 300 and 600.

@@ -213,6 +213,28 @@ TEST_F(BagAndShops, TheUseButtonOpensTheDialogOfTheItemChosen) {
   EXPECT_EQ(test::textAt(top(), "panel/num"), "3");
 }
 
+// Confirming a use takes the number chosen out of the bag, and what it gives is the server's; the fragment choice
+// confirms only with a card marked.
+TEST_F(BagAndShops, AConfirmedUseSpendsTheItemsUsed) {
+  const auto& items = preview.sample().items;
+  const std::int64_t tickets = items.at(30000);
+  test::play(*this, {
+                        {"ui/bag/BagUI", {"panel/Button_39", "panel/add", "panel/Button_21_Copy"}, "ui/bag/BagUI"},
+                        {"ui/bag/BagUI", {"panel/Button_39", "panel/cancel"}, "ui/bag/BagUI"},
+                    });
+  EXPECT_EQ(items.at(30000), tickets - 2);
+  scene::Node& choice = preview.open("USE1");
+  tap("panel/Button_8");
+  tap("panel/Button_9");
+  ASSERT_EQ(screen(), "ui/bag/Use1");
+  EXPECT_EQ(items.at(72000), 3);
+  tap(rowsOf(choice.at("panel/bg")).front()->at("ProjectNode_1/bg"));
+  tap("panel/Button_9");
+  EXPECT_EQ(screen(), "ui/bag/BagUI");
+  EXPECT_EQ(items.at(72000), 1);
+  EXPECT_EQ(items.at(30000), tickets - 2);
+}
+
 // The equipment, gem, cross-server and tower shops sell what the server puts on offer: a cell's buy opens the purchase
 // dialog on the template's goods, whose confirm is grey and buys nothing, and the dialog closes only by its cancel.
 TEST_F(BagAndShops, ACellWhoseGoodsAreTheServersBuysNothing) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/connect.h"
+#include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -157,10 +158,29 @@ void readMail(Preview& preview, Node& row) {
   Node& window = preview.open("MAILSYS");
   if (!mail) return;
   window.at("panel/img_yilingqu").visible = preview.sample().mailbox.collected.contains(*mail);
+  // Collecting pays the attachments once; a mail whose attachments are collected pays nothing again.
   whenTapped(window.at("panel/BtnGet"), [&preview, mail = *mail, collect = window.at("panel/BtnGet").onTap] {
     if (collect) collect();
-    preview.sample().mailbox.collected.insert(mail);
+    if (!preview.sample().mailbox.collected.insert(mail).second) return;
+    const std::vector<data::Reward>& attachments = preview.sample().mailbox.attachments;
+    if (attachments.empty()) return;
+    receive(preview.sample(), attachments);
+    showRewards(preview, attachments);
   });
+}
+
+/// The strip holds one slot for each attachment of the mail.
+void placeAttachments(Preview& preview, Node& window) {
+  const std::vector<data::Reward>& attachments = preview.sample().mailbox.attachments;
+  Node& strip = window.at("panel/Image_View");
+  removePlaced(strip);
+  if (attachments.empty()) return;
+  placeRows(preview, strip, rows("", kItemSlot, static_cast<int>(attachments.size())).columns(6).cell(100, 102));
+  auto attachment = attachments.begin();
+  for (Node* slot : rowsOf(strip)) {
+    if (attachment == attachments.end()) break;
+    fillSlot(preview, *slot, *attachment++);
+  }
 }
 
 const Wiring mailRow = wiring("ui/home/MailItem").of({
@@ -176,7 +196,7 @@ const Wiring systemMail = wiring("ui/home/MailSys").of({
     says("panel/TxtName", "시스템"),
     says("panel/TxtTitle", "이벤트 보상"),
     says("panel/ScrollView_Txt/TxtContent", "이벤트 보상이 도착했습니다. 첨부된 아이템을 수령해 주세요."),
-    rows("panel/Image_View", kItemSlot, 6).columns(6).cell(100, 102),
+    runs(placeAttachments),
     onTap("panel/BtnGet", shows("panel/img_yilingqu")),
 });
 

@@ -340,6 +340,9 @@ void markFundTabs(Preview& preview, Node& screen) {
   }
 }
 
+/// The claim button's faces are one picture in every state, so its picture and its label show a claimed level: dimmed.
+constexpr scene::Colour kClaimedFace{128, 128, 128};
+
 /// The rows show the fund's levels in order, each with its reward, in a list that scrolls past the first four.
 void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
   const std::vector<const data::FundReward*> levels = fundLevels(preview, type);
@@ -352,9 +355,17 @@ void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
     putNumber(row->at<TextNode>("Text_114"), level.playerLv);
     const Rewards& rewards = *level.rewards;
     if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
-    claims(preview, row->at("Button_2"), {"Config_FundReward", level.id, std::ranges::find(open, &level) != open.end(), *level.rewards});
-    whenTapped(row->at("Button_2"), [&preview, &screen, tap = row->at("Button_2").onTap] {
+    Node& button = row->at("Button_2");
+    claims(preview, button, {"Config_FundReward", level.id, std::ranges::find(open, &level) != open.end(), *level.rewards});
+    const auto showClaimed = [&preview, &button, key = level.id] {
+      const scene::Colour face = claimed(preview, "Config_FundReward", key) ? kClaimedFace : scene::Colour{};
+      button.at("Image").colour = face;
+      button.at("Text").colour = face;
+    };
+    showClaimed();
+    whenTapped(button, [&preview, &screen, tap = button.onTap, showClaimed] {
       if (tap) tap();
+      showClaimed();
       markFundTabs(preview, screen);
     });
   }

@@ -156,7 +156,6 @@ Wiring quantityDialog(std::string_view layout) { return wiring(layout).of({close
 
 const Wiring quantityDialogs[] = {
     quantityDialog("ui/bag/Compose"),
-    quantityDialog("ui/bag/Use"),
 };
 
 // What the bag's dialogs act on, and how many of it the player holds.
@@ -276,6 +275,27 @@ void sellsChosenItem(Preview& preview, scene::Node& dialog) {
 }
 
 const Wiring sale = wiring("ui/bag/Sell").of({closes("panel/cancel"), runs(sellsChosenItem)});
+
+// Using takes a number of an item out of the bag; none is taken past what the player holds.
+bool spends(Preview& preview, const data::Item* item, int count) {
+  if (!item || count <= 0 || held(preview, item->id) < count) return false;
+  auto& items = preview.sample().items;
+  if ((items[item->id] -= count) <= 0) items.erase(item->id);
+  return true;
+}
+
+// Confirming uses the number shown of the item. What a box or a ticket gives is drawn by the server, so no reward shows
+// here: the bag shows what is left.
+void usesChosenItem(Preview& preview, scene::Node& dialog) {
+  whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog] {
+    const int count = trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(0);
+    if (!spends(preview, itemToSell(preview), count)) return;
+    preview.close(dialog);
+    showBagAgain(preview);
+  });
+}
+
+const Wiring use = wiring("ui/bag/Use").of({closes("panel/cancel"), runs(usesChosenItem)});
 
 // The offers that the market's cells show, in key order: the first eight of its shop type.
 constexpr int kMarketShopType = 1;
@@ -464,17 +484,29 @@ const Wiring buyRefreshes = wiring("ui/shop/BuyTimes").of({
     refreshesBought.step("panel/add", 1),
 });
 
-// As many as the player holds of the item used: the one chosen in the bag, or else the box of exclusive fragments.
+// As many as the player holds of the box of exclusive fragments, the only item that this dialog uses.
 const Quantity fragmentsUsed{
     .text = "panel/num", .mostFor = [](Preview& preview) {
-      const data::Item* chosen = chosenInTheBag(preview);
-      const std::int64_t boxes = held(preview, chosen ? chosen->id : kExclusiveFragmentBox);
-      return static_cast<int>(std::clamp<std::int64_t>(boxes, 1, 9999));
+      return static_cast<int>(std::clamp<std::int64_t>(held(preview, kExclusiveFragmentBox), 1, 9999));
     }};
+
+// Confirming uses the number shown of the boxes for the marked fragment; with no card marked it does nothing. Which
+// fragment a box gives is the server's answer, so no reward shows here.
+void usesBoxesForMarkedFragment(Preview& preview, scene::Node& dialog) {
+  whenTapped(dialog.at("panel/Button_9"), [&preview, &dialog] {
+    const std::vector<scene::Node*> cards = rowsOf(dialog.at("panel/bg"));
+    if (std::ranges::none_of(cards, [](scene::Node* card) { return card->at("gou").visible; })) return;
+    const data::Item* box = preview.tables().load(data::Config_Item).find(kExclusiveFragmentBox);
+    const int count = trailingNumber(dialog.at<scene::TextNode>("panel/num").text).value_or(0);
+    if (!spends(preview, box, count)) return;
+    preview.close(dialog);
+    showBagAgain(preview);
+  });
+}
 
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     rows("panel/bg", "ui/bag/Use1Node", 4).columns(4).cell(195, 270),
-    closes("panel/Button_9"),
+    runs(usesBoxesForMarkedFragment),
     fragmentsUsed.startsAt(1),
     fragmentsUsed.step("panel/Button_7", -1),
     fragmentsUsed.step("panel/Button_8", 1),
