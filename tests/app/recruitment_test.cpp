@@ -97,6 +97,9 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           // The candidates are the captains held, in the captain table's order: the second is the first held after
           // the one shown, and its card's frame previews it, the word before its bar naming its next star's goal.
           {"INNMAIN", {}, {}, "panel/node1/num", "15"},
+          // No candidate is locked until its lock is tapped.
+          {"INNMAIN", {}, {}, "panel/node1/status", {}, false},
+          {"INNMAIN", {"panel/node3/lock"}, {}, "panel/node3/status", {}, true},
           {"INNMAIN", {}, {}, "panel/node2/name", test::shipped(data::Config_Hero).at(1004).name},
           {"INNMAIN", {}, {}, "panel/node2/lv", "(LV.8)"},
           {"INNMAIN", {}, {}, "panel/node2/s3", {}, false},

@@ -242,6 +242,8 @@ void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) 
     card.at<scene::ProgressBarNode>("bar").percent =
         std::clamp(100.0 * static_cast<double>(toward->first) / toward->second, 0.0, 100.0);
   }
+  // No candidate is locked until its lock is tapped.
+  card.at("status").visible = false;
   whenTapped(card.at("Image_1"), [&preview, &hero] { previewCaptain(preview, preview.open("ui/common/HeroInfo1"), hero); });
 }
 
