@@ -161,6 +161,9 @@ struct Sample {
     bool incomeCollected = false;
     /// The port next to them that its war is fought over, which another player's guild holds (`portReports`).
     int portAtWar = 2;
+    /// The port that the declaration of war is open for: the one in view, where the map's commands open it; none, for
+    /// the port at war, where the guild's list of declarations does.
+    std::optional<int> declaringOn;
     /// The player's post, 1 the master to 5 a plain member: the master may declare war.
     int post = 1;
     /// The wars declared today, of the slots of its level: the one fought over the port at war.

@@ -744,6 +744,12 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
           {"ui/heroui/NodeSkill", {"skill_box_2"}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 진급 2"},
           {"ui/heroui/NodeSkill", {"skill_box_2"}, {}, "ProjectNode_1/panel/LvUp_Button", {}, false},
           {"ui/heroui/NodeSkill", {"skill_box_4"}, {}, "ProjectNode_1/panel/tip/text", "요구 영웅 레벨: 미오픈"},
+          // A shut skill has no level: its box shows none, and the panel neither its level nor a price for the next.
+          {"ui/heroui/NodeSkill", {}, {}, "skill_box_2/num_txt", {}, false},
+          {"ui/heroui/NodeSkill", {}, {}, "skill_box_1/num_txt", {}, true},
+          {"ui/heroui/NodeSkill", {"skill_box_2"}, {}, "ProjectNode_1/panel/CountDown", {}, false},
+          {"ui/heroui/NodeSkill", {"skill_box_4"}, {}, "ProjectNode_1/panel/CurLvText", {}, false},
+          {"ui/heroui/NodeSkill", {"skill_box_2", "skill_box_1"}, {}, "ProjectNode_1/panel/CountDown", {}, true},
           {"ui/heroui/NodeSkill",
            {"skill_box_3", "skill_box_1"},
            {},

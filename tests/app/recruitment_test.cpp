@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "data/captain/heroes.h"
+#include "data/captain/recruitment.h"
 #include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
@@ -93,11 +94,44 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"INNMAIN", {"panel/refresh"}, {}, "panel/Text_FreeFresh", "무료 횟수: 2", true},
           {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/Text_FreeFresh", {}, false},
           {"INNMAIN", {"panel/refresh", "panel/refresh", "panel/refresh"}, {}, "panel/cost1", {}, true},
+          // The candidates are the captains held, in the captain table's order: the second is the first held after
+          // the one shown, and its card's frame previews it, the word before its bar naming its next star's goal.
+          {"INNMAIN", {}, {}, "panel/node1/num", "15"},
+          // No candidate is locked until its lock is tapped.
+          {"INNMAIN", {}, {}, "panel/node1/status", {}, false},
+          {"INNMAIN", {"panel/node3/lock"}, {}, "panel/node3/status", {}, true},
+          {"INNMAIN", {}, {}, "panel/node2/name", test::shipped(data::Config_Hero).at(1004).name},
+          {"INNMAIN", {}, {}, "panel/node2/lv", "(LV.8)"},
+          {"INNMAIN", {}, {}, "panel/node2/s3", {}, false},
+          {"INNMAIN",
+           {"panel/node2/Image_1"},
+           "ui/common/HeroInfo1",
+           "panel/LeftNode/hero_box/name_txt",
+           test::shipped(data::Config_Hero).at(1004).name},
+          {"ui/common/HeroInfo1", {}, {}, "panel/type", "승성"},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView2", {}, true},
           // The challenge page lists the first book's ten challenges under its story line, each with its three rewards.
           {"ui/activity/ShenJiangBattle", {}, {}, "desc", test::shipped(data::Config_ShenjiangChallenge).at(1).desc},
           {"ui/activity/ShenJiangBattle", {}, {}, "ListView", {}, {}, 10},
       });
+}
+
+// Without other captains, the inn offers those whose fragments are held, save the ones that it never shows; one known
+// by its fragments only has no level, and its preview composes it.
+TEST_F(RecruitmentScreens, TheInnOffersCaptainsKnownByCardOrFragments) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  ASSERT_TRUE(test::shipped(data::Config_InnNoShow).contains(1003));
+  preview.sample().otherCaptains.clear();
+  preview.sample().items[heroes.at(1003).needSoul] = 5;
+  test::play(*this, {
+                        {"INNMAIN", {}, {}, "panel/node2/name", heroes.at(2009).name},
+                        {"INNMAIN", {}, {}, "panel/node2/lv", {}, false},
+                        {"INNMAIN", {}, {}, "panel/node2/num", "4"},
+                        {"INNMAIN", {}, {}, "panel/node3/name", heroes.at(2017).name},
+                        {"INNMAIN", {"panel/node3/Image_1"}, "ui/common/HeroInfo1", "panel/type", "합성"},
+                    });
+  preview.sample().items.clear();
+  EXPECT_FALSE(preview.open("INNMAIN").at("panel/node2").visible);
 }
 
 // Each role tab holds a card for each offer of the first period with that role.

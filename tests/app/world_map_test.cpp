@@ -1,4 +1,6 @@
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
+#include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -87,6 +89,27 @@ TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
                         {kSpar, {}, {}, "panel/star2", {}, true},
                     });
   EXPECT_EQ(preview.sample().hunts.chosen, 78);
+}
+
+// The great sea battle's commands declare war on the port in view, with its own holder and garrison; the guild's list
+// of declarations declares on the port at war.
+TEST_F(WorldMapScreens, TheSeaBattleDeclaresOnThePortInView) {
+  constexpr const char* kMap = "worldMap/WorldMap";
+  constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";
+  constexpr const char* kDeclaration = "ui/faction/DeclareWarUI";
+  const auto& ports = test::shipped(data::Config_City);
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("factionWar").lv;
+  test::play(*this, {
+                        {kMap, {"port4/Image_Name_Bg"}, kMenu},
+                        {kMenu, {"Button_Battle"}, kDeclaration, "panel/cityName", ports.at(4).name},
+                        {kDeclaration, {}, {}, "panel/defName", "북해 함대"},
+                        {kDeclaration, {}, {}, "panel/defNum", "20"},
+                        {kMap, {"port5/Image_Name_Bg"}, kMenu},
+                        {"PORTFRAME", {"panel/Button_Battle"}, kDeclaration, "panel/cityName", ports.at(5).name},
+                        {kDeclaration, {}, {}, "panel/defName", ""},
+                        {"COUNTRYWARINFO", {"panel/c3"}, kDeclaration, "panel/cityName", ports.at(2).name},
+                        {kDeclaration, {}, {}, "panel/defNum", "50"},
+                    });
 }
 
 // The hunt whose fight the player chooses is the one that the squad sails for and the battle is fought against.

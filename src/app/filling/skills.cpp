@@ -74,13 +74,26 @@ bool showLevelRequirement(Preview& preview, Node& panel, const data::HeroSkillLe
   return blocked;
 }
 
-/// A skill past those that the rank of the captain in view holds is not open yet: it offers no level-up, and the plate
-/// names, after its label, the promotion rank that opens it, or says that it is not open where no rank does. Returns
-/// whether the skill is shut. Without the rank's row the skill is taken as open.
-bool showRankRequirement(Preview& preview, Node& panel, int skill) {
+/// Whether the rank of the captain in view holds its skill of that number, from 1. Without the rank's row the skill
+/// is taken as open.
+bool skillOpen(Preview& preview, int skill) {
+  const data::HeroRank* rank =
+      preview.tables().load(data::Config_HeroQuality).find(preview.sample().viewedCaptain().rank);
+  return !rank || skill <= rank->hasSkillNum;
+}
+
+/// A skill past those that the rank of the captain in view holds is not open yet: it has no level, and so no level to
+/// raise nor price for one; the plate names, after its label, the promotion rank that opens it, or says that it is not
+/// open where no rank does. The description says what the skill does at the first level, the one it opens at. Returns
+/// whether the skill is shut.
+bool showRankRequirement(Preview& preview, Node& panel, int skill, int skillId) {
+  const bool shut = !skillOpen(preview, skill);
+  for (const char* levelled : {"CurLvText", "Text_29", "Image_2", "CountDown"}) {
+    if (Node* node = panel.find(levelled)) node->visible = !shut;
+  }
+  if (!shut) return false;
+  describeSkill(preview, panel.at<TextNode>("CurDes"), skillId, 1);
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
-  const data::HeroRank* rank = ranks.find(preview.sample().viewedCaptain().rank);
-  if (!rank || skill <= rank->hasSkillNum) return false;
   panel.at<ButtonNode>("LvUp_Button").enabled = false;
   panel.at("LvUp_Button").visible = false;
   Node* tip = panel.find("tip");
@@ -119,7 +132,7 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
     if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillIds[chosen], level)) {
       panel.at("LvUp_Button").visible = !showLevelRequirement(preview, panel, *price);
     }
-    showRankRequirement(preview, panel, static_cast<int>(chosen) + 1);
+    showRankRequirement(preview, panel, static_cast<int>(chosen) + 1, skillIds[chosen]);
     whenTapped(page.at("ProjectNode_1/panel/LvUp_Button"),
                [&preview, fill] { preview.open("HEROSKILLLVUP", 0, Preview::Touches::Blocked, fill); });
   };
@@ -129,7 +142,10 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
     box.visible = skill != nullptr;
     if (!skill) continue;
     setPicture(box.at<ImageNode>("child"), *skill);
-    box.at<TextNode>("num_txt").setText(std::to_string(level));
+    // A shut skill has no level yet.
+    auto& levelText = box.at<TextNode>("num_txt");
+    levelText.setText(std::to_string(level));
+    levelText.visible = skillOpen(preview, static_cast<int>(index) + 1);
     whenTapped(box, [choose, index] { choose(index); });
   }
   if (skillBox(page, 0).visible) choose(0);

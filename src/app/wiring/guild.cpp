@@ -753,7 +753,10 @@ const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
         scene::Node& card = list.at("panel/c" + std::to_string(slot));
         card.touch = true;
         whenTapped(card, [&preview, &free = card.at("kexuanzhan")] {
-          if (free.visible) preview.open("DECLAREWARUI");
+          if (!free.visible) return;
+          // The list declares on the port that the guild's war is fought over.
+          preview.sample().guild.declaringOn.reset();
+          preview.open("DECLAREWARUI");
         });
       }
     }),

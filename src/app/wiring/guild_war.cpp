@@ -350,10 +350,13 @@ std::optional<std::string> declarationRefusal(Preview& preview, const data::City
   return std::nullopt;
 }
 
+// The port that the declaration is open for.
+int declaredPort(const Sample& sample) { return sample.guild.declaringOn.value_or(sample.guild.portAtWar); }
+
 // The port's declaration: its price against the guild's fund, or the reason that the guild cannot declare on it. A
 // declaration granted spends the price and takes a slot.
 void fillDeclaration(Preview& preview, scene::Node& root) {
-  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  const data::City* port = preview.tables().load(data::Config_City).find(declaredPort(preview.sample()));
   if (const std::optional<int> price = declarationPrice(preview)) {
     root.at<scene::TextNode>("panel/cost").setText(std::to_string(*price));
   }
@@ -376,9 +379,12 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
 }
 
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
-    namesPortAtWar("panel/cityName"),
     runs([](Preview& preview, scene::Node& root) {
-      nameHolder(preview, root, preview.sample().guild.portAtWar, "panel/", "defName", "defNum", "defLv");
+      const int port = declaredPort(preview.sample());
+      if (const data::City* row = preview.tables().load(data::Config_City).find(port)) {
+        root.at<scene::TextNode>("panel/cityName").setText(row->name);
+      }
+      nameHolder(preview, root, port, "panel/", "defName", "defNum", "defLv");
     }),
     runs(fillDeclaration),
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),

@@ -36,6 +36,7 @@
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
+#include "layout/catalogue.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -612,12 +613,25 @@ void showPreviewedStrip(Preview& app, scene::Node& preview, const data::Hero& ca
 // fragments held, against what its next star takes, or, for a captain not held, what composing it takes. `holder` is
 // the path, with a "/" behind it, under which the preview keeps its bar and count. Without that star's row the
 // template's count stays.
+constexpr std::string_view kWindowPreview = "ui/common/HeroInfo1";
+
 void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string& holder, const data::Hero& captain) {
   if (scene::Node* card = root.find(holder == "panel/" ? "panel/LeftNode" : "LeftNode")) showOnCard(preview, *card, captain);
   if (scene::Node* name = root.find("node_top/Image_q/name_txt_279")) name->as<scene::TextNode>()->setText(captain.name);
   showPreviewedStrip(preview, root, captain);
   const bool held = holdsCaptain(preview.sample(), captain.id);
   root.at<scene::ImageNode>("panel/status").texture = {held ? "artText2_yiyongyou.png" : "artText2_weihuode.png"};
+  // The window's word before the bar: the window's own, composing, for a captain not held; for one held the fragments
+  // go to its next star, which the star-up feature's name says.
+  if (auto* word = root.find("panel/type") ? root.at("panel/type").as<scene::TextNode>() : nullptr) {
+    const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+    const auto starUp = features.find("starUp");
+    if (held && starUp != features.end()) {
+      word->setText(starUp->second.name);
+    } else if (!held) {
+      word->setText(layout::layouts().create(kWindowPreview)->at<scene::TextNode>("panel/type").text);
+    }
+  }
   const auto fragments = fragmentsTowardNextStar(preview, captain);
   if (!fragments) return;
   const auto [have, needed] = *fragments;

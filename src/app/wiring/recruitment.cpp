@@ -13,6 +13,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
+#include "data/captain/recruitment.h"
 #include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
@@ -170,9 +171,12 @@ void titleInn(Preview& preview, scene::Node& root) {
   if (const auto inn = features.find("inn"); inn != features.end()) titleInWords(root, inn->second.name);
 }
 
+void offerCandidates(Preview& preview, scene::Node& root);
+
 const Wiring inn = wiring("ui/inn/innmain").of({
     runs(titleInn),
     runs(openInn),
+    runs(offerCandidates),
     onTap("panel/refresh", runs(refreshInn)),
     draws("panel/call"),
     opens("panel/refreshSee", "LISTDESP"),
@@ -215,6 +219,52 @@ void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& her
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
   // The card opens the preview of its own captain.
   whenTapped(slot.at("LeftNode/hero_box"), [&preview, &hero] { previewCaptain(preview, preview.open("HEROINFO"), hero); });
+}
+
+// A candidate's card shows its captain: the figure, the name, the level and stars of the captain held, or the first
+// stars of one known by its fragments only, which has no level yet, and the fragments held, their bar filling toward
+// the next star. Its frame opens the captain's preview.
+void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) {
+  const Sample& sample = preview.sample();
+  showPicture(card.at<scene::ImageNode>("body"), fmt::format("heroBodyBig_{}.png", hero.id), {200, 280});
+  write(card, "name", hero.name);
+  const Sample::Captain* held = sample.captain.id == hero.id ? &sample.captain : nullptr;
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) {
+    if (other.id == hero.id) held = &other;
+  }
+  if (held) write(card, "lv", fmt::format("(LV.{})", held->level));
+  card.at("lv").visible = held != nullptr;
+  const int stars = held ? held->star : hero.star;
+  for (int star = 1; star <= 5; ++star) card.at("s" + std::to_string(star)).visible = star <= stars;
+  const auto fragments = sample.items.find(hero.needSoul);
+  write(card, "num", std::to_string(fragments == sample.items.end() ? 0 : fragments->second));
+  if (const auto toward = fragmentsTowardNextStar(preview, hero)) {
+    card.at<scene::ProgressBarNode>("bar").percent =
+        std::clamp(100.0 * static_cast<double>(toward->first) / toward->second, 0.0, 100.0);
+  }
+  // No candidate is locked until its lock is tapped.
+  card.at("status").visible = false;
+  whenTapped(card.at("Image_1"), [&preview, &hero] { previewCaptain(preview, preview.open("ui/common/HeroInfo1"), hero); });
+}
+
+// The inn offers the captains whose card or fragments the player holds, save those that its exclusions name, in the
+// order of the captain table. Which three stand on the cards is the server's draw: the first three stand for it, and a
+// card without a candidate stays out.
+void offerCandidates(Preview& preview, scene::Node& root) {
+  const Sample& sample = preview.sample();
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  std::vector<int> known;
+  for (const data::Hero& hero : captains) {
+    const auto fragments = sample.items.find(hero.needSoul);
+    if (holdsCaptain(sample, hero.id) || (fragments != sample.items.end() && fragments->second > 0)) known.push_back(hero.id);
+  }
+  const std::vector<int> offered = data::innOffer(preview.tables().load(data::Config_InnNoShow), known);
+  for (std::size_t index = 0; index < 3; ++index) {
+    scene::Node& card = root.at("panel/node" + std::to_string(index + 1));
+    const data::Hero* hero = index < offered.size() ? captains.find(offered[index]) : nullptr;
+    card.visible = hero != nullptr;
+    if (hero) fillCandidate(preview, card, *hero);
+  }
 }
 
 // The four role tabs, each with the role of the offers that it lists.

@@ -137,9 +137,12 @@ const Wiring lanes = wiring("mapField/CityWarMap").of({
 
 /// A command that opens at a player level of its feature's: below it, a tap says at which level it opens, and opens
 /// nothing. `replacing` opens the screen in place of this one.
-Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_view feature, bool replacing = false) {
-  return onTap(button, runs([screen = std::string(screen), feature = std::string(feature), replacing](Preview& preview,
-                                                                                                      scene::Node& root) {
+/// A command opens its screen once the player reaches its feature's level; before that it says at which. What the
+/// screen is opened for is set first, by `choose`.
+Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_view feature, bool replacing = false,
+                  void (*choose)(Sample&) = nullptr) {
+  return onTap(button, runs([screen = std::string(screen), feature = std::string(feature), replacing,
+                             choose](Preview& preview, scene::Node& root) {
                  const auto& game = preview.tables().load(data::Config_GameData);
                  const auto opening = game.newBie.openLvs.find(feature);
                  if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
@@ -147,6 +150,7 @@ Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_
                                           data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
                    return;
                  }
+                 if (choose) choose(preview.sample());
                  if (replacing) {
                    preview.replace(root, screen);
                  } else {
@@ -154,6 +158,9 @@ Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_
                  }
                }));
 }
+
+// The great sea battle's command declares war on the port in view.
+void declareOnPortInView(Sample& sample) { sample.guild.declaringOn = sample.portInView; }
 
 // The tap menu, the panel, the hunts and the captain's popup all stand for the port whose plate was tapped.
 const data::City* portInView(Preview& preview) {
@@ -172,7 +179,7 @@ void nameBattleCommand(Preview& preview, scene::Node& menu) {
 const Wiring tapMenu = wiring(kTapMenu).of({
     runs(nameBattleCommand),
     opensAtLevel("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei", true),
-    opensAtLevel("Button_Battle", "DECLAREWARUI", "factionWar", true),
+    opensAtLevel("Button_Battle", "DECLAREWARUI", "factionWar", true, declareOnPortInView),
     goesTo("Node_Info/panel", "PORTFRAME"),
 });
 
@@ -200,7 +207,7 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     }),
     opensAtLevel("panel/Image_165/Button_Qiecuo", "QIECUOUI", "qiecuo"),
     opens("panel/Button_Enter", "ui/worldMapUI/Node_Europe"),
-    opensAtLevel("panel/Button_Battle", "DECLAREWARUI", "factionWar"),
+    opensAtLevel("panel/Button_Battle", "DECLAREWARUI", "factionWar", false, declareOnPortInView),
     opensAtLevel("panel/Button_Attack", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei"),
     opens("panel/Button_Troop", "ADJUSTARMYUI"),
     opens("panel/Button_Huanggong", "HUANGGONGMAIN"),
