@@ -110,6 +110,15 @@ TEST_F(WorldMapScreens, TheSeaBattleDeclaresOnThePortInView) {
                         {"COUNTRYWARINFO", {"panel/c3"}, kDeclaration, "panel/cityName", ports.at(2).name},
                         {kDeclaration, {}, {}, "panel/defNum", "50"},
                     });
+  // Port 4 is the guild's own: its declaration rests, and a tap declares nothing.
+  const Sample::Guild before = preview.sample().guild;
+  test::play(*this, {{kMap, {"port4/Image_Name_Bg"}, kMenu}, {kMenu, {"Button_Battle"}, kDeclaration}});
+  preview.open(kDeclaration);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/declareWarButton/Button").enabled);
+  tap("panel/declareWarButton/Button");
+  EXPECT_EQ(screen(), kDeclaration);
+  EXPECT_EQ(preview.sample().guild.declarations, before.declarations);
+  EXPECT_EQ(preview.sample().guild.fund, before.fund);
 }
 
 // The hunt whose fight the player chooses is the one that the squad sails for and the battle is fought against.

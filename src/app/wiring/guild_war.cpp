@@ -366,8 +366,13 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
   for (const char* fund : {"panel/zijin", "panel/zijin_icon", "panel/cost", "panel/stockZiJin", "panel/zijin_icon2", "panel/stock"}) {
     if (scene::Node* shown = root.find(fund)) shown->visible = near;
   }
-  whenTapped(root.at("panel/declareWarButton/Button"), [&preview, &root, port] {
-    if (!port) return;
+  // A guild holds its own ports already: no declaration is made on one, and no message row speaks for it, so the
+  // button rests.
+  auto& declare = root.at<scene::ButtonNode>("panel/declareWarButton/Button");
+  const auto& held = preview.sample().guild.ports;
+  declare.enabled = port && std::ranges::find(held, port->id) == held.end();
+  whenTapped(declare, [&preview, &root, port, &declare] {
+    if (!port || !declare.enabled) return;
     if (const std::optional<std::string> refusal = declarationRefusal(preview, *port)) {
       showMessage(preview, {*refusal});
       return;
