@@ -245,7 +245,8 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     sails("panel/BtnBattle"),
 });
 
-// The automatic choice fills the five places that a fleet has, and the added squads stand as tabs at the side. The
+// The list holds the captains held, and the automatic choice puts them into the five places that a fleet has, as the
+// formation does; the added squads stand as tabs at the side. The
 // food total is the food that the player holds; what a dispatch on the route costs, and the fleet's power, are the
 // server's.
 const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
@@ -254,7 +255,8 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     }),
     shipTypeTabs(),
     formationCaptains(),
-    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), says("panel/Text_31", "5"), says("panel/Text_Tip", "수익 20%")),
+    squadListByTab(),
+    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), keepsHeldInSlots(5), says("panel/Text_Tip", "수익 20%")),
     tabs({each(1, 5, tab("panel/team#"))}),
     onTap("panel/Button_add", runs(addTeam)),
     closes("panel/BtnBattle"),
