@@ -93,6 +93,12 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero4/boat", {}, false},
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero2/heroLayout1/hero_name", "로렌조"},
           {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero2/head/Text_Lv", "8"},
+          // A head's pips show its captain's promotion rank, the first, though the captain has two stars.
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero2/head/rank1", {}, true},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero2/head/rank2", {}, false},
+          {"READYTOBATTLE", {}, "", "panel/ImgTableContent/(placed)/Node/j1", {}, true},
+          {"READYTOBATTLE", {}, "", "panel/ImgTableContent/(placed)/Node/j2", {}, false},
+          {"BATTLEUI", {}, "", "Node_2/(placed)/Node/rank2", {}, false},
           {"PREPAREFORBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
           // The port taken is the next that the player opens.
           {"ui/battle/RecoverTerritory", {}, "", "panel/Text_Name", "낭트"},

@@ -179,6 +179,18 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .node = "panel/Node_2/emoticons",
            .shown = false},
 
+          // A mail that the game sent shows the attachment mark in place of its check box until its attachments are
+          // collected; a personal mail carries none.
+          {.screen = "MAIL", .node = "panel/ImgContent/(placed)/Node/ImgGift", .shown = true},
+          {.screen = "MAIL", .node = "panel/ImgContent/(placed)/Node/ImgUnSel", .shown = false},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnPersonal"},
+           .node = "panel/ImgContent/(placed)/Node/ImgGift",
+           .shown = false},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnPersonal"},
+           .node = "panel/ImgContent/(placed)/Node/ImgUnSel",
+           .shown = true},
           // Each tab's badge counts the unread mails of its category.
           {.screen = "MAIL", .node = "panel/TxtBattleCnt", .text = "5"},
           {.screen = "MAIL", .node = "panel/TxtArmyCnt", .text = "2"},
@@ -243,6 +255,11 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .opens = "ui/home/MailSys",
            .node = "panel/img_yilingqu",
            .shown = false},
+          {.screen = "MAIL", .node = "panel/ImgContent/(placed)/Node/ImgGift", .shown = false},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnArmy"},
+           .node = "panel/ImgContent/(placed)/Node/ImgGift",
+           .shown = true},
           {.screen = "MAIL", .node = "panel/downArrow", .shown = false},
           // The delete button takes the ticked mails off the list.
           {.screen = "MAIL",

@@ -228,6 +228,7 @@ TEST_F(BagAndShops, AConfirmedUseSpendsTheItemsUsed) {
   tap("panel/Button_9");
   ASSERT_EQ(screen(), "ui/bag/Use1");
   EXPECT_EQ(items.at(72000), 3);
+  for (scene::Node* card : rowsOf(choice.at("panel/bg"))) EXPECT_EQ(card->at<scene::TextNode>("Text_name").text, "");
   tap(rowsOf(choice.at("panel/bg")).front()->at("ProjectNode_1/bg"));
   tap("panel/Button_9");
   EXPECT_EQ(screen(), "ui/bag/BagUI");

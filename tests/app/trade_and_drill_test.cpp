@@ -18,7 +18,11 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"ui/business/BusinessRouteItem", {}, "", "endCity", "낭트"},
                         {"BUSINESSOPENLINETIP", {}, "", "panel/Text_4", "낭트"},
                         {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
-                        {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "5"},
+                        // The automatic choice places the three captains held, each head with its own rank.
+                        {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "3"},
+                        {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Node_Hero4", {}, {}, 0},
+                        {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/head/rank2", {}, false},
+                        {"BUSINESSDISPATCH", {}, "", "panel/ImgTableContent/(placed)/Node/j2", {}, false},
                         {"BUSINESSDISPATCH", {}, "", "panel/TxtTotal", "20000"},
                         {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
                         // Each tap on the plus adds one squad.

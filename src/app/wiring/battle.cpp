@@ -61,7 +61,7 @@ constexpr std::pair<std::string_view, int> kSquadTabJobs[] = {
 std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Preview& preview) {
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const Sample& sample = preview.sample();
-  std::vector<Sample::HeldCaptain> held = {{sample.captain.id, sample.captain.level, sample.captain.star}};
+  std::vector<Sample::HeldCaptain> held = {sample.captain};
   held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
   std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> known;
   for (const Sample::HeldCaptain& record : held) {
@@ -70,8 +70,15 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Prev
   return known;
 }
 
+/// A head's rank pips, named `pip` and a number from 1 to 5, show the captain's promotion rank: one pip for each rank.
+void showRank(scene::Node& head, std::string_view pip, int rank) {
+  for (int n = 1; n <= 5; ++n) {
+    if (scene::Node* node = head.find(std::string(pip) + std::to_string(n))) node->visible = n <= rank;
+  }
+}
+
 /// Fills the list's heads, in their places, with the held captains of a ship type, or of every type; the heads left
-/// over hide. A head shows its captain's level, stars and ship type.
+/// over hide. A head shows its captain's level, stars, rank and ship type.
 void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job) {
   const std::vector<scene::Node*> heads = rowsOf(screen.at("panel/ImgTableContent"));
   std::vector<scene::Vec2> places;
@@ -92,6 +99,7 @@ void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job
     }
     head.at<scene::ImageNode>("ImgArmType").texture = scene::Texture{"heroui_icon_job" + std::to_string(captain->job) + ".png"};
     for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= record.star;
+    showRank(head, "j", record.rank);
   }
   for (std::size_t left = placed; left < heads.size(); ++left) heads[left]->visible = false;
 }
@@ -150,6 +158,7 @@ Wire keepsHeldInSlots(int places) {
       if (scene::Node* head = node.find("head")) {
         head->at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
         for (int star = 1; star <= 5; ++star) head->at("star" + std::to_string(star)).visible = star <= record.star;
+        showRank(*head, "rank", record.rank);
       }
       if (scene::Node* badge = node.find("heroLayout1")) {
         badge->at<scene::TextNode>("hero_name").setText(captain->name);
@@ -236,7 +245,8 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     sails("panel/BtnBattle"),
 });
 
-// The automatic choice fills the five places that a fleet has, and the added squads stand as tabs at the side. The
+// The list holds the captains held, and the automatic choice puts them into the five places that a fleet has, as the
+// formation does; the added squads stand as tabs at the side. The
 // food total is the food that the player holds; what a dispatch on the route costs, and the fleet's power, are the
 // server's.
 const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
@@ -245,7 +255,8 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     }),
     shipTypeTabs(),
     formationCaptains(),
-    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), says("panel/Text_31", "5"), says("panel/Text_Tip", "수익 20%")),
+    squadListByTab(),
+    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), keepsHeldInSlots(5), says("panel/Text_Tip", "수익 20%")),
     tabs({each(1, 5, tab("panel/team#"))}),
     onTap("panel/Button_add", runs(addTeam)),
     closes("panel/BtnBattle"),
@@ -341,11 +352,12 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     goesTo("", "BATTLEUI"),
 });
 
-/// A captain's head: its name, level and as many of the five stars as it has.
+/// A captain's head: its name, level, rank and as many of the five stars as it has.
 void nameTheHead(scene::Node& head, const data::Hero& captain, const Sample::HeldCaptain& record) {
   head.at<scene::TextNode>("Text_Name").setText(captain.name);
   head.at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
   for (int star = 1; star <= 5; ++star) head.at(fmt::format("star{}", star)).visible = star <= record.star;
+  showRank(head, "rank", record.rank);
 }
 
 /// The captain positions hold the captains that the player holds, the shown one first, each head with its captain's

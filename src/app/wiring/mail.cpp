@@ -67,17 +67,29 @@ void countUnread(Preview& preview, Node& mailbox) {
   }
 }
 
+/// A row whose mail has attachments waiting shows the attachment mark in place of its check box, which is drawn over the
+/// mark: such a mail cannot be ticked for deleting until its attachments are collected.
+void markWaiting(Node& row, bool waiting) {
+  row.at("ImgGift").visible = waiting;
+  row.at("ImgUnSel").visible = !waiting;
+  row.at("ImgSelFlag").visible = !waiting;
+  if (waiting) row.at("ImgSel").visible = false;
+}
+
 /// The rows of the category on show keep what has been done to their mails: a deleted one stays away, a read one shows
-/// the open envelope.
+/// the open envelope, and one that the game sent shows the attachment mark until its attachments are collected.
 void followMailbox(Preview& preview, Node& mailbox) {
   const std::string category = chosenCategory(mailbox);
   const Sample::Mailbox& held = preview.sample().mailbox;
+  const bool carries = category != "BtnPersonal" && !held.attachments.empty();
   int n = 0;
   for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
-    row->visible = !held.deleted.contains({category, n});
-    const bool read = held.read.contains({category, n++});
+    const std::pair<std::string, int> mail{category, n++};
+    row->visible = !held.deleted.contains(mail);
+    const bool read = held.read.contains(mail);
     row->at("ImgMailClosed").visible = !read;
     row->at("ImgMailOpened").visible = read;
+    markWaiting(*row, carries && !held.collected.contains(mail));
   }
   countUnread(preview, mailbox);
 }
@@ -159,9 +171,10 @@ void readMail(Preview& preview, Node& row) {
   if (!mail) return;
   window.at("panel/img_yilingqu").visible = preview.sample().mailbox.collected.contains(*mail);
   // Collecting pays the attachments once; a mail whose attachments are collected pays nothing again.
-  whenTapped(window.at("panel/BtnGet"), [&preview, mail = *mail, collect = window.at("panel/BtnGet").onTap] {
+  whenTapped(window.at("panel/BtnGet"), [&preview, &row, mail = *mail, collect = window.at("panel/BtnGet").onTap] {
     if (collect) collect();
     if (!preview.sample().mailbox.collected.insert(mail).second) return;
+    markWaiting(row, false);
     const std::vector<data::Reward>& attachments = preview.sample().mailbox.attachments;
     if (attachments.empty()) return;
     receive(preview.sample(), attachments);

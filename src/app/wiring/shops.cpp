@@ -512,7 +512,8 @@ const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     fragmentsUsed.step("panel/Button_8", 1),
 });
 
-const Wiring fragmentCard = wiring("ui/bag/Use1Node").of({says("Text_name", "조각 이름"), toggles("ProjectNode_1/bg", "gou")});
+// Which fragments the box offers is the server's, so a card keeps its empty name and its slot's template state.
+const Wiring fragmentCard = wiring("ui/bag/Use1Node").of({toggles("ProjectNode_1/bg", "gou")});
 
 /// The tabs `panel/button1` and onwards, where they all list the same.
 Wire plainTabs(int count) { return tabs({each(1, count, tab("panel/button#"))}); }
