@@ -483,6 +483,8 @@ struct Sample {
     std::set<int> fundsBought = {0};
     /// The draws of the season so far, which fill the bar up to the second chest and some way on.
     int seasonDraws = 12;
+    /// The pet whose gift pack is on offer, by its item: a special pet (비휴), one that the player has not activated.
+    int petPackItem = 90033;
   } events;
 
   /// The player's trade routes.

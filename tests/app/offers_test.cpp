@@ -27,6 +27,8 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "VIPANDPAY", .node = "panel/lv", .text = "4"},
           // No table gives the pet pack's attributes: none is made up, and the placeholder is replaced.
           {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Info_2", .text = ""},
+          // The pack's pet is named from the mount catalogue by its item.
+          {.screen = "ACTIVITYMOUNT", .node = "panel/Text_Name_6", .text = "비휴"},
           {.screen = "VIPANDPAY", .node = "panel/Image_2/lv_Copy", .text = "5"},
           {.screen = "VIPANDPAY", .node = "panel/Text_4", .text = "800"},
           // The figures count from VIP 4's need, as the bar fills: 200 of the 1000 between the two levels.

@@ -10,6 +10,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/mount_lookups.h"
 #include "data/config/settings.h"
 #include "data/economy/recharge.h"
 #include "data/economy/recharge_rewards.h"
@@ -273,10 +274,21 @@ const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
     // The points and what they buy are the server's: the exchange waits for it.
 });
 
-// Which pet's pack is on offer, its items, price and time left are the server's: the name keeps a placeholder, and the
-// attributes, which no table gives for the pack, are left empty rather than made up.
+/// The offered pet's name, found in the mount catalogue by its item. An item that names no pet leaves the
+/// placeholder.
+void showOfferedPet(Preview& preview, Node& popup) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const data::MountAvatar pet = data::getMountAvatarId(game, preview.sample().events.petPackItem);
+  if (pet.index < 1) return;
+  popup.at<TextNode>("panel/Text_Name_6").setText(game.gameMountDataCache[static_cast<std::size_t>(pet.index - 1)].name);
+}
+
+// The pack's items, price and time left are the server's, and so is which pet it is built around: the sample names
+// one. The attributes, which no table gives for the pack, are left empty rather than made up. The pet's screen model
+// has no picture here, so the figure is the stand-in.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
     says("panel/Text_Name_6", "펫 이름"),
+    runs(showOfferedPet),
     says("panel/Text_Info_2", ""),
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
     says("panel/Image_553/Text_end", "23:59:59"),
