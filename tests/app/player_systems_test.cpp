@@ -1,4 +1,5 @@
 #include "app/wiring/shared.h"
+#include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
 #include "data/config/game_data.h"
 #include "platform/scene/widgets.h"
@@ -92,6 +93,29 @@ TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
                         {"ui/home/PlayerSysEquipDecompose1", {"panel/Button_1", "panel/Button_2"}},
                         {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4", {}, {}, 0},
                     });
+}
+
+TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesEveryPartALevel) {
+  const auto step =
+      data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), preview.sample().equipment.refining);
+  ASSERT_TRUE(step && step->material);
+  const int material = step->material->id;
+  // With 30 of the 85 stones needed, the refine does nothing.
+  test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Cost", "30/85"},
+                     {"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Attr11", "240"}});
+  EXPECT_EQ(preview.sample().equipment.refining, 12);
+
+  preview.sample().items[material] = step->material->count;
+  // From level 12 to 13: the flat defence of 240 becomes 260, on the tab and on the info tab, and the third star
+  // lights.
+  test::play(*this, {
+                        {"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Attr11", "260"},
+                        {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr4", "방어력 +260"},
+                        {"ui/home/PlayerSysEquip", {}, "", "e1/Image_Star3", {}, true},
+                        {"ui/home/PlayerSysEquipInfoNode3", {"Button_1"}, "", "Text_Attr11", "260"},
+                    });
+  EXPECT_EQ(preview.sample().equipment.refining, 13);
+  EXPECT_EQ(preview.sample().items.at(material), 0);
 }
 
 TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {

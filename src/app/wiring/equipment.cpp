@@ -102,6 +102,7 @@ void showGemKind(Preview& preview, scene::TextNode& strip, int part) {
 }
 
 void showRefining(Preview& preview, scene::Node& tab, int part);
+void connectRefine(Preview& preview, scene::Node& tab, int part);
 void showGems(Preview& preview, scene::Node& tab, int part);
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave);
 void showPartBonuses(Preview& preview, scene::Node& tab, int part);
@@ -137,6 +138,7 @@ void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
       showPartBonuses(preview, page.at("node1"), part);
       showStrengthening(preview, page.at("node2"), part);
       showRefining(preview, page.at("node3"), part);
+      connectRefine(preview, page.at("node3"), part);
       showGems(preview, page.at("node5"), part);
       showGemKind(preview, strip, part);
     });
@@ -238,8 +240,33 @@ void showRefining(Preview& preview, scene::Node& tab, int part) {
   tab.at<scene::TextNode>("Text_Cost").setText(materialLine(preview, *step->material));
 }
 
+// A refine spends the step's material and moves the item one level along the track; with too little material, or
+// at the top of the track, it does nothing, as the material line shows. Every part of the sample flagship stands at
+// one refine level, so the equipment page, where one is open, shows the new level on all its slots.
+void connectRefine(Preview& preview, scene::Node& tab, int part) {
+  whenTapped(tab.at("Button_1"), [&preview, &tab, part] {
+    Sample& sample = preview.sample();
+    const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), sample.equipment.refining);
+    if (!step || !step->material || held(preview, step->material->id) < step->material->count) return;
+    sample.items[step->material->id] -= step->material->count;
+    ++sample.equipment.refining;
+    showRefining(preview, tab, part);
+    if (scene::Node* page = preview.findOpen("ui/home/PlayerSysEquip")) {
+      showRefineStars(preview, page->at("rightIcon1"));
+      for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
+        showRefineStars(preview, page->at("e" + std::to_string(slot)));
+        showRefineStars(preview, page->at("p" + std::to_string(slot)));
+      }
+      showPartBonuses(preview, page->at("node1"), part);
+    }
+  });
+}
+
 const Wiring refining = wiring("ui/home/PlayerSysEquipInfoNode3").of({
-    runs([](Preview& preview, scene::Node& tab) { showRefining(preview, tab, 1); }),
+    runs([](Preview& preview, scene::Node& tab) {
+      showRefining(preview, tab, 1);
+      connectRefine(preview, tab, 1);
+    }),
 });
 
 const Wiring strengthening = wiring("ui/home/PlayerSysEquipInfoNode2").of({
