@@ -32,6 +32,14 @@
 namespace keel::app {
 namespace {
 
+/// Below the level that a step needs, says at which level it opens, and answers true.
+bool toastsBelowLevel(Preview& preview, int needed) {
+  if (preview.sample().player.level >= needed) return false;
+  const auto& openTip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+  showToast(preview, data::fillPositional(openTip, {std::to_string(needed)}));
+  return true;
+}
+
 struct PlayerSystem {
   std::string_view key;
   std::string_view page;
@@ -208,12 +216,8 @@ void treasureIsStrengthened(Preview& preview, scene::Node& page) {
   const auto strengthen = [&preview, &page, stageNow, canStrengthen, greyWhenSpent](bool again) {
     const data::HeroTreasureStage* stage = stageNow();
     if (!stage || !canStrengthen()) return;
+    if (toastsBelowLevel(preview, stage->needPlayerLv)) return;
     const int playerLevel = preview.sample().player.level;
-    if (playerLevel < stage->needPlayerLv) {
-      const auto& openTip = preview.tables().load(data::Config_GameData).levelUp.openTip;
-      showToast(preview, data::fillPositional(openTip, {std::to_string(stage->needPlayerLv)}));
-      return;
-    }
     Sample::Treasure& treasure = preview.sample().treasure;
     std::int64_t& held = preview.sample().items[stage->itemId];
     do {
@@ -538,12 +542,8 @@ void petIsFed(Preview& preview, scene::Node& page) {
     Sample::Pet& pet = preview.sample().pet;
     const data::MountLevel* step = levels.find(pet.level);
     if (!step || !canFeed()) return;
+    if (toastsBelowLevel(preview, step->needPlayerLv)) return;
     const int playerLevel = preview.sample().player.level;
-    if (playerLevel < step->needPlayerLv) {
-      const auto& openTip = preview.tables().load(data::Config_GameData).levelUp.openTip;
-      showToast(preview, data::fillPositional(openTip, {std::to_string(step->needPlayerLv)}));
-      return;
-    }
     std::int64_t& held = preview.sample().items[step->itemId];
     while (held >= step->num && pet.exp < step->needExp) {
       const auto feeding = data::feedMount(*step, playerLevel, pet.exp + 1, kNoInstantStep);
