@@ -4,6 +4,7 @@
 #include "data/captain/heroes.h"
 #include "data/captain/inspection.h"
 #include "data/economy/limited_draw.h"
+#include "data/world/ports.h"
 
 #include "app/wiring/shared.h"
 
@@ -181,6 +182,35 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
   scene::Node& window = preview.open("ui/common/HeroInfo1");
   EXPECT_EQ(window.at<scene::ProgressBarNode>("panel/LoadingBar_11").percent, 50);
   EXPECT_EQ(window.at<scene::ImageNode>("panel/status").texture.name, "artText2_yiyongyou.png");
+}
+
+// A preview's sources tab lists the ports whose captain it shows, by name: the captain in view's, and a candidate's.
+TEST_F(Inspection, ThePreviewsSourcesListTheCaptainsOwnPorts) {
+  const auto& ports = test::shipped(data::Config_City);
+  const auto portsOf = [&](int captain) {
+    std::vector<std::string> names;
+    for (const data::City& port : ports) {
+      if (port.heroId == captain) names.push_back(port.name);
+    }
+    return names;
+  };
+  const auto listed = [](scene::Node& root) {
+    std::vector<std::string> names;
+    if (scene::Node* list = root.search("RightNode")->search("ListView_1")) {
+      for (const auto& cell : list->children()) names.push_back(test::textAt(*cell, "Text_CityId"));
+    }
+    return names;
+  };
+  const auto& heroes = test::shipped(data::Config_Hero);
+  scene::Node& full = preview.open("HEROINFO");
+  const std::vector<std::string> viewed = portsOf(preview.sample().viewedCaptain().id);
+  ASSERT_FALSE(viewed.empty());
+  EXPECT_EQ(listed(full), viewed);
+  previewCaptain(preview, full, heroes.at(1002));
+  EXPECT_EQ(listed(full), portsOf(1002));
+  tap(full.search("RightNode")->at("Button_1"));
+  tap(full.search("RightNode")->at("Button_2"));
+  EXPECT_EQ(listed(full), portsOf(1002));
 }
 
 // A preview shows the captain that it is opened on: a featured captain not held has its own name, its stamp of one not

@@ -789,15 +789,8 @@ void fillPlaces(Preview& preview, scene::Node& row) {
   const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
   if (const auto spar = openings.find("qiecuo"); spar != openings.end()) row.at<scene::TextNode>("title").setText(spar->second.name);
   auto& list = row.at<scene::ListNode>("ListView");
-  list.clearRows();
+  listCaptainsPorts(preview, list, *captain);
   const auto& ports = preview.tables().load(data::Config_City);
-  for (const data::City& port : ports) {
-    if (port.heroId != captain->id) continue;
-    scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
-    cell.at<scene::TextNode>("Text_CityId").setText(port.name);
-    cell.at<scene::TextNode>("Text_Rest").setText("");
-    cell.at("Image_2/Text_UnPass").visible = !(port.id == ports.begin()->id && preview.sample().hunts.normalCleared);
-  }
   constexpr scene::Size kStageCell{340, 110};
   for (const data::InstanceStage* stage :
        data::instancesYielding(preview.tables().load(data::Config_InstanceData), captain->needSoul)) {
@@ -819,7 +812,12 @@ const Wiring wideSource = wiring("ui/heroui/SoulGetNode2").of({
     holds("bg", "ui/heroui/SoulGetNode4").centred(),
     opens("Button_1", "SHOPUI"),
 });
-const Wiring ports = wiring("ui/heroui/SoulGetNode3").of({rows("ListView_1", "ui/heroui/CityNode", 6).cell(100, 110)});
+// The section of the captain whose fragments the sources show; a preview lists its own captain's.
+const Wiring ports = wiring("ui/heroui/SoulGetNode3").of({runs([](Preview& preview, scene::Node& section) {
+  if (const data::Hero* captain = sourcesCaptain(preview)) {
+    listCaptainsPorts(preview, section.at<scene::ListNode>("ListView_1"), *captain);
+  }
+})});
 
 // The star tower.
 
@@ -946,6 +944,18 @@ void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain) 
   opensInformation(card.search("Image_254"), "HEROATTRIBDETAIL");
   scene::Node* strip = card.search("Image_shili");
   opensInformation(strip ? strip->find("Image_wenhao") : nullptr, "HEROATTRIBDETAIL_UI");
+}
+
+void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero& captain) {
+  list.clearRows();
+  const auto& ports = preview.tables().load(data::Config_City);
+  for (const data::City& port : ports) {
+    if (port.heroId != captain.id) continue;
+    scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
+    cell.at<scene::TextNode>("Text_CityId").setText(port.name);
+    cell.at<scene::TextNode>("Text_Rest").setText("");
+    cell.at("Image_2/Text_UnPass").visible = !(port.id == ports.begin()->id && preview.sample().hunts.normalCleared);
+  }
 }
 
 }  // namespace keel::app

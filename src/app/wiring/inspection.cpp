@@ -594,6 +594,16 @@ void showPreviewedBonds(Preview& preview, scene::Node& strip, const data::Hero& 
 void showPreviewedStrip(Preview& app, scene::Node& preview, const data::Hero& captain) {
   scene::Node* strip = preview.search("RightNode");
   if (!strip) return;
+  // The sources tab lists the ports of this captain, and does so again whenever it is chosen.
+  const auto listPorts = [&app, strip, &captain] {
+    if (scene::Node* ports = strip->search("ListView_1")) listCaptainsPorts(app, *ports->as<scene::ListNode>(), captain);
+  };
+  listPorts();
+  scene::Node& sourcesTab = strip->at("Button_2");
+  whenTapped(sourcesTab, [listPorts, choose = sourcesTab.onTap] {
+    if (choose) choose();
+    listPorts();
+  });
   scene::Node& bondsTab = strip->at("Button_1");
   whenTapped(bondsTab, [&app, strip, &captain, choose = bondsTab.onTap] {
     if (choose) choose();

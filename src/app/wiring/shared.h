@@ -14,8 +14,9 @@
 #include "data/skill/names.h"
 
 namespace keel::scene {
+class ListNode;
 class TextNode;
-}
+}  // namespace keel::scene
 
 namespace keel::data {
 struct Bond;
@@ -101,6 +102,9 @@ void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain);
 /// Shows a captain on either captain preview, the full screen or the window: its card, its name, whether it is owned
 /// and its fragments.
 void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain);
+/// Lists in a section of fragment sources the ports whose captain it is, where spars and visits yield its fragments,
+/// each by its name and marked not yet cleared until its normal hunt is.
+void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero& captain);
 /// Presents a captain on the acquired popup: its name, as many stars as it has, its main skill's picture, and, for a
 /// captain already held, the line that it turned into fragments, whose number the server gives.
 void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain);
