@@ -118,6 +118,66 @@ TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesEveryPartALevel) {
   EXPECT_EQ(preview.sample().items.at(material), 0);
 }
 
+// Inside the frame, a refine shows its new level on the page around the tab too; at the top of the track the tab
+// shows the grade reached and no step after it.
+TEST_F(PlayerSystems, ARefineInTheFrameShowsOnTheWholePage) {
+  Sample& sample = preview.sample();
+  sample.player.level = 100;
+  sample.items[30067] = 1000000;
+  scene::Node& frame = preview.open("PLAYERSYS");
+  const std::vector<scene::Node*> placed = rowsOf(frame.at("panel/Node_Pos"));
+  ASSERT_EQ(placed.size(), 1U);
+  scene::Node& page = *placed[0];
+  tap(page.at("Button_i3"));
+  tap(page.at("node3/Button_1"));
+  ASSERT_EQ(sample.equipment.refining, 13);
+  for (const char* star : {"e1/Image_Star3", "p8/Image_Star3", "rightIcon1/Image_Star3"}) {
+    EXPECT_TRUE(page.at(star).visible) << star;
+  }
+  EXPECT_EQ(test::textAt(page, "node1/Text_Attr4"), "방어력 +260");
+
+  while (sample.equipment.refining < 45) tap(page.at("node3/Button_1"));
+  EXPECT_TRUE(page.at("node3/Image_Star5").visible);
+  EXPECT_FALSE(page.at("node3/Image_Star6").visible);
+  EXPECT_FALSE(page.at("node3/Text_Attr2").visible);
+  EXPECT_FALSE(page.at("node3/Text_Cost").visible);
+  EXPECT_EQ(test::textAt(page, "node3/Text_Attr1"), "175%");
+  const std::int64_t left = sample.items[30067];
+  tap(page.at("node3/Button_1"));
+  EXPECT_EQ(sample.equipment.refining, 45);
+  EXPECT_EQ(sample.items[30067], left);
+}
+
+// A strengthening step spends the next level's stones and silver and raises every part; ten steps go on as far as the
+// stones last, and steps that raise the strengthening resonance announce the level reached.
+TEST_F(PlayerSystems, StrengtheningSpendsEachStepsPrice) {
+  Sample& sample = preview.sample();
+  const auto& levels = test::shipped(data::Config_EquipLevelUp);
+  const std::int64_t silver = sample.player.silver;
+  test::play(*this, {
+                        {"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_1"}, "", "node2/Text_Train1", "31/50"},
+                        {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost1", "24/6"},
+                        {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost2", std::to_string(levels.at(32).cost2)},
+                        {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr3", "방어력 +93"},
+                        {"ui/home/PlayerSysEquip", {}, "", "p6/Text_info", "강화 31"},
+                        {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "124"},
+                    });
+  EXPECT_EQ(sample.player.silver, silver - levels.at(31).cost2);
+  // The 24 stones left make four steps of the ten; the fifth is refused.
+  test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "", "node2/Text_Train1", "35/50"},
+                     {"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_1"}, "", "node2/Text_Cost1", "0/6"}});
+  EXPECT_EQ(sample.equipment.strengthening, 35);
+  EXPECT_EQ(sample.items[30066], 0);
+
+  // With stones enough, the silver stops the ten steps at 42, past 40, where every part reaches the fourth resonance.
+  sample.items[30066] = 100;
+  test::play(
+      *this,
+      {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "ui/common/LegionUp", "panel/Node_2/lv", "Lv4"}});
+  EXPECT_EQ(sample.equipment.strengthening, 42);
+  EXPECT_LT(sample.player.silver, levels.at(43).cost2);
+}
+
 TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
   test::play(*this,
              {

@@ -74,23 +74,49 @@ void showLevel(scene::Node& tab, std::string_view path, int level) {
   text.setText(std::to_string(level) + text.text.substr(std::min(text.text.find('/'), text.text.size())));
 }
 
-// The strengthening tab shows a part's bonus now and after one step, and the price of that step.
+// The strengthening tab shows a part's bonus now and after one step, and the price of that step. At the last row
+// there is no step: the box after it and the price stay out.
 void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   const int level = preview.sample().equipment.strengthening;
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, level);
-  if (!step || !step->after || !step->next) return;
+  if (!step) return;
   const auto say = [&tab](std::string_view path, const std::string& words) { tab.at<scene::TextNode>(path).setText(words); };
   say("Text_AttrName", bonusWord(step->now.name));
-  say("Text_AttrName1", bonusWord(step->after->name));
   say("Text_Attr1", std::to_string(std::lround(step->now.amount)));
-  say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
   showLevel(tab, "Text_Train1", level);
+  const bool last = !step->after || !step->next;
+  for (const char* path : {"Text_AttrName1", "Text_Attr2", "Text_Train2", "Icon", "Text_Cost1", "Image_56", "Text_Cost2"}) {
+    tab.at(path).visible = !last;
+  }
+  if (last) return;
+  say("Text_AttrName1", bonusWord(step->after->name));
+  say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
   showLevel(tab, "Text_Train2", level + 1);
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
     say("Text_Cost1", materialLine(preview, material));
   }
   say("Text_Cost2", std::to_string(step->next->cost2));
+}
+
+/// Strengthens up to a number of times, each step spending the next row's material and silver, as long as both last
+/// and a next row exists. Every part of the sample flagship stands at one strengthening level, so each step raises
+/// them all. Returns the steps made.
+int strengthen(Preview& preview, int part, int times) {
+  Sample& sample = preview.sample();
+  const auto& levels = preview.tables().load(data::Config_EquipLevelUp);
+  int made = 0;
+  for (; made < times; ++made) {
+    const auto step = data::strengthenStep(levels, part, sample.equipment.strengthening);
+    if (!step || !step->after || !step->next || sample.player.silver < step->next->cost2) break;
+    bool enough = true;
+    for (const data::Reward& material : step->next->cost1) enough = enough && held(preview, material.id) >= material.count;
+    if (!enough) break;
+    for (const data::Reward& material : step->next->cost1) sample.items[material.id] -= material.count;
+    sample.player.silver -= step->next->cost2;
+    ++sample.equipment.strengthening;
+  }
+  return made;
 }
 
 // After its label, the gem strip names the kind of gem that the chosen part takes. The sentence that the template
@@ -102,7 +128,8 @@ void showGemKind(Preview& preview, scene::TextNode& strip, int part) {
 }
 
 void showRefining(Preview& preview, scene::Node& tab, int part);
-void connectRefine(Preview& preview, scene::Node& tab, int part);
+void connectRefine(Preview& preview, scene::Node& tab);
+void connectStrengthening(Preview& preview, scene::Node& tab);
 void showGems(Preview& preview, scene::Node& tab, int part);
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave);
 void showPartBonuses(Preview& preview, scene::Node& tab, int part);
@@ -120,27 +147,62 @@ void showRefineStars(Preview& preview, scene::Node& slot) {
   for (int star = 1; star <= 5; ++star) slot.at("Image_Star" + std::to_string(star)).visible = star <= stars;
 }
 
-// The strengthening, refine and gem tabs and the gem strip follow the slot that is chosen. Every slot, and the chosen
-// item on the right, shows its refine stars; the item's own quality, and so its frame, is the server's and keeps the
-// template's.
-void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
-  showRefineStars(preview, page.at("rightIcon1"));
-  auto& strip = page.at<scene::TextNode>("Text_name1");
-  showGemKind(preview, strip, 1);
+/// Whether a node is the equipment page, which nests its tabs as `node1` to `node5`.
+bool isEquipmentPage(const scene::Node& node) {
+  return const_cast<scene::Node&>(node).find("rightIcon1") && const_cast<scene::Node&>(node).find("node3");
+}
+
+/// The part whose slot the page marks as chosen; the first while none is marked.
+int chosenPart(scene::Node& page) {
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
-    page.at<scene::TextNode>("p" + std::to_string(part) + "/Text_info")
+    if (page.at("e" + std::to_string(part) + "/Image_Xuanzhong").visible) return part;
+  }
+  return 1;
+}
+
+/// The part that a tab shows: the chosen one where the page holds the tab, the first where the tab stands alone.
+int partOfTab(scene::Node& tab) {
+  scene::Node* page = tab.parent();
+  return page && isEquipmentPage(*page) ? chosenPart(*page) : 1;
+}
+
+// Every slot, and the chosen item on the right, shows its refine stars and its strengthening; the tabs and the gem
+// strip show the part chosen. The item's own quality, and so its frame, is the server's and keeps the template's.
+void showEquipment(Preview& preview, scene::Node& page, int part) {
+  showRefineStars(preview, page.at("rightIcon1"));
+  for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
+    page.at<scene::TextNode>("p" + std::to_string(slot) + "/Text_info")
         .setText("강화 " + std::to_string(preview.sample().equipment.strengthening));
-    showRefineStars(preview, page.at("e" + std::to_string(part)));
-    showRefineStars(preview, page.at("p" + std::to_string(part)));
+    showRefineStars(preview, page.at("e" + std::to_string(slot)));
+    showRefineStars(preview, page.at("p" + std::to_string(slot)));
+  }
+  showPartBonuses(preview, page.at("node1"), part);
+  showStrengthening(preview, page.at("node2"), part);
+  showRefining(preview, page.at("node3"), part);
+  showGems(preview, page.at("node5"), part);
+  showGemKind(preview, page.at<scene::TextNode>("Text_name1"), part);
+}
+
+// After a step taken on a tab, the page that holds it, or else the page open by itself, shows the new levels on
+// every slot and tab; a tab that stands alone shows them too.
+void showStep(Preview& preview, scene::Node& tab, const std::function<void(scene::Node& tab)>& showTab) {
+  scene::Node* holder = tab.parent();
+  if (!holder || !isEquipmentPage(*holder)) showTab(tab);
+  if (scene::Node* page = holder && isEquipmentPage(*holder) ? holder : preview.findOpen("ui/home/PlayerSysEquip")) {
+    showEquipment(preview, *page, chosenPart(*page));
+  }
+}
+
+// The strengthening, refine and gem tabs and the gem strip follow the slot that is chosen.
+void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
+  showEquipment(preview, page, 1);
+  connectRefine(preview, page.at("node3"));
+  connectStrengthening(preview, page.at("node2"));
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) {
     scene::Node& picture = page.at("Image_e" + std::to_string(part));
-    whenTapped(picture, [&preview, &page, &strip, part, choose = picture.onTap] {
+    whenTapped(picture, [&preview, &page, part, choose = picture.onTap] {
       if (choose) choose();
-      showPartBonuses(preview, page.at("node1"), part);
-      showStrengthening(preview, page.at("node2"), part);
-      showRefining(preview, page.at("node3"), part);
-      connectRefine(preview, page.at("node3"), part);
-      showGems(preview, page.at("node5"), part);
-      showGemKind(preview, strip, part);
+      showEquipment(preview, page, part);
     });
   }
 }
@@ -216,11 +278,13 @@ constexpr std::array<std::array<std::string_view, 3>, 4> kRefineRows = {{
 void showRefining(Preview& preview, scene::Node& tab, int part) {
   const int level = preview.sample().equipment.refining;
   const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), level);
-  if (!step) return;
+  // At the top of the track there is no step: the grade after it, the values after it and the price stay out.
+  const bool top = !step;
   for (int star = 1; star <= kStarsInARow; ++star) {
-    tab.at("Image_Star" + std::to_string(star)).visible = star <= step->starsNow;
-    tab.at("Image_Star" + std::to_string(star + kStarsInARow)).visible = star <= step->starsAfter;
+    tab.at("Image_Star" + std::to_string(star)).visible = star <= (top ? refineStars(preview) : step->starsNow);
+    tab.at("Image_Star" + std::to_string(star + kStarsInARow)).visible = !top && star <= step->starsAfter;
   }
+  for (const char* path : {"Icon", "Text_Cost"}) tab.at(path).visible = !top && step->material;
   const std::vector<RefineRow> rows = refineRows(preview, part, level);
   if (!rows.empty()) {
     for (std::size_t at = 0; at < kRefineRows.size(); ++at) {
@@ -232,45 +296,63 @@ void showRefining(Preview& preview, scene::Node& tab, int part) {
         const RefineRow& row = rows[at];
         text.setText(column == 0 ? row.word : column == 1 ? row.now
                                                           : row.after);
+        if (column == 2) text.visible = !top;
       }
     }
   }
-  if (!step->material) return;
+  if (top || !step->material) return;
   fillSlot(preview, tab.at("Icon"), *step->material);
   tab.at<scene::TextNode>("Text_Cost").setText(materialLine(preview, *step->material));
 }
 
 // A refine spends the step's material and moves the item one level along the track; with too little material, or
 // at the top of the track, it does nothing, as the material line shows. Every part of the sample flagship stands at
-// one refine level, so the equipment page, where one is open, shows the new level on all its slots.
-void connectRefine(Preview& preview, scene::Node& tab, int part) {
-  whenTapped(tab.at("Button_1"), [&preview, &tab, part] {
+// one refine level, so every slot shows the new level.
+void connectRefine(Preview& preview, scene::Node& tab) {
+  whenTapped(tab.at("Button_1"), [&preview, &tab] {
     Sample& sample = preview.sample();
     const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), sample.equipment.refining);
     if (!step || !step->material || held(preview, step->material->id) < step->material->count) return;
     sample.items[step->material->id] -= step->material->count;
     ++sample.equipment.refining;
-    showRefining(preview, tab, part);
-    if (scene::Node* page = preview.findOpen("ui/home/PlayerSysEquip")) {
-      showRefineStars(preview, page->at("rightIcon1"));
-      for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
-        showRefineStars(preview, page->at("e" + std::to_string(slot)));
-        showRefineStars(preview, page->at("p" + std::to_string(slot)));
-      }
-      showPartBonuses(preview, page->at("node1"), part);
-    }
+    showStep(preview, tab, [&preview](scene::Node& alone) { showRefining(preview, alone, partOfTab(alone)); });
   });
+}
+
+/// The strengthening resonance level that the sample equipment has reached, 0 below the first.
+int strengtheningResonance(Preview& preview) {
+  std::array<int, data::kEquipmentParts> levels{};
+  levels.fill(preview.sample().equipment.strengthening);
+  const auto standing =
+      data::equipResonance(preview.tables().load(data::Config_EquipLegion), data::ResonanceKind::Strengthening, levels);
+  return standing.reached ? standing.reached->level : 0;
+}
+
+// "강화" strengthens the chosen part once, "10회강화" ten times, each step as far as its material and silver go.
+// Where the steps raise the strengthening resonance, the prompt announces the level reached.
+void connectStrengthening(Preview& preview, scene::Node& tab) {
+  const auto strengthenBy = [&preview, &tab](int times) {
+    const int resonance = strengtheningResonance(preview);
+    if (strengthen(preview, partOfTab(tab), times) == 0) return;
+    showStep(preview, tab, [&preview](scene::Node& alone) { showStrengthening(preview, alone, partOfTab(alone)); });
+    if (strengtheningResonance(preview) > resonance) preview.open("LEGIONUP");
+  };
+  whenTapped(tab.at("Button_1"), [strengthenBy] { strengthenBy(1); });
+  whenTapped(tab.at("Button_2"), [strengthenBy] { strengthenBy(10); });
 }
 
 const Wiring refining = wiring("ui/home/PlayerSysEquipInfoNode3").of({
     runs([](Preview& preview, scene::Node& tab) {
-      showRefining(preview, tab, 1);
-      connectRefine(preview, tab, 1);
+      showRefining(preview, tab, partOfTab(tab));
+      connectRefine(preview, tab);
     }),
 });
 
 const Wiring strengthening = wiring("ui/home/PlayerSysEquipInfoNode2").of({
-    runs([](Preview& preview, scene::Node& tab) { showStrengthening(preview, tab, 1); }),
+    runs([](Preview& preview, scene::Node& tab) {
+      showStrengthening(preview, tab, partOfTab(tab));
+      connectStrengthening(preview, tab);
+    }),
 });
 
 // The words of the attributes in the info tab's value lines.
