@@ -178,6 +178,32 @@ TEST_F(PlayerSystems, StrengtheningSpendsEachStepsPrice) {
   EXPECT_LT(sample.player.silver, levels.at(43).cost2);
 }
 
+// Each kind's levels carry their skills and the gems' their four bonuses; the heading bars open nothing, and at a
+// kind's top level the box of the next level stays empty.
+TEST_F(PlayerSystems, TheResonanceShowsEachLevelsSkillAndBonuses) {
+  const std::string popup = "PLAYERSYSEQUIPGROUPEFFECT";
+  test::play(*this, {
+                        {popup, {}, "", "panel/Text_Cur7", "받는 피해를 1.5% 줄입니다."},
+                        {popup, {}, "", "panel/Text_Next7", "받는 피해를 2% 줄입니다."},
+                        {popup, {"panel/Image_395_Copy"}},
+                        {popup, {"panel/Image_395"}},
+                        {popup, {"panel/Button_4"}, "", "panel/Node_1/Text_gem_att1", "공격 +100"},
+                        {popup, {"panel/Button_4"}, "", "panel/Node_1/Text_gem_att4", "크리티컬 피해 저항 +0.5%"},
+                        {popup, {"panel/Button_4"}, "", "panel/Node_2/Text_gem_att2", "방어력 +100"},
+                    });
+  preview.sample().equipment.refining = 45;
+  for (auto& sockets : preview.sample().equipment.gems) sockets.fill(10);
+  test::play(*this, {
+                        {popup, {"panel/Button_2"}, "", "panel/Text_CurLv", "9"},
+                        {popup, {"panel/Button_2"}, "", "panel/Text_NextLv", {}, false},
+                        {popup, {"panel/Button_2"}, "", "panel/Text_Next1", {}, false},
+                        {popup, {"panel/Button_2"}, "", "panel/Text_Condition", {}, false},
+                        {popup, {"panel/Button_4"}, "", "panel/Text_CurLv", "10"},
+                        {popup, {"panel/Button_4"}, "", "panel/Node_2", {}, false},
+                        {popup, {"panel/Button_4", "panel/Button_1"}, "", "panel/Text_NextLv", "4"},
+                    });
+}
+
 TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
   test::play(*this,
              {

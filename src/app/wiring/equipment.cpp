@@ -8,6 +8,7 @@
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
@@ -541,24 +542,34 @@ std::string bonusOf(const data::EquipResonance& level) {
   return level.attr.empty() ? std::string("+0") : "+" + std::to_string(std::lround(level.attr[0].amount));
 }
 
-// A track's resonance: the level that every part has reached and its bonus, the next one, and what it asks of them.
+/// A resonance skill, as its formula describes it at the level its row names.
+void describeResonanceSkill(Preview& preview, scene::TextNode& text, const data::SkillLevelRef& skill) {
+  if (!skill->empty()) describeSkill(preview, text, skill->front().skillId, skill->front().lv);
+}
+
+// A track's resonance: the level that every part has reached, its bonus and skill, the next one, and what it asks of
+// them. Below the first level there is no skill yet; at the top there is no next level, and its box stays empty.
 void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& track) {
   const int partLevel = preview.sample().equipment.*track.partLevel;
   std::array<int, data::kEquipmentParts> levels{};
   levels.fill(partLevel);
   const auto standing = data::equipResonance(preview.tables().load(data::Config_EquipLegion), track.kind, levels);
-  const auto say = [&popup](std::string_view path, const std::string& words) {
-    popup.at<scene::TextNode>("panel/" + std::string(path)).setText(words);
+  const auto text = [&popup](std::string_view path) -> scene::TextNode& {
+    return popup.at<scene::TextNode>("panel/" + std::string(path));
   };
-  say("Text_CurLv", std::to_string(standing.reached ? standing.reached->level : 0));
-  say("Text_Cur1", standing.reached ? bonusOf(*standing.reached) : "+0");
+  text("Text_CurLv").setText(std::to_string(standing.reached ? standing.reached->level : 0));
+  text("Text_Cur1").setText(standing.reached ? bonusOf(*standing.reached) : "+0");
+  text("Text_Cur7").visible = standing.reached;
+  if (standing.reached) describeResonanceSkill(preview, text("Text_Cur7"), standing.reached->skill);
+  for (const char* path : {"Text_NextLv", "Text_Next1", "Text_Next7", "Text_Condition"}) text(path).visible = standing.next;
   if (standing.next) {
-    say("Text_NextLv", std::to_string(standing.next->level));
-    say("Text_Next1", bonusOf(*standing.next));
-    say("Text_Condition", std::string(track.word) + " Lv." + std::to_string(standing.next->needLv));
+    text("Text_NextLv").setText(std::to_string(standing.next->level));
+    text("Text_Next1").setText(bonusOf(*standing.next));
+    describeResonanceSkill(preview, text("Text_Next7"), standing.next->skill);
+    text("Text_Condition").setText(std::string(track.word) + " Lv." + std::to_string(standing.next->needLv));
   }
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
-    say("Text_s" + std::to_string(part), std::string(track.word) + " " + std::to_string(partLevel));
+    text("Text_s" + std::to_string(part)).setText(std::string(track.word) + " " + std::to_string(partLevel));
   }
 }
 
@@ -575,18 +586,43 @@ int gemResonanceLevel(Preview& preview) {
   return reached ? reached->stonelevel : 0;
 }
 
-// The gem resonance that the sockets have reached and the next; the captions count each part's gems.
+void describeBonus(Preview& preview, SkillTrial& trial, scene::TextNode& line, const data::SkillAtLevel& bonus);
+
+/// The four bonus lines of a gem resonance level, in the order of its `rankUp1`, at a level of their formulas.
+void showGemBonuses(Preview& preview, scene::Node& lines, const data::GemResonance& level, std::optional<int> at = {}) {
+  SkillTrial trial(preview.tables(), {});
+  for (std::size_t line = 0; line < std::min<std::size_t>(4, level.rankUp1->size()); ++line) {
+    data::SkillAtLevel bonus = (*level.rankUp1)[line];
+    if (at) bonus.lv = *at;
+    describeBonus(preview, trial, lines.at<scene::TextNode>("Text_gem_att" + std::to_string(line + 1)), bonus);
+  }
+}
+
+// The gem resonance that the sockets have reached and the next, each with its four bonuses; below the first level the
+// upper lines name the first level's bonuses at nothing, and at the top the lower box stays empty. The captions count
+// each part's gems.
 void showGemResonance(Preview& preview, scene::Node& popup) {
-  const auto say = [&popup](std::string_view path, const std::string& words) {
-    popup.at<scene::TextNode>("panel/" + std::string(path)).setText(words);
+  const auto text = [&popup](std::string_view path) -> scene::TextNode& {
+    return popup.at<scene::TextNode>("panel/" + std::string(path));
   };
+  const auto& table = preview.tables().load(data::Config_StoneResonate);
   const int level = gemResonanceLevel(preview);
-  say("Text_CurLv", std::to_string(level));
-  if (preview.tables().load(data::Config_StoneResonate).contains(level + 1)) say("Text_NextLv", std::to_string(level + 1));
-  say("Text_Condition", "보석 Lv." + std::to_string(level + 1));
+  text("Text_CurLv").setText(std::to_string(level));
+  if (const data::GemResonance* reached = table.find(level)) {
+    showGemBonuses(preview, popup.at("panel/Node_1"), *reached);
+  } else if (const data::GemResonance* first = table.find(1)) {
+    showGemBonuses(preview, popup.at("panel/Node_1"), *first, 0);
+  }
+  const data::GemResonance* next = table.find(level + 1);
+  for (const char* path : {"Text_NextLv", "Text_Condition", "Node_2"}) popup.at("panel/" + std::string(path)).visible = next;
+  if (next) {
+    text("Text_NextLv").setText(std::to_string(level + 1));
+    text("Text_Condition").setText("보석 Lv." + std::to_string(level + 1));
+    showGemBonuses(preview, popup.at("panel/Node_2"), *next);
+  }
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
     const auto& sockets = preview.sample().equipment.gems[static_cast<std::size_t>(part - 1)];
-    say("Text_s" + std::to_string(part), "보석 " + std::to_string(std::ranges::count_if(sockets, [](int gem) { return gem > 0; })));
+    text("Text_s" + std::to_string(part)).setText("보석 " + std::to_string(std::ranges::count_if(sockets, [](int gem) { return gem > 0; })));
   }
 }
 
@@ -620,7 +656,6 @@ const Wiring resonance = wiring("ui/home/PlayerSysEquipGroupEffect").of({
         tab("panel/Button_4", shows("panel/Node_1"), shows("panel/Node_2")),
     }),
     runs(resonanceFollowsTheKind),
-    opens("panel/Image_395_Copy", "LEGIONUP"),
 });
 
 /// A formula's effect at a level, written as its description says it, in its colours.
