@@ -239,6 +239,65 @@ TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
   EXPECT_EQ(test::textAt(preview.open("PLAYERSYSGEMSATTR"), "panel/Text_gongminglv"), "1");
 }
 
+// The choice lists the gems of the part whose socket is empty, whatever part: the ring takes attack gems.
+TEST_F(PlayerSystems, TheGemChoiceListsTheGemsOfThePartsKind) {
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Image_e2"));
+  tap(page.at("Button_i5"));
+  tap(page.at("node5/Node_1/Image_di"));
+  tap(page.at("node5/Node_LvUp/Button_1_Copy"));
+  tap(page.at("node5/Node_1/Image_di"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysSelectGems");
+  scene::Node& choice = top();
+  EXPECT_FALSE(choice.at("panel/Node_1").visible);
+  const auto cells = rowsOf(choice.at("panel/ScrollView"));
+  ASSERT_TRUE(cells[0]->visible);
+  EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95001.png");
+  EXPECT_EQ(test::textAt(*cells[0], "itemNum"), std::to_string(preview.sample().items.at(95001)));
+
+  // "레벨 순" turns the order over: with a second-level gem held, it comes first.
+  preview.sample().items[95002] = 1;
+  tap(choice.at("panel/Button_1"));
+  EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
+  EXPECT_TRUE(cells[1]->visible);
+  tap(cells[0]->at("bg"));
+  tap(choice.at("panel/Button_2"));
+  EXPECT_EQ(preview.sample().equipment.gems[1][0], 2);
+  EXPECT_EQ(preview.sample().items[95002], 0);
+}
+
+// Gems merged over the choice leave it: the cell chosen before no longer sets a gem, and the list then shows what the
+// merge left.
+TEST_F(PlayerSystems, TheGemChoiceFollowsAMergeOverIt) {
+  Sample& sample = preview.sample();
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Button_i5"));
+  for (int socket = 1; socket <= 3; ++socket) {
+    tap(page.at("node5/Node_" + std::to_string(socket) + "/Image_di"));
+    tap(page.at("node5/Node_LvUp/Button_1_Copy"));
+  }
+  ASSERT_EQ(sample.items.at(95011), 3);
+  tap(page.at("node5/Node_1/Image_di"));
+  scene::Node& choice = top();
+  const auto cells = rowsOf(choice.at("panel/ScrollView"));
+  tap(cells[0]->at("bg"));
+  tap(choice.at("panel/Button_3"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysGemSynthesis");
+  tap(top().at("panel/Button_17"));
+  preview.close(*preview.findOpen("ui/home/PlayerSysGemSynthesis"));
+  ASSERT_EQ(sample.items[95011], 0);
+  tap(choice.at("panel/Button_2"));
+  EXPECT_EQ(sample.equipment.gems[0][0], 0);
+  EXPECT_EQ(sample.items[95011], 0);
+
+  preview.advance(0);
+  EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95012.png");
+  EXPECT_FALSE(cells[1]->visible);
+  tap(cells[0]->at("bg"));
+  tap(choice.at("panel/Button_2"));
+  EXPECT_EQ(sample.equipment.gems[0][0], 2);
+}
+
 TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
   const std::string firstRow = "panel/Image_list_bg/(placed)/Node";
   test::play(
@@ -682,6 +741,7 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   const auto& gems = test::shipped(data::Config_Stone);
   const int price = gems.at(gems.at(95001).composeId).silver;
   EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(price));
+  EXPECT_TRUE(popup.at("panel/Text_consume").visible);
 
   const std::int64_t silver = sample.player.silver;
   tap("panel/Button_16");
@@ -690,6 +750,9 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   EXPECT_EQ(sample.items[95001], 12);
   EXPECT_EQ(sample.items[95002], 2);
   EXPECT_EQ(sample.player.silver, silver - price);
+  // With the inputs empty, no price is shown.
+  EXPECT_FALSE(popup.at("panel/Text_consume").visible);
+  EXPECT_FALSE(popup.at("panel/image_consume").visible);
   ASSERT_EQ(cells().size(), 14U);
   EXPECT_EQ(cells()[12]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
 }
@@ -710,6 +773,7 @@ TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
   EXPECT_EQ(sample.items[95002], 1);
   EXPECT_EQ(sample.items[95003], 1);
   EXPECT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 4U);
+  EXPECT_FALSE(popup.at("panel/Text_consume").visible);
 
   // Without the silver of a merge, it makes none.
   sample.player.silver = 0;

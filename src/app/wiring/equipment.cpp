@@ -822,34 +822,66 @@ const Wiring gemAttributes = wiring("ui/home/PlayerSysGemsAttr").of({runs(showGe
 
 constexpr int kGemLevels = 10;
 
+/// What the choice of a gem stands at: the level chosen, the order of the list and the counts that it lists.
+struct GemChoice {
+  int chosen = 0;
+  bool falling = false;
+  std::vector<std::int64_t> listed;
+};
+
 // The list holds a cell for each level of the part's gems that the player holds, the lowest first, with the count
-// held; a tap chooses one. "보석 각인" sets the chosen gem into the socket and closes the popup; with none chosen it
-// does nothing. Holding none of them, the popup shows its note and the way to the shop.
+// held; "레벨 순" turns the order over, and a tap chooses a cell. "보석 각인" sets the chosen gem into the socket and
+// closes the popup; with none chosen, or none of it held any more, it does nothing. Holding none of them, the popup
+// shows its note and the way to the shop. While a socket waits for it, the list follows what is held, as a merge
+// over it changes.
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave) {
   const std::optional<int> kind = gemKindOfPart(preview, part);
-  std::vector<scene::Node*> cells;
-  for (const auto& block : popup.at("panel/ScrollView").children()) {
-    for (const auto& cell : block->children()) cells.push_back(cell.get());
-  }
-  auto chosen = std::make_shared<int>(0);
-  std::size_t used = 0;
-  for (int level = 1; kind && level <= kGemLevels && used < cells.size(); ++level) {
-    const std::int64_t count = held(preview, data::gemOf(*kind, level));
-    if (count <= 0) continue;
-    scene::Node& cell = *cells[used++];
-    fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), count});
-    cell.at("selected").visible = false;
-    whenTapped(cell.at("bg"), [&cell, cells, chosen, level] {
-      for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
-      *chosen = level;
-    });
-  }
-  for (std::size_t rest = used; rest < cells.size(); ++rest) cells[rest]->visible = false;
-  popup.at("panel/Node_1").visible = used == 0;
-  whenTapped(popup.at("panel/Button_2"), [&preview, &popup, chosen, engrave = std::move(engrave)] {
-    if (*chosen == 0) return;
-    if (engrave) engrave(*chosen);
+  auto choice = std::make_shared<GemChoice>();
+  const auto heldCounts = [&preview, kind] {
+    std::vector<std::int64_t> counts;
+    for (int level = 1; kind && level <= kGemLevels; ++level) counts.push_back(held(preview, data::gemOf(*kind, level)));
+    return counts;
+  };
+  const auto list = [&preview, &popup, kind, choice, heldCounts] {
+    std::vector<scene::Node*> cells;
+    for (const auto& block : popup.at("panel/ScrollView").children()) {
+      for (const auto& cell : block->children()) cells.push_back(cell.get());
+    }
+    choice->listed = heldCounts();
+    choice->chosen = 0;
+    std::size_t used = 0;
+    for (int at = 0; at < std::ssize(choice->listed) && used < cells.size(); ++at) {
+      const int level = choice->falling ? kGemLevels - at : at + 1;
+      const std::int64_t count = choice->listed[static_cast<std::size_t>(level - 1)];
+      if (count <= 0) continue;
+      scene::Node& cell = *cells[used++];
+      cell.visible = true;
+      fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), count});
+      cell.at("selected").visible = false;
+      whenTapped(cell.at("bg"), [&cell, cells, choice, level] {
+        for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
+        choice->chosen = level;
+      });
+    }
+    for (std::size_t rest = used; rest < cells.size(); ++rest) cells[rest]->visible = false;
+    popup.at("panel/Node_1").visible = used == 0;
+  };
+  list();
+  const bool forASocket = static_cast<bool>(engrave);
+  whenTapped(popup.at("panel/Button_1"), [choice, list] {
+    choice->falling = !choice->falling;
+    list();
+  });
+  whenTapped(popup.at("panel/Button_2"), [&preview, &popup, choice, kind, engrave = std::move(engrave)] {
+    if (choice->chosen == 0 || !kind || held(preview, data::gemOf(*kind, choice->chosen)) <= 0) return;
+    if (engrave) engrave(choice->chosen);
     preview.close(popup);
+  });
+  if (!forASocket) return;
+  preview.watch(popup, [choice, list, heldCounts](double) {
+    if (heldCounts() == choice->listed) return false;
+    list();
+    return true;
   });
 }
 
@@ -884,11 +916,13 @@ void spendOnMerges(Preview& preview, int gem, const data::GemSynthesis& made, st
   preview.sample().player.silver -= merges * made.silver;
 }
 
+// With the inputs empty there is no merge to price: the cost line stays out until three equal gems make one.
 void clearInputs(scene::Node& popup) {
   for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
     scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
     while (!holder.children().empty()) holder.children().back()->detach();
   }
+  for (const char* cost : {"panel/image_consume", "panel/Text_consume"}) popup.at(cost).visible = false;
 }
 
 // The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first. A tap puts a
@@ -927,6 +961,7 @@ void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<std::v
       if (const auto made = mergeOf(preview, gem)) {
         showGem(preview, popup.at("panel/Node_4"), made->resultId);
         popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
+        for (const char* cost : {"panel/image_consume", "panel/Text_consume"}) popup.at(cost).visible = true;
       }
     });
   }
