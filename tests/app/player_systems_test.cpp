@@ -95,6 +95,70 @@ TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
                     });
 }
 
+// "장비 해제" empties the chosen part's slot, here and on the resonance; "장착" puts the row's piece on it, out of
+// those held, and a spare piece that gives way goes back to them.
+TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
+  const std::string page = "ui/home/PlayerSysEquip";
+  const std::string firstRow = "panel/Image_4/(placed)/Node";
+  const Sample::Equipment& equipment = preview.sample().equipment;
+  test::play(
+      *this,
+      {
+          {page, {"Image_e7", "node1/Button_1"}, "", "e7/Image_Jia", {}, true},
+          {page, {}, "", "e7/Image_Star1", {}, false},
+          {page, {}, "", "e1/Image_Jia", {}, false},
+          {page, {"Image_e7"}, "", "node1/Text_Zhi", {}, false},
+          {page, {"Image_e7"}, "", "rightIcon1/Image_Jia", {}, true},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node7/Image_Jia", {}, true},
+          {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "e7/Image_Jia", {}, false},
+          {page, {}, "", "e7/icon", {}, {}, 1},
+          {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
+          {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)", {}, {}, 1},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)/Node/Text_Name", "튼튼한 단검"},
+      });
+  EXPECT_EQ(equipment.worn[6], 50011);
+  EXPECT_FALSE(preview.sample().items.contains(50011));
+  // The sturdy dagger in its place sends the old one back; taken off, the sturdy one goes back too.
+  test::play(*this, {
+                        {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "node1/Text_Zhi", "3"},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Name", "낡은 단검"},
+                        {page, {"Image_e7", "node1/Button_1"}, "", "e7/icon", {}, {}, 0},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)", {}, {}, 2},
+                    });
+  EXPECT_EQ(equipment.worn[6], Sample::Equipment::kNoPiece);
+}
+
+// A piece chosen for breaking down shows in its slot with its quality; the rows show no level or stars of their own.
+TEST_F(PlayerSystems, ARecycleSlotShowsThePieceChosen) {
+  const std::string tab = "ui/home/PlayerSysEquipDecompose1";
+  const std::string firstRow = "panel/Image_list_bg/(placed)/Node";
+  test::play(*this,
+             {
+                 {tab, {}, "", firstRow + "/Icon/slot/Text_Lv", {}, false},
+                 {tab, {}, "", firstRow + "/Icon/slot/Image_Star1", {}, false},
+                 {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)/Node/Icon/slot/Image_Star1", {}, false},
+                 {tab, {firstRow + "/Image_1"}, "", "panel/Image_Equip1/piece/icon", {}, true},
+                 {tab, {"panel/Button_1"}, "", "panel/Image_Equip2/piece/icon", {}, true},
+             });
+  scene::Node& recycle = preview.open(tab);
+  tap(recycle.at(firstRow + "/Image_1"));
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/Image_e5_bg_light").texture.name, "common_quality_2.png");
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1").texture.name, "common2_icon2.png");
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/piece/icon").texture.name, "icons_item50011.png");
+  tap(recycle.at(firstRow + "/Image_1"));
+  EXPECT_EQ(recycle.at("panel/Image_Equip1").find("piece"), nullptr);
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/Image_e5_bg_light").texture.name, "common_quality_1.png");
+
+  // Two breakdowns in a row each take the piece chosen.
+  tap(recycle.at(firstRow + "/Image_1"));
+  tap(recycle.at("panel/Button_2"));
+  const std::vector<scene::Node*> rows = rowsOf(recycle.at("panel/Image_list_bg"));
+  tap(rows[1]->at("Image_1"));
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/piece/icon").texture.name, "icons_item50012.png");
+  tap(recycle.at("panel/Button_2"));
+  EXPECT_FALSE(preview.sample().items.contains(50012));
+}
+
 TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesEveryPartALevel) {
   const auto step =
       data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), preview.sample().equipment.refining);

@@ -135,6 +135,8 @@ void showGems(Preview& preview, scene::Node& tab, int part);
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave);
 void showPartBonuses(Preview& preview, scene::Node& tab, int part);
 
+constexpr int kStarsInARow = 5;
+
 /// The stars of the sample's refine level within its quality, 0 where the level has no row.
 int refineStars(Preview& preview) {
   const data::EquipRankUpLevel* row =
@@ -146,6 +148,55 @@ int refineStars(Preview& preview) {
 void showRefineStars(Preview& preview, scene::Node& slot) {
   const int stars = refineStars(preview);
   for (int star = 1; star <= 5; ++star) slot.at("Image_Star" + std::to_string(star)).visible = star <= stars;
+}
+
+/// A picture laid over a control, which takes no touch of its own, so that the control under it keeps its taps.
+void letTapsThrough(scene::Node& picture) {
+  picture.touch = false;
+  picture.onTap = nullptr;
+  for (const auto& child : picture.children()) letTapsThrough(*child);
+}
+
+/// What a part wears, as the sample holds it.
+int wornOn(Preview& preview, int part) { return preview.sample().equipment.worn.at(static_cast<std::size_t>(part - 1)); }
+
+// A slot shows what its part wears, with the part's refine stars: a spare piece put on shows its picture, a part
+// whose piece is taken off the empty slot's plus and no stars. The flagship's own pieces are the server's, and keep
+// the template's look.
+void showWorn(Preview& preview, scene::Node& slot, int part) {
+  showRefineStars(preview, slot);
+  const int worn = wornOn(preview, part);
+  slot.at("Image_Jia").visible = worn == Sample::Equipment::kNoPiece;
+  if (worn == Sample::Equipment::kNoPiece) {
+    for (int star = 1; star <= kStarsInARow; ++star) slot.at("Image_Star" + std::to_string(star)).visible = false;
+  }
+  scene::Node& icon = slot.at("icon");
+  while (!icon.children().empty()) icon.children().back()->detach();
+  if (worn <= 0) return;
+  scene::Node& picture = icon.add(preview.build(kItemSlot));
+  fillSlot(preview, picture, {data::RewardType::Item, worn, 1});
+  picture.at<scene::TextNode>("itemNum").setText("");
+  letTapsThrough(picture);
+}
+
+/// Puts a spare piece held on a part; the piece that it replaces, if a spare one, goes back to those held.
+void wear(Preview& preview, int part, int item) {
+  Sample& sample = preview.sample();
+  const auto spare = sample.items.find(item);
+  if (spare == sample.items.end() || spare->second <= 0) return;
+  if (--spare->second <= 0) sample.items.erase(spare);
+  int& worn = sample.equipment.worn.at(static_cast<std::size_t>(part - 1));
+  if (worn > 0) ++sample.items[worn];
+  worn = item;
+}
+
+/// Takes a part's piece off. A spare piece goes back to those held; the flagship's own piece is the server's to keep,
+/// and joins nothing that the preview lists.
+void takeOff(Preview& preview, int part) {
+  Sample& sample = preview.sample();
+  int& worn = sample.equipment.worn.at(static_cast<std::size_t>(part - 1));
+  if (worn > 0) ++sample.items[worn];
+  worn = Sample::Equipment::kNoPiece;
 }
 
 /// Whether a node is the equipment page, which nests its tabs as `node1` to `node5`.
@@ -170,12 +221,16 @@ int partOfTab(scene::Node& tab) {
 // Every slot, and the chosen item on the right, shows its refine stars and its strengthening; the tabs and the gem
 // strip show the part chosen. The item's own quality, and so its frame, is the server's and keeps the template's.
 void showEquipment(Preview& preview, scene::Node& page, int part) {
-  showRefineStars(preview, page.at("rightIcon1"));
+  showWorn(preview, page.at("rightIcon1"), part);
   for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
     page.at<scene::TextNode>("p" + std::to_string(slot) + "/Text_info")
         .setText("강화 " + std::to_string(preview.sample().equipment.strengthening));
-    showRefineStars(preview, page.at("e" + std::to_string(slot)));
-    showRefineStars(preview, page.at("p" + std::to_string(slot)));
+    showWorn(preview, page.at("e" + std::to_string(slot)), slot);
+    scene::Node& caption = page.at("p" + std::to_string(slot));
+    showRefineStars(preview, caption);
+    if (wornOn(preview, slot) == Sample::Equipment::kNoPiece) {
+      for (int star = 1; star <= kStarsInARow; ++star) caption.at("Image_Star" + std::to_string(star)).visible = false;
+    }
   }
   showPartBonuses(preview, page.at("node1"), part);
   showStrengthening(preview, page.at("node2"), part);
@@ -227,8 +282,6 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
         recycleTab(),
     }),
 });
-
-constexpr int kStarsInARow = 5;
 
 /// A row of the refine tab: its name, and the bonus before and after the step.
 struct RefineRow {
@@ -380,6 +433,14 @@ std::string valueLine(std::string_view attribute, double amount) {
 // The item's own base attributes are those of the item in the slot, which the server keeps: they stay the template's.
 void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   const Sample::Equipment& equipment = preview.sample().equipment;
+  // The item's own values: none on a part whose piece is taken off, a spare piece's quality from its row.
+  const int worn = wornOn(preview, part);
+  for (const char* item : {"Text_Pin", "Text_Zhi", "Text_Attr1", "Text_Attr2"}) {
+    tab.at(item).visible = worn != Sample::Equipment::kNoPiece;
+  }
+  if (const data::Item* piece = worn > 0 ? preview.tables().load(data::Config_Item).find(worn) : nullptr) {
+    tab.at<scene::TextNode>("Text_Zhi").setText(std::to_string(piece->quality));
+  }
   tab.at<scene::TextNode>("Text_Pin").setText(std::to_string(equipment.rank));
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, equipment.strengthening);
   if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
@@ -402,13 +463,40 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
 
 // The base line ("기초") shows the attributes of the item in the slot, which only the server holds: no table gives an
 // item's base attributes, so the line keeps the template's values.
-const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
-    runs([](Preview& preview, scene::Node& tab) { showPartBonuses(preview, tab, 1); }),
-    opens("Button_2", "PLAYERSYSEQUIPCHANGE"),
-});
-
 std::vector<const data::Item*> spareEquipment(Preview& preview);
 void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces);
+
+void showWornStep(Preview& preview, scene::Node& tab) {
+  showStep(preview, tab, [&preview](scene::Node& alone) { showPartBonuses(preview, alone, partOfTab(alone)); });
+}
+
+// "장비 교체" opens the choice of a spare piece, whose "장착" puts the row's piece on the part that the tab shows and
+// closes the choice; "장비 해제" takes the part's piece off.
+void connectReplacement(Preview& preview, scene::Node& tab) {
+  whenTapped(tab.at("Button_2"), [&preview, &tab] {
+    scene::Node& popup = preview.open("PLAYERSYSEQUIPCHANGE");
+    const std::vector<const data::Item*> pieces = spareEquipment(preview);
+    const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4"));
+    for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+      whenTapped(listed[at]->at("Button_1"), [&preview, &popup, &tab, item = pieces[at]->id] {
+        wear(preview, partOfTab(tab), item);
+        preview.close(popup);
+        showWornStep(preview, tab);
+      });
+    }
+  });
+  whenTapped(tab.at("Button_1"), [&preview, &tab] {
+    takeOff(preview, partOfTab(tab));
+    showWornStep(preview, tab);
+  });
+}
+
+const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
+    runs([](Preview& preview, scene::Node& tab) {
+      showPartBonuses(preview, tab, partOfTab(tab));
+      connectReplacement(preview, tab);
+    }),
+});
 
 // The candidates are the spare pieces of equipment that the player holds, those that the recycle tab lists. No table
 // says which part a piece fits, so each is offered whatever the part chosen.
@@ -424,9 +512,13 @@ void listCandidates(Preview& preview, scene::Node& popup) {
 
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
 
+// A spare piece's row shows its picture in a slot; no table gives a spare piece a level or stars, so the slot shows
+// none.
 const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
     holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
     hides("Icon/slot/Image_Jia"),
+    hides("Icon/slot/Text_Lv"),
+    each(1, 5, hides("Icon/slot/Image_Star#")),
     closes("Button_1"),
 });
 
@@ -434,32 +526,60 @@ constexpr int kRecyclingSlots = 5;
 /// The most rows that the list of spare equipment holds.
 constexpr std::size_t kRecyclingRows = 100;
 
-/// Each chosen row takes one of the five slots, whose plus sign then gives way. Choosing all takes five rows at most.
-void fillRecyclingSlots(scene::Node& tab, bool chooseAll) {
-  int taken = 0;
-  for (const auto& block : tab.at("panel/Image_list_bg").children()) {
-    for (const auto& row : block->children()) {
-      scene::Node& mark = row->at("Image_Gou");
-      if (!row->visible) continue;
-      if (chooseAll) mark.visible = taken < kRecyclingSlots;
-      if (mark.visible) ++taken;
-    }
+/// The rows still listed, each beside the spare piece that it stands for. A piece broken down hides its row, so the
+/// rows that are left stand for the pieces held, in their order.
+std::vector<std::pair<scene::Node*, const data::Item*>> listedPieces(Preview& preview, scene::Node& tab) {
+  const std::vector<const data::Item*> pieces = spareEquipment(preview);
+  std::vector<std::pair<scene::Node*, const data::Item*>> listed;
+  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
+    if (row->visible && listed.size() < pieces.size()) listed.emplace_back(row, pieces[listed.size()]);
+  }
+  return listed;
+}
+
+/// The quality frame of a slot of the recycle tab, one "_0" longer for each slot after the first.
+std::string recyclingQualityFrame(int slot) {
+  std::string path = "panel/Image_Equip" + std::to_string(slot) + "/Image_e5_bg_light";
+  for (int more = 1; more < slot; ++more) path += "_0";
+  return path;
+}
+
+/// Each chosen row takes one of the five slots, whose plus sign then gives way to the piece's picture, and whose frame
+/// takes the piece's quality. Choosing all takes five rows at most.
+void fillRecyclingSlots(Preview& preview, scene::Node& tab, bool chooseAll) {
+  std::vector<const data::Item*> chosen;
+  for (const auto& [row, piece] : listedPieces(preview, tab)) {
+    scene::Node& mark = row->at("Image_Gou");
+    if (chooseAll) mark.visible = std::ssize(chosen) < kRecyclingSlots;
+    if (mark.visible) chosen.push_back(piece);
   }
   for (int slot = 1; slot <= kRecyclingSlots; ++slot) {
-    tab.at("panel/Image_Equip" + std::to_string(slot) + "/Image_add").visible = slot > taken;
+    auto& frame = tab.at<scene::ImageNode>("panel/Image_Equip" + std::to_string(slot));
+    if (scene::Node* before = frame.find("piece")) before->detach();
+    const data::Item* piece = slot <= std::ssize(chosen) ? chosen[static_cast<std::size_t>(slot - 1)] : nullptr;
+    frame.at("Image_add").visible = !piece;
+    const int quality = piece ? piece->quality : 1;
+    frame.texture.name = "common2_icon" + std::to_string(quality) + ".png";
+    tab.at<scene::ImageNode>(recyclingQualityFrame(slot)).texture.name = "common_quality_" + std::to_string(quality) + ".png";
+    if (!piece) continue;
+    scene::Node& picture = frame.add(preview.build(kItemSlot));
+    picture.name = "piece";
+    const scene::Size box = frame.size.value_or(scene::Size{});
+    picture.position = scene::Vec2{box.width / 2, box.height / 2};
+    fillSlot(preview, picture, {data::RewardType::Item, piece->id, 1});
+    picture.at<scene::TextNode>("itemNum").setText("");
+    letTapsThrough(picture);
   }
 }
 
 // A row chosen or let go by a tap fills or frees a slot.
-void slotsFollowRows(Preview&, scene::Node& tab) {
-  for (const auto& block : tab.at("panel/Image_list_bg").children()) {
-    for (const auto& row : block->children()) {
-      scene::Node& pick = row->at("Image_1");
-      whenTapped(pick, [&tab, picked = pick.onTap] {
-        if (picked) picked();
-        fillRecyclingSlots(tab, false);
-      });
-    }
+void slotsFollowRows(Preview& preview, scene::Node& tab) {
+  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
+    scene::Node& pick = row->at("Image_1");
+    whenTapped(pick, [&preview, &tab, picked = pick.onTap] {
+      if (picked) picked();
+      fillRecyclingSlots(preview, tab, false);
+    });
   }
 }
 
@@ -499,28 +619,28 @@ void listSpareEquipment(Preview& preview, scene::Node& tab) {
 
 // Broken down, the chosen items leave what the player holds, the list and the slots. What they yield is the server's.
 void breakDownChosen(Preview& preview, scene::Node& tab) {
-  const std::vector<const data::Item*> pieces = spareEquipment(preview);
-  const std::vector<scene::Node*> listed = rowsOf(tab.at("panel/Image_list_bg"));
-  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
-    if (!listed[at]->visible || !listed[at]->at("Image_Gou").visible) continue;
-    listed[at]->visible = false;
-    auto held = preview.sample().items.find(pieces[at]->id);
+  for (const auto& [row, piece] : listedPieces(preview, tab)) {
+    if (!row->at("Image_Gou").visible) continue;
+    row->visible = false;
+    auto held = preview.sample().items.find(piece->id);
     if (held != preview.sample().items.end() && --held->second <= 0) preview.sample().items.erase(held);
   }
-  fillRecyclingSlots(tab, false);
+  fillRecyclingSlots(preview, tab, false);
 }
 
 const Wiring recycling = wiring("ui/home/PlayerSysEquipDecompose1").of({
     runs(listSpareEquipment),
     runs(slotsFollowRows),
     opens("panel/Button_Shop", "SHOPEQUIP"),
-    onTap("panel/Button_1", runs([](Preview&, scene::Node& tab) { fillRecyclingSlots(tab, true); })),
+    onTap("panel/Button_1", runs([](Preview& preview, scene::Node& tab) { fillRecyclingSlots(preview, tab, true); })),
     onTap("panel/Button_2", runs(breakDownChosen)),
 });
 
 const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
     holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
     hides("Icon/slot/Image_Jia"),
+    hides("Icon/slot/Text_Lv"),
+    each(1, 5, hides("Icon/slot/Image_Star#")),
     hides("Image_Gou"),
     toggles("Image_1", "Image_Gou"),
 });
@@ -647,9 +767,7 @@ void resonanceFollowsTheKind(Preview& preview, scene::Node& popup) {
 const Wiring resonance = wiring("ui/home/PlayerSysEquipGroupEffect").of({
     each(1, 8, group({hides("panel/node#/Image_Jia"), hides("panel/node#/Text_Lv")})),
     runs([](Preview& preview, scene::Node& popup) {
-      for (int part = 1; part <= std::ssize(kPartNames); ++part) {
-        showRefineStars(preview, popup.at("panel/node" + std::to_string(part)));
-      }
+      for (int part = 1; part <= std::ssize(kPartNames); ++part) showWorn(preview, popup.at("panel/node" + std::to_string(part)), part);
     }),
     tabs({
         each(1, 3, tab("panel/Button_#", each({"Cur1", "Cur7", "Next1", "Next7"}, shows("panel/Text_#")))),
