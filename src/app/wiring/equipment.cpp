@@ -513,8 +513,9 @@ void listCandidates(Preview& preview, scene::Node& popup) {
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
 
 // A spare piece's row shows its picture in a slot; no table gives a spare piece a level or stars, so the slot shows
-// none.
+// none. Nothing says which piece is recommended, so no row is marked so.
 const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
+    hides("Text_Tuijian"),
     holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
     hides("Icon/slot/Image_Jia"),
     hides("Icon/slot/Text_Lv"),
