@@ -114,6 +114,7 @@ TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
           {page, {}, "", "e7/icon", {}, {}, 1},
           {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
           {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)", {}, {}, 1},
+          {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, false},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)/Node/Text_Name", "튼튼한 단검"},
       });
   EXPECT_EQ(equipment.worn[6], 50011);
