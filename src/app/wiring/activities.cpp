@@ -571,11 +571,12 @@ const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
 });
 
 // The formation is the captains held: the one shown first, then the others, in the list's order, five at the most.
+// A captain's skill level is that of its main skill.
 std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) {
   std::vector<data::CaptainGoalStanding> formation = {
-      {sample.captain.level, sample.captain.rank, sample.captain.skillLevel}};
+      {sample.captain.level, sample.captain.rank, sample.captain.skillLevels.front()}};
   for (const Sample::HeldCaptain& held : sample.otherCaptains) {
-    if (formation.size() < 5) formation.push_back({held.level, held.rank, held.skillLevel});
+    if (formation.size() < 5) formation.push_back({held.level, held.rank, held.skillLevels.front()});
   }
   return formation;
 }
