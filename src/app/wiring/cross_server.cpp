@@ -97,8 +97,6 @@ std::string timeToOpening(Preview& preview) {
   return data::clockCountdownText(std::chrono::seconds(preview.sample().crossServer.secondsToOpening));
 }
 
-const Wiring seaBattleMark = wiring("ui/worldMapUI/CityMenu4").of({opens("Image_1", "KUAFUUI")});
-
 // The HUD's root is smaller than the frame that it nests and stands in the middle of the screen, so what belongs at an
 // edge is moved out to it.
 const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
@@ -122,7 +120,6 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Node_Left/Button_4", "SHOPKUAFU"),
     opens("Button_Shadi", "SHADIBANG"),
     opens("Button_LiaoTian", "CHATNODE"),
-    toggles("Text_38", "Image_Mask"),
     opens("Image_Mask/Button_13", "KUAFURANK"),
     closes("Button_97"),
 });

@@ -746,20 +746,8 @@ void showDeclarationSlots(Preview& preview, scene::Node& list) {
 
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
     runs(showDeclarationSlots),
+    // The cards themselves take no touch: the list holds no declare control, a war is declared on its own popup.
     each(1, 3, opens("panel/c#/lookup", "CITYWARSETUPUI")),
-    // A free slot leads to the declaration of a war.
-    runs([](Preview& preview, scene::Node& list) {
-      for (int slot = 1; slot <= 3; ++slot) {
-        scene::Node& card = list.at("panel/c" + std::to_string(slot));
-        card.touch = true;
-        whenTapped(card, [&preview, &free = card.at("kexuanzhan")] {
-          if (!free.visible) return;
-          // The list declares on the port that the guild's war is fought over.
-          preview.sample().guild.declaringOn.reset();
-          preview.open("DECLAREWARUI");
-        });
-      }
-    }),
 });
 
 // The camp, and the fallen captains of the sea battle.
