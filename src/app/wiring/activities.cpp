@@ -251,6 +251,7 @@ void claimChosenPackage(Preview& preview, scene::Node& page) {
 const Wiring packagePage = wiring("ui/activity/Activity4").of({
     runs(showRebatePackages),
     tabs({each(1, 4, tab("node#/click", shows("node#/select")))}),
+    each(1, 4, madeTouchable("node#/click", "a tap on a card chooses its package")),
     runs(claimChosenPackage),
 });
 

@@ -209,6 +209,9 @@ void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
   for (scene::Node* row : rowsOf(chat.at("panel/chatSence/TabelViewBg"))) row->at("item/Button_1").visible = false;
 }
 
+// The player picks an emoticon by a tap on its cell.
+const Wiring emoticons = wiring("ui/home/ChatExpress").of({each(1, 30, madeTouchable("#", "an emoticon is picked by its cell"))});
+
 const Wiring chat = wiring("ui/home/ChatNode").of({
     runs(addEntries),
     rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),

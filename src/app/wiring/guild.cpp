@@ -64,6 +64,8 @@ namespace {
 constexpr std::string_view kGuildTitle = "artText_juntuan.png";
 
 const Wiring entry = wiring("ui/palace/Palace").of({
+    madeTouchable("panel/check", "the guild list opens from its picture card"),
+    madeTouchable("panel/create", "the guild's founding opens from its picture card"),
     paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     opens("panel/check", "FACTIONL"),
     opens("panel/create", "CREATEFACTIONUI"),
@@ -218,6 +220,8 @@ Wire pageTab(const GuildPage& entry) {
 
 // The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
+    madeTouchable("panel/Image_lingdi_bg", "the territory opens from its card"),
+    madeTouchable("panel/Image_xuanzhan_bg", "the list of declarations opens from its card"),
     paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     runs(showSampleGuild),
     each(0, std::ssize(kPages) - 1, nameToggle),
@@ -560,6 +564,7 @@ void letterIsTyped(Preview&, scene::Node& options) {
 // The letter's colour is chosen on its sample, which a tap marks; the swatches of letter colours would stand over it,
 // and stay hidden.
 const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
+    madeTouchable(kLetter, "the letter's colour is chosen by a tap on its sample"),
     tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#"))}).lighting("xuanzhong"),
     toggles(kLetter, kLetter + "/selected"),
     runs(arrowsFollowTheOptions),
@@ -568,9 +573,15 @@ const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
     runs(letterIsTyped),
 });
 
-const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
+const Wiring flagStyles = wiring("ui/palace/FlagNode").of({
+    tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong"),
+    each(1, 4, madeTouchable("q#", "a flag style is chosen by a tap on it")),
+});
 
-const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, tab("p#"))}).lighting("xuanzhong")});
+const Wiring flagColours = wiring("ui/palace/ColorPanel").of({
+    tabs({each(1, 5, tab("p#"))}).lighting("xuanzhong"),
+    each(1, 5, madeTouchable("p#", "a flag colour is chosen by a tap on it")),
+});
 
 // Territory and declarations.
 
