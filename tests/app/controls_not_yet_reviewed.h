@@ -124,7 +124,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/heroui/NodeExercise equip_3",
     "ui/heroui/NodeExercise equip_4",
     "ui/heroui/NodeHero hero_box/Image_254",
-    "ui/heroui/NodeHero_copy hero_box/Image_shili/Image_wenhao",
     "ui/heroui/NodeLvUp Image_wenhao",
     "ui/heroui/NodeLvUp hero_bg",
     "ui/heroui/NodeSkill skill_box_1",
@@ -147,12 +146,8 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/home/ChatNodePersonal head",
     "ui/home/ChatNodeWorld head",
     "ui/home/HandBook ",
-    "ui/home/Mail panel/ImgSelAll",
-    "ui/home/MailItem ImgBg",
-    "ui/home/MailItem ImgSelFlag",
     "ui/home/MailMemItem ImgUnSel",
     "ui/home/MailSelItem ImgUnSel",
-    "ui/home/MountNode click",
     "ui/home/PayNode1 Image_2",
     "ui/home/PayNode2 Image_35",
     "ui/home/PlayerSysEquip Image_e1",
@@ -171,10 +166,7 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/home/Sign ",
     "ui/home/Sign panel/leiji",
     "ui/home/Sign panel/qiandao",
-    "ui/home/Sign panel/qiandao/introduction",
     "ui/home/SignR ",
-    "ui/home/VipAndPay panel/you",
-    "ui/home/VipAndPay panel/zuo",
     "ui/home/ZhanguRechargeInfo ",
     // ui/huangcheng
     "ui/huangcheng/StanceNode Image_Head",
@@ -190,8 +182,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/huangcheng/huangChengMain Image_293",
     "ui/huangcheng/huangChengMain node_top/Image_HeadIcon",
     "ui/huangcheng/huangChengMain status",
-    "ui/huangcheng/huangChengMain wenhao",
-    "ui/huangcheng/huangChengMain wenhao1",
     "ui/huangcheng/watchNode watchNode1/Image_134",
     "ui/huangcheng/watchNode watchNode2/Image_134",
     "ui/huangcheng/watchNode watchNode3/Image_134",
@@ -209,13 +199,9 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/kuafuzhan/KuaFuRank Text_Time",
     "ui/kuafuzhan/KuaFuTips panel/Image_5",
     "ui/kuafuzhan/SanGuoShaMain panel/Image_6",
-    // ui/login
-    "ui/login/register guest",
-    "ui/login/register register",
     // ui/logo
     "ui/logo/LogoUI ",
     // ui/mission
-    "ui/mission/MissionItem Button_1",
     "ui/mission/MissionUI panel/wenhao",
     // ui/palace
     "ui/palace/CountryManorNode bg",
@@ -236,8 +222,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/season/SeasonShop Node_reward/Image_card2",
     "ui/season/SeasonShop Node_reward/Image_card3",
     "ui/season/SeasonTaskNode icon_bg",
-    // ui/shebajingsai
-    "ui/shebajingsai/SheJian Image_Touch",
     // ui/shop
     "ui/shop/ShopItem8 Image_2",
     // ui/worldMapUI

@@ -221,6 +221,8 @@ void offerProducts(Preview& preview, Node& screen) {
 
 // The bar's title is the word VIP, as the friends' rows draw it.
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
+    madeTouchable("panel/zuo", "the arrows step to the VIP levels' pages below and above"),
+    madeTouchable("panel/you", "the arrows step to the VIP levels' pages below and above"),
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText2_vip.png"),
     runs(showVipState),
     runs(offerProducts),

@@ -149,6 +149,7 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
 });
 
 const Wiring quest = wiring("ui/mission/MissionItem").of({
+    madeTouchable("Button_1", "the row's picture button takes touches while the row offers an action"),
     says("Desc", "퀘스트 설명"),
     shows("icon1"),
     shows("icon2"),

@@ -69,6 +69,7 @@ void showPlayer(Preview& preview, Node& contest) {
 }
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
+    each({"wenhao", "wenhao1"}, madeTouchable("#", "a help mark opens its explanation")),
     runs(showPlayer),
     hides("Image_293"),
     each(2, 5, hides("Image_1/node#/isMine")),

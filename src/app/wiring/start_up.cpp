@@ -41,6 +41,8 @@ const Wiring announcements = wiring("ui/login/callBoard").of({
 });
 
 const Wiring account = wiring("ui/login/register").of({
+    madeTouchable("guest", "the words log in as a guest"),
+    madeTouchable("register", "the words lead to the sign-up"),
     hides("pw11"),
     runs(fillAccountPopup),
     closes("guest"),
