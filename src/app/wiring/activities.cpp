@@ -454,6 +454,7 @@ void fillDailyTiers(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
+    unanswered("Image_74", "it takes the taps meant for what lies under it"),
     paints("Image_74", "activity_ditu.png"),
     paints("Image_73", "artText_meirichongzhi.png"),
     runs(fillDailyTiers),

@@ -118,6 +118,7 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Node_Left/Button_1", "KUAFURANK"),
     opens("Node_Left/Button_2", "KUAFUTEAMS"),
     opens("Node_Left/Button_4", "SHOPKUAFU"),
+    unanswered("Node_Left/Button_3", "the officials view has no screen of its own"),
     opens("Button_Shadi", "SHADIBANG"),
     opens("Button_LiaoTian", "CHATNODE"),
     opens("Image_Mask/Button_13", "KUAFURANK"),

@@ -69,6 +69,7 @@ void showPlayer(Preview& preview, Node& contest) {
 }
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
+    each({"Image_1", "node_top"}, unanswered("#", "taps on the battlefield's empty parts and on the bar reach nothing under the screen")),
     each({"wenhao", "wenhao1"}, madeTouchable("#", "a help mark opens its explanation")),
     runs(showPlayer),
     hides("Image_293"),
