@@ -49,16 +49,9 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/activity/TimeLimitShenJiang panel/Image_tishi",
     "ui/activity/TimeLimitShenJiangHeroNode hero_box",
     "ui/activity/TreasureHouse panel/Image_631",
-    // ui/bag
-    "ui/bag/BagUI panel/price",
     // ui/battle
     "ui/battle/BattleIncidentAni ",
     "ui/battle/BattleResult panel/battle_star_2",
-    "ui/battle/BattleUI Image_103",
-    "ui/battle/BattleUI Node_15/Image_105",
-    "ui/battle/BattleUI mountSkill/Image_96",
-    "ui/battle/BattleUI node_top/top_bg/Clock",
-    "ui/battle/BattleUI node_top/top_bg/Silver",
     "ui/battle/NodeSkill ",
     "ui/battle/RecoverTerritory ",
     "ui/battle/StartBattleAni ",
@@ -197,8 +190,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     // ui/kuafuzhan
     "ui/kuafuzhan/KuaFuInfo ",
     "ui/kuafuzhan/KuaFuRank Text_Time",
-    "ui/kuafuzhan/KuaFuTips panel/Image_5",
-    "ui/kuafuzhan/SanGuoShaMain panel/Image_6",
     // ui/logo
     "ui/logo/LogoUI ",
     // ui/mission

@@ -216,6 +216,7 @@ const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
 
 // The notice counts down to the opening. Closed with its box ticked, it does not show again today.
 const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({
+    madeTouchable("panel/Image_5", "a tap on the box ticks or unticks it"),
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("panel/Image_1/time").setText(timeToOpening(preview) + " 후 오픈");
       root.at("panel/Image_5/Image_6").visible = preview.sample().crossServer.openingNoticeOffToday;
@@ -306,6 +307,7 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
 }
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
+    madeTouchable("panel/Image_6", "the question mark opens the role battle's explanation"),
     untitled(),
     holyCities("panel/node"),
     runs(nameRoleCities),
