@@ -233,10 +233,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
 inline const std::set<std::string> kUnansweredNotYetReviewed = {
     // homeStyle/HomeStyle1
     "homeStyle/HomeStyle1 bg",
-    "homeStyle/HomeStyle1 bg/Image_21/Button_Building_4/TouchArea",
-    "homeStyle/HomeStyle1 bg/Image_21/Button_Building_5/TouchArea",
-    "homeStyle/HomeStyle1 bg/Image_21/Button_Building_6/TouchArea",
-    "homeStyle/HomeStyle1 bg/Image_21/Button_Building_7/TouchArea",
     // ui/activity
     "ui/activity/Activity2 panel/Button",
     "ui/activity/ActivityItemDetail Button_1",

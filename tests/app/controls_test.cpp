@@ -132,7 +132,9 @@ class Survey : public test::Player {
             if (!isIn(*root, holder)) break;
             Node* button = holder->find(tab.node);
             if (!button || !button->onTap) continue;
-            button->onTap();
+            // A copy, for the tap may rebuild the node that holds it.
+            const std::function<void()> select = button->onTap;
+            select();
             visit(nullptr, *root, {});
           }
         }
