@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "app/controls_not_yet_reviewed.h"
 #include "data/config/screens.h"
@@ -63,7 +64,7 @@ MarkedLayouts& marked() {
 struct Spot {
   std::string layout;
   std::string path;
-  auto operator<=>(const Spot&) const = default;
+  bool operator<(const Spot& other) const { return std::tie(layout, path) < std::tie(other.layout, other.path); }
 };
 
 /// What the wiring of each layout says of its nodes.
