@@ -443,7 +443,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/mission/MissionUI panel/tableviewParent",
     // ui/palace
     "ui/palace/CountryWarManor panel/container",
-    "ui/palace/CreateFactionUI panel/Button_2",
     "ui/palace/FactionAffairManage panel/juntuankeji",
     "ui/palace/FactionCampNode Button_1",
     "ui/palace/FactionCampNode1 layout",
@@ -454,9 +453,7 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/palace/TianXing panel/Button_57",
     "ui/palace/TianXingRank panel/Button_2",
     // ui/season
-    "ui/season/SeasonAward Layout/firstNode/Button_get",
     "ui/season/SeasonAward Layout/secondNode/Occlusion",
-    "ui/season/SeasonAward Layout/secondNode/Occlusion/Button_get_sec",
     "ui/season/SeasonAward Layout/secondNode/Occlusion/Image_flag_sec",
     "ui/season/SeasonShop Node_reward/Image_mask",
     // ui/shebajingsai

@@ -169,6 +169,7 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
     runs(fillFounding),
     paints("panel/flag_bg", "common_qizhi_11.png", {62, 76}),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
+    unanswered("panel/Button_2", "the cancel button stays hidden: the dialog closes by its close button"),
 });
 
 // The main screen.

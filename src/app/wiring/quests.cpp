@@ -294,6 +294,8 @@ const Wiring awards = wiring("ui/season/SeasonAward").of({
     turnsToGuilds("Layout/firstNode/Button_rank"),
     onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right")),
     postTabs(),
+    unanswered("Layout/firstNode/Button_get", "the season's personal award is the server's to pay"),
+    unanswered("Layout/secondNode/Occlusion/Button_get_sec", "the season's guild award is the server's to pay"),
 });
 
 }  // namespace
