@@ -186,7 +186,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/inn/innnode Image_1",
     // ui/instanceMapUI
     "ui/instanceMapUI/MopupResultUI panel/saodang/Image_1",
-    "ui/instanceMapUI/PrepareForBattle panel/Text_Tip",
     // ui/kuafuzhan
     "ui/kuafuzhan/KuaFuInfo ",
     "ui/kuafuzhan/KuaFuRank Text_Time",

@@ -289,7 +289,7 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     squadListByTab(),
     passesTaps("panel"),
-    opens("panel/Text_Tip", "HEROREVIVE"),
+    // The hint takes no touch: a fallen captain is revived by a touch on its image, and the sample has none fallen.
     pagesTeams("panel/Button_left", -1),
     pagesTeams("panel/Button_right", 1),
     sails("panel/BtnBattle"),
