@@ -100,6 +100,7 @@ const Wiring olderMap = wiring("ui/boss/BossMap1").of({
     closesSoon(),
     fills("Image_177/Text_Killer", "제독 이름"),
     opens("Image_Click", "BOSSBOXINFO"),
+    madeTouchable("Image_Click", "the treasure answers taps once its touch is turned on"),
     closes("Image_1"),
 });
 
