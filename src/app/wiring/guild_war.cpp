@@ -659,7 +659,12 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
 // A tap on one of the screen's five fleets lights it, and counts the food of its sorties.
 Wire::Code choosesFleet(int chosen) {
   return [chosen](Preview&, scene::Node& root) {
-    for (int team = 1; team <= 5; ++team) root.at<scene::ButtonNode>("panel/team" + std::to_string(team)).lit = team == chosen;
+    // The fleet chosen is lit and, as the tabs of a group do, takes no tap.
+    for (int team = 1; team <= 5; ++team) {
+      auto& button = root.at<scene::ButtonNode>("panel/team" + std::to_string(team));
+      button.lit = team == chosen;
+      button.enabled = team != chosen;
+    }
     costSorties("panel", root, sortieCount(root, "panel"));
   };
 }
