@@ -272,6 +272,7 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     // The red dots of the tabs mark something to do there; what is to do is the server's to say, so nothing is marked.
     hides("tishi1"),
     hides("tishi4"),
+    each(1, 8, madeTouchable("Image_e#", "a tap on a part's picture chooses its slot")),
     tabs({each(1, 8, slotChoice)}),
     runs(tabsFollowTheSlot),
     opens("Button_1", "PLAYERSYSGEMSATTR"),
@@ -643,6 +644,7 @@ const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
     hides("Icon/slot/Text_Lv"),
     each(1, 5, hides("Icon/slot/Image_Star#")),
     hides("Image_Gou"),
+    madeTouchable("Image_1", "a tap on a row chooses its piece for breaking down, or lets it go"),
     toggles("Image_1", "Image_Gou"),
 });
 
@@ -902,6 +904,7 @@ const Wiring gems = wiring("ui/home/PlayerSysEquipInfoNode5").of({
 
 const Wiring socket = wiring("ui/home/PlayerSysEquipGemstoneNode").of({
     hides("text_att1"),
+    madeTouchable("Image_di", "a tap on a socket chooses its gem, or opens the choice of one for an empty socket"),
 });
 
 /// A line that would run into the next column, or out of its well, is set smaller until it fits its room.
