@@ -88,23 +88,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/common/LegionUp ",
     "ui/common/NodeTop Image_q",
     "ui/common/creatorMap ",
-    // ui/faction
-    "ui/faction/AbandonCityNode Image_26",
-    "ui/faction/CityBattleNode BackGround",
-    "ui/faction/FactionTreasure panel/q1",
-    "ui/faction/FactionTreasure panel/q2",
-    "ui/faction/FactionTreasure panel/q3",
-    "ui/faction/FactionTreasure panel/q4",
-    "ui/faction/FactionTreasure panel/q5",
-    "ui/faction/FactionTreasureShow ",
-    "ui/faction/GroupInfoUINode bg",
-    "ui/faction/GroupNode2 liang",
-    "ui/faction/JunFu Panel/Button_out",
-    "ui/faction/JunFu Panel/button_all",
-    "ui/faction/ShadiTip Image_56",
-    "ui/faction/Shadibang panel/box",
-    "ui/faction/ShadibangNode box",
-    "ui/faction/TaofaListNode bg",
     // ui/farm
     "ui/farm/BoatHuanHua panel/downArrow",
     "ui/farm/BoatHuanHua panel/upArrow",
@@ -335,11 +318,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/common/creatorMap Button_1",
     // ui/extraAward
     "ui/extraAward/extraAward Panel_forbid_click",
-    // ui/faction
-    "ui/faction/AbandonCity bgcontent",
-    "ui/faction/FactionTreasure panel/Button_25",
-    "ui/faction/JunFu Panel",
-    "ui/faction/WithdrawInfoUI panel/Image_1",
     // ui/farm
     "ui/farm/BoatHuanHuaItem Layer_Touch",
     // ui/heroui

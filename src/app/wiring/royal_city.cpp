@@ -380,18 +380,10 @@ void fillBlessing(Preview& preview, Node& popup) {
   });
 }
 
-/// The blessing's explanation. No table holds its text, so the explanation window, under the popup's title, gives the
-/// rules that the popup itself states.
-void explainBlessing(Preview& preview, Node& popup) {
-  Node& window = preview.open("ui/common/ShowInfo");
-  window.at<TextNode>("bg/Text_1").setText(popup.at<TextNode>("panel/Text_20").text);
-  window.at<TextNode>("bg/(placed)/Node/Text_2")
-      .setText(popup.at<TextNode>("panel/Text_21").text + "\n" + popup.at<TextNode>("panel/Text_info1").text);
-}
-
 const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     runs(fillBlessing),
-    onTap("panel/Button_Wenhao", runs(explainBlessing)),
+    // No table holds the blessing's explanation: the window gives the rules that the popup itself states.
+    explains("panel/Button_Wenhao", "panel/Text_20", {"panel/Text_21", "panel/Text_info1"}),
 });
 
 /// While the day's salary waits, the office's title and its salary in the box's slots, with the button that collects
