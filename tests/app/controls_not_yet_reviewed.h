@@ -49,13 +49,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/activity/TimeLimitShenJiang panel/Image_tishi",
     "ui/activity/TimeLimitShenJiangHeroNode hero_box",
     "ui/activity/TreasureHouse panel/Image_631",
-    // ui/battle
-    "ui/battle/BattleIncidentAni ",
-    "ui/battle/BattleResult panel/battle_star_2",
-    "ui/battle/NodeSkill ",
-    "ui/battle/RecoverTerritory ",
-    "ui/battle/StartBattleAni ",
-    "ui/battle/UseSkillUI ",
     // ui/boss
     "ui/boss/BossMap Image_177/Text_Killer_0",
     "ui/boss/BossMap Text_EndInfo1",
@@ -236,16 +229,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/activity/ZaJinDan Button_jindan_1",
     "ui/activity/ZaJinDan Button_jindan_2",
     "ui/activity/ZaJinDan Button_jindan_3",
-    // ui/battle
-    "ui/battle/BattleSkillDescribe Image_Bg",
-    "ui/battle/EditArmyUI Button_Down",
-    "ui/battle/EditArmyUI Button_Left",
-    "ui/battle/EditArmyUI Button_Right",
-    "ui/battle/EditArmyUI Button_Turn1",
-    "ui/battle/EditArmyUI Button_Turn2",
-    "ui/battle/EditArmyUI Button_Up",
-    "ui/battle/SetAutoSkillUI bg",
-    "ui/battle/SetAutoSkillUI bottom",
     // ui/boss
     "ui/boss/BossRankProcess Button_1",
     // ui/business
