@@ -200,9 +200,7 @@ void takeOff(Preview& preview, int part) {
 }
 
 /// Whether a node is the equipment page, which nests its tabs as `node1` to `node5`.
-bool isEquipmentPage(const scene::Node& node) {
-  return const_cast<scene::Node&>(node).find("rightIcon1") && const_cast<scene::Node&>(node).find("node3");
-}
+bool isEquipmentPage(scene::Node& node) { return node.find("rightIcon1") && node.find("node3"); }
 
 /// The part whose slot the page marks as chosen; the first while none is marked.
 int chosenPart(scene::Node& page) {
@@ -218,8 +216,8 @@ int partOfTab(scene::Node& tab) {
   return page && isEquipmentPage(*page) ? chosenPart(*page) : 1;
 }
 
-// Every slot, and the chosen item on the right, shows its refine stars and its strengthening; the tabs and the gem
-// strip show the part chosen. The item's own quality, and so its frame, is the server's and keeps the template's.
+// Every slot, and the chosen item on the right, shows what its part wears, its refine stars and its strengthening;
+// the tabs and the gem strip show the part chosen.
 void showEquipment(Preview& preview, scene::Node& page, int part) {
   showWorn(preview, page.at("rightIcon1"), part);
   for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
