@@ -93,6 +93,11 @@ struct Sample {
     /// first level, so that the gems have reached their first resonance; taking one out undoes it.
     std::array<std::array<int, 3>, 8> gems = {
         {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
+    /// What each part wears: the flagship's own piece (`kOwnPiece`), whose item only the server knows; a spare piece
+    /// put on from those held, by its item; or nothing (`kNoPiece`). Every part starts with its own piece.
+    static constexpr int kOwnPiece = 0;
+    static constexpr int kNoPiece = -1;
+    std::array<int, 8> worn = {};
   } equipment;
 
   /// The levels that the ship types 1 to 5 have advanced: the first two levels of the first, none of the others.
