@@ -129,11 +129,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     // ui/inn
     "ui/inn/innmain panel/Image_493",
     "ui/inn/innnode Image_1",
-    // ui/instanceMapUI
-    "ui/instanceMapUI/MopupResultUI panel/saodang/Image_1",
-    // ui/kuafuzhan
-    "ui/kuafuzhan/KuaFuInfo ",
-    "ui/kuafuzhan/KuaFuRank Text_Time",
     // ui/logo
     "ui/logo/LogoUI ",
     // ui/mission
@@ -150,18 +145,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/season/SeasonTaskNode icon_bg",
     // ui/shop
     "ui/shop/ShopItem8 Image_2",
-    // ui/worldMapUI
-    "ui/worldMapUI/ArenaInfo Image_39",
-    "ui/worldMapUI/CityNameNode Image_Name_Bg",
-    "ui/worldMapUI/CityStateNode2 Image_1_1",
-    "ui/worldMapUI/Dashasifang ",
-    "ui/worldMapUI/MapItemBuildUI panel/Image_95",
-    "ui/worldMapUI/NodeWorldMapMini ",
-    "ui/worldMapUI/Node_Africa ",
-    "ui/worldMapUI/Node_Asia ",
-    "ui/worldMapUI/Node_East ",
-    "ui/worldMapUI/Node_Europe ",
-    "ui/worldMapUI/SearchNode Image_1",
 };
 
 /// Nodes that take touches and answer none.
@@ -324,11 +307,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/home/TimeLimitBag panel/Button_Submit",
     "ui/home/VipNode hbuy",
     "ui/home/VipNode mbuy",
-    // ui/instanceMapUI
-    "ui/instanceMapUI/PrepareBoatNode boatTouch",
-    "ui/instanceMapUI/PrepareBoatNode heroLayout1",
-    "ui/instanceMapUI/PrepareBoatNode heroLayout2",
-    "ui/instanceMapUI/PrepareForBattle panel/displayLayout",
     // ui/loading
     "ui/loading/BattleAttackNode Panel",
     "ui/loading/BattleDefendNode Panel",
@@ -377,11 +355,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/shop/ShopUI1 panel/button3",
     "ui/shop/ShopUI1 panel/button4",
     "ui/shop/ShopUIButton Button_1",
-    // ui/worldMapUI
-    "ui/worldMapUI/CityMenu6 Button_1",
-    "ui/worldMapUI/NodeWorldMapMini rootContainer/Node_big",
-    "ui/worldMapUI/NodeWorldMapMini rootContainer/Node_middle",
-    "ui/worldMapUI/PortFrame panel/Button_Fire",
 };
 
 }  // namespace keel::app

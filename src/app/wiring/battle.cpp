@@ -293,9 +293,13 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     pagesTeams("panel/Button_left", -1),
     pagesTeams("panel/Button_right", 1),
     sails("panel/BtnBattle"),
+    unanswered("panel/displayLayout", "the panel over the screen's corner holds nothing"),
 });
 
-const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("boat", kShipPicture, {120, 90}, {0, 15})});
+const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({
+    paints("boat", kShipPicture, {120, 90}, {0, 15}),
+    each({"boatTouch", "heroLayout1", "heroLayout2"}, unanswered("#", "a touch on the ship or its captain's badge opens nothing")),
+});
 
 constexpr int kGoddessLevels = 9;
 
@@ -661,9 +665,9 @@ const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
 
 const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
     runs(listRuns),
+    // A touch on the screen runs the sweep fast, to its end and its banner.
     hides("panel/saodang"),
     toggles("panel", "panel/saodang"),
-    goesTo("panel/saodang/Image_1", "MEETMINGMEN"),
 });
 
 const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({

@@ -203,15 +203,12 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
       return opensOn("Button_B" + std::to_string(camp), "KUAFUINFO",
                      campIn(kCamps[camp - 1], "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"));
     }),
-    // The countdown leads to the opening notice, unless that has been put off for today.
-    onTap("Text_Time", runs([](Preview& preview, scene::Node&) {
-            if (!preview.sample().crossServer.openingNoticeOffToday) preview.open("KUAFUTIPS");
-          })),
 });
 
 const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
     campIn("A", "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"),
     closes(""),
+    madeTouchable("", "the popup has no close button: a tap on it closes it"),
 });
 
 // The notice counts down to the opening. Closed with its box ticked, it does not show again today.

@@ -270,6 +270,7 @@ const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
     opens("panel/killBtn", "SHADIBANG"),
     // The layer has no close button: a tap beside its controls leaves it.
     closes(""),
+    madeTouchable("", "the layer has no close button: a tap beside its controls leaves it"),
 });
 
 // A tap on a chest shows the rewards of its rank's band over the list, or that the rank earns none; a tap on the
