@@ -41,7 +41,12 @@ Wire claimsOnceSure(std::string_view button) {
 
 // Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
 // the free hunts, the prices and the points are the server's and keep the template's.
-const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({untitled()});
+const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({
+    untitled(),
+    unanswered("panel/Btn_getTreasure", "where a hunt lands is the server's roll"),
+    unanswered("panel/Btn_reset", "what a restart renews and costs is the server's"),
+    unanswered("panel/Btn_shop", "the points shop has no screen of its own"),
+});
 
 // The board table has no rows, so no board in force doubles any cell: no cell shows the double mark.
 const Wiring diceCell = wiring("ui/activity/DeadTreasureNode").of({hides("Image_multiple")});
@@ -109,13 +114,14 @@ const Wiring treasureHouse[] = {
         explores("panel/tenTime", 10),
         opens("panel/Button_10", "TREASUREHOUSEREWARD"),
         toggles("panel/Image_631", "panel/Image_gou"),
+        madeTouchable("panel/Image_631", "the switch's box takes the taps that tick or untick the skip"),
         rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
         runs(markClaimableSteps),
     }),
     wiring("ui/activity/TreasureHouseReward").of({
         runs(fillTreasureSteps),
     }),
-    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#"))}),
+    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#")), unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim")}),
 };
 
 // The preview shows a gate that is not broken yet; the gate before it is broken. The gates' table has no rows, so no
@@ -130,6 +136,10 @@ const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
     each(1, 5, paints("panel/Layout/firstNode/icon#/layout/icon", kCaptainPicture, {130, 110})),
     each(1, 5, shows("Image_title_bg/p#")),
+    unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
+    unanswered("panel/btn_saodang", "a sweep pays what the gate's reward is, which no table holds"),
+    unanswered("panel/btn_reset", "what a reset restores and costs is the server's"),
+    unanswered("Image_title_bg/Button_Shop", "the fortress shop has no screen of its own"),
 });
 
 const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
@@ -142,7 +152,9 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     // The rewards obtained are the server's: their list stays empty.
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
     // What a smash finds is the server's: an egg opens nothing here.
+    each(1, 3, unanswered("Button_jindan_#", "what a smash finds is the server's")),
     each(1, 3, claimsOnceSure("Button_lingqu_#")),
+    unanswered("Button_14", "what the reset restores and costs is the server's"),
 });
 
 constexpr std::string_view kFlowerPicture = "icons_item30001.png";
@@ -223,6 +235,7 @@ const Wiring flowerCatching[] = {
         runs(showTimeLeft("txt_leftTime")),
         runs(showFlowers),
         onTap("Image_59", runs(startRound)),
+        madeTouchable("Image_59", "a tap on the play field starts a round, and the prompt stands in its middle"),
         onTap("Image_294", runs(endRound)),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
         opensOn("Button_store", "CAOCHUANJIEJIANSHOP", runs(countFlowersHeld)),
@@ -469,6 +482,7 @@ const Wiring pirateRevenge[] = {
               .setText(data::revengeMultiplierText(preview.tables().load(data::Config_Language), 2));
         }),
         onTap("Image_CardBg", runs(switchLock)),
+        madeTouchable("Image_CardBg", "a touch on a card locks it"),
     }),
 };
 
@@ -511,6 +525,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
 const Wiring archery[] = {
     wiring("ui/shebajingsai/SheJian").of({
         toggles("Image_Touch", "Image_Target1"),
+        unanswered("Image_1", "the range takes the touches that no control above it takes"),
         madeTouchable("Image_Touch", "the aiming area takes the finger that aims"),
     }),
     // The panel writes the player's standing after each label, and keeps in the quiver the arrows left. The wind and

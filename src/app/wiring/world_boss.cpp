@@ -238,7 +238,10 @@ const Wiring rewards = wiring("ui/boss/BossRank").of({
 
 const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({each(1, 4, itemIn("Node_#").scale(0.8))});
 
-const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({each(1, 2, itemIn("Node_#").scale(0.8))});
+const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({
+    each(1, 2, itemIn("Node_#").scale(0.8)),
+    unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
+});
 
 // The last blow's reward stands on its card. The chest holds what the server rolls from the drop groups of the world
 // level's chest row, and no table lists what those groups hold: the chest's slots stay empty.
@@ -282,6 +285,7 @@ void draw(Preview& preview, scene::Node& root, int card) {
 }
 
 const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
+    unanswered("Panel_forbid_click", "the blocker keeps touches outside the popup from the screen below"),
     // What the cards hold is the server's draw; the popup shows the sample's turned cards and free draws.
     runs([](Preview& preview, scene::Node& root) {
       const Sample::WorldBoss& boss = preview.sample().worldBoss;
