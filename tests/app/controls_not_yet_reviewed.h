@@ -28,15 +28,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/battle/RecoverTerritory ",
     "ui/battle/StartBattleAni ",
     "ui/battle/UseSkillUI ",
-    // ui/boss
-    "ui/boss/BossMap Image_177/Text_Killer_0",
-    "ui/boss/BossMap Text_EndInfo1",
-    "ui/boss/BossMap1 Image_1",
-    "ui/boss/NodeBossHead Image_1",
-    "ui/boss/NodeBossHead Image_3",
-    "ui/boss/NodeBossHead Image_53",
-    // ui/caochuanjiejian
-    "ui/caochuanjiejian/CaoChuanJieJianMainPanel Image_294",
     // ui/common
     "ui/common/AcquireHero Node_info/job_bg",
     "ui/common/AcquireHero Node_info/skillbg",
@@ -169,9 +160,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/palace/FactionOfficialItem Image_Official3",
     "ui/palace/FactionOfficialItem Image_Official4",
     "ui/palace/MemberOperationUI ",
-    // ui/qijinqichu
-    "ui/qijinqichu/QiJinQiChuChallenge panel/Image_26",
-    "ui/qijinqichu/QiJinQiChuCityNode Image_City",
     // ui/season
     "ui/season/ItemShow Image_Content",
     "ui/season/SeasonShop Node_reward/Image_card1",

@@ -210,8 +210,8 @@ void endRound(Preview& preview, scene::Node& panel) {
   result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
 }
 
-/// A round takes a try. With none left it starts nothing, and the dialog says that the day's tries are used and what
-/// one more costs.
+/// A round takes a try and runs for the seconds that its clock starts from, then ends. With none left it starts
+/// nothing, and the dialog says that the day's tries are used and what one more costs.
 void startRound(Preview& preview, scene::Node& panel) {
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   if (flowers.tries <= 0) {
@@ -223,9 +223,11 @@ void startRound(Preview& preview, scene::Node& panel) {
   showRound(panel, true);
   panel.at<scene::TextNode>("txt_counting").setText("3");
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText("0");
+  const int seconds = trailingNumber(panel.at<scene::TextNode>("Node_jifen/txt_countDown").text).value_or(0);
+  preview.after(panel, seconds, [&preview, &panel] { endRound(preview, panel); });
 }
 
-// A tap starts a round, and a tap on its ready art ends it at once.
+// A tap starts a round, which ends when its clock runs out.
 const Wiring flowerCatching[] = {
     wiring(kFlowerPanel).of({
         untitled(),
@@ -236,7 +238,6 @@ const Wiring flowerCatching[] = {
         runs(showFlowers),
         onTap("Image_59", runs(startRound)),
         madeTouchable("Image_59", "a tap on the play field starts a round, and the prompt stands in its middle"),
-        onTap("Image_294", runs(endRound)),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
         opensOn("Button_store", "CAOCHUANJIEJIANSHOP", runs(countFlowersHeld)),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),
@@ -370,8 +371,8 @@ void titleStage(Preview& preview, scene::Node& screen, int stage) {
   }
 }
 
-/// Each stage of the map bears the name and the picture that the stage lists give it, and a touch on it opens that
-/// stage's screen. The effects mark the stage that the run stands at.
+/// Each stage of the map bears the name and the picture that the stage lists give it; a stage takes no touch. The
+/// effects mark the stage that the run stands at.
 void nameStages(Preview& preview, scene::Node& root) {
   for (int stage = 1; stage <= 7; ++stage) {
     scene::Node& city = root.at("panel/Node_City" + std::to_string(stage));
@@ -387,9 +388,6 @@ void nameStages(Preview& preview, scene::Node& root) {
     if (city == nullptr) break;
     city->at<scene::TextNode>("Text_Name").setText(names[stage]);
     city->at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
-    whenTapped(city->at("Image_City"), [&preview, stage = static_cast<int>(stage) + 1] {
-      titleStage(preview, preview.open("QIJINQICHUMAIN"), stage);
-    });
   }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
   if (!slogans.empty()) root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
@@ -428,6 +426,7 @@ void buyRun(Preview& preview, scene::Node& root) {
   if (!price || *price > sample.player.gold) return;
   sample.player.gold -= *price;
   ++sample.sevenStages.runsBought;
+  sample.sevenStages.runOver = false;
   showRunOffer(preview, root);
   root.at("panel/Node_OnceMore").visible = false;
 }
@@ -451,15 +450,16 @@ void flipAgain(Preview& preview, scene::Node& root) {
   showFlipPrice(preview, root);
 }
 
-// A tap on the end time stands for the end of the run.
+// The closing group shows once the run is over.
 const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuChallenge").of({
         paints("panel", kPopupBack),
         paints("panel/Image_1", kFigurePicture),
         runs(nameStages),
         runs(showRunOffer),
-        hides("panel/Node_OnceMore"),
-        toggles("panel/Image_26", "panel/Node_OnceMore"),
+        runs([](Preview& preview, scene::Node& root) {
+          root.at("panel/Node_OnceMore").visible = preview.sample().sevenStages.runOver;
+        }),
         onTap("panel/Node_OnceMore/Button_OnceMore", runs(buyRun)),
     }),
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
