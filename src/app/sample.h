@@ -585,6 +585,11 @@ struct Sample {
     int hpBarsLeft = 12;
     /// The treasure chests that the kill released: the server's roll.
     int chests = 3;
+    /// Whether the fight has sunk the player's fleet, which shows the revive panel: the battle's outcome, and the
+    /// sample's fleet is afloat.
+    bool fleetSunk = false;
+    /// The seconds until the raid closes once the boss has fallen: the server's clock, which the sample stands for.
+    int closingSeconds = 4 * 60 + 59;
   } worldBoss;
 
   /// The flower-catching event.
@@ -642,6 +647,9 @@ struct Sample {
     /// The further runs bought and the flips of the cards made: none yet, so that the first prices show.
     int runsBought = 0;
     int flips = 0;
+    /// Whether the run is over, which brings out the offer of another: the battles' outcome, and the sample's run goes
+    /// on.
+    bool runOver = false;
   } sevenStages;
 
   /// The friends that the server lists: a few, below the most that the friend count names.

@@ -118,6 +118,14 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
 
 // Without other captains, the inn offers those whose fragments are held, save the ones that it never shows; one known
 // by its fragments only has no level, and its preview composes it.
+// A login day's badge is no control: only its button claims.
+TEST_F(RecruitmentScreens, ALoginDaysBadgeOpensNothing) {
+  scene::Node* badge = preview.open("SHENJIANG").at("panel/ListView1").search("bg");
+  ASSERT_NE(badge, nullptr);
+  tap(*badge);
+  EXPECT_EQ(screen(), "ui/activity/ShenJiang");
+}
+
 TEST_F(RecruitmentScreens, TheInnOffersCaptainsKnownByCardOrFragments) {
   const auto& heroes = test::shipped(data::Config_Hero);
   ASSERT_TRUE(test::shipped(data::Config_InnNoShow).contains(1003));

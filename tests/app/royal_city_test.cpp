@@ -66,6 +66,11 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .text = "왕관항 함락되어 이번 쟁탈전은 종료되었습니다."},
           // The own line's label opens nothing: the list keeps the kill ranking's four rows.
           {.screen = "CITYRACERANK", .taps = {"Text_417"}, .node = "bgcontent/(placed)/Node/Text_221", .text = "s10"},
+          // Which row is marked is the server's: a tap on a row marks none.
+          {.screen = "CITYRACERANK",
+           .taps = {"bgcontent/(placed)/Node/Image_25"},
+           .node = "bgcontent/(placed)/Node/select",
+           .shown = false},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Respect"}, .opens = "ui/huanggong/CanBaiHuangDi"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Tax"}, .opens = "ui/huanggong/Sacrifice"},

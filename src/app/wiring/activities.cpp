@@ -45,21 +45,38 @@ const Wiring stepRows[] = {
         says("Text_Title", "목표 달성"),
         says("Text_Progress", "0/10"),
         rewards(2),
+        unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
     wiring("ui/activity/ActivityItemDetail1").of({
         says("Image_510/title", "1단계"),
         hides("i4"),
         hides("get1"),
         opens("goBtn1", "READYTOBATTLE"),
+        unanswered("get1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
     wiring("ui/activity/ActivityItemDetail2").of({
         says("Text_Progress", "0/10"),
         rewards(4),
+        unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
-    wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1")}),
-    wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu")}),
-    wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8))}),
-    wiring("ui/activity/EveryDayRechargeDetail").of({each(1, 3, itemIn("node#").scale(0.8))}),
+    wiring("ui/activity/ActivityItemDetail_copy").of({
+        rewards(4),
+        recharges("Button_1"),
+        unanswered("Button_2", "the claim stays hidden until the recharge reaches the row's sum, which no list here does"),
+    }),
+    wiring("ui/activity/SevenDayDetail").of({
+        rewards(4),
+        hides("tianshu"),
+        unanswered("Button_1", "a row claims only the day that its list gives it, and no table fills the national login's days"),
+    }),
+    wiring("ui/activity/OnlineRewardDetail").of({
+        each(1, 4, itemIn("node#").scale(0.8)),
+        unanswered("Button_1", "the tiers of the online time are the server's, so a row claims nothing"),
+    }),
+    wiring("ui/activity/EveryDayRechargeDetail").of({
+        each(1, 3, itemIn("node#").scale(0.8)),
+        unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
+    }),
     wiring("ui/activity/ThreeDayShopList").of({each(1, 4, itemIn("Node_#").at(119, 84))}),
 };
 
@@ -128,6 +145,7 @@ const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
     runs(showLuxuryDays),
     opens("qiandao/introduction", "SIGNINFO"),
+    madeTouchable("qiandao/introduction", "the help mark opens the sign-in's explanation"),
 });
 
 // The daily recharge's rows are the tiers of the first group of its table, as in its popup, in a list that scrolls:
@@ -283,6 +301,11 @@ void markEventsToClaim(Preview& preview, scene::Node& screen) {
   screen.at("Image_Content/pair/tip2").visible = drinkingHasClaim(preview);
 }
 
+const Wiring eventCards[] = {
+    wiring("ui/activity/GameForActivityItem").of({each(1, 2, madeTouchable("Image_#", "a tap on a card opens its event"))}),
+    wiring("ui/activity/GameForActivityItemSingle").of({madeTouchable("Image_1", "a tap on the card opens its event")}),
+};
+
 // The events' schedules, durations, levels and countdowns are the server's, as no table holds weekly openings: the
 // cards keep the template's. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
@@ -420,7 +443,8 @@ void showOnlineTime(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring tierPopups[] = {
-    tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime)})),
+    tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime),
+                                                 unanswered("Image_74", "it takes the taps meant for what lies under it")})),
     tierPopup("ui/activity/EveryDayRecharged", group({})),
     tierPopup("ui/activity/SevenDayMassReward", runs(showClosedTestDays)),
 };
@@ -579,6 +603,7 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
 const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_sanri1.png"),
     runs(showThreeDayGoals),
+    each(2, kLabelTabs, unanswered("panel/anniu#", "a label tab stays hidden while the day has no goals under it")),
 });
 
 // The formation is the captains held: the one shown first, then the others, in the list's order, five at the most.

@@ -273,8 +273,12 @@ const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
 });
 
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
-    paints("panel/bg", kPopupBack, {1172, 566}), says("panel/jf", "0"), rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147), picksOne("panel/ScrollView", "Image_35", "Image_liang"),
+    paints("panel/bg", kPopupBack, {1172, 566}),
+    says("panel/jf", "0"),
+    rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
+    picksOne("panel/ScrollView", "Image_35", "Image_liang"),
     // The points and what they buy are the server's: the exchange waits for it.
+    unanswered("panel/Button", "the offers that points buy are the server's, so there is nothing to exchange"),
 });
 
 /// The offered pet's name, found in the mount catalogue by its item. An item that names no pet leaves the
@@ -290,6 +294,7 @@ void showOfferedPet(Preview& preview, Node& popup) {
 // one. The attributes, which no table gives for the pack, are left empty rather than made up. The pet's screen model
 // has no picture here, so the figure is the stand-in.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
+    unanswered("panel/Image_429", "it takes the taps meant for what lies under it"),
     unanswered("panel/Button_Submit", "a purchase is a payment, which the preview leaves out"),
     says("panel/Text_Name_6", "펫 이름"),
     runs(showOfferedPet),
@@ -310,8 +315,12 @@ const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
 const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kPopupBack, {600, 490})});
 
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
-    figureIn("panel/Image_2", {360, 600}, {320, 4}), rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180), picksOne("panel/bg", "Image_2", "Image_liang"),
+    figureIn("panel/Image_2", {360, 600}, {320, 4}),
+    rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
+    picksOne("panel/bg", "Image_2", "Image_liang"),
     // The packs on sale and their purchase are the server's: the cells keep the template's, and the buy button waits.
+    unanswered("panel/Button_1", "a purchase is a payment, which the preview leaves out"),
+    unanswered("panel/coverbg", "it takes the taps meant for what lies under it"),
 });
 
 const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
@@ -416,11 +425,15 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
     runs(connectFunds),
 });
 
-const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령")});
+const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({
+    says("Text_114", "20레벨 수령"),
+    unanswered("Button_2", "a row alone has no step: the list that lays it out gives its button that step's claim"),
+});
 
 // Both shops show the player's money; their goods, prices and end are the server's, so the cells keep the template's.
 const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     paints("renwu", kFigurePicture, {390, 620}),
+    unanswered("panel/t20", "the reset stays hidden: no table says what a reset does"),
     runs([](Preview& preview, Node& root) {
       setText(root, "panel/gold", std::to_string(preview.sample().player.gold));
       setText(root, "panel/yinbi", std::to_string(preview.sample().player.silver));

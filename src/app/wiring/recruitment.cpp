@@ -217,8 +217,6 @@ void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& her
   }
   slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
-  // The card opens the preview of its own captain.
-  whenTapped(slot.at("LeftNode/hero_box"), [&preview, &hero] { previewCaptain(preview, preview.open("HEROINFO"), hero); });
 }
 
 // A candidate's card shows its captain: the figure, the name, the level and stars of the captain held, or the first
@@ -509,7 +507,7 @@ const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
 });
 
 const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
-    opens("bg", "ui/activity/ShenJiangDengLu"),
+    unanswered("goBtn1", "a row alone has no day: the list that lays it out gives its button that day's claim"),
 });
 
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
@@ -517,6 +515,7 @@ const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get"
 const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
     says("Name", "퀘스트 이름"),
     says("State", "0/10"),
+    unanswered("Button_1", "a row alone has no task: the list that lays it out gives its button that task's claim"),
 });
 
 // A row for each challenge of the first book, in key order, with its rewards; the book's story line heads the page.
@@ -537,6 +536,10 @@ void fillChallenges(Preview& preview, scene::Node& page) {
   }
 }
 
+const Wiring challengeRow = wiring("ui/activity/ShenJiangBattleNode").of({
+    unanswered("goBtn1", "a challenge is a battle, which the preview leaves out"),
+});
+
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     says("Image_1/Text_1", "도전에 성공하면 보상을 받습니다."),
     // The list's rows, none until the book's challenges are placed.
@@ -546,7 +549,6 @@ const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
 
 const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({
     figureIn("hero_img", {200, 260}, {10, 52}),
-    opens("hero_box", "HEROINFO"),
 });
 
 // The first period runs: its three featured captains stand in the slots in the order that it lists them. The period's
@@ -579,6 +581,9 @@ void showFeaturedCaptains(Preview& preview, scene::Node& root) {
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     runs(showFeaturedCaptains),
     opens("panel/Image_tishi", "TIMELIMITSHENJIANGTISHI"),
+    madeTouchable("panel/Image_tishi", "the info mark opens the draw's odds, as the screen has no button for them"),
+    unanswered("panel/Button_Exchange", "the points exchange has no screen of its own"),
+    unanswered("panel/Image_bg", "it takes the taps meant for what lies under it"),
     opens("panel/Button_ViewAll", "LISTDESP"),
     draws("panel/Button_One"),
     draws("panel/Button_Ten"),

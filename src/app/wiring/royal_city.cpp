@@ -164,6 +164,8 @@ const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     // The one tab shown is the kill ranking's; the own line's label is no tab.
     tabs({tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(646, 86))}),
     opens("wenhao", "CITYRACE"),
+    madeTouchable("wenhao", "a help mark opens its explanation"),
+    each(2, 4, unanswered("anniu#", "the tab stays hidden: the popup ranks kills alone")),
     closes("Button_1"),
 });
 
@@ -199,7 +201,7 @@ const Wiring rankings[] = {
     guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode"),
     wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110)}),
     wiring("ui/huangcheng/finalRankNode").of({each(1, 3, itemIn("icon#").scale(0.68))}),
-    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge(), toggles("Image_25", "select")}),
+    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge()}),
     wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge()}),
 };
 

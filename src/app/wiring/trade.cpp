@@ -72,6 +72,7 @@ constexpr std::string_view kTradeTitle = "artText_paoshang.png.png";
 // The routes' counts, their income and its bonus are the server's; the sample stands for them.
 const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
+    unanswered("panel/layout", "the list area takes the taps between its rows"),
     says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
     paints("panel/Image_content_bg/Image_yin", "common_coin.png", {27, 29}),
     runs(showIncome),
@@ -95,17 +96,15 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     runs(showRouteIncome),
     paints("startCityImg", kBuildingPicture, {80, 58}),
     paints("endCityImg", kBuildingPicture, {80, 58}),
-    toggles("Image_92", "select"),
     opens("btn_event", "BUSINESSEVENT"),
     madeTouchable("btn_event", "the event mark takes touches while it shows"),
     opens("Button_1", "BUSINESSDISPATCH"),
-    opens("startCityName", "BUSINESSTRADEUI"),
-    opens("endCityName", "BUSINESSTRADEUI"),
 });
 
 const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
     paints("lbl_layout/Citybg", kBuildingPicture, {236, 166}),
     paints("lbl_layout/img_coin", "common2_food.png", {27, 29}),
+    unanswered("lbl_layout", "the row takes the taps on its left part, and a plant has no screen of its own to open"),
 });
 
 const Wiring encounter = wiring("ui/business/BusinessEvent").of({
