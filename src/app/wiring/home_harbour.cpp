@@ -268,6 +268,9 @@ Wire showsStore(int building) {
         if (const data::Building* store = preview.tables().load(data::Config_Build).find(building)) {
           panel.at<TextNode>("Text_Desc").setText(store->explain);
         }
+        // The factor by which the privilege card raises the manor's maximum amounts.
+        const int rate = preview.tables().load(data::Config_GameData).privilege.manorMaxNumRate;
+        panel.at<TextNode>("Text_Double").setText("x " + std::to_string(rate));
         fillUpgrade(preview, panel, building, shownLevel);
       }),
   });

@@ -79,26 +79,24 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
 });
 
 // The boss has fallen: the chests are counted and the raid is closing.
-Wire closesSoon() { return group({says("Text_123", "00:04:59 후 종료"), shows("Text_123")}); }
+// Its clock is the server's: the line keeps the template's time.
+Wire closesSoon() { return shows("Text_123"); }
 
+// The seconds to the treasure, the time left and the admiral who struck the last blow are the server's: they keep the
+// template's "%s".
 const Wiring raidMap = wiring("ui/boss/BossMap").of({
-    fills("Text_EndInfo1", "30"),
     runs([](Preview& preview, scene::Node& root) {
       auto& text = root.at<scene::TextNode>("Text_EndInfo2");
       text.setText(data::fillPositional(text.text, {std::to_string(preview.sample().worldBoss.chests)}));
     }),
     shows("Text_EndInfo2"),
     closesSoon(),
-    fills("Image_177/Text_Killer", "제독 이름"),
     opens("Text_EndInfo1", "BOSSBOXINFO"),
     opens("Image_177/Text_Killer_0", "BOSSMAP1"),
 });
 
 const Wiring olderMap = wiring("ui/boss/BossMap1").of({
-    fills("Text_EndInfo1", "30"),
-    fills("Text_EndInfo2", "00:30"),
     closesSoon(),
-    fills("Image_177/Text_Killer", "제독 이름"),
     opens("Image_Click", "BOSSBOXINFO"),
     closes("Image_1"),
 });

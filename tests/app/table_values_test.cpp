@@ -1,0 +1,43 @@
+// A designer who changes a table sees the change on the screens that show its value.
+
+#include "data/captain/heroes.h"
+#include "data/config/game_data.h"
+#include "data/text/language.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+class TableEdits : public testing::Test {
+ protected:
+  TableEdits() {
+    tables.load("data.RequireAllConfig");
+    tables.load(data::Config_GameData);
+    tables.load(data::Config_Hero);
+    tables.load(data::Config_Language);
+  }
+
+  data::Tables tables{test::dataFolder()};
+  test::Player player{tables};
+};
+
+// The store's privilege factor is the rate at which the privilege card raises the manor's maximum amounts.
+TEST_F(TableEdits, TheStoresPrivilegeFactorIsTheManorRate) {
+  tables.edit(data::Config_GameData).privilege.manorMaxNumRate = 3;
+  EXPECT_EQ(test::textAt(player.preview.open("FARMBUILDINFO"), "panel/Text_Double"), "x 3");
+}
+
+// The story's speakers are named by their captains' rows, and the defenders' first gate by its word.
+TEST_F(TableEdits, SpeakersAndGatesAreNamedByTheirRows) {
+  tables.edit(data::Config_Hero).at(1002).name = "새 이름";
+  tables.edit(data::Config_Hero).at(1001).name = "다른 이름";
+  for (data::TextRow& row : tables.edit(data::Config_Language)) {
+    if (row.key == data::MixedKey{38}) row.value = std::string("새 관문");
+  }
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft"), "Text_Name"), "새 이름");
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft2"), "Text_Name"), "다른 이름");
+  EXPECT_EQ(test::textAt(player.preview.open("STANCES"), "panel/Image_197/Text_Name"), "새 관문");
+}
+
+}  // namespace
+}  // namespace keel::app
