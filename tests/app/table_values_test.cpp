@@ -2,6 +2,7 @@
 
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/economy/ranking_rewards.h"
 #include "data/text/language.h"
 #include "support/player.h"
 
@@ -15,6 +16,7 @@ class TableEdits : public testing::Test {
     tables.load(data::Config_GameData);
     tables.load(data::Config_Hero);
     tables.load(data::Config_Language);
+    tables.load(data::Config_archery);
   }
 
   data::Tables tables{test::dataFolder()};
@@ -37,6 +39,20 @@ TEST_F(TableEdits, SpeakersAndGatesAreNamedByTheirRows) {
   EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft"), "Text_Name"), "새 이름");
   EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft2"), "Text_Name"), "다른 이름");
   EXPECT_EQ(test::textAt(player.preview.open("STANCES"), "panel/Image_197/Text_Name"), "새 관문");
+}
+
+// The archery bar reaches each chest's place, a fifth of the track each, at the score that opens it: the sample's score
+// of 50 fills it to the second chest's place when that chest asks 50, and halfway from the first chest's place to the
+// second's when it asks 80.
+TEST_F(TableEdits, TheArcheryBarReachesEachChestAtItsScore) {
+  const auto bar = [this] {
+    return player.preview.open("SHEJIANRANK").at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1").percent;
+  };
+  EXPECT_DOUBLE_EQ(bar(), 50);
+  tables.edit(data::Config_archery).at(2).needScore = 50;
+  EXPECT_DOUBLE_EQ(bar(), 40);
+  tables.edit(data::Config_archery).at(2).needScore = 80;
+  EXPECT_DOUBLE_EQ(bar(), 30);
 }
 
 }  // namespace
