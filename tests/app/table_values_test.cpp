@@ -4,6 +4,7 @@
 #include "data/config/game_data.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/text/language.h"
+#include "data/world/buildings.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -17,6 +18,7 @@ class TableEdits : public testing::Test {
     tables.load(data::Config_Hero);
     tables.load(data::Config_Language);
     tables.load(data::Config_archery);
+    tables.load(data::Config_BuildNum);
   }
 
   data::Tables tables{test::dataFolder()};
@@ -27,6 +29,15 @@ class TableEdits : public testing::Test {
 TEST_F(TableEdits, TheStoresPrivilegeFactorIsTheManorRate) {
   tables.edit(data::Config_GameData).privilege.manorMaxNumRate = 3;
   EXPECT_EQ(test::textAt(player.preview.open("FARMBUILDINFO"), "panel/Text_Double"), "x 3");
+}
+
+// The captain's room shows the hull's speed gain at the main ship's level and at the next one.
+TEST_F(TableEdits, TheCaptainsRoomShowsTheHullsSpeedGain) {
+  tables.edit(data::Config_BuildNum).at(1).shipSpd = 4;
+  tables.edit(data::Config_BuildNum).at(2).shipSpd = 9;
+  scene::Node& room = player.preview.open("BUILDLIST");
+  EXPECT_EQ(test::textAt(room, "panel/Text_dangqian"), "+4");
+  EXPECT_EQ(test::textAt(room, "panel/Text_xiaji"), "+9");
 }
 
 // The story's speakers are named by their captains' rows, and the defenders' first gate by its word.
