@@ -41,6 +41,8 @@ struct Sample {
     std::int64_t gold = 20000;
     std::int64_t silver = 500000;
     std::int64_t food = 20000;
+    /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.
+    std::int64_t renamePrice = 1000;
   } player;
 
   /// The royal treasury's currency, the royal coin that the officials' salary pays.
