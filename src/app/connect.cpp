@@ -75,6 +75,8 @@ Undo undoOf(const Wire& wire, Node& node) {
     case Kind::Shows:
     case Kind::Hides: return [&node, visible = wire.kind == Kind::Hides] { node.visible = visible; };
     case Kind::Moves: return [&node, was = node.position] { node.position = was; };
+    case Kind::Unanswered:
+    case Kind::MadeTouchable: return [] {};
     case Kind::Says:
     case Kind::Paints: return lookOf(node);
     case Kind::Holds:
@@ -117,6 +119,8 @@ class Connector {
       case Kind::Tab: throw std::logic_error("the tab " + wire.node + " is in no group of tabs");
       case Kind::Group: return applyAfresh(wire.parts);
       case Kind::Runs: return wire.code(preview, node);
+      case Kind::Unanswered:
+      case Kind::MadeTouchable: return;
     }
   }
 

@@ -244,6 +244,7 @@ void claimChosenPackage(Preview& preview, scene::Node& page) {
 const Wiring packagePage = wiring("ui/activity/Activity4").of({
     runs(showRebatePackages),
     tabs({each(1, 4, tab("node#/click", shows("node#/select")))}),
+    each(1, 4, madeTouchable("node#/click", "a tap on a card chooses its package")),
     runs(claimChosenPackage),
 });
 
@@ -446,6 +447,7 @@ void fillDailyTiers(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
+    unanswered("Image_74", "it takes the taps meant for what lies under it"),
     paints("Image_74", "activity_ditu.png"),
     paints("Image_73", "artText_meirichongzhi.png"),
     runs(fillDailyTiers),

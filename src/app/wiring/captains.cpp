@@ -342,7 +342,10 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
 });
 
 const Wiring card = wiring("ui/heroui/NodeHero").of({opens("hero_box/Image_254", "HEROATTRIBDETAIL")});
-const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI")});
+const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
+    opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI"),
+    madeTouchable("hero_box/Image_shili/Image_wenhao", "the card has no button: its mark opens the captain's details"),
+});
 const data::Hero* firstCaptain(Preview& preview);
 
 // The captain's three base stats, its three combat stats and its story, from its row. The value texts are named

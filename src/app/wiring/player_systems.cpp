@@ -716,7 +716,7 @@ const Wiring petRow = wiring("ui/home/MountList").of({
 });
 
 // A cell's upper caption would touch the lower one of the cell above.
-const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
+const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2"), madeTouchable("click", "a tap on the cell chooses its pet")});
 
 constexpr int kStagePoints = 10;
 

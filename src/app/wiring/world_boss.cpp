@@ -98,6 +98,7 @@ const Wiring raidMap = wiring("ui/boss/BossMap").of({
 const Wiring olderMap = wiring("ui/boss/BossMap1").of({
     closesSoon(),
     opens("Image_Click", "BOSSBOXINFO"),
+    madeTouchable("Image_Click", "the treasure answers taps once its touch is turned on"),
     closes("Image_1"),
 });
 
