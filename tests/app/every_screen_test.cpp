@@ -91,6 +91,8 @@ const std::set<std::pair<std::string, std::string>> kLeftToTheServer = {
     {"BOSSMAP1", "Text_Killer"},
     // The pet pack's attributes, which no table gives.
     {"ACTIVITYMOUNT", "Text_Info_2"},
+    // A resource point's output, which its level data (shipped without rows) and the server hold.
+    {"MAPITEMBUILDUI", "Text_output"},
     // The time to a held port's next income.
     {"COUNTRYINFO", "time"},
     // The steps of the drinking contest and the war god have a count and no name.

@@ -419,6 +419,9 @@ const Wiring funds = wiring("ui/activity/JiJinReward").of({
     runs(connectFunds),
 });
 
+// A level's row is its level's, which the funds' list writes.
+const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({});
+
 // Both shops show the player's money; their goods, prices and end are the server's, so the cells keep the template's.
 const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     paints("renwu", kFigurePicture, {390, 620}),

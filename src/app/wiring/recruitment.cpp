@@ -515,6 +515,7 @@ const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
 
 // A task's row is its task's, which the log's list writes.
+const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({});
 
 // A row for each challenge of the first book, in key order, with its rewards; the book's story line heads the page.
 // The battles are fought on the server.
