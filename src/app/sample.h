@@ -41,6 +41,8 @@ struct Sample {
     std::int64_t gold = 20000;
     std::int64_t silver = 500000;
     std::int64_t food = 20000;
+    /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.
+    std::int64_t renamePrice = 1000;
   } player;
 
   /// The royal treasury's currency, the royal coin that the officials' salary pays.
@@ -81,6 +83,10 @@ struct Sample {
       // Boxes of exclusive fragments, more than one so that the fragment choice can use several.
       {72000, 3},
   };
+
+  /// How many of the first captain's fragments the shared item pieces (the item slot, the gain toast, the item box)
+  /// stand for when one is opened by itself, outside any screen that hands it an item.
+  int itemCountShownAlone = 10;
 
   /// The equipment of the player's flagship: each of its eight parts stands alike.
   struct Equipment {
@@ -158,6 +164,8 @@ struct Sample {
     int level = 1;
     /// The six members that its member list shows.
     int members = 6;
+    /// The names of the members other than the player, which the server sends, in the order of its list.
+    std::vector<std::string> otherMembers = {"바다늑대", "푸른돛", "은빛닻", "파도왕", "붉은노을"};
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
     /// The ports that it holds, by their keys in Config_City: a large and a medium one, within the caps of level 1.
@@ -439,6 +447,14 @@ struct Sample {
     bool blessedToday = false;
     /// The treasury's resets bought today.
     int treasuryResets = 0;
+    /// The generals who have paid the king an audience today, and the seconds to the next salary: the server's count
+    /// and clock.
+    int audiencesToday = 12;
+    int secondsToSalary = 3600;
+    /// The hours of double merit that the king's order grants against the rebels, which the server sets.
+    int doubleMeritHours = 2;
+    /// What today's blessing drew for its three rewards, as multiples: the server's draw.
+    std::array<int, 3> blessingMultiples = {3, 2, 5};
     /// The guild that the king names a rebel, which the server would send, and whether he has named it: he has, so
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";

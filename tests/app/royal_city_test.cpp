@@ -136,14 +136,14 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20"},
            .node = "panel/t22",
            .text = "60"},
-          // A cell's buy opens the purchase of its own goods, at its price in the royal coin, of which the player
-          // holds 4000: two at the most, which spend them all.
+          // A cell's buy opens the purchase of its own goods (whose name is the server's: the template's empty one),
+          // at its price in the royal coin, of which the player holds 4000: two at the most, which spend them all.
           {.screen = "HUANGJIABAOKU", .node = "panel/t12", .text = "4000"},
           {.screen = "HUANGJIABAOKU",
            .taps = {std::string(kTreasuryCell) + "/Button_1"},
            .opens = "ui/shop/BuyItems",
            .node = "panel/name",
-           .text = "상품 이름"},
+           .text = ""},
           {.screen = "HUANGJIABAOKU",
            .taps = {std::string(kTreasuryCell) + "/Button_1"},
            .opens = "ui/shop/BuyItems",

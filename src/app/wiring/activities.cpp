@@ -41,21 +41,18 @@ void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::
 
 // A row's claim is the step's own: the list that fills a row makes its button claim that row's step.
 const Wiring stepRows[] = {
+    // A row's title and progress are its step's, which the list that places it writes.
     wiring("ui/activity/ActivityItemDetail").of({
-        says("Text_Title", "목표 달성"),
-        says("Text_Progress", "0/10"),
         rewards(2),
         unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
     wiring("ui/activity/ActivityItemDetail1").of({
-        says("Image_510/title", "1단계"),
         hides("i4"),
         hides("get1"),
         opens("goBtn1", "READYTOBATTLE"),
         unanswered("get1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
     wiring("ui/activity/ActivityItemDetail2").of({
-        says("Text_Progress", "0/10"),
         rewards(4),
         unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
@@ -513,7 +510,7 @@ void showDoubleDrop(Preview& preview, scene::Node& popup) {
 
 const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
     runs(showDoubleDrop),
-    says("panel/time", "23:59:59"),
+    // The double drop's time left runs on the server's clock: the template's placeholder stays.
     goesTo("panel/goto", "HEROTRIALUI"),
 });
 

@@ -256,7 +256,7 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     shipTypeTabs(),
     formationCaptains(),
     squadListByTab(),
-    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), keepsHeldInSlots(5), says("panel/Text_Tip", "수익 20%")),
+    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), keepsHeldInSlots(5)),
     tabs({each(1, 5, tab("panel/team#"))}),
     onTap("panel/Button_add", runs(addTeam)),
     closes("panel/BtnBattle"),
@@ -422,7 +422,7 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
 // button ends it and the pause button leaves it. What the battle itself brings up (an incident, a skill's description,
 // the mount's skill, the rewards) it raises by itself, and its pictures take no tap.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
-    fills("Image_103/Text_26", "10%"),
+    // The enemy's attack bonus is the battle's: its line keeps the template's "%s".
     overTheHuntsSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     runs(headsOfTheFleet),

@@ -191,7 +191,7 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
       auto& time = root.at<scene::TextNode>("Text_Time");
       time.setText(data::fillPositional(time.text, {timeToOpening(preview)}));
     }),
-    each(1, 3, fills("Text_B#", "7")),
+    // What each camp has occupied is the server's standing: the lines keep the template's "%s".
     runs([](Preview& preview, scene::Node& root) {
       auto& info = root.at<scene::TextNode>("Text_Info");
       const std::string* name = ofCamp(preview.tables().load(data::Config_GameData).guojiaming, ownCamp(preview));

@@ -184,8 +184,7 @@ Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sampl
           }
         }
       }),
-      says("panel/time", "23:59:59"),
-      // The time left runs on the server's clock.
+      // The time left runs on the server's clock: the template's placeholder stays.
       runs([amount](Preview& preview, scene::Node& root) {
         const Sample& sample = preview.sample();
         root.at<scene::TextNode>("panel/Text_Nums").setText(std::to_string(amount(sample)));
@@ -379,9 +378,9 @@ class FestivalExchange {
   int quantity_ = 0;
 };
 
+// The bag's time left runs on the server's clock: the template's placeholder stays.
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     unanswered("panel/mainBg", "it takes the taps meant for what lies under it"),
-    says("panel/time", "23:59:59"),
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("panel/cost").setText("가격：" + std::to_string(preview.sample().luckyBagPrice));
     }),
@@ -523,7 +522,7 @@ const Wiring redPackets[] = {
         onTap("Panel/Button_1", packetOpened()),
         closes("Panel/Image_235"),
     }),
-    wiring("ui/activity/PlayerGetHongbao_node").of({says("name", "제독 명")}),
+    // The admirals who grabbed a share are the server's: their rows keep the template's.
     wiring("ui/activity/RedBagPop").of({runs(takeMessengerId)}),
 };
 

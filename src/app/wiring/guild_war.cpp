@@ -423,7 +423,6 @@ const Wiring territory = wiring("ui/faction/AbandonCity").of({
 
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     holds("rankNum", "ui/common/NodeN").named("badge"),
-    says("rankNum/badge/Text", "1"),
     onTap("Button_6", hides("")),
     madeTouchable("Image_26", "a tap on a row's back selects the row"),
 });

@@ -128,7 +128,7 @@ void showOwnAttributes(Preview& preview, scene::Node& page) {
   say("hit", std::to_string(captain->hitValue));
   say("tough", std::to_string(captain->toughValue));
   say("dodge", std::to_string(captain->dodgeValue));
-  say("criMul", "0%");
+  // No table holds a captain's critical damage: the server sends it, and the template's placeholder stays.
 }
 
 const Wiring attributes = wiring("ui/common/OtherPlayerHeroInfoModeShuXing").of({runs(showOwnAttributes)});
@@ -445,11 +445,11 @@ void afterLabel(scene::TextNode& line, const std::string& value) {
   line.setText(fmt::format("{}{}{}", line.text, gap, value));
 }
 
-/// The gem that a part's sockets take, at a level: 95000 + 10 * (kind - 1) + level.
+/// The gem that a part's sockets take, at a level.
 std::optional<int> gemOfPart(const data::EquipmentPart& part, int level) {
   const int kind = *part.StoneTypes;
   if (kind < 1 || level < 1) return std::nullopt;
-  return 95000 + 10 * (kind - 1) + level;
+  return data::gemOf(kind, level);
 }
 
 /// Each part's three gems by name, the total of what they give on each effect line, and the resonance that every

@@ -486,6 +486,23 @@ const Wiring pirateRevenge[] = {
     }),
 };
 
+/// How far the score bar fills, in percent: the chests stand at a fifth of the track each, so the fill reaches a chest's
+/// fifth at the score that opens it and runs evenly between two chests; past the last it goes on at the last step's
+/// pace.
+double archeryFill(const data::Rows<data::ArcheryChest>& chests, int score) {
+  constexpr double kFifth = 20;
+  double fill = 0;
+  int before = 0, step = 0;
+  for (const data::ArcheryChest& chest : chests) {
+    if (chest.needScore <= before) continue;
+    step = chest.needScore - before;
+    if (score <= chest.needScore) return fill + kFifth * (score - before) / step;
+    fill += kFifth;
+    before = chest.needScore;
+  }
+  return step > 0 ? std::min(100.0, fill + kFifth * (score - before) / step) : 0;
+}
+
 /// The own line shows the player's rank, score and the reward of that rank. The bar fills to the score, as the chests'
 /// places stand for their scores, and each chest is labelled with the score that opens it. A chest reached pays its
 /// reward once.
@@ -506,8 +523,8 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
   // The fill stretches over the track, along which the chests stand at a fifth of it each.
   if (bar.size) bar.size->width = 924;
   bar.visible = true;
-  bar.percent = std::clamp(archery.score, 0, 100);
   const auto& chests = preview.tables().load(data::Config_archery);
+  bar.percent = std::clamp(archeryFill(chests, archery.score), 0.0, 100.0);
   for (int chest = 1; chest <= 4; ++chest) {
     const data::ArcheryChest* row = chests.find(chest);
     scene::Node& node = root.at("panel/RightNode/node" + std::to_string(chest));

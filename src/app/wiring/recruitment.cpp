@@ -512,9 +512,8 @@ const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
 
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
 
+// A task's row is its task's, which the log's list writes.
 const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
-    says("Name", "퀘스트 이름"),
-    says("State", "0/10"),
     unanswered("Button_1", "a row alone has no task: the list that lays it out gives its button that task's claim"),
 });
 

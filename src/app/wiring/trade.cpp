@@ -76,7 +76,8 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
     paints("panel/Image_content_bg/Image_yin", "common_coin.png", {27, 29}),
     runs(showIncome),
-    says("panel/Image_content_bg/buffAdd", "수익 보너스: 0%"),
+    // What raises the income is the server's: the line names the bonus and leaves its amount out.
+    says("panel/Image_content_bg/buffAdd", "수익 보너스:"),
     tabs({
         tab("panel/BtnBusinessRoute", listsRoutes),
         tab("panel/BtnFishProcess", listsFisheries),
@@ -123,7 +124,7 @@ const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
       const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().trade.exchangeCaptain);
       if (captain) root.at<scene::TextNode>("panel/Image_open/Image_heroName_bg/Text_heroName").setText(captain->name);
     }),
-    says("panel/Image_upgrade/Text_time", "00:00:00"),
+    // The upgrade's time runs on the server's clock: the template's placeholder stays.
     shows("panel/Image_open"),
     onTap("panel/Image_open/Button_Go", hides("panel/Image_open"), shows("panel/Image_upgrade")),
     invests("panel/Image_upgrade/Button_Upgrade"),

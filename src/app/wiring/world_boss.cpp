@@ -87,22 +87,19 @@ Wire closesSoon() {
   });
 }
 
+// The seconds to the treasure and the admiral who struck the last blow are the server's: they keep the template's
+// "%s".
 const Wiring raidMap = wiring("ui/boss/BossMap").of({
-    fills("Text_EndInfo1", "30"),
     runs([](Preview& preview, scene::Node& root) {
       auto& text = root.at<scene::TextNode>("Text_EndInfo2");
       text.setText(data::fillPositional(text.text, {std::to_string(preview.sample().worldBoss.chests)}));
     }),
     shows("Text_EndInfo2"),
     closesSoon(),
-    fills("Image_177/Text_Killer", "제독 이름"),
 });
 
 const Wiring olderMap = wiring("ui/boss/BossMap1").of({
-    fills("Text_EndInfo1", "30"),
-    fills("Text_EndInfo2", "00:30"),
     closesSoon(),
-    fills("Image_177/Text_Killer", "제독 이름"),
     opens("Image_Click", "BOSSBOXINFO"),
     madeTouchable("Image_Click", "the treasure answers taps once its touch is turned on"),
     // The layer goes once the raid's countdown runs out.

@@ -433,9 +433,8 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 // Resource points.
 
 // A point's level, name, interval, output, cost and time come from its level data, which ships with no rows, and
-// from the server: the popups keep the template's places for them, and the output's bare label stays empty.
+// from the server: the popups keep the template's places for them.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
-    says("panel/Image_upgrade/Text_output", ""),
     shows("panel/Image_184/Image_1373"),
     opens("panel/BtnBattle", "MAPITEMENEMYINFOUI"),
     opens("panel/Image_95", "MAPITEMBUILDUPGRADEUI"),
