@@ -505,6 +505,44 @@ TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
   EXPECT_EQ(test::textAt(top(), "soulcost"), "10/5");
 }
 
+// The rank-up result's heads are the captain in view before the step and after it, each with its rank's quality
+// frame and pips, and its skill line the skill that the step opens. After a promotion the result shows the step just
+// made; a step that opens no skill shows no skill line.
+TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
+  const auto texture = [](Node& root, std::string_view path) { return root.at<scene::ImageNode>(path).texture.name; };
+  Node& result = preview.open("HERORANKUPSUCCESS");
+  EXPECT_EQ(test::textAt(result, "panel/HeadBefore/TxtName"), "에드먼드");
+  EXPECT_EQ(texture(result, "panel/HeadBefore/Quality"), "common_qm1.png");
+  EXPECT_EQ(texture(result, "panel/HeadAfter/Quality"), "common_qm2.png");
+  EXPECT_EQ(texture(result, "panel/HeadAfter/ImgArmType"), "heroui_icon_job3.png");
+  EXPECT_EQ(texture(result, "panel/HeadAfter/Layout/Image_Head"), "heroHead2_1001.png");
+  EXPECT_FALSE(result.at("panel/HeadBefore/j2").visible);
+  EXPECT_TRUE(result.at("panel/HeadAfter/j2").visible);
+  EXPECT_FALSE(result.at("panel/HeadAfter/j3").visible);
+  EXPECT_EQ(texture(result, "panel/ImgSkill"), "icons_skill2001.png");
+  EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
+  // No rule gives a captain's power: no figure is shown for it.
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "");
+  preview.close(result);
+
+  preview.sample().captain.rank = 2;
+  Node& promoted = preview.open("HERORANKUPSUCCESS");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "931");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1025");
+  EXPECT_FALSE(promoted.at("panel/HeadBefore/j2").visible);
+  EXPECT_TRUE(promoted.at("panel/HeadAfter/j2").visible);
+  Node& plain = preview.open("ui/heroui/RankUpResultUI");
+  EXPECT_EQ(test::textAt(plain, "panel/formerRank"), "1");
+  EXPECT_EQ(test::textAt(plain, "panel/rank"), "2");
+
+  // From the second rank to the third no skill opens.
+  preview.sample().captain.rank = 3;
+  Node& third = preview.open("HERORANKUPSUCCESS");
+  EXPECT_FALSE(third.at("panel/TxtSkillName").visible);
+  EXPECT_FALSE(third.at("panel/ImgSkill").visible);
+  EXPECT_FALSE(preview.open("ui/heroui/RankUpResultUI").at("panel/skillName").visible);
+}
+
 // With each training's material and silver held, the one-tap training spends them and promotes the captain.
 TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   data::Tables& tables = preview.tables();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "app/filling/captains.h"
 #include "app/sample.h"
 #include "app/wire.h"
 #include "data/reward.h"
@@ -180,10 +181,6 @@ struct RankedAttributes {
 };
 std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::Hero& captain, int level, int rank);
 
-/// What a captain card presents of one captain: its own row, and the level, star and rank at which it is held.
-struct HeldAs {
-  int level, star, rank;
-};
 /// A card shows as many stars as the captain's grade, its shown aptitude, its name, its attack, defence and HP at its
 /// level and rank, and the food that it costs at its grade: its row lists one cost for each of the five grades. What
 /// the tables lack leaves the template's words.

@@ -1,0 +1,118 @@
+#include "app/filling/captains.h"
+
+#include <fmt/format.h>
+
+#include "app/placing.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
+#include "data/captain/heroes.h"
+#include "data/config/image_paths.h"
+
+namespace keel::app {
+namespace {
+
+constexpr int kMarks = 5;
+/// The head window of both head forms; a picture is stretched to it and clipped by it.
+constexpr scene::Size kHeadWindow{80, 80};
+
+void showMarks(scene::Node& head, std::string_view name, int count) {
+  for (int mark = 1; mark <= kMarks; ++mark) {
+    if (scene::Node* node = head.find(fmt::format("{}{}", name, mark))) node->visible = mark <= count;
+  }
+}
+
+void setText(scene::Node& head, std::string_view name, const std::string& words) {
+  if (scene::Node* node = head.find(name)) {
+    if (auto* text = node->as<scene::TextNode>()) text->setText(words);
+  }
+}
+
+void setPicture(scene::Node& head, std::string_view name, std::string picture) {
+  if (scene::Node* node = head.find(name)) {
+    if (auto* image = node->as<scene::ImageNode>()) image->texture = scene::Texture{std::move(picture)};
+  }
+}
+
+/// The quality of a rank, from its row; none where the tables lack the rank.
+std::optional<int> qualityOf(Preview& preview, int rank) {
+  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
+  if (row == nullptr) return std::nullopt;
+  return row->quality;
+}
+
+void showHeadPicture(Preview& preview, scene::Node& head, const data::Hero& captain) {
+  scene::Node* window = head.find("Layout");
+  scene::Node* picture = window ? window->find("Image_Head") : nullptr;
+  auto* image = picture ? picture->as<scene::ImageNode>() : nullptr;
+  if (image == nullptr) return;
+  showPicture(*image, data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id),
+              kHeadWindow);
+}
+
+}  // namespace
+
+HeldAs heldAs(const Sample::Captain& held) { return {held.level, held.star, held.rank}; }
+
+const Sample::Captain* heldRecord(const Sample& sample, int id) {
+  if (sample.captain.id == id) return &sample.captain;
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) {
+    if (other.id == id) return &other;
+  }
+  return nullptr;
+}
+
+HeldAs standingOf(const Sample& sample, const data::Hero& captain) {
+  if (const Sample::Captain* held = heldRecord(sample, captain.id)) return heldAs(*held);
+  return {1, captain.star, captain.rank};
+}
+
+void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held) {
+  showHeadPicture(preview, head, captain);
+  if (const auto quality = qualityOf(preview, held.rank))
+    setPicture(head, "Quality", fmt::format("common_qm{}.png", *quality));
+  showMarks(head, "j", held.rank);
+  showMarks(head, "star", held.star);
+  setText(head, "lv", std::to_string(held.level));
+  setText(head, "TxtName", captain.name);
+  setText(head, "Name", captain.name);
+  // The card form puts its icon on a badge, in a picture family of its own.
+  const bool onBadge = head.find("ImgArmType_color") != nullptr;
+  setPicture(head, "ImgArmType", (onBadge ? "heroui_czxl_" : "heroui_icon_job") + std::to_string(captain.job) + ".png");
+}
+
+void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held, bool levelShown) {
+  showHeadPicture(preview, head, captain);
+  if (const auto quality = qualityOf(preview, held.rank)) {
+    setPicture(head, "Image_Quality", fmt::format("common_qm{}.png", *quality));
+  }
+  if (scene::Node* level = head.find("Text_Lv")) level->visible = levelShown;
+  if (levelShown) setText(head, "Text_Lv", std::to_string(held.level));
+  showMarks(head, "rank", held.rank);
+  showMarks(head, "star", held.star);
+  setText(head, "Text_Name", captain.name);
+}
+
+void fillIconHero(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
+  if (scene::Node* window = card.find("layout")) {
+    if (scene::Node* icon = window->find("icon"); icon && icon->as<scene::ImageNode>()) {
+      constexpr scene::Size kPortrait{130, 110};
+      showPicture(*icon->as<scene::ImageNode>(),
+                  data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id), kPortrait);
+    }
+  }
+  if (const auto quality = qualityOf(preview, held.rank)) {
+    setPicture(card, "qualityTop", fmt::format("common2_heroTop{}.png", *quality));
+    setPicture(card, "qualityZuo", fmt::format("common2_hero{}.png", *quality));
+    setPicture(card, "qualityYou", fmt::format("common2_hero{}.png", *quality));
+  }
+  showMarks(card, "star", held.star);
+  showMarks(card, "j", held.rank);
+  setText(card, "name", captain.name);
+}
+
+void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill) {
+  icon.texture = scene::Texture{fmt::format("icons_skill{}.png", skill.icon)};
+  frame.texture = scene::Texture{fmt::format("common_quality_{}.png", skill.quality)};
+}
+
+}  // namespace keel::app
