@@ -942,6 +942,17 @@ TEST_F(CaptainScreens, ATrainingsSourcesAreTheStagesThatYieldItsMaterial) {
           {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node1/suo", {}, false},
           {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon1/name", "최초의 항해 1"},
           {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon3/limit", "Lv25 오픈"},
+          // The one-tap training, short of the first training's material, opens that training with the same sources.
+          {"ui/heroui/NodeExercise",
+           {"Button_equip_once"},
+           "ui/heroui/NewHeroGetEquip",
+           half + "node1/name",
+           "해적 습격"},
+          {"ui/heroui/NodeExercise",
+           {"Button_equip_once"},
+           "ui/heroui/NewHeroGetEquip",
+           half + "icon1/name",
+           "최초의 항해 1"},
       });
 }
 

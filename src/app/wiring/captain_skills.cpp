@@ -148,6 +148,7 @@ void showTrainings(Preview& preview, Node& page) {
 }
 
 void train(Preview& preview, Node& popup, int slot);
+void showTrainingSources(Preview& preview, Node& half, int itemId);
 
 // The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
 void showTraining(Preview& preview, Node& popup, int slot) {
@@ -228,7 +229,9 @@ void trainAll(Preview& preview, Node&) {
     if (!training) return;
     if (preview.sample().viewedCaptain().trained.contains(slot)) continue;
     if (!training->isOpenAt(preview.sample().viewedCaptain().level) || !canPay(preview, *training)) {
-      showTraining(preview, preview.open("NEWHEROGETEQUIP"), slot);
+      Node& popup = preview.open("NEWHEROGETEQUIP");
+      showTraining(preview, popup, slot);
+      showTrainingSources(preview, popup.at("panel/node2"), training->material.itemId);
       return;
     }
     trainings.emplace_back(slot, *training);
