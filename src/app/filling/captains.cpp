@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/placing.h"
+#include "data/captain/bonds.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -113,6 +114,27 @@ void fillIconHero(Preview& preview, scene::Node& card, const data::Hero& captain
 void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill) {
   icon.texture = scene::Texture{fmt::format("icons_skill{}.png", skill.icon)};
   frame.texture = scene::Texture{fmt::format("common_quality_{}.png", skill.quality)};
+}
+
+void fillSkillSlot(scene::Node& slot, const data::HeroSkill& skill) {
+  setPicture(slot, "icon", fmt::format("icons_skill{}.png", skill.icon));
+  setPicture(slot, "qualityBg", fmt::format("common_quality_{}.png", skill.quality));
+  setPicture(slot, "quality", fmt::format("common2_icon{}.png", skill.quality));
+  setText(slot, "name1", skill.name);
+}
+
+void fillBondMembers(Preview& preview, scene::Node& holder, const data::Bond& bond) {
+  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  for (std::size_t at = 0; at < std::size(kHeads); ++at) {
+    scene::Node* head = holder.find(kHeads[at]);
+    if (head == nullptr) continue;
+    const data::Hero* member = at < bond.heroStr.size() ? heroes.find(bond.heroStr[at]) : nullptr;
+    head->visible = member != nullptr;
+    if (member == nullptr) continue;
+    const bool held = heldRecord(preview.sample(), member->id) != nullptr;
+    fillSimpleHead(preview, *head, *member, standingOf(preview.sample(), *member), held);
+  }
 }
 
 }  // namespace keel::app

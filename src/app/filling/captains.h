@@ -9,6 +9,7 @@
 #include "app/sample.h"
 
 namespace keel::data {
+struct Bond;
 struct Hero;
 struct HeroSkill;
 }  // namespace keel::data
@@ -43,5 +44,12 @@ void fillIconHero(Preview& preview, scene::Node& card, const data::Hero& captain
 
 /// A skill's icon stack: the icon, and the frame of the skill's quality behind it.
 void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill);
+/// A skill in an item slot, ui/common/Icon: its picture in the frames of its quality, and its name.
+void fillSkillSlot(scene::Node& slot, const data::HeroSkill& skill);
+
+/// The compact heads of a bond's members, named `node`, `node1` to `node4` under a holder, in the order of its row,
+/// each as the sample holds it or, for a member not held, at its row's star and rank with no level; the heads past
+/// the members go.
+void fillBondMembers(Preview& preview, scene::Node& holder, const data::Bond& bond);
 
 }  // namespace keel::app

@@ -103,6 +103,10 @@ void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain);
 /// Shows a captain on either captain preview, the full screen or the window: its card, its name, whether it is owned
 /// and its fragments.
 void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain);
+/// Fills the right half of a captain's information, ui/common/HeroInfoRight, with a captain: its four skills in the
+/// header's slots, by their pictures, frames and names; its bonds on the bonds topic, one row each; and, on the sources
+/// topic, the ports whose captain it is. Each topic shows them again whenever it is chosen.
+void showCaptainInformation(Preview& preview, scene::Node& panel, const data::Hero& captain);
 /// Lists in a section of fragment sources the ports whose captain it is, where spars and visits yield its fragments,
 /// each by its name and marked not yet cleared until its normal hunt is.
 void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero& captain);
