@@ -543,6 +543,76 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_FALSE(preview.open("ui/heroui/RankUpResultUI").at("panel/skillName").visible);
 }
 
+// Wherever a captain head stands, it shows its own captain as held: the second captain held (로렌조, ship type 1,
+// level 8, two stars, first rank) in the second place of every line-up, and each bond member by its own head.
+TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
+  preview.sample().otherCaptains[0].rank = 2;
+  struct Look {
+    const char* screen;
+    std::vector<std::string> taps;
+    std::string head;
+    std::string picture;  ///< The head's picture, under the head.
+    std::string quality;  ///< The quality frame's path and picture, under the head.
+    std::string qualityPicture;
+    std::string level;
+    std::string pips;  ///< The prefix of the head's rank pips.
+  };
+  const Look looks[] = {
+      {"ui/instanceMapUI/ReadyToBattle", {}, "", "Layout/Image_Head", "Quality", "common_qm2.png", "lv", "j"},
+      {"PREPAREFORBATTLE", {}, "", "Layout/Image_Head", "Quality", "common_qm2.png", "lv", "j"},
+      {"ui/battle/BattleUI", {}, "Node_2", "Layout/Image_Head", "Image_Quality", "common_qm2.png", "Text_Lv", "rank"},
+      {"ui/battle/SetAutoSkillUI",
+       {},
+       "role_2/Node_Head",
+       "Layout/Image_Head",
+       "Image_Quality",
+       "common_qm2.png",
+       "Text_Lv",
+       "rank"},
+      {"ui/battle/BattleResult",
+       {},
+       "panel/node_role_2/Node_Head",
+       "Layout/Image_Head",
+       "Image_Quality",
+       "common_qm2.png",
+       "Text_Lv",
+       "rank"},
+      {"HERODES", {}, "panel/h2", "Layout/Image_Head", "Quality", "common_qm2.png", "lv", "j"},
+  };
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.screen);
+    Node& root = preview.open(look.screen);
+    Node* head = nullptr;
+    if (look.head.empty()) {
+      // A list of heads: the second that the list holds.
+      const auto heads = rowsOf(root.at("panel/ImgTableContent"));
+      ASSERT_GE(heads.size(), 2U);
+      head = heads[1];
+    } else {
+      // A head that a wire holds stands under a holder of its own.
+      head = &root.at(look.head);
+      if (!head->find(look.picture)) head = head->search(look.level)->parent();
+    }
+    EXPECT_EQ(head->at<scene::ImageNode>(look.picture).texture.name, "heroHead2_1004.png");
+    EXPECT_EQ(head->at<scene::ImageNode>(look.quality).texture.name, look.qualityPicture);
+    EXPECT_EQ(test::textAt(*head, look.level), "8");
+    EXPECT_TRUE(head->at(look.pips + "2").visible);
+    EXPECT_FALSE(head->at(look.pips + "3").visible);
+    EXPECT_TRUE(head->at("star2").visible);
+    EXPECT_FALSE(head->at("star3").visible);
+    preview.close(root);
+    preview.advance(0);
+  }
+  // The card of the preparation list bears its ship type on its badge; the formation's head, its icon.
+  EXPECT_EQ(rowsOf(preview.open("PREPAREFORBATTLE").at("panel/ImgTableContent"))[1]
+                ->at<scene::ImageNode>("ImgArmType")
+                .texture.name,
+            "heroui_czxl_1.png");
+  EXPECT_EQ(test::textAt(preview.open("HERODES"), "panel/h2/TxtName"), "로렌조");
+  // The information popup holds the captain's own head.
+  EXPECT_EQ(preview.open("HEROATTRIBDETAIL").at<scene::ImageNode>("panel/head").texture.name, "heroHead2_1001.png");
+}
+
 // With each training's material and silver held, the one-tap training spends them and promotes the captain.
 TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   data::Tables& tables = preview.tables();

@@ -52,6 +52,10 @@ void showHeadPicture(Preview& preview, scene::Node& head, const data::Hero& capt
 
 }  // namespace
 
+void showCaptainsHead(Preview& preview, scene::ImageNode& image, const data::Hero& captain, scene::Size size) {
+  showPicture(image, data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id), size);
+}
+
 HeldAs heldAs(const Sample::Captain& held) { return {held.level, held.star, held.rank}; }
 
 const Sample::Captain* heldRecord(const Sample& sample, int id) {
@@ -97,8 +101,7 @@ void fillIconHero(Preview& preview, scene::Node& card, const data::Hero& captain
   if (scene::Node* window = card.find("layout")) {
     if (scene::Node* icon = window->find("icon"); icon && icon->as<scene::ImageNode>()) {
       constexpr scene::Size kPortrait{130, 110};
-      showPicture(*icon->as<scene::ImageNode>(),
-                  data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id), kPortrait);
+      showCaptainsHead(preview, *icon->as<scene::ImageNode>(), captain, kPortrait);
     }
   }
   if (const auto quality = qualityOf(preview, held.rank)) {

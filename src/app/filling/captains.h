@@ -28,6 +28,9 @@ const Sample::Captain* heldRecord(const Sample& sample, int id);
 /// A captain as the sample holds it, or, for one not held, at the first level with its row's star and rank.
 HeldAs standingOf(const Sample& sample, const data::Hero& captain);
 
+/// Shows a captain's head picture, stretched to a size, in an image that its template leaves empty.
+void showCaptainsHead(Preview& preview, scene::ImageNode& image, const data::Hero& captain, scene::Size size);
+
 /// The full head of a line-up, ui/common/CharHeadNode2 and its kin 4 and 5: the captain's head picture, the quality
 /// frame of its rank, one rank pip for each rank, its stars, level and name, and its ship type's icon. The marks of a
 /// line-up (chosen, sortied, fallen, team) are the screen's to show.

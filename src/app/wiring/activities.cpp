@@ -580,24 +580,18 @@ std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) 
   return formation;
 }
 
-// The heads show the formation's captains, left to right, with their level and stars; the heads past them are hidden.
+// The heads show the formation's captains, left to right, each as it is held, its name on the line below the head's
+// bars; the heads past them are hidden.
 void showFormation(Preview& preview, scene::Node& root) {
   const Sample& sample = preview.sample();
-  std::vector<std::pair<int, int>> captains = {{sample.captain.id, sample.captain.star}};
-  std::vector<int> levels = {sample.captain.level};
-  for (const Sample::HeldCaptain& held : sample.otherCaptains) {
-    captains.emplace_back(held.id, held.star);
-    levels.push_back(held.level);
-  }
+  std::vector<const Sample::Captain*> held = {&sample.captain};
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(&other);
   const auto& heroes = preview.tables().load(data::Config_Hero);
   for (std::size_t n = 0; n < 5; ++n) {
     scene::Node& head = root.at("panel/h" + std::to_string(n + 1));
-    const data::Hero* hero = n < captains.size() ? heroes.find(captains[n].first) : nullptr;
+    const data::Hero* hero = n < held.size() ? heroes.find(held[n]->id) : nullptr;
     head.visible = hero != nullptr;
-    if (!hero) continue;
-    head.at<scene::TextNode>("Name").setText(hero->name);
-    head.at<scene::TextNode>("lv").setText(std::to_string(levels[n]));
-    for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= captains[n].second;
+    if (hero) fillFullHead(preview, head, *hero, heldAs(*held[n]));
   }
 }
 

@@ -344,8 +344,9 @@ const data::Hero* firstCaptain(Preview& preview);
 
 // The captain's three base stats, its three combat stats and its story, from its row. The value texts are named
 // after other things than their labels: `provision` holds the hit value, `ack` the crit and `def` the toughness.
-void fillInformation(scene::Node& body, const data::Hero* captain) {
+void fillInformation(Preview& preview, scene::Node& body, const data::Hero* captain) {
   if (captain == nullptr) return;
+  showCaptainsHead(preview, body.at<scene::ImageNode>("head"), *captain, {150, 150});
   const auto number = [](double value) { return data::numberText(value); };
   const std::pair<const char*, std::string> values[] = {
       {"wu_txt", number(captain->force)},
@@ -360,23 +361,21 @@ void fillInformation(scene::Node& body, const data::Hero* captain) {
 }
 
 /// Opened on its own, the information shows the captain in view.
-void fillInformation(Preview& preview, scene::Node& body) { fillInformation(body, firstCaptain(preview)); }
+void fillInformation(Preview& preview, scene::Node& body) { fillInformation(preview, body, firstCaptain(preview)); }
 
 /// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
 /// under its body `panel`, the plain one under its root.
 void openInformation(Preview& preview, std::string_view key, int captain) {
   scene::Node& popup = preview.open(key);
   scene::Node* body = popup.find("panel");
-  fillInformation(body ? *body : popup, preview.tables().load(data::Config_Hero).find(captain));
+  fillInformation(preview, body ? *body : popup, preview.tables().load(data::Config_Hero).find(captain));
 }
 
-// Both forms of the captain information hold the portrait in the frame of their left column.
+// Both forms of the captain information hold the captain's head in the frame of their left column.
 const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({
-    paints("panel/head", kCaptainPicture, {150, 150}),
     runs([](Preview& preview, scene::Node& root) { fillInformation(preview, root.at("panel")); }),
 });
 const Wiring plainInformation = wiring("ui/heroui/HeroAttribDetail_UI").of({
-    paints("head", kCaptainPicture, {150, 150}),
     runs([](Preview& preview, scene::Node& root) { fillInformation(preview, root); }),
 });
 const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
@@ -389,6 +388,7 @@ void fillLevelUp(Preview& preview, scene::Node& page) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
   const Sample::Captain& shown = preview.sample().viewedCaptain();
+  showCaptainsHead(preview, page.at<scene::ImageNode>("hero_img"), *captain, {140, 140});
   if (const data::UnitType* job = preview.tables().load(data::Config_HeroJob).find(captain->job)) {
     page.at<scene::TextNode>("hero_bg/jobtxt").setText(job->name);
   }
@@ -401,7 +401,6 @@ void fillLevelUp(Preview& preview, scene::Node& page) {
 
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     runs(fillLevelUp),
-    paints("hero_img", kCaptainPicture, {140, 140}),
     opens("hero_bg", "CHARIOT2"),
     opens("Image_wenhao", "GETEXPBOOK"),
 });

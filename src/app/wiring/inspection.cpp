@@ -43,16 +43,13 @@ namespace keel::app {
 namespace {
 
 /// The other player's captains are the server's to send; the profile lists the one captain that the sample holds for
-/// it, by its head with its level and stars, and the other slots stay hidden.
+/// it, by its head with its level, stars and rank, and the other slots stay hidden.
 void listInspectedCaptain(Preview& preview, scene::Node& profile) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
   profile.at("panel/head1").visible = true;
-  scene::Node& head = profile.at("panel/head1/head");
-  showPicture(head.at<scene::ImageNode>("Layout/Image_Head"), fmt::format("heroHead2_{}.png", captain->id), {80, 80});
-  head.at<scene::TextNode>("Text_Lv").setText(std::to_string(inspected.level));
-  for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= inspected.star;
+  fillSimpleHead(preview, profile.at("panel/head1/head"), *captain, {inspected.level, inspected.star, inspected.rank});
 }
 
 // The other player's name, level, guild, post and ranks, and its figure and power, are the server's to send, so they
