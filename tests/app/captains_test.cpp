@@ -512,6 +512,7 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   const auto texture = [](Node& root, std::string_view path) { return root.at<scene::ImageNode>(path).texture.name; };
   Node& result = preview.open("HERORANKUPSUCCESS");
   EXPECT_EQ(test::textAt(result, "panel/HeadBefore/TxtName"), "에드먼드");
+  EXPECT_TRUE(result.at("panel/HeadBefore/TxtName").visible);
   EXPECT_EQ(texture(result, "panel/HeadBefore/Quality"), "common_qm1.png");
   EXPECT_EQ(texture(result, "panel/HeadAfter/Quality"), "common_qm2.png");
   EXPECT_EQ(texture(result, "panel/HeadAfter/ImgArmType"), "heroui_icon_job3.png");
@@ -608,7 +609,9 @@ TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
                 ->at<scene::ImageNode>("ImgArmType")
                 .texture.name,
             "heroui_czxl_1.png");
-  EXPECT_EQ(test::textAt(preview.open("HERODES"), "panel/h2/TxtName"), "로렌조");
+  Node& goals = preview.open("HERODES");
+  EXPECT_EQ(test::textAt(goals, "panel/h2/TxtName"), "로렌조");
+  EXPECT_TRUE(goals.at("panel/h2/TxtName").visible);
   // The information popup holds the captain's own head.
   EXPECT_EQ(preview.open("HEROATTRIBDETAIL").at<scene::ImageNode>("panel/head").texture.name, "heroHead2_1001.png");
 }

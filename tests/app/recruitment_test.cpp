@@ -279,7 +279,8 @@ TEST_F(RecruitmentScreens, AFamousCaptainsDetailIsItsOwnOffers) {
   scene::Node& panel = top().at("panel/hero/RightNode");
   const data::HeroSkill& last = test::shipped(data::Config_HeroSkill).at(offered.sk4);
   EXPECT_EQ(panel.at<scene::ImageNode>("icon4/icon").texture.name, "icons_skill" + std::to_string(last.icon) + ".png");
-  EXPECT_EQ(test::textAt(panel, "icon4/name1"), last.name);
+  EXPECT_EQ(panel.at<scene::ImageNode>("icon4/qualityBg").texture.name,
+            "common_quality_" + std::to_string(last.quality) + ".png");
   std::size_t ports = 0;
   for (const data::City& port : test::shipped(data::Config_City)) ports += port.heroId == offered.id ? 1 : 0;
   EXPECT_EQ(panel.search("ListView_1")->children().size(), ports);

@@ -123,7 +123,6 @@ void fillSkillSlot(scene::Node& slot, const data::HeroSkill& skill) {
   setPicture(slot, "icon", fmt::format("icons_skill{}.png", skill.icon));
   setPicture(slot, "qualityBg", fmt::format("common_quality_{}.png", skill.quality));
   setPicture(slot, "quality", fmt::format("common2_icon{}.png", skill.quality));
-  setText(slot, "name1", skill.name);
 }
 
 void fillBondMembers(Preview& preview, scene::Node& holder, const data::Bond& bond) {

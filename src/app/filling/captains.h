@@ -47,7 +47,8 @@ void fillIconHero(Preview& preview, scene::Node& card, const data::Hero& captain
 
 /// A skill's icon stack: the icon, and the frame of the skill's quality behind it.
 void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill);
-/// A skill in an item slot, ui/common/Icon: its picture in the frames of its quality, and its name.
+/// A skill in an item slot, ui/common/Icon: its picture in the frames of its quality. Its name is left to the screen:
+/// the slot's name line lies over the row above a header of slots.
 void fillSkillSlot(scene::Node& slot, const data::HeroSkill& skill);
 
 /// The compact heads of a bond's members, named `node`, `node1` to `node4` under a holder, in the order of its row,

@@ -580,8 +580,8 @@ std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) 
   return formation;
 }
 
-// The heads show the formation's captains, left to right, each as it is held, its name on the line below the head's
-// bars; the heads past them are hidden.
+// The heads show the formation's captains, left to right, each as it is held, its name on the line where the head's
+// bars, which a goal has no use for, would lie; the heads past them are hidden.
 void showFormation(Preview& preview, scene::Node& root) {
   const Sample& sample = preview.sample();
   std::vector<const Sample::Captain*> held = {&sample.captain};
@@ -650,7 +650,7 @@ void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
     runs(showCaptainGoalRewards),
     figureIn("panel/body", {300, 570}, {26, 22}),
-    each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar")})),
+    each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar"), shows("panel/h#/TxtName")})),
     each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),
 });
 

@@ -104,7 +104,7 @@ void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain);
 /// and its fragments.
 void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain);
 /// Fills the right half of a captain's information, ui/common/HeroInfoRight, with a captain: its four skills in the
-/// header's slots, by their pictures, frames and names; its bonds on the bonds topic, one row each; and, on the sources
+/// header's slots, by their pictures and frames; its bonds on the bonds topic, one row each; and, on the sources
 /// topic, the ports whose captain it is. Each topic shows them again whenever it is chosen.
 void showCaptainInformation(Preview& preview, scene::Node& panel, const data::Hero& captain);
 /// Lists in a section of fragment sources the ports whose captain it is, where spars and visits yield its fragments,
