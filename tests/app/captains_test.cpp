@@ -1,3 +1,4 @@
+#include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
 #include "data/captain/hero_growth.h"
@@ -614,6 +615,25 @@ TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
   EXPECT_TRUE(goals.at("panel/h2/TxtName").visible);
   // The information popup holds the captain's own head.
   EXPECT_EQ(preview.open("HEROATTRIBDETAIL").at<scene::ImageNode>("panel/head").texture.name, "heroHead2_1001.png");
+}
+
+// An item's larger box heads the captains held whose training at their rank takes the item, each by its own head, and
+// none for an item that no training takes.
+TEST_F(CaptainScreens, AnItemsBoxListsTheCaptainsThatTrainWithIt) {
+  data::Tables& tables = preview.tables();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
+  const data::TrainingSet* set = data::trainingSetOf(tables.load(data::Config_HeroEquPolicy),
+                                                     tables.load(data::Config_HeroQuality).at(1), captain.job);
+  ASSERT_NE(set, nullptr);
+  const int material = data::slotsOf(*set)[0].material.itemId;
+  Node& box = preview.open("ui/common/ItemInfo");
+  fillItemInfo(preview, box, {data::RewardType::Item, material, 1});
+  const auto heads = rowsOf(box.at("Image_150"));
+  ASSERT_FALSE(heads.empty());
+  EXPECT_EQ(test::textAt(*heads.front(), "Text_Name"), captain.name);
+  EXPECT_EQ(test::textAt(*heads.front(), "Text_Lv"), "10");
+  fillItemInfo(preview, box, {data::RewardType::Item, captain.needSoul, 1});
+  EXPECT_TRUE(rowsOf(box.at("Image_150")).empty());
 }
 
 // With each training's material and silver held, the one-tap training spends them and promotes the captain.

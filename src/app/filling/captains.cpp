@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "app/connect.h"
 #include "app/placing.h"
 #include "data/captain/bonds.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/captain/training.h"
 #include "data/config/image_paths.h"
 
 namespace keel::app {
@@ -136,6 +140,41 @@ void fillBondMembers(Preview& preview, scene::Node& holder, const data::Bond& bo
     if (member == nullptr) continue;
     const bool held = heldRecord(preview.sample(), member->id) != nullptr;
     fillSimpleHead(preview, *head, *member, standingOf(preview.sample(), *member), held);
+  }
+}
+
+void listCaptainsTrainingWith(Preview& preview, scene::Node& area, int itemId) {
+  const Sample& sample = preview.sample();
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const auto& ranks = preview.tables().load(data::Config_HeroQuality);
+  const auto& sets = preview.tables().load(data::Config_HeroEquPolicy);
+  std::vector<std::pair<const data::Hero*, HeldAs>> training;
+  std::vector<const Sample::Captain*> held = {&sample.captain};
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(&other);
+  for (const Sample::Captain* record : held) {
+    const data::Hero* captain = heroes.find(record->id);
+    const data::HeroRank* rank = ranks.find(record->rank);
+    const data::TrainingSet* set = captain && rank ? data::trainingSetOf(sets, *rank, captain->job) : nullptr;
+    if (set == nullptr) continue;
+    const auto slots = data::slotsOf(*set);
+    if (std::ranges::any_of(slots,
+                            [itemId](const data::TrainingSlot& slot) { return slot.material.itemId == itemId; })) {
+      training.emplace_back(captain, heldAs(*record));
+    }
+  }
+  removePlaced(area);
+  if (training.empty()) return;
+  constexpr scene::Size kCell{125, 220};
+  placeRows(preview, area,
+            rows("", "ui/common/HeroHeadSimple2", static_cast<int>(training.size()))
+                .columns(4)
+                .cell(kCell.width, kCell.height));
+  std::size_t next = 0;
+  for (const auto& line : area.children()) {
+    for (const auto& head : line->children()) {
+      if (next < training.size()) fillSimpleHead(preview, *head, *training[next].first, training[next].second);
+      ++next;
+    }
   }
 }
 

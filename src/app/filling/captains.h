@@ -56,4 +56,8 @@ void fillSkillSlot(scene::Node& slot, const data::HeroSkill& skill);
 /// the members go.
 void fillBondMembers(Preview& preview, scene::Node& holder, const data::Bond& bond);
 
+/// Lists in an area, four to a line, a compact head for each captain held whose training at its rank takes an item as
+/// its material, in the list's order.
+void listCaptainsTrainingWith(Preview& preview, scene::Node& area, int itemId);
+
 }  // namespace keel::app
