@@ -613,6 +613,13 @@ TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
   Node& goals = preview.open("HERODES");
   EXPECT_EQ(test::textAt(goals, "panel/h2/TxtName"), "로렌조");
   EXPECT_TRUE(goals.at("panel/h2/TxtName").visible);
+  // The captain list's cell of the captain.
+  Node& cell = *preview.open("HEROUI").at("panel/right_bg/list").children().at(1);
+  EXPECT_EQ(test::textAt(cell, "NameText"), "로렌조");
+  EXPECT_EQ(cell.at<scene::ImageNode>("Node_Head/Layout/Image_Head").texture.name, "heroHead2_1004.png");
+  EXPECT_TRUE(cell.at("Node_Head/rank2").visible);
+  EXPECT_FALSE(cell.at("Node_Head/rank3").visible);
+  EXPECT_EQ(test::textAt(cell, "Node_Head/level_bg/level"), "8");
   // The information popup holds the captain's own head.
   EXPECT_EQ(preview.open("HEROATTRIBDETAIL").at<scene::ImageNode>("panel/head").texture.name, "heroHead2_1001.png");
 }

@@ -12,6 +12,7 @@
 #include "data/captain/heroes.h"
 #include "data/captain/training.h"
 #include "data/config/image_paths.h"
+#include "data/config/ship_looks.h"
 
 namespace keel::app {
 namespace {
@@ -99,6 +100,24 @@ void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& capta
   showMarks(head, "rank", held.rank);
   showMarks(head, "star", held.star);
   setText(head, "Text_Name", captain.name);
+}
+
+void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held) {
+  if (scene::Node* window = head.find("Layout")) {
+    if (scene::Node* picture = window->find("Image_Head"); picture && picture->as<scene::ImageNode>()) {
+      constexpr scene::Size kCellWindow{126, 126};
+      showCaptainsHead(preview, *picture->as<scene::ImageNode>(), captain, kCellWindow);
+    }
+  }
+  showMarks(head, "rank", held.rank);
+  const auto look =
+      data::getShenJiangInfo(data::CaptainRecord{.id = captain.id, .job = captain.job, .star = held.star});
+  showMarks(head, "star", look ? look->starNum : held.star);
+  if (look) {
+    for (int mark = 1; mark <= kMarks; ++mark)
+      setPicture(head, fmt::format("star{}", mark), std::string(look->starNormal));
+  }
+  if (scene::Node* badge = head.find("level_bg")) setText(*badge, "level", std::to_string(held.level));
 }
 
 void fillIconHero(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {

@@ -41,6 +41,10 @@ void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain
 void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held,
                     bool levelShown = true);
 
+/// The head of an owned captain's cell, ui/heroui/HeroHead: its portrait, one rank pip for each rank, its stars in
+/// the look and number that its ship look gives, and its level.
+void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held);
+
 /// The captain card ui/common/IconHero: its portrait, the quality band and lights of its rank, its stars, rank pips
 /// and name.
 void fillIconHero(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);

@@ -126,10 +126,7 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
       preview.open("HEROATTRIBUI");
     });
     fillCaptainFace(cell, *captain);
-    scene::Node& head = cell.at("Node_Head");
-    head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record.level));
-    const auto look = data::getShenJiangInfo(data::CaptainRecord{.id = captain->id, .job = captain->job, .star = record.star});
-    fillStars(head, look ? look->starNum : record.star, look ? look->starNormal : std::string_view{});
+    fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(record));
   }
   const int columns = std::max(1, (placed + kCellsInAColumn - 1) / kCellsInAColumn);
   const double divider = kFirstCell.x + kCellPitchAcross * (columns - 1) + kDividerAfterCells;
@@ -889,8 +886,7 @@ void fillChooser(Preview& preview, scene::Node& root) {
     scene::Node& summary = *summaries[filled++];
     scene::Node& cell = summary.at("ProjectNode_55");
     fillCaptainFace(cell, *captain);
-    cell.at<scene::TextNode>("Node_Head/level_bg/level").setText(std::to_string(held.level));
-    fillStars(cell.at("Node_Head"), held.star, {});
+    fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(held));
     summary.at<scene::TextNode>("Text_Name").setText(captain->name);
     summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
     if (const data::HeroLevel* level = levels.find(held.level); level && level->exp > 0) {
