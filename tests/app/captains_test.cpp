@@ -620,6 +620,11 @@ TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
   EXPECT_TRUE(cell.at("Node_Head/rank2").visible);
   EXPECT_FALSE(cell.at("Node_Head/rank3").visible);
   EXPECT_EQ(test::textAt(cell, "Node_Head/level_bg/level"), "8");
+  // The port panel's portrait is the port's own captain's.
+  preview.sample().portInView = 2;
+  const int portCaptain = preview.tables().load(data::Config_City).at(2).heroId;
+  EXPECT_EQ(preview.open("PORTFRAME").at<scene::ImageNode>("panel/Image_165/headImg").texture.name,
+            "heroHead2_" + std::to_string(portCaptain) + ".png");
   // The information popup holds the captain's own head.
   EXPECT_EQ(preview.open("HEROATTRIBDETAIL").at<scene::ImageNode>("panel/head").texture.name, "heroHead2_1001.png");
 }
