@@ -64,6 +64,8 @@ namespace {
 constexpr std::string_view kGuildTitle = "artText_juntuan.png";
 
 const Wiring entry = wiring("ui/palace/Palace").of({
+    madeTouchable("panel/check", "the guild list opens from its picture card"),
+    madeTouchable("panel/create", "the guild's founding opens from its picture card"),
     paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     opens("panel/check", "FACTIONL"),
     opens("panel/create", "CREATEFACTIONUI"),
@@ -167,6 +169,7 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
     runs(fillFounding),
     paints("panel/flag_bg", "common_qizhi_11.png", {62, 76}),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
+    unanswered("panel/Button_2", "the cancel button stays hidden: the dialog closes by its close button"),
 });
 
 // The main screen.
@@ -218,6 +221,8 @@ Wire pageTab(const GuildPage& entry) {
 
 // The screen has no tabs of its own: the preview puts a name toggle for each page into the strip above them.
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
+    madeTouchable("panel/Image_lingdi_bg", "the territory opens from its card"),
+    madeTouchable("panel/Image_xuanzhan_bg", "the list of declarations opens from its card"),
     paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     runs(showSampleGuild),
     each(0, std::ssize(kPages) - 1, nameToggle),
@@ -560,6 +565,7 @@ void letterIsTyped(Preview&, scene::Node& options) {
 // The letter's colour is chosen on its sample, which a tap marks; the swatches of letter colours would stand over it,
 // and stay hidden.
 const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
+    madeTouchable(kLetter, "the letter's colour is chosen by a tap on its sample"),
     tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#"))}).lighting("xuanzhong"),
     toggles(kLetter, kLetter + "/selected"),
     runs(arrowsFollowTheOptions),
@@ -568,9 +574,15 @@ const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
     runs(letterIsTyped),
 });
 
-const Wiring flagStyles = wiring("ui/palace/FlagNode").of({tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong")});
+const Wiring flagStyles = wiring("ui/palace/FlagNode").of({
+    tabs({each(1, 4, tab("q#"))}).lighting("xuanzhong"),
+    each(1, 4, madeTouchable("q#", "a flag style is chosen by a tap on it")),
+});
 
-const Wiring flagColours = wiring("ui/palace/ColorPanel").of({tabs({each(1, 5, tab("p#"))}).lighting("xuanzhong")});
+const Wiring flagColours = wiring("ui/palace/ColorPanel").of({
+    tabs({each(1, 5, tab("p#"))}).lighting("xuanzhong"),
+    each(1, 5, madeTouchable("p#", "a flag colour is chosen by a tap on it")),
+});
 
 // Territory and declarations.
 
@@ -746,20 +758,8 @@ void showDeclarationSlots(Preview& preview, scene::Node& list) {
 
 const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
     runs(showDeclarationSlots),
+    // The cards themselves take no touch: the list holds no declare control, a war is declared on its own popup.
     each(1, 3, opens("panel/c#/lookup", "CITYWARSETUPUI")),
-    // A free slot leads to the declaration of a war.
-    runs([](Preview& preview, scene::Node& list) {
-      for (int slot = 1; slot <= 3; ++slot) {
-        scene::Node& card = list.at("panel/c" + std::to_string(slot));
-        card.touch = true;
-        whenTapped(card, [&preview, &free = card.at("kexuanzhan")] {
-          if (!free.visible) return;
-          // The list declares on the port that the guild's war is fought over.
-          preview.sample().guild.declaringOn.reset();
-          preview.open("DECLAREWARUI");
-        });
-      }
-    }),
 });
 
 // The camp, and the fallen captains of the sea battle.

@@ -496,10 +496,19 @@ const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
     goesTo("panel/btn2", "CITYWARGATERESULTUI"),
 });
 
+/// "성전으로 이동" leads to the port's sea battle screen: back to it where the popup stands over it, or opened afresh.
+void goToTheBattle(Preview& preview, scene::Node& popup) {
+  const std::vector<std::string> open = preview.openLayouts();
+  const bool overTheBattle = open.size() >= 2 && open[open.size() - 2] == "ui/faction/CityWarSetupUI";
+  if (overTheBattle) return preview.close(popup);
+  preview.replace(popup, "CITYWARSETUPUI");
+}
+
 const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
     namesPortAtWar("panel/city"),
+    // What a withdrawal answers is the server's.
     closes("panel/Button_2"),
-    closes("panel/Button_3"),
+    onTap("panel/Button_3", runs(goToTheBattle)),
 });
 
 const Wiring result = wiring("ui/faction/CITYWARGATERESULTUI").of({closes("panel/Button_1")});
@@ -650,7 +659,12 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
 // A tap on one of the screen's five fleets lights it, and counts the food of its sorties.
 Wire::Code choosesFleet(int chosen) {
   return [chosen](Preview&, scene::Node& root) {
-    for (int team = 1; team <= 5; ++team) root.at<scene::ButtonNode>("panel/team" + std::to_string(team)).lit = team == chosen;
+    // The fleet chosen is lit and, as the tabs of a group do, takes no tap.
+    for (int team = 1; team <= 5; ++team) {
+      auto& button = root.at<scene::ButtonNode>("panel/team" + std::to_string(team));
+      button.lit = team == chosen;
+      button.enabled = team != chosen;
+    }
     costSorties("panel", root, sortieCount(root, "panel"));
   };
 }

@@ -69,6 +69,8 @@ void showPlayer(Preview& preview, Node& contest) {
 }
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
+    each({"Image_1", "node_top"}, unanswered("#", "taps on the battlefield's empty parts and on the bar reach nothing under the screen")),
+    each({"wenhao", "wenhao1"}, madeTouchable("#", "a help mark opens its explanation")),
     runs(showPlayer),
     hides("Image_293"),
     each(2, 5, hides("Image_1/node#/isMine")),
@@ -378,7 +380,19 @@ void fillBlessing(Preview& preview, Node& popup) {
   });
 }
 
-const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({runs(fillBlessing)});
+/// The blessing's explanation. No table holds its text, so the explanation window, under the popup's title, gives the
+/// rules that the popup itself states.
+void explainBlessing(Preview& preview, Node& popup) {
+  Node& window = preview.open("ui/common/ShowInfo");
+  window.at<TextNode>("bg/Text_1").setText(popup.at<TextNode>("panel/Text_20").text);
+  window.at<TextNode>("bg/(placed)/Node/Text_2")
+      .setText(popup.at<TextNode>("panel/Text_21").text + "\n" + popup.at<TextNode>("panel/Text_info1").text);
+}
+
+const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
+    runs(fillBlessing),
+    onTap("panel/Button_Wenhao", runs(explainBlessing)),
+});
 
 /// While the day's salary waits, the office's title and its salary in the box's slots, with the button that collects
 /// it; once collected, the band that says so. Without the office's grant the sentence that names it goes, and the box
