@@ -656,6 +656,16 @@ TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
   EXPECT_TRUE(cell.at("Node_Head/rank2").visible);
   EXPECT_FALSE(cell.at("Node_Head/rank3").visible);
   EXPECT_EQ(test::textAt(cell, "Node_Head/level_bg/level"), "8");
+  // The first card of a captain not held stands that captain's figure, after the three cells and the divider.
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const auto shownNotHeld = std::ranges::find_if(heroes, [this](const data::Hero& captain) {
+    return captain.isShow != 0 && !holdsCaptain(preview.sample(), captain.id);
+  });
+  ASSERT_NE(shownNotHeld, heroes.end());
+  Node& card = *cell.parent()->children().at(4);
+  EXPECT_EQ(test::textAt(card, "NameText"), shownNotHeld->name);
+  EXPECT_EQ(card.at<scene::ImageNode>("Node_Head/Layout/Image_Head_2").texture.name,
+            "heroBodyBig_" + std::to_string(shownNotHeld->id) + ".png");
   // The port panel's portrait is the port's own captain's.
   preview.sample().portInView = 2;
   const int portCaptain = preview.tables().load(data::Config_City).at(2).heroId;

@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
@@ -143,6 +144,9 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     whenTapped(card.at("bgBox"), [&preview, id = captain.id] { openCardSources(preview, id); });
     fillCaptainFace(card, captain);
     scene::Node& head = card.at("Node_Head");
+    // The card stands the captain's full figure in its window, which clips it to the card's width.
+    constexpr scene::Size kCardFigure{300, 450};
+    showPicture(head.at<scene::ImageNode>("Layout/Image_Head_2"), "heroBodyBig_" + std::to_string(captain.id) + ".png", kCardFigure);
     fillStars(head, captain.star, {});
     // The fragments held of the captain's fragment item, against what the captain's own star takes.
     const data::HeroStar* grade = stars.find(captain.star);
