@@ -298,6 +298,8 @@ struct Sample {
     /// The stage of Config_InstanceData that the player last chose to fight or sweep, which the squad, the battle and
     /// the sweep then stand for; none yet, so that they stand for the tables' first stage.
     std::optional<int> chosen;
+    /// Whether the last battle was won, which the battle tells and its result shows: won.
+    bool lastBattleWon = true;
   } hunts;
 
   /// The gate of the instance map that its stage popup shows: its first three stages of five are cleared, so that both

@@ -49,13 +49,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/activity/TimeLimitShenJiang panel/Image_tishi",
     "ui/activity/TimeLimitShenJiangHeroNode hero_box",
     "ui/activity/TreasureHouse panel/Image_631",
-    // ui/battle
-    "ui/battle/BattleIncidentAni ",
-    "ui/battle/BattleResult panel/battle_star_2",
-    "ui/battle/NodeSkill ",
-    "ui/battle/RecoverTerritory ",
-    "ui/battle/StartBattleAni ",
-    "ui/battle/UseSkillUI ",
     // ui/boss
     "ui/boss/BossMap Image_177/Text_Killer_0",
     "ui/boss/BossMap Text_EndInfo1",
@@ -88,23 +81,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/common/LegionUp ",
     "ui/common/NodeTop Image_q",
     "ui/common/creatorMap ",
-    // ui/faction
-    "ui/faction/AbandonCityNode Image_26",
-    "ui/faction/CityBattleNode BackGround",
-    "ui/faction/FactionTreasure panel/q1",
-    "ui/faction/FactionTreasure panel/q2",
-    "ui/faction/FactionTreasure panel/q3",
-    "ui/faction/FactionTreasure panel/q4",
-    "ui/faction/FactionTreasure panel/q5",
-    "ui/faction/FactionTreasureShow ",
-    "ui/faction/GroupInfoUINode bg",
-    "ui/faction/GroupNode2 liang",
-    "ui/faction/JunFu Panel/Button_out",
-    "ui/faction/JunFu Panel/button_all",
-    "ui/faction/ShadiTip Image_56",
-    "ui/faction/Shadibang panel/box",
-    "ui/faction/ShadibangNode box",
-    "ui/faction/TaofaListNode bg",
     // ui/farm
     "ui/farm/BoatHuanHua panel/downArrow",
     "ui/farm/BoatHuanHua panel/upArrow",
@@ -161,26 +137,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/home/Sign panel/qiandao",
     "ui/home/SignR ",
     "ui/home/ZhanguRechargeInfo ",
-    // ui/huangcheng
-    "ui/huangcheng/StanceNode Image_Head",
-    "ui/huangcheng/cityRaceFinalRank panel/Text_84",
-    "ui/huangcheng/cityRaceFinalRank1 panel/Text_84",
-    "ui/huangcheng/huangChengMain Image_1/chengmen1",
-    "ui/huangcheng/huangChengMain Image_1/chengmen2",
-    "ui/huangcheng/huangChengMain Image_1/chengmen3",
-    "ui/huangcheng/huangChengMain Image_1/chengmen4",
-    "ui/huangcheng/huangChengMain Image_1/chengmen5",
-    "ui/huangcheng/huangChengMain Image_1/zhu",
-    "ui/huangcheng/huangChengMain Image_290",
-    "ui/huangcheng/huangChengMain Image_293",
-    "ui/huangcheng/huangChengMain node_top/Image_HeadIcon",
-    "ui/huangcheng/huangChengMain status",
-    "ui/huangcheng/watchNode watchNode1/Image_134",
-    "ui/huangcheng/watchNode watchNode2/Image_134",
-    "ui/huangcheng/watchNode watchNode3/Image_134",
-    "ui/huangcheng/watchNode watchNodeVip/Image_134",
-    // ui/huanggong
-    "ui/huanggong/HUANGDI panel/Node_8/Image_693",
     // ui/inn
     "ui/inn/innmain panel/Image_493",
     "ui/inn/innnode Image_1",
@@ -193,15 +149,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/logo/LogoUI ",
     // ui/mission
     "ui/mission/MissionUI panel/wenhao",
-    // ui/palace
-    "ui/palace/CountryManorNode bg",
-    "ui/palace/FactionMNode liang",
-    "ui/palace/FactionNotice ",
-    "ui/palace/FactionOfficialItem Image_Official1",
-    "ui/palace/FactionOfficialItem Image_Official2",
-    "ui/palace/FactionOfficialItem Image_Official3",
-    "ui/palace/FactionOfficialItem Image_Official4",
-    "ui/palace/MemberOperationUI ",
     // ui/qijinqichu
     "ui/qijinqichu/QiJinQiChuCardNode Image_CardBg",
     "ui/qijinqichu/QiJinQiChuChallenge panel/Image_26",
@@ -282,16 +229,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/activity/ZaJinDan Button_jindan_1",
     "ui/activity/ZaJinDan Button_jindan_2",
     "ui/activity/ZaJinDan Button_jindan_3",
-    // ui/battle
-    "ui/battle/BattleSkillDescribe Image_Bg",
-    "ui/battle/EditArmyUI Button_Down",
-    "ui/battle/EditArmyUI Button_Left",
-    "ui/battle/EditArmyUI Button_Right",
-    "ui/battle/EditArmyUI Button_Turn1",
-    "ui/battle/EditArmyUI Button_Turn2",
-    "ui/battle/EditArmyUI Button_Up",
-    "ui/battle/SetAutoSkillUI bg",
-    "ui/battle/SetAutoSkillUI bottom",
     // ui/boss
     "ui/boss/BossRankProcess Button_1",
     // ui/business
@@ -335,11 +272,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/common/creatorMap Button_1",
     // ui/extraAward
     "ui/extraAward/extraAward Panel_forbid_click",
-    // ui/faction
-    "ui/faction/AbandonCity bgcontent",
-    "ui/faction/FactionTreasure panel/Button_25",
-    "ui/faction/JunFu Panel",
-    "ui/faction/WithdrawInfoUI panel/Image_1",
     // ui/farm
     "ui/farm/BoatHuanHuaItem Layer_Touch",
     // ui/heroui
@@ -440,17 +372,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     // ui/mission
     "ui/mission/MissionUI panel/Image_185",
     "ui/mission/MissionUI panel/tableviewParent",
-    // ui/palace
-    "ui/palace/CountryWarManor panel/container",
-    "ui/palace/FactionAffairManage panel/juntuankeji",
-    "ui/palace/FactionCampNode Button_1",
-    "ui/palace/FactionCampNode1 layout",
-    "ui/palace/FactionChangeNameOrDismiss panel/dismiss/queding",
-    "ui/palace/FactionChangeNameOrDismiss panel/dismiss/quxiao",
-    "ui/palace/FactionMember panel/sortArrow",
-    "ui/palace/FactionOfficialMain intro",
-    "ui/palace/TianXing panel/Button_57",
-    "ui/palace/TianXingRank panel/Button_2",
     // ui/season
     "ui/season/SeasonAward Layout/secondNode/Occlusion",
     "ui/season/SeasonAward Layout/secondNode/Occlusion/Image_flag_sec",

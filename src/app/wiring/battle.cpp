@@ -324,13 +324,19 @@ void showIntroGoddess(scene::Node& side, int level) {
 }
 
 // The sides are those of the loading screen: the player on the left, the hunt on the right.
+// The intro, the cut-ins and the incident are the battle's animations, which take no touch: each stands for as long as
+// its animation would play, and gives way by itself.
+constexpr double kIntroSeconds = 2;
+constexpr double kAnimationSeconds = 1.5;
+
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     runs([](Preview& preview, scene::Node& intro) {
       showIntroGoddess(intro.at("panel/node1"), preview.sample().warGoddessLevel);
       showIntroGoddess(intro.at("panel/node2"), 0);
     }),
     overTheHuntsSea(),
-    goesTo("", "BATTLEUI"),
+    // The intro plays, and gives way to the battle.
+    goesAfter(kIntroSeconds, "BATTLEUI"),
 });
 
 /// The captain positions hold the captains that the player holds, the shown one first, each head with its captain's
@@ -364,7 +370,12 @@ void headTheFleetsPositions(Preview& preview, scene::Node& panel) {
   }
 }
 
-const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({runs(headTheFleetsPositions)});
+// The panel has no close button: a touch around it puts it away, and touches on it stay on it.
+const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({
+    runs(headTheFleetsPositions),
+    onTap("bottom", hides("")),
+    unanswered("bg", "the panel keeps the touches on it from the battle beneath"),
+});
 
 /// The size at which a unit's bar shows its captain's head.
 constexpr scene::Size kUnitHead{80, 80};
@@ -401,7 +412,6 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
     toggles("Button_setting", "settingUI"),
-    toggles("settingUI/bottom", "settingUI"),
     closes("node_top/top_bg/PauseBtn"),
     goesTo("Button_Auto", "BATTLERESULT"),
     // Speeding up opens only once the second port is cleared, which the notice names.
@@ -479,40 +489,22 @@ void showBossReward(Preview& preview, scene::Node& result) {
 
 const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({runs(showBossReward)});
 
-const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
-const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
+const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesAfter(kAnimationSeconds, "USESKILLUI")});
+const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closesAfter(kAnimationSeconds)});
 // The incident as it stands once its strip and its title have travelled in from either side to their marks.
 const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
     moves("panel/ImgEvent", 23, 23),
     moves("panel/ImgText", 23, 23),
-    closesOnAnyTap(),
+    closesAfter(kAnimationSeconds),
 });
 
 // Which buffs and states lie on the units is the battle's to tell: the rows keep the template's.
 const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
+    unanswered("Image_Bg", "the panel's back takes the touches on its area"),
     rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
     rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
 });
 
-/// `victory` and `defeat` are `shows` and `hides`, one each.
-Wire outcome(Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)) {
-  return group({
-      defeat("panel/childNode"),
-      each({"Image_3", "Image_3_0", "Image_1", "Image_1_0", "img_bar", "ListView"}, victory("panel/#")),
-      each(1, 3, victory("panel/battle_star_#")),
-      each(1, 5, victory("panel/node_role_#")),
-  });
-}
-
-/// The player's experience in its level, as the sample has it; what the battle added is the battle's.
-void showPlayerExperience(Preview& preview, scene::Node& result) {
-  const auto progress = levelProgress(preview);
-  if (!progress) return;
-  result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent = progress->percent();
-  result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
-}
-
-// It opens as a victory. The middle star turns it into a defeat.
 /// The result's captain nodes head the fleet's captains, the held ones in the list's order; the nodes past them stay
 /// empty. The experience that each gained is the battle's, and keeps the template's.
 void showFleetOnResult(Preview& preview, scene::Node& result) {
@@ -524,14 +516,32 @@ void showFleetOnResult(Preview& preview, scene::Node& result) {
   }
 }
 
+/// The result shows the outcome of the last battle: a victory's stars, bar, captains and loot, or the defeat's advice.
+void showOutcome(Preview& preview, scene::Node& result) {
+  const bool won = preview.sample().hunts.lastBattleWon;
+  result.at("panel/childNode").visible = !won;
+  for (const char* node : {"Image_3", "Image_3_0", "Image_1", "Image_1_0", "img_bar", "ListView"}) {
+    result.at(std::string("panel/") + node).visible = won;
+  }
+  for (int star = 1; star <= 3; ++star) result.at("panel/battle_star_" + std::to_string(star)).visible = won;
+  if (won) return showFleetOnResult(preview, result);
+  for (int role = 1; role <= 5; ++role) result.at("panel/node_role_" + std::to_string(role)).visible = false;
+}
+
+/// The player's experience in its level, as the sample has it; what the battle added is the battle's.
+void showPlayerExperience(Preview& preview, scene::Node& result) {
+  const auto progress = levelProgress(preview);
+  if (!progress) return;
+  result.at<scene::ProgressBarNode>("panel/img_bar/playerExp_bar").percent = progress->percent();
+  result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
+}
+
 const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheHuntsSea(),
     runs(showPlayerExperience),
-    runs(showFleetOnResult),
     figureIn("body", {420, 580}, {70, 70}),
-    hides("panel/childNode"),
     rows("panel/ListView", kItemSlot, 5).cell(107, 190),
-    onTap("panel/battle_star_2", outcome(hides, shows)),
+    runs(showOutcome),
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
     goesTo("Image_bg", "ui/battle/BattleReward"),
     goesTo("panel", "ui/battle/BattleReward"),
@@ -566,7 +576,11 @@ void nameNewPort(Preview& preview, scene::Node& banner) {
   if (const data::City* port = nextPortToOpen(preview)) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
 }
 
-const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({runs(nameNewPort), goesTo("", "ui/battle/BattleReward2")});
+// The banner has no control: it stands for a while, and gives way to the port's reward.
+const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({
+    runs(nameNewPort),
+    goesAfter(kAnimationSeconds, "ui/battle/BattleReward2"),
+});
 const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
 
 // The list of runs holds one row for each run, in run order, and scrolls past the two that it has room for.
