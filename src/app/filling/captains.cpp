@@ -120,23 +120,6 @@ void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain
   if (scene::Node* badge = head.find("level_bg")) setText(*badge, "level", std::to_string(held.level));
 }
 
-void fillIconHero(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
-  if (scene::Node* window = card.find("layout")) {
-    if (scene::Node* icon = window->find("icon"); icon && icon->as<scene::ImageNode>()) {
-      constexpr scene::Size kPortrait{130, 110};
-      showCaptainsHead(preview, *icon->as<scene::ImageNode>(), captain, kPortrait);
-    }
-  }
-  if (const auto quality = qualityOf(preview, held.rank)) {
-    setPicture(card, "qualityTop", fmt::format("common2_heroTop{}.png", *quality));
-    setPicture(card, "qualityZuo", fmt::format("common2_hero{}.png", *quality));
-    setPicture(card, "qualityYou", fmt::format("common2_hero{}.png", *quality));
-  }
-  showMarks(card, "star", held.star);
-  showMarks(card, "j", held.rank);
-  setText(card, "name", captain.name);
-}
-
 void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill) {
   icon.texture = scene::Texture{fmt::format("icons_skill{}.png", skill.icon)};
   frame.texture = scene::Texture{fmt::format("common_quality_{}.png", skill.quality)};

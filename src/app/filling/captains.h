@@ -45,10 +45,6 @@ void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& capta
 /// the look and number that its ship look gives, and its level.
 void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held);
 
-/// The captain card ui/common/IconHero: its portrait, the quality band and lights of its rank, its stars, rank pips
-/// and name.
-void fillIconHero(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);
-
 /// A skill's icon stack: the icon, and the frame of the skill's quality behind it.
 void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill);
 /// A skill in an item slot, ui/common/Icon: its picture in the frames of its quality. Its name is left to the screen:
