@@ -91,8 +91,11 @@ const Wiring itemInfo = wiring("ui/common/ItemInfoSimple").of({
     }),
 });
 
+// Opened on its own, the box shows the sample's item, with the captains whose training takes it.
 const Wiring trainingItem = wiring("ui/common/ItemInfo").of({
-    rows("Image_150", "ui/common/HeroHeadSimple2", 4).columns(4).cell(125, 220),
+    runs([](Preview& preview, Node& box) {
+      if (const auto item = sampleItem(preview)) fillItemInfo(preview, box, *item);
+    }),
 });
 
 const Wiring rewards = wiring("ui/common/AcquireItems").of({

@@ -208,7 +208,12 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     runs([](Preview& preview, scene::Node& root) {
       if (const data::City* port = portInView(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
     }),
-    paints("panel/Image_165/headImg", kCaptainPicture, {150, 160}),
+    // The portrait is the port's own captain's.
+    runs([](Preview& preview, scene::Node& root) {
+      const data::City* port = portInView(preview);
+      const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
+      if (captain) showCaptainsHead(preview, root.at<scene::ImageNode>("panel/Image_165/headImg"), *captain, {150, 160});
+    }),
     // The garrison and the exchange's level are the server's: the sample's stand in for them, and a port that it does
     // not describe keeps the template's.
     runs([](Preview& preview, scene::Node& root) {
