@@ -559,8 +559,9 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_FALSE(result.at("panel/HeadAfter/j3").visible);
   EXPECT_EQ(texture(result, "panel/ImgSkill"), "icons_skill2001.png");
   EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
-  // No rule gives a captain's power: no figure is shown for it.
-  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "");
+  // No rule gives a captain's power: its place keeps the template's placeholder, and no figure is made up.
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"),
+            test::textAt(*layout::layouts().create("ui/heroui/HeroRankUpSuccess"), "panel/TxtPreFight"));
   preview.close(result);
 
   preview.sample().captain.rank = 2;

@@ -552,7 +552,7 @@ Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
 
 // Both cards show the captain, at the star before the step and at the star after it. No table or rule gives a
 // captain's combat power, nor says which of a star's five growth multipliers is the captain's: the growth rows keep
-// the template's figures, and the power row its label with the values left empty rather than a made-up figure.
+// the template's figures, and the power row its placeholders.
 void fillStarUpCards(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
@@ -566,8 +566,6 @@ void fillStarUpCards(Preview& preview, scene::Node& root) {
 // The card before the step is built half off the back; it comes in to face the other, and its stars with it.
 const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     runs(fillStarUpCards),
-    says("panel/TxtPreFight", ""),
-    says("panel/TxtFight", ""),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -127.32),
     // The step into the star that the captain has, once a star-up has raised it; before that, the step ahead.
@@ -691,16 +689,13 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
 }
 
 // The head after the step has spare pips across its portrait. Its confirm button is the one control that it answers.
-// No table or rule gives a captain's combat power: as on the star-up result, its row keeps its label with the values
-// left empty rather than a made-up figure.
+// No table or rule gives a captain's combat power: as on the star-up result, its row keeps the template's placeholders.
 const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
     runs([](Preview& preview, scene::Node& root) {
       const char* shares[2] = {"preHpPer", "hpPer"};
       fillRankUp(preview, root.at("panel"), {"TxtPreAtk", "TxtPreDef", "TxtPreHp", "TxtAtk", "TxtDef", "TxtHp"}, shares);
     }),
     runs(fillRankUpHeads),
-    says("panel/TxtPreFight", ""),
-    says("panel/TxtFight", ""),
     plainHead("panel/HeadBefore"),
     plainHead("panel/HeadAfter"),
     each(1, 5, hides("panel/HeadAfter/ImgCircle#")),
