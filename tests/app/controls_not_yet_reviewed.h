@@ -15,7 +15,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     // mapField/CityWarMap
     "mapField/CityWarMap ",
     // ui/PlayerInfo
-    "ui/PlayerInfo/PlayerPortraitItem Image_Bg",
     // ui/Qublichouse
     "ui/Qublichouse/AcqHeroInfoUI ",
     "ui/Qublichouse/QublichouseUI panel/Image_22",
@@ -106,8 +105,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/faction/ShadibangNode box",
     "ui/faction/TaofaListNode bg",
     // ui/farm
-    "ui/farm/BoatHuanHua panel/downArrow",
-    "ui/farm/BoatHuanHua panel/upArrow",
     // ui/heroui
     "ui/heroui/HeroInfoActivated bgBox",
     "ui/heroui/HeroInfoUnactivated bgBox",
@@ -135,10 +132,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/heroui/TupoInfo ",
     "ui/heroui/ZhuanJingTips Image_2",
     // ui/home
-    "ui/home/ChatNode1 head",
-    "ui/home/ChatNodePersonal head",
-    "ui/home/ChatNodeWorld head",
-    "ui/home/HandBook ",
     "ui/home/MailMemItem ImgUnSel",
     "ui/home/MailSelItem ImgUnSel",
     "ui/home/PayNode1 Image_2",
@@ -156,10 +149,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/home/PlayerSysEquipGroupEffect panel/Image_395_Copy",
     "ui/home/PlayerSysJobAdvanceItem Image_job",
     "ui/home/PlayerSysTreasureNode Image_1",
-    "ui/home/Sign ",
-    "ui/home/Sign panel/leiji",
-    "ui/home/Sign panel/qiandao",
-    "ui/home/SignR ",
     "ui/home/ZhanguRechargeInfo ",
     // ui/huangcheng
     "ui/huangcheng/StanceNode Image_Head",
@@ -190,7 +179,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/kuafuzhan/KuaFuInfo ",
     "ui/kuafuzhan/KuaFuRank Text_Time",
     // ui/logo
-    "ui/logo/LogoUI ",
     // ui/mission
     "ui/mission/MissionUI panel/wenhao",
     // ui/palace
@@ -231,7 +219,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
 /// Nodes that take touches and answer none.
 inline const std::set<std::string> kUnansweredNotYetReviewed = {
     // homeStyle/HomeStyle1
-    "homeStyle/HomeStyle1 bg",
     // ui/activity
     "ui/activity/Activity2 panel/Button",
     "ui/activity/ActivityItemDetail Button_1",
@@ -341,7 +328,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/faction/JunFu Panel",
     "ui/faction/WithdrawInfoUI panel/Image_1",
     // ui/farm
-    "ui/farm/BoatHuanHuaItem Layer_Touch",
     // ui/heroui
     "ui/heroui/CostConfirmUI block",
     "ui/heroui/CostStarStageTip panel/box_upstar",
@@ -370,14 +356,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/heroui/WuShengNode Button_1",
     // ui/home
     "ui/home/BuyValueGiftBag panel/submit",
-    "ui/home/ChatExpress Image_1",
-    "ui/home/ChatNode panel/InputText",
-    "ui/home/ChatNode panel/chatSence",
-    "ui/home/ChatNode panel/dui3",
-    "ui/home/ChatNodeFriendItem item/Button_1",
-    "ui/home/ChatNodeFriendItem item/Button_3",
-    "ui/home/ChatSearch SeachBg",
-    "ui/home/ChatSearch SeachBg/search/InputBg",
     "ui/home/ListDespNode2 content",
     "ui/home/Mail panel/BtnAcquireAll",
     "ui/home/MailReceive panel/Image_717",
@@ -403,7 +381,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/home/PlayerSysSelectGems panel/Button_1",
     "ui/home/PlayerSysSelectSoul Image_34",
     "ui/home/PlayerSysTreasure Image_990",
-    "ui/home/Sign panel/leiji/Button_1",
     "ui/home/TimeLimitBag panel/Button_Submit",
     "ui/home/VipNode hbuy",
     "ui/home/VipNode mbuy",
@@ -413,13 +390,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/instanceMapUI/PrepareBoatNode heroLayout2",
     "ui/instanceMapUI/PrepareForBattle panel/displayLayout",
     // ui/loading
-    "ui/loading/BattleAttackNode Panel",
-    "ui/loading/BattleDefendNode Panel",
-    "ui/loading/BattleLoading Image_1",
-    "ui/loading/LoadingUI Logo",
-    "ui/loading/LoadingUI Panel_1",
-    "ui/loading/LoadingUI Panel_1/Panel_2",
-    "ui/loading/ShuoMing panel/Image_3",
     // ui/login
     "ui/login/FileListNode Button_1",
     "ui/login/FileListNode Button_1_Copy",
