@@ -118,6 +118,50 @@ TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesEveryPartALevel) {
   EXPECT_EQ(preview.sample().items.at(material), 0);
 }
 
+// A step pays the next level's stones and silver; ten steps go on while each is paid, and a strengthening resonance
+// reached on the way is announced.
+TEST_F(PlayerSystems, StrengtheningPaysEachStepAndAnnouncesTheResonanceReached) {
+  Sample& sample = preview.sample();
+  const std::int64_t silver = sample.player.silver;
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Button_i2"));
+  tap(page.at("node2/Button_1"));
+  EXPECT_EQ(sample.equipment.strengthening, 31);
+  EXPECT_EQ(sample.items.at(30066), 24);
+  EXPECT_EQ(sample.player.silver, silver - 38000);
+  EXPECT_EQ(test::textAt(page, "node2/Text_Train1"), "31/50");
+  EXPECT_EQ(test::textAt(page, "p4/Text_info"), "강화 31");
+  // Ten steps stop at the first that the stones do not pay: four more at six stones each.
+  tap(page.at("node2/Button_2"));
+  EXPECT_EQ(sample.equipment.strengthening, 35);
+  EXPECT_EQ(sample.items.at(30066), 0);
+  EXPECT_EQ(screen(), "ui/home/PlayerSysEquip");
+  // Without the silver, a step takes nothing.
+  sample.items[30066] = 1000;
+  sample.player.silver = 0;
+  tap(page.at("node2/Button_1"));
+  EXPECT_EQ(sample.equipment.strengthening, 35);
+  EXPECT_EQ(sample.items.at(30066), 1000);
+  // Level 40 brings every part to the fourth strengthening resonance.
+  sample.player.silver = 10'000'000;
+  tap(page.at("node2/Button_2"));
+  EXPECT_EQ(sample.equipment.strengthening, 45);
+  EXPECT_EQ(screen(), "ui/common/LegionUp");
+}
+
+// "레벨 순" lists the highest level first, and a second press the lowest again.
+TEST_F(PlayerSystems, TheGemChoiceSortsByLevel) {
+  preview.sample().items[95011] = 4;
+  preview.sample().items[95013] = 7;
+  scene::Node& choice = preview.open("ui/home/PlayerSysSelectGems");
+  const auto first = [&] { return test::textAt(*rowsOf(choice.at("panel/ScrollView"))[0], "itemNum"); };
+  EXPECT_EQ(first(), "4");
+  tap(choice.at("panel/Button_1"));
+  EXPECT_EQ(first(), "7");
+  tap(choice.at("panel/Button_1"));
+  EXPECT_EQ(first(), "4");
+}
+
 TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
   test::play(*this,
              {

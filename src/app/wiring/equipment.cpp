@@ -93,6 +93,64 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   say("Text_Cost2", std::to_string(step->next->cost2));
 }
 
+void showPartBonuses(Preview& preview, scene::Node& tab, int part);
+
+/// The cap that the tab's level line shows after its "/", if it shows one.
+std::optional<int> strengtheningCap(scene::Node& tab) {
+  const std::string& line = tab.at<scene::TextNode>("Text_Train1").text;
+  const std::size_t slash = line.find('/');
+  return slash == std::string::npos ? std::nullopt : trailingNumber(line.substr(slash + 1));
+}
+
+/// One strengthening step, which the sample keeps at one level for every part: it pays the next level's materials and
+/// silver, and does nothing at the cap, at the last level, or when the player holds too little of either.
+bool strengthen(Preview& preview, scene::Node& tab, int part) {
+  Sample& sample = preview.sample();
+  const int level = sample.equipment.strengthening;
+  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, level);
+  if (!step || !step->next || !step->after) return false;
+  if (const std::optional<int> cap = strengtheningCap(tab); cap && level >= *cap) return false;
+  if (sample.player.silver < step->next->cost2) return false;
+  for (const data::Reward& material : step->next->cost1) {
+    if (held(preview, material.id) < material.count) return false;
+  }
+  for (const data::Reward& material : step->next->cost1) sample.items[material.id] -= material.count;
+  sample.player.silver -= step->next->cost2;
+  ++sample.equipment.strengthening;
+  return true;
+}
+
+/// The level of the strengthening resonance that every part's level reaches, 0 below the first.
+int strengtheningResonance(Preview& preview) {
+  std::array<int, data::kEquipmentParts> levels{};
+  levels.fill(preview.sample().equipment.strengthening);
+  const auto standing =
+      data::equipResonance(preview.tables().load(data::Config_EquipLegion), data::ResonanceKind::Strengthening, levels);
+  return standing.reached ? standing.reached->level : 0;
+}
+
+/// "강화" takes one step, "10회강화" up to ten, each paid on its own, stopping at the first that cannot be; the tab, the
+/// slots' captions and the info tab's bonus then show the level reached, and a resonance level that rises is announced.
+void connectStrengthening(Preview& preview, scene::Node& tab, int part) {
+  for (const auto& [button, steps] : {std::pair{"Button_1", 1}, std::pair{"Button_2", 10}}) {
+    whenTapped(tab.at(button), [&preview, &tab, part, steps] {
+      const int resonance = strengtheningResonance(preview);
+      int made = 0;
+      while (made < steps && strengthen(preview, tab, part)) ++made;
+      if (made == 0) return;
+      if (strengtheningResonance(preview) > resonance) preview.open("LEGIONUP");
+      showStrengthening(preview, tab, part);
+      if (scene::Node* page = preview.findOpen("ui/home/PlayerSysEquip")) {
+        for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
+          page->at<scene::TextNode>("p" + std::to_string(slot) + "/Text_info")
+              .setText("강화 " + std::to_string(preview.sample().equipment.strengthening));
+        }
+        showPartBonuses(preview, page->at("node1"), part);
+      }
+    });
+  }
+}
+
 // After its label, the gem strip names the kind of gem that the chosen part takes. The sentence that the template
 // begins would run past the strip.
 void showGemKind(Preview& preview, scene::TextNode& strip, int part) {
@@ -137,6 +195,7 @@ void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
       if (choose) choose();
       showPartBonuses(preview, page.at("node1"), part);
       showStrengthening(preview, page.at("node2"), part);
+      connectStrengthening(preview, page.at("node2"), part);
       showRefining(preview, page.at("node3"), part);
       connectRefine(preview, page.at("node3"), part);
       showGems(preview, page.at("node5"), part);
@@ -154,6 +213,7 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     // The red dots of the tabs mark something to do there; what is to do is the server's to say, so nothing is marked.
     hides("tishi1"),
     hides("tishi4"),
+    each(1, 8, madeTouchable("Image_e#", "a tap on a slot's picture chooses that slot")),
     tabs({each(1, 8, slotChoice)}),
     runs(tabsFollowTheSlot),
     opens("Button_1", "PLAYERSYSGEMSATTR"),
@@ -270,7 +330,10 @@ const Wiring refining = wiring("ui/home/PlayerSysEquipInfoNode3").of({
 });
 
 const Wiring strengthening = wiring("ui/home/PlayerSysEquipInfoNode2").of({
-    runs([](Preview& preview, scene::Node& tab) { showStrengthening(preview, tab, 1); }),
+    runs([](Preview& preview, scene::Node& tab) {
+      showStrengthening(preview, tab, 1);
+      connectStrengthening(preview, tab, 1);
+    }),
 });
 
 // The words of the attributes in the info tab's value lines.
@@ -320,6 +383,7 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
 // The base line ("기초") shows the attributes of the item in the slot, which only the server holds: no table gives an
 // item's base attributes, so the line keeps the template's values.
 const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
+    unanswered("Button_1", "taking an item off is the server's, which keeps the items in the slots"),
     runs([](Preview& preview, scene::Node& tab) { showPartBonuses(preview, tab, 1); }),
     opens("Button_2", "PLAYERSYSEQUIPCHANGE"),
 });
@@ -436,6 +500,7 @@ const Wiring recycling = wiring("ui/home/PlayerSysEquipDecompose1").of({
 });
 
 const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
+    madeTouchable("Image_1", "a touch on a row chooses its item for breaking down"),
     holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
     hides("Icon/slot/Image_Jia"),
     hides("Image_Gou"),
@@ -538,7 +603,6 @@ const Wiring resonance = wiring("ui/home/PlayerSysEquipGroupEffect").of({
         tab("panel/Button_4", shows("panel/Node_1"), shows("panel/Node_2")),
     }),
     runs(resonanceFollowsTheKind),
-    opens("panel/Image_395_Copy", "LEGIONUP"),
 });
 
 /// A formula's effect at a level, written as its description says it, in its colours.
@@ -665,6 +729,7 @@ const Wiring gems = wiring("ui/home/PlayerSysEquipInfoNode5").of({
 });
 
 const Wiring socket = wiring("ui/home/PlayerSysEquipGemstoneNode").of({
+    madeTouchable("Image_di", "the gem tab makes the socket's back touchable: a tap chooses the socket"),
     hides("text_att1"),
 });
 
@@ -701,7 +766,10 @@ void showGemAttributes(Preview& preview, scene::Node& popup) {
   }
 }
 
-const Wiring gemAttributes = wiring("ui/home/PlayerSysGemsAttr").of({runs(showGemAttributes)});
+const Wiring gemAttributes = wiring("ui/home/PlayerSysGemsAttr").of({
+    each({"Image_652_0", "Image_652_0_0"}, unanswered("#", "the heading's ornaments take touches, and the game gives them nothing to do")),
+    runs(showGemAttributes),
+});
 
 constexpr int kGemLevels = 10;
 
@@ -715,20 +783,35 @@ void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function
     for (const auto& cell : block->children()) cells.push_back(cell.get());
   }
   auto chosen = std::make_shared<int>(0);
-  std::size_t used = 0;
-  for (int level = 1; kind && level <= kGemLevels && used < cells.size(); ++level) {
-    const std::int64_t count = held(preview, data::gemOf(*kind, level));
-    if (count <= 0) continue;
-    scene::Node& cell = *cells[used++];
-    fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), count});
-    cell.at("selected").visible = false;
-    whenTapped(cell.at("bg"), [&cell, cells, chosen, level] {
-      for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
-      *chosen = level;
-    });
-  }
-  for (std::size_t rest = used; rest < cells.size(); ++rest) cells[rest]->visible = false;
-  popup.at("panel/Node_1").visible = used == 0;
+  // The gems held of the part's kind, one cell a level, lowest first, or highest first once sorted by level.
+  const auto list = [&preview, &popup, kind, cells, chosen](bool highestFirst) {
+    std::vector<int> levels;
+    for (int level = 1; kind && level <= kGemLevels; ++level) {
+      if (held(preview, data::gemOf(*kind, level)) > 0) levels.push_back(level);
+    }
+    if (highestFirst) std::ranges::reverse(levels);
+    *chosen = 0;
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+      scene::Node& cell = *cells[at];
+      cell.visible = at < levels.size();
+      if (!cell.visible) continue;
+      const int level = levels[at];
+      fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), held(preview, data::gemOf(*kind, level))});
+      cell.at("selected").visible = false;
+      whenTapped(cell.at("bg"), [&cell, cells, chosen, level] {
+        for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
+        *chosen = level;
+      });
+    }
+    popup.at("panel/Node_1").visible = levels.empty();
+  };
+  list(false);
+  // "레벨 순" puts the highest level first, and a second press the lowest again.
+  auto highestFirst = std::make_shared<bool>(false);
+  whenTapped(popup.at("panel/Button_1"), [list, highestFirst] {
+    *highestFirst = !*highestFirst;
+    list(*highestFirst);
+  });
   whenTapped(popup.at("panel/Button_2"), [&preview, &popup, chosen, engrave = std::move(engrave)] {
     if (*chosen == 0) return;
     if (engrave) engrave(*chosen);
