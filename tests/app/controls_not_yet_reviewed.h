@@ -132,9 +132,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/heroui/TupoInfo ",
     "ui/heroui/ZhuanJingTips Image_2",
     // ui/home
-    "ui/home/PlayerSysJobAdvanceItem Image_job",
-    "ui/home/PlayerSysTreasureNode Image_1",
-    "ui/home/ZhanguRechargeInfo ",
     // ui/huangcheng
     "ui/huangcheng/StanceNode Image_Head",
     "ui/huangcheng/cityRaceFinalRank panel/Text_84",
@@ -341,18 +338,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/heroui/WuShengNode Button_1",
     // ui/home
     "ui/home/ListDespNode2 content",
-    "ui/home/PlayerSys Image_172/Image_Bg",
-    "ui/home/PlayerSysBeauty Image_990",
-    "ui/home/PlayerSysBeautyItemNode1 Button_Give",
-    "ui/home/PlayerSysBeautyNode1 Button_Give",
-    "ui/home/PlayerSysBeautyNode2 Button_Say",
-    "ui/home/PlayerSysBeautyNode2 Button_Say_Onekey",
-    "ui/home/PlayerSysJobAdvanceNode Button_31",
-    "ui/home/PlayerSysJobAttr Image_1",
-    "ui/home/PlayerSysJobLvUpLayer panel/Button_32",
-    "ui/home/PlayerSysSaddle Button_One",
-    "ui/home/PlayerSysSelectSoul Image_34",
-    "ui/home/PlayerSysTreasure Image_990",
     // ui/instanceMapUI
     "ui/instanceMapUI/PrepareBoatNode boatTouch",
     "ui/instanceMapUI/PrepareBoatNode heroLayout1",
