@@ -13,7 +13,6 @@ namespace keel::app {
 /// Nodes that their layouts leave untouchable and that the wiring makes answer a touch.
 inline const std::set<std::string> kTapsNotYetReviewed = {
     // mapField/CityWarMap
-    "mapField/CityWarMap ",
     // ui/PlayerInfo
     // ui/Qublichouse
     "ui/Qublichouse/AcqHeroInfoUI ",
@@ -337,7 +336,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/heroui/NodeLvUp Button_shengji",
     "ui/heroui/WuShengNode Button_1",
     // ui/home
-    "ui/home/ListDespNode2 content",
     // ui/instanceMapUI
     "ui/instanceMapUI/PrepareBoatNode boatTouch",
     "ui/instanceMapUI/PrepareBoatNode heroLayout1",

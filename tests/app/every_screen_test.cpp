@@ -68,9 +68,10 @@ std::set<std::string> allScreens() {
 
 TEST(EveryScreen, CanBeLeftByTapsAlone) {
   std::set<std::string> screens = allScreens();
-  // The steps of start-up lead on to the main screen, which is never left, and a scene is left with its overlay.
+  // The steps of start-up lead on to the main screen, which is never left, and a scene is left with its overlay. The
+  // port war's lane map takes no touch: the battle that it shows ends it.
   for (const char* key : {"LOGOUI", "LOGIN", "UPDATELAYERNOPERSON", "CONNECTINGUI", "LOADING", "MAINUI", "HOMESTYLE1",
-                          "WORLDMAP", "BOSSMAP", "KUAFUMAP"}) {
+                          "WORLDMAP", "BOSSMAP", "KUAFUMAP", "CITYWARMAP"}) {
     EXPECT_EQ(screens.erase(key), 1U) << key;
   }
   for (const std::string& screen : screens) EXPECT_TRUE(Escaper().leaves(screen)) << screen;

@@ -132,7 +132,7 @@ const Wiring lanes = wiring("mapField/CityWarMap").of({
     moves("tr3", 1286, 301),
     each(1, 3, paints("l#", kShipPicture, {170, 130}, {150, 20})),
     each(1, 3, paints("r#", kShipPicture, {170, 130}, {0, 20})),
-    closes(""),
+    // No node of the scene takes touches: the battle that it shows ends it, and battles are left out here.
 });
 
 /// A command that opens at a player level of its feature's: below it, a tap says at which level it opens, and opens
