@@ -121,17 +121,7 @@ const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({opens("I
 
 // The map is wider than the screen, so the lanes are shortened until their right ends show.
 const Wiring lanes = wiring("mapField/CityWarMap").of({
-    moves("r1", 1047, 521),
-    moves("r2", 1065, 389),
-    moves("r3", 1096, 239),
-    moves("Image_1_Copy_Copy_Copy", 1334, 608),
-    moves("Image_1_Copy_Copy_Copy_Copy", 1334, 461),
-    moves("Image_1_Copy_Copy_Copy_Copy_Copy", 1334, 301),
-    moves("tr1", 1285, 608),
-    moves("tr2", 1286, 461),
-    moves("tr3", 1286, 301),
-    each(1, 3, paints("l#", kShipPicture, {170, 130}, {150, 20})),
-    each(1, 3, paints("r#", kShipPicture, {170, 130}, {0, 20})),
+    moves("r1", 1047, 521), moves("r2", 1065, 389), moves("r3", 1096, 239), moves("Image_1_Copy_Copy_Copy", 1334, 608), moves("Image_1_Copy_Copy_Copy_Copy", 1334, 461), moves("Image_1_Copy_Copy_Copy_Copy_Copy", 1334, 301), moves("tr1", 1285, 608), moves("tr2", 1286, 461), moves("tr3", 1286, 301), each(1, 3, paints("l#", kShipPicture, {170, 130}, {150, 20})), each(1, 3, paints("r#", kShipPicture, {170, 130}, {0, 20})),
     // No node of the scene takes touches: the battle that it shows ends it, and battles are left out here.
 });
 
