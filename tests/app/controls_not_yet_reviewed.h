@@ -12,8 +12,6 @@ namespace keel::app {
 
 /// Nodes that their layouts leave untouchable and that the wiring makes answer a touch.
 inline const std::set<std::string> kTapsNotYetReviewed = {
-    // mapField/CityWarMap
-    // ui/PlayerInfo
     // ui/Qublichouse
     "ui/Qublichouse/AcqHeroInfoUI ",
     "ui/Qublichouse/QublichouseUI panel/Image_22",
@@ -103,7 +101,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/faction/Shadibang panel/box",
     "ui/faction/ShadibangNode box",
     "ui/faction/TaofaListNode bg",
-    // ui/farm
     // ui/heroui
     "ui/heroui/HeroInfoActivated bgBox",
     "ui/heroui/HeroInfoUnactivated bgBox",
@@ -130,7 +127,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/heroui/Shenqi w8",
     "ui/heroui/TupoInfo ",
     "ui/heroui/ZhuanJingTips Image_2",
-    // ui/home
     // ui/huangcheng
     "ui/huangcheng/StanceNode Image_Head",
     "ui/huangcheng/cityRaceFinalRank panel/Text_84",
@@ -159,7 +155,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     // ui/kuafuzhan
     "ui/kuafuzhan/KuaFuInfo ",
     "ui/kuafuzhan/KuaFuRank Text_Time",
-    // ui/logo
     // ui/mission
     "ui/mission/MissionUI panel/wenhao",
     // ui/palace
@@ -199,7 +194,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
 
 /// Nodes that take touches and answer none.
 inline const std::set<std::string> kUnansweredNotYetReviewed = {
-    // homeStyle/HomeStyle1
     // ui/activity
     "ui/activity/Activity2 panel/Button",
     "ui/activity/ActivityItemDetail Button_1",
@@ -308,7 +302,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/faction/FactionTreasure panel/Button_25",
     "ui/faction/JunFu Panel",
     "ui/faction/WithdrawInfoUI panel/Image_1",
-    // ui/farm
     // ui/heroui
     "ui/heroui/CostConfirmUI block",
     "ui/heroui/CostStarStageTip panel/box_upstar",
@@ -335,25 +328,11 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/heroui/NodeLvUp Button_next",
     "ui/heroui/NodeLvUp Button_shengji",
     "ui/heroui/WuShengNode Button_1",
-    // ui/home
     // ui/instanceMapUI
     "ui/instanceMapUI/PrepareBoatNode boatTouch",
     "ui/instanceMapUI/PrepareBoatNode heroLayout1",
     "ui/instanceMapUI/PrepareBoatNode heroLayout2",
     "ui/instanceMapUI/PrepareForBattle panel/displayLayout",
-    // ui/loading
-    // ui/login
-    "ui/login/FileListNode Button_1",
-    "ui/login/FileListNode Button_1_Copy",
-    "ui/login/FileListNode Button_2",
-    "ui/login/register3 Image_1",
-    "ui/login/register3 Node_SelectType/type1",
-    "ui/login/register3 Node_SelectType/type2",
-    "ui/login/register3 Node_SelectType/type3",
-    "ui/login/register3 clearCopy",
-    "ui/login/register3 delete",
-    "ui/login/register3 export",
-    "ui/login/register3 setCopy",
     // ui/mission
     "ui/mission/MissionUI panel/Image_185",
     "ui/mission/MissionUI panel/tableviewParent",

@@ -87,6 +87,12 @@ TEST_F(DeveloperTools, TheMapItemEditorTakesItsValues) {
   EXPECT_EQ(editor.at<TextField>("Node_Edit/cityIdField").text, "12");
   EXPECT_EQ(editor.at<TextField>("Node_Edit/value3Field").text, "7");
   EXPECT_EQ(editor.at<TextField>("Node_Edit/refreshGapField").text, "");
+  // One kind at a time is chosen, its title green.
+  const Colour plain = editor.at<ButtonNode>("Node_SelectType/type1").titleColour;
+  tap("Node_SelectType/type2");
+  tap("Node_SelectType/type3");
+  EXPECT_EQ(editor.at<ButtonNode>("Node_SelectType/type3").titleColour, (Colour{0, 255, 0}));
+  EXPECT_EQ(editor.at<ButtonNode>("Node_SelectType/type2").titleColour, plain);
 }
 
 // The adjuster shows the vertical anchor of the sprite table's first model for the action chosen, and steps either

@@ -259,7 +259,13 @@ void searchFiles(Preview& preview, scene::Node& screen) {
 
 const Wiring fileSearch = wiring("ui/login/FileList").of({runs(searchFiles)});
 
-const Wiring foundFile = wiring("ui/login/FileListNode").of({fitsTitles()});
+// What a row's buttons do with the folder that it names works on the game's own files, which the preview neither loads
+// nor lists.
+const Wiring foundFile = wiring("ui/login/FileListNode").of({
+    each({"Button_1", "Button_1_Copy"}, unanswered("#", "loading works on the game's own files, which the preview does not load")),
+    unanswered("Button_2", "the list of a folder's files is the game's, which the preview does not hold"),
+    fitsTitles(),
+});
 
 /// The six values of a map item are typed over their places, each field prompted with the name of its value, left of
 /// and right of the kind buttons that stand between them.
@@ -276,8 +282,31 @@ void offerValueEntry(Preview&, scene::Node& editor) {
   }
 }
 
-// What the kinds, the templates and the confirmation make of the values is the game's.
-const Wiring mapItemEditor = wiring("ui/login/register3").of({fitsTitles(), runs(offerValueEntry), closes("confirm")});
+/// The kind of the item is chosen by a tap on its button, whose title turns green while it is chosen; none is chosen at
+/// first.
+void choosesKind(Preview&, scene::Node& editor) {
+  const std::vector<std::string> kinds = {"Node_SelectType/type1", "Node_SelectType/type2", "Node_SelectType/type3"};
+  const scene::Colour unchosen = editor.at<scene::ButtonNode>(kinds.front()).titleColour;
+  for (const std::string& kind : kinds) {
+    whenTapped(editor.at(kind), [&editor, kinds, kind, unchosen] {
+      for (const std::string& other : kinds) {
+        editor.at<scene::ButtonNode>(other).titleColour = other == kind ? kChosenZone : unchosen;
+      }
+    });
+  }
+}
+
+// What the kinds and the confirmation make of the values is the game's; the items and their templates are the game's
+// files, which the preview does not write.
+const Wiring mapItemEditor = wiring("ui/login/register3").of({
+    unanswered("Image_1", "the backdrop keeps the touches that fall on the popup in it"),
+    each({"clearCopy", "export", "setCopy"}, unanswered("#", "the templates are kept in the game's files, which the preview does not write")),
+    unanswered("delete", "the map items are kept in the game's files, which the preview does not write"),
+    fitsTitles(),
+    runs(offerValueEntry),
+    runs(choosesKind),
+    closes("confirm"),
+});
 
 /// A value of the anchor, to the hundredth, as the step buttons leave it.
 std::string anchorText(double value) { return fmt::format("{}", std::round(value * 100) / 100); }
