@@ -93,7 +93,8 @@ void asksToJoin(Preview& preview, scene::Node& row) {
   });
 }
 
-const Wiring guildRow = wiring("ui/palace/FactionLNode").of({says("rank", "1"), runs(asksToJoin)});
+// The other guilds and their ranks are the server's: a row's rank keeps the template's.
+const Wiring guildRow = wiring("ui/palace/FactionLNode").of({runs(asksToJoin)});
 
 // Naming a guild.
 
@@ -286,12 +287,16 @@ const Wiring notice = wiring("ui/palace/FactionNotice").of({
       popup.at<scene::TextNode>("panel/notice").setText(preview.sample().guild.notice);
     }),
     closes(""),
+    madeTouchable("", "the notice has no close button: a tap beside it closes it"),
     closes("panel/Button_44"),
 });
 
 // Members.
 
-const Wiring members = wiring("ui/palace/FactionMember").of({rows("panel", "ui/palace/FactionMNodeList", 1).at(0, -34)});
+const Wiring members = wiring("ui/palace/FactionMember").of({
+    rows("panel", "ui/palace/FactionMNodeList", 1).at(0, -34),
+    unanswered("panel/sortArrow", "hidden: the members stand in the order of their posts"),
+});
 
 // A member of each post, from the master down, and one more plain member. The row of the player's own post is the
 // player's, with its name and level; the other members are the server's and keep the template's.
@@ -341,12 +346,16 @@ void actionsByPost(Preview& preview, scene::Node& block) {
 
 const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePosts), runs(actionsByPost)});
 
-const Wiring memberRow = wiring("ui/palace/FactionMNode").of({opens("liang", "MEMBEROPERATIONUI")});
+const Wiring memberRow = wiring("ui/palace/FactionMNode").of({
+    opens("liang", "MEMBEROPERATIONUI"),
+    madeTouchable("liang", "a tap on a member's row opens the actions on that member"),
+});
 
 // A post changed, a member expelled or the master's post handed over is the server's to carry out, and so is whether a
 // post has a free place: the buttons close the menu.
 const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
     closes(""),
+    madeTouchable("", "the menu has no close button: a tap beside it puts it away"),
     goesTo("panel/Node_1/Button_5", "MAILRECEIVE"),
     goesTo("panel/Node_1/Button_7", "OTHERPLAYERINFO"),
     onTap("panel/Node_1/Button_2", shows("panel/Image_1_Copy"), hides("panel/Node_1")),
@@ -371,6 +380,7 @@ const Wiring affairs = wiring("ui/palace/FactionAffairManage").of({
     opens("panel/juntuandongtai", "FACTIONTRENDS"),
     opens("panel/changename", "FACTIONCHANGENAMEORDISMISS"),
     opens("panel/changeflag", "FACTIONAFFAIRCHANGEFLAG"),
+    unanswered("panel/juntuankeji", "hidden: no screen of guild technologies exists"),
 });
 
 void showLevelRows(Preview& preview, scene::Node& popup) {
@@ -473,6 +483,7 @@ void fillRenaming(Preview& preview, scene::Node& dialog) {
 const Wiring renaming = wiring("ui/palace/FactionChangeNameOrDismiss").of({
     runs(fillRenaming),
     closes("panel/changename/quxiao"),
+    each({"quxiao", "queding"}, unanswered("panel/dismiss/#", "the second body stays hidden, and nothing labels its buttons")),
 });
 
 // The tabs' pressed face is their normal one; without it the current tab wears its lit face, the disabled one.
@@ -663,6 +674,7 @@ const Wiring territory = wiring("ui/palace/CountryWarManor").of({
     opens("panel/Button_3", "COUNTRYREWARDANDINFO"),
     onTap("panel/list/open", hides("panel/list"), shows("panel/list1")),
     onTap("panel/list1/close", hides("panel/list1"), shows("panel/list")),
+    unanswered("panel/container", "the panel only holds the mini map"),
 });
 
 // A card for each port that the guild holds shows what its port's class brings in an hour; the other cards stay out.
@@ -677,9 +689,11 @@ void showHeldPorts(Preview& preview, scene::Node& popup) {
     card->visible = port != nullptr;
     if (!port) continue;
     card->at<scene::TextNode>("name").setText(port->name);
-    const data::PortIncome* income = data::portIncome(incomes, port->cityType);
-    card->at<scene::TextNode>("r1").setText(income ? std::to_string(income->silver) : "0");
-    card->at<scene::TextNode>("r2").setText(income ? std::to_string(income->exploit) : "0");
+    // Without an income row for the port's size, the card keeps the template's.
+    if (const data::PortIncome* income = data::portIncome(incomes, port->cityType)) {
+      card->at<scene::TextNode>("r1").setText(std::to_string(income->silver));
+      card->at<scene::TextNode>("r2").setText(std::to_string(income->exploit));
+    }
   }
 }
 
@@ -718,11 +732,11 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     runs(incomeIsCollectedOnce),
 });
 
+// A card's income is its port's, which the list that places it writes; the time to the next income runs on the
+// server's clock and keeps the template's.
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
-    says("r1", "5000"),
-    says("r2", "20"),
-    says("time", "01:00:00"),
     opens("bg", "COUNTRYREWARDANDINFO1"),
+    madeTouchable("bg", "a tap on a port's card opens the confirmation of giving a port up"),
 });
 
 // Which specialties the held ports yield is the server's: the cards keep the template's.
@@ -783,6 +797,7 @@ const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
       }
     }),
     paints("layout/Image_Head", kCaptainPicture, {138, 138}),
+    unanswered("layout", "the portrait's window takes the taps on the portrait, which open nothing"),
 });
 
 void pickEveryCaptain(Preview&, scene::Node& dialog) {
@@ -803,7 +818,8 @@ const Wiring revive = wiring("ui/palace/HeroRevive").of({
 
 const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
     hides("Button_1"),
-    says("Text_2", "99999"),
+    unanswered("Button_1", "hidden: a card to pick shows its check box in the withdrawal's place"),
+    // A fallen captain's power is the server's: it keeps the template's.
     paints("Image_Head", kCaptainPicture, {160, 150}),
     toggles("Button_2", "gou"),
 });
@@ -836,7 +852,11 @@ void gradesShowTheirState(Preview& preview, scene::Node& page) {
   if (first) tip.setText(first->activationTip());
 }
 
-const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({runs(gradesShowTheirState)});
+const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
+    runs(gradesShowTheirState),
+    // No table holds the explanation of the titles: the window keeps its placeholder.
+    opens("intro", "ui/common/ShowInfo"),
+});
 
 // The title of a slot: its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
 // the title's row or the labels the template's lines stand.
@@ -900,7 +920,10 @@ Wire titleOfSlot(int slot) {
 
 const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({each(1, 15, titleOfSlot)});
 
-const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({paints("Image_Head", kCaptainPicture, {80, 80})});
+const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({
+    paints("Image_Head", kCaptainPicture, {80, 80}),
+    each(1, 4, madeTouchable("Image_Official#", "a slot has no button: it answers a tap through its frame")),
+});
 
 // Opened by itself, the popup shows the top title.
 const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
@@ -980,6 +1003,8 @@ void constellationClaims(Preview& preview, scene::Node& page) {
 const Wiring constellation = wiring("ui/palace/TianXing").of({
     runs(constellationClaims),
     opens("panel/paiming", "TIANXINGRANK"),
+    // No table holds the event's help: the window keeps its placeholder.
+    opens("panel/Button_57", "ui/common/ShowInfo"),
 });
 
 constexpr int kRewardCells = 10;
@@ -1009,6 +1034,7 @@ const Wiring constellationRanking = wiring("ui/palace/TianXingRank").of({
     runs(showOwnPoints),
     rows("panel/bgcontent", "ui/palace/TianXingNodeZuo", 6).cell(615, 59),
     countsDays("panel/bgcontent", "rankNum"),
+    unanswered("panel/Button_2", "the player's rank, and so what its chest holds, are the server's"),
 });
 
 }  // namespace
