@@ -81,9 +81,10 @@ std::set<std::string> allScreens() {
 TEST(EveryScreen, CanBeLeftByTapsAndWaiting) {
   std::set<std::string> screens = allScreens();
   // The steps of start-up lead on to the main screen, which is never left, a scene is left with its overlay, and the
-  // older raid layer goes when the raid's countdown runs out.
+  // older raid layer goes when the raid's countdown runs out. The port war's lane map takes no touch: the battle that
+  // it shows ends it.
   for (const char* key : {"LOGOUI", "LOGIN", "UPDATELAYERNOPERSON", "CONNECTINGUI", "LOADING", "MAINUI", "HOMESTYLE1",
-                          "WORLDMAP", "BOSSMAP", "KUAFUMAP", "BOSSMAP1"}) {
+                          "WORLDMAP", "BOSSMAP", "KUAFUMAP", "BOSSMAP1", "CITYWARMAP"}) {
     EXPECT_EQ(screens.erase(key), 1U) << key;
   }
   for (const std::string& screen : screens) EXPECT_TRUE(Escaper().leaves(screen)) << screen;

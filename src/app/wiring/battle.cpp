@@ -310,6 +310,7 @@ void showSides(Preview& preview, scene::Node& screen) {
 }
 
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
+    unanswered("Image_1", "the backdrop only keeps taps from the sea under the screen"),
     overTheHuntsSea(),
     holds("panel/vs", "ui/loading/BattleAttackNode").named("attacker").at(-400, 190),
     holds("panel/vs", "ui/loading/BattleDefendNode").named("defender").at(400, 190),
@@ -317,6 +318,10 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
     says("panel/Text_1", "전투 준비 중..."),
     goesTo("panel", "STARTBATTLEANI"),
 });
+
+// A banner's window only cuts the portrait to the banner.
+const Wiring attackerBanner = wiring("ui/loading/BattleAttackNode").of({unanswered("Panel", "the window cuts the portrait to the banner")});
+const Wiring defenderBanner = wiring("ui/loading/BattleDefendNode").of({unanswered("Panel", "the window cuts the portrait to the banner")});
 
 /// A side of the versus intro: as many of its nine places lit as its goddess's level, named by that level in the left
 /// label's words. A side without her shows the empty places and no label.

@@ -143,6 +143,8 @@ Wire oddsHeader() { return rows("panel/ListDesp", "ui/home/ListDespNode1", 1).ce
 
 Wire oddsRows(int count) { return rows("panel/ListDesp", "ui/home/ListDespNode2", count).cell(782, 40); }
 
+const Wiring oddsRow = wiring("ui/home/ListDespNode2").of({unanswered("content", "the row's body only gives the row its size in the list")});
+
 const Wiring odds = wiring("ui/home/ListDesp").of({oddsHeader(), oddsRows(2), oddsHeader(), oddsRows(4)});
 
 // A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
