@@ -309,6 +309,9 @@ void showSides(Preview& preview, scene::Node& screen) {
   }
 }
 
+// The loading screen closes once the battle is ready, which the preview's battle is after this while.
+constexpr double kLoadingSeconds = 1.5;
+
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
     unanswered("Image_1", "the backdrop only keeps taps from the sea under the screen"),
     overTheHuntsSea(),
@@ -316,7 +319,7 @@ const Wiring loading = wiring("ui/loading/BattleLoading").of({
     holds("panel/vs", "ui/loading/BattleDefendNode").named("defender").at(400, 190),
     runs(showSides),
     says("panel/Text_1", "전투 준비 중..."),
-    goesTo("panel", "STARTBATTLEANI"),
+    goesAfter(kLoadingSeconds, "STARTBATTLEANI"),
 });
 
 // A banner's window only cuts the portrait to the banner.
