@@ -12,18 +12,11 @@ namespace keel::app {
 
 /// Nodes that their layouts leave untouchable and that the wiring makes answer a touch.
 inline const std::set<std::string> kTapsNotYetReviewed = {
-    // mapField/CityWarMap
-    "mapField/CityWarMap ",
-    // ui/PlayerInfo
-    "ui/PlayerInfo/PlayerPortraitItem Image_Bg",
     // ui/Qublichouse
     "ui/Qublichouse/AcqHeroInfoUI ",
     "ui/Qublichouse/QublichouseUI panel/Image_22",
     "ui/Qublichouse/QublichouseUI panel/Image_23",
     "ui/Qublichouse/QublichouseUI panel/Image_intro",
-    // ui/farm
-    "ui/farm/BoatHuanHua panel/downArrow",
-    "ui/farm/BoatHuanHua panel/upArrow",
     // ui/heroui
     "ui/heroui/HeroInfoActivated bgBox",
     "ui/heroui/HeroInfoUnactivated bgBox",
@@ -50,27 +43,9 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
     "ui/heroui/Shenqi w8",
     "ui/heroui/TupoInfo ",
     "ui/heroui/ZhuanJingTips Image_2",
-    // ui/home
-    "ui/home/ChatNode1 head",
-    "ui/home/ChatNodePersonal head",
-    "ui/home/ChatNodeWorld head",
-    "ui/home/HandBook ",
-    "ui/home/MailMemItem ImgUnSel",
-    "ui/home/MailSelItem ImgUnSel",
-    "ui/home/PayNode1 Image_2",
-    "ui/home/PayNode2 Image_35",
-    "ui/home/PlayerSysJobAdvanceItem Image_job",
-    "ui/home/PlayerSysTreasureNode Image_1",
-    "ui/home/Sign ",
-    "ui/home/Sign panel/leiji",
-    "ui/home/Sign panel/qiandao",
-    "ui/home/SignR ",
-    "ui/home/ZhanguRechargeInfo ",
     // ui/inn
     "ui/inn/innmain panel/Image_493",
     "ui/inn/innnode Image_1",
-    // ui/logo
-    "ui/logo/LogoUI ",
     // ui/mission
     "ui/mission/MissionUI panel/wenhao",
     // ui/season
@@ -85,10 +60,6 @@ inline const std::set<std::string> kTapsNotYetReviewed = {
 
 /// Nodes that take touches and answer none.
 inline const std::set<std::string> kUnansweredNotYetReviewed = {
-    // homeStyle/HomeStyle1
-    "homeStyle/HomeStyle1 bg",
-    // ui/farm
-    "ui/farm/BoatHuanHuaItem Layer_Touch",
     // ui/heroui
     "ui/heroui/CostConfirmUI block",
     "ui/heroui/CostStarStageTip panel/box_upstar",
@@ -115,66 +86,6 @@ inline const std::set<std::string> kUnansweredNotYetReviewed = {
     "ui/heroui/NodeLvUp Button_next",
     "ui/heroui/NodeLvUp Button_shengji",
     "ui/heroui/WuShengNode Button_1",
-    // ui/home
-    "ui/home/BuyValueGiftBag panel/submit",
-    "ui/home/ChatExpress Image_1",
-    "ui/home/ChatNode panel/InputText",
-    "ui/home/ChatNode panel/chatSence",
-    "ui/home/ChatNode panel/dui3",
-    "ui/home/ChatNodeFriendItem item/Button_1",
-    "ui/home/ChatNodeFriendItem item/Button_3",
-    "ui/home/ChatSearch SeachBg",
-    "ui/home/ChatSearch SeachBg/search/InputBg",
-    "ui/home/ListDespNode2 content",
-    "ui/home/Mail panel/BtnAcquireAll",
-    "ui/home/MailReceive panel/Image_717",
-    "ui/home/MailReceive panel/Image_718",
-    "ui/home/MailReceive panel/Image_794",
-    "ui/home/PayNode Button_5",
-    "ui/home/PayNode1 Button_4",
-    "ui/home/PlayerSys Image_172/Image_Bg",
-    "ui/home/PlayerSysBeauty Image_990",
-    "ui/home/PlayerSysBeautyItemNode1 Button_Give",
-    "ui/home/PlayerSysBeautyNode1 Button_Give",
-    "ui/home/PlayerSysBeautyNode2 Button_Say",
-    "ui/home/PlayerSysBeautyNode2 Button_Say_Onekey",
-    "ui/home/PlayerSysGemsAttr Image_652_0",
-    "ui/home/PlayerSysGemsAttr Image_652_0_0",
-    "ui/home/PlayerSysJobAdvanceNode Button_31",
-    "ui/home/PlayerSysJobAttr Image_1",
-    "ui/home/PlayerSysJobLvUpLayer panel/Button_32",
-    "ui/home/PlayerSysSaddle Button_One",
-    "ui/home/PlayerSysSelectSoul Image_34",
-    "ui/home/PlayerSysTreasure Image_990",
-    "ui/home/Sign panel/leiji/Button_1",
-    "ui/home/TimeLimitBag panel/Button_Submit",
-    "ui/home/VipNode hbuy",
-    "ui/home/VipNode mbuy",
-    // ui/loading
-    "ui/loading/BattleAttackNode Panel",
-    "ui/loading/BattleDefendNode Panel",
-    "ui/loading/BattleLoading Image_1",
-    "ui/loading/LoadingUI Logo",
-    "ui/loading/LoadingUI Panel_1",
-    "ui/loading/LoadingUI Panel_1/Panel_2",
-    "ui/loading/ShuoMing panel/Image_3",
-    // ui/login
-    "ui/login/FileListNode Button_1",
-    "ui/login/FileListNode Button_1_Copy",
-    "ui/login/FileListNode Button_2",
-    "ui/login/callBoardEditor Button_Cancel",
-    "ui/login/callBoardEditor Button_Commit",
-    "ui/login/callBoardEditor Button_Import",
-    "ui/login/callBoardEditor Button_Out",
-    "ui/login/callBoardEditor Button_Reset",
-    "ui/login/register3 Image_1",
-    "ui/login/register3 Node_SelectType/type1",
-    "ui/login/register3 Node_SelectType/type2",
-    "ui/login/register3 Node_SelectType/type3",
-    "ui/login/register3 clearCopy",
-    "ui/login/register3 delete",
-    "ui/login/register3 export",
-    "ui/login/register3 setCopy",
     // ui/mission
     "ui/mission/MissionUI panel/Image_185",
     "ui/mission/MissionUI panel/tableviewParent",

@@ -93,8 +93,11 @@ const Wiring itemInfo = wiring("ui/common/ItemInfoSimple").of({
     unanswered("Image_49", "the box's back keeps the taps on it; a tap beside the box puts it away"),
 });
 
+// Opened on its own, the box shows the sample's item, with the captains whose training takes it.
 const Wiring trainingItem = wiring("ui/common/ItemInfo").of({
-    rows("Image_150", "ui/common/HeroHeadSimple2", 4).columns(4).cell(125, 220),
+    runs([](Preview& preview, Node& box) {
+      if (const auto item = sampleItem(preview)) fillItemInfo(preview, box, *item);
+    }),
     unanswered("Image_49", "the box has no close button: its back keeps the taps on it, and a tap beside it puts it away"),
 });
 
