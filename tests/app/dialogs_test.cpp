@@ -60,6 +60,17 @@ TEST_F(Prompts, TheCaptainAcquiredOpensNothingFromItsBadgeOrSkill) {
   }
 }
 
+// The power and resonance banners have no close button and take no tap: each goes by itself once it has been read.
+TEST_F(Prompts, TheBannersGoByThemselves) {
+  for (const char* banner : {"BATPOWERUP", "LEGIONUP"}) {
+    tap(preview.open(banner).at("panel"));
+    preview.advance(1);
+    EXPECT_EQ(preview.openLayouts().size(), 1U) << banner;
+    preview.advance(2.5);
+    EXPECT_THAT(preview.openLayouts(), testing::IsEmpty()) << banner;
+  }
+}
+
 /// The titles, or names, of the rows that a list placed last, in their order.
 std::vector<std::string> rowTexts(scene::Node& list, std::string_view text) {
   std::vector<std::string> texts;
