@@ -96,7 +96,7 @@ TEST_F(DeveloperTools, TheMapItemEditorTakesItsValues) {
 }
 
 // The adjuster shows the vertical anchor of the sprite table's first model for the action chosen, and steps either
-// anchor by a tenth.
+// anchor by a tenth, or by a hundredth while the fine step is on.
 TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
   test::play(*this, {
                         {"ADJUSTSKILANI", {}, "", "Text_Apy", "0.54"},
@@ -104,6 +104,10 @@ TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
                         {"ADJUSTSKILANI", {"Button_SubY", "Button_SubY"}, "", "Text_Apy", "0.34"},
                         {"ADJUSTSKILANI", {"Button_AddY", "Button_Die"}, "", "Text_Apy", "0.54"},
                         {"ADJUSTSKILANI", {"Button_SubX"}, "", "Text_Apx", "-0.1"},
+                        {"ADJUSTSKILANI", {}, "", "Text_Tip", "off"},
+                        {"ADJUSTSKILANI", {"Button_Tiny", "Button_AddY"}, "", "Text_Apy", "0.55"},
+                        {"ADJUSTSKILANI", {"Button_Tiny"}, "", "Text_Tip", "on"},
+                        {"ADJUSTSKILANI", {"Button_Tiny", "Button_Tiny", "Button_SubX"}, "", "Text_Apx", "-0.1"},
                     });
 }
 

@@ -108,11 +108,26 @@ Wire squadListByTab() {
 
 Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 160); }
 
+// A head keeps the taps on its frame. The lists that hold heads place captains by their automatic choice, and a touch
+// on a head revives a fallen captain, of whom the sample has none.
+constexpr std::string_view kHeadsTouch = "the head keeps the taps on its frame, and the sample has no fallen captain to revive";
+
 // The heads show all their marks at once until the game picks some. These are captains in harbour, alive and not chosen.
-const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({hides("zhenwang"), hides("Selected"), hides("TxtName")});
+const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
+    hides("zhenwang"),
+    hides("Selected"),
+    hides("TxtName"),
+    unanswered("Quality", kHeadsTouch),
+});
 // A listed captain stands in no team until it is placed, so no card bears a team's mark.
 const Wiring listedCard =
-    wiring("ui/common/CharHeadNode5").of({hides("zhenwang"), hides("yishangzhen"), hides("img_team1"), hides("img_team2")});
+    wiring("ui/common/CharHeadNode5").of({
+        hides("zhenwang"),
+        hides("yishangzhen"),
+        hides("img_team1"),
+        hides("img_team2"),
+        unanswered("Quality", kHeadsTouch),
+    });
 const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({hides("Text_Name")});
 
 /// A captain placed in slot `#`, over its box, in place of any placed there before.

@@ -317,6 +317,7 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     showsCaptain("Layout/Button_Right", 1),
     showsCaptain("Layout/Button_Left", -1),
     toggles("node_top/Image_q", "detail"),
+    madeTouchable("node_top/Image_q", "a tap on the name band shows the captain's camp, and another hides it"),
     tabs({
              page("panel/Equip_Button", "ui/heroui/HeroAttribRight_UI"),
              page("panel/Jiban_Button", "ui/heroui/HeroJiBan").at(335, 289.5),

@@ -312,8 +312,8 @@ const Wiring mapItemEditor = wiring("ui/login/register3").of({
 std::string anchorText(double value) { return fmt::format("{}", std::round(value * 100) / 100); }
 
 /// The adjuster tunes the first model of the sprite table, or the default actions where the table has none: each
-/// action button shows that action's vertical anchor, and the step buttons move either anchor by 0.1 for the run.
-/// Which skill plays, and where tuned values go, are the game's.
+/// action button shows that action's vertical anchor, and the step buttons move either anchor by 0.1 for the run, or by
+/// the fine step of 0.01 while it is on. Which skill plays, and where tuned values go, are the game's.
 void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   const auto& models = preview.tables().load(data::Config_SpriteData);
   auto model = std::make_shared<data::SpriteModel>(models.empty() ? data::getDefaultAction(0) : *models.begin());
@@ -332,20 +332,34 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
                                        {"Button_Die", "die"}}) {
     whenTapped(adjuster.at(button), [show, action] { show(action); });
   }
-  for (const auto& [button, text, by] : {std::tuple{"Button_AddX", &apx, 0.1},
-                                         {"Button_SubX", &apx, -0.1},
-                                         {"Button_AddY", &apy, 0.1},
-                                         {"Button_SubY", &apy, -0.1}}) {
-    whenTapped(adjuster.at(button), [text, by] { text->setText(anchorText(std::strtod(text->text.c_str(), nullptr) + by)); });
+  constexpr double kStep = 0.1;
+  constexpr double kFineStep = 0.01;
+  auto& fine = adjuster.at<scene::TextNode>("Text_Tip");
+  fine.setText("off");
+  whenTapped(adjuster.at("Button_Tiny"), [&fine] { fine.setText(fine.text == "on" ? "off" : "on"); });
+  for (const auto& [button, text, sign] : {std::tuple{"Button_AddX", &apx, 1},
+                                           {"Button_SubX", &apx, -1},
+                                           {"Button_AddY", &apy, 1},
+                                           {"Button_SubY", &apy, -1}}) {
+    whenTapped(adjuster.at(button), [text, sign, &fine] {
+      const double step = fine.text == "on" ? kFineStep : kStep;
+      text->setText(anchorText(std::strtod(text->text.c_str(), nullptr) + sign * step));
+    });
   }
 }
 
+// The animation itself, which the replay, the directions and the modes act on, is the game's: the layout holds no
+// node for it.
 const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     fitsTitles(),
     says("Text_Id", "0"),
     runs(tuneFirstModel),
-    says("Text_Tip", "off"),
     closes(""),
+    madeTouchable("", "the tool has no close button: a tap above its band leaves it"),
+    unanswered("Image_1", "the band takes the touches that fall between its controls"),
+    unanswered("Button_Again", "it replays the skill's animation, which the preview does not play"),
+    each({"Mode1", "Mode2"}, unanswered("Button_#", "what a mode selects is the game's")),
+    each(1, 8, unanswered("dir#", "it turns the skill's animation, which the preview does not play")),
 });
 
 // What a move or a turn applies to is a formation of the battle, which the preview does not hold.
@@ -355,7 +369,11 @@ const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({
     each({"Up", "Down", "Left", "Right", "Turn1", "Turn2"}, unanswered("Button_#", "it moves the battle's formation")),
 });
 
-const Wiring mapCreator = wiring("ui/common/creatorMap").of({closes("")});
+const Wiring mapCreator = wiring("ui/common/creatorMap").of({
+    closes(""),
+    madeTouchable("", "the tool has no close button: a tap beside its button leaves it"),
+    unanswered("Button_1", "what map it creates is the game's"),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -62,6 +62,11 @@ const Wiring profile = wiring("ui/common/OtherPlayerInfo").of({
     opens("panel/head1/head/Image_Quality", "OTHERPLAYERHEROINFO"),
 });
 
+// The simple head takes no touch of its own; the profile makes the heads that it lists open their captains.
+const Wiring listedSimpleHead = wiring("ui/common/HeroHeadSimple2").of({
+    madeTouchable("Image_Quality", "a head that the profile lists opens that captain's inspection"),
+});
+
 constexpr std::pair<const char*, double> kSections[] = {
     {"ShuXing", 240},
     {"Skill", 130},
