@@ -465,8 +465,12 @@ struct Sample {
   struct Recruitment {
     /// The tavern's half-price ten-draws made today: none yet, so that the next gold ten-draw is at half price.
     int halfPriceTenDrawsToday = 0;
-    /// Of the famous captain on offer: none yet, so that all of its quantity is left.
-    int famousCaptainsBought = 0;
+    /// The famous captain's offer whose detail is open, by its key of Config_Mingjiang: the one whose card was tapped
+    /// last; the table's first until one is.
+    std::optional<int> famousOfferInView;
+    /// The purchases made of each famous captain's offer, by its key: none yet, so that all of each quantity is left.
+    std::map<int, int> famousCaptainsBought;
+    /// The merit purchases made today, of every offer, which the day's allowance counts.
     int meritPurchasesToday = 0;
     /// The exchanges of the adventure log made so far, by their key.
     std::map<int, int> exchangesMade;

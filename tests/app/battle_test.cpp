@@ -12,10 +12,10 @@ using Battle = test::Playing;
 
 TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
   preview.open("READYTOBATTLE");
-  // The intro takes no tap: it plays, and gives way to the battle by itself. An empty step waits for that.
+  // The loading and the intro take no tap: each gives way by itself. An empty step waits for that.
   const std::pair<std::optional<std::string_view>, std::string> steps[] = {
       {"panel/BtnBattle", "ui/loading/BattleLoading"},
-      {"", "ui/battle/StartBattleAni"},
+      {std::nullopt, "ui/battle/StartBattleAni"},
       {std::nullopt, "ui/battle/BattleUI"},
       {"Button_Auto", "ui/battle/BattleResult"},
   };

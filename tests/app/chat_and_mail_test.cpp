@@ -350,6 +350,25 @@ TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   EXPECT_EQ(screen(), "");
 }
 
+// Collecting all takes the waiting attachments of every mail of the tab at once, and then has nothing left to take.
+TEST_F(ChatAndMail, CollectingAllTakesEveryWaitingAttachmentOfTheTabOnce) {
+  const std::int64_t held = preview.sample().items[30000];
+  scene::Node& mailbox = preview.open("MAIL");
+  ASSERT_TRUE(mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+  tap("panel/BtnAcquireAll");
+  EXPECT_EQ(screen(), "ui/common/AcquireItems");
+  // Five battle mails, each with two of the first ticket.
+  EXPECT_EQ(preview.sample().items[30000], held + 10);
+  preview.close(top());
+  EXPECT_FALSE(mailbox.at("panel/ImgContent/(placed)/Node/ImgGift").visible);
+  EXPECT_FALSE(mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+  tap("panel/BtnAcquireAll");
+  EXPECT_EQ(preview.sample().items[30000], held + 10);
+  // The other tabs' mails keep theirs.
+  tap("panel/BtnSys");
+  EXPECT_TRUE(mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+}
+
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
   // A row for each of the sample guild's members but the player.
   scene::Node& picker = preview.open("MAILMEMBER");

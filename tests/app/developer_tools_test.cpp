@@ -34,6 +34,51 @@ TEST_F(DeveloperTools, TheAnnouncementEditorTakesTextAndChoosesZones) {
   EXPECT_EQ(editor.at<TextNode>("Text_3").colour, white);
 }
 
+// A text is added to the board in the size, alignment and colour chosen, the next on its line or below it as chosen;
+// the last is taken back, and a reset clears the board.
+TEST_F(DeveloperTools, TheAnnouncementEditorComposesOnTheBoard) {
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  Node& board = editor.at("ProjectNode_1/panel/scrollView");
+  const auto added = [&board] {
+    std::vector<TextNode*> texts;
+    for (const auto& child : board.children()) {
+      if (child->name.starts_with("added")) texts.push_back(child->as<TextNode>());
+    }
+    return texts;
+  };
+  EXPECT_EQ(editor.at<TextNode>("Text_20s").colour, (Colour{0, 255, 0}));
+  tap("Button_Commit");
+  EXPECT_TRUE(added().empty()) << "nothing typed, nothing added";
+  tap("Text_24s");
+  EXPECT_EQ(editor.at<TextNode>("Text_24s").colour, (Colour{0, 255, 0}));
+  EXPECT_NE(editor.at<TextNode>("Text_20s").colour, (Colour{0, 255, 0}));
+  tap("Text_NoLine");
+  tap("Color2");
+  enter("textField", "점검");
+  tap("Button_Commit");
+  tap("Text_18s");
+  tap("Text_NewLine");
+  enter("textField", "안내");
+  tap("Button_Commit");
+  enter("textField", "끝");
+  tap("Button_Commit");
+  ASSERT_EQ(added().size(), 3U);
+  const auto texts = added();
+  EXPECT_EQ(texts[0]->text, "점검");
+  EXPECT_EQ(texts[0]->fontSize, 24);
+  EXPECT_EQ(texts[0]->colour, editor.at<TextNode>("Color2").colour);
+  EXPECT_EQ(editor.at<TextField>("textField").text, "");
+  // The second goes on the first's line, and the third below them.
+  EXPECT_EQ(texts[1]->position.y, texts[0]->position.y);
+  EXPECT_GT(texts[1]->position.x, texts[0]->position.x);
+  EXPECT_LT(texts[2]->position.y, texts[1]->position.y);
+  EXPECT_EQ(texts[2]->fontSize, 18);
+  tap("Button_Cancel");
+  EXPECT_EQ(added().size(), 2U);
+  tap("Button_Reset");
+  EXPECT_TRUE(added().empty());
+}
+
 // The map-item editor takes each of its six values in a field of its own, over its place.
 TEST_F(DeveloperTools, TheMapItemEditorTakesItsValues) {
   Node& editor = preview.open("ui/login/register3");
@@ -42,10 +87,16 @@ TEST_F(DeveloperTools, TheMapItemEditorTakesItsValues) {
   EXPECT_EQ(editor.at<TextField>("Node_Edit/cityIdField").text, "12");
   EXPECT_EQ(editor.at<TextField>("Node_Edit/value3Field").text, "7");
   EXPECT_EQ(editor.at<TextField>("Node_Edit/refreshGapField").text, "");
+  // One kind at a time is chosen, its title green.
+  const Colour plain = editor.at<ButtonNode>("Node_SelectType/type1").titleColour;
+  tap("Node_SelectType/type2");
+  tap("Node_SelectType/type3");
+  EXPECT_EQ(editor.at<ButtonNode>("Node_SelectType/type3").titleColour, (Colour{0, 255, 0}));
+  EXPECT_EQ(editor.at<ButtonNode>("Node_SelectType/type2").titleColour, plain);
 }
 
 // The adjuster shows the vertical anchor of the sprite table's first model for the action chosen, and steps either
-// anchor by a tenth.
+// anchor by a tenth, or by a hundredth while the fine step is on.
 TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
   test::play(*this, {
                         {"ADJUSTSKILANI", {}, "", "Text_Apy", "0.54"},
@@ -53,6 +104,10 @@ TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
                         {"ADJUSTSKILANI", {"Button_SubY", "Button_SubY"}, "", "Text_Apy", "0.34"},
                         {"ADJUSTSKILANI", {"Button_AddY", "Button_Die"}, "", "Text_Apy", "0.54"},
                         {"ADJUSTSKILANI", {"Button_SubX"}, "", "Text_Apx", "-0.1"},
+                        {"ADJUSTSKILANI", {}, "", "Text_Tip", "off"},
+                        {"ADJUSTSKILANI", {"Button_Tiny", "Button_AddY"}, "", "Text_Apy", "0.55"},
+                        {"ADJUSTSKILANI", {"Button_Tiny"}, "", "Text_Tip", "on"},
+                        {"ADJUSTSKILANI", {"Button_Tiny", "Button_Tiny", "Button_SubX"}, "", "Text_Apx", "-0.1"},
                     });
 }
 

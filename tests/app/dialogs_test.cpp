@@ -38,13 +38,11 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"LEVELUP", {}, "", "panel/Node_Level/TxtLevelCur", "Lv10"},
           {"LEVELUP", {"panel/Button_Get"}, "ui/common/AcquireItemsSimple", "panel/Image_34/slots", {}, {}, 3},
           // The captain obtained is the first whom the sample does not hold, with the stars that it has; being new,
-          // it turns into no fragments, and its skill's details are its own.
+          // it turns into no fragments.
           {"ACQUIREHERO", {}, "", "Node_info/name", "이사벨"},
           {"ACQUIREHERO", {}, "", "Node_info/star3", {}, true},
           {"ACQUIREHERO", {}, "", "Node_info/star4", {}, false},
           {"ACQUIREHERO", {}, "", "Node_info/Text_2", {}, false},
-          {"ACQUIREHERO", {"Node_info/skillbg"}, "ui/common/ShowSkillInfo", "panel/Text_chuanzhang", "이사벨"},
-          {"ACQUIREHERO", {"Node_info/job_bg"}, "ui/common/ShowInfo", "bg/(placed)/Node/Text_1", "이사벨"},
           // An item's box counts what the player holds of it: the first captain's fragments, which the bag holds.
           {"ui/common/ItemInfoSimple", {}, "", "num", "15"},
           {"LAYERCARTOON", {"container"}, "ui/common/TalkBox"},
@@ -52,6 +50,25 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"ui/common/TalkBoxNodeRight2", {}, "", "TalkContent", "그 누구도 도망갈 수 없다!"},
           {"TALKBOX", {"alphaButton", "alphaButton"}, "", "Image_Role_left", {}, false},
       });
+}
+
+// The ship-type badge and the skill only show: a tap on either reaches the background, which puts the popup away.
+TEST_F(Prompts, TheCaptainAcquiredOpensNothingFromItsBadgeOrSkill) {
+  for (const char* node : {"Node_info/skillbg", "Node_info/job_bg"}) {
+    tap(preview.open("ACQUIREHERO").at(node));
+    EXPECT_THAT(preview.openLayouts(), testing::IsEmpty()) << node;
+  }
+}
+
+// The power and resonance banners have no close button and take no tap: each goes by itself once it has been read.
+TEST_F(Prompts, TheBannersGoByThemselves) {
+  for (const char* banner : {"BATPOWERUP", "LEGIONUP"}) {
+    tap(preview.open(banner).at("panel"));
+    preview.advance(1);
+    EXPECT_EQ(preview.openLayouts().size(), 1U) << banner;
+    preview.advance(2.5);
+    EXPECT_THAT(preview.openLayouts(), testing::IsEmpty()) << banner;
+  }
 }
 
 /// The titles, or names, of the rows that a list placed last, in their order.
@@ -185,10 +202,6 @@ TEST(PromptsWithoutSamples, KeepTheirTemplatesAndAnswerTaps) {
   player.preview.open("ACQUIREITEMS");
   player.preview.open("LOADING");
   EXPECT_TRUE(player.preview.open("ACQUIREHERO").at("Node_info/star5").visible);
-  // Without hints, the announcement strip has nothing to bring.
-  player.preview.open("ui/common/CommonBack");
-  player.tap("Image_kongbai");
-  EXPECT_EQ(player.screen(), "ui/common/CommonBack");
 }
 
 }  // namespace

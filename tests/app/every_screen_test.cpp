@@ -81,9 +81,10 @@ std::set<std::string> allScreens() {
 TEST(EveryScreen, CanBeLeftByTapsAndWaiting) {
   std::set<std::string> screens = allScreens();
   // The steps of start-up lead on to the main screen, which is never left, a scene is left with its overlay, and the
-  // older raid layer goes when the raid's countdown runs out.
+  // older raid layer goes when the raid's countdown runs out. The port war's lane map takes no touch: the battle that
+  // it shows ends it.
   for (const char* key : {"LOGOUI", "LOGIN", "UPDATELAYERNOPERSON", "CONNECTINGUI", "LOADING", "MAINUI", "HOMESTYLE1",
-                          "WORLDMAP", "BOSSMAP", "KUAFUMAP", "BOSSMAP1"}) {
+                          "WORLDMAP", "BOSSMAP", "KUAFUMAP", "BOSSMAP1", "CITYWARMAP"}) {
     EXPECT_EQ(screens.erase(key), 1U) << key;
   }
   for (const std::string& screen : screens) EXPECT_TRUE(Escaper().leaves(screen)) << screen;
@@ -115,6 +116,11 @@ const std::set<std::pair<std::string, std::string>> kLeftToTheServer = {
     {"JIJINREWARD", "Text_endtime"},
     // The item of a season task, which the server gives.
     {"ui/season/ItemShow", "desc"},
+    // A captain's combat power, which no table or rule gives, before and after a star-up or a promotion.
+    {"HEROSTARUPSUCCESS", "TxtPreFight"},
+    {"HEROSTARUPSUCCESS", "TxtFight"},
+    {"HERORANKUPSUCCESS", "TxtPreFight"},
+    {"HERORANKUPSUCCESS", "TxtFight"},
     // What each cross-server camp has occupied.
     {"KUAFURANK", "Text_B1"},
     {"KUAFURANK", "Text_B2"},

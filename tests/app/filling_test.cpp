@@ -243,8 +243,8 @@ TEST_F(Filling, NoProposedNameWouldBeRefused) {
 }
 
 TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
-  for (const char* node : {"Image_kongbai", "node_top/expBuff", "node_top/b2"}) tap(bar.at(node));
-  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kBox, kStrip, kToast));
+  tap(bar.at("node_top/b2"));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kBox));
   preview.close(*preview.findOpen(kBox));
   // The quest bubble leads to the quests, and pays nothing of itself.
   tap(preview.open("ui/common/CommonMenu").at("Button_Shoufu/Image_des/TouchArea"));

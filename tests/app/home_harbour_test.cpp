@@ -98,11 +98,9 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           {"ui/farm/BoatHuanHua", {}, {}, "panel/downArrow", {}, true},
           {"ui/farm/BoatHuanHua", {}, {}, "panel/upArrow", {}, false},
           {"ui/farm/BoatHuanHua", {}, {}, "panel/PageView_Portrait", {}, {}, 2},
-          // The arrows turn the pages, and each shows while there is a page beyond it.
-          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/downArrow", {}, false},
-          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/upArrow", {}, true},
-          {"ui/farm/BoatHuanHua", {"panel/downArrow", "panel/upArrow"}, {}, "panel/downArrow", {}, true},
-          {"ui/farm/BoatHuanHua", {"panel/downArrow", "panel/upArrow"}, {}, "panel/upArrow", {}, false},
+          // The arrows only point: a tap on one turns no page.
+          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/downArrow", {}, true},
+          {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/upArrow", {}, false},
           // The badge stands on the one appearance picked: the applied one at first, then the one touched.
           {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "img_yihuanhua"), {}, true},
           {"ui/farm/BoatHuanHua", {}, {}, appearance(2, "img_yihuanhua"), {}, false},
@@ -123,6 +121,23 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
 TEST_F(HarbourScreens, TheMysteryBubbleCountsDownTheSampleTime) {
   preview.sample().mysteryBubbleSecondsLeft = 90;
   EXPECT_EQ(test::textAt(preview.open("ui/home/HorseTalk"), "Image_1/time"), "00:01:30");
+}
+
+// A swipe turns the appearances' pages, and each arrow shows while there is a page beyond it on its side.
+TEST_F(HarbourScreens, TheAppearancesArrowsFollowTheSwipedPage) {
+  scene::Node& popup = preview.open("ui/farm/BoatHuanHua");
+  auto& pages = popup.at<scene::PageNode>("panel/PageView_Portrait");
+  pages.drag({-600, 0});
+  pages.release();
+  preview.advance(1);
+  EXPECT_EQ(pages.currentPage(), 1);
+  EXPECT_TRUE(popup.at("panel/upArrow").visible);
+  EXPECT_FALSE(popup.at("panel/downArrow").visible);
+  pages.drag({600, 0});
+  pages.release();
+  preview.advance(1);
+  EXPECT_FALSE(popup.at("panel/upArrow").visible);
+  EXPECT_TRUE(popup.at("panel/downArrow").visible);
 }
 
 TEST_F(HarbourScreens, TheConfirmedAppearanceIsApplied) {

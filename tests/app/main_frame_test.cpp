@@ -48,7 +48,15 @@ TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
                         {"MAINUI", {}, "", "status/node_top/Text_Level", "10"},
                         {"MAINUI", {}, "", "status/node_top/Text_1", "300/600"},
                         {"MAINUI", {}, "", "status/node_top/expBuff/txt", "+40%"},
-                        {"MAINUI", {"status/node_top/expBuff"}, "ui/common/FloatMessage", "TxtMsg", "경험치 +40%"},
+                        // The standing and the chat's back only show; the portrait, and the bonus box and the level
+                        // over it, open the player's profile.
+                        {"MAINUI", {"status/node_top/lbl_name"}, "ui/worldMapUI/WorldMapUI"},
+                        {"MAINUI", {"status/node_top/LoadingBar_Exp"}, "ui/worldMapUI/WorldMapUI"},
+                        {"MAINUI", {"status/node_top/Image_30"}, "ui/worldMapUI/WorldMapUI"},
+                        {"MAINUI", {"menu/Button_Fold", "status/Image_kongbai"}, "ui/worldMapUI/WorldMapUI"},
+                        {"MAINUI", {"status/node_top/Image_HeadIcon"}, "ui/PlayerInfo/PlayerInfoUI"},
+                        {"MAINUI", {"status/node_top/expBuff"}, "ui/PlayerInfo/PlayerInfoUI"},
+                        {"MAINUI", {"status/node_top/Text_Level"}, "ui/PlayerInfo/PlayerInfoUI"},
                     });
   // A name that the naming dialog takes is the player's from then on.
   scene::Node& naming = preview.open("MODIFYNAME");

@@ -30,7 +30,9 @@ data::Tables tablesWith(const test::TempFolder& folder, const std::string& from,
 
 TEST(StartUp, TapsLeadFromTheLogoToTheHarbourAndTheWorldMap) {
   Player player;
-  player.preview.open("LOGOUI");
+  player.tap(player.preview.open("LOGOUI"));
+  ASSERT_THAT(player.preview.openLayouts(), ElementsAre("ui/logo/LogoUI"))
+      << "the logo moves on by itself, not by a tap";
   ASSERT_EQ(player.nextScreen(), "ui/loading/ShuoMing");
   const std::pair<std::string_view, std::string> steps[] = {
       {"panel/Button_Close", "ui/login/callBoard"},
@@ -82,7 +84,8 @@ TEST(StartUp, TheTermsStayUntilBothAreAgreedTo) {
   const test::BackKeyOn backKey;
   for (const char* box : {"panel/CheckBox1", "panel/CheckBox2"}) {
     Player player;
-    player.tap(player.preview.open("LOGOUI"));
+    player.preview.open("LOGOUI");
+    player.preview.advance(2);
     Node& terms = player.top();
     player.tap(box);
     player.tap("panel/Button_Close");

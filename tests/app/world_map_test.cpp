@@ -62,6 +62,12 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
 // Each plate opens its own port's menu, whose card, hunts, panel and captain are that port's: the port at war, which
 // another player's guild holds, a port that the sample guild holds, and one that the server does not describe. The
 // visits and the favour are each captain's own.
+// The port war's lane map is a battle's scene, and no node of it takes a touch.
+TEST_F(WorldMapScreens, ATapOnThePortWarsLaneMapDoesNotLeaveIt) {
+  tap(preview.open("CITYWARMAP"));
+  EXPECT_EQ(screen(), "mapField/CityWarMap");
+}
+
 TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
   constexpr const char* kMap = "worldMap/WorldMap";
   constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";

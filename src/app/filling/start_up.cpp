@@ -91,7 +91,6 @@ void runLogo(Preview& preview, Node& logo) {
     preview.replace(logo, "LOGIN");
     askForConsent(preview);
   };
-  whenTapped(logo, goOn);
   preview.after(logo, kLogoSeconds, goOn);
 }
 

@@ -614,24 +614,18 @@ std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) 
   return formation;
 }
 
-// The heads show the formation's captains, left to right, with their level and stars; the heads past them are hidden.
+// The heads show the formation's captains, left to right, each as it is held, its name on the line where the head's
+// bars, which a goal has no use for, would lie; the heads past them are hidden.
 void showFormation(Preview& preview, scene::Node& root) {
   const Sample& sample = preview.sample();
-  std::vector<std::pair<int, int>> captains = {{sample.captain.id, sample.captain.star}};
-  std::vector<int> levels = {sample.captain.level};
-  for (const Sample::HeldCaptain& held : sample.otherCaptains) {
-    captains.emplace_back(held.id, held.star);
-    levels.push_back(held.level);
-  }
+  std::vector<const Sample::Captain*> held = {&sample.captain};
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(&other);
   const auto& heroes = preview.tables().load(data::Config_Hero);
   for (std::size_t n = 0; n < 5; ++n) {
     scene::Node& head = root.at("panel/h" + std::to_string(n + 1));
-    const data::Hero* hero = n < captains.size() ? heroes.find(captains[n].first) : nullptr;
+    const data::Hero* hero = n < held.size() ? heroes.find(held[n]->id) : nullptr;
     head.visible = hero != nullptr;
-    if (!hero) continue;
-    head.at<scene::TextNode>("Name").setText(hero->name);
-    head.at<scene::TextNode>("lv").setText(std::to_string(levels[n]));
-    for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= captains[n].second;
+    if (hero) fillFullHead(preview, head, *hero, heldAs(*held[n]));
   }
 }
 
@@ -690,7 +684,7 @@ void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
     runs(showCaptainGoalRewards),
     figureIn("panel/body", {300, 570}, {26, 22}),
-    each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar")})),
+    each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar"), shows("panel/h#/TxtName")})),
     each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),
 });
 

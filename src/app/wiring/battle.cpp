@@ -70,13 +70,6 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Prev
   return known;
 }
 
-/// A head's rank pips, named `pip` and a number from 1 to 5, show the captain's promotion rank: one pip for each rank.
-void showRank(scene::Node& head, std::string_view pip, int rank) {
-  for (int n = 1; n <= 5; ++n) {
-    if (scene::Node* node = head.find(std::string(pip) + std::to_string(n))) node->visible = n <= rank;
-  }
-}
-
 /// Fills the list's heads, in their places, with the held captains of a ship type, or of every type; the heads left
 /// over hide. A head shows its captain's level, stars, rank and ship type.
 void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job) {
@@ -90,16 +83,9 @@ void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job
     scene::Node& head = *heads[placed];
     head.position = places[placed++];
     head.visible = true;
-    head.at<scene::TextNode>("lv").setText(std::to_string(record.level));
-    head.at<scene::TextNode>("TxtName").setText(captain->name);
+    fillFullHead(preview, head, *captain, heldAs(record));
     // The formation's heads keep their bars where the name would stand, and name the captain under them.
-    if (scene::Node* under = head.find("Name")) {
-      static_cast<scene::TextNode&>(*under).setText(captain->name);
-      under->visible = true;
-    }
-    head.at<scene::ImageNode>("ImgArmType").texture = scene::Texture{"heroui_icon_job" + std::to_string(captain->job) + ".png"};
-    for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= record.star;
-    showRank(head, "j", record.rank);
+    if (scene::Node* under = head.find("Name")) under->visible = true;
   }
   for (std::size_t left = placed; left < heads.size(); ++left) heads[left]->visible = false;
 }
@@ -122,11 +108,26 @@ Wire squadListByTab() {
 
 Wire formationCaptains() { return rows("panel/ImgTableContent", "ui/common/CharHeadNode2", 9).columns(6).cell(126, 160); }
 
+// A head keeps the taps on its frame. The lists that hold heads place captains by their automatic choice, and a touch
+// on a head revives a fallen captain, of whom the sample has none.
+constexpr std::string_view kHeadsTouch = "the head keeps the taps on its frame, and the sample has no fallen captain to revive";
+
 // The heads show all their marks at once until the game picks some. These are captains in harbour, alive and not chosen.
-const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({hides("zhenwang"), hides("Selected"), hides("TxtName")});
+const Wiring listedHead = wiring("ui/common/CharHeadNode2").of({
+    hides("zhenwang"),
+    hides("Selected"),
+    hides("TxtName"),
+    unanswered("Quality", kHeadsTouch),
+});
 // A listed captain stands in no team until it is placed, so no card bears a team's mark.
 const Wiring listedCard =
-    wiring("ui/common/CharHeadNode5").of({hides("zhenwang"), hides("yishangzhen"), hides("img_team1"), hides("img_team2")});
+    wiring("ui/common/CharHeadNode5").of({
+        hides("zhenwang"),
+        hides("yishangzhen"),
+        hides("img_team1"),
+        hides("img_team2"),
+        unanswered("Quality", kHeadsTouch),
+    });
 const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({hides("Text_Name")});
 
 /// A captain placed in slot `#`, over its box, in place of any placed there before.
@@ -138,7 +139,6 @@ Wire dispatchedCaptain() {
   return group({
       clears,
       holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20),
-      paints("panel/Node_Hero#/head/Layout/Image_Head", kCaptainPicture, {80, 80}),
       // The name would lie over the slot's bars.
       hides("panel/Node_Hero#/head/Text_Name"),
   });
@@ -155,11 +155,7 @@ Wire keepsHeldInSlots(int places) {
       // The placed captain's own level and stars, or, on a ship, its name and ship type on the badge.
       const auto& [captain, record] = held[static_cast<std::size_t>(slot - 1)];
       scene::Node& node = screen.at("panel/Node_Hero" + std::to_string(slot));
-      if (scene::Node* head = node.find("head")) {
-        head->at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
-        for (int star = 1; star <= 5; ++star) head->at("star" + std::to_string(star)).visible = star <= record.star;
-        showRank(*head, "rank", record.rank);
-      }
+      if (scene::Node* head = node.find("head")) fillSimpleHead(preview, *head, *captain, heldAs(record));
       if (scene::Node* badge = node.find("heroLayout1")) {
         badge->at<scene::TextNode>("hero_name").setText(captain->name);
         // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
@@ -328,14 +324,22 @@ void showSides(Preview& preview, scene::Node& screen) {
   }
 }
 
+// The loading screen closes once the battle is ready, which the preview's battle is after this while.
+constexpr double kLoadingSeconds = 1.5;
+
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
+    unanswered("Image_1", "the backdrop only keeps taps from the sea under the screen"),
     overTheHuntsSea(),
     holds("panel/vs", "ui/loading/BattleAttackNode").named("attacker").at(-400, 190),
     holds("panel/vs", "ui/loading/BattleDefendNode").named("defender").at(400, 190),
     runs(showSides),
     says("panel/Text_1", "전투 준비 중..."),
-    goesTo("panel", "STARTBATTLEANI"),
+    goesAfter(kLoadingSeconds, "STARTBATTLEANI"),
 });
+
+// A banner's window only cuts the portrait to the banner.
+const Wiring attackerBanner = wiring("ui/loading/BattleAttackNode").of({unanswered("Panel", "the window cuts the portrait to the banner")});
+const Wiring defenderBanner = wiring("ui/loading/BattleDefendNode").of({unanswered("Panel", "the window cuts the portrait to the banner")});
 
 /// A side of the versus intro: as many of its nine places lit as its goddess's level, named by that level in the left
 /// label's words. A side without her shows the empty places and no label.
@@ -362,14 +366,6 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     goesAfter(kIntroSeconds, "BATTLEUI"),
 });
 
-/// A captain's head: its name, level, rank and as many of the five stars as it has.
-void nameTheHead(scene::Node& head, const data::Hero& captain, const Sample::HeldCaptain& record) {
-  head.at<scene::TextNode>("Text_Name").setText(captain.name);
-  head.at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
-  for (int star = 1; star <= 5; ++star) head.at(fmt::format("star{}", star)).visible = star <= record.star;
-  showRank(head, "rank", record.rank);
-}
-
 /// The captain positions hold the captains that the player holds, the shown one first, each head with its captain's
 /// name, level and stars; the positions left over stay empty.
 void headsOfTheFleet(Preview& preview, scene::Node& hud) {
@@ -380,8 +376,7 @@ void headsOfTheFleet(Preview& preview, scene::Node& hud) {
     scene::Node* name = position.search("Text_Name");
     if (!position.visible || !name) continue;
     const auto& [captain, record] = held[n];
-    scene::Node& head = *name->parent();
-    nameTheHead(head, *captain, record);
+    fillSimpleHead(preview, *name->parent(), *captain, heldAs(record));
   }
 }
 
@@ -398,7 +393,7 @@ void headTheFleetsPositions(Preview& preview, scene::Node& panel) {
     panel.at<scene::CheckBoxNode>(fmt::format("b{}", position)).enabled = filled;
     if (!filled) continue;
     const auto& [captain, record] = held[static_cast<std::size_t>(position - 1)];
-    nameTheHead(head, *captain, record);
+    fillSimpleHead(preview, head, *captain, heldAs(record));
   }
 }
 
@@ -409,12 +404,19 @@ const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({
     unanswered("bg", "the panel keeps the touches on it from the battle beneath"),
 });
 
+/// The size at which a unit's bar shows its captain's head.
+constexpr scene::Size kUnitHead{80, 80};
+
 /// The enemy's bar names the first ship of the hunt's enemy fleet.
 void nameTheEnemy(Preview& preview, scene::Node& hud) {
   const data::InstanceStage* hunt = sampleHunt(preview);
   if (!hunt || hunt->npc.empty()) return;
   if (const data::NpcUnit* enemy = preview.tables().load(data::Config_NpcData).find(hunt->npc.front())) {
     hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
+    // The enemy ship's head is that of the captain on whom its unit is based.
+    if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(enemy->heroId)) {
+      showCaptainsHead(preview, hud.at<scene::ImageNode>("node_top/enemyBar/headImg"), *captain, kUnitHead);
+    }
   }
 }
 
@@ -461,14 +463,15 @@ void showStageTask(Preview& preview, scene::Node& task) {
 
 const Wiring stageTask = wiring("ui/battle/guankarenwu").of({runs(showStageTask)});
 
-/// A unit's bar names the sample's captain, who leads the player's fleet.
+/// A unit's bar names the sample's captain, who leads the player's fleet, and shows its head.
 void nameOwnUnit(Preview& preview, scene::Node& bar) {
   if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
     bar.at<scene::TextNode>("name").setText(captain->name);
+    showCaptainsHead(preview, bar.at<scene::ImageNode>("headImg"), *captain, kUnitHead);
   }
 }
 
-const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), runs(nameOwnUnit)});
+const Wiring unitBar = wiring("ui/battle/HeadInfo").of({runs(nameOwnUnit)});
 
 // The player's ship speaks the first of the lines that the game gives for the moment before a battle.
 const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({
@@ -529,7 +532,18 @@ const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
 });
 
-/// The result shows the outcome of the last battle: a victory's stars, bar and loot, or the defeat's advice.
+/// The result's captain nodes head the fleet's captains, the held ones in the list's order; the nodes past them stay
+/// empty. The experience that each gained is the battle's, and keeps the template's.
+void showFleetOnResult(Preview& preview, scene::Node& result) {
+  const auto held = heldCaptains(preview);
+  for (std::size_t n = 0; n < 5; ++n) {
+    scene::Node& node = result.at(fmt::format("panel/node_role_{}", n + 1));
+    node.visible = n < held.size();
+    if (node.visible) fillSimpleHead(preview, node.at("Node_Head"), *held[n].first, heldAs(held[n].second));
+  }
+}
+
+/// The result shows the outcome of the last battle: a victory's stars, bar, captains and loot, or the defeat's advice.
 void showOutcome(Preview& preview, scene::Node& result) {
   const bool won = preview.sample().hunts.lastBattleWon;
   result.at("panel/childNode").visible = !won;
@@ -537,7 +551,8 @@ void showOutcome(Preview& preview, scene::Node& result) {
     result.at(std::string("panel/") + node).visible = won;
   }
   for (int star = 1; star <= 3; ++star) result.at("panel/battle_star_" + std::to_string(star)).visible = won;
-  for (int role = 1; role <= 5; ++role) result.at("panel/node_role_" + std::to_string(role)).visible = won;
+  if (won) return showFleetOnResult(preview, result);
+  for (int role = 1; role <= 5; ++role) result.at("panel/node_role_" + std::to_string(role)).visible = false;
 }
 
 /// The player's experience in its level, as the sample has it; what the battle added is the battle's.

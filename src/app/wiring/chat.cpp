@@ -210,9 +210,15 @@ void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
 }
 
 // The player picks an emoticon by a tap on its cell.
-const Wiring emoticons = wiring("ui/home/ChatExpress").of({each(1, 30, madeTouchable("#", "an emoticon is picked by its cell"))});
+const Wiring emoticons = wiring("ui/home/ChatExpress").of({
+    unanswered("Image_1", "the panel's back takes every touch on the panel, so that none reaches the chat beneath"),
+    each(1, 30, madeTouchable("#", "an emoticon is picked by its cell")),
+});
 
 const Wiring chat = wiring("ui/home/ChatNode").of({
+    unanswered("panel/InputText", "the message field laid over the box takes the typing"),
+    unanswered("panel/dui3", "the name field laid over the box takes the typing"),
+    unanswered("panel/chatSence", "the back of the chat area keeps taps from the window under it"),
     runs(addEntries),
     rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
     runs(listFriends),
@@ -272,9 +278,9 @@ void asksToJoinRecruiter(Preview& preview, scene::Node& row) {
 const Wiring chatRows[] = {
     // What the system announces and what other guilds' notices say are the server's: the rows keep the template's.
     wiring("ui/home/ChatNodeFaction").of({runs(asksToJoinRecruiter)}),
-    wiring("ui/home/ChatNode1").of({toggles("head", "Image_liang")}),
-    wiring("ui/home/ChatNodeWorld").of({opens("head", "CHATPOPK"), opensCard()}),
-    wiring("ui/home/ChatNodePersonal").of({opens("head", "CHATPOPK"), opensCard()}),
+    wiring("ui/home/ChatNode1").of({madeTouchable("head", "a tap on a partner's head chooses that partner"), toggles("head", "Image_liang")}),
+    wiring("ui/home/ChatNodeWorld").of({madeTouchable("head", "a tap on the speaker's portrait opens the player card"), opens("head", "CHATPOPK"), opensCard()}),
+    wiring("ui/home/ChatNodePersonal").of({madeTouchable("head", "a tap on the speaker's portrait opens the player card"), opens("head", "CHATPOPK"), opensCard()}),
 };
 
 // Friends.
@@ -322,7 +328,14 @@ void friendActions(Preview& preview, scene::Node& row) {
   });
 }
 
-const Wiring friendRow = wiring(kFriendRow).of({opens("item/Button_2", "CHATPOPK1"), runs(friendActions)});
+// The list that holds a row gives its middle button what it does there: a friend request, or the acceptance of one;
+// on the friends page it hides. No list shows the left button.
+const Wiring friendRow = wiring(kFriendRow).of({
+    unanswered("item/Button_1", "the list that holds the row gives it its action, and on the friends page it hides"),
+    unanswered("item/Button_3", "no list of players shows the left button"),
+    opens("item/Button_2", "CHATPOPK1"),
+    runs(friendActions),
+});
 
 constexpr std::string_view kRequests = "SeachBg/applyView/Image_7/displayView";
 constexpr std::string_view kFound = "SeachBg/search/Image_7/displayView";
@@ -385,6 +398,8 @@ void searchByName(Preview&, scene::Node& popup) {
 
 // The popup opens on the search view; the chat screen's request button opens it on the requests.
 const Wiring addFriend = wiring("ui/home/ChatSearch").of({
+    unanswered("SeachBg", "the popup's body keeps the taps that fall on it"),
+    unanswered("SeachBg/search/InputBg", "the name field laid over the box takes the typing"),
     rows("SeachBg/search/displayView_tj", kFriendRow, 3).cell(620, 140),
     rows("SeachBg/search/Image_7/displayView", kFriendRow, 1).cell(660, 120),
     rows(kRequests, kFriendRow, 3).cell(730, 120),

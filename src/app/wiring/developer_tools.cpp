@@ -58,14 +58,155 @@ void choosesZones(Preview&, scene::Node& editor) {
   }
 }
 
-// The board's own button is the way out; it stands aside for the editor's. What the editor builds and sends is the
-// game's.
+/// How the next text is added: its size, its alignment and whether the text after it goes on the same line. Its colour
+/// is the sliders'.
+struct TextStyle {
+  int fontSize = 20;
+  bool centred = false;
+  bool sameLine = false;
+};
+
+/// The options of each kind, by their labels, with what each sets.
+struct StyleOption {
+  const char* label;
+  std::function<void(TextStyle&)> sets;
+  std::function<bool(const TextStyle&)> chosen;
+};
+
+std::vector<StyleOption> styleOptions() {
+  std::vector<StyleOption> options;
+  for (const int size : {18, 20, 24}) {
+    options.push_back({size == 18 ? "Text_18s" : size == 20 ? "Text_20s"
+                                                            : "Text_24s",
+                       [size](TextStyle& style) { style.fontSize = size; },
+                       [size](const TextStyle& style) { return style.fontSize == size; }});
+  }
+  for (const bool centred : {false, true}) {
+    options.push_back({centred ? "Text_Center" : "Text_Left", [centred](TextStyle& style) { style.centred = centred; },
+                       [centred](const TextStyle& style) { return style.centred == centred; }});
+  }
+  for (const bool sameLine : {true, false}) {
+    options.push_back({sameLine ? "Text_NoLine" : "Text_NewLine",
+                       [sameLine](TextStyle& style) { style.sameLine = sameLine; },
+                       [sameLine](const TextStyle& style) { return style.sameLine == sameLine; }});
+  }
+  return options;
+}
+
+/// A channel of the colour from its slider: 0 to 100 per cent is 0 to 255.
+std::uint8_t channel(const scene::Node& slider) {
+  const double percent = std::clamp(slider.as<scene::SliderNode>()->percent, 0.0, 100.0);
+  return static_cast<std::uint8_t>(std::lround(percent * 255 / 100));
+}
+
+constexpr std::string_view kBoardText = "ProjectNode_1/panel/scrollView";
+
+/// The texts added so far stand on the board from its top, each in its own colour and size: a text that goes on the
+/// same line follows the one before it, and a centred one stands in the middle of its line.
+void layOutBoard(Preview& preview, scene::Node& editor) {
+  scene::Node& board = editor.at(kBoardText);
+  const scene::Size area = board.size.value_or(scene::Size{800, 433});
+  constexpr double kMargin = 10;
+  double top = area.height - kMargin;
+  double lineHeight = 0;
+  double x = kMargin;
+  bool continues = false;
+  bool any = false;
+  for (const auto& child : board.children()) {
+    any |= child->name.starts_with("added");
+  }
+  // The board's note that it holds no announcement goes while it holds one.
+  if (scene::Node* note = board.find("label")) note->visible = !any;
+  for (const auto& child : board.children()) {
+    auto* text = child->as<scene::TextNode>();
+    if (!text || !text->name.starts_with("added")) continue;
+    const scene::Size size = preview.canvas().textSize({.text = text->text, .fontSize = text->fontSize});
+    if (!continues) {
+      top -= lineHeight;
+      lineHeight = 0;
+      x = kMargin;
+    }
+    lineHeight = std::max(lineHeight, size.height);
+    const bool centred = text->name == "addedCentred";
+    text->anchor = {centred && !continues ? 0.5 : 0, 1};
+    text->position = {centred && !continues ? area.width / 2 : x, top};
+    x = text->position.x + (centred && !continues ? size.width / 2 : size.width);
+    continues = text->tag.value_or(0) == 1;
+  }
+}
+
+/// The editor composes an announcement on the board above it: each option label chooses how the next text is added and
+/// shows green while chosen; a preset puts its colour on the sliders; "해당 텍스트 추가" adds what is typed, "이전 철회"
+/// takes the last text back and "전부 초기화" clears the board. Exporting, loading a file and sending to the zones are
+/// the game's.
+void composesOnTheBoard(Preview& preview, scene::Node& editor) {
+  auto style = std::make_shared<TextStyle>();
+  const std::vector<StyleOption> options = styleOptions();
+  const auto showChosen = [&editor, style, options] {
+    for (const StyleOption& option : options) {
+      auto& label = editor.at<scene::TextNode>(option.label);
+      label.colour = option.chosen(*style) ? kChosenZone : scene::Colour{};
+    }
+  };
+  showChosen();
+  for (const StyleOption& option : options) {
+    whenTapped(editor.at(option.label), [style, sets = option.sets, showChosen] {
+      sets(*style);
+      showChosen();
+    });
+  }
+  const auto colour = [&editor] {
+    return scene::Colour{channel(editor.at("Slider_R")), channel(editor.at("Slider_G")), channel(editor.at("Slider_B"))};
+  };
+  for (const char* preset : {"Color1", "Color2", "Color3"}) {
+    auto& label = editor.at<scene::TextNode>(preset);
+    whenTapped(label, [&editor, &label] {
+      editor.at<scene::SliderNode>("Slider_R").percent = label.colour.red * 100.0 / 255;
+      editor.at<scene::SliderNode>("Slider_G").percent = label.colour.green * 100.0 / 255;
+      editor.at<scene::SliderNode>("Slider_B").percent = label.colour.blue * 100.0 / 255;
+    });
+  }
+  preview.everyFrame(editor, [&editor, colour](double) { editor.at<scene::TextNode>("Text_Color").colour = colour(); });
+  scene::Node& board = editor.at(kBoardText);
+  whenTapped(editor.at("Button_Commit"), [&preview, &editor, &board, style, colour] {
+    auto& field = editor.at<scene::TextField>("textField");
+    if (field.text.find_first_not_of(' ') == std::string::npos) return;
+    const scene::NodeRecord place{.name = style->centred ? "addedCentred" : "added",
+                                  .tag = style->sameLine ? 1 : 0,
+                                  .colour = colour()};
+    board.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = field.text, .fontSize = style->fontSize}));
+    field.text.clear();
+    layOutBoard(preview, editor);
+  });
+  const auto added = [&board] {
+    std::vector<scene::Node*> texts;
+    for (const auto& child : board.children()) {
+      if (child->name.starts_with("added")) texts.push_back(child.get());
+    }
+    return texts;
+  };
+  whenTapped(editor.at("Button_Cancel"), [&preview, &editor, added] {
+    if (const std::vector<scene::Node*> texts = added(); !texts.empty()) texts.back()->detach();
+    layOutBoard(preview, editor);
+  });
+  whenTapped(editor.at("Button_Reset"), [&preview, &editor, added] {
+    for (scene::Node* text : added()) text->detach();
+    layOutBoard(preview, editor);
+  });
+}
+
+// The board's own button is the way out; it stands aside for the editor's.
 const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({
     each(1, 26, madeTouchable("Text_#", "a zone is chosen by a tap on its label, which turns green")),
+    each({"Text_18s", "Text_20s", "Text_24s", "Text_Left", "Text_Center", "Text_NoLine", "Text_NewLine"}, madeTouchable("#", "an option of the next text is chosen by a tap on its label, which turns green")),
+    each(1, 3, madeTouchable("Color#", "a preset puts its colour on the sliders")),
+    unanswered("Button_Out", "exporting writes into the developer's own folder, which the preview leaves alone"),
+    unanswered("Button_Import", "loading reads a file of the developer's own, which the preview leaves alone"),
     moves("ProjectNode_1/panel/Button_1", 790, 60),
     fitsTitles(),
     runs(offerTextEntry),
     runs(choosesZones),
+    runs(composesOnTheBoard),
 });
 
 constexpr std::string_view kFound = "Image_4";
@@ -118,7 +259,13 @@ void searchFiles(Preview& preview, scene::Node& screen) {
 
 const Wiring fileSearch = wiring("ui/login/FileList").of({runs(searchFiles)});
 
-const Wiring foundFile = wiring("ui/login/FileListNode").of({fitsTitles()});
+// What a row's buttons do with the folder that it names works on the game's own files, which the preview neither loads
+// nor lists.
+const Wiring foundFile = wiring("ui/login/FileListNode").of({
+    each({"Button_1", "Button_1_Copy"}, unanswered("#", "loading works on the game's own files, which the preview does not load")),
+    unanswered("Button_2", "the list of a folder's files is the game's, which the preview does not hold"),
+    fitsTitles(),
+});
 
 /// The six values of a map item are typed over their places, each field prompted with the name of its value, left of
 /// and right of the kind buttons that stand between them.
@@ -135,15 +282,38 @@ void offerValueEntry(Preview&, scene::Node& editor) {
   }
 }
 
-// What the kinds, the templates and the confirmation make of the values is the game's.
-const Wiring mapItemEditor = wiring("ui/login/register3").of({fitsTitles(), runs(offerValueEntry), closes("confirm")});
+/// The kind of the item is chosen by a tap on its button, whose title turns green while it is chosen; none is chosen at
+/// first.
+void choosesKind(Preview&, scene::Node& editor) {
+  const std::vector<std::string> kinds = {"Node_SelectType/type1", "Node_SelectType/type2", "Node_SelectType/type3"};
+  const scene::Colour unchosen = editor.at<scene::ButtonNode>(kinds.front()).titleColour;
+  for (const std::string& kind : kinds) {
+    whenTapped(editor.at(kind), [&editor, kinds, kind, unchosen] {
+      for (const std::string& other : kinds) {
+        editor.at<scene::ButtonNode>(other).titleColour = other == kind ? kChosenZone : unchosen;
+      }
+    });
+  }
+}
+
+// What the kinds and the confirmation make of the values is the game's; the items and their templates are the game's
+// files, which the preview does not write.
+const Wiring mapItemEditor = wiring("ui/login/register3").of({
+    unanswered("Image_1", "the backdrop keeps the touches that fall on the popup in it"),
+    each({"clearCopy", "export", "setCopy"}, unanswered("#", "the templates are kept in the game's files, which the preview does not write")),
+    unanswered("delete", "the map items are kept in the game's files, which the preview does not write"),
+    fitsTitles(),
+    runs(offerValueEntry),
+    runs(choosesKind),
+    closes("confirm"),
+});
 
 /// A value of the anchor, to the hundredth, as the step buttons leave it.
 std::string anchorText(double value) { return fmt::format("{}", std::round(value * 100) / 100); }
 
 /// The adjuster tunes the first model of the sprite table, or the default actions where the table has none: each
-/// action button shows that action's vertical anchor, and the step buttons move either anchor by 0.1 for the run.
-/// Which skill plays, and where tuned values go, are the game's.
+/// action button shows that action's vertical anchor, and the step buttons move either anchor by 0.1 for the run, or by
+/// the fine step of 0.01 while it is on. Which skill plays, and where tuned values go, are the game's.
 void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   const auto& models = preview.tables().load(data::Config_SpriteData);
   auto model = std::make_shared<data::SpriteModel>(models.empty() ? data::getDefaultAction(0) : *models.begin());
@@ -162,20 +332,34 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
                                        {"Button_Die", "die"}}) {
     whenTapped(adjuster.at(button), [show, action] { show(action); });
   }
-  for (const auto& [button, text, by] : {std::tuple{"Button_AddX", &apx, 0.1},
-                                         {"Button_SubX", &apx, -0.1},
-                                         {"Button_AddY", &apy, 0.1},
-                                         {"Button_SubY", &apy, -0.1}}) {
-    whenTapped(adjuster.at(button), [text, by] { text->setText(anchorText(std::strtod(text->text.c_str(), nullptr) + by)); });
+  constexpr double kStep = 0.1;
+  constexpr double kFineStep = 0.01;
+  auto& fine = adjuster.at<scene::TextNode>("Text_Tip");
+  fine.setText("off");
+  whenTapped(adjuster.at("Button_Tiny"), [&fine] { fine.setText(fine.text == "on" ? "off" : "on"); });
+  for (const auto& [button, text, sign] : {std::tuple{"Button_AddX", &apx, 1},
+                                           {"Button_SubX", &apx, -1},
+                                           {"Button_AddY", &apy, 1},
+                                           {"Button_SubY", &apy, -1}}) {
+    whenTapped(adjuster.at(button), [text, sign, &fine] {
+      const double step = fine.text == "on" ? kFineStep : kStep;
+      text->setText(anchorText(std::strtod(text->text.c_str(), nullptr) + sign * step));
+    });
   }
 }
 
+// The animation itself, which the replay, the directions and the modes act on, is the game's: the layout holds no
+// node for it.
 const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     fitsTitles(),
     says("Text_Id", "0"),
     runs(tuneFirstModel),
-    says("Text_Tip", "off"),
     closes(""),
+    madeTouchable("", "the tool has no close button: a tap above its band leaves it"),
+    unanswered("Image_1", "the band takes the touches that fall between its controls"),
+    unanswered("Button_Again", "it replays the skill's animation, which the preview does not play"),
+    each({"Mode1", "Mode2"}, unanswered("Button_#", "what a mode selects is the game's")),
+    each(1, 8, unanswered("dir#", "it turns the skill's animation, which the preview does not play")),
 });
 
 // What a move or a turn applies to is a formation of the battle, which the preview does not hold.
@@ -185,7 +369,11 @@ const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({
     each({"Up", "Down", "Left", "Right", "Turn1", "Turn2"}, unanswered("Button_#", "it moves the battle's formation")),
 });
 
-const Wiring mapCreator = wiring("ui/common/creatorMap").of({closes("")});
+const Wiring mapCreator = wiring("ui/common/creatorMap").of({
+    closes(""),
+    madeTouchable("", "the tool has no close button: a tap beside its button leaves it"),
+    unanswered("Button_1", "what map it creates is the game's"),
+});
 
 }  // namespace
 }  // namespace keel::app

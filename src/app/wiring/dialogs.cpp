@@ -79,6 +79,7 @@ const Wiring announcementStrip = wiring("ui/common/horseLamp").of({runs(fillStri
 // A slot that a screen nests is that screen's to fill.
 const Wiring slot = wiring(kItemSlot).of({
     hides("selected"),
+    unanswered("bg", "a slot alone shows no item: the screen that lays it out says what a tap on it shows"),
     runs([](Preview& preview, Node& root) {
       const auto item = root.as<scene::NestedLayout>() ? std::nullopt : sampleItem(preview);
       if (item) fillSlot(preview, root, *item);
@@ -89,16 +90,24 @@ const Wiring itemInfo = wiring("ui/common/ItemInfoSimple").of({
     runs([](Preview& preview, Node& box) {
       if (const auto item = sampleItem(preview)) fillItemInfo(preview, box, *item);
     }),
+    unanswered("Image_49", "the box's back keeps the taps on it; a tap beside the box puts it away"),
 });
 
+// Opened on its own, the box shows the sample's item, with the captains whose training takes it.
 const Wiring trainingItem = wiring("ui/common/ItemInfo").of({
-    rows("Image_150", "ui/common/HeroHeadSimple2", 4).columns(4).cell(125, 220),
+    runs([](Preview& preview, Node& box) {
+      if (const auto item = sampleItem(preview)) fillItemInfo(preview, box, *item);
+    }),
+    unanswered("Image_49", "the box has no close button: its back keeps the taps on it, and a tap beside it puts it away"),
 });
 
 const Wiring rewards = wiring("ui/common/AcquireItems").of({
     runs([](Preview& preview, Node& popup) {
       if (const auto gifts = firstDayGifts(preview)) fillRewardPopup(preview, popup, *gifts);
     }),
+    unanswered("Panel_1", "the screen-wide area keeps the taps beside the popup from the screen beneath"),
+    unanswered("panel/Image_Content", "the reward area takes the taps between its rewards, each of which explains itself"),
+    unanswered("panel/Button_Again", "one more try is another draw, whose result is the server's; a plain reward hides it"),
 });
 
 const Wiring firstClearRewards = wiring("ui/common/AcquireItemsFirstPass").of({
@@ -108,6 +117,7 @@ const Wiring firstClearRewards = wiring("ui/common/AcquireItemsFirstPass").of({
       if (firstClear && regular) fillFirstClearPopup(preview, popup, *firstClear, *regular);
     }),
     closesOnAnyTap(),
+    madeTouchable("", "the popup has no button: a tap anywhere puts it away"),
 });
 
 const Wiring fewRewards = wiring("ui/common/AcquireItemsSimple").of({
@@ -116,6 +126,7 @@ const Wiring fewRewards = wiring("ui/common/AcquireItemsSimple").of({
     }),
     closesOnAnyTap(),
     closes("panel/Image_34/slots"),
+    madeTouchable("", "the popup has no button: a tap anywhere puts it away"),
 });
 
 const Wiring chestContents = wiring("ui/common/RewardBox").of({
@@ -162,7 +173,11 @@ const Wiring levelUp = wiring("ui/common/LevelUp").of({
     }),
 });
 
-const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesOnAnyTap()});
+// The banners have no close button: each goes by itself once it has been read.
+constexpr double kBannerSeconds = 2;
+constexpr double kRiseSeconds = 3;
+
+const Wiring powerUp = wiring("ui/common/BatPowerUp").of({closesAfter(kBannerSeconds)});
 
 /// One column of the resonance popup: the level, and its bonus and skill as their formulas describe them.
 void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonance& level) {
@@ -194,7 +209,7 @@ void showResonanceRise(Preview& preview, Node& popup) {
 const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
     fills("panel/Text_2_Copy", "강화"),
     runs(showResonanceRise),
-    closesOnAnyTap(),
+    closesAfter(kRiseSeconds),
 });
 
 // Stories.
@@ -204,6 +219,7 @@ const Wiring comic = wiring("ui/common/LayerCartoon").of({
     // The comic's captions are the story's, which no table holds: the caption stays empty.
     goesTo("container", "TALKBOX"),
     closes("Button_2"),
+    each({"left", "right", "top", "bottom"}, unanswered("Node_cover/img_cover_#", "the letterbox's bars keep the taps on them from the screens beneath")),
 });
 
 std::string figureOf(int captain) { return fmt::format("heroBodyBig_{}.png", captain); }
@@ -220,7 +236,11 @@ Wire speaker(int captain) {
 }
 
 Wiring speech(std::string_view layout, int captain) {
-  return wiring(layout).of({speaker(captain), paints("Layout/Image_Role", figureOf(captain))});
+  return wiring(layout).of({
+      speaker(captain),
+      paints("Layout/Image_Role", figureOf(captain)),
+      unanswered("Layout", "the small portrait's window keeps a tap on it from what lies beneath the line"),
+  });
 }
 
 /// A line that a character of the sea speaks, as its row has it; without the row the node keeps its template's.
@@ -258,6 +278,7 @@ const Wiring talkBox = wiring("ui/common/TalkBox").of({
     holds("", "ui/common/TalkBoxNodeLeft2").at(667, 120),
     nextLine(holds("", "ui/common/TalkBoxNodeRight2").at(667, 120), linesWithPortraits()),
     closes("Button_2"),
+    unanswered("mask", "it keeps the taps from everything beneath the story"),
 });
 
 // Explanations and prompts.

@@ -938,7 +938,10 @@ void showGemAttributes(Preview& preview, scene::Node& popup) {
   }
 }
 
-const Wiring gemAttributes = wiring("ui/home/PlayerSysGemsAttr").of({runs(showGemAttributes)});
+const Wiring gemAttributes = wiring("ui/home/PlayerSysGemsAttr").of({
+    each({"Image_652_0", "Image_652_0_0"}, unanswered("#", "the heading's ornaments take touches, and the game gives them nothing to do")),
+    runs(showGemAttributes),
+});
 
 constexpr int kGemLevels = 10;
 

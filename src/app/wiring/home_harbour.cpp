@@ -35,6 +35,7 @@ Wire showsStore(int building);
 Wire showsResearch(int building);
 
 const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
+    unanswered("bg", "the surface takes the taps that hit no building, and the harbour gives them nothing to do"),
     // The production buildings' text buttons stand hidden above the picture, and the game binds none of them.
     each(4, 7, unanswered("bg/Image_21/Button_Building_#/TouchArea", "a hidden text button that the game does not bind")),
     paints("Node/Node_Bg/Image_sky", kSeaPicture, {1334, 756}),
@@ -360,14 +361,13 @@ const Wiring researchCabin = cabin("ui/farm/LaneBuildInfo", showsResearch(data::
 
 constexpr std::string_view kAppearancePages = "panel/PageView_Portrait";
 
-/// Turns the appearances' pages by one, and shows the arrow on each side that has a page beyond it.
-Wire turnsAppearances(std::string_view arrow, int by) {
-  return onTap(arrow, runs([by](Preview&, scene::Node& root) {
-                 auto& pages = root.at<scene::PageNode>(kAppearancePages);
-                 pages.turnTo(pages.currentPage() + by);
-                 root.at("panel/upArrow").visible = pages.currentPage() > 0;
-                 root.at("panel/downArrow").visible = pages.currentPage() + 1 < std::ssize(pages.children());
-               }));
+/// The arrows only point: each shows while there is a page beyond it on its side, as a swipe turns the pages.
+void arrowsFollowTheAppearances(Preview& preview, scene::Node& root) {
+  preview.everyFrame(root, [&root](double) {
+    auto& pages = root.at<scene::PageNode>(kAppearancePages);
+    root.at("panel/upArrow").visible = pages.currentPage() > 0;
+    root.at("panel/downArrow").visible = pages.currentPage() + 1 < std::ssize(pages.children());
+  });
 }
 
 /// The applied badges of the appearances, in their order.
@@ -381,10 +381,9 @@ std::vector<scene::Node*> appearanceBadges(scene::Node& root) {
 
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     rows("panel/PageView_Portrait", "ui/farm/BoatHuanHuaList", 2).cell(800, 150),
-    // The view opens on the first of its pages, so only the arrow to the next one shows. The arrows turn the pages.
+    // The view opens on the first of its pages, so only the arrow to the next one shows.
     shows("panel/downArrow"),
-    turnsAppearances("panel/upArrow", -1),
-    turnsAppearances("panel/downArrow", 1),
+    runs(arrowsFollowTheAppearances),
     // The badge marks the one appearance picked, at first the one applied; the confirmation applies the one picked.
     picksOne("panel/PageView_Portrait", "Layer_Touch", "img_yihuanhua"),
     runs([](Preview& preview, scene::Node& root) {
@@ -405,12 +404,16 @@ const Wiring appearanceRow = wiring("ui/farm/BoatHuanHuaList").of({
 });
 
 const Wiring appearance = wiring("ui/farm/BoatHuanHuaItem").of({
+    unanswered("Layer_Touch", "the popup that holds the item answers it: a tap picks the appearance"),
     paints("Node_Boat", kShipPicture, {170, 130}, {0, 40}),
     hides("img_yihuanhua"),
 });
 
 // The game fills the handbook by itself, controls and all.
-const Wiring handbook = wiring("ui/home/HandBook").of({closes("")});
+const Wiring handbook = wiring("ui/home/HandBook").of({
+    madeTouchable("", "the handbook's root holds nothing to close it by, so a tap anywhere closes it"),
+    closes(""),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -83,15 +83,44 @@ void followMailbox(Preview& preview, Node& mailbox) {
   const Sample::Mailbox& held = preview.sample().mailbox;
   const bool carries = category != "BtnPersonal" && !held.attachments.empty();
   int n = 0;
+  bool anyWaiting = false;
   for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
     const std::pair<std::string, int> mail{category, n++};
     row->visible = !held.deleted.contains(mail);
     const bool read = held.read.contains(mail);
     row->at("ImgMailClosed").visible = !read;
     row->at("ImgMailOpened").visible = read;
-    markWaiting(*row, carries && !held.collected.contains(mail));
+    const bool waiting = carries && !held.collected.contains(mail);
+    markWaiting(*row, waiting);
+    anyWaiting |= waiting && row->visible;
   }
+  // Collecting all is grey while no mail of the tab has attachments waiting.
+  mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled = anyWaiting;
   countUnread(preview, mailbox);
+}
+
+/// Collects in one step the waiting attachments of every mail of the tab on show, and shows all that they brought.
+void collectAll(Preview& preview, Node& mailbox) {
+  const std::string category = chosenCategory(mailbox);
+  Sample::Mailbox& held = preview.sample().mailbox;
+  if (category == "BtnPersonal" || held.attachments.empty()) return;
+  std::vector<data::Reward> brought;
+  for (int n = 0; n < mailsOf(preview, category); ++n) {
+    const std::pair<std::string, int> mail{category, n};
+    if (held.deleted.contains(mail) || !held.collected.insert(mail).second) continue;
+    for (const data::Reward& attachment : held.attachments) {
+      const auto same = std::ranges::find_if(brought, [&](const data::Reward& r) { return r.type == attachment.type && r.id == attachment.id; });
+      if (same == brought.end()) {
+        brought.push_back(attachment);
+      } else {
+        same->count += attachment.count;
+      }
+    }
+  }
+  followMailbox(preview, mailbox);
+  if (brought.empty()) return;
+  receive(preview.sample(), brought);
+  showRewards(preview, brought);
 }
 
 /// The ticked mails go from the list.
@@ -137,14 +166,21 @@ void followEachTab(Preview& preview, Node& mailbox) {
 // No category of the sample holds more mails than the list shows at once, so neither arrow has rows to point to. The bar's title is
 // the word on the main menu's mail button.
 const Wiring mailbox = wiring("ui/home/Mail").of({
-    madeTouchable("panel/ImgSelAll", "the select-all box ticks every row of the tab"), paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"), hides("panel/upArrow"), hides("panel/downArrow"), tabs({
-                                                                                                                                                                                                                     limitedCategory(kCategories[0]),
-                                                                                                                                                                                                                     limitedCategory(kCategories[1]),
-                                                                                                                                                                                                                     tab("panel/BtnPersonal", hides("panel/TxtTips"), hides("panel/ImgAllSel")),
-                                                                                                                                                                                                                     limitedCategory(kCategories[3]),
-                                                                                                                                                                                                                 }),
-    runs(followEachTab), onTap("panel/ImgSelAll", runs(selectAll)), onTap("panel/BtnDel", runs(deleteTicked)), opens("panel/BtnWrite", "MAILRECEIVE"),
-    // Collecting every attachment is the server's: which mails carry what is its to say, so the button opens nothing.
+    madeTouchable("panel/ImgSelAll", "the select-all box ticks every row of the tab"),
+    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"),
+    hides("panel/upArrow"),
+    hides("panel/downArrow"),
+    tabs({
+        limitedCategory(kCategories[0]),
+        limitedCategory(kCategories[1]),
+        tab("panel/BtnPersonal", hides("panel/TxtTips"), hides("panel/ImgAllSel")),
+        limitedCategory(kCategories[3]),
+    }),
+    runs(followEachTab),
+    onTap("panel/ImgSelAll", runs(selectAll)),
+    onTap("panel/BtnDel", runs(deleteTicked)),
+    opens("panel/BtnWrite", "MAILRECEIVE"),
+    onTap("panel/BtnAcquireAll", runs(collectAll)),
 });
 
 /// A mail opens in the window of its category: a personal one with the reply, the others, which the game sends, with
@@ -272,6 +308,7 @@ void sendMail(Preview& preview, Node& writing) {
 }
 
 const Wiring writing = wiring("ui/home/MailReceive").of({
+    each({"Image_717", "Image_718", "Image_794"}, unanswered("panel/#", "the field laid over the box takes the typing")),
     runs(addMailFields),
     opens("panel/BtnSel", "MAILMEMBER"),
     onTap("panel/BtnSend", runs(sendMail)),
@@ -317,11 +354,16 @@ const Wiring memberPicker = wiring("ui/home/MailMember").of({
 });
 
 const Wiring memberRow = wiring("ui/home/MailMemItem").of({
+    madeTouchable("ImgUnSel", "a touch on a row chooses its member"),
     hides("ImgSel"),
     toggles("ImgUnSel", "ImgSel"),
 });
 
-const Wiring tickBox = wiring("ui/home/MailSelItem").of({hides("ImgSel"), toggles("ImgUnSel", "ImgSel")});
+const Wiring tickBox = wiring("ui/home/MailSelItem").of({
+    madeTouchable("ImgUnSel", "a tap on the box ticks or unticks it"),
+    hides("ImgSel"),
+    toggles("ImgUnSel", "ImgSel"),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/filling/message_box.h"
-#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/sample.h"
@@ -14,8 +13,6 @@
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/economy/quests.h"
-#include "data/text/language.h"
-#include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -32,13 +29,6 @@ std::optional<int> experienceBonus(Preview& preview) {
   const data::ExpRateBand* band =
       data::expRateBand(preview.tables().load(data::Config_ExpAddRate), player.worldLevel - player.level);
   return band ? std::optional(band->rate) : std::nullopt;
-}
-
-void tellExperienceBonus(Preview& preview) {
-  const auto bonus = experienceBonus(preview);
-  if (!bonus) return;
-  showToast(preview,
-            data::fillParam(textOf(preview.tables().load(data::Config_Language), "expBuffText"), std::to_string(*bonus)));
 }
 
 /// The sample player's money (silver), food and gold, under a bar's paths of the three values. The bar follows them
@@ -77,11 +67,6 @@ void showStanding(Preview& preview, scene::Node& bar) {
   if (bonus) bar.at<scene::TextNode>("node_top/expBuff/txt").setText(fmt::format("+{}%", *bonus));
 }
 
-void announceHint(Preview& preview) {
-  const auto& hints = preview.tables().load(data::Config_Tips);
-  if (!hints.empty()) announce(preview, *hints.begin());
-}
-
 void offerBread(Preview& preview) {
   constexpr int kOutOfBread = 11;
   showMessage(preview, {kOutOfBread, {}, [&preview](int button) {
@@ -117,22 +102,20 @@ const Wiring topBar = wiring("ui/common/NodeTop").of({
     opensElsewhere("bg_top/Image_money_bg/b3", "FUKUUI"),
 });
 
+// The name, level, experience, bonus, power and the chat's back only show; the bar takes the touches that land on it.
 const Wiring statusBar = wiring("ui/common/CommonBack").of({
     runs(showStanding),
+    unanswered("node_top", "the bar keeps the touches that land on it from the screen beneath"),
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
-    opens("node_top/lbl_name", "MODIFYNAME"),
-    opens("node_top/Text_Level", "CITYOPENPROMPT"),
-    opens("node_top/LoadingBar_Exp", "LEVELUP"),
-    opens("node_top/Image_30", "BATPOWERUP"),
+    madeTouchable("node_top/Image_HeadIcon", "the player's portrait opens the player's profile"),
     leadsToRecharge("node_top/Button_Vip"),
     opens("node_top/b1", "FUKUUI"),
     tapShows("node_top/b2", offerBread),
     leadsToRecharge("node_top/b3"),
-    tapShows("node_top/expBuff", tellExperienceBonus),
     opens("node_top/Button_Advice", "SHOWCOUNTRYWARINFO"),
     opens("node_top/Button_MapMini", "NODEWORLDMAPMINI"),
     opens("Button_LiaoTian", "CHATNODE"),
-    tapShows("Image_kongbai", announceHint),
+    unanswered("Button_Change", "the switch is hidden but on the main screen, which gives it its tap"),
     holds("Node_chat", "ui/home/chatNodeConcent").scale(0.7).at(-4, -78),
 });
 
@@ -159,6 +142,7 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     onTap("Button_Unfold", foldsMenu("", false)),
     // In the template the campaign button lies on the mail button.
     moves("Button_Chengzhan", -419, 140),
+    unanswered("Button_Change", "the menu's switch has no look and so no area to tap; the status bar's switch takes the taps"),
 });
 
 void switchScene(Preview& preview, scene::Node& root) {
@@ -197,7 +181,17 @@ const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
 
 const Wiring headWithHitPoints = wiring("ui/common/CharHeadNode").of({hides("Node_Head/Text_Name")});
 const Wiring captainCell = wiring("ui/common/ItemIcon1").of({hides("icon/Text_Name")});
-const Wiring bareHead = wiring("ui/common/CharHeadNode4").of({hides("TxtName"), hides("zhenwang")});
+const Wiring bareHead = wiring("ui/common/CharHeadNode4").of({
+    hides("TxtName"),
+    hides("zhenwang"),
+    unanswered("Quality", "the head keeps the taps on its frame; no screen lists this head"),
+});
+
+// The captain card keeps the taps on its portrait and its frame from what lies beneath it, and opens nothing.
+const Wiring captainCard = wiring("ui/common/IconHero").of({
+    unanswered("layout", "the card's portrait keeps the taps on it from what lies beneath"),
+    unanswered("bg", "the card's frame keeps the taps on it from what lies beneath"),
+});
 
 }  // namespace
 }  // namespace keel::app

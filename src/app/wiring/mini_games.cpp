@@ -127,14 +127,13 @@ const Wiring treasureHouse[] = {
 // The preview shows a gate that is not broken yet; the gate before it is broken. The gates' table has no rows, so no
 // gate has a description, a first clear or a regular reward that is known: the description stays empty, the reward
 // slots and the first-clear badge stay hidden, the fight and the sweep open no reward, and the fight's outcome is the
-// server's.
+// server's. Nor does any row name the gate's enemy captains: their heads keep the template's.
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     untitled(),
     hides("panel/Layout/secondNode"),
     hides("panel/Layout/firstNode/Image_yijipo"),
     onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
     onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
-    each(1, 5, paints("panel/Layout/firstNode/icon#/layout/icon", kCaptainPicture, {130, 110})),
     each(1, 5, shows("Image_title_bg/p#")),
     unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
     unanswered("panel/btn_saodang", "a sweep pays what the gate's reward is, which no table holds"),

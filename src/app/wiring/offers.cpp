@@ -231,14 +231,21 @@ const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
     runs(connectViews),
 });
 
-const Wiring product = wiring("ui/home/PayNode").of({paints("tu", "common2_libao.png", {130, 130}), shows("shouci")});
+const Wiring product = wiring("ui/home/PayNode").of({
+    unanswered("Button_5", "a purchase is a payment, which the preview leaves out"),
+    paints("tu", "common2_libao.png", {130, 130}),
+    shows("shouci"),
+});
 // A limited pack is a product with a count and a time of its own, which no product of the table has: no card of one is
-// listed, and one that is placed shows its pack.
-const Wiring limitedPack = wiring("ui/home/PayNode1").of({opens("Image_2", "BUYVALUEGIFTBAG")});
-const Wiring pointsItem = wiring("ui/home/PayNode2").of({toggles("Image_35", "Image_liang")});
+// listed.
+const Wiring limitedPack = wiring("ui/home/PayNode1").of({unanswered("Button_4", "a purchase is a payment, which the preview leaves out")});
+const Wiring pointsItem = wiring("ui/home/PayNode2").of({madeTouchable("Image_35", "a tap on a card selects it"), toggles("Image_35", "Image_liang")});
 const Wiring privilegeLine = wiring("ui/home/PrivilegeItem").of({hides("Image_Char")});
 
+// The VIP screen that holds the page gives its two buttons the packs of the level on show.
 const Wiring vipPage = wiring("ui/home/VipNode").of({
+    unanswered("hbuy", "the VIP screen that holds the page sells the pack of the level on show"),
+    unanswered("mbuy", "the VIP screen that holds the page gives the free pack of the level on show"),
     hides("upArrow"),
     each(1, 3, itemIn("h#")),
     each(1, 3, itemIn("m#")),
@@ -309,7 +316,10 @@ const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
 });
 
 // The pack on offer, its price, its time left and its purchase are the server's: the popup keeps the template's.
-const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kPopupBack, {600, 490})});
+const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({
+    unanswered("panel/Button_Submit", "a purchase is a payment, which the preview leaves out"),
+    paints("panel", kPopupBack, {600, 490}),
+});
 
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
     figureIn("panel/Image_2", {360, 600}, {320, 4}),
@@ -329,6 +339,7 @@ const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
 // The pack's items, its prices and its purchase are the server's: the slots keep the template's, and the full-price
 // line shows crossed out.
 const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
+    unanswered("panel/submit", "a purchase is a payment, which the preview leaves out"),
     itemIn("panel/bg_Copy").at(67, 50),
     rows("panel/bg", kItemSlot, 4).columns(4).cell(100, 95),
     shows("panel/Text_87"),

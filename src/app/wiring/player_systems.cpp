@@ -106,6 +106,7 @@ void systemsOpenByLevel(Preview& preview, scene::Node& frame) {
 // The frame has no tabs of its own: one for each system is put down its column. Its title is the word of the chart's
 // button that leads to it.
 const Wiring frame = wiring("ui/home/PlayerSys").of({
+    unanswered("Image_172/Image_Bg", "the column's back takes the touches that fall between its tabs"),
     titled("artText_lingzhu.png"),
     each(1, std::ssize(kSystems), systemButton),
     tabs({each(kSystems, systemTab)}),
@@ -115,10 +116,22 @@ const Wiring frame = wiring("ui/home/PlayerSys").of({
 // No table holds the beauties, their gifts, intimacy or talks: the game's server sends them all, so the pages keep
 // their templates' values and the gift list its template rows.
 const Wiring beauty = wiring("ui/home/PlayerSysBeauty").of({
+    unanswered("Image_990", "the page's backdrop takes touches, and the game gives it nothing to do"),
     tabs({tab("Button_Gift", shows("ProjectNode_1")), tab("Button_Say", shows("ProjectNode_2"))}),
 });
 
+// The talks, their coins and what they bring are the server's, as the gifts are.
+const Wiring talks = wiring("ui/home/PlayerSysBeautyNode2").of({
+    unanswered("Button_Say", "what a talk brings is the server's: no table holds the beauties"),
+    unanswered("Button_Say_Onekey", "what a talk brings is the server's: no table holds the beauties"),
+});
+
+const Wiring giftRow = wiring("ui/home/PlayerSysBeautyItemNode1").of({
+    unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
+});
+
 const Wiring gifts = wiring("ui/home/PlayerSysBeautyNode1").of({
+    unanswered("Button_Give", "what a gift brings is the server's: no table holds the beauties"),
     rows("Image_item_list_content", "ui/home/PlayerSysBeautyItemNode1", 3),
 });
 
@@ -244,6 +257,7 @@ void treasureIsStrengthened(Preview& preview, scene::Node& page) {
 }
 
 const Wiring treasure = wiring("ui/home/PlayerSysTreasure").of({
+    unanswered("Image_990", "the page's hidden backdrop takes touches, and the game gives it nothing to do"),
     runs(showTreasure),
     runs(treasureIsStrengthened),
     // The player has the one treasure, whose steps the page shows; its rows have no name of their own, so it bears the
@@ -258,18 +272,17 @@ void nameTreasure(Preview& preview, scene::Node& node) {
 
 /// The tip of the treasure's bonus to every captain's skill effects, at the stage that the player's treasure stands at;
 /// without that stage's row the tip keeps its template's figure.
-void explainTreasure(Preview& preview, scene::Node&) {
-  scene::Node& tip = preview.open("ui/common/ShowTreaInfo");
+void explainTreasure(Preview& preview, scene::Node& tip) {
   const auto& stages = preview.tables().load(data::Config_HeroTreasure);
   if (const data::HeroTreasureStage* stage = data::heroTreasureStage(stages, preview.sample().treasure.stage)) {
     setText(tip, "CurDes1", fmt::format("{:g}%", std::round(stage->addPer * 10000) / 100));
   }
 }
 
-const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
-    runs(nameTreasure),
-    onTap("Image_1", runs(explainTreasure)),
-});
+// The treasure's picture takes no touch: the node only shows the treasure and its name.
+const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({runs(nameTreasure)});
+
+const Wiring treasureTip = wiring("ui/common/ShowTreaInfo").of({runs(explainTreasure)});
 
 // Each captain fragment given up adds a point to the refining.
 constexpr int kExpOfAFragment = 1;
@@ -406,6 +419,7 @@ void ticksStay(Preview&, scene::Node& filter) {
 }
 
 const Wiring fragmentFilter = wiring("ui/home/PlayerSysSelectSoul").of({
+    unanswered("Image_34", "the popup's body swallows the touches that fall on it"),
     runs(ticksStay),
     closes("Button_8"),
     closes("Button_21"),
@@ -494,6 +508,7 @@ const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
 
 // Her price in won is the payment channel's, so the template's stands.
 const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
+    madeTouchable("", "the popup has no close button: a tap beside its body closes it"),
     closes("panel/submit"),
     closes(""),
 });
@@ -600,6 +615,7 @@ void petsAreStepped(Preview& preview, scene::Node& page) {
 }
 
 const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
+    unanswered("Button_One", "single enhancements are not offered, so the button stays hidden beside the automatic one"),
     runs(showPet),
     runs(petIsFed),
     runs(petsAreStepped),
@@ -897,6 +913,7 @@ void showShipTypes(Preview& preview, scene::Node& page) {
 }
 
 const Wiring advancement = wiring("ui/home/PlayerSysJobAdvanceNode").of({
+    unanswered("Button_31", "no table says where the material is found, so the plus leads nowhere"),
     each(1, 5, cardOfShipType),
     runs(showShipTypes),
     opens("Button_attr", "PLAYERSYSJOBATTR"),
@@ -949,6 +966,7 @@ void showAllShipTypeLines(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring overview = wiring("ui/home/PlayerSysJobAttr").of({
+    unanswered("Image_1", "the popup's body swallows the touches that fall on it"),
     runs(nameShipTypeTabs),
     each(1, 5, paints("Button_#", kDarkTab)),
     tabs({each(1, 5, tab("Button_#", paints("Button_#", kLitTab)))}),
@@ -957,10 +975,12 @@ const Wiring overview = wiring("ui/home/PlayerSysJobAttr").of({
 });
 
 const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
+    madeTouchable("Image_job", "a tap on a card's picture opens the advancement of its ship type"),
     opens("Image_job", "PLAYERSYSJOBLVUPLAYER"),
 });
 
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
+    unanswered("panel/Button_32", "no table says where the material is found, so the plus leads nowhere"),
     hides("node_top/bg_top/Image_name_bg/Image_name"),
     advancesShipType(1),
 });

@@ -238,6 +238,11 @@ const Wiring portraits = wiring("ui/PlayerInfo/PlayerPortrait").of({
     onTap("panel/Button_Confirm", runs(confirmPortrait)),
 });
 
+// The cells take no touch of their own: the game makes the circle the cell's tap area.
+const Wiring portraitCell = wiring("ui/PlayerInfo/PlayerPortraitItem").of({
+    madeTouchable("Image_Bg", "a tap on a cell's circle marks its portrait"),
+});
+
 const Wiring portraitRow = wiring("ui/PlayerInfo/PlayerList").of({
     each(1, 4, holds("Image_Bg/head_#", "ui/PlayerInfo/PlayerPortraitItem").named("cell")),
     tabs({each(1, 4, tab("Image_Bg/head_#/cell/Image_Bg", shows("Image_Bg/head_#/cell/Image_Select")))}),
@@ -384,6 +389,15 @@ void showGift(Preview& preview, Node& panel) {
   }
   Node& claim = panel.at("panel/leiji/Button_1");
   claim.visible = waiting != nullptr;
+  // The claim takes the gift that waits; once none waits it hides, and a tap reaching it claims nothing.
+  const std::optional<int> waitingId = waiting ? std::optional(waiting->id) : std::nullopt;
+  const std::vector<data::Reward> waitingRewards = waiting ? *waiting->rewards : std::vector<data::Reward>{};
+  whenTapped(claim, [&preview, &panel, waitingId, waitingRewards] {
+    if (!waitingId || !preview.sample().signIn.giftsClaimed.insert(*waitingId).second) return;
+    receive(preview.sample(), waitingRewards);
+    showGift(preview, panel);
+    showRewards(preview, waitingRewards);
+  });
   if (!shown) return;
   const std::vector<data::Reward>& rewards = *shown->rewards;
   std::size_t reward = 0;
@@ -391,13 +405,6 @@ void showGift(Preview& preview, Node& panel) {
     slot->visible = reward < rewards.size();
     if (slot->visible) fillSlot(preview, *slot, rewards[reward++]);
   }
-  if (!waiting) return;
-  whenTapped(claim, [&preview, &panel, id = waiting->id, rewards] {
-    if (!preview.sample().signIn.giftsClaimed.insert(id).second) return;
-    receive(preview.sample(), rewards);
-    showGift(preview, panel);
-    showRewards(preview, rewards);
-  });
 }
 
 /// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
@@ -430,6 +437,9 @@ void showSignIns(Preview& preview, Node& panel) {
 
 // The boards have no close button, so a tap beside them closes them.
 const Wiring signIn = wiring("ui/home/Sign").of({
+    madeTouchable("", "the panel has no close button: a tap beside its boards closes it"),
+    madeTouchable("panel/qiandao", "a tap on a board stays on the panel rather than closing it"),
+    madeTouchable("panel/leiji", "a tap on a board stays on the panel rather than closing it"),
     madeTouchable("panel/qiandao/introduction", "the help mark opens the sign-in's explanation"),
     moves("panel", 667, 104),
     rows("panel/qiandao/tb1", "ui/home/SignNode", 30).scale(0.5).columns(6).cell(83, 84),
@@ -471,6 +481,7 @@ void fillDayReward(Preview& preview, Node& popup) {
 }
 
 const Wiring dayReward = wiring("ui/home/SignR").of({
+    madeTouchable("", "the popup has no button: a tap anywhere closes it"),
     runs(fillDayReward),
     closes(""),
 });

@@ -143,6 +143,8 @@ Wire oddsHeader() { return rows("panel/ListDesp", "ui/home/ListDespNode1", 1).ce
 
 Wire oddsRows(int count) { return rows("panel/ListDesp", "ui/home/ListDespNode2", count).cell(782, 40); }
 
+const Wiring oddsRow = wiring("ui/home/ListDespNode2").of({unanswered("content", "the row's body only gives the row its size in the list")});
+
 const Wiring odds = wiring("ui/home/ListDesp").of({oddsHeader(), oddsRows(2), oddsHeader(), oddsRows(4)});
 
 // A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
@@ -275,8 +277,6 @@ constexpr RoleTab kRoleTabs[] = {{"left/bt1", data::FamousCaptainTab::Attack},
                                  {"right/bt3", data::FamousCaptainTab::Support},
                                  {"right/bt4", data::FamousCaptainTab::Healing}};
 
-void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer);
-
 // A tab shows its chosen look and lists a card for each offer of the first period with its role, named after the
 // offer's captain.
 void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
@@ -308,7 +308,10 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
       // A touched card opens the detail of its own offer.
       auto& box = card->at("hero_box");
       box.touch = true;
-      box.onTap = [&preview, &shown] { showOffer(preview, preview.open("MINGJIANGDETAIL"), shown); };
+      box.onTap = [&preview, id = shown.id] {
+        preview.sample().recruitment.famousOfferInView = id;
+        preview.open("MINGJIANGDETAIL");
+      };
     }
   }
 }
@@ -330,38 +333,66 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     madeTouchable("hero_box", "a tap on a card opens its offer's detail"),
 });
 
-// The offer of the first period's first row: its prices, and the quantity left after the sample's purchases. A gold
-// purchase is open while the quantity left allows it and the player's gold pays for it: it spends the gold and lowers
-// the quantity. What it brings is the server's answer, so no reward shows.
-void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer) {
+/// The offer whose detail is open: the one whose card was tapped last, or else the table's first; null where the table
+/// holds none.
+const data::FamousCaptainOffer* offerInView(Preview& preview) {
+  const auto& offers = preview.tables().load(data::Config_Mingjiang);
+  if (const auto& chosen = preview.sample().recruitment.famousOfferInView) {
+    if (const data::FamousCaptainOffer* offer = offers.find(*chosen)) return offer;
+  }
+  return offers.begin() == offers.end() ? nullptr : &*offers.begin();
+}
+
+// An offer: its captain on the card and in the information beside it, its prices, and the quantity left after the
+// sample's purchases of it. A purchase is open while the quantity left and, for merit, the day's allowance permit it;
+// a gold one while the player's gold pays for it, and it spends the gold. How much merit the player has is the
+// server's, as are the fragments that a purchase brings, so no merit is spent and no reward shows: each purchase
+// lowers the quantity, and a merit purchase uses one of the day's.
+void showOffer(Preview& preview, scene::Node& root) {
+  const data::FamousCaptainOffer* offer = offerInView(preview);
+  if (offer == nullptr) return;
   // The bar counts the captain's fragments as the offer's card does, and the stamp shows only on a captain held.
-  const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId);
+  const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer->heroId);
   root.at("panel/hero/status").visible = hero && heldStar(preview.sample(), hero->id).has_value();
   if (hero) {
     write(root, "node_top/Image_q/name_txt_279", hero->name);
     showOnCard(preview, root.at("LeftNode"), *hero);
-    // The merit purchase presents the captain on offer.
-    whenTapped(root.at("panel/Button_3"), [&preview, hero] { presentCaptain(preview, preview.open("ACQUIREHERO"), *hero); });
+    showCaptainInformation(preview, root.at("panel/hero/RightNode"), *hero);
     showFragments(preview, root, "node_top/process", "node_top/LoadingBar_11", *hero);
   }
   using Purchase = data::FamousCaptainPurchase;
-  write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
-  write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForGold)));
-  write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForMerit)));
-  const auto refresh = [&preview, &root, &offer] {
-    Sample::Recruitment& bought = preview.sample().recruitment;
-    write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(offer, bought.famousCaptainsBought)));
-    for (const auto& [button, purchase] : {std::pair{"panel/Button_1", Purchase::OneForGold}, std::pair{"panel/Button_2", Purchase::TenForGold}}) {
-      root.at<scene::ButtonNode>(button).enabled =
-          data::famousCaptainPurchaseAllowed(offer, purchase, bought.famousCaptainsBought, bought.meritPurchasesToday) &&
-          preview.sample().player.gold >= data::famousCaptainPrice(offer, purchase);
-    }
+  write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(*offer, Purchase::OneForGold)));
+  write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForGold)));
+  write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForMerit)));
+  static constexpr std::tuple<const char*, Purchase, int> kPurchases[] = {
+      {"panel/Button_1", Purchase::OneForGold, 1},
+      {"panel/Button_2", Purchase::TenForGold, 10},
+      {"panel/Button_3", Purchase::TenForMerit, 10},
+  };
+  const auto allowed = [&preview, offer](Purchase purchase) {
+    const Sample::Recruitment& bought = preview.sample().recruitment;
+    const auto made = bought.famousCaptainsBought.find(offer->id);
+    return data::famousCaptainPurchaseAllowed(*offer, purchase, made == bought.famousCaptainsBought.end() ? 0 : made->second,
+                                              bought.meritPurchasesToday) &&
+           (purchase == Purchase::TenForMerit || preview.sample().player.gold >= data::famousCaptainPrice(*offer, purchase));
+  };
+  const auto refresh = [&preview, &root, offer, allowed] {
+    const auto& bought = preview.sample().recruitment.famousCaptainsBought;
+    const auto made = bought.find(offer->id);
+    write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(*offer, made == bought.end() ? 0 : made->second)));
+    for (const auto& [button, purchase, count] : kPurchases) root.at<scene::ButtonNode>(button).enabled = allowed(purchase);
   };
   refresh();
-  for (const auto& [button, purchase, count] : {std::tuple{"panel/Button_1", Purchase::OneForGold, 1}, std::tuple{"panel/Button_2", Purchase::TenForGold, 10}}) {
-    whenTapped(root.at(button), [&preview, &offer, refresh, purchase, count] {
-      preview.sample().player.gold -= data::famousCaptainPrice(offer, purchase);
-      preview.sample().recruitment.famousCaptainsBought += count;
+  for (const auto& [button, purchase, count] : kPurchases) {
+    whenTapped(root.at(button), [&preview, offer, refresh, allowed, purchase, count] {
+      if (!allowed(purchase)) return;
+      Sample::Recruitment& bought = preview.sample().recruitment;
+      if (purchase == Purchase::TenForMerit) {
+        ++bought.meritPurchasesToday;
+      } else {
+        preview.sample().player.gold -= data::famousCaptainPrice(*offer, purchase);
+      }
+      bought.famousCaptainsBought[offer->id] += count;
       refresh();
     });
   }
@@ -371,10 +402,7 @@ void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOff
 // The screen brings its own title art to the bar's left end, in place of the bar's.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
     withoutBarTitle(),
-    runs([](Preview& preview, scene::Node& root) {
-      const auto& offers = preview.tables().load(data::Config_Mingjiang);
-      if (offers.begin() != offers.end()) showOffer(preview, root, *offers.begin());
-    }),
+    runs(showOffer),
     hides("LeftNode/hero_box/name_txt"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
     passesTaps("panel"),

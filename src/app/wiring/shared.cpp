@@ -8,7 +8,6 @@
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
-#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
@@ -152,19 +151,6 @@ void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& capt
   const bool held = holdsCaptain(preview.sample(), captain.id);
   popup.at("Node_info/Text_1").visible = held;
   popup.at("Node_info/Text_2").visible = held;
-  // The introduction is this captain's biography, under its name.
-  whenTapped(popup.at("Node_info/job_bg"), [&preview, &captain] {
-    scene::Node& window = preview.open("ui/common/ShowInfo");
-    if (scene::Node* block = window.at("bg").search("Text_2")) {
-      static_cast<scene::TextNode&>(*block).setText(captain.Desc);
-      static_cast<scene::TextNode&>(block->parent()->at("Text_1")).setText(captain.name);
-    }
-  });
-  // The skill's details are this captain's, at the first level of a captain just obtained.
-  whenTapped(popup.at("Node_info/skillbg"), [&preview, &captain] {
-    preview.open("SHOWSKILLINFO", 0, Preview::Touches::Blocked,
-                 [&](Preview&, scene::Node& info) { fillSkillInfo(preview, info, captain, 1); });
-  });
 }
 Wire untitled() { return hides("node_top/bg_top/Image_name_bg/Image_name"); }
 

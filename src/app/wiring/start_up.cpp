@@ -13,6 +13,10 @@ const Wiring logo = wiring("ui/logo/LogoUI").of({
     runs(runLogo),
 });
 
+const Wiring terms = wiring("ui/loading/ShuoMing").of({
+    unanswered("panel/Image_3", "the catcher over the whole screen keeps touches from the screen below the terms"),
+});
+
 // Login.
 
 const Wiring login = wiring("ui/login/LoginUI").of({
@@ -78,7 +82,12 @@ const Wiring update = wiring("ui/update/updateLayerNoPerson").of({runs(runUpdate
 
 const Wiring connecting = wiring("ui/loading/ConnectingUI").of({says("panel/Txt", "접속 중...")});
 
-const Wiring loading = wiring("ui/loading/LoadingUI").of({runs(runLoading)});
+const Wiring loading = wiring("ui/loading/LoadingUI").of({
+    unanswered("Logo", "the picture spans the screen and keeps taps from closing it while the game loads"),
+    unanswered("Panel_1", "the strip of the bar only keeps taps from what lies under it"),
+    unanswered("Panel_1/Panel_2", "the window over the bar holds nothing to tap"),
+    runs(runLoading),
+});
 
 }  // namespace
 }  // namespace keel::app

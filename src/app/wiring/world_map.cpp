@@ -135,18 +135,8 @@ const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({
 
 // The map is wider than the screen, so the lanes are shortened until their right ends show.
 const Wiring lanes = wiring("mapField/CityWarMap").of({
-    moves("r1", 1047, 521),
-    moves("r2", 1065, 389),
-    moves("r3", 1096, 239),
-    moves("Image_1_Copy_Copy_Copy", 1334, 608),
-    moves("Image_1_Copy_Copy_Copy_Copy", 1334, 461),
-    moves("Image_1_Copy_Copy_Copy_Copy_Copy", 1334, 301),
-    moves("tr1", 1285, 608),
-    moves("tr2", 1286, 461),
-    moves("tr3", 1286, 301),
-    each(1, 3, paints("l#", kShipPicture, {170, 130}, {150, 20})),
-    each(1, 3, paints("r#", kShipPicture, {170, 130}, {0, 20})),
-    closes(""),
+    moves("r1", 1047, 521), moves("r2", 1065, 389), moves("r3", 1096, 239), moves("Image_1_Copy_Copy_Copy", 1334, 608), moves("Image_1_Copy_Copy_Copy_Copy", 1334, 461), moves("Image_1_Copy_Copy_Copy_Copy_Copy", 1334, 301), moves("tr1", 1285, 608), moves("tr2", 1286, 461), moves("tr3", 1286, 301), each(1, 3, paints("l#", kShipPicture, {170, 130}, {150, 20})), each(1, 3, paints("r#", kShipPicture, {170, 130}, {0, 20})),
+    // No node of the scene takes touches: the battle that it shows ends it, and battles are left out here.
 });
 
 /// A command that opens at a player level of its feature's: below it, a tap says at which level it opens, and opens
@@ -208,7 +198,12 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     runs([](Preview& preview, scene::Node& root) {
       if (const data::City* port = portInView(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
     }),
-    paints("panel/Image_165/headImg", kCaptainPicture, {150, 160}),
+    // The portrait is the port's own captain's.
+    runs([](Preview& preview, scene::Node& root) {
+      const data::City* port = portInView(preview);
+      const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
+      if (captain) showCaptainsHead(preview, root.at<scene::ImageNode>("panel/Image_165/headImg"), *captain, {150, 160});
+    }),
     // The garrison and the exchange's level are the server's: the sample's stand in for them, and a port that it does
     // not describe keeps the template's.
     runs([](Preview& preview, scene::Node& root) {
