@@ -333,6 +333,7 @@ const Wiring giftShop = wiring("ui/activity/GiftShop").of({
 const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
     each(1, 2, group({hides("node#/tuijian"), hides("node#/zhe")})),
     each(1, 2, toggles("node#/Image_2", "node#/Image_liang")),
+    each(1, 2, madeTouchable("node#/Image_2", "the cells hold no buttons: a tap on a cell chooses its pack")),
 });
 
 // The pack's items, its prices and its purchase are the server's: the slots keep the template's, and the full-price
