@@ -48,6 +48,26 @@ class Rows {
   using const_iterator = typename std::vector<Row>::const_iterator;
 
   explicit Rows(std::string_view table = {}) : table_(table) {}
+  Rows(const Rows& other) : table_(other.table_), keys_(other.keys_), rows_(other.rows_), drafts_(other.drafts_) {}
+  Rows(Rows&&) noexcept = default;
+  ~Rows() = default;
+  /// Rows assigned anew keep those that they replace for as long as they live: a game may hold a row of a table that
+  /// is replaced after start-up.
+  Rows& operator=(Rows&& other) {
+    if (this == &other) return *this;
+    if (rows_.capacity() != 0) retired_.push_back(std::move(rows_));
+    table_ = other.table_;
+    keys_ = std::move(other.keys_);
+    rows_ = std::move(other.rows_);
+    drafts_ = std::move(other.drafts_);
+    for (std::vector<Row>& rows : other.retired_) retired_.push_back(std::move(rows));
+    other.retired_.clear();
+    return *this;
+  }
+  Rows& operator=(const Rows& other) {
+    if (this != &other) *this = Rows(other);
+    return *this;
+  }
 
   /// The row under a key, or null.
   const Row* find(const Key& key) const {
@@ -162,6 +182,7 @@ class Rows {
   std::vector<Key> keys_;
   std::vector<Row> rows_;
   std::vector<bool> drafts_;
+  std::vector<std::vector<Row>> retired_;  ///< Rows that an assignment replaced.
 };
 
 namespace detail {
@@ -254,7 +275,10 @@ class RowsReader final : RowListReader {
       sorted.rows_.push_back(std::move(read_.rows_[index]));
       sorted.drafts_.push_back(read_.drafts_[index]);
     }
-    read_ = std::move(sorted);
+    // Swapped, not assigned, so that the rows in file order are not kept.
+    read_.keys_.swap(sorted.keys_);
+    read_.rows_.swap(sorted.rows_);
+    read_.drafts_.swap(sorted.drafts_);
   }
 
   Rows<Row, Key> read_;

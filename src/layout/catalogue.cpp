@@ -20,12 +20,11 @@ Layout::Layout(std::string_view path, std::function<Element()> describe) {
 }
 
 const Catalogue& layouts() {
-  static const auto catalogue = [] {
-    auto all = std::make_unique<Catalogue>();
-    for (const auto& [path, describe] : announced()) all->add(path, describe);
-    return all;
-  }();
-  return *catalogue;
+  static Catalogue catalogue;
+  // A program that asks before all its files have started gets the rest at its next call.
+  static std::size_t taken = 0;
+  for (; taken < announced().size(); ++taken) catalogue.add(announced()[taken].first, announced()[taken].second);
+  return catalogue;
 }
 
 LayoutModule::LayoutModule(const Catalogue& catalogue, std::string_view path, std::function<Element()> describe)
