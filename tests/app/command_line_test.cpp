@@ -93,6 +93,8 @@ TEST(CommandLine, FailsWithAMessageAndNoOutput) {
     const Outcome outcome = run(arguments);
     EXPECT_EQ(outcome.status, status) << message;
     EXPECT_THAT(outcome.errors, HasSubstr(message));
+    // One fault, one line.
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex("keel: [^\n]*\n")) << message;
     EXPECT_EQ(outcome.out, "");
   }
 }
