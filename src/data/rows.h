@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,6 +29,7 @@ std::string keyShown(int key);
 std::string keyShown(const std::string& key);
 std::string keyShown(const MixedKey& key);
 [[noreturn]] void refuseMissingRow(std::string_view table, const std::string& key, std::string_view need = {});
+[[noreturn]] void refuseForeignRow(std::string_view table);
 
 template <class Row, class Key>
 class RowsReader;
@@ -122,10 +124,10 @@ class Rows {
     return where([&](const Row& row) { return row.*field == value; });
   }
 
-  /// The key of one of these rows.
-  const Key& keyOf(const Row& row) const { return keys_[static_cast<std::size_t>(&row - rows_.data())]; }
+  /// The key of one of these rows; a row of another table is a DataError.
+  const Key& keyOf(const Row& row) const { return keys_[placeOf(row)]; }
   /// Whether the values of one of these rows still await the game's designers.
-  bool isDraft(const Row& row) const { return drafts_[static_cast<std::size_t>(&row - rows_.data())]; }
+  bool isDraft(const Row& row) const { return drafts_[placeOf(row)]; }
 
   RowView viewOf(const Row& row) const {
     return {detail::keyShown(keyOf(row)), recordCodec(std::type_identity<Row>{}).fieldsOf(&row)};
@@ -168,6 +170,13 @@ class Rows {
   friend class detail::RowsReader<Row, Key>;
 
   bool holds(std::size_t index, const Key& key) const { return index < keys_.size() && keys_[index] == key; }
+
+  std::size_t placeOf(const Row& row) const {
+    // Compared as std::less does, since a row of another table lies in no relation to these.
+    const std::less<const Row*> before;
+    if (before(&row, rows_.data()) || !before(&row, rows_.data() + rows_.size())) detail::refuseForeignRow(table_);
+    return static_cast<std::size_t>(&row - rows_.data());
+  }
 
   std::size_t indexOf(const Key& key) const {
     if constexpr (std::is_same_v<Key, int>) {

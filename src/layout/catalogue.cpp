@@ -74,7 +74,13 @@ void LayoutModule::nextGroup(std::size_t step, scene::Node& open, scene::Node& r
     throw LayoutError(path_ + " has no step nextGroup" + std::to_string(step));
   }
   const std::vector<Created>& order = creationOrder();
-  std::vector<scene::Node*> made = nodesBuilt(catalogue_, order, step * kNodesPerStep, root);
+  std::vector<scene::Node*> made;
+  try {
+    made = nodesBuilt(catalogue_, order, step * kNodesPerStep, root);
+  } catch (const std::out_of_range&) {
+    throw LayoutError(path_ + ": nextGroup" + std::to_string(step) +
+                      " is given a tree that the steps before it did not build");
+  }
   // The last node of the step before was added to the node that this step goes on in.
   if (made[order[made.size() - 1].parent] != &open) {
     throw LayoutError(path_ + ": nextGroup" + std::to_string(step) + " goes on in another node than " + open.name);

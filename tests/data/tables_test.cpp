@@ -36,6 +36,10 @@ TEST(Tables, RowsThatAGameHoldsOutliveTheTableReplaced) {
   tables.edit(Config_ExpAddRate) = other;
   EXPECT_EQ(heldAgain.rate, 30);
   EXPECT_EQ(held.rate, 20);
+  // A row of another table has no key here.
+  EXPECT_EQ(errorOf([&] { tables.load(Config_ExpAddRate).keyOf(held); }),
+            "Config_ExpAddRate: the row asked about is not one of its rows");
+  EXPECT_EQ(tables.load(Config_ExpAddRate).keyOf(tables.load(Config_ExpAddRate).at(1)), 1);
 }
 
 TEST(Tables, TheLoadOrderNamesEachTableOnce) {

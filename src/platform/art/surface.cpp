@@ -1,8 +1,8 @@
 #include "platform/art/surface.h"
 
 #include <SDL.h>
-#include <png.h>
 #include <fmt/core.h>
+#include <png.h>
 // clang-format off
 #include <cstdio>  // before the JPEG library, which needs it
 #include <jpeglib.h>
@@ -286,7 +286,8 @@ Surface decodePicture(std::string_view bytes, std::string_view source) {
     return ArtError(fmt::format("{}: not a readable picture: {}", source, message));
   };
   if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) throw refuse();
-  if (image.width != static_cast<png_uint_32>(header.width) || image.height != static_cast<png_uint_32>(header.height)) {
+  if (image.width != static_cast<png_uint_32>(header.width) ||
+      image.height != static_cast<png_uint_32>(header.height)) {
     png_image_free(&image);
     throw ArtError(fmt::format("{}: its pixels are not of the size that its head states", source));
   }
