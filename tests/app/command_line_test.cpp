@@ -180,6 +180,12 @@ TEST(CommandLine, GivesOneFaultOneShortMessageThatCallsTheKeyWhatItIs) {
        R"({"key": "2", "value": 5})",
        {"check"},
        "Config_Language.json: row \"2\": value: expected"},
+      // A screen whose layout is missing is one fault of the registry, however many buttons open it.
+      {"Config_UI",
+       R"("csb": "ui/bag/BagUI.lua")",
+       R"("csb": "ui/bag/BagGone.lua")",
+       {"check"},
+       "Config_UI.json: BAGUI: csb: no layout has the path ui/bag/BagGone"},
       // A text key is quoted, so that "2" is not taken for 2.
       {"Config_Language",
        R"({"key": 3, "value": "무상"})",
