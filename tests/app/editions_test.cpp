@@ -1,8 +1,10 @@
 // What holds in every edition: the four languages, and the platforms and ways of paying that choose what is sold.
 
+#include <set>
 #include <sstream>
 
 #include "app/commands.h"
+#include "data/config/screens.h"
 #include "data/startup.h"
 #include "support/player.h"
 
@@ -30,6 +32,30 @@ TEST(Editions, EachChecksWithoutAFault) {
     SCOPED_TRACE(named(edition));
     std::ostringstream out;
     EXPECT_THAT(checkCommand({.dataFolder = test::dataFolder(), .edition = edition}, out), testing::IsEmpty());
+  }
+}
+
+void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
+  for (const Wire& wire : wires) {
+    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
+    addOpened(wire.parts, screens);
+  }
+}
+
+// Every screen that the edition registers or that a wire opens, opened as a player would find it, over another.
+TEST(Editions, EachOpensEveryScreen) {
+  for (const std::string language : {"ko-kr", "zh-cn", "vi-vn", "zh-tw"}) {
+    data::Tables tables(test::dataFolder(), {.language = language});
+    data::startUp(tables);
+    std::set<std::string> screens;
+    for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) screens.insert(entry->name);
+    for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
+    test::Player player(tables);
+    player.preview.open("MAINUI");
+    for (const std::string& screen : screens) {
+      EXPECT_EQ(test::errorOf([&] { player.preview.close(player.preview.open(screen)); }), "")
+          << language << " " << screen;
+    }
   }
 }
 
