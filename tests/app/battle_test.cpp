@@ -320,9 +320,7 @@ TEST(BattleSideObjective, IsToldWithItsReward) {
 }
 
 TEST_F(Battle, AnIncidentShowsWithItsImagesOnTheirMarks) {
-  preview.open("BATTLEUI");
-  tap("node_top/top_bg/Clock");
-  ASSERT_EQ(screen(), "ui/battle/BattleIncidentAni");
+  preview.open("BATTLEINCIDENTANI");
   for (const char* image : {"Event", "Text"}) {
     EXPECT_EQ(top().at("panel/Img" + std::string(image)).position,
               top().at("panel/Img" + std::string(image) + "Target").position)

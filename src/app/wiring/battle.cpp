@@ -289,7 +289,7 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     squadListByTab(),
     passesTaps("panel"),
-    opens("panel/Text_Tip", "HEROREVIVE"),
+    // The hint takes no touch: a fallen captain is revived by a touch on its image, and the sample has none fallen.
     pagesTeams("panel/Button_left", -1),
     pagesTeams("panel/Button_right", 1),
     sails("panel/BtnBattle"),
@@ -404,7 +404,8 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
 }
 
 // No battle is fought: what it gathers (items and silver) and its clock stay as the template has them. The auto
-// button ends it, the pause button leaves it, and others bring up what a battle would.
+// button ends it and the pause button leaves it. What the battle itself brings up (an incident, a skill's description,
+// the mount's skill, the rewards) it raises by itself, and its pictures take no tap.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
     fills("Image_103/Text_26", "10%"),
     overTheHuntsSea(),
@@ -420,11 +421,6 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     // banner, and raises it again.
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
-    opens("node_top/top_bg/Clock", "BATTLEINCIDENTANI"),
-    opens("Image_103", "ui/battle/BattleSkillDescribe"),
-    opens("mountSkill/Image_96", "NODESKILL"),
-    toggles("node_top/top_bg/Silver", "Node_15"),
-    opens("Node_15/Image_105", "ui/battle/NodeRotla"),
     toggles("Button_setting", "settingUI"),
     toggles("settingUI/bottom", "settingUI"),
     closes("node_top/top_bg/PauseBtn"),

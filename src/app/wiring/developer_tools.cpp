@@ -61,6 +61,7 @@ void choosesZones(Preview&, scene::Node& editor) {
 // The board's own button is the way out; it stands aside for the editor's. What the editor builds and sends is the
 // game's.
 const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({
+    each(1, 26, madeTouchable("Text_#", "a zone is chosen by a tap on its label, which turns green")),
     moves("ProjectNode_1/panel/Button_1", 790, 60),
     fitsTitles(),
     runs(offerTextEntry),
