@@ -178,7 +178,12 @@ const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     closes(""),
 });
 
-const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({fitsTitles(), closes("Button_Output")});
+// What a move or a turn applies to is a formation of the battle, which the preview does not hold.
+const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({
+    fitsTitles(),
+    closes("Button_Output"),
+    each({"Up", "Down", "Left", "Right", "Turn1", "Turn2"}, unanswered("Button_#", "it moves the battle's formation")),
+});
 
 const Wiring mapCreator = wiring("ui/common/creatorMap").of({closes("")});
 

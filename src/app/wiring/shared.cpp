@@ -105,6 +105,18 @@ void claims(Preview& preview, scene::Node& button, PaidStep step) {
   });
 }
 
+Wire goesAfter(double seconds, std::string_view screen) {
+  return runs([seconds, screen = std::string(screen)](Preview& preview, scene::Node& root) {
+    preview.after(root, seconds, [&preview, &root, screen] { preview.replace(root, screen); });
+  });
+}
+
+Wire closesAfter(double seconds) {
+  return runs([seconds](Preview& preview, scene::Node& root) {
+    preview.after(root, seconds, [&preview, &root] { preview.close(root); });
+  });
+}
+
 Wire closesOnAnyTap() { return group({closes(""), closes("panel")}); }
 
 Wire overTheSea() { return over(data::battleScenePath(2)); }
