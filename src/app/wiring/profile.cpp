@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
@@ -24,6 +25,9 @@ namespace {
 
 using scene::Node;
 using scene::TextNode;
+
+/// The VIP screen of every edition but zh-tw, which has tabs.
+constexpr std::string_view kVipScreen = "ui/home/VipAndPay";
 
 /// The experience of the level against what the next level needs; a full bar at the last level.
 void showExperience(Preview& preview, Node& page) {
@@ -100,7 +104,15 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     // The privileges are the VIP screen's view of them; the button goes, like every way to recharge, while the
     // settings withhold recharge.
     leadsToRecharge("Button_Tequan"),
-    opensOn("Button_Tequan", "VIPANDPAY", taps("panel/Button_1")),
+    // The VIP screen opens on its privileges tab. The zh-tw edition registers a VIP screen of its own, which the game
+    // draws, so there it only opens.
+    onTap("Button_Tequan", runs([](Preview& preview, Node&) {
+            Node& vip = preview.open("VIPANDPAY");
+            if (preview.layoutOf("VIPANDPAY") != kVipScreen) return;
+            Node& privileges = vip.at("panel/Button_1");
+            if (!privileges.onTap) throw std::out_of_range("nothing happens on a tap of panel/Button_1");
+            privileges.onTap();
+          })),
 });
 
 /// A text field over a popup's input frame, in place of the text that would show what was typed.
