@@ -15,6 +15,7 @@
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
 #include "data/config/items.h"
+#include "data/saturated.h"
 #include "data/skill/description.h"
 #include "platform/scene/node.h"
 
@@ -177,12 +178,13 @@ struct RefineRow {
 std::string wholeNumber(double amount) { return std::to_string(std::lround(amount)); }
 
 // A part's refine bonuses at two levels: first the share that its `rankUp1` adds to the item's own attributes, then
-// each flat attribute of its `rankUp2`, as their formulas give them.
+// each flat attribute of its `rankUp2`, as their formulas give them. A part whose row names none has no such bonus.
 std::vector<RefineRow> refineRows(Preview& preview, int part, int level) {
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row) return {};
   SkillTrial trial(preview.tables(), {});
   const auto effectAt = [&trial](int skill, int at) {
+    if (skill == data::kNone) return data::skill::EffectPart{};
     const data::skill::SkillEffect effect = trial.evaluate(skill, at);
     return effect.permanentIncAttr.value_or(data::skill::EffectPart{});
   };
@@ -248,7 +250,7 @@ void connectRefine(Preview& preview, scene::Node& tab, int part) {
     Sample& sample = preview.sample();
     const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), sample.equipment.refining);
     if (!step || !step->material || held(preview, step->material->id) < step->material->count) return;
-    sample.items[step->material->id] -= step->material->count;
+    data::takeFrom(sample.items[step->material->id], step->material->count);
     ++sample.equipment.refining;
     showRefining(preview, tab, part);
     if (scene::Node* page = preview.findOpen("ui/home/PlayerSysEquip")) {
@@ -301,7 +303,7 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, equipment.strengthening);
   if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
-  if (!row) return;
+  if (!row || row->rankUp2 == data::kNone) return;
   const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(row->rankUp2, equipment.refining);
   if (!effect.permanentIncAttr) return;
   std::vector<std::string> lines;
@@ -596,7 +598,7 @@ std::optional<data::GemSynthesis> gemLevelUp(Preview& preview, int part, int lev
   const data::Gem* gem = gems.find(data::gemOf(*kind, level));
   if (!gem || !gems.find(gem->composeId)) return std::nullopt;
   const std::optional<data::GemSynthesis> step = data::gemSynthesis(gems, *gem);
-  if (!step || held(preview, step->consumed.itemId) < step->consumed.count - 1 || preview.sample().player.silver < step->silver) {
+  if (!step || held(preview, step->consumed.itemId) < data::saturatedDifference(step->consumed.count, 1) || preview.sample().player.silver < step->silver) {
     return std::nullopt;
   }
   return step;
@@ -649,8 +651,8 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
       int& level = sockets[static_cast<std::size_t>(at - 1)];
       if (!tab.at("Node_" + std::to_string(at) + "/Image_select").visible) continue;
       if (const auto step = gemLevelUp(preview, part, level)) {
-        preview.sample().items[step->consumed.itemId] -= step->consumed.count - 1;
-        preview.sample().player.silver -= step->silver;
+        data::takeFrom(preview.sample().items[step->consumed.itemId], data::saturatedDifference(step->consumed.count, 1));
+        data::takeFrom(preview.sample().player.silver, step->silver);
         ++level;
       }
     }
@@ -762,9 +764,9 @@ std::optional<data::GemSynthesis> mergeOf(Preview& preview, int gem) {
 
 /// Three gems make one of the next level, for its silver.
 void spendOnMerges(Preview& preview, int gem, const data::GemSynthesis& made, std::int64_t merges) {
-  preview.sample().items[gem] -= merges * kGemsToMerge;
-  preview.sample().items[made.resultId] += merges;
-  preview.sample().player.silver -= merges * made.silver;
+  data::takeFrom(preview.sample().items[gem], data::saturatedProduct(merges, kGemsToMerge));
+  data::addTo(preview.sample().items[made.resultId], merges);
+  data::takeFrom(preview.sample().player.silver, data::saturatedProduct(merges, made.silver));
 }
 
 void clearInputs(scene::Node& popup) {

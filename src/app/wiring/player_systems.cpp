@@ -23,6 +23,7 @@
 #include "data/captain/treasure.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
@@ -223,7 +224,7 @@ void treasureIsStrengthened(Preview& preview, scene::Node& page) {
     do {
       const auto once = data::strengthenTreasure(*stage, playerLevel, treasure.exp + 1, kNoInstantStep);
       if (!once) break;
-      held -= once->consumed.count;
+      data::takeFrom(held, once->consumed.count);
       ++treasure.exp;
       if (!once->completesStep) continue;
       if (data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), treasure.stage + 1)) {
@@ -302,7 +303,9 @@ struct FragmentArea {
 
   std::int64_t pickedExp() const {
     std::int64_t exp = 0;
-    for (const auto& [cell, stack] : cells) exp += cell->at("selected").visible ? stack.count * kExpOfAFragment : 0;
+    for (const auto& [cell, stack] : cells) {
+      if (cell->at("selected").visible) data::addTo(exp, data::saturatedProduct(stack.count, kExpOfAFragment));
+    }
     return exp;
   }
 };
@@ -548,7 +551,7 @@ void petIsFed(Preview& preview, scene::Node& page) {
     while (held >= step->num && pet.exp < step->needExp) {
       const auto feeding = data::feedMount(*step, playerLevel, pet.exp + 1, kNoInstantStep);
       if (!feeding) break;
-      held -= feeding->consumed.count;
+      data::takeFrom(held, feeding->consumed.count);
       ++pet.exp;
       if (!feeding->completesStep) continue;
       if (levels.find(pet.level + 1)) {
@@ -696,7 +699,7 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
     const data::MountModel* pet = *chosen;
     if (!pet || heldOf(preview, pet->itemArr) < 1) return;
     if (!preview.sample().pet.rarePetsActivated.insert(pet->itemArr).second) return;
-    preview.sample().items[pet->itemArr] -= 1;
+    data::takeFrom(preview.sample().items[pet->itemArr], 1);
     markCells();
     showGrid();
     backToGrid(popup);
@@ -854,8 +857,8 @@ Wire advancesShipType(int job) {
           if (!next || heldOf(preview, next->itemId) < next->itemNum || preview.sample().player.silver < next->needMoney) {
             break;
           }
-          preview.sample().items[next->itemId] -= next->itemNum;
-          preview.sample().player.silver -= next->needMoney;
+          data::takeFrom(preview.sample().items[next->itemId], next->itemNum);
+          data::takeFrom(preview.sample().player.silver, next->needMoney);
           ++level;
           if (level % kStagePoints == 0) break;
         }

@@ -18,6 +18,7 @@
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/world/adventure_book.h"
 #include "platform/scene/widgets.h"
 
@@ -84,7 +85,7 @@ void drawsTen(Preview& preview, scene::Node& root) {
     const std::int64_t price = 10LL * constants.needItemNum;
     auto& items = preview.sample().items;
     if (const auto held = items.find(constants.needItemId); held == items.end() || held->second < price) return;
-    items[constants.needItemId] -= price;
+    data::takeFrom(items[constants.needItemId], price);
     priceDraws(preview, root);
     preview.open("ACQHEROINFOUI");
   });
@@ -362,8 +363,8 @@ void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOff
   refresh();
   for (const auto& [button, purchase, count] : {std::tuple{"panel/Button_1", Purchase::OneForGold, 1}, std::tuple{"panel/Button_2", Purchase::TenForGold, 10}}) {
     whenTapped(root.at(button), [&preview, &offer, refresh, purchase, count] {
-      preview.sample().player.gold -= data::famousCaptainPrice(offer, purchase);
-      preview.sample().recruitment.famousCaptainsBought += count;
+      data::takeFrom(preview.sample().player.gold, data::famousCaptainPrice(offer, purchase));
+      data::addTo(preview.sample().recruitment.famousCaptainsBought, count);
       refresh();
     });
   }
@@ -435,9 +436,9 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
     if (!exchange.canBeMade(made(), owned())) return;
     for (const data::Reward& price : *exchange.needItems) {
       if (std::int64_t* money = moneyOf(preview, price.type)) {
-        *money -= price.count;
+        data::takeFrom(*money, price.count);
       } else {
-        preview.sample().items[price.id] -= price.count;
+        data::takeFrom(preview.sample().items[price.id], price.count);
       }
     }
     ++preview.sample().recruitment.exchangesMade[exchange.id];

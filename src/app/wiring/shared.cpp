@@ -19,6 +19,7 @@
 #include "data/captain/masteries.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
+#include "data/saturated.h"
 #include "data/text/placeholders.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
@@ -47,15 +48,15 @@ bool spendsGold(Preview& preview, std::int64_t gold) {
     preview.open("VIPANDPAY");
     return false;
   }
-  preview.sample().player.gold -= gold;
+  data::takeFrom(preview.sample().player.gold, gold);
   return true;
 }
 
 void receive(Sample& sample, const data::Reward& reward) {
   switch (reward.type) {
-    case data::RewardType::Gold: sample.player.gold += reward.count; break;
-    case data::RewardType::Silver: sample.player.silver += reward.count; break;
-    case data::RewardType::Item: sample.items[reward.id] += reward.count; break;
+    case data::RewardType::Gold: data::addTo(sample.player.gold, reward.count); break;
+    case data::RewardType::Silver: data::addTo(sample.player.silver, reward.count); break;
+    case data::RewardType::Item: data::addTo(sample.items[reward.id], reward.count); break;
     default: break;
   }
 }

@@ -13,6 +13,7 @@
 #include "data/bands.h"
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
+#include "data/saturated.h"
 #include "data/text/placeholders.h"
 #include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
@@ -69,7 +70,7 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     onTap("Image_413/Button_27_Copy", runs([](Preview& preview, scene::Node& root) {
             const int cost = preview.tables().load(data::Config_GameData).bossReviveGold;
             if (preview.sample().player.gold < cost) return;
-            preview.sample().player.gold -= cost;
+            data::takeFrom(preview.sample().player.gold, cost);
             root.at("Image_413").visible = false;
           })),
     toggles("Node_bossInfo/Image_1", "Node_ShaXing"),
@@ -323,8 +324,8 @@ Wire buysLayers(std::string_view button, int layers) {
                  Sample& sample = preview.sample();
                  const std::optional<int> price = data::bossInspireCost(game, sample.worldBoss.inspireLayers, layers);
                  if (!price || *price > sample.player.gold) return;
-                 sample.worldBoss.inspireLayers += layers;
-                 sample.player.gold -= *price;
+                 data::addTo(sample.worldBoss.inspireLayers, layers);
+                 data::takeFrom(sample.player.gold, *price);
                  showInspire(preview, root);
                }));
 }

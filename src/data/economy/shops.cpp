@@ -2,6 +2,7 @@
 
 #include "data/chances.h"
 #include "data/lookups.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -41,7 +42,7 @@ long long shopOfferTotal(const ShopOffer& offer, int count) {
 std::optional<int> shopPurchasesLeft(const ShopOffer& offer, const ShopPurchaseCounts& bought) {
   std::optional<int> left;
   const auto limit = [&](int allowed, int used) {
-    if (allowed != kNone) left = std::min(left.value_or(allowed), std::max(0, allowed - used));
+    if (allowed != kNone) left = std::min(left.value_or(allowed), std::max(0, saturatedDifference(allowed, used)));
   };
   limit(offer.dayBuyTimes, bought.today);
   limit(offer.allBuyTimes, bought.inAll);

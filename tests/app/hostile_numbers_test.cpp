@@ -1,0 +1,114 @@
+// Numbers that a designer's tables hold at the edge of what they may: a count past what its screen can show, an amount
+// at the limit of its type, and "none" where an id stands.
+
+#include <fmt/core.h>
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <sstream>
+
+#include "app/commands.h"
+#include "data/captain/equipment.h"
+#include "data/saturated.h"
+#include "data/startup.h"
+#include "data/world/court.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+
+std::string contentOf(const std::string& file) {
+  std::ifstream in(file);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+/// Sets a whole-number field to a value in every row of a table file of the folder.
+void setEverywhere(const test::TempFolder& folder, const std::string& table, const std::string& field,
+                   std::string_view value) {
+  const std::string file = table + ".json";
+  const std::string before = contentOf(folder.path() + "/" + file);
+  const std::string after = std::regex_replace(before, std::regex(fmt::format("\"{}\": -?[0-9]+", field)),
+                                               fmt::format("\"{}\": {}", field, value));
+  ASSERT_NE(after, before) << table << " has no field " << field;
+  folder.write(file, after);
+}
+
+std::vector<std::string> checkFaults(const test::TempFolder& folder) {
+  std::ostringstream out;
+  return checkCommand({.dataFolder = folder.path()}, out);
+}
+
+// A part has three gem sockets, which the gem tab and the inspected captain's gems show side by side: a row that gives
+// a part more is refused as the table loads, naming its place, before any screen joins a name per socket.
+TEST(HostileNumbers, APartsSocketsPastThoseShownAreRefusedAtLoad) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  for (const std::string_view sockets : {"3000000", "2147483647", "-1"}) {
+    setEverywhere(folder, "Config_EquipSkills", "num", sockets);
+    data::Tables tables(folder.path());
+    EXPECT_EQ(test::errorOf([&] { tables.load(data::Config_EquipSkills); }),
+              fmt::format("{}/Config_EquipSkills.json: row 1: num: {} is not a number of gem sockets, 0 to 3",
+                          folder.path(), sockets));
+  }
+  setEverywhere(folder, "Config_EquipSkills", "num", "0");
+  EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
+}
+
+TEST(HostileNumbers, SumsDifferencesAndProductsStopAtTheLimitsOfTheirType) {
+  struct Case {
+    std::int64_t first, second, sum, difference, product;
+  };
+  const Case cases[] = {
+      {20000, 5000, 25000, 15000, 100000000},         {20000, kMost, kMost, kLeast + 20001, kMost},
+      {-20000, kMost, kMost - 20000, kLeast, kLeast}, {kMost, 1, kMost, kMost - 1, kMost},
+      {kLeast, -1, kLeast, kLeast + 1, kMost},        {kLeast, kLeast, kLeast, 0, kMost},
+      {-3, kMost, kMost - 3, kLeast, kLeast},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(data::saturatedSum(c.first, c.second), c.sum) << c.first << " + " << c.second;
+    EXPECT_EQ(data::saturatedDifference(c.first, c.second), c.difference) << c.first << " - " << c.second;
+    EXPECT_EQ(data::saturatedProduct(c.first, c.second), c.product) << c.first << " * " << c.second;
+  }
+  // In a narrower type than the amount, the result holds at that type's limits.
+  EXPECT_EQ(data::saturatedSum(5, kMost), std::numeric_limits<int>::max());
+  EXPECT_EQ(data::saturatedDifference(5, kMost), std::numeric_limits<int>::min());
+  EXPECT_EQ(data::saturatedDifference(std::numeric_limits<int>::min(), 5), std::numeric_limits<int>::min());
+}
+
+// Every claim pays through one function: a salary at the largest amount fills the purse and the bag to the brim.
+TEST(HostileNumbers, ARewardAtTheLimitFillsThePurseAndNoMore) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  for (data::CourtSalary& salary : tables.edit(data::Config_PalaceBaiguan)) {
+    salary.rewards = data::RewardSpec(fmt::format("1_1_{0},2_1_{0},3_30057_{0}", kMost));
+  }
+  test::Player player{tables};
+  player.preview.open("HUANGGONGMAIN");
+  player.tap("panel/Button_Salary");
+  ASSERT_EQ(player.screen(), "ui/huanggong/baiGuanNode");
+  player.tap("panel/button");
+  const Sample& sample = player.preview.sample();
+  EXPECT_EQ(sample.player.gold, kMost);
+  EXPECT_EQ(sample.player.silver, kMost);
+  EXPECT_EQ(sample.items.at(30057), kMost);
+}
+
+// A formula id stored as -1 names no formula: an equipment part without such a bonus, a captain without such a skill.
+// The reference check passes it as none, and no screen looks it up or runs it.
+TEST(HostileNumbers, AnIdOfNoneIsNeverRun) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  for (const char* field : {"levelUp", "rankUp1", "rankUp2"}) setEverywhere(folder, "Config_EquipSkills", field, "-1");
+  for (const char* field : {"sk1", "sk2", "sk3", "sk4"}) setEverywhere(folder, "Config_Hero", field, "-1");
+  EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace keel::app
