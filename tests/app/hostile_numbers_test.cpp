@@ -11,6 +11,7 @@
 
 #include "app/commands.h"
 #include "data/captain/equipment.h"
+#include "data/captain/mounts.h"
 #include "data/saturated.h"
 #include "data/startup.h"
 #include "data/world/court.h"
@@ -59,6 +60,27 @@ TEST(HostileNumbers, APartsSocketsPastThoseShownAreRefusedAtLoad) {
   }
   setEverywhere(folder, "Config_EquipSkills", "num", "0");
   EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
+}
+
+// A pet's step of the largest number of points, each fed for nothing or paid from a bag at the limit: one go of the
+// automatic feeding completes it, counted at once rather than a point at a time. The treasure's is made alike.
+TEST(HostileNumbers, AStepOfTheMostPointsIsMadeInOneGo) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  const Sample sample;
+  data::MountLevel& step = tables.edit(data::Config_MountUpRank).at(sample.pet.level);
+  step.needExp = std::numeric_limits<int>::max();
+  for (const int feed : {0, 1}) {
+    step.num = feed;
+    test::Player player{tables};
+    player.preview.sample().player.level = 100;
+    player.preview.sample().items[step.itemId] = kMost;
+    scene::Node& page = player.preview.open("ui/home/PlayerSysSaddle");
+    player.tap(page.at("Button_Auto"));
+    EXPECT_EQ(player.preview.sample().pet.level, sample.pet.level + 1) << feed;
+    EXPECT_EQ(player.preview.sample().items.at(step.itemId),
+              kMost - std::int64_t{feed} * (step.needExp - sample.pet.exp));
+  }
 }
 
 TEST(HostileNumbers, SumsDifferencesAndProductsStopAtTheLimitsOfTheirType) {
