@@ -30,12 +30,12 @@ std::string contentOf(const std::string& file) {
   return content.str();
 }
 
-/// Sets a whole-number field to a value in every row of a table file of the folder.
+/// Sets a field that holds a number or a text to a JSON value in every row of a table file of the folder.
 void setEverywhere(const test::TempFolder& folder, const std::string& table, const std::string& field,
                    std::string_view value) {
   const std::string file = table + ".json";
   const std::string before = contentOf(folder.path() + "/" + file);
-  const std::string after = std::regex_replace(before, std::regex(fmt::format("\"{}\": -?[0-9]+", field)),
+  const std::string after = std::regex_replace(before, std::regex(fmt::format("\"{}\": (-?[0-9]+|\"[^\"]*\")", field)),
                                                fmt::format("\"{}\": {}", field, value));
   ASSERT_NE(after, before) << table << " has no field " << field;
   folder.write(file, after);
@@ -46,18 +46,34 @@ std::vector<std::string> checkFaults(const test::TempFolder& folder) {
   return checkCommand({.dataFolder = folder.path()}, out);
 }
 
-// A part has three gem sockets, which the gem tab and the inspected captain's gems show side by side: a row that gives
-// a part more is refused as the table loads, naming its place, before any screen joins a name per socket.
-TEST(HostileNumbers, APartsSocketsPastThoseShownAreRefusedAtLoad) {
+// Some numbers have a range that the screens or the prices rely on: a part has three gem sockets, which the gem tab
+// and the inspected captain's gems show side by side, and a discount pays at most the whole price. A row past it is
+// refused as its table loads, naming its place, before a screen joins a name per socket or multiplies a price by it.
+TEST(HostileNumbers, CountsAndSharesPastTheirRangeAreRefusedAtLoad) {
+  struct Case {
+    std::string table, field, value, message;
+  };
+  const std::string sockets = "is not a number of gem sockets, 0 to 3";
+  const Case cases[] = {
+      {"Config_EquipSkills", "num", "3000000", "row 1: num: 3000000 " + sockets},
+      {"Config_EquipSkills", "num", "2147483647", "row 1: num: 2147483647 " + sockets},
+      {"Config_EquipSkills", "num", "-1", "row 1: num: -1 " + sockets},
+      {"Config_Vip", "tenRecruitRate", "2147483647",
+       "row 0: tenRecruitRate: 2147483647 is not a percentage of the price, 0 to 100"},
+      {"Config_ShopDropItem", "discountRate", "\"101_100\"",
+       "row 1001: discountRate: \"101_100\" is not percent_percent, each 0 to 100"},
+  };
+  for (const Case& c : cases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    setEverywhere(folder, c.table, c.field, c.value);
+    data::Tables tables(folder.path());
+    EXPECT_EQ(test::errorOf([&] { tables.load("data." + c.table); }),
+              fmt::format("{}/{}.json: {}", folder.path(), c.table, c.message));
+  }
+  // None at all is a part without sockets, and every screen shows it.
   const test::TempFolder folder;
   folder.copyShippedData();
-  for (const std::string_view sockets : {"3000000", "2147483647", "-1"}) {
-    setEverywhere(folder, "Config_EquipSkills", "num", sockets);
-    data::Tables tables(folder.path());
-    EXPECT_EQ(test::errorOf([&] { tables.load(data::Config_EquipSkills); }),
-              fmt::format("{}/Config_EquipSkills.json: row 1: num: {} is not a number of gem sockets, 0 to 3",
-                          folder.path(), sockets));
-  }
   setEverywhere(folder, "Config_EquipSkills", "num", "0");
   EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
 }

@@ -16,7 +16,11 @@ ShopPrice discounted(int costType, int cost, const ShopDiscount& discount) {
 }  // namespace
 
 ShopDiscount parseShopDiscount(std::string_view text) {
-  return text == "-1" ? ShopDiscount{} : parseCounts<ShopDiscount>(text, "percent_percent");
+  if (text == "-1") return {};
+  const auto discount = parseCounts<ShopDiscount>(text, "percent_percent");
+  // A discount pays at most the full price.
+  if (discount.paidPercent > 100 || discount.secondPercent > 100) refuseText(text, "percent_percent, each 0 to 100");
+  return discount;
 }
 
 std::vector<const ShopOffer*> shopDrawGroup(const Rows<ShopOffer>& offers, int shopType, int show, int playerLevel) {

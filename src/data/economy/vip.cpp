@@ -1,5 +1,7 @@
 #include "data/economy/vip.h"
 
+#include <fmt/core.h>
+
 #include "data/chances.h"
 #include "data/saturated.h"
 
@@ -16,6 +18,12 @@ PracticeCritical parsePracticeCritical(std::string_view text) {
 
 ExtraEquipmentPurchases parseExtraEquipmentPurchases(std::string_view text) {
   return parseCounts<ExtraEquipmentPurchases>(text, "item_count");
+}
+
+void VipLevel::check() const {
+  if (tenRecruitRate < 0 || tenRecruitRate > 100) {
+    throw DataError(fmt::format("tenRecruitRate: {} is not a percentage of the price, 0 to 100", tenRecruitRate));
+  }
 }
 
 const VipLevel* vipLevelFor(const Rows<VipLevel>& levels, std::int64_t vipExp) {
