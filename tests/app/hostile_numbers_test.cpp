@@ -10,11 +10,14 @@
 #include <sstream>
 
 #include "app/commands.h"
+#include "app/placing.h"
+#include "app/wiring/shared.h"
 #include "data/captain/equipment.h"
 #include "data/captain/mounts.h"
 #include "data/saturated.h"
 #include "data/startup.h"
 #include "data/world/court.h"
+#include "data/world/world_boss.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -76,6 +79,23 @@ TEST(HostileNumbers, CountsAndSharesPastTheirRangeAreRefusedAtLoad) {
   folder.copyShippedData();
   setEverywhere(folder, "Config_EquipSkills", "num", "0");
   EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
+}
+
+// A designer's table of steps runs to tens of thousands of rows within the size of a table file: the list shows its
+// first rows, and claiming them all takes no longer than walking them.
+TEST(HostileNumbers, AListOfATablesManyRowsShowsItsFirstRows) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  auto& steps = tables.edit(data::Config_BossDamageReward);
+  const data::BossDamageStep first = *steps.begin();
+  for (int id = 1'000'000; id < 1'030'000; ++id) steps.put(id, {id, first.needTotalDamage, first.itemReward});
+  test::Player player{tables};
+  player.preview.open("BOSSRANK");
+  player.tap("panel/Button_2");
+  EXPECT_EQ(rowsOf(player.top().at("panel/Image_Bg/list")).size(), std::size_t{kMostRowsShown});
+  player.tap("panel/Button_OneKey");
+  ASSERT_EQ(player.screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(player.top().at("panel/Image_Content/slots").children().size(), std::size_t{kMostRowsShown});
 }
 
 // A pet's step of the largest number of points, each fed for nothing or paid from a bag at the limit: one go of the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <tuple>
 
 #include "app/connect.h"
@@ -135,10 +136,12 @@ std::vector<const data::BossDamageStep*> stepsInOrder(Preview& preview) {
   return steps;
 }
 
-std::vector<const data::BossDamageStep*> claimableSteps(Preview& preview) {
+/// A set, so that claiming every step of a long table takes no longer than walking it.
+std::set<const data::BossDamageStep*> claimableSteps(Preview& preview) {
   const Sample::WorldBoss& boss = preview.sample().worldBoss;
-  return data::claimableBossSteps(preview.tables().load(data::Config_BossDamageReward), boss.totalDamage,
-                                  boss.claimedSteps);
+  const auto due = data::claimableBossSteps(preview.tables().load(data::Config_BossDamageReward), boss.totalDamage,
+                                            boss.claimedSteps);
+  return {due.begin(), due.end()};
 }
 
 /// Greys the claim of each step that cannot be claimed, the claim-all button when none can, and shows the red dot on
@@ -153,7 +156,7 @@ void markClaims(Preview& preview, scene::Node& window) {
   const auto shown = rowsOf(*list);
   for (std::size_t index = 0; index < shown.size() && index < steps.size(); ++index) {
     if (auto* claim = shown[index]->find("Button_1")) {
-      claim->as<scene::ButtonNode>()->enabled = std::ranges::find(due, steps[index]) != due.end();
+      claim->as<scene::ButtonNode>()->enabled = due.contains(steps[index]);
     }
   }
 }
@@ -163,7 +166,7 @@ std::vector<data::Reward> claim(Preview& preview, const std::vector<const data::
   const auto due = claimableSteps(preview);
   std::vector<data::Reward> paid;
   for (const data::BossDamageStep* step : wanted) {
-    if (std::ranges::find(due, step) == due.end()) continue;
+    if (!due.contains(step)) continue;
     preview.sample().worldBoss.claimedSteps.insert(step->id);
     paid.insert(paid.end(), step->itemReward.begin(), step->itemReward.end());
   }
