@@ -178,13 +178,14 @@ struct RefineRow {
 std::string wholeNumber(double amount) { return std::to_string(std::lround(amount)); }
 
 // A part's refine bonuses at two levels: first the share that its `rankUp1` adds to the item's own attributes, then
-// each flat attribute of its `rankUp2`, as their formulas give them. A part whose row names none has no such bonus.
+// each flat attribute of its `rankUp2`, as their formulas give them. A part whose row names none has no such bonus, and
+// one that names a formula that the book lacks is the reference check's to report.
 std::vector<RefineRow> refineRows(Preview& preview, int part, int level) {
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row) return {};
   SkillTrial trial(preview.tables(), {});
   const auto effectAt = [&trial](int skill, int at) {
-    if (skill == data::kNone) return data::skill::EffectPart{};
+    if (skill == data::kNone || !trial.book().contains(skill)) return data::skill::EffectPart{};
     const data::skill::SkillEffect effect = trial.evaluate(skill, at);
     return effect.permanentIncAttr.value_or(data::skill::EffectPart{});
   };
@@ -304,7 +305,9 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row || row->rankUp2 == data::kNone) return;
-  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(row->rankUp2, equipment.refining);
+  SkillTrial trial(preview.tables(), {});
+  if (!trial.book().contains(row->rankUp2)) return;
+  const data::skill::SkillEffect effect = trial.evaluate(row->rankUp2, equipment.refining);
   if (!effect.permanentIncAttr) return;
   std::vector<std::string> lines;
   for (const data::skill::Key key : effect.permanentIncAttr->numberKeys()) {
