@@ -392,6 +392,8 @@ std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId
   SkillTrial trial(preview.tables(), {});
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
   for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(levels, masteryId, level)) {
+    // A formula that the book lacks is the reference check's to report, with its place.
+    if (!trial.book().contains(bonus.skillId)) continue;
     const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
     if (!effect.permanentIncAttr) continue;
     for (const data::skill::Key key : effect.permanentIncAttr->numberKeys()) totals[key] += *effect.permanentIncAttr->number(key);
