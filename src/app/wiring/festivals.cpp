@@ -304,7 +304,7 @@ class FestivalExchange {
   };
 
   int left(const data::HolidayExchangeOffer& offer) const {
-    return std::max(0, offer.times - timesTaken(preview_.sample(), offer));
+    return std::max(0, data::saturatedDifference(offer.times, timesTaken(preview_.sample(), offer)));
   }
 
   void showCell(const Cell& cell) {

@@ -292,7 +292,7 @@ void spendCaptainFragments(Preview& preview, int id, std::int64_t count) {
   auto& items = preview.sample().items;
   const auto held = items.find(captain->needSoul);
   if (held == items.end()) return;
-  held->second = std::max<std::int64_t>(0, held->second - count);
+  held->second = std::max<std::int64_t>(0, data::saturatedDifference(held->second, count));
   if (held->second == 0) items.erase(held);
 }
 
