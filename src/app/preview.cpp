@@ -154,7 +154,8 @@ void Preview::back() {
 }
 
 bool Preview::advance(double seconds) {
-  bool changed = runTasks(seconds);
+  bool changed = input_.advance(seconds);
+  changed |= runTasks(seconds);
   closed_.clear();
   for (Screen& screen : screens_) {
     changed |= screen.opened < 1;

@@ -206,8 +206,9 @@ struct Sample {
     int star = 1;
     /// Its promotion rank, whose trainings the training page shows.
     int rank = 1;
-    /// The level of each of its skills.
-    int skillLevel = 10;
+    /// The level of each of its four skills, in the order of its row's `sk1` to `sk4`: at the captain's level, which
+    /// no skill may pass.
+    std::array<int, 4> skillLevels = {10, 10, 10, 10};
     /// The experience gained in its level: half of the 160 that level 10 needs.
     int levelExp = 80;
     /// Its breakthrough stage, with the next one ahead.
@@ -233,7 +234,7 @@ struct Sample {
   /// the first promotion rank and skill level, with none of their level's experience, and at the first breakthrough
   /// stage like the shown one.
   using HeldCaptain = Captain;
-  std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2, 1, 1, 0}, {1005, 6, 1, 1, 1, 0}};
+  std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2, 1, {1, 1, 1, 1}, 0}, {1005, 6, 1, 1, {1, 1, 1, 1}, 0}};
 
   /// The captain that the detail screen has in view, by its place in the list: 0 for the shown one, then the others in
   /// their order. The list's cells and the screen's arrows choose it, and the screen's pages show it.
@@ -297,6 +298,8 @@ struct Sample {
     /// The stage of Config_InstanceData that the player last chose to fight or sweep, which the squad, the battle and
     /// the sweep then stand for; none yet, so that they stand for the tables' first stage.
     std::optional<int> chosen;
+    /// Whether the last battle was won, which the battle tells and its result shows: won.
+    bool lastBattleWon = true;
   } hunts;
 
   /// The gate of the instance map that its stage popup shows: its first three stages of five are cleared, so that both

@@ -482,6 +482,42 @@ TEST_F(CaptainScreens, AnOpenExclusiveSkillRisesForItsSilver) {
   EXPECT_EQ(preview.sample().player.silver, silver - 5000);
 }
 
+// A level-up button held down raises a level a step, each step paying its own price, and stops at what refuses the
+// next: the exclusive item's stage, the captain's level, or the silver.
+TEST_F(CaptainScreens, AHeldLevelUpButtonRaisesLevelAfterLevelUntilARefusal) {
+  Sample& sample = preview.sample();
+  const std::int64_t silver = sample.player.silver;
+  // The item's second stage opens the first slot's skill up to level 4.
+  sample.captain.exclusiveItemStage = 2;
+  preview.open("WUHUNLVUP");
+  hold("panel/LvUp_Button", 3);
+  EXPECT_EQ(test::textAt(top(), "panel/CurLvText"), "4");
+  EXPECT_TRUE(top().at("panel/tip").visible);
+  EXPECT_EQ(sample.player.silver, silver - (5000 + 5200 + 5400 + 5600));
+  preview.close(top());
+
+  // A captain five levels above his skills, of a rank that holds three: the main skill rises to his level, and the
+  // other skills stay.
+  sample.captain.level = 15;
+  sample.captain.rank = 4;
+  const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
+  sample.player.silver = silver;
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  hold("ProjectNode_1/panel/LvUp_Button", 3);
+  EXPECT_EQ(test::textAt(page, "skill_box_1/num_txt"), "15");
+  EXPECT_EQ(test::textAt(page, "skill_box_2/num_txt"), "10");
+  EXPECT_FALSE(page.at("ProjectNode_1/panel/LvUp_Button").visible);
+  EXPECT_EQ(sample.player.silver, silver - data::skillRaiseCost(levels, 10, 15));
+
+  // With the silver of two levels and a little over, the second skill rises by two, and its button greys.
+  sample.player.silver = data::skillRaiseCost(levels, 10, 12) + 1;
+  tap(page.at("skill_box_2"));
+  hold("ProjectNode_1/panel/LvUp_Button", 3);
+  EXPECT_EQ(test::textAt(page, "skill_box_2/num_txt"), "12");
+  EXPECT_FALSE(page.at<scene::ButtonNode>("ProjectNode_1/panel/LvUp_Button").enabled);
+  EXPECT_EQ(sample.player.silver, 1);
+}
+
 // The talent page shows the stage of the next talent, each talent's effect in the formula book's words, and the next
 // one's price; the activation waits for the stage's level and star, then spends the price.
 TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {

@@ -24,7 +24,8 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name3", "상"},
           {"KUAFUUI", {}, "", "ProjectNode_27/Text_Info", "800"},
           {"KUAFUSHIQI", {}, "", "Text_C3", "800/1000"},
-          {"KUAFUUI", {"Text_38"}, "", "Image_Mask/Button_13", {}, true},
+          // The status text takes no touch; the end notice waits for the expedition to end, which is the server's.
+          {"KUAFUUI", {"Text_38"}, "", "Image_Mask", {}, false},
           {"KUAFURANK", {}, "", "Text_Info", "소속한 서버가 상나라로 분배되었습니다"},
           // The gold gained is what the shop holds; the ranking and the opening notice count down to one opening.
           {"KUAFUUI", {}, "", "Text_7_Copy_Copy", "1200"},

@@ -10,7 +10,8 @@ namespace {
 
 using namespace scene;
 
-/// Taps whatever a finger can reach and answers taps, each node once, and follows where that leads.
+/// Taps whatever a finger can reach and answers taps, each node once, and follows where that leads. Where nothing is
+/// left to tap, it waits a while for the screen to give way by itself, as an animation does.
 class Escaper : public test::Player {
  public:
   bool leaves(const std::string& start) {
@@ -18,7 +19,11 @@ class Escaper : public test::Player {
     for (int step = 0; step < 200 && !preview.finished(); ++step) {
       preview.settle();
       const std::optional<Vec2> point = untriedPoint();
-      if (!point) return false;
+      if (!point) {
+        // A screen that takes no tap, such as an animation, may give way by itself.
+        if (!givesWay()) return false;
+        continue;
+      }
       tapAt(*point);
       while (preview.openLayouts().size() > 1) preview.close(top());
     }
@@ -49,6 +54,13 @@ class Escaper : public test::Player {
     return std::nullopt;
   }
 
+  /// Lets some seconds pass, and says whether the screens changed meanwhile.
+  bool givesWay() {
+    const std::vector<std::string> before = preview.openLayouts();
+    for (int step = 0; step < 50 && preview.openLayouts() == before; ++step) preview.advance(0.1);
+    return preview.openLayouts() != before;
+  }
+
   std::set<const Node*> tried_;
 };
 
@@ -66,7 +78,7 @@ std::set<std::string> allScreens() {
   return screens;
 }
 
-TEST(EveryScreen, CanBeLeftByTapsAlone) {
+TEST(EveryScreen, CanBeLeftByTapsAndWaiting) {
   std::set<std::string> screens = allScreens();
   // The steps of start-up lead on to the main screen, which is never left, and a scene is left with its overlay.
   for (const char* key : {"LOGOUI", "LOGIN", "UPDATELAYERNOPERSON", "CONNECTINGUI", "LOADING", "MAINUI", "HOMESTYLE1",

@@ -205,6 +205,25 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   EXPECT_EQ(test::textAt(treasury, "panel/Node_Right/(placed)/Node/Node_Top/Text_huafei"), "0");
 }
 
+// The tab on show is disabled, so it shows its disabled frame and a second tap on it leaves its page, and the page's
+// own tab, as they are.
+TEST_F(MiniGames, TheTreasuryTabOnShowTakesNoPress) {
+  const std::string page = "panel/Node_Right/(placed)/Node/";
+  test::play(*this, {{"ui/nvwangbaoku/NvWangBaoKu",
+                      {page + "Node_Top/Button_2", "panel/Node_Left/Button_1"},
+                      "",
+                      page + "Node_2",
+                      {},
+                      true}});
+  const auto faces = [this] {
+    return top().at<scene::ButtonNode>("panel/Node_Left/Button_1").face().name + " " +
+           top().at<scene::ButtonNode>("panel/Node_Left/Button_2").face().name;
+  };
+  EXPECT_EQ(faces(), "nvwangbaoku_button011.png nvwangbaoku_button02.png");
+  tap("panel/Node_Left/Button_2");
+  EXPECT_EQ(faces(), "nvwangbaoku_button01.png nvwangbaoku_button022.png");
+}
+
 // The dew row holds three stages' dew at two a stage. Its claim adds the six to the dew held, which the top bar shows,
 // and leaves the row empty, so that a second claim adds nothing.
 TEST_F(MiniGames, TheDewRowPaysItsDewIntoTheStockOnce) {

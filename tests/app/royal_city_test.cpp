@@ -23,13 +23,16 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen2"}, .opens = stances, .node = title, .text = "남문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen4"}, .opens = stances, .node = title, .text = "북문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Button_Rank"}, .opens = "ui/huangcheng/cityRaceFinalRank1"},
-          // The winner's button leads to the audience with the new ruler, over the palace hall.
+          // The contest has ended: its winner's button leads to the audience with the new ruler, over the palace hall.
+          {.screen = "HUANGCHENGMAIN", .node = "Image_293/Text_120", .shown = true},
+          {.screen = "HUANGCHENGMAIN", .taps = {"Image_293/Button_29"}, .opens = "ui/huanggong/CanBaiHuangDi"},
           {.screen = "HUANGCHENGMAIN",
-           .taps = {"Image_290", "status", "Image_293/Button_29"},
-           .opens = "ui/huanggong/CanBaiHuangDi"},
-          {.screen = "HUANGCHENGMAIN",
-           .taps = {"Image_290", "status", "Image_293/Button_29", "panel/Button_Close"},
+           .taps = {"Image_293/Button_29", "panel/Button_Close"},
            .opens = "ui/huanggong/HuangGongMain"},
+          // The state plate and the castle take no tap: the round's preparation and the contest's end are the
+          // server's to announce.
+          {.screen = "HUANGCHENGMAIN", .taps = {"Image_290"}, .node = "status", .shown = false},
+          {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/zhu"}, .opens = "ui/huangcheng/huangChengMain"},
           // The bar's plus buttons do what they do on the main status bar.
           {.screen = "HUANGCHENGMAIN",
            .taps = {"node_top/b2/TouchArea"},

@@ -251,6 +251,7 @@ void claimChosenPackage(Preview& preview, scene::Node& page) {
 const Wiring packagePage = wiring("ui/activity/Activity4").of({
     runs(showRebatePackages),
     tabs({each(1, 4, tab("node#/click", shows("node#/select")))}),
+    each(1, 4, madeTouchable("node#/click", "a tap on a card chooses its package")),
     runs(claimChosenPackage),
 });
 
@@ -453,6 +454,7 @@ void fillDailyTiers(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
+    unanswered("Image_74", "it takes the taps meant for what lies under it"),
     paints("Image_74", "activity_ditu.png"),
     paints("Image_73", "artText_meirichongzhi.png"),
     runs(fillDailyTiers),
@@ -520,7 +522,12 @@ void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal
 }
 
 void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labelId) {
-  for (int n = 1; n <= kLabelTabs; ++n) root.at<scene::ButtonNode>(labelTab(n)).lit = n == tab;
+  // The chosen tab is lit and, as the tabs of a group do, takes no tap.
+  for (int n = 1; n <= kLabelTabs; ++n) {
+    auto& button = root.at<scene::ButtonNode>(labelTab(n));
+    button.lit = n == tab;
+    button.enabled = n != tab;
+  }
   scene::Node& list = root.at("panel/Image_477/goals");
   removePlaced(list);
   const auto goals = data::threeDayGoals(preview.tables().load(data::Config_ThreeMission), day, labelId);
@@ -536,7 +543,11 @@ void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labe
 }
 
 void chooseDay(Preview& preview, scene::Node& root, int day) {
-  for (int n = 1; n <= 3; ++n) root.at<scene::ButtonNode>("panel/tian" + std::to_string(n)).lit = n == day;
+  for (int n = 1; n <= 3; ++n) {
+    auto& button = root.at<scene::ButtonNode>("panel/tian" + std::to_string(n));
+    button.lit = n == day;
+    button.enabled = n != day;
+  }
   const auto labels = data::threeDayTabs(preview.tables().load(data::Config_ThreeMissLabel),
                                          preview.tables().load(data::Config_ThreeMission), day);
   for (int n = 1; n <= kLabelTabs; ++n) {
@@ -571,11 +582,12 @@ const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
 });
 
 // The formation is the captains held: the one shown first, then the others, in the list's order, five at the most.
+// A captain's skill level is that of its main skill.
 std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) {
   std::vector<data::CaptainGoalStanding> formation = {
-      {sample.captain.level, sample.captain.rank, sample.captain.skillLevel}};
+      {sample.captain.level, sample.captain.rank, sample.captain.skillLevels.front()}};
   for (const Sample::HeldCaptain& held : sample.otherCaptains) {
-    if (formation.size() < 5) formation.push_back({held.level, held.rank, held.skillLevel});
+    if (formation.size() < 5) formation.push_back({held.level, held.rank, held.skillLevels.front()});
   }
   return formation;
 }

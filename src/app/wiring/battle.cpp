@@ -290,7 +290,7 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     squadListByTab(),
     passesTaps("panel"),
-    opens("panel/Text_Tip", "HEROREVIVE"),
+    // The hint takes no touch: a fallen captain is revived by a touch on its image, and the sample has none fallen.
     pagesTeams("panel/Button_left", -1),
     pagesTeams("panel/Button_right", 1),
     sails("panel/BtnBattle"),
@@ -344,13 +344,19 @@ void showIntroGoddess(scene::Node& side, int level) {
 }
 
 // The sides are those of the loading screen: the player on the left, the hunt on the right.
+// The intro, the cut-ins and the incident are the battle's animations, which take no touch: each stands for as long as
+// its animation would play, and gives way by itself.
+constexpr double kIntroSeconds = 2;
+constexpr double kAnimationSeconds = 1.5;
+
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     runs([](Preview& preview, scene::Node& intro) {
       showIntroGoddess(intro.at("panel/node1"), preview.sample().warGoddessLevel);
       showIntroGoddess(intro.at("panel/node2"), 0);
     }),
     overTheHuntsSea(),
-    goesTo("", "BATTLEUI"),
+    // The intro plays, and gives way to the battle.
+    goesAfter(kIntroSeconds, "BATTLEUI"),
 });
 
 /// A captain's head: its name, level, rank and as many of the five stars as it has.
@@ -393,7 +399,12 @@ void headTheFleetsPositions(Preview& preview, scene::Node& panel) {
   }
 }
 
-const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({runs(headTheFleetsPositions)});
+// The panel has no close button: a touch around it puts it away, and touches on it stay on it.
+const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({
+    runs(headTheFleetsPositions),
+    onTap("bottom", hides("")),
+    unanswered("bg", "the panel keeps the touches on it from the battle beneath"),
+});
 
 /// The enemy's bar names the first ship of the hunt's enemy fleet.
 void nameTheEnemy(Preview& preview, scene::Node& hud) {
@@ -405,7 +416,8 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
 }
 
 // No battle is fought: what it gathers (items and silver) and its clock stay as the template has them. The auto
-// button ends it, the pause button leaves it, and others bring up what a battle would.
+// button ends it and the pause button leaves it. What the battle itself brings up (an incident, a skill's description,
+// the mount's skill, the rewards) it raises by itself, and its pictures take no tap.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
     fills("Image_103/Text_26", "10%"),
     overTheHuntsSea(),
@@ -421,13 +433,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     // banner, and raises it again.
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
-    opens("node_top/top_bg/Clock", "BATTLEINCIDENTANI"),
-    opens("Image_103", "ui/battle/BattleSkillDescribe"),
-    opens("mountSkill/Image_96", "NODESKILL"),
-    toggles("node_top/top_bg/Silver", "Node_15"),
-    opens("Node_15/Image_105", "ui/battle/NodeRotla"),
     toggles("Button_setting", "settingUI"),
-    toggles("settingUI/bottom", "settingUI"),
     closes("node_top/top_bg/PauseBtn"),
     goesTo("Button_Auto", "BATTLERESULT"),
     // Speeding up opens only once the second port is cleared, which the notice names.
@@ -504,29 +510,31 @@ void showBossReward(Preview& preview, scene::Node& result) {
 
 const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({runs(showBossReward)});
 
-const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
-const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
+const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesAfter(kAnimationSeconds, "USESKILLUI")});
+const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closesAfter(kAnimationSeconds)});
 // The incident as it stands once its strip and its title have travelled in from either side to their marks.
 const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
     moves("panel/ImgEvent", 23, 23),
     moves("panel/ImgText", 23, 23),
-    closesOnAnyTap(),
+    closesAfter(kAnimationSeconds),
 });
 
 // Which buffs and states lie on the units is the battle's to tell: the rows keep the template's.
 const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
+    unanswered("Image_Bg", "the panel's back takes the touches on its area"),
     rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
     rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
 });
 
-/// `victory` and `defeat` are `shows` and `hides`, one each.
-Wire outcome(Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)) {
-  return group({
-      defeat("panel/childNode"),
-      each({"Image_3", "Image_3_0", "Image_1", "Image_1_0", "img_bar", "ListView"}, victory("panel/#")),
-      each(1, 3, victory("panel/battle_star_#")),
-      each(1, 5, victory("panel/node_role_#")),
-  });
+/// The result shows the outcome of the last battle: a victory's stars, bar and loot, or the defeat's advice.
+void showOutcome(Preview& preview, scene::Node& result) {
+  const bool won = preview.sample().hunts.lastBattleWon;
+  result.at("panel/childNode").visible = !won;
+  for (const char* node : {"Image_3", "Image_3_0", "Image_1", "Image_1_0", "img_bar", "ListView"}) {
+    result.at(std::string("panel/") + node).visible = won;
+  }
+  for (int star = 1; star <= 3; ++star) result.at("panel/battle_star_" + std::to_string(star)).visible = won;
+  for (int role = 1; role <= 5; ++role) result.at("panel/node_role_" + std::to_string(role)).visible = won;
 }
 
 /// The player's experience in its level, as the sample has it; what the battle added is the battle's.
@@ -537,14 +545,12 @@ void showPlayerExperience(Preview& preview, scene::Node& result) {
   result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
 }
 
-// It opens as a victory. The middle star turns it into a defeat.
 const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheHuntsSea(),
     runs(showPlayerExperience),
     figureIn("body", {420, 580}, {70, 70}),
-    hides("panel/childNode"),
     rows("panel/ListView", kItemSlot, 5).cell(107, 190),
-    onTap("panel/battle_star_2", outcome(hides, shows)),
+    runs(showOutcome),
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
     goesTo("Image_bg", "ui/battle/BattleReward"),
     goesTo("panel", "ui/battle/BattleReward"),
@@ -579,7 +585,11 @@ void nameNewPort(Preview& preview, scene::Node& banner) {
   if (const data::City* port = nextPortToOpen(preview)) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
 }
 
-const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({runs(nameNewPort), goesTo("", "ui/battle/BattleReward2")});
+// The banner has no control: it stands for a while, and gives way to the port's reward.
+const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({
+    runs(nameNewPort),
+    goesAfter(kAnimationSeconds, "ui/battle/BattleReward2"),
+});
 const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
 
 // The list of runs holds one row for each run, in run order, and scrolls past the two that it has room for.

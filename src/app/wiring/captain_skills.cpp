@@ -40,7 +40,8 @@ const data::Hero* sampleCaptain(Preview& preview) {
   return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
 }
 
-int skillLevel(Preview& preview) { return preview.sample().viewedCaptain().skillLevel; }
+/// The level of the captain's main skill, the one that the popups show.
+int skillLevel(Preview& preview) { return preview.sample().viewedCaptain().skillLevels.front(); }
 
 void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
@@ -58,18 +59,25 @@ void oneKeyOpensByLevel(Preview& preview, Node& page) {
 
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
     runs([](Preview& preview, Node& page) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, skillLevel(preview));
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain);
     }),
     runs(oneKeyOpensByLevel),
 });
 
 const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({hides("panel/GoGet_Button")});
 
-const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({
-    runs([](Preview& preview, Node& popup) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillLevelUp(preview, popup, captain->sk1, skillLevel(preview));
-    }),
-});
+// The popup shows the captain's main skill. Its button raises it, again and again while it is held, until the
+// captain's level, the last level or the silver stops it.
+void showSkillLevelUp(Preview& preview, Node& popup) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  fillSkillLevelUp(preview, popup, captain->sk1, skillLevel(preview));
+  whenHeld(popup.at("panel/LvUp_Button"), [&preview, &popup] {
+    if (raiseSkill(preview, 0)) showSkillLevelUp(preview, popup);
+  });
+}
+
+const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({runs(showSkillLevelUp)});
 
 const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
     runs([](Preview& preview, Node& popup) {
@@ -591,7 +599,8 @@ const data::ExclusiveItem* sampleExclusiveItem(Preview& preview) {
 }
 
 // The popup of one slot's skill, at its level and the item's stage. While the button is lit, a tap pays the silver
-// and raises the skill by a level; short of silver it raises nothing.
+// and raises the skill by a level, and a finger held on it goes on raising; short of silver it is grey and raises
+// nothing.
 void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   const data::Hero* captain = sampleCaptain(preview);
   if (!captain) return;
@@ -599,7 +608,10 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   const auto at = static_cast<std::size_t>(slot - 1);
   fillExclusiveSkillLevelUp(preview, popup, captain->artifactSkill[at], shown.exclusiveSkillLevels[at],
                             shown.exclusiveItemStage);
-  whenTapped(popup.at("panel/LvUp_Button"), [&preview, &popup, slot, at] {
+  const auto* price = preview.tables().load(data::Config_artiFactSkillLv).find(shown.exclusiveSkillLevels[at] + 1);
+  auto& button = popup.at<scene::ButtonNode>("panel/LvUp_Button");
+  button.enabled = button.enabled && price && preview.sample().player.silver >= price->costNum;
+  whenHeld(button, [&preview, &popup, slot, at] {
     Sample& sample = preview.sample();
     const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.viewedCaptain().exclusiveSkillLevels[at] + 1);
     if (!next || sample.player.silver < next->costNum) return;

@@ -342,7 +342,10 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
 });
 
 const Wiring card = wiring("ui/heroui/NodeHero").of({opens("hero_box/Image_254", "HEROATTRIBDETAIL")});
-const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI")});
+const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
+    opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI"),
+    madeTouchable("hero_box/Image_shili/Image_wenhao", "the card has no button: its mark opens the captain's details"),
+});
 const data::Hero* firstCaptain(Preview& preview);
 
 // The captain's three base stats, its three combat stats and its story, from its row. The value texts are named
@@ -661,7 +664,7 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
   SkillTrial trial(preview.tables(), {});
-  const int level = preview.sample().viewedCaptain().skillLevel;
+  const int level = preview.sample().viewedCaptain().skillLevels.front();
   const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
   setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
 }

@@ -209,6 +209,9 @@ void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
   for (scene::Node* row : rowsOf(chat.at("panel/chatSence/TabelViewBg"))) row->at("item/Button_1").visible = false;
 }
 
+// The player picks an emoticon by a tap on its cell.
+const Wiring emoticons = wiring("ui/home/ChatExpress").of({each(1, 30, madeTouchable("#", "an emoticon is picked by its cell"))});
+
 const Wiring chat = wiring("ui/home/ChatNode").of({
     runs(addEntries),
     rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
@@ -291,13 +294,31 @@ const Wiring playerCard = playerActions("ui/home/chatPopK", closes("Button_Compl
 // A friend is removed only once the player confirms it.
 const Wiring friendMenu = playerActions("ui/home/chatPopK1", asks("Delete", "deleteFriend", {"하하하하하하"}));
 
-/// The menu of a friend row acts on that friend: its private chat talks to them, and its delete names them.
+/// A friend whose deletion is confirmed leaves the list, and an open friends page lists and counts one fewer.
+void removeFriend(Preview& preview) {
+  preview.sample().friends = std::max(0, preview.sample().friends - 1);
+  scene::Node* chat = preview.findOpen("ui/home/ChatNode");
+  if (!chat) return;
+  removePlaced(chat->at("panel/chatSence/TabelViewBg"));
+  listFriends(preview, *chat);
+  friendsHaveOnlyTheirMenu(preview, *chat);
+  countFriends(preview, *chat);
+}
+
+/// The menu of a friend row acts on that friend: its private chat talks to them, and its delete names them and, once
+/// confirmed, removes them.
 void friendActions(Preview& preview, scene::Node& row) {
   whenTapped(row.at("item/Button_2"), [&preview, &row] {
     scene::Node& menu = preview.open("CHATPOPK1");
     const std::string name = nameIn(row);
     whenTapped(menu.at("Button_own"), [&preview, &menu, name] { talkInPrivate(preview, menu, name); });
-    whenTapped(menu.at("Delete"), [&preview, name] { showMessage(preview, {"deleteFriend", {name}}); });
+    whenTapped(menu.at("Delete"), [&preview, &menu, name] {
+      showMessage(preview, {"deleteFriend", {name}, [&preview, &menu](int answer) {
+                              if (answer != 1) return;
+                              preview.close(menu);
+                              removeFriend(preview);
+                            }});
+    });
   });
 }
 

@@ -38,9 +38,13 @@ Wire rankBoards(const std::string& prefix, int count,
   return group({board(1), each(1, count, [=](int tab) { return onTap(prefix + std::to_string(tab), board(tab)); })});
 }
 
-/// A tab keeps its pressed face while it is the current one, as a tab of a group does.
+/// A tab keeps its pressed face while it is the current one, and takes no tap, as a tab of a group does.
 Wire lights(const std::string& tab, bool current) {
-  return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).lit = current; });
+  return runs([tab, current](Preview&, scene::Node& root) {
+    auto& button = root.at<scene::ButtonNode>(tab);
+    button.lit = current;
+    button.enabled = !current;
+  });
 }
 
 /// The current tab is disabled, which shows its selected frame and takes no tap.

@@ -36,6 +36,8 @@ Wire showsStore(int building);
 Wire showsResearch(int building);
 
 const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
+    // The production buildings' text buttons stand hidden above the picture, and the game binds none of them.
+    each(4, 7, unanswered("bg/Image_21/Button_Building_#/TouchArea", "a hidden text button that the game does not bind")),
     paints("Node/Node_Bg/Image_sky", kSeaPicture, {1334, 756}),
     paints("bg/Image_21", "alphaImg/homeStylebg02.jpg", {1484, 742}),
     each(1, 1, opens(kBuilding, "BUILDLIST")),

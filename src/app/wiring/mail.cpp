@@ -137,12 +137,12 @@ void followEachTab(Preview& preview, Node& mailbox) {
 // No category of the sample holds more mails than the list shows at once, so neither arrow has rows to point to. The bar's title is
 // the word on the main menu's mail button.
 const Wiring mailbox = wiring("ui/home/Mail").of({
-    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"), hides("panel/upArrow"), hides("panel/downArrow"), tabs({
-                                                                                                                                  limitedCategory(kCategories[0]),
-                                                                                                                                  limitedCategory(kCategories[1]),
-                                                                                                                                  tab("panel/BtnPersonal", hides("panel/TxtTips"), hides("panel/ImgAllSel")),
-                                                                                                                                  limitedCategory(kCategories[3]),
-                                                                                                                              }),
+    madeTouchable("panel/ImgSelAll", "the select-all box ticks every row of the tab"), paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"), hides("panel/upArrow"), hides("panel/downArrow"), tabs({
+                                                                                                                                                                                                                     limitedCategory(kCategories[0]),
+                                                                                                                                                                                                                     limitedCategory(kCategories[1]),
+                                                                                                                                                                                                                     tab("panel/BtnPersonal", hides("panel/TxtTips"), hides("panel/ImgAllSel")),
+                                                                                                                                                                                                                     limitedCategory(kCategories[3]),
+                                                                                                                                                                                                                 }),
     runs(followEachTab), onTap("panel/ImgSelAll", runs(selectAll)), onTap("panel/BtnDel", runs(deleteTicked)), opens("panel/BtnWrite", "MAILRECEIVE"),
     // Collecting every attachment is the server's: which mails carry what is its to say, so the button opens nothing.
 });
@@ -197,6 +197,8 @@ void placeAttachments(Preview& preview, Node& window) {
 }
 
 const Wiring mailRow = wiring("ui/home/MailItem").of({
+    madeTouchable("ImgBg", "a row opens its mail"),
+    madeTouchable("ImgSelFlag", "a row's box ticks or unticks it"),
     hides("ImgTouch"),
     hides("ImgMailOpened"),
     hides("ImgGift"),

@@ -510,7 +510,10 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
 }
 
 const Wiring archery[] = {
-    wiring("ui/shebajingsai/SheJian").of({toggles("Image_Touch", "Image_Target1")}),
+    wiring("ui/shebajingsai/SheJian").of({
+        toggles("Image_Touch", "Image_Target1"),
+        madeTouchable("Image_Touch", "the aiming area takes the finger that aims"),
+    }),
     // The panel writes the player's standing after each label, and keeps in the quiver the arrows left. The wind and
     // each shot's rings are the server's.
     wiring("ui/shebajingsai/SheJianLeft").of({

@@ -222,6 +222,8 @@ void offerProducts(Preview& preview, Node& screen) {
 
 // The bar's title is the word VIP, as the friends' rows draw it.
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
+    madeTouchable("panel/zuo", "the arrows step to the VIP levels' pages below and above"),
+    madeTouchable("panel/you", "the arrows step to the VIP levels' pages below and above"),
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText2_vip.png"),
     runs(showVipState),
     runs(offerProducts),
@@ -264,6 +266,7 @@ void claimsFirstRecharge(Preview& preview, Node& popup) {
 }
 
 const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
+    unanswered("panel/Image_2", "it takes the taps meant for what lies under it"),
     paints("panel/bg", kFigurePicture, {240, 500}),
     runs(showFirstRechargeGifts),
     leadsToRecharge("panel/Button_12"),
@@ -288,6 +291,7 @@ void showOfferedPet(Preview& preview, Node& popup) {
 // one. The attributes, which no table gives for the pack, are left empty rather than made up. The pet's screen model
 // has no picture here, so the figure is the stand-in.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
+    unanswered("panel/Button_Submit", "a purchase is a payment, which the preview leaves out"),
     says("panel/Text_Name_6", "펫 이름"),
     runs(showOfferedPet),
     says("panel/Text_Info_2", ""),
@@ -297,6 +301,7 @@ const Wiring petPack = wiring("ui/activity/ActivityMount").of({
 
 // What the card gives and its purchase are the server's: its lines keep the template's.
 const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
+    unanswered("panel/Button_Buy", "a purchase is a payment, which the preview leaves out"),
     paints("panel", kPopupBack, {1142, 490}),
     paints("panel/body", kFigurePicture, {320, 440}),
     rows("panel/Image_Content", "ui/home/PrivilegeItem", 7).cell(563, 37).at(-50, 0),
@@ -405,6 +410,7 @@ void connectFunds(Preview& preview, Node& screen) {
 // title picture of the funds' own is in the art (the two of the bottom line say other words), so the bar keeps its
 // placeholder.
 const Wiring funds = wiring("ui/activity/JiJinReward").of({
+    unanswered("panel/Button_buy", "a purchase is a payment, which the preview leaves out"),
     paints("body", kFigurePicture, {390, 640}),
     says("panel/Text_endtime", "23:59:59후 구매가 불가능합니다"),
     tabs({tab("panel/Button_growup"), tab("panel/Button_haohua")}),

@@ -432,6 +432,7 @@ void showSignIns(Preview& preview, Node& panel) {
 
 // The boards have no close button, so a tap beside them closes them.
 const Wiring signIn = wiring("ui/home/Sign").of({
+    madeTouchable("panel/qiandao/introduction", "the help mark opens the sign-in's explanation"),
     moves("panel", 667, 104),
     rows("panel/qiandao/tb1", "ui/home/SignNode", 30).scale(0.5).columns(6).cell(83, 84),
     countsDays("panel/qiandao/tb1", "Text_day"),

@@ -149,6 +149,7 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
 });
 
 const Wiring quest = wiring("ui/mission/MissionItem").of({
+    madeTouchable("Button_1", "the row's picture button takes touches while the row offers an action"),
     says("Desc", "퀘스트 설명"),
     shows("icon1"),
     shows("icon2"),
@@ -293,6 +294,8 @@ const Wiring awards = wiring("ui/season/SeasonAward").of({
     turnsToGuilds("Layout/firstNode/Button_rank"),
     onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right")),
     postTabs(),
+    unanswered("Layout/firstNode/Button_get", "the season's personal award is the server's to pay"),
+    unanswered("Layout/secondNode/Occlusion/Button_get_sec", "the season's guild award is the server's to pay"),
 });
 
 }  // namespace

@@ -70,21 +70,24 @@ void showPlayer(Preview& preview, Node& contest) {
 }
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
+    each({"Image_1", "node_top"}, unanswered("#", "taps on the battlefield's empty parts and on the bar reach nothing under the screen")),
+    each({"wenhao", "wenhao1"}, madeTouchable("#", "a help mark opens its explanation")),
     runs(showPlayer),
-    hides("Image_293"),
+    // The sample's contest has ended, as the state plate says: the winner panel stands, with its heading; the winner
+    // is the server's to name.
+    shows("Image_293/Text_120"),
     each(2, 5, hides("Image_1/node#/isMine")),
     runs(nameGates),
     each(1, 5, defendersOf),
-    opens("Image_1/zhu", "HUANGCHENGEND"),
+    each(1, 5, madeTouchable("Image_1/chengmen#", "a tap on a gate lists its defenders")),
+    // The contest's state, the round being prepared or the winner, and its end are the server's: the state plate, the
+    // panels and the castle take no tap.
     opens("wenhao", "CITYRACE"),
     opens("wenhao1", "CITYRACERANK"),
     opens("Button_Rank", "CITYRACEFINALRANK1"),
-    // The state plate starts the round's preparation, whose panel gives way to the winner's.
-    onTap("Image_290", shows("status"), shows("status/gold"), shows("status/exp"), hides("Image_293")),
-    onTap("status", hides("status"), shows("Image_293"), shows("Image_293/Text_120")),
-    onTap("Image_293", hides("Image_293")),
     opensOn("Image_293/Button_29", "HUANGGONGMAIN", taps("panel/Button_Respect")),
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
+    madeTouchable("node_top/Image_HeadIcon", "the player's portrait opens the player's profile, as on the main status bar"),
     leadsToRecharge("node_top/Button_Vip"),
     opens("node_top/b1", "FUKUUI"),
     onTap("node_top/b2", runs(offerFood)),
@@ -111,6 +114,8 @@ Wire watchesFrom(const std::string& seat) {
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({
     runs([](Preview& preview, Node& seats) { seats.at("watchNodeVip/limit").visible = !entersVipBox(preview); }),
     each(kSeats, watchesFrom),
+    // A seat's node is a point: the seat takes its taps through its picture.
+    each({"watchNodeVip", "watchNode1", "watchNode2", "watchNode3"}, madeTouchable("#/Image_134", "a tap on a seat's picture watches from that seat")),
 });
 
 // The defenders and what their card tells of them are the server's, so the cards keep the template's.
@@ -131,6 +136,7 @@ const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
     paints("Image_Head", kCaptainPicture, {80, 80}),
     runs(showsDefenderInfo),
     opens("Button_Submit", "READYTOBATTLE"),
+    madeTouchable("Image_Head", "a tap on a defender's portrait shows its information"),
 });
 
 /// The place that fell is the royal city, the special port of the world map. The guild knocked out is the server's to
@@ -180,20 +186,18 @@ void rewardRanks(Preview& preview, Node& popup) {
   }
 }
 
-// The explanation's heading switches between the ranking with the rules and the one without.
-Wiring guildRanking(std::string_view layout, std::string_view row, std::string_view other) {
+Wiring guildRanking(std::string_view layout, std::string_view row) {
   return wiring(layout).of({
       rows("panel/bgcontent", row).cell(609, 76),
       runs(rewardRanks),
-      goesTo("panel/Text_84", other),
   });
 }
 
 Wire rankBadge() { return paints("rankNum", "common_rank_bg.png", {54, 54}); }
 
 const Wiring rankings[] = {
-    guildRanking("ui/huangcheng/cityRaceFinalRank1", "ui/huangcheng/finalRankNode", "CITYRACEFINALRANK"),
-    guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode", "CITYRACEFINALRANK1"),
+    guildRanking("ui/huangcheng/cityRaceFinalRank1", "ui/huangcheng/finalRankNode"),
+    guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode"),
     wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110)}),
     wiring("ui/huangcheng/finalRankNode").of({each(1, 3, itemIn("icon#").scale(0.68))}),
     wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge(), toggles("Image_25", "select")}),
@@ -270,6 +274,7 @@ void nameRebels(Preview& preview, Node& order) {
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
     fills("panel/Text_Name", "2"),
     runs(nameRebels),
+    madeTouchable("panel/Node_8/Image_693", "a tap on the choice slot chooses the guild to name"),
 });
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
@@ -379,7 +384,11 @@ void fillBlessing(Preview& preview, Node& popup) {
   });
 }
 
-const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({runs(fillBlessing)});
+const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
+    runs(fillBlessing),
+    // No table holds the blessing's explanation: the window gives the rules that the popup itself states.
+    explains("panel/Button_Wenhao", "panel/Text_20", {"panel/Text_21", "panel/Text_info1"}),
+});
 
 /// While the day's salary waits, the office's title and its salary in the box's slots, with the button that collects
 /// it; once collected, the band that says so. Without the office's grant the sentence that names it goes, and the box

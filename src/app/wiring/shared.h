@@ -59,6 +59,13 @@ using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
 /// the screens of its own.
 void receive(Sample& sample, const data::Reward& reward);
 void receive(Sample& sample, std::span<const data::Reward> rewards);
+/// The screen gives way to another by itself after some seconds, as an animation that has played does.
+Wire goesAfter(double seconds, std::string_view screen);
+/// The screen closes by itself after some seconds.
+Wire closesAfter(double seconds);
+/// A tap opens the explanation window on the screen's own words: the text of one node as its title, and those of others,
+/// a line each, as its body. It is for help marks whose explanation no table holds.
+Wire explains(std::string_view button, std::string_view title, std::vector<std::string> lines);
 /// A tap pays the rewards that the control pays into the sample state and opens the reward popup on them, and does
 /// nothing when it pays nothing.
 Wire pays(std::string_view button, RewardsOf rewards);

@@ -149,8 +149,6 @@ const Wiring bag = wiring("ui/bag/BagUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_bag.png"),
     runs(openBag),
     opens("panel/sail", "SELL"),
-    // The game raises these by itself.
-    opens("panel/price", "SELLRUBBISH"),
 });
 
 Wiring quantityDialog(std::string_view layout) { return wiring(layout).of({closes("panel/cancel"), closes("panel/Button_21_Copy")}); }

@@ -97,6 +97,7 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     paints("endCityImg", kBuildingPicture, {80, 58}),
     toggles("Image_92", "select"),
     opens("btn_event", "BUSINESSEVENT"),
+    madeTouchable("btn_event", "the event mark takes touches while it shows"),
     opens("Button_1", "BUSINESSDISPATCH"),
     opens("startCityName", "BUSINESSTRADEUI"),
     opens("endCityName", "BUSINESSTRADEUI"),

@@ -102,6 +102,7 @@ const Wiring olderMap = wiring("ui/boss/BossMap1").of({
     closesSoon(),
     fills("Image_177/Text_Killer", "제독 이름"),
     opens("Image_Click", "BOSSBOXINFO"),
+    madeTouchable("Image_Click", "the treasure answers taps once its touch is turned on"),
     closes("Image_1"),
 });
 
@@ -201,7 +202,8 @@ void listSteps(Preview& preview, scene::Node& root) {
 /// The kill page takes the list area's place.
 void showKillPage(Preview& preview, scene::Node& root) { tabList(preview, root).visible = false; }
 
-/// What a tab of the window shows: it lights itself, takes out the page that another tab put in, and fills its own.
+/// What a tab of the window shows: it lights itself and, as the tabs of a group do, takes no tap while it is current,
+/// takes out the page that another tab put in, and fills its own.
 /// The tabs are wired one by one rather than as a group, since rows filled from the tables cannot be put back as
 /// leaving a tab would need.
 Wire rewardsTab(int current, const std::vector<Wire>& content) {
@@ -210,6 +212,9 @@ Wire rewardsTab(int current, const std::vector<Wire>& content) {
     const char* face = tab == current ? "common_btn_5.png" : "common_btn_4.png";
     wires.push_back(paints("panel/Button_" + std::to_string(tab), face));
   }
+  wires.push_back(runs([current](Preview&, scene::Node& root) {
+    for (int tab = 1; tab <= 3; ++tab) root.at<scene::ButtonNode>("panel/Button_" + std::to_string(tab)).enabled = tab != current;
+  }));
   for (const char* path : {"panel/Image_role", "panel/Image_gold", "panel/Button_OneKey"}) wires.push_back(hides(path));
   wires.insert(wires.end(), {shows("panel/Image_129"), rows("panel/Image_130", "ui/boss/BossRankKill", 0)});
   wires.insert(wires.end(), content.begin(), content.end());
