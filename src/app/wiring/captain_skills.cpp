@@ -157,6 +157,7 @@ void showTrainings(Preview& preview, Node& page) {
 }
 
 void train(Preview& preview, Node& popup, int slot);
+void showTrainingSources(Preview& preview, Node& half, int itemId);
 
 // The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
 void showTraining(Preview& preview, Node& popup, int slot) {
@@ -237,7 +238,9 @@ void trainAll(Preview& preview, Node&) {
     if (!training) return;
     if (preview.sample().viewedCaptain().trained.contains(slot)) continue;
     if (!training->isOpenAt(preview.sample().viewedCaptain().level) || !canPay(preview, *training)) {
-      showTraining(preview, preview.open("NEWHEROGETEQUIP"), slot);
+      Node& popup = preview.open("NEWHEROGETEQUIP");
+      showTraining(preview, popup, slot);
+      showTrainingSources(preview, popup.at("panel/node2"), training->material.itemId);
       return;
     }
     trainings.emplace_back(slot, *training);
@@ -422,35 +425,6 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({runs(fillTalent
 
 // Bonds.
 
-/// A bond member's head: its name, its stars and rank pips, and its level while the player holds it, from the
-/// sample; a member not held shows the stars and the rank of its row and no level.
-void fillMemberHead(Preview& preview, Node& head, int id) {
-  const data::Hero* member = preview.tables().load(data::Config_Hero).find(id);
-  if (!member) return;
-  Sample& sample = preview.sample();
-  const Sample::Captain* held = sample.captain.id == id ? &sample.captain : nullptr;
-  for (const Sample::HeldCaptain& other : sample.otherCaptains) held = other.id == id ? &other : held;
-  setText(head, "Text_Name", member->name);
-  head.at("Text_Lv").visible = held != nullptr;
-  if (held) setText(head, "Text_Lv", std::to_string(held->level));
-  const int stars = held ? held->star : member->star;
-  const int rank = held ? held->rank : member->rank;
-  for (int mark = 1; mark <= 5; ++mark) {
-    head.at("star" + std::to_string(mark)).visible = mark <= stars;
-    head.at("rank" + std::to_string(mark)).visible = mark <= rank;
-  }
-}
-
-/// The heads of a bond's members, in the order of its row; the heads past them go.
-void fillMemberHeads(Preview& preview, Node& holder, const data::Bond& bond) {
-  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
-  for (std::size_t head = 0; head < std::size(kHeads); ++head) {
-    Node& node = holder.at(kHeads[head]);
-    node.visible = head < bond.heroStr.size();
-    if (node.visible) fillMemberHead(preview, node, bond.heroStr[head]);
-  }
-}
-
 /// The level at which a held captain's bond stands.
 int& bondLevelOf(Sample::Captain& captain, const data::Bond& bond) {
   return captain.bondLevels.try_emplace(bond.id, 1).first->second;
@@ -472,7 +446,7 @@ Sample::Captain* heldCaptain(Preview& preview, int id) {
 // level and cannot be raised; otherwise a tap pays and raises the bond by a level, and shows the popup again.
 void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int captain) {
   Node& panel = popup.at("panel");
-  fillMemberHeads(preview, panel, bond);
+  fillBondMembers(preview, panel, bond);
   Sample& sample = preview.sample();
   Sample::Captain* holder = heldCaptain(preview, captain);
   const auto next = data::bondLevel(bond, (holder ? bondLevelOf(*holder, bond) : 1) + 1);
@@ -548,7 +522,7 @@ void showBonds(Preview& preview, Node& page) {
     row->visible = bond != nullptr;
     if (!bond) continue;
     setText(*row, "name", bond->name);
-    fillMemberHeads(preview, *row, *bond);
+    fillBondMembers(preview, *row, *bond);
     const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
     if (level && lookOf(level->bonus.name)) {
       setText(*row, "labadd", std::string(attributeWord(level->bonus.name)) + "+" + data::numberText(level->bonus.fraction * 100) + "%");

@@ -270,8 +270,8 @@ void asksToJoinRecruiter(Preview& preview, scene::Node& row) {
 }
 
 const Wiring chatRows[] = {
-    wiring("ui/home/ChatNodeSys").of({says("Text_1", "시스템 알림이 여기에 표시됩니다.")}),
-    wiring("ui/home/ChatNodeFaction").of({says("text", "함께 항해할 길드원을 모집합니다."), runs(asksToJoinRecruiter)}),
+    // What the system announces and what other guilds' notices say are the server's: the rows keep the template's.
+    wiring("ui/home/ChatNodeFaction").of({runs(asksToJoinRecruiter)}),
     wiring("ui/home/ChatNode1").of({toggles("head", "Image_liang")}),
     wiring("ui/home/ChatNodeWorld").of({opens("head", "CHATPOPK"), opensCard()}),
     wiring("ui/home/ChatNodePersonal").of({opens("head", "CHATPOPK"), opensCard()}),

@@ -191,7 +191,7 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
       auto& time = root.at<scene::TextNode>("Text_Time");
       time.setText(data::fillPositional(time.text, {timeToOpening(preview)}));
     }),
-    each(1, 3, fills("Text_B#", "7")),
+    // What each camp has occupied is the server's standing: the lines keep the template's "%s".
     runs([](Preview& preview, scene::Node& root) {
       auto& info = root.at<scene::TextNode>("Text_Info");
       const std::string* name = ofCamp(preview.tables().load(data::Config_GameData).guojiaming, ownCamp(preview));
@@ -203,15 +203,12 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
       return opensOn("Button_B" + std::to_string(camp), "KUAFUINFO",
                      campIn(kCamps[camp - 1], "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"));
     }),
-    // The countdown leads to the opening notice, unless that has been put off for today.
-    onTap("Text_Time", runs([](Preview& preview, scene::Node&) {
-            if (!preview.sample().crossServer.openingNoticeOffToday) preview.open("KUAFUTIPS");
-          })),
 });
 
 const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
     campIn("A", "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"),
     closes(""),
+    madeTouchable("", "the popup has no close button: a tap on it closes it"),
 });
 
 // The notice counts down to the opening. Closed with its box ticked, it does not show again today.

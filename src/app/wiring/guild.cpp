@@ -94,7 +94,8 @@ void asksToJoin(Preview& preview, scene::Node& row) {
   });
 }
 
-const Wiring guildRow = wiring("ui/palace/FactionLNode").of({says("rank", "1"), runs(asksToJoin)});
+// The other guilds and their ranks are the server's: a row's rank keeps the template's.
+const Wiring guildRow = wiring("ui/palace/FactionLNode").of({runs(asksToJoin)});
 
 // Naming a guild.
 
@@ -689,9 +690,11 @@ void showHeldPorts(Preview& preview, scene::Node& popup) {
     card->visible = port != nullptr;
     if (!port) continue;
     card->at<scene::TextNode>("name").setText(port->name);
-    const data::PortIncome* income = data::portIncome(incomes, port->cityType);
-    card->at<scene::TextNode>("r1").setText(income ? std::to_string(income->silver) : "0");
-    card->at<scene::TextNode>("r2").setText(income ? std::to_string(income->exploit) : "0");
+    // Without an income row for the port's size, the card keeps the template's.
+    if (const data::PortIncome* income = data::portIncome(incomes, port->cityType)) {
+      card->at<scene::TextNode>("r1").setText(std::to_string(income->silver));
+      card->at<scene::TextNode>("r2").setText(std::to_string(income->exploit));
+    }
   }
 }
 
@@ -730,10 +733,9 @@ const Wiring heldPorts = wiring("ui/palace/CountryInfo").of({
     runs(incomeIsCollectedOnce),
 });
 
+// A card's income is its port's, which the list that places it writes; the time to the next income runs on the
+// server's clock and keeps the template's.
 const Wiring portCard = wiring("ui/palace/CountryManorNode").of({
-    says("r1", "5000"),
-    says("r2", "20"),
-    says("time", "01:00:00"),
     opens("bg", "COUNTRYREWARDANDINFO1"),
     madeTouchable("bg", "a tap on a port's card opens the confirmation of giving a port up"),
 });
@@ -818,7 +820,7 @@ const Wiring revive = wiring("ui/palace/HeroRevive").of({
 const Wiring unitToPick = wiring("ui/palace/FactionCampNode").of({
     hides("Button_1"),
     unanswered("Button_1", "hidden: a card to pick shows its check box in the withdrawal's place"),
-    says("Text_2", "99999"),
+    // A fallen captain's power is the server's: it keeps the template's.
     paints("Image_Head", kCaptainPicture, {160, 150}),
     toggles("Button_2", "gou"),
 });

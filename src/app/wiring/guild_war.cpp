@@ -271,6 +271,7 @@ const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
     opens("panel/killBtn", "SHADIBANG"),
     // The layer has no close button: a tap beside its controls leaves it.
     closes(""),
+    madeTouchable("", "the layer has no close button: a tap beside its controls leaves it"),
 });
 
 // A tap on a chest shows the rewards of its rank's band over the list, or that the rank earns none; a tap on the
@@ -423,7 +424,6 @@ const Wiring territory = wiring("ui/faction/AbandonCity").of({
 
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     holds("rankNum", "ui/common/NodeN").named("badge"),
-    says("rankNum/badge/Text", "1"),
     onTap("Button_6", hides("")),
     madeTouchable("Image_26", "a tap on a row's back selects the row"),
 });

@@ -200,6 +200,12 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   const int level = levelOf(preview, data::kCaptainsCabin);
   panel.at<TextNode>("Text_BuildLv").setText(std::to_string(level));
   fillUpgrade(preview, panel, data::kCaptainsCabin, level);
+  // The hull gains speed with the main ship's level: the current and next speeds show the gain over the base speed,
+  // which no table holds and which keeps the template's.
+  const auto& mainLevels = preview.tables().load(data::Config_BuildNum);
+  for (const auto& [text, shown] : {std::pair{"Text_dangqian", level}, {"Text_xiaji", level + 1}}) {
+    if (const data::MainLevel* row = mainLevels.find(shown)) panel.at<TextNode>(text).setText("+" + std::to_string(row->shipSpd));
+  }
 
   std::vector<scene::Node*> tiles;
   scene::walk(panel.at("ListView"), [&](scene::Node& node) {
@@ -271,6 +277,9 @@ Wire showsStore(int building) {
         if (const data::Building* store = preview.tables().load(data::Config_Build).find(building)) {
           panel.at<TextNode>("Text_Desc").setText(store->explain);
         }
+        // The factor by which the privilege card raises the manor's maximum amounts.
+        const int rate = preview.tables().load(data::Config_GameData).privilege.manorMaxNumRate;
+        panel.at<TextNode>("Text_Double").setText("x " + std::to_string(rate));
         fillUpgrade(preview, panel, building, shownLevel);
       }),
   });

@@ -503,7 +503,7 @@ const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
     runs(goddessRises),
 });
 
-const Wiring goddessBonus = wiring("ui/home/ZhanguListNode").of({says("Text_1", "공격력 +200")});
+// A row's bonus is her level's, which her list writes.
 
 // Her price in won is the payment channel's, so the template's stands.
 const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({

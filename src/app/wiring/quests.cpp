@@ -150,7 +150,6 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
 
 const Wiring quest = wiring("ui/mission/MissionItem").of({
     madeTouchable("Button_1", "the row's picture button takes touches while the row offers an action"),
-    says("Desc", "퀘스트 설명"),
     shows("icon1"),
     shows("icon2"),
 });
@@ -234,7 +233,6 @@ const Wiring task = wiring("ui/season/SeasonTaskNode").of({
 });
 
 const Wiring itemTip = wiring("ui/season/ItemShow").of({
-    says("desc", "아이템 설명"),
     closes("Image_Content"),
 });
 
@@ -243,7 +241,6 @@ const Wiring itemTip = wiring("ui/season/ItemShow").of({
 const Wiring explanation = wiring("ui/season/SeasonExplain").of({
     shows("all/title/headline"),
     shows("all/title/time"),
-    says("all/ScrollView_1/bg/xuzhi/content", "시즌 안내가 이곳에 표시됩니다."),
 });
 
 // The prices of the two draws, the free draws left and the featured captains stand in the season's shop tables, which

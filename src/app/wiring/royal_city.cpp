@@ -10,6 +10,7 @@
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/economy/festivals.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
@@ -121,7 +122,8 @@ const Wiring seats = wiring("ui/huangcheng/watchNode").of({
 // The defenders and what their card tells of them are the server's, so the cards keep the template's.
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
     rows("panel/ScrollView_1", "ui/huangcheng/StanceNode").columns(2).cell(342, 235),
-    says("panel/Image_197/Text_Name", "동문"),
+    // The first gate's defenders.
+    runs([](Preview& preview, Node& root) { root.at<TextNode>("panel/Image_197/Text_Name").setText(gateName(preview, 1)); }),
     onTap("panel/infoNode/panel", hides("panel/infoNode")),
 });
 
@@ -165,6 +167,8 @@ const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     // The one tab shown is the kill ranking's; the own line's label is no tab.
     tabs({tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(646, 86))}),
     opens("wenhao", "CITYRACE"),
+    madeTouchable("wenhao", "a help mark opens its explanation"),
+    each(2, 4, unanswered("anniu#", "the tab stays hidden: the popup ranks kills alone")),
     closes("Button_1"),
 });
 
@@ -200,7 +204,7 @@ const Wiring rankings[] = {
     guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode"),
     wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110)}),
     wiring("ui/huangcheng/finalRankNode").of({each(1, 3, itemIn("icon#").scale(0.68))}),
-    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge(), toggles("Image_25", "select")}),
+    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge()}),
     wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge()}),
 };
 
@@ -227,10 +231,15 @@ const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
     runs(showHallDots),
 });
 
-// Today's count of audiences and the time left to the salary are the server's; the same samples stand for them.
+// Today's count of audiences and the time left to the salary are the server's; the sample stands for them.
 const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
-    fills("panel/Text_num", "12"),
-    fills("panel/Text_time", "01:00:00"),
+    runs([](Preview& preview, Node& root) {
+      const Sample::Court& court = preview.sample().court;
+      auto& count = root.at<TextNode>("panel/Text_num");
+      count.setText(data::fillPositional(count.text, {std::to_string(court.audiencesToday)}));
+      auto& time = root.at<TextNode>("panel/Text_time");
+      time.setText(data::fillPositional(time.text, {data::clockCountdownText(std::chrono::seconds(court.secondsToSalary))}));
+    }),
     opens("panel/Button_canjian", "CANBAIHUANGDI2"),
 });
 
@@ -270,9 +279,12 @@ void nameRebels(Preview& preview, Node& order) {
   showOrder(preview, order);
 }
 
-// The hours of double merit and the time left of the designation are the server's; the same samples stand for them.
+// The hours of double merit and the time left of the designation are the server's; the sample stands for them.
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
-    fills("panel/Text_Name", "2"),
+    runs([](Preview& preview, Node& root) {
+      auto& order = root.at<TextNode>("panel/Text_Name");
+      order.setText(data::fillPositional(order.text, {std::to_string(preview.sample().court.doubleMeritHours)}));
+    }),
     runs(nameRebels),
     madeTouchable("panel/Node_8/Image_693", "a tap on the choice slot chooses the guild to name"),
 });
@@ -370,9 +382,10 @@ void showBlessing(Preview& preview, Node& popup) {
   popup.at("panel/Text_info2").visible = blessed;
   if (!blessed) return;
   for (const char* picture : {"panel/Image_B1", "panel/Image_B2", "panel/Image_B3"}) popup.at(picture).visible = false;
-  popup.at<TextNode>("panel/Text_R1").setText("3배");
-  popup.at<TextNode>("panel/Text_R2").setText("2배");
-  popup.at<TextNode>("panel/Text_R3").setText("5배");
+  const auto& multiples = preview.sample().court.blessingMultiples;
+  for (std::size_t n = 0; n < multiples.size(); ++n) {
+    popup.at<TextNode>("panel/Text_R" + std::to_string(n + 1)).setText(std::to_string(multiples[n]) + "배");
+  }
 }
 
 void fillBlessing(Preview& preview, Node& popup) {
