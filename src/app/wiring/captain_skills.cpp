@@ -23,6 +23,7 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
@@ -203,8 +204,8 @@ void showTraining(Preview& preview, Node& popup, int slot) {
 /// Spends a training's material and silver.
 void pay(Preview& preview, const data::TrainingSlot& training) {
   Sample& sample = preview.sample();
-  sample.items[training.material.itemId] -= training.material.count;
-  sample.player.silver -= training.price;
+  data::takeFrom(sample.items[training.material.itemId], training.material.count);
+  data::takeFrom(sample.player.silver, training.price);
 }
 
 /// Once all four trainings of its rank are done, the captain is promoted to the next, whose trainings start anew, and
@@ -388,7 +389,7 @@ void activateTalent(Preview& preview, Node& page) {
   if (!cost || !page.at<scene::ButtonNode>("active").enabled) return;
   Sample& sample = preview.sample();
   spendCaptainFragments(preview, preview.sample().viewedCaptain().id, cost->costSoul);
-  sample.player.silver -= cost->costSilver;
+  data::takeFrom(sample.player.silver, cost->costSilver);
   ++sample.viewedCaptain().talentsActivated;
   fillTalents(preview, page);
 }
@@ -497,8 +498,8 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
     Sample::Captain* raised = heldCaptain(preview, captain);
     if (!raised) return;
     Sample& owner = preview.sample();
-    owner.player.silver -= paid.silver;
-    for (const data::MaterialCost& cost : paid.materials) owner.items[cost.itemId] -= cost.count;
+    data::takeFrom(owner.player.silver, paid.silver);
+    for (const data::MaterialCost& cost : paid.materials) data::takeFrom(owner.items[cost.itemId], cost.count);
     ++bondLevelOf(*raised, bond);
     showBondUpgrade(preview, popup, bond, captain);
   });
@@ -611,7 +612,7 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
     Sample& sample = preview.sample();
     const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.viewedCaptain().exclusiveSkillLevels[at] + 1);
     if (!next || sample.player.silver < next->costNum) return;
-    sample.player.silver -= next->costNum;
+    data::takeFrom(sample.player.silver, next->costNum);
     ++sample.viewedCaptain().exclusiveSkillLevels[at];
     showExclusiveSkill(preview, popup, slot);
   });
@@ -691,7 +692,7 @@ void fillExclusiveItem(Preview& preview, Node& page) {
       });
       return;
     }
-    for (const data::MaterialCost& material : cost) sample.items[material.itemId] -= material.count;
+    for (const data::MaterialCost& material : cost) data::takeFrom(sample.items[material.itemId], material.count);
     ++sample.viewedCaptain().exclusiveItemStage;
     fillExclusiveItem(preview, page);
   });
@@ -788,8 +789,8 @@ void levelsUpMastery(Preview& preview, Node& popup, int which, int grade) {
         items == sample.items.end() || items->second < next->costItemNum) {
       return;
     }
-    sample.player.silver -= next->cost;
-    items->second -= next->costItemNum;
+    data::takeFrom(sample.player.silver, next->cost);
+    data::takeFrom(items->second, next->costItemNum);
     ++level;
     showMasteryGrade(preview, popup, which, grade);
     if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {

@@ -15,6 +15,7 @@
 #include "data/economy/recharge.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/scrolling.h"
@@ -85,7 +86,7 @@ void takePacks(Preview& preview, Node& page, int level, const VipPage& shown) {
   buy.enabled = canBuy();
   whenTapped(buy, [&preview, &buy, level, canBuy, price = shown.cheapPrice, pack = shown.cheapPack] {
     if (!canBuy()) return;
-    preview.sample().player.gold -= price;
+    data::takeFrom(preview.sample().player.gold, price);
     preview.sample().events.claimed.insert({"Config_Vip.cheapBag", level});
     buy.enabled = false;
     receive(preview.sample(), pack);

@@ -17,6 +17,7 @@
 #include "data/config/settings.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/text/word_filters.h"
 #include "platform/scene/widgets.h"
 
@@ -322,7 +323,7 @@ void fillBank(Preview& preview, Node& bank) {
       if (data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return void(showMessage(preview, {kNoUsesLeft}));
       const int price = data::nextPrice(preview.tables().load(data::Config_GameData).fuku.*card.prices, used);
       if (!spendsGold(preview, price)) return;
-      sample.player.*card.resource += level->*card.brings;
+      data::addTo(sample.player.*card.resource, level->*card.brings);
       ++used;
       showBankCard(preview, bank, card);
       refreshPurse(preview, bank);

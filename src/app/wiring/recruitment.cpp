@@ -18,6 +18,7 @@
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/world/adventure_book.h"
 #include "platform/scene/widgets.h"
 
@@ -84,7 +85,7 @@ void drawsTen(Preview& preview, scene::Node& root) {
     const std::int64_t price = 10LL * constants.needItemNum;
     auto& items = preview.sample().items;
     if (const auto held = items.find(constants.needItemId); held == items.end() || held->second < price) return;
-    items[constants.needItemId] -= price;
+    data::takeFrom(items[constants.needItemId], price);
     priceDraws(preview, root);
     preview.open("ACQHEROINFOUI");
   });
@@ -390,9 +391,9 @@ void showOffer(Preview& preview, scene::Node& root) {
       if (purchase == Purchase::TenForMerit) {
         ++bought.meritPurchasesToday;
       } else {
-        preview.sample().player.gold -= data::famousCaptainPrice(*offer, purchase);
+        data::takeFrom(preview.sample().player.gold, data::famousCaptainPrice(*offer, purchase));
       }
-      bought.famousCaptainsBought[offer->id] += count;
+      data::addTo(bought.famousCaptainsBought[offer->id], count);
       refresh();
     });
   }
@@ -461,9 +462,9 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
     if (!exchange.canBeMade(made(), owned())) return;
     for (const data::Reward& price : *exchange.needItems) {
       if (std::int64_t* money = moneyOf(preview, price.type)) {
-        *money -= price.count;
+        data::takeFrom(*money, price.count);
       } else {
-        preview.sample().items[price.id] -= price.count;
+        data::takeFrom(preview.sample().items[price.id], price.count);
       }
     }
     ++preview.sample().recruitment.exchangesMade[exchange.id];

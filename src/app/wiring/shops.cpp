@@ -10,6 +10,7 @@
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/saturated.h"
 #include "data/world/arena.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -264,7 +265,7 @@ void sellsChosenItem(Preview& preview, scene::Node& dialog) {
     if (!pays || count <= 0 || held(preview, item->id) < count) return;
     auto& items = preview.sample().items;
     if ((items[item->id] -= count) <= 0) items.erase(item->id);
-    preview.sample().player.silver += *pays;
+    data::addTo(preview.sample().player.silver, *pays);
     preview.close(dialog);
     showBagAgain(preview);
   });
@@ -378,10 +379,10 @@ Wire buysOffer(int n) {
           const long long total = data::shopOfferTotal(*offer, count);
           const std::optional<int> left = purchasesLeft(preview, *offer);
           if (!money || *money < total || (left && count > *left)) return;
-          *money -= total;
-          preview.sample().today.marketBought[offer->id] += count;
+          data::takeFrom(*money, total);
+          data::addTo(preview.sample().today.marketBought[offer->id], count);
           const data::Reward goods = offer->goods();
-          if (goods.type == data::RewardType::Item) preview.sample().items[goods.id] += goods.count * count;
+          if (goods.type == data::RewardType::Item) data::addTo(preview.sample().items[goods.id], data::saturatedProduct(goods.count, count));
           preview.close(root);
           if (scene::Node* market = preview.findOpen("ui/shop/ShopUI")) {
             showPlayersMoney(preview, *market);
@@ -631,9 +632,9 @@ void fillArenaRow(Preview& preview, scene::Node& shop, scene::Node& row, const d
   whenTapped(row.at("Button_1"), [&preview, &shop, &goods] {
     std::int64_t& coins = preview.sample().arena.coins;
     if (coins < goods.costNum) return;
-    coins -= goods.costNum;
+    data::takeFrom(coins, goods.costNum);
     const data::Reward bought = goods.goods();
-    if (bought.type == data::RewardType::Item) preview.sample().items[bought.id] += bought.count;
+    if (bought.type == data::RewardType::Item) data::addTo(preview.sample().items[bought.id], bought.count);
     showArenaCoins(preview, shop);
   });
 }
