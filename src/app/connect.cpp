@@ -96,8 +96,10 @@ class Connector {
     switch (wire.kind) {
       case Kind::Opens:
         return whenTapped(node, [&preview, screen = wire.target, wires = wire.parts] {
-          Node& opened = preview.open(screen);
-          for (const Wire& part : wires) Connector(preview, opened).apply(part);
+          if (wires.empty()) return void(preview.open(screen));
+          preview.openFilled(screen, [wires](Preview& owner, Node& opened) {
+            for (const Wire& part : wires) Connector(owner, opened).apply(part);
+          });
         });
       case Kind::GoesTo:
         return whenTapped(node, [&preview, &node, screen = wire.target] { preview.replace(node, screen); });
@@ -191,6 +193,7 @@ class Connector {
       light(at(tab.node), group.wire, &tab == &current);
     }
     group.leave = applyUndoably(wiresOf(group.wire, current));
+    preview_->chose(at(current.node));
   }
 
   static void light(Node& tab, const Wire& group, bool lit) {

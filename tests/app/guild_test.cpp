@@ -382,16 +382,17 @@ TEST_F(GuildScreens, TheMenuOpensTheGuildByLevelAndMembership) {
 // Only once every application is answered does the list say that nobody asks.
 TEST_F(GuildScreens, TheEmptyListNoteReturnsAfterTheLastApplication) {
   Node& popup = preview.open("APPLYMEM");
-  Node& none = popup.at("panel/wu");
-  ASSERT_FALSE(none.visible);
-  auto& rows = popup.at("panel/Image_1308/(placed)").children();
-  ASSERT_EQ(rows.size(), 5U);
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    EXPECT_FALSE(none.visible) << row;
-    tap(rows[row]->at(row % 2 == 0 ? "admit" : "refuse"));
-    EXPECT_FALSE(rows[row]->visible) << row;
+  // Each answer fills the list again: its rows are looked up afresh after it.
+  const auto none = [&]() -> Node& { return popup.at("panel/wu"); };
+  const auto rows = [&]() -> auto& { return popup.at("panel/Image_1308/(placed)").children(); };
+  ASSERT_FALSE(none().visible);
+  ASSERT_EQ(rows().size(), 5U);
+  for (std::size_t row = 0; row < 5; ++row) {
+    EXPECT_FALSE(none().visible) << row;
+    tap(rows()[row]->at(row % 2 == 0 ? "admit" : "refuse"));
+    EXPECT_FALSE(rows()[row]->visible) << row;
   }
-  EXPECT_TRUE(none.visible);
+  EXPECT_TRUE(none().visible);
 }
 
 // The flag options' arrows show while the options can scroll further their way.

@@ -202,8 +202,15 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
            "panel/Image_Equip1/Image_add",
            {},
            true},
-          // Broken down, the chosen items leave the list, what the player holds and their slots.
-          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1", "panel/Button_2"}, "", firstRow, {}, false},
+          // Broken down, the chosen items leave the list, what the player holds and their slots: the list, filled
+          // again, holds the one piece left.
+          {"ui/home/PlayerSysEquipDecompose1",
+           {firstRow + "/Image_1", "panel/Button_2"},
+           "",
+           "panel/Image_list_bg/(placed)",
+           {},
+           {},
+           1},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)", {}, {}, 1},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", firstRow + "/Text_Name", "튼튼한 단검"},
           {"ui/home/PlayerSysEquipDecompose1",
@@ -320,11 +327,15 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   EXPECT_TRUE(page.at("s1").visible);
   EXPECT_FALSE(page.at("s2").visible);
   EXPECT_EQ(test::textAt(page, "yuanbao/text"), "1000");
-  std::vector<scene::Node*> bonuses;
-  for (const auto& line : page.at("ListView").children()) bonuses.push_back(line->children().front().get());
-  ASSERT_EQ(bonuses.size(), 8U);
-  EXPECT_EQ(test::textAt(*bonuses[0], "Text_1"), "공격 +30 (+10%)");
-  EXPECT_FALSE(bonuses[1]->visible);
+  // Each rise fills the page again: its rows are looked up afresh after it.
+  const auto bonuses = [&] {
+    std::vector<scene::Node*> lines;
+    for (const auto& line : page.at("ListView").children()) lines.push_back(line->children().front().get());
+    return lines;
+  };
+  ASSERT_EQ(bonuses().size(), 8U);
+  EXPECT_EQ(test::textAt(*bonuses()[0], "Text_1"), "공격 +30 (+10%)");
+  EXPECT_FALSE(bonuses()[1]->visible);
   const std::int64_t gold = preview.sample().player.gold;
   tap(page.at("Button_ok"));
   EXPECT_TRUE(page.at("s2").visible);
@@ -339,8 +350,8 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   preview.sample().player.gold = 100000;
   for (int tap = 0; tap < 9; ++tap) this->tap(page.at("Button_ok"));
   EXPECT_TRUE(page.at("s9").visible);
-  EXPECT_TRUE(bonuses[7]->visible);
-  EXPECT_EQ(test::textAt(*bonuses[7], "Text_1"), "크리티컬 피해 +50%");
+  EXPECT_TRUE(bonuses()[7]->visible);
+  EXPECT_EQ(test::textAt(*bonuses()[7], "Text_1"), "크리티컬 피해 +50%");
   EXPECT_FALSE(page.at("yuanbao").visible);
   EXPECT_FALSE(page.at<scene::ButtonNode>("Button_ok").enabled);
   EXPECT_EQ(screen(), "ui/home/PlayerSysZhangu");
@@ -350,12 +361,12 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
 TEST_F(PlayerSystems, TheGoldThatRaisesTheGoddessLeavesTheFramesBar) {
   preview.sample().player.level = 30;
   scene::Node& frame = preview.open("PLAYERSYS");
-  scene::Node* raise = frame.at("panel/Node_Pos").search("Button_ok");
-  ASSERT_NE(raise, nullptr);
-  tap(*raise);
+  const auto raise = [&] { return frame.at("panel/Node_Pos").search("Button_ok"); };
+  ASSERT_NE(raise(), nullptr);
+  tap(*raise());
   tap("panel/submit");
   const std::int64_t gold = preview.sample().player.gold;
-  tap(*raise);
+  tap(*raise());
   EXPECT_EQ(test::textAt(frame, "node_top/bg_top/Image_gold_bg/lbl_gold"), std::to_string(gold - 1000));
 }
 

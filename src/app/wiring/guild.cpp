@@ -250,9 +250,19 @@ void countMembers(Preview& preview, scene::Node& popup) {
     line.setText(memberLine(*members, cap));
   };
   show();
+  int place = 0;
+  bool anyLeft = false;
   for (scene::Node* row : rowsOf(popup.at("panel/Image_1308"))) {
+    // An application answered leaves the list.
+    row->visible = !preview.sample().guild.applicationsAnswered.contains(place);
+    anyLeft |= row->visible;
+    scene::Node& refuse = row->at("refuse");
+    whenTapped(refuse, [&preview, place, refused = refuse.onTap] {
+      if (refused) refused();
+      preview.sample().guild.applicationsAnswered.insert(place);
+    });
     scene::Node& admit = row->at("admit");
-    whenTapped(admit, [&preview, members, show, cap = level->perNum, admitted = admit.onTap] {
+    whenTapped(admit, [&preview, members, show, place, cap = level->perNum, admitted = admit.onTap] {
       if (*members >= cap) {
         showToast(preview, languageText(preview, data::MixedKey(std::string(kGuildFull))));
         return;
@@ -260,9 +270,12 @@ void countMembers(Preview& preview, scene::Node& popup) {
       if (admitted) admitted();
       ++*members;
       preview.sample().guild.members = *members;
+      preview.sample().guild.applicationsAnswered.insert(place);
       show();
     });
+    ++place;
   }
+  popup.at("panel/wu").visible = !anyLeft;
 }
 
 // Who has asked to join is the server's: the rows keep the template's names, levels and powers.

@@ -192,10 +192,11 @@ void endRound(Preview& preview, scene::Node& panel) {
   flowers.bestRound = after.bestRound;
   showFlowers(preview, panel);
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText(std::to_string(caught));
-  scene::Node& result = preview.open("CAOCHUANRESULT");
-  result.at<scene::TextNode>("panel/Text_getnum").setText(std::to_string(caught));
-  result.at<scene::TextNode>("panel/Text_havenum").setText(std::to_string(before.held));
-  result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
+  preview.openFilled("CAOCHUANRESULT", [caught, before, after](Preview&, scene::Node& result) {
+    result.at<scene::TextNode>("panel/Text_getnum").setText(std::to_string(caught));
+    result.at<scene::TextNode>("panel/Text_havenum").setText(std::to_string(before.held));
+    result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
+  });
 }
 
 /// A round takes a try. With none left it starts nothing, and the dialog says that the day's tries are used and what
@@ -375,7 +376,7 @@ void nameStages(Preview& preview, scene::Node& root) {
     city->at<scene::TextNode>("Text_Name").setText(names[stage]);
     city->at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
     whenTapped(city->at("Image_City"), [&preview, stage = static_cast<int>(stage) + 1] {
-      titleStage(preview, preview.open("QIJINQICHUMAIN"), stage);
+      preview.openFilled("QIJINQICHUMAIN", [stage](Preview& owner, scene::Node& main) { titleStage(owner, main, stage); });
     });
   }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");

@@ -257,11 +257,12 @@ void nameTreasure(Preview& preview, scene::Node& node) {
 /// The tip of the treasure's bonus to every captain's skill effects, at the stage that the player's treasure stands at;
 /// without that stage's row the tip keeps its template's figure.
 void explainTreasure(Preview& preview, scene::Node&) {
-  scene::Node& tip = preview.open("ui/common/ShowTreaInfo");
-  const auto& stages = preview.tables().load(data::Config_HeroTreasure);
-  if (const data::HeroTreasureStage* stage = data::heroTreasureStage(stages, preview.sample().treasure.stage)) {
-    setText(tip, "CurDes1", fmt::format("{:g}%", std::round(stage->addPer * 10000) / 100));
-  }
+  preview.openFilled("ui/common/ShowTreaInfo", [](Preview& owner, scene::Node& tip) {
+    const auto& stages = owner.tables().load(data::Config_HeroTreasure);
+    if (const data::HeroTreasureStage* stage = data::heroTreasureStage(stages, owner.sample().treasure.stage)) {
+      setText(tip, "CurDes1", fmt::format("{:g}%", std::round(stage->addPer * 10000) / 100));
+    }
+  });
 }
 
 const Wiring treasureCell = wiring("ui/home/PlayerSysTreasureNode").of({
@@ -373,20 +374,21 @@ void fragmentsAreRefined(Preview& preview, scene::Node& page) {
     listFragments(preview, page, area);
   });
   whenTapped(page.at("Button_4"), [&preview, &page, area] {
-    scene::Node& filter = preview.open("ui/home/PlayerSysSelectSoul");
-    const std::vector<int>& aptitudes = preview.tables().load(data::Config_GameData).heroShowPotential;
-    const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
-    for (int row = 1; row <= rows; ++row) {
-      filter.at<scene::ButtonNode>(tickOf(row)).lit = area->aptitudes.contains(aptitudes[row - 1]);
-    }
-    scene::Node& apply = filter.at("Button_21");
-    whenTapped(apply, [&preview, &page, &filter, area, aptitudes, rows, close = apply.onTap] {
-      area->aptitudes.clear();
+    preview.openFilled("ui/home/PlayerSysSelectSoul", [&page, area](Preview& owner, scene::Node& filter) {
+      const std::vector<int>& aptitudes = owner.tables().load(data::Config_GameData).heroShowPotential;
+      const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
       for (int row = 1; row <= rows; ++row) {
-        if (filter.at<scene::ButtonNode>(tickOf(row)).lit) area->aptitudes.insert(aptitudes[row - 1]);
+        filter.at<scene::ButtonNode>(tickOf(row)).lit = area->aptitudes.contains(aptitudes[row - 1]);
       }
-      listFragments(preview, page, area);
-      if (close) close();
+      scene::Node& apply = filter.at("Button_21");
+      whenTapped(apply, [&owner, &page, &filter, area, aptitudes, rows, close = apply.onTap] {
+        area->aptitudes.clear();
+        for (int row = 1; row <= rows; ++row) {
+          if (filter.at<scene::ButtonNode>(tickOf(row)).lit) area->aptitudes.insert(aptitudes[row - 1]);
+        }
+        listFragments(owner, page, area);
+        if (close) close();
+      });
     });
   });
 }
@@ -475,10 +477,11 @@ void goddessRises(Preview& preview, scene::Node& page) {
       showPurse(preview);
     };
     if (level > 0) return rise();
-    scene::Node& purchase = preview.open("ZHANGURECHARGEINFO");
-    whenTapped(purchase.at("panel/submit"), [&preview, &purchase, rise] {
-      rise();
-      preview.close(purchase);
+    preview.openFilled("ZHANGURECHARGEINFO", [rise](Preview& owner, scene::Node& purchase) {
+      whenTapped(purchase.at("panel/submit"), [&owner, &purchase, rise] {
+        rise();
+        owner.close(purchase);
+      });
     });
   });
 }

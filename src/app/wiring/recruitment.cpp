@@ -218,7 +218,9 @@ void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& her
   slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
   // The card opens the preview of its own captain.
-  whenTapped(slot.at("LeftNode/hero_box"), [&preview, &hero] { previewCaptain(preview, preview.open("HEROINFO"), hero); });
+  whenTapped(slot.at("LeftNode/hero_box"), [&preview, &hero] {
+    preview.openFilled("HEROINFO", [&hero](Preview& owner, scene::Node& info) { previewCaptain(owner, info, hero); });
+  });
 }
 
 // A candidate's card shows its captain: the figure, the name, the level and stars of the captain held, or the first
@@ -244,7 +246,9 @@ void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) 
   }
   // No candidate is locked until its lock is tapped.
   card.at("status").visible = false;
-  whenTapped(card.at("Image_1"), [&preview, &hero] { previewCaptain(preview, preview.open("ui/common/HeroInfo1"), hero); });
+  whenTapped(card.at("Image_1"), [&preview, &hero] {
+    preview.openFilled("ui/common/HeroInfo1", [&hero](Preview& owner, scene::Node& info) { previewCaptain(owner, info, hero); });
+  });
 }
 
 // The inn offers the captains whose card or fragments the player holds, save those that its exclusions name, in the
@@ -311,7 +315,9 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
       // A touched card opens the detail of its own offer.
       auto& box = card->at("hero_box");
       box.touch = true;
-      box.onTap = [&preview, &shown] { showOffer(preview, preview.open("MINGJIANGDETAIL"), shown); };
+      box.onTap = [&preview, &shown] {
+        preview.openFilled("MINGJIANGDETAIL", [&shown](Preview& owner, scene::Node& detail) { showOffer(owner, detail, shown); });
+      };
     }
   }
 }
@@ -343,7 +349,9 @@ void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOff
     write(root, "node_top/Image_q/name_txt_279", hero->name);
     showOnCard(preview, root.at("LeftNode"), *hero);
     // The merit purchase presents the captain on offer.
-    whenTapped(root.at("panel/Button_3"), [&preview, hero] { presentCaptain(preview, preview.open("ACQUIREHERO"), *hero); });
+    whenTapped(root.at("panel/Button_3"), [&preview, hero] {
+      preview.openFilled("ACQUIREHERO", [hero](Preview& owner, scene::Node& popup) { presentCaptain(owner, popup, *hero); });
+    });
     showFragments(preview, root, "node_top/process", "node_top/LoadingBar_11", *hero);
   }
   using Purchase = data::FamousCaptainPurchase;

@@ -128,11 +128,12 @@ void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& capt
   popup.at("Node_info/Text_2").visible = held;
   // The introduction is this captain's biography, under its name.
   whenTapped(popup.at("Node_info/job_bg"), [&preview, &captain] {
-    scene::Node& window = preview.open("ui/common/ShowInfo");
-    if (scene::Node* block = window.at("bg").search("Text_2")) {
-      static_cast<scene::TextNode&>(*block).setText(captain.Desc);
-      static_cast<scene::TextNode&>(block->parent()->at("Text_1")).setText(captain.name);
-    }
+    preview.openFilled("ui/common/ShowInfo", [&captain](Preview&, scene::Node& window) {
+      if (scene::Node* block = window.at("bg").search("Text_2")) {
+        static_cast<scene::TextNode&>(*block).setText(captain.Desc);
+        static_cast<scene::TextNode&>(block->parent()->at("Text_1")).setText(captain.name);
+      }
+    });
   });
   // The skill's details are this captain's, at the first level of a captain just obtained.
   whenTapped(popup.at("Node_info/skillbg"), [&preview, &captain] {
