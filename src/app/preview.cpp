@@ -438,9 +438,7 @@ void Preview::follow() {
   const Building following(following_);
   std::vector<int> ids;
   for (const Screen& screen : screens_) {
-    if (screen.touches == Touches::Blocked && std::ranges::find(kKeptAsBuilt, screen.layout) == kKeptAsBuilt.end()) {
-      ids.push_back(screen.id);
-    }
+    if (follows(*screen.root)) ids.push_back(screen.id);
   }
   for (const int id : ids) refill(id);
   hideCoveredScreens();
@@ -490,6 +488,12 @@ void Preview::refill(int id) {
   root.position = Vec2{} - (wholeScreen ? Rect::of(*root.size) : root.bounds(canvas_)).centre();
   fillAfterwards(id, tabs, &settings);
   if (Screen* again = screenById(id)) settings.restore(*again->root, true);
+}
+
+bool Preview::follows(const Node& inside) {
+  const auto screen = screenOf(inside);
+  return screen != screens_.end() && screen->touches == Touches::Blocked &&
+         std::ranges::find(kKeptAsBuilt, screen->layout) == kKeptAsBuilt.end();
 }
 
 std::unique_ptr<Node> Preview::builtAfresh(const Node& inside) {

@@ -83,6 +83,8 @@ class Preview final : public platform::WindowClient {
   /// The screen that holds a node, as it would be built now from the sample state with the tabs chosen on it, apart
   /// from the stage. What it opens or changes meanwhile is undone.
   std::unique_ptr<scene::Node> builtAfresh(const scene::Node& inside);
+  /// Whether the screen that holds a node is filled again when the state changes.
+  bool follows(const scene::Node& inside);
 
   void press(scene::Vec2 point) override;
   void move(scene::Vec2 point) override;

@@ -581,6 +581,50 @@ TEST_F(CaptainScreens, EachTrainingIsDoneOnceAndTheFourthPromotes) {
   EXPECT_TRUE(sample.captain.trained.empty());
 }
 
+// The promotion's result shows the step from the rank that the captain had, as the result opened before it does; the
+// detail screen under it, filled again, shows the captain at its new rank, and after a star-up at its new star.
+TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
+  data::Tables& tables = preview.tables();
+  Sample& sample = preview.sample();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(sample.captain.id);
+  const data::TrainingSet* set =
+      data::trainingSetOf(tables.load(data::Config_HeroEquPolicy),
+                          tables.load(data::Config_HeroQuality).at(sample.captain.rank), captain.job);
+  ASSERT_NE(set, nullptr);
+  for (const data::TrainingSlot& training : data::slotsOf(*set))
+    sample.items[training.material.itemId] += training.material.count;
+  const std::vector<std::string> rows = {"TxtPreAtk", "TxtPreHp", "TxtAtk", "TxtHp"};
+  const auto step = [&] {
+    std::vector<std::string> texts;
+    for (const std::string& row : rows) texts.push_back(test::textAt(top(), "panel/" + row));
+    return texts;
+  };
+  preview.open("HERORANKUPSUCCESS");
+  const std::vector<std::string> ahead = step();
+  preview.close(top());
+
+  preview.open("HEROATTRIBUI");
+  const auto card = [&]() -> Node& {
+    return preview.findOpen("ui/heroui/HeroAttribUI")->at("Layout/firstNode/card/hero_box");
+  };
+  const std::string attack = test::textAt(card(), "wu_txt");
+  for (int slot = 1; slot <= 4; ++slot) {
+    tap(*top().search("equip_" + std::to_string(slot)));
+    tap("panel/node1/Image_14/active");
+  }
+  ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
+  ASSERT_EQ(sample.captain.rank, 2);
+  EXPECT_EQ(step(), ahead);
+  EXPECT_NE(test::textAt(card(), "wu_txt"), attack);
+  preview.close(top());
+
+  sample.items[captain.needSoul] = 30;
+  tap(*top().search("Button_shengxing"));
+  tap(*top().search("Button_levelup_star"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroStarUpSuccess");
+  EXPECT_TRUE(card().at("star2").visible);
+}
+
 // A bond's upgrade shows what the player holds beside what the next level costs; it is grey while too little is held,
 // and once enough is, a tap pays and raises that bond alone. The sixth level is the first that takes materials.
 TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {

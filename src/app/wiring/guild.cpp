@@ -299,7 +299,20 @@ const Wiring notice = wiring("ui/palace/FactionNotice").of({
 
 // Members.
 
-const Wiring members = wiring("ui/palace/FactionMember").of({rows("panel", "ui/palace/FactionMNodeList", 1).at(0, -34)});
+// One block of six rows for every six members, the rows past the last member empty.
+void listMembers(Preview& preview, scene::Node& page) {
+  constexpr int kRowsInABlock = 6;
+  const int members = std::max(1, preview.sample().guild.members);
+  scene::Node& panel = page.at("panel");
+  placeRows(preview, panel, rows("", "ui/palace/FactionMNodeList", (members + kRowsInABlock - 1) / kRowsInABlock).at(0, -34));
+  int first = 0;
+  for (scene::Node* block : rowsOf(panel)) {
+    for (int row = 1; row <= kRowsInABlock; ++row) block->at(std::to_string(row)).visible = first + row <= members;
+    first += kRowsInABlock;
+  }
+}
+
+const Wiring members = wiring("ui/palace/FactionMember").of({runs(listMembers)});
 
 // A member of each post, from the master down, and one more plain member. The row of the player's own post is the
 // player's, with its name and level; the other members are the server's and keep the template's.
