@@ -75,6 +75,8 @@ Undo undoOf(const Wire& wire, Node& node) {
     case Kind::Shows:
     case Kind::Hides: return [&node, visible = wire.kind == Kind::Hides] { node.visible = visible; };
     case Kind::Moves: return [&node, was = node.position] { node.position = was; };
+    case Kind::Unanswered:
+    case Kind::MadeTouchable: return [] {};
     case Kind::Says:
     case Kind::Paints: return lookOf(node);
     case Kind::Holds:
@@ -119,6 +121,8 @@ class Connector {
       case Kind::Tab: throw std::logic_error("the tab " + wire.node + " is in no group of tabs");
       case Kind::Group: return applyAfresh(wire.parts);
       case Kind::Runs: return wire.code(preview, node);
+      case Kind::Unanswered:
+      case Kind::MadeTouchable: return;
     }
   }
 
@@ -178,6 +182,7 @@ class Connector {
   struct TabGroup {
     const Wire wire;
     Undo leave;  ///< Of the current tab.
+    Undo wakes;  ///< Lets the current tab take presses again.
   };
 
   void applyTabs(const Wire& wire) const {
@@ -188,12 +193,35 @@ class Connector {
 
   void select(TabGroup& group, const Wire& current) const {
     if (group.leave) group.leave();
+    if (group.wakes) std::exchange(group.wakes, nullptr)();
     for (const Wire& tab : group.wire.parts) {
       rest(tab.parts);
       light(at(tab.node), group.wire, &tab == &current);
     }
+    group.wakes = quiet(at(current.node));
     group.leave = applyUndoably(wiresOf(group.wire, current));
     preview_->chose(at(current.node));
+  }
+
+  /// The tab on show takes no press, so that tapping it again leaves its page as it is: a button is disabled, which
+  /// shows its disabled frame, the lit one of the system's tabs; a picture, and the touch area of either, stop taking
+  /// touches. Only the player's press is refused: the preview may still call the tab's action to fill its page again.
+  static Undo quiet(Node& tab) {
+    std::vector<Undo> steps;
+    if (auto* button = tab.as<ButtonNode>()) {
+      steps.emplace_back([button, was = button->enabled] { button->enabled = was; });
+      button->enabled = false;
+    } else {
+      steps.emplace_back([&tab, was = tab.touch] { tab.touch = was; });
+      tab.touch = false;
+    }
+    if (Node* area = tab.find("TouchArea")) {
+      steps.emplace_back([area, was = area->touch] { area->touch = was; });
+      area->touch = false;
+    }
+    return [steps] {
+      for (const Undo& step : steps) step();
+    };
   }
 
   static void light(Node& tab, const Wire& group, bool lit) {
@@ -237,6 +265,12 @@ void whenTapped(Node& node, const std::function<void()>& action) {
   node.touch = true;
   node.onTap = action;
   if (Node* area = node.find("TouchArea")) area->onTap = action;
+}
+
+void whenHeld(Node& node, const std::function<void()>& action) {
+  whenTapped(node, action);
+  node.repeat = Repeat{};
+  if (Node* area = node.find("TouchArea")) area->repeat = Repeat{};
 }
 
 std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {

@@ -9,6 +9,9 @@ void connect(Preview& preview, scene::Node& root, std::string_view layout);
 
 /// Makes a node, and the `TouchArea` under it, answer taps.
 void whenTapped(scene::Node& node, const std::function<void()>& action);
+/// The same, and a finger held on it repeats the action, as the level-up buttons do. An action that refuses disables
+/// the node, or shows something over it, and so ends the hold.
+void whenHeld(scene::Node& node, const std::function<void()>& action);
 
 /// Follows every wire of a layout, those behind tabs and taps too, and returns what is wrong with them.
 std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring);

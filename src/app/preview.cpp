@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <set>
 
 #include "app/connect.h"
@@ -358,7 +359,10 @@ void Preview::acting(const std::function<void()>& action) {
 
 bool Preview::advance(double seconds) {
   bool changed = false;
-  acting([&] { changed = runTasks(seconds); });
+  acting([&] {
+    changed = input_.advance(seconds);
+    changed |= runTasks(seconds);
+  });
   closed_.clear();
   retiring_.clear();
   std::erase_if(retired_, [](const auto& it) { return it.first.expired(); });
@@ -451,6 +455,12 @@ void Preview::refill(int id) {
   // reach into it.
   Node& root = *screen->root;
   const Settings settings(root);
+  // A finger held on the screen, which may be repeating a step, goes on holding the node in the same place.
+  std::optional<NodePath> held;
+  const Node* const pressed = input_.pressed();  // it may have gone, and is only compared until it is found
+  walk(root, [&](Node& node) {
+    if (&node == pressed) held = pathOf(node, root);
+  });
   std::unique_ptr<Node> fresh = create(screen->layout);
   std::shared_ptr<Node> old = std::make_shared<Node>(static_cast<const NodeRecord&>(root));
   old->swapChildren(root);
@@ -488,6 +498,9 @@ void Preview::refill(int id) {
   root.position = Vec2{} - (wholeScreen ? Rect::of(*root.size) : root.bounds(canvas_)).centre();
   fillAfterwards(id, tabs, &settings);
   if (Screen* again = screenById(id)) settings.restore(*again->root, true);
+  if (held) {
+    if (const Node* same = resolve(root, *held)) input_.pressedIs(*same);
+  }
 }
 
 bool Preview::follows(const Node& inside) {

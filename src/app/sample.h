@@ -59,6 +59,8 @@ struct Sample {
     std::int64_t gold = 20000;
     std::int64_t silver = 500000;
     std::int64_t food = 20000;
+    /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.
+    std::int64_t renamePrice = 1000;
     bool operator==(const Player&) const = default;
   } player;
 
@@ -101,6 +103,10 @@ struct Sample {
       {72000, 3},
   };
 
+  /// How many of the first captain's fragments the shared item pieces (the item slot, the gain toast, the item box)
+  /// stand for when one is opened by itself, outside any screen that hands it an item.
+  int itemCountShownAlone = 10;
+
   /// The equipment of the player's flagship: each of its eight parts stands alike.
   struct Equipment {
     /// Below the strengthening cap of 50.
@@ -112,6 +118,11 @@ struct Sample {
     /// first level, so that the gems have reached their first resonance; taking one out undoes it.
     std::array<std::array<int, 3>, 8> gems = {
         {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}};
+    /// What each part wears: the flagship's own piece (`kOwnPiece`), whose item only the server knows; a spare piece
+    /// put on from those held, by its item; or nothing (`kNoPiece`). Every part starts with its own piece.
+    static constexpr int kOwnPiece = 0;
+    static constexpr int kNoPiece = -1;
+    std::array<int, 8> worn = {};
     bool operator==(const Equipment&) const = default;
   } equipment;
 
@@ -177,6 +188,8 @@ struct Sample {
     int level = 1;
     /// The six members that its member list shows.
     int members = 6;
+    /// The names of the members other than the player, which the server sends, in the order of its list.
+    std::vector<std::string> otherMembers = {"바다늑대", "푸른돛", "은빛닻", "파도왕", "붉은노을"};
     /// The applications to join that the player has answered, by their place in the list: none yet. Who asks is the
     /// server's.
     std::set<int> applicationsAnswered;
@@ -234,8 +247,9 @@ struct Sample {
     int star = 1;
     /// Its promotion rank, whose trainings the training page shows.
     int rank = 1;
-    /// The level of each of its skills.
-    int skillLevel = 10;
+    /// The level of each of its four skills, in the order of its row's `sk1` to `sk4`: at the captain's level, which
+    /// no skill may pass.
+    std::array<int, 4> skillLevels = {10, 10, 10, 10};
     /// The experience gained in its level: half of the 160 that level 10 needs.
     int levelExp = 80;
     /// Its breakthrough stage, with the next one ahead.
@@ -262,7 +276,7 @@ struct Sample {
   /// the first promotion rank and skill level, with none of their level's experience, and at the first breakthrough
   /// stage like the shown one.
   using HeldCaptain = Captain;
-  std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2, 1, 1, 0}, {1005, 6, 1, 1, 1, 0}};
+  std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2, 1, {1, 1, 1, 1}, 0}, {1005, 6, 1, 1, {1, 1, 1, 1}, 0}};
 
   /// The captain that the detail screen has in view, by its place in the list: 0 for the shown one, then the others in
   /// their order. The list's cells and the screen's arrows choose it, and the screen's pages show it.
@@ -329,6 +343,8 @@ struct Sample {
     /// The stage of Config_InstanceData that the player last chose to fight or sweep, which the squad, the battle and
     /// the sweep then stand for; none yet, so that they stand for the tables' first stage.
     std::optional<int> chosen;
+    /// Whether the last battle was won, which the battle tells and its result shows: won.
+    bool lastBattleWon = true;
     bool operator==(const Hunts&) const = default;
   } hunts;
 
@@ -472,6 +488,14 @@ struct Sample {
     bool blessedToday = false;
     /// The treasury's resets bought today.
     int treasuryResets = 0;
+    /// The generals who have paid the king an audience today, and the seconds to the next salary: the server's count
+    /// and clock.
+    int audiencesToday = 12;
+    int secondsToSalary = 3600;
+    /// The hours of double merit that the king's order grants against the rebels, which the server sets.
+    int doubleMeritHours = 2;
+    /// What today's blessing drew for its three rewards, as multiples: the server's draw.
+    std::array<int, 3> blessingMultiples = {3, 2, 5};
     /// The guild that the king names a rebel, which the server would send, and whether he has named it: he has, so
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
@@ -483,8 +507,12 @@ struct Sample {
   struct Recruitment {
     /// The tavern's half-price ten-draws made today: none yet, so that the next gold ten-draw is at half price.
     int halfPriceTenDrawsToday = 0;
-    /// Of the famous captain on offer: none yet, so that all of its quantity is left.
-    int famousCaptainsBought = 0;
+    /// The famous captain's offer whose detail is open, by its key of Config_Mingjiang: the one whose card was tapped
+    /// last; the table's first until one is.
+    std::optional<int> famousOfferInView;
+    /// The purchases made of each famous captain's offer, by its key: none yet, so that all of each quantity is left.
+    std::map<int, int> famousCaptainsBought;
+    /// The merit purchases made today, of every offer, which the day's allowance counts.
     int meritPurchasesToday = 0;
     /// The exchanges of the adventure log made so far, by their key.
     Counts<int, int> exchangesMade;
@@ -627,6 +655,11 @@ struct Sample {
     int hpBarsLeft = 12;
     /// The treasure chests that the kill released: the server's roll.
     int chests = 3;
+    /// Whether the fight has sunk the player's fleet, which shows the revive panel: the battle's outcome, and the
+    /// sample's fleet is afloat.
+    bool fleetSunk = false;
+    /// The seconds until the raid closes once the boss has fallen: the server's clock, which the sample stands for.
+    int closingSeconds = 4 * 60 + 59;
     bool operator==(const WorldBoss&) const = default;
   } worldBoss;
 
@@ -688,6 +721,9 @@ struct Sample {
     /// The further runs bought and the flips of the cards made: none yet, so that the first prices show.
     int runsBought = 0;
     int flips = 0;
+    /// Whether the run is over, which brings out the offer of another: the battles' outcome, and the sample's run goes
+    /// on.
+    bool runOver = false;
     bool operator==(const SevenStages&) const = default;
   } sevenStages;
 

@@ -133,6 +133,10 @@ Wire over(std::string_view layout) { return wire(Kind::Over, "", layout); }
 
 Wire runs(Wire::Code code) { return {.kind = Kind::Runs, .code = std::move(code)}; }
 
+Wire unanswered(std::string_view node, std::string_view reason) { return wire(Kind::Unanswered, node, reason); }
+
+Wire madeTouchable(std::string_view node, std::string_view reason) { return wire(Kind::MadeTouchable, node, reason); }
+
 Wire group(const std::vector<Wire>& wires) {
   Wire all{.kind = Kind::Group};
   for (const Wire& member : wires) {

@@ -45,6 +45,9 @@ struct [[nodiscard]] Wire {
 
     Group,
     Runs,
+    // What the preview knowingly leaves as it is.
+    Unanswered,
+    MadeTouchable,
   };
   using Code = std::function<void(Preview&, scene::Node& root)>;
 
@@ -118,6 +121,12 @@ Wire rows(std::string_view node, std::string_view layout, int count = 4);
 Wire over(std::string_view layout);
 /// Fills the layout by code. It is for the few shared pieces that the preview fills from tables.
 Wire runs(Wire::Code code);
+
+/// Says why a node that takes touches is left without an answer here: what it does is the server's, a payment's or a
+/// battle's, or the game gives it none. It changes nothing; the check of the preview's controls reads it.
+Wire unanswered(std::string_view node, std::string_view reason);
+/// Says why a node that its layout leaves untouchable answers a tap here: the game makes it touchable.
+Wire madeTouchable(std::string_view node, std::string_view reason);
 
 /// Several wires as one. It may stand wherever they could.
 Wire group(const std::vector<Wire>& wires);

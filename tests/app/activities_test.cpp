@@ -83,9 +83,10 @@ TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) 
 // can be claimed, once.
 TEST_F(ActivityCentre, TheCaptainGoalsOpenOnceTheWholeFormationMeetsThem) {
   Sample& sample = preview.sample();
-  sample.player.level = sample.captain.level = sample.captain.skillLevel = 16;
+  sample.player.level = sample.captain.level = 16;
+  sample.captain.skillLevels.fill(16);
   sample.captain.rank = 2;
-  for (Sample::HeldCaptain& held : sample.otherCaptains) held = {held.id, 16, held.star, 2, 16};
+  for (Sample::HeldCaptain& held : sample.otherCaptains) held = {held.id, 16, held.star, 2, {16, 16, 16, 16}};
   test::play(*this, {
                         {"HERODES", {}, {}, "panel/pj1/process", "(3/5)"},
                         {"HERODES", {"panel/Button_37"}, "ui/common/AcquireItems"},

@@ -12,23 +12,48 @@ using Battle = test::Playing;
 
 TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
   preview.open("READYTOBATTLE");
-  const std::pair<std::string_view, std::string> steps[] = {
+  // The intro takes no tap: it plays, and gives way to the battle by itself. An empty step waits for that.
+  const std::pair<std::optional<std::string_view>, std::string> steps[] = {
       {"panel/BtnBattle", "ui/loading/BattleLoading"},
       {"", "ui/battle/StartBattleAni"},
-      {"", "ui/battle/BattleUI"},
+      {std::nullopt, "ui/battle/BattleUI"},
       {"Button_Auto", "ui/battle/BattleResult"},
   };
   for (const auto& [tapped, next] : steps) {
-    tap(tapped);
+    if (tapped) {
+      tap(*tapped);
+    } else {
+      nextScreen();
+    }
     ASSERT_THAT(preview.openLayouts(), ElementsAre(next));
     EXPECT_NE(top().search("battleField_alpha_1"), nullptr) << next;
   }
   EXPECT_TRUE(top().at("panel/img_bar").visible && !top().at("panel/childNode").visible);
 
-  tap("panel/battle_star_2");
+  // A battle lost shows the defeat's advice.
+  preview.sample().hunts.lastBattleWon = false;
+  preview.open("BATTLERESULT");
   EXPECT_TRUE(!top().at("panel/img_bar").visible && top().at("panel/childNode").visible);
   tap("panel/childNode/btn_shuju");
   EXPECT_EQ(preview.openLayouts().back(), "ui/battle/BattleDataView");
+  // Its cards lead to the captain's growth.
+  for (const char* card : {"jie", "pin"}) {
+    preview.open("BATTLERESULT");
+    tap(std::string("panel/childNode/di/") + card + "/Button_1");
+    EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI") << card;
+  }
+}
+
+// The battle's animations take no touch, and give way by themselves.
+TEST_F(Battle, TheBattlesAnimationsGiveWayByThemselves) {
+  preview.open("NODESKILL");
+  tap("");
+  EXPECT_EQ(screen(), "ui/battle/NodeSkill");
+  EXPECT_EQ(nextScreen(), "ui/battle/UseSkillUI");
+  nextScreen();
+  EXPECT_TRUE(preview.openLayouts().empty());
+  preview.open("BATTLEINCIDENTANI");
+  EXPECT_EQ(nextScreen(), "");
 }
 
 TEST_F(Battle, TheUltimateSettingsKeepTapsFromTheHud) {
@@ -113,8 +138,6 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           // The task tab lowers the stage's task in place of the rampage banner; the defeat's cards lead to growth.
           {"BATTLEUI", {"node_top/Button_4"}, "", "Image_103", {}, false},
           {"BATTLEUI", {"node_top/Button_4", "node_top/Button_4"}, "", "Image_103", {}, true},
-          {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/jie/Button_1"}, "ui/heroui/HeroAttribUI"},
-          {"BATTLERESULT", {"panel/battle_star_2", "panel/childNode/di/pin/Button_1"}, "ui/heroui/HeroAttribUI"},
           {"BATTLEUI", {"Button_Speed"}, "ui/common/FloatMessage", "TxtMsg", "낭트 크리어 후 가속 기능 오픈!"},
           // The fleet's three captains stand at the first three positions, the shown one first.
           {"BATTLEUI", {}, "", "Node_1/(placed)/Node/Text_Name", "에드먼드"},
@@ -320,9 +343,7 @@ TEST(BattleSideObjective, IsToldWithItsReward) {
 }
 
 TEST_F(Battle, AnIncidentShowsWithItsImagesOnTheirMarks) {
-  preview.open("BATTLEUI");
-  tap("node_top/top_bg/Clock");
-  ASSERT_EQ(screen(), "ui/battle/BattleIncidentAni");
+  preview.open("BATTLEINCIDENTANI");
   for (const char* image : {"Event", "Text"}) {
     EXPECT_EQ(top().at("panel/Img" + std::string(image)).position,
               top().at("panel/Img" + std::string(image) + "Target").position)

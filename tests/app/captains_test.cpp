@@ -1,3 +1,4 @@
+#include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
 #include "data/captain/hero_growth.h"
@@ -480,6 +481,42 @@ TEST_F(CaptainScreens, AnOpenExclusiveSkillRisesForItsSilver) {
   EXPECT_EQ(preview.sample().player.silver, silver - 5000);
 }
 
+// A level-up button held down raises a level a step, each step paying its own price, and stops at what refuses the
+// next: the exclusive item's stage, the captain's level, or the silver.
+TEST_F(CaptainScreens, AHeldLevelUpButtonRaisesLevelAfterLevelUntilARefusal) {
+  Sample& sample = preview.sample();
+  const std::int64_t silver = sample.player.silver;
+  // The item's second stage opens the first slot's skill up to level 4.
+  sample.captain.exclusiveItemStage = 2;
+  preview.open("WUHUNLVUP");
+  hold("panel/LvUp_Button", 3);
+  EXPECT_EQ(test::textAt(top(), "panel/CurLvText"), "4");
+  EXPECT_TRUE(top().at("panel/tip").visible);
+  EXPECT_EQ(sample.player.silver, silver - (5000 + 5200 + 5400 + 5600));
+  preview.close(top());
+
+  // A captain five levels above his skills, of a rank that holds three: the main skill rises to his level, and the
+  // other skills stay.
+  sample.captain.level = 15;
+  sample.captain.rank = 4;
+  const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
+  sample.player.silver = silver;
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  hold("ProjectNode_1/panel/LvUp_Button", 3);
+  EXPECT_EQ(test::textAt(page, "skill_box_1/num_txt"), "15");
+  EXPECT_EQ(test::textAt(page, "skill_box_2/num_txt"), "10");
+  EXPECT_FALSE(page.at("ProjectNode_1/panel/LvUp_Button").visible);
+  EXPECT_EQ(sample.player.silver, silver - data::skillRaiseCost(levels, 10, 15));
+
+  // With the silver of two levels and a little over, the second skill rises by two, and its button greys.
+  sample.player.silver = data::skillRaiseCost(levels, 10, 12) + 1;
+  tap(page.at("skill_box_2"));
+  hold("ProjectNode_1/panel/LvUp_Button", 3);
+  EXPECT_EQ(test::textAt(page, "skill_box_2/num_txt"), "12");
+  EXPECT_FALSE(page.at<scene::ButtonNode>("ProjectNode_1/panel/LvUp_Button").enabled);
+  EXPECT_EQ(sample.player.silver, 1);
+}
+
 // The talent page shows the stage of the next talent, each talent's effect in the formula book's words, and the next
 // one's price; the activation waits for the stage's level and star, then spends the price.
 TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
@@ -501,6 +538,159 @@ TEST_F(CaptainScreens, TheTalentPageActivatesTheNextTalentWithinItsLimits) {
   tap("active");
   EXPECT_EQ(preview.sample().captain.talentsActivated, 1);
   EXPECT_EQ(test::textAt(top(), "soulcost"), "10/5");
+}
+
+// The rank-up result's heads are the captain in view before the step and after it, each with its rank's quality
+// frame and pips, and its skill line the skill that the step opens. After a promotion the result shows the step just
+// made; a step that opens no skill shows no skill line.
+TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
+  const auto texture = [](Node& root, std::string_view path) { return root.at<scene::ImageNode>(path).texture.name; };
+  Node& result = preview.open("HERORANKUPSUCCESS");
+  EXPECT_EQ(test::textAt(result, "panel/HeadBefore/TxtName"), "에드먼드");
+  EXPECT_TRUE(result.at("panel/HeadBefore/TxtName").visible);
+  EXPECT_EQ(texture(result, "panel/HeadBefore/Quality"), "common_qm1.png");
+  EXPECT_EQ(texture(result, "panel/HeadAfter/Quality"), "common_qm2.png");
+  EXPECT_EQ(texture(result, "panel/HeadAfter/ImgArmType"), "heroui_icon_job3.png");
+  EXPECT_EQ(texture(result, "panel/HeadAfter/Layout/Image_Head"), "heroHead2_1001.png");
+  EXPECT_FALSE(result.at("panel/HeadBefore/j2").visible);
+  EXPECT_TRUE(result.at("panel/HeadAfter/j2").visible);
+  EXPECT_FALSE(result.at("panel/HeadAfter/j3").visible);
+  EXPECT_EQ(texture(result, "panel/ImgSkill"), "icons_skill2001.png");
+  EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
+  // No rule gives a captain's power: its place keeps the template's placeholder, and no figure is made up.
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"),
+            test::textAt(*layout::layouts().create("ui/heroui/HeroRankUpSuccess"), "panel/TxtPreFight"));
+  preview.close(result);
+
+  preview.sample().captain.rank = 2;
+  Node& promoted = preview.open("HERORANKUPSUCCESS");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "931");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1025");
+  EXPECT_FALSE(promoted.at("panel/HeadBefore/j2").visible);
+  EXPECT_TRUE(promoted.at("panel/HeadAfter/j2").visible);
+  Node& plain = preview.open("ui/heroui/RankUpResultUI");
+  EXPECT_EQ(test::textAt(plain, "panel/formerRank"), "1");
+  EXPECT_EQ(test::textAt(plain, "panel/rank"), "2");
+
+  // From the second rank to the third no skill opens.
+  preview.sample().captain.rank = 3;
+  Node& third = preview.open("HERORANKUPSUCCESS");
+  EXPECT_FALSE(third.at("panel/TxtSkillName").visible);
+  EXPECT_FALSE(third.at("panel/ImgSkill").visible);
+  EXPECT_FALSE(preview.open("ui/heroui/RankUpResultUI").at("panel/skillName").visible);
+}
+
+// Wherever a captain head stands, it shows its own captain as held: the second captain held (로렌조, ship type 1,
+// level 8, two stars, first rank) in the second place of every line-up, and each bond member by its own head.
+TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
+  preview.sample().otherCaptains[0].rank = 2;
+  struct Look {
+    const char* screen;
+    std::vector<std::string> taps;
+    std::string head;
+    std::string picture;  ///< The head's picture, under the head.
+    std::string quality;  ///< The quality frame's path and picture, under the head.
+    std::string qualityPicture;
+    std::string level;
+    std::string pips;  ///< The prefix of the head's rank pips.
+  };
+  const Look looks[] = {
+      {"ui/instanceMapUI/ReadyToBattle", {}, "", "Layout/Image_Head", "Quality", "common_qm2.png", "lv", "j"},
+      {"PREPAREFORBATTLE", {}, "", "Layout/Image_Head", "Quality", "common_qm2.png", "lv", "j"},
+      {"ui/battle/BattleUI", {}, "Node_2", "Layout/Image_Head", "Image_Quality", "common_qm2.png", "Text_Lv", "rank"},
+      {"ui/battle/SetAutoSkillUI",
+       {},
+       "role_2/Node_Head",
+       "Layout/Image_Head",
+       "Image_Quality",
+       "common_qm2.png",
+       "Text_Lv",
+       "rank"},
+      {"ui/battle/BattleResult",
+       {},
+       "panel/node_role_2/Node_Head",
+       "Layout/Image_Head",
+       "Image_Quality",
+       "common_qm2.png",
+       "Text_Lv",
+       "rank"},
+      {"HERODES", {}, "panel/h2", "Layout/Image_Head", "Quality", "common_qm2.png", "lv", "j"},
+  };
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.screen);
+    Node& root = preview.open(look.screen);
+    Node* head = nullptr;
+    if (look.head.empty()) {
+      // A list of heads: the second that the list holds.
+      const auto heads = rowsOf(root.at("panel/ImgTableContent"));
+      ASSERT_GE(heads.size(), 2U);
+      head = heads[1];
+    } else {
+      // A head that a wire holds stands under a holder of its own.
+      head = &root.at(look.head);
+      if (!head->find(look.picture)) head = head->search(look.level)->parent();
+    }
+    EXPECT_EQ(head->at<scene::ImageNode>(look.picture).texture.name, "heroHead2_1004.png");
+    EXPECT_EQ(head->at<scene::ImageNode>(look.quality).texture.name, look.qualityPicture);
+    EXPECT_EQ(test::textAt(*head, look.level), "8");
+    EXPECT_TRUE(head->at(look.pips + "2").visible);
+    EXPECT_FALSE(head->at(look.pips + "3").visible);
+    EXPECT_TRUE(head->at("star2").visible);
+    EXPECT_FALSE(head->at("star3").visible);
+    preview.close(root);
+    preview.advance(0);
+  }
+  // The card of the preparation list bears its ship type on its badge; the formation's head, its icon.
+  EXPECT_EQ(rowsOf(preview.open("PREPAREFORBATTLE").at("panel/ImgTableContent"))[1]
+                ->at<scene::ImageNode>("ImgArmType")
+                .texture.name,
+            "heroui_czxl_1.png");
+  Node& goals = preview.open("HERODES");
+  EXPECT_EQ(test::textAt(goals, "panel/h2/TxtName"), "로렌조");
+  EXPECT_TRUE(goals.at("panel/h2/TxtName").visible);
+  // The captain list's cell of the captain.
+  Node& cell = *preview.open("HEROUI").at("panel/right_bg/list").children().at(1);
+  EXPECT_EQ(test::textAt(cell, "NameText"), "로렌조");
+  EXPECT_EQ(cell.at<scene::ImageNode>("Node_Head/Layout/Image_Head").texture.name, "heroHead2_1004.png");
+  EXPECT_TRUE(cell.at("Node_Head/rank2").visible);
+  EXPECT_FALSE(cell.at("Node_Head/rank3").visible);
+  EXPECT_EQ(test::textAt(cell, "Node_Head/level_bg/level"), "8");
+  // The first card of a captain not held stands that captain's figure, after the three cells and the divider.
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const auto shownNotHeld = std::ranges::find_if(heroes, [this](const data::Hero& captain) {
+    return captain.isShow != 0 && !holdsCaptain(preview.sample(), captain.id);
+  });
+  ASSERT_NE(shownNotHeld, heroes.end());
+  Node& card = *cell.parent()->children().at(4);
+  EXPECT_EQ(test::textAt(card, "NameText"), shownNotHeld->name);
+  EXPECT_EQ(card.at<scene::ImageNode>("Node_Head/Layout/Image_Head_2").texture.name,
+            "heroBodyBig_" + std::to_string(shownNotHeld->id) + ".png");
+  // The port panel's portrait is the port's own captain's.
+  preview.sample().portInView = 2;
+  const int portCaptain = preview.tables().load(data::Config_City).at(2).heroId;
+  EXPECT_EQ(preview.open("PORTFRAME").at<scene::ImageNode>("panel/Image_165/headImg").texture.name,
+            "heroHead2_" + std::to_string(portCaptain) + ".png");
+  // The information popup holds the captain's own head.
+  EXPECT_EQ(preview.open("HEROATTRIBDETAIL").at<scene::ImageNode>("panel/head").texture.name, "heroHead2_1001.png");
+}
+
+// An item's larger box heads the captains held whose training at their rank takes the item, each by its own head, and
+// none for an item that no training takes.
+TEST_F(CaptainScreens, AnItemsBoxListsTheCaptainsThatTrainWithIt) {
+  data::Tables& tables = preview.tables();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
+  const data::TrainingSet* set = data::trainingSetOf(tables.load(data::Config_HeroEquPolicy),
+                                                     tables.load(data::Config_HeroQuality).at(1), captain.job);
+  ASSERT_NE(set, nullptr);
+  const int material = data::slotsOf(*set)[0].material.itemId;
+  Node& box = preview.open("ui/common/ItemInfo");
+  fillItemInfo(preview, box, {data::RewardType::Item, material, 1});
+  const auto heads = rowsOf(box.at("Image_150"));
+  ASSERT_FALSE(heads.empty());
+  EXPECT_EQ(test::textAt(*heads.front(), "Text_Name"), captain.name);
+  EXPECT_EQ(test::textAt(*heads.front(), "Text_Lv"), "10");
+  fillItemInfo(preview, box, {data::RewardType::Item, captain.needSoul, 1});
+  EXPECT_TRUE(rowsOf(box.at("Image_150")).empty());
 }
 
 // With each training's material and silver held, the one-tap training spends them and promotes the captain.
@@ -946,6 +1136,17 @@ TEST_F(CaptainScreens, ATrainingsSourcesAreTheStagesThatYieldItsMaterial) {
           {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node1/suo", {}, false},
           {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon1/name", "최초의 항해 1"},
           {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon3/limit", "Lv25 오픈"},
+          // The one-tap training, short of the first training's material, opens that training with the same sources.
+          {"ui/heroui/NodeExercise",
+           {"Button_equip_once"},
+           "ui/heroui/NewHeroGetEquip",
+           half + "node1/name",
+           "해적 습격"},
+          {"ui/heroui/NodeExercise",
+           {"Button_equip_once"},
+           "ui/heroui/NewHeroGetEquip",
+           half + "icon1/name",
+           "최초의 항해 1"},
       });
 }
 

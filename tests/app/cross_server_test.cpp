@@ -24,17 +24,16 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"KUAFUUI", {"ProjectNode_27/Button_1"}, "ui/kuafuzhan/KuaFuShiQi", "Text_Name3", "상"},
           {"KUAFUUI", {}, "", "ProjectNode_27/Text_Info", "800"},
           {"KUAFUSHIQI", {}, "", "Text_C3", "800/1000"},
-          {"KUAFUUI", {"Text_38"}, "", "Image_Mask/Button_13", {}, true},
+          // The status text takes no touch; the end notice waits for the expedition to end, which is the server's.
+          {"KUAFUUI", {"Text_38"}, "", "Image_Mask", {}, false},
           {"KUAFURANK", {}, "", "Text_Info", "소속한 서버가 상나라로 분배되었습니다"},
           // The gold gained is what the shop holds; the ranking and the opening notice count down to one opening.
           {"KUAFUUI", {}, "", "Text_7_Copy_Copy", "1200"},
           {"KUAFURANK", {}, "", "Text_Time", "01:00:00후 이벤트 시작"},
-          {"KUAFURANK", {"Text_Time"}, "ui/kuafuzhan/KuaFuTips", "panel/Image_1/time", "01:00:00 후 오픈"},
-          // Closed without its tick, the notice shows again; closed with it, not again today.
-          {"KUAFURANK", {"Text_Time", "panel/Button_Close", "Text_Time"}, "ui/kuafuzhan/KuaFuTips"},
-          {"KUAFURANK", {"Text_Time", "panel/Image_5", "panel/Button_Close"}, "ui/kuafuzhan/KuaFuRank"},
+          // The countdown takes no tap: when the notice shows is the server's.
           {"KUAFURANK", {"Text_Time"}, "ui/kuafuzhan/KuaFuRank"},
-          {"KUAFUTIPS", {}, "", "panel/Image_5/Image_6", {}, true},
+          {"KUAFUTIPS", {}, "", "panel/Image_1/time", "01:00:00 후 오픈"},
+          {"KUAFUTIPS", {}, "", "panel/Image_5/Image_6", {}, false},
           {"KUAFURANK",
            {"Button_B1"},
            "ui/kuafuzhan/KuaFuInfo",
@@ -75,6 +74,12 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
           {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node5/Text_Name", "아테네"},
           {"SANGUOSHAMAIN", {"panel/Button_Status"}, "ui/kuafuzhan/SanGuoZhanKuang", "node1/Text_Name1", "열"},
       });
+  // Closed with its tick, the opening notice is put off for today, and says so when it opens again.
+  preview.open("KUAFUTIPS");
+  tap("panel/Image_5");
+  tap("panel/Button_Close");
+  EXPECT_TRUE(preview.sample().crossServer.openingNoticeOffToday);
+  EXPECT_TRUE(preview.open("KUAFUTIPS").at("panel/Image_5/Image_6").visible);
   EXPECT_EQ(preview.open("KUAFUSHIQI").at<scene::ProgressBarNode>("LoadingBar_2").percent, 45);
   EXPECT_EQ(preview.open("KUAFUUI").at<scene::ImageNode>("Image_Flag").texture.name, "kuafuzhan_3wu.png");
   // Each fleet bears the head of the captain who leads it, the captains held in the list's order.

@@ -82,7 +82,7 @@ TEST_F(Prompts, TheGuidesFirstTwoTopicsAreTheHelpTables) {
   // A topic that no table holds keeps the page's placeholder.
   tap(guide.at("panel/Button_3"));
   EXPECT_EQ(guide.at("panel/Node_page").search("list"), nullptr);
-  EXPECT_EQ(test::textAt(*guide.at("panel/Node_page").search("Node"), "Text_1"), "설명");
+  EXPECT_EQ(test::textAt(*guide.at("panel/Node_page").search("Node"), "Text_1"), "1234567.0");
 }
 
 TEST_F(Prompts, TheInnNoticeListsTheCaptainsThatTheInnMayOffer) {

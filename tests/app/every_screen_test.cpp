@@ -10,7 +10,8 @@ namespace {
 
 using namespace scene;
 
-/// Taps whatever a finger can reach and answers taps, each node once, and follows where that leads.
+/// Taps whatever a finger can reach and answers taps, each node once, and follows where that leads. Where nothing is
+/// left to tap, it waits a while for the screen to give way by itself, as an animation does.
 class Escaper : public test::Player {
  public:
   bool leaves(const std::string& start) {
@@ -18,7 +19,11 @@ class Escaper : public test::Player {
     for (int step = 0; step < 200 && !preview.finished(); ++step) {
       preview.settle();
       const std::optional<Vec2> point = untriedPoint();
-      if (!point) return false;
+      if (!point) {
+        // A screen that takes no tap, such as an animation, may give way by itself.
+        if (!givesWay()) return false;
+        continue;
+      }
       tapAt(*point);
       while (preview.openLayouts().size() > 1) preview.close(top());
     }
@@ -61,6 +66,13 @@ class Escaper : public test::Player {
     return std::nullopt;
   }
 
+  /// Lets some seconds pass, and says whether the screens changed meanwhile.
+  bool givesWay() {
+    const std::vector<std::string> before = preview.openLayouts();
+    for (int step = 0; step < 50 && preview.openLayouts() == before; ++step) preview.advance(0.1);
+    return preview.openLayouts() != before;
+  }
+
   std::set<std::string> tried_;
 };
 
@@ -78,28 +90,66 @@ std::set<std::string> allScreens() {
   return screens;
 }
 
-TEST(EveryScreen, CanBeLeftByTapsAlone) {
+TEST(EveryScreen, CanBeLeftByTapsAndWaiting) {
   std::set<std::string> screens = allScreens();
-  // The steps of start-up lead on to the main screen, which is never left, and a scene is left with its overlay.
+  // The steps of start-up lead on to the main screen, which is never left, a scene is left with its overlay, and the
+  // older raid layer goes when the raid's countdown runs out.
   for (const char* key : {"LOGOUI", "LOGIN", "UPDATELAYERNOPERSON", "CONNECTINGUI", "LOADING", "MAINUI", "HOMESTYLE1",
-                          "WORLDMAP", "BOSSMAP", "KUAFUMAP"}) {
+                          "WORLDMAP", "BOSSMAP", "KUAFUMAP", "BOSSMAP1"}) {
     EXPECT_EQ(screens.erase(key), 1U) << key;
   }
   for (const std::string& screen : screens) EXPECT_TRUE(Escaper().leaves(screen)) << screen;
 }
 
-void expectFilled(const Node& node) {
+// The texts whose values only the server knows, or that no table holds, keep their template's placeholder: by screen
+// and node name.
+const std::set<std::pair<std::string, std::string>> kLeftToTheServer = {
+    // The enemy's attack bonus is the battle's.
+    {"BATTLEUI", "Text_26"},
+    // The seconds to the boss's treasure, the time left and the admiral who struck the last blow.
+    {"BOSSMAP", "Text_EndInfo1"},
+    {"BOSSMAP", "Text_Killer"},
+    {"BOSSMAPINFO", "Text_EndInfo1"},
+    {"BOSSMAPINFO", "Text_Killer"},
+    {"BOSSMAP1", "Text_EndInfo1"},
+    {"BOSSMAP1", "Text_EndInfo2"},
+    {"BOSSMAP1", "Text_Killer"},
+    // The pet pack's attributes, which no table gives.
+    {"ACTIVITYMOUNT", "Text_Info_2"},
+    // A resource point's output, which its level data (shipped without rows) and the server hold.
+    {"MAPITEMBUILDUI", "Text_output"},
+    // The time to a held port's next income.
+    {"COUNTRYINFO", "time"},
+    // The steps of the drinking contest and the war god have a count and no name.
+    {"DOUJIU", "Text_Title"},
+    {"JUNSHEN", "Text_Title"},
+    // The end of the funds' sale.
+    {"JIJINREWARD", "Text_endtime"},
+    // The item of a season task, which the server gives.
+    {"ui/season/ItemShow", "desc"},
+    // A captain's combat power, which no table or rule gives, before and after a star-up or a promotion.
+    {"HEROSTARUPSUCCESS", "TxtPreFight"},
+    {"HEROSTARUPSUCCESS", "TxtFight"},
+    {"HERORANKUPSUCCESS", "TxtPreFight"},
+    {"HERORANKUPSUCCESS", "TxtFight"},
+    // What each cross-server camp has occupied.
+    {"KUAFURANK", "Text_B1"},
+    {"KUAFURANK", "Text_B2"},
+    {"KUAFURANK", "Text_B3"},
+};
+
+void expectFilled(const std::string& screen, const Node& node) {
   if (!node.visible) return;
-  if (const auto* text = node.as<TextNode>()) {
+  if (const auto* text = node.as<TextNode>(); text && !kLeftToTheServer.contains({screen, node.name})) {
     EXPECT_THAT(text->text, testing::Not(testing::ContainsRegex("Text Label|%s|%d|%param"))) << node.name;
   }
-  for (const auto& child : node.children()) expectFilled(*child);
+  for (const auto& child : node.children()) expectFilled(screen, *child);
 }
 
 TEST(EveryScreen, OpensWithNoPlaceholderInItsTexts) {
   for (const std::string& screen : allScreens()) {
     SCOPED_TRACE(screen);
-    expectFilled(test::Player().preview.open(screen));
+    expectFilled(screen, test::Player().preview.open(screen));
   }
 }
 

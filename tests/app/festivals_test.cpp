@@ -123,6 +123,17 @@ TEST_F(Festivals, TheKillRankingCountsItsPlacesFromTheTop) {
   EXPECT_EQ(places, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
+// The winner popup and the row marked come from the server: neither the time left nor a row raises them.
+TEST_F(Festivals, TheKillRankingsTimeAndRowsTakeNoTap) {
+  test::play(*this, {
+                        {.screen = "RANKREDBAG", .taps = {"Text_TodayRest"}},
+                        {.screen = "RANKREDBAG",
+                         .taps = {"Image_1464/(placed)/Node/Image_25"},
+                         .node = "Image_1464/(placed)/Node/select",
+                         .shown = false},
+                    });
+}
+
 TEST_F(Festivals, TheGoldRankingsNameEachRowsPlace) {
   const std::vector<std::vector<std::string>> pages = {
       {"ui/activity/XfRankInfo", "금화 소모 제1위", "금화 소모 제2위", "금화 소모 제6위"},

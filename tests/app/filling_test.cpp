@@ -255,7 +255,7 @@ TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
 TEST_F(Filling, TheSkillPageDescribesTheChosenSkillInColouredRuns) {
   // A captain a level above its skills, so that the panel offers the next skill level, and of the rank that opens its
   // third skill.
-  preview.sample().captain.level = preview.sample().captain.skillLevel + 1;
+  preview.sample().captain.level = preview.sample().captain.skillLevels.front() + 1;
   preview.sample().captain.rank = 4;
   Node& page = preview.open("ui/heroui/NodeSkill");
   const auto& description = page.at<TextNode>("ProjectNode_1/panel/CurDes");
@@ -276,10 +276,12 @@ TEST_F(Filling, TheSkillPageDescribesTheChosenSkillInColouredRuns) {
   EXPECT_FALSE(page.at("skill_box_1/Image").visible);
   EXPECT_TRUE(page.at("skill_box_3/Image").visible);
 
+  // The panel's button raises the chosen skill alone, and the panel describes it at its new level.
   tap(page.at("ProjectNode_1/panel/LvUp_Button"));
-  Node* popup = preview.findOpen("ui/heroui/HeroSkillLvUp");
-  ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(textAt(*popup, "panel/CurDes"), "공격 +56");
+  EXPECT_EQ(textAt(page, "skill_box_3/num_txt"), "11");
+  EXPECT_EQ(textAt(page, "skill_box_1/num_txt"), "10");
+  EXPECT_TRUE(page.at("skill_box_3/Image").visible);
+  EXPECT_EQ(textAt(page, "ProjectNode_1/panel/CurLvText"), "11");
 }
 
 TEST_F(Filling, TheSkillPopupShowsTheNextLevelAndItsPrice) {

@@ -116,7 +116,8 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"COUNTRYWARINFO", {}, "", "panel/c3/kexuanzhan", {}, true},
           {"COUNTRYWARINFO", {}, "", "panel/c3/kaiqi", {}, false},
           {"COUNTRYWARINFO", {}, "", "panel/c2/lookup", {}, false},
-          {"COUNTRYWARINFO", {"panel/c3"}, "ui/faction/DeclareWarUI"},
+          // A free card is not touchable: the list holds no declare control.
+          {"COUNTRYWARINFO", {"panel/c3"}, "ui/palace/CountryWarInfo"},
           // The card in battle names the port whose battle it looks on.
           {"COUNTRYWARINFO", {}, "", "panel/c1/zhandouzhong/guanka", test::shipped(data::Config_City).at(2).name},
           {"COUNTRYWARINFO",

@@ -106,7 +106,8 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "criMul", .text = "0%"},
+          // No table holds its critical damage, which keeps the template's placeholder.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "criMul", .text = "9999"},
           // Rank 2 holds two of its four skills, and its item's level 25 opens two of its eight.
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill2/lv", .text = "8"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill3/lv", .text = "0"},
@@ -215,7 +216,7 @@ TEST_F(Inspection, ThePreviewsSourcesListTheCaptainsOwnPorts) {
 
 // A preview shows the captain that it is opened on: a featured captain not held has its own name, its stamp of one not
 // owned and its fragments toward composing it; and each card's details open the information of the card's captain,
-// not of the captain in view.
+// not of the captain in view. The draw's featured cards take no tap of their own.
 TEST_F(Inspection, PreviewsAndCardsShowTheirOwnCaptain) {
   const auto& heroes = test::shipped(data::Config_Hero);
   const data::Hero& featured = heroes.at(test::shipped(data::Config_LimitHero).begin()->showHeroId->front());
@@ -224,6 +225,8 @@ TEST_F(Inspection, PreviewsAndCardsShowTheirOwnCaptain) {
       std::ranges::none_of(preview.sample().otherCaptains, [&](const auto& held) { return held.id == featured.id; }));
   preview.open("TIMELIMITSHENJIANG");
   tap("panel/Node_1/LeftNode/hero_box");
+  ASSERT_EQ(screen(), "ui/activity/TimeLimitShenJiang");
+  previewCaptain(preview, preview.open("HEROINFO"), featured);
   ASSERT_EQ(screen(), "ui/common/HeroInfo");
   EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), featured.name);
   EXPECT_EQ(top().at<scene::ImageNode>("panel/status").texture.name, "artText2_weihuode.png");

@@ -29,7 +29,7 @@ TEST_F(SevenStages, ACardStartsUnlockedAndATapLocksItAndTheNextFreesIt) {
   EXPECT_FALSE(stage.at("panel/Node_Cards/Node_Card3/Node_Hero/Node_Lock/Image_Lock").visible);
 }
 
-// A stage of the map opens its own screen, titled with its own name; opened alone, the screen is the sample's stage.
+// The map names each stage, and a stage takes no touch; opened alone, the stage screen is the sample's stage.
 TEST_F(SevenStages, TheMapNamesEachStageOpensItAndPricesAnotherRun) {
   EXPECT_EQ(test::textAt(preview.open("QIJINQICHUMAIN"), "panel/Text_CityName"), "마데이라");
   preview.close(top());
@@ -39,35 +39,40 @@ TEST_F(SevenStages, TheMapNamesEachStageOpensItAndPricesAnotherRun) {
   EXPECT_EQ(map.at<scene::ImageNode>("panel/Node_City7/Image_City").texture.name, "qijinqichu_33.png");
   EXPECT_EQ(test::textAt(map, "panel/Node_OnceMore/Text_Gold"), "300");
   for (int city : {4, 7}) {
-    const std::string name = test::textAt(map, "panel/Node_City" + std::to_string(city) + "/Text_Name");
     tap(map.at("panel/Node_City" + std::to_string(city) + "/Image_City"));
-    ASSERT_EQ(screen(), "ui/qijinqichu/QiJinQiChuMain");
-    EXPECT_EQ(test::textAt(top(), "panel/Text_CityName"), name);
-    preview.close(top());
+    EXPECT_EQ(screen(), "ui/qijinqichu/QiJinQiChuChallenge");
   }
 }
 
-// Runs cost 300, 400 and 500 gold, and flips 20 up to 45, from the player's gold. A tap on the end time ends the run.
-// What is bought stays bought when the screen opens again.
+// Runs cost 300, 400 and 500 gold, and flips 20 up to 45, from the player's gold. The offer of another run shows only
+// once a run is over, and the end time is no control. What is bought stays bought when the screen opens again.
 TEST_F(SevenStages, TheButtonsBuyRunsAndFlipsAtTheirListedPrices) {
   preview.sample().player.gold = 3000;
   scene::Node* map = &preview.open("QIJINQICHUCHALLENGE");
   const auto offer = [&](const std::string& node) -> scene::Node& { return map->at("panel/Node_OnceMore/" + node); };
-  const auto endAndBuy = [&] {
-    tap("panel/Image_26");
+  EXPECT_FALSE(offer("").visible);
+  tap("panel/Image_26");
+  EXPECT_FALSE(offer("").visible);
+  const auto endRun = [&] {
+    preview.sample().sevenStages.runOver = true;
+    preview.close(*map);
+    map = &preview.open("QIJINQICHUCHALLENGE");
     EXPECT_TRUE(offer("").visible);
+  };
+  const auto endAndBuy = [&] {
+    endRun();
     tap("panel/Node_OnceMore/Button_OnceMore");
   };
   endAndBuy();
   EXPECT_FALSE(offer("").visible);
-  tap("panel/Image_26");
+  endRun();
   EXPECT_EQ(test::textAt(offer(""), "Text_Gold"), "400");
   preview.close(*map);
   map = &preview.open("QIJINQICHUCHALLENGE");
   EXPECT_EQ(test::textAt(offer(""), "Text_Gold"), "400");
   endAndBuy();
   endAndBuy();
-  tap("panel/Image_26");
+  endRun();
   EXPECT_TRUE(offer("Text_HaveNoChance").visible);
   EXPECT_FALSE(offer("Image_Gold").visible);
   tap("panel/Node_OnceMore/Button_OnceMore");
@@ -142,8 +147,8 @@ TEST_F(MiniGames, TheButtonsLeadToTheirScreens) {
              });
 }
 
-// The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26. With no try left, a
-// tap starts no round and the dialog names the price of one more.
+// The player holds 120 flowers, has caught 64 at best and has three tries; a round catches 26 and ends when its 30
+// seconds are up. With no try left, a tap starts no round and the dialog names the price of one more.
 TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
   scene::Node& panel = preview.open("ui/caochuanjiejian/CaoChuanJieJianMainPanel");
   const auto text = [&](const std::string& path) { return test::textAt(top(), path); };
@@ -153,7 +158,11 @@ TEST_F(MiniGames, ARoundTakesATryAndCountsItsCatchUntilNoneIsLeft) {
     EXPECT_TRUE(panel.at("Node_jifen/txt_countDown").visible);
     EXPECT_FALSE(panel.at("Node_jifen/txt_maxNum").visible);
     EXPECT_EQ(text("txt_leftCount"), tries);
+    // The ready art is no control, and the round runs for its half minute.
     tap("Image_294");
+    preview.advance(29);
+    ASSERT_EQ(screen(), "ui/caochuanjiejian/CaoChuanJieJianMainPanel");
+    preview.advance(2);
     ASSERT_EQ(screen(), "ui/caochuanjiejian/CaochuanResult");
     EXPECT_EQ(text("panel/Text_getnum"), "26");
     EXPECT_EQ(text("panel/Text_havenum"), held);
@@ -204,6 +213,25 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   // The materials page's top bar shows what is left.
   tap("panel/Node_Left/Button_1");
   EXPECT_EQ(test::textAt(treasury, "panel/Node_Right/(placed)/Node/Node_Top/Text_huafei"), "0");
+}
+
+// The tab on show is disabled, so it shows its disabled frame and a second tap on it leaves its page, and the page's
+// own tab, as they are.
+TEST_F(MiniGames, TheTreasuryTabOnShowTakesNoPress) {
+  const std::string page = "panel/Node_Right/(placed)/Node/";
+  test::play(*this, {{"ui/nvwangbaoku/NvWangBaoKu",
+                      {page + "Node_Top/Button_2", "panel/Node_Left/Button_1"},
+                      "",
+                      page + "Node_2",
+                      {},
+                      true}});
+  const auto faces = [this] {
+    return top().at<scene::ButtonNode>("panel/Node_Left/Button_1").face().name + " " +
+           top().at<scene::ButtonNode>("panel/Node_Left/Button_2").face().name;
+  };
+  EXPECT_EQ(faces(), "nvwangbaoku_button011.png nvwangbaoku_button02.png");
+  tap("panel/Node_Left/Button_2");
+  EXPECT_EQ(faces(), "nvwangbaoku_button01.png nvwangbaoku_button022.png");
 }
 
 // The dew row holds three stages' dew at two a stage. Its claim adds the six to the dew held, which the top bar shows,

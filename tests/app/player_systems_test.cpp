@@ -95,6 +95,73 @@ TEST_F(PlayerSystems, TheReplacementOffersTheSparePiecesHeld) {
                     });
 }
 
+// "장비 해제" empties the chosen part's slot, here and on the resonance; "장착" puts the row's piece on it, out of
+// those held, and a spare piece that gives way goes back to them.
+TEST_F(PlayerSystems, APieceIsTakenOffAndASparePutOn) {
+  const std::string page = "ui/home/PlayerSysEquip";
+  const std::string firstRow = "panel/Image_4/(placed)/Node";
+  const Sample::Equipment& equipment = preview.sample().equipment;
+  test::play(
+      *this,
+      {
+          {page, {"Image_e7", "node1/Button_1"}, "", "e7/Image_Jia", {}, true},
+          {page, {}, "", "e7/Image_Star1", {}, false},
+          {page, {}, "", "e1/Image_Jia", {}, false},
+          {page, {"Image_e7"}, "", "node1/Text_Zhi", {}, false},
+          {page, {"Image_e7"}, "", "rightIcon1/Image_Jia", {}, true},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/node7/Image_Jia", {}, true},
+          {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "e7/Image_Jia", {}, false},
+          {page, {}, "", "e7/icon", {}, {}, 1},
+          {page, {"Image_e7"}, "", "node1/Text_Zhi", "2"},
+          {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)", {}, {}, 1},
+          {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Tuijian", {}, false},
+          {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)/Node/Text_Name", "튼튼한 단검"},
+      });
+  EXPECT_EQ(equipment.worn[6], 50011);
+  EXPECT_FALSE(preview.sample().items.contains(50011));
+  // The sturdy dagger in its place sends the old one back; taken off, the sturdy one goes back too.
+  test::play(*this, {
+                        {page, {"Image_e7", "node1/Button_2", firstRow + "/Button_1"}, "", "node1/Text_Zhi", "3"},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", firstRow + "/Text_Name", "낡은 단검"},
+                        {page, {"Image_e7", "node1/Button_1"}, "", "e7/icon", {}, {}, 0},
+                        {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)", {}, {}, 2},
+                    });
+  EXPECT_EQ(equipment.worn[6], Sample::Equipment::kNoPiece);
+}
+
+// A piece chosen for breaking down shows in its slot with its quality; the rows show no level or stars of their own.
+TEST_F(PlayerSystems, ARecycleSlotShowsThePieceChosen) {
+  const std::string tab = "ui/home/PlayerSysEquipDecompose1";
+  const std::string firstRow = "panel/Image_list_bg/(placed)/Node";
+  test::play(*this,
+             {
+                 {tab, {}, "", firstRow + "/Icon/slot/Text_Lv", {}, false},
+                 {tab, {}, "", firstRow + "/Icon/slot/Image_Star1", {}, false},
+                 {"PLAYERSYSEQUIPCHANGE", {}, "", "panel/Image_4/(placed)/Node/Icon/slot/Image_Star1", {}, false},
+                 {tab, {firstRow + "/Image_1"}, "", "panel/Image_Equip1/piece/icon", {}, true},
+                 {tab, {"panel/Button_1"}, "", "panel/Image_Equip2/piece/icon", {}, true},
+             });
+  scene::Node& recycle = preview.open(tab);
+  tap(recycle.at(firstRow + "/Image_1"));
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/Image_e5_bg_light").texture.name, "common_quality_2.png");
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1").texture.name, "common2_icon2.png");
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/piece/icon").texture.name, "icons_item50011.png");
+  tap(recycle.at(firstRow + "/Image_1"));
+  EXPECT_EQ(recycle.at("panel/Image_Equip1").find("piece"), nullptr);
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/Image_e5_bg_light").texture.name, "common_quality_1.png");
+
+  // Two breakdowns in a row each take the piece chosen.
+  tap(recycle.at(firstRow + "/Image_1"));
+  tap(recycle.at("panel/Button_2"));
+  // Filled again, the list holds the one piece left.
+  const std::vector<scene::Node*> rows = rowsOf(recycle.at("panel/Image_list_bg"));
+  ASSERT_EQ(rows.size(), 1U);
+  tap(rows[0]->at("Image_1"));
+  EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/piece/icon").texture.name, "icons_item50012.png");
+  tap(recycle.at("panel/Button_2"));
+  EXPECT_FALSE(preview.sample().items.contains(50012));
+}
+
 TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesEveryPartALevel) {
   const auto step =
       data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), preview.sample().equipment.refining);
@@ -116,6 +183,92 @@ TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesEveryPartALevel) {
                     });
   EXPECT_EQ(preview.sample().equipment.refining, 13);
   EXPECT_EQ(preview.sample().items.at(material), 0);
+}
+
+// Inside the frame, a refine shows its new level on the page around the tab too; at the top of the track the tab
+// shows the grade reached and no step after it.
+TEST_F(PlayerSystems, ARefineInTheFrameShowsOnTheWholePage) {
+  Sample& sample = preview.sample();
+  sample.player.level = 100;
+  sample.items[30067] = 1000000;
+  scene::Node& frame = preview.open("PLAYERSYS");
+  ASSERT_EQ(rowsOf(frame.at("panel/Node_Pos")).size(), 1U);
+  // Each refine fills the frame again: its page is looked up afresh after it.
+  const auto page = [&]() -> scene::Node& { return *rowsOf(frame.at("panel/Node_Pos"))[0]; };
+  tap(page().at("Button_i3"));
+  tap(page().at("node3/Button_1"));
+  ASSERT_EQ(sample.equipment.refining, 13);
+  for (const char* star : {"e1/Image_Star3", "p8/Image_Star3", "rightIcon1/Image_Star3"}) {
+    EXPECT_TRUE(page().at(star).visible) << star;
+  }
+  EXPECT_EQ(test::textAt(page(), "node1/Text_Attr4"), "방어력 +260");
+
+  while (sample.equipment.refining < 45) tap(page().at("node3/Button_1"));
+  EXPECT_TRUE(page().at("node3/Image_Star5").visible);
+  EXPECT_FALSE(page().at("node3/Image_Star6").visible);
+  EXPECT_FALSE(page().at("node3/Text_Attr2").visible);
+  EXPECT_FALSE(page().at("node3/Text_Cost").visible);
+  EXPECT_EQ(test::textAt(page(), "node3/Text_Attr1"), "175%");
+  const std::int64_t left = sample.items[30067];
+  tap(page().at("node3/Button_1"));
+  EXPECT_EQ(sample.equipment.refining, 45);
+  EXPECT_EQ(sample.items[30067], left);
+}
+
+// A strengthening step spends the next level's stones and silver and raises every part; ten steps go on as far as the
+// stones last, and steps that raise the strengthening resonance announce the level reached.
+TEST_F(PlayerSystems, StrengtheningSpendsEachStepsPrice) {
+  Sample& sample = preview.sample();
+  const auto& levels = test::shipped(data::Config_EquipLevelUp);
+  const std::int64_t silver = sample.player.silver;
+  test::play(*this, {
+                        {"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_1"}, "", "node2/Text_Train1", "31/50"},
+                        {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost1", "24/6"},
+                        {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost2", std::to_string(levels.at(32).cost2)},
+                        {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr3", "방어력 +93"},
+                        {"ui/home/PlayerSysEquip", {}, "", "p6/Text_info", "강화 31"},
+                        {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "124"},
+                    });
+  EXPECT_EQ(sample.player.silver, silver - levels.at(31).cost2);
+  // The 24 stones left make four steps of the ten; the fifth is refused.
+  test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "", "node2/Text_Train1", "35/50"},
+                     {"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_1"}, "", "node2/Text_Cost1", "0/6"}});
+  EXPECT_EQ(sample.equipment.strengthening, 35);
+  EXPECT_EQ(sample.items[30066], 0);
+
+  // With stones enough, the silver stops the ten steps at 42, past 40, where every part reaches the fourth resonance.
+  sample.items[30066] = 100;
+  test::play(
+      *this,
+      {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "ui/common/LegionUp", "panel/Node_2/lv", "Lv4"}});
+  EXPECT_EQ(sample.equipment.strengthening, 42);
+  EXPECT_LT(sample.player.silver, levels.at(43).cost2);
+}
+
+// Each kind's levels carry their skills and the gems' their four bonuses; the heading bars open nothing, and at a
+// kind's top level the box of the next level stays empty.
+TEST_F(PlayerSystems, TheResonanceShowsEachLevelsSkillAndBonuses) {
+  const std::string popup = "PLAYERSYSEQUIPGROUPEFFECT";
+  test::play(*this, {
+                        {popup, {}, "", "panel/Text_Cur7", "받는 피해를 1.5% 줄입니다."},
+                        {popup, {}, "", "panel/Text_Next7", "받는 피해를 2% 줄입니다."},
+                        {popup, {"panel/Image_395_Copy"}},
+                        {popup, {"panel/Image_395"}},
+                        {popup, {"panel/Button_4"}, "", "panel/Node_1/Text_gem_att1", "공격 +100"},
+                        {popup, {"panel/Button_4"}, "", "panel/Node_1/Text_gem_att4", "크리티컬 피해 저항 +0.5%"},
+                        {popup, {"panel/Button_4"}, "", "panel/Node_2/Text_gem_att2", "방어력 +100"},
+                    });
+  preview.sample().equipment.refining = 45;
+  for (auto& sockets : preview.sample().equipment.gems) sockets.fill(10);
+  test::play(*this, {
+                        {popup, {"panel/Button_2"}, "", "panel/Text_CurLv", "9"},
+                        {popup, {"panel/Button_2"}, "", "panel/Text_NextLv", {}, false},
+                        {popup, {"panel/Button_2"}, "", "panel/Text_Next1", {}, false},
+                        {popup, {"panel/Button_2"}, "", "panel/Text_Condition", {}, false},
+                        {popup, {"panel/Button_4"}, "", "panel/Text_CurLv", "10"},
+                        {popup, {"panel/Button_4"}, "", "panel/Node_2", {}, false},
+                        {popup, {"panel/Button_4", "panel/Button_1"}, "", "panel/Text_NextLv", "4"},
+                    });
 }
 
 TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
@@ -151,6 +304,66 @@ TEST_F(PlayerSystems, AGemTakenOutLeavesItsSocketAndTheResonance) {
   EXPECT_EQ(preview.sample().items.at(95011), 0);
   EXPECT_FALSE(page.at("node5/Node_2/image_add1").visible);
   EXPECT_EQ(test::textAt(preview.open("PLAYERSYSGEMSATTR"), "panel/Text_gongminglv"), "1");
+}
+
+// The choice lists the gems of the part whose socket is empty, whatever part: the ring takes attack gems.
+TEST_F(PlayerSystems, TheGemChoiceListsTheGemsOfThePartsKind) {
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Image_e2"));
+  tap(page.at("Button_i5"));
+  tap(page.at("node5/Node_1/Image_di"));
+  tap(page.at("node5/Node_LvUp/Button_1_Copy"));
+  tap(page.at("node5/Node_1/Image_di"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysSelectGems");
+  scene::Node& choice = top();
+  EXPECT_FALSE(choice.at("panel/Node_1").visible);
+  const auto cells = rowsOf(choice.at("panel/ScrollView"));
+  ASSERT_TRUE(cells[0]->visible);
+  EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95001.png");
+  EXPECT_EQ(test::textAt(*cells[0], "itemNum"), std::to_string(preview.sample().items.at(95001)));
+
+  // "레벨 순" turns the order over: with a second-level gem held, it comes first.
+  preview.sample().items[95002] = 1;
+  tap(choice.at("panel/Button_1"));
+  EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
+  EXPECT_TRUE(cells[1]->visible);
+  tap(cells[0]->at("bg"));
+  tap(choice.at("panel/Button_2"));
+  EXPECT_EQ(preview.sample().equipment.gems[1][0], 2);
+  EXPECT_EQ(preview.sample().items[95002], 0);
+}
+
+// Gems merged over the choice leave it: the cell chosen before no longer sets a gem, and the list then shows what the
+// merge left.
+TEST_F(PlayerSystems, TheGemChoiceFollowsAMergeOverIt) {
+  Sample& sample = preview.sample();
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("Button_i5"));
+  for (int socket = 1; socket <= 3; ++socket) {
+    tap(page.at("node5/Node_" + std::to_string(socket) + "/Image_di"));
+    tap(page.at("node5/Node_LvUp/Button_1_Copy"));
+  }
+  ASSERT_EQ(sample.items.at(95011), 3);
+  tap(page.at("node5/Node_1/Image_di"));
+  // A merge fills the choice again: its cells are looked up afresh after it.
+  const auto choice = [&]() -> scene::Node& { return *preview.findOpen("ui/home/PlayerSysSelectGems"); };
+  const auto cells = [&] { return rowsOf(choice().at("panel/ScrollView")); };
+  tap(cells()[0]->at("bg"));
+  tap(choice().at("panel/Button_3"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysGemSynthesis");
+  tap(top().at("panel/Button_17"));
+  preview.close(*preview.findOpen("ui/home/PlayerSysGemSynthesis"));
+  ASSERT_EQ(sample.items[95011], 0);
+  tap(choice().at("panel/Button_2"));
+  EXPECT_EQ(sample.equipment.gems[0][0], 0);
+  EXPECT_EQ(sample.items[95011], 0);
+
+  preview.advance(0);
+  EXPECT_EQ(cells()[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95012.png");
+  EXPECT_FALSE(cells()[1]->visible);
+  tap(cells()[0]->at("bg"));
+  tap(choice().at("panel/Button_2"));
+  EXPECT_EQ(sample.equipment.gems[0][0], 2);
 }
 
 TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
@@ -607,6 +820,7 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   const auto& gems = test::shipped(data::Config_Stone);
   const int price = gems.at(gems.at(95001).composeId).silver;
   EXPECT_EQ(test::textAt(popup, "panel/Text_consume"), std::to_string(price));
+  EXPECT_TRUE(popup.at("panel/Text_consume").visible);
 
   const std::int64_t silver = sample.player.silver;
   tap("panel/Button_16");
@@ -615,6 +829,9 @@ TEST_F(PlayerSystems, ThreeGemsPickedMakeTheNextForItsPrice) {
   EXPECT_EQ(sample.items[95001], 12);
   EXPECT_EQ(sample.items[95002], 2);
   EXPECT_EQ(sample.player.silver, silver - price);
+  // With the inputs empty, no price is shown.
+  EXPECT_FALSE(popup.at("panel/Text_consume").visible);
+  EXPECT_FALSE(popup.at("panel/image_consume").visible);
   ASSERT_EQ(cells().size(), 14U);
   EXPECT_EQ(cells()[12]->at<scene::ImageNode>("icon").texture.name, "icons_item95002.png");
 }
@@ -635,6 +852,7 @@ TEST_F(PlayerSystems, AllGemsMergeInThreesInOneGo) {
   EXPECT_EQ(sample.items[95002], 1);
   EXPECT_EQ(sample.items[95003], 1);
   EXPECT_EQ(rowsOf(popup.at("panel/ScrollView")).size(), 4U);
+  EXPECT_FALSE(popup.at("panel/Text_consume").visible);
 
   // Without the silver of a merge, it makes none.
   sample.player.silver = 0;

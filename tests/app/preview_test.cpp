@@ -60,6 +60,31 @@ TEST_F(Wired, ATabSwapsItsContentInAndLightsItself) {
   EXPECT_FALSE(home->at("extra").visible);
 }
 
+// A tab may be a picture: the one on show takes no touch, so that its page stays as it is, and gets it back once
+// another tab is chosen. The preview itself may still put the page in again.
+TEST_F(Wired, APictureTabOnShowTakesNoPress) {
+  catalogue.add("pictures", [] {
+    return layout::screen(
+        {image("first").size(100, 50).at(100, 700), image("second").size(100, 50).at(300, 700), container("content")});
+  });
+  wires = {wiring("pictures")};
+  wires[0].wires = {tabs({page("first", "page"), tab("second")}).into("content")};
+  scene::Node& root = preview.open("pictures");
+  const auto words = [&]() -> std::string {
+    scene::Node* shown = root.search("words");
+    return shown ? shown->as<scene::TextNode>()->text : "";
+  };
+  root.search("words")->as<scene::TextNode>()->setText("read");
+  tap("first");
+  EXPECT_EQ(words(), "read");
+  tap("second");
+  tap("first");
+  EXPECT_EQ(words(), "page");
+  root.search("words")->as<scene::TextNode>()->setText("read");
+  root.at("first").onTap();
+  EXPECT_EQ(words(), "page");
+}
+
 TEST_F(Wired, LeavingATabUndoesItsWordsPicturesPlacesAndTaps) {
   const Wire changes = group({says("first", "chosen"), paints("first/Image_an", "lit.png", {9, 9}), moves("list", 5, 5),
                               opens("list", "popup"), paints("content", "added.png", {9, 9})});

@@ -1,6 +1,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/wiring/shared.h"
+
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
 #include "data/config/game_data.h"
@@ -9,6 +12,7 @@
 #include "data/economy/vip.h"
 #include "data/startup.h"
 #include "data/world/adventure_book.h"
+#include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -78,8 +82,6 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"MINGJIANGDETAIL", {}, {}, "panel/Text2", "300"},
           {"MINGJIANGDETAIL", {}, {}, "panel/Text3", "2000"},
           {"MINGJIANGDETAIL", {}, {}, "panel/pro", "100"},
-          // The merit purchase presents the captain on offer.
-          {"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero", "Node_info/name", "마테오"},
           // The screen's own title art stands at the bar's left end, with no placeholder plate of the bar's.
           {"MINGJIANGDETAIL", {}, {}, "node_top/bg_top/Image_name_bg", {}, false},
           // The first offer's captain is not held: no stamp, and the fragments that composing it takes.
@@ -118,6 +120,14 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
 
 // Without other captains, the inn offers those whose fragments are held, save the ones that it never shows; one known
 // by its fragments only has no level, and its preview composes it.
+// A login day's badge is no control: only its button claims.
+TEST_F(RecruitmentScreens, ALoginDaysBadgeOpensNothing) {
+  scene::Node* badge = preview.open("SHENJIANG").at("panel/ListView1").search("bg");
+  ASSERT_NE(badge, nullptr);
+  tap(*badge);
+  EXPECT_EQ(screen(), "ui/activity/ShenJiang");
+}
+
 TEST_F(RecruitmentScreens, TheInnOffersCaptainsKnownByCardOrFragments) {
   const auto& heroes = test::shipped(data::Config_Hero);
   ASSERT_TRUE(test::shipped(data::Config_InnNoShow).contains(1003));
@@ -259,7 +269,50 @@ TEST(TavernPrices, TenDrawsOfALargeItemPriceDoNotOverflow) {
 // A captain that the player already holds turns into fragments, which the popup says.
 TEST_F(RecruitmentScreens, ACaptainHeldAlreadyTurnsIntoFragments) {
   preview.sample().otherCaptains.push_back({4002, 1, 1});
-  test::play(*this, {{"MINGJIANGDETAIL", {"panel/Button_3"}, "ui/common/AcquireHero", "Node_info/Text_2", {}, true}});
+  scene::Node& popup = preview.open("ACQUIREHERO");
+  presentCaptain(preview, popup, test::shipped(data::Config_Hero).at(4002));
+  EXPECT_TRUE(popup.at("Node_info/Text_2").visible);
+}
+
+// A famous captain's detail is its own offer's: the captain's four skills, no bonds and no ports where its rows hold
+// none, and a quantity that only that offer's purchases lower. The merit purchase buys, as the gold ones do, and
+// stops after the day's two; it recruits no captain.
+TEST_F(RecruitmentScreens, AFamousCaptainsDetailIsItsOwnOffers) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto& offers = test::shipped(data::Config_Mingjiang);
+  scene::Node& screen = preview.open("ui/activity/MingJiang");
+  scene::Node& second = *screen.at("panel/content").children().front()->children().at(1);
+  tap(second.at("hero_box"));
+  ASSERT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
+  const data::Hero& offered = heroes.at(offers.at(2).heroId);
+  scene::Node& panel = top().at("panel/hero/RightNode");
+  const data::HeroSkill& last = test::shipped(data::Config_HeroSkill).at(offered.sk4);
+  EXPECT_EQ(panel.at<scene::ImageNode>("icon4/icon").texture.name, "icons_skill" + std::to_string(last.icon) + ".png");
+  EXPECT_EQ(panel.at<scene::ImageNode>("icon4/qualityBg").texture.name,
+            "common_quality_" + std::to_string(last.quality) + ".png");
+  std::size_t ports = 0;
+  for (const data::City& port : test::shipped(data::Config_City)) ports += port.heroId == offered.id ? 1 : 0;
+  EXPECT_EQ(panel.search("ListView_1")->children().size(), ports);
+  tap(panel.at("Button_1"));
+  std::size_t bondRows = 0;
+  for (const auto& block : panel.at("Image_1044").children()) {
+    for (const auto& row : block->children()) bondRows += row->visible && row->find("Button_1") ? 1 : 0;
+  }
+  EXPECT_EQ(bondRows, offered.heroYuan.size());
+
+  tap("panel/Button_1");
+  EXPECT_EQ(test::textAt(top(), "panel/pro"), "99");
+  tap("panel/Button_3");
+  EXPECT_EQ(Player::screen(), "ui/activity/MingJiangDetail");
+  EXPECT_EQ(test::textAt(top(), "panel/pro"), "89");
+  tap("panel/Button_3");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_3").enabled);
+  EXPECT_EQ(preview.sample().recruitment.meritPurchasesToday, 2);
+  preview.close(top());
+  preview.advance(0);
+  tap(screen.at("panel/content").children().front()->children().front()->at("hero_box"));
+  EXPECT_EQ(test::textAt(top(), "panel/pro"), "100");
+  EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), heroes.at(offers.at(1).heroId).name);
 }
 
 // The top bar is titled with the word of the main menu's button that leads to the screen.

@@ -23,13 +23,16 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen2"}, .opens = stances, .node = title, .text = "남문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/chengmen4"}, .opens = stances, .node = title, .text = "북문"},
           {.screen = "HUANGCHENGMAIN", .taps = {"Button_Rank"}, .opens = "ui/huangcheng/cityRaceFinalRank1"},
-          // The winner's button leads to the audience with the new ruler, over the palace hall.
+          // The contest has ended: its winner's button leads to the audience with the new ruler, over the palace hall.
+          {.screen = "HUANGCHENGMAIN", .node = "Image_293/Text_120", .shown = true},
+          {.screen = "HUANGCHENGMAIN", .taps = {"Image_293/Button_29"}, .opens = "ui/huanggong/CanBaiHuangDi"},
           {.screen = "HUANGCHENGMAIN",
-           .taps = {"Image_290", "status", "Image_293/Button_29"},
-           .opens = "ui/huanggong/CanBaiHuangDi"},
-          {.screen = "HUANGCHENGMAIN",
-           .taps = {"Image_290", "status", "Image_293/Button_29", "panel/Button_Close"},
+           .taps = {"Image_293/Button_29", "panel/Button_Close"},
            .opens = "ui/huanggong/HuangGongMain"},
+          // The state plate and the castle take no tap: the round's preparation and the contest's end are the
+          // server's to announce.
+          {.screen = "HUANGCHENGMAIN", .taps = {"Image_290"}, .node = "status", .shown = false},
+          {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/zhu"}, .opens = "ui/huangcheng/huangChengMain"},
           // The bar's plus buttons do what they do on the main status bar.
           {.screen = "HUANGCHENGMAIN",
            .taps = {"node_top/b2/TouchArea"},
@@ -63,6 +66,11 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .text = "왕관항 함락되어 이번 쟁탈전은 종료되었습니다."},
           // The own line's label opens nothing: the list keeps the kill ranking's four rows.
           {.screen = "CITYRACERANK", .taps = {"Text_417"}, .node = "bgcontent/(placed)/Node/Text_221", .text = "s10"},
+          // Which row is marked is the server's: a tap on a row marks none.
+          {.screen = "CITYRACERANK",
+           .taps = {"bgcontent/(placed)/Node/Image_25"},
+           .node = "bgcontent/(placed)/Node/select",
+           .shown = false},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Salary"}, .opens = "ui/huanggong/baiGuanNode"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Respect"}, .opens = "ui/huanggong/CanBaiHuangDi"},
           {.screen = "HUANGGONGMAIN", .taps = {"panel/Button_Tax"}, .opens = "ui/huanggong/Sacrifice"},
@@ -128,14 +136,14 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
            .taps = {"panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20", "panel/t20"},
            .node = "panel/t22",
            .text = "60"},
-          // A cell's buy opens the purchase of its own goods, at its price in the royal coin, of which the player
-          // holds 4000: two at the most, which spend them all.
+          // A cell's buy opens the purchase of its own goods (whose name is the server's: the template's empty one),
+          // at its price in the royal coin, of which the player holds 4000: two at the most, which spend them all.
           {.screen = "HUANGJIABAOKU", .node = "panel/t12", .text = "4000"},
           {.screen = "HUANGJIABAOKU",
            .taps = {std::string(kTreasuryCell) + "/Button_1"},
            .opens = "ui/shop/BuyItems",
            .node = "panel/name",
-           .text = "상품 이름"},
+           .text = ""},
           {.screen = "HUANGJIABAOKU",
            .taps = {std::string(kTreasuryCell) + "/Button_1"},
            .opens = "ui/shop/BuyItems",

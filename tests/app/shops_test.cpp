@@ -26,7 +26,7 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
                  {"SELL", {"panel/sub"}, {}, "panel/price", "50"},
                  {"SELL", {"panel/max"}, {}, "panel/price", "6000"},
                  {"SELL", {"panel/max", "panel/add"}, {}, "panel/num1", "120"},
-                 {"COMPOSE", {"panel/max"}, {}, "panel/num1", "12"},
+                 {"COMPOSE", {"panel/max"}, {}, "panel/num1", "120"},
                  {"COMPOSE", {"panel/max"}, {}, "panel/price", "0"},
                  // No shipped item names one that it composes into, so none can be composed.
                  {"COMPOSE", {"panel/Button_21_Copy"}, "ui/bag/Compose"},

@@ -41,6 +41,17 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
 }
 
 // Both trade screens are titled with the word of the main menu's trade button.
+// A route's port names are no control: only its dispatch and its event mark lead on.
+TEST_F(TradeScreens, ARoutesPortNamesOpenNothing) {
+  test::play(*this, {
+                        {.screen = "BUSINESSROUTEUI", .taps = {"panel/layout/(placed)/Node/startCityName"}},
+                        {.screen = "BUSINESSROUTEUI", .taps = {"panel/layout/(placed)/Node/endCityName"}},
+                        {.screen = "BUSINESSROUTEUI",
+                         .taps = {"panel/layout/(placed)/Node/Button_1"},
+                         .opens = "ui/business/BusinessDispatch"},
+                    });
+}
+
 TEST_F(TradeScreens, TheTopBarBearsTheTradeWord) {
   for (const char* key : {"BUSINESSROUTEUI", "BUSINESSTRADEUI"}) {
     scene::Node& screen = preview.open(key);

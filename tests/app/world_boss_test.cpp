@@ -38,12 +38,15 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
           {"ui/boss/BossMap", {}, "", "Text_EndInfo2", "3개 보물상자", true},
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo", {}, true},
           {"ui/boss/BossMapInfo", {"Button_RankCur", "Node_RankInfo/Image_493/Button_ViewReward"}, "ui/boss/BossRank"},
-          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3"}, "", "Image_413/Text_133_Copy", "00:01:00", true},
+          // The boss's bar takes no touch: it neither sinks the fleet, nor names the killer stars, nor draws cards.
+          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3"}, "", "Image_413", {}, false},
+          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_1"}, "", "Node_ShaXing", {}, false},
+          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_53"}, "ui/boss/BossMapInfo"},
           {"ui/boss/BossMapInfo", {}, "", "Image_413/Text_133_Copy_0", "50"},
-          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Image_413/Button_27"}, "", "Image_413", {}, true},
-          // The buttons stay above the revive panel's veil.
-          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Button_Inspire"}, "ui/boss/BossInspire"},
-          {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_3", "Button_RankCur"}, "", "Node_RankInfo", {}, true},
+          // The fallen boss's layers tell when the raid closes.
+          {"ui/boss/BossMap", {}, "", "Text_123", "00:04:59 후 종료", true},
+          {"ui/boss/BossMap", {"Text_EndInfo1"}, "ui/boss/BossMap"},
+          {"ui/boss/BossMap", {"Image_177/Text_Killer_0"}, "ui/boss/BossMap"},
           // The HUD and the rewards window name one rank, and the HUD pays that band's two rewards.
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/Text_Rank", "12"},
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/icon2/itemNum", "12", true},
@@ -61,14 +64,31 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
       });
 }
 
-// The instant revive costs 50 of the player's 3000 gold.
-TEST_F(WorldBossRaid, TheInstantReviveSpendsItsGold) {
+// While the fleet is sunk the revive panel shows its wait, and the buttons stay above its veil. The free revive waits;
+// the instant one costs 50 of the player's 3000 gold and puts the fleet afloat.
+TEST_F(WorldBossRaid, WhileTheFleetIsSunkTheRevivePanelShowsAndTheInstantReviveSpendsItsGold) {
+  preview.sample().worldBoss.fleetSunk = true;
+  test::play(*this, {
+                        {"ui/boss/BossMapInfo", {}, "", "Image_413/Text_133_Copy", "00:01:00", true},
+                        {"ui/boss/BossMapInfo", {"Image_413/Button_27"}, "", "Image_413", {}, true},
+                        {"ui/boss/BossMapInfo", {"Button_Inspire"}, "ui/boss/BossInspire"},
+                        {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo", {}, true},
+                    });
   preview.sample().player.gold = 3000;
   scene::Node& raid = preview.open("ui/boss/BossMapInfo");
-  tap("Node_bossInfo/Image_3");
   tap("Image_413/Button_27_Copy");
   EXPECT_FALSE(raid.at("Image_413").visible);
+  EXPECT_FALSE(preview.sample().worldBoss.fleetSunk);
   EXPECT_EQ(preview.sample().player.gold, 2950);
+}
+
+// The older raid layer goes by itself once the raid's countdown runs out, and not before.
+TEST_F(WorldBossRaid, TheOlderRaidLayerClosesWhenItsCountdownRunsOut) {
+  preview.open("BOSSMAP1");
+  preview.advance(preview.sample().worldBoss.closingSeconds - 1);
+  EXPECT_EQ(screen(), "ui/boss/BossMap1");
+  preview.advance(2);
+  EXPECT_EQ(screen(), "");
 }
 
 // The player holds 3000 gold and has bought no layer. The layers cost 10 each up to the tenth and 20 each from the

@@ -91,8 +91,7 @@ TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
   EXPECT_EQ(preview.sample().hunts.chosen, 78);
 }
 
-// The great sea battle's commands declare war on the port in view, with its own holder and garrison; the guild's list
-// of declarations declares on the port at war.
+// The great sea battle's commands declare war on the port in view, with its own holder and garrison.
 TEST_F(WorldMapScreens, TheSeaBattleDeclaresOnThePortInView) {
   constexpr const char* kMap = "worldMap/WorldMap";
   constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";
@@ -107,8 +106,6 @@ TEST_F(WorldMapScreens, TheSeaBattleDeclaresOnThePortInView) {
                         {kMap, {"port5/Image_Name_Bg"}, kMenu},
                         {"PORTFRAME", {"panel/Button_Battle"}, kDeclaration, "panel/cityName", ports.at(5).name},
                         {kDeclaration, {}, {}, "panel/defName", ""},
-                        {"COUNTRYWARINFO", {"panel/c3"}, kDeclaration, "panel/cityName", ports.at(2).name},
-                        {kDeclaration, {}, {}, "panel/defNum", "50"},
                     });
   // Port 4 is the guild's own: its declaration rests, and a tap declares nothing.
   const Sample::Guild before = preview.sample().guild;

@@ -131,6 +131,38 @@ TEST_F(Scene, ACurrentTabWithoutAPressedFrameShowsItsDisabledOne) {
   EXPECT_EQ(plain.face().name, "up");
 }
 
+// A held button taps first after its delay and then at every step; the press that repeated taps no more when let go.
+// Leaving the button, a refusal that disables it and a screen that comes over it each end the hold.
+TEST_F(Scene, AHeldPressRepeatsUntilTheFingerLeavesOrTheButtonRefuses) {
+  auto& button = add<ButtonNode>(root, {0, 0, 50, 50});
+  button.repeat = Repeat{.delay = 0.5, .every = 0.125};
+  int taps = 0;
+  button.onTap = [&] { ++taps; };
+  const auto hold = [&](double seconds, Vec2 slipTo = {10, 10}) {
+    taps = 0;
+    input.press({10, 10});
+    for (double held = 0; held < seconds; held += 0.0625) {
+      input.advance(0.0625);
+      if (held > 0.6) input.move(slipTo);
+    }
+    input.release(slipTo);
+    return taps;
+  };
+
+  EXPECT_EQ(hold(0.3), 1);            // let go before the delay: a plain tap
+  EXPECT_EQ(hold(1.0), 5);            // at 0.5, 0.625 ... 1.0, and none on letting go
+  EXPECT_EQ(hold(2.0, {90, 10}), 2);  // slid off after 0.6875 s
+  button.onTap = [&] { button.enabled = ++taps < 3; };
+  EXPECT_EQ(hold(2.0), 3);
+  button.enabled = true;
+  Node* cover = nullptr;
+  button.onTap = [&] { ++taps, cover = &add<ImageNode>(root, {0, 0, 100, 100}); };
+  EXPECT_EQ(hold(2.0), 1);
+  cover->detach();
+  button.repeat.reset();
+  EXPECT_EQ(hold(2.0), 1);
+}
+
 TEST_F(Scene, ANodeMayVanishUnderTheFinger) {
   Node& first = add<ButtonNode>(root, {0, 0, 50, 50});
   first.onTap = [&] { first.detach(); };

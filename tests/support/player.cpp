@@ -23,6 +23,15 @@ void Player::tap(const Node& node, Vec2 share) {
   tapAt(pointOf(node, share));
 }
 
+void Player::hold(std::string_view path, double seconds) {
+  preview.settle();
+  const Vec2 point = pointOf(top().at(path));
+  constexpr double kFrame = 1.0 / 60;
+  preview.press(point);
+  for (double held = 0; held < seconds; held += kFrame) preview.advance(kFrame);
+  preview.release(point);
+}
+
 void Player::enter(std::string_view field, std::string_view words) {
   tap(field);
   preview.type(words);

@@ -33,6 +33,8 @@ struct Player {
   /// Puts a finger on a point of a node, whatever lies over it.
   void tap(const scene::Node& node, scene::Vec2 share = {0.5, 0.5});
   void tap(std::string_view path) { tap(top().at(path)); }
+  /// Keeps a finger on the middle of a node for some seconds, as the frames of a window pass, and lifts it.
+  void hold(std::string_view path, double seconds);
   void enter(std::string_view field, std::string_view words);
 
   /// Waits for another screen to come on top, for five seconds at the most, and returns the one on top.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/connect.h"
+#include "app/filling/captains.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
@@ -129,6 +130,10 @@ void fillItemInfo(Preview& preview, Node& box, const data::Reward& reward) {
   // The count shown is the player's, not the reward's; of what the sample does not count, the template's stays.
   if (const auto held = heldCount(preview.sample(), reward)) box.at<TextNode>("num").setText(std::to_string(*held));
   box.at<TextNode>("info").setText(look.description);
+  // The larger box lists the captains whose training takes the item.
+  if (Node* area = box.find("Image_150"); area && reward.type == data::RewardType::Item) {
+    listCaptainsTrainingWith(preview, *area, reward.id);
+  }
 }
 
 Node& showRewards(Preview& preview, Rewards rewards) {

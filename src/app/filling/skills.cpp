@@ -47,22 +47,32 @@ Node& skillBox(Node& page, std::size_t index) { return page.at(fmt::format("skil
 
 namespace {
 
-/// The two sides of a level-up view and the price of the next level; null where the tables lack the price.
+/// The silver that the level after one costs; none past the last level.
+std::optional<std::int64_t> nextLevelCost(Preview& preview, int level) {
+  const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
+  if (!levels.find(level + 1)) return std::nullopt;
+  return data::skillRaiseCost(levels, level, level + 1);
+}
+
+/// The two sides of a level-up view and the price of the next level; null where the tables lack the price, and then
+/// the button raises nothing.
 const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int skillId, int level) {
   fillSide(preview, panel, "Cur", skillId, level);
   fillSide(preview, panel, "Next", skillId, level + 1);
   panel.at("GoGet_Button").visible = false;
-  const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
-  const auto* price = levels.find(level + 1);
-  if (price) panel.at<TextNode>("CountDown").setText(std::to_string(data::skillRaiseCost(levels, level, level + 1)));
+  const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
+  if (const auto cost = nextLevelCost(preview, level)) panel.at<TextNode>("CountDown").setText(std::to_string(*cost));
+  panel.at<ButtonNode>("LvUp_Button").enabled = price != nullptr;
   return price;
 }
 
 /// The next level waits for the level of the captain in view: the condition line says which, in the words of its own
-/// label, and the button raises nothing. Returns whether the level is blocked.
+/// label, and the button raises nothing; nor does it while the silver falls short of the price. Returns whether the
+/// captain's level blocks the next level.
 bool showLevelRequirement(Preview& preview, Node& panel, const data::HeroSkillLevel& price) {
   const bool blocked = preview.sample().viewedCaptain().level < price.heroLv;
-  panel.at<ButtonNode>("LvUp_Button").enabled = !blocked;
+  const auto cost = nextLevelCost(preview, price.lv - 1);
+  panel.at<ButtonNode>("LvUp_Button").enabled = !blocked && cost && preview.sample().player.silver >= *cost;
   Node* tip = panel.find("tip");
   if (!tip) return blocked;
   tip->visible = blocked;
@@ -118,23 +128,34 @@ void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
   }
 }
 
-void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int level) {
+bool raiseSkill(Preview& preview, std::size_t skill) {
+  Sample::Captain& captain = preview.sample().viewedCaptain();
+  if (skill >= captain.skillLevels.size() || !skillOpen(preview, static_cast<int>(skill) + 1)) return false;
+  int& level = captain.skillLevels[skill];
+  const data::HeroSkillLevel* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
+  const auto cost = nextLevelCost(preview, level);
+  if (!price || !cost || captain.level < price->heroLv || preview.sample().player.silver < *cost) return false;
+  preview.sample().player.silver -= *cost;
+  ++level;
+  return true;
+}
+
+void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std::size_t chosen) {
   const std::array<int, kSkillBoxes> skillIds{captain.sk1, captain.sk2, captain.sk3, captain.sk4};
-  const auto choose = [&preview, &page, skillIds, level](std::size_t chosen) {
+  const auto& levels = preview.sample().viewedCaptain().skillLevels;
+  const auto choose = [&preview, &page, &captain, skillIds, levels](std::size_t chosen) {
     for (std::size_t index = 0; index < kSkillBoxes; ++index)
       skillBox(page, index).at("Image").visible = index == chosen;
-    const auto fill = [skillId = skillIds[chosen], level](Preview& owner, Node& view) {
-      fillSkillLevelUp(owner, view, skillId, level);
-    };
     // The page's panel shows the two levels and the price, and at its foot the button, or in its place what blocks
-    // the next level; the popup that the button opens says the same.
+    // the next level. The button raises the chosen skill, again and again while it is held, and the page shows it.
     Node& panel = page.at("ProjectNode_1/panel");
-    if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillIds[chosen], level)) {
+    if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillIds[chosen], levels[chosen])) {
       panel.at("LvUp_Button").visible = !showLevelRequirement(preview, panel, *price);
     }
     showRankRequirement(preview, panel, static_cast<int>(chosen) + 1, skillIds[chosen]);
-    whenTapped(page.at("ProjectNode_1/panel/LvUp_Button"),
-               [&preview, fill] { preview.open("HEROSKILLLVUP", 0, Preview::Touches::Blocked, fill); });
+    whenHeld(panel.at("LvUp_Button"), [&preview, &page, &captain, chosen] {
+      if (raiseSkill(preview, chosen)) fillSkillPage(preview, page, captain, chosen);
+    });
   };
   for (std::size_t index = 0; index < kSkillBoxes; ++index) {
     Node& box = skillBox(page, index);
@@ -144,11 +165,14 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, int 
     setPicture(box.at<ImageNode>("child"), *skill);
     // A shut skill has no level yet.
     auto& levelText = box.at<TextNode>("num_txt");
-    levelText.setText(std::to_string(level));
+    levelText.setText(std::to_string(levels[index]));
     levelText.visible = skillOpen(preview, static_cast<int>(index) + 1);
-    whenTapped(box, [choose, index] { choose(index); });
+    whenTapped(box, [&preview, &box, choose, index] {
+      choose(index);
+      preview.chose(box);
+    });
   }
-  if (skillBox(page, 0).visible) choose(0);
+  if (chosen < kSkillBoxes && skillBox(page, chosen).visible) choose(chosen);
 }
 
 void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int level, int itemStage) {

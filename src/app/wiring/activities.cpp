@@ -41,25 +41,39 @@ void showRowRewards(Preview& preview, scene::Node& row, const std::vector<data::
 
 // A row's claim is the step's own: the list that fills a row makes its button claim that row's step.
 const Wiring stepRows[] = {
+    // A row's title and progress are its step's, which the list that places it writes.
     wiring("ui/activity/ActivityItemDetail").of({
-        says("Text_Title", "목표 달성"),
-        says("Text_Progress", "0/10"),
         rewards(2),
+        unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
     wiring("ui/activity/ActivityItemDetail1").of({
-        says("Image_510/title", "1단계"),
         hides("i4"),
         hides("get1"),
         opens("goBtn1", "READYTOBATTLE"),
+        unanswered("get1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
     wiring("ui/activity/ActivityItemDetail2").of({
-        says("Text_Progress", "0/10"),
         rewards(4),
+        unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
-    wiring("ui/activity/ActivityItemDetail_copy").of({rewards(4), recharges("Button_1")}),
-    wiring("ui/activity/SevenDayDetail").of({rewards(4), hides("tianshu")}),
-    wiring("ui/activity/OnlineRewardDetail").of({each(1, 4, itemIn("node#").scale(0.8))}),
-    wiring("ui/activity/EveryDayRechargeDetail").of({each(1, 3, itemIn("node#").scale(0.8))}),
+    wiring("ui/activity/ActivityItemDetail_copy").of({
+        rewards(4),
+        recharges("Button_1"),
+        unanswered("Button_2", "the claim stays hidden until the recharge reaches the row's sum, which no list here does"),
+    }),
+    wiring("ui/activity/SevenDayDetail").of({
+        rewards(4),
+        hides("tianshu"),
+        unanswered("Button_1", "a row claims only the day that its list gives it, and no table fills the national login's days"),
+    }),
+    wiring("ui/activity/OnlineRewardDetail").of({
+        each(1, 4, itemIn("node#").scale(0.8)),
+        unanswered("Button_1", "the tiers of the online time are the server's, so a row claims nothing"),
+    }),
+    wiring("ui/activity/EveryDayRechargeDetail").of({
+        each(1, 3, itemIn("node#").scale(0.8)),
+        unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
+    }),
     wiring("ui/activity/ThreeDayShopList").of({each(1, 4, itemIn("Node_#").at(119, 84))}),
 };
 
@@ -128,6 +142,7 @@ const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
     runs(showLuxuryDays),
     opens("qiandao/introduction", "SIGNINFO"),
+    madeTouchable("qiandao/introduction", "the help mark opens the sign-in's explanation"),
 });
 
 // The daily recharge's rows are the tiers of the first group of its table, as in its popup, in a list that scrolls:
@@ -251,6 +266,7 @@ void claimChosenPackage(Preview& preview, scene::Node& page) {
 const Wiring packagePage = wiring("ui/activity/Activity4").of({
     runs(showRebatePackages),
     tabs({each(1, 4, tab("node#/click", shows("node#/select")))}),
+    each(1, 4, madeTouchable("node#/click", "a tap on a card chooses its package")),
     runs(claimChosenPackage),
 });
 
@@ -281,6 +297,11 @@ void markEventsToClaim(Preview& preview, scene::Node& screen) {
   screen.at("Image_Content/pair/tip1").visible = contestHasClaim(preview);
   screen.at("Image_Content/pair/tip2").visible = drinkingHasClaim(preview);
 }
+
+const Wiring eventCards[] = {
+    wiring("ui/activity/GameForActivityItem").of({each(1, 2, madeTouchable("Image_#", "a tap on a card opens its event"))}),
+    wiring("ui/activity/GameForActivityItemSingle").of({madeTouchable("Image_1", "a tap on the card opens its event")}),
+};
 
 // The events' schedules, durations, levels and countdowns are the server's, as no table holds weekly openings: the
 // cards keep the template's. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
@@ -419,7 +440,8 @@ void showOnlineTime(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring tierPopups[] = {
-    tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime)})),
+    tierPopup("ui/activity/OnlineReward", group({tiers("ui/activity/OnlineRewardDetail"), runs(showOnlineTime),
+                                                 unanswered("Image_74", "it takes the taps meant for what lies under it")})),
     tierPopup("ui/activity/EveryDayRecharged", group({})),
     tierPopup("ui/activity/SevenDayMassReward", runs(showClosedTestDays)),
 };
@@ -453,6 +475,7 @@ void fillDailyTiers(Preview& preview, scene::Node& popup) {
 }
 
 const Wiring dailyRechargeArt = wiring("ui/activity/EveryDayRecharged").of({
+    unanswered("Image_74", "it takes the taps meant for what lies under it"),
     paints("Image_74", "activity_ditu.png"),
     paints("Image_73", "artText_meirichongzhi.png"),
     runs(fillDailyTiers),
@@ -487,7 +510,7 @@ void showDoubleDrop(Preview& preview, scene::Node& popup) {
 
 const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
     runs(showDoubleDrop),
-    says("panel/time", "23:59:59"),
+    // The double drop's time left runs on the server's clock: the template's placeholder stays.
     goesTo("panel/goto", "HEROTRIALUI"),
 });
 
@@ -520,7 +543,12 @@ void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal
 }
 
 void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labelId) {
-  for (int n = 1; n <= kLabelTabs; ++n) root.at<scene::ButtonNode>(labelTab(n)).lit = n == tab;
+  // The chosen tab is lit and, as the tabs of a group do, takes no tap.
+  for (int n = 1; n <= kLabelTabs; ++n) {
+    auto& button = root.at<scene::ButtonNode>(labelTab(n));
+    button.lit = n == tab;
+    button.enabled = n != tab;
+  }
   scene::Node& list = root.at("panel/Image_477/goals");
   removePlaced(list);
   const auto goals = data::threeDayGoals(preview.tables().load(data::Config_ThreeMission), day, labelId);
@@ -536,7 +564,11 @@ void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labe
 }
 
 void chooseDay(Preview& preview, scene::Node& root, int day) {
-  for (int n = 1; n <= 3; ++n) root.at<scene::ButtonNode>("panel/tian" + std::to_string(n)).lit = n == day;
+  for (int n = 1; n <= 3; ++n) {
+    auto& button = root.at<scene::ButtonNode>("panel/tian" + std::to_string(n));
+    button.lit = n == day;
+    button.enabled = n != day;
+  }
   const auto labels = data::threeDayTabs(preview.tables().load(data::Config_ThreeMissLabel),
                                          preview.tables().load(data::Config_ThreeMission), day);
   for (int n = 1; n <= kLabelTabs; ++n) {
@@ -568,36 +600,32 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
 const Wiring threeDayGoals = wiring("ui/activity/ThreeDayDes").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_sanri1.png"),
     runs(showThreeDayGoals),
+    each(2, kLabelTabs, unanswered("panel/anniu#", "a label tab stays hidden while the day has no goals under it")),
 });
 
 // The formation is the captains held: the one shown first, then the others, in the list's order, five at the most.
+// A captain's skill level is that of its main skill.
 std::vector<data::CaptainGoalStanding> formationStandings(const Sample& sample) {
   std::vector<data::CaptainGoalStanding> formation = {
-      {sample.captain.level, sample.captain.rank, sample.captain.skillLevel}};
+      {sample.captain.level, sample.captain.rank, sample.captain.skillLevels.front()}};
   for (const Sample::HeldCaptain& held : sample.otherCaptains) {
-    if (formation.size() < 5) formation.push_back({held.level, held.rank, held.skillLevel});
+    if (formation.size() < 5) formation.push_back({held.level, held.rank, held.skillLevels.front()});
   }
   return formation;
 }
 
-// The heads show the formation's captains, left to right, with their level and stars; the heads past them are hidden.
+// The heads show the formation's captains, left to right, each as it is held, its name on the line where the head's
+// bars, which a goal has no use for, would lie; the heads past them are hidden.
 void showFormation(Preview& preview, scene::Node& root) {
   const Sample& sample = preview.sample();
-  std::vector<std::pair<int, int>> captains = {{sample.captain.id, sample.captain.star}};
-  std::vector<int> levels = {sample.captain.level};
-  for (const Sample::HeldCaptain& held : sample.otherCaptains) {
-    captains.emplace_back(held.id, held.star);
-    levels.push_back(held.level);
-  }
+  std::vector<const Sample::Captain*> held = {&sample.captain};
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(&other);
   const auto& heroes = preview.tables().load(data::Config_Hero);
   for (std::size_t n = 0; n < 5; ++n) {
     scene::Node& head = root.at("panel/h" + std::to_string(n + 1));
-    const data::Hero* hero = n < captains.size() ? heroes.find(captains[n].first) : nullptr;
+    const data::Hero* hero = n < held.size() ? heroes.find(held[n]->id) : nullptr;
     head.visible = hero != nullptr;
-    if (!hero) continue;
-    head.at<scene::TextNode>("Name").setText(hero->name);
-    head.at<scene::TextNode>("lv").setText(std::to_string(levels[n]));
-    for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= captains[n].second;
+    if (hero) fillFullHead(preview, head, *hero, heldAs(*held[n]));
   }
 }
 
@@ -656,7 +684,7 @@ void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
     runs(showCaptainGoalRewards),
     figureIn("panel/body", {300, 570}, {26, 22}),
-    each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar")})),
+    each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar"), shows("panel/h#/TxtName")})),
     each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),
 });
 

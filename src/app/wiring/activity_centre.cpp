@@ -144,6 +144,7 @@ const Wiring centre = wiring("ui/activity/ActivityUI").of({
     tabs({each(kPages, pageTab)}),
     each(kScreens, [](const Entry& screen) { return opens(buttonOf(screen), screen.target); }),
     runs(followActivityList),
+    unanswered("Image_172/Image_Bg", "the column's area keeps taps between its entries from the page beside it"),
 });
 
 /// Titles the bar of an activity's own screen, by its layout and key, in the words of its entry in the column: its row's
@@ -201,7 +202,10 @@ void showTreasureIsland(Preview& preview, scene::Node& island) {
   }
 }
 
-const Wiring treasureIsland = wiring("ui/activity/ActivityOnepiece").of({runs(showTreasureIsland)});
+const Wiring treasureIsland = wiring("ui/activity/ActivityOnepiece").of({
+    runs(showTreasureIsland),
+    each(1, 6, madeTouchable("Image_Map/Node_City/box#", "a box is taken by a tap on it, as the map has no other control")),
+});
 
 }  // namespace
 }  // namespace keel::app

@@ -70,13 +70,6 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Prev
   return known;
 }
 
-/// A head's rank pips, named `pip` and a number from 1 to 5, show the captain's promotion rank: one pip for each rank.
-void showRank(scene::Node& head, std::string_view pip, int rank) {
-  for (int n = 1; n <= 5; ++n) {
-    if (scene::Node* node = head.find(std::string(pip) + std::to_string(n))) node->visible = n <= rank;
-  }
-}
-
 /// Fills the list's heads, in their places, with the held captains of a ship type, or of every type; the heads left
 /// over hide. A head shows its captain's level, stars, rank and ship type.
 void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job) {
@@ -90,16 +83,9 @@ void fillSquadList(Preview& preview, scene::Node& screen, std::optional<int> job
     scene::Node& head = *heads[placed];
     head.position = places[placed++];
     head.visible = true;
-    head.at<scene::TextNode>("lv").setText(std::to_string(record.level));
-    head.at<scene::TextNode>("TxtName").setText(captain->name);
+    fillFullHead(preview, head, *captain, heldAs(record));
     // The formation's heads keep their bars where the name would stand, and name the captain under them.
-    if (scene::Node* under = head.find("Name")) {
-      static_cast<scene::TextNode&>(*under).setText(captain->name);
-      under->visible = true;
-    }
-    head.at<scene::ImageNode>("ImgArmType").texture = scene::Texture{"heroui_icon_job" + std::to_string(captain->job) + ".png"};
-    for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= record.star;
-    showRank(head, "j", record.rank);
+    if (scene::Node* under = head.find("Name")) under->visible = true;
   }
   for (std::size_t left = placed; left < heads.size(); ++left) heads[left]->visible = false;
 }
@@ -138,7 +124,6 @@ Wire dispatchedCaptain() {
   return group({
       clears,
       holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20),
-      paints("panel/Node_Hero#/head/Layout/Image_Head", kCaptainPicture, {80, 80}),
       // The name would lie over the slot's bars.
       hides("panel/Node_Hero#/head/Text_Name"),
   });
@@ -155,11 +140,7 @@ Wire keepsHeldInSlots(int places) {
       // The placed captain's own level and stars, or, on a ship, its name and ship type on the badge.
       const auto& [captain, record] = held[static_cast<std::size_t>(slot - 1)];
       scene::Node& node = screen.at("panel/Node_Hero" + std::to_string(slot));
-      if (scene::Node* head = node.find("head")) {
-        head->at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
-        for (int star = 1; star <= 5; ++star) head->at("star" + std::to_string(star)).visible = star <= record.star;
-        showRank(*head, "rank", record.rank);
-      }
+      if (scene::Node* head = node.find("head")) fillSimpleHead(preview, *head, *captain, heldAs(record));
       if (scene::Node* badge = node.find("heroLayout1")) {
         badge->at<scene::TextNode>("hero_name").setText(captain->name);
         // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
@@ -256,7 +237,7 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     shipTypeTabs(),
     formationCaptains(),
     squadListByTab(),
-    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), keepsHeldInSlots(5), says("panel/Text_Tip", "수익 20%")),
+    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), keepsHeldInSlots(5)),
     tabs({each(1, 5, tab("panel/team#"))}),
     onTap("panel/Button_add", runs(addTeam)),
     closes("panel/BtnBattle"),
@@ -289,13 +270,17 @@ const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     squadListByTab(),
     passesTaps("panel"),
-    opens("panel/Text_Tip", "HEROREVIVE"),
+    // The hint takes no touch: a fallen captain is revived by a touch on its image, and the sample has none fallen.
     pagesTeams("panel/Button_left", -1),
     pagesTeams("panel/Button_right", 1),
     sails("panel/BtnBattle"),
+    unanswered("panel/displayLayout", "the panel over the screen's corner holds nothing"),
 });
 
-const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({paints("boat", kShipPicture, {120, 90}, {0, 15})});
+const Wiring shipSlot = wiring("ui/instanceMapUI/PrepareBoatNode").of({
+    paints("boat", kShipPicture, {120, 90}, {0, 15}),
+    each({"boatTouch", "heroLayout1", "heroLayout2"}, unanswered("#", "a touch on the ship or its captain's badge opens nothing")),
+});
 
 constexpr int kGoddessLevels = 9;
 
@@ -343,22 +328,20 @@ void showIntroGoddess(scene::Node& side, int level) {
 }
 
 // The sides are those of the loading screen: the player on the left, the hunt on the right.
+// The intro, the cut-ins and the incident are the battle's animations, which take no touch: each stands for as long as
+// its animation would play, and gives way by itself.
+constexpr double kIntroSeconds = 2;
+constexpr double kAnimationSeconds = 1.5;
+
 const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     runs([](Preview& preview, scene::Node& intro) {
       showIntroGoddess(intro.at("panel/node1"), preview.sample().warGoddessLevel);
       showIntroGoddess(intro.at("panel/node2"), 0);
     }),
     overTheHuntsSea(),
-    goesTo("", "BATTLEUI"),
+    // The intro plays, and gives way to the battle.
+    goesAfter(kIntroSeconds, "BATTLEUI"),
 });
-
-/// A captain's head: its name, level, rank and as many of the five stars as it has.
-void nameTheHead(scene::Node& head, const data::Hero& captain, const Sample::HeldCaptain& record) {
-  head.at<scene::TextNode>("Text_Name").setText(captain.name);
-  head.at<scene::TextNode>("Text_Lv").setText(std::to_string(record.level));
-  for (int star = 1; star <= 5; ++star) head.at(fmt::format("star{}", star)).visible = star <= record.star;
-  showRank(head, "rank", record.rank);
-}
 
 /// The captain positions hold the captains that the player holds, the shown one first, each head with its captain's
 /// name, level and stars; the positions left over stay empty.
@@ -370,8 +353,7 @@ void headsOfTheFleet(Preview& preview, scene::Node& hud) {
     scene::Node* name = position.search("Text_Name");
     if (!position.visible || !name) continue;
     const auto& [captain, record] = held[n];
-    scene::Node& head = *name->parent();
-    nameTheHead(head, *captain, record);
+    fillSimpleHead(preview, *name->parent(), *captain, heldAs(record));
   }
 }
 
@@ -388,11 +370,19 @@ void headTheFleetsPositions(Preview& preview, scene::Node& panel) {
     panel.at<scene::CheckBoxNode>(fmt::format("b{}", position)).enabled = filled;
     if (!filled) continue;
     const auto& [captain, record] = held[static_cast<std::size_t>(position - 1)];
-    nameTheHead(head, *captain, record);
+    fillSimpleHead(preview, head, *captain, heldAs(record));
   }
 }
 
-const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({runs(headTheFleetsPositions)});
+// The panel has no close button: a touch around it puts it away, and touches on it stay on it.
+const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({
+    runs(headTheFleetsPositions),
+    onTap("bottom", hides("")),
+    unanswered("bg", "the panel keeps the touches on it from the battle beneath"),
+});
+
+/// The size at which a unit's bar shows its captain's head.
+constexpr scene::Size kUnitHead{80, 80};
 
 /// The enemy's bar names the first ship of the hunt's enemy fleet.
 void nameTheEnemy(Preview& preview, scene::Node& hud) {
@@ -400,13 +390,18 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
   if (!hunt || hunt->npc.empty()) return;
   if (const data::NpcUnit* enemy = preview.tables().load(data::Config_NpcData).find(hunt->npc.front())) {
     hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
+    // The enemy ship's head is that of the captain on whom its unit is based.
+    if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(enemy->heroId)) {
+      showCaptainsHead(preview, hud.at<scene::ImageNode>("node_top/enemyBar/headImg"), *captain, kUnitHead);
+    }
   }
 }
 
 // No battle is fought: what it gathers (items and silver) and its clock stay as the template has them. The auto
-// button ends it, the pause button leaves it, and others bring up what a battle would.
+// button ends it and the pause button leaves it. What the battle itself brings up (an incident, a skill's description,
+// the mount's skill, the rewards) it raises by itself, and its pictures take no tap.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
-    fills("Image_103/Text_26", "10%"),
+    // The enemy's attack bonus is the battle's: its line keeps the template's "%s".
     overTheHuntsSea(),
     each(1, 5, holds("Node_#", "ui/common/HeroHeadSimple2")),
     runs(headsOfTheFleet),
@@ -420,13 +415,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     // banner, and raises it again.
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
-    opens("node_top/top_bg/Clock", "BATTLEINCIDENTANI"),
-    opens("Image_103", "ui/battle/BattleSkillDescribe"),
-    opens("mountSkill/Image_96", "NODESKILL"),
-    toggles("node_top/top_bg/Silver", "Node_15"),
-    opens("Node_15/Image_105", "ui/battle/NodeRotla"),
     toggles("Button_setting", "settingUI"),
-    toggles("settingUI/bottom", "settingUI"),
     closes("node_top/top_bg/PauseBtn"),
     goesTo("Button_Auto", "BATTLERESULT"),
     // Speeding up opens only once the second port is cleared, which the notice names.
@@ -451,14 +440,15 @@ void showStageTask(Preview& preview, scene::Node& task) {
 
 const Wiring stageTask = wiring("ui/battle/guankarenwu").of({runs(showStageTask)});
 
-/// A unit's bar names the sample's captain, who leads the player's fleet.
+/// A unit's bar names the sample's captain, who leads the player's fleet, and shows its head.
 void nameOwnUnit(Preview& preview, scene::Node& bar) {
   if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
     bar.at<scene::TextNode>("name").setText(captain->name);
+    showCaptainsHead(preview, bar.at<scene::ImageNode>("headImg"), *captain, kUnitHead);
   }
 }
 
-const Wiring unitBar = wiring("ui/battle/HeadInfo").of({paints("headImg", kCaptainPicture, {80, 80}), runs(nameOwnUnit)});
+const Wiring unitBar = wiring("ui/battle/HeadInfo").of({runs(nameOwnUnit)});
 
 // The player's ship speaks the first of the lines that the game gives for the moment before a battle.
 const Wiring talkBubble = wiring("ui/battle/TalkBubble").of({
@@ -503,29 +493,43 @@ void showBossReward(Preview& preview, scene::Node& result) {
 
 const Wiring bossDamage = wiring("ui/battle/NodeRotla").of({runs(showBossReward)});
 
-const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesTo("", "USESKILLUI")});
-const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closes("")});
+const Wiring ultimateCutIn = wiring("ui/battle/NodeSkill").of({goesAfter(kAnimationSeconds, "USESKILLUI")});
+const Wiring skillName = wiring("ui/battle/UseSkillUI").of({closesAfter(kAnimationSeconds)});
 // The incident as it stands once its strip and its title have travelled in from either side to their marks.
 const Wiring incident = wiring("ui/battle/BattleIncidentAni").of({
     moves("panel/ImgEvent", 23, 23),
     moves("panel/ImgText", 23, 23),
-    closesOnAnyTap(),
+    closesAfter(kAnimationSeconds),
 });
 
 // Which buffs and states lie on the units is the battle's to tell: the rows keep the template's.
 const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
+    unanswered("Image_Bg", "the panel's back takes the touches on its area"),
     rows("ListView", "ui/battle/BattleSkillTitleNode", 1).cell(450, 30),
     rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
 });
 
-/// `victory` and `defeat` are `shows` and `hides`, one each.
-Wire outcome(Wire (*victory)(std::string_view), Wire (*defeat)(std::string_view)) {
-  return group({
-      defeat("panel/childNode"),
-      each({"Image_3", "Image_3_0", "Image_1", "Image_1_0", "img_bar", "ListView"}, victory("panel/#")),
-      each(1, 3, victory("panel/battle_star_#")),
-      each(1, 5, victory("panel/node_role_#")),
-  });
+/// The result's captain nodes head the fleet's captains, the held ones in the list's order; the nodes past them stay
+/// empty. The experience that each gained is the battle's, and keeps the template's.
+void showFleetOnResult(Preview& preview, scene::Node& result) {
+  const auto held = heldCaptains(preview);
+  for (std::size_t n = 0; n < 5; ++n) {
+    scene::Node& node = result.at(fmt::format("panel/node_role_{}", n + 1));
+    node.visible = n < held.size();
+    if (node.visible) fillSimpleHead(preview, node.at("Node_Head"), *held[n].first, heldAs(held[n].second));
+  }
+}
+
+/// The result shows the outcome of the last battle: a victory's stars, bar, captains and loot, or the defeat's advice.
+void showOutcome(Preview& preview, scene::Node& result) {
+  const bool won = preview.sample().hunts.lastBattleWon;
+  result.at("panel/childNode").visible = !won;
+  for (const char* node : {"Image_3", "Image_3_0", "Image_1", "Image_1_0", "img_bar", "ListView"}) {
+    result.at(std::string("panel/") + node).visible = won;
+  }
+  for (int star = 1; star <= 3; ++star) result.at("panel/battle_star_" + std::to_string(star)).visible = won;
+  if (won) return showFleetOnResult(preview, result);
+  for (int role = 1; role <= 5; ++role) result.at("panel/node_role_" + std::to_string(role)).visible = false;
 }
 
 /// The player's experience in its level, as the sample has it; what the battle added is the battle's.
@@ -536,14 +540,12 @@ void showPlayerExperience(Preview& preview, scene::Node& result) {
   result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
 }
 
-// It opens as a victory. The middle star turns it into a defeat.
 const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheHuntsSea(),
     runs(showPlayerExperience),
     figureIn("body", {420, 580}, {70, 70}),
-    hides("panel/childNode"),
     rows("panel/ListView", kItemSlot, 5).cell(107, 190),
-    onTap("panel/battle_star_2", outcome(hides, shows)),
+    runs(showOutcome),
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
     goesTo("Image_bg", "ui/battle/BattleReward"),
     goesTo("panel", "ui/battle/BattleReward"),
@@ -578,7 +580,11 @@ void nameNewPort(Preview& preview, scene::Node& banner) {
   if (const data::City* port = nextPortToOpen(preview)) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
 }
 
-const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({runs(nameNewPort), goesTo("", "ui/battle/BattleReward2")});
+// The banner has no control: it stands for a while, and gives way to the port's reward.
+const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({
+    runs(nameNewPort),
+    goesAfter(kAnimationSeconds, "ui/battle/BattleReward2"),
+});
 const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
 
 // The list of runs holds one row for each run, in run order, and scrolls past the two that it has room for.
@@ -651,9 +657,9 @@ const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
 
 const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
     runs(listRuns),
+    // A touch on the screen runs the sweep fast, to its end and its banner.
     hides("panel/saodang"),
     toggles("panel", "panel/saodang"),
-    goesTo("panel/saodang/Image_1", "MEETMINGMEN"),
 });
 
 const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({

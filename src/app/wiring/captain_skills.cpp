@@ -39,7 +39,8 @@ const data::Hero* sampleCaptain(Preview& preview) {
   return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
 }
 
-int skillLevel(Preview& preview) { return preview.sample().viewedCaptain().skillLevel; }
+/// The level of the captain's main skill, the one that the popups show.
+int skillLevel(Preview& preview) { return preview.sample().viewedCaptain().skillLevels.front(); }
 
 void setText(Node& root, std::string_view path, const std::string& words) { root.at<scene::TextNode>(path).setText(words); }
 
@@ -57,18 +58,25 @@ void oneKeyOpensByLevel(Preview& preview, Node& page) {
 
 const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
     runs([](Preview& preview, Node& page) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain, skillLevel(preview));
+      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain);
     }),
     runs(oneKeyOpensByLevel),
 });
 
 const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({hides("panel/GoGet_Button")});
 
-const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({
-    runs([](Preview& preview, Node& popup) {
-      if (const data::Hero* captain = sampleCaptain(preview)) fillSkillLevelUp(preview, popup, captain->sk1, skillLevel(preview));
-    }),
-});
+// The popup shows the captain's main skill. Its button raises it, again and again while it is held, until the
+// captain's level, the last level or the silver stops it.
+void showSkillLevelUp(Preview& preview, Node& popup) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return;
+  fillSkillLevelUp(preview, popup, captain->sk1, skillLevel(preview));
+  whenHeld(popup.at("panel/LvUp_Button"), [&preview, &popup] {
+    if (raiseSkill(preview, 0)) showSkillLevelUp(preview, popup);
+  });
+}
+
+const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({runs(showSkillLevelUp)});
 
 const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
     runs([](Preview& preview, Node& popup) {
@@ -148,6 +156,7 @@ void showTrainings(Preview& preview, Node& page) {
 }
 
 void train(Preview& preview, Node& popup, int slot);
+void showTrainingSources(Preview& preview, Node& half, int itemId);
 
 // The popup of one training: what it raises, the material it takes, its silver and the captain level it needs.
 void showTraining(Preview& preview, Node& popup, int slot) {
@@ -229,7 +238,10 @@ void trainAll(Preview& preview, Node&) {
     if (!training) return;
     if (preview.sample().viewedCaptain().trained.contains(slot)) continue;
     if (!training->isOpenAt(preview.sample().viewedCaptain().level) || !canPay(preview, *training)) {
-      preview.openFilled("NEWHEROGETEQUIP", [slot](Preview& owner, Node& popup) { showTraining(owner, popup, slot); });
+      preview.openFilled("NEWHEROGETEQUIP", [slot, item = training->material.itemId](Preview& owner, Node& popup) {
+        showTraining(owner, popup, slot);
+        showTrainingSources(owner, popup.at("panel/node2"), item);
+      });
       return;
     }
     trainings.emplace_back(slot, *training);
@@ -414,35 +426,6 @@ const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({runs(fillTalent
 
 // Bonds.
 
-/// A bond member's head: its name, its stars and rank pips, and its level while the player holds it, from the
-/// sample; a member not held shows the stars and the rank of its row and no level.
-void fillMemberHead(Preview& preview, Node& head, int id) {
-  const data::Hero* member = preview.tables().load(data::Config_Hero).find(id);
-  if (!member) return;
-  Sample& sample = preview.sample();
-  const Sample::Captain* held = sample.captain.id == id ? &sample.captain : nullptr;
-  for (const Sample::HeldCaptain& other : sample.otherCaptains) held = other.id == id ? &other : held;
-  setText(head, "Text_Name", member->name);
-  head.at("Text_Lv").visible = held != nullptr;
-  if (held) setText(head, "Text_Lv", std::to_string(held->level));
-  const int stars = held ? held->star : member->star;
-  const int rank = held ? held->rank : member->rank;
-  for (int mark = 1; mark <= 5; ++mark) {
-    head.at("star" + std::to_string(mark)).visible = mark <= stars;
-    head.at("rank" + std::to_string(mark)).visible = mark <= rank;
-  }
-}
-
-/// The heads of a bond's members, in the order of its row; the heads past them go.
-void fillMemberHeads(Preview& preview, Node& holder, const data::Bond& bond) {
-  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
-  for (std::size_t head = 0; head < std::size(kHeads); ++head) {
-    Node& node = holder.at(kHeads[head]);
-    node.visible = head < bond.heroStr.size();
-    if (node.visible) fillMemberHead(preview, node, bond.heroStr[head]);
-  }
-}
-
 /// The level at which a held captain's bond stands.
 int& bondLevelOf(Sample::Captain& captain, const data::Bond& bond) {
   return captain.bondLevels.try_emplace(bond.id, 1).first->second;
@@ -464,7 +447,7 @@ Sample::Captain* heldCaptain(Preview& preview, int id) {
 // level and cannot be raised; otherwise a tap pays and raises the bond by a level, and shows the popup again.
 void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int captain) {
   Node& panel = popup.at("panel");
-  fillMemberHeads(preview, panel, bond);
+  fillBondMembers(preview, panel, bond);
   Sample& sample = preview.sample();
   Sample::Captain* holder = heldCaptain(preview, captain);
   const auto next = data::bondLevel(bond, (holder ? bondLevelOf(*holder, bond) : 1) + 1);
@@ -540,7 +523,7 @@ void showBonds(Preview& preview, Node& page) {
     row->visible = bond != nullptr;
     if (!bond) continue;
     setText(*row, "name", bond->name);
-    fillMemberHeads(preview, *row, *bond);
+    fillBondMembers(preview, *row, *bond);
     const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
     if (level && lookOf(level->bonus.name)) {
       setText(*row, "labadd", std::string(attributeWord(level->bonus.name)) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
@@ -591,7 +574,8 @@ const data::ExclusiveItem* sampleExclusiveItem(Preview& preview) {
 }
 
 // The popup of one slot's skill, at its level and the item's stage. While the button is lit, a tap pays the silver
-// and raises the skill by a level; short of silver it raises nothing.
+// and raises the skill by a level, and a finger held on it goes on raising; short of silver it is grey and raises
+// nothing.
 void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   const data::Hero* captain = sampleCaptain(preview);
   if (!captain) return;
@@ -599,7 +583,10 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   const auto at = static_cast<std::size_t>(slot - 1);
   fillExclusiveSkillLevelUp(preview, popup, captain->artifactSkill[at], shown.exclusiveSkillLevels[at],
                             shown.exclusiveItemStage);
-  whenTapped(popup.at("panel/LvUp_Button"), [&preview, &popup, slot, at] {
+  const auto* price = preview.tables().load(data::Config_artiFactSkillLv).find(shown.exclusiveSkillLevels[at] + 1);
+  auto& button = popup.at<scene::ButtonNode>("panel/LvUp_Button");
+  button.enabled = button.enabled && price && preview.sample().player.silver >= price->costNum;
+  whenHeld(button, [&preview, &popup, slot, at] {
     Sample& sample = preview.sample();
     const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.viewedCaptain().exclusiveSkillLevels[at] + 1);
     if (!next || sample.player.silver < next->costNum) return;

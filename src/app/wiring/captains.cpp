@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
@@ -126,10 +127,7 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
       preview.open("HEROATTRIBUI");
     });
     fillCaptainFace(cell, *captain);
-    scene::Node& head = cell.at("Node_Head");
-    head.at<scene::TextNode>("level_bg/level").setText(std::to_string(record.level));
-    const auto look = data::getShenJiangInfo(data::CaptainRecord{.id = captain->id, .job = captain->job, .star = record.star});
-    fillStars(head, look ? look->starNum : record.star, look ? look->starNormal : std::string_view{});
+    fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(record));
   }
   const int columns = std::max(1, (placed + kCellsInAColumn - 1) / kCellsInAColumn);
   const double divider = kFirstCell.x + kCellPitchAcross * (columns - 1) + kDividerAfterCells;
@@ -146,6 +144,9 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
     whenTapped(card.at("bgBox"), [&preview, id = captain.id] { openCardSources(preview, id); });
     fillCaptainFace(card, captain);
     scene::Node& head = card.at("Node_Head");
+    // The card stands the captain's full figure in its window, which clips it to the card's width.
+    constexpr scene::Size kCardFigure{300, 450};
+    showPicture(head.at<scene::ImageNode>("Layout/Image_Head_2"), "heroBodyBig_" + std::to_string(captain.id) + ".png", kCardFigure);
     fillStars(head, captain.star, {});
     // The fragments held of the captain's fragment item, against what the captain's own star takes.
     const data::HeroStar* grade = stars.find(captain.star);
@@ -255,9 +256,6 @@ std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& capta
                      signedPercent(row.addHp)};
 }
 
-/// The shown captain as the sample holds it.
-HeldAs heldAs(const Sample::Captain& shown) { return {shown.level, shown.star, shown.rank}; }
-
 /// Fills a card with the captain in view, and the name band with its name; where the tables lack the captain, the
 /// template's words stay.
 void showViewedCaptain(Preview& preview, scene::Node& root, scene::Node& anchor) {
@@ -342,13 +340,17 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
 });
 
 const Wiring card = wiring("ui/heroui/NodeHero").of({opens("hero_box/Image_254", "HEROATTRIBDETAIL")});
-const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI")});
+const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
+    opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI"),
+    madeTouchable("hero_box/Image_shili/Image_wenhao", "the card has no button: its mark opens the captain's details"),
+});
 const data::Hero* firstCaptain(Preview& preview);
 
 // The captain's three base stats, its three combat stats and its story, from its row. The value texts are named
 // after other things than their labels: `provision` holds the hit value, `ack` the crit and `def` the toughness.
-void fillInformation(scene::Node& body, const data::Hero* captain) {
+void fillInformation(Preview& preview, scene::Node& body, const data::Hero* captain) {
   if (captain == nullptr) return;
+  showCaptainsHead(preview, body.at<scene::ImageNode>("head"), *captain, {150, 150});
   const auto number = [](double value) { return data::numberText(value); };
   const std::pair<const char*, std::string> values[] = {
       {"wu_txt", number(captain->force)},
@@ -363,24 +365,22 @@ void fillInformation(scene::Node& body, const data::Hero* captain) {
 }
 
 /// Opened on its own, the information shows the captain in view.
-void fillInformation(Preview& preview, scene::Node& body) { fillInformation(body, firstCaptain(preview)); }
+void fillInformation(Preview& preview, scene::Node& body) { fillInformation(preview, body, firstCaptain(preview)); }
 
 /// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
 /// under its body `panel`, the plain one under its root.
 void openInformation(Preview& preview, std::string_view key, int captain) {
   preview.openFilled(key, [captain](Preview& owner, scene::Node& popup) {
     scene::Node* body = popup.find("panel");
-    fillInformation(body ? *body : popup, owner.tables().load(data::Config_Hero).find(captain));
+    fillInformation(owner, body ? *body : popup, owner.tables().load(data::Config_Hero).find(captain));
   });
 }
 
-// Both forms of the captain information hold the portrait in the frame of their left column.
+// Both forms of the captain information hold the captain's head in the frame of their left column.
 const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({
-    paints("panel/head", kCaptainPicture, {150, 150}),
     runs([](Preview& preview, scene::Node& root) { fillInformation(preview, root.at("panel")); }),
 });
 const Wiring plainInformation = wiring("ui/heroui/HeroAttribDetail_UI").of({
-    paints("head", kCaptainPicture, {150, 150}),
     runs([](Preview& preview, scene::Node& root) { fillInformation(preview, root); }),
 });
 const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
@@ -393,6 +393,7 @@ void fillLevelUp(Preview& preview, scene::Node& page) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
   const Sample::Captain& shown = preview.sample().viewedCaptain();
+  showCaptainsHead(preview, page.at<scene::ImageNode>("hero_img"), *captain, {140, 140});
   if (const data::UnitType* job = preview.tables().load(data::Config_HeroJob).find(captain->job)) {
     page.at<scene::TextNode>("hero_bg/jobtxt").setText(job->name);
   }
@@ -405,7 +406,6 @@ void fillLevelUp(Preview& preview, scene::Node& page) {
 
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     runs(fillLevelUp),
-    paints("hero_img", kCaptainPicture, {140, 140}),
     opens("hero_bg", "CHARIOT2"),
     opens("Image_wenhao", "GETEXPBOOK"),
 });
@@ -553,7 +553,7 @@ Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
 
 // Both cards show the captain, at the star before the step and at the star after it. No table or rule gives a
 // captain's combat power, nor says which of a star's five growth multipliers is the captain's: the growth rows keep
-// the template's figures, and the power row its label with the values left empty rather than a made-up figure.
+// the template's figures, and the power row its placeholders.
 void fillStarUpCards(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
@@ -567,8 +567,6 @@ void fillStarUpCards(Preview& preview, scene::Node& root) {
 // The card before the step is built half off the back; it comes in to face the other, and its stars with it.
 const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     runs(fillStarUpCards),
-    says("panel/TxtPreFight", ""),
-    says("panel/TxtFight", ""),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -127.32),
     // The step into the star that the captain has, once a star-up has raised it; before that, the step ahead.
@@ -607,18 +605,29 @@ const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
     closes("panel/BtnConfirm"),
 });
 
-/// A head is built with its battle marks showing.
-Wire plainHead(const std::string& head) { return each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")); }
+/// A head is built with its battle marks showing; without its bars, its name line is clear to show.
+Wire plainHead(const std::string& head) {
+  return group({each({"hpBg", "hpBar", "mpBg", "mpBar", "zhenwang", "Selected", "zizhi"}, hides(head + "/#")), shows(head + "/TxtName")});
+}
 
-// The captain's values at its rank and at the next, into the texts of each form's rows. Past the table's last rank
+/// The step of a rank-up that the results show: the one into the rank that the captain in view has, once a promotion
+/// has raised it; before any, the step ahead of its first rank.
+struct RankStep {
+  int before, after;
+};
+RankStep rankStep(const Sample::Captain& shown) {
+  return shown.rank > 1 ? RankStep{shown.rank - 1, shown.rank} : RankStep{shown.rank, shown.rank + 1};
+}
+
+// The captain's values before the step and after it, into the texts of each form's rows. Past the table's last rank
 // the template's texts stay.
 void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, 6>& texts, const char* shares[2]) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const int rank = preview.sample().viewedCaptain().rank;
+  const RankStep step = rankStep(preview.sample().viewedCaptain());
   const int level = preview.sample().viewedCaptain().level;
-  const auto before = rankedStats(preview, *captain, level, rank);
-  const auto after = rankedStats(preview, *captain, level, rank + 1);
+  const auto before = rankedStats(preview, *captain, level, step.before);
+  const auto after = rankedStats(preview, *captain, level, step.after);
   if (!before || !after) return;
   const std::string values[] = {before->atk, before->def, before->hp, after->atk, after->def, after->hp};
   for (std::size_t at = 0; at < texts.size(); ++at) panel.at<scene::TextNode>(texts[at]).setText(values[at]);
@@ -628,55 +637,66 @@ void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::stri
   }
 }
 
-/// The skill that the captain's next rank opens: the next of its four, as the rank's count of open skills rises. Null
-/// when the next rank opens none, or the tables lack it.
-const data::HeroSkill* skillOfNextRank(Preview& preview) {
+/// The skill that the step's rank opens: the next of the captain's four, as the rank's count of open skills rises.
+/// Null when the step opens none, or the tables lack it.
+const data::HeroSkill* skillOfTheStep(Preview& preview) {
   const data::Hero* captain = firstCaptain(preview);
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
-  const data::HeroRank* now = ranks.find(preview.sample().viewedCaptain().rank);
-  const data::HeroRank* next = ranks.find(preview.sample().viewedCaptain().rank + 1);
+  const RankStep step = rankStep(preview.sample().viewedCaptain());
+  const data::HeroRank* now = ranks.find(step.before);
+  const data::HeroRank* next = ranks.find(step.after);
   if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum > 4) return nullptr;
   const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
   return preview.tables().load(data::Config_HeroSkill).find(skills[next->hasSkillNum - 1]);
 }
 
-// Both heads show the captain's level and stars, which a rank-up leaves as they are, and the skill line the skill that
-// the next rank opens.
+// The heads show the captain in view before the step and after it: its level and stars, which a rank-up leaves as
+// they are, and the quality and pips of each rank. The skill line shows the skill that the step opens, by its name,
+// icon and quality; a step that opens none shows no skill line.
 void fillRankUpHeads(Preview& preview, scene::Node& root) {
-  const Sample::Captain& shown = preview.sample().viewedCaptain();
-  for (const char* head : {"panel/HeadBefore", "panel/HeadAfter"}) {
-    scene::Node& node = root.at(head);
-    node.at<scene::TextNode>("lv").setText(std::to_string(shown.level));
-    for (int star = 1; star <= 5; ++star) node.at("star" + std::to_string(star)).visible = star <= shown.star;
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const RankStep step = rankStep(preview.sample().viewedCaptain());
+  HeldAs held = heldAs(preview.sample().viewedCaptain());
+  held.rank = step.before;
+  fillFullHead(preview, root.at("panel/HeadBefore"), *captain, held);
+  held.rank = step.after;
+  fillFullHead(preview, root.at("panel/HeadAfter"), *captain, held);
+  scene::Node& panel = root.at("panel");
+  const data::HeroSkill* skill = skillOfTheStep(preview);
+  for (const char* node : {"TxtSkillTip", "TxtSkillName", "Image_44", "ImgSkillBgBack", "ImgSkillBg", "ImgSkill", "ImgSkillBorder"}) {
+    panel.at(node).visible = skill != nullptr;
   }
-  if (const data::HeroSkill* skill = skillOfNextRank(preview)) root.at<scene::TextNode>("panel/TxtSkillName").setText(skill->name);
+  if (skill == nullptr) return;
+  panel.at<scene::TextNode>("TxtSkillName").setText(skill->name);
+  showSkillIcon(panel.at<scene::ImageNode>("ImgSkill"), panel.at<scene::ImageNode>("ImgSkillBg"), *skill);
 }
 
-// The plain form names the ranks, and the skill that the next opens with what it does at the captain's skill level.
+// The plain form names the ranks of the step, and the skill that it opens with what it does at the captain's skill
+// level.
 void fillPlainRankUp(Preview& preview, scene::Node& root) {
-  const int rank = preview.sample().viewedCaptain().rank;
-  if (!preview.tables().load(data::Config_HeroQuality).find(rank + 1)) return;
-  root.at<scene::TextNode>("panel/formerRank").setText(std::to_string(rank));
-  root.at<scene::TextNode>("panel/rank").setText(std::to_string(rank + 1));
-  const data::HeroSkill* skill = skillOfNextRank(preview);
+  const RankStep step = rankStep(preview.sample().viewedCaptain());
+  if (!preview.tables().load(data::Config_HeroQuality).find(step.after)) return;
+  root.at<scene::TextNode>("panel/formerRank").setText(std::to_string(step.before));
+  root.at<scene::TextNode>("panel/rank").setText(std::to_string(step.after));
+  const data::HeroSkill* skill = skillOfTheStep(preview);
   if (!skill) return;
   root.at<scene::TextNode>("panel/skillName").setText(skill->name);
   SkillTrial trial(preview.tables(), {});
-  const int level = preview.sample().viewedCaptain().skillLevel;
+  const int level = preview.sample().viewedCaptain().skillLevels.front();
   const data::skill::SkillEffect effect = trial.book().contains(skill->id) ? trial.evaluate(skill->id, level) : data::skill::SkillEffect{};
   setRuns(root.at<scene::TextNode>("panel/skillInfo"), data::parseColorMarkup(data::skill::describe(*skill, effect)));
+  for (const char* node : {"panel/skill", "panel/skillName", "panel/skillInfo"}) root.at(node).visible = true;
 }
 
 // The head after the step has spare pips across its portrait. Its confirm button is the one control that it answers.
-// What the combat power is made of is the game's: its row keeps a sample.
+// No table or rule gives a captain's combat power: as on the star-up result, its row keeps the template's placeholders.
 const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
     runs([](Preview& preview, scene::Node& root) {
       const char* shares[2] = {"preHpPer", "hpPer"};
       fillRankUp(preview, root.at("panel"), {"TxtPreAtk", "TxtPreDef", "TxtPreHp", "TxtAtk", "TxtDef", "TxtHp"}, shares);
     }),
     runs(fillRankUpHeads),
-    says("panel/TxtPreFight", "1000"),
-    says("panel/TxtFight", "1200"),
     plainHead("panel/HeadBefore"),
     plainHead("panel/HeadAfter"),
     each(1, 5, hides("panel/HeadAfter/ImgCircle#")),
@@ -684,7 +704,8 @@ const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
 });
 
 // Its body has neither picture nor size. A popup's back goes under its first child, the title's place, so that it
-// lies below the rest and reaches a little past the skill line at the foot.
+// lies below the rest and reaches a little past the skill line at the foot. The skill line shows only for a step that
+// opens a skill, as its template hides it.
 const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
     runs([](Preview& preview, scene::Node& root) {
       fillRankUp(preview, root.at("panel"), {"formerAtk", "formerDef", "formerHp", "atk", "def", "hp"}, nullptr);
@@ -692,9 +713,6 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
     runs(fillPlainRankUp),
     moves("panel", 325, 228),
     paints("panel/titlePosition", kPopupBack, {730, 390}, {-1, -147}),
-    shows("panel/skill"),
-    shows("panel/skillName"),
-    shows("panel/skillInfo"),
     closes(""),
 });
 
@@ -871,8 +889,7 @@ void fillChooser(Preview& preview, scene::Node& root) {
     scene::Node& summary = *summaries[filled++];
     scene::Node& cell = summary.at("ProjectNode_55");
     fillCaptainFace(cell, *captain);
-    cell.at<scene::TextNode>("Node_Head/level_bg/level").setText(std::to_string(held.level));
-    fillStars(cell.at("Node_Head"), held.star, {});
+    fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(held));
     summary.at<scene::TextNode>("Text_Name").setText(captain->name);
     summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
     if (const data::HeroLevel* level = levels.find(held.level); level && level->exp > 0) {

@@ -211,6 +211,9 @@ void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
   for (scene::Node* row : rowsOf(chat.at("panel/chatSence/TabelViewBg"))) row->at("item/Button_1").visible = false;
 }
 
+// The player picks an emoticon by a tap on its cell.
+const Wiring emoticons = wiring("ui/home/ChatExpress").of({each(1, 30, madeTouchable("#", "an emoticon is picked by its cell"))});
+
 const Wiring chat = wiring("ui/home/ChatNode").of({
     runs(addEntries),
     rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
@@ -269,8 +272,8 @@ void asksToJoinRecruiter(Preview& preview, scene::Node& row) {
 }
 
 const Wiring chatRows[] = {
-    wiring("ui/home/ChatNodeSys").of({says("Text_1", "시스템 알림이 여기에 표시됩니다.")}),
-    wiring("ui/home/ChatNodeFaction").of({says("text", "함께 항해할 길드원을 모집합니다."), runs(asksToJoinRecruiter)}),
+    // What the system announces and what other guilds' notices say are the server's: the rows keep the template's.
+    wiring("ui/home/ChatNodeFaction").of({runs(asksToJoinRecruiter)}),
     wiring("ui/home/ChatNode1").of({toggles("head", "Image_liang")}),
     wiring("ui/home/ChatNodeWorld").of({opens("head", "CHATPOPK"), opensCard()}),
     wiring("ui/home/ChatNodePersonal").of({opens("head", "CHATPOPK"), opensCard()}),
@@ -293,12 +296,30 @@ const Wiring playerCard = playerActions("ui/home/chatPopK", closes("Button_Compl
 // A friend is removed only once the player confirms it.
 const Wiring friendMenu = playerActions("ui/home/chatPopK1", asks("Delete", "deleteFriend", {"하하하하하하"}));
 
-/// The menu of a friend row acts on that friend: its private chat talks to them, and its delete names them.
+/// A friend whose deletion is confirmed leaves the list, and an open friends page lists and counts one fewer.
+void removeFriend(Preview& preview) {
+  preview.sample().friends = std::max(0, preview.sample().friends - 1);
+  scene::Node* chat = preview.findOpen("ui/home/ChatNode");
+  if (!chat) return;
+  removePlaced(chat->at("panel/chatSence/TabelViewBg"));
+  listFriends(preview, *chat);
+  friendsHaveOnlyTheirMenu(preview, *chat);
+  countFriends(preview, *chat);
+}
+
+/// The menu of a friend row acts on that friend: its private chat talks to them, and its delete names them and, once
+/// confirmed, removes them.
 void friendActions(Preview& preview, scene::Node& row) {
   whenTapped(row.at("item/Button_2"), [&preview, &row] {
     preview.openFilled("CHATPOPK1", [name = nameIn(row)](Preview& owner, scene::Node& menu) {
       whenTapped(menu.at("Button_own"), [&owner, &menu, name] { talkInPrivate(owner, menu, name); });
-      whenTapped(menu.at("Delete"), [&owner, name] { showMessage(owner, {"deleteFriend", {name}}); });
+      whenTapped(menu.at("Delete"), [&owner, &menu, name] {
+        showMessage(owner, {"deleteFriend", {name}, [&owner, &menu](int answer) {
+                              if (answer != 1) return;
+                              owner.close(menu);
+                              removeFriend(owner);
+                            }});
+      });
     });
   });
 }

@@ -97,8 +97,6 @@ std::string timeToOpening(Preview& preview) {
   return data::clockCountdownText(std::chrono::seconds(preview.sample().crossServer.secondsToOpening));
 }
 
-const Wiring seaBattleMark = wiring("ui/worldMapUI/CityMenu4").of({opens("Image_1", "KUAFUUI")});
-
 // The HUD's root is smaller than the frame that it nests and stands in the middle of the screen, so what belongs at an
 // edge is moved out to it.
 const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
@@ -120,9 +118,9 @@ const Wiring hud = wiring("ui/kuafuzhan/KuaFuUI").of({
     opens("Node_Left/Button_1", "KUAFURANK"),
     opens("Node_Left/Button_2", "KUAFUTEAMS"),
     opens("Node_Left/Button_4", "SHOPKUAFU"),
+    unanswered("Node_Left/Button_3", "the officials view has no screen of its own"),
     opens("Button_Shadi", "SHADIBANG"),
     opens("Button_LiaoTian", "CHATNODE"),
-    toggles("Text_38", "Image_Mask"),
     opens("Image_Mask/Button_13", "KUAFURANK"),
     closes("Button_97"),
 });
@@ -193,7 +191,7 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
       auto& time = root.at<scene::TextNode>("Text_Time");
       time.setText(data::fillPositional(time.text, {timeToOpening(preview)}));
     }),
-    each(1, 3, fills("Text_B#", "7")),
+    // What each camp has occupied is the server's standing: the lines keep the template's "%s".
     runs([](Preview& preview, scene::Node& root) {
       auto& info = root.at<scene::TextNode>("Text_Info");
       const std::string* name = ofCamp(preview.tables().load(data::Config_GameData).guojiaming, ownCamp(preview));
@@ -205,19 +203,17 @@ const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
       return opensOn("Button_B" + std::to_string(camp), "KUAFUINFO",
                      campIn(kCamps[camp - 1], "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"));
     }),
-    // The countdown leads to the opening notice, unless that has been put off for today.
-    onTap("Text_Time", runs([](Preview& preview, scene::Node&) {
-            if (!preview.sample().crossServer.openingNoticeOffToday) preview.open("KUAFUTIPS");
-          })),
 });
 
 const Wiring campServers = wiring("ui/kuafuzhan/KuaFuInfo").of({
     campIn("A", "Image_Flag", "Text_Info", "ui/kuafuzhan/KuaFuInfo"),
     closes(""),
+    madeTouchable("", "the popup has no close button: a tap on it closes it"),
 });
 
 // The notice counts down to the opening. Closed with its box ticked, it does not show again today.
 const Wiring openingNotice = wiring("ui/kuafuzhan/KuaFuTips").of({
+    madeTouchable("panel/Image_5", "a tap on the box ticks or unticks it"),
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("panel/Image_1/time").setText(timeToOpening(preview) + " 후 오픈");
       root.at("panel/Image_5/Image_6").visible = preview.sample().crossServer.openingNoticeOffToday;
@@ -308,6 +304,7 @@ void nameRoleCities(Preview& preview, scene::Node& root) {
 }
 
 const Wiring roleBattle = wiring("ui/kuafuzhan/SanGuoShaMain").of({
+    madeTouchable("panel/Image_6", "the question mark opens the role battle's explanation"),
     untitled(),
     holyCities("panel/node"),
     runs(nameRoleCities),

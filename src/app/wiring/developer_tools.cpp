@@ -61,6 +61,7 @@ void choosesZones(Preview&, scene::Node& editor) {
 // The board's own button is the way out; it stands aside for the editor's. What the editor builds and sends is the
 // game's.
 const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({
+    each(1, 26, madeTouchable("Text_#", "a zone is chosen by a tap on its label, which turns green")),
     moves("ProjectNode_1/panel/Button_1", 790, 60),
     fitsTitles(),
     runs(offerTextEntry),
@@ -177,7 +178,12 @@ const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     closes(""),
 });
 
-const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({fitsTitles(), closes("Button_Output")});
+// What a move or a turn applies to is a formation of the battle, which the preview does not hold.
+const Wiring formationEditor = wiring("ui/battle/EditArmyUI").of({
+    fitsTitles(),
+    closes("Button_Output"),
+    each({"Up", "Down", "Left", "Right", "Turn1", "Turn2"}, unanswered("Button_#", "it moves the battle's formation")),
+});
 
 const Wiring mapCreator = wiring("ui/common/creatorMap").of({closes("")});
 

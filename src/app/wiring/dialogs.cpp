@@ -40,7 +40,7 @@ constexpr int kConnectionFailed = 2;  ///< The dialog with a countdown.
 std::optional<data::Reward> sampleItem(Preview& preview) {
   const auto& captains = preview.tables().load(data::Config_Hero);
   if (captains.empty()) return std::nullopt;
-  return data::Reward{data::RewardType::Item, captains.begin()->needSoul, 10};
+  return data::Reward{data::RewardType::Item, captains.begin()->needSoul, preview.sample().itemCountShownAlone};
 }
 
 std::optional<Rewards> firstDayGifts(Preview& preview) {
@@ -91,8 +91,11 @@ const Wiring itemInfo = wiring("ui/common/ItemInfoSimple").of({
     }),
 });
 
+// Opened on its own, the box shows the sample's item, with the captains whose training takes it.
 const Wiring trainingItem = wiring("ui/common/ItemInfo").of({
-    rows("Image_150", "ui/common/HeroHeadSimple2", 4).columns(4).cell(125, 220),
+    runs([](Preview& preview, Node& box) {
+      if (const auto item = sampleItem(preview)) fillItemInfo(preview, box, *item);
+    }),
 });
 
 const Wiring rewards = wiring("ui/common/AcquireItems").of({
@@ -201,7 +204,7 @@ const Wiring resonanceUp = wiring("ui/common/LegionUp").of({
 
 const Wiring comic = wiring("ui/common/LayerCartoon").of({
     paints("Image_bg", "needLoad/comic.jpg", {668, 376}),
-    says("Text_des", "새벽 안개 너머로 낯선 돛이 나타났다."),
+    // The comic's captions are the story's, which no table holds: the caption stays empty.
     goesTo("container", "TALKBOX"),
     closes("Button_2"),
 });
@@ -209,15 +212,24 @@ const Wiring comic = wiring("ui/common/LayerCartoon").of({
 std::string figureOf(int captain) { return fmt::format("heroBodyBig_{}.png", captain); }
 
 // The speakers are captains of the tables, each in its own figure: Edmund (1001) and the ghost captain (1003) beside
-// the large figures, Isabel (1002) and Lorenzo (1004) in the lines with a small one.
-Wiring speech(std::string_view layout, int captain, std::string_view speaker, std::string_view line) {
-  return wiring(layout).of({says("Text_Name", speaker), says("TalkContent", line), paints("Layout/Image_Role", figureOf(captain))});
+// the large figures, Isabel (1002) and Lorenzo (1004) in the lines with a small one. A captain speaks under its row's
+// name; what it says is the story's, which no table holds, so its bubble stays empty.
+Wire speaker(int captain) {
+  return runs([captain](Preview& preview, Node& node) {
+    if (const data::Hero* row = preview.tables().load(data::Config_Hero).find(captain)) {
+      node.at<scene::TextNode>("Text_Name").setText(row->name);
+    }
+  });
+}
+
+Wiring speech(std::string_view layout, int captain) {
+  return wiring(layout).of({speaker(captain), paints("Layout/Image_Role", figureOf(captain))});
 }
 
 /// A line that a character of the sea speaks, as its row has it; without the row the node keeps its template's.
-Wiring npcSpeech(std::string_view layout, std::string_view speaker, int line) {
+Wiring npcSpeech(std::string_view layout, int captain, int line) {
   return wiring(layout).of({
-      says("Text_Name", speaker),
+      speaker(captain),
       runs([line](Preview& preview, Node& node) {
         if (const data::NpcLine* row = preview.tables().load(data::Config_NpcTalk).find(line))
           node.at<scene::TextNode>("TalkContent").setText(row->content);
@@ -226,10 +238,10 @@ Wiring npcSpeech(std::string_view layout, std::string_view speaker, int line) {
 }
 
 const Wiring speeches[] = {
-    npcSpeech("ui/common/TalkBoxNodeLeft2", "에드먼드", 1),
-    npcSpeech("ui/common/TalkBoxNodeRight2", "유령 선장", 2),
-    speech("ui/common/TalkBoxNodeLeft", 1002, "이사벨", "제독님, 돛을 올리세요!"),
-    speech("ui/common/TalkBoxNodeRight", 1004, "로렌조", "뒤는 제가 맡겠습니다."),
+    npcSpeech("ui/common/TalkBoxNodeLeft2", 1001, 1),
+    npcSpeech("ui/common/TalkBoxNodeRight2", 1003, 2),
+    speech("ui/common/TalkBoxNodeLeft", 1002),
+    speech("ui/common/TalkBoxNodeRight", 1004),
 };
 
 /// A tap anywhere brings the next line in place of the last.
@@ -254,8 +266,6 @@ const Wiring talkBox = wiring("ui/common/TalkBox").of({
 // Explanations and prompts.
 
 constexpr std::string_view kTextBlock = "ui/common/ShowInfoNode";
-
-const Wiring textBlock = wiring(kTextBlock).of({says("Text_1", "설명"), says("Text_2", "이 기능의 설명이 여기에 표시됩니다.")});
 
 const Wiring textWindow = wiring("ui/common/ShowInfo").of({holds("bg", kTextBlock).centred()});
 

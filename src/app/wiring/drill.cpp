@@ -29,6 +29,7 @@ void showStanding(Preview& preview, scene::Node& root) {
 
 const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     runs(showStanding),
+    unanswered("BackGround", "it takes the taps meant for what lies under it"),
     // In the template the opponent's name lies on the lower cards.
     moves("panel/Node_1/TextBg", 0, -328),
     moves("panel/Node_1/Enemy", 0, -328),
@@ -48,8 +49,6 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
 const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({
     opens("Image_selfinfo_5/headTouch", "READYTOBATTLE"),
 });
-
-const Wiring teamCard = wiring("ui/activity/SanJunYanWuObj2").of({closes("Image_desinfo_5")});
 
 // Matching never fails in the preview.
 Wiring bout(std::string_view layout, std::string_view next) {

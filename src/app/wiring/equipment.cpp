@@ -8,6 +8,7 @@
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
@@ -74,23 +75,49 @@ void showLevel(scene::Node& tab, std::string_view path, int level) {
   text.setText(std::to_string(level) + text.text.substr(std::min(text.text.find('/'), text.text.size())));
 }
 
-// The strengthening tab shows a part's bonus now and after one step, and the price of that step.
+// The strengthening tab shows a part's bonus now and after one step, and the price of that step. At the last row
+// there is no step: the box after it and the price stay out.
 void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   const int level = preview.sample().equipment.strengthening;
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, level);
-  if (!step || !step->after || !step->next) return;
+  if (!step) return;
   const auto say = [&tab](std::string_view path, const std::string& words) { tab.at<scene::TextNode>(path).setText(words); };
   say("Text_AttrName", bonusWord(step->now.name));
-  say("Text_AttrName1", bonusWord(step->after->name));
   say("Text_Attr1", std::to_string(std::lround(step->now.amount)));
-  say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
   showLevel(tab, "Text_Train1", level);
+  const bool last = !step->after || !step->next;
+  for (const char* path : {"Text_AttrName1", "Text_Attr2", "Text_Train2", "Icon", "Text_Cost1", "Image_56", "Text_Cost2"}) {
+    tab.at(path).visible = !last;
+  }
+  if (last) return;
+  say("Text_AttrName1", bonusWord(step->after->name));
+  say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
   showLevel(tab, "Text_Train2", level + 1);
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
     say("Text_Cost1", materialLine(preview, material));
   }
   say("Text_Cost2", std::to_string(step->next->cost2));
+}
+
+/// Strengthens up to a number of times, each step spending the next row's material and silver, as long as both last
+/// and a next row exists. Every part of the sample flagship stands at one strengthening level, so each step raises
+/// them all. Returns the steps made.
+int strengthen(Preview& preview, int part, int times) {
+  Sample& sample = preview.sample();
+  const auto& levels = preview.tables().load(data::Config_EquipLevelUp);
+  int made = 0;
+  for (; made < times; ++made) {
+    const auto step = data::strengthenStep(levels, part, sample.equipment.strengthening);
+    if (!step || !step->after || !step->next || sample.player.silver < step->next->cost2) break;
+    bool enough = true;
+    for (const data::Reward& material : step->next->cost1) enough = enough && held(preview, material.id) >= material.count;
+    if (!enough) break;
+    for (const data::Reward& material : step->next->cost1) sample.items[material.id] -= material.count;
+    sample.player.silver -= step->next->cost2;
+    ++sample.equipment.strengthening;
+  }
+  return made;
 }
 
 // After its label, the gem strip names the kind of gem that the chosen part takes. The sentence that the template
@@ -102,10 +129,13 @@ void showGemKind(Preview& preview, scene::TextNode& strip, int part) {
 }
 
 void showRefining(Preview& preview, scene::Node& tab, int part);
-void connectRefine(Preview& preview, scene::Node& tab, int part);
+void connectRefine(Preview& preview, scene::Node& tab);
+void connectStrengthening(Preview& preview, scene::Node& tab);
 void showGems(Preview& preview, scene::Node& tab, int part);
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave);
 void showPartBonuses(Preview& preview, scene::Node& tab, int part);
+
+constexpr int kStarsInARow = 5;
 
 /// The stars of the sample's refine level within its quality, 0 where the level has no row.
 int refineStars(Preview& preview) {
@@ -120,27 +150,113 @@ void showRefineStars(Preview& preview, scene::Node& slot) {
   for (int star = 1; star <= 5; ++star) slot.at("Image_Star" + std::to_string(star)).visible = star <= stars;
 }
 
-// The strengthening, refine and gem tabs and the gem strip follow the slot that is chosen. Every slot, and the chosen
-// item on the right, shows its refine stars; the item's own quality, and so its frame, is the server's and keeps the
-// template's.
-void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
-  showRefineStars(preview, page.at("rightIcon1"));
-  auto& strip = page.at<scene::TextNode>("Text_name1");
-  showGemKind(preview, strip, 1);
+/// A picture laid over a control, which takes no touch of its own, so that the control under it keeps its taps.
+void letTapsThrough(scene::Node& picture) {
+  picture.touch = false;
+  picture.onTap = nullptr;
+  for (const auto& child : picture.children()) letTapsThrough(*child);
+}
+
+/// What a part wears, as the sample holds it.
+int wornOn(Preview& preview, int part) { return preview.sample().equipment.worn.at(static_cast<std::size_t>(part - 1)); }
+
+// A slot shows what its part wears, with the part's refine stars: a spare piece put on shows its picture, a part
+// whose piece is taken off the empty slot's plus and no stars. The flagship's own pieces are the server's, and keep
+// the template's look.
+void showWorn(Preview& preview, scene::Node& slot, int part) {
+  showRefineStars(preview, slot);
+  const int worn = wornOn(preview, part);
+  slot.at("Image_Jia").visible = worn == Sample::Equipment::kNoPiece;
+  if (worn == Sample::Equipment::kNoPiece) {
+    for (int star = 1; star <= kStarsInARow; ++star) slot.at("Image_Star" + std::to_string(star)).visible = false;
+  }
+  scene::Node& icon = slot.at("icon");
+  while (!icon.children().empty()) icon.children().back()->detach();
+  if (worn <= 0) return;
+  scene::Node& picture = icon.add(preview.build(kItemSlot));
+  fillSlot(preview, picture, {data::RewardType::Item, worn, 1});
+  picture.at<scene::TextNode>("itemNum").setText("");
+  letTapsThrough(picture);
+}
+
+/// Puts a spare piece held on a part; the piece that it replaces, if a spare one, goes back to those held.
+void wear(Preview& preview, int part, int item) {
+  Sample& sample = preview.sample();
+  const auto spare = sample.items.find(item);
+  if (spare == sample.items.end() || spare->second <= 0) return;
+  if (--spare->second <= 0) sample.items.erase(spare);
+  int& worn = sample.equipment.worn.at(static_cast<std::size_t>(part - 1));
+  if (worn > 0) ++sample.items[worn];
+  worn = item;
+}
+
+/// Takes a part's piece off. A spare piece goes back to those held; the flagship's own piece is the server's to keep,
+/// and joins nothing that the preview lists.
+void takeOff(Preview& preview, int part) {
+  Sample& sample = preview.sample();
+  int& worn = sample.equipment.worn.at(static_cast<std::size_t>(part - 1));
+  if (worn > 0) ++sample.items[worn];
+  worn = Sample::Equipment::kNoPiece;
+}
+
+/// Whether a node is the equipment page, which nests its tabs as `node1` to `node5`.
+bool isEquipmentPage(scene::Node& node) { return node.find("rightIcon1") && node.find("node3"); }
+
+/// The part whose slot the page marks as chosen; the first while none is marked.
+int chosenPart(scene::Node& page) {
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
-    page.at<scene::TextNode>("p" + std::to_string(part) + "/Text_info")
+    if (page.at("e" + std::to_string(part) + "/Image_Xuanzhong").visible) return part;
+  }
+  return 1;
+}
+
+/// The part that a tab shows: the chosen one where the page holds the tab, the first where the tab stands alone.
+int partOfTab(scene::Node& tab) {
+  scene::Node* page = tab.parent();
+  return page && isEquipmentPage(*page) ? chosenPart(*page) : 1;
+}
+
+// Every slot, and the chosen item on the right, shows what its part wears, its refine stars and its strengthening;
+// the tabs and the gem strip show the part chosen.
+void showEquipment(Preview& preview, scene::Node& page, int part) {
+  showWorn(preview, page.at("rightIcon1"), part);
+  for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
+    page.at<scene::TextNode>("p" + std::to_string(slot) + "/Text_info")
         .setText("강화 " + std::to_string(preview.sample().equipment.strengthening));
-    showRefineStars(preview, page.at("e" + std::to_string(part)));
-    showRefineStars(preview, page.at("p" + std::to_string(part)));
+    showWorn(preview, page.at("e" + std::to_string(slot)), slot);
+    scene::Node& caption = page.at("p" + std::to_string(slot));
+    showRefineStars(preview, caption);
+    if (wornOn(preview, slot) == Sample::Equipment::kNoPiece) {
+      for (int star = 1; star <= kStarsInARow; ++star) caption.at("Image_Star" + std::to_string(star)).visible = false;
+    }
+  }
+  showPartBonuses(preview, page.at("node1"), part);
+  showStrengthening(preview, page.at("node2"), part);
+  showRefining(preview, page.at("node3"), part);
+  showGems(preview, page.at("node5"), part);
+  showGemKind(preview, page.at<scene::TextNode>("Text_name1"), part);
+}
+
+// After a step taken on a tab, the page that holds it, or else the page open by itself, shows the new levels on
+// every slot and tab; a tab that stands alone shows them too.
+void showStep(Preview& preview, scene::Node& tab, const std::function<void(scene::Node& tab)>& showTab) {
+  scene::Node* holder = tab.parent();
+  if (!holder || !isEquipmentPage(*holder)) showTab(tab);
+  if (scene::Node* page = holder && isEquipmentPage(*holder) ? holder : preview.findOpen("ui/home/PlayerSysEquip")) {
+    showEquipment(preview, *page, chosenPart(*page));
+  }
+}
+
+// The strengthening, refine and gem tabs and the gem strip follow the slot that is chosen.
+void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
+  showEquipment(preview, page, 1);
+  connectRefine(preview, page.at("node3"));
+  connectStrengthening(preview, page.at("node2"));
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) {
     scene::Node& picture = page.at("Image_e" + std::to_string(part));
-    whenTapped(picture, [&preview, &page, &strip, part, choose = picture.onTap] {
+    whenTapped(picture, [&preview, &page, part, choose = picture.onTap] {
       if (choose) choose();
-      showPartBonuses(preview, page.at("node1"), part);
-      showStrengthening(preview, page.at("node2"), part);
-      showRefining(preview, page.at("node3"), part);
-      connectRefine(preview, page.at("node3"), part);
-      showGems(preview, page.at("node5"), part);
-      showGemKind(preview, strip, part);
+      showEquipment(preview, page, part);
     });
   }
 }
@@ -154,6 +270,7 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
     // The red dots of the tabs mark something to do there; what is to do is the server's to say, so nothing is marked.
     hides("tishi1"),
     hides("tishi4"),
+    each(1, 8, madeTouchable("Image_e#", "a tap on a part's picture chooses its slot")),
     tabs({each(1, 8, slotChoice)}),
     runs(tabsFollowTheSlot),
     opens("Button_1", "PLAYERSYSGEMSATTR"),
@@ -164,8 +281,6 @@ const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
         recycleTab(),
     }),
 });
-
-constexpr int kStarsInARow = 5;
 
 /// A row of the refine tab: its name, and the bonus before and after the step.
 struct RefineRow {
@@ -216,11 +331,13 @@ constexpr std::array<std::array<std::string_view, 3>, 4> kRefineRows = {{
 void showRefining(Preview& preview, scene::Node& tab, int part) {
   const int level = preview.sample().equipment.refining;
   const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), level);
-  if (!step) return;
+  // At the top of the track there is no step: the grade after it, the values after it and the price stay out.
+  const bool top = !step;
   for (int star = 1; star <= kStarsInARow; ++star) {
-    tab.at("Image_Star" + std::to_string(star)).visible = star <= step->starsNow;
-    tab.at("Image_Star" + std::to_string(star + kStarsInARow)).visible = star <= step->starsAfter;
+    tab.at("Image_Star" + std::to_string(star)).visible = star <= (top ? refineStars(preview) : step->starsNow);
+    tab.at("Image_Star" + std::to_string(star + kStarsInARow)).visible = !top && star <= step->starsAfter;
   }
+  for (const char* path : {"Icon", "Text_Cost"}) tab.at(path).visible = !top && step->material;
   const std::vector<RefineRow> rows = refineRows(preview, part, level);
   if (!rows.empty()) {
     for (std::size_t at = 0; at < kRefineRows.size(); ++at) {
@@ -232,45 +349,63 @@ void showRefining(Preview& preview, scene::Node& tab, int part) {
         const RefineRow& row = rows[at];
         text.setText(column == 0 ? row.word : column == 1 ? row.now
                                                           : row.after);
+        if (column == 2) text.visible = !top;
       }
     }
   }
-  if (!step->material) return;
+  if (top || !step->material) return;
   fillSlot(preview, tab.at("Icon"), *step->material);
   tab.at<scene::TextNode>("Text_Cost").setText(materialLine(preview, *step->material));
 }
 
 // A refine spends the step's material and moves the item one level along the track; with too little material, or
 // at the top of the track, it does nothing, as the material line shows. Every part of the sample flagship stands at
-// one refine level, so the equipment page, where one is open, shows the new level on all its slots.
-void connectRefine(Preview& preview, scene::Node& tab, int part) {
-  whenTapped(tab.at("Button_1"), [&preview, &tab, part] {
+// one refine level, so every slot shows the new level.
+void connectRefine(Preview& preview, scene::Node& tab) {
+  whenTapped(tab.at("Button_1"), [&preview, &tab] {
     Sample& sample = preview.sample();
     const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), sample.equipment.refining);
     if (!step || !step->material || held(preview, step->material->id) < step->material->count) return;
     sample.items[step->material->id] -= step->material->count;
     ++sample.equipment.refining;
-    showRefining(preview, tab, part);
-    if (scene::Node* page = preview.findOpen("ui/home/PlayerSysEquip")) {
-      showRefineStars(preview, page->at("rightIcon1"));
-      for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
-        showRefineStars(preview, page->at("e" + std::to_string(slot)));
-        showRefineStars(preview, page->at("p" + std::to_string(slot)));
-      }
-      showPartBonuses(preview, page->at("node1"), part);
-    }
+    showStep(preview, tab, [&preview](scene::Node& alone) { showRefining(preview, alone, partOfTab(alone)); });
   });
+}
+
+/// The strengthening resonance level that the sample equipment has reached, 0 below the first.
+int strengtheningResonance(Preview& preview) {
+  std::array<int, data::kEquipmentParts> levels{};
+  levels.fill(preview.sample().equipment.strengthening);
+  const auto standing =
+      data::equipResonance(preview.tables().load(data::Config_EquipLegion), data::ResonanceKind::Strengthening, levels);
+  return standing.reached ? standing.reached->level : 0;
+}
+
+// "강화" strengthens the chosen part once, "10회강화" ten times, each step as far as its material and silver go.
+// Where the steps raise the strengthening resonance, the prompt announces the level reached.
+void connectStrengthening(Preview& preview, scene::Node& tab) {
+  const auto strengthenBy = [&preview, &tab](int times) {
+    const int resonance = strengtheningResonance(preview);
+    if (strengthen(preview, partOfTab(tab), times) == 0) return;
+    showStep(preview, tab, [&preview](scene::Node& alone) { showStrengthening(preview, alone, partOfTab(alone)); });
+    if (strengtheningResonance(preview) > resonance) preview.open("LEGIONUP");
+  };
+  whenTapped(tab.at("Button_1"), [strengthenBy] { strengthenBy(1); });
+  whenTapped(tab.at("Button_2"), [strengthenBy] { strengthenBy(10); });
 }
 
 const Wiring refining = wiring("ui/home/PlayerSysEquipInfoNode3").of({
     runs([](Preview& preview, scene::Node& tab) {
-      showRefining(preview, tab, 1);
-      connectRefine(preview, tab, 1);
+      showRefining(preview, tab, partOfTab(tab));
+      connectRefine(preview, tab);
     }),
 });
 
 const Wiring strengthening = wiring("ui/home/PlayerSysEquipInfoNode2").of({
-    runs([](Preview& preview, scene::Node& tab) { showStrengthening(preview, tab, 1); }),
+    runs([](Preview& preview, scene::Node& tab) {
+      showStrengthening(preview, tab, partOfTab(tab));
+      connectStrengthening(preview, tab);
+    }),
 });
 
 // The words of the attributes in the info tab's value lines.
@@ -297,6 +432,14 @@ std::string valueLine(std::string_view attribute, double amount) {
 // The item's own base attributes are those of the item in the slot, which the server keeps: they stay the template's.
 void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   const Sample::Equipment& equipment = preview.sample().equipment;
+  // The item's own values: none on a part whose piece is taken off, a spare piece's quality from its row.
+  const int worn = wornOn(preview, part);
+  for (const char* item : {"Text_Pin", "Text_Zhi", "Text_Attr1", "Text_Attr2"}) {
+    tab.at(item).visible = worn != Sample::Equipment::kNoPiece;
+  }
+  if (const data::Item* piece = worn > 0 ? preview.tables().load(data::Config_Item).find(worn) : nullptr) {
+    tab.at<scene::TextNode>("Text_Zhi").setText(std::to_string(piece->quality));
+  }
   tab.at<scene::TextNode>("Text_Pin").setText(std::to_string(equipment.rank));
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, equipment.strengthening);
   if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
@@ -319,13 +462,40 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
 
 // The base line ("기초") shows the attributes of the item in the slot, which only the server holds: no table gives an
 // item's base attributes, so the line keeps the template's values.
-const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
-    runs([](Preview& preview, scene::Node& tab) { showPartBonuses(preview, tab, 1); }),
-    opens("Button_2", "PLAYERSYSEQUIPCHANGE"),
-});
-
 std::vector<const data::Item*> spareEquipment(Preview& preview);
 void showPieces(Preview& preview, scene::Node& area, const std::vector<const data::Item*>& pieces);
+
+void showWornStep(Preview& preview, scene::Node& tab) {
+  showStep(preview, tab, [&preview](scene::Node& alone) { showPartBonuses(preview, alone, partOfTab(alone)); });
+}
+
+// "장비 교체" opens the choice of a spare piece, whose "장착" puts the row's piece on the part that the tab shows and
+// closes the choice; "장비 해제" takes the part's piece off.
+void connectReplacement(Preview& preview, scene::Node& tab) {
+  whenTapped(tab.at("Button_2"), [&preview, &tab] {
+    scene::Node& popup = preview.open("PLAYERSYSEQUIPCHANGE");
+    const std::vector<const data::Item*> pieces = spareEquipment(preview);
+    const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4"));
+    for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+      whenTapped(listed[at]->at("Button_1"), [&preview, &popup, &tab, item = pieces[at]->id] {
+        wear(preview, partOfTab(tab), item);
+        preview.close(popup);
+        showWornStep(preview, tab);
+      });
+    }
+  });
+  whenTapped(tab.at("Button_1"), [&preview, &tab] {
+    takeOff(preview, partOfTab(tab));
+    showWornStep(preview, tab);
+  });
+}
+
+const Wiring info = wiring("ui/home/PlayerSysEquipInfoNode1").of({
+    runs([](Preview& preview, scene::Node& tab) {
+      showPartBonuses(preview, tab, partOfTab(tab));
+      connectReplacement(preview, tab);
+    }),
+});
 
 // The candidates are the spare pieces of equipment that the player holds, those that the recycle tab lists. No table
 // says which part a piece fits, so each is offered whatever the part chosen.
@@ -341,9 +511,14 @@ void listCandidates(Preview& preview, scene::Node& popup) {
 
 const Wiring replacement = wiring("ui/home/PlayerSysEquipChange").of({runs(listCandidates)});
 
+// A spare piece's row shows its picture in a slot; no table gives a spare piece a level or stars, so the slot shows
+// none. Nothing says which piece is recommended, so no row is marked so.
 const Wiring replacementRow = wiring("ui/home/PlayerSysEquipChangeNode").of({
+    hides("Text_Tuijian"),
     holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
     hides("Icon/slot/Image_Jia"),
+    hides("Icon/slot/Text_Lv"),
+    each(1, 5, hides("Icon/slot/Image_Star#")),
     closes("Button_1"),
 });
 
@@ -351,32 +526,60 @@ constexpr int kRecyclingSlots = 5;
 /// The most rows that the list of spare equipment holds.
 constexpr std::size_t kRecyclingRows = 100;
 
-/// Each chosen row takes one of the five slots, whose plus sign then gives way. Choosing all takes five rows at most.
-void fillRecyclingSlots(scene::Node& tab, bool chooseAll) {
-  int taken = 0;
-  for (const auto& block : tab.at("panel/Image_list_bg").children()) {
-    for (const auto& row : block->children()) {
-      scene::Node& mark = row->at("Image_Gou");
-      if (!row->visible) continue;
-      if (chooseAll) mark.visible = taken < kRecyclingSlots;
-      if (mark.visible) ++taken;
-    }
+/// The rows still listed, each beside the spare piece that it stands for. A piece broken down hides its row, so the
+/// rows that are left stand for the pieces held, in their order.
+std::vector<std::pair<scene::Node*, const data::Item*>> listedPieces(Preview& preview, scene::Node& tab) {
+  const std::vector<const data::Item*> pieces = spareEquipment(preview);
+  std::vector<std::pair<scene::Node*, const data::Item*>> listed;
+  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
+    if (row->visible && listed.size() < pieces.size()) listed.emplace_back(row, pieces[listed.size()]);
+  }
+  return listed;
+}
+
+/// The quality frame of a slot of the recycle tab, one "_0" longer for each slot after the first.
+std::string recyclingQualityFrame(int slot) {
+  std::string path = "panel/Image_Equip" + std::to_string(slot) + "/Image_e5_bg_light";
+  for (int more = 1; more < slot; ++more) path += "_0";
+  return path;
+}
+
+/// Each chosen row takes one of the five slots, whose plus sign then gives way to the piece's picture, and whose frame
+/// takes the piece's quality. Choosing all takes five rows at most.
+void fillRecyclingSlots(Preview& preview, scene::Node& tab, bool chooseAll) {
+  std::vector<const data::Item*> chosen;
+  for (const auto& [row, piece] : listedPieces(preview, tab)) {
+    scene::Node& mark = row->at("Image_Gou");
+    if (chooseAll) mark.visible = std::ssize(chosen) < kRecyclingSlots;
+    if (mark.visible) chosen.push_back(piece);
   }
   for (int slot = 1; slot <= kRecyclingSlots; ++slot) {
-    tab.at("panel/Image_Equip" + std::to_string(slot) + "/Image_add").visible = slot > taken;
+    auto& frame = tab.at<scene::ImageNode>("panel/Image_Equip" + std::to_string(slot));
+    if (scene::Node* before = frame.find("piece")) before->detach();
+    const data::Item* piece = slot <= std::ssize(chosen) ? chosen[static_cast<std::size_t>(slot - 1)] : nullptr;
+    frame.at("Image_add").visible = !piece;
+    const int quality = piece ? piece->quality : 1;
+    frame.texture.name = "common2_icon" + std::to_string(quality) + ".png";
+    tab.at<scene::ImageNode>(recyclingQualityFrame(slot)).texture.name = "common_quality_" + std::to_string(quality) + ".png";
+    if (!piece) continue;
+    scene::Node& picture = frame.add(preview.build(kItemSlot));
+    picture.name = "piece";
+    const scene::Size box = frame.size.value_or(scene::Size{});
+    picture.position = scene::Vec2{box.width / 2, box.height / 2};
+    fillSlot(preview, picture, {data::RewardType::Item, piece->id, 1});
+    picture.at<scene::TextNode>("itemNum").setText("");
+    letTapsThrough(picture);
   }
 }
 
 // A row chosen or let go by a tap fills or frees a slot.
-void slotsFollowRows(Preview&, scene::Node& tab) {
-  for (const auto& block : tab.at("panel/Image_list_bg").children()) {
-    for (const auto& row : block->children()) {
-      scene::Node& pick = row->at("Image_1");
-      whenTapped(pick, [&tab, picked = pick.onTap] {
-        if (picked) picked();
-        fillRecyclingSlots(tab, false);
-      });
-    }
+void slotsFollowRows(Preview& preview, scene::Node& tab) {
+  for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
+    scene::Node& pick = row->at("Image_1");
+    whenTapped(pick, [&preview, &tab, picked = pick.onTap] {
+      if (picked) picked();
+      fillRecyclingSlots(preview, tab, false);
+    });
   }
 }
 
@@ -416,29 +619,30 @@ void listSpareEquipment(Preview& preview, scene::Node& tab) {
 
 // Broken down, the chosen items leave what the player holds, the list and the slots. What they yield is the server's.
 void breakDownChosen(Preview& preview, scene::Node& tab) {
-  const std::vector<const data::Item*> pieces = spareEquipment(preview);
-  const std::vector<scene::Node*> listed = rowsOf(tab.at("panel/Image_list_bg"));
-  for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
-    if (!listed[at]->visible || !listed[at]->at("Image_Gou").visible) continue;
-    listed[at]->visible = false;
-    auto held = preview.sample().items.find(pieces[at]->id);
+  for (const auto& [row, piece] : listedPieces(preview, tab)) {
+    if (!row->at("Image_Gou").visible) continue;
+    row->visible = false;
+    auto held = preview.sample().items.find(piece->id);
     if (held != preview.sample().items.end() && --held->second <= 0) preview.sample().items.erase(held);
   }
-  fillRecyclingSlots(tab, false);
+  fillRecyclingSlots(preview, tab, false);
 }
 
 const Wiring recycling = wiring("ui/home/PlayerSysEquipDecompose1").of({
     runs(listSpareEquipment),
     runs(slotsFollowRows),
     opens("panel/Button_Shop", "SHOPEQUIP"),
-    onTap("panel/Button_1", runs([](Preview&, scene::Node& tab) { fillRecyclingSlots(tab, true); })),
+    onTap("panel/Button_1", runs([](Preview& preview, scene::Node& tab) { fillRecyclingSlots(preview, tab, true); })),
     onTap("panel/Button_2", runs(breakDownChosen)),
 });
 
 const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
     holds("Icon", "ui/home/PlayerSysEquipNode").named("slot"),
     hides("Icon/slot/Image_Jia"),
+    hides("Icon/slot/Text_Lv"),
+    each(1, 5, hides("Icon/slot/Image_Star#")),
     hides("Image_Gou"),
+    madeTouchable("Image_1", "a tap on a row chooses its piece for breaking down, or lets it go"),
     toggles("Image_1", "Image_Gou"),
 });
 
@@ -459,24 +663,34 @@ std::string bonusOf(const data::EquipResonance& level) {
   return level.attr.empty() ? std::string("+0") : "+" + std::to_string(std::lround(level.attr[0].amount));
 }
 
-// A track's resonance: the level that every part has reached and its bonus, the next one, and what it asks of them.
+/// A resonance skill, as its formula describes it at the level its row names.
+void describeResonanceSkill(Preview& preview, scene::TextNode& text, const data::SkillLevelRef& skill) {
+  if (!skill->empty()) describeSkill(preview, text, skill->front().skillId, skill->front().lv);
+}
+
+// A track's resonance: the level that every part has reached, its bonus and skill, the next one, and what it asks of
+// them. Below the first level there is no skill yet; at the top there is no next level, and its box stays empty.
 void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& track) {
   const int partLevel = preview.sample().equipment.*track.partLevel;
   std::array<int, data::kEquipmentParts> levels{};
   levels.fill(partLevel);
   const auto standing = data::equipResonance(preview.tables().load(data::Config_EquipLegion), track.kind, levels);
-  const auto say = [&popup](std::string_view path, const std::string& words) {
-    popup.at<scene::TextNode>("panel/" + std::string(path)).setText(words);
+  const auto text = [&popup](std::string_view path) -> scene::TextNode& {
+    return popup.at<scene::TextNode>("panel/" + std::string(path));
   };
-  say("Text_CurLv", std::to_string(standing.reached ? standing.reached->level : 0));
-  say("Text_Cur1", standing.reached ? bonusOf(*standing.reached) : "+0");
+  text("Text_CurLv").setText(std::to_string(standing.reached ? standing.reached->level : 0));
+  text("Text_Cur1").setText(standing.reached ? bonusOf(*standing.reached) : "+0");
+  text("Text_Cur7").visible = standing.reached;
+  if (standing.reached) describeResonanceSkill(preview, text("Text_Cur7"), standing.reached->skill);
+  for (const char* path : {"Text_NextLv", "Text_Next1", "Text_Next7", "Text_Condition"}) text(path).visible = standing.next;
   if (standing.next) {
-    say("Text_NextLv", std::to_string(standing.next->level));
-    say("Text_Next1", bonusOf(*standing.next));
-    say("Text_Condition", std::string(track.word) + " Lv." + std::to_string(standing.next->needLv));
+    text("Text_NextLv").setText(std::to_string(standing.next->level));
+    text("Text_Next1").setText(bonusOf(*standing.next));
+    describeResonanceSkill(preview, text("Text_Next7"), standing.next->skill);
+    text("Text_Condition").setText(std::string(track.word) + " Lv." + std::to_string(standing.next->needLv));
   }
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
-    say("Text_s" + std::to_string(part), std::string(track.word) + " " + std::to_string(partLevel));
+    text("Text_s" + std::to_string(part)).setText(std::string(track.word) + " " + std::to_string(partLevel));
   }
 }
 
@@ -493,18 +707,43 @@ int gemResonanceLevel(Preview& preview) {
   return reached ? reached->stonelevel : 0;
 }
 
-// The gem resonance that the sockets have reached and the next; the captions count each part's gems.
+void describeBonus(Preview& preview, SkillTrial& trial, scene::TextNode& line, const data::SkillAtLevel& bonus);
+
+/// The four bonus lines of a gem resonance level, in the order of its `rankUp1`, at a level of their formulas.
+void showGemBonuses(Preview& preview, scene::Node& lines, const data::GemResonance& level, std::optional<int> at = {}) {
+  SkillTrial trial(preview.tables(), {});
+  for (std::size_t line = 0; line < std::min<std::size_t>(4, level.rankUp1->size()); ++line) {
+    data::SkillAtLevel bonus = (*level.rankUp1)[line];
+    if (at) bonus.lv = *at;
+    describeBonus(preview, trial, lines.at<scene::TextNode>("Text_gem_att" + std::to_string(line + 1)), bonus);
+  }
+}
+
+// The gem resonance that the sockets have reached and the next, each with its four bonuses; below the first level the
+// upper lines name the first level's bonuses at nothing, and at the top the lower box stays empty. The captions count
+// each part's gems.
 void showGemResonance(Preview& preview, scene::Node& popup) {
-  const auto say = [&popup](std::string_view path, const std::string& words) {
-    popup.at<scene::TextNode>("panel/" + std::string(path)).setText(words);
+  const auto text = [&popup](std::string_view path) -> scene::TextNode& {
+    return popup.at<scene::TextNode>("panel/" + std::string(path));
   };
+  const auto& table = preview.tables().load(data::Config_StoneResonate);
   const int level = gemResonanceLevel(preview);
-  say("Text_CurLv", std::to_string(level));
-  if (preview.tables().load(data::Config_StoneResonate).contains(level + 1)) say("Text_NextLv", std::to_string(level + 1));
-  say("Text_Condition", "보석 Lv." + std::to_string(level + 1));
+  text("Text_CurLv").setText(std::to_string(level));
+  if (const data::GemResonance* reached = table.find(level)) {
+    showGemBonuses(preview, popup.at("panel/Node_1"), *reached);
+  } else if (const data::GemResonance* first = table.find(1)) {
+    showGemBonuses(preview, popup.at("panel/Node_1"), *first, 0);
+  }
+  const data::GemResonance* next = table.find(level + 1);
+  for (const char* path : {"Text_NextLv", "Text_Condition", "Node_2"}) popup.at("panel/" + std::string(path)).visible = next;
+  if (next) {
+    text("Text_NextLv").setText(std::to_string(level + 1));
+    text("Text_Condition").setText("보석 Lv." + std::to_string(level + 1));
+    showGemBonuses(preview, popup.at("panel/Node_2"), *next);
+  }
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
     const auto& sockets = preview.sample().equipment.gems[static_cast<std::size_t>(part - 1)];
-    say("Text_s" + std::to_string(part), "보석 " + std::to_string(std::ranges::count_if(sockets, [](int gem) { return gem > 0; })));
+    text("Text_s" + std::to_string(part)).setText("보석 " + std::to_string(std::ranges::count_if(sockets, [](int gem) { return gem > 0; })));
   }
 }
 
@@ -529,16 +768,13 @@ void resonanceFollowsTheKind(Preview& preview, scene::Node& popup) {
 const Wiring resonance = wiring("ui/home/PlayerSysEquipGroupEffect").of({
     each(1, 8, group({hides("panel/node#/Image_Jia"), hides("panel/node#/Text_Lv")})),
     runs([](Preview& preview, scene::Node& popup) {
-      for (int part = 1; part <= std::ssize(kPartNames); ++part) {
-        showRefineStars(preview, popup.at("panel/node" + std::to_string(part)));
-      }
+      for (int part = 1; part <= std::ssize(kPartNames); ++part) showWorn(preview, popup.at("panel/node" + std::to_string(part)), part);
     }),
     tabs({
         each(1, 3, tab("panel/Button_#", each({"Cur1", "Cur7", "Next1", "Next7"}, shows("panel/Text_#")))),
         tab("panel/Button_4", shows("panel/Node_1"), shows("panel/Node_2")),
     }),
     runs(resonanceFollowsTheKind),
-    opens("panel/Image_395_Copy", "LEGIONUP"),
 });
 
 /// A formula's effect at a level, written as its description says it, in its colours.
@@ -668,6 +904,7 @@ const Wiring gems = wiring("ui/home/PlayerSysEquipInfoNode5").of({
 
 const Wiring socket = wiring("ui/home/PlayerSysEquipGemstoneNode").of({
     hides("text_att1"),
+    madeTouchable("Image_di", "a tap on a socket chooses its gem, or opens the choice of one for an empty socket"),
 });
 
 /// A line that would run into the next column, or out of its well, is set smaller until it fits its room.
@@ -707,34 +944,66 @@ const Wiring gemAttributes = wiring("ui/home/PlayerSysGemsAttr").of({runs(showGe
 
 constexpr int kGemLevels = 10;
 
+/// What the choice of a gem stands at: the level chosen, the order of the list and the counts that it lists.
+struct GemChoice {
+  int chosen = 0;
+  bool falling = false;
+  std::vector<std::int64_t> listed;
+};
+
 // The list holds a cell for each level of the part's gems that the player holds, the lowest first, with the count
-// held; a tap chooses one. "보석 각인" sets the chosen gem into the socket and closes the popup; with none chosen it
-// does nothing. Holding none of them, the popup shows its note and the way to the shop.
+// held; "레벨 순" turns the order over, and a tap chooses a cell. "보석 각인" sets the chosen gem into the socket and
+// closes the popup; with none chosen, or none of it held any more, it does nothing. Holding none of them, the popup
+// shows its note and the way to the shop. While a socket waits for it, the list follows what is held, as a merge
+// over it changes.
 void fillGemChoice(Preview& preview, scene::Node& popup, int part, std::function<void(int level)> engrave) {
   const std::optional<int> kind = gemKindOfPart(preview, part);
-  std::vector<scene::Node*> cells;
-  for (const auto& block : popup.at("panel/ScrollView").children()) {
-    for (const auto& cell : block->children()) cells.push_back(cell.get());
-  }
-  auto chosen = std::make_shared<int>(0);
-  std::size_t used = 0;
-  for (int level = 1; kind && level <= kGemLevels && used < cells.size(); ++level) {
-    const std::int64_t count = held(preview, data::gemOf(*kind, level));
-    if (count <= 0) continue;
-    scene::Node& cell = *cells[used++];
-    fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), count});
-    cell.at("selected").visible = false;
-    whenTapped(cell.at("bg"), [&cell, cells, chosen, level] {
-      for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
-      *chosen = level;
-    });
-  }
-  for (std::size_t rest = used; rest < cells.size(); ++rest) cells[rest]->visible = false;
-  popup.at("panel/Node_1").visible = used == 0;
-  whenTapped(popup.at("panel/Button_2"), [&preview, &popup, chosen, engrave = std::move(engrave)] {
-    if (*chosen == 0) return;
-    if (engrave) engrave(*chosen);
+  auto choice = std::make_shared<GemChoice>();
+  const auto heldCounts = [&preview, kind] {
+    std::vector<std::int64_t> counts;
+    for (int level = 1; kind && level <= kGemLevels; ++level) counts.push_back(held(preview, data::gemOf(*kind, level)));
+    return counts;
+  };
+  const auto list = [&preview, &popup, kind, choice, heldCounts] {
+    std::vector<scene::Node*> cells;
+    for (const auto& block : popup.at("panel/ScrollView").children()) {
+      for (const auto& cell : block->children()) cells.push_back(cell.get());
+    }
+    choice->listed = heldCounts();
+    choice->chosen = 0;
+    std::size_t used = 0;
+    for (int at = 0; at < std::ssize(choice->listed) && used < cells.size(); ++at) {
+      const int level = choice->falling ? kGemLevels - at : at + 1;
+      const std::int64_t count = choice->listed[static_cast<std::size_t>(level - 1)];
+      if (count <= 0) continue;
+      scene::Node& cell = *cells[used++];
+      cell.visible = true;
+      fillSlot(preview, cell, {data::RewardType::Item, data::gemOf(*kind, level), count});
+      cell.at("selected").visible = false;
+      whenTapped(cell.at("bg"), [&cell, cells, choice, level] {
+        for (scene::Node* other : cells) other->at("selected").visible = other == &cell;
+        choice->chosen = level;
+      });
+    }
+    for (std::size_t rest = used; rest < cells.size(); ++rest) cells[rest]->visible = false;
+    popup.at("panel/Node_1").visible = used == 0;
+  };
+  list();
+  const bool forASocket = static_cast<bool>(engrave);
+  whenTapped(popup.at("panel/Button_1"), [choice, list] {
+    choice->falling = !choice->falling;
+    list();
+  });
+  whenTapped(popup.at("panel/Button_2"), [&preview, &popup, choice, kind, engrave = std::move(engrave)] {
+    if (choice->chosen == 0 || !kind || held(preview, data::gemOf(*kind, choice->chosen)) <= 0) return;
+    if (engrave) engrave(choice->chosen);
     preview.close(popup);
+  });
+  if (!forASocket) return;
+  preview.watch(popup, [choice, list, heldCounts](double) {
+    if (heldCounts() == choice->listed) return false;
+    list();
+    return true;
   });
 }
 
@@ -769,11 +1038,13 @@ void spendOnMerges(Preview& preview, int gem, const data::GemSynthesis& made, st
   preview.sample().player.silver -= merges * made.silver;
 }
 
+// With the inputs empty there is no merge to price: the cost line stays out until three equal gems make one.
 void clearInputs(scene::Node& popup) {
   for (int anchor = 1; anchor <= kGemsToMerge + 1; ++anchor) {
     scene::Node& holder = popup.at("panel/Node_" + std::to_string(anchor));
     while (!holder.children().empty()) holder.children().back()->detach();
   }
+  for (const char* cost : {"panel/image_consume", "panel/Text_consume"}) popup.at(cost).visible = false;
 }
 
 // The list holds a cell for each gem that the player holds, of every kind and level, the lowest id first. A tap puts a
@@ -812,6 +1083,7 @@ void listGems(Preview& preview, scene::Node& popup, const std::shared_ptr<std::v
       if (const auto made = mergeOf(preview, gem)) {
         showGem(preview, popup.at("panel/Node_4"), made->resultId);
         popup.at<scene::TextNode>("panel/Text_consume").setText(std::to_string(made->silver));
+        for (const char* cost : {"panel/image_consume", "panel/Text_consume"}) popup.at(cost).visible = true;
       }
     });
   }
@@ -849,8 +1121,9 @@ void gemsArePicked(Preview& preview, scene::Node& popup) {
 
 const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
     each(1, 4, shows("panel/Image_add#")),
-    runs(gemsArePicked),
+    // The coin is painted first, so that the picking hides it while nothing is picked.
     paints("panel/image_consume", "common_coin.png", {27, 29}),
+    runs(gemsArePicked),
 });
 
 }  // namespace

@@ -37,9 +37,13 @@ Wire rankBoards(const std::string& prefix, int count,
   return group({board(1), each(1, count, [=](int tab) { return onTap(prefix + std::to_string(tab), board(tab)); })});
 }
 
-/// A tab keeps its pressed face while it is the current one, as a tab of a group does.
+/// A tab keeps its pressed face while it is the current one, and takes no tap, as a tab of a group does.
 Wire lights(const std::string& tab, bool current) {
-  return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).lit = current; });
+  return runs([tab, current](Preview&, scene::Node& root) {
+    auto& button = root.at<scene::ButtonNode>(tab);
+    button.lit = current;
+    button.enabled = !current;
+  });
 }
 
 /// The current tab is disabled, which shows its selected frame and takes no tap.
@@ -58,6 +62,7 @@ Wire ownLevel(bool levelBoard) {
 const Wiring rankings[] = {
     // The template's selection marks are blank; the current tab's shows the frame of a chosen tab.
     wiring("ui/activity/MainRank").of({
+        unanswered("panel/Image_bottom", "it takes the taps meant for what lies under it"),
         each(1, 5, paints("panel/anniu#/selected", "common_xuanzhong01.png", {126, 70})),
         rankBoards(
             "panel/anniu", 5, [](const std::string& tab, bool current) {
@@ -106,18 +111,16 @@ Wire period(std::string_view node, std::string (*form)(std::chrono::year_month_d
   });
 }
 
-// The day's settlement makes the player a winner.
+// Whom the day's settlement makes a winner, and which row is marked, are the server's.
 const Wiring killRanking = wiring("ui/activity/RankRedBag").of({
     rows("Image_1464", "ui/activity/RankRedBagNode", 9).cell(470, 48),
     period("Text_ActivityTime", data::killRankingPeriodText, &Sample::Schedule::killRankingFirst, &Sample::Schedule::killRankingLast),
     numbersPlaces("Image_1464", "Text_Rank"),
-    opens("Text_TodayRest", "REDBAGPOP"),
     closes("Button_1"),
 });
 
 const Wiring killRow = wiring("ui/activity/RankRedBagNode").of({
     shows("Image_25"),
-    toggles("Image_25", "select"),
     numberAt("Text_Rank"),
 });
 
@@ -161,6 +164,8 @@ const Wiring limitedHub = wiring("ui/activity/LimitActivity").of({
         hubTab(4),
     }),
     asksForDraws("panel/LeftBg/Button_4"),
+    each(1, 4, madeTouchable("panel/LeftBg/Button_#", "a tab's picture selects its activity")),
+    unanswered("backGround", "the backdrop keeps taps from the screen below"),
 });
 
 Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sample& sample)) {
@@ -179,8 +184,7 @@ Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sampl
           }
         }
       }),
-      says("panel/time", "23:59:59"),
-      // The time left runs on the server's clock.
+      // The time left runs on the server's clock: the template's placeholder stays.
       runs([amount](Preview& preview, scene::Node& root) {
         const Sample& sample = preview.sample();
         root.at<scene::TextNode>("panel/Text_Nums").setText(std::to_string(amount(sample)));
@@ -190,7 +194,11 @@ Wiring goldRanking(const std::string& layout, std::int64_t (*amount)(const Sampl
 }
 
 Wiring rewardedPlace(std::string_view layout) {
-  return wiring(layout).of({rows("Panel_Icon", kItemSlot, 2).scale(0.8).columns(2).cell(90, 80), hides("Image_diming")});
+  return wiring(layout).of({
+      rows("Panel_Icon", kItemSlot, 2).scale(0.8).columns(2).cell(90, 80),
+      hides("Image_diming"),
+      unanswered("Panel_Icon", "the rewards' slots in it answer their own taps, and the area around them opens nothing"),
+  });
 }
 
 const Wiring goldRankings[] = {
@@ -243,14 +251,17 @@ const Wiring serverMerge[] = {
     wiring("ui/activity/HefuRankNode").of({
         mergeBoard(1),
         each(1, 5, [](int board) { return onTap("Button_" + std::to_string(board), mergeBoard(board)); }),
+        unanswered("Button_6", "the spare tab stays hidden"),
     }),
     wiring("ui/activity/HefuRankNode_copy2").of({
         rows("bg", "ui/activity/ActivityItemDetail_copy", 3).cell(620, 153),
         paints("Image_4", kFigurePicture, {290, 470}),
     }),
     wiring("ui/activity/HefuRankNode_copy1").of({
-        rows("bg", "ui/activity/Nianshou_shop", 6).columns(2).cell(322, 160), paints("body", kFigurePicture, {290, 490}),
+        rows("bg", "ui/activity/Nianshou_shop", 6).columns(2).cell(322, 160),
+        paints("body", kFigurePicture, {290, 490}),
         // What the shop sells, and so what its buy button buys, is the server's: the button opens nothing here.
+        unanswered("Button_bug", "what the shop sells is the server's, so the button has nothing to buy"),
     }),
 };
 
@@ -371,8 +382,9 @@ class FestivalExchange {
   int quantity_ = 0;
 };
 
+// The bag's time left runs on the server's clock: the template's placeholder stays.
 const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
-    says("panel/time", "23:59:59"),
+    unanswered("panel/mainBg", "it takes the taps meant for what lies under it"),
     runs([](Preview& preview, scene::Node& root) {
       root.at<scene::TextNode>("panel/cost").setText("가격：" + std::to_string(preview.sample().luckyBagPrice));
     }),
@@ -404,6 +416,7 @@ const Wiring nianBeast[] = {
         runs(FestivalExchange::open),
         closes("panel/Button_quxiao"),
     }),
+    wiring("ui/activity/Nianshou_shop").of({madeTouchable("Image_2", "a tap on the cell chooses its offer")}),
 };
 
 Wire packetOpened() {
@@ -489,6 +502,7 @@ const Wiring redPackets[] = {
         withoutBarTitle(),
         period("panel/Text_time", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),
         opens("panel/Button_2", "PLAYERSENDHONGBAOINFO"),
+        madeTouchable("panel/Button_2", "the picture is the send button, its touch turned on"),
         leadsToRecharge("panel/Button_3/img_chakan"),
         runs(showMilestones),
         namesSender("panel/playerName"),
@@ -501,19 +515,18 @@ const Wiring redPackets[] = {
           root.at<scene::TextNode>("sec").setText(data::bannerCountdownText(left));
         }),
         goesTo("bg", "PLAYERGETHONGBAO"),
+        madeTouchable("bg", "a tap on the banner opens the grab of the packets it announces"),
     }),
-    // A tap on the greeting stands for coming too late. The packet's amount, and the shares that a grab wins, are
-    // the server's draw.
+    // The packet's amount, the shares that a grab wins and whether it came too late are the server's draw.
     wiring("ui/activity/PlayerGetHongbao").of({
         namesSender("Panel/playerName"),
         hides("Panel/gongxi"),
         hides("Panel/shouman"),
         says("Panel/lingqu", "복주머니 수령"),
         onTap("Panel/Button_1", packetOpened()),
-        onTap("Panel/text", hides("Panel/playerName"), hides("Panel/gongxi"), shows("Panel/shouman")),
         closes("Panel/Image_235"),
     }),
-    wiring("ui/activity/PlayerGetHongbao_node").of({says("name", "제독 명")}),
+    // The admirals who grabbed a share are the server's: their rows keep the template's.
     wiring("ui/activity/RedBagPop").of({runs(takeMessengerId)}),
 };
 
@@ -574,6 +587,7 @@ const Wiring voyage = wiring("ui/activity/Kestrane").of({
 
 const Wiring voyageMission = wiring("ui/activity/KestraneMissNode").of({
     runs([](Preview& preview, scene::Node& row) { fillSlot(preview, row.at("icon"), preview.sample().voyageMissionReward); }),
+    each({"Button", "Button/Image"}, unanswered("#", "a row alone has no mission: the list that lays it out gives its button that mission's claim")),
 });
 
 }  // namespace

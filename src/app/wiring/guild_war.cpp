@@ -112,7 +112,6 @@ const Wiring comingBattle = wiring("ui/faction/CityBattleNode").of({
     namesAttack(""),
     paints("head", kCaptainPicture, {96, 96}),
     paints("icon", kRewardPicture),
-    opens("BackGround", "CITYBATTLENODE1"),
     opens("Button_1", "CITYWARSETUPUI"),
 });
 
@@ -157,8 +156,10 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   if (sample.guild.joined) card.at<scene::TextNode>("faction").setText(sample.guild.name);
 }
 
+// A player looks at a fleet of the war through a tap on it.
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
     opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
+    madeTouchable("bg", "a tap on a fleet opens its card"),
 });
 
 // The ten seizes at once open at this VIP level, as the page's own line says; no table holds it.
@@ -211,9 +212,14 @@ const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     hides("panel/time"),
     runs(priceSeize),
     each(1, 5, opens("panel/q#", "FACTIONTREASURESHOW")),
+    each(1, 5, madeTouchable("panel/q#", "a tap on a box shows what a box of its grade holds")),
+    explains("panel/Button_25", "panel/Text_Title", {"panel/Text_Title", "panel/Text_1", "panel/Text_15"}),
 });
 
-const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({closes("")});
+const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({
+    closes(""),
+    madeTouchable("", "the panel has no close button: a tap puts it away"),
+});
 
 // The page offers the first step not yet claimed: its rewards, the kills it needs and, once they are reached, its claim.
 void showKillStep(Preview& preview, scene::Node& root, bool older) {
@@ -266,6 +272,7 @@ const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
     opens("panel/killBtn", "SHADIBANG"),
     // The layer has no close button: a tap beside its controls leaves it.
     closes(""),
+    madeTouchable("", "the layer has no close button: a tap beside its controls leaves it"),
 });
 
 // A tap on a chest shows the rewards of its rank's band over the list, or that the rank earns none; a tap on the
@@ -319,9 +326,17 @@ const Wiring killRanking = wiring("ui/faction/Shadibang").of({
     rows("panel/ref", "ui/faction/ShadibangNode").cell(780, 62),
     countsDays("panel/ref", "rank"),
     runs(openChests),
+    madeTouchable("panel/box", "a tap on the player's own chest shows the rewards of its rank"),
 });
 
-const Wiring rankReward = wiring("ui/faction/ShadiTip").of({hides("tishi")});
+const Wiring killRow = wiring("ui/faction/ShadibangNode").of({
+    madeTouchable("box", "a tap on a row's chest shows the rewards of its rank"),
+});
+
+const Wiring rankReward = wiring("ui/faction/ShadiTip").of({
+    hides("tishi"),
+    madeTouchable("Image_56", "a tap on the tip puts it away"),
+});
 
 // Declaring war, and giving ports up.
 
@@ -405,12 +420,13 @@ const Wiring territory = wiring("ui/faction/AbandonCity").of({
     runs(nameHeldPorts),
     picksOne("bgcontent", "Image_26", "select"),
     noteOnceEmptied("bgcontent", "none", {"Button_6"}),
+    unanswered("bgcontent", "the list area only holds the rows"),
 });
 
 const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     holds("rankNum", "ui/common/NodeN").named("badge"),
-    says("rankNum/badge/Text", "1"),
     onTap("Button_6", hides("")),
+    madeTouchable("Image_26", "a tap on a row's back selects the row"),
 });
 
 // The card tells the port whose plate the player tapped: its name, its holder and its garrison.
@@ -498,10 +514,20 @@ const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
     goesTo("panel/btn2", "CITYWARGATERESULTUI"),
 });
 
+/// "성전으로 이동" leads to the port's sea battle screen: back to it where the popup stands over it, or opened afresh.
+void goToTheBattle(Preview& preview, scene::Node& popup) {
+  const std::vector<std::string> open = preview.openLayouts();
+  const bool overTheBattle = open.size() >= 2 && open[open.size() - 2] == "ui/faction/CityWarSetupUI";
+  if (overTheBattle) return preview.close(popup);
+  preview.replace(popup, "CITYWARSETUPUI");
+}
+
 const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
     namesPortAtWar("panel/city"),
+    // What a withdrawal answers is the server's.
     closes("panel/Button_2"),
-    closes("panel/Button_3"),
+    onTap("panel/Button_3", runs(goToTheBattle)),
+    unanswered("panel/Image_1", "the popup's back takes the taps on it"),
 });
 
 const Wiring result = wiring("ui/faction/CITYWARGATERESULTUI").of({closes("panel/Button_1")});
@@ -522,7 +548,11 @@ void listBothSides(Preview& preview, scene::Node& root) {
 
 const Wiring bothSides = wiring("ui/faction/GroupsInBattleFieldUI").of({runs(listBothSides)});
 
-const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({hides("an"), opens("liang", "ENEMYINFOVSUI")});
+const Wiring fleetRow = wiring("ui/faction/GroupNode2").of({
+    hides("an"),
+    opens("liang", "ENEMYINFOVSUI"),
+    madeTouchable("liang", "a tap on a fleet of the field sets it beside the enemy's"),
+});
 
 const Wiring fleetWithCaptains = wiring("ui/faction/GroupNode").of({hides("standby")});
 
@@ -647,12 +677,20 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
     }),
     fleet.startsAt(1),
     sorties("Panel").startsAt(1),
+    unanswered("Panel", "the page's panel takes the taps meant for the hub under it"),
+    madeTouchable("Panel/button_all", "the page's picture of selecting all selects every port"),
+    madeTouchable("Panel/Button_out", "the page's picture of transferring out takes the press"),
 });
 
 // A tap on one of the screen's five fleets lights it, and counts the food of its sorties.
 Wire::Code choosesFleet(int chosen) {
   return [chosen](Preview&, scene::Node& root) {
-    for (int team = 1; team <= 5; ++team) root.at<scene::ButtonNode>("panel/team" + std::to_string(team)).lit = team == chosen;
+    // The fleet chosen is lit and, as the tabs of a group do, takes no tap.
+    for (int team = 1; team <= 5; ++team) {
+      auto& button = root.at<scene::ButtonNode>("panel/team" + std::to_string(team));
+      button.lit = team == chosen;
+      button.enabled = team != chosen;
+    }
     costSorties("panel", root, sortieCount(root, "panel"));
   };
 }
@@ -745,6 +783,7 @@ const Wiring campParts[] = {
           row.at<scene::TextNode>("name").setText(holderOf(preview.sample(), preview.sample().guild.portAtWar));
         }),
         toggles("bg", "gou"),
+        madeTouchable("bg", "a tap on a guild's row ticks it"),
     }),
     portToggle("ui/faction/junfuNode"),
     portToggle("ui/junfu/junfuNode"),

@@ -35,6 +35,8 @@ Wire showsStore(int building);
 Wire showsResearch(int building);
 
 const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
+    // The production buildings' text buttons stand hidden above the picture, and the game binds none of them.
+    each(4, 7, unanswered("bg/Image_21/Button_Building_#/TouchArea", "a hidden text button that the game does not bind")),
     paints("Node/Node_Bg/Image_sky", kSeaPicture, {1334, 756}),
     paints("bg/Image_21", "alphaImg/homeStylebg02.jpg", {1484, 742}),
     each(1, 1, opens(kBuilding, "BUILDLIST")),
@@ -197,6 +199,12 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   const int level = levelOf(preview, data::kCaptainsCabin);
   panel.at<TextNode>("Text_BuildLv").setText(std::to_string(level));
   fillUpgrade(preview, panel, data::kCaptainsCabin, level);
+  // The hull gains speed with the main ship's level: the current and next speeds show the gain over the base speed,
+  // which no table holds and which keeps the template's.
+  const auto& mainLevels = preview.tables().load(data::Config_BuildNum);
+  for (const auto& [text, shown] : {std::pair{"Text_dangqian", level}, {"Text_xiaji", level + 1}}) {
+    if (const data::MainLevel* row = mainLevels.find(shown)) panel.at<TextNode>(text).setText("+" + std::to_string(row->shipSpd));
+  }
 
   std::vector<scene::Node*> tiles;
   scene::walk(panel.at("ListView"), [&](scene::Node& node) {
@@ -268,6 +276,9 @@ Wire showsStore(int building) {
         if (const data::Building* store = preview.tables().load(data::Config_Build).find(building)) {
           panel.at<TextNode>("Text_Desc").setText(store->explain);
         }
+        // The factor by which the privilege card raises the manor's maximum amounts.
+        const int rate = preview.tables().load(data::Config_GameData).privilege.manorMaxNumRate;
+        panel.at<TextNode>("Text_Double").setText("x " + std::to_string(rate));
         fillUpgrade(preview, panel, building, shownLevel);
       }),
   });

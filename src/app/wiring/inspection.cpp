@@ -43,16 +43,13 @@ namespace keel::app {
 namespace {
 
 /// The other player's captains are the server's to send; the profile lists the one captain that the sample holds for
-/// it, by its head with its level and stars, and the other slots stay hidden.
+/// it, by its head with its level, stars and rank, and the other slots stay hidden.
 void listInspectedCaptain(Preview& preview, scene::Node& profile) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
   profile.at("panel/head1").visible = true;
-  scene::Node& head = profile.at("panel/head1/head");
-  showPicture(head.at<scene::ImageNode>("Layout/Image_Head"), fmt::format("heroHead2_{}.png", captain->id), {80, 80});
-  head.at<scene::TextNode>("Text_Lv").setText(std::to_string(inspected.level));
-  for (int star = 1; star <= 5; ++star) head.at("star" + std::to_string(star)).visible = star <= inspected.star;
+  fillSimpleHead(preview, profile.at("panel/head1/head"), *captain, {inspected.level, inspected.star, inspected.rank});
 }
 
 // The other player's name, level, guild, post and ranks, and its figure and power, are the server's to send, so they
@@ -128,7 +125,7 @@ void showOwnAttributes(Preview& preview, scene::Node& page) {
   say("hit", std::to_string(captain->hitValue));
   say("tough", std::to_string(captain->toughValue));
   say("dodge", std::to_string(captain->dodgeValue));
-  say("criMul", "0%");
+  // No table holds a captain's critical damage: the server sends it, and the template's placeholder stays.
 }
 
 const Wiring attributes = wiring("ui/common/OtherPlayerHeroInfoModeShuXing").of({runs(showOwnAttributes)});
@@ -445,11 +442,11 @@ void afterLabel(scene::TextNode& line, const std::string& value) {
   line.setText(fmt::format("{}{}{}", line.text, gap, value));
 }
 
-/// The gem that a part's sockets take, at a level: 95000 + 10 * (kind - 1) + level.
+/// The gem that a part's sockets take, at a level.
 std::optional<int> gemOfPart(const data::EquipmentPart& part, int level) {
   const int kind = *part.StoneTypes;
   if (kind < 1 || level < 1) return std::nullopt;
-  return 95000 + 10 * (kind - 1) + level;
+  return data::gemOf(kind, level);
 }
 
 /// Each part's three gems by name, the total of what they give on each effect line, and the resonance that every
@@ -580,8 +577,7 @@ void showPreviewedBonds(Preview& preview, scene::Node& strip, const data::Hero& 
     row->visible = bond != nullptr;
     if (!bond) continue;
     row->at<scene::TextNode>("name").setText(bond->name);
-    constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
-    for (std::size_t head = 0; head < std::size(kHeads); ++head) row->at(kHeads[head]).visible = head < bond->heroStr.size();
+    fillBondMembers(preview, *row, *bond);
     row->at("tishi").visible = false;
     opensBondUpgrade(preview, row->at("Button_1"), *bond, captain.id);
     if (const auto level = data::bondLevel(*bond, 1)) {
@@ -590,33 +586,9 @@ void showPreviewedBonds(Preview& preview, scene::Node& strip, const data::Hero& 
   }
 }
 
-/// The right panel's strip shows the captain's four skills by their pictures, and its bonds tab the captain's bonds.
+/// The right panel shows the captain's skills, bonds and sources.
 void showPreviewedStrip(Preview& app, scene::Node& preview, const data::Hero& captain) {
-  scene::Node* strip = preview.search("RightNode");
-  if (!strip) return;
-  // The sources tab lists the ports of this captain, and does so again whenever it is chosen.
-  const auto listPorts = [&app, strip, &captain] {
-    if (scene::Node* ports = strip->search("ListView_1")) listCaptainsPorts(app, *ports->as<scene::ListNode>(), captain);
-  };
-  listPorts();
-  scene::Node& sourcesTab = strip->at("Button_2");
-  whenTapped(sourcesTab, [listPorts, choose = sourcesTab.onTap] {
-    if (choose) choose();
-    listPorts();
-  });
-  scene::Node& bondsTab = strip->at("Button_1");
-  whenTapped(bondsTab, [&app, strip, &captain, choose = bondsTab.onTap] {
-    if (choose) choose();
-    showPreviewedBonds(app, *strip, captain);
-  });
-  const auto& skills = app.tables().load(data::Config_HeroSkill);
-  const int ids[] = {captain.sk1, captain.sk2, captain.sk3, captain.sk4};
-  for (std::size_t n = 0; n < std::size(ids); ++n) {
-    const data::HeroSkill* skill = skills.find(ids[n]);
-    scene::Node* slot = strip->search("icon" + std::to_string(n + 1));
-    scene::Node* picture = slot ? slot->search("icon") : nullptr;
-    if (skill && picture) picture->as<scene::ImageNode>()->texture.name = fmt::format("icons_skill{}.png", skill->icon);
-  }
+  if (scene::Node* strip = preview.search("RightNode")) showCaptainInformation(app, *strip, captain);
 }
 
 // A preview shows one captain: on its card, in the full screen's name strip, by its stamp, owned or not, and by its
@@ -674,6 +646,31 @@ const Wiring windowPreview = wiring("ui/common/HeroInfo1").of({
 });
 
 }  // namespace
+
+void showCaptainInformation(Preview& app, scene::Node& panel, const data::Hero& captain) {
+  scene::Node* strip = &panel;
+  // The sources topic lists the ports of this captain, and does so again whenever it is chosen.
+  const auto listPorts = [&app, strip, &captain] {
+    if (scene::Node* ports = strip->search("ListView_1")) listCaptainsPorts(app, *ports->as<scene::ListNode>(), captain);
+  };
+  listPorts();
+  scene::Node& sourcesTab = strip->at("Button_2");
+  whenTapped(sourcesTab, [listPorts, choose = sourcesTab.onTap] {
+    if (choose) choose();
+    listPorts();
+  });
+  scene::Node& bondsTab = strip->at("Button_1");
+  whenTapped(bondsTab, [&app, strip, &captain, choose = bondsTab.onTap] {
+    if (choose) choose();
+    showPreviewedBonds(app, *strip, captain);
+  });
+  const auto& skills = app.tables().load(data::Config_HeroSkill);
+  const int ids[] = {captain.sk1, captain.sk2, captain.sk3, captain.sk4};
+  for (std::size_t n = 0; n < std::size(ids); ++n) {
+    const data::HeroSkill* skill = skills.find(ids[n]);
+    if (scene::Node* slot = strip->find("icon" + std::to_string(n + 1)); slot && skill) fillSkillSlot(*slot, *skill);
+  }
+}
 
 void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain) {
   showPreviewedCaptain(preview, root, root.find("node_top/process") ? "node_top/" : "panel/", captain);

@@ -137,12 +137,12 @@ void followEachTab(Preview& preview, Node& mailbox) {
 // No category of the sample holds more mails than the list shows at once, so neither arrow has rows to point to. The bar's title is
 // the word on the main menu's mail button.
 const Wiring mailbox = wiring("ui/home/Mail").of({
-    paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"), hides("panel/upArrow"), hides("panel/downArrow"), tabs({
-                                                                                                                                  limitedCategory(kCategories[0]),
-                                                                                                                                  limitedCategory(kCategories[1]),
-                                                                                                                                  tab("panel/BtnPersonal", hides("panel/TxtTips"), hides("panel/ImgAllSel")),
-                                                                                                                                  limitedCategory(kCategories[3]),
-                                                                                                                              }),
+    madeTouchable("panel/ImgSelAll", "the select-all box ticks every row of the tab"), paints("node_top/bg_top/Image_name_bg/Image_name", "artText_mail.png"), hides("panel/upArrow"), hides("panel/downArrow"), tabs({
+                                                                                                                                                                                                                     limitedCategory(kCategories[0]),
+                                                                                                                                                                                                                     limitedCategory(kCategories[1]),
+                                                                                                                                                                                                                     tab("panel/BtnPersonal", hides("panel/TxtTips"), hides("panel/ImgAllSel")),
+                                                                                                                                                                                                                     limitedCategory(kCategories[3]),
+                                                                                                                                                                                                                 }),
     runs(followEachTab), onTap("panel/ImgSelAll", runs(selectAll)), onTap("panel/BtnDel", runs(deleteTicked)), opens("panel/BtnWrite", "MAILRECEIVE"),
     // Collecting every attachment is the server's: which mails carry what is its to say, so the button opens nothing.
 });
@@ -198,6 +198,8 @@ void placeAttachments(Preview& preview, Node& window) {
 }
 
 const Wiring mailRow = wiring("ui/home/MailItem").of({
+    madeTouchable("ImgBg", "a row opens its mail"),
+    madeTouchable("ImgSelFlag", "a row's box ticks or unticks it"),
     hides("ImgTouch"),
     hides("ImgMailOpened"),
     hides("ImgGift"),
@@ -206,10 +208,8 @@ const Wiring mailRow = wiring("ui/home/MailItem").of({
     onTap("ImgBg", runs(readMail)),
 });
 
+// A mail's sender, title and body are the server's: they keep the template's.
 const Wiring systemMail = wiring("ui/home/MailSys").of({
-    says("panel/TxtName", "시스템"),
-    says("panel/TxtTitle", "이벤트 보상"),
-    says("panel/ScrollView_Txt/TxtContent", "이벤트 보상이 도착했습니다. 첨부된 아이템을 수령해 주세요."),
     runs(placeAttachments),
     onTap("panel/BtnGet", shows("panel/img_yilingqu")),
 });
@@ -279,7 +279,6 @@ const Wiring writing = wiring("ui/home/MailReceive").of({
 });
 
 const Wiring personalMail = wiring("ui/home/MailPersonal").of({
-    says("panel/TxtContent", "안녕하세요, 제독님. 다음 항해도 함께해요."),
     // The answer goes to the sender.
     onTap("panel/BtnReceive", runs([](Preview& preview, Node& mail) {
             const std::string sender = mail.at<TextNode>("panel/TxtName").text;
@@ -289,15 +288,16 @@ const Wiring personalMail = wiring("ui/home/MailPersonal").of({
 
 constexpr std::string_view kMembers = "panel/ImgContent/members";
 
-/// A row for each other member of the sample guild, whom a mail can go to, in a list that scrolls. Their names are the
-/// server's; these stand for them.
+/// A row for each other member of the sample guild, whom a mail can go to, in a list that scrolls.
 void listMembers(Preview& preview, Node& picker) {
-  const char* names[] = {"바다늑대", "푸른돛", "은빛닻", "파도왕", "붉은노을"};
+  const std::vector<std::string>& names = preview.sample().guild.otherMembers;
   Node& list = scrollingList(preview, picker.at("panel/ImgContent"), "members");
   const int others = preview.sample().guild.joined ? std::max(0, preview.sample().guild.members - 1) : 0;
   if (others > 0) placeRows(preview, list, rows("", "ui/home/MailMemItem", others).cell(486, 71));
   std::size_t next = 0;
-  for (Node* row : rowsOf(list)) row->at<TextNode>("TxtName").setText(names[next++ % std::size(names)]);
+  for (Node* row : rowsOf(list)) {
+    if (next < names.size()) row->at<TextNode>("TxtName").setText(names[next++]);
+  }
 }
 
 /// The chosen member becomes the recipient of the mail being written.
@@ -318,7 +318,6 @@ const Wiring memberPicker = wiring("ui/home/MailMember").of({
 });
 
 const Wiring memberRow = wiring("ui/home/MailMemItem").of({
-    says("TxtName", "제독 이름"),
     hides("ImgSel"),
     toggles("ImgUnSel", "ImgSel"),
 });

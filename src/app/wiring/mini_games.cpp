@@ -41,7 +41,12 @@ Wire claimsOnceSure(std::string_view button) {
 
 // Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
 // the free hunts, the prices and the points are the server's and keep the template's.
-const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({untitled()});
+const Wiring diceBoard = wiring("ui/activity/DeadTreasure").of({
+    untitled(),
+    unanswered("panel/Btn_getTreasure", "where a hunt lands is the server's roll"),
+    unanswered("panel/Btn_reset", "what a restart renews and costs is the server's"),
+    unanswered("panel/Btn_shop", "the points shop has no screen of its own"),
+});
 
 // The board table has no rows, so no board in force doubles any cell: no cell shows the double mark.
 const Wiring diceCell = wiring("ui/activity/DeadTreasureNode").of({hides("Image_multiple")});
@@ -109,27 +114,31 @@ const Wiring treasureHouse[] = {
         explores("panel/tenTime", 10),
         opens("panel/Button_10", "TREASUREHOUSEREWARD"),
         toggles("panel/Image_631", "panel/Image_gou"),
+        madeTouchable("panel/Image_631", "the switch's box takes the taps that tick or untick the skip"),
         rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
         runs(markClaimableSteps),
     }),
     wiring("ui/activity/TreasureHouseReward").of({
         runs(fillTreasureSteps),
     }),
-    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#"))}),
+    wiring("ui/activity/TreasureHouseNode").of({each(1, 4, itemIn("pos#")), unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim")}),
 };
 
 // The preview shows a gate that is not broken yet; the gate before it is broken. The gates' table has no rows, so no
 // gate has a description, a first clear or a regular reward that is known: the description stays empty, the reward
 // slots and the first-clear badge stay hidden, the fight and the sweep open no reward, and the fight's outcome is the
-// server's.
+// server's. Nor does any row name the gate's enemy captains: their heads keep the template's.
 const Wiring fortress = wiring("ui/activity/KingdomFortress").of({
     untitled(),
     hides("panel/Layout/secondNode"),
     hides("panel/Layout/firstNode/Image_yijipo"),
     onTap("panel/Button_Left", shows("panel/Layout/firstNode/Image_yijipo")),
     onTap("panel/Button_Right", hides("panel/Layout/firstNode/Image_yijipo")),
-    each(1, 5, paints("panel/Layout/firstNode/icon#/layout/icon", kCaptainPicture, {130, 110})),
     each(1, 5, shows("Image_title_bg/p#")),
+    unanswered("panel/btn_Fight", "a gate is taken in a battle, which the preview leaves out"),
+    unanswered("panel/btn_saodang", "a sweep pays what the gate's reward is, which no table holds"),
+    unanswered("panel/btn_reset", "what a reset restores and costs is the server's"),
+    unanswered("Image_title_bg/Button_Shop", "the fortress shop has no screen of its own"),
 });
 
 const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
@@ -142,7 +151,9 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     // The rewards obtained are the server's: their list stays empty.
     each(1, 5, [](int n) { return moves("Icon_" + std::to_string(n), 335 + 97 * n, 442); }),
     // What a smash finds is the server's: an egg opens nothing here.
+    each(1, 3, unanswered("Button_jindan_#", "what a smash finds is the server's")),
     each(1, 3, claimsOnceSure("Button_lingqu_#")),
+    unanswered("Button_14", "what the reset restores and costs is the server's"),
 });
 
 constexpr std::string_view kFlowerPicture = "icons_item30001.png";
@@ -199,8 +210,8 @@ void endRound(Preview& preview, scene::Node& panel) {
   });
 }
 
-/// A round takes a try. With none left it starts nothing, and the dialog says that the day's tries are used and what
-/// one more costs.
+/// A round takes a try and runs for the seconds that its clock starts from, then ends. With none left it starts
+/// nothing, and the dialog says that the day's tries are used and what one more costs.
 void startRound(Preview& preview, scene::Node& panel) {
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   if (flowers.tries <= 0) {
@@ -212,9 +223,11 @@ void startRound(Preview& preview, scene::Node& panel) {
   showRound(panel, true);
   panel.at<scene::TextNode>("txt_counting").setText("3");
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText("0");
+  const int seconds = trailingNumber(panel.at<scene::TextNode>("Node_jifen/txt_countDown").text).value_or(0);
+  preview.after(panel, seconds, [&preview, &panel] { endRound(preview, panel); });
 }
 
-// A tap starts a round, and a tap on its ready art ends it at once.
+// A tap starts a round, which ends when its clock runs out.
 const Wiring flowerCatching[] = {
     wiring(kFlowerPanel).of({
         untitled(),
@@ -224,7 +237,7 @@ const Wiring flowerCatching[] = {
         runs(showTimeLeft("txt_leftTime")),
         runs(showFlowers),
         onTap("Image_59", runs(startRound)),
-        onTap("Image_294", runs(endRound)),
+        madeTouchable("Image_59", "a tap on the play field starts a round, and the prompt stands in its middle"),
         opens("Button_reword", "CAOCHUANJIEJIANRANK"),
         opensOn("Button_store", "CAOCHUANJIEJIANSHOP", runs(countFlowersHeld)),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),
@@ -358,8 +371,8 @@ void titleStage(Preview& preview, scene::Node& screen, int stage) {
   }
 }
 
-/// Each stage of the map bears the name and the picture that the stage lists give it, and a touch on it opens that
-/// stage's screen. The effects mark the stage that the run stands at.
+/// Each stage of the map bears the name and the picture that the stage lists give it; a stage takes no touch. The
+/// effects mark the stage that the run stands at.
 void nameStages(Preview& preview, scene::Node& root) {
   for (int stage = 1; stage <= 7; ++stage) {
     scene::Node& city = root.at("panel/Node_City" + std::to_string(stage));
@@ -375,9 +388,6 @@ void nameStages(Preview& preview, scene::Node& root) {
     if (city == nullptr) break;
     city->at<scene::TextNode>("Text_Name").setText(names[stage]);
     city->at<scene::ImageNode>("Image_City").texture = {pictures[stage]};
-    whenTapped(city->at("Image_City"), [&preview, stage = static_cast<int>(stage) + 1] {
-      preview.openFilled("QIJINQICHUMAIN", [stage](Preview& owner, scene::Node& main) { titleStage(owner, main, stage); });
-    });
   }
   const auto& slogans = data::textListOf(preview.tables().load(data::Config_Language), "qijinqichu", "slogan");
   if (!slogans.empty()) root.at<scene::TextNode>("panel/Text_8").setText(slogans.front());
@@ -416,6 +426,7 @@ void buyRun(Preview& preview, scene::Node& root) {
   if (!price || *price > sample.player.gold) return;
   sample.player.gold -= *price;
   ++sample.sevenStages.runsBought;
+  sample.sevenStages.runOver = false;
   showRunOffer(preview, root);
   root.at("panel/Node_OnceMore").visible = false;
 }
@@ -439,15 +450,16 @@ void flipAgain(Preview& preview, scene::Node& root) {
   showFlipPrice(preview, root);
 }
 
-// A tap on the end time stands for the end of the run.
+// The closing group shows once the run is over.
 const Wiring pirateRevenge[] = {
     wiring("ui/qijinqichu/QiJinQiChuChallenge").of({
         paints("panel", kPopupBack),
         paints("panel/Image_1", kFigurePicture),
         runs(nameStages),
         runs(showRunOffer),
-        hides("panel/Node_OnceMore"),
-        toggles("panel/Image_26", "panel/Node_OnceMore"),
+        runs([](Preview& preview, scene::Node& root) {
+          root.at("panel/Node_OnceMore").visible = preview.sample().sevenStages.runOver;
+        }),
         onTap("panel/Node_OnceMore/Button_OnceMore", runs(buyRun)),
     }),
     wiring("ui/qijinqichu/QiJinQiChuMain").of({
@@ -470,8 +482,26 @@ const Wiring pirateRevenge[] = {
               .setText(data::revengeMultiplierText(preview.tables().load(data::Config_Language), 2));
         }),
         onTap("Image_CardBg", runs(switchLock)),
+        madeTouchable("Image_CardBg", "a touch on a card locks it"),
     }),
 };
+
+/// How far the score bar fills, in percent: the chests stand at a fifth of the track each, so the fill reaches a chest's
+/// fifth at the score that opens it and runs evenly between two chests; past the last it goes on at the last step's
+/// pace.
+double archeryFill(const data::Rows<data::ArcheryChest>& chests, int score) {
+  constexpr double kFifth = 20;
+  double fill = 0;
+  int before = 0, step = 0;
+  for (const data::ArcheryChest& chest : chests) {
+    if (chest.needScore <= before) continue;
+    step = chest.needScore - before;
+    if (score <= chest.needScore) return fill + kFifth * (score - before) / step;
+    fill += kFifth;
+    before = chest.needScore;
+  }
+  return step > 0 ? std::min(100.0, fill + kFifth * (score - before) / step) : 0;
+}
 
 /// The own line shows the player's rank, score and the reward of that rank. The bar fills to the score, as the chests'
 /// places stand for their scores, and each chest is labelled with the score that opens it. A chest reached pays its
@@ -493,8 +523,8 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
   // The fill stretches over the track, along which the chests stand at a fifth of it each.
   if (bar.size) bar.size->width = 924;
   bar.visible = true;
-  bar.percent = std::clamp(archery.score, 0, 100);
   const auto& chests = preview.tables().load(data::Config_archery);
+  bar.percent = std::clamp(archeryFill(chests, archery.score), 0.0, 100.0);
   for (int chest = 1; chest <= 4; ++chest) {
     const data::ArcheryChest* row = chests.find(chest);
     scene::Node& node = root.at("panel/RightNode/node" + std::to_string(chest));
@@ -510,7 +540,11 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
 }
 
 const Wiring archery[] = {
-    wiring("ui/shebajingsai/SheJian").of({toggles("Image_Touch", "Image_Target1")}),
+    wiring("ui/shebajingsai/SheJian").of({
+        toggles("Image_Touch", "Image_Target1"),
+        unanswered("Image_1", "the range takes the touches that no control above it takes"),
+        madeTouchable("Image_Touch", "the aiming area takes the finger that aims"),
+    }),
     // The panel writes the player's standing after each label, and keeps in the quiver the arrows left. The wind and
     // each shot's rings are the server's.
     wiring("ui/shebajingsai/SheJianLeft").of({

@@ -16,6 +16,7 @@
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/vip.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
@@ -221,6 +222,8 @@ void offerProducts(Preview& preview, Node& screen) {
 
 // The bar's title is the word VIP, as the friends' rows draw it.
 const Wiring vipAndRecharge = wiring("ui/home/VipAndPay").of({
+    madeTouchable("panel/zuo", "the arrows step to the VIP levels' pages below and above"),
+    madeTouchable("panel/you", "the arrows step to the VIP levels' pages below and above"),
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText2_vip.png"),
     runs(showVipState),
     runs(offerProducts),
@@ -263,6 +266,7 @@ void claimsFirstRecharge(Preview& preview, Node& popup) {
 }
 
 const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
+    unanswered("panel/Image_2", "it takes the taps meant for what lies under it"),
     paints("panel/bg", kFigurePicture, {240, 500}),
     runs(showFirstRechargeGifts),
     leadsToRecharge("panel/Button_12"),
@@ -270,8 +274,11 @@ const Wiring firstRecharge = wiring("ui/activity/FirstCharge").of({
 });
 
 const Wiring pointsExchange = wiring("ui/activity/Activity2").of({
-    paints("panel/bg", kPopupBack, {1172, 566}), says("panel/jf", "0"), rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147), picksOne("panel/ScrollView", "Image_35", "Image_liang"),
+    paints("panel/bg", kPopupBack, {1172, 566}),
+    rows("panel/ScrollView", "ui/home/PayNode2", 9).columns(3).cell(286, 147),
+    picksOne("panel/ScrollView", "Image_35", "Image_liang"),
     // The points and what they buy are the server's: the exchange waits for it.
+    unanswered("panel/Button", "the offers that points buy are the server's, so there is nothing to exchange"),
 });
 
 /// The offered pet's name, found in the mount catalogue by its item. An item that names no pet leaves the
@@ -284,18 +291,18 @@ void showOfferedPet(Preview& preview, Node& popup) {
 }
 
 // The pack's items, price and time left are the server's, and so is which pet it is built around: the sample names
-// one. The attributes, which no table gives for the pack, are left empty rather than made up. The pet's screen model
+// one. The attributes, which no table gives for the pack, keep the template's. The pet's screen model
 // has no picture here, so the figure is the stand-in.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
-    says("panel/Text_Name_6", "펫 이름"),
+    unanswered("panel/Image_429", "it takes the taps meant for what lies under it"),
+    unanswered("panel/Button_Submit", "a purchase is a payment, which the preview leaves out"),
     runs(showOfferedPet),
-    says("panel/Text_Info_2", ""),
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
-    says("panel/Image_553/Text_end", "23:59:59"),
 });
 
 // What the card gives and its purchase are the server's: its lines keep the template's.
 const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
+    unanswered("panel/Button_Buy", "a purchase is a payment, which the preview leaves out"),
     paints("panel", kPopupBack, {1142, 490}),
     paints("panel/body", kFigurePicture, {320, 440}),
     rows("panel/Image_Content", "ui/home/PrivilegeItem", 7).cell(563, 37).at(-50, 0),
@@ -305,12 +312,16 @@ const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
 const Wiring timeLimitedPack = wiring("ui/home/TimeLimitBag").of({paints("panel", kPopupBack, {600, 490})});
 
 const Wiring giftShop = wiring("ui/activity/GiftShop").of({
-    figureIn("panel/Image_2", {360, 600}, {320, 4}), rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180), picksOne("panel/bg", "Image_2", "Image_liang"),
+    figureIn("panel/Image_2", {360, 600}, {320, 4}),
+    rows("panel/bg", "ui/activity/GiftShopNode", 2).cell(748, 180),
+    picksOne("panel/bg", "Image_2", "Image_liang"),
     // The packs on sale and their purchase are the server's: the cells keep the template's, and the buy button waits.
+    unanswered("panel/Button_1", "a purchase is a payment, which the preview leaves out"),
+    unanswered("panel/coverbg", "it takes the taps meant for what lies under it"),
 });
 
 const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
-    each(1, 2, group({hides("node#/tuijian"), hides("node#/zhe"), says("node#/Image_3/name", "패키지 이름")})),
+    each(1, 2, group({hides("node#/tuijian"), hides("node#/zhe")})),
     each(1, 2, toggles("node#/Image_2", "node#/Image_liang")),
 });
 
@@ -364,7 +375,13 @@ void showFundRows(Preview& preview, Node& screen, data::FundKind type) {
     row->visible = next < levels.size();
     if (!row->visible) continue;
     const data::FundReward& level = *levels[next++];
-    putNumber(row->at<TextNode>("Text_114"), level.playerLv);
+    // The row names the level at which it pays.
+    auto& payoutLevel = row->at<TextNode>("Text_114");
+    if (payoutLevel.text.find("%s") != std::string::npos) {
+      payoutLevel.setText(data::fillPositional(payoutLevel.text, {std::to_string(level.playerLv)}));
+    } else {
+      putNumber(payoutLevel, level.playerLv);
+    }
     const Rewards& rewards = *level.rewards;
     if (!rewards.empty()) fillSlot(preview, row->at("ProjectNode_1"), rewards.front());
     Node& button = row->at("Button_2");
@@ -404,17 +421,21 @@ void connectFunds(Preview& preview, Node& screen) {
 // title picture of the funds' own is in the art (the two of the bottom line say other words), so the bar keeps its
 // placeholder.
 const Wiring funds = wiring("ui/activity/JiJinReward").of({
+    unanswered("panel/Button_buy", "a purchase is a payment, which the preview leaves out"),
     paints("body", kFigurePicture, {390, 640}),
-    says("panel/Text_endtime", "23:59:59후 구매가 불가능합니다"),
     tabs({tab("panel/Button_growup"), tab("panel/Button_haohua")}),
     runs(connectFunds),
 });
 
-const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({says("Text_114", "20레벨 수령")});
+// A level's row is its level's, which the funds' list writes.
+const Wiring payout = wiring("ui/activity/JiJinRewardNode").of({
+    unanswered("Button_2", "a row alone has no step: the list that lays it out gives its button that step's claim"),
+});
 
 // Both shops show the player's money; their goods, prices and end are the server's, so the cells keep the template's.
 const Wiring levelUpShop = wiring("ui/activity/LvUpShop").of({
     paints("renwu", kFigurePicture, {390, 620}),
+    unanswered("panel/t20", "the reset stays hidden: no table says what a reset does"),
     runs([](Preview& preview, Node& root) {
       setText(root, "panel/gold", std::to_string(preview.sample().player.gold));
       setText(root, "panel/yinbi", std::to_string(preview.sample().player.silver));

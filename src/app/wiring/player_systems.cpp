@@ -98,7 +98,9 @@ void systemsOpenByLevel(Preview& preview, scene::Node& frame) {
   }
   removePlaced(frame.at("panel/Node_Pos"));
   frame.at(buttonOf(kSystems[0]) + "/selected").visible = false;
-  frame.at<scene::ButtonNode>(buttonOf(kSystems[0]) + "/Button_1").lit = false;
+  auto& shut = frame.at<scene::ButtonNode>(buttonOf(kSystems[0]) + "/Button_1");
+  shut.lit = false;
+  shut.enabled = true;
 }
 
 // The frame has no tabs of its own: one for each system is put down its column. Its title is the word of the chart's
@@ -491,7 +493,7 @@ const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
     runs(goddessRises),
 });
 
-const Wiring goddessBonus = wiring("ui/home/ZhanguListNode").of({says("Text_1", "공격력 +200")});
+// A row's bonus is her level's, which her list writes.
 
 // Her price in won is the payment channel's, so the template's stands.
 const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
@@ -719,7 +721,7 @@ const Wiring petRow = wiring("ui/home/MountList").of({
 });
 
 // A cell's upper caption would touch the lower one of the cell above.
-const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2")});
+const Wiring petCell = wiring("ui/home/MountNode").of({hides("name2"), madeTouchable("click", "a tap on the cell chooses its pet")});
 
 constexpr int kStagePoints = 10;
 

@@ -124,6 +124,7 @@ constexpr std::size_t kLongestName = 10;
 /// The typed name is refused as the naming dialog refuses one, empty or with a forbidden word; a rename the player's
 /// gold does not cover is not made, and the recharge screen opens. Made, it spends the price and the profile shows the name.
 void fillRenaming(Preview& preview, Node& popup) {
+  popup.at<TextNode>("panel/GoldCost").setText(std::to_string(preview.sample().player.renamePrice));
   scene::TextField& field = addEntry(popup, "mingzi", kLongestName);
   whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
     const std::string name = field.text;
@@ -131,9 +132,7 @@ void fillRenaming(Preview& preview, Node& popup) {
     if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), name)) {
       return void(showMessage(preview, {"nameForbidden"}));
     }
-    // The template's price stands: no table gives the price of a player's rename.
-    const std::int64_t price = trailingNumber(popup.at<TextNode>("panel/GoldCost").text).value_or(0);
-    if (!spendsGold(preview, price)) return;
+    if (!spendsGold(preview, preview.sample().player.renamePrice)) return;
     preview.sample().player.name = name;
     if (Node* page = preview.findOpen("ui/PlayerInfo/PlayerInfoUI")) {
       page->at<TextNode>("panel/PlayerInfo_Node/Name_Text").setText(name);
@@ -431,6 +430,7 @@ void showSignIns(Preview& preview, Node& panel) {
 
 // The boards have no close button, so a tap beside them closes them.
 const Wiring signIn = wiring("ui/home/Sign").of({
+    madeTouchable("panel/qiandao/introduction", "the help mark opens the sign-in's explanation"),
     moves("panel", 667, 104),
     rows("panel/qiandao/tb1", "ui/home/SignNode", 30).scale(0.5).columns(6).cell(83, 84),
     countsDays("panel/qiandao/tb1", "Text_day"),

@@ -149,7 +149,7 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
 });
 
 const Wiring quest = wiring("ui/mission/MissionItem").of({
-    says("Desc", "퀘스트 설명"),
+    madeTouchable("Button_1", "the row's picture button takes touches while the row offers an action"),
     shows("icon1"),
     shows("icon2"),
 });
@@ -233,7 +233,6 @@ const Wiring task = wiring("ui/season/SeasonTaskNode").of({
 });
 
 const Wiring itemTip = wiring("ui/season/ItemShow").of({
-    says("desc", "아이템 설명"),
     closes("Image_Content"),
 });
 
@@ -242,7 +241,6 @@ const Wiring itemTip = wiring("ui/season/ItemShow").of({
 const Wiring explanation = wiring("ui/season/SeasonExplain").of({
     shows("all/title/headline"),
     shows("all/title/time"),
-    says("all/ScrollView_1/bg/xuzhi/content", "시즌 안내가 이곳에 표시됩니다."),
 });
 
 // The prices of the two draws, the free draws left and the featured captains stand in the season's shop tables, which
@@ -293,6 +291,8 @@ const Wiring awards = wiring("ui/season/SeasonAward").of({
     turnsToGuilds("Layout/firstNode/Button_rank"),
     onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right")),
     postTabs(),
+    unanswered("Layout/firstNode/Button_get", "the season's personal award is the server's to pay"),
+    unanswered("Layout/secondNode/Occlusion/Button_get_sec", "the season's guild award is the server's to pay"),
 });
 
 }  // namespace

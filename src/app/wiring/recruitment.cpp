@@ -217,10 +217,6 @@ void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& her
   }
   slot.at("Image_1").visible = heldStar(preview.sample(), hero.id).has_value();
   showFragments(preview, slot, "process", "LoadingBar_1", hero);
-  // The card opens the preview of its own captain.
-  whenTapped(slot.at("LeftNode/hero_box"), [&preview, &hero] {
-    preview.openFilled("HEROINFO", [&hero](Preview& owner, scene::Node& info) { previewCaptain(owner, info, hero); });
-  });
 }
 
 // A candidate's card shows its captain: the figure, the name, the level and stars of the captain held, or the first
@@ -282,8 +278,6 @@ constexpr RoleTab kRoleTabs[] = {{"left/bt1", data::FamousCaptainTab::Attack},
                                  {"right/bt3", data::FamousCaptainTab::Support},
                                  {"right/bt4", data::FamousCaptainTab::Healing}};
 
-void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer);
-
 // A tab shows its chosen look and lists a card for each offer of the first period with its role, named after the
 // offer's captain.
 void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
@@ -315,8 +309,9 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
       // A touched card opens the detail of its own offer.
       auto& box = card->at("hero_box");
       box.touch = true;
-      box.onTap = [&preview, &shown] {
-        preview.openFilled("MINGJIANGDETAIL", [&shown](Preview& owner, scene::Node& detail) { showOffer(owner, detail, shown); });
+      box.onTap = [&preview, id = shown.id] {
+        preview.sample().recruitment.famousOfferInView = id;
+        preview.open("MINGJIANGDETAIL");
       };
     }
   }
@@ -338,40 +333,66 @@ const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     opens("hero_box", "MINGJIANGDETAIL"),
 });
 
-// The offer of the first period's first row: its prices, and the quantity left after the sample's purchases. A gold
-// purchase is open while the quantity left allows it and the player's gold pays for it: it spends the gold and lowers
-// the quantity. What it brings is the server's answer, so no reward shows.
-void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOffer& offer) {
+/// The offer whose detail is open: the one whose card was tapped last, or else the table's first; null where the table
+/// holds none.
+const data::FamousCaptainOffer* offerInView(Preview& preview) {
+  const auto& offers = preview.tables().load(data::Config_Mingjiang);
+  if (const auto& chosen = preview.sample().recruitment.famousOfferInView) {
+    if (const data::FamousCaptainOffer* offer = offers.find(*chosen)) return offer;
+  }
+  return offers.begin() == offers.end() ? nullptr : &*offers.begin();
+}
+
+// An offer: its captain on the card and in the information beside it, its prices, and the quantity left after the
+// sample's purchases of it. A purchase is open while the quantity left and, for merit, the day's allowance permit it;
+// a gold one while the player's gold pays for it, and it spends the gold. How much merit the player has is the
+// server's, as are the fragments that a purchase brings, so no merit is spent and no reward shows: each purchase
+// lowers the quantity, and a merit purchase uses one of the day's.
+void showOffer(Preview& preview, scene::Node& root) {
+  const data::FamousCaptainOffer* offer = offerInView(preview);
+  if (offer == nullptr) return;
   // The bar counts the captain's fragments as the offer's card does, and the stamp shows only on a captain held.
-  const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer.heroId);
+  const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer->heroId);
   root.at("panel/hero/status").visible = hero && heldStar(preview.sample(), hero->id).has_value();
   if (hero) {
     write(root, "node_top/Image_q/name_txt_279", hero->name);
     showOnCard(preview, root.at("LeftNode"), *hero);
-    // The merit purchase presents the captain on offer.
-    whenTapped(root.at("panel/Button_3"), [&preview, hero] {
-      preview.openFilled("ACQUIREHERO", [hero](Preview& owner, scene::Node& popup) { presentCaptain(owner, popup, *hero); });
-    });
+    showCaptainInformation(preview, root.at("panel/hero/RightNode"), *hero);
     showFragments(preview, root, "node_top/process", "node_top/LoadingBar_11", *hero);
   }
   using Purchase = data::FamousCaptainPurchase;
-  write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(offer, Purchase::OneForGold)));
-  write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForGold)));
-  write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(offer, Purchase::TenForMerit)));
-  const auto refresh = [&preview, &root, &offer] {
-    Sample::Recruitment& bought = preview.sample().recruitment;
-    write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(offer, bought.famousCaptainsBought)));
-    for (const auto& [button, purchase] : {std::pair{"panel/Button_1", Purchase::OneForGold}, std::pair{"panel/Button_2", Purchase::TenForGold}}) {
-      root.at<scene::ButtonNode>(button).enabled =
-          data::famousCaptainPurchaseAllowed(offer, purchase, bought.famousCaptainsBought, bought.meritPurchasesToday) &&
-          preview.sample().player.gold >= data::famousCaptainPrice(offer, purchase);
-    }
+  write(root, "panel/Text1", std::to_string(data::famousCaptainPrice(*offer, Purchase::OneForGold)));
+  write(root, "panel/Text2", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForGold)));
+  write(root, "panel/Text3", std::to_string(data::famousCaptainPrice(*offer, Purchase::TenForMerit)));
+  static constexpr std::tuple<const char*, Purchase, int> kPurchases[] = {
+      {"panel/Button_1", Purchase::OneForGold, 1},
+      {"panel/Button_2", Purchase::TenForGold, 10},
+      {"panel/Button_3", Purchase::TenForMerit, 10},
+  };
+  const auto allowed = [&preview, offer](Purchase purchase) {
+    const Sample::Recruitment& bought = preview.sample().recruitment;
+    const auto made = bought.famousCaptainsBought.find(offer->id);
+    return data::famousCaptainPurchaseAllowed(*offer, purchase, made == bought.famousCaptainsBought.end() ? 0 : made->second,
+                                              bought.meritPurchasesToday) &&
+           (purchase == Purchase::TenForMerit || preview.sample().player.gold >= data::famousCaptainPrice(*offer, purchase));
+  };
+  const auto refresh = [&preview, &root, offer, allowed] {
+    const auto& bought = preview.sample().recruitment.famousCaptainsBought;
+    const auto made = bought.find(offer->id);
+    write(root, "panel/pro", std::to_string(data::famousCaptainQuantityLeft(*offer, made == bought.end() ? 0 : made->second)));
+    for (const auto& [button, purchase, count] : kPurchases) root.at<scene::ButtonNode>(button).enabled = allowed(purchase);
   };
   refresh();
-  for (const auto& [button, purchase, count] : {std::tuple{"panel/Button_1", Purchase::OneForGold, 1}, std::tuple{"panel/Button_2", Purchase::TenForGold, 10}}) {
-    whenTapped(root.at(button), [&preview, &offer, refresh, purchase, count] {
-      preview.sample().player.gold -= data::famousCaptainPrice(offer, purchase);
-      preview.sample().recruitment.famousCaptainsBought += count;
+  for (const auto& [button, purchase, count] : kPurchases) {
+    whenTapped(root.at(button), [&preview, offer, refresh, allowed, purchase, count] {
+      if (!allowed(purchase)) return;
+      Sample::Recruitment& bought = preview.sample().recruitment;
+      if (purchase == Purchase::TenForMerit) {
+        ++bought.meritPurchasesToday;
+      } else {
+        preview.sample().player.gold -= data::famousCaptainPrice(*offer, purchase);
+      }
+      bought.famousCaptainsBought[offer->id] += count;
       refresh();
     });
   }
@@ -381,10 +402,7 @@ void showOffer(Preview& preview, scene::Node& root, const data::FamousCaptainOff
 // The screen brings its own title art to the bar's left end, in place of the bar's.
 const Wiring famousCaptainOffer = wiring("ui/activity/MingJiangDetail").of({
     withoutBarTitle(),
-    runs([](Preview& preview, scene::Node& root) {
-      const auto& offers = preview.tables().load(data::Config_Mingjiang);
-      if (offers.begin() != offers.end()) showOffer(preview, root, *offers.begin());
-    }),
+    runs(showOffer),
     hides("LeftNode/hero_box/name_txt"),
     figureIn("LeftNode/hero_img", {330, 440}, {26, 40}),
     passesTaps("panel"),
@@ -517,14 +535,14 @@ const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
 });
 
 const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
-    opens("bg", "ui/activity/ShenJiangDengLu"),
+    unanswered("goBtn1", "a row alone has no day: the list that lays it out gives its button that day's claim"),
 });
 
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
 
+// A task's row is its task's, which the log's list writes.
 const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
-    says("Name", "퀘스트 이름"),
-    says("State", "0/10"),
+    unanswered("Button_1", "a row alone has no task: the list that lays it out gives its button that task's claim"),
 });
 
 // A row for each challenge of the first book, in key order, with its rewards; the book's story line heads the page.
@@ -545,6 +563,10 @@ void fillChallenges(Preview& preview, scene::Node& page) {
   }
 }
 
+const Wiring challengeRow = wiring("ui/activity/ShenJiangBattleNode").of({
+    unanswered("goBtn1", "a challenge is a battle, which the preview leaves out"),
+});
+
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     says("Image_1/Text_1", "도전에 성공하면 보상을 받습니다."),
     // The list's rows, none until the book's challenges are placed.
@@ -554,7 +576,6 @@ const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
 
 const Wiring featuredCaptain = wiring("ui/activity/TimeLimitShenJiangHeroNode").of({
     figureIn("hero_img", {200, 260}, {10, 52}),
-    opens("hero_box", "HEROINFO"),
 });
 
 // The first period runs: its three featured captains stand in the slots in the order that it lists them. The period's
@@ -587,6 +608,9 @@ void showFeaturedCaptains(Preview& preview, scene::Node& root) {
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     runs(showFeaturedCaptains),
     opens("panel/Image_tishi", "TIMELIMITSHENJIANGTISHI"),
+    madeTouchable("panel/Image_tishi", "the info mark opens the draw's odds, as the screen has no button for them"),
+    unanswered("panel/Button_Exchange", "the points exchange has no screen of its own"),
+    unanswered("panel/Image_bg", "it takes the taps meant for what lies under it"),
     opens("panel/Button_ViewAll", "LISTDESP"),
     draws("panel/Button_One"),
     draws("panel/Button_Ten"),

@@ -10,6 +10,7 @@
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/economy/festivals.h"
 #include "data/economy/vip.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
@@ -69,21 +70,24 @@ void showPlayer(Preview& preview, Node& contest) {
 }
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
+    each({"Image_1", "node_top"}, unanswered("#", "taps on the battlefield's empty parts and on the bar reach nothing under the screen")),
+    each({"wenhao", "wenhao1"}, madeTouchable("#", "a help mark opens its explanation")),
     runs(showPlayer),
-    hides("Image_293"),
+    // The sample's contest has ended, as the state plate says: the winner panel stands, with its heading; the winner
+    // is the server's to name.
+    shows("Image_293/Text_120"),
     each(2, 5, hides("Image_1/node#/isMine")),
     runs(nameGates),
     each(1, 5, defendersOf),
-    opens("Image_1/zhu", "HUANGCHENGEND"),
+    each(1, 5, madeTouchable("Image_1/chengmen#", "a tap on a gate lists its defenders")),
+    // The contest's state, the round being prepared or the winner, and its end are the server's: the state plate, the
+    // panels and the castle take no tap.
     opens("wenhao", "CITYRACE"),
     opens("wenhao1", "CITYRACERANK"),
     opens("Button_Rank", "CITYRACEFINALRANK1"),
-    // The state plate starts the round's preparation, whose panel gives way to the winner's.
-    onTap("Image_290", shows("status"), shows("status/gold"), shows("status/exp"), hides("Image_293")),
-    onTap("status", hides("status"), shows("Image_293"), shows("Image_293/Text_120")),
-    onTap("Image_293", hides("Image_293")),
     opensOn("Image_293/Button_29", "HUANGGONGMAIN", taps("panel/Button_Respect")),
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
+    madeTouchable("node_top/Image_HeadIcon", "the player's portrait opens the player's profile, as on the main status bar"),
     leadsToRecharge("node_top/Button_Vip"),
     opens("node_top/b1", "FUKUUI"),
     onTap("node_top/b2", runs(offerFood)),
@@ -110,12 +114,15 @@ Wire watchesFrom(const std::string& seat) {
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({
     runs([](Preview& preview, Node& seats) { seats.at("watchNodeVip/limit").visible = !entersVipBox(preview); }),
     each(kSeats, watchesFrom),
+    // A seat's node is a point: the seat takes its taps through its picture.
+    each({"watchNodeVip", "watchNode1", "watchNode2", "watchNode3"}, madeTouchable("#/Image_134", "a tap on a seat's picture watches from that seat")),
 });
 
 // The defenders and what their card tells of them are the server's, so the cards keep the template's.
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
     rows("panel/ScrollView_1", "ui/huangcheng/StanceNode").columns(2).cell(342, 235),
-    says("panel/Image_197/Text_Name", "동문"),
+    // The first gate's defenders.
+    runs([](Preview& preview, Node& root) { root.at<TextNode>("panel/Image_197/Text_Name").setText(gateName(preview, 1)); }),
     onTap("panel/infoNode/panel", hides("panel/infoNode")),
 });
 
@@ -130,6 +137,7 @@ const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
     paints("Image_Head", kCaptainPicture, {80, 80}),
     runs(showsDefenderInfo),
     opens("Button_Submit", "READYTOBATTLE"),
+    madeTouchable("Image_Head", "a tap on a defender's portrait shows its information"),
 });
 
 /// The place that fell is the royal city, the special port of the world map. The guild knocked out is the server's to
@@ -158,6 +166,8 @@ const Wiring killRanking = wiring("ui/activity/CityRaceRank").of({
     // The one tab shown is the kill ranking's; the own line's label is no tab.
     tabs({tab("anniu1", rows("bgcontent", "ui/activity/CityRaceRankNode").cell(646, 86))}),
     opens("wenhao", "CITYRACE"),
+    madeTouchable("wenhao", "a help mark opens its explanation"),
+    each(2, 4, unanswered("anniu#", "the tab stays hidden: the popup ranks kills alone")),
     closes("Button_1"),
 });
 
@@ -179,23 +189,21 @@ void rewardRanks(Preview& preview, Node& popup) {
   }
 }
 
-// The explanation's heading switches between the ranking with the rules and the one without.
-Wiring guildRanking(std::string_view layout, std::string_view row, std::string_view other) {
+Wiring guildRanking(std::string_view layout, std::string_view row) {
   return wiring(layout).of({
       rows("panel/bgcontent", row).cell(609, 76),
       runs(rewardRanks),
-      goesTo("panel/Text_84", other),
   });
 }
 
 Wire rankBadge() { return paints("rankNum", "common_rank_bg.png", {54, 54}); }
 
 const Wiring rankings[] = {
-    guildRanking("ui/huangcheng/cityRaceFinalRank1", "ui/huangcheng/finalRankNode", "CITYRACEFINALRANK"),
-    guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode", "CITYRACEFINALRANK1"),
+    guildRanking("ui/huangcheng/cityRaceFinalRank1", "ui/huangcheng/finalRankNode"),
+    guildRanking("ui/huangcheng/cityRaceFinalRank", "ui/huangcheng/finalRankNode"),
     wiring("ui/huangcheng/cityRaceFinalRank").of({paints("panel", kPopupBack), moves("panel", 187, 110)}),
     wiring("ui/huangcheng/finalRankNode").of({each(1, 3, itemIn("icon#").scale(0.68))}),
-    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge(), toggles("Image_25", "select")}),
+    wiring("ui/activity/CityRaceRankNode").of({shows("Image_25"), rankBadge()}),
     wiring("ui/huangcheng/yitongnode").of({shows("Image_25"), rankBadge()}),
 };
 
@@ -222,10 +230,15 @@ const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
     runs(showHallDots),
 });
 
-// Today's count of audiences and the time left to the salary are the server's; the same samples stand for them.
+// Today's count of audiences and the time left to the salary are the server's; the sample stands for them.
 const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
-    fills("panel/Text_num", "12"),
-    fills("panel/Text_time", "01:00:00"),
+    runs([](Preview& preview, Node& root) {
+      const Sample::Court& court = preview.sample().court;
+      auto& count = root.at<TextNode>("panel/Text_num");
+      count.setText(data::fillPositional(count.text, {std::to_string(court.audiencesToday)}));
+      auto& time = root.at<TextNode>("panel/Text_time");
+      time.setText(data::fillPositional(time.text, {data::clockCountdownText(std::chrono::seconds(court.secondsToSalary))}));
+    }),
     opens("panel/Button_canjian", "CANBAIHUANGDI2"),
 });
 
@@ -265,10 +278,14 @@ void nameRebels(Preview& preview, Node& order) {
   showOrder(preview, order);
 }
 
-// The hours of double merit and the time left of the designation are the server's; the same samples stand for them.
+// The hours of double merit and the time left of the designation are the server's; the sample stands for them.
 const Wiring kingsOrder = wiring("ui/huanggong/HUANGDI").of({
-    fills("panel/Text_Name", "2"),
+    runs([](Preview& preview, Node& root) {
+      auto& order = root.at<TextNode>("panel/Text_Name");
+      order.setText(data::fillPositional(order.text, {std::to_string(preview.sample().court.doubleMeritHours)}));
+    }),
     runs(nameRebels),
+    madeTouchable("panel/Node_8/Image_693", "a tap on the choice slot chooses the guild to name"),
 });
 
 const Wiring proclamation = wiring("ui/huanggong/AppointEnemy").of({goesTo("Button_1", "CANBAIHUANGDI")});
@@ -364,9 +381,10 @@ void showBlessing(Preview& preview, Node& popup) {
   popup.at("panel/Text_info2").visible = blessed;
   if (!blessed) return;
   for (const char* picture : {"panel/Image_B1", "panel/Image_B2", "panel/Image_B3"}) popup.at(picture).visible = false;
-  popup.at<TextNode>("panel/Text_R1").setText("3배");
-  popup.at<TextNode>("panel/Text_R2").setText("2배");
-  popup.at<TextNode>("panel/Text_R3").setText("5배");
+  const auto& multiples = preview.sample().court.blessingMultiples;
+  for (std::size_t n = 0; n < multiples.size(); ++n) {
+    popup.at<TextNode>("panel/Text_R" + std::to_string(n + 1)).setText(std::to_string(multiples[n]) + "배");
+  }
 }
 
 void fillBlessing(Preview& preview, Node& popup) {
@@ -378,7 +396,11 @@ void fillBlessing(Preview& preview, Node& popup) {
   });
 }
 
-const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({runs(fillBlessing)});
+const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
+    runs(fillBlessing),
+    // No table holds the blessing's explanation: the window gives the rules that the popup itself states.
+    explains("panel/Button_Wenhao", "panel/Text_20", {"panel/Text_21", "panel/Text_info1"}),
+});
 
 /// While the day's salary waits, the office's title and its salary in the box's slots, with the button that collects
 /// it; once collected, the band that says so. Without the office's grant the sentence that names it goes, and the box

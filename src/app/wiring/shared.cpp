@@ -64,6 +64,20 @@ void receive(Sample& sample, std::span<const data::Reward> rewards) {
   for (const data::Reward& reward : rewards) receive(sample, reward);
 }
 
+Wire explains(std::string_view button, std::string_view title, std::vector<std::string> lines) {
+  return onTap(button, runs([title = std::string(title), lines = std::move(lines)](Preview& preview, scene::Node& root) {
+                 std::string body;
+                 for (const std::string& line : lines) {
+                   if (!body.empty()) body += '\n';
+                   body += root.at<scene::TextNode>(line).text;
+                 }
+                 const std::string heading = root.at<scene::TextNode>(title).text;
+                 scene::Node& window = preview.open("ui/common/ShowInfo");
+                 window.at<scene::TextNode>("bg/Text_1").setText(heading);
+                 window.at<scene::TextNode>("bg/(placed)/Node/Text_2").setText(body);
+               }));
+}
+
 Wire pays(std::string_view button, RewardsOf rewards) {
   return onTap(button, runs([rewards = std::move(rewards)](Preview& preview, scene::Node&) {
                  const std::vector<data::Reward> paid = rewards(preview);
@@ -88,6 +102,18 @@ void claims(Preview& preview, scene::Node& button, PaidStep step) {
     if (auto* face = button.as<scene::ButtonNode>()) face->enabled = false;
     receive(preview.sample(), step.rewards);
     if (!step.rewards.empty()) showRewards(preview, step.rewards);
+  });
+}
+
+Wire goesAfter(double seconds, std::string_view screen) {
+  return runs([seconds, screen = std::string(screen)](Preview& preview, scene::Node& root) {
+    preview.after(root, seconds, [&preview, &root, screen] { preview.replace(root, screen); });
+  });
+}
+
+Wire closesAfter(double seconds) {
+  return runs([seconds](Preview& preview, scene::Node& root) {
+    preview.after(root, seconds, [&preview, &root] { preview.close(root); });
   });
 }
 

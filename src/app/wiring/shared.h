@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "app/filling/captains.h"
 #include "app/sample.h"
 #include "app/wire.h"
 #include "data/reward.h"
@@ -59,6 +60,13 @@ using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
 /// the screens of its own.
 void receive(Sample& sample, const data::Reward& reward);
 void receive(Sample& sample, std::span<const data::Reward> rewards);
+/// The screen gives way to another by itself after some seconds, as an animation that has played does.
+Wire goesAfter(double seconds, std::string_view screen);
+/// The screen closes by itself after some seconds.
+Wire closesAfter(double seconds);
+/// A tap opens the explanation window on the screen's own words: the text of one node as its title, and those of others,
+/// a line each, as its body. It is for help marks whose explanation no table holds.
+Wire explains(std::string_view button, std::string_view title, std::vector<std::string> lines);
 /// A tap pays the rewards that the control pays into the sample state and opens the reward popup on them, and does
 /// nothing when it pays nothing.
 Wire pays(std::string_view button, RewardsOf rewards);
@@ -102,6 +110,10 @@ void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain);
 /// Shows a captain on either captain preview, the full screen or the window: its card, its name, whether it is owned
 /// and its fragments.
 void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& captain);
+/// Fills the right half of a captain's information, ui/common/HeroInfoRight, with a captain: its four skills in the
+/// header's slots, by their pictures and frames; its bonds on the bonds topic, one row each; and, on the sources
+/// topic, the ports whose captain it is. Each topic shows them again whenever it is chosen.
+void showCaptainInformation(Preview& preview, scene::Node& panel, const data::Hero& captain);
 /// Lists in a section of fragment sources the ports whose captain it is, where spars and visits yield its fragments,
 /// each by its name and marked not yet cleared until its normal hunt is.
 void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero& captain);
@@ -180,10 +192,6 @@ struct RankedAttributes {
 };
 std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::Hero& captain, int level, int rank);
 
-/// What a captain card presents of one captain: its own row, and the level, star and rank at which it is held.
-struct HeldAs {
-  int level, star, rank;
-};
 /// A card shows as many stars as the captain's grade, its shown aptitude, its name, its attack, defence and HP at its
 /// level and rank, and the food that it costs at its grade: its row lists one cost for each of the five grades. What
 /// the tables lack leaves the template's words.

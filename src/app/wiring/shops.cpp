@@ -154,8 +154,6 @@ const Wiring bag = wiring("ui/bag/BagUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_bag.png"),
     runs(openBag),
     opens("panel/sail", "SELL"),
-    // The game raises these by itself.
-    opens("panel/price", "SELLRUBBISH"),
 });
 
 Wiring quantityDialog(std::string_view layout) { return wiring(layout).of({closes("panel/cancel"), closes("panel/Button_21_Copy")}); }
@@ -165,9 +163,6 @@ const Wiring quantityDialogs[] = {
 };
 
 // What the bag's dialogs act on, and how many of it the player holds.
-
-// No field of an item says how many of it one composition takes.
-constexpr int kNeededToCompose = 10;
 
 using ItemOf = const data::Item* (*)(Preview&);
 using Total = std::optional<long long> (*)(const data::Item&, int);
@@ -240,14 +235,15 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total) {
 
 const Wiring bagDialogs[] = {
     wiring("ui/bag/Compose").of({
-        says("panel/numneed", std::to_string(kNeededToCompose)),
+        // No field of an item says how many of it one composition takes: the number needed keeps the template's, and
+        // the quantity counts the items held.
         // An item composes only into the item that its row names; with none, the dialog cannot confirm.
         runs([](Preview& preview, scene::Node& root) {
           const data::Item* item = itemToCompose(preview);
           root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = item && item->assembleItem != "-1";
         }),
     }),
-    bagDialog("ui/bag/Compose", itemToCompose, kNeededToCompose,
+    bagDialog("ui/bag/Compose", itemToCompose, 1,
               [](const data::Item& item, int count) -> std::optional<long long> { return data::composeCost(item, count); }),
     bagDialog("ui/bag/Sell", itemToSell, 1, data::saleTotal),
     bagDialog("ui/bag/Use", itemToSell, 1, nullptr),
@@ -557,16 +553,14 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
 // on the template's goods, which buys nothing.
 Wire buys() { return opens("Button_1", "BUYITEMS"); }
 
-Wire goodsName() { return says("Text_Name", "상품 이름"); }
-
 const Wiring goods[] = {
-    wiring("ui/shop/ShopItem").of({buys(), goodsName()}),
+    wiring("ui/shop/ShopItem").of({buys()}),
     wiring("ui/shop/ShopItem2").of({buys(), itemIn("Image_2")}),
-    wiring("ui/shop/ShopItem3").of({buys(), goodsName()}),
-    wiring("ui/shop/ShopItem4").of({buys(), goodsName()}),
-    wiring("ui/shop/ShopItem5").of({buys(), goodsName()}),
+    wiring("ui/shop/ShopItem3").of({buys()}),
+    wiring("ui/shop/ShopItem4").of({buys()}),
+    wiring("ui/shop/ShopItem5").of({buys()}),
     wiring("ui/shop/ShopItem6").of({buys(), itemIn("pos")}),
-    wiring("ui/shop/ShopItem7").of({buys(), goodsName()}),
+    wiring("ui/shop/ShopItem7").of({buys()}),
     wiring("ui/shop/ShopTowerItem").of({buys(), itemIn("pos")}),
 };
 

@@ -41,6 +41,9 @@ const Wiring announcements = wiring("ui/login/callBoard").of({
 });
 
 const Wiring account = wiring("ui/login/register").of({
+    unanswered("Image_1", "the popup's back keeps presses from the screen below"),
+    madeTouchable("guest", "the words log in as a guest"),
+    madeTouchable("register", "the words lead to the sign-up"),
     hides("pw11"),
     runs(fillAccountPopup),
     closes("guest"),
@@ -48,9 +51,17 @@ const Wiring account = wiring("ui/login/register").of({
     goesTo("register", "ui/login/register1"),
 });
 
-const Wiring signUp = wiring("ui/login/register1").of({runs(fillSignUpPopup), goesTo("back", "ui/login/register")});
+const Wiring signUp = wiring("ui/login/register1").of({
+    runs(fillSignUpPopup),
+    goesTo("back", "ui/login/register"),
+    unanswered("Image_1", "the popup's back keeps presses from the screen below"),
+});
 
-const Wiring signedUp = wiring("ui/login/register2").of({closes("login"), closes("back")});
+const Wiring signedUp = wiring("ui/login/register2").of({
+    closes("login"),
+    closes("back"),
+    unanswered("Image_1", "the popup's back keeps presses from the screen below"),
+});
 
 const Wiring serverChoice = wiring("ui/login/changeserver").of({
     holds("panel/bg", "ui/login/changeNode2").named("group").at(15, 318),

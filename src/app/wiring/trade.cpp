@@ -72,10 +72,12 @@ constexpr std::string_view kTradeTitle = "artText_paoshang.png.png";
 // The routes' counts, their income and its bonus are the server's; the sample stands for them.
 const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
+    unanswered("panel/layout", "the list area takes the taps between its rows"),
     says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
     paints("panel/Image_content_bg/Image_yin", "common_coin.png", {27, 29}),
     runs(showIncome),
-    says("panel/Image_content_bg/buffAdd", "수익 보너스: 0%"),
+    // What raises the income is the server's: the line names the bonus and leaves its amount out.
+    says("panel/Image_content_bg/buffAdd", "수익 보너스:"),
     tabs({
         tab("panel/BtnBusinessRoute", listsRoutes),
         tab("panel/BtnFishProcess", listsFisheries),
@@ -95,16 +97,15 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     runs(showRouteIncome),
     paints("startCityImg", kBuildingPicture, {80, 58}),
     paints("endCityImg", kBuildingPicture, {80, 58}),
-    toggles("Image_92", "select"),
     opens("btn_event", "BUSINESSEVENT"),
+    madeTouchable("btn_event", "the event mark takes touches while it shows"),
     opens("Button_1", "BUSINESSDISPATCH"),
-    opens("startCityName", "BUSINESSTRADEUI"),
-    opens("endCityName", "BUSINESSTRADEUI"),
 });
 
 const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
     paints("lbl_layout/Citybg", kBuildingPicture, {236, 166}),
     paints("lbl_layout/img_coin", "common2_food.png", {27, 29}),
+    unanswered("lbl_layout", "the row takes the taps on its left part, and a plant has no screen of its own to open"),
 });
 
 const Wiring encounter = wiring("ui/business/BusinessEvent").of({
@@ -123,7 +124,7 @@ const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
       const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().trade.exchangeCaptain);
       if (captain) root.at<scene::TextNode>("panel/Image_open/Image_heroName_bg/Text_heroName").setText(captain->name);
     }),
-    says("panel/Image_upgrade/Text_time", "00:00:00"),
+    // The upgrade's time runs on the server's clock: the template's placeholder stays.
     shows("panel/Image_open"),
     onTap("panel/Image_open/Button_Go", hides("panel/Image_open"), shows("panel/Image_upgrade")),
     invests("panel/Image_upgrade/Button_Upgrade"),

@@ -62,45 +62,50 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     // Ranks count down the list from 1, as days do.
     countsDays("Node_RankInfo/Image_493/Image_Bg", "rankNum"),
     opens("Node_RankInfo/Image_493/Button_ViewReward", "BOSSRANK"),
-    // No battle is fought here, so taps on the boss's bar bring about what one would.
+    // The fight is the server's: the revive panel shows while the sample's fleet is sunk, and the period's killer
+    // stars and the card draw after the raid come from the server. The boss's bar takes no touch.
     // The wait does not run down in the preview, so the free revive stays grey; the instant one spends its gold.
-    onTap("Node_bossInfo/Image_3", shows("Image_413")),
+    runs([](Preview& preview, scene::Node& root) { root.at("Image_413").visible = preview.sample().worldBoss.fleetSunk; }),
     runs([](Preview&, scene::Node& root) { root.at<scene::ButtonNode>("Image_413/Button_27").enabled = false; }),
     onTap("Image_413/Button_27_Copy", runs([](Preview& preview, scene::Node& root) {
             const int cost = preview.tables().load(data::Config_GameData).bossReviveGold;
             if (preview.sample().player.gold < cost) return;
             preview.sample().player.gold -= cost;
+            preview.sample().worldBoss.fleetSunk = false;
             root.at("Image_413").visible = false;
           })),
-    toggles("Node_bossInfo/Image_1", "Node_ShaXing"),
     paints("Node_ShaXing/Image_482", kPopupBack),
     each(1, 5, paints("Node_ShaXing/node#", kCaptainPicture, {80, 80})),
-    opens("Node_bossInfo/Image_53", "EXTRAAWARD"),
 });
 
 // The boss has fallen: the chests are counted and the raid is closing.
-Wire closesSoon() { return group({says("Text_123", "00:04:59 후 종료"), shows("Text_123")}); }
+Wire closesSoon() {
+  return runs([](Preview& preview, scene::Node& root) {
+    auto& countdown = root.at<scene::TextNode>("Text_123");
+    countdown.setText(data::clockCountdownText(std::chrono::seconds(preview.sample().worldBoss.closingSeconds)) + " 후 종료");
+    countdown.visible = true;
+  });
+}
 
+// The seconds to the treasure and the admiral who struck the last blow are the server's: they keep the template's
+// "%s".
 const Wiring raidMap = wiring("ui/boss/BossMap").of({
-    fills("Text_EndInfo1", "30"),
     runs([](Preview& preview, scene::Node& root) {
       auto& text = root.at<scene::TextNode>("Text_EndInfo2");
       text.setText(data::fillPositional(text.text, {std::to_string(preview.sample().worldBoss.chests)}));
     }),
     shows("Text_EndInfo2"),
     closesSoon(),
-    fills("Image_177/Text_Killer", "제독 이름"),
-    opens("Text_EndInfo1", "BOSSBOXINFO"),
-    opens("Image_177/Text_Killer_0", "BOSSMAP1"),
 });
 
 const Wiring olderMap = wiring("ui/boss/BossMap1").of({
-    fills("Text_EndInfo1", "30"),
-    fills("Text_EndInfo2", "00:30"),
     closesSoon(),
-    fills("Image_177/Text_Killer", "제독 이름"),
     opens("Image_Click", "BOSSBOXINFO"),
-    closes("Image_1"),
+    madeTouchable("Image_Click", "the treasure answers taps once its touch is turned on"),
+    // The layer goes once the raid's countdown runs out.
+    runs([](Preview& preview, scene::Node& root) {
+      preview.after(root, preview.sample().worldBoss.closingSeconds, [&preview, &root] { preview.close(root); });
+    }),
 });
 
 /// The list of the window's tab, in the list area, in place of the one that another tab left. Five rows fill the area
@@ -197,7 +202,8 @@ void listSteps(Preview& preview, scene::Node& root) {
 /// The kill page takes the list area's place.
 void showKillPage(Preview& preview, scene::Node& root) { tabList(preview, root).visible = false; }
 
-/// What a tab of the window shows: it lights itself, takes out the page that another tab put in, and fills its own.
+/// What a tab of the window shows: it lights itself and, as the tabs of a group do, takes no tap while it is current,
+/// takes out the page that another tab put in, and fills its own.
 /// The tabs are wired one by one rather than as a group, since rows filled from the tables cannot be put back as
 /// leaving a tab would need.
 Wire rewardsTab(int current, const std::vector<Wire>& content) {
@@ -206,6 +212,9 @@ Wire rewardsTab(int current, const std::vector<Wire>& content) {
     const char* face = tab == current ? "common_btn_5.png" : "common_btn_4.png";
     wires.push_back(paints("panel/Button_" + std::to_string(tab), face));
   }
+  wires.push_back(runs([current](Preview&, scene::Node& root) {
+    for (int tab = 1; tab <= 3; ++tab) root.at<scene::ButtonNode>("panel/Button_" + std::to_string(tab)).enabled = tab != current;
+  }));
   for (const char* path : {"panel/Image_role", "panel/Image_gold", "panel/Button_OneKey"}) wires.push_back(hides(path));
   wires.insert(wires.end(), {shows("panel/Image_129"), rows("panel/Image_130", "ui/boss/BossRankKill", 0)});
   wires.insert(wires.end(), content.begin(), content.end());
@@ -237,7 +246,10 @@ const Wiring rewards = wiring("ui/boss/BossRank").of({
 
 const Wiring rankBand = wiring("ui/boss/BossRankDamage").of({each(1, 4, itemIn("Node_#").scale(0.8))});
 
-const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({each(1, 2, itemIn("Node_#").scale(0.8))});
+const Wiring damageStep = wiring("ui/boss/BossRankProcess").of({
+    each(1, 2, itemIn("Node_#").scale(0.8)),
+    unanswered("Button_1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
+});
 
 // The last blow's reward stands on its card. The chest holds what the server rolls from the drop groups of the world
 // level's chest row, and no table lists what those groups hold: the chest's slots stay empty.
@@ -281,6 +293,7 @@ void draw(Preview& preview, scene::Node& root, int card) {
 }
 
 const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
+    unanswered("Panel_forbid_click", "the blocker keeps touches outside the popup from the screen below"),
     // What the cards hold is the server's draw; the popup shows the sample's turned cards and free draws.
     runs([](Preview& preview, scene::Node& root) {
       const Sample::WorldBoss& boss = preview.sample().worldBoss;

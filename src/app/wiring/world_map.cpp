@@ -97,19 +97,30 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
 const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
     paints("rootContainer", kSeaPicture, {1334, 750}),
     closes(""),
+    madeTouchable("", "opened by itself the mini map fills the screen: a tap on it closes it"),
+    each({"Node_middle", "Node_big"}, unanswered("rootContainer/#", "hidden: no layer fills it")),
     hides("rootContainer/Node_small"),
     holds("rootContainer/Node_1", "ui/worldMapUI/Node_small"),
 });
 
-const Wiring plainMarker = wiring("ui/worldMapUI/ArenaInfo").of({paints("Image_39", "worldMapUI_vs_2.png", {46, 46})});
+const Wiring plainMarker = wiring("ui/worldMapUI/ArenaInfo").of({
+    paints("Image_39", "worldMapUI_vs_2.png", {46, 46}),
+    madeTouchable("Image_39", "a marker on the map opens what it marks"),
+});
 
 // What the search finds is the server's, so the entry keeps the template's name; a touch ticks and unticks it.
-const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({toggles("Image_1", "Image_2")});
+const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({
+    toggles("Image_1", "Image_2"),
+    madeTouchable("Image_1", "a tap on the box ticks and unticks the entry"),
+});
 
 // Ports.
 
 // A plate by itself opens the menu of the port in view; on the map each plate opens its own port's.
-const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({opens("Image_Name_Bg", kTapMenu)});
+const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({
+    opens("Image_Name_Bg", kTapMenu),
+    madeTouchable("Image_Name_Bg", "a tap on a port's plate opens the port's menu"),
+});
 
 // The coming battle is the one that the sample guild has declared over the port at war, so the badge bears its name.
 // Its countdown runs on the server's clock.
@@ -117,7 +128,10 @@ const Wiring portState = wiring("ui/worldMapUI/CityStateNode").of({
     runs([](Preview& preview, scene::Node& badge) { badge.at<scene::TextNode>("name").setText(preview.sample().guild.name); }),
 });
 
-const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({opens("Image_1_1", "CITYWARMAP")});
+const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({
+    opens("Image_1_1", "CITYWARMAP"),
+    madeTouchable("Image_1_1", "a tap on a running battle's badge opens its lanes"),
+});
 
 // The map is wider than the screen, so the lanes are shortened until their right ends show.
 const Wiring lanes = wiring("mapField/CityWarMap").of({
@@ -185,6 +199,7 @@ const Wiring tapMenu = wiring(kTapMenu).of({
 
 const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
     hides("Button_1"),
+    unanswered("Button_1", "hidden: the contest's button stands in its place"),
     opens("Button_11", "HUANGCHENGMAIN"),
     opens("Button_2", "HUANGGONGMAIN"),
 });
@@ -193,7 +208,12 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     runs([](Preview& preview, scene::Node& root) {
       if (const data::City* port = portInView(preview)) root.at<scene::TextNode>("panel/Image_3/cityName").setText(port->name);
     }),
-    paints("panel/Image_165/headImg", kCaptainPicture, {150, 160}),
+    // The portrait is the port's own captain's.
+    runs([](Preview& preview, scene::Node& root) {
+      const data::City* port = portInView(preview);
+      const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
+      if (captain) showCaptainsHead(preview, root.at<scene::ImageNode>("panel/Image_165/headImg"), *captain, {150, 160});
+    }),
     // The garrison and the exchange's level are the server's: the sample's stand in for them, and a port that it does
     // not describe keeps the template's.
     runs([](Preview& preview, scene::Node& root) {
@@ -211,6 +231,7 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     opensAtLevel("panel/Button_Attack", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei"),
     opens("panel/Button_Troop", "ADJUSTARMYUI"),
     opens("panel/Button_Huanggong", "HUANGGONGMAIN"),
+    unanswered("panel/Button_Fire", "what activating a port brings is the server's"),
 });
 
 // The regions' harbours, over one sea. A tap sails on to the next.
@@ -222,6 +243,7 @@ Wiring harbourView(std::string_view layout, const Wire& onward) {
       moves("Node_Bg/sea", 0, 0),
       paints("Node_Bg", kShipPicture, {420, 300}, {300, -160}),
       onward,
+      madeTouchable("", "a backdrop opened by itself fills the screen: a tap sails on to the next region's"),
   });
 }
 
@@ -416,12 +438,12 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 // Resource points.
 
 // A point's level, name, interval, output, cost and time come from its level data, which ships with no rows, and
-// from the server: the popups keep the template's places for them, and the output's bare label stays empty.
+// from the server: the popups keep the template's places for them.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
-    says("panel/Image_upgrade/Text_output", ""),
     shows("panel/Image_184/Image_1373"),
     opens("panel/BtnBattle", "MAPITEMENEMYINFOUI"),
     opens("panel/Image_95", "MAPITEMBUILDUPGRADEUI"),
+    madeTouchable("panel/Image_95", "a tap on the point's picture opens its level-up"),
 });
 
 // The level-up is asked of the server, which answers with the new level.

@@ -31,7 +31,8 @@ bool isNearTheView(cairo_t* cairo, const Rect& box) {
 }
 
 Use useOf(const ButtonNode& button) {
-  if (!button.enabled) return Use::DisabledFace;
+  // The tab on show is disabled, and drawn as chosen rather than as refused.
+  if (!button.enabled) return button.lit ? Use::PressedFace : Use::DisabledFace;
   return button.down || button.lit ? Use::PressedFace : Use::Face;
 }
 

@@ -40,6 +40,14 @@ enum class Kind {
 /// The name of a kind of node, as its class is called: "ButtonNode".
 std::string_view kindName(Kind kind);
 
+/// How a finger held on a node repeats its tap: a first time after `delay` seconds, then once every `every` seconds,
+/// for as long as the finger stays on it and it stays shown, enabled and uncovered. A press that has repeated does
+/// not also tap when it is let go.
+struct Repeat {
+  double delay = 0.4;
+  double every = 0.12;
+};
+
 /// A node of the scene. By itself it is a ContainerNode, which draws nothing and groups its children.
 class Node : public NodeRecord {
  public:
@@ -109,6 +117,8 @@ class Node : public NodeRecord {
 
   /// Called when a finger goes down and up on it. It may destroy the node.
   std::function<void()> onTap;
+  /// Set where holding the node repeats `onTap`.
+  std::optional<Repeat> repeat;
 
  protected:
   /// Whether it draws anything itself, or is a window on its children.

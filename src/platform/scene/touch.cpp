@@ -1,5 +1,6 @@
 #include "platform/scene/touch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace keel::scene {
@@ -7,6 +8,8 @@ namespace {
 
 /// How far a finger may slip and still tap.
 constexpr double kSlop = 8;
+/// The quickest that a held node repeats, whatever it asks.
+constexpr double kQuickestRepeat = 0.02;
 
 bool holds(const Node& node, Vec2 local, const Metrics& metrics) {
   const auto* slider = node.as<SliderNode>();
@@ -56,18 +59,24 @@ void Input::press(Vec2 point) {
   if (TextField* field = focus()) field->focused = false;
   pressed_ = node;
   dragging_ = false;
-  last_ = point;
+  last_ = finger_ = point;
+  held_ = 0;
+  repeats_ = 0;
+  holdEnded_ = false;
   if (!node) return;
   if (auto* field = node->as<TextField>()) field->focused = true;
   move(point);
 }
 
 void Input::move(Vec2 point) {
+  finger_ = point;
   Node* node = stillThere(pressed_);
   if (!node) return;
   if (auto* slider = node->as<SliderNode>()) return slider->slideTo(local(*slider, point).x, metrics_);
   if (!dragging_) {
-    setDown(*node, isOver(*node, point));
+    const bool over = isOver(*node, point);
+    holdEnded_ = holdEnded_ || !over;
+    setDown(*node, over);
     beginDrag(*node, point - last_);
   }
   if (auto* scroller = dragging_ ? dynamic_cast<Scroller*>(stillThere(pressed_)) : nullptr) {
@@ -86,7 +95,7 @@ void Input::release(Vec2 point) {
     if (auto* scroller = dynamic_cast<Scroller*>(node)) scroller->release();
     return;
   }
-  if (!isOver(*node, point) || !isEnabled(*node)) return;
+  if (repeats_ > 0 || !isOver(*node, point) || !isEnabled(*node)) return;
   if (auto* box = node->as<CheckBoxNode>()) box->selected = !box->selected;
   // A copy, for the action may destroy the node that holds it.
   if (const std::function<void()> action = node->onTap) action();
@@ -102,6 +111,31 @@ void Input::wheel(Vec2 point, double distance) {
   if (!scroller) return;
   if (auto* pages = scroller->as<PageNode>()) return pages->turnTo(pages->currentPage() + (distance > 0 ? 1 : -1));
   scroller->scrollTo(scroller->offset() + distance);
+}
+
+bool Input::advance(double seconds) {
+  Node* node = holding();
+  if (!node) return false;
+  held_ += seconds;
+  bool tapped = false;
+  // Each repeat may change the screen, disable the node or cover it, so the hold is looked at again before the next.
+  const auto nextAt = [this](const Repeat& repeat) {
+    return repeat.delay + repeats_ * std::max(repeat.every, kQuickestRepeat);
+  };
+  for (; node && held_ >= nextAt(*node->repeat); node = holding()) {
+    ++repeats_;
+    tapped = true;
+    // A copy, for the action may destroy the node that holds it.
+    if (const std::function<void()> action = node->onTap) action();
+  }
+  return tapped;
+}
+
+Node* Input::holding() {
+  Node* node = dragging_ || holdEnded_ ? nullptr : stillThere(pressed_);
+  if (!node || !node->repeat || !node->onTap || !isEnabled(*node) || !isOver(*node, finger_)) return nullptr;
+  // A refusal may show something over the node, or hide the screen that holds it.
+  return touchedNode(root_, finger_, metrics_) == node ? node : nullptr;
 }
 
 TextField* Input::focus() {

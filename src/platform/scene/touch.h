@@ -18,21 +18,35 @@ class Input {
   void tap(Vec2 point);
   /// Scrolls what lies under a point further from its start.
   void wheel(Vec2 point, double distance);
+  /// Lets time pass for a finger that is held down, which repeats the tap of a node that repeats. Returns whether it
+  /// tapped.
+  bool advance(double seconds);
 
   /// The text field that was tapped last, if it is still there.
   TextField* focus();
+
+  /// The node that the finger went down on, if any.
+  const Node* pressed() const { return pressed_; }
+  /// Carries the finger over to the node that has taken the pressed one's place, as when a screen is built again.
+  void pressedIs(const Node& node) { pressed_ = &node; }
 
  private:
   Node* stillThere(const Node* node);
   Vec2 local(const Node& node, Vec2 point) const;
   bool isOver(const Node& node, Vec2 point) const;
   void beginDrag(Node& from, Vec2 travel);
+  /// The pressed node while its hold may still repeat; null once the finger has left it or it cannot take a tap.
+  Node* holding();
 
   Node& root_;
   const Metrics& metrics_;
   const Node* pressed_ = nullptr;
   bool dragging_ = false;  ///< `pressed_` is a scroller that has taken the touch over.
   Vec2 last_;
+  Vec2 finger_;             ///< Where the finger is now.
+  double held_ = 0;         ///< Seconds since the press.
+  int repeats_ = 0;         ///< Taps that the hold has repeated.
+  bool holdEnded_ = false;  ///< The finger has left the node, which repeats no more in this press.
 };
 
 }  // namespace keel::scene

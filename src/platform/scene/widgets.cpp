@@ -34,7 +34,8 @@ Size ButtonNode::extent(const Metrics& metrics) const {
 }
 
 const Texture& ButtonNode::face() const {
-  if (!enabled) return disabled ? disabled : normal;
+  // A tab on show is disabled; without a disabled frame it keeps its pressed one.
+  if (!enabled) return disabled ? disabled : lit && pressed ? pressed : normal;
   if ((down || lit) && pressed) return pressed;
   // A tab without a pressed frame is shown current by its disabled one.
   return lit && disabled ? disabled : normal;

@@ -1,0 +1,183 @@
+#include "app/filling/captains.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/connect.h"
+#include "app/placing.h"
+#include "data/captain/bonds.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
+#include "data/captain/heroes.h"
+#include "data/captain/training.h"
+#include "data/config/image_paths.h"
+#include "data/config/ship_looks.h"
+
+namespace keel::app {
+namespace {
+
+constexpr int kMarks = 5;
+/// The head window of both head forms; a picture is stretched to it and clipped by it.
+constexpr scene::Size kHeadWindow{80, 80};
+
+void showMarks(scene::Node& head, std::string_view name, int count) {
+  for (int mark = 1; mark <= kMarks; ++mark) {
+    if (scene::Node* node = head.find(fmt::format("{}{}", name, mark))) node->visible = mark <= count;
+  }
+}
+
+void setText(scene::Node& head, std::string_view name, const std::string& words) {
+  if (scene::Node* node = head.find(name)) {
+    if (auto* text = node->as<scene::TextNode>()) text->setText(words);
+  }
+}
+
+void setPicture(scene::Node& head, std::string_view name, std::string picture) {
+  if (scene::Node* node = head.find(name)) {
+    if (auto* image = node->as<scene::ImageNode>()) image->texture = scene::Texture{std::move(picture)};
+  }
+}
+
+/// The quality of a rank, from its row; none where the tables lack the rank.
+std::optional<int> qualityOf(Preview& preview, int rank) {
+  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
+  if (row == nullptr) return std::nullopt;
+  return row->quality;
+}
+
+void showHeadPicture(Preview& preview, scene::Node& head, const data::Hero& captain) {
+  scene::Node* window = head.find("Layout");
+  scene::Node* picture = window ? window->find("Image_Head") : nullptr;
+  auto* image = picture ? picture->as<scene::ImageNode>() : nullptr;
+  if (image == nullptr) return;
+  showPicture(*image, data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id),
+              kHeadWindow);
+}
+
+}  // namespace
+
+void showCaptainsHead(Preview& preview, scene::ImageNode& image, const data::Hero& captain, scene::Size size) {
+  showPicture(image, data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id), size);
+}
+
+HeldAs heldAs(const Sample::Captain& held) { return {held.level, held.star, held.rank}; }
+
+const Sample::Captain* heldRecord(const Sample& sample, int id) {
+  if (sample.captain.id == id) return &sample.captain;
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) {
+    if (other.id == id) return &other;
+  }
+  return nullptr;
+}
+
+HeldAs standingOf(const Sample& sample, const data::Hero& captain) {
+  if (const Sample::Captain* held = heldRecord(sample, captain.id)) return heldAs(*held);
+  return {1, captain.star, captain.rank};
+}
+
+void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held) {
+  showHeadPicture(preview, head, captain);
+  if (const auto quality = qualityOf(preview, held.rank))
+    setPicture(head, "Quality", fmt::format("common_qm{}.png", *quality));
+  showMarks(head, "j", held.rank);
+  showMarks(head, "star", held.star);
+  setText(head, "lv", std::to_string(held.level));
+  setText(head, "TxtName", captain.name);
+  setText(head, "Name", captain.name);
+  // The card form puts its icon on a badge, in a picture family of its own.
+  const bool onBadge = head.find("ImgArmType_color") != nullptr;
+  setPicture(head, "ImgArmType", (onBadge ? "heroui_czxl_" : "heroui_icon_job") + std::to_string(captain.job) + ".png");
+}
+
+void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held, bool levelShown) {
+  showHeadPicture(preview, head, captain);
+  if (const auto quality = qualityOf(preview, held.rank)) {
+    setPicture(head, "Image_Quality", fmt::format("common_qm{}.png", *quality));
+  }
+  if (scene::Node* level = head.find("Text_Lv")) level->visible = levelShown;
+  if (levelShown) setText(head, "Text_Lv", std::to_string(held.level));
+  showMarks(head, "rank", held.rank);
+  showMarks(head, "star", held.star);
+  setText(head, "Text_Name", captain.name);
+}
+
+void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held) {
+  if (scene::Node* window = head.find("Layout")) {
+    if (scene::Node* picture = window->find("Image_Head"); picture && picture->as<scene::ImageNode>()) {
+      constexpr scene::Size kCellWindow{126, 126};
+      showCaptainsHead(preview, *picture->as<scene::ImageNode>(), captain, kCellWindow);
+    }
+  }
+  showMarks(head, "rank", held.rank);
+  const auto look =
+      data::getShenJiangInfo(data::CaptainRecord{.id = captain.id, .job = captain.job, .star = held.star});
+  showMarks(head, "star", look ? look->starNum : held.star);
+  if (look) {
+    for (int mark = 1; mark <= kMarks; ++mark)
+      setPicture(head, fmt::format("star{}", mark), std::string(look->starNormal));
+  }
+  if (scene::Node* badge = head.find("level_bg")) setText(*badge, "level", std::to_string(held.level));
+}
+
+void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill) {
+  icon.texture = scene::Texture{fmt::format("icons_skill{}.png", skill.icon)};
+  frame.texture = scene::Texture{fmt::format("common_quality_{}.png", skill.quality)};
+}
+
+void fillSkillSlot(scene::Node& slot, const data::HeroSkill& skill) {
+  setPicture(slot, "icon", fmt::format("icons_skill{}.png", skill.icon));
+  setPicture(slot, "qualityBg", fmt::format("common_quality_{}.png", skill.quality));
+  setPicture(slot, "quality", fmt::format("common2_icon{}.png", skill.quality));
+}
+
+void fillBondMembers(Preview& preview, scene::Node& holder, const data::Bond& bond) {
+  constexpr const char* kHeads[] = {"node", "node1", "node2", "node3", "node4"};
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  for (std::size_t at = 0; at < std::size(kHeads); ++at) {
+    scene::Node* head = holder.find(kHeads[at]);
+    if (head == nullptr) continue;
+    const data::Hero* member = at < bond.heroStr.size() ? heroes.find(bond.heroStr[at]) : nullptr;
+    head->visible = member != nullptr;
+    if (member == nullptr) continue;
+    const bool held = heldRecord(preview.sample(), member->id) != nullptr;
+    fillSimpleHead(preview, *head, *member, standingOf(preview.sample(), *member), held);
+  }
+}
+
+void listCaptainsTrainingWith(Preview& preview, scene::Node& area, int itemId) {
+  const Sample& sample = preview.sample();
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const auto& ranks = preview.tables().load(data::Config_HeroQuality);
+  const auto& sets = preview.tables().load(data::Config_HeroEquPolicy);
+  std::vector<std::pair<const data::Hero*, HeldAs>> training;
+  std::vector<const Sample::Captain*> held = {&sample.captain};
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) held.push_back(&other);
+  for (const Sample::Captain* record : held) {
+    const data::Hero* captain = heroes.find(record->id);
+    const data::HeroRank* rank = ranks.find(record->rank);
+    const data::TrainingSet* set = captain && rank ? data::trainingSetOf(sets, *rank, captain->job) : nullptr;
+    if (set == nullptr) continue;
+    const auto slots = data::slotsOf(*set);
+    if (std::ranges::any_of(slots,
+                            [itemId](const data::TrainingSlot& slot) { return slot.material.itemId == itemId; })) {
+      training.emplace_back(captain, heldAs(*record));
+    }
+  }
+  removePlaced(area);
+  if (training.empty()) return;
+  constexpr scene::Size kCell{125, 220};
+  placeRows(preview, area,
+            rows("", "ui/common/HeroHeadSimple2", static_cast<int>(training.size()))
+                .columns(4)
+                .cell(kCell.width, kCell.height));
+  std::size_t next = 0;
+  for (const auto& line : area.children()) {
+    for (const auto& head : line->children()) {
+      if (next < training.size()) fillSimpleHead(preview, *head, *training[next].first, training[next].second);
+      ++next;
+    }
+  }
+}
+
+}  // namespace keel::app

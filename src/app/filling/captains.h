@@ -1,0 +1,63 @@
+#pragma once
+
+// The captain heads that many screens nest. Each kind is filled one way wherever it stands, from the captain's row, its
+// rank's row and the level, star and rank at which the player holds it.
+
+#include <optional>
+
+#include "app/preview.h"
+#include "app/sample.h"
+
+namespace keel::data {
+struct Bond;
+struct Hero;
+struct HeroSkill;
+}  // namespace keel::data
+
+namespace keel::app {
+
+/// The level, star and rank at which a captain stands.
+struct HeldAs {
+  int level, star, rank;
+};
+
+/// A captain as the sample holds it.
+HeldAs heldAs(const Sample::Captain& held);
+/// The growth that the sample holds of a captain, by its row of Config_Hero; none for a captain not held.
+const Sample::Captain* heldRecord(const Sample& sample, int id);
+/// A captain as the sample holds it, or, for one not held, at the first level with its row's star and rank.
+HeldAs standingOf(const Sample& sample, const data::Hero& captain);
+
+/// Shows a captain's head picture, stretched to a size, in an image that its template leaves empty.
+void showCaptainsHead(Preview& preview, scene::ImageNode& image, const data::Hero& captain, scene::Size size);
+
+/// The full head of a line-up, ui/common/CharHeadNode2 and its kin 4 and 5: the captain's head picture, the quality
+/// frame of its rank, one rank pip for each rank, its stars, level and name, and its ship type's icon. The marks of a
+/// line-up (chosen, sortied, fallen, team) are the screen's to show.
+void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held);
+
+/// The compact head, ui/common/HeroHeadSimple2, also where ui/common/CharHeadNode and CharHeadNode3 nest it: the head
+/// picture, the quality frame of its rank, its level, rank pips, stars and name. A captain not held shows no level.
+void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held,
+                    bool levelShown = true);
+
+/// The head of an owned captain's cell, ui/heroui/HeroHead: its portrait, one rank pip for each rank, its stars in
+/// the look and number that its ship look gives, and its level.
+void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held);
+
+/// A skill's icon stack: the icon, and the frame of the skill's quality behind it.
+void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill);
+/// A skill in an item slot, ui/common/Icon: its picture in the frames of its quality. Its name is left to the screen:
+/// the slot's name line lies over the row above a header of slots.
+void fillSkillSlot(scene::Node& slot, const data::HeroSkill& skill);
+
+/// The compact heads of a bond's members, named `node`, `node1` to `node4` under a holder, in the order of its row,
+/// each as the sample holds it or, for a member not held, at its row's star and rank with no level; the heads past
+/// the members go.
+void fillBondMembers(Preview& preview, scene::Node& holder, const data::Bond& bond);
+
+/// Lists in an area, four to a line, a compact head for each captain held whose training at its rank takes an item as
+/// its material, in the list's order.
+void listCaptainsTrainingWith(Preview& preview, scene::Node& area, int itemId);
+
+}  // namespace keel::app

@@ -1,0 +1,70 @@
+// A designer who changes a table sees the change on the screens that show its value.
+
+#include "data/captain/heroes.h"
+#include "data/config/game_data.h"
+#include "data/economy/ranking_rewards.h"
+#include "data/text/language.h"
+#include "data/world/buildings.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+class TableEdits : public testing::Test {
+ protected:
+  TableEdits() {
+    tables.load("data.RequireAllConfig");
+    tables.load(data::Config_GameData);
+    tables.load(data::Config_Hero);
+    tables.load(data::Config_Language);
+    tables.load(data::Config_archery);
+    tables.load(data::Config_BuildNum);
+  }
+
+  data::Tables tables{test::dataFolder()};
+  test::Player player{tables};
+};
+
+// The store's privilege factor is the rate at which the privilege card raises the manor's maximum amounts.
+TEST_F(TableEdits, TheStoresPrivilegeFactorIsTheManorRate) {
+  tables.edit(data::Config_GameData).privilege.manorMaxNumRate = 3;
+  EXPECT_EQ(test::textAt(player.preview.open("FARMBUILDINFO"), "panel/Text_Double"), "x 3");
+}
+
+// The captain's room shows the hull's speed gain at the main ship's level and at the next one.
+TEST_F(TableEdits, TheCaptainsRoomShowsTheHullsSpeedGain) {
+  tables.edit(data::Config_BuildNum).at(1).shipSpd = 4;
+  tables.edit(data::Config_BuildNum).at(2).shipSpd = 9;
+  scene::Node& room = player.preview.open("BUILDLIST");
+  EXPECT_EQ(test::textAt(room, "panel/Text_dangqian"), "+4");
+  EXPECT_EQ(test::textAt(room, "panel/Text_xiaji"), "+9");
+}
+
+// The story's speakers are named by their captains' rows, and the defenders' first gate by its word.
+TEST_F(TableEdits, SpeakersAndGatesAreNamedByTheirRows) {
+  tables.edit(data::Config_Hero).at(1002).name = "새 이름";
+  tables.edit(data::Config_Hero).at(1001).name = "다른 이름";
+  for (data::TextRow& row : tables.edit(data::Config_Language)) {
+    if (row.key == data::MixedKey{38}) row.value = std::string("새 관문");
+  }
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft"), "Text_Name"), "새 이름");
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/TalkBoxNodeLeft2"), "Text_Name"), "다른 이름");
+  EXPECT_EQ(test::textAt(player.preview.open("STANCES"), "panel/Image_197/Text_Name"), "새 관문");
+}
+
+// The archery bar reaches each chest's place, a fifth of the track each, at the score that opens it: the sample's score
+// of 50 fills it to the second chest's place when that chest asks 50, and halfway from the first chest's place to the
+// second's when it asks 80.
+TEST_F(TableEdits, TheArcheryBarReachesEachChestAtItsScore) {
+  const auto bar = [this] {
+    return player.preview.open("SHEJIANRANK").at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1").percent;
+  };
+  EXPECT_DOUBLE_EQ(bar(), 50);
+  tables.edit(data::Config_archery).at(2).needScore = 50;
+  EXPECT_DOUBLE_EQ(bar(), 40);
+  tables.edit(data::Config_archery).at(2).needScore = 80;
+  EXPECT_DOUBLE_EQ(bar(), 30);
+}
+
+}  // namespace
+}  // namespace keel::app
