@@ -170,6 +170,98 @@ TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
   }
 }
 
+// The role on show is disabled: pressing it again leaves its cards as they are, and it stays chosen when the screen
+// is filled again.
+TEST_F(RecruitmentScreens, TheRoleTabOnShowTakesNoPress) {
+  scene::Node& screen = preview.open("ui/activity/MingJiang");
+  const auto enabled = [&screen](const char* tab) { return screen.at<scene::ButtonNode>(tab).enabled; };
+  EXPECT_FALSE(enabled("left/bt1"));
+  EXPECT_TRUE(enabled("left/bt2"));
+  tap("left/bt2");
+  EXPECT_FALSE(enabled("left/bt2"));
+  EXPECT_TRUE(enabled("left/bt1"));
+  const scene::Node* firstCard = screen.at("panel/content").children().front()->children().front().get();
+  tap("left/bt2");
+  EXPECT_EQ(screen.at("panel/content").children().front()->children().front().get(), firstCard);
+  preview.sample().player.gold -= 1;
+  preview.follow();
+  EXPECT_FALSE(top().at<scene::ButtonNode>("left/bt2").enabled);
+  EXPECT_TRUE(top().at<scene::ButtonNode>("left/bt1").enabled);
+}
+
+// The cards show each captain's own aptitude, and the grid's badge its own ship type.
+TEST_F(RecruitmentScreens, CaptainCardsShowTheirOwnAptitudeAndShipType) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto texture = [](scene::Node& root, std::string_view path) {
+    return root.at<scene::ImageNode>(path).texture.name;
+  };
+  const auto aptitude = [](const data::Hero& hero) {
+    return "common_zizhi_" + std::to_string(hero.showPotential) + ".png";
+  };
+
+  scene::Node& grid = preview.open("ui/activity/MingJiang");
+  const auto offers =
+      data::famousCaptainOffers(test::shipped(data::Config_Mingjiang), 1, data::FamousCaptainTab::Attack);
+  ASSERT_FALSE(offers.empty());
+  scene::Node& card = *grid.at("panel/content").children().front()->children().front();
+  const data::Hero& offered = heroes.at(offers.front()->heroId);
+  EXPECT_EQ(texture(card, "hero_box/zizhi"), aptitude(offered));
+  EXPECT_EQ(texture(card, "hero_box/country_type"), "heroui_czxl_" + std::to_string(offered.job) + ".png");
+
+  scene::Node& draw = preview.open("ui/activity/TimeLimitShenJiang");
+  const int featured = (*test::shipped(data::Config_LimitHero).begin()->showHeroId)[0];
+  EXPECT_EQ(texture(draw, "panel/Node_1/LeftNode/hero_box/zizhi"), aptitude(heroes.at(featured)));
+
+  scene::Node& inn = preview.open("INNMAIN");
+  EXPECT_EQ(texture(inn, "panel/node2/zizhi"), aptitude(heroes.at(1004)));
+}
+
+// A single draw uses its side's free draw first and is paid after: the gold one with 280 gold, the general one with
+// five of the liquor, and none happens that cannot be paid. The free lines of both looks agree.
+TEST_F(RecruitmentScreens, SingleDrawsAreFreeOnceThenPaid) {
+  const std::string tavern = "ui/Qublichouse/QublichouseUI";
+  const std::string gold = "node_top/bg_top/Image_gold_bg/lbl_gold";
+  const std::string goldOne = "panel/lashenyou/button_goldOneRecruit";
+  const std::string generalOne = "panel/lashenzuo/button_genRecruit";
+  const std::int64_t purse = preview.sample().player.gold;
+  ASSERT_GE(purse, 280);
+  test::play(*this, {
+                        {tavern, {}, {}, "panel/tishi1_Copy", "무료"},
+                        {tavern, {}, {}, "panel/lashenyou/restTimeGold", "무료"},
+                        {tavern, {}, {}, "panel/lashenzuo/shijian", "무료"},
+                        // The closed gold side's amount follows its ten-draw icon: the day's half price.
+                        {tavern, {}, {}, "panel/Text_43_Copy_0_Copy", "1340"},
+                        {tavern, {"panel/btn_right", goldOne}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {tavern, {}, {}, gold, std::to_string(purse)},
+                        {tavern, {}, {}, "panel/tishi1_Copy", "00:00:00 후 무료"},
+                        {tavern, {}, {}, "panel/lashenyou/restTimeGold", "00:00:00 후 무료"},
+                        {tavern, {}, {}, "panel/tishi1", "무료"},
+                        {tavern, {"panel/btn_right", goldOne}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {tavern, {}, {}, gold, std::to_string(purse - 280)},
+                        {tavern, {generalOne}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {tavern, {}, {}, "panel/title_haveItemNum", "5"},
+                        {tavern, {}, {}, "panel/tishi1", "00:00:00 후 무료"},
+                        {tavern, {generalOne}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {tavern, {}, {}, "panel/title_haveItemNum", "0"},
+                        {tavern, {generalOne}, tavern},
+                    });
+}
+
+// A recruit at the inn uses one of the day's, and none is made once the day's are used.
+TEST_F(RecruitmentScreens, InnRecruitsCountAgainstTheDay) {
+  test::play(*this, {
+                        {"INNMAIN", {"panel/call"}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {"INNMAIN", {}, {}, "panel/restTimes", "99"},
+                    });
+  preview.sample().recruitment.innRecruitsToday = 100;
+  scene::Node& inn = preview.open("INNMAIN");
+  EXPECT_EQ(test::textAt(inn, "panel/restTimes"), "0");
+  EXPECT_FALSE(inn.at<scene::ButtonNode>("panel/call").enabled);
+  tap("panel/call");
+  EXPECT_EQ(Player::screen(), "ui/inn/innmain");
+  EXPECT_EQ(preview.sample().recruitment.innRecruitsToday, 100);
+}
+
 // The log's lists hold a row for each of the first book's login days, tasks and exchanges.
 TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
   scene::Node& screen = preview.open("ui/activity/ShenJiang");

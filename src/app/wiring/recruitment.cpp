@@ -49,7 +49,18 @@ void priceDraws(Preview& preview, scene::Node& root) {
   const auto held = preview.sample().items.find(constants.needItemId);
   write(root, "panel/title_haveItemNum", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   write(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
-  write(root, "panel/Text_43_Copy_0_Copy", std::to_string(constants.oneTimesNeedGold));
+  // The closed gold side's amount stands after the ten-draw's gold icon: the price of the day's next ten-draw.
+  write(root, "panel/Text_43_Copy_0_Copy", std::to_string(tenDrawGold(preview)));
+  // A single draw's free lines read free while its free draw is ready. Once it is used, they count down its waiting
+  // time, which runs on the server: the template's countdown stands for it.
+  const Sample::Recruitment& recruitment = preview.sample().recruitment;
+  const std::string waiting = "00:00:00 후 무료";
+  for (const char* line : {"panel/tishi1", "panel/lashenzuo/shijian", "panel/lashenzuo1/shijian_6"}) {
+    write(root, line, recruitment.generalFreeDrawReady ? "무료" : waiting);
+  }
+  for (const char* line : {"panel/tishi1_Copy", "panel/lashenyou/restTimeGold"}) {
+    write(root, line, recruitment.goldFreeDrawReady ? "무료" : waiting);
+  }
   write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
   const auto& levels = preview.tables().load(data::Config_Vip);
   const data::VipLevel* own = data::vipLevelFor(levels, preview.sample().player.vipExp);
@@ -80,6 +91,35 @@ void priceDraws(Preview& preview, scene::Node& root) {
 // Ten draws spend their price: the general ones ten times a draw's liquor, the gold ones the price of the day's next
 // ten-draw. What they bring is the server's, and the new captain's display stands for it.
 void drawsTen(Preview& preview, scene::Node& root) {
+  // A single draw uses its side's free draw while it is ready, and is paid once it is used: the general one with a
+  // draw's liquor, the gold one with a draw's gold. A draw that cannot be paid does not happen.
+  const auto drawsOne = [&preview](bool Sample::Recruitment::*ready, auto pays) {
+    return [&preview, ready, pays] {
+      bool& free = preview.sample().recruitment.*ready;
+      if (free) {
+        free = false;
+      } else if (!pays(preview)) {
+        return;
+      }
+      preview.open("ACQHEROINFOUI");
+    };
+  };
+  const auto paysLiquor = [](Preview& preview) {
+    const data::GameData& constants = preview.tables().load(data::Config_GameData);
+    auto& items = preview.sample().items;
+    const auto held = items.find(constants.needItemId);
+    if (held == items.end() || held->second < constants.needItemNum) return false;
+    data::takeFrom(held->second, constants.needItemNum);
+    return true;
+  };
+  const auto paysGold = [](Preview& preview) {
+    return spendsGold(preview, preview.tables().load(data::Config_GameData).oneTimesNeedGold);
+  };
+  for (const char* button : {"panel/lashenzuo/button_genRecruit", "panel/lashenzuo1/button_genRecruit_2"}) {
+    whenTapped(root.at(button), drawsOne(&Sample::Recruitment::generalFreeDrawReady, paysLiquor));
+  }
+  whenTapped(root.at("panel/lashenyou/button_goldOneRecruit"),
+             drawsOne(&Sample::Recruitment::goldFreeDrawReady, paysGold));
   whenTapped(root.at("panel/lashenzuo/button_genTenRecruit"), [&preview, &root] {
     const data::GameData& constants = preview.tables().load(data::Config_GameData);
     const std::int64_t price = 10LL * constants.needItemNum;
@@ -113,11 +153,6 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     }),
     runs(priceDraws),
     runs(drawsTen),
-    // The single draws are free while their free draw is ready, which the server's timers tell; the preview lets them
-    // draw.
-    draws("panel/lashenzuo/button_genRecruit"),
-    draws("panel/lashenzuo1/button_genRecruit_2"),
-    draws("panel/lashenyou/button_goldOneRecruit"),
     opens("panel/Image_intro", "LISTDESP"),
     madeTouchable("panel/Image_intro", "the detail mark opens the odds of the draws"),
 });
@@ -156,12 +191,28 @@ void showFreeRefreshes(scene::Node& root, int left) {
   root.at("panel/Image_29").visible = left == 0;
 }
 
+// The recruits left today: the allowance of the player's VIP level, less the recruits made today.
+std::optional<int> innRecruitsLeft(Preview& preview) {
+  const data::VipLevel* own = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  if (!own) return std::nullopt;
+  return data::vipAllowanceLeft(*own, &data::VipLevel::feteInnTimes, preview.sample().recruitment.innRecruitsToday);
+}
+
 void openInn(Preview& preview, scene::Node& root) {
   showFreeRefreshes(root, std::max(0, preview.tables().load(data::Config_GameData).privilege.innHeroFreeTimes));
-  // The recruits of the day are those of the player's VIP level.
-  if (const data::VipLevel* own = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp)) {
-    write(root, "panel/restTimes", std::to_string(data::vipAllowanceLeft(*own, &data::VipLevel::feteInnTimes, 0)));
-  }
+  const std::optional<int> left = innRecruitsLeft(preview);
+  if (left) write(root, "panel/restTimes", std::to_string(*left));
+  root.at<scene::ButtonNode>("panel/call").enabled = left.value_or(0) > 0;
+}
+
+// A recruit uses one of the day's, and stops once none is left. Its gold price stands in no table, so the template's
+// stays, and what it brings is the server's: the new captain's display stands for it.
+void recruitsAtInn(Preview& preview, scene::Node& root) {
+  whenTapped(root.at("panel/call"), [&preview] {
+    if (innRecruitsLeft(preview).value_or(0) <= 0) return;
+    ++preview.sample().recruitment.innRecruitsToday;
+    preview.open("ACQHEROINFOUI");
+  });
 }
 
 void refreshInn(Preview&, scene::Node& root) {
@@ -181,7 +232,7 @@ const Wiring inn = wiring("ui/inn/innmain").of({
     runs(openInn),
     runs(offerCandidates),
     onTap("panel/refresh", runs(refreshInn)),
-    draws("panel/call"),
+    runs(recruitsAtInn),
     opens("panel/refreshSee", "LISTDESP"),
     opens("panel/Image_493", "SHENJIANGYULAN"),
     madeTouchable("panel/Image_493", "the explanation mark lists the captains whom the inn may offer"),
@@ -210,10 +261,16 @@ void showFragments(Preview& preview, scene::Node& card, std::string_view count, 
   card.at<scene::ProgressBarNode>(bar).percent = std::clamp(100.0 * static_cast<double>(have) / needed, 0.0, 100.0);
 }
 
+// A card's aptitude art is the captain's aptitude as the player sees it.
+void showAptitude(scene::Node& card, std::string_view mark, const data::Hero& hero) {
+  card.at<scene::ImageNode>(mark).texture = scene::Texture{fmt::format("common_zizhi_{}.png", hero.showPotential)};
+}
+
 // A slot shows its captain's stars, held or first, counts its fragments, and shows the owned stamp only on a captain
 // held.
 void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
   write(slot, "LeftNode/hero_box/name_txt", hero.name);
+  showAptitude(slot, "LeftNode/hero_box/zizhi", hero);
   const int stars = heldStar(preview.sample(), hero.id).value_or(hero.star);
   for (int star = 1; star <= 5; ++star) {
     if (scene::Node* shown = slot.find("LeftNode/hero_box/star" + std::to_string(star))) shown->visible = star <= stars;
@@ -229,6 +286,7 @@ void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) 
   const Sample& sample = preview.sample();
   showPicture(card.at<scene::ImageNode>("body"), fmt::format("heroBodyBig_{}.png", hero.id), {200, 280});
   write(card, "name", hero.name);
+  showAptitude(card, "zizhi", hero);
   const Sample::Captain* held = sample.captain.id == hero.id ? &sample.captain : nullptr;
   for (const Sample::HeldCaptain& other : sample.otherCaptains) {
     if (other.id == hero.id) held = &other;
@@ -284,6 +342,8 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
   for (const RoleTab& tab : kRoleTabs) {
     auto& button = root.at<scene::ButtonNode>(tab.button);
     button.lit = &tab == &chosen;
+    // The tab on show is disabled, which draws its lit frame, and takes no press until another is chosen.
+    button.enabled = !button.lit;
     button.at("Image1").visible = !button.lit;
     button.at("Image2").visible = button.lit;
   }
@@ -302,6 +362,10 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
       // The card names its captain, shows its stars, held or first, and counts its fragments.
       if (const data::Hero* hero = heroes.find(shown.heroId)) {
         write(*card, "hero_box/name_txt", hero->name);
+        showAptitude(*card, "hero_box/zizhi", *hero);
+        // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
+        card->at<scene::ImageNode>("hero_box/country_type").texture =
+            scene::Texture{fmt::format("heroui_czxl_{}.png", hero->job)};
         const int stars = heldStar(preview.sample(), hero->id).value_or(hero->star);
         for (int star = 1; star <= 5; ++star) card->at("hero_box/star" + std::to_string(star)).visible = star <= stars;
         showFragments(preview, *card, "hero_box/Text_bar", "hero_box/LoadingBar", *hero);
@@ -321,7 +385,10 @@ void openFamousCaptains(Preview& preview, scene::Node& root) {
   for (const RoleTab& tab : kRoleTabs) {
     auto& button = root.at(tab.button);
     button.touch = true;
-    button.onTap = [&preview, &root, &tab] { chooseRole(preview, root, tab); };
+    button.onTap = [&preview, &root, &tab, &button] {
+      preview.chose(button);
+      chooseRole(preview, root, tab);
+    };
   }
   chooseRole(preview, root, kRoleTabs[0]);
 }
