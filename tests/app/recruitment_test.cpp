@@ -1,5 +1,8 @@
+#include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "app/wiring/shared.h"
 
@@ -262,6 +265,53 @@ TEST_F(RecruitmentScreens, InnRecruitsCountAgainstTheDay) {
   EXPECT_EQ(preview.sample().recruitment.innRecruitsToday, 100);
 }
 
+// The odds list gives each opener's own pool: the tavern's the recruitment table, the limited-time draw's the
+// captains of its period, grouped by aptitude, each with its share of the pool's weight.
+TEST_F(RecruitmentScreens, TheOddsListShowsItsOwnPool) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  // What the list shows, name by name: its chance, and the aptitude of the header above it.
+  const auto listed = [](scene::Node& list) {
+    std::map<std::string, std::pair<std::string, std::string>> shown;
+    std::string aptitude;
+    for (const auto& line : list.at("panel/ListDesp").children()) {
+      for (const auto& row : line->children()) {
+        if (scene::Node* badge = row->find("zizhi")) aptitude = badge->as<scene::ImageNode>()->texture.name;
+        for (const char* half : {"1", "2"}) {
+          scene::Node* name = row->find(std::string("name") + half);
+          if (!name || !name->visible) continue;
+          EXPECT_FALSE(row->at(std::string("new") + half).visible);
+          shown[name->as<scene::TextNode>()->text] = {test::textAt(*row, std::string("probability") + half), aptitude};
+        }
+      }
+    }
+    return shown;
+  };
+  preview.open("ui/Qublichouse/QublichouseUI");
+  tap("panel/Image_intro");
+  const data::RecruitPoolEntry& only = *test::shipped(data::Config_Recruit).begin();
+  const auto tavern = listed(top());
+  ASSERT_EQ(tavern.size(), 1U);
+  EXPECT_EQ(tavern.begin()->first, heroes.at(only.itemId).name);
+  EXPECT_EQ(tavern.begin()->second.first, "100%");
+  EXPECT_EQ(tavern.begin()->second.second,
+            "common_zizhi_" + std::to_string(heroes.at(only.itemId).showPotential) + ".png");
+  preview.close(top());
+
+  preview.open("ui/activity/TimeLimitShenJiang");
+  tap("panel/Button_ViewAll");
+  ASSERT_EQ(Player::screen(), "ui/home/ListDesp");
+  const data::LimitedDrawPeriod& period = *test::shipped(data::Config_LimitHero).begin();
+  const auto captains = data::limitedDrawContent(preview.tables(), period).captains;
+  double total = 0;
+  for (const auto* entry : captains) total += entry->rate;
+  const auto pool = listed(top());
+  EXPECT_EQ(pool.size(), captains.size());
+  const data::LimitedDrawEntry& first = *captains.front();
+  ASSERT_TRUE(pool.contains(heroes.at(first.itemId).name));
+  EXPECT_EQ(pool.at(heroes.at(first.itemId).name).first,
+            fmt::format("{:g}%", std::round(first.rate / total * 10000) / 100));
+}
+
 // The log's lists hold a row for each of the first book's login days, tasks and exchanges.
 TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
   scene::Node& screen = preview.open("ui/activity/ShenJiang");
@@ -332,6 +382,8 @@ TEST_F(RecruitmentScreens, PurchasesAndExchangesSpendAndLowerWhatIsLeft) {
     EXPECT_EQ(test::textAt(*exchanges()[0], "rest"), std::to_string(first.times - made));
   }
   EXPECT_FALSE(make().enabled);
+  // The second exchange's price takes two of the fragments that the first used up.
+  EXPECT_FALSE(exchanges()[1]->at<scene::ButtonNode>("Button_1").enabled);
 
   tap("panel/tian1");
   const auto days = [&] { return rowsIn(log.at("panel/ListView1")); };

@@ -174,14 +174,75 @@ const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
     madeTouchable("", "the layer has no button: a tap puts it away"),
 });
 
-// A header's pictures start at its row's left edge, not in the middle.
-Wire oddsHeader() { return rows("panel/ListDesp", "ui/home/ListDespNode1", 1).cell(782, 35).at(-299, 0); }
+std::string percentOf(double chance);
 
-Wire oddsRows(int count) { return rows("panel/ListDesp", "ui/home/ListDespNode2", count).cell(782, 40); }
+// A captain of a draw's pool, and its weight there.
+struct Weighted {
+  int captain;
+  int weight;
+};
+
+// The odds of a pool: its captains grouped by their aptitude as the player sees it, the highest first, each with its
+// share of the pool's weight, two to a row in the pool's order. A group's header shows its aptitude; its grade label,
+// which no table names, keeps the template's. No table marks a captain new, so no badge shows, and the second half
+// of an odd group's last row stays empty. The explanation above the list is no table's either: the template's stays.
+void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& pool) {
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  double total = 0;
+  std::map<int, std::vector<std::pair<const data::Hero*, int>>, std::greater<>> groups;
+  for (const Weighted& entry : pool) {
+    const data::Hero* hero = heroes.find(entry.captain);
+    if (!hero || entry.weight <= 0) continue;
+    total += entry.weight;
+    groups[hero->showPotential].emplace_back(hero, entry.weight);
+  }
+  scene::Node& list = root.at("panel/ListDesp");
+  const auto placed = [&](const Wire& wire) {
+    const std::size_t before = list.children().size();
+    placeRows(preview, list, wire);
+    std::vector<scene::Node*> added;
+    for (std::size_t n = before; n < list.children().size(); ++n) {
+      for (const auto& row : list.children()[n]->children()) added.push_back(row.get());
+    }
+    return added;
+  };
+  for (const auto& [aptitude, members] : groups) {
+    for (scene::Node* header : placed(rows("", "ui/home/ListDespNode1", 1).cell(782, 35).at(-299, 0))) {
+      header->at<scene::ImageNode>("zizhi").texture = scene::Texture{fmt::format("common_zizhi_{}.png", aptitude)};
+    }
+    const int lines = static_cast<int>((members.size() + 1) / 2);
+    std::size_t next = 0;
+    for (scene::Node* row : placed(rows("", "ui/home/ListDespNode2", lines).cell(782, 40))) {
+      for (const char* half : {"1", "2"}) {
+        const bool filled = next < members.size();
+        const std::string name = std::string("name") + half, chance = std::string("probability") + half;
+        row->at(name).visible = filled;
+        row->at(chance).visible = filled;
+        row->at(std::string("new") + half).visible = false;
+        if (!filled) continue;
+        write(*row, name, members[next].first->name);
+        write(*row, chance, percentOf(members[next].second / total));
+        ++next;
+      }
+    }
+  }
+}
+
+// The tavern's pool: the recruitment table's captains, by their weights.
+std::vector<Weighted> tavernPool(Preview& preview) {
+  std::vector<Weighted> pool;
+  for (const data::RecruitPoolEntry& entry : preview.tables().load(data::Config_Recruit)) {
+    if (entry.type == data::RewardType::Captain) pool.push_back({entry.itemId, entry.rate});
+  }
+  return pool;
+}
 
 const Wiring oddsRow = wiring("ui/home/ListDespNode2").of({unanswered("content", "the row's body only gives the row its size in the list")});
 
-const Wiring odds = wiring("ui/home/ListDesp").of({oddsHeader(), oddsRows(2), oddsHeader(), oddsRows(4)});
+// Opened by its key alone, the list gives the tavern's odds; the limited-time draw opens it on its own period's pool.
+const Wiring odds = wiring("ui/home/ListDesp").of({runs([](Preview& preview, scene::Node& root) {
+  listOdds(preview, root, tavernPool(preview));
+})});
 
 // A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
 void showFreeRefreshes(scene::Node& root, int left) {
@@ -673,13 +734,29 @@ void showFeaturedCaptains(Preview& preview, scene::Node& root) {
   root.at("panel/tishi2").visible = !data::limitedDrawOffersAffordable(content, points).empty();
 }
 
+// The prize pool is the period's captains, by their weights.
+void viewsPool(Preview& preview, scene::Node& root) {
+  whenTapped(root.at("panel/Button_ViewAll"), [&preview] {
+    preview.openFilled("LISTDESP", [](Preview& preview, scene::Node& list) {
+      const data::LimitedDrawPeriod* period = runningPeriod(preview);
+      if (!period) return;
+      std::vector<Weighted> pool;
+      for (const data::LimitedDrawEntry* entry : data::limitedDrawContent(preview.tables(), *period).captains) {
+        if (entry->itemType == data::RewardType::Captain) pool.push_back({entry->itemId, entry->rate});
+      }
+      removePlaced(list.at("panel/ListDesp"));
+      listOdds(preview, list, pool);
+    });
+  });
+}
+
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     runs(showFeaturedCaptains),
     opens("panel/Image_tishi", "TIMELIMITSHENJIANGTISHI"),
     madeTouchable("panel/Image_tishi", "the info mark opens the draw's odds, as the screen has no button for them"),
     unanswered("panel/Button_Exchange", "the points exchange has no screen of its own"),
     unanswered("panel/Image_bg", "it takes the taps meant for what lies under it"),
-    opens("panel/Button_ViewAll", "LISTDESP"),
+    runs(viewsPool),
     draws("panel/Button_One"),
     draws("panel/Button_Ten"),
 });
