@@ -312,6 +312,31 @@ TEST_F(RecruitmentScreens, TheOddsListShowsItsOwnPool) {
             fmt::format("{:g}%", std::round(first.rate / total * 10000) / 100));
 }
 
+// The login panel claims the days reached one at a time, in order, and then has nothing to claim.
+TEST_F(RecruitmentScreens, TheLoginPanelClaimsTheDaysReached) {
+  const int reached = preview.sample().events.loginDays;
+  ASSERT_GE(reached, 2);
+  const auto days = data::entriesOfBook(test::shipped(data::Config_ShenjiangLogin), 1);
+  ASSERT_GE(days.size(), static_cast<std::size_t>(reached));
+  preview.open("ui/activity/ShenJiangDengLu");
+  for (int day = 0; day < reached; ++day) {
+    ASSERT_TRUE(top().at<scene::ButtonNode>("get").enabled) << day;
+    const std::int64_t silver = preview.sample().player.silver;
+    tap("get");
+    ASSERT_EQ(screen(), "ui/common/AcquireItems") << day;
+    EXPECT_TRUE(claimed(preview, "Config_ShenjiangLogin", days[static_cast<std::size_t>(day)]->id)) << day;
+    // The silver paid is that of the day claimed.
+    std::int64_t paid = 0;
+    for (const data::Reward& reward : *days[static_cast<std::size_t>(day)]->rewards) {
+      if (reward.type == data::RewardType::Silver) paid += reward.count;
+    }
+    EXPECT_EQ(preview.sample().player.silver, silver + paid) << day;
+    preview.close(top());
+    preview.advance(0);
+  }
+  EXPECT_FALSE(top().at<scene::ButtonNode>("get").enabled);
+}
+
 // The log's lists hold a row for each of the first book's login days, tasks and exchanges.
 TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
   scene::Node& screen = preview.open("ui/activity/ShenJiang");

@@ -667,7 +667,27 @@ const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
     unanswered("goBtn1", "a row alone has no day: the list that lays it out gives its button that day's claim"),
 });
 
-const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
+// The login panel holds the first book's day that waits to be claimed, the first reached and not claimed, or, with
+// none waiting, the day that the player has reached: its rewards in the slots, and its claim on the button.
+void fillLoginPanel(Preview& preview, scene::Node& root) {
+  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), 1);
+  const int reached = preview.sample().events.loginDays;
+  const data::AdventureLoginDay* shown = nullptr;
+  for (const data::AdventureLoginDay* day : days) {
+    if (day->day <= reached && !claimed(preview, "Config_ShenjiangLogin", day->id)) {
+      shown = day;
+      break;
+    }
+    if (day->day == reached) shown = day;
+  }
+  if (!shown) return;
+  for (std::size_t slot = 0; slot < 5; ++slot) {
+    showEntry(preview, root.at("icon" + std::to_string(slot + 1)), *shown->rewards, slot);
+  }
+  claims(preview, root.at("get"), {"Config_ShenjiangLogin", shown->id, shown->day <= reached, *shown->rewards});
+}
+
+const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({runs(fillLoginPanel)});
 
 // A task's row is its task's, which the log's list writes.
 const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
