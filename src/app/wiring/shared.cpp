@@ -44,7 +44,8 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen) {
 
 bool spendsGold(Preview& preview, std::int64_t gold) {
   if (preview.sample().player.gold < gold) {
-    preview.open("VIPANDPAY");
+    // While the settings withhold recharge, the shortfall offers no recharge either.
+    if (preview.tables().load(data::Config_Sys).shieldForCharge != 1) preview.open("VIPANDPAY");
     return false;
   }
   data::takeFrom(preview.sample().player.gold, gold);
