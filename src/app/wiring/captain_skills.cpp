@@ -202,6 +202,7 @@ void promoteOnceTrained(Preview& preview) {
   if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
   captain.trained.clear();
   ++captain.rank;
+  refreshCaptainDetail(preview);
   preview.open("HERORANKUPSUCCESS");
 }
 
@@ -224,6 +225,7 @@ void train(Preview& preview, Node& popup, int slot) {
   captain.trained.insert(slot);
   preview.close(popup);
   if (Node* page = openTrainingPage(preview)) showTrainings(preview, *page);
+  refreshCaptainDetail(preview);
   promoteOnceTrained(preview);
 }
 
