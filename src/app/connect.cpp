@@ -285,6 +285,8 @@ std::vector<std::string> wiringFaults(Preview& preview, const Wiring& wiring) {
       faults.emplace_back(error.what());
     } catch (const platform::ArtError& error) {  // the fault of a file of the art, said once for all that draw it
       faults.emplace_back(error.what());
+    } catch (const RegistryFault& error) {  // the same for an entry of the screen registry
+      faults.emplace_back(error.what());
     } catch (const std::exception& error) {
       faults.push_back("wiring of " + wiring.layout + ": " + error.what());
     }

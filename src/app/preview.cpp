@@ -47,7 +47,15 @@ std::string Preview::layoutOf(std::string_view screen) const {
   const data::ScreenEntry* entry = entryOf(screen);
   const std::string path(entry ? entry->layoutPath() : screen);
   if (catalogue_.find(path) || standsInFor(path)) return path;
-  if (entry) throw layout::LayoutError(data::brief(entry->name) + ": no layout has the path " + data::brief(path));
+  const data::ScreenRegistry& registry = tables_.load(data::Config_UI);
+  if (entry) {
+    throw RegistryFault(tables_.fileOf(data::Config_UI) + ": " + data::brief(entry->name) +
+                        ": csb: no layout has the path " + data::brief(path));
+  }
+  if (const auto found = registry.find(screen); found != registry.end()) {
+    throw RegistryFault(tables_.fileOf(data::Config_UI) + ": " + data::brief(screen) +
+                        " is a list of files to load, not a screen");
+  }
   throw layout::LayoutError(data::brief(path) + " is neither a key of Config_UI nor a layout path");
 }
 

@@ -17,6 +17,12 @@ struct ScreenEntry;
 
 namespace keel::app {
 
+/// A fault of an entry of the screen registry. It is the entry's, said once, whatever opens the entry.
+class RegistryFault : public layout::LayoutError {
+ public:
+  using LayoutError::LayoutError;
+};
+
 /// The preview client: a stack of wired screens. It stands where the game's own logic would.
 class Preview final : public platform::WindowClient {
  public:

@@ -1221,5 +1221,13 @@ TEST_F(CaptainScreens, ATrainingsSourcesAreTheStagesThatYieldItsMaterial) {
       });
 }
 
+// The fleet stands at the level that its power reaches: the level-up's own bar offers no level beyond that power, while
+// the list's bar leads to the level-up.
+TEST_F(CaptainScreens, TheFleetLevelUpWaitsForThePowerOfTheNextLevel) {
+  tap(preview.open("HEROUI").at("node2/Button_1"));
+  ASSERT_EQ(screen(), "ui/heroui/WuShengLvUp");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/node2/Button_1").enabled);
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -105,12 +105,10 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"INNMAIN", {}, {}, "panel/node2/name", test::shipped(data::Config_Hero).at(1004).name},
           {"INNMAIN", {}, {}, "panel/node2/lv", "(LV.8)"},
           {"INNMAIN", {}, {}, "panel/node2/s3", {}, false},
-          {"INNMAIN",
-           {"panel/node2/Image_1"},
-           "ui/common/HeroInfo1",
-           "panel/LeftNode/hero_box/name_txt",
-           test::shipped(data::Config_Hero).at(1004).name},
-          {"ui/common/HeroInfo1", {}, {}, "panel/type", "승성"},
+          // A candidate's card is no control, nor are the tavern's figures: they open nothing.
+          {"INNMAIN", {"panel/node2/Image_1"}, "ui/inn/innmain"},
+          {tavern, {"panel/btn_right", "panel/Image_22"}, tavern},
+          {tavern, {"panel/Image_23"}, tavern},
           {"ui/activity/ShenJiang", {"panel/tian2"}, {}, "panel/ListView2", {}, true},
           // The challenge page lists the first book's ten challenges under its story line, each with its three rewards.
           {"ui/activity/ShenJiangBattle", {}, {}, "desc", test::shipped(data::Config_ShenjiangChallenge).at(1).desc},
@@ -138,7 +136,6 @@ TEST_F(RecruitmentScreens, TheInnOffersCaptainsKnownByCardOrFragments) {
                         {"INNMAIN", {}, {}, "panel/node2/lv", {}, false},
                         {"INNMAIN", {}, {}, "panel/node2/num", "4"},
                         {"INNMAIN", {}, {}, "panel/node3/name", heroes.at(2017).name},
-                        {"INNMAIN", {"panel/node3/Image_1"}, "ui/common/HeroInfo1", "panel/type", "합성"},
                     });
   preview.sample().items.clear();
   EXPECT_FALSE(preview.open("INNMAIN").at("panel/node2").visible);

@@ -6,6 +6,7 @@
 
 #include "app/connect.h"
 #include "app/filling/captains.h"
+#include "app/placing.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
@@ -177,7 +178,8 @@ void fillRewardPopup(Preview& preview, Node& popup, Rewards rewards) {
 
 void fillRewardArea(Preview& preview, Node& area, Rewards rewards) {
   const Size view = *area.size;
-  const int count = static_cast<int>(rewards.size());
+  // As a list does, the area shows the first rewards of a designer's list that runs longer than any list may.
+  const int count = static_cast<int>(std::min<std::size_t>(rewards.size(), kMostRowsShown));
   const int columns = std::max(1, static_cast<int>(view.width / kSlotCell.width));
   const int lines = (count + columns - 1) / columns;
   const Size inner{view.width, std::max(view.height, lines * kSlotCell.height)};
