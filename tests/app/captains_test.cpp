@@ -338,7 +338,14 @@ TEST_F(CaptainScreens, TheDetailScreenShowsWhatCanBeDoneAndFollowsTheGrowth) {
   ASSERT_NE(set, nullptr);
   for (const data::TrainingSlot& training : data::slotsOf(*set))
     preview.sample().items[training.material.itemId] += training.material.count;
-  Node& again = preview.open("HEROATTRIBUI");
+  // The list under the screen, on its archer tab, follows the promotion.
+  Node& list = preview.open("HEROUI");
+  tap(list.at("Image_4/button_archer"));
+  const auto firstCell = [&]() -> Node& { return *list.at("panel/right_bg/list").children().front(); };
+  EXPECT_FALSE(firstCell().at("Node_Head/rank2").visible);
+  tap(firstCell().at("bgBox"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  Node& again = top();
   EXPECT_TRUE(again.search("Button_xunlian")->at("Image_red").visible);
   tap(*again.search("Button_equip_once"));
   ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
@@ -350,6 +357,8 @@ TEST_F(CaptainScreens, TheDetailScreenShowsWhatCanBeDoneAndFollowsTheGrowth) {
   EXPECT_EQ(again.at("Layout/firstNode").search("tong_txt")->as<scene::TextNode>()->text,
             data::numberText(promoted->hp));
   EXPECT_FALSE(again.search("Button_xunlian")->at("Image_red").visible);
+  EXPECT_TRUE(firstCell().at("Node_Head/rank2").visible);
+  EXPECT_EQ(list.at("panel/right_bg/list").children()[1]->search("NameText"), nullptr);  // the divider: 1001 alone
 }
 
 // The level-up page's first slot holds the item of captain experience, counted as held, and the sources popup shows

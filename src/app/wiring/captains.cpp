@@ -1088,6 +1088,14 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
 }  // namespace
 
 void refreshCaptainDetail(Preview& preview) {
+  // The list under the screen builds its cells anew for the tab that is lit; it starts again from its left end.
+  if (scene::Node* list = preview.findOpen("ui/heroui/HeroUi")) {
+    std::optional<int> job;
+    for (const auto& [name, tabJob] : kTabJobs) {
+      if (list->at<scene::ButtonNode>("Image_4/button_" + std::string(name)).lit) job = tabJob;
+    }
+    fillCaptainList(preview, *list, job);
+  }
   scene::Node* detail = preview.findOpen("ui/heroui/HeroAttribUI");
   if (detail == nullptr) return;
   scene::Node& first = detail->at("Layout/firstNode");
