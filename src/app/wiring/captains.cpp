@@ -466,9 +466,10 @@ void fillInformation(Preview& preview, scene::Node& body) { fillInformation(prev
 /// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
 /// under its body `panel`, the plain one under its root.
 void openInformation(Preview& preview, std::string_view key, int captain) {
-  scene::Node& popup = preview.open(key);
-  scene::Node* body = popup.find("panel");
-  fillInformation(preview, body ? *body : popup, preview.tables().load(data::Config_Hero).find(captain));
+  preview.openFilled(key, [captain](Preview& owner, scene::Node& popup) {
+    scene::Node* body = popup.find("panel");
+    fillInformation(owner, body ? *body : popup, owner.tables().load(data::Config_Hero).find(captain));
+  });
 }
 
 // Both forms of the captain information hold the captain's head in the frame of their left column.
@@ -585,7 +586,6 @@ void starUpOrRefuse(Preview& preview, scene::Node& page) {
   spendCaptainFragments(preview, preview.sample().viewedCaptain().id, *needed);
   ++shown.star;
   fillStarUp(preview, page);
-  refreshCaptainDetail(preview);
   preview.open("HEROSTARUPSUCCESS");
 }
 
@@ -1086,23 +1086,6 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
 });
 
 }  // namespace
-
-void refreshCaptainDetail(Preview& preview) {
-  // The list under the screen builds its cells anew for the tab that is lit; it starts again from its left end.
-  if (scene::Node* list = preview.findOpen("ui/heroui/HeroUi")) {
-    std::optional<int> job;
-    for (const auto& [name, tabJob] : kTabJobs) {
-      if (list->at<scene::ButtonNode>("Image_4/button_" + std::string(name)).lit) job = tabJob;
-    }
-    fillCaptainList(preview, *list, job);
-  }
-  scene::Node* detail = preview.findOpen("ui/heroui/HeroAttribUI");
-  if (detail == nullptr) return;
-  scene::Node& first = detail->at("Layout/firstNode");
-  showViewedCaptain(preview, *detail, first.visible ? first : detail->at("Layout/secondNode"));
-  scene::Node* subTab = detail->at("panel/Image_Content").search("Button_shengxing");
-  if (subTab != nullptr && subTab->parent() != nullptr) showGrowthDots(preview, *subTab->parent());
-}
 
 void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain) {
   const Sample& sample = preview.sample();

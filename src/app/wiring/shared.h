@@ -197,10 +197,6 @@ std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::H
 /// the tables lack leaves the template's words.
 void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);
 
-/// Shows the captain list and detail screen, where they are open, after a captain has grown: the list's cells, and the
-/// detail screen's card and the red dots of its growth tabs.
-void refreshCaptainDetail(Preview& preview);
-
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.
 struct Quantity {
   std::string text;  ///< The path of the text that shows it.
