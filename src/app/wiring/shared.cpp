@@ -105,6 +105,12 @@ void claims(Preview& preview, scene::Node& button, PaidStep step) {
   });
 }
 
+std::string holderOf(const Sample& sample, int port) {
+  if (sample.guild.joined && std::ranges::find(sample.guild.ports, port) != sample.guild.ports.end()) return sample.guild.name;
+  const auto report = sample.portReports.find(port);
+  return report == sample.portReports.end() ? "" : report->second.holder;
+}
+
 Wire goesAfter(double seconds, std::string_view screen) {
   return runs([seconds, screen = std::string(screen)](Preview& preview, scene::Node& root) {
     preview.after(root, seconds, [&preview, &root, screen] { preview.replace(root, screen); });

@@ -60,6 +60,8 @@ using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
 /// the screens of its own.
 void receive(Sample& sample, const data::Reward& reward);
 void receive(Sample& sample, std::span<const data::Reward> rewards);
+/// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
+std::string holderOf(const Sample& sample, int port);
 /// The screen gives way to another by itself after some seconds, as an animation that has played does.
 Wire goesAfter(double seconds, std::string_view screen);
 /// The screen closes by itself after some seconds.
