@@ -492,6 +492,10 @@ TEST_F(GuildScreens, TheMemberListHasABlockForEverySixMembers) {
   const std::vector<std::string>& others = preview.sample().guild.otherMembers;
   for (int row = 2; row <= 6; ++row)
     EXPECT_EQ(test::textAt(*shown[0], std::to_string(row) + "/name"), others.at(row - 2));
+  // The seventh member, whose name the server has not sent, keeps the template's name and level.
+  const auto plain = preview.build("ui/palace/FactionMNode");
+  EXPECT_EQ(test::textAt(*shown[1], "1/name"), test::textAt(*plain, "name"));
+  EXPECT_EQ(test::textAt(*shown[1], "1/lv"), test::textAt(*plain, "lv"));
   // The seventh member's post is a plain member's, and the master may act on it.
   EXPECT_EQ(test::textAt(*shown[1], "1/job"), "일반 멤버");
   tap(shown[1]->at("1/liang"));

@@ -435,6 +435,9 @@ void fillMemberBlock(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
   const Sample::Guild& guild = preview.sample().guild;
   const int own = ownRow(guild);
+  // A block is filled as it is built, before it knows its place in the list, and again once it does: a row that is not
+  // the player's gets the template's name and level back.
+  const std::unique_ptr<scene::Node> plain = preview.build("ui/palace/FactionMNode");
   for (int row = 1; row <= kRowsOfBlock; ++row) {
     const ListedMember member = memberOfRow(preview, block, row);
     scene::Node& shown = block.at(std::to_string(row));
@@ -449,7 +452,9 @@ void fillMemberBlock(Preview& preview, scene::Node& block) {
       continue;
     }
     const auto other = static_cast<std::size_t>(member.index < own ? member.index : member.index - 1);
-    if (other < guild.otherMembers.size()) shown.at<scene::TextNode>("name").setText(guild.otherMembers[other]);
+    shown.at<scene::TextNode>("name").setText(other < guild.otherMembers.size() ? guild.otherMembers[other]
+                                                                                : plain->at<scene::TextNode>("name").text);
+    shown.at<scene::TextNode>("lv").setText(plain->at<scene::TextNode>("lv").text);
   }
 }
 
