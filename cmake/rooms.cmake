@@ -22,7 +22,10 @@ function(keel_room name)
 
   if(room_SELF_REGISTERING)
     add_library(keel_${name} OBJECT ${sources})
-    target_link_libraries(keel_${name} INTERFACE $<TARGET_OBJECTS:keel_${name}>)
+    # The objects go before those of the program that links them, so that they register before any static object of
+    # the program runs: one that asks for the layouts or tables before main finds them all.
+    target_link_options(keel_${name} INTERFACE $<TARGET_OBJECTS:keel_${name}>)
+    set_property(TARGET keel_${name} APPEND PROPERTY INTERFACE_LINK_DEPENDS $<TARGET_OBJECTS:keel_${name}>)
     add_library(keel_${name}_whole INTERFACE)
     target_link_libraries(keel_${name}_whole INTERFACE keel_${name})
     add_library(keel::${name} ALIAS keel_${name}_whole)

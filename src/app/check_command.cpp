@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <unordered_set>
 
 #include "app/commands.h"
 #include "app/connect.h"
@@ -19,7 +20,7 @@ namespace {
 class Faults {
  public:
   void add(const std::string& fault) {
-    if (std::ranges::find(all_, fault) == all_.end()) all_.push_back(fault);
+    if (seen_.insert(fault).second) all_.push_back(fault);
   }
 
   template <class Action>
@@ -35,6 +36,7 @@ class Faults {
 
  private:
   std::vector<std::string> all_;
+  std::unordered_set<std::string> seen_;  ///< So that a table of many faulty rows is not checked in square time.
 };
 
 /// Draws a screen small, as `render` draws it, so that every picture and sheet that it uses is decoded.

@@ -80,6 +80,9 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
                    std::ostream& errors) {
   CLI::App keel("The tables, skill formulas and layouts of a naval strategy game, and a preview of them.", "keel");
   keel.require_subcommand(1)->fallthrough();
+  // A wrong command line is one fault, said in one line as any other.
+  keel.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return fmt::format("keel: {}\n", error.what()); });
 
   Options options{ownDataFolder};
   keel.add_option("--data", options.dataFolder, "The folder of the tables")

@@ -80,7 +80,9 @@ void placeScene(Preview& preview, Node& root, const Wire& wire) {
   root.insert(0, buildScaled(preview, wire)).position = wire.offset;
 }
 
-void placeRows(Preview& preview, Node& holder, const Wire& wire) {
+void placeRows(Preview& preview, Node& holder, const Wire& asked) {
+  Wire wire = asked;
+  wire.count = std::min(asked.count, kMostRowsShown);
   if (auto* list = holder.as<ListNode>()) return fillList(preview, *list, wire);
   if (auto* pages = holder.as<PageNode>()) return fillPages(preview, *pages, wire);
 

@@ -9,6 +9,10 @@ namespace keel::app {
 
 void placeLayout(Preview& preview, scene::Node& holder, const Wire& wire);
 void placeScene(Preview& preview, scene::Node& root, const Wire& wire);
+/// The most rows that a list shows: some eight times the 65 of the longest list on the shipped tables. A list that a
+/// designer's table makes longer shows its first rows, so that its screen builds in bounded time and memory.
+inline constexpr int kMostRowsShown = 500;
+
 void placeRows(Preview& preview, scene::Node& holder, const Wire& wire);
 void placePicture(scene::Node& holder, const Wire& wire);
 /// Takes out the layouts, rows and images that have been put in, and leaves the holder's own children.

@@ -38,6 +38,10 @@ void refuseMissingRow(std::string_view table, const std::string& key, std::strin
   throw DataError(fmt::format("{} has no row {}: {}", table, key, need));
 }
 
+void refuseForeignRow(std::string_view table) {
+  throw DataError(fmt::format("{}: the row asked about is not one of its rows", table.empty() ? "a table" : table));
+}
+
 Slot RowListReader::open(void* self, Token token) const {
   return token == (inRow_ ? Token::Record : Token::List) ? Slot{self, this} : Slot{};
 }

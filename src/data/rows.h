@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,6 +29,7 @@ std::string keyShown(int key);
 std::string keyShown(const std::string& key);
 std::string keyShown(const MixedKey& key);
 [[noreturn]] void refuseMissingRow(std::string_view table, const std::string& key, std::string_view need = {});
+[[noreturn]] void refuseForeignRow(std::string_view table);
 
 template <class Row, class Key>
 class RowsReader;
@@ -48,6 +50,26 @@ class Rows {
   using const_iterator = typename std::vector<Row>::const_iterator;
 
   explicit Rows(std::string_view table = {}) : table_(table) {}
+  Rows(const Rows& other) : table_(other.table_), keys_(other.keys_), rows_(other.rows_), drafts_(other.drafts_) {}
+  Rows(Rows&&) noexcept = default;
+  ~Rows() = default;
+  /// Rows assigned anew keep those that they replace for as long as they live: a game may hold a row of a table that
+  /// is replaced after start-up.
+  Rows& operator=(Rows&& other) {
+    if (this == &other) return *this;
+    if (rows_.capacity() != 0) retired_.push_back(std::move(rows_));
+    table_ = other.table_;
+    keys_ = std::move(other.keys_);
+    rows_ = std::move(other.rows_);
+    drafts_ = std::move(other.drafts_);
+    for (std::vector<Row>& rows : other.retired_) retired_.push_back(std::move(rows));
+    other.retired_.clear();
+    return *this;
+  }
+  Rows& operator=(const Rows& other) {
+    if (this != &other) *this = Rows(other);
+    return *this;
+  }
 
   /// The row under a key, or null.
   const Row* find(const Key& key) const {
@@ -102,10 +124,10 @@ class Rows {
     return where([&](const Row& row) { return row.*field == value; });
   }
 
-  /// The key of one of these rows.
-  const Key& keyOf(const Row& row) const { return keys_[static_cast<std::size_t>(&row - rows_.data())]; }
+  /// The key of one of these rows; a row of another table is a DataError.
+  const Key& keyOf(const Row& row) const { return keys_[placeOf(row)]; }
   /// Whether the values of one of these rows still await the game's designers.
-  bool isDraft(const Row& row) const { return drafts_[static_cast<std::size_t>(&row - rows_.data())]; }
+  bool isDraft(const Row& row) const { return drafts_[placeOf(row)]; }
 
   RowView viewOf(const Row& row) const {
     return {detail::keyShown(keyOf(row)), recordCodec(std::type_identity<Row>{}).fieldsOf(&row)};
@@ -149,6 +171,13 @@ class Rows {
 
   bool holds(std::size_t index, const Key& key) const { return index < keys_.size() && keys_[index] == key; }
 
+  std::size_t placeOf(const Row& row) const {
+    // Compared as std::less does, since a row of another table lies in no relation to these.
+    const std::less<const Row*> before;
+    if (before(&row, rows_.data()) || !before(&row, rows_.data() + rows_.size())) detail::refuseForeignRow(table_);
+    return static_cast<std::size_t>(&row - rows_.data());
+  }
+
   std::size_t indexOf(const Key& key) const {
     if constexpr (std::is_same_v<Key, int>) {
       // Most tables number their rows without gaps.
@@ -162,6 +191,7 @@ class Rows {
   std::vector<Key> keys_;
   std::vector<Row> rows_;
   std::vector<bool> drafts_;
+  std::vector<std::vector<Row>> retired_;  ///< Rows that an assignment replaced.
 };
 
 namespace detail {
@@ -254,7 +284,10 @@ class RowsReader final : RowListReader {
       sorted.rows_.push_back(std::move(read_.rows_[index]));
       sorted.drafts_.push_back(read_.drafts_[index]);
     }
-    read_ = std::move(sorted);
+    // Swapped, not assigned, so that the rows in file order are not kept.
+    read_.keys_.swap(sorted.keys_);
+    read_.rows_.swap(sorted.rows_);
+    read_.drafts_.swap(sorted.drafts_);
   }
 
   Rows<Row, Key> read_;

@@ -3,7 +3,6 @@
 
 #include <fmt/core.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -24,15 +23,19 @@ Catalogue& listedTables() {
 struct OpenRow {};
 KEEL_FIELDS(OpenRow, );
 
+/// The tables listed so far, and those of the load order that none lists. Tables listed after a first look, by a
+/// program that looks before all its files have started, are taken in at the next.
 const Catalogue& catalogue() {
-  static std::deque<Table<OpenRow>> open;
-  static const Catalogue all = [] {
-    Catalogue tables = listedTables();
+  static std::map<std::string_view, Table<OpenRow>> open;
+  static Catalogue all;
+  static std::size_t listed = 0;
+  if (all.empty() || listed != listedTables().size()) {
+    all = listedTables();
+    listed = all.size();
     for (const std::string_view name : loadOrder()) {
-      if (!tables.contains(name)) tables[name] = &open.emplace_back(name, CountedFrom{1});
+      if (!all.contains(name)) all[name] = &open.try_emplace(name, name, CountedFrom{1}).first->second;
     }
-    return tables;
-  }();
+  }
   return all;
 }
 

@@ -161,7 +161,9 @@ class Tables {
   bool isLoaded(const TableInfo& table) const { return loaded_.contains(table.name()); }
 
   /// A loaded table, to be patched or assigned anew. Tables are read-only after start-up. Outside a load, the tables
-  /// that failed are forgotten, so that they are tried again on the patched ones.
+  /// that failed are forgotten, so that they are tried again on the patched ones. Rows assigned anew stay where they
+  /// were for as long as the table lives, so that one held elsewhere keeps its values; rows added or removed one at a
+  /// time move the others.
   template <class Value>
   Value& edit(const TableOf<Value>& table) {
     Value& value = *static_cast<Value*>(loadedValue(table));
@@ -169,11 +171,14 @@ class Tables {
     return value;
   }
 
-  /// Registers a value under a table's name, in place of its file.
+  /// Registers a value under a table's name, in place of its file. What it replaces is kept for as long as the
+  /// registry lives, so that rows of it that are held elsewhere stay as they were.
   template <class Value>
   void put(const TableOf<Value>& table, Value value) {
     failed_.erase(table.name());
-    loaded_[table.name()] = std::make_shared<Value>(std::move(value));
+    std::shared_ptr<void>& held = loaded_[table.name()];
+    if (held) replaced_.push_back(std::move(held));
+    held = std::make_shared<Value>(std::move(value));
   }
 
   /// Loads a table and writes it as JSON.
@@ -199,6 +204,7 @@ class Tables {
   std::string folder_;
   Edition edition_;
   std::unordered_map<std::string_view, std::shared_ptr<void>> loaded_;
+  std::vector<std::shared_ptr<void>> replaced_;  ///< Tables that `put` replaced.
   /// The message of each table that failed to load, which is given again wherever it is needed.
   std::unordered_map<std::string_view, std::string> failed_;
   int loading_ = 0;                               ///< How many loads are under way, one inside another.

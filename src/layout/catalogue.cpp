@@ -20,12 +20,11 @@ Layout::Layout(std::string_view path, std::function<Element()> describe) {
 }
 
 const Catalogue& layouts() {
-  static const auto catalogue = [] {
-    auto all = std::make_unique<Catalogue>();
-    for (const auto& [path, describe] : announced()) all->add(path, describe);
-    return all;
-  }();
-  return *catalogue;
+  static Catalogue catalogue;
+  // A program that asks before all its files have started gets the rest at its next call.
+  static std::size_t taken = 0;
+  for (; taken < announced().size(); ++taken) catalogue.add(announced()[taken].first, announced()[taken].second);
+  return catalogue;
 }
 
 LayoutModule::LayoutModule(const Catalogue& catalogue, std::string_view path, std::function<Element()> describe)
@@ -75,7 +74,13 @@ void LayoutModule::nextGroup(std::size_t step, scene::Node& open, scene::Node& r
     throw LayoutError(path_ + " has no step nextGroup" + std::to_string(step));
   }
   const std::vector<Created>& order = creationOrder();
-  std::vector<scene::Node*> made = nodesBuilt(catalogue_, order, step * kNodesPerStep, root);
+  std::vector<scene::Node*> made;
+  try {
+    made = nodesBuilt(catalogue_, order, step * kNodesPerStep, root);
+  } catch (const std::out_of_range&) {
+    throw LayoutError(path_ + ": nextGroup" + std::to_string(step) +
+                      " is given a tree that the steps before it did not build");
+  }
   // The last node of the step before was added to the node that this step goes on in.
   if (made[order[made.size() - 1].parent] != &open) {
     throw LayoutError(path_ + ": nextGroup" + std::to_string(step) + " goes on in another node than " + open.name);

@@ -69,6 +69,9 @@ TEST(CommandLine, FailsWithAMessageAndNoOutput) {
       {{"table", "../data/Config_Item"}, 1, "../data/Config_Item"},
       {{"show", "NOSUCH"}, 1, "NOSUCH"},
       {{"render", "ui/common/Icon", "NOSUCH", "-o", folder.path()}, 1, "NOSUCH"},
+      {{"render", "LOGINGAME_PRELOADRES", "-o", folder.path()},
+       1,
+       "Config_UI.json: LOGINGAME_PRELOADRES is a list of files to load, not a screen"},
       {{"render", "ui/common/Icon", "-o", file}, 1, "cannot be written"},
       {{"--data", folder.path(), "table", "Config_Item"}, 1, ".json"},
       {{"--assets", file, "render", "ui/common/Icon", "-o", folder.path()}, 1, "no such folder"},
@@ -90,6 +93,8 @@ TEST(CommandLine, FailsWithAMessageAndNoOutput) {
     const Outcome outcome = run(arguments);
     EXPECT_EQ(outcome.status, status) << message;
     EXPECT_THAT(outcome.errors, HasSubstr(message));
+    // One fault, one line.
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex("keel: [^\n]*\n")) << message;
     EXPECT_EQ(outcome.out, "");
   }
 }
@@ -175,6 +180,12 @@ TEST(CommandLine, GivesOneFaultOneShortMessageThatCallsTheKeyWhatItIs) {
        R"({"key": "2", "value": 5})",
        {"check"},
        "Config_Language.json: row \"2\": value: expected"},
+      // A screen whose layout is missing is one fault of the registry, however many buttons open it.
+      {"Config_UI",
+       R"("csb": "ui/bag/BagUI.lua")",
+       R"("csb": "ui/bag/BagGone.lua")",
+       {"check"},
+       "Config_UI.json: BAGUI: csb: no layout has the path ui/bag/BagGone"},
       // A text key is quoted, so that "2" is not taken for 2.
       {"Config_Language",
        R"({"key": 3, "value": "무상"})",

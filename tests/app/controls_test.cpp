@@ -7,7 +7,6 @@
 #include <set>
 #include <tuple>
 
-#include "app/controls_not_yet_reviewed.h"
 #include "data/config/screens.h"
 #include "layout/description.h"
 #include "support/player.h"
@@ -248,18 +247,10 @@ std::set<std::string> surveyed(Preview& preview) {
 
 std::string named(const Spot& spot) { return spot.layout + " " + spot.path; }
 
-/// What was found and is neither marked in its wiring nor waiting for review, and what waits for review and is no
-/// longer found.
-std::string differences(const std::map<Spot, std::string>& found, const std::set<std::string>& waiting) {
+/// What was found and is not marked in its wiring.
+std::string unmarked(const std::map<Spot, std::string>& found) {
   std::string text;
-  std::set<std::string> met;
-  for (const auto& [spot, screen] : found) {
-    met.insert(named(spot));
-    if (!waiting.contains(named(spot))) text += fmt::format("  new: \"{}\"   (met in {})\n", named(spot), screen);
-  }
-  for (const std::string& entry : waiting) {
-    if (!met.contains(entry)) text += fmt::format("  no longer found, take it off the list: \"{}\"\n", entry);
-  }
+  for (const auto& [spot, screen] : found) text += fmt::format("  \"{}\"   (met in {})\n", named(spot), screen);
   return text;
 }
 
@@ -272,14 +263,13 @@ std::string unused(const std::map<Spot, std::string>& markers, const std::set<Sp
 }
 
 // A node that its layout leaves untouchable answers a tap only where its wiring says why the game makes it touchable;
-// a node that takes touches answers them, or its wiring says why it is left unanswered. The nodes that were found when
-// this check was first written and have not yet been read against what the game does with them wait in their lists.
+// a node that takes touches answers them, or its wiring says why it is left unanswered.
 TEST(Controls, AnswerAsTheirLayoutsAllow) {
   Survey survey;
   for (const std::string& layout : surveyed(survey.preview)) survey.survey(layout);
-  EXPECT_EQ(differences(survey.tappedUntouchable, kTapsNotYetReviewed), "")
+  EXPECT_EQ(unmarked(survey.tappedUntouchable), "")
       << "untouchable nodes that answer a touch; mend them, or mark them madeTouchable with the reason";
-  EXPECT_EQ(differences(survey.left, kUnansweredNotYetReviewed), "")
+  EXPECT_EQ(unmarked(survey.left), "")
       << "nodes that take touches and answer none; wire them, or mark them unanswered with the reason";
   EXPECT_EQ(unused(survey.markers().madeTouchable, survey.markersMet) +
                 unused(survey.markers().unanswered, survey.markersMet),

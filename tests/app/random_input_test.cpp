@@ -1,7 +1,13 @@
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "app/preview.h"
 #include "data/config/screens.h"
+#include "data/startup.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -73,6 +79,48 @@ TEST(RandomInput, NoScreenBreaksUnderIt) {
       preview.draw(frame.get());
     });
     EXPECT_EQ(fault, "") << screen;
+  }
+}
+
+/// The shipped tables with every count, price, cost and experience of every row at one value. The keys that two
+/// tables count by, and the sockets that a part may have, which are refused past three, keep theirs.
+void setEveryCountAndPrice(const test::TempFolder& folder, const std::string& value) {
+  const std::set<std::string> kept = {"Config_EquipSkills.json", "Config_QijinRefreshMoney.json",
+                                      "Config_QijinBuyMoney.json"};
+  const std::regex counts(
+      "(\"[A-Za-z_0-9]*(num|Num|count|Count|[tT]imes|Exp|exp|[cC]ost|[pP]rice|[mM]oney|[sS]ilver|"
+      "[gG]old|[rR]eward|fund|[fF]ood)\": )-?[0-9]+\\b");
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    if (kept.contains(name)) continue;
+    std::stringstream content;
+    content << std::ifstream(entry.path()).rdbuf();
+    folder.write(name, std::regex_replace(content.str(), counts, "$01" + value));
+  }
+}
+
+// With every count and price of the tables at a limit of its type, tapping every screen makes no sum, difference or
+// product wrap, which the sanitizers stop at, and no step or list runs without bound.
+TEST(RandomInput, NoScreenBreaksUnderItWithEveryCountAndPriceAtALimit) {
+  platform::Canvas canvas;
+  for (const std::string value : {"2147483647", "-2147483648"}) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    setEveryCountAndPrice(folder, value);
+    data::Tables tables(folder.path());
+    data::startUp(tables);
+    for (const Wiring& wiring : allWiring()) {
+      const std::string fault = test::errorOf([&] {
+        Preview preview(tables, canvas);
+        preview.open(wiring.layout);
+        RestlessPlayer player(preview);
+        for (int step = 0; step < 40; ++step) {
+          if (preview.finished()) preview.open(wiring.layout);
+          player.act();
+        }
+      });
+      EXPECT_EQ(fault, "") << wiring.layout << " at " << value;
+    }
   }
 }
 

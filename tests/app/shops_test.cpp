@@ -334,5 +334,18 @@ TEST_F(BagAndShops, TheTopBarNamesTheScreens) {
   }
 }
 
+// The cross-server shop shows its six tabs, with the words of all six, and the one on show is lit and takes no press.
+TEST_F(BagAndShops, TheCrossServerShopsTabsShowAndLightTheOneChosen) {
+  scene::Node& shop = preview.open("SHOPKUAFU");
+  for (int tab = 1; tab <= 6; ++tab) {
+    EXPECT_TRUE(shop.at("button" + std::to_string(tab)).visible) << tab;
+    EXPECT_TRUE(shop.at("button" + std::to_string(tab) + "/info").visible) << tab;
+  }
+  EXPECT_FALSE(shop.at<scene::ButtonNode>("button1").enabled);
+  tap("button4");
+  EXPECT_FALSE(shop.at<scene::ButtonNode>("button4").enabled);
+  EXPECT_TRUE(shop.at<scene::ButtonNode>("button1").enabled);
+}
+
 }  // namespace
 }  // namespace keel::app

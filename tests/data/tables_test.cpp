@@ -14,6 +14,34 @@ namespace {
 using test::errorOf;
 using testing::HasSubstr;
 
+// A game's static object may look before main, and before the files that list the tables have started.
+const std::size_t tablesSeenBeforeMain = tableNames().size();
+
+TEST(Tables, AllAreKnownToAStaticObjectOfTheGame) { EXPECT_EQ(tablesSeenBeforeMain, tableNames().size()); }
+
+TEST(Tables, RowsThatAGameHoldsOutliveTheTableReplaced) {
+  const test::TempFolder folder;
+  folder.write("Config_ExpAddRate.json", R"([{"id": 1, "minLv": 1, "maxLv": 5, "rate": 20}])");
+  Tables tables(folder.path());
+  const ExpRateBand& held = tables.load(Config_ExpAddRate).at(1);
+
+  Rows<ExpRateBand> other = tables.load(Config_ExpAddRate);
+  other.at(1).rate = 30;
+  tables.put(Config_ExpAddRate, other);
+  EXPECT_EQ(held.rate, 20);
+  EXPECT_EQ(tables.load(Config_ExpAddRate).at(1).rate, 30);
+
+  const ExpRateBand& heldAgain = tables.load(Config_ExpAddRate).at(1);
+  tables.edit(Config_ExpAddRate) = Rows<ExpRateBand>();
+  tables.edit(Config_ExpAddRate) = other;
+  EXPECT_EQ(heldAgain.rate, 30);
+  EXPECT_EQ(held.rate, 20);
+  // A row of another table has no key here.
+  EXPECT_EQ(errorOf([&] { tables.load(Config_ExpAddRate).keyOf(held); }),
+            "Config_ExpAddRate: the row asked about is not one of its rows");
+  EXPECT_EQ(tables.load(Config_ExpAddRate).keyOf(tables.load(Config_ExpAddRate).at(1)), 1);
+}
+
 TEST(Tables, TheLoadOrderNamesEachTableOnce) {
   const auto order = loadOrder();
   EXPECT_EQ(std::set(order.begin(), order.end()).size(), 238U);

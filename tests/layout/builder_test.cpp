@@ -100,6 +100,8 @@ TEST_F(Builder, ALargeLayoutBuildsInStepsAndGivesTheTreeOfOne) {
   EXPECT_EQ(errorOf([&] { large.nextGroup1(root->at("A"), *root); }),
             "large: nextGroup1 goes on in another node than A");
   EXPECT_EQ(errorOf([&] { large.nextGroup2(open, *root); }), "large has no step nextGroup2");
+  EXPECT_EQ(errorOf([&] { large.nextGroup1(open, *buildRoot(large, catalogue)); }),
+            "large: nextGroup1 is given a tree that the steps before it did not build");
   large.nextGroup1(open, *root);
   EXPECT_EQ(shapeOf(*root), shapeOf(*stepped));
 }

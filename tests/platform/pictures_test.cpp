@@ -184,5 +184,16 @@ TEST(PngDecoding, InflatesNoMoreThanItsSizeHolds) {
   EXPECT_THAT(errorOf([&] { decodePicture(png(rows).substr(0, 45), "cut.png"); }), HasSubstr("cut.png: "));
 }
 
+TEST(PngDecoding, ADamagedPictureHasOneMessageAndTheLibraryPrintsNone) {
+  std::string rows;
+  for (int y = 0; y < 8; ++y) rows += '\0' + std::string(32, '\x80');
+  std::string damaged = png(rows);
+  damaged[damaged.find("IEND") - 9] ^= 1;  // the check sum at the end of the image data
+  testing::internal::CaptureStderr();
+  const std::string message = errorOf([&] { decodePicture(damaged, "bad.png"); });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(message, HasSubstr("bad.png: not a readable picture: IDAT: incorrect data check"));
+}
+
 }  // namespace
 }  // namespace keel::platform

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/touch.h"
+#include "support/fixtures.h"
 
 namespace keel::scene {
 namespace {
@@ -61,6 +62,17 @@ TEST_F(Scene, AtSaysWhetherTheNodeIsMissingOrOfAnotherKind) {
   EXPECT_EQ(messageOf([&] { root.at<TextNode>("panel"); }), "Layer: panel is a ContainerNode, not a TextNode");
   EXPECT_EQ(messageOf([&] { root.at<TextNode>("panel/Title"); }), "Layer has no such node: panel/Title");
   EXPECT_EQ(&root.at<TextNode>("panel/Desc"), root.find("panel/Desc"));
+}
+
+TEST_F(Scene, ATreeIsChangedOnlyInWaysThatKeepItATree) {
+  root.name = "Layer";
+  root.add(std::make_unique<Node>(NodeRecord{"panel"}));
+  EXPECT_EQ(test::errorOf([&] { root.add(nullptr); }), "Layer: no node to add");
+  EXPECT_EQ(test::errorOf([&] { root.insert(2, std::make_unique<Node>()); }),
+            "Layer has 1 children, so none can go before 2");
+  EXPECT_EQ(test::errorOf([&] { root.detach(); }), "Layer has no parent to be taken out of");
+  EXPECT_EQ(root.insert(1, std::make_unique<Node>(NodeRecord{"last"})).parent(), &root);
+  EXPECT_EQ(root.children().size(), 2U);
 }
 
 TEST_F(Scene, OnlyAPlainPictureThatIsFoundOverridesTheRecordedSize) {

@@ -11,6 +11,14 @@
 namespace keel::layout {
 namespace {
 
+// A game's static object may ask before main, and before the files of the layouts have started.
+const std::size_t layoutsSeenBeforeMain = layouts().paths().size();
+
+TEST(Catalogue, IsWholeForAStaticObjectOfTheGame) {
+  EXPECT_EQ(layoutsSeenBeforeMain, layouts().paths().size());
+  EXPECT_GT(layoutsSeenBeforeMain, 700U);
+}
+
 void forEveryNode(const std::function<void(const Description&)>& check) {
   for (const std::string& path : layouts().paths()) {
     walk(layouts().at(path).description(), [&](const Description& node) {

@@ -7,6 +7,7 @@
 #include "app/skill_trial.h"
 #include "data/captain/exclusive_items.h"
 #include "data/captain/hero_growth.h"
+#include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/language.h"
 
@@ -135,7 +136,7 @@ bool raiseSkill(Preview& preview, std::size_t skill) {
   const data::HeroSkillLevel* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
   const auto cost = nextLevelCost(preview, level);
   if (!price || !cost || captain.level < price->heroLv || preview.sample().player.silver < *cost) return false;
-  preview.sample().player.silver -= *cost;
+  data::takeFrom(preview.sample().player.silver, *cost);
   ++level;
   return true;
 }
@@ -167,7 +168,10 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std:
     auto& levelText = box.at<TextNode>("num_txt");
     levelText.setText(std::to_string(levels[index]));
     levelText.visible = skillOpen(preview, static_cast<int>(index) + 1);
-    whenTapped(box, [choose, index] { choose(index); });
+    whenTapped(box, [&preview, &box, choose, index] {
+      choose(index);
+      preview.chose(box);
+    });
   }
   if (chosen < kSkillBoxes && skillBox(page, chosen).visible) choose(chosen);
 }

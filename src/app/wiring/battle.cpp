@@ -16,6 +16,7 @@
 #include "data/captain/heroes.h"
 #include "data/captain/npcs.h"
 #include "data/config/game_data.h"
+#include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
@@ -219,7 +220,7 @@ Wire sails(std::string_view button) {
                                            }});
                      return;
                    }
-                   preview.sample().player.food -= hunt->foodCost();
+                   data::takeFrom(preview.sample().player.food, hunt->foodCost());
                  }
                  preview.replace(screen, "BATTLELOADING");
                }));
@@ -645,8 +646,8 @@ void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage
   const int count = trailingNumber(countDialog.at<scene::TextNode>("panel/num1").text).value_or(0);
   if (count < 1 || count > mostSweeps(preview, hunt)) return;
   Sample& sample = preview.sample();
-  sample.player.food -= data::mopUpFood(hunt, count);
-  sample.today.sweepsLeft -= count;
+  data::takeFrom(sample.player.food, data::mopUpFood(hunt, count));
+  data::takeFrom(sample.today.sweepsLeft, count);
   if (hardSweepsLeft(preview, hunt)) sample.today.hardSweepsMade[hunt.id] += count;
   sample.today.lastSweepRuns = count;
   preview.replace(countDialog, "MOPUPRESULTUI");

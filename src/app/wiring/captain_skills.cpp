@@ -23,6 +23,7 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
@@ -61,9 +62,18 @@ const Wiring skillPage = wiring("ui/heroui/NodeSkill").of({
       if (const data::Hero* captain = sampleCaptain(preview)) fillSkillPage(preview, page, *captain);
     }),
     runs(oneKeyOpensByLevel),
+    each(1, 4, madeTouchable("skill_box_#", "a tap on a box chooses its skill for the panel")),
 });
 
-const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({hides("panel/GoGet_Button")});
+// Skill points come back on the server's countdown, so the level-up never waits for a purchase of them: the buy
+// button stays hidden.
+constexpr std::string_view kNoPointsToBuy = "skill points are the server's: no level waits for a purchase of them";
+
+const Wiring skillPanel = wiring("ui/heroui/HeroSkillLvUp_copy").of({
+    hides("panel/GoGet_Button"),
+    unanswered("panel/GoGet_Button", kNoPointsToBuy),
+    unanswered("panel/LvUp_Button", "the panel alone stands for no skill: the page that holds it raises its chosen one"),
+});
 
 // The popup shows the captain's main skill. Its button raises it, again and again while it is held, until the
 // captain's level, the last level or the silver stops it.
@@ -76,7 +86,10 @@ void showSkillLevelUp(Preview& preview, Node& popup) {
   });
 }
 
-const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({runs(showSkillLevelUp)});
+const Wiring skillPopup = wiring("ui/heroui/HeroSkillLvUp").of({
+    runs(showSkillLevelUp),
+    unanswered("panel/GoGet_Button", kNoPointsToBuy),
+});
 
 const Wiring skillInfo = wiring("ui/common/ShowSkillInfo").of({
     runs([](Preview& preview, Node& popup) {
@@ -191,18 +204,19 @@ void showTraining(Preview& preview, Node& popup, int slot) {
 /// Spends a training's material and silver.
 void pay(Preview& preview, const data::TrainingSlot& training) {
   Sample& sample = preview.sample();
-  sample.items[training.material.itemId] -= training.material.count;
-  sample.player.silver -= training.price;
+  data::takeFrom(sample.items[training.material.itemId], training.material.count);
+  data::takeFrom(sample.player.silver, training.price);
 }
 
 /// Once all four trainings of its rank are done, the captain is promoted to the next, whose trainings start anew, and
-/// the promotion shows.
+/// the promotion shows: the step from the rank that it had.
 void promoteOnceTrained(Preview& preview) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
+  const Sample before = preview.sample();
   captain.trained.clear();
   ++captain.rank;
-  preview.open("HERORANKUPSUCCESS");
+  preview.openResult("HERORANKUPSUCCESS", before);
 }
 
 /// The training page under the popups, if it is open.
@@ -237,9 +251,10 @@ void trainAll(Preview& preview, Node&) {
     if (!training) return;
     if (preview.sample().viewedCaptain().trained.contains(slot)) continue;
     if (!training->isOpenAt(preview.sample().viewedCaptain().level) || !canPay(preview, *training)) {
-      Node& popup = preview.open("NEWHEROGETEQUIP");
-      showTraining(preview, popup, slot);
-      showTrainingSources(preview, popup.at("panel/node2"), training->material.itemId);
+      preview.openFilled("NEWHEROGETEQUIP", [slot, item = training->material.itemId](Preview& owner, Node& popup) {
+        showTraining(owner, popup, slot);
+        showTrainingSources(owner, popup.at("panel/node2"), item);
+      });
       return;
     }
     trainings.emplace_back(slot, *training);
@@ -308,10 +323,16 @@ const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
                        }
                      }));
     }),
+    each(1, kTrainingSlots, madeTouchable("equip_#", "a tap on a training slot opens its training")),
     onTap("Button_equip_once", runs(trainAll)),
 });
 
-const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({hides("Image_14/active")});
+const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({
+    hides("Image_14/active"),
+    unanswered("Image_64", "the half's back takes the taps on it"),
+    unanswered("Image_14/active", "a training half alone stands for no slot: the popup that holds it trains its slot"),
+    unanswered("Image_14/getequip", "a training half alone stands for no slot: the popup that holds it shows its sources"),
+});
 
 // The training stands alone until its sources are asked for; then the halves stand side by side.
 const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
@@ -319,6 +340,8 @@ const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
     hides("panel/node2"),
     moves("panel/node2", 0, -255),
     onTap("panel/node1/Image_14/getequip", moves("panel/node1", -384, -255), shows("panel/Image_259"), shows("panel/node2")),
+    unanswered("panel/Image_259", "the back of the two halves takes the taps on it"),
+    unanswered("panel/node2/Image_14", "the sources half's back takes the taps on it"),
 });
 
 // Talents.
@@ -368,7 +391,7 @@ void activateTalent(Preview& preview, Node& page) {
   if (!cost || !page.at<scene::ButtonNode>("active").enabled) return;
   Sample& sample = preview.sample();
   spendCaptainFragments(preview, preview.sample().viewedCaptain().id, cost->costSoul);
-  sample.player.silver -= cost->costSilver;
+  data::takeFrom(sample.player.silver, cost->costSilver);
   ++sample.viewedCaptain().talentsActivated;
   fillTalents(preview, page);
 }
@@ -420,7 +443,10 @@ void fillTalentTotals(Preview& preview, Node& popup) {
   setRuns(popup.at<scene::TextNode>("panel/sv/text"), data::parseColorMarkup(special));
 }
 
-const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({runs(fillTalentTotals)});
+const Wiring talentInfo = wiring("ui/heroui/HeroTalentInfo").of({
+    runs(fillTalentTotals),
+    each({"Image_652", "Image_652_0", "Image_652_0_0"}, unanswered("panel/#", "the title's light and flourishes take the taps on them")),
+});
 
 // Bonds.
 
@@ -474,8 +500,8 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
     Sample::Captain* raised = heldCaptain(preview, captain);
     if (!raised) return;
     Sample& owner = preview.sample();
-    owner.player.silver -= paid.silver;
-    for (const data::MaterialCost& cost : paid.materials) owner.items[cost.itemId] -= cost.count;
+    data::takeFrom(owner.player.silver, paid.silver);
+    for (const data::MaterialCost& cost : paid.materials) data::takeFrom(owner.items[cost.itemId], cost.count);
     ++bondLevelOf(*raised, bond);
     showBondUpgrade(preview, popup, bond, captain);
   });
@@ -588,7 +614,7 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
     Sample& sample = preview.sample();
     const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.viewedCaptain().exclusiveSkillLevels[at] + 1);
     if (!next || sample.player.silver < next->costNum) return;
-    sample.player.silver -= next->costNum;
+    data::takeFrom(sample.player.silver, next->costNum);
     ++sample.viewedCaptain().exclusiveSkillLevels[at];
     showExclusiveSkill(preview, popup, slot);
   });
@@ -668,13 +694,16 @@ void fillExclusiveItem(Preview& preview, Node& page) {
       });
       return;
     }
-    for (const data::MaterialCost& material : cost) sample.items[material.itemId] -= material.count;
+    for (const data::MaterialCost& material : cost) data::takeFrom(sample.items[material.itemId], material.count);
     ++sample.viewedCaptain().exclusiveItemStage;
     fillExclusiveItem(preview, page);
   });
 }
 
-const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({runs(fillExclusiveItem)});
+const Wiring exclusiveItemPage = wiring("ui/heroui/Shenqi").of({
+    runs(fillExclusiveItem),
+    each(1, kExclusiveSlots, madeTouchable("w#", "a tap on a skill slot opens its exclusive skill")),
+});
 
 // Opened by itself, the popup shows the first slot's skill.
 const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
@@ -762,8 +791,8 @@ void levelsUpMastery(Preview& preview, Node& popup, int which, int grade) {
         items == sample.items.end() || items->second < next->costItemNum) {
       return;
     }
-    sample.player.silver -= next->cost;
-    items->second -= next->costItemNum;
+    data::takeFrom(sample.player.silver, next->cost);
+    data::takeFrom(items->second, next->costItemNum);
     ++level;
     showMasteryGrade(preview, popup, which, grade);
     if (Node* detail = preview.findOpen("ui/heroui/HeroAttribUI")) {
@@ -840,7 +869,10 @@ const Wiring masteryPage = wiring("ui/heroui/HeroZhuanjing").of({
     masteryTrack(kMasteryTracks[1], 1),
 });
 
-const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({closes("Image_2")});
+const Wiring masteryTip = wiring("ui/heroui/ZhuanJingTips").of({
+    closes("Image_2"),
+    madeTouchable("Image_2", "a tap on the bubble puts the tip away"),
+});
 
 // Each column shows one of the captain's masteries: its name, what it does and its two skills.
 void showMasteryColumns(Preview& preview, Node& popup) {
@@ -894,6 +926,8 @@ const Wiring masteryChoice = wiring("ui/heroui/HeroSelectZhuanJing").of({
     choosesMastery("Button_4", 1),
     closes("Node_4/Button_1"),
     closes("Node_4/Button_2"),
+    unanswered("Image_1", "the backdrop takes the taps on it"),
+    unanswered("Image_652", "the light band behind the column heads takes the taps on it"),
 });
 
 // What the mastery followed gives: its grade, and the total of each attribute that its levels reached raise. Every
@@ -931,6 +965,13 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
 const Wiring masteryOverview = wiring("ui/heroui/HeroZhuanJingAttribute").of({
     runs(fillMasteryOverview),
     closes("Button_Close"),
+    unanswered("Image_652", "the light band behind the title takes the taps on it"),
+});
+
+// Opened from a grade button of the mastery page, the popup raises that grade; opened alone it stands for none.
+const Wiring masteryLevelUp = wiring("ui/heroui/HeroZhuanJingLvUp").of({
+    unanswered("panel/Button_3", "opened alone, the popup stands for no grade: a grade button of the page gives its level-up"),
+    unanswered("panel/Button_2", "no table says where the mastery's item is got, so the plus has nowhere to lead"),
 });
 
 }  // namespace

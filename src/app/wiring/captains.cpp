@@ -188,6 +188,7 @@ const Wiring captainList = wiring("ui/heroui/HeroUi").of({
     tabs({each(kListTabs, listTab)}).lighting("bg"),
     runs(fillCaptainListByTab),
     opens("node2/Button_1", "WUSHENGLVUP"),
+    unanswered("Image_4", "the tab column takes the taps between its tabs"),
 });
 
 /// A figure that the bar's anchors hold, as the preview writes its own texts.
@@ -209,7 +210,10 @@ void fillFleetBar(Preview& preview, scene::Node& bar) {
   bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, power);
 }
 
-const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({runs(fillFleetBar)});
+const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
+    runs(fillFleetBar),
+    unanswered("Button_1", "the bar alone stands on no screen: the list's bar opens the level-up, and the level-up's own bar waits"),
+});
 
 // The left block shows the level reached, the right one the next.
 void fillFleetBonus(Preview& preview, scene::Node& root) {
@@ -234,8 +238,24 @@ void fillFleetBonus(Preview& preview, scene::Node& root) {
 
 const Wiring fleetBonus = wiring("ui/heroui/WuSheng").of({runs(fillFleetBonus)});
 
-const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({opens("bgBox", "HEROATTRIBUI")});
-const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({opens("bgBox", "GETHEROSOUL")});
+// The fleet stands at the level that its total power reaches, so the level above lies beyond that power until the
+// power grows, which only the captains' own growth brings: the bar's level-up stays grey.
+const Wiring fleetLevelUp = wiring("ui/heroui/WuShengLvUp").of({
+    runs([](Preview& preview, scene::Node& root) {
+      const std::int64_t power = preview.sample().fleetPower;
+      const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
+      root.at<scene::ButtonNode>("panel/node2/Button_1").enabled = standing.next && power >= standing.next->needTotalPower;
+    }),
+});
+
+const Wiring ownedCell = wiring("ui/heroui/HeroInfoActivated").of({
+    opens("bgBox", "HEROATTRIBUI"),
+    madeTouchable("bgBox", "a tap on a captain's cell opens the captain's details"),
+});
+const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({
+    opens("bgBox", "GETHEROSOUL"),
+    madeTouchable("bgBox", "a tap on the card of a captain not yet held shows where its fragments come from"),
+});
 
 // The detail screen and its pages.
 
@@ -340,7 +360,10 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
         .into("root/top_bg"),
 });
 
-const Wiring card = wiring("ui/heroui/NodeHero").of({opens("hero_box/Image_254", "HEROATTRIBDETAIL")});
+const Wiring card = wiring("ui/heroui/NodeHero").of({
+    opens("hero_box/Image_254", "HEROATTRIBDETAIL"),
+    madeTouchable("hero_box/Image_254", "the card has no button: its details strip opens the captain's details"),
+});
 const Wiring openCard = wiring("ui/heroui/NodeHero_copy").of({
     opens("hero_box/Image_shili/Image_wenhao", "HEROATTRIBDETAIL_UI"),
     madeTouchable("hero_box/Image_shili/Image_wenhao", "the card has no button: its mark opens the captain's details"),
@@ -371,9 +394,10 @@ void fillInformation(Preview& preview, scene::Node& body) { fillInformation(prev
 /// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
 /// under its body `panel`, the plain one under its root.
 void openInformation(Preview& preview, std::string_view key, int captain) {
-  scene::Node& popup = preview.open(key);
-  scene::Node* body = popup.find("panel");
-  fillInformation(preview, body ? *body : popup, preview.tables().load(data::Config_Hero).find(captain));
+  preview.openFilled(key, [captain](Preview& owner, scene::Node& popup) {
+    scene::Node* body = popup.find("panel");
+    fillInformation(owner, body ? *body : popup, owner.tables().load(data::Config_Hero).find(captain));
+  });
 }
 
 // Both forms of the captain information hold the captain's head in the frame of their left column.
@@ -382,6 +406,7 @@ const Wiring information = wiring("ui/heroui/HeroAttribDetail").of({
 });
 const Wiring plainInformation = wiring("ui/heroui/HeroAttribDetail_UI").of({
     runs([](Preview& preview, scene::Node& root) { fillInformation(preview, root); }),
+    unanswered("Image_1", "the popup's body takes the taps on it, so that they do not reach the screen below"),
 });
 const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 
@@ -407,7 +432,12 @@ void fillLevelUp(Preview& preview, scene::Node& page) {
 const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     runs(fillLevelUp),
     opens("hero_bg", "CHARIOT2"),
+    madeTouchable("hero_bg", "the ship-type name opens the help of which ship types beat which"),
     opens("Image_wenhao", "GETEXPBOOK"),
+    madeTouchable("Image_wenhao", "the help mark beside the use button tells where experience items come from"),
+    unanswered("Button_shengji", "no table says how much experience an item gives, so a use has nothing to add"),
+    unanswered("Button_before", "the page keeps its arrows hidden: the detail screen's own arrows change the captain"),
+    unanswered("Button_next", "the page keeps its arrows hidden: the detail screen's own arrows change the captain"),
 });
 
 // The row marks the chosen item with frames of its own, in place of the slots'.
@@ -419,6 +449,7 @@ const Wiring costConfirmation = wiring("ui/heroui/CostConfirmUI").of({
     hides("panel/Text_Achieve"),
     closes("panel/cancel"),
     closes("panel/confirm"),
+    unanswered("block", "the blocker takes every touch that no button takes, so that nothing reaches the screen below"),
 });
 
 // The captain's stars, and its fragments against what the next star takes.
@@ -536,6 +567,7 @@ const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
     holds("ScrollView", "ui/heroui/SoulGetNode2").scale(0.6).at(3, 530),
     holds("ScrollView", "ui/heroui/SoulGetNode3").scale(0.6).at(3, 378),
     closes(""),
+    madeTouchable("", "the panel has no close button: a tap puts it away"),
 });
 
 // Results.
@@ -714,6 +746,7 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
     moves("panel", 325, 228),
     paints("panel/titlePosition", kPopupBack, {730, 390}, {-1, -147}),
     closes(""),
+    madeTouchable("", "the result has no button: a tap puts it away"),
 });
 
 // Fragment sources.
@@ -796,6 +829,7 @@ void fillSourceRows(Preview& preview, scene::Node& root) {
 const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
     runs(fillFragmentSources),
     runs(fillSourceRows),
+    unanswered("panel/back", "the row area takes the taps between its rows"),
 });
 
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
@@ -942,6 +976,7 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
             preview.replace(root, "HEROSTARUPSUCCESS");
           })),
     closes("panel/cancel"),
+    unanswered("panel/box_upstar", "the question's group takes the taps on it"),
 });
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
 #include "data/config/items.h"
+#include "data/saturated.h"
 #include "data/skill/description.h"
 #include "platform/scene/node.h"
 
@@ -113,8 +114,8 @@ int strengthen(Preview& preview, int part, int times) {
     bool enough = true;
     for (const data::Reward& material : step->next->cost1) enough = enough && held(preview, material.id) >= material.count;
     if (!enough) break;
-    for (const data::Reward& material : step->next->cost1) sample.items[material.id] -= material.count;
-    sample.player.silver -= step->next->cost2;
+    for (const data::Reward& material : step->next->cost1) data::takeFrom(sample.items[material.id], material.count);
+    data::takeFrom(sample.player.silver, step->next->cost2);
     ++sample.equipment.strengthening;
   }
   return made;
@@ -292,12 +293,14 @@ struct RefineRow {
 std::string wholeNumber(double amount) { return std::to_string(std::lround(amount)); }
 
 // A part's refine bonuses at two levels: first the share that its `rankUp1` adds to the item's own attributes, then
-// each flat attribute of its `rankUp2`, as their formulas give them.
+// each flat attribute of its `rankUp2`, as their formulas give them. A part whose row names none has no such bonus, and
+// one that names a formula that the book lacks is the reference check's to report.
 std::vector<RefineRow> refineRows(Preview& preview, int part, int level) {
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row) return {};
   SkillTrial trial(preview.tables(), {});
   const auto effectAt = [&trial](int skill, int at) {
+    if (skill == data::kNone || !trial.book().contains(skill)) return data::skill::EffectPart{};
     const data::skill::SkillEffect effect = trial.evaluate(skill, at);
     return effect.permanentIncAttr.value_or(data::skill::EffectPart{});
   };
@@ -366,7 +369,7 @@ void connectRefine(Preview& preview, scene::Node& tab) {
     Sample& sample = preview.sample();
     const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), sample.equipment.refining);
     if (!step || !step->material || held(preview, step->material->id) < step->material->count) return;
-    sample.items[step->material->id] -= step->material->count;
+    data::takeFrom(sample.items[step->material->id], step->material->count);
     ++sample.equipment.refining;
     showStep(preview, tab, [&preview](scene::Node& alone) { showRefining(preview, alone, partOfTab(alone)); });
   });
@@ -444,8 +447,10 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, equipment.strengthening);
   if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
-  if (!row) return;
-  const data::skill::SkillEffect effect = SkillTrial(preview.tables(), {}).evaluate(row->rankUp2, equipment.refining);
+  if (!row || row->rankUp2 == data::kNone) return;
+  SkillTrial trial(preview.tables(), {});
+  if (!trial.book().contains(row->rankUp2)) return;
+  const data::skill::SkillEffect effect = trial.evaluate(row->rankUp2, equipment.refining);
   if (!effect.permanentIncAttr) return;
   std::vector<std::string> lines;
   for (const data::skill::Key key : effect.permanentIncAttr->numberKeys()) {
@@ -832,7 +837,7 @@ std::optional<data::GemSynthesis> gemLevelUp(Preview& preview, int part, int lev
   const data::Gem* gem = gems.find(data::gemOf(*kind, level));
   if (!gem || !gems.find(gem->composeId)) return std::nullopt;
   const std::optional<data::GemSynthesis> step = data::gemSynthesis(gems, *gem);
-  if (!step || held(preview, step->consumed.itemId) < step->consumed.count - 1 || preview.sample().player.silver < step->silver) {
+  if (!step || held(preview, step->consumed.itemId) < data::saturatedDifference(step->consumed.count, 1) || preview.sample().player.silver < step->silver) {
     return std::nullopt;
   }
   return step;
@@ -855,12 +860,14 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
       for (int other = 1; other <= kSockets; ++other) tab.at("Node_" + std::to_string(other) + "/Image_select").visible = other == at;
       if (sockets[static_cast<std::size_t>(at - 1)] == 0) {
         shopShown(true);
-        fillGemChoice(preview, preview.open("PLAYERSYSSELECTGEMS"), part, [&preview, &tab, &sockets, part, at](int level) {
-          const std::optional<int> kind = gemKindOfPart(preview, part);
-          if (!kind) return;
-          --preview.sample().items[data::gemOf(*kind, level)];
-          sockets[static_cast<std::size_t>(at - 1)] = level;
-          showGems(preview, tab, part);
+        preview.openFilled("PLAYERSYSSELECTGEMS", [&tab, &sockets, part, at](Preview& owner, scene::Node& choice) {
+          fillGemChoice(owner, choice, part, [&owner, &tab, &sockets, part, at](int level) {
+            const std::optional<int> kind = gemKindOfPart(owner, part);
+            if (!kind) return;
+            --owner.sample().items[data::gemOf(*kind, level)];
+            sockets[static_cast<std::size_t>(at - 1)] = level;
+            showGems(owner, tab, part);
+          });
         });
         return;
       }
@@ -885,8 +892,8 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
       int& level = sockets[static_cast<std::size_t>(at - 1)];
       if (!tab.at("Node_" + std::to_string(at) + "/Image_select").visible) continue;
       if (const auto step = gemLevelUp(preview, part, level)) {
-        preview.sample().items[step->consumed.itemId] -= step->consumed.count - 1;
-        preview.sample().player.silver -= step->silver;
+        data::takeFrom(preview.sample().items[step->consumed.itemId], data::saturatedDifference(step->consumed.count, 1));
+        data::takeFrom(preview.sample().player.silver, step->silver);
         ++level;
       }
     }
@@ -1034,9 +1041,9 @@ std::optional<data::GemSynthesis> mergeOf(Preview& preview, int gem) {
 
 /// Three gems make one of the next level, for its silver.
 void spendOnMerges(Preview& preview, int gem, const data::GemSynthesis& made, std::int64_t merges) {
-  preview.sample().items[gem] -= merges * kGemsToMerge;
-  preview.sample().items[made.resultId] += merges;
-  preview.sample().player.silver -= merges * made.silver;
+  data::takeFrom(preview.sample().items[gem], data::saturatedProduct(merges, kGemsToMerge));
+  data::addTo(preview.sample().items[made.resultId], merges);
+  data::takeFrom(preview.sample().player.silver, data::saturatedProduct(merges, made.silver));
 }
 
 // With the inputs empty there is no merge to price: the cost line stays out until three equal gems make one.
@@ -1122,8 +1129,9 @@ void gemsArePicked(Preview& preview, scene::Node& popup) {
 
 const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
     each(1, 4, shows("panel/Image_add#")),
-    runs(gemsArePicked),
+    // The coin is painted first, so that the picking hides it while nothing is picked.
     paints("panel/image_consume", "common_coin.png", {27, 29}),
+    runs(gemsArePicked),
 });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/config/settings.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
+#include "data/saturated.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -304,7 +305,11 @@ class FestivalExchange {
       if (offer == offers.end()) break;
       cells_.push_back({cell, &*offer++});
       showCell(cells_.back());
-      whenTapped(cell->at("Image_2"), [this, chosen = cells_.size() - 1] { choose(chosen); });
+      scene::Node& face = cell->at("Image_2");
+      whenTapped(face, [this, &face, chosen = cells_.size() - 1] {
+        choose(chosen);
+        preview_.chose(face);
+      });
     }
   }
 
@@ -314,7 +319,7 @@ class FestivalExchange {
   };
 
   int left(const data::HolidayExchangeOffer& offer) const {
-    return std::max(0, offer.times - timesTaken(preview_.sample(), offer));
+    return std::max(0, data::saturatedDifference(offer.times, timesTaken(preview_.sample(), offer)));
   }
 
   void showCell(const Cell& cell) {
@@ -360,10 +365,10 @@ class FestivalExchange {
         !data::canTakeHolidayOffer(offer, sample.nianExchange.currencyHeld, timesTaken(sample, offer))) {
       return;
     }
-    sample.nianExchange.currencyHeld -= static_cast<int>(*offer.neednum * quantity_);
-    sample.nianExchange.taken[offer.id] += quantity_;
+    data::takeFrom(sample.nianExchange.currencyHeld, data::saturatedProduct(std::int64_t{*offer.neednum}, quantity_));
+    data::addTo(sample.nianExchange.taken[offer.id], quantity_);
     std::vector<data::Reward> paid;
-    for (const data::Reward& reward : *offer.rewards) paid.push_back({reward.type, reward.id, reward.count * quantity_});
+    for (const data::Reward& reward : *offer.rewards) paid.push_back({reward.type, reward.id, data::saturatedProduct(reward.count, quantity_)});
     root_.at<scene::TextNode>("panel/Text_have").setText(std::to_string(sample.nianExchange.currencyHeld));
     showCell(*chosen_);
     choose(static_cast<std::size_t>(chosen_ - cells_.data()));

@@ -1,6 +1,7 @@
 // The guild: joining one, its main screen and its pages.
 
 #include "data/world/guild.h"
+#include "data/saturated.h"
 
 #include <algorithm>
 #include <memory>
@@ -566,7 +567,7 @@ void levelUpWhenFunded(Preview& preview, scene::Node& popup) {
   submit.enabled = cost && preview.sample().guild.fund >= *cost;
   whenTapped(submit, [&preview, &popup, cost] {
     if (!cost || preview.sample().guild.fund < *cost) return;
-    preview.sample().guild.fund -= *cost;
+    data::takeFrom(preview.sample().guild.fund, *cost);
     ++preview.sample().guild.level;
     preview.close(popup);
   });
@@ -858,7 +859,7 @@ std::vector<data::Reward> heldPortsSilver(Preview& preview) {
   for (const int id : preview.sample().guild.ports) {
     const data::City* port = ports.find(id);
     const data::PortIncome* income = port ? data::portIncome(incomes, port->cityType) : nullptr;
-    if (income) silver += income->silver;
+    if (income) data::addTo(silver, income->silver);
   }
   if (silver == 0) return {};
   return {{data::RewardType::Silver, 1, silver}};

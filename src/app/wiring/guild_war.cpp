@@ -13,6 +13,7 @@
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -73,6 +74,8 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
       });
     }
   }
+  // The list says so when the guild holds no port, as it does once the last is given up.
+  root.at("none").visible = held.empty();
 }
 
 // The hub and its pages.
@@ -199,7 +202,7 @@ void priceSeize(Preview& preview, scene::Node& root) {
     auto& button = root.at<scene::ButtonNode>(seize.button);
     whenTapped(button, [&preview, &root, &button, &seize, material = guild.materialId] {
       if (!button.enabled) return;
-      preview.sample().items[material] -= seizePrice(preview, seize);
+      data::takeFrom(preview.sample().items[material], seizePrice(preview, seize));
       offerSeizes(preview, root);
       preview.open("FACTIONTREASURESHOW");
     });
@@ -392,7 +395,7 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
       showMessage(preview, {*refusal});
       return;
     }
-    preview.sample().guild.fund -= declarationPrice(preview).value_or(0);
+    data::takeFrom(preview.sample().guild.fund, declarationPrice(preview).value_or(0));
     ++preview.sample().guild.declarations;
     preview.close(root);
   });

@@ -11,6 +11,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
+#include "data/saturated.h"
 #include "data/text/placeholders.h"
 #include "data/world/buildings.h"
 #include "platform/scene/scrolling.h"
@@ -126,7 +127,7 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
       Sample& sample = preview.sample();
       const auto price = data::buildQueueSlotPrice(preview.tables().load(data::Config_GameData), slot);
       if (!price || sample.buildQueue.open.contains(slot) || sample.player.gold < *price) return;
-      sample.player.gold -= *price;
+      data::takeFrom(sample.player.gold, *price);
       sample.buildQueue.open.insert(slot);
       showQueueSlots(preview, root);
     });
@@ -189,7 +190,7 @@ Wire upgrades(int building) {
                    showToast(preview, root.at<TextNode>("panel/Text_Condition").text);
                    return;
                  }
-                 sample.player.silver -= upgrade->needMoney;
+                 data::takeFrom(sample.player.silver, upgrade->needMoney);
                  preview.close(root);
                }));
 }

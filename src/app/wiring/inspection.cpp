@@ -471,10 +471,10 @@ void showGems(Preview& preview, scene::Node& page) {
     const data::Gem* gem = gemId ? gems.find(*gemId) : nullptr;
     const data::Item* item = gemId ? items.find(*gemId) : nullptr;
     if (!gem || !item) continue;
-    const int held = part->num;
-    std::vector<std::string> names(static_cast<std::size_t>(std::max(0, held)), item->name);
+    const int held = std::clamp(part->num, 0, data::kGemSockets);
+    std::vector<std::string> names(static_cast<std::size_t>(held), item->name);
     page.at<scene::TextNode>("Text_gems" + std::to_string(n)).setText(fmt::format("{}", fmt::join(names, ", ")));
-    for (int socket = 0; socket < std::min(held, 3); ++socket) {
+    for (int socket = 0; socket < held; ++socket) {
       sockets[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(socket)] = level;
       for (const data::SkillAtLevel& bonus : *gem->rankUp1) {
         const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);

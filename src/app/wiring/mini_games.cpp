@@ -11,6 +11,7 @@
 #include "data/economy/flower_catching.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
+#include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 #include "data/world/pirate_revenge.h"
@@ -101,7 +102,7 @@ void fillTreasureSteps(Preview& preview, scene::Node& root) {
 /// Explores count towards the count rewards. What they find is the server's draw, so no reward opens here.
 Wire explores(std::string_view button, int times) {
   return onTap(button, runs([times](Preview& preview, scene::Node& root) {
-                 preview.sample().treasureHouse.explores += times;
+                 data::addTo(preview.sample().treasureHouse.explores, times);
                  markClaimableSteps(preview, root);
                }));
 }
@@ -203,10 +204,11 @@ void endRound(Preview& preview, scene::Node& panel) {
   flowers.bestRound = after.bestRound;
   showFlowers(preview, panel);
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText(std::to_string(caught));
-  scene::Node& result = preview.open("CAOCHUANRESULT");
-  result.at<scene::TextNode>("panel/Text_getnum").setText(std::to_string(caught));
-  result.at<scene::TextNode>("panel/Text_havenum").setText(std::to_string(before.held));
-  result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
+  preview.openFilled("CAOCHUANRESULT", [caught, before, after](Preview&, scene::Node& result) {
+    result.at<scene::TextNode>("panel/Text_getnum").setText(std::to_string(caught));
+    result.at<scene::TextNode>("panel/Text_havenum").setText(std::to_string(before.held));
+    result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
+  });
 }
 
 /// A round takes a try and runs for the seconds that its clock starts from, then ends. With none left it starts
@@ -423,7 +425,7 @@ void buyRun(Preview& preview, scene::Node& root) {
   const std::optional<int> price =
       data::revengeRunPrice(preview.tables().load(data::Config_QijinBuyMoney), sample.sevenStages.runsBought);
   if (!price || *price > sample.player.gold) return;
-  sample.player.gold -= *price;
+  data::takeFrom(sample.player.gold, *price);
   ++sample.sevenStages.runsBought;
   sample.sevenStages.runOver = false;
   showRunOffer(preview, root);
@@ -444,7 +446,7 @@ void flipAgain(Preview& preview, scene::Node& root) {
   const std::optional<int> price =
       data::revengeFlipPrice(preview.tables().load(data::Config_QijinRefreshMoney), sample.sevenStages.flips);
   if (!price || *price > sample.player.gold) return;
-  sample.player.gold -= *price;
+  data::takeFrom(sample.player.gold, *price);
   ++sample.sevenStages.flips;
   showFlipPrice(preview, root);
 }

@@ -15,6 +15,7 @@
 #include "data/economy/recharge.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/scrolling.h"
@@ -85,7 +86,7 @@ void takePacks(Preview& preview, Node& page, int level, const VipPage& shown) {
   buy.enabled = canBuy();
   whenTapped(buy, [&preview, &buy, level, canBuy, price = shown.cheapPrice, pack = shown.cheapPack] {
     if (!canBuy()) return;
-    preview.sample().player.gold -= price;
+    data::takeFrom(preview.sample().player.gold, price);
     preview.sample().events.claimed.insert({"Config_Vip.cheapBag", level});
     buy.enabled = false;
     receive(preview.sample(), pack);
@@ -333,6 +334,7 @@ const Wiring giftShop = wiring("ui/activity/GiftShop").of({
 const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
     each(1, 2, group({hides("node#/tuijian"), hides("node#/zhe")})),
     each(1, 2, toggles("node#/Image_2", "node#/Image_liang")),
+    each(1, 2, madeTouchable("node#/Image_2", "the cells hold no buttons: a tap on a cell chooses its pack")),
 });
 
 // The pack's items, its prices and its purchase are the server's: the slots keep the template's, and the full-price

@@ -23,6 +23,7 @@
 #include "data/captain/treasure.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
@@ -213,6 +214,16 @@ void showTreasure(Preview& preview, scene::Node& page) {
 // The chance of passing a stage at once is the server's draw, which the preview wins only where the chance is whole.
 constexpr double kNoInstantStep = 0.999;
 
+/// The points of a step that one go of the automatic enhancement makes, each for `num` of the items held: up to the
+/// point that completes the step, as far as the items pay, and at least one. Counted rather than made one by one, so
+/// that a step of millions of points takes no longer than one of ten.
+int pointsInOneGo(int exp, int needExp, double upRate, std::int64_t held, int num) {
+  if (kNoInstantStep < upRate) return 1;
+  std::int64_t points = std::max<std::int64_t>(1, std::int64_t{needExp} - exp);
+  if (num > 0) points = std::min(points, std::max<std::int64_t>(1, held / num));
+  return static_cast<int>(points);
+}
+
 // A strengthening spends the stage's items for a point of its progress, and a passed stage moves both columns on. It
 // stops where the items run short or the stage is passed; a player short of the stage's level is told the level it
 // needs. With the items short, or the last stage passed, both buttons are grey.
@@ -235,20 +246,20 @@ void treasureIsStrengthened(Preview& preview, scene::Node& page) {
     const int playerLevel = preview.sample().player.level;
     Sample::Treasure& treasure = preview.sample().treasure;
     std::int64_t& held = preview.sample().items[stage->itemId];
-    do {
-      const auto once = data::strengthenTreasure(*stage, playerLevel, treasure.exp + 1, kNoInstantStep);
-      if (!once) break;
-      held -= once->consumed.count;
-      ++treasure.exp;
-      if (!once->completesStep) continue;
-      if (data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), treasure.stage + 1)) {
-        ++treasure.stage;
-        treasure.exp = 0;
-      } else {
-        treasure.exp = stage->needExp;
+    const int points = again ? pointsInOneGo(treasure.exp, stage->needExp, stage->upRate, held, stage->num) : 1;
+    const auto made = data::strengthenTreasure(*stage, playerLevel, treasure.exp + points, kNoInstantStep);
+    if (made) {
+      data::takeFrom(held, data::saturatedProduct(std::int64_t{points}, made->consumed.count));
+      treasure.exp += points;
+      if (made->completesStep) {
+        if (data::heroTreasureStage(preview.tables().load(data::Config_HeroTreasure), treasure.stage + 1)) {
+          ++treasure.stage;
+          treasure.exp = 0;
+        } else {
+          treasure.exp = stage->needExp;
+        }
       }
-      break;
-    } while (again && held >= stage->num);
+    }
     showTreasure(preview, page);
     greyWhenSpent();
   };
@@ -317,7 +328,9 @@ struct FragmentArea {
 
   std::int64_t pickedExp() const {
     std::int64_t exp = 0;
-    for (const auto& [cell, stack] : cells) exp += cell->at("selected").visible ? stack.count * kExpOfAFragment : 0;
+    for (const auto& [cell, stack] : cells) {
+      if (cell->at("selected").visible) data::addTo(exp, data::saturatedProduct(stack.count, kExpOfAFragment));
+    }
     return exp;
   }
 };
@@ -388,20 +401,21 @@ void fragmentsAreRefined(Preview& preview, scene::Node& page) {
     listFragments(preview, page, area);
   });
   whenTapped(page.at("Button_4"), [&preview, &page, area] {
-    scene::Node& filter = preview.open("ui/home/PlayerSysSelectSoul");
-    const std::vector<int>& aptitudes = preview.tables().load(data::Config_GameData).heroShowPotential;
-    const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
-    for (int row = 1; row <= rows; ++row) {
-      filter.at<scene::ButtonNode>(tickOf(row)).lit = area->aptitudes.contains(aptitudes[row - 1]);
-    }
-    scene::Node& apply = filter.at("Button_21");
-    whenTapped(apply, [&preview, &page, &filter, area, aptitudes, rows, close = apply.onTap] {
-      area->aptitudes.clear();
+    preview.openFilled("ui/home/PlayerSysSelectSoul", [&page, area](Preview& owner, scene::Node& filter) {
+      const std::vector<int>& aptitudes = owner.tables().load(data::Config_GameData).heroShowPotential;
+      const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
       for (int row = 1; row <= rows; ++row) {
-        if (filter.at<scene::ButtonNode>(tickOf(row)).lit) area->aptitudes.insert(aptitudes[row - 1]);
+        filter.at<scene::ButtonNode>(tickOf(row)).lit = area->aptitudes.contains(aptitudes[row - 1]);
       }
-      listFragments(preview, page, area);
-      if (close) close();
+      scene::Node& apply = filter.at("Button_21");
+      whenTapped(apply, [&owner, &page, &filter, area, aptitudes, rows, close = apply.onTap] {
+        area->aptitudes.clear();
+        for (int row = 1; row <= rows; ++row) {
+          if (filter.at<scene::ButtonNode>(tickOf(row)).lit) area->aptitudes.insert(aptitudes[row - 1]);
+        }
+        listFragments(owner, page, area);
+        if (close) close();
+      });
     });
   });
 }
@@ -491,10 +505,11 @@ void goddessRises(Preview& preview, scene::Node& page) {
       showPurse(preview);
     };
     if (level > 0) return rise();
-    scene::Node& purchase = preview.open("ZHANGURECHARGEINFO");
-    whenTapped(purchase.at("panel/submit"), [&preview, &purchase, rise] {
-      rise();
-      preview.close(purchase);
+    preview.openFilled("ZHANGURECHARGEINFO", [rise](Preview& owner, scene::Node& purchase) {
+      whenTapped(purchase.at("panel/submit"), [&owner, &purchase, rise] {
+        rise();
+        owner.close(purchase);
+      });
     });
   });
 }
@@ -562,17 +577,14 @@ void petIsFed(Preview& preview, scene::Node& page) {
     if (toastsBelowLevel(preview, step->needPlayerLv)) return;
     const int playerLevel = preview.sample().player.level;
     std::int64_t& held = preview.sample().items[step->itemId];
-    while (held >= step->num && pet.exp < step->needExp) {
-      const auto feeding = data::feedMount(*step, playerLevel, pet.exp + 1, kNoInstantStep);
-      if (!feeding) break;
-      held -= feeding->consumed.count;
-      ++pet.exp;
-      if (!feeding->completesStep) continue;
-      if (levels.find(pet.level + 1)) {
+    const int points = pointsInOneGo(pet.exp, step->needExp, step->upRate, held, step->num);
+    if (const auto feeding = data::feedMount(*step, playerLevel, pet.exp + points, kNoInstantStep)) {
+      data::takeFrom(held, data::saturatedProduct(std::int64_t{points}, feeding->consumed.count));
+      pet.exp += points;
+      if (feeding->completesStep && levels.find(pet.level + 1)) {
         ++pet.level;
         pet.exp = 0;
       }
-      break;
     }
     showPet(preview, page);
     button.enabled = canFeed();
@@ -714,7 +726,7 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
     const data::MountModel* pet = *chosen;
     if (!pet || heldOf(preview, pet->itemArr) < 1) return;
     if (!preview.sample().pet.rarePetsActivated.insert(pet->itemArr).second) return;
-    preview.sample().items[pet->itemArr] -= 1;
+    data::takeFrom(preview.sample().items[pet->itemArr], 1);
     markCells();
     showGrid();
     backToGrid(popup);
@@ -872,8 +884,8 @@ Wire advancesShipType(int job) {
           if (!next || heldOf(preview, next->itemId) < next->itemNum || preview.sample().player.silver < next->needMoney) {
             break;
           }
-          preview.sample().items[next->itemId] -= next->itemNum;
-          preview.sample().player.silver -= next->needMoney;
+          data::takeFrom(preview.sample().items[next->itemId], next->itemNum);
+          data::takeFrom(preview.sample().player.silver, next->needMoney);
           ++level;
           if (level % kStagePoints == 0) break;
         }

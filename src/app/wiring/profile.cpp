@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
@@ -16,6 +17,7 @@
 #include "data/config/settings.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/text/word_filters.h"
 #include "platform/scene/widgets.h"
 
@@ -24,6 +26,9 @@ namespace {
 
 using scene::Node;
 using scene::TextNode;
+
+/// The VIP screen of every edition but zh-tw, which has tabs.
+constexpr std::string_view kVipScreen = "ui/home/VipAndPay";
 
 /// The experience of the level against what the next level needs; a full bar at the last level.
 void showExperience(Preview& preview, Node& page) {
@@ -100,7 +105,15 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
     // The privileges are the VIP screen's view of them; the button goes, like every way to recharge, while the
     // settings withhold recharge.
     leadsToRecharge("Button_Tequan"),
-    opensOn("Button_Tequan", "VIPANDPAY", taps("panel/Button_1")),
+    // The VIP screen opens on its privileges tab. The zh-tw edition registers a VIP screen of its own, which the game
+    // draws, so there it only opens.
+    onTap("Button_Tequan", runs([](Preview& preview, Node&) {
+            Node& vip = preview.open("VIPANDPAY");
+            if (preview.layoutOf("VIPANDPAY") != kVipScreen) return;
+            Node& privileges = vip.at("panel/Button_1");
+            if (!privileges.onTap) throw std::out_of_range("nothing happens on a tap of panel/Button_1");
+            privileges.onTap();
+          })),
 });
 
 /// A text field over a popup's input frame, in place of the text that would show what was typed.
@@ -310,7 +323,7 @@ void fillBank(Preview& preview, Node& bank) {
       if (data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return void(showMessage(preview, {kNoUsesLeft}));
       const int price = data::nextPrice(preview.tables().load(data::Config_GameData).fuku.*card.prices, used);
       if (!spendsGold(preview, price)) return;
-      sample.player.*card.resource += level->*card.brings;
+      data::addTo(sample.player.*card.resource, level->*card.brings);
       ++used;
       showBankCard(preview, bank, card);
       refreshPurse(preview, bank);

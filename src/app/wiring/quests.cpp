@@ -146,6 +146,9 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
     }),
     runs(connectQuestTabs),
     opens("panel/wenhao", "MISSIONGUIDEUI"),
+    madeTouchable("panel/wenhao", "the help mark opens the guide of the story quests"),
+    unanswered("panel/Image_185", "the activity bar takes the taps between its chests"),
+    unanswered("panel/tableviewParent", "the list's holder takes the taps between its rows"),
 });
 
 const Wiring quest = wiring("ui/mission/MissionItem").of({
@@ -230,10 +233,7 @@ const Wiring task = wiring("ui/season/SeasonTaskNode").of({
     hides("Button_gray"),
     hides("Image_text"),
     opens("icon_bg", "ui/season/ItemShow"),
-});
-
-const Wiring itemTip = wiring("ui/season/ItemShow").of({
-    closes("Image_Content"),
+    madeTouchable("icon_bg", "a tap on the item slot shows the item's tip"),
 });
 
 // The season's rank rewards, its end and its explanation are the server's (its tables ship empty): the reward grid
@@ -255,6 +255,8 @@ const Wiring shop = wiring("ui/season/SeasonShop").of({
     onTap("Node_reward/Button_closeReward", hides("Node_reward")),
     onTap("Node_reward/Button_confirm", hides("Node_reward")),
     tabs({each(1, 3, tab("Node_reward/Image_card#"))}).lighting("Image_selected"),
+    each(1, 3, madeTouchable("Node_reward/Image_card#", "a tap on a card of the open panel picks its captain")),
+    unanswered("Node_reward/Image_mask", "the mask takes every touch around the open panel"),
     opens("Button_once", "ACQHEROINFOUI"),
     opens("Button_ten", "ACQHEROINFOUI"),
 });
@@ -293,6 +295,8 @@ const Wiring awards = wiring("ui/season/SeasonAward").of({
     postTabs(),
     unanswered("Layout/firstNode/Button_get", "the season's personal award is the server's to pay"),
     unanswered("Layout/secondNode/Occlusion/Button_get_sec", "the season's guild award is the server's to pay"),
+    unanswered("Layout/secondNode/Occlusion", "the player's own line takes the taps that fall outside its controls"),
+    unanswered("Layout/secondNode/Occlusion/Image_flag_sec", "the caption before the player's rewards takes the taps on it"),
 });
 
 }  // namespace

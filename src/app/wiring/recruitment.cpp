@@ -18,6 +18,7 @@
 #include "data/economy/famous_captains.h"
 #include "data/economy/limited_draw.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/world/adventure_book.h"
 #include "platform/scene/widgets.h"
 
@@ -84,7 +85,7 @@ void drawsTen(Preview& preview, scene::Node& root) {
     const std::int64_t price = 10LL * constants.needItemNum;
     auto& items = preview.sample().items;
     if (const auto held = items.find(constants.needItemId); held == items.end() || held->second < price) return;
-    items[constants.needItemId] -= price;
+    data::takeFrom(items[constants.needItemId], price);
     priceDraws(preview, root);
     preview.open("ACQHEROINFOUI");
   });
@@ -98,8 +99,8 @@ void drawsTen(Preview& preview, scene::Node& root) {
   });
 }
 
-// One side is stretched at a time, and a tap on the closed one changes over. The figure above the closed side leads
-// to the inn. Nobody speaks in the preview. The bar's title is the word on the main menu's tavern button.
+// One side is stretched at a time, and a tap on the closed one changes over. The figures above the sides are pictures
+// only. Nobody speaks in the preview. The bar's title is the word on the main menu's tavern button.
 const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_jiuguanmenu.png"),
     hides("panel/word1bg"),
@@ -110,8 +111,6 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
         tab("panel/btn_left", hides("panel/lashenyou"), shows("panel/Image_23")),
         tab("panel/btn_right", hides("panel/lashenzuo"), shows("panel/Image_22")),
     }),
-    opens("panel/Image_22", "INNMAIN"),
-    opens("panel/Image_23", "INNMAIN"),
     runs(priceDraws),
     runs(drawsTen),
     // The single draws are free while their free draw is ready, which the server's timers tell; the preview lets them
@@ -120,6 +119,7 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     draws("panel/lashenzuo1/button_genRecruit_2"),
     draws("panel/lashenyou/button_goldOneRecruit"),
     opens("panel/Image_intro", "LISTDESP"),
+    madeTouchable("panel/Image_intro", "the detail mark opens the odds of the draws"),
 });
 
 const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
@@ -136,6 +136,7 @@ const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
     shows("Image_Dialog"),
     shows("Text_Dialog"),
     closes(""),
+    madeTouchable("", "the layer has no button: a tap puts it away"),
 });
 
 // A header's pictures start at its row's left edge, not in the middle.
@@ -183,12 +184,12 @@ const Wiring inn = wiring("ui/inn/innmain").of({
     draws("panel/call"),
     opens("panel/refreshSee", "LISTDESP"),
     opens("panel/Image_493", "SHENJIANGYULAN"),
+    madeTouchable("panel/Image_493", "the explanation mark lists the captains whom the inn may offer"),
 });
 
 const Wiring candidate = wiring("ui/inn/innnode").of({
     figureIn("body", {200, 280}, {10, 60}),
     toggles("lock", "status"),
-    opens("Image_1", "ui/common/HeroInfo1"),
 });
 
 // Whether the player holds the captain, and at which star.
@@ -223,7 +224,7 @@ void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& her
 
 // A candidate's card shows its captain: the figure, the name, the level and stars of the captain held, or the first
 // stars of one known by its fragments only, which has no level yet, and the fragments held, their bar filling toward
-// the next star. Its frame opens the captain's preview.
+// the next star.
 void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) {
   const Sample& sample = preview.sample();
   showPicture(card.at<scene::ImageNode>("body"), fmt::format("heroBodyBig_{}.png", hero.id), {200, 280});
@@ -244,7 +245,6 @@ void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) 
   }
   // No candidate is locked until its lock is tapped.
   card.at("status").visible = false;
-  whenTapped(card.at("Image_1"), [&preview, &hero] { previewCaptain(preview, preview.open("ui/common/HeroInfo1"), hero); });
 }
 
 // The inn offers the captains whose card or fragments the player holds, save those that its exclusions name, in the
@@ -331,6 +331,7 @@ const Wiring famousCaptains = wiring("ui/activity/MingJiang").of({runs(openFamou
 const Wiring famousCaptain = wiring("ui/heroui/MingjiangNodeHero").of({
     figureIn("hero_img", {230, 340}, {0, 60}),
     opens("hero_box", "MINGJIANGDETAIL"),
+    madeTouchable("hero_box", "a tap on a card opens its offer's detail"),
 });
 
 /// The offer whose detail is open: the one whose card was tapped last, or else the table's first; null where the table
@@ -390,9 +391,9 @@ void showOffer(Preview& preview, scene::Node& root) {
       if (purchase == Purchase::TenForMerit) {
         ++bought.meritPurchasesToday;
       } else {
-        preview.sample().player.gold -= data::famousCaptainPrice(*offer, purchase);
+        data::takeFrom(preview.sample().player.gold, data::famousCaptainPrice(*offer, purchase));
       }
-      bought.famousCaptainsBought[offer->id] += count;
+      data::addTo(bought.famousCaptainsBought[offer->id], count);
       refresh();
     });
   }
@@ -461,9 +462,9 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
     if (!exchange.canBeMade(made(), owned())) return;
     for (const data::Reward& price : *exchange.needItems) {
       if (std::int64_t* money = moneyOf(preview, price.type)) {
-        *money -= price.count;
+        data::takeFrom(*money, price.count);
       } else {
-        preview.sample().items[price.id] -= price.count;
+        data::takeFrom(preview.sample().items[price.id], price.count);
       }
     }
     ++preview.sample().recruitment.exchangesMade[exchange.id];

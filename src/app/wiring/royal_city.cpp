@@ -12,6 +12,7 @@
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 #include "data/world/court.h"
@@ -339,9 +340,9 @@ Wire buysTreasuryGoods(int n) {
                    // The confirm button buys while the coins held pay for the count.
                    const auto show = [&preview, &dialog, count, price] {
                      dialog.at<TextNode>("panel/num1").setText(std::to_string(*count));
-                     dialog.at<TextNode>("panel/num1_Copy_0").setText(std::to_string(*count * price));
+                     dialog.at<TextNode>("panel/num1_Copy_0").setText(std::to_string(data::saturatedProduct(*count, price)));
                      dialog.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =
-                         price > 0 && *count * price <= preview.sample().items[Sample::kRoyalCoin];
+                         price > 0 && data::saturatedProduct(*count, price) <= preview.sample().items[Sample::kRoyalCoin];
                    };
                    show();
                    for (const auto& [button, by] : {std::pair{"panel/sub10", -10}, {"panel/sub", -1}, {"panel/add", 1}, {"panel/add10", 10}}) {
@@ -354,8 +355,8 @@ Wire buysTreasuryGoods(int n) {
                    }
                    whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog, count, price] {
                      std::int64_t& held = preview.sample().items[Sample::kRoyalCoin];
-                     if (price <= 0 || *count * price > held) return;
-                     held -= *count * price;
+                     if (price <= 0 || data::saturatedProduct(*count, price) > held) return;
+                     data::takeFrom(held, data::saturatedProduct(*count, price));
                      if (Node* open = preview.findOpen("ui/huanggong/HuangJiaBaoKu")) {
                        open->at<TextNode>("panel/t12").setText(std::to_string(held));
                      }

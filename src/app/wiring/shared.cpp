@@ -18,6 +18,7 @@
 #include "data/captain/masteries.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
+#include "data/saturated.h"
 #include "data/text/placeholders.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
@@ -46,15 +47,15 @@ bool spendsGold(Preview& preview, std::int64_t gold) {
     preview.open("VIPANDPAY");
     return false;
   }
-  preview.sample().player.gold -= gold;
+  data::takeFrom(preview.sample().player.gold, gold);
   return true;
 }
 
 void receive(Sample& sample, const data::Reward& reward) {
   switch (reward.type) {
-    case data::RewardType::Gold: sample.player.gold += reward.count; break;
-    case data::RewardType::Silver: sample.player.silver += reward.count; break;
-    case data::RewardType::Item: sample.items[reward.id] += reward.count; break;
+    case data::RewardType::Gold: data::addTo(sample.player.gold, reward.count); break;
+    case data::RewardType::Silver: data::addTo(sample.player.silver, reward.count); break;
+    case data::RewardType::Item: data::addTo(sample.items[reward.id], reward.count); break;
     default: break;
   }
 }
@@ -303,7 +304,7 @@ void spendCaptainFragments(Preview& preview, int id, std::int64_t count) {
   auto& items = preview.sample().items;
   const auto held = items.find(captain->needSoul);
   if (held == items.end()) return;
-  held->second = std::max<std::int64_t>(0, held->second - count);
+  held->second = std::max<std::int64_t>(0, data::saturatedDifference(held->second, count));
   if (held->second == 0) items.erase(held);
 }
 
@@ -403,6 +404,8 @@ std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId
   SkillTrial trial(preview.tables(), {});
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
   for (const data::SkillAtLevel& bonus : data::masteryBonusesUpTo(levels, masteryId, level)) {
+    // A formula that the book lacks is the reference check's to report, with its place.
+    if (!trial.book().contains(bonus.skillId)) continue;
     const data::skill::SkillEffect effect = trial.evaluate(bonus.skillId, bonus.lv);
     if (!effect.permanentIncAttr) continue;
     for (const data::skill::Key key : effect.permanentIncAttr->numberKeys()) totals[key] += *effect.permanentIncAttr->number(key);

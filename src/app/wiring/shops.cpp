@@ -10,6 +10,7 @@
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/saturated.h"
 #include "data/world/arena.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -120,7 +121,10 @@ void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& categ
       fillSlot(preview, *cell, {data::RewardType::Item, shown.id, heldCount(preview, shown)});
       auto& face = cell->at("bg");
       face.touch = true;
-      face.onTap = [&preview, &bag, &shown] { chooseItem(preview, bag, shown); };
+      face.onTap = [&preview, &bag, &shown, &face] {
+        chooseItem(preview, bag, shown);
+        preview.chose(face);
+      };
     }
   }
   // With nothing held of the category, nothing is chosen to use or sell.
@@ -132,7 +136,10 @@ void openBag(Preview& preview, scene::Node& bag) {
   for (const BagCategory& category : kBagCategories) {
     auto& tab = bag.at(category.tab);
     tab.touch = true;
-    tab.onTap = [&preview, &bag, &category] { chooseCategory(preview, bag, category); };
+    tab.onTap = [&preview, &bag, &category, &tab] {
+      chooseCategory(preview, bag, category);
+      preview.chose(tab);
+    };
   }
   chooseCategory(preview, bag, kBagCategories[0]);
   // The arrows show while the grid can scroll further their way.
@@ -264,7 +271,7 @@ void sellsChosenItem(Preview& preview, scene::Node& dialog) {
     if (!pays || count <= 0 || held(preview, item->id) < count) return;
     auto& items = preview.sample().items;
     if ((items[item->id] -= count) <= 0) items.erase(item->id);
-    preview.sample().player.silver += *pays;
+    data::addTo(preview.sample().player.silver, *pays);
     preview.close(dialog);
     showBagAgain(preview);
   });
@@ -378,10 +385,10 @@ Wire buysOffer(int n) {
           const long long total = data::shopOfferTotal(*offer, count);
           const std::optional<int> left = purchasesLeft(preview, *offer);
           if (!money || *money < total || (left && count > *left)) return;
-          *money -= total;
-          preview.sample().today.marketBought[offer->id] += count;
+          data::takeFrom(*money, total);
+          data::addTo(preview.sample().today.marketBought[offer->id], count);
           const data::Reward goods = offer->goods();
-          if (goods.type == data::RewardType::Item) preview.sample().items[goods.id] += goods.count * count;
+          if (goods.type == data::RewardType::Item) data::addTo(preview.sample().items[goods.id], data::saturatedProduct(goods.count, count));
           preview.close(root);
           if (scene::Node* market = preview.findOpen("ui/shop/ShopUI")) {
             showPlayersMoney(preview, *market);
@@ -406,7 +413,11 @@ void confirmsNothingYet(Preview&, scene::Node& dialog) {
   confirm.enabled = false;
 }
 
-const Wiring buyGoods = wiring("ui/shop/BuyItems").of({closes("panel/cancel"), runs(confirmsNothingYet)});
+const Wiring buyGoods = wiring("ui/shop/BuyItems").of({
+    closes("panel/cancel"),
+    runs(confirmsNothingYet),
+    each({"sub10", "sub", "add", "add10"}, unanswered("panel/#", "goods that are the server's have no price to count against: the market's own offers step")),
+});
 
 // A cell for each offer: its goods, its price in its currency, the list price struck through only where a discount
 // lowers it, and the recommend mark only on a labelled offer. The cells of missing offers stay hidden.
@@ -524,6 +535,11 @@ Wire otherShop(int line, const std::string& screen, std::string_view title) {
 }
 
 // The bar's title is the word on the main menu's shop button.
+// The market's own row, the shop on show, hides its button under its lit look; the others open their shops.
+const Wiring shopRow = wiring("ui/shop/ShopUIButton").of({
+    unanswered("Button_1", "the row of the shop on show is already chosen, and hides its button"),
+});
+
 const Wiring market = wiring("ui/shop/ShopUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", "artText_shop.png"),
     shopEntry(0, "market"),
@@ -622,9 +638,9 @@ void fillArenaRow(Preview& preview, scene::Node& shop, scene::Node& row, const d
   whenTapped(row.at("Button_1"), [&preview, &shop, &goods] {
     std::int64_t& coins = preview.sample().arena.coins;
     if (coins < goods.costNum) return;
-    coins -= goods.costNum;
+    data::takeFrom(coins, goods.costNum);
     const data::Reward bought = goods.goods();
-    if (bought.type == data::RewardType::Item) preview.sample().items[bought.id] += bought.count;
+    if (bought.type == data::RewardType::Item) data::addTo(preview.sample().items[bought.id], bought.count);
     showArenaCoins(preview, shop);
   });
 }
@@ -648,6 +664,7 @@ const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
     plainTabs(2),
     hides("panel/button3"),
     hides("panel/button4"),
+    each(3, 4, unanswered("panel/button#", "no table says what the two unlabelled tabs stand for, so the shop keeps them hidden")),
     runs(listArenaGoods),
 });
 
@@ -669,9 +686,13 @@ const Wiring gemShop = wiring("ui/shop/ShopGems").of({
     rows("panel/Image_138", "ui/shop/ShopItem2", 6).scale(0.85).columns(3).cell(188, 208),
 });
 
-// The expedition's gold shows in the first readout; the other two stay hidden, as built.
+// The expedition's gold shows in the first readout; the other two stay hidden, as built. The six tabs of the goods
+// kinds show with their words, and the chosen one lights.
 const Wiring crossServerShop = wiring("ui/shop/ShopKuafu").of({
     runs([](Preview& preview, scene::Node& root) { write(root, "Text_1", preview.sample().crossServer.expeditionGold); }),
+    each(1, 6, shows("button#")),
+    each(3, 4, shows("button#/info")),
+    tabs({each(1, 6, tab("button#"))}),
     paints("Image_35", kPopupBack),
     paints("man", kFigurePicture, {200, 410}),
     rows("Image_138", "ui/shop/ShopItem7", 8).columns(4).cell(134, 226),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <tuple>
 
 #include "app/connect.h"
@@ -13,6 +14,7 @@
 #include "data/bands.h"
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
+#include "data/saturated.h"
 #include "data/text/placeholders.h"
 #include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
@@ -70,7 +72,7 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     onTap("Image_413/Button_27_Copy", runs([](Preview& preview, scene::Node& root) {
             const int cost = preview.tables().load(data::Config_GameData).bossReviveGold;
             if (preview.sample().player.gold < cost) return;
-            preview.sample().player.gold -= cost;
+            data::takeFrom(preview.sample().player.gold, cost);
             preview.sample().worldBoss.fleetSunk = false;
             root.at("Image_413").visible = false;
           })),
@@ -139,10 +141,12 @@ std::vector<const data::BossDamageStep*> stepsInOrder(Preview& preview) {
   return steps;
 }
 
-std::vector<const data::BossDamageStep*> claimableSteps(Preview& preview) {
+/// A set, so that claiming every step of a long table takes no longer than walking it.
+std::set<const data::BossDamageStep*> claimableSteps(Preview& preview) {
   const Sample::WorldBoss& boss = preview.sample().worldBoss;
-  return data::claimableBossSteps(preview.tables().load(data::Config_BossDamageReward), boss.totalDamage,
-                                  boss.claimedSteps);
+  const auto due = data::claimableBossSteps(preview.tables().load(data::Config_BossDamageReward), boss.totalDamage,
+                                            boss.claimedSteps);
+  return {due.begin(), due.end()};
 }
 
 /// Greys the claim of each step that cannot be claimed, the claim-all button when none can, and shows the red dot on
@@ -157,7 +161,7 @@ void markClaims(Preview& preview, scene::Node& window) {
   const auto shown = rowsOf(*list);
   for (std::size_t index = 0; index < shown.size() && index < steps.size(); ++index) {
     if (auto* claim = shown[index]->find("Button_1")) {
-      claim->as<scene::ButtonNode>()->enabled = std::ranges::find(due, steps[index]) != due.end();
+      claim->as<scene::ButtonNode>()->enabled = due.contains(steps[index]);
     }
   }
 }
@@ -167,7 +171,7 @@ std::vector<data::Reward> claim(Preview& preview, const std::vector<const data::
   const auto due = claimableSteps(preview);
   std::vector<data::Reward> paid;
   for (const data::BossDamageStep* step : wanted) {
-    if (std::ranges::find(due, step) == due.end()) continue;
+    if (!due.contains(step)) continue;
     preview.sample().worldBoss.claimedSteps.insert(step->id);
     paid.insert(paid.end(), step->itemReward.begin(), step->itemReward.end());
   }
@@ -238,9 +242,9 @@ const Wiring rewards = wiring("ui/boss/BossRank").of({
     paints("panel/Image_role", kFigurePicture, {260, 540}),
     rewardsTab(1, damageTab),
     runs(markClaims),
-    onTap("panel/Button_1", rewardsTab(1, damageTab)),
-    onTap("panel/Button_2", rewardsTab(2, stepsTab)),
-    onTap("panel/Button_3", rewardsTab(3, killTab)),
+    onTap("panel/Button_1", rewardsTab(1, damageTab), chosen("panel/Button_1")),
+    onTap("panel/Button_2", rewardsTab(2, stepsTab), chosen("panel/Button_2")),
+    onTap("panel/Button_3", rewardsTab(3, killTab), chosen("panel/Button_3")),
     pays("panel/Button_OneKey", [](Preview& preview) { return claim(preview, stepsInOrder(preview)); }),
 });
 
@@ -336,8 +340,8 @@ Wire buysLayers(std::string_view button, int layers) {
                  Sample& sample = preview.sample();
                  const std::optional<int> price = data::bossInspireCost(game, sample.worldBoss.inspireLayers, layers);
                  if (!price || *price > sample.player.gold) return;
-                 sample.worldBoss.inspireLayers += layers;
-                 sample.player.gold -= *price;
+                 data::addTo(sample.worldBoss.inspireLayers, layers);
+                 data::takeFrom(sample.player.gold, *price);
                  showInspire(preview, root);
                }));
 }

@@ -14,6 +14,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
+#include "data/saturated.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/port_visits.h"
@@ -389,7 +390,7 @@ void offerSpar(Preview& preview, scene::Node& root) {
     whenTapped(panel.at("confirm"), [&owner, &question, &root, price] {
       Sample& sample = owner.sample();
       if (sample.player.gold >= price) {
-        sample.player.gold -= price;
+        data::takeFrom(sample.player.gold, price);
         ++sample.portVisits.sparsBought;
         fillDailyCounts(owner, root);
       }
@@ -406,7 +407,7 @@ void drinkWithCaptain(Preview& preview, scene::Node& root) {
   if (!captain || data::drinksLeft(game, sample.portVisits.drinksToday) == 0 || sample.player.gold < game.instance.drinkCost) {
     return;
   }
-  sample.player.gold -= game.instance.drinkCost;
+  data::takeFrom(sample.player.gold, game.instance.drinkCost);
   ++sample.portVisits.drinksToday;
   int& favour = sample.portVisits.favour[*captain];
   favour = std::min(kFavourMarks, favour + 1);

@@ -1,5 +1,7 @@
 #include "data/captain/equipment.h"
 
+#include <fmt/core.h>
+
 #include "data/bands.h"
 
 namespace keel::data {
@@ -15,6 +17,12 @@ ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKi
       gatedRow(levels.where(&EquipResonance::type, kind), &EquipResonance::needLv, std::ranges::min(partLevels));
   const int nextLevel = reached ? reached->level + 1 : 1;
   return {reached, levels.first([&](const EquipResonance& row) { return row.type == kind && row.level == nextLevel; })};
+}
+
+void EquipmentPart::check() const {
+  if (num < 0 || num > kGemSockets) {
+    throw DataError(fmt::format("num: {} is not a number of gem sockets, 0 to {}", num, kGemSockets));
+  }
 }
 
 void EquipmentSet::check() const { requireEntries("attribute", attribute.size(), equipIds.size()); }

@@ -8,6 +8,8 @@
 namespace keel::data {
 
 inline constexpr std::size_t kEquipmentParts = 8;
+/// The gem sockets of a part, which the gem tab shows side by side.
+inline constexpr int kGemSockets = 3;
 
 /// 1 helmet, 2 ring, 3 armour, 4 necklace, 5 gloves, 6 belt, 7 weapon, 8 boots.
 struct EquipmentPart {
@@ -15,10 +17,12 @@ struct EquipmentPart {
   int levelUp;                ///< The formula of its bonus at its strengthening level.
   int rankUp1;                ///< The formula of its fractional bonus at its rank-up level.
   int rankUp2;                ///< The formula of its flat bonus at its rank-up level.
-  int num;                    ///< Its gem sockets.
+  int num;                    ///< Its gem sockets, at most kGemSockets.
   std::string StoneNames;     ///< The kind of gem that they take.
   IntText StoneTypes;         ///< The number of that kind.
   std::string StoneLvUpName;  ///< The kind whose number is `part`, which is not the kind that this part takes.
+
+  void check() const;
 };
 KEEL_FIELDS(EquipmentPart, part, levelUp, rankUp1, rankUp2, num, StoneNames, StoneTypes, StoneLvUpName);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/bands.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -30,7 +31,7 @@ WarGoddessIncrease warGoddessIncrease(const Rows<WarGoddessLevel>& levels, const
 }
 
 SoulChainProgress fillSoulChain(const Rows<SoulChainLevel>& levels, SoulChainProgress progress, std::int64_t exp) {
-  progress.exp += exp;
+  addTo(progress.exp, exp);
   while (levels.contains(progress.level + 1)) {
     const int gap = levels.at(progress.level).expGap;
     if (progress.exp < gap) break;

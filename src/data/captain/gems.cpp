@@ -1,6 +1,7 @@
 #include "data/captain/gems.h"
 
 #include "data/bands.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -48,7 +49,7 @@ std::array<std::optional<SkillAtLevel>, kEquipmentParts> gemTotals(const Rows<Ge
         mixed[static_cast<std::size_t>(kind - 1)] = true;
         continue;
       }
-      total->lv += bonus->lv;
+      addTo(total->lv, bonus->lv);
     }
   }
   for (std::size_t kind = 0; kind < kEquipmentParts; ++kind) {

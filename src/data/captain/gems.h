@@ -45,7 +45,7 @@ KEEL_FIELDS(GemResonance, stonelevel, rankUp1);
 inline constexpr Table<GemResonance> Config_StoneResonate{"Config_StoneResonate", &GemResonance::stonelevel};
 
 /// The level of the gem in each socket of each part; 0 for an empty socket.
-using SocketLevels = std::array<std::array<int, 3>, kEquipmentParts>;
+using SocketLevels = std::array<std::array<int, kGemSockets>, kEquipmentParts>;
 
 /// The resonance that every socket has reached; null while one is empty.
 const GemResonance* gemResonance(const Rows<GemResonance>& levels, const SocketLevels& sockets);

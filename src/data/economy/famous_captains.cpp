@@ -1,5 +1,7 @@
 #include "data/economy/famous_captains.h"
 
+#include "data/saturated.h"
+
 namespace keel::data {
 namespace {
 
@@ -18,7 +20,7 @@ int famousCaptainPrice(const FamousCaptainOffer& offer, FamousCaptainPurchase pu
 }
 
 int famousCaptainQuantityLeft(const FamousCaptainOffer& offer, int bought) {
-  return std::max(0, offer.maxNum - bought);
+  return std::max(0, saturatedDifference(offer.maxNum, bought));
 }
 
 bool famousCaptainPurchaseAllowed(const FamousCaptainOffer& offer, FamousCaptainPurchase purchase, int bought,

@@ -1,6 +1,7 @@
 #include "data/economy/quests.h"
 
 #include "data/bands.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -20,7 +21,7 @@ bool questComplete(const QuestGoal& quest, std::int64_t progress) { return progr
 int activityPointsEarned(const Rows<DailyOrStoryQuest>& quests, const std::set<int>& completedToday) {
   int points = 0;
   for (const DailyOrStoryQuest& quest : quests) {
-    if (completedToday.contains(quest.id)) points += quest.activeValue;
+    if (completedToday.contains(quest.id)) addTo(points, quest.activeValue);
   }
   return points;
 }

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "data/saturated.h"
+
 namespace keel::data {
 namespace {
 
@@ -40,7 +42,7 @@ const RechargeProduct* findRechargeProduct(const Rows<RechargeProduct>& products
 
 RechargeCredit rechargeCredit(const RechargeProduct& product) {
   const int days = cardDays(product.type);
-  return {product.gold + product.rebateGold, product.vipExp, days, days > 0 ? product.sweepBack : 0};
+  return {saturatedSum(product.gold, product.rebateGold), product.vipExp, days, days > 0 ? product.sweepBack : 0};
 }
 
 std::string rechargePriceText(int amount, std::string_view currencyBefore, std::string_view currencyAfter) {

@@ -1,6 +1,7 @@
 #include "data/economy/recharge_rewards.h"
 
 #include "data/bands.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -37,7 +38,7 @@ void RechargeRebate::check() const { requireEntries("rewards", rewards.size(), 4
 
 int rebateChoicesLeft(const RechargeRebate& rebate, int playerLevel, std::int64_t goldToday, int chosenToday) {
   if (!rebate.admits(playerLevel) || goldToday < rebate.needMoney) return 0;
-  return std::max(0, rebate.rechTimes - chosenToday);
+  return std::max(0, saturatedDifference(rebate.rechTimes, chosenToday));
 }
 
 std::vector<const FundReward*> fundRewardsReached(const Rows<FundReward>& rewards, FundKind fund, int playerLevel) {

@@ -2,6 +2,7 @@
 
 #include "data/chances.h"
 #include "data/lookups.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -15,7 +16,11 @@ ShopPrice discounted(int costType, int cost, const ShopDiscount& discount) {
 }  // namespace
 
 ShopDiscount parseShopDiscount(std::string_view text) {
-  return text == "-1" ? ShopDiscount{} : parseCounts<ShopDiscount>(text, "percent_percent");
+  if (text == "-1") return {};
+  const auto discount = parseCounts<ShopDiscount>(text, "percent_percent");
+  // A discount pays at most the full price.
+  if (discount.paidPercent > 100 || discount.secondPercent > 100) refuseText(text, "percent_percent, each 0 to 100");
+  return discount;
 }
 
 std::vector<const ShopOffer*> shopDrawGroup(const Rows<ShopOffer>& offers, int shopType, int show, int playerLevel) {
@@ -41,7 +46,7 @@ long long shopOfferTotal(const ShopOffer& offer, int count) {
 std::optional<int> shopPurchasesLeft(const ShopOffer& offer, const ShopPurchaseCounts& bought) {
   std::optional<int> left;
   const auto limit = [&](int allowed, int used) {
-    if (allowed != kNone) left = std::min(left.value_or(allowed), std::max(0, allowed - used));
+    if (allowed != kNone) left = std::min(left.value_or(allowed), std::max(0, saturatedDifference(allowed, used)));
   };
   limit(offer.dayBuyTimes, bought.today);
   limit(offer.allBuyTimes, bought.inAll);

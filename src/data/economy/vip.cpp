@@ -1,6 +1,9 @@
 #include "data/economy/vip.h"
 
+#include <fmt/core.h>
+
 #include "data/chances.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -17,6 +20,12 @@ ExtraEquipmentPurchases parseExtraEquipmentPurchases(std::string_view text) {
   return parseCounts<ExtraEquipmentPurchases>(text, "item_count");
 }
 
+void VipLevel::check() const {
+  if (tenRecruitRate < 0 || tenRecruitRate > 100) {
+    throw DataError(fmt::format("tenRecruitRate: {} is not a percentage of the price, 0 to 100", tenRecruitRate));
+  }
+}
+
 const VipLevel* vipLevelFor(const Rows<VipLevel>& levels, std::int64_t vipExp) {
   return gatedRow(levels, &VipLevel::needGold, vipExp);
 }
@@ -24,7 +33,7 @@ const VipLevel* vipLevelFor(const Rows<VipLevel>& levels, std::int64_t vipExp) {
 std::optional<std::int64_t> vipExpToNextLevel(const Rows<VipLevel>& levels, std::int64_t vipExp) {
   const VipLevel* next = levels.first([&](const VipLevel& level) { return level.needGold > vipExp; });
   if (!next) return std::nullopt;
-  return next->needGold - vipExp;
+  return saturatedDifference(std::int64_t{next->needGold}, vipExp);
 }
 
 std::optional<VipProgress> vipLevelProgress(const Rows<VipLevel>& levels, std::int64_t vipExp) {
@@ -32,7 +41,8 @@ std::optional<VipProgress> vipLevelProgress(const Rows<VipLevel>& levels, std::i
   if (!missing) return std::nullopt;
   const VipLevel* reached = vipLevelFor(levels, vipExp);
   const std::int64_t from = reached ? reached->needGold : 0;
-  return VipProgress{.gained = vipExp - from, .needed = vipExp + *missing - from};
+  return VipProgress{.gained = saturatedDifference(vipExp, from),
+                     .needed = saturatedDifference(saturatedSum(vipExp, *missing), from)};
 }
 
 double vipProgressPercent(const Rows<VipLevel>& levels, std::int64_t vipExp) {
@@ -48,7 +58,7 @@ std::vector<std::string> vipPrivilegeLines(const VipLevel& level) {
 }
 
 int vipAllowanceLeft(const VipLevel& level, int VipLevel::*allowance, int usedToday) {
-  return std::max(0, level.*allowance - usedToday);
+  return std::max(0, saturatedDifference(level.*allowance, usedToday));
 }
 
 int vipTenDrawPrice(const VipLevel& level, int fullPrice, int discountedToday) {

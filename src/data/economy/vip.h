@@ -33,7 +33,7 @@ struct VipLevel {
   int needGold;            ///< The VIP experience needed, which is the gold recharged in all.
   std::string describe;    ///< The privilege lines joined by "|"; "-1" for none.
   int createFactionValid;  ///< 1 if the player may found a guild.
-  int tenRecruitRate;      ///< The percentage of the price that a discounted tavern ten-draw costs.
+  int tenRecruitRate;      ///< The percentage of the price that a discounted tavern ten-draw costs, 0 to 100.
   int tenRecruitTimes;     ///< Discounted ten-draws.
   int trialsBuyTimes;      ///< Voyage-trial attempts that may be bought.
   int trialsFreeTimes;     ///< Free voyage-trial attempts.
@@ -66,6 +66,7 @@ struct VipLevel {
   int cheapBagCost2;                              ///< The price paid for it.
 
   bool mayFoundGuild() const { return createFactionValid == 1; }
+  void check() const;
 };
 KEEL_FIELDS(VipLevel, id, needGold, describe, createFactionValid, tenRecruitRate, tenRecruitTimes, trialsBuyTimes,
             trialsFreeTimes, buySilverTimes, buyFoodTimes, buyArenaTimes, buyCompetTimes, buyVisitTimes,

@@ -25,6 +25,17 @@ FormulaBook::FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> de
                          std::string constantsSource)
     : skills_(&skills), defenceWeight_(defenceWeight), constantsSource_(std::move(constantsSource)) {
   for (const auto addFamily : kFamilies) addFamily(*this);
+  rowsAt_ = skills.empty() ? nullptr : &*skills.begin();
+  rowCount_ = skills.size();
+}
+
+void FormulaBook::followRows() const {
+  const HeroSkill* at = skills_->empty() ? nullptr : &*skills_->begin();
+  // A row put in or taken out moves those after it, and one assigned anew lies elsewhere; patched in place, it stays.
+  if (at == rowsAt_ && skills_->size() == rowCount_) return;
+  for (auto& [id, entry] : formulas_) entry.row = skills_->find(id);
+  rowsAt_ = at;
+  rowCount_ = skills_->size();
 }
 
 void FormulaBook::add(int id, Formula formula) {
@@ -48,6 +59,7 @@ SkillEffect FormulaBook::evaluate(const SkillInstance& sk, const BattleUnit* att
                                   const Surroundings& surroundings) const {
   const auto found = formulas_.find(sk.id);
   if (found == formulas_.end()) throw DataError(fmt::format("skill {} has no formula", sk.id));
+  followRows();
   return found->second.formula(Cast(*this, sk, found->second.row, attacker, defender, surroundings));
 }
 

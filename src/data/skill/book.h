@@ -28,8 +28,9 @@ class FormulaBook {
  public:
   using Formula = std::function<SkillEffect(const Cast&)>;
 
-  /// The rows must outlive the book, and none may be added later. `defenceWeight` is what a point of defence counts
-  /// for against a point of attack; `constantsSource` names the file that lacks it, in errors.
+  /// The rows must outlive the book. Rows added, removed or assigned anew later are found again when the book is next
+  /// used. `defenceWeight` is what a point of defence counts for against a point of attack; `constantsSource` names
+  /// the file that lacks it, in errors.
   FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> defenceWeight,
               std::string constantsSource = "Config_ConstantDefine");
 
@@ -59,10 +60,16 @@ class FormulaBook {
     const HeroSkill* row;  ///< Null if the skill has none.
   };
 
+  /// Finds each formula's row again if the rows are no longer where they were.
+  void followRows() const;
+
   const Rows<HeroSkill>* skills_;
   std::optional<double> defenceWeight_;
   std::string constantsSource_;
-  std::unordered_map<int, Entry> formulas_;
+  mutable std::unordered_map<int, Entry> formulas_;
+  /// Where the rows lay, and how many there were, when the entries last found theirs.
+  mutable const HeroSkill* rowsAt_ = nullptr;
+  mutable std::size_t rowCount_ = 0;
 };
 
 /// The attack that is left after the defence is taken off; never negative.

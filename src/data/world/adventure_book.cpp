@@ -1,5 +1,7 @@
 #include "data/world/adventure_book.h"
 
+#include "data/saturated.h"
+
 namespace keel::data {
 namespace {
 
@@ -10,7 +12,7 @@ const Listed listed{&Config_Shenjiang, &Config_ShenjiangChallenge, &Config_Shenj
 std::int64_t amountIn(const std::vector<Reward>& list, const Reward& kind) {
   std::int64_t amount = 0;
   for (const Reward& entry : list) {
-    if (entry.type == kind.type && entry.id == kind.id) amount += entry.count;
+    if (entry.type == kind.type && entry.id == kind.id) addTo(amount, entry.count);
   }
   return amount;
 }

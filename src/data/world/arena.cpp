@@ -1,6 +1,7 @@
 #include "data/world/arena.h"
 
 #include "data/bands.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -24,7 +25,7 @@ double arenaClimbReward(const Rows<ArenaClimbBand>& bands, int fromRank, int toR
   for (const ArenaClimbBand& band : bands) {
     const int best = std::max(band.startRank, toRank);
     const int worst = std::min(band.endRank, fromRank - 1);
-    if (best <= worst) total += (worst - best + 1) * band.reward;
+    if (best <= worst) total += static_cast<double>(std::int64_t{worst} - best + 1) * band.reward;
   }
   return total;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/lookups.h"
+#include "data/saturated.h"
 #include "data/text/placeholders.h"
 
 namespace keel::data {
@@ -114,7 +115,7 @@ int seaBattleRevives(int vipAllowance, const NobleTitle* title) {
   if (!title) return vipAllowance;
   int revives = vipAllowance;
   for (const TitleBonus& bonus : title->attribute1) {
-    if (bonus.type == TitleBonusType::Revives) revives += bonus.value;
+    if (bonus.type == TitleBonusType::Revives) addTo(revives, bonus.value);
   }
   return revives;
 }

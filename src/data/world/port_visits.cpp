@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "data/saturated.h"
+
 namespace keel::data {
 
 int sparsLeft(const GameData& game, int boughtToday, int foughtToday) {
-  return std::max(0, game.instance.visitFightMaxFree + boughtToday - foughtToday);
+  return std::max(0, saturatedDifference(saturatedSum(game.instance.visitFightMaxFree, boughtToday), foughtToday));
 }
 
 int captainVisitsLeft(const VipLevel& vip, int visitsToday) {
@@ -13,7 +15,7 @@ int captainVisitsLeft(const VipLevel& vip, int visitsToday) {
 }
 
 int drinksLeft(const GameData& game, int drinksToday) {
-  return std::max(0, game.instance.drinkTimesOneDay - drinksToday);
+  return std::max(0, saturatedDifference(game.instance.drinkTimesOneDay, drinksToday));
 }
 
 }  // namespace keel::data

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "data/saturated.h"
+
 namespace keel::data {
 namespace {
 
@@ -50,7 +52,7 @@ std::optional<int> storyBattleOpenLevel(const Rows<City>& ports, int stageId) {
 std::optional<int> mopUpsLeft(const Rows<City>& ports, int hardMaxMopupTimes, int stageId, int made) {
   const bool hard = std::ranges::any_of(ports, [stageId](const City& port) { return port.hardInst == stageId; });
   if (!hard) return std::nullopt;
-  return std::max(0, hardMaxMopupTimes - std::max(0, made));
+  return std::max(0, saturatedDifference(hardMaxMopupTimes, std::max(0, made)));
 }
 
 }  // namespace keel::data

@@ -1,7 +1,8 @@
 #include "platform/art/surface.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <fmt/core.h>
+#include <png.h>
 // clang-format off
 #include <cstdio>  // before the JPEG library, which needs it
 #include <jpeglib.h>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace keel::platform {
 namespace {
@@ -273,21 +275,34 @@ Surface decodePicture(std::string_view bytes, std::string_view source) {
 
   if (header.format == PictureFormat::Jpeg) return decodeJpeg(bytes, source, header);
 
-  // Only the decoder of the stated format is asked, so that no other format is ever read.
+  // Only the decoder of the stated format is asked, so that no other format is ever read. This way of asking the PNG
+  // library keeps its complaints in the record, where the one message of the fault takes them, and prints nothing.
   const std::string png = boundedPng(bytes, source, header);
-  using Decoded = Owned<SDL_Surface, SDL_FreeSurface>;
-  SDL_RWops* const stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-  if (!stream) throw ArtError(fmt::format("{}: not a readable picture: {}", source, SDL_GetError()));
-  const Decoded stored(IMG_LoadPNG_RW(stream));
-  SDL_RWclose(stream);
-  if (stored && (stored->w != header.width || stored->h != header.height)) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  const auto refuse = [&] {
+    const std::string message = image.message;
+    png_image_free(&image);
+    return ArtError(fmt::format("{}: not a readable picture: {}", source, message));
+  };
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) throw refuse();
+  if (image.width != static_cast<png_uint_32>(header.width) ||
+      image.height != static_cast<png_uint_32>(header.height)) {
+    png_image_free(&image);
     throw ArtError(fmt::format("{}: its pixels are not of the size that its head states", source));
   }
-  const Decoded pixels(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-  if (!pixels) throw ArtError(fmt::format("{}: not a readable picture: {}", source, SDL_GetError()));
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  image.format = PNG_FORMAT_BGRA;  // as a picture holds its pixels
+#else
+  image.format = PNG_FORMAT_ARGB;
+#endif
+  const int pitch = header.width * 4;
+  std::vector<unsigned char> stored(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(header.height));
+  if (!png_image_finish_read(&image, nullptr, stored.data(), pitch, nullptr)) throw refuse();
+  png_image_free(&image);
 
-  Surface surface = makeSurface(pixels->w, pixels->h);
-  SDL_PremultiplyAlpha(pixels->w, pixels->h, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch,
+  Surface surface = makeSurface(header.width, header.height);
+  SDL_PremultiplyAlpha(header.width, header.height, SDL_PIXELFORMAT_ARGB8888, stored.data(), pitch,
                        SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(surface.get()),
                        cairo_image_surface_get_stride(surface.get()));
   cairo_surface_mark_dirty(surface.get());

@@ -6,6 +6,7 @@
 #include <new>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace keel::scene {
 namespace {
@@ -46,18 +47,32 @@ void Node::operator delete(void* memory, std::size_t size) noexcept {
   spares[step] = new (memory) Spare{spares[step]};
 }
 
+Node& Node::add(std::unique_ptr<Node> child) { return insert(children_.size(), std::move(child)); }
+
 Node& Node::insert(std::size_t index, std::unique_ptr<Node> child) {
+  if (!child) throw std::invalid_argument(name + ": no node to add");
+  if (index > children_.size()) {
+    throw std::out_of_range(name + " has " + std::to_string(children_.size()) + " children, so none can go before " +
+                            std::to_string(index));
+  }
   child->parent_ = this;
   return **children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
 
 std::unique_ptr<Node> Node::detach() {
+  if (!parent_) throw std::logic_error(name + " has no parent to be taken out of");
   auto& siblings = parent_->children_;
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
   std::unique_ptr<Node> self = std::move(*place);
   siblings.erase(place);
   parent_ = nullptr;
   return self;
+}
+
+void Node::swapChildren(Node& other) {
+  std::swap(children_, other.children_);
+  for (const auto& child : children_) child->parent_ = this;
+  for (const auto& child : other.children_) child->parent_ = &other;
 }
 
 Node* Node::find(std::string_view path) {

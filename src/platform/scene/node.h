@@ -77,13 +77,14 @@ class Node : public NodeRecord {
   /// In creation order, which is drawing order.
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
   void reserveChildren(std::size_t count) { children_.reserve(count); }
-  Node& add(std::unique_ptr<Node> child) {
-    child->parent_ = this;
-    return *children_.emplace_back(std::move(child));
-  }
+  /// A child that is null is std::invalid_argument.
+  Node& add(std::unique_ptr<Node> child);
+  /// Before the child at a place; one past the last, after all. Past that, std::out_of_range.
   Node& insert(std::size_t index, std::unique_ptr<Node> child);
-  /// Takes the node out of its parent, which it must have, and hands it over.
+  /// Takes the node out of its parent, which it must have (otherwise std::logic_error), and hands it over.
   std::unique_ptr<Node> detach();
+  /// Hands its children to another node for that node's, so that a tree can be filled anew under the same root.
+  void swapChildren(Node& other);
 
   /// Follows names joined by "/", taking the first child of each name. "" is this node; null if a step finds none.
   Node* find(std::string_view path);

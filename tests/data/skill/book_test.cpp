@@ -56,6 +56,20 @@ TEST_F(Book, HoldsItsCensus) {
   for (const auto& [key, count] : counts) EXPECT_EQ(users[key].size(), count) << nameOf(key);
 }
 
+TEST_F(Book, FollowsItsRowsWhenOthersArePutInOrTheyAreAssignedAnew) {
+  const SkillEffect before = show(1006, 20);
+  Rows<HeroSkill>& skills = tables.edit(Config_HeroSkill);
+  // Rows put in before it move it, and past the room kept for them, all rows move.
+  for (int id = 1; id <= 1000; ++id) skills.put(id, skills.at(1006));
+  EXPECT_EQ(show(1006, 20).stateAttrInc->number(Key::note3), before.stateAttrInc->number(Key::note3));
+
+  Rows<HeroSkill> changed = skills;
+  const std::vector<double> doubled{1.2, 62, 6.4, 40, 8};
+  changed.at(1006).params.assign(doubled.begin(), doubled.end());
+  tables.edit(Config_HeroSkill) = std::move(changed);
+  EXPECT_NE(show(1006, 20).stateAttrInc->number(Key::note3), before.stateAttrInc->number(Key::note3));
+}
+
 TEST_F(Book, EveryFormulaIsFiniteWithAndWithoutUnits) { EXPECT_THAT(app::formulaFaults(tables), testing::IsEmpty()); }
 
 TEST_F(Book, TheCheckNamesEachBrokenRow) {

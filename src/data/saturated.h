@@ -1,0 +1,57 @@
+#pragma once
+
+// Sums, differences and products of amounts that stop at the limits of their type instead of wrapping: a purse that a
+// reward would take past the largest amount of its type stays at that amount, and a price times a count at the limit
+// is the limit.
+
+#include <concepts>
+#include <limits>
+
+namespace keel::data {
+
+namespace detail {
+
+template <std::integral T>
+constexpr T clampedTo(bool upwards) {
+  return upwards ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+}  // namespace detail
+
+/// `base + amount` in `base`'s type, held at its limits.
+template <std::integral T, std::integral U>
+constexpr T saturatedSum(T base, U amount) {
+  T sum{};
+  if (__builtin_add_overflow(base, amount, &sum)) return detail::clampedTo<T>(amount > 0);
+  return sum;
+}
+
+/// `base - amount` in `base`'s type, held at its limits.
+template <std::integral T, std::integral U>
+constexpr T saturatedDifference(T base, U amount) {
+  T difference{};
+  if (__builtin_sub_overflow(base, amount, &difference)) return detail::clampedTo<T>(amount < 0);
+  return difference;
+}
+
+/// `first * second` in `first`'s type, held at its limits.
+template <std::integral T, std::integral U>
+constexpr T saturatedProduct(T first, U second) {
+  T product{};
+  if (__builtin_mul_overflow(first, second, &product)) return detail::clampedTo<T>((first < 0) == (second < 0));
+  return product;
+}
+
+/// Adds to a purse or count in place.
+template <std::integral T, std::integral U>
+constexpr T& addTo(T& total, U amount) {
+  return total = saturatedSum(total, amount);
+}
+
+/// Takes from a purse or count in place.
+template <std::integral T, std::integral U>
+constexpr T& takeFrom(T& total, U amount) {
+  return total = saturatedDifference(total, amount);
+}
+
+}  // namespace keel::data

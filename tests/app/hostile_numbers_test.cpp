@@ -1,0 +1,172 @@
+// Numbers that a designer's tables hold at the edge of what they may: a count past what its screen can show, an amount
+// at the limit of its type, and "none" where an id stands.
+
+#include <fmt/core.h>
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <sstream>
+
+#include "app/commands.h"
+#include "app/placing.h"
+#include "app/wiring/shared.h"
+#include "data/captain/equipment.h"
+#include "data/captain/mounts.h"
+#include "data/saturated.h"
+#include "data/startup.h"
+#include "data/world/court.h"
+#include "data/world/world_boss.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+
+std::string contentOf(const std::string& file) {
+  std::ifstream in(file);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+/// Sets a field that holds a number or a text to a JSON value in every row of a table file of the folder.
+void setEverywhere(const test::TempFolder& folder, const std::string& table, const std::string& field,
+                   std::string_view value) {
+  const std::string file = table + ".json";
+  const std::string before = contentOf(folder.path() + "/" + file);
+  const std::string after = std::regex_replace(before, std::regex(fmt::format("\"{}\": (-?[0-9]+|\"[^\"]*\")", field)),
+                                               fmt::format("\"{}\": {}", field, value));
+  ASSERT_NE(after, before) << table << " has no field " << field;
+  folder.write(file, after);
+}
+
+std::vector<std::string> checkFaults(const test::TempFolder& folder) {
+  std::ostringstream out;
+  return checkCommand({.dataFolder = folder.path()}, out);
+}
+
+// Some numbers have a range that the screens or the prices rely on: a part has three gem sockets, which the gem tab
+// and the inspected captain's gems show side by side, and a discount pays at most the whole price. A row past it is
+// refused as its table loads, naming its place, before a screen joins a name per socket or multiplies a price by it.
+TEST(HostileNumbers, CountsAndSharesPastTheirRangeAreRefusedAtLoad) {
+  struct Case {
+    std::string table, field, value, message;
+  };
+  const std::string sockets = "is not a number of gem sockets, 0 to 3";
+  const Case cases[] = {
+      {"Config_EquipSkills", "num", "3000000", "row 1: num: 3000000 " + sockets},
+      {"Config_EquipSkills", "num", "2147483647", "row 1: num: 2147483647 " + sockets},
+      {"Config_EquipSkills", "num", "-1", "row 1: num: -1 " + sockets},
+      {"Config_Vip", "tenRecruitRate", "2147483647",
+       "row 0: tenRecruitRate: 2147483647 is not a percentage of the price, 0 to 100"},
+      {"Config_ShopDropItem", "discountRate", "\"101_100\"",
+       "row 1001: discountRate: \"101_100\" is not percent_percent, each 0 to 100"},
+  };
+  for (const Case& c : cases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    setEverywhere(folder, c.table, c.field, c.value);
+    data::Tables tables(folder.path());
+    EXPECT_EQ(test::errorOf([&] { tables.load("data." + c.table); }),
+              fmt::format("{}/{}.json: {}", folder.path(), c.table, c.message));
+  }
+  // None at all is a part without sockets, and every screen shows it.
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  setEverywhere(folder, "Config_EquipSkills", "num", "0");
+  EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
+}
+
+// A designer's table of steps runs to tens of thousands of rows within the size of a table file: the list shows its
+// first rows, and claiming them all takes no longer than walking them.
+TEST(HostileNumbers, AListOfATablesManyRowsShowsItsFirstRows) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  auto& steps = tables.edit(data::Config_BossDamageReward);
+  const data::BossDamageStep first = *steps.begin();
+  for (int id = 1'000'000; id < 1'030'000; ++id) steps.put(id, {id, first.needTotalDamage, first.itemReward});
+  test::Player player{tables};
+  player.preview.open("BOSSRANK");
+  player.tap("panel/Button_2");
+  EXPECT_EQ(rowsOf(player.top().at("panel/Image_Bg/list")).size(), std::size_t{kMostRowsShown});
+  player.tap("panel/Button_OneKey");
+  ASSERT_EQ(player.screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(player.top().at("panel/Image_Content/slots").children().size(), std::size_t{kMostRowsShown});
+}
+
+// A pet's step of the largest number of points, each fed for nothing or paid from a bag at the limit: one go of the
+// automatic feeding completes it, counted at once rather than a point at a time. The treasure's is made alike.
+TEST(HostileNumbers, AStepOfTheMostPointsIsMadeInOneGo) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  const Sample sample;
+  data::MountLevel& step = tables.edit(data::Config_MountUpRank).at(sample.pet.level);
+  step.needExp = std::numeric_limits<int>::max();
+  for (const int feed : {0, 1}) {
+    step.num = feed;
+    test::Player player{tables};
+    player.preview.sample().player.level = 100;
+    player.preview.sample().items[step.itemId] = kMost;
+    scene::Node& page = player.preview.open("ui/home/PlayerSysSaddle");
+    player.tap(page.at("Button_Auto"));
+    EXPECT_EQ(player.preview.sample().pet.level, sample.pet.level + 1) << feed;
+    EXPECT_EQ(player.preview.sample().items.at(step.itemId),
+              kMost - std::int64_t{feed} * (step.needExp - sample.pet.exp));
+  }
+}
+
+TEST(HostileNumbers, SumsDifferencesAndProductsStopAtTheLimitsOfTheirType) {
+  struct Case {
+    std::int64_t first, second, sum, difference, product;
+  };
+  const Case cases[] = {
+      {20000, 5000, 25000, 15000, 100000000},         {20000, kMost, kMost, kLeast + 20001, kMost},
+      {-20000, kMost, kMost - 20000, kLeast, kLeast}, {kMost, 1, kMost, kMost - 1, kMost},
+      {kLeast, -1, kLeast, kLeast + 1, kMost},        {kLeast, kLeast, kLeast, 0, kMost},
+      {-3, kMost, kMost - 3, kLeast, kLeast},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(data::saturatedSum(c.first, c.second), c.sum) << c.first << " + " << c.second;
+    EXPECT_EQ(data::saturatedDifference(c.first, c.second), c.difference) << c.first << " - " << c.second;
+    EXPECT_EQ(data::saturatedProduct(c.first, c.second), c.product) << c.first << " * " << c.second;
+  }
+  // In a narrower type than the amount, the result holds at that type's limits.
+  EXPECT_EQ(data::saturatedSum(5, kMost), std::numeric_limits<int>::max());
+  EXPECT_EQ(data::saturatedDifference(5, kMost), std::numeric_limits<int>::min());
+  EXPECT_EQ(data::saturatedDifference(std::numeric_limits<int>::min(), 5), std::numeric_limits<int>::min());
+}
+
+// Every claim pays through one function: a salary at the largest amount fills the purse and the bag to the brim.
+TEST(HostileNumbers, ARewardAtTheLimitFillsThePurseAndNoMore) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  for (data::CourtSalary& salary : tables.edit(data::Config_PalaceBaiguan)) {
+    salary.rewards = data::RewardSpec(fmt::format("1_1_{0},2_1_{0},3_30057_{0}", kMost));
+  }
+  test::Player player{tables};
+  player.preview.open("HUANGGONGMAIN");
+  player.tap("panel/Button_Salary");
+  ASSERT_EQ(player.screen(), "ui/huanggong/baiGuanNode");
+  player.tap("panel/button");
+  const Sample& sample = player.preview.sample();
+  EXPECT_EQ(sample.player.gold, kMost);
+  EXPECT_EQ(sample.player.silver, kMost);
+  EXPECT_EQ(sample.items.at(30057), kMost);
+}
+
+// A formula id stored as -1 names no formula: an equipment part without such a bonus, a captain without such a skill.
+// The reference check passes it as none, and no screen looks it up or runs it.
+TEST(HostileNumbers, AnIdOfNoneIsNeverRun) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  for (const char* field : {"levelUp", "rankUp1", "rankUp2"}) setEverywhere(folder, "Config_EquipSkills", field, "-1");
+  for (const char* field : {"sk1", "sk2", "sk3", "sk4"}) setEverywhere(folder, "Config_Hero", field, "-1");
+  EXPECT_THAT(checkFaults(folder), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace keel::app
