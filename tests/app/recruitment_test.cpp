@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -310,6 +311,20 @@ TEST_F(RecruitmentScreens, TheOddsListShowsItsOwnPool) {
   ASSERT_TRUE(pool.contains(heroes.at(first.itemId).name));
   EXPECT_EQ(pool.at(heroes.at(first.itemId).name).first,
             fmt::format("{:g}%", std::round(first.rate / total * 10000) / 100));
+  preview.close(top());
+
+  // The inn's reward check: the captains that the first step of the recruits in all brings.
+  preview.open("INNMAIN");
+  tap("panel/refreshSee");
+  ASSERT_EQ(Player::screen(), "ui/home/ListDesp");
+  std::set<std::string> named;
+  for (const data::Reward& reward : *test::shipped(data::Config_RecruitTotalTimes).begin()->rewards) {
+    if (const data::Hero* hero = heroes.find(reward.id)) named.insert(hero->name);
+  }
+  ASSERT_FALSE(named.empty());
+  std::set<std::string> shown;
+  for (const auto& [name, chance] : listed(top())) shown.insert(name);
+  EXPECT_EQ(shown, named);
 }
 
 // The login panel claims the days reached one at a time, in order, and then has nothing to claim.

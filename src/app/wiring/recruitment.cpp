@@ -288,13 +288,31 @@ void titleInn(Preview& preview, scene::Node& root) {
 
 void offerCandidates(Preview& preview, scene::Node& root);
 
+// The reward check lists the captains that the first step of the recruits counted in all brings, each weighted by
+// the number that it gives. How many recruits the player has made in all is the server's.
+void checksRewards(Preview& preview, scene::Node& root) {
+  whenTapped(root.at("panel/refreshSee"), [&preview] {
+    preview.openFilled("LISTDESP", [](Preview& preview, scene::Node& list) {
+      const auto& steps = preview.tables().load(data::Config_RecruitTotalTimes);
+      std::vector<Weighted> pool;
+      if (steps.begin() != steps.end()) {
+        for (const data::Reward& reward : *steps.begin()->rewards) {
+          if (reward.type == data::RewardType::Captain) pool.push_back({reward.id, static_cast<int>(reward.count)});
+        }
+      }
+      removePlaced(list.at("panel/ListDesp"));
+      listOdds(preview, list, pool);
+    });
+  });
+}
+
 const Wiring inn = wiring("ui/inn/innmain").of({
     runs(titleInn),
     runs(openInn),
     runs(offerCandidates),
     onTap("panel/refresh", runs(refreshInn)),
     runs(recruitsAtInn),
-    opens("panel/refreshSee", "LISTDESP"),
+    runs(checksRewards),
     opens("panel/Image_493", "SHENJIANGYULAN"),
     madeTouchable("panel/Image_493", "the explanation mark lists the captains whom the inn may offer"),
 });
