@@ -98,8 +98,10 @@ class Connector {
     switch (wire.kind) {
       case Kind::Opens:
         return whenTapped(node, [&preview, screen = wire.target, wires = wire.parts] {
-          Node& opened = preview.open(screen);
-          for (const Wire& part : wires) Connector(preview, opened).apply(part);
+          if (wires.empty()) return void(preview.open(screen));
+          preview.openFilled(screen, [wires](Preview& owner, Node& opened) {
+            for (const Wire& part : wires) Connector(owner, opened).apply(part);
+          });
         });
       case Kind::GoesTo:
         return whenTapped(node, [&preview, &node, screen = wire.target] { preview.replace(node, screen); });
@@ -198,6 +200,7 @@ class Connector {
     }
     group.wakes = quiet(at(current.node));
     group.leave = applyUndoably(wiresOf(group.wire, current));
+    preview_->chose(at(current.node));
   }
 
   /// The tab on show takes no press, so that tapping it again leaves its page as it is: a button is disabled, which

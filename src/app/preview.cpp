@@ -2,6 +2,9 @@
 #include "data/text/utf8.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
 #include <set>
 
 #include "app/connect.h"
@@ -15,6 +18,12 @@ using namespace scene;
 namespace {
 
 constexpr double kOpeningSeconds = 0.15;
+
+/// Screens that still keep part of what they show in their own nodes and not in the sample state: which of its two
+/// views the recharge screen shows and which VIP level's page, and a flower-catching round under way. Built again,
+/// they would lose it, so they are not: their own code follows what their actions change.
+constexpr std::array<std::string_view, 2> kKeptAsBuilt = {"ui/home/VipAndPay",
+                                                          "ui/caochuanjiejian/CaoChuanJieJianMainPanel"};
 constexpr Rect kDesignBox{0, 0, kDesignSize.width, kDesignSize.height};
 
 std::unique_ptr<Node> shade() {
@@ -32,7 +41,103 @@ void setOpened(Node& body, double opened) {
   body.scale = {scale, scale};
 }
 
+/// Sets a flag for as long as it lives.
+class Building {
+ public:
+  explicit Building(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+  Building(const Building&) = delete;
+  Building& operator=(const Building&) = delete;
+  ~Building() { flag_ = was_; }
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
+/// Points the state that screens read at another, for as long as it lives; at the same, for none.
+class Reading {
+ public:
+  Reading(Sample*& reading, Sample* other) : reading_(reading), was_(reading) {
+    if (other) reading = other;
+  }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+  ~Reading() { reading_ = was_; }
+
+ private:
+  Sample*& reading_;
+  Sample* was_;
+};
+
+using NodePath = std::vector<std::pair<std::string, std::size_t>>;
+
+NodePath pathOf(const Node& node, const Node& root) {
+  NodePath path;
+  for (const Node* step = &node; step != &root && step->parent(); step = step->parent()) {
+    std::size_t same = 0;
+    for (const auto& sibling : step->parent()->children()) {
+      if (sibling.get() == step) break;
+      same += sibling->name == step->name;
+    }
+    path.emplace_back(step->name, same);
+  }
+  std::ranges::reverse(path);
+  return path;
+}
+
+Node* resolve(Node& root, const NodePath& path) {
+  Node* node = &root;
+  for (const auto& [name, same] : path) {
+    Node* found = nullptr;
+    std::size_t seen = 0;
+    for (const auto& child : node->children()) {
+      if (child->name == name && seen++ == same) {
+        found = child.get();
+        break;
+      }
+    }
+    if (!found) return nullptr;
+    node = found;
+  }
+  return node;
+}
+
 }  // namespace
+
+/// What the player has set on a screen that is not the sample's: how far its areas are scrolled, what is typed into
+/// its fields and which of its boxes are ticked.
+struct Preview::Settings {
+  std::vector<std::pair<NodePath, double>> scrolled;
+  std::vector<std::pair<NodePath, std::string>> typed;
+  std::vector<std::pair<NodePath, bool>> ticked;
+
+  explicit Settings(Node& root) {
+    walk(root, [&](Node& node) {
+      if (const auto* scroller = dynamic_cast<const Scroller*>(&node); scroller && scroller->offset() != 0) {
+        scrolled.emplace_back(pathOf(node, root), scroller->offset());
+      }
+      if (const auto* field = node.as<TextField>(); field && !field->text.empty()) {
+        typed.emplace_back(pathOf(node, root), field->text);
+      }
+      if (const auto* box = node.as<CheckBoxNode>()) ticked.emplace_back(pathOf(node, root), box->selected);
+    });
+  }
+
+  void restore(Node& root, bool scrolls) const {
+    if (scrolls) {
+      for (const auto& [path, offset] : scrolled) {
+        if (auto* scroller = dynamic_cast<Scroller*>(resolve(root, path))) scroller->scrollTo(offset);
+      }
+    }
+    for (const auto& [path, text] : typed) {
+      if (Node* node = resolve(root, path); node && node->as<TextField>()) node->as<TextField>()->text = text;
+    }
+    for (const auto& [path, selected] : ticked) {
+      if (Node* node = resolve(root, path); node && node->as<CheckBoxNode>())
+        node->as<CheckBoxNode>()->selected = selected;
+    }
+  }
+};
 
 bool isScreenRoot(const Node& root) {
   const Size size = root.size.value_or(Size{});
@@ -60,42 +165,96 @@ std::string Preview::layoutOf(std::string_view screen) const {
 }
 
 std::unique_ptr<Node> Preview::build(std::string_view path, const Wire::Code& fill) {
-  if (!standsInFor(path)) loadGroupsOf(path);
-  std::unique_ptr<Node> root = standsInFor(path)
-                                   ? std::make_unique<Node>(NodeRecord{.name = "Layer", .size = kDesignSize})
-                                   : catalogue_.create(path);
-  connect(*this, *root, fill ? std::string_view{} : path);
-  if (fill) fill(*this, *root);
+  std::unique_ptr<Node> root = create(path);
+  wire(*root, path, fill);
   return root;
 }
 
-Node& Preview::open(std::string_view screen, int zOrder, Touches touches, const Wire::Code& fill) {
-  const std::string path = layoutOf(screen);
-  const data::ScreenEntry* entry = entryOf(screen);
-  loadSheets(entry);
-  std::unique_ptr<Node> built = build(path, fill);
+std::unique_ptr<Node> Preview::create(std::string_view path) {
+  if (standsInFor(path)) return std::make_unique<Node>(NodeRecord{.name = "Layer", .size = kDesignSize});
+  loadGroupsOf(path);
+  return catalogue_.create(path);
+}
 
-  const bool blocks = touches == Touches::Blocked;
+void Preview::wire(Node& root, std::string_view path, const Wire::Code& fill) {
+  connect(*this, root, fill ? std::string_view{} : path);
+  if (fill) fill(*this, root);
+}
+
+Node& Preview::open(std::string_view screen, int zOrder, Touches touches, const Wire::Code& fill,
+                    const Wire::Code& then) {
+  Screen made{.layout = layoutOf(screen), .zOrder = zOrder, .touches = touches, .name = std::string(screen)};
+  made.fill = fill;
+  made.then = then;
+  made.id = made.builtAt = ++openings_;
+  std::unique_ptr<Node> layer = buildLayer(made, true);
+  const auto place = std::ranges::upper_bound(screens_, zOrder, {}, &Screen::zOrder);
+  stage_.insert(static_cast<std::size_t>(place - screens_.begin()), std::move(layer));
+  const int id = made.id;
+  Node& root = *screens_.insert(place, std::move(made))->root;
+  hideCoveredScreens();
+  fillAfterwards(id, {}, nullptr);
+  return root;
+}
+
+Node& Preview::openResult(std::string_view screen, Sample before, const Wire::Code& then) {
+  const std::shared_ptr<Sample> asOf = std::make_shared<Sample>(std::move(before));
+  Sample* const reading = std::exchange(reading_, asOf.get());
+  Node* root = nullptr;
+  try {
+    root = &open(screen, 0, Touches::Blocked, {}, then);
+  } catch (...) {
+    reading_ = reading;
+    throw;
+  }
+  reading_ = reading;
+  screenOf(*root)->asOf = asOf;
+  return *root;
+}
+
+std::unique_ptr<Node> Preview::buildLayer(Screen& screen, bool first) {
+  const data::ScreenEntry* entry = entryOf(screen.name);
+  loadSheets(entry);
+  std::unique_ptr<Node> built;
+  {
+    const Building building(building_);
+    const Reading reading(reading_, screen.asOf.get());
+    built = build(screen.layout, screen.fill);
+  }
+
+  const bool blocks = screen.touches == Touches::Blocked;
   const bool wholeScreen = isScreenRoot(*built);
-  const bool fullScreen = blocks && wholeScreen && (hasTopBar(*built) || (entry && entry->needAction == false));
+  screen.fullScreen = blocks && wholeScreen && (hasTopBar(*built) || (entry && entry->needAction == false));
   const Rect drawn = wholeScreen ? Rect::of(*built->size) : built->bounds(canvas_);
   built->position = Vec2{} - drawn.centre();
 
-  auto layer = std::make_unique<Node>(NodeRecord{.name = path, .touch = blocks, .size = kDesignSize});
-  if (blocks && !fullScreen) layer->add(shade());
+  auto layer = std::make_unique<Node>(NodeRecord{.name = screen.layout, .touch = blocks, .size = kDesignSize});
+  if (blocks && !screen.fullScreen) layer->add(shade());
   Node& body = layer->add(std::make_unique<Node>(NodeRecord{.position = kDesignBox.centre()}));
   Node& root = body.add(std::move(built));
   // A bare node has no close button as a rule, so a tap beside it closes it.
   if (!wholeScreen) layer->onTap = [this, &root] { close(root); };
-  const double opened = entry && entry->needAction.value_or(false) ? 0 : 1;
-  setOpened(body, opened);
+  if (first) screen.opened = entry && entry->needAction.value_or(false) ? 0 : 1;
+  setOpened(body, screen.opened);
+  screen.staysOnBack = entry && !entry->keyBackClosed.value_or(false);
+  screen.layer = layer.get();
+  screen.body = &body;
+  screen.root = &root;
+  return layer;
+}
 
-  const bool staysOnBack = entry && !entry->keyBackClosed.value_or(false);
-  const auto place = std::ranges::upper_bound(screens_, zOrder, {}, &Screen::zOrder);
-  Node& placed = stage_.insert(static_cast<std::size_t>(place - screens_.begin()), std::move(layer));
-  screens_.insert(place, {path, zOrder, touches, fullScreen, staysOnBack, &placed, &body, &root, opened});
-  hideCoveredScreens();
-  return root;
+void Preview::fillAfterwards(int screen, const std::vector<NodePath>& tabs, const Settings* settings) {
+  const Building building(building_);
+  Screen* opened = screenById(screen);
+  if (!opened) return;
+  const Reading reading(reading_, opened->asOf.get());
+  const Wire::Code then = opened->then;
+  Node* root = opened->root;
+  if (then) then(*this, *root);
+  if (settings) settings->restore(*root, false);
+  for (const NodePath& path : tabs) {
+    if (Node* tab = resolve(*root, path); tab && tab->onTap) tab->onTap();
+  }
 }
 
 Node& Preview::replace(const Node& inside, std::string_view screen) {
@@ -108,6 +267,8 @@ void Preview::close(const Node& inside) {
   const auto screen = screenOf(inside);
   if (screen == screens_.end()) return;
   closed_.push_back(screen->layer->detach());
+  // The action that closes it may still be running on the trees that it kept.
+  std::ranges::move(screen->keeps, std::back_inserter(retiring_));
   screens_.erase(screen);
   hideCoveredScreens();
 }
@@ -125,34 +286,67 @@ Node* Preview::findOpen(std::string_view path) {
 }
 
 void Preview::after(const Node& inside, double seconds, std::function<void()> action) {
-  tasks_.push_back({&inside, [seconds, action = std::move(action)](double passed, bool& done) mutable {
-                      done = (seconds -= passed) <= 0;
-                      if (done) action();
-                      return done;
-                    }});
+  addTask(
+      inside,
+      [seconds, action = std::move(action)](double passed, bool& done) mutable {
+        done = (seconds -= passed) <= 0;
+        if (done) action();
+        return done;
+      },
+      false);
 }
 
 void Preview::everyFrame(const Node& inside, std::function<void(double)> step) {
-  tasks_.push_back({&inside, [step = std::move(step)](double passed, bool&) { return step(passed), true; }});
+  addTask(
+      inside, [step = std::move(step)](double passed, bool&) { return step(passed), true; }, true);
 }
 
 void Preview::watch(const Node& inside, std::function<bool(double)> step) {
-  tasks_.push_back({&inside, [step = std::move(step)](double passed, bool&) { return step(passed); }});
+  addTask(
+      inside, [step = std::move(step)](double passed, bool&) { return step(passed); }, true);
+}
+
+void Preview::addTask(const Node& inside, std::function<bool(double, bool&)> step, bool lasting) {
+  tasks_.push_back({&inside, std::move(step), building_, lasting, nullptr});
 }
 
 void Preview::settle() {
   for (Screen& screen : screens_) setOpened(*screen.body, screen.opened = 1);
 }
 
+void Preview::press(Vec2 point) {
+  acting([&] { input_.press(point); });
+}
+
+void Preview::move(Vec2 point) {
+  acting([&] { input_.move(point); });
+}
+
+void Preview::release(Vec2 point) {
+  acting([&] { input_.release(point); });
+}
+
+void Preview::wheel(Vec2 point, double distance) {
+  acting([&] { input_.wheel(point, distance); });
+}
+
 void Preview::type(std::string_view text) {
-  if (TextField* field = input_.focus()) field->type(text);
+  acting([&] {
+    if (TextField* field = input_.focus()) field->type(text);
+  });
 }
 
 void Preview::erase() {
-  if (TextField* field = input_.focus()) field->eraseLast();
+  acting([&] {
+    if (TextField* field = input_.focus()) field->eraseLast();
+  });
 }
 
 void Preview::back() {
+  acting([&] { pressBack(); });
+}
+
+void Preview::pressBack() {
   // The game leaves the device's back key alone unless its settings turn it on.
   if (!tables().load(data::Config_Sys).isClientKeyBack) return;
   const auto blocks = [](const Screen& screen) { return screen.touches == Touches::Blocked; };
@@ -161,10 +355,25 @@ void Preview::back() {
   if (!topmost.staysOnBack) close(*topmost.root);
 }
 
+void Preview::acting(const std::function<void()>& action) {
+  if (acting_) return action();
+  const Sample before = sample_;
+  {
+    const Building acting(acting_);
+    action();
+  }
+  if (!(sample_ == before)) follow();
+}
+
 bool Preview::advance(double seconds) {
-  bool changed = input_.advance(seconds);
-  changed |= runTasks(seconds);
+  bool changed = false;
+  acting([&] {
+    changed = input_.advance(seconds);
+    changed |= runTasks(seconds);
+  });
   closed_.clear();
+  retiring_.clear();
+  std::erase_if(retired_, [](const auto& it) { return it.first.expired(); });
   for (Screen& screen : screens_) {
     changed |= screen.opened < 1;
     screen.opened = std::min(1.0, screen.opened + seconds / kOpeningSeconds);
@@ -210,8 +419,132 @@ void Preview::loadGroupsOf(std::string_view path) {
 
 std::vector<Preview::Screen>::iterator Preview::screenOf(const Node& inside) {
   const Node* layer = &inside;
-  while (layer && layer->parent() != &stage_) layer = layer->parent();
-  return std::ranges::find(screens_, layer, &Screen::layer);
+  while (layer->parent() && layer->parent() != &stage_) layer = layer->parent();
+  if (layer->parent()) return std::ranges::find(screens_, layer, &Screen::layer);
+  // A node of a tree that its screen had before it was filled again stands for that screen.
+  for (const auto& [tree, screen] : retired_) {
+    if (tree.lock().get() == layer) return std::ranges::find(screens_, screen, &Screen::id);
+  }
+  return screens_.end();
+}
+
+Preview::Screen* Preview::screenById(int id) {
+  const auto screen = std::ranges::find(screens_, id, &Screen::id);
+  return screen == screens_.end() ? nullptr : &*screen;
+}
+
+void Preview::chose(const Node& tab) {
+  const auto screen = screenOf(tab);
+  if (screen == screens_.end()) return;
+  Node* root = screen->root;
+  for (const Node* step = &tab; step != root; step = step->parent()) {
+    if (!step) return;  // a tab of a tree that its screen no longer shows
+  }
+  NodePath path = pathOf(tab, *root);
+  std::erase(screen->tabs, path);
+  screen->tabs.push_back(std::move(path));
+}
+
+void Preview::follow() {
+  if (following_ || building_) return;
+  const Building following(following_);
+  std::vector<int> ids;
+  for (const Screen& screen : screens_) {
+    if (follows(*screen.root)) ids.push_back(screen.id);
+  }
+  for (const int id : ids) refill(id);
+  hideCoveredScreens();
+}
+
+void Preview::refill(int id) {
+  Screen* screen = screenById(id);
+  if (!screen) return;
+  // The root stays, so that what holds it reaches the new tree; what it held is kept apart while anything can still
+  // reach into it.
+  Node& root = *screen->root;
+  const Settings settings(root);
+  // A finger held on the screen, which may be repeating a step, goes on holding the node in the same place.
+  std::optional<NodePath> held;
+  const Node* const pressed = input_.pressed();  // it may have gone, and is only compared until it is found
+  walk(root, [&](Node& node) {
+    if (&node == pressed) held = pathOf(node, root);
+  });
+  std::unique_ptr<Node> fresh = create(screen->layout);
+  std::shared_ptr<Node> old = std::make_shared<Node>(static_cast<const NodeRecord&>(root));
+  old->swapChildren(root);
+  root.swapChildren(*fresh);
+  static_cast<NodeRecord&>(root) = static_cast<const NodeRecord&>(*fresh);
+  root.onTap = nullptr;
+  for (Screen& other : screens_) {
+    if (other.id != id && other.id > screen->builtAt) other.keeps.push_back(old);
+  }
+  retired_.emplace_back(old, id);
+  retiring_.push_back(old);
+  screen->builtAt = ++openings_;
+
+  // Its filling sets its own timers again; a timer that an action set goes on, on the new tree.
+  std::set<const Node*> oldNodes;
+  walk(*old, [&](Node& node) { oldNodes.insert(&node); });
+  std::erase_if(tasks_, [&](Task& task) {
+    const bool onRoot = task.inside == &root;
+    if (!onRoot && !oldNodes.contains(task.inside)) return false;
+    if (task.fromBuild || task.lasting) return true;
+    if (onRoot) return false;
+    Node* same = resolve(root, pathOf(*task.inside, *old));
+    task.inside = same ? same : &root;
+    task.keeps = old;
+    return false;
+  });
+
+  const std::vector<NodePath> tabs = std::exchange(screen->tabs, {});
+  {
+    const Building building(building_);
+    const Reading reading(reading_, screen->asOf.get());
+    wire(root, screen->layout, screen->fill);
+  }
+  const bool wholeScreen = isScreenRoot(root);
+  root.position = Vec2{} - (wholeScreen ? Rect::of(*root.size) : root.bounds(canvas_)).centre();
+  fillAfterwards(id, tabs, &settings);
+  if (Screen* again = screenById(id)) settings.restore(*again->root, true);
+  if (held) {
+    if (const Node* same = resolve(root, *held)) input_.pressedIs(*same);
+  }
+}
+
+bool Preview::follows(const Node& inside) {
+  const auto screen = screenOf(inside);
+  return screen != screens_.end() && screen->touches == Touches::Blocked &&
+         std::ranges::find(kKeptAsBuilt, screen->layout) == kKeptAsBuilt.end();
+}
+
+std::unique_ptr<Node> Preview::builtAfresh(const Node& inside) {
+  const auto found = screenOf(inside);
+  if (found == screens_.end()) throw std::logic_error("the node is on no open screen");
+  const Sample before = sample_;
+  const int openings = openings_;
+  Screen made = *found;
+  const Settings settings(*made.root);
+  std::unique_ptr<Node> layer = buildLayer(made, false);
+  {
+    const Building building(building_);
+    const Reading reading(reading_, made.asOf.get());
+    if (made.then) made.then(*this, *made.root);
+    for (const NodePath& path : made.tabs) {
+      if (Node* tab = resolve(*made.root, path); tab && tab->onTap) tab->onTap();
+    }
+  }
+  settings.restore(*made.root, false);
+  std::unique_ptr<Node> root = made.root->detach();
+
+  std::set<const Node*> built;
+  walk(*layer, [&](Node& node) { built.insert(&node); });
+  walk(*root, [&](Node& node) { built.insert(&node); });
+  std::erase_if(tasks_, [&](const Task& task) { return built.contains(task.inside); });
+  for (std::size_t at = screens_.size(); at-- > 0;) {
+    if (screens_[at].id > openings) close(*screens_[at].root);
+  }
+  sample_ = before;
+  return root;
 }
 
 void Preview::hideCoveredScreens() {

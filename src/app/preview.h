@@ -30,8 +30,9 @@ class Preview final : public platform::WindowClient {
           const std::vector<Wiring>& wiring = allWiring());
 
   data::Tables& tables() { return tables_; }
-  /// The sample state that the screens show, and that their actions change for the run.
-  Sample& sample() { return sample_; }
+  /// The sample state that the screens show, and that their actions change for the run. While a result is filled, it
+  /// is the state as it stood when the result opened.
+  Sample& sample() { return *reading_; }
   const platform::Canvas& canvas() const { return canvas_; }
   const std::vector<Wiring>& wiring() const { return wiring_; }
   /// The node that holds all screens, over the design space.
@@ -46,8 +47,18 @@ class Preview final : public platform::WindowClient {
 
   /// Opens a screen, by key or by path, over those of its drawing order and below any of a higher one. Returns the root
   /// of its layout. A screen through which touches pass is no more than a notice: it neither dims nor hides.
+  /// `then` fills it further once it stands, after its wiring. Whenever the sample state changes, every open screen
+  /// that blocks touches is built again from its layout, its wiring and the same `fill` and `then`, so these must
+  /// read the state afresh, or hold what they show by value: a result shows the step that was made when it opened.
   scene::Node& open(std::string_view screen, int zOrder = 0, Touches touches = Touches::Blocked,
-                    const Wire::Code& fill = {});
+                    const Wire::Code& fill = {}, const Wire::Code& then = {});
+  /// Opens a screen over the others, as `open` does, and fills it further by code.
+  scene::Node& openFilled(std::string_view screen, const Wire::Code& then) {
+    return open(screen, 0, Touches::Blocked, {}, then);
+  }
+  /// Opens the result of a step, filled from the state as it stood before the step, whenever it is filled: it shows
+  /// the step that was made, as its screen shows the step ahead.
+  scene::Node& openResult(std::string_view screen, Sample before, const Wire::Code& then = {});
   /// Opens a screen in place of the one that holds a node.
   scene::Node& replace(const scene::Node& inside, std::string_view screen);
   /// Closes the screen that holds a node. Its nodes live on until time next passes.
@@ -69,10 +80,22 @@ class Preview final : public platform::WindowClient {
   /// Ends the opening animations at once.
   void settle();
 
-  void press(scene::Vec2 point) override { input_.press(point); }
-  void move(scene::Vec2 point) override { input_.move(point); }
-  void release(scene::Vec2 point) override { input_.release(point); }
-  void wheel(scene::Vec2 point, double distance) override { input_.wheel(point, distance); }
+  /// Notes a tab that has become current, or another choice that a tap makes on a screen, such as a bag's item: when
+  /// the screen is filled again, the choices are tapped again in the order in which they were last made.
+  void chose(const scene::Node& tab);
+  /// Fills the open screens again from the sample state, bottom to top. Each keeps its chosen tabs, its scroll offsets
+  /// and what has been typed or ticked on it. Every input, and every timer's action, that changes the state calls it.
+  void follow();
+  /// The screen that holds a node, as it would be built now from the sample state with the tabs chosen on it, apart
+  /// from the stage. What it opens or changes meanwhile is undone.
+  std::unique_ptr<scene::Node> builtAfresh(const scene::Node& inside);
+  /// Whether the screen that holds a node is filled again when the state changes.
+  bool follows(const scene::Node& inside);
+
+  void press(scene::Vec2 point) override;
+  void move(scene::Vec2 point) override;
+  void release(scene::Vec2 point) override;
+  void wheel(scene::Vec2 point, double distance) override;
   void type(std::string_view text) override;
   void erase() override;
   void back() override;
@@ -81,6 +104,9 @@ class Preview final : public platform::WindowClient {
   bool finished() const override { return screens_.empty(); }
 
  private:
+  /// A node's place below a root: each step a name and which of the siblings of that name it is.
+  using NodePath = std::vector<std::pair<std::string, std::size_t>>;
+
   struct Screen {
     std::string layout;
     int zOrder;
@@ -91,12 +117,25 @@ class Preview final : public platform::WindowClient {
     scene::Node* body;   ///< Holds `root`, and grows from the middle as a popup opens.
     scene::Node* root;
     double opened;  ///< How far the opening animation is, from 0 to 1.
+    // What it was opened with, so that it can be built again.
+    std::string name;
+    Wire::Code fill;
+    Wire::Code then;
+    std::shared_ptr<Sample> asOf;  ///< The state that a result is filled from, if it is one.
+    int id = 0;                    ///< Which opening it is, counted over the run.
+    int builtAt = 0;               ///< The count of openings and fillings when its present tree was built.
+    std::vector<NodePath> tabs;    ///< The tabs made current on it, the latest last.
+    /// Trees of other screens that it outlives, once filled again: its actions may still reach into them.
+    std::vector<std::shared_ptr<scene::Node>> keeps;
   };
 
   /// Something to do as time passes. It returns whether it has done anything, and sets `done` when it is over.
   struct Task {
     const scene::Node* inside;
     std::function<bool(double, bool& done)> step;
+    bool fromBuild = false;  ///< Set while a screen was being built, which sets it again when it is built again.
+    bool lasting = false;    ///< It runs for as long as its screen is open.
+    std::shared_ptr<scene::Node> keeps;  ///< The tree that it was set on, if its screen has been filled again since.
   };
 
   const data::ScreenEntry* entryOf(std::string_view screen) const;
@@ -106,9 +145,24 @@ class Preview final : public platform::WindowClient {
   std::vector<Screen>::iterator screenOf(const scene::Node& inside);
   void hideCoveredScreens();
   bool runTasks(double seconds);
+  void addTask(const scene::Node& inside, std::function<bool(double, bool& done)> step, bool lasting);
+  /// Builds a screen's root and the layer that holds it, from what it was opened with.
+  std::unique_ptr<scene::Node> buildLayer(Screen& screen, bool first);
+  /// A layout's bare tree, and its wiring, or `fill` in its place.
+  std::unique_ptr<scene::Node> create(std::string_view path);
+  void wire(scene::Node& root, std::string_view path, const Wire::Code& fill);
+  /// Runs a screen's `then`, and makes current again the tabs chosen on it.
+  struct Settings;
+  void fillAfterwards(int screen, const std::vector<NodePath>& tabs, const Settings* settings);
+  void refill(int screen);
+  Screen* screenById(int id);
+  void pressBack();
+  /// Runs what an input or a timer sets off, and fills the screens again if it changed the state.
+  void acting(const std::function<void()>& action);
 
   data::Tables& tables_;
   Sample sample_;
+  Sample* reading_ = &sample_;
   platform::Canvas& canvas_;
   const layout::Catalogue& catalogue_;
   const std::vector<Wiring>& wiring_;
@@ -118,6 +172,13 @@ class Preview final : public platform::WindowClient {
   std::vector<std::unique_ptr<scene::Node>> closed_;
   std::list<Task> tasks_;
   std::set<std::string, std::less<>> groupsLoaded_;  ///< The layouts whose trees' sheets are in.
+  int openings_ = 0;                                 ///< Openings and fillings so far.
+  bool building_ = false;
+  bool following_ = false;
+  bool acting_ = false;
+  /// Trees that screens had before they were filled again, while anything can still reach them; which screen each was.
+  std::vector<std::pair<std::weak_ptr<scene::Node>, int>> retired_;
+  std::vector<std::shared_ptr<scene::Node>> retiring_;  ///< Kept until time next passes, as closed screens are.
 };
 
 /// Whether a layout's root spans the whole screen, of either design size.

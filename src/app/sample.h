@@ -6,6 +6,7 @@
 //
 // What only the game's server knows (draws, bouts, other players, running timers) is not here.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -20,6 +21,23 @@
 #include "data/reward.h"
 
 namespace keel::app {
+
+/// Counts by key, where a key that is not listed counts `kAbsent`: listing one at that count, as reading it through
+/// `[]` does, changes nothing.
+template <class Key, class Count, Count kAbsent = Count{}>
+struct Counts : std::map<Key, Count> {
+  using std::map<Key, Count>::map;
+
+  bool operator==(const Counts& other) const {
+    const auto within = [](const Counts& some, const Counts& all) {
+      return std::ranges::all_of(some, [&](const auto& entry) {
+        const auto found = all.find(entry.first);
+        return entry.second == (found == all.end() ? kAbsent : found->second);
+      });
+    };
+    return within(*this, other) && within(other, *this);
+  }
+};
 
 struct Sample {
   /// The player's own standing.
@@ -43,13 +61,14 @@ struct Sample {
     std::int64_t food = 20000;
     /// The gold that a new name costs: the server's price, which no table gives; the template shows the same.
     std::int64_t renamePrice = 1000;
+    bool operator==(const Player&) const = default;
   } player;
 
   /// The royal treasury's currency, the royal coin that the officials' salary pays.
   static constexpr int kRoyalCoin = 30057;
 
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
-  std::map<int, std::int64_t> items = {
+  Counts<int, std::int64_t> items = {
       // Some of each of the bag's categories: rope that sells, fragments short of a star, tickets, coins, two daggers
       // and a mount; and the fragments that pay for two of the adventure log's first exchange.
       {10001, 120},
@@ -104,6 +123,7 @@ struct Sample {
     static constexpr int kOwnPiece = 0;
     static constexpr int kNoPiece = -1;
     std::array<int, 8> worn = {};
+    bool operator==(const Equipment&) const = default;
   } equipment;
 
   /// The levels that the ship types 1 to 5 have advanced: the first two levels of the first, none of the others.
@@ -117,18 +137,21 @@ struct Sample {
     std::array<int, 4> skillLevels = {1, 1, 1, 1};
     /// The rare pets activated, by their items: none yet.
     std::set<int> rarePetsActivated;
+    bool operator==(const Pet&) const = default;
   } pet;
 
   /// The player's treasure: its first stage, halfway through it.
   struct Treasure {
     int stage = 1;
     int exp = 1;
+    bool operator==(const Treasure&) const = default;
   } treasure;
 
   /// The soul refining: its first level, with 12 of the experience that the level takes.
   struct SoulRefining {
     int level = 1;
     std::int64_t exp = 12;
+    bool operator==(const SoulRefining&) const = default;
   } soulRefining;
 
   /// The war goddess's level; 0 until she is bought.
@@ -143,13 +166,14 @@ struct Sample {
     /// Sweeps of hunts; the sweep count dialog stops at them, and a sweep spends them.
     int sweepsLeft = 20;
     /// The sweeps made of each hard hunt, by its stage, which a hard hunt caps: none yet.
-    std::map<int, int> hardSweepsMade;
+    Counts<int, int> hardSweepsMade;
     /// The runs of the last sweep, which the sweep result lists: two, until a sweep of the run sets its own.
     int lastSweepRuns = 2;
     /// The market's offers bought today, by their key; none yet, so that each offer's limits are whole.
-    std::map<int, int> marketBought;
+    Counts<int, int> marketBought;
     /// The market's refreshes bought today: none yet, so that the next is the day's first.
     int marketRefreshes = 0;
+    bool operator==(const Today&) const = default;
   } today;
 
   /// The player's guild.
@@ -166,6 +190,9 @@ struct Sample {
     int members = 6;
     /// The names of the members other than the player, which the server sends, in the order of its list.
     std::vector<std::string> otherMembers = {"바다늑대", "푸른돛", "은빛닻", "파도왕", "붉은노을"};
+    /// The applications to join that the player has answered, by their place in the list: none yet. Who asks is the
+    /// server's.
+    std::set<int> applicationsAnswered;
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
     /// The ports that it holds, by their keys in Config_City: a large and a medium one, within the caps of level 1.
@@ -206,6 +233,7 @@ struct Sample {
     int defendingFleets = 5;
     /// The seconds left on the timed effect that the battle's badge shows, which the server's clock runs down.
     int battleEffectSecondsLeft = 59;
+    bool operator==(const Guild&) const = default;
   } guild;
 
   /// The captain whom the captain screens show first: the list's first, whose growth pages, bonds, masteries and
@@ -231,7 +259,7 @@ struct Sample {
     /// The talents activated, of its 99: none yet, so that the page shows the first stage and prices the first.
     int talentsActivated = 0;
     /// The level at which each of its bonds stands, by the key of Config_HeroYuan; one not listed stands at the first.
-    std::map<int, int> bondLevels;
+    Counts<int, int, 1> bondLevels;
     /// The mastery that it follows, 0 for its first of Config_Hero.soldierMasteryId and 1 for its second: none chosen
     /// yet, so that the mastery page offers the choice, which is free the first time.
     std::optional<int> mastery;
@@ -241,6 +269,7 @@ struct Sample {
     int exclusiveItemStage = 0;
     /// The level of each of its eight exclusive skills, in slot order; a locked one stays at 0.
     int exclusiveSkillLevels[8] = {};
+    bool operator==(const Captain&) const = default;
   } captain;
 
   /// The other captains held, after the one shown, in the list's order, each with growth of its own. They stand at
@@ -266,6 +295,7 @@ struct Sample {
     /// The captain chosen for it, by its place in the list; none yet.
     std::optional<std::size_t> chosen;
     bool used = false;
+    bool operator==(const StarTower&) const = default;
   } starTower;
 
   /// The fleet's total power: halfway from the first fleet power level to the second.
@@ -278,12 +308,13 @@ struct Sample {
     /// The spars fought today, which the count for all ports loses.
     int sparsFought = 0;
     /// The visits paid today to each port's captain, by its row of Config_Hero: none yet.
-    std::map<int, int> visitsToday;
+    Counts<int, int> visitsToday;
     /// The drinks had today: the day's one is still there.
     int drinksToday = 0;
     /// The favour of each port's captain, 0 to 5, by its row of Config_Hero: the first port's has two marks filled, so
     /// that a drink fills the third; the others have none.
-    std::map<int, int> favour = {{1001, 2}};
+    Counts<int, int> favour = {{1001, 2}};
+    bool operator==(const PortVisits&) const = default;
   } portVisits;
 
   /// What the server says of a port: the fleets of the garrison that holds it and the garrison's level, the level of
@@ -294,6 +325,7 @@ struct Sample {
     int garrisonLevel = 0;
     int exchangeLevel = 1;
     std::string holder;
+    bool operator==(const Port&) const = default;
   };
   /// The ports of the world map that the server describes, by their keys in Config_City: the sample guild's two, and
   /// the port at war, which the camp's list of target guilds names by its holder too. The others keep the card's
@@ -313,12 +345,14 @@ struct Sample {
     std::optional<int> chosen;
     /// Whether the last battle was won, which the battle tells and its result shows: won.
     bool lastBattleWon = true;
+    bool operator==(const Hunts&) const = default;
   } hunts;
 
   /// The gate of the instance map that its stage popup shows: its first three stages of five are cleared, so that both
   /// the stamped and the open stages show.
   struct InstanceGate {
     int stagesCleared = 3;
+    bool operator==(const InstanceGate&) const = default;
   } instanceGate;
 
   /// The home harbour's build queue, by slot from 1: the two free slots are open, and an upgrade runs in the first.
@@ -329,6 +363,7 @@ struct Sample {
     /// The time left on the upgrade that runs, on the server's clock: within the free time of the player's VIP level,
     /// so that its timer offers to finish it free.
     int secondsLeft = 179;
+    bool operator==(const BuildQueue&) const = default;
   } buildQueue;
 
   /// The seconds left on the home harbour's mystery bubble, which the server's clock runs down.
@@ -347,12 +382,14 @@ struct Sample {
     bool signedToday = false;
     /// The counts of days whose gifts have been claimed: every one reached so far.
     std::set<int> giftsClaimed = {1, 2, 3, 4};
+    bool operator==(const SignIn&) const = default;
   } signIn;
 
   /// The bank's uses taken today.
   struct Bank {
     int silverUses = 0;
     int foodUses = 0;
+    bool operator==(const Bank&) const = default;
   } bank;
 
   /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it
@@ -397,6 +434,7 @@ struct Sample {
     int shipTypeLevel = 2;
     /// Its player's total combat power, which reaches the third fame level and not the fourth.
     std::int64_t playerPower = 12500;
+    bool operator==(const Inspected&) const = default;
   } inspected;
 
   /// The cross-server wars, whose standings the server sends; these samples stand for them wherever they appear.
@@ -417,6 +455,7 @@ struct Sample {
     int secondsToOpening = 3600;
     /// The opening notice has been closed with its box ticked today, and so does not show again today: not yet.
     bool openingNoticeOffToday = false;
+    bool operator==(const CrossServer&) const = default;
   } crossServer;
 
   /// The player's standing in the three-army drill, which the server keeps.
@@ -426,6 +465,7 @@ struct Sample {
     int rank = 100;
     /// The challenges left today.
     int challengesLeft = 10;
+    bool operator==(const Drill&) const = default;
   } drill;
 
   /// The player's arena and storm realm standing.
@@ -436,6 +476,7 @@ struct Sample {
     int bestRank = 150;
     /// The highest floor of the storm realm cleared.
     int towerFloorCleared = 12;
+    bool operator==(const Arena&) const = default;
   } arena;
 
   /// The player's standing at the royal court.
@@ -459,6 +500,7 @@ struct Sample {
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
     bool rebelsNamed = true;
+    bool operator==(const Court&) const = default;
   } court;
 
   /// What the player has bought and made in the recruitment's offers.
@@ -473,10 +515,11 @@ struct Sample {
     /// The merit purchases made today, of every offer, which the day's allowance counts.
     int meritPurchasesToday = 0;
     /// The exchanges of the adventure log made so far, by their key.
-    std::map<int, int> exchangesMade;
+    Counts<int, int> exchangesMade;
     /// The points of the limited-time draw's period, one a draw: past the ladder's second step (150), and enough for
     /// every offer of its exchange.
     int limitedDrawPoints = 160;
+    bool operator==(const Recruitment&) const = default;
   } recruitment;
 
   /// What the player has reached, signed and claimed in the events, the quests and the season.
@@ -505,7 +548,7 @@ struct Sample {
     /// The stages of the hero contest won: the first.
     int contestStagesWon = 1;
     /// The progress of the day's quests, by their key: one complete, one under way; the rest not begun.
-    std::map<int, std::int64_t> questProgress = {{2, 3}, {5, 4}};
+    Counts<int, std::int64_t> questProgress = {{2, 3}, {5, 4}};
     /// The funds bought, by their type in Config_FundReward: the growth fund (0), whose levels pay once the player
     /// reaches them; the luxury fund (1) is not bought, so that its claims stay grey.
     std::set<int> fundsBought = {0};
@@ -513,6 +556,7 @@ struct Sample {
     int seasonDraws = 12;
     /// The pet whose gift pack is on offer, by its item: a special pet (비휴), one that the player has not activated.
     int petPackItem = 90033;
+    bool operator==(const Events&) const = default;
   } events;
 
   /// The player's trade routes.
@@ -530,6 +574,7 @@ struct Sample {
     /// exchange tables are absent, so both are the server's.
     int exchangeCaptain = 1001;
     int investmentGold = 100;
+    bool operator==(const Trade&) const = default;
   } trade;
 
   /// The limited-time rankings of gold recharged and gold spent in the event, and the player's place on each. The gold
@@ -537,6 +582,7 @@ struct Sample {
   struct GoldRankings {
     std::int64_t spent = 3000;
     int place = 1;
+    bool operator==(const GoldRankings&) const = default;
   } goldRankings;
 
   /// The treasure contest of the limited-time hub, played with draws that the server hands out for gold recharged, at
@@ -544,6 +590,7 @@ struct Sample {
   struct TreasureContest {
     int drawsLeft = 0;
     std::int64_t goldPerDraw = 1000;
+    bool operator==(const TreasureContest&) const = default;
   } treasureContest;
 
   /// The schedule of the server's events, by the days on which they begin and end.
@@ -554,6 +601,7 @@ struct Sample {
     std::chrono::year_month_day exchangeLast{std::chrono::year(2019), std::chrono::February, std::chrono::day(17)};
     std::chrono::year_month_day killRankingFirst{std::chrono::year(2017), std::chrono::January, std::chrono::day(9)};
     std::chrono::year_month_day killRankingLast{std::chrono::year(2017), std::chrono::January, std::chrono::day(23)};
+    bool operator==(const Schedule&) const = default;
   } schedule;
 
   /// The price in gold of the lucky bag on offer. The bags' table has no rows, so the sample stands for it.
@@ -563,9 +611,10 @@ struct Sample {
   struct NianExchange {
     /// The times that each offer has been taken, by its row: the first 88 times of its 100, so that 12 are left, and
     /// the second all its 3, so that it is sold out.
-    std::map<int, int> taken = {{1, 88}, {2, 3}};
+    Counts<int, int> taken = {{1, 88}, {2, 3}};
     /// The festival currency held.
     int currencyHeld = 640;
+    bool operator==(const NianExchange&) const = default;
   } nianExchange;
 
   /// The Spring Festival's red packets. The milestones and what they hand out are the server's; the sample stands for
@@ -578,6 +627,7 @@ struct Sample {
     std::set<int> taken;
     /// The seconds left on the banner of the packets sent, which the server's clock runs down.
     int bannerSecondsLeft = 8;
+    bool operator==(const RedPackets&) const = default;
   } redPackets;
 
   /// The seven-stage voyage event, whose missions and their rewards are the server's: every mission that the sample
@@ -610,6 +660,7 @@ struct Sample {
     bool fleetSunk = false;
     /// The seconds until the raid closes once the boss has fallen: the server's clock, which the sample stands for.
     int closingSeconds = 4 * 60 + 59;
+    bool operator==(const WorldBoss&) const = default;
   } worldBoss;
 
   /// The flower-catching event.
@@ -626,6 +677,7 @@ struct Sample {
                                                data::CatchKind::PinkRose, data::CatchKind::Leaf};
     /// The event's time left, in seconds: three days and seven and a half hours, of which the half hour is not shown.
     std::int64_t secondsLeft = 3 * 86400 + 7 * 3600 + 1800;
+    bool operator==(const FlowerCatching&) const = default;
   } flowerCatching;
 
   /// The treasure house's period.
@@ -634,6 +686,7 @@ struct Sample {
     int explores = 20;
     /// The ids of the count rewards claimed: none yet.
     std::set<int> claimedSteps;
+    bool operator==(const TreasureHouse&) const = default;
   } treasureHouse;
 
   /// The hammers that the golden egg event's recharges have earned and that are left: the server counts them.
@@ -650,6 +703,7 @@ struct Sample {
     int arrowsLeft = 5;
     /// The chests opened, by their key: none yet.
     std::set<int> chestsOpened;
+    bool operator==(const Archery&) const = default;
   } archery;
 
   /// The queen's treasury's materials held: seeds, dew and fertiliser, enough for one exchange at the rows' cost of
@@ -670,6 +724,7 @@ struct Sample {
     /// Whether the run is over, which brings out the offer of another: the battles' outcome, and the sample's run goes
     /// on.
     bool runOver = false;
+    bool operator==(const SevenStages&) const = default;
   } sevenStages;
 
   /// The friends that the server lists: a few, below the most that the friend count names.
@@ -680,7 +735,7 @@ struct Sample {
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {
     /// The mails that the server has sent, by their category's tab: a few of each, fewer than the list shows at once.
-    std::map<std::string, int> sent = {{"BtnBattle", 5}, {"BtnSys", 4}, {"BtnPersonal", 3}, {"BtnArmy", 2}};
+    Counts<std::string, int> sent = {{"BtnBattle", 5}, {"BtnSys", 4}, {"BtnPersonal", 3}, {"BtnArmy", 2}};
     /// The mails read, those whose attachments are collected and those deleted, by their category's tab and their
     /// place in its list.
     std::set<std::pair<std::string, int>> read;
@@ -689,7 +744,11 @@ struct Sample {
     /// What each mail that the game sends carries, which the server says: two recruitment tickets and five of the
     /// second ticket, fewer than the six slots that the reading window's strip fits.
     std::vector<data::Reward> attachments = {{data::RewardType::Item, 30000, 2}, {data::RewardType::Item, 30002, 5}};
+    bool operator==(const Mailbox&) const = default;
   } mailbox;
+
+  /// The preview compares the state before and after each input, and fills the open screens again when it differs.
+  bool operator==(const Sample&) const = default;
 };
 
 }  // namespace keel::app

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/filling/message_box.h"
+#include "app/preview.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
@@ -75,6 +76,10 @@ Wire taps(std::string_view node) {
     if (!tapped.onTap) throw std::out_of_range("nothing happens on a tap of " + path);
     tapped.onTap();
   });
+}
+
+Wire chosen(std::string_view node) {
+  return runsOn(node, [](Preview& preview, scene::Node& tapped) { preview.chose(tapped); });
 }
 
 Wire toggles(std::string_view button, std::string_view node) { return wire(Kind::Toggles, button, node); }

@@ -159,6 +159,9 @@ Wire opensOn(std::string_view button, std::string_view screen, const std::same_a
 
 /// Does at once what a tap on a node does.
 Wire taps(std::string_view node);
+/// Among the wires of a tap on a node, notes the tap as a choice, such as a tab wired by hand: when the screen is
+/// filled again, the tap is made again.
+Wire chosen(std::string_view node);
 
 /// A tap applies other wires, and the next undoes them as leaving a tab does.
 Wire switches(std::string_view button, const std::same_as<Wire> auto&... wires) {

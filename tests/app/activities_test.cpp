@@ -292,17 +292,25 @@ TEST_F(ActivityCentre, TheTimedEventsMarkTheEventsWithARewardToClaim) {
     }
     return rows;
   };
-  for (scene::Node* row : rowsIn(preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView"))) {
-    if (!row->at("get1").visible) continue;
-    tap(row->at("get1"));
-    preview.close(top());
-  }
+  // Each claim fills the screen again, so its rows are looked up afresh after it.
+  const auto claimAll = [&](std::string_view screen, const std::string& list, const std::string& control,
+                            bool (*claimable)(scene::Node&)) {
+    const std::string layout = preview.layoutOf(screen);
+    preview.open(screen);
+    const auto rows = [&] { return rowsIn(preview.findOpen(layout)->at(list)); };
+    std::vector<std::size_t> open;
+    for (std::size_t row = 0; row < rows().size(); ++row) {
+      if (claimable(rows()[row]->at(control))) open.push_back(row);
+    }
+    for (const std::size_t row : open) {
+      tap(rows()[row]->at(control));
+      preview.close(top());
+    }
+  };
+  claimAll("BATTLEOFLEVELUI", "panel/ProjectNode_2/ListView", "get1", [](scene::Node& get) { return get.visible; });
   EXPECT_EQ(dots(), std::pair(false, true));
-  for (scene::Node* row : rowsIn(preview.open("DOUJIU").at("panel/node/bg/steps"))) {
-    if (!row->at<scene::ButtonNode>("Button_1").enabled) continue;
-    tap(row->at("Button_1"));
-    preview.close(top());
-  }
+  claimAll("DOUJIU", "panel/node/bg/steps", "Button_1",
+           [](scene::Node& claim) { return claim.as<scene::ButtonNode>()->enabled; });
   EXPECT_EQ(dots(), std::pair(false, false));
 }
 

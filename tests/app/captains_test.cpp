@@ -232,26 +232,23 @@ TEST_F(CaptainScreens, OneListTabAtATimeIsLit) {
 
 // The arrows bring the next captain's card and name, and take them back, without leaving the screen.
 TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
-  Node& detail = preview.open("HEROATTRIBUI");
-  Node& first = detail.at("Layout/firstNode");
-  Node& second = detail.at("Layout/secondNode");
-  const auto band = [&] { return detail.at("node_top/Image_q/name_txt").as<scene::TextNode>()->text; };
-  ASSERT_TRUE(first.visible);
-  ASSERT_FALSE(second.visible);
+  preview.open("HEROATTRIBUI");
+  const auto band = [&] { return top().at("node_top/Image_q/name_txt").as<scene::TextNode>()->text; };
+  ASSERT_TRUE(top().at("Layout/firstNode").visible);
+  ASSERT_FALSE(top().at("Layout/secondNode").visible);
   const std::string shown = band();
   const auto& heroes = test::shipped(data::Config_Hero);
   EXPECT_EQ(shown, heroes.at(preview.sample().captain.id).name);
 
+  // The screen is filled again for the captain brought into view, whose card stands in front.
   tap("Layout/Button_Right");
-  EXPECT_FALSE(first.visible);
-  EXPECT_TRUE(second.visible);
   EXPECT_NE(band(), shown);
-  EXPECT_EQ(band(), second.at("card/hero_box/name_txt").as<scene::TextNode>()->text);
+  EXPECT_EQ(band(), top().at<scene::TextNode>("Layout/firstNode/card/hero_box/name_txt").text);
   EXPECT_EQ(band(), heroes.at(preview.sample().otherCaptains.front().id).name);
 
   tap("Layout/Button_Left");
-  EXPECT_TRUE(first.visible);
-  EXPECT_FALSE(second.visible);
+  EXPECT_TRUE(top().at("Layout/firstNode").visible);
+  EXPECT_FALSE(top().at("Layout/secondNode").visible);
   EXPECT_EQ(band(), shown);
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/heroui/HeroAttribUI"));
 }
@@ -260,24 +257,25 @@ TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
 // screen on their own captain, and past the last captain the arrow leads round to the first.
 TEST_F(CaptainScreens, ThePagesFollowTheCaptainInView) {
   const auto& heroes = test::shipped(data::Config_Hero);
-  Node& detail = preview.open("HEROATTRIBUI");
-  const auto level = [&] { return test::textAt(*detail.search("Image_dengji"), "hero_level_txt"); };
-  tap(*detail.search("Button_levelup"));
+  preview.open("HEROATTRIBUI");
+  const auto detail = [&]() -> Node& { return *preview.findOpen("ui/heroui/HeroAttribUI"); };
+  const auto level = [&] { return test::textAt(*detail().search("Image_dengji"), "hero_level_txt"); };
+  tap(*detail().search("Button_levelup"));
   ASSERT_EQ(level(), "레벨: 10");
   tap("Layout/Button_Right");
   EXPECT_EQ(level(), "레벨: 8");
-  ASSERT_NE(detail.search("Button_levelup"), nullptr);
-  EXPECT_TRUE(detail.search("Button_levelup")->as<scene::ButtonNode>()->lit);
-  tap(detail.at("Layout/secondNode/card/hero_box/Image_254"));
+  ASSERT_NE(detail().search("Button_levelup"), nullptr);
+  EXPECT_TRUE(detail().search("Button_levelup")->as<scene::ButtonNode>()->lit);
+  tap(detail().at("Layout/firstNode/card/hero_box/Image_254"));
   EXPECT_EQ(test::textAt(top(), "panel/wu_txt"), data::numberText(heroes.at(1004).force));
   preview.close(top());
-  tap(*detail.search("Button_shengxing"));
-  EXPECT_EQ(detail.search("starPercent")->as<scene::TextNode>()->text, "0/60");
+  tap(*detail().search("Button_shengxing"));
+  EXPECT_EQ(detail().search("starPercent")->as<scene::TextNode>()->text, "0/60");
   tap("Layout/Button_Right");
   tap("Layout/Button_Right");
-  EXPECT_EQ(detail.at<scene::TextNode>("node_top/Image_q/name_txt").text, heroes.at(1001).name);
-  EXPECT_EQ(detail.search("starPercent")->as<scene::TextNode>()->text, "15/30");
-  preview.close(detail);
+  EXPECT_EQ(detail().at<scene::TextNode>("node_top/Image_q/name_txt").text, heroes.at(1001).name);
+  EXPECT_EQ(detail().search("starPercent")->as<scene::TextNode>()->text, "15/30");
+  preview.close(detail());
 
   preview.open("HEROUI");
   tap(*top().at("panel/right_bg/list").children()[2]->search("bgBox"));
@@ -308,7 +306,7 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/food", "50"},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star1", {}, true},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star2", {}, false},
-          {"HEROATTRIBUI", {"Layout/Button_Right"}, {}, "Layout/secondNode/card/hero_box/star2", {}, true},
+          {"HEROATTRIBUI", {"Layout/Button_Right"}, {}, "Layout/firstNode/card/hero_box/star2", {}, true},
           // Opened again, the screen shows the captain last in view, and the other arrow brings the first back.
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star3", {}, false},
           {"HEROATTRIBUI", {"Layout/Button_Left"}, {}, "Layout/secondNode/card/hero_box/star2", {}, false},
@@ -766,10 +764,10 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
 // too few items, or from a grade that the next level is not in, it reaches none.
 TEST_F(CaptainScreens, AMasteryGradeRaisesTheNextLevelForItsPrice) {
   Sample& sample = preview.sample();
-  Node& detail = preview.open("HEROATTRIBUI");
+  preview.open("HEROATTRIBUI");
   tap("panel/Zhuanjing");
-  Node& track = *detail.search("Node_xian_left");
-  tap(track.at("btn_gonghzong1"));
+  const auto track = [&]() -> Node& { return *preview.findOpen("ui/heroui/HeroAttribUI")->search("Node_xian_left"); };
+  tap(track().at("btn_gonghzong1"));
   ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
   tap("panel/Button_3");
   EXPECT_EQ(sample.captain.masteryLevels[0], 0);
@@ -780,10 +778,10 @@ TEST_F(CaptainScreens, AMasteryGradeRaisesTheNextLevelForItsPrice) {
   EXPECT_EQ(sample.items[30076], 0);
   EXPECT_EQ(sample.player.silver, silver - 100000);
   EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_5_Copy1").enabled);
-  EXPECT_EQ(test::textAt(track, "btn_gonghzong1/Text_2_Copy"), "1");
+  EXPECT_EQ(test::textAt(track(), "btn_gonghzong1/Text_2_Copy"), "1");
   preview.close(top());
   sample.items[30076] = 20;
-  tap(track.at("btn_gonghzong2"));
+  tap(track().at("btn_gonghzong2"));
   tap("panel/Button_3");
   EXPECT_EQ(sample.captain.masteryLevels[0], 1);
 }
@@ -822,6 +820,50 @@ TEST_F(CaptainScreens, EachTrainingIsDoneOnceAndTheFourthPromotes) {
   EXPECT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
   EXPECT_EQ(sample.captain.rank, 2);
   EXPECT_TRUE(sample.captain.trained.empty());
+}
+
+// The promotion's result shows the step from the rank that the captain had, as the result opened before it does; the
+// detail screen under it, filled again, shows the captain at its new rank, and after a star-up at its new star.
+TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
+  data::Tables& tables = preview.tables();
+  Sample& sample = preview.sample();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(sample.captain.id);
+  const data::TrainingSet* set =
+      data::trainingSetOf(tables.load(data::Config_HeroEquPolicy),
+                          tables.load(data::Config_HeroQuality).at(sample.captain.rank), captain.job);
+  ASSERT_NE(set, nullptr);
+  for (const data::TrainingSlot& training : data::slotsOf(*set))
+    sample.items[training.material.itemId] += training.material.count;
+  const std::vector<std::string> rows = {"TxtPreAtk", "TxtPreHp", "TxtAtk", "TxtHp"};
+  const auto step = [&] {
+    std::vector<std::string> texts;
+    for (const std::string& row : rows) texts.push_back(test::textAt(top(), "panel/" + row));
+    return texts;
+  };
+  preview.open("HERORANKUPSUCCESS");
+  const std::vector<std::string> ahead = step();
+  preview.close(top());
+
+  preview.open("HEROATTRIBUI");
+  const auto card = [&]() -> Node& {
+    return preview.findOpen("ui/heroui/HeroAttribUI")->at("Layout/firstNode/card/hero_box");
+  };
+  const std::string attack = test::textAt(card(), "wu_txt");
+  for (int slot = 1; slot <= 4; ++slot) {
+    tap(*top().search("equip_" + std::to_string(slot)));
+    tap("panel/node1/Image_14/active");
+  }
+  ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
+  ASSERT_EQ(sample.captain.rank, 2);
+  EXPECT_EQ(step(), ahead);
+  EXPECT_NE(test::textAt(card(), "wu_txt"), attack);
+  preview.close(top());
+
+  sample.items[captain.needSoul] = 30;
+  tap(*top().search("Button_shengxing"));
+  tap(*top().search("Button_levelup_star"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroStarUpSuccess");
+  EXPECT_TRUE(card().at("star2").visible);
 }
 
 // A bond's upgrade shows what the player holds beside what the next level costs; it is grey while too little is held,

@@ -38,10 +38,22 @@ class Escaper : public test::Player {
       if (node.onTap) nodes.insert(node.name.find("lose") == std::string::npos ? nodes.end() : nodes.begin(), &node);
     });
     for (Node* node : nodes) {
-      if (tried_.contains(node)) continue;
-      if (const std::optional<Vec2> point = reach(*node)) return tried_.insert(node), point;
+      // A tap that changes the state fills the screen again with new nodes: a node is known by its place.
+      const std::string place = placeOf(*node);
+      if (tried_.contains(place)) continue;
+      if (const std::optional<Vec2> point = reach(*node)) return tried_.insert(place), point;
     }
     return std::nullopt;
+  }
+
+  static std::string placeOf(const Node& node) {
+    std::string place;
+    for (const Node* step = &node; step->parent(); step = step->parent()) {
+      const auto& siblings = step->parent()->children();
+      const auto at = std::ranges::find(siblings, step, &std::unique_ptr<Node>::get) - siblings.begin();
+      place = step->name + "#" + std::to_string(at) + "/" + place;
+    }
+    return place;
   }
 
   std::optional<Vec2> reach(const Node& node) {
@@ -61,7 +73,7 @@ class Escaper : public test::Player {
     return preview.openLayouts() != before;
   }
 
-  std::set<const Node*> tried_;
+  std::set<std::string> tried_;
 };
 
 void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {

@@ -380,19 +380,36 @@ TEST_F(GuildScreens, TheMenuOpensTheGuildByLevelAndMembership) {
   test::playApart(*this, {{"ui/common/CommonMenu", {"Button_Juntuan"}, "ui/palace/Palace"}});
 }
 
+// A seventh member admitted, the member list under the applications holds a second block of rows, with the seventh
+// member alone in it.
+TEST_F(GuildScreens, TheMemberListFollowsAnAdmission) {
+  preview.open("NEWPALACEUI");
+  const auto blocks = [&]() -> auto& {
+    return preview.findOpen("ui/palace/NewPalaceUI")->at("panel/pos/(placed)/Layer/panel/(placed)").children();
+  };
+  ASSERT_EQ(blocks().size(), 1U);
+  tap("panel/Button_Apply");
+  tap("panel/Image_1308/(placed)/Node/admit");
+  ASSERT_EQ(preview.sample().guild.members, 7);
+  ASSERT_EQ(blocks().size(), 2U);
+  EXPECT_TRUE(blocks()[1]->at("1").visible);
+  EXPECT_FALSE(blocks()[1]->at("2").visible);
+}
+
 // Only once every application is answered does the list say that nobody asks.
 TEST_F(GuildScreens, TheEmptyListNoteReturnsAfterTheLastApplication) {
   Node& popup = preview.open("APPLYMEM");
-  Node& none = popup.at("panel/wu");
-  ASSERT_FALSE(none.visible);
-  auto& rows = popup.at("panel/Image_1308/(placed)").children();
-  ASSERT_EQ(rows.size(), 5U);
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    EXPECT_FALSE(none.visible) << row;
-    tap(rows[row]->at(row % 2 == 0 ? "admit" : "refuse"));
-    EXPECT_FALSE(rows[row]->visible) << row;
+  // Each answer fills the list again: its rows are looked up afresh after it.
+  const auto none = [&]() -> Node& { return popup.at("panel/wu"); };
+  const auto rows = [&]() -> auto& { return popup.at("panel/Image_1308/(placed)").children(); };
+  ASSERT_FALSE(none().visible);
+  ASSERT_EQ(rows().size(), 5U);
+  for (std::size_t row = 0; row < 5; ++row) {
+    EXPECT_FALSE(none().visible) << row;
+    tap(rows()[row]->at(row % 2 == 0 ? "admit" : "refuse"));
+    EXPECT_FALSE(rows()[row]->visible) << row;
   }
-  EXPECT_TRUE(none.visible);
+  EXPECT_TRUE(none().visible);
 }
 
 // The flag options' arrows show while the options can scroll further their way.

@@ -187,10 +187,18 @@ TEST_F(GuildWarScreens, PortsAreSelectedAndGivenUpOneByOne) {
   EXPECT_EQ(selected(), 1);
   EXPECT_TRUE(rows[1]->at("select").visible);
   EXPECT_FALSE(popup.at("none").visible);
-  // The guild holds two ports.
+  // The guild holds two ports. Each given up fills the list again, with the ports left.
+  const auto shown = [&] {
+    std::vector<scene::Node*> listed;
+    for (scene::Node* row : rowsOf(popup.at("bgcontent"))) {
+      if (row->visible) listed.push_back(row);
+    }
+    return listed;
+  };
   for (std::size_t n = 0; n < 2; ++n) {
-    tap(rows[n]->at("Button_6"));
-    EXPECT_FALSE(rows[n]->visible);
+    ASSERT_EQ(shown().size(), 2 - n);
+    tap(shown().front()->at("Button_6"));
+    EXPECT_EQ(shown().size(), 1 - n);
     EXPECT_EQ(popup.at("none").visible, n == 1) << n;
   }
   EXPECT_TRUE(preview.sample().guild.ports.empty());

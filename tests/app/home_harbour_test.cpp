@@ -157,18 +157,19 @@ TEST_F(HarbourScreens, TheConfirmedAppearanceIsApplied) {
 // building frees its slot, and the timer goes.
 TEST_F(HarbourScreens, TheRunningUpgradeIsOneInTheQueueAndOverItsBuilding) {
   scene::Node& harbour = preview.open("HOMESTYLE1");
-  scene::Node& slot = *harbour.search("slot1");
-  scene::Node& timer = *harbour.search("Node_Progress");
-  EXPECT_EQ(test::textAt(slot, "Node_Acc/Text_Time"), "00:02:59");
-  EXPECT_EQ(test::textAt(timer, "Text_Time"), "00:02:59");
-  tap(timer);
-  EXPECT_TRUE(slot.at("Node_Wait").visible);
-  EXPECT_FALSE(slot.at("Node_Acc").visible);
-  EXPECT_FALSE(timer.visible);
+  // Each step fills the screen again: its nodes are looked up afresh after it.
+  const auto slot = [&]() -> scene::Node& { return *harbour.search("slot1"); };
+  const auto timer = [&]() -> scene::Node& { return *harbour.search("Node_Progress"); };
+  EXPECT_EQ(test::textAt(slot(), "Node_Acc/Text_Time"), "00:02:59");
+  EXPECT_EQ(test::textAt(timer(), "Text_Time"), "00:02:59");
+  tap(timer());
+  EXPECT_TRUE(slot().at("Node_Wait").visible);
+  EXPECT_FALSE(slot().at("Node_Acc").visible);
+  EXPECT_FALSE(timer().visible);
   // The one-tap upgrade starts another, and the timer stands again.
   tap(*harbour.search("Button_OneKey"));
-  EXPECT_TRUE(slot.at("Node_Acc").visible);
-  EXPECT_TRUE(timer.visible);
+  EXPECT_TRUE(slot().at("Node_Acc").visible);
+  EXPECT_TRUE(timer().visible);
 }
 
 TEST_F(HarbourScreens, AQueueSlotIsBoughtForItsGold) {

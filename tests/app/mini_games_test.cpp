@@ -201,13 +201,14 @@ TEST_F(MiniGames, AnExchangeTakesItsPriceFromWhatIsHeldAndStopsWhenThatFallsShor
   // Every row of the treasury draws on the same stock of ten of each material, and one exchange costs ten of each.
   scene::Node& treasury = preview.open("ui/nvwangbaoku/NvWangBaoKu");
   tap("panel/Node_Left/Button_2");
-  const auto exchanges = rowsIn(treasury.at("panel/Node_Right/bg"));
-  ASSERT_EQ(exchanges.size(), 3U);
-  tap(exchanges[1]->at("Button_1"));
+  // An exchange fills the treasury again: its rows are looked up afresh after it.
+  const auto exchanges = [&] { return rowsIn(treasury.at("panel/Node_Right/bg")); };
+  ASSERT_EQ(exchanges().size(), 3U);
+  tap(exchanges()[1]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
   preview.advance(0);
-  for (scene::Node* row : exchanges) EXPECT_EQ(test::textAt(*row, "Text_huafei"), "0");
-  tap(exchanges[0]->at("Button_1"));
+  for (scene::Node* row : exchanges()) EXPECT_EQ(test::textAt(*row, "Text_huafei"), "0");
+  tap(exchanges()[0]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/nvwangbaoku/NvWangBaoKu");
   // The materials page's top bar shows what is left.
   tap("panel/Node_Left/Button_1");

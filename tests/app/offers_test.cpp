@@ -121,37 +121,43 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
 // A bought fund pays the levels that the player has reached, each once; one not bought pays none.
 TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {
   preview.sample().player.level = 35;
-  scene::Node& screen = preview.open("JIJINREWARD");
+  preview.open("JIJINREWARD");
+  // A claim fills the screen again: its nodes are looked up afresh after it.
+  const auto screen = [&]() -> scene::Node& { return *preview.findOpen(preview.layoutOf("JIJINREWARD")); };
   const auto claimable = [&screen] {
     std::vector<bool> open;
-    for (const auto& row : screen.at("panel/ImgContent/levels").children().front()->children())
+    for (const auto& row : screen().at("panel/ImgContent/levels").children().front()->children())
       open.push_back(row->at<scene::ButtonNode>("Button_2").enabled);
     return open;
   };
   EXPECT_EQ(claimable(), (std::vector<bool>{true, true, true, false, false, false, false}));
-  EXPECT_TRUE(screen.at("panel/Button_growup/tishi").visible);
-  EXPECT_FALSE(screen.at("panel/Button_haohua/tishi").visible);
-  scene::Node& rows = *screen.at("panel/ImgContent/levels").children().front();
+  EXPECT_TRUE(screen().at("panel/Button_growup/tishi").visible);
+  EXPECT_FALSE(screen().at("panel/Button_haohua/tishi").visible);
   for (int n = 0; n < 3; ++n) {
-    tap(rows.children()[n]->at("Button_2"));
+    tap(screen()
+            .at("panel/ImgContent/levels")
+            .children()
+            .front()
+            ->children()[static_cast<std::size_t>(n)]
+            ->at("Button_2"));
     ASSERT_EQ(Player::screen(), "ui/common/AcquireItems");
     preview.close(top());
   }
   EXPECT_EQ(claimable(), std::vector<bool>(7, false));
-  EXPECT_FALSE(screen.at("panel/Button_growup/tishi").visible);
+  EXPECT_FALSE(screen().at("panel/Button_growup/tishi").visible);
   // The button's faces are one picture: a claimed level shows it on the claim picture and label.
   const auto dimmed = [&screen] {
     std::vector<bool> dim;
-    for (const auto& row : screen.at("panel/ImgContent/levels").children().front()->children())
+    for (const auto& row : screen().at("panel/ImgContent/levels").children().front()->children())
       dim.push_back(row->at("Button_2/Image").colour != scene::Colour{} &&
                     row->at("Button_2/Text").colour != scene::Colour{});
     return dim;
   };
   EXPECT_EQ(dimmed(), (std::vector<bool>{true, true, true, false, false, false, false}));
-  tap(screen.at("panel/Button_haohua"));
+  tap(screen().at("panel/Button_haohua"));
   EXPECT_EQ(claimable(), std::vector<bool>(7, false));
   EXPECT_EQ(dimmed(), std::vector<bool>(7, false));
-  tap(screen.at("panel/Button_growup"));
+  tap(screen().at("panel/Button_growup"));
   EXPECT_EQ(dimmed(), (std::vector<bool>{true, true, true, false, false, false, false}));
 }
 
@@ -229,30 +235,32 @@ TEST_F(Offers, TheVipPacksOfTheLevelReachedAreTakenOnce) {
   const auto& levels = test::shipped(data::Config_Vip);
   const data::VipLevel* reached = data::vipLevelFor(levels, preview.sample().player.vipExp);
   ASSERT_TRUE(reached && reached->id >= 1);
-  scene::Node& screen = preview.open("VIPANDPAY");
+  preview.open("VIPANDPAY");
+  // A purchase fills the screen again: its nodes are looked up afresh after it.
+  const auto screen = [&]() -> scene::Node& { return *preview.findOpen("ui/home/VipAndPay"); };
   tap("panel/Button_1");
-  ASSERT_EQ(test::textAt(screen, "panel/level/vip"), std::to_string(reached->id));
-  const auto& free = screen.at<scene::ButtonNode>("panel/level/mbuy");
-  const auto& cheap = screen.at<scene::ButtonNode>("panel/level/hbuy");
-  ASSERT_TRUE(free.enabled);
-  ASSERT_TRUE(cheap.enabled);
+  ASSERT_EQ(test::textAt(screen(), "panel/level/vip"), std::to_string(reached->id));
+  const auto free = [&]() -> scene::ButtonNode& { return screen().at<scene::ButtonNode>("panel/level/mbuy"); };
+  const auto cheap = [&]() -> scene::ButtonNode& { return screen().at<scene::ButtonNode>("panel/level/hbuy"); };
+  ASSERT_TRUE(free().enabled);
+  ASSERT_TRUE(cheap().enabled);
   const std::int64_t gold = preview.sample().player.gold, silver = preview.sample().player.silver;
-  tap(cheap);
+  tap(cheap());
   ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
   EXPECT_EQ(preview.sample().player.gold, gold - reached->cheapBagCost2);
   // The pack bought pays its silver, as its last item.
   ASSERT_EQ(reached->cheapBag->back().type, data::RewardType::Silver);
   EXPECT_EQ(preview.sample().player.silver, silver + reached->cheapBag->back().count);
   preview.close(top());
-  EXPECT_FALSE(cheap.enabled);
-  tap(free);
+  EXPECT_FALSE(cheap().enabled);
+  tap(free());
   ASSERT_EQ(this->screen(), "ui/common/AcquireItems");
   EXPECT_EQ(top().at("panel/Image_Content/slots").children().size(), reached->freeBag->size());
   preview.close(top());
-  EXPECT_FALSE(free.enabled);
+  EXPECT_FALSE(free().enabled);
   tap("panel/you");
-  EXPECT_FALSE(free.enabled);
-  EXPECT_FALSE(cheap.enabled);
+  EXPECT_FALSE(free().enabled);
+  EXPECT_FALSE(cheap().enabled);
 }
 
 }  // namespace

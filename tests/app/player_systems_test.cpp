@@ -153,8 +153,10 @@ TEST_F(PlayerSystems, ARecycleSlotShowsThePieceChosen) {
   // Two breakdowns in a row each take the piece chosen.
   tap(recycle.at(firstRow + "/Image_1"));
   tap(recycle.at("panel/Button_2"));
+  // Filled again, the list holds the one piece left.
   const std::vector<scene::Node*> rows = rowsOf(recycle.at("panel/Image_list_bg"));
-  tap(rows[1]->at("Image_1"));
+  ASSERT_EQ(rows.size(), 1U);
+  tap(rows[0]->at("Image_1"));
   EXPECT_EQ(recycle.at<scene::ImageNode>("panel/Image_Equip1/piece/icon").texture.name, "icons_item50012.png");
   tap(recycle.at("panel/Button_2"));
   EXPECT_FALSE(preview.sample().items.contains(50012));
@@ -190,25 +192,25 @@ TEST_F(PlayerSystems, ARefineInTheFrameShowsOnTheWholePage) {
   sample.player.level = 100;
   sample.items[30067] = 1000000;
   scene::Node& frame = preview.open("PLAYERSYS");
-  const std::vector<scene::Node*> placed = rowsOf(frame.at("panel/Node_Pos"));
-  ASSERT_EQ(placed.size(), 1U);
-  scene::Node& page = *placed[0];
-  tap(page.at("Button_i3"));
-  tap(page.at("node3/Button_1"));
+  ASSERT_EQ(rowsOf(frame.at("panel/Node_Pos")).size(), 1U);
+  // Each refine fills the frame again: its page is looked up afresh after it.
+  const auto page = [&]() -> scene::Node& { return *rowsOf(frame.at("panel/Node_Pos"))[0]; };
+  tap(page().at("Button_i3"));
+  tap(page().at("node3/Button_1"));
   ASSERT_EQ(sample.equipment.refining, 13);
   for (const char* star : {"e1/Image_Star3", "p8/Image_Star3", "rightIcon1/Image_Star3"}) {
-    EXPECT_TRUE(page.at(star).visible) << star;
+    EXPECT_TRUE(page().at(star).visible) << star;
   }
-  EXPECT_EQ(test::textAt(page, "node1/Text_Attr4"), "방어력 +260");
+  EXPECT_EQ(test::textAt(page(), "node1/Text_Attr4"), "방어력 +260");
 
-  while (sample.equipment.refining < 45) tap(page.at("node3/Button_1"));
-  EXPECT_TRUE(page.at("node3/Image_Star5").visible);
-  EXPECT_FALSE(page.at("node3/Image_Star6").visible);
-  EXPECT_FALSE(page.at("node3/Text_Attr2").visible);
-  EXPECT_FALSE(page.at("node3/Text_Cost").visible);
-  EXPECT_EQ(test::textAt(page, "node3/Text_Attr1"), "175%");
+  while (sample.equipment.refining < 45) tap(page().at("node3/Button_1"));
+  EXPECT_TRUE(page().at("node3/Image_Star5").visible);
+  EXPECT_FALSE(page().at("node3/Image_Star6").visible);
+  EXPECT_FALSE(page().at("node3/Text_Attr2").visible);
+  EXPECT_FALSE(page().at("node3/Text_Cost").visible);
+  EXPECT_EQ(test::textAt(page(), "node3/Text_Attr1"), "175%");
   const std::int64_t left = sample.items[30067];
-  tap(page.at("node3/Button_1"));
+  tap(page().at("node3/Button_1"));
   EXPECT_EQ(sample.equipment.refining, 45);
   EXPECT_EQ(sample.items[30067], left);
 }
@@ -343,23 +345,24 @@ TEST_F(PlayerSystems, TheGemChoiceFollowsAMergeOverIt) {
   }
   ASSERT_EQ(sample.items.at(95011), 3);
   tap(page.at("node5/Node_1/Image_di"));
-  scene::Node& choice = top();
-  const auto cells = rowsOf(choice.at("panel/ScrollView"));
-  tap(cells[0]->at("bg"));
-  tap(choice.at("panel/Button_3"));
+  // A merge fills the choice again: its cells are looked up afresh after it.
+  const auto choice = [&]() -> scene::Node& { return *preview.findOpen("ui/home/PlayerSysSelectGems"); };
+  const auto cells = [&] { return rowsOf(choice().at("panel/ScrollView")); };
+  tap(cells()[0]->at("bg"));
+  tap(choice().at("panel/Button_3"));
   ASSERT_EQ(screen(), "ui/home/PlayerSysGemSynthesis");
   tap(top().at("panel/Button_17"));
   preview.close(*preview.findOpen("ui/home/PlayerSysGemSynthesis"));
   ASSERT_EQ(sample.items[95011], 0);
-  tap(choice.at("panel/Button_2"));
+  tap(choice().at("panel/Button_2"));
   EXPECT_EQ(sample.equipment.gems[0][0], 0);
   EXPECT_EQ(sample.items[95011], 0);
 
   preview.advance(0);
-  EXPECT_EQ(cells[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95012.png");
-  EXPECT_FALSE(cells[1]->visible);
-  tap(cells[0]->at("bg"));
-  tap(choice.at("panel/Button_2"));
+  EXPECT_EQ(cells()[0]->at<scene::ImageNode>("icon").texture.name, "icons_item95012.png");
+  EXPECT_FALSE(cells()[1]->visible);
+  tap(cells()[0]->at("bg"));
+  tap(choice().at("panel/Button_2"));
   EXPECT_EQ(sample.equipment.gems[0][0], 2);
 }
 
@@ -412,8 +415,15 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
            "panel/Image_Equip1/Image_add",
            {},
            true},
-          // Broken down, the chosen items leave the list, what the player holds and their slots.
-          {"ui/home/PlayerSysEquipDecompose1", {firstRow + "/Image_1", "panel/Button_2"}, "", firstRow, {}, false},
+          // Broken down, the chosen items leave the list, what the player holds and their slots: the list, filled
+          // again, holds the one piece left.
+          {"ui/home/PlayerSysEquipDecompose1",
+           {firstRow + "/Image_1", "panel/Button_2"},
+           "",
+           "panel/Image_list_bg/(placed)",
+           {},
+           {},
+           1},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", "panel/Image_list_bg/(placed)", {}, {}, 1},
           {"ui/home/PlayerSysEquipDecompose1", {}, "", firstRow + "/Text_Name", "튼튼한 단검"},
           {"ui/home/PlayerSysEquipDecompose1",
@@ -532,11 +542,15 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   EXPECT_TRUE(page.at("s1").visible);
   EXPECT_FALSE(page.at("s2").visible);
   EXPECT_EQ(test::textAt(page, "yuanbao/text"), "1000");
-  std::vector<scene::Node*> bonuses;
-  for (const auto& line : page.at("ListView").children()) bonuses.push_back(line->children().front().get());
-  ASSERT_EQ(bonuses.size(), 8U);
-  EXPECT_EQ(test::textAt(*bonuses[0], "Text_1"), "공격 +30 (+10%)");
-  EXPECT_FALSE(bonuses[1]->visible);
+  // Each rise fills the page again: its rows are looked up afresh after it.
+  const auto bonuses = [&] {
+    std::vector<scene::Node*> lines;
+    for (const auto& line : page.at("ListView").children()) lines.push_back(line->children().front().get());
+    return lines;
+  };
+  ASSERT_EQ(bonuses().size(), 8U);
+  EXPECT_EQ(test::textAt(*bonuses()[0], "Text_1"), "공격 +30 (+10%)");
+  EXPECT_FALSE(bonuses()[1]->visible);
   const std::int64_t gold = preview.sample().player.gold;
   tap(page.at("Button_ok"));
   EXPECT_TRUE(page.at("s2").visible);
@@ -551,8 +565,8 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
   preview.sample().player.gold = 100000;
   for (int tap = 0; tap < 9; ++tap) this->tap(page.at("Button_ok"));
   EXPECT_TRUE(page.at("s9").visible);
-  EXPECT_TRUE(bonuses[7]->visible);
-  EXPECT_EQ(test::textAt(*bonuses[7], "Text_1"), "크리티컬 피해 +50%");
+  EXPECT_TRUE(bonuses()[7]->visible);
+  EXPECT_EQ(test::textAt(*bonuses()[7], "Text_1"), "크리티컬 피해 +50%");
   EXPECT_FALSE(page.at("yuanbao").visible);
   EXPECT_FALSE(page.at<scene::ButtonNode>("Button_ok").enabled);
   EXPECT_EQ(screen(), "ui/home/PlayerSysZhangu");
@@ -562,12 +576,12 @@ TEST_F(PlayerSystems, TheGoddessIsBoughtAndThenRaised) {
 TEST_F(PlayerSystems, TheGoldThatRaisesTheGoddessLeavesTheFramesBar) {
   preview.sample().player.level = 30;
   scene::Node& frame = preview.open("PLAYERSYS");
-  scene::Node* raise = frame.at("panel/Node_Pos").search("Button_ok");
-  ASSERT_NE(raise, nullptr);
-  tap(*raise);
+  const auto raise = [&] { return frame.at("panel/Node_Pos").search("Button_ok"); };
+  ASSERT_NE(raise(), nullptr);
+  tap(*raise());
   tap("panel/submit");
   const std::int64_t gold = preview.sample().player.gold;
-  tap(*raise);
+  tap(*raise());
   EXPECT_EQ(test::textAt(frame, "node_top/bg_top/Image_gold_bg/lbl_gold"), std::to_string(gold - 1000));
 }
 

@@ -226,28 +226,29 @@ TEST_F(RecruitmentScreens, PurchasesAndExchangesSpendAndLowerWhatIsLeft) {
   };
   scene::Node& log = preview.open("ui/activity/ShenJiang");
   tap("panel/tian4");
-  const auto exchanges = rowsIn(log.at("panel/ListView4"));
-  ASSERT_GE(exchanges.size(), 2U);
+  // An exchange fills the log again: its rows are looked up afresh after it.
+  const auto exchanges = [&] { return rowsIn(log.at("panel/ListView4")); };
+  ASSERT_GE(exchanges().size(), 2U);
   // The first exchange takes two of each of two fragments, of which the player holds four.
-  const auto& make = exchanges[0]->at<scene::ButtonNode>("Button_1");
+  const auto make = [&]() -> scene::ButtonNode& { return exchanges()[0]->at<scene::ButtonNode>("Button_1"); };
   const data::AdventureExchange& first = test::shipped(data::Config_ShenjiangExchange).at(1);
   for (int made = 1; made <= 2; ++made) {
-    ASSERT_TRUE(make.enabled) << made;
-    tap(make);
+    ASSERT_TRUE(make().enabled) << made;
+    tap(make());
     ASSERT_EQ(screen(), "ui/common/AcquireItems");
     preview.close(top());
-    EXPECT_EQ(test::textAt(*exchanges[0], "rest"), std::to_string(first.times - made));
+    EXPECT_EQ(test::textAt(*exchanges()[0], "rest"), std::to_string(first.times - made));
   }
-  EXPECT_FALSE(make.enabled);
+  EXPECT_FALSE(make().enabled);
 
   tap("panel/tian1");
-  const auto days = rowsIn(log.at("panel/ListView1"));
-  ASSERT_EQ(days.size(), 7U);
-  tap(days[0]->at("goBtn1"));
+  const auto days = [&] { return rowsIn(log.at("panel/ListView1")); };
+  ASSERT_EQ(days().size(), 7U);
+  tap(days()[0]->at("goBtn1"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   preview.close(top());
-  EXPECT_FALSE(days[0]->at<scene::ButtonNode>("goBtn1").enabled);
-  EXPECT_FALSE(days[6]->at<scene::ButtonNode>("goBtn1").enabled);
+  EXPECT_FALSE(days()[0]->at<scene::ButtonNode>("goBtn1").enabled);
+  EXPECT_FALSE(days()[6]->at<scene::ButtonNode>("goBtn1").enabled);
 }
 
 // Ten general draws cost ten single ones in full, however large the single price stands in the constants.

@@ -169,14 +169,15 @@ TEST_F(WorldBossRaid, AClaimPaysItsStepOnceAndTheStateLastsTheRun) {
   const std::int64_t silver = preview.sample().player.silver;
   scene::Node* window = &preview.open("BOSSRANK");
   tap("panel/Button_2");
-  scene::Node* third = rowsIn(window->at("panel/Image_Bg/list"))[2];
-  tap(third->at("Button_1"));
+  // A claim fills the window again: its rows are looked up afresh after it.
+  const auto third = [&] { return rowsIn(window->at("panel/Image_Bg/list"))[2]; };
+  tap(third()->at("Button_1"));
   ASSERT_EQ(screen(), "ui/common/AcquireItems");
   EXPECT_EQ(countsPaid(top()), (std::vector<std::string>{"10400"}));
   EXPECT_EQ(preview.sample().player.silver, silver + 10400);
   preview.close(top());
-  EXPECT_FALSE(third->at<scene::ButtonNode>("Button_1").enabled);
-  tap(third->at("Button_1"));
+  EXPECT_FALSE(third()->at<scene::ButtonNode>("Button_1").enabled);
+  tap(third()->at("Button_1"));
   EXPECT_EQ(screen(), "ui/boss/BossRank");
 
   preview.close(*window);

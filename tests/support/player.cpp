@@ -1,5 +1,7 @@
 #include "support/player.h"
 
+#include <fmt/core.h>
+
 #include "platform/scene/widgets.h"
 
 namespace keel::test {
@@ -55,6 +57,59 @@ bool isShown(const Node& node) {
   return true;
 }
 
+/// The first thing that a screen as it stands shows otherwise than the same screen built afresh: a node's kind, name,
+/// visibility, text, picture, bar or tick, or the count of its children. How far an area is scrolled may differ; the
+/// tabs and other choices tapped on it are made again on the one built afresh.
+std::string differenceBetween(Node& standing, Node& fresh, const std::string& path = "") {
+  const auto differ = [&](const std::string& what, const auto& was, const auto& is) {
+    return fmt::format("{}: {} {} where afresh {}", path.empty() ? "the root" : path, what, was, is);
+  };
+  if (standing.kind() != fresh.kind() || standing.name != fresh.name) {
+    return differ("is", standing.name, fresh.name);
+  }
+  if (standing.visible != fresh.visible) return differ("shows", standing.visible, fresh.visible);
+  if (const auto* text = standing.as<TextNode>(); text && text->text != fresh.as<TextNode>()->text) {
+    return differ("reads", text->text, fresh.as<TextNode>()->text);
+  }
+  if (const auto* button = standing.as<ButtonNode>()) {
+    const auto& other = *fresh.as<ButtonNode>();
+    if (button->title != other.title) return differ("is titled", button->title, other.title);
+    if (button->normal.name != other.normal.name) return differ("wears", button->normal.name, other.normal.name);
+    if (button->enabled != other.enabled) return differ("is enabled", button->enabled, other.enabled);
+  }
+  if (const auto* image = standing.as<ImageNode>();
+      image && image->texture.name != fresh.as<ImageNode>()->texture.name) {
+    return differ("shows the picture", image->texture.name, fresh.as<ImageNode>()->texture.name);
+  }
+  if (const auto* bar = standing.as<ProgressBarNode>(); bar && bar->percent != fresh.as<ProgressBarNode>()->percent) {
+    return differ("fills", bar->percent, fresh.as<ProgressBarNode>()->percent);
+  }
+  if (const auto* box = standing.as<CheckBoxNode>(); box && box->selected != fresh.as<CheckBoxNode>()->selected) {
+    return differ("is ticked", box->selected, fresh.as<CheckBoxNode>()->selected);
+  }
+  if (standing.children().size() != fresh.children().size()) {
+    return differ("has children:", standing.children().size(), fresh.children().size());
+  }
+  for (std::size_t at = 0; at < standing.children().size(); ++at) {
+    Node& child = *standing.children()[at];
+    std::string difference =
+        differenceBetween(child, *fresh.children()[at], path.empty() ? child.name : path + "/" + child.name);
+    if (!difference.empty()) return difference;
+  }
+  return "";
+}
+
+/// Every open screen that follows the state shows what it would show opened afresh on the state as it now stands, once
+/// an action has changed the state.
+void expectFollowed(app::Preview& preview) {
+  for (const std::string& layout : preview.openLayouts()) {
+    Node* root = preview.findOpen(layout);
+    if (!root || !preview.follows(*root)) continue;
+    const std::unique_ptr<Node> fresh = preview.builtAfresh(*root);
+    EXPECT_EQ(differenceBetween(*root, *fresh), "") << layout << " stands apart from the same screen opened afresh";
+  }
+}
+
 void playCases(Player& player, const std::vector<TapCase>& cases, bool apart) {
   app::Preview& preview = player.preview;
   const app::Sample before = preview.sample();
@@ -69,7 +124,12 @@ void playCases(Player& player, const std::vector<TapCase>& cases, bool apart) {
     if (apart) preview.sample() = before;
     try {
       preview.open(played.screen);
-      for (const std::string& path : played.taps) player.tap(path);
+      for (const std::string& path : played.taps) {
+        const app::Sample state = preview.sample();
+        player.tap(path);
+        // What a tap changes on a screen alone, such as a count or a mark, the screen keeps until the state changes.
+        if (!(preview.sample() == state)) expectFollowed(preview);
+      }
       const std::string expected = played.opens.empty() ? preview.layoutOf(played.screen) : played.opens;
       ASSERT_EQ(player.screen(), expected);
       if (played.node.empty()) continue;

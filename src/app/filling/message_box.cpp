@@ -30,7 +30,7 @@ std::string describe(const data::DialogRow& row, std::vector<std::string> values
 Node& showMessage(Preview& preview, const Message& message) {
   const int zOrder = preview.tables().load(data::Config_GameData).lZorder.messageBox;
   return preview.open("MESSAGEBOX", zOrder, Preview::Touches::Blocked,
-                      [&](Preview&, Node& box) { fillMessageBox(preview, box, message); });
+                      [message](Preview& owner, Node& box) { fillMessageBox(owner, box, message); });
 }
 
 void fillMessageBox(Preview& preview, Node& box, const Message& message) {

@@ -20,9 +20,8 @@ constexpr double kToastRise = 30;  ///< Points a second.
 /// Opens a notice with its origin at a height above the middle of the screen.
 Node& openNotice(Preview& preview, std::string_view layout, double height, const Wire::Code& fill) {
   const int zOrder = preview.tables().load(data::Config_GameData).lZorder.messageBox + 1;
-  Node& root = preview.open(layout, zOrder, Preview::Touches::PassThrough, fill);
-  root.position.y = height;
-  return root;
+  return preview.open(layout, zOrder, Preview::Touches::PassThrough, fill,
+                      [height](Preview&, Node& root) { root.position.y = height; });
 }
 
 Node& openToast(Preview& preview, std::string_view layout, double height, const Wire::Code& fill) {

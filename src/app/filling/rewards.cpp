@@ -25,12 +25,15 @@ constexpr int kSilverText = 5;
 constexpr Size kSlotCell{134, 140};
 constexpr double kRowWidth = 290;  ///< The plates of the level-up popup's rows, as the layout sets them.
 
+/// The rewards that a popup shows, kept by it: it shows them again whenever it is filled again.
+std::vector<data::Reward> held(Rewards rewards) { return {rewards.begin(), rewards.end()}; }
+
 int popupOrder(Preview& preview) { return preview.tables().load(data::Config_GameData).lZorder.connecting - 1; }
 
 void explainOnTap(Preview& preview, Node& slot, const data::Reward& reward) {
   whenTapped(slot.at("bg"), [&preview, reward] {
     preview.open("ui/common/ItemInfoSimple", popupOrder(preview), Preview::Touches::Blocked,
-                 [&](Preview&, Node& box) { fillItemInfo(preview, box, reward); });
+                 [reward](Preview& owner, Node& box) { fillItemInfo(owner, box, reward); });
   });
 }
 
@@ -136,21 +139,22 @@ void fillItemInfo(Preview& preview, Node& box, const data::Reward& reward) {
 
 Node& showRewards(Preview& preview, Rewards rewards) {
   return preview.open("ACQUIREITEMS", popupOrder(preview), Preview::Touches::Blocked,
-                      [&](Preview&, Node& popup) { fillRewardPopup(preview, popup, rewards); });
+                      [shown = held(rewards)](Preview& owner, Node& popup) { fillRewardPopup(owner, popup, shown); });
 }
 
 Node& showFewRewards(Preview& preview, Rewards rewards) {
-  return preview.open("ACQUIREITEMSSIMPLE", popupOrder(preview), Preview::Touches::Blocked, [&](Preview&, Node& popup) {
-    fillRewardArea(preview, popup.at("panel/Image_34"), rewards);
-    closesOnAnyTap(preview, popup, {"panel/Image_34/slots"});
-  });
+  return preview.open("ACQUIREITEMSSIMPLE", popupOrder(preview), Preview::Touches::Blocked,
+                      [shown = held(rewards)](Preview& owner, Node& popup) {
+                        fillRewardArea(owner, popup.at("panel/Image_34"), shown);
+                        closesOnAnyTap(owner, popup, {"panel/Image_34/slots"});
+                      });
 }
 
 Node& showFirstClearRewards(Preview& preview, Rewards firstClear, Rewards regular) {
   return preview.open("ACQUIREITEMSFIRSTPASS", popupOrder(preview), Preview::Touches::Blocked,
-                      [&](Preview&, Node& popup) {
-                        fillFirstClearPopup(preview, popup, firstClear, regular);
-                        closesOnAnyTap(preview, popup);
+                      [first = held(firstClear), again = held(regular)](Preview& owner, Node& popup) {
+                        fillFirstClearPopup(owner, popup, first, again);
+                        closesOnAnyTap(owner, popup);
                       });
 }
 

@@ -193,7 +193,10 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std:
     auto& levelText = box.at<TextNode>("num_txt");
     levelText.setText(std::to_string(levels[index]));
     levelText.visible = skillOpen(preview, static_cast<int>(index) + 1);
-    whenTapped(box, [choose, index] { choose(index); });
+    whenTapped(box, [&preview, &box, choose, index] {
+      choose(index);
+      preview.chose(box);
+    });
   }
   if (chosen < kSkillBoxes && skillBox(page, chosen).visible) choose(chosen);
 }

@@ -45,13 +45,14 @@ void showLogo(ImageNode& slot, Size size) { showPicture(slot, "needLoad/game_log
 bool checksVersion(data::Tables& tables) { return !tables.load(data::Config_Sys).VersionCodePath.empty(); }
 
 void askForConsent(Preview& preview) {
-  Node& terms = preview.open("SHUOMING");
-  whenTapped(terms.at("panel/Button_Close"), [&preview, &terms] {
-    if (terms.at<CheckBoxNode>("panel/CheckBox1").selected && terms.at<CheckBoxNode>("panel/CheckBox2").selected) {
-      preview.replace(terms, "CALLBOARD");
-    } else {
-      showToast(preview, "두 항목에 모두 동의해 주세요");
-    }
+  preview.openFilled("SHUOMING", [](Preview& owner, Node& terms) {
+    whenTapped(terms.at("panel/Button_Close"), [&owner, &terms] {
+      if (terms.at<CheckBoxNode>("panel/CheckBox1").selected && terms.at<CheckBoxNode>("panel/CheckBox2").selected) {
+        owner.replace(terms, "CALLBOARD");
+      } else {
+        showToast(owner, "두 항목에 모두 동의해 주세요");
+      }
+    });
   });
 }
 

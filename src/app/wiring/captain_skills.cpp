@@ -209,13 +209,14 @@ void pay(Preview& preview, const data::TrainingSlot& training) {
 }
 
 /// Once all four trainings of its rank are done, the captain is promoted to the next, whose trainings start anew, and
-/// the promotion shows.
+/// the promotion shows: the step from the rank that it had.
 void promoteOnceTrained(Preview& preview) {
   Sample::Captain& captain = preview.sample().viewedCaptain();
   if (static_cast<int>(captain.trained.size()) < kTrainingSlots) return;
+  const Sample before = preview.sample();
   captain.trained.clear();
   ++captain.rank;
-  preview.open("HERORANKUPSUCCESS");
+  preview.openResult("HERORANKUPSUCCESS", before);
 }
 
 /// The training page under the popups, if it is open.
@@ -250,9 +251,10 @@ void trainAll(Preview& preview, Node&) {
     if (!training) return;
     if (preview.sample().viewedCaptain().trained.contains(slot)) continue;
     if (!training->isOpenAt(preview.sample().viewedCaptain().level) || !canPay(preview, *training)) {
-      Node& popup = preview.open("NEWHEROGETEQUIP");
-      showTraining(preview, popup, slot);
-      showTrainingSources(preview, popup.at("panel/node2"), training->material.itemId);
+      preview.openFilled("NEWHEROGETEQUIP", [slot, item = training->material.itemId](Preview& owner, Node& popup) {
+        showTraining(owner, popup, slot);
+        showTrainingSources(owner, popup.at("panel/node2"), item);
+      });
       return;
     }
     trainings.emplace_back(slot, *training);

@@ -416,9 +416,10 @@ void fillInformation(Preview& preview, scene::Node& body) { fillInformation(prev
 /// Opens either form of the information on a captain, by its row of Config_Hero. The framed form holds its values
 /// under its body `panel`, the plain one under its root.
 void openInformation(Preview& preview, std::string_view key, int captain) {
-  scene::Node& popup = preview.open(key);
-  scene::Node* body = popup.find("panel");
-  fillInformation(preview, body ? *body : popup, preview.tables().load(data::Config_Hero).find(captain));
+  preview.openFilled(key, [captain](Preview& owner, scene::Node& popup) {
+    scene::Node* body = popup.find("panel");
+    fillInformation(owner, body ? *body : popup, owner.tables().load(data::Config_Hero).find(captain));
+  });
 }
 
 // Both forms of the captain information hold the captain's head in the frame of their left column.

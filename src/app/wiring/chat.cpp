@@ -188,7 +188,9 @@ void countFriends(Preview&, scene::Node& chat) {
 Wire opensCard() {
   return runs([](Preview& preview, scene::Node& row) {
     whenTapped(row.at("head"), [&preview, &row] {
-      preview.open("CHATPOPK").at<scene::TextNode>("name").setText(nameIn(row));
+      preview.openFilled("CHATPOPK", [name = nameIn(row)](Preview&, scene::Node& card) {
+        card.at<scene::TextNode>("name").setText(name);
+      });
     });
   });
 }
@@ -315,15 +317,15 @@ void removeFriend(Preview& preview) {
 /// confirmed, removes them.
 void friendActions(Preview& preview, scene::Node& row) {
   whenTapped(row.at("item/Button_2"), [&preview, &row] {
-    scene::Node& menu = preview.open("CHATPOPK1");
-    const std::string name = nameIn(row);
-    whenTapped(menu.at("Button_own"), [&preview, &menu, name] { talkInPrivate(preview, menu, name); });
-    whenTapped(menu.at("Delete"), [&preview, &menu, name] {
-      showMessage(preview, {"deleteFriend", {name}, [&preview, &menu](int answer) {
+    preview.openFilled("CHATPOPK1", [name = nameIn(row)](Preview& owner, scene::Node& menu) {
+      whenTapped(menu.at("Button_own"), [&owner, &menu, name] { talkInPrivate(owner, menu, name); });
+      whenTapped(menu.at("Delete"), [&owner, &menu, name] {
+        showMessage(owner, {"deleteFriend", {name}, [&owner, &menu](int answer) {
                               if (answer != 1) return;
-                              preview.close(menu);
-                              removeFriend(preview);
+                              owner.close(menu);
+                              removeFriend(owner);
                             }});
+      });
     });
   });
 }
@@ -372,7 +374,7 @@ void answerRows(Preview& preview, scene::Node& popup) {
 
 /// The name is typed in a field over its box, which shows the hint while it is empty. A search needs a name; the
 /// server's answer stands in as the one player of that name, in the result box.
-void searchByName(Preview&, scene::Node& popup) {
+void searchByName(Preview& preview, scene::Node& popup) {
   scene::Node& search = popup.at("SeachBg/search");
   const scene::Node& box = search.at("InputBg");
   auto& hint = search.at<scene::TextNode>("Text");
@@ -386,8 +388,10 @@ void searchByName(Preview&, scene::Node& popup) {
                                 .size = scene::Size{box.size->width - kMargins, box.size->height}};
   const scene::TextFieldRecord entry{.prompt = hint.text, .fontSize = typed.fontSize, .maxLength = kLongestName};
   auto& field = static_cast<scene::TextField&>(search.add(std::make_unique<scene::TextField>(place, entry)));
-  whenTapped(search.at("SearchButton"), [&search, &field] {
+  scene::Node& button = search.at("SearchButton");
+  whenTapped(button, [&preview, &search, &field, &button] {
     if (field.text.find_first_not_of(' ') == std::string::npos) return;
+    preview.chose(button);
     search.at("Image_7").visible = true;
     search.at<scene::TextNode>("Image_7/Error").setText("");
     for (scene::Node* row : rowsOf(search.at("Image_7/displayView"))) {

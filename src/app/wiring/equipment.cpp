@@ -860,12 +860,14 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
       for (int other = 1; other <= kSockets; ++other) tab.at("Node_" + std::to_string(other) + "/Image_select").visible = other == at;
       if (sockets[static_cast<std::size_t>(at - 1)] == 0) {
         shopShown(true);
-        fillGemChoice(preview, preview.open("PLAYERSYSSELECTGEMS"), part, [&preview, &tab, &sockets, part, at](int level) {
-          const std::optional<int> kind = gemKindOfPart(preview, part);
-          if (!kind) return;
-          --preview.sample().items[data::gemOf(*kind, level)];
-          sockets[static_cast<std::size_t>(at - 1)] = level;
-          showGems(preview, tab, part);
+        preview.openFilled("PLAYERSYSSELECTGEMS", [&tab, &sockets, part, at](Preview& owner, scene::Node& choice) {
+          fillGemChoice(owner, choice, part, [&owner, &tab, &sockets, part, at](int level) {
+            const std::optional<int> kind = gemKindOfPart(owner, part);
+            if (!kind) return;
+            --owner.sample().items[data::gemOf(*kind, level)];
+            sockets[static_cast<std::size_t>(at - 1)] = level;
+            showGems(owner, tab, part);
+          });
         });
         return;
       }
@@ -1127,8 +1129,9 @@ void gemsArePicked(Preview& preview, scene::Node& popup) {
 
 const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
     each(1, 4, shows("panel/Image_add#")),
-    runs(gemsArePicked),
+    // The coin is painted first, so that the picking hides it while nothing is picked.
     paints("panel/image_consume", "common_coin.png", {27, 29}),
+    runs(gemsArePicked),
 });
 
 }  // namespace

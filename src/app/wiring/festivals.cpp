@@ -305,7 +305,11 @@ class FestivalExchange {
       if (offer == offers.end()) break;
       cells_.push_back({cell, &*offer++});
       showCell(cells_.back());
-      whenTapped(cell->at("Image_2"), [this, chosen = cells_.size() - 1] { choose(chosen); });
+      scene::Node& face = cell->at("Image_2");
+      whenTapped(face, [this, &face, chosen = cells_.size() - 1] {
+        choose(chosen);
+        preview_.chose(face);
+      });
     }
   }
 

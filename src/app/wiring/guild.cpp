@@ -257,9 +257,19 @@ void countMembers(Preview& preview, scene::Node& popup) {
     line.setText(memberLine(*members, cap));
   };
   show();
+  int place = 0;
+  bool anyLeft = false;
   for (scene::Node* row : rowsOf(popup.at("panel/Image_1308"))) {
+    // An application answered leaves the list.
+    row->visible = !preview.sample().guild.applicationsAnswered.contains(place);
+    anyLeft |= row->visible;
+    scene::Node& refuse = row->at("refuse");
+    whenTapped(refuse, [&preview, place, refused = refuse.onTap] {
+      if (refused) refused();
+      preview.sample().guild.applicationsAnswered.insert(place);
+    });
     scene::Node& admit = row->at("admit");
-    whenTapped(admit, [&preview, members, show, cap = level->perNum, admitted = admit.onTap] {
+    whenTapped(admit, [&preview, members, show, place, cap = level->perNum, admitted = admit.onTap] {
       if (*members >= cap) {
         showToast(preview, languageText(preview, data::MixedKey(std::string(kGuildFull))));
         return;
@@ -267,9 +277,12 @@ void countMembers(Preview& preview, scene::Node& popup) {
       if (admitted) admitted();
       ++*members;
       preview.sample().guild.members = *members;
+      preview.sample().guild.applicationsAnswered.insert(place);
       show();
     });
+    ++place;
   }
+  popup.at("panel/wu").visible = !anyLeft;
 }
 
 // Who has asked to join is the server's: the rows keep the template's names, levels and powers.
@@ -294,8 +307,21 @@ const Wiring notice = wiring("ui/palace/FactionNotice").of({
 
 // Members.
 
+// One block of six rows for every six members, the rows past the last member empty.
+void listMembers(Preview& preview, scene::Node& page) {
+  constexpr int kRowsInABlock = 6;
+  const int members = std::max(1, preview.sample().guild.members);
+  scene::Node& panel = page.at("panel");
+  placeRows(preview, panel, rows("", "ui/palace/FactionMNodeList", (members + kRowsInABlock - 1) / kRowsInABlock).at(0, -34));
+  int first = 0;
+  for (scene::Node* block : rowsOf(panel)) {
+    for (int row = 1; row <= kRowsInABlock; ++row) block->at(std::to_string(row)).visible = first + row <= members;
+    first += kRowsInABlock;
+  }
+}
+
 const Wiring members = wiring("ui/palace/FactionMember").of({
-    rows("panel", "ui/palace/FactionMNodeList", 1).at(0, -34),
+    runs(listMembers),
     unanswered("panel/sortArrow", "hidden: the members stand in the order of their posts"),
 });
 

@@ -74,6 +74,8 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
       });
     }
   }
+  // The list says so when the guild holds no port, as it does once the last is given up.
+  root.at("none").visible = held.empty();
 }
 
 // The hub and its pages.

@@ -203,18 +203,19 @@ void readMail(Preview& preview, Node& row) {
     preview.open("MAILPERSONAL");
     return;
   }
-  Node& window = preview.open("MAILSYS");
-  if (!mail) return;
-  window.at("panel/img_yilingqu").visible = preview.sample().mailbox.collected.contains(*mail);
-  // Collecting pays the attachments once; a mail whose attachments are collected pays nothing again.
-  whenTapped(window.at("panel/BtnGet"), [&preview, &row, mail = *mail, collect = window.at("panel/BtnGet").onTap] {
-    if (collect) collect();
-    if (!preview.sample().mailbox.collected.insert(mail).second) return;
-    markWaiting(row, false);
-    const std::vector<data::Reward>& attachments = preview.sample().mailbox.attachments;
-    if (attachments.empty()) return;
-    receive(preview.sample(), attachments);
-    showRewards(preview, attachments);
+  if (!mail) return void(preview.open("MAILSYS"));
+  preview.openFilled("MAILSYS", [&row, mail = *mail](Preview& owner, Node& window) {
+    window.at("panel/img_yilingqu").visible = owner.sample().mailbox.collected.contains(mail);
+    // Collecting pays the attachments once; a mail whose attachments are collected pays nothing again.
+    whenTapped(window.at("panel/BtnGet"), [&owner, &row, mail, collect = window.at("panel/BtnGet").onTap] {
+      if (collect) collect();
+      if (!owner.sample().mailbox.collected.insert(mail).second) return;
+      markWaiting(row, false);
+      const std::vector<data::Reward>& attachments = owner.sample().mailbox.attachments;
+      if (attachments.empty()) return;
+      receive(owner.sample(), attachments);
+      showRewards(owner, attachments);
+    });
   });
 }
 

@@ -204,10 +204,11 @@ void endRound(Preview& preview, scene::Node& panel) {
   flowers.bestRound = after.bestRound;
   showFlowers(preview, panel);
   panel.at<scene::TextNode>("Node_jifen/txt_count").setText(std::to_string(caught));
-  scene::Node& result = preview.open("CAOCHUANRESULT");
-  result.at<scene::TextNode>("panel/Text_getnum").setText(std::to_string(caught));
-  result.at<scene::TextNode>("panel/Text_havenum").setText(std::to_string(before.held));
-  result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
+  preview.openFilled("CAOCHUANRESULT", [caught, before, after](Preview&, scene::Node& result) {
+    result.at<scene::TextNode>("panel/Text_getnum").setText(std::to_string(caught));
+    result.at<scene::TextNode>("panel/Text_havenum").setText(std::to_string(before.held));
+    result.at<scene::TextNode>("panel/Text_macnum").setText(std::to_string(after.bestRound));
+  });
 }
 
 /// A round takes a try and runs for the seconds that its clock starts from, then ends. With none left it starts

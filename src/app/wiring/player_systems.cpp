@@ -401,20 +401,21 @@ void fragmentsAreRefined(Preview& preview, scene::Node& page) {
     listFragments(preview, page, area);
   });
   whenTapped(page.at("Button_4"), [&preview, &page, area] {
-    scene::Node& filter = preview.open("ui/home/PlayerSysSelectSoul");
-    const std::vector<int>& aptitudes = preview.tables().load(data::Config_GameData).heroShowPotential;
-    const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
-    for (int row = 1; row <= rows; ++row) {
-      filter.at<scene::ButtonNode>(tickOf(row)).lit = area->aptitudes.contains(aptitudes[row - 1]);
-    }
-    scene::Node& apply = filter.at("Button_21");
-    whenTapped(apply, [&preview, &page, &filter, area, aptitudes, rows, close = apply.onTap] {
-      area->aptitudes.clear();
+    preview.openFilled("ui/home/PlayerSysSelectSoul", [&page, area](Preview& owner, scene::Node& filter) {
+      const std::vector<int>& aptitudes = owner.tables().load(data::Config_GameData).heroShowPotential;
+      const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
       for (int row = 1; row <= rows; ++row) {
-        if (filter.at<scene::ButtonNode>(tickOf(row)).lit) area->aptitudes.insert(aptitudes[row - 1]);
+        filter.at<scene::ButtonNode>(tickOf(row)).lit = area->aptitudes.contains(aptitudes[row - 1]);
       }
-      listFragments(preview, page, area);
-      if (close) close();
+      scene::Node& apply = filter.at("Button_21");
+      whenTapped(apply, [&owner, &page, &filter, area, aptitudes, rows, close = apply.onTap] {
+        area->aptitudes.clear();
+        for (int row = 1; row <= rows; ++row) {
+          if (filter.at<scene::ButtonNode>(tickOf(row)).lit) area->aptitudes.insert(aptitudes[row - 1]);
+        }
+        listFragments(owner, page, area);
+        if (close) close();
+      });
     });
   });
 }
@@ -504,10 +505,11 @@ void goddessRises(Preview& preview, scene::Node& page) {
       showPurse(preview);
     };
     if (level > 0) return rise();
-    scene::Node& purchase = preview.open("ZHANGURECHARGEINFO");
-    whenTapped(purchase.at("panel/submit"), [&preview, &purchase, rise] {
-      rise();
-      preview.close(purchase);
+    preview.openFilled("ZHANGURECHARGEINFO", [rise](Preview& owner, scene::Node& purchase) {
+      whenTapped(purchase.at("panel/submit"), [&owner, &purchase, rise] {
+        rise();
+        owner.close(purchase);
+      });
     });
   });
 }

@@ -121,7 +121,10 @@ void chooseCategory(Preview& preview, scene::Node& bag, const BagCategory& categ
       fillSlot(preview, *cell, {data::RewardType::Item, shown.id, heldCount(preview, shown)});
       auto& face = cell->at("bg");
       face.touch = true;
-      face.onTap = [&preview, &bag, &shown] { chooseItem(preview, bag, shown); };
+      face.onTap = [&preview, &bag, &shown, &face] {
+        chooseItem(preview, bag, shown);
+        preview.chose(face);
+      };
     }
   }
   // With nothing held of the category, nothing is chosen to use or sell.
@@ -133,7 +136,10 @@ void openBag(Preview& preview, scene::Node& bag) {
   for (const BagCategory& category : kBagCategories) {
     auto& tab = bag.at(category.tab);
     tab.touch = true;
-    tab.onTap = [&preview, &bag, &category] { chooseCategory(preview, bag, category); };
+    tab.onTap = [&preview, &bag, &category, &tab] {
+      chooseCategory(preview, bag, category);
+      preview.chose(tab);
+    };
   }
   chooseCategory(preview, bag, kBagCategories[0]);
   // The arrows show while the grid can scroll further their way.

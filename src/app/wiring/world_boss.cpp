@@ -242,9 +242,9 @@ const Wiring rewards = wiring("ui/boss/BossRank").of({
     paints("panel/Image_role", kFigurePicture, {260, 540}),
     rewardsTab(1, damageTab),
     runs(markClaims),
-    onTap("panel/Button_1", rewardsTab(1, damageTab)),
-    onTap("panel/Button_2", rewardsTab(2, stepsTab)),
-    onTap("panel/Button_3", rewardsTab(3, killTab)),
+    onTap("panel/Button_1", rewardsTab(1, damageTab), chosen("panel/Button_1")),
+    onTap("panel/Button_2", rewardsTab(2, stepsTab), chosen("panel/Button_2")),
+    onTap("panel/Button_3", rewardsTab(3, killTab), chosen("panel/Button_3")),
     pays("panel/Button_OneKey", [](Preview& preview) { return claim(preview, stepsInOrder(preview)); }),
 });
 

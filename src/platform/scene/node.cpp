@@ -69,6 +69,12 @@ std::unique_ptr<Node> Node::detach() {
   return self;
 }
 
+void Node::swapChildren(Node& other) {
+  std::swap(children_, other.children_);
+  for (const auto& child : children_) child->parent_ = this;
+  for (const auto& child : other.children_) child->parent_ = &other;
+}
+
 Node* Node::find(std::string_view path) {
   if (path.empty()) return this;
   const std::size_t cut = path.find('/');

@@ -83,6 +83,8 @@ class Node : public NodeRecord {
   Node& insert(std::size_t index, std::unique_ptr<Node> child);
   /// Takes the node out of its parent, which it must have (otherwise std::logic_error), and hands it over.
   std::unique_ptr<Node> detach();
+  /// Hands its children to another node for that node's, so that a tree can be filled anew under the same root.
+  void swapChildren(Node& other);
 
   /// Follows names joined by "/", taking the first child of each name. "" is this node; null if a step finds none.
   Node* find(std::string_view path);

@@ -25,6 +25,11 @@ class Input {
   /// The text field that was tapped last, if it is still there.
   TextField* focus();
 
+  /// The node that the finger went down on, if any.
+  const Node* pressed() const { return pressed_; }
+  /// Carries the finger over to the node that has taken the pressed one's place, as when a screen is built again.
+  void pressedIs(const Node& node) { pressed_ = &node; }
+
  private:
   Node* stillThere(const Node* node);
   Vec2 local(const Node& node, Vec2 point) const;
