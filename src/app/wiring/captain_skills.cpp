@@ -747,11 +747,12 @@ void fillExclusiveItem(Preview& preview, Node& page) {
     });
     if (lacking != cost.end()) {
       const int itemId = lacking->itemId;
-      // Opened with its own wiring, so that its cancel and confirm close it as they do anywhere.
-      Node& question = preview.open("LAYER");
-      if (const data::Item* row = preview.tables().load(data::Config_Item).find(itemId)) {
-        setText(question, "panel/Text_Name", row->name);
-      }
+      // Filled after its own wiring, so that its cancel and confirm close it as they do anywhere.
+      preview.openFilled("LAYER", [itemId](Preview& owner, Node& question) {
+        if (const data::Item* row = owner.tables().load(data::Config_Item).find(itemId)) {
+          setText(question, "panel/Text_Name", row->name);
+        }
+      });
       return;
     }
     for (const data::MaterialCost& material : cost) data::takeFrom(sample.items[material.itemId], material.count);
