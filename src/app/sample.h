@@ -190,9 +190,9 @@ struct Sample {
     int members = 6;
     /// The names of the members other than the player, which the server sends, in the order of its list.
     std::vector<std::string> otherMembers = {"바다늑대", "푸른돛", "은빛닻", "파도왕", "붉은노을"};
-    /// The applications to join that the player has answered, by their place in the list: none yet. Who asks is the
-    /// server's.
-    std::set<int> applicationsAnswered;
+    /// The applications to join it that wait for an answer, which the server sends: five, the rows that its list
+    /// shows whole. An answered one leaves them.
+    int applications = 5;
     /// Half the fund that the next level takes.
     std::int64_t fund = 800000;
     /// The ports that it holds, by their keys in Config_City: a large and a medium one, within the caps of level 1.
@@ -235,6 +235,23 @@ struct Sample {
     int battleEffectSecondsLeft = 59;
     bool operator==(const Guild&) const = default;
   } guild;
+
+  /// A guild of the list that the server sends to a player without one: what its row shows, and the fund that its main
+  /// screen shows once the player has joined it. The sample gives the listed guilds no ports and no wars declared
+  /// today.
+  struct ListedGuild {
+    std::string name;
+    int level = 1;
+    int members = 0;
+    std::int64_t fund = 0;
+    bool operator==(const ListedGuild&) const = default;
+  };
+  /// In the order of their ranks. The last has reached the cap of its level, 30 at level 1, and takes nobody.
+  std::vector<ListedGuild> guildList = {
+      {.name = "청룡 상단", .level = 3, .members = 38, .fund = 2500000},
+      {.name = "남풍 선단", .level = 2, .members = 21, .fund = 600000},
+      {.name = "은빛 항로", .level = 1, .members = 30, .fund = 150000},
+  };
 
   /// The captain whom the captain screens show first: the list's first, whose growth pages, bonds, masteries and
   /// exclusive item the detail screen opens on.

@@ -6,6 +6,7 @@
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
 #include "data/captain/training.h"
+#include "data/config/items.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
@@ -45,7 +46,9 @@ TEST_F(CaptainScreens, TheMenuLeadsThroughTheListToACaptainsDetail) {
 TEST_F(CaptainScreens, TheListHoldsEveryCaptainHeldAndThenEveryOther) {
   const auto& heroes = test::shipped(data::Config_Hero);
   const auto& stars = test::shipped(data::Config_HeroStar);
-  preview.sample().otherCaptains = {{1004, 8, 2}, {1005, 6, 1}, {1006, 3, 1}};
+  // 1004 has not broken through; the others stand at their first breakthrough stage.
+  preview.sample().otherCaptains = {{.id = 1004, .level = 8, .star = 2, .stage = 0}, {1005, 6, 1}, {1006, 3, 1}};
+  preview.sample().captain.star = 3;
   preview.open("ui/heroui/HeroUi");
   const auto entries = [&] {
     std::vector<std::pair<std::string, std::string>> found;
@@ -70,6 +73,12 @@ TEST_F(CaptainScreens, TheListHoldsEveryCaptainHeldAndThenEveryOther) {
   EXPECT_EQ(second.at<scene::TextNode>("Node_Head/level_bg/level").text, "8");
   EXPECT_TRUE(second.at("Node_Head/star2").visible);
   EXPECT_FALSE(second.at("Node_Head/star3").visible);
+  EXPECT_EQ(second.at<scene::ImageNode>("Node_Head/star1").texture.name, "common2_xiaoxingshu.png");
+  // A captain past a breakthrough shows a moon for each stage, whatever its stars.
+  Node& first = *list.children()[0];
+  EXPECT_TRUE(first.at("Node_Head/star1").visible);
+  EXPECT_FALSE(first.at("Node_Head/star2").visible);
+  EXPECT_EQ(first.at<scene::ImageNode>("Node_Head/star1").texture.name, "common2_zhongyueliang.png");
   EXPECT_EQ(list.children()[5]->at<scene::TextNode>("Node_Head/Image_jdt/soulNumText").text,
             "0/" + std::to_string(stars.at(heroes.at(1002).star).soul));
   auto& scrolling = *list.as<scene::ScrollNode>();
@@ -282,6 +291,117 @@ TEST_F(CaptainScreens, ThePagesFollowTheCaptainInView) {
   ASSERT_EQ(screen(), "ui/heroui/HeroAttribUI");
   EXPECT_EQ(top().at<scene::TextNode>("node_top/Image_q/name_txt").text, heroes.at(1005).name);
   EXPECT_EQ(top().at<scene::TextNode>("Layout/firstNode/card/hero_box/name_txt").text, heroes.at(1005).name);
+}
+
+// The name band's tip shows the camp of the captain in view, as the help on camps words it.
+TEST_F(CaptainScreens, TheCampTipShowsTheCampOfTheCaptainInView) {
+  test::playApart(*this, {
+                             {"HEROATTRIBUI",
+                              {"node_top/Image_q"},
+                              {},
+                              "detail/des",
+                              "해: 해적, 누구의 법도 따르지 않는 바다의 무법자",
+                              true},
+                             {"HEROATTRIBUI",
+                              {"Layout/Button_Right", "node_top/Image_q"},
+                              {},
+                              "detail/des",
+                              "상: 상인, 이익이 있는 곳이라면 어느 바다든 건너는 장사꾼",
+                              true},
+                             {"HEROATTRIBUI",
+                              {"node_top/Image_q", "Layout/Button_Left"},
+                              {},
+                              "detail/des",
+                              "해: 해군, 규율과 명예로 항로를 지키는 수호자"},
+                         });
+}
+
+// The last star leaves no star ahead: the count is then the fragments left.
+TEST_F(CaptainScreens, TheFifthStarLeavesTheFragmentsHeld) {
+  const int fragment = test::shipped(data::Config_Hero).at(1001).needSoul;
+  const auto needed = data::fragmentsForNextStar(test::shipped(data::Config_HeroStar), 4);
+  ASSERT_TRUE(needed);
+  preview.sample().captain.star = 4;
+  preview.sample().items[fragment] = *needed + 3;
+  test::play(*this, {
+                        {"ui/heroui/NodeStarUp", {"Button_levelup_star"}, "ui/heroui/HeroStarUpSuccess"},
+                        {"ui/heroui/NodeStarUp", {}, {}, "starPercent", "3"},
+                        {"ui/heroui/NodeStarUp", {}, {}, "Image_5_liang", {}, true},
+                        {"ui/heroui/NodeStarUp", {"Button_levelup_star"}},
+                    });
+  EXPECT_EQ(preview.sample().captain.star, 5);
+  EXPECT_EQ(preview.sample().items.at(fragment), 3);
+}
+
+// The growth sub-tabs' red dots show what can be done for the captain in view, and the detail screen's card follows a
+// star-up and a promotion made on its pages.
+TEST_F(CaptainScreens, TheDetailScreenShowsWhatCanBeDoneAndFollowsTheGrowth) {
+  data::Tables& tables = preview.tables();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(1001);
+  preview.sample().items[captain.needSoul] = 37;
+  // The screens are looked up afresh after each action, as they are built again when the state changes.
+  const auto detail = [&]() -> Node& { return *preview.findOpen("ui/heroui/HeroAttribUI"); };
+  const auto dot = [&](const char* subTab) { return detail().search(subTab)->at("Image_red").visible; };
+  const auto card = [&](const char* name) -> Node& { return *detail().at("Layout/firstNode").search(name); };
+  preview.open("HEROATTRIBUI");
+  ASSERT_NE(detail().search("Button_shengxing"), nullptr);
+  EXPECT_TRUE(dot("Button_shengxing"));
+  EXPECT_FALSE(dot("Button_xunlian"));
+  EXPECT_FALSE(card("star2").visible);
+
+  tap(*detail().search("Button_shengxing"));
+  tap(*detail().search("Button_levelup_star"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroStarUpSuccess");
+  preview.close(top());
+  EXPECT_TRUE(card("star2").visible);
+  EXPECT_EQ(card("food").as<scene::TextNode>()->text, std::to_string(captain.cost[1]));
+  EXPECT_FALSE(dot("Button_shengxing"));  // 7 held of the next star's 60
+  preview.close(detail());
+
+  const data::HeroRank& rank = tables.load(data::Config_HeroQuality).at(1);
+  const data::TrainingSet* set = data::trainingSetOf(tables.load(data::Config_HeroEquPolicy), rank, captain.job);
+  ASSERT_NE(set, nullptr);
+  for (const data::TrainingSlot& training : data::slotsOf(*set))
+    preview.sample().items[training.material.itemId] += training.material.count;
+  // The list under the screen, on its archer tab, follows the promotion.
+  preview.open("HEROUI");
+  const auto cells = [&]() -> Node& { return preview.findOpen("ui/heroui/HeroUi")->at("panel/right_bg/list"); };
+  tap(preview.findOpen("ui/heroui/HeroUi")->at("Image_4/button_archer"));
+  EXPECT_FALSE(cells().children().front()->at("Node_Head/rank2").visible);
+  tap(cells().children().front()->at("bgBox"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  EXPECT_TRUE(dot("Button_xunlian"));
+  tap(*detail().search("Button_equip_once"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
+  EXPECT_EQ(preview.sample().captain.rank, 2);
+  const auto promoted = rankedAttributes(preview, captain, preview.sample().captain.level, 2);
+  ASSERT_TRUE(promoted);
+  EXPECT_EQ(card("wu_txt").as<scene::TextNode>()->text, data::numberText(promoted->atk));
+  EXPECT_EQ(card("tong_txt").as<scene::TextNode>()->text, data::numberText(promoted->hp));
+  EXPECT_FALSE(dot("Button_xunlian"));
+  EXPECT_TRUE(cells().children().front()->at("Node_Head/rank2").visible);
+  EXPECT_EQ(cells().children()[1]->search("NameText"), nullptr);  // the divider: 1001 alone
+}
+
+// The level-up page's first slot holds the item of captain experience, counted as held, and the sources popup shows
+// that item's picture, quality and description.
+TEST_F(CaptainScreens, TheExperienceItemFillsItsSlotAndItsSources) {
+  const data::Item& item = test::shipped(data::Config_Item).at(30013);
+  constexpr const char* kSlot = "nodeExp/expItemBox/itemIcon_1/itemNum";
+  test::playApart(
+      *this, {
+                 {"ui/heroui/NodeLvUp", {}, {}, kSlot, "0"},
+                 {"ui/heroui/NodeLvUp", {"Image_wenhao"}, "ui/heroui/GetExpBook", "panel/expicon/subscript", item.Desc},
+             });
+  preview.sample().items[30013] = 12;
+  Node& page = preview.open("ui/heroui/NodeLvUp");
+  EXPECT_EQ(test::textAt(page, kSlot), "12");
+  EXPECT_EQ(page.at<scene::ImageNode>("nodeExp/expItemBox/itemIcon_1/icon").texture.name, "icons_item30013.png");
+  EXPECT_EQ(page.at<scene::ImageNode>("nodeExp/expItemBox/itemIcon_1/quality").texture.name,
+            "common2_icon" + std::to_string(item.quality) + ".png");
+  Node& sources = preview.open("GETEXPBOOK");
+  EXPECT_EQ(sources.at<scene::ImageNode>("panel/expicon/Image_1").texture.name,
+            "common2_icon" + std::to_string(item.quality) + ".png");
 }
 
 // The growth pages lead to their popups and show what the tables give, and the star tower's question names the

@@ -13,6 +13,15 @@ namespace {
 using scene::Node;
 using GuildScreens = test::Playing;
 
+/// The rows that a list of a screen holds: those of the block last put into it.
+std::vector<Node*> rowsOf(Node& screen, std::string_view list) {
+  std::vector<Node*> found;
+  Node& holder = screen.at(list);
+  if (holder.children().empty()) return found;
+  for (const auto& row : holder.children().back()->children()) found.push_back(row.get());
+  return found;
+}
+
 TEST_F(GuildScreens, AMassMailIsSentOnlyWithASubjectAndABody) {
   preview.open("ui/palace/FactionAffairMail");
   tap("panel/BtnReceive");
@@ -82,7 +91,10 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"NEWPALACEUI", {}, "", "panel/Image_xuanzhan_bg/DeclareNum", "1/3"},
           {"NEWPALACEUI", {}, "", "panel/lv", "1"},
           {"NEWPALACEUI", {"panel/Button_Leave"}, "ui/palace/Palace"},
-          {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 5},
+          // A row for each guild of the list, with its own level and its members against that level's cap.
+          {"FACTIONL", {}, "", "panel/bgRef/(placed)", {}, {}, 3},
+          {"FACTIONL", {}, "", "panel/bgRef/(placed)/Node/lv", "3"},
+          {"FACTIONL", {}, "", "panel/bgRef/(placed)/Node/zhanli", "38/40"},
           // Six members of the thirty that level 1 allows; an admitted applicant is the seventh, a refused one is not.
           {"APPLYMEM", {}, "", "panel/Text_183_Copy", "6/30"},
           {"APPLYMEM", {"panel/Image_1308/(placed)/Node/admit"}, "", "panel/Text_183_Copy", "7/30"},
@@ -385,7 +397,7 @@ TEST_F(GuildScreens, TheMenuOpensTheGuildByLevelAndMembership) {
 TEST_F(GuildScreens, TheMemberListFollowsAnAdmission) {
   preview.open("NEWPALACEUI");
   const auto blocks = [&]() -> auto& {
-    return preview.findOpen("ui/palace/NewPalaceUI")->at("panel/pos/(placed)/Layer/panel/(placed)").children();
+    return preview.findOpen("ui/palace/NewPalaceUI")->at("panel/pos/(placed)/Layer/panel/members/(placed)").children();
   };
   ASSERT_EQ(blocks().size(), 1U);
   tap("panel/Button_Apply");
@@ -401,13 +413,12 @@ TEST_F(GuildScreens, TheEmptyListNoteReturnsAfterTheLastApplication) {
   Node& popup = preview.open("APPLYMEM");
   // Each answer fills the list again: its rows are looked up afresh after it.
   const auto none = [&]() -> Node& { return popup.at("panel/wu"); };
-  const auto rows = [&]() -> auto& { return popup.at("panel/Image_1308/(placed)").children(); };
   ASSERT_FALSE(none().visible);
-  ASSERT_EQ(rows().size(), 5U);
+  ASSERT_EQ(rowsOf(popup, "panel/Image_1308").size(), 5U);
   for (std::size_t row = 0; row < 5; ++row) {
     EXPECT_FALSE(none().visible) << row;
-    tap(rows()[row]->at(row % 2 == 0 ? "admit" : "refuse"));
-    EXPECT_FALSE(rows()[row]->visible) << row;
+    tap(rowsOf(popup, "panel/Image_1308").at(0)->at(row % 2 == 0 ? "admit" : "refuse"));
+    EXPECT_EQ(rowsOf(popup, "panel/Image_1308").size(), 4 - row) << row;
   }
   EXPECT_TRUE(none().visible);
 }
@@ -424,6 +435,140 @@ TEST_F(GuildScreens, TheFlagOptionsArrowsFollowTheirScroll) {
   preview.advance(0.1);
   EXPECT_TRUE(panel.at("panel/upArrow").visible);
   EXPECT_FALSE(panel.at("panel/downArrow").visible);
+}
+
+// The guild joined is the row's, with the player as a plain member; a full one takes nobody. Both it and a guild just
+// founded show their own data on the main screen, and nothing of the guild before.
+TEST_F(GuildScreens, TheGuildJoinedOrFoundedShowsItsOwnData) {
+  const auto& texts = test::shipped(data::Config_Language);
+  const auto main = [this](std::string_view path) {
+    return test::textAt(*preview.findOpen("ui/palace/NewPalaceUI"), path);
+  };
+  preview.sample().guild.joined = false;
+  const auto row = [this](std::size_t n) -> Node& { return *rowsOf(preview.open("FACTIONL"), "panel/bgRef").at(n); };
+  tap(row(2).at("Button_1"));
+  EXPECT_EQ(test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"),
+            data::textOf(texts, std::string("jtym")));
+  EXPECT_FALSE(preview.sample().guild.joined);
+
+  tap(row(0).at("Button_1"));
+  ASSERT_NE(preview.findOpen("ui/palace/NewPalaceUI"), nullptr);
+  for (const auto& [path, shown] : {std::pair{"panel/name", "청룡 상단"},
+                                    {"panel/lv", "3"},
+                                    {"panel/memnum", "39/40"},
+                                    {"panel/num", "2500000"},
+                                    {"panel/Image_lingdi_bg/ManorNum", "0"}}) {
+    EXPECT_EQ(main(path), shown) << path;
+  }
+  EXPECT_EQ(preview.sample().guild.post, test::shipped(data::Config_GameData).faction.position.FACTION_MASSES);
+  // The player's row is the first of the plain members.
+  EXPECT_EQ(test::textAt(preview.open("ui/palace/FactionMNodeList"), "5/name"), preview.sample().player.name);
+
+  preview.sample().guild = {.joined = false};
+  scene::Node& founding = preview.open("CREATEFACTIONUI");
+  tap(founding.at("panel/nameField"));
+  preview.type("남해 함대");
+  tap(founding.at("panel/Button_1"));
+  ASSERT_NE(preview.findOpen("ui/palace/NewPalaceUI"), nullptr);
+  for (const auto& [path, shown] : {std::pair{"panel/name", "남해 함대"},
+                                    {"panel/lv", "1"},
+                                    {"panel/memnum", "1/30"},
+                                    {"panel/num", "0"},
+                                    {"panel/Image_lingdi_bg/ManorNum", "0"},
+                                    {"panel/Image_xuanzhan_bg/DeclareNum", "0/3"}}) {
+    EXPECT_EQ(main(path), shown) << path;
+  }
+  EXPECT_FALSE(preview.findOpen("ui/palace/NewPalaceUI")->at("panel/Button_Apply/tishi").visible);
+  scene::Node& block = preview.open("ui/palace/FactionMNodeList");
+  EXPECT_TRUE(block.at("1").visible);
+  EXPECT_FALSE(block.at("2").visible);
+}
+
+// Answered applications leave for good: the list opened again holds the rest, and none at last, with its note.
+TEST_F(GuildScreens, AnsweredApplicationsDoNotComeBack) {
+  const auto rows = [this] { return rowsOf(preview.open("APPLYMEM"), "panel/Image_1308"); };
+  tap(rows().at(0)->at("admit"));
+  tap(rows().at(1)->at("refuse"));
+  EXPECT_EQ(rows().size(), 3U);
+  EXPECT_FALSE(top().at("panel/wu").visible);
+  for (int left = 3; left > 0; --left) tap(rows().at(0)->at("refuse"));
+  EXPECT_TRUE(rows().empty());
+  EXPECT_TRUE(top().at("panel/wu").visible);
+  EXPECT_FALSE(preview.open("NEWPALACEUI").at("panel/Button_Apply/tishi").visible);
+}
+
+// A seventh member takes a second block, which shows its first row alone; the others are named as the mail names them.
+TEST_F(GuildScreens, TheMemberListHasABlockForEverySixMembers) {
+  const auto blocks = [this] { return rowsOf(preview.open("ui/palace/FactionMember"), "panel/members"); };
+  ASSERT_EQ(blocks().size(), 1U);
+  tap(rowsOf(preview.open("APPLYMEM"), "panel/Image_1308").at(0)->at("admit"));
+  const std::vector<Node*> shown = blocks();
+  ASSERT_EQ(shown.size(), 2U);
+  for (int row = 1; row <= 6; ++row) EXPECT_EQ(shown[1]->at(std::to_string(row)).visible, row == 1) << row;
+  const std::vector<std::string>& others = preview.sample().guild.otherMembers;
+  for (int row = 2; row <= 6; ++row)
+    EXPECT_EQ(test::textAt(*shown[0], std::to_string(row) + "/name"), others.at(row - 2));
+  // The seventh member, whose name the server has not sent, keeps the template's name and level.
+  const auto plain = preview.build("ui/palace/FactionMNode");
+  EXPECT_EQ(test::textAt(*shown[1], "1/name"), test::textAt(*plain, "name"));
+  EXPECT_EQ(test::textAt(*shown[1], "1/lv"), test::textAt(*plain, "lv"));
+  // The seventh member's post is a plain member's, and the master may act on it.
+  EXPECT_EQ(test::textAt(*shown[1], "1/job"), "일반 멤버");
+  tap(shown[1]->at("1/liang"));
+  ASSERT_EQ(screen(), "ui/palace/MemberOperationUI");
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Node_1/Button_4").enabled);
+}
+
+// "수정" opens the notice to typing, and a second tap puts the typed notice up, for the rest of the run.
+TEST_F(GuildScreens, TheNoticeIsEdited) {
+  Node& popup = preview.open("FACTIONNOTICE");
+  tap(popup.at("panel/Button_44"));
+  auto& field = popup.at<scene::TextField>("panel/noticeField");
+  EXPECT_EQ(field.text, "오늘도 대해전에서 만납시다!");
+  EXPECT_FALSE(popup.at("panel/notice").visible);
+  field.text.clear();
+  tap(field);
+  preview.type("내일 19시 집결");
+  tap(popup.at("panel/Button_44"));
+  EXPECT_EQ(screen(), "ui/palace/FactionNotice");
+  EXPECT_EQ(test::textAt(popup, "panel/notice"), "내일 19시 집결");
+  EXPECT_EQ(popup.find("panel/noticeField"), nullptr);
+  EXPECT_EQ(test::textAt(preview.open("FACTIONNOTICE"), "panel/notice"), "내일 19시 집결");
+}
+
+// A typed name stands inside its frame, clear of both its borders.
+TEST_F(GuildScreens, TheNameFieldsStandInsideTheirFrames) {
+  for (const auto& [dialog, frame, field] :
+       {std::tuple{"FACTIONCHANGENAMEORDISMISS", "panel/changename/Image_48", "panel/changename/nameField"},
+        {"CREATEFACTIONUI", "panel/nameBg", "panel/nameField"}}) {
+    Node& root = preview.open(dialog);
+    const scene::Rect box = root.at(frame).bounds(canvas);
+    const scene::Rect typed = root.at(field).bounds(canvas);
+    EXPECT_GT(typed.x, box.x + 4) << dialog;
+    EXPECT_LT(typed.right(), box.right() - 4) << dialog;
+    EXPECT_EQ(box.joined(typed), box) << dialog;
+  }
+}
+
+// At the highest level there is no next level to preview, nor a cost to show.
+TEST_F(GuildScreens, TheLevelUpAtTheTopShowsNoNextLevel) {
+  const std::vector<std::string> gone = {"panel/nlv", "panel/nmem", "panel/Image_87", "panel/bili", "panel/loading"};
+  Node& below = preview.open("FACTIONAFFAIRLVUP");
+  for (const std::string& path : gone) EXPECT_TRUE(below.at(path).visible) << path;
+  preview.sample().guild.level = 10;
+  Node& top = preview.open("FACTIONAFFAIRLVUP");
+  EXPECT_EQ(test::textAt(top, "panel/clv"), "10");
+  for (const std::string& path : gone) EXPECT_FALSE(top.at(path).visible) << path;
+  EXPECT_FALSE(top.at<scene::ButtonNode>("panel/submit").enabled);
+}
+
+// The mail's body is typed over the whole of its box, where it wraps.
+TEST_F(GuildScreens, TheMassMailsBodyWrapsInItsBox) {
+  Node& dialog = preview.open("FACTIONAFFAIRMAIL");
+  const auto& body = dialog.at<scene::TextField>("panel/bodyField");
+  EXPECT_TRUE(body.wraps);
+  EXPECT_EQ(body.size, dialog.at("panel/TxtContent").size);
+  EXPECT_FALSE(dialog.at<scene::TextField>("panel/subjectField").wraps);
 }
 
 // Without the guild levels the screens that show them keep their templates' values.

@@ -421,6 +421,12 @@ TEST(ProfileSettings, EveryWayToRechargeGoesWhileRechargeIsWithheld) {
   }
   EXPECT_TRUE(column.at("GAMEFORACTIVITY").visible);
   EXPECT_EQ(column.at("GAMEFORACTIVITY").position.y, column.at("Activity1").position.y);
+
+  // A spend short of gold offers no recharge.
+  preview.sample().player.gold = 0;
+  preview.open("ui/PlayerInfo/FuKuUI");
+  EXPECT_FALSE(spendsGold(preview, 1));
+  EXPECT_EQ(preview.openLayouts().back(), "ui/PlayerInfo/FuKuUI");
 }
 
 TEST(ProfileTables, TheBankKeepsItsPlaceholdersWithoutVipLevels) {

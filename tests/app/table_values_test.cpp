@@ -1,8 +1,10 @@
 // A designer who changes a table sees the change on the screens that show its value.
 
 #include "data/captain/heroes.h"
+#include "data/captain/mounts.h"
 #include "data/config/game_data.h"
 #include "data/economy/ranking_rewards.h"
+#include "data/economy/recharge_rewards.h"
 #include "data/text/language.h"
 #include "data/world/buildings.h"
 #include "support/player.h"
@@ -19,6 +21,8 @@ class TableEdits : public testing::Test {
     tables.load(data::Config_Language);
     tables.load(data::Config_archery);
     tables.load(data::Config_BuildNum);
+    tables.load(data::Config_MountRankItem);
+    tables.load(data::Config_RechargeBack);
   }
 
   data::Tables tables{test::dataFolder()};
@@ -64,6 +68,21 @@ TEST_F(TableEdits, TheArcheryBarReachesEachChestAtItsScore) {
   EXPECT_DOUBLE_EQ(bar(), 40);
   tables.edit(data::Config_archery).at(2).needScore = 80;
   EXPECT_DOUBLE_EQ(bar(), 30);
+}
+
+// The inspected pet's skins are the pets that its stages bring, as the table of stages names them.
+TEST_F(TableEdits, TheInspectedPetsSkinsAreThoseItsStagesBring) {
+  for (data::MountStage& stage : tables.edit(data::Config_MountRankItem)) {
+    if (stage.stage == 1) stage.itemId = 90003;
+  }
+  const std::string third = tables.load(data::Config_GameData).gameMountDataCache.at(2).name;
+  EXPECT_EQ(test::textAt(player.preview.open("ui/common/OtherPlayerHeroInfoModeMount"), "bike1"), third);
+}
+
+// The luxury packages' note states as many choices a day as the row gives.
+TEST_F(TableEdits, TheLuxuryPackagesNoteStatesTheDaysChoices) {
+  for (data::RechargeRebate& rebate : tables.edit(data::Config_RechargeBack)) rebate.rechTimes = 2;
+  EXPECT_EQ(test::textAt(player.preview.open("ui/activity/Activity4"), "rest_Copy_0"), "매일 보상 2회 선택 가능");
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
                         {kHunts, {"panel/oBg/Button_1"}, "ui/instanceMapUI/ReadyToBattle"},
                         {"PORTFRAME", {}, {}, "panel/Image_3/cityName", "낭트"},
                         {"PORTFRAME", {}, {}, "panel/Image_507/defenderNum", "50"},
+                        // The panel names the holder that the port's card names.
+                        {"PORTFRAME", {}, {}, "panel/Image_507/occupyName", "원양 길드"},
                         {kSpar, {}, {}, "panel/heroName", secondCaptain},
                         {kSpar, {}, {}, "panel/star1", {}, false},
                         {kSpar, {"panel/bf"}, {}, "panel/baiFangLeft", "29"},
@@ -95,6 +97,10 @@ TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
                         {kSpar, {}, {}, "panel/star2", {}, true},
                     });
   EXPECT_EQ(preview.sample().hunts.chosen, 78);
+  // The port at war, held by another guild, is marked an enemy's; the guild's own port is not.
+  scene::Node& map = preview.open(kMap);
+  EXPECT_TRUE(map.at("port2/Text_1").visible);
+  EXPECT_FALSE(map.at("port4/Text_1").visible);
 }
 
 // The great sea battle's commands declare war on the port in view, with its own holder and garrison.

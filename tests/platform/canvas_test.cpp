@@ -121,6 +121,19 @@ TEST_F(RealArt, ATextWrapsInItsBoxAndKeepsItsColouredRuns) {
   EXPECT_EQ(count(kBlack, {0, 0, 25, 100}), 25 * 100);
 }
 
+// A field of several lines is typed from its top and wraps there; a field of one line keeps to its middle.
+TEST_F(RealArt, AWrappingFieldTypesFromTheTopDown) {
+  for (const bool wraps : {true, false}) {
+    scene::Node root(scene::NodeRecord{.name = "root"});
+    root.add(
+        std::make_unique<scene::TextField>(scene::NodeRecord{.name = "field", .size = scene::Size{100, 100}},
+                                           scene::TextFieldRecord{.text = "■■ ■■", .fontSize = 30, .wraps = wraps}));
+    draw(root);
+    EXPECT_EQ(count(kWhite, {0, 70, 100, 30}) > 200, wraps) << wraps;
+    EXPECT_EQ(count(kWhite, {0, 0, 100, 25}), 0) << wraps;
+  }
+}
+
 TEST_F(RealArt, DamageIsReportedWithItsFile) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"image": "t.png", "frames")", "t.pnl: byte "},

@@ -61,7 +61,7 @@ void showCaptainsHead(Preview& preview, scene::ImageNode& image, const data::Her
   showPicture(image, data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id), size);
 }
 
-HeldAs heldAs(const Sample::Captain& held) { return {held.level, held.star, held.rank}; }
+HeldAs heldAs(const Sample::Captain& held) { return {held.level, held.star, held.rank, held.stage}; }
 
 const Sample::Captain* heldRecord(const Sample& sample, int id) {
   if (sample.captain.id == id) return &sample.captain;
@@ -110,8 +110,8 @@ void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain
     }
   }
   showMarks(head, "rank", held.rank);
-  const auto look =
-      data::getShenJiangInfo(data::CaptainRecord{.id = captain.id, .job = captain.job, .star = held.star});
+  const auto look = data::getShenJiangInfo(
+      data::CaptainRecord{.id = captain.id, .job = captain.job, .star = held.star, .evolveLv = held.stage});
   showMarks(head, "star", look ? look->starNum : held.star);
   if (look) {
     for (int mark = 1; mark <= kMarks; ++mark)

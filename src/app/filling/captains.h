@@ -16,9 +16,10 @@ struct HeroSkill;
 
 namespace keel::app {
 
-/// The level, star and rank at which a captain stands.
+/// The level, star and rank at which a captain stands, and its breakthrough stage: 0 before any.
 struct HeldAs {
   int level, star, rank;
+  int stage = 0;
 };
 
 /// A captain as the sample holds it.
@@ -42,7 +43,8 @@ void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& capta
                     bool levelShown = true);
 
 /// The head of an owned captain's cell, ui/heroui/HeroHead: its portrait, one rank pip for each rank, its stars in
-/// the look and number that its ship look gives, and its level.
+/// the look and number that its ship look gives at its breakthrough stage (moons, one a stage, once it has broken
+/// through), and its level.
 void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held);
 
 /// A skill's icon stack: the icon, and the frame of the skill's quality behind it.

@@ -225,6 +225,11 @@ void showRebatePackages(Preview& preview, scene::Node& page) {
   if (served.empty()) return;
   const data::RechargeRebate& rebate = *served.front();
   page.at<scene::TextNode>("Text_31").setText(std::to_string(rebate.needMoney));
+  // The note states the day's number of choices, in the place of its template's.
+  auto& note = page.at<scene::TextNode>("rest_Copy_0");
+  if (const auto at = note.text.find("5회"); at != std::string::npos) {
+    note.setText(note.text.substr(0, at) + std::to_string(rebate.rechTimes) + note.text.substr(at + 1));
+  }
   const auto& packages = *rebate.rewards;
   for (std::size_t card = 1; card <= 4; ++card) {
     for (std::size_t n = 1; n <= 3; ++n) {

@@ -17,9 +17,12 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/ship_types.h"
+#include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/ship_looks.h"
 #include "data/skill/description.h"
+#include "data/text/help_pages.h"
+#include "data/text/markup.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
@@ -277,13 +280,41 @@ std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& capta
                      signedPercent(row.addHp)};
 }
 
-/// Fills a card with the captain in view, and the name band with its name; where the tables lack the captain, the
-/// template's words stay.
+/// The line of a camp for the camp tip, from the help on camps: its mark (the first letter of its name), a colon, its
+/// name, a comma and its description. The help numbers one line a camp, its name marked up in its colour and followed
+/// by a colon; none where the help lacks the camp's line.
+std::optional<std::string> campLine(Preview& preview, int camp) {
+  constexpr int kCampsHelp = 1;
+  const data::HelpEntry* help = preview.tables().load(data::Config_captainDesc).find(kCampsHelp);
+  if (help == nullptr || camp < 1) return std::nullopt;
+  std::string_view lines = help->desc;
+  for (int line = 1; line < camp; ++line) {
+    const auto end = lines.find('\n');
+    if (end == std::string_view::npos) return std::nullopt;
+    lines.remove_prefix(end + 1);
+  }
+  const std::vector<data::MarkupRun> runs = data::parseColorMarkup(lines.substr(0, lines.find('\n')));
+  const auto name = std::ranges::find_if(runs, [](const data::MarkupRun& run) { return run.rgb.has_value(); });
+  if (name == runs.end() || name->text.empty()) return std::nullopt;
+  std::string description;
+  for (auto rest = std::next(name); rest != runs.end(); ++rest) description += rest->text;
+  for (std::string_view colon : {"\uFF1A", ":"}) {
+    if (description.starts_with(colon)) description.erase(0, colon.size());
+  }
+  // A letter of the name: a lead byte and the continuation bytes after it.
+  std::size_t letter = 1;
+  while (letter < name->text.size() && (static_cast<unsigned char>(name->text[letter]) & 0xC0U) == 0x80U) ++letter;
+  return name->text.substr(0, letter) + ": " + name->text + ", " + description;
+}
+
+/// Fills a card with the captain in view, the name band with its name and the camp tip with its camp; where the
+/// tables lack the captain, the template's words stay.
 void showViewedCaptain(Preview& preview, scene::Node& root, scene::Node& anchor) {
   const Sample::Captain& viewed = preview.sample().viewedCaptain();
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
   if (captain == nullptr) return;
   root.at<scene::TextNode>("node_top/Image_q/name_txt").setText(captain->name);
+  if (const auto camp = campLine(preview, captain->country)) root.at<scene::TextNode>("detail/des").setText(*camp);
   fillCaptainCard(preview, anchor, *captain, heldAs(viewed));
 }
 
@@ -372,7 +403,48 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     runs(sideTabsOpenByLevel),
 });
 
+/// Whether the captain in view has a training of its rank that is open at its level, not yet done, and whose material
+/// and silver are held.
+bool hasTrainingToDo(Preview& preview) {
+  const Sample& sample = preview.sample();
+  const Sample::Captain& viewed = sample.viewedCaptain();
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
+  const data::HeroRank* rank = preview.tables().load(data::Config_HeroQuality).find(viewed.rank);
+  const data::TrainingSet* set =
+      captain && rank ? data::trainingSetOf(preview.tables().load(data::Config_HeroEquPolicy), *rank, captain->job)
+                      : nullptr;
+  if (set == nullptr) return false;
+  const auto slots = data::slotsOf(*set);
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    const data::TrainingSlot& training = slots[slot];
+    const auto held = sample.items.find(training.material.itemId);
+    if (training.isOpenAt(viewed.level) && !viewed.trained.contains(static_cast<int>(slot) + 1) &&
+        held != sample.items.end() && held->second >= training.material.count &&
+        sample.player.silver >= training.price) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Whether the captain in view holds the fragments that its next star takes.
+bool hasStarToRaise(Preview& preview) {
+  const Sample::Captain& viewed = preview.sample().viewedCaptain();
+  const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), viewed.star);
+  const auto held = captainFragments(preview, viewed.id);
+  return needed && held && *needed > 0 && *held >= *needed;
+}
+
+// A sub-tab's red dot shows while its page has something to do for the captain in view: a training to pay for, a star
+// to raise. The level-up's and the skill's stay hidden: no experience item is held, and what a skill's level-up takes
+// beyond silver is the server's.
+void showGrowthDots(Preview& preview, scene::Node& bar) {
+  bar.at("Button_xunlian/Image_red").visible = hasTrainingToDo(preview);
+  bar.at("Button_shengxing/Image_red").visible = hasStarToRaise(preview);
+}
+
 const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
+    runs(showGrowthDots),
     tabs({
              page("Button_xunlian", "ui/heroui/NodeExercise"),
              page("Button_levelup", "ui/heroui/NodeLvUp"),
@@ -434,9 +506,24 @@ const Wiring counterHelp = wiring("ui/heroui/Chariot2").of({closes("panel")});
 
 const data::Hero* firstCaptain(Preview& preview);
 
-// The captain's ship type, its level, and the experience gained in the level against what the level needs. Which items
-// fill the slots, and what each grants, is the item data's that the game keeps: the slots stay as they are.
+/// The item of captain experience, the one that the experience source popup pictures. The item data holds no other
+/// that grants captain experience, nor how much one grants, so it fills the first slot alone and the tip keeps its
+/// words.
+constexpr int kExperienceItem = 30013;
+
+/// An item slot showing the experience item: its picture, its quality's frames and the count held. The slot's name line
+/// stays empty, as the page names no item.
+void fillExperienceSlot(Preview& preview, scene::Node& slot) {
+  data::Reward item{data::RewardType::Item, kExperienceItem, 0};
+  item.count = heldCount(preview.sample(), item).value_or(0);
+  fillSlot(preview, slot, item);
+  slot.at<scene::TextNode>("name2").setText("");
+}
+
+// The captain's ship type, its level, and the experience gained in the level against what the level needs; the first
+// slot holds the experience item, and the other three stay empty.
 void fillLevelUp(Preview& preview, scene::Node& page) {
+  fillExperienceSlot(preview, page.at("nodeExp/expItemBox/itemIcon_1"));
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
   const Sample::Captain& shown = preview.sample().viewedCaptain();
@@ -462,6 +549,18 @@ const Wiring levelUp = wiring("ui/heroui/NodeLvUp").of({
     unanswered("Button_next", "the page keeps its arrows hidden: the detail screen's own arrows change the captain"),
 });
 
+// The sources of experience: the experience item in the left column, its picture, its quality's frame and its
+// description.
+const Wiring experienceSources = wiring("ui/heroui/GetExpBook").of({
+    runs([](Preview& preview, scene::Node& root) {
+      const RewardLook look = lookOfReward(preview.tables(), {data::RewardType::Item, kExperienceItem, 1});
+      scene::Node& holder = root.at("panel/expicon");
+      holder.at<scene::ImageNode>("item").texture = scene::Texture{look.picture};
+      holder.at<scene::ImageNode>("Image_1").texture = scene::Texture{"common2_icon" + std::to_string(look.quality) + ".png"};
+      if (!look.description.empty()) holder.at<scene::TextNode>("subscript").setText(look.description);
+    }),
+});
+
 // The row marks the chosen item with frames of its own, in place of the slots'.
 const Wiring experienceItems = wiring("ui/heroui/HeroUpLv").of({
     tabs({each(1, 4, tab("expItemBox/itemIcon_#/bg", shows("expItemBox/Image_#"), holds("expItemBox/itemIcon_#", "ui/heroui/ShengJiTips")))}),
@@ -480,7 +579,13 @@ void fillStarUp(Preview& preview, scene::Node& page) {
   for (int mark = 1; mark <= 5; ++mark) page.at("Image_" + std::to_string(mark) + "_liang").visible = mark <= shown.star;
   const auto needed = data::fragmentsForNextStar(preview.tables().load(data::Config_HeroStar), shown.star);
   const auto held = captainFragments(preview, preview.sample().viewedCaptain().id);
-  if (!needed || !held || *needed <= 0) return;
+  if (!held) return;
+  if (!needed || *needed <= 0) {
+    // With no star ahead nothing is needed: the count is what is held, over a full bar.
+    page.at<scene::TextNode>("starPercent").setText(std::to_string(*held));
+    page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent = 100;
+    return;
+  }
   page.at<scene::TextNode>("starPercent").setText(std::to_string(*held) + "/" + std::to_string(*needed));
   page.at<scene::ProgressBarNode>("layout1/hero_sp_progress_bar").percent =
       std::min(100.0, 100.0 * static_cast<double>(*held) / *needed);
@@ -948,6 +1053,7 @@ void fillChooser(Preview& preview, scene::Node& root) {
     fillCellHead(preview, cell.at("Node_Head"), *captain, heldAs(held));
     summary.at<scene::TextNode>("Text_Name").setText(captain->name);
     summary.at<scene::TextNode>("Text_LV").setText("Lv." + std::to_string(held.level));
+    // The rank's row gives its quality only as a number, and no table words it: the quality keeps its "--".
     if (const data::HeroLevel* level = levels.find(held.level); level && level->exp > 0) {
       summary.at<scene::TextNode>("Text_CurExp").setText(std::to_string(held.levelExp) + "/" + std::to_string(level->exp));
       summary.at<scene::ProgressBarNode>("LoadingBar_11").percent = std::min(100.0, 100.0 * held.levelExp / level->exp);

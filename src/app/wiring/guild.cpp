@@ -72,30 +72,70 @@ const Wiring entry = wiring("ui/palace/Palace").of({
     opens("panel/create", "CREATEFACTIONUI"),
 });
 
-// The guilds stand in the order of their ranks.
-const Wiring guildList = wiring("ui/palace/FactionL").of({
-    rows("panel/bgRef", "ui/palace/FactionLNode", 5).cell(640, 80),
-    countsDays("panel/bgRef", "rank"),
-});
+std::string memberLine(int members, int cap) { return std::to_string(members) + "/" + std::to_string(cap); }
 
-// A join request that the guild rules allow is granted at once. The listed guilds are the server's: the preview's have
-// room, and the player has no other request waiting.
-void asksToJoin(Preview& preview, scene::Node& row) {
-  whenTapped(row.at("Button_1"), [&preview, &row] {
-    const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(1);
+// Joined or founded, the guild is the player's with its own data, and nothing of the guild before stays. What the
+// sample knows of a listed guild is what its row shows and its fund; its members' names, its notice and who asks to
+// join it are the server's.
+void standsIn(Sample::Guild& guild, std::string name, int level, int members, std::int64_t fund, int post) {
+  guild.joined = true;
+  guild.name = std::move(name);
+  guild.level = level;
+  guild.members = members;
+  guild.fund = fund;
+  guild.post = post;
+  guild.ports.clear();
+  guild.declarations = 0;
+  guild.otherMembers.clear();
+  guild.notice.clear();
+  guild.applications = 0;
+}
+
+// A join request that the guild rules allow is granted at once, and the player stands in that guild as a plain member.
+// The player has no other request waiting.
+void asksToJoin(Preview& preview, scene::Node& row, std::size_t index) {
+  whenTapped(row.at("Button_1"), [&preview, &row, index] {
+    if (index >= preview.sample().guildList.size()) return;
+    const Sample::ListedGuild listed = preview.sample().guildList[index];
+    const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(listed.level);
     if (!level) return;
-    const data::JoinRequest request{.pendingRequests = 0, .hoursSinceLeaving = preview.sample().guild.hoursSinceLeaving, .members = 0};
+    const data::JoinRequest request{
+        .pendingRequests = 0, .hoursSinceLeaving = preview.sample().guild.hoursSinceLeaving, .members = listed.members};
     if (const auto refusal = data::joinRefusal(*level, request)) {
       showToast(preview, languageText(preview, data::MixedKey(std::string(*refusal))));
       return;
     }
-    preview.sample().guild.joined = true;
+    const int member = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES;
+    standsIn(preview.sample().guild, listed.name, listed.level, listed.members + 1, listed.fund, member);
     preview.replace(row, "NEWPALACEUI");
   });
 }
 
-// The other guilds and their ranks are the server's: a row's rank keeps the template's.
-const Wiring guildRow = wiring("ui/palace/FactionLNode").of({runs(asksToJoin)});
+// A row for each guild that the server lists, in the order of their ranks: its name, its level, and its members
+// against the cap of its level.
+void listGuilds(Preview& preview, scene::Node& popup) {
+  scene::Node& list = popup.at("panel/bgRef");
+  removePlaced(list);
+  const std::vector<Sample::ListedGuild>& listed = preview.sample().guildList;
+  if (listed.empty()) return;
+  placeRows(preview, list, rows("", "ui/palace/FactionLNode", static_cast<int>(listed.size())).cell(640, 80));
+  const auto& levels = preview.tables().load(data::Config_FactionLv);
+  std::size_t index = 0;
+  for (scene::Node* row : rowsOf(list)) {
+    if (index >= listed.size()) break;
+    const Sample::ListedGuild& guild = listed[index];
+    row->at<scene::TextNode>("name").setText(guild.name);
+    row->at<scene::TextNode>("lv").setText(std::to_string(guild.level));
+    const data::GuildLevel* level = levels.find(guild.level);
+    row->at<scene::TextNode>("zhanli").setText(level ? memberLine(guild.members, level->perNum) : std::to_string(guild.members));
+    asksToJoin(preview, *row, index++);
+  }
+}
+
+const Wiring guildList = wiring("ui/palace/FactionL").of({
+    runs(listGuilds),
+    countsDays("panel/bgRef", "rank"),
+});
 
 // Naming a guild.
 
@@ -117,10 +157,13 @@ scene::TextField& addGuildNameField(Preview& preview, scene::Node& holder, std::
   const scene::Node& box = holder.at(frame);
   auto& text = holder.at<scene::TextNode>(shown);
   text.visible = false;
+  // The field keeps a margin inside its frame on either side.
+  const scene::Vec2 middle{box.position.x + (0.5 - box.anchor.x) * box.size->width * box.scale.x,
+                           box.position.y + (0.5 - box.anchor.y) * box.size->height * box.scale.y};
   const scene::NodeRecord place{.name = "nameField",
                                 .touch = true,
-                                .position = box.position,
-                                .anchor = box.anchor,
+                                .position = middle,
+                                .anchor = {0.5, 0.5},
                                 .size = scene::Size{box.size->width - kMargins, box.size->height}};
   // The prompt is set small enough to be read whole in the frame.
   constexpr int kSmallest = 12;
@@ -161,8 +204,9 @@ void fillFounding(Preview& preview, scene::Node& dialog) {
       return;
     }
     if (!guildNameTaken(preview, field.text) || !spendsGold(preview, gold)) return;
-    preview.sample().guild.name = field.text;
-    preview.sample().guild.joined = true;
+    // A new guild has its founder alone, as its master, at the first level, with no fund and no ports.
+    const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+    standsIn(preview.sample().guild, field.text, 1, 1, 0, posts.position.FACTION_MASTER);
     preview.replace(field, "NEWPALACEUI");
   });
 }
@@ -176,12 +220,12 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
 
 // The main screen.
 
-std::string memberLine(int members, int cap) { return std::to_string(members) + "/" + std::to_string(cap); }
-
 // The information column shows the sample guild's level, its members against its level's cap, its fund, and the wars
 // declared today against its level's slots. The player's own merit is the server's and keeps the template's.
 void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
+  // The list's dot calls while an application waits.
+  screen.at("panel/Button_Apply/tishi").visible = preview.sample().guild.applications > 0;
   screen.at<scene::TextNode>("panel/Image_lingdi_bg/ManorNum").setText(std::to_string(preview.sample().guild.ports.size()));
   screen.at<scene::TextNode>("panel/lv").setText(std::to_string(preview.sample().guild.level));
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
@@ -247,7 +291,18 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     }),
 });
 
-// The header counts the members against the cap of the guild's level, and an admitted applicant joins them.
+// A row for each application that waits. Who has asked is the server's: the rows keep the template's names, levels and
+// powers.
+void listApplications(Preview& preview, scene::Node& popup) {
+  scene::Node& list = popup.at("panel/Image_1308");
+  removePlaced(list);
+  const int waiting = preview.sample().guild.applications;
+  popup.at("panel/wu").visible = waiting <= 0;
+  if (waiting > 0) placeRows(preview, list, rows("", "ui/palace/ApplyNode", waiting).cell(640, 80));
+}
+
+// The header counts the members against the cap of the guild's level, and an admitted applicant joins them. Admitted or
+// refused, an application is answered and does not come back.
 void countMembers(Preview& preview, scene::Node& popup) {
   const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
   if (!level) return;
@@ -257,19 +312,9 @@ void countMembers(Preview& preview, scene::Node& popup) {
     line.setText(memberLine(*members, cap));
   };
   show();
-  int place = 0;
-  bool anyLeft = false;
   for (scene::Node* row : rowsOf(popup.at("panel/Image_1308"))) {
-    // An application answered leaves the list.
-    row->visible = !preview.sample().guild.applicationsAnswered.contains(place);
-    anyLeft |= row->visible;
-    scene::Node& refuse = row->at("refuse");
-    whenTapped(refuse, [&preview, place, refused = refuse.onTap] {
-      if (refused) refused();
-      preview.sample().guild.applicationsAnswered.insert(place);
-    });
     scene::Node& admit = row->at("admit");
-    whenTapped(admit, [&preview, members, show, place, cap = level->perNum, admitted = admit.onTap] {
+    whenTapped(admit, [&preview, members, show, cap = level->perNum, admitted = admit.onTap] {
       if (*members >= cap) {
         showToast(preview, languageText(preview, data::MixedKey(std::string(kGuildFull))));
         return;
@@ -277,18 +322,19 @@ void countMembers(Preview& preview, scene::Node& popup) {
       if (admitted) admitted();
       ++*members;
       preview.sample().guild.members = *members;
-      preview.sample().guild.applicationsAnswered.insert(place);
+      --preview.sample().guild.applications;
       show();
     });
-    ++place;
+    scene::Node& refuse = row->at("refuse");
+    whenTapped(refuse, [&preview, refused = refuse.onTap] {
+      if (refused) refused();
+      --preview.sample().guild.applications;
+    });
   }
-  popup.at("panel/wu").visible = !anyLeft;
 }
 
-// Who has asked to join is the server's: the rows keep the template's names, levels and powers.
 const Wiring applications = wiring("ui/palace/ApplyMem").of({
-    hides("panel/wu"),
-    rows("panel/Image_1308", "ui/palace/ApplyNode", 5).cell(640, 80),
+    runs(listApplications),
     noteOnceEmptied("panel/Image_1308", "panel/wu", {"admit", "refuse"}),
     runs(countMembers),
 });
@@ -296,28 +342,62 @@ const Wiring applications = wiring("ui/palace/ApplyMem").of({
 // Admitted or refused, an application leaves the list.
 const Wiring application = wiring("ui/palace/ApplyNode").of({onTap("admit", hides("")), onTap("refuse", hides(""))});
 
+// The notice is edited in its own well: the first tap of "수정" lays a field over it with the notice to change, of the
+// guild description's 50 characters at most, as text 17 of the language table asks; the next puts the typed notice up.
+constexpr int kNoticePrompt = 17;
+constexpr std::size_t kLongestNotice = 50;
+
+void noticeIsEdited(Preview& preview, scene::Node& popup) {
+  auto& shown = popup.at<scene::TextNode>("panel/notice");
+  shown.setText(preview.sample().guild.notice);
+  scene::Node& edit = popup.at("panel/Button_44");
+  whenTapped(edit, [&preview, &popup, &shown] {
+    scene::Node& panel = popup.at("panel");
+    if (scene::Node* found = panel.find("noticeField")) {
+      preview.sample().guild.notice = found->as<scene::TextField>()->text;
+      shown.setText(preview.sample().guild.notice);
+      shown.visible = true;
+      found->detach().reset();
+      return;
+    }
+    if (!shown.size) return;
+    shown.visible = false;
+    const scene::NodeRecord place{
+        .name = "noticeField", .touch = true, .position = shown.position, .anchor = shown.anchor, .size = shown.size};
+    const scene::TextFieldRecord entry{.text = preview.sample().guild.notice,
+                                       .prompt = languageText(preview, kNoticePrompt),
+                                       .fontSize = shown.fontSize,
+                                       .maxLength = kLongestNotice,
+                                       .wraps = true};
+    panel.add(std::make_unique<scene::TextField>(place, entry));
+  });
+}
+
 const Wiring notice = wiring("ui/palace/FactionNotice").of({
-    runs([](Preview& preview, scene::Node& popup) {
-      popup.at<scene::TextNode>("panel/notice").setText(preview.sample().guild.notice);
-    }),
+    runs(noticeIsEdited),
     closes(""),
     madeTouchable("", "the notice has no close button: a tap beside it closes it"),
-    closes("panel/Button_44"),
 });
 
 // Members.
 
-// One block of six rows for every six members, the rows past the last member empty.
+constexpr int kRowsOfBlock = 6;
+
+void fillMemberBlock(Preview& preview, scene::Node& block);
+
+/// The members of the guild stand in the order of their posts, six to a block, in a list that scrolls under the
+/// captions.
 void listMembers(Preview& preview, scene::Node& page) {
-  constexpr int kRowsInABlock = 6;
-  const int members = std::max(1, preview.sample().guild.members);
+  constexpr double kCaptions = 34;
   scene::Node& panel = page.at("panel");
-  placeRows(preview, panel, rows("", "ui/palace/FactionMNodeList", (members + kRowsInABlock - 1) / kRowsInABlock).at(0, -34));
-  int first = 0;
-  for (scene::Node* block : rowsOf(panel)) {
-    for (int row = 1; row <= kRowsInABlock; ++row) block->at(std::to_string(row)).visible = first + row <= members;
-    first += kRowsInABlock;
-  }
+  if (scene::Node* was = panel.find("members")) was->detach().reset();
+  const scene::Size area = panel.extent(preview.canvas());
+  const scene::NodeRecord place{.name = "members", .touch = true, .size = scene::Size{area.width, area.height - kCaptions}};
+  scene::Node& list = panel.add(std::make_unique<scene::ScrollNode>(place, scene::ScrollRecord{}));
+  const int members = preview.sample().guild.members;
+  if (members <= 0) return;
+  placeRows(preview, list, rows("", "ui/palace/FactionMNodeList", (members + kRowsOfBlock - 1) / kRowsOfBlock));
+  for (scene::Node* block : rowsOf(list)) fillMemberBlock(preview, *block);
 }
 
 const Wiring members = wiring("ui/palace/FactionMember").of({
@@ -325,18 +405,57 @@ const Wiring members = wiring("ui/palace/FactionMember").of({
     unanswered("panel/sortArrow", "hidden: the members stand in the order of their posts"),
 });
 
-// A member of each post, from the master down, and one more plain member. The row of the player's own post is the
-// player's, with its name and level; the other members are the server's and keep the template's.
-void namePosts(Preview& preview, scene::Node& block) {
-  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
-  if (const int own = preview.sample().guild.post; own >= 1 && own <= 6) {
-    block.at<scene::TextNode>(std::to_string(own) + "/name").setText(preview.sample().player.name);
-    block.at<scene::TextNode>(std::to_string(own) + "/lv").setText(std::to_string(preview.sample().player.level));
-  }
-  for (int row = 1; row <= 6; ++row) {
-    const int post = std::min(row, guild.position.FACTION_MASSES);
-    if (post < 1 || post > static_cast<int>(guild.job.size())) continue;  // a post without a name keeps the template's
-    block.at<scene::TextNode>(std::to_string(row) + "/job").setText(data::guildPostName(guild, post));
+/// Where a block stands among the blocks of the member list: 0 for the first, and for a block on its own.
+int blockIndex(const scene::Node& block) {
+  const scene::Node* holder = block.parent();
+  if (!holder) return 0;
+  const auto& blocks = holder->children();
+  const auto found = std::ranges::find_if(blocks, [&block](const auto& other) { return other.get() == &block; });
+  return found == blocks.end() ? 0 : static_cast<int>(found - blocks.begin());
+}
+
+/// The member of a row of the list, counted from 0, and its post: from the master down, a member of each post and then
+/// the plain members.
+struct ListedMember {
+  int index;
+  int post;
+};
+
+ListedMember memberOfRow(Preview& preview, const scene::Node& block, int row) {
+  const int index = kRowsOfBlock * blockIndex(block) + row - 1;
+  return {index, std::min(index + 1, preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES)};
+}
+
+/// The row that stands for the player: the first of its post, within the guild's members.
+int ownRow(const Sample::Guild& guild) { return std::clamp(guild.post - 1, 0, std::max(0, guild.members - 1)); }
+
+// A row for each member; the rows of the last block that no member fills are hidden. The player's row has its name and
+// level; the other members are named as the server sends them, in the order of its list, which the mail's choice of a
+// member shows too. Their levels, powers and merits, and the names the server has not sent, keep the template's.
+void fillMemberBlock(Preview& preview, scene::Node& block) {
+  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+  const Sample::Guild& guild = preview.sample().guild;
+  const int own = ownRow(guild);
+  // A block is filled as it is built, before it knows its place in the list, and again once it does: a row that is not
+  // the player's gets the template's name and level back.
+  const std::unique_ptr<scene::Node> plain = preview.build("ui/palace/FactionMNode");
+  for (int row = 1; row <= kRowsOfBlock; ++row) {
+    const ListedMember member = memberOfRow(preview, block, row);
+    scene::Node& shown = block.at(std::to_string(row));
+    shown.visible = member.index < guild.members;
+    if (!shown.visible) continue;
+    if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
+      shown.at<scene::TextNode>("job").setText(data::guildPostName(posts, member.post));
+    }
+    if (member.index == own) {
+      shown.at<scene::TextNode>("name").setText(preview.sample().player.name);
+      shown.at<scene::TextNode>("lv").setText(std::to_string(preview.sample().player.level));
+      continue;
+    }
+    const auto other = static_cast<std::size_t>(member.index < own ? member.index : member.index - 1);
+    shown.at<scene::TextNode>("name").setText(other < guild.otherMembers.size() ? guild.otherMembers[other]
+                                                                                : plain->at<scene::TextNode>("name").text);
+    shown.at<scene::TextNode>("lv").setText(plain->at<scene::TextNode>("lv").text);
   }
 }
 
@@ -358,20 +477,22 @@ void allowActions(scene::Node& menu, int own, int post, bool self) {
   for (const auto& [button, on] : allowed) menu.at<scene::ButtonNode>(std::string("panel/Node_1/") + button).enabled = on;
 }
 
+// Which member a row stands for is known when it is tapped, once its block stands in the list.
 void actionsByPost(Preview& preview, scene::Node& block) {
-  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
-  const int own = preview.sample().guild.post;
-  for (int row = 1; row <= 6; ++row) {
-    const int post = std::min(row, guild.position.FACTION_MASSES);
+  for (int row = 1; row <= kRowsOfBlock; ++row) {
     scene::Node& back = block.at(std::to_string(row) + "/liang");
-    whenTapped(back, [&preview, own, post, self = row == own, open = back.onTap] {
+    whenTapped(back, [&preview, &block, row, open = back.onTap] {
       if (open) open();
-      if (scene::Node* menu = preview.findOpen("ui/palace/MemberOperationUI")) allowActions(*menu, own, post, self);
+      const ListedMember member = memberOfRow(preview, block, row);
+      const Sample::Guild& guild = preview.sample().guild;
+      if (scene::Node* menu = preview.findOpen("ui/palace/MemberOperationUI")) {
+        allowActions(*menu, guild.post, member.post, member.index == ownRow(guild));
+      }
     });
   }
 }
 
-const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(namePosts), runs(actionsByPost)});
+const Wiring memberBlock = wiring("ui/palace/FactionMNodeList").of({runs(fillMemberBlock), runs(actionsByPost)});
 
 const Wiring memberRow = wiring("ui/palace/FactionMNode").of({
     opens("liang", "MEMBEROPERATIONUI"),
@@ -421,9 +542,18 @@ void showLevelRows(Preview& preview, scene::Node& popup) {
                                                   {"pass", level.checkpoint}};
     for (const auto& [name, value] : values) popup.at<scene::TextNode>("panel/" + prefix + name).setText(std::to_string(value));
   };
-  // A table without the level, or without the next, leaves the template's values.
-  if (const data::GuildLevel* current = levels.find(preview.sample().guild.level)) show(*current, "c");
-  if (const data::GuildLevel* next = levels.find(preview.sample().guild.level + 1)) show(*next, "n");
+  // A table without the level leaves the template's values.
+  const data::GuildLevel* current = levels.find(preview.sample().guild.level);
+  if (current) show(*current, "c");
+  // At the highest level there is nothing to rise to: the next values, their arrows and the cost line go.
+  const data::GuildLevel* next = levels.find(preview.sample().guild.level + 1);
+  const bool topReached = current && !next;
+  for (const char* name : {"nlv", "nmem", "nwar", "ncity", "ncouty", "npass", "Image_87", "Image_87_Copy",
+                           "Image_87_Copy_Copy_Copy_0_Copy", "Image_87_Copy_Copy", "Image_87_Copy_Copy_Copy",
+                           "Image_87_Copy_Copy_Copy_0", "Text_13_Copy", "Image_102", "common_hunpojindu", "loading", "bili"}) {
+    popup.at(std::string("panel/") + name).visible = !topReached;
+  }
+  if (next) show(*next, "n");
   const auto progress = data::guildFundProgress(levels, preview.sample().guild.level, preview.sample().guild.fund);
   if (!progress) return;
   popup.at<scene::TextNode>("panel/bili").setText(progress->line);
@@ -446,33 +576,29 @@ void levelUpWhenFunded(Preview& preview, scene::Node& popup) {
 const Wiring levelUp = wiring("ui/palace/FactionAffairLvUp").of({runs(showLevelRows), runs(levelUpWhenFunded)});
 
 // The mass mail's subject and body are text fields over their texts' boxes. The subject is one line of its box, 20
-// full-width characters at its size; the body what its box holds, 29 characters on each of 12 lines. A mail goes only
-// with both; until then the dialog stays.
+// full-width characters at its size; the body what its box holds, 29 characters on each of 12 lines, wrapped inside
+// it. A mail goes only with both; until then the dialog stays.
 struct MassMailEntry {
   const char* shown;
   const char* field;
   std::size_t longest;
+  bool wraps;
 };
 
 constexpr MassMailEntry kMassMailEntries[] = {
-    {"panel/zhuti", "subjectField", 20},
-    {"panel/TxtContent", "bodyField", 29 * 12},
+    {"panel/zhuti", "subjectField", 20, false},
+    {"panel/TxtContent", "bodyField", 29 * 12, true},
 };
 
 void addMassMailFields(Preview&, scene::Node& dialog) {
-  constexpr double kLine = 36;
   scene::Node& panel = dialog.at("panel");
   for (const MassMailEntry& entry : kMassMailEntries) {
     auto& shown = dialog.at<scene::TextNode>(entry.shown);
     shown.visible = false;
     if (!shown.size) continue;
-    // Typing is one line, which in the body is the first of its box.
-    const scene::NodeRecord place{.name = entry.field,
-                                  .touch = true,
-                                  .position = shown.position,
-                                  .anchor = shown.anchor,
-                                  .size = scene::Size{shown.size->width, std::min(shown.size->height, kLine)}};
-    const scene::TextFieldRecord typed{.fontSize = shown.fontSize, .maxLength = entry.longest};
+    const scene::NodeRecord place{
+        .name = entry.field, .touch = true, .position = shown.position, .anchor = shown.anchor, .size = shown.size};
+    const scene::TextFieldRecord typed{.fontSize = shown.fontSize, .maxLength = entry.longest, .wraps = entry.wraps};
     panel.add(std::make_unique<scene::TextField>(place, typed));
   }
 }

@@ -34,13 +34,6 @@ Wire namesPortAtWar(std::string_view text) {
   });
 }
 
-// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
-std::string holderOf(const Sample& sample, int port) {
-  if (sample.guild.joined && std::ranges::find(sample.guild.ports, port) != sample.guild.ports.end()) return sample.guild.name;
-  const auto report = sample.portReports.find(port);
-  return report == sample.portReports.end() ? "" : report->second.holder;
-}
-
 // A port's holder and garrison, alike on its card and on its declaration. A port that the server does not describe
 // leaves the lines as they are.
 void nameHolder(Preview& preview, scene::Node& root, int port, const std::string& at, std::string_view name,

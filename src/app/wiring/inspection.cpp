@@ -200,9 +200,8 @@ struct Unheard final : data::Logger {
   void out(std::string_view) override {}
 };
 
-/// The pet's stage, the bonus that its level holds in full, and its four skills' levels. Each stage brings its normal
-/// pet, so the player owns the normal pets of the stages up to its pet's: their skins are named in catalogue order,
-/// and the slots past them are cleared.
+/// The pet's stage, the bonus that its level holds in full, and its four skills' levels. Each stage brings a pet, so
+/// the player owns the pets of the stages up to its pet's: their skins are named, and the slots past them are cleared.
 void showPet(Preview& preview, scene::Node& page) {
   const Sample::Inspected& inspected = preview.sample().inspected;
   for (std::size_t n = 0; n < inspected.petSkillLevels.size(); ++n) {
@@ -214,13 +213,18 @@ void showPet(Preview& preview, scene::Node& page) {
   for (const char* attribute : {"atk", "def", "maxHp"}) {
     page.at<scene::TextNode>(std::string("zuoqi") + attribute).setText(fmt::format("{:g}", data::amountOf(level->stageAttri, attribute)));
   }
-  Unheard logger;
-  const auto& names = data::getMountDataInfo(preview.tables().load(data::Config_GameData), "name", logger);
+  // Each stage reached brings the pet whose item its row of the stages names.
+  const auto& stages = preview.tables().load(data::Config_MountRankItem);
+  const auto& pets = preview.tables().load(data::Config_GameData).gameMountDataCache;
   constexpr int kSkinSlots = 15;
   for (int slot = 1; slot <= kSkinSlots; ++slot) {
-    const auto at = static_cast<std::size_t>(slot - 1);
-    const bool owned = slot <= level->stage && at < names.size();
-    page.at<scene::TextNode>("bike" + std::to_string(slot)).setText(owned ? std::get_if<std::string>(&names[at]) ? std::get<std::string>(names[at]) : std::string() : "");
+    std::string name;
+    const data::MountStage* stage = slot <= level->stage ? stages.find(slot) : nullptr;
+    if (stage) {
+      const auto pet = std::ranges::find(pets, stage->itemId, &data::MountModel::itemArr);
+      if (pet != pets.end()) name = pet->name;
+    }
+    page.at<scene::TextNode>("bike" + std::to_string(slot)).setText(name);
   }
 }
 

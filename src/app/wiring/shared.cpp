@@ -44,7 +44,8 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen) {
 
 bool spendsGold(Preview& preview, std::int64_t gold) {
   if (preview.sample().player.gold < gold) {
-    preview.open("VIPANDPAY");
+    // While the settings withhold recharge, the shortfall offers no recharge either.
+    if (preview.tables().load(data::Config_Sys).shieldForCharge != 1) preview.open("VIPANDPAY");
     return false;
   }
   data::takeFrom(preview.sample().player.gold, gold);
@@ -103,6 +104,12 @@ void claims(Preview& preview, scene::Node& button, PaidStep step) {
     receive(preview.sample(), step.rewards);
     if (!step.rewards.empty()) showRewards(preview, step.rewards);
   });
+}
+
+std::string holderOf(const Sample& sample, int port) {
+  if (sample.guild.joined && std::ranges::find(sample.guild.ports, port) != sample.guild.ports.end()) return sample.guild.name;
+  const auto report = sample.portReports.find(port);
+  return report == sample.portReports.end() ? "" : report->second.holder;
 }
 
 Wire goesAfter(double seconds, std::string_view screen) {

@@ -52,7 +52,8 @@ Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place);
 /// A tap opens the VIP and recharge screen. Like every way to recharge, the button goes while the settings withhold
 /// recharge.
 Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDPAY");
-/// Spends the sample player's gold; with too little, spends nothing, opens the VIP and recharge screen and returns false.
+/// Spends the sample player's gold; with too little, spends nothing, opens the VIP and recharge screen unless the settings
+/// withhold recharge, and returns false.
 bool spendsGold(Preview& preview, std::int64_t gold);
 /// What a control pays, worked out from the tables and the sample state when it is tapped.
 using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
@@ -60,6 +61,8 @@ using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
 /// the screens of its own.
 void receive(Sample& sample, const data::Reward& reward);
 void receive(Sample& sample, std::span<const data::Reward> rewards);
+/// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
+std::string holderOf(const Sample& sample, int port);
 /// The screen gives way to another by itself after some seconds, as an animation that has played does.
 Wire goesAfter(double seconds, std::string_view screen);
 /// The screen closes by itself after some seconds.

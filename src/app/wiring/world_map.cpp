@@ -40,6 +40,11 @@ Wire port(int id, Vec2 spot) {
         if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
           root.at<scene::TextNode>(plate + "/Text_Name").setText(row->name);
         }
+        // The port at war, held by another guild, is an enemy's.
+        const Sample& sample = preview.sample();
+        const std::string holder = holderOf(sample, id);
+        const bool ours = sample.guild.joined && holder == sample.guild.name;
+        root.at(plate + "/Text_1").visible = id == sample.guild.portAtWar && !holder.empty() && !ours;
         whenTapped(root.at(plate + "/Image_Name_Bg"), [&preview, id] {
           preview.sample().portInView = id;
           preview.open(kTapMenu);
@@ -205,9 +210,11 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
       const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
       if (captain) showCaptainsHead(preview, root.at<scene::ImageNode>("panel/Image_165/headImg"), *captain, {150, 160});
     }),
-    // The garrison and the exchange's level are the server's: the sample's stand in for them, and a port that it does
-    // not describe keeps the template's.
+    // The holder, the garrison and the exchange's level are the server's: the sample's stand in for them, as on the
+    // port's card, and a port that it does not describe keeps the template's.
     runs([](Preview& preview, scene::Node& root) {
+      const std::string holder = holderOf(preview.sample(), preview.sample().portInView);
+      if (!holder.empty()) root.at<scene::TextNode>("panel/Image_507/occupyName").setText(holder);
       const auto& reports = preview.sample().portReports;
       const auto report = reports.find(preview.sample().portInView);
       if (report == reports.end()) return;

@@ -154,8 +154,12 @@ void Canvas::drawOwn(cairo_t* cairo, const Node& node, const Rect& box, Paint ti
     clipTo(cairo, box);
     const bool prompting = field->text.empty() && !field->focused;
     const std::string line = prompting ? field->prompt : field->shown() + (field->focused ? "|" : "");
-    TextRecord shown{.text = line, .fontSize = field->fontSize, .vAlign = VAlign::Centre};
-    if (!prompting && textSize(shown).width > box.width) shown.hAlign = HAlign::Right;  // keeps the end in view
+    TextRecord shown{.text = line,
+                     .fontSize = field->fontSize,
+                     .fixedBox = field->wraps,
+                     .vAlign = field->wraps ? VAlign::Top : VAlign::Centre};
+    if (!field->wraps && !prompting && textSize(shown).width > box.width)
+      shown.hAlign = HAlign::Right;  // keeps the end in view
     typesetter_->draw(cairo, shown, box, tint.faded(prompting ? 0.5 : 1));
   }
 }

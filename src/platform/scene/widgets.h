@@ -130,6 +130,7 @@ struct TextFieldRecord {
   int fontSize = 22;
   bool masked = false;
   std::size_t maxLength = 64;  ///< In characters.
+  bool wraps = false;          ///< Several lines, wrapped inside its box from the top, as a mail's body.
 };
 
 /// A line of text entry. No layout holds one: the game lays them over the layouts' input frames.
