@@ -161,6 +161,8 @@ TEST_F(CaptainScreens, TheTalentBonusSumsTheActivatedTalents) {
 
 // Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.
 TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
+  // At the level that opens the talents, the last of the side tabs' features to open.
+  preview.sample().player.level = 50;
   Node& detail = preview.open("HEROATTRIBUI");
   Node& area = detail.at("panel/Image_Content");
   const std::pair<const char*, const char*> tabs[] = {
@@ -191,6 +193,30 @@ TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
     EXPECT_NE(area.search(control), nullptr);
     EXPECT_EQ(area.search("Button_equip_once") != nullptr, std::string_view(control) == "Button_equip_once");
   }
+}
+
+// Below the level at which its feature opens, a side tab says which and leaves the page on show as it is; at that
+// level it opens its page.
+TEST_F(CaptainScreens, TheSideTabsOpenAtTheirFeaturesLevels) {
+  constexpr const char* kFloat = "ui/common/FloatMessage";
+  test::playApart(*this, {
+                             {"HEROATTRIBUI", {"panel/Talent"}, kFloat, "TxtMsg", "선장 특성 시스템 Lv50 오픈"},
+                             {"HEROATTRIBUI", {"panel/Jiban_Button"}, kFloat, "TxtMsg", "인연 시스템 Lv22 오픈"},
+                             {"HEROATTRIBUI", {"panel/Shenqi"}, kFloat, "TxtMsg", "전용 시스템 Lv39 오픈"},
+                         });
+  Node& detail = preview.open("HEROATTRIBUI");
+  Node& area = detail.at("panel/Image_Content");
+  tap(detail.at("panel/Shenqi"));
+  EXPECT_EQ(area.search("submit"), nullptr);
+  EXPECT_NE(area.search("Button_xunlian"), nullptr);
+  // The level is the one at the tap: reached while the screen stands open, the tab opens.
+  preview.sample().player.level = 39;
+  tap(detail.at("panel/Shenqi"));
+  EXPECT_NE(area.search("submit"), nullptr);
+  tap(detail.at("panel/Jiban_Button"));
+  EXPECT_NE(area.search("labOpenDesp"), nullptr);
+  tap(detail.at("panel/Talent"));
+  EXPECT_EQ(area.search("active"), nullptr);
 }
 
 // Whichever filter tab is chosen, it alone shows its back and a lit label.
@@ -563,7 +589,8 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
                         {kPage, {}, {}, "icon2", {}, false},
                         {kPage, {"w1"}, kSkill, "panel/SkillName", "날카로움"},
                         {kPage, {"w1"}, kSkill, "panel/CountDown", "5000"},
-                        {kPage, {"w1"}, kSkill, "panel/tip/text", "필요한 전용무기 단계: 1"},
+                        // The slot opens at the tenth stage, later than its skill's first level asks.
+                        {kPage, {"w1"}, kSkill, "panel/tip/text", "필요한 전용무기 단계: 10"},
                         {kPage, {"w1"}, kSkill, "panel/tip", {}, true},
                     });
   preview.open("ui/heroui/Shenqi");
@@ -579,12 +606,35 @@ TEST_F(CaptainScreens, TheExclusiveItemPageShowsTheCaptainsItem) {
   tap(page.at("submit"));
   ASSERT_EQ(screen(), "ui/heroui/Layer");
   EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "초급 운석");
-  preview.close(top());
+  // Either answer closes the question; neither spends nor advances, the stones being the server's.
+  for (const char* answer : {"panel/Button_Cancel", "panel/Button_Submit"}) {
+    SCOPED_TRACE(answer);
+    if (screen() != "ui/heroui/Layer") tap(page.at("submit"));
+    ASSERT_EQ(screen(), "ui/heroui/Layer");
+    tap(answer);
+    EXPECT_EQ(screen(), "ui/heroui/Shenqi");
+    EXPECT_EQ(sample.captain.exclusiveItemStage, 0);
+  }
   sample.items[30052] = 150;
   tap(page.at("submit"));
   EXPECT_EQ(screen(), "ui/heroui/Shenqi");
   EXPECT_EQ(sample.captain.exclusiveItemStage, 1);
   EXPECT_EQ(sample.items[30052], 50);
+}
+
+// Before the stage that opens its slot, a skill rises to no level, though the level table's own stage is reached: the
+// button is grey, a held finger raises nothing, and the condition names the slot's stage.
+TEST_F(CaptainScreens, AnExclusiveSkillWaitsForItsSlotToOpen) {
+  Sample& sample = preview.sample();
+  sample.captain.exclusiveItemStage = 1;
+  const std::int64_t silver = sample.player.silver;
+  tap(preview.open("ui/heroui/Shenqi").at("w1"));
+  ASSERT_EQ(screen(), "ui/heroui/WuHunLvUp");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/LvUp_Button").enabled);
+  hold("panel/LvUp_Button", 2);
+  EXPECT_EQ(sample.captain.exclusiveSkillLevels[0], 0);
+  EXPECT_EQ(sample.player.silver, silver);
+  EXPECT_EQ(test::textAt(top(), "panel/tip/text"), "필요한 전용무기 단계: 10");
 }
 
 // At a stage that opens the first slot, the skill's popup raises it for its silver.
@@ -606,13 +656,14 @@ TEST_F(CaptainScreens, AnOpenExclusiveSkillRisesForItsSilver) {
 TEST_F(CaptainScreens, AHeldLevelUpButtonRaisesLevelAfterLevelUntilARefusal) {
   Sample& sample = preview.sample();
   const std::int64_t silver = sample.player.silver;
-  // The item's second stage opens the first slot's skill up to level 4.
-  sample.captain.exclusiveItemStage = 2;
+  // The item's tenth stage opens the first slot, and its skill up to level 20.
+  sample.captain.exclusiveItemStage = 10;
+  sample.captain.exclusiveSkillLevels[0] = 16;
   preview.open("WUHUNLVUP");
   hold("panel/LvUp_Button", 3);
-  EXPECT_EQ(test::textAt(top(), "panel/CurLvText"), "4");
+  EXPECT_EQ(test::textAt(top(), "panel/CurLvText"), "20");
   EXPECT_TRUE(top().at("panel/tip").visible);
-  EXPECT_EQ(sample.player.silver, silver - (5000 + 5200 + 5400 + 5600));
+  EXPECT_EQ(sample.player.silver, silver - (8200 + 8400 + 8600 + 8800));
   preview.close(top());
 
   // A captain five levels above his skills, of a rank that holds three: the main skill rises to his level, and the
@@ -958,6 +1009,38 @@ TEST_F(CaptainScreens, ABondRisesOnlyWhenItsPriceIsHeld) {
   EXPECT_EQ(preview.sample().captain.bondLevels.size(), 1U);
 }
 
+// The upgrade's five grade lines are the bond's star grades, reached at its first level, its last and evenly between:
+// each shows the bonus of the level that reaches it in its own attribute, and the grades reached are marked. An HP
+// bond's lines say HP and show no attack icon.
+TEST_F(CaptainScreens, TheBondUpgradeShowsEachGradesBonus) {
+  preview.sample().captain.bondLevels[1] = 10;
+  Node& popup = preview.open("HEROYUAN");
+  const std::tuple<const char*, const char*, bool> kGrades[] = {
+      {"+39", "공격+0%", true},     {"+260", "공격+0%", true},    {"+3240", "공격+5%", true},
+      {"+6240", "공격+10%", false}, {"+9240", "공격+15%", false},
+  };
+  for (std::size_t at = 0; at < std::size(kGrades); ++at) {
+    const auto& [amount, bonus, reached] = kGrades[at];
+    const std::string grade = std::to_string(at + 1);
+    SCOPED_TRACE(grade);
+    EXPECT_EQ(test::textAt(popup, "panel/s" + grade), amount);
+    EXPECT_EQ(test::textAt(popup, "panel/labadd" + grade), bonus);
+    EXPECT_TRUE(popup.at("panel/imgAdd" + grade).visible);
+    EXPECT_EQ(popup.at("panel/i" + grade).visible, reached);
+  }
+  preview.close(popup);
+
+  Node& page = preview.open("ui/heroui/HeroJiBan");
+  Node* hpRow = page.at("Image_364").children().front()->children()[1].get();
+  ASSERT_EQ(test::textAt(*hpRow, "labadd"), "HP+0%");
+  EXPECT_FALSE(hpRow->at("imgAdd").visible);
+  tap(hpRow->at("Button_1"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroYuan");
+  EXPECT_EQ(test::textAt(top(), "panel/labadd5"), "HP+15%");
+  EXPECT_EQ(test::textAt(top(), "panel/s3"), "+32400");
+  EXPECT_FALSE(top().at("panel/imgAdd1").visible);
+}
+
 // A bond row of the captain previews opens the upgrade of its own bond, for the captain that they preview: the first
 // row of 토비아스, not held, whose one bond is the master and pupil of 에드먼드, 마르타 and himself, cannot be raised;
 // the third row of the held 에드먼드 is his old comrades with 로렌조, and can.
@@ -1252,16 +1335,21 @@ TEST_F(CaptainScreens, ATrainingsSourcesAreTheStagesThatYieldItsMaterial) {
   test::play(
       *this,
       {
-          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node1/name", "해적 습격"},
+          // The hunts that yield it share a name: each cell tells its own by its port and number.
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node1/name", "발렌시아 2"},
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node2/name", "항구 전투 1"},
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node3/name", "항구 전투 2"},
           {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "node1/suo", {}, false},
           {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon1/name", "최초의 항해 1"},
+          // A trial opens at its chapter's level or the trials' own, whichever is later: level 20 for a chapter of 15.
+          {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon1/limit", "Lv20 오픈"},
           {"ui/heroui/NodeExercise", {"equip_1"}, "ui/heroui/NewHeroGetEquip", half + "icon3/limit", "Lv25 오픈"},
           // The one-tap training, short of the first training's material, opens that training with the same sources.
           {"ui/heroui/NodeExercise",
            {"Button_equip_once"},
            "ui/heroui/NewHeroGetEquip",
            half + "node1/name",
-           "해적 습격"},
+           "발렌시아 2"},
           {"ui/heroui/NodeExercise",
            {"Button_equip_once"},
            "ui/heroui/NewHeroGetEquip",

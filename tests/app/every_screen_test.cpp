@@ -115,8 +115,6 @@ const std::set<std::pair<std::string, std::string>> kLeftToTheServer = {
     {"BOSSMAP1", "Text_EndInfo1"},
     {"BOSSMAP1", "Text_EndInfo2"},
     {"BOSSMAP1", "Text_Killer"},
-    // The pet pack's attributes, which no table gives.
-    {"ACTIVITYMOUNT", "Text_Info_2"},
     // A resource point's output, which its level data (shipped without rows) and the server hold.
     {"MAPITEMBUILDUI", "Text_output"},
     // The time to a held port's next income.

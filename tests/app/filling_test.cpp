@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
+#include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/startup.h"
 #include "data/text/dialogs.h"
@@ -290,6 +294,31 @@ TEST_F(Filling, TheSkillPopupShowsTheNextLevelAndItsPrice) {
   EXPECT_THAT(textAt(popup, "panel/CurDes"), HasSubstr("+59"));
   EXPECT_THAT(textAt(popup, "panel/NextDes"), HasSubstr("+63"));
   EXPECT_EQ(textAt(popup, "panel/CountDown"), "750");
+}
+
+// The views draw a skill in the quality pair of its quality, on the page's boxes as on the panel and the popup.
+// Past the last level there is no next one: the popup's right side stands empty, and neither view keeps a price.
+TEST_F(Filling, TheSkillViewsShowTheQualityPairAndNoLevelPastTheLast) {
+  Node& page = preview.open("ui/heroui/NodeSkill");
+  const int quality = test::shipped(data::Config_HeroSkill).at(1001).quality;
+  const auto texture = [](Node& root, std::string_view path) { return root.at<ImageNode>(path).texture.name; };
+  EXPECT_EQ(texture(page, "skill_box_1/skill_box_bg"), fmt::format("common_quality_{}.png", quality));
+  EXPECT_EQ(texture(page, "skill_box_1/skillimg_1"), fmt::format("common2_icon{}.png", quality));
+  EXPECT_EQ(texture(page, "ProjectNode_1/panel/NextSkillBg"), fmt::format("common_quality_{}.png", quality));
+  EXPECT_EQ(texture(page, "ProjectNode_1/panel/NextLv"), fmt::format("common2_icon{}.png", quality));
+
+  const int last = static_cast<int>(preview.tables().load(data::Config_HeroSkillLv).size());
+  preview.sample().captain.skillLevels.front() = last;
+  Node& atLast = preview.open("ui/heroui/NodeSkill");
+  EXPECT_FALSE(atLast.at("ProjectNode_1/panel/CountDown").visible);
+  EXPECT_FALSE(atLast.at("ProjectNode_1/panel/tip").visible);
+  EXPECT_FALSE(atLast.at<ButtonNode>("ProjectNode_1/panel/LvUp_Button").enabled);
+  Node& popup = preview.open("HEROSKILLLVUP");
+  EXPECT_EQ(textAt(popup, "panel/CurLvText"), std::to_string(last));
+  for (const char* gone : {"panel/CountDown", "panel/Text_29", "panel/NextLvText", "panel/NextDes", "panel/NextLv"}) {
+    EXPECT_FALSE(popup.at(gone).visible) << gone;
+  }
+  EXPECT_EQ(texture(popup, "panel/CurLv"), fmt::format("common2_icon{}.png", quality));
 }
 
 // A sample that finds no row leaves the template as it is.

@@ -55,14 +55,33 @@ std::optional<std::int64_t> nextLevelCost(Preview& preview, int level) {
   return data::skillRaiseCost(levels, level, level + 1);
 }
 
-/// The two sides of a level-up view and the price of the next level; null where the tables lack the price, and then
-/// the button raises nothing.
+/// The quality pair of a skill: the background of its quality under the picture and the frame of it over.
+void showQualityPair(Node& panel, const std::string& under, const std::string& over, const data::HeroSkill& skill) {
+  panel.at<ImageNode>(under).texture = {fmt::format("common_quality_{}.png", skill.quality)};
+  panel.at<ImageNode>(over).texture = {fmt::format("common2_icon{}.png", skill.quality)};
+}
+
+/// The cost line, in the words of either view: the panel's coin is its Image_2, the popup's its Image_272.
+constexpr const char* kCostLine[] = {"Text_29", "Image_2", "Image_272", "CountDown"};
+
+/// The two sides of a level-up view, each in the skill's quality pair, and the price of the next level; null where
+/// the tables lack the price, and then the button raises nothing. Past the last level there is no next level: the
+/// cost line goes, with the requirement, and the next side keeps no level.
 const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int skillId, int level) {
-  fillSide(preview, panel, "Cur", skillId, level);
-  fillSide(preview, panel, "Next", skillId, level + 1);
-  panel.at("GoGet_Button").visible = false;
   const auto* price = preview.tables().load(data::Config_HeroSkillLv).find(level + 1);
-  if (const auto cost = nextLevelCost(preview, level)) panel.at<TextNode>("CountDown").setText(std::to_string(*cost));
+  fillSide(preview, panel, "Cur", skillId, level);
+  if (price) fillSide(preview, panel, "Next", skillId, level + 1);
+  if (const data::HeroSkill* skill = skillRows(preview).find(skillId)) {
+    showQualityPair(panel, "CurSkillBg", "CurLv", *skill);
+    showQualityPair(panel, "NextSkillBg", "NextLv", *skill);
+  }
+  panel.at("GoGet_Button").visible = false;
+  const auto cost = nextLevelCost(preview, level);
+  if (cost) panel.at<TextNode>("CountDown").setText(std::to_string(*cost));
+  for (const char* node : kCostLine) {
+    if (Node* found = panel.find(node)) found->visible = cost.has_value();
+  }
+  if (Node* tip = panel.find("tip"); tip && !price) tip->visible = false;
   panel.at<ButtonNode>("LvUp_Button").enabled = price != nullptr;
   return price;
 }
@@ -99,10 +118,11 @@ bool skillOpen(Preview& preview, int skill) {
 /// whether the skill is shut.
 bool showRankRequirement(Preview& preview, Node& panel, int skill, int skillId) {
   const bool shut = !skillOpen(preview, skill);
-  for (const char* levelled : {"CurLvText", "Text_29", "Image_2", "CountDown"}) {
-    if (Node* node = panel.find(levelled)) node->visible = !shut;
-  }
+  panel.at("CurLvText").visible = !shut;
   if (!shut) return false;
+  for (const char* node : kCostLine) {
+    if (Node* found = panel.find(node)) found->visible = false;
+  }
   describeSkill(preview, panel.at<TextNode>("CurDes"), skillId, 1);
   const auto& ranks = preview.tables().load(data::Config_HeroQuality);
   panel.at<ButtonNode>("LvUp_Button").enabled = false;
@@ -124,9 +144,13 @@ bool showRankRequirement(Preview& preview, Node& panel, int skill, int skillId) 
 
 void fillSkillLevelUp(Preview& preview, Node& popup, int skillId, int level) {
   Node& panel = popup.at("panel");
-  if (const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillId, level)) {
-    showLevelRequirement(preview, panel, *price);
+  const data::HeroSkillLevel* price = fillLevelUpView(preview, panel, skillId, level);
+  // Past the last level the right side, the next level, stands empty, and so does the arrow that leads to it.
+  for (const char* next : {"NextSkillBgBack", "NextSkillBg", "NextSkill", "NextLv", "Image_63", "NextLvText",
+                           "SkillName_0", "NextDes", "Image_258"}) {
+    panel.at(next).visible = price != nullptr;
   }
+  if (price) showLevelRequirement(preview, panel, *price);
 }
 
 bool raiseSkill(Preview& preview, std::size_t skill) {
@@ -164,6 +188,7 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std:
     box.visible = skill != nullptr;
     if (!skill) continue;
     setPicture(box.at<ImageNode>("child"), *skill);
+    showQualityPair(box, "skill_box_bg", fmt::format("skillimg_{}", index + 1), *skill);
     // A shut skill has no level yet.
     auto& levelText = box.at<TextNode>("num_txt");
     levelText.setText(std::to_string(levels[index]));
@@ -176,7 +201,7 @@ void fillSkillPage(Preview& preview, Node& page, const data::Hero& captain, std:
   if (chosen < kSkillBoxes && skillBox(page, chosen).visible) choose(chosen);
 }
 
-void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int level, int itemStage) {
+void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int level, int itemStage, int slotOpensAt) {
   Node& panel = popup.at("panel");
   const data::HeroSkill* skill = skillRows(preview).find(skillId);
   if (!skill) return;
@@ -194,12 +219,14 @@ void fillExclusiveSkillLevelUp(Preview& preview, Node& popup, int skillId, int l
   if (!next) return;
   fillSide(preview, panel, "Next", skillId, level + 1);
   panel.at<TextNode>("CountDown").setText(std::to_string(next->costNum));
-  const bool open = itemStage >= next->needArtifactLv;
+  // The stage asked is the later of the level's and the one that opens the slot.
+  const int needed = std::max(next->needArtifactLv, slotOpensAt);
+  const bool open = itemStage >= needed;
   panel.at("tip").visible = !open;
   button.enabled = open;
   if (!open) {
     const std::string& caption = data::textOf(preview.tables().load(data::Config_Language), "xysqdj");
-    panel.at<TextNode>("tip/text").setText(caption + " " + std::to_string(next->needArtifactLv));
+    panel.at<TextNode>("tip/text").setText(caption + " " + std::to_string(needed));
   }
 }
 

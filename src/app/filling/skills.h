@@ -21,9 +21,11 @@ void fillSkillPage(Preview& preview, scene::Node& page, const data::Hero& captai
 /// what the next level needs, the condition line says so and the button goes grey, as it does short of the silver.
 void fillSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level);
 /// Fills "ui/heroui/WuHunLvUp" with an exclusive skill at a level, 0 while it is locked, and at the next, whose
-/// silver it shows. Where the exclusive item's stage is below what the next level needs, the condition shows and the
-/// button goes grey; past the last level the button goes grey too.
-void fillExclusiveSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level, int itemStage);
+/// silver it shows. Where the exclusive item's stage is below what the next level needs, or below the stage that
+/// opens the skill's slot, the condition names the later of the two and the button goes grey; past the last level the
+/// button goes grey too.
+void fillExclusiveSkillLevelUp(Preview& preview, scene::Node& popup, int skillId, int level, int itemStage,
+                               int slotOpensAt = 0);
 /// Writes a skill's description at a level, its values filled by the formula book; without its row, the text stays.
 void describeSkill(Preview& preview, scene::TextNode& text, int skillId, int level);
 /// Fills "ui/common/ShowSkillInfo" with a captain's main skill; without its row, the template's words stay.

@@ -286,28 +286,46 @@ void fillSourceCell(Preview& preview, Node& cell, const std::string& name, std::
   }
 }
 
-// Where a training's material is had: the pirate hunts that show it among their rewards, in the top row, and the
-// voyage trials whose wins pay it, in the bottom row, each locked below its chapter's level. Cells left over are
+/// The level from which a voyage trial stage opens: the later of its chapter's, in the normal list or the hard, and
+/// the trials' own; none where neither is known.
+std::optional<int> trialOpensAt(Preview& preview, int stage) {
+  std::optional<int> level;
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto trials = features.find("heroTrial"); trials != features.end()) level = trials->second.lv;
+  const auto holds = [stage](const auto& chapter) {
+    return std::ranges::find(chapter.instance, stage) != chapter.instance.end();
+  };
+  const auto& normal = preview.tables().load(data::Config_HeroTrialsChapter);
+  const auto& hard = preview.tables().load(data::Config_HeroTrialsChapterHard);
+  std::optional<int> chapterLevel;
+  if (const auto found = std::ranges::find_if(normal, holds); found != normal.end()) {
+    chapterLevel = found->needLv;
+  } else if (const auto other = std::ranges::find_if(hard, holds); other != hard.end()) {
+    chapterLevel = other->needLv;
+  }
+  if (chapterLevel) level = std::max(level.value_or(*chapterLevel), *chapterLevel);
+  return level;
+}
+
+// Where a training's material is had: the pirate hunts that show it among their rewards, in the top row, each by its
+// port and number (the hunts that yield one material often share a name), and the voyage trials whose wins pay it, in
+// the bottom row, each locked below its chapter's level or the trials' own, whichever is later. Cells left over are
 // hidden.
 void showTrainingSources(Preview& preview, Node& half, int itemId) {
   const auto hunts = data::instancesYielding(preview.tables().load(data::Config_InstanceData), itemId);
   for (std::size_t cell = 1; cell <= 3; ++cell) {
     Node& node = half.at("node" + std::to_string(cell));
     node.visible = cell <= hunts.size();
-    if (node.visible) fillSourceCell(preview, node, hunts[cell - 1]->name, std::nullopt);
+    if (!node.visible) continue;
+    const data::InstanceStage& hunt = *hunts[cell - 1];
+    fillSourceCell(preview, node, hunt.desc.empty() ? hunt.name : hunt.desc, std::nullopt);
   }
   const auto trials = data::trialsYielding(preview.tables().load(data::Config_HeroTrialsInst), itemId);
-  const auto& chapters = preview.tables().load(data::Config_HeroTrialsChapter);
   for (std::size_t cell = 1; cell <= 3; ++cell) {
     Node& node = half.at("icon" + std::to_string(cell));
     node.visible = cell <= trials.size();
     if (!node.visible) continue;
-    const int stage = trials[cell - 1]->id;
-    const auto chapter = std::ranges::find_if(chapters, [stage](const data::TrialStoryChapter& row) {
-      return std::ranges::find(row.instance, stage) != row.instance.end();
-    });
-    fillSourceCell(preview, node, trials[cell - 1]->name,
-                   chapter != chapters.end() ? std::optional<int>(chapter->needLv) : std::nullopt);
+    fillSourceCell(preview, node, trials[cell - 1]->name, trialOpensAt(preview, trials[cell - 1]->id));
   }
 }
 
@@ -465,16 +483,51 @@ Sample::Captain* heldCaptain(Preview& preview, int id) {
   return nullptr;
 }
 
-// The upgrade of a captain's bond from the level that it stands at: a head for each member, and the silver and the two
-// materials that the next level costs beside what the sample player holds. The button is grey with no level left,
-// while the player holds too little, or for a captain that the player does not hold, whose bond stands at its first
-// level and cannot be raised; otherwise a tap pays and raises the bond by a level, and shows the popup again.
+constexpr int kBondGrades = 5;
+
+/// The level at which a bond reaches a star grade, from 1: the first grade at its first level, the last at its last,
+/// and those between at even steps, so that twenty levels reach them at 1, 5, 10, 15 and 20.
+int bondGradeLevel(const data::Bond& bond, int grade) {
+  const auto levels = static_cast<int>(std::ssize(bond.costSilver));
+  return std::max(1, levels * (grade - 1) / (kBondGrades - 1));
+}
+
+/// A bond's bonus in the words of its rows: the attribute's icon and its word, "+" and the share as a percentage.
+/// Only the attack has an icon of its own; another attribute's is left out rather than shown as the attack's.
+void showBondBonus(Node& holder, const std::string& icon, const std::string& label, const data::BondBonus& bonus) {
+  holder.at(icon).visible = bonus.name == "atk";
+  if (lookOf(bonus.name)) {
+    setText(holder, label, std::string(attributeWord(bonus.name)) + "+" + data::numberText(bonus.fraction * 100) + "%");
+  }
+}
+
+// The five star grades of a bond, each with the bonus of the level that reaches it: its flat amount, then its
+// attribute and share. The grades that the bond has reached are marked.
+void showBondGrades(Node& panel, const data::Bond& bond, int level) {
+  for (int grade = 1; grade <= kBondGrades; ++grade) {
+    const std::string number = std::to_string(grade);
+    const int reachedAt = bondGradeLevel(bond, grade);
+    const auto step = data::bondLevel(bond, reachedAt);
+    panel.at("i" + number).visible = step && level >= reachedAt;
+    if (!step) continue;
+    setText(panel, "s" + number, "+" + data::numberText(step->bonus.flat));
+    showBondBonus(panel, "imgAdd" + number, "labadd" + number, step->bonus);
+  }
+}
+
+// The upgrade of a captain's bond from the level that it stands at: its five grades, a head for each member, and the
+// silver and the two materials that the next level costs beside what the sample player holds. The button is grey with
+// no level left, while the player holds too little, or for a captain that the player does not hold, whose bond stands
+// at its first level and cannot be raised; otherwise a tap pays and raises the bond by a level, and shows the popup
+// again.
 void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int captain) {
   Node& panel = popup.at("panel");
   fillBondMembers(preview, panel, bond);
   Sample& sample = preview.sample();
   Sample::Captain* holder = heldCaptain(preview, captain);
-  const auto next = data::bondLevel(bond, (holder ? bondLevelOf(*holder, bond) : 1) + 1);
+  const int level = holder ? bondLevelOf(*holder, bond) : 1;
+  showBondGrades(panel, bond, level);
+  const auto next = data::bondLevel(bond, level + 1);
   auto& button = panel.at<scene::ButtonNode>("Button_2");
   button.enabled = next.has_value();
   setText(panel, "owngold", std::to_string(sample.player.silver));
@@ -549,9 +602,7 @@ void showBonds(Preview& preview, Node& page) {
     setText(*row, "name", bond->name);
     fillBondMembers(preview, *row, *bond);
     const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
-    if (level && lookOf(level->bonus.name)) {
-      setText(*row, "labadd", std::string(attributeWord(level->bonus.name)) + "+" + data::numberText(level->bonus.fraction * 100) + "%");
-    }
+    if (level) showBondBonus(*row, "imgAdd", "labadd", level->bonus);
     // Its view button opens the upgrade of this bond.
     opensBondUpgrade(preview, row->at("Button_1"), *bond, preview.sample().viewedCaptain().id);
   }
@@ -597,23 +648,32 @@ const data::ExclusiveItem* sampleExclusiveItem(Preview& preview) {
   return captain ? preview.tables().load(data::Config_artiFact).find(captain->artifactId) : nullptr;
 }
 
+/// The item stage that opens a slot; without the slot's row, none is asked.
+int slotOpensAt(Preview& preview, int slot) {
+  const data::ExclusiveSkillSlot* row = preview.tables().load(data::Config_artiFactOpenSkill).find(slot);
+  return row ? row->needArtifactLv : 0;
+}
+
 // The popup of one slot's skill, at its level and the item's stage. While the button is lit, a tap pays the silver
-// and raises the skill by a level, and a finger held on it goes on raising; short of silver it is grey and raises
-// nothing.
+// and raises the skill by a level, and a finger held on it goes on raising; short of silver, or while the item's
+// stage has not opened the slot or the next level, it is grey and raises nothing.
 void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   const data::Hero* captain = sampleCaptain(preview);
   if (!captain) return;
   const Sample::Captain& shown = preview.sample().viewedCaptain();
   const auto at = static_cast<std::size_t>(slot - 1);
   fillExclusiveSkillLevelUp(preview, popup, captain->artifactSkill[at], shown.exclusiveSkillLevels[at],
-                            shown.exclusiveItemStage);
+                            shown.exclusiveItemStage, slotOpensAt(preview, slot));
   const auto* price = preview.tables().load(data::Config_artiFactSkillLv).find(shown.exclusiveSkillLevels[at] + 1);
   auto& button = popup.at<scene::ButtonNode>("panel/LvUp_Button");
   button.enabled = button.enabled && price && preview.sample().player.silver >= price->costNum;
   whenHeld(button, [&preview, &popup, slot, at] {
     Sample& sample = preview.sample();
     const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.viewedCaptain().exclusiveSkillLevels[at] + 1);
-    if (!next || sample.player.silver < next->costNum) return;
+    const int stage = sample.viewedCaptain().exclusiveItemStage;
+    if (!next || sample.player.silver < next->costNum || stage < next->needArtifactLv || stage < slotOpensAt(preview, slot)) {
+      return;
+    }
     data::takeFrom(sample.player.silver, next->costNum);
     ++sample.viewedCaptain().exclusiveSkillLevels[at];
     showExclusiveSkill(preview, popup, slot);
@@ -687,7 +747,8 @@ void fillExclusiveItem(Preview& preview, Node& page) {
     });
     if (lacking != cost.end()) {
       const int itemId = lacking->itemId;
-      preview.open("LAYER", 0, Preview::Touches::Blocked, [itemId](Preview& owner, Node& question) {
+      // Filled after its own wiring, so that its cancel and confirm close it as they do anywhere.
+      preview.openFilled("LAYER", [itemId](Preview& owner, Node& question) {
         if (const data::Item* row = owner.tables().load(data::Config_Item).find(itemId)) {
           setText(question, "panel/Text_Name", row->name);
         }
@@ -710,6 +771,8 @@ const Wiring exclusiveSkill = wiring("ui/heroui/WuHunLvUp").of({
     runs([](Preview& preview, Node& popup) { showExclusiveSkill(preview, popup, 1); }),
 });
 
+// No table holds the universal stone nor how many stand in for a lacking material, and the advance with them is the
+// server's: the stone's slot and its amount keep the template's, and the confirmation spends nothing and only closes.
 const Wiring stoneQuestion = wiring("ui/heroui/Layer").of({
     closes("panel/Button_Cancel"),
     closes("panel/Button_Submit"),

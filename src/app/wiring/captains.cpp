@@ -6,6 +6,7 @@
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -358,6 +359,26 @@ Wire showsCaptain(std::string_view arrow, int step) {
                }));
 }
 
+// The talents, the bonds and the exclusive item open at levels of the player's: below its level, a side tab says
+// which and leaves the page as it is. The level is read at the tap, so that a tab opens once the player reaches it.
+void sideTabsOpenByLevel(Preview& preview, scene::Node& root) {
+  constexpr std::pair<const char*, const char*> kGated[] = {
+      {"panel/Talent", "heroTalent"}, {"panel/Jiban_Button", "jiban"}, {"panel/Shenqi", "shenqi"}};
+  for (const auto& [tab, key] : kGated) {
+    scene::Node& button = root.at(tab);
+    whenTapped(button, [&preview, key, opens = button.onTap] {
+      const data::GameData& game = preview.tables().load(data::Config_GameData);
+      const auto feature = game.newBie.openLvs.find(key);
+      if (feature == game.newBie.openLvs.end() || preview.sample().player.level >= feature->second.lv) {
+        if (opens) opens();
+        return;
+      }
+      const std::string lv = std::to_string(feature->second.lv);
+      showToast(preview, feature->second.name + " " + data::fillPositional(game.levelUp.openTip, {lv}));
+    });
+  }
+}
+
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     withoutBarTitle(),
     shows("node_top/bg_top/title_border"),
@@ -379,6 +400,7 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
          })
         .into("panel/Image_Content")
         .at(340, 24),
+    runs(sideTabsOpenByLevel),
 });
 
 /// Whether the captain in view has a training of its rank that is open at its level, not yet done, and whose material

@@ -299,12 +299,13 @@ void showOfferedPet(Preview& preview, Node& popup) {
 }
 
 // The pack's items, price and time left are the server's, and so is which pet it is built around: the sample names
-// one. The attributes, which no table gives for the pack, keep the template's. The pet's screen model
-// has no picture here, so the figure is the stand-in.
+// one. No table gives the pet an attribute text, so its line is emptied: its template's words are no attributes. The
+// pet's screen model has no picture here, so the figure is the stand-in.
 const Wiring petPack = wiring("ui/activity/ActivityMount").of({
     unanswered("panel/Image_429", "it takes the taps meant for what lies under it"),
     unanswered("panel/Button_Submit", "a purchase is a payment, which the preview leaves out"),
     runs(showOfferedPet),
+    says("panel/Text_Info_2", ""),
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
 });
 
