@@ -524,6 +524,12 @@ struct Sample {
   struct Recruitment {
     /// The tavern's half-price ten-draws made today: none yet, so that the next gold ten-draw is at half price.
     int halfPriceTenDrawsToday = 0;
+    /// Whether the tavern's free single draws are ready, general and gold: both are, so that the first single draw of
+    /// each side is free and the next one paid. Their waiting times run on the server, so a free draw used stays used.
+    bool generalFreeDrawReady = true;
+    bool goldFreeDrawReady = true;
+    /// The inn's recruits made today, which the day's allowance of the VIP level counts.
+    int innRecruitsToday = 0;
     /// The famous captain's offer whose detail is open, by its key of Config_Mingjiang: the one whose card was tapped
     /// last; the table's first until one is.
     std::optional<int> famousOfferInView;

@@ -231,6 +231,15 @@ TEST_F(Inspection, PreviewsAndCardsShowTheirOwnCaptain) {
   EXPECT_EQ(test::textAt(top(), "node_top/Image_q/name_txt_279"), featured.name);
   EXPECT_EQ(top().at<scene::ImageNode>("panel/status").texture.name, "artText2_weihuode.png");
   EXPECT_EQ(test::textAt(top(), "node_top/process"), "0/10");
+  // The card's portrait is the previewed captain's own figure, in the full screen and in the window.
+  const std::string figure = "heroBodyBig_" + std::to_string(featured.id) + ".png";
+  EXPECT_EQ(top().at<scene::ImageNode>("LeftNode/hero_img").texture.name, figure);
+  EXPECT_EQ(
+      preview
+          .build("ui/common/HeroInfo1", [&](Preview& app, scene::Node& root) { previewCaptain(app, root, featured); })
+          ->at<scene::ImageNode>("panel/LeftNode/hero_img")
+          .texture.name,
+      figure);
   tap("LeftNode/hero_box/Image_shili/Image_wenhao");
   EXPECT_EQ(test::textAt(top(), "herointro"), featured.Desc);
 

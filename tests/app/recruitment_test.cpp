@@ -1,5 +1,9 @@
+#include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "app/wiring/shared.h"
 
@@ -170,6 +174,184 @@ TEST_F(RecruitmentScreens, FamousCaptainTabsHoldTheirPeriodsOffers) {
   }
 }
 
+// The role on show is disabled: pressing it again leaves its cards as they are, and it stays chosen when the screen
+// is filled again.
+TEST_F(RecruitmentScreens, TheRoleTabOnShowTakesNoPress) {
+  scene::Node& screen = preview.open("ui/activity/MingJiang");
+  const auto enabled = [&screen](const char* tab) { return screen.at<scene::ButtonNode>(tab).enabled; };
+  EXPECT_FALSE(enabled("left/bt1"));
+  EXPECT_TRUE(enabled("left/bt2"));
+  tap("left/bt2");
+  EXPECT_FALSE(enabled("left/bt2"));
+  EXPECT_TRUE(enabled("left/bt1"));
+  const scene::Node* firstCard = screen.at("panel/content").children().front()->children().front().get();
+  tap("left/bt2");
+  EXPECT_EQ(screen.at("panel/content").children().front()->children().front().get(), firstCard);
+  preview.sample().player.gold -= 1;
+  preview.follow();
+  EXPECT_FALSE(top().at<scene::ButtonNode>("left/bt2").enabled);
+  EXPECT_TRUE(top().at<scene::ButtonNode>("left/bt1").enabled);
+}
+
+// The cards show each captain's own aptitude, and the grid's badge its own ship type.
+TEST_F(RecruitmentScreens, CaptainCardsShowTheirOwnAptitudeAndShipType) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const auto texture = [](scene::Node& root, std::string_view path) {
+    return root.at<scene::ImageNode>(path).texture.name;
+  };
+  const auto aptitude = [](const data::Hero& hero) {
+    return "common_zizhi_" + std::to_string(hero.showPotential) + ".png";
+  };
+
+  scene::Node& grid = preview.open("ui/activity/MingJiang");
+  const auto offers =
+      data::famousCaptainOffers(test::shipped(data::Config_Mingjiang), 1, data::FamousCaptainTab::Attack);
+  ASSERT_FALSE(offers.empty());
+  scene::Node& card = *grid.at("panel/content").children().front()->children().front();
+  const data::Hero& offered = heroes.at(offers.front()->heroId);
+  EXPECT_EQ(texture(card, "hero_box/zizhi"), aptitude(offered));
+  EXPECT_EQ(texture(card, "hero_box/country_type"), "heroui_czxl_" + std::to_string(offered.job) + ".png");
+
+  scene::Node& draw = preview.open("ui/activity/TimeLimitShenJiang");
+  const int featured = (*test::shipped(data::Config_LimitHero).begin()->showHeroId)[0];
+  EXPECT_EQ(texture(draw, "panel/Node_1/LeftNode/hero_box/zizhi"), aptitude(heroes.at(featured)));
+
+  scene::Node& inn = preview.open("INNMAIN");
+  EXPECT_EQ(texture(inn, "panel/node2/zizhi"), aptitude(heroes.at(1004)));
+}
+
+// A single draw uses its side's free draw first and is paid after: the gold one with 280 gold, the general one with
+// five of the liquor, and none happens that cannot be paid. The free lines of both looks agree.
+TEST_F(RecruitmentScreens, SingleDrawsAreFreeOnceThenPaid) {
+  const std::string tavern = "ui/Qublichouse/QublichouseUI";
+  const std::string gold = "node_top/bg_top/Image_gold_bg/lbl_gold";
+  const std::string goldOne = "panel/lashenyou/button_goldOneRecruit";
+  const std::string generalOne = "panel/lashenzuo/button_genRecruit";
+  const std::int64_t purse = preview.sample().player.gold;
+  ASSERT_GE(purse, 280);
+  test::play(*this, {
+                        {tavern, {}, {}, "panel/tishi1_Copy", "무료"},
+                        {tavern, {}, {}, "panel/lashenyou/restTimeGold", "무료"},
+                        {tavern, {}, {}, "panel/lashenzuo/shijian", "무료"},
+                        // The closed gold side's amount follows its ten-draw icon: the day's half price.
+                        {tavern, {}, {}, "panel/Text_43_Copy_0_Copy", "1340"},
+                        {tavern, {"panel/btn_right", goldOne}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {tavern, {}, {}, gold, std::to_string(purse)},
+                        {tavern, {}, {}, "panel/tishi1_Copy", "00:00:00 후 무료"},
+                        {tavern, {}, {}, "panel/lashenyou/restTimeGold", "00:00:00 후 무료"},
+                        {tavern, {}, {}, "panel/tishi1", "무료"},
+                        {tavern, {"panel/btn_right", goldOne}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {tavern, {}, {}, gold, std::to_string(purse - 280)},
+                        {tavern, {generalOne}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {tavern, {}, {}, "panel/title_haveItemNum", "5"},
+                        {tavern, {}, {}, "panel/tishi1", "00:00:00 후 무료"},
+                        {tavern, {generalOne}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {tavern, {}, {}, "panel/title_haveItemNum", "0"},
+                        {tavern, {generalOne}, tavern},
+                    });
+}
+
+// A recruit at the inn uses one of the day's, and none is made once the day's are used.
+TEST_F(RecruitmentScreens, InnRecruitsCountAgainstTheDay) {
+  test::play(*this, {
+                        {"INNMAIN", {"panel/call"}, "ui/Qublichouse/AcqHeroInfoUI"},
+                        {"INNMAIN", {}, {}, "panel/restTimes", "99"},
+                    });
+  preview.sample().recruitment.innRecruitsToday = 100;
+  scene::Node& inn = preview.open("INNMAIN");
+  EXPECT_EQ(test::textAt(inn, "panel/restTimes"), "0");
+  EXPECT_FALSE(inn.at<scene::ButtonNode>("panel/call").enabled);
+  tap("panel/call");
+  EXPECT_EQ(Player::screen(), "ui/inn/innmain");
+  EXPECT_EQ(preview.sample().recruitment.innRecruitsToday, 100);
+}
+
+// The odds list gives each opener's own pool: the tavern's the recruitment table, the limited-time draw's the
+// captains of its period, grouped by aptitude, each with its share of the pool's weight.
+TEST_F(RecruitmentScreens, TheOddsListShowsItsOwnPool) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  // What the list shows, name by name: its chance, and the aptitude of the header above it.
+  const auto listed = [](scene::Node& list) {
+    std::map<std::string, std::pair<std::string, std::string>> shown;
+    std::string aptitude;
+    for (const auto& line : list.at("panel/ListDesp").children()) {
+      for (const auto& row : line->children()) {
+        if (scene::Node* badge = row->find("zizhi")) aptitude = badge->as<scene::ImageNode>()->texture.name;
+        for (const char* half : {"1", "2"}) {
+          scene::Node* name = row->find(std::string("name") + half);
+          if (!name || !name->visible) continue;
+          EXPECT_FALSE(row->at(std::string("new") + half).visible);
+          shown[name->as<scene::TextNode>()->text] = {test::textAt(*row, std::string("probability") + half), aptitude};
+        }
+      }
+    }
+    return shown;
+  };
+  preview.open("ui/Qublichouse/QublichouseUI");
+  tap("panel/Image_intro");
+  const data::RecruitPoolEntry& only = *test::shipped(data::Config_Recruit).begin();
+  const auto tavern = listed(top());
+  ASSERT_EQ(tavern.size(), 1U);
+  EXPECT_EQ(tavern.begin()->first, heroes.at(only.itemId).name);
+  EXPECT_EQ(tavern.begin()->second.first, "100%");
+  EXPECT_EQ(tavern.begin()->second.second,
+            "common_zizhi_" + std::to_string(heroes.at(only.itemId).showPotential) + ".png");
+  preview.close(top());
+
+  preview.open("ui/activity/TimeLimitShenJiang");
+  tap("panel/Button_ViewAll");
+  ASSERT_EQ(Player::screen(), "ui/home/ListDesp");
+  const data::LimitedDrawPeriod& period = *test::shipped(data::Config_LimitHero).begin();
+  const auto captains = data::limitedDrawContent(preview.tables(), period).captains;
+  double total = 0;
+  for (const auto* entry : captains) total += entry->rate;
+  const auto pool = listed(top());
+  EXPECT_EQ(pool.size(), captains.size());
+  const data::LimitedDrawEntry& first = *captains.front();
+  ASSERT_TRUE(pool.contains(heroes.at(first.itemId).name));
+  EXPECT_EQ(pool.at(heroes.at(first.itemId).name).first,
+            fmt::format("{:g}%", std::round(first.rate / total * 10000) / 100));
+  preview.close(top());
+
+  // The inn's reward check: the captains that the first step of the recruits in all brings.
+  preview.open("INNMAIN");
+  tap("panel/refreshSee");
+  ASSERT_EQ(Player::screen(), "ui/home/ListDesp");
+  std::set<std::string> named;
+  for (const data::Reward& reward : *test::shipped(data::Config_RecruitTotalTimes).begin()->rewards) {
+    if (const data::Hero* hero = heroes.find(reward.id)) named.insert(hero->name);
+  }
+  ASSERT_FALSE(named.empty());
+  std::set<std::string> shown;
+  for (const auto& [name, chance] : listed(top())) shown.insert(name);
+  EXPECT_EQ(shown, named);
+}
+
+// The login panel claims the days reached one at a time, in order, and then has nothing to claim.
+TEST_F(RecruitmentScreens, TheLoginPanelClaimsTheDaysReached) {
+  const int reached = preview.sample().events.loginDays;
+  ASSERT_GE(reached, 2);
+  const auto days = data::entriesOfBook(test::shipped(data::Config_ShenjiangLogin), 1);
+  ASSERT_GE(days.size(), static_cast<std::size_t>(reached));
+  preview.open("ui/activity/ShenJiangDengLu");
+  for (int day = 0; day < reached; ++day) {
+    ASSERT_TRUE(top().at<scene::ButtonNode>("get").enabled) << day;
+    const std::int64_t silver = preview.sample().player.silver;
+    tap("get");
+    ASSERT_EQ(screen(), "ui/common/AcquireItems") << day;
+    EXPECT_TRUE(claimed(preview, "Config_ShenjiangLogin", days[static_cast<std::size_t>(day)]->id)) << day;
+    // The silver paid is that of the day claimed.
+    std::int64_t paid = 0;
+    for (const data::Reward& reward : *days[static_cast<std::size_t>(day)]->rewards) {
+      if (reward.type == data::RewardType::Silver) paid += reward.count;
+    }
+    EXPECT_EQ(preview.sample().player.silver, silver + paid) << day;
+    preview.close(top());
+    preview.advance(0);
+  }
+  EXPECT_FALSE(top().at<scene::ButtonNode>("get").enabled);
+}
+
 // The log's lists hold a row for each of the first book's login days, tasks and exchanges.
 TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
   scene::Node& screen = preview.open("ui/activity/ShenJiang");
@@ -240,6 +422,8 @@ TEST_F(RecruitmentScreens, PurchasesAndExchangesSpendAndLowerWhatIsLeft) {
     EXPECT_EQ(test::textAt(*exchanges()[0], "rest"), std::to_string(first.times - made));
   }
   EXPECT_FALSE(make().enabled);
+  // The second exchange's price takes two of the fragments that the first used up.
+  EXPECT_FALSE(exchanges()[1]->at<scene::ButtonNode>("Button_1").enabled);
 
   tap("panel/tian1");
   const auto days = [&] { return rowsIn(log.at("panel/ListView1")); };

@@ -607,7 +607,14 @@ void showPreviewedStrip(Preview& app, scene::Node& preview, const data::Hero& ca
 constexpr std::string_view kWindowPreview = "ui/common/HeroInfo1";
 
 void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string& holder, const data::Hero& captain) {
-  if (scene::Node* card = root.find(holder == "panel/" ? "panel/LeftNode" : "LeftNode")) showOnCard(preview, *card, captain);
+  if (scene::Node* card = root.find(holder == "panel/" ? "panel/LeftNode" : "LeftNode")) {
+    showOnCard(preview, *card, captain);
+    // The card's portrait is the captain's own full figure.
+    if (scene::Node* portrait = card->find("hero_img")) {
+      showPicture(*portrait->as<scene::ImageNode>(), fmt::format("heroBodyBig_{}.png", captain.id), {330, 440});
+    }
+  }
+  // The name strip's picture and its badge keep the template's slots: no table names a picture for them.
   if (scene::Node* name = root.find("node_top/Image_q/name_txt_279")) name->as<scene::TextNode>()->setText(captain.name);
   showPreviewedStrip(preview, root, captain);
   const bool held = holdsCaptain(preview.sample(), captain.id);

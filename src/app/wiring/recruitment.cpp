@@ -49,7 +49,18 @@ void priceDraws(Preview& preview, scene::Node& root) {
   const auto held = preview.sample().items.find(constants.needItemId);
   write(root, "panel/title_haveItemNum", std::to_string(held == preview.sample().items.end() ? 0 : held->second));
   write(root, "panel/lashenyou/title_oneTimeNeedMoney", std::to_string(constants.oneTimesNeedGold));
-  write(root, "panel/Text_43_Copy_0_Copy", std::to_string(constants.oneTimesNeedGold));
+  // The closed gold side's amount stands after the ten-draw's gold icon: the price of the day's next ten-draw.
+  write(root, "panel/Text_43_Copy_0_Copy", std::to_string(tenDrawGold(preview)));
+  // A single draw's free lines read free while its free draw is ready. Once it is used, they count down its waiting
+  // time, which runs on the server: the template's countdown stands for it.
+  const Sample::Recruitment& recruitment = preview.sample().recruitment;
+  const std::string waiting = "00:00:00 후 무료";
+  for (const char* line : {"panel/tishi1", "panel/lashenzuo/shijian", "panel/lashenzuo1/shijian_6"}) {
+    write(root, line, recruitment.generalFreeDrawReady ? "무료" : waiting);
+  }
+  for (const char* line : {"panel/tishi1_Copy", "panel/lashenyou/restTimeGold"}) {
+    write(root, line, recruitment.goldFreeDrawReady ? "무료" : waiting);
+  }
   write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
   const auto& levels = preview.tables().load(data::Config_Vip);
   const data::VipLevel* own = data::vipLevelFor(levels, preview.sample().player.vipExp);
@@ -80,6 +91,35 @@ void priceDraws(Preview& preview, scene::Node& root) {
 // Ten draws spend their price: the general ones ten times a draw's liquor, the gold ones the price of the day's next
 // ten-draw. What they bring is the server's, and the new captain's display stands for it.
 void drawsTen(Preview& preview, scene::Node& root) {
+  // A single draw uses its side's free draw while it is ready, and is paid once it is used: the general one with a
+  // draw's liquor, the gold one with a draw's gold. A draw that cannot be paid does not happen.
+  const auto drawsOne = [&preview](bool Sample::Recruitment::*ready, auto pays) {
+    return [&preview, ready, pays] {
+      bool& free = preview.sample().recruitment.*ready;
+      if (free) {
+        free = false;
+      } else if (!pays(preview)) {
+        return;
+      }
+      preview.open("ACQHEROINFOUI");
+    };
+  };
+  const auto paysLiquor = [](Preview& preview) {
+    const data::GameData& constants = preview.tables().load(data::Config_GameData);
+    auto& items = preview.sample().items;
+    const auto held = items.find(constants.needItemId);
+    if (held == items.end() || held->second < constants.needItemNum) return false;
+    data::takeFrom(held->second, constants.needItemNum);
+    return true;
+  };
+  const auto paysGold = [](Preview& preview) {
+    return spendsGold(preview, preview.tables().load(data::Config_GameData).oneTimesNeedGold);
+  };
+  for (const char* button : {"panel/lashenzuo/button_genRecruit", "panel/lashenzuo1/button_genRecruit_2"}) {
+    whenTapped(root.at(button), drawsOne(&Sample::Recruitment::generalFreeDrawReady, paysLiquor));
+  }
+  whenTapped(root.at("panel/lashenyou/button_goldOneRecruit"),
+             drawsOne(&Sample::Recruitment::goldFreeDrawReady, paysGold));
   whenTapped(root.at("panel/lashenzuo/button_genTenRecruit"), [&preview, &root] {
     const data::GameData& constants = preview.tables().load(data::Config_GameData);
     const std::int64_t price = 10LL * constants.needItemNum;
@@ -113,11 +153,6 @@ const Wiring tavern = wiring("ui/Qublichouse/QublichouseUI").of({
     }),
     runs(priceDraws),
     runs(drawsTen),
-    // The single draws are free while their free draw is ready, which the server's timers tell; the preview lets them
-    // draw.
-    draws("panel/lashenzuo/button_genRecruit"),
-    draws("panel/lashenzuo1/button_genRecruit_2"),
-    draws("panel/lashenyou/button_goldOneRecruit"),
     opens("panel/Image_intro", "LISTDESP"),
     madeTouchable("panel/Image_intro", "the detail mark opens the odds of the draws"),
 });
@@ -139,14 +174,75 @@ const Wiring newCaptain = wiring("ui/Qublichouse/AcqHeroInfoUI").of({
     madeTouchable("", "the layer has no button: a tap puts it away"),
 });
 
-// A header's pictures start at its row's left edge, not in the middle.
-Wire oddsHeader() { return rows("panel/ListDesp", "ui/home/ListDespNode1", 1).cell(782, 35).at(-299, 0); }
+std::string percentOf(double chance);
 
-Wire oddsRows(int count) { return rows("panel/ListDesp", "ui/home/ListDespNode2", count).cell(782, 40); }
+// A captain of a draw's pool, and its weight there.
+struct Weighted {
+  int captain;
+  int weight;
+};
+
+// The odds of a pool: its captains grouped by their aptitude as the player sees it, the highest first, each with its
+// share of the pool's weight, two to a row in the pool's order. A group's header shows its aptitude; its grade label,
+// which no table names, keeps the template's. No table marks a captain new, so no badge shows, and the second half
+// of an odd group's last row stays empty. The explanation above the list is no table's either: the template's stays.
+void listOdds(Preview& preview, scene::Node& root, const std::vector<Weighted>& pool) {
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  double total = 0;
+  std::map<int, std::vector<std::pair<const data::Hero*, int>>, std::greater<>> groups;
+  for (const Weighted& entry : pool) {
+    const data::Hero* hero = heroes.find(entry.captain);
+    if (!hero || entry.weight <= 0) continue;
+    total += entry.weight;
+    groups[hero->showPotential].emplace_back(hero, entry.weight);
+  }
+  scene::Node& list = root.at("panel/ListDesp");
+  const auto placed = [&](const Wire& wire) {
+    const std::size_t before = list.children().size();
+    placeRows(preview, list, wire);
+    std::vector<scene::Node*> added;
+    for (std::size_t n = before; n < list.children().size(); ++n) {
+      for (const auto& row : list.children()[n]->children()) added.push_back(row.get());
+    }
+    return added;
+  };
+  for (const auto& [aptitude, members] : groups) {
+    for (scene::Node* header : placed(rows("", "ui/home/ListDespNode1", 1).cell(782, 35).at(-299, 0))) {
+      header->at<scene::ImageNode>("zizhi").texture = scene::Texture{fmt::format("common_zizhi_{}.png", aptitude)};
+    }
+    const int lines = static_cast<int>((members.size() + 1) / 2);
+    std::size_t next = 0;
+    for (scene::Node* row : placed(rows("", "ui/home/ListDespNode2", lines).cell(782, 40))) {
+      for (const char* half : {"1", "2"}) {
+        const bool filled = next < members.size();
+        const std::string name = std::string("name") + half, chance = std::string("probability") + half;
+        row->at(name).visible = filled;
+        row->at(chance).visible = filled;
+        row->at(std::string("new") + half).visible = false;
+        if (!filled) continue;
+        write(*row, name, members[next].first->name);
+        write(*row, chance, percentOf(members[next].second / total));
+        ++next;
+      }
+    }
+  }
+}
+
+// The tavern's pool: the recruitment table's captains, by their weights.
+std::vector<Weighted> tavernPool(Preview& preview) {
+  std::vector<Weighted> pool;
+  for (const data::RecruitPoolEntry& entry : preview.tables().load(data::Config_Recruit)) {
+    if (entry.type == data::RewardType::Captain) pool.push_back({entry.itemId, entry.rate});
+  }
+  return pool;
+}
 
 const Wiring oddsRow = wiring("ui/home/ListDespNode2").of({unanswered("content", "the row's body only gives the row its size in the list")});
 
-const Wiring odds = wiring("ui/home/ListDesp").of({oddsHeader(), oddsRows(2), oddsHeader(), oddsRows(4)});
+// Opened by its key alone, the list gives the tavern's odds; the limited-time draw opens it on its own period's pool.
+const Wiring odds = wiring("ui/home/ListDesp").of({runs([](Preview& preview, scene::Node& root) {
+  listOdds(preview, root, tavernPool(preview));
+})});
 
 // A refresh is free as often as the privilege allows, and then shows its price in gold in place of the count.
 void showFreeRefreshes(scene::Node& root, int left) {
@@ -156,12 +252,28 @@ void showFreeRefreshes(scene::Node& root, int left) {
   root.at("panel/Image_29").visible = left == 0;
 }
 
+// The recruits left today: the allowance of the player's VIP level, less the recruits made today.
+std::optional<int> innRecruitsLeft(Preview& preview) {
+  const data::VipLevel* own = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  if (!own) return std::nullopt;
+  return data::vipAllowanceLeft(*own, &data::VipLevel::feteInnTimes, preview.sample().recruitment.innRecruitsToday);
+}
+
 void openInn(Preview& preview, scene::Node& root) {
   showFreeRefreshes(root, std::max(0, preview.tables().load(data::Config_GameData).privilege.innHeroFreeTimes));
-  // The recruits of the day are those of the player's VIP level.
-  if (const data::VipLevel* own = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp)) {
-    write(root, "panel/restTimes", std::to_string(data::vipAllowanceLeft(*own, &data::VipLevel::feteInnTimes, 0)));
-  }
+  const std::optional<int> left = innRecruitsLeft(preview);
+  if (left) write(root, "panel/restTimes", std::to_string(*left));
+  root.at<scene::ButtonNode>("panel/call").enabled = left.value_or(0) > 0;
+}
+
+// A recruit uses one of the day's, and stops once none is left. Its gold price stands in no table, so the template's
+// stays, and what it brings is the server's: the new captain's display stands for it.
+void recruitsAtInn(Preview& preview, scene::Node& root) {
+  whenTapped(root.at("panel/call"), [&preview] {
+    if (innRecruitsLeft(preview).value_or(0) <= 0) return;
+    ++preview.sample().recruitment.innRecruitsToday;
+    preview.open("ACQHEROINFOUI");
+  });
 }
 
 void refreshInn(Preview&, scene::Node& root) {
@@ -176,13 +288,31 @@ void titleInn(Preview& preview, scene::Node& root) {
 
 void offerCandidates(Preview& preview, scene::Node& root);
 
+// The reward check lists the captains that the first step of the recruits counted in all brings, each weighted by
+// the number that it gives. How many recruits the player has made in all is the server's.
+void checksRewards(Preview& preview, scene::Node& root) {
+  whenTapped(root.at("panel/refreshSee"), [&preview] {
+    preview.openFilled("LISTDESP", [](Preview& preview, scene::Node& list) {
+      const auto& steps = preview.tables().load(data::Config_RecruitTotalTimes);
+      std::vector<Weighted> pool;
+      if (steps.begin() != steps.end()) {
+        for (const data::Reward& reward : *steps.begin()->rewards) {
+          if (reward.type == data::RewardType::Captain) pool.push_back({reward.id, static_cast<int>(reward.count)});
+        }
+      }
+      removePlaced(list.at("panel/ListDesp"));
+      listOdds(preview, list, pool);
+    });
+  });
+}
+
 const Wiring inn = wiring("ui/inn/innmain").of({
     runs(titleInn),
     runs(openInn),
     runs(offerCandidates),
     onTap("panel/refresh", runs(refreshInn)),
-    draws("panel/call"),
-    opens("panel/refreshSee", "LISTDESP"),
+    runs(recruitsAtInn),
+    runs(checksRewards),
     opens("panel/Image_493", "SHENJIANGYULAN"),
     madeTouchable("panel/Image_493", "the explanation mark lists the captains whom the inn may offer"),
 });
@@ -210,10 +340,16 @@ void showFragments(Preview& preview, scene::Node& card, std::string_view count, 
   card.at<scene::ProgressBarNode>(bar).percent = std::clamp(100.0 * static_cast<double>(have) / needed, 0.0, 100.0);
 }
 
+// A card's aptitude art is the captain's aptitude as the player sees it.
+void showAptitude(scene::Node& card, std::string_view mark, const data::Hero& hero) {
+  card.at<scene::ImageNode>(mark).texture = scene::Texture{fmt::format("common_zizhi_{}.png", hero.showPotential)};
+}
+
 // A slot shows its captain's stars, held or first, counts its fragments, and shows the owned stamp only on a captain
 // held.
 void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
   write(slot, "LeftNode/hero_box/name_txt", hero.name);
+  showAptitude(slot, "LeftNode/hero_box/zizhi", hero);
   const int stars = heldStar(preview.sample(), hero.id).value_or(hero.star);
   for (int star = 1; star <= 5; ++star) {
     if (scene::Node* shown = slot.find("LeftNode/hero_box/star" + std::to_string(star))) shown->visible = star <= stars;
@@ -229,6 +365,7 @@ void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) 
   const Sample& sample = preview.sample();
   showPicture(card.at<scene::ImageNode>("body"), fmt::format("heroBodyBig_{}.png", hero.id), {200, 280});
   write(card, "name", hero.name);
+  showAptitude(card, "zizhi", hero);
   const Sample::Captain* held = sample.captain.id == hero.id ? &sample.captain : nullptr;
   for (const Sample::HeldCaptain& other : sample.otherCaptains) {
     if (other.id == hero.id) held = &other;
@@ -284,6 +421,8 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
   for (const RoleTab& tab : kRoleTabs) {
     auto& button = root.at<scene::ButtonNode>(tab.button);
     button.lit = &tab == &chosen;
+    // The tab on show is disabled, which draws its lit frame, and takes no press until another is chosen.
+    button.enabled = !button.lit;
     button.at("Image1").visible = !button.lit;
     button.at("Image2").visible = button.lit;
   }
@@ -302,6 +441,10 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
       // The card names its captain, shows its stars, held or first, and counts its fragments.
       if (const data::Hero* hero = heroes.find(shown.heroId)) {
         write(*card, "hero_box/name_txt", hero->name);
+        showAptitude(*card, "hero_box/zizhi", *hero);
+        // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
+        card->at<scene::ImageNode>("hero_box/country_type").texture =
+            scene::Texture{fmt::format("heroui_czxl_{}.png", hero->job)};
         const int stars = heldStar(preview.sample(), hero->id).value_or(hero->star);
         for (int star = 1; star <= 5; ++star) card->at("hero_box/star" + std::to_string(star)).visible = star <= stars;
         showFragments(preview, *card, "hero_box/Text_bar", "hero_box/LoadingBar", *hero);
@@ -321,7 +464,10 @@ void openFamousCaptains(Preview& preview, scene::Node& root) {
   for (const RoleTab& tab : kRoleTabs) {
     auto& button = root.at(tab.button);
     button.touch = true;
-    button.onTap = [&preview, &root, &tab] { chooseRole(preview, root, tab); };
+    button.onTap = [&preview, &root, &tab, &button] {
+      preview.chose(button);
+      chooseRole(preview, root, tab);
+    };
   }
   chooseRole(preview, root, kRoleTabs[0]);
 }
@@ -539,7 +685,27 @@ const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
     unanswered("goBtn1", "a row alone has no day: the list that lays it out gives its button that day's claim"),
 });
 
-const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({closes("get")});
+// The login panel holds the first book's day that waits to be claimed, the first reached and not claimed, or, with
+// none waiting, the day that the player has reached: its rewards in the slots, and its claim on the button.
+void fillLoginPanel(Preview& preview, scene::Node& root) {
+  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), 1);
+  const int reached = preview.sample().events.loginDays;
+  const data::AdventureLoginDay* shown = nullptr;
+  for (const data::AdventureLoginDay* day : days) {
+    if (day->day <= reached && !claimed(preview, "Config_ShenjiangLogin", day->id)) {
+      shown = day;
+      break;
+    }
+    if (day->day == reached) shown = day;
+  }
+  if (!shown) return;
+  for (std::size_t slot = 0; slot < 5; ++slot) {
+    showEntry(preview, root.at("icon" + std::to_string(slot + 1)), *shown->rewards, slot);
+  }
+  claims(preview, root.at("get"), {"Config_ShenjiangLogin", shown->id, shown->day <= reached, *shown->rewards});
+}
+
+const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({runs(fillLoginPanel)});
 
 // A task's row is its task's, which the log's list writes.
 const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
@@ -606,13 +772,29 @@ void showFeaturedCaptains(Preview& preview, scene::Node& root) {
   root.at("panel/tishi2").visible = !data::limitedDrawOffersAffordable(content, points).empty();
 }
 
+// The prize pool is the period's captains, by their weights.
+void viewsPool(Preview& preview, scene::Node& root) {
+  whenTapped(root.at("panel/Button_ViewAll"), [&preview] {
+    preview.openFilled("LISTDESP", [](Preview& preview, scene::Node& list) {
+      const data::LimitedDrawPeriod* period = runningPeriod(preview);
+      if (!period) return;
+      std::vector<Weighted> pool;
+      for (const data::LimitedDrawEntry* entry : data::limitedDrawContent(preview.tables(), *period).captains) {
+        if (entry->itemType == data::RewardType::Captain) pool.push_back({entry->itemId, entry->rate});
+      }
+      removePlaced(list.at("panel/ListDesp"));
+      listOdds(preview, list, pool);
+    });
+  });
+}
+
 const Wiring limitedDraw = wiring("ui/activity/TimeLimitShenJiang").of({
     runs(showFeaturedCaptains),
     opens("panel/Image_tishi", "TIMELIMITSHENJIANGTISHI"),
     madeTouchable("panel/Image_tishi", "the info mark opens the draw's odds, as the screen has no button for them"),
     unanswered("panel/Button_Exchange", "the points exchange has no screen of its own"),
     unanswered("panel/Image_bg", "it takes the taps meant for what lies under it"),
-    opens("panel/Button_ViewAll", "LISTDESP"),
+    runs(viewsPool),
     draws("panel/Button_One"),
     draws("panel/Button_Ten"),
 });
