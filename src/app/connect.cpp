@@ -99,9 +99,15 @@ class Connector {
       case Kind::Opens:
         return whenTapped(node, [&preview, screen = wire.target, wires = wire.parts] {
           if (wires.empty()) return void(preview.open(screen));
-          preview.openFilled(screen, [wires](Preview& owner, Node& opened) {
-            for (const Wire& part : wires) Connector(owner, opened).apply(part);
+          // What fills the screen is applied again whenever it is filled anew; an action, once.
+          Node& opened = preview.openFilled(screen, [wires](Preview& owner, Node& fresh) {
+            for (const Wire& part : wires) {
+              if (!part.once) Connector(owner, fresh).apply(part);
+            }
           });
+          for (const Wire& part : wires) {
+            if (part.once) Connector(preview, opened).apply(part);
+          }
         });
       case Kind::GoesTo:
         return whenTapped(node, [&preview, &node, screen = wire.target] { preview.replace(node, screen); });

@@ -72,10 +72,12 @@ Wire asks(std::string_view button, std::string_view message, const std::vector<s
 }
 
 Wire taps(std::string_view node) {
-  return runsOn(node, [path = std::string(node)](Preview&, scene::Node& tapped) {
+  Wire tap = runsOn(node, [path = std::string(node)](Preview&, scene::Node& tapped) {
     if (!tapped.onTap) throw std::out_of_range("nothing happens on a tap of " + path);
     tapped.onTap();
   });
+  tap.once = true;
+  return tap;
 }
 
 Wire chosen(std::string_view node) {

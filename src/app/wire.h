@@ -58,6 +58,8 @@ struct [[nodiscard]] Wire {
   Code code;
   scene::Vec2 offset;
   bool inTheMiddle = false;
+  /// An action, such as a `taps`, that a screen opened on it runs once, and not again when it is filled anew.
+  bool once = false;
   double factor = 1;
   int count = 0;
   int across = 1;

@@ -168,6 +168,15 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
 }
 
 // The king names the rebels once, and only a guild that he picked; below him, while none is named, the decree says so.
+// The winner's button opens the hall on the audience once: the hall filled anew after a later action opens no second
+// audience over what the player does there.
+TEST_F(RoyalCourt, TheWinnersAudienceOpensOnce) {
+  test::play(*this, {{.screen = "HUANGCHENGMAIN",
+                      .taps = {"Image_293/Button_29", "panel/Button_Close", "panel/Button_Tax", "panel/Button_Submit"},
+                      .opens = "ui/huanggong/Sacrifice"}});
+  EXPECT_TRUE(preview.sample().court.blessedToday);
+}
+
 TEST_F(RoyalCourt, TheKingNamesTheRebelsOnceAndTheOthersReadHisDecree) {
   preview.sample().court.rebelsNamed = false;
   scene::Node& none = preview.open("HUANGDI");
