@@ -27,6 +27,19 @@ TEST_F(ActivityCentre, EveryScreenAndPageThatTheTablesNameCanBeShown) {
 }
 
 // The column scrolls, and the content panel covers part of it.
+// Rows whose rewards no table gives show no reward: the online time's tiers, the national login's days and the merge's
+// recharge tiers are the server's.
+TEST_F(ActivityCentre, RowsWhoseRewardsAreTheServersShowNone) {
+  for (const char* row :
+       {"ui/activity/OnlineRewardDetail", "ui/activity/SevenDayDetail", "ui/activity/ActivityItemDetail_copy"}) {
+    scene::Node& shown = preview.open(row);
+    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(shown.at("node" + std::to_string(n)).visible) << row << " " << n;
+  }
+  const scene::Node* firstDay = preview.open("SEVENDAYUI").at("panel/ListView").search("node1");
+  ASSERT_NE(firstDay, nullptr);
+  EXPECT_FALSE(firstDay->visible);
+}
+
 TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
   scene::Node& centre = preview.open("ACTIVITYUI");
   auto& column = centre.at<scene::ScrollNode>("Image_172/column");

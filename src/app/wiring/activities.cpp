@@ -23,7 +23,9 @@ namespace keel::app {
 namespace {
 
 /// A row's first anchors show a reward each.
-Wire rewards(int count) { return each(1, count, group({shows("node#"), itemIn("node#")})); }
+// A row's reward slots, hidden until the list that lays the row out shows those that its step's rewards fill: a row
+// alone, or one whose rewards are the server's, shows none.
+Wire rewards(int count) { return each(1, count, group({itemIn("node#"), hides("node#")})); }
 
 Wire recharges(std::string_view button) { return leadsToRecharge(button); }
 
@@ -66,8 +68,9 @@ const Wiring stepRows[] = {
         hides("tianshu"),
         unanswered("Button_1", "a row claims only the day that its list gives it, and no table fills the national login's days"),
     }),
+    // The tiers and their rewards are the server's: the slots stay hidden.
     wiring("ui/activity/OnlineRewardDetail").of({
-        each(1, 4, itemIn("node#").scale(0.8)),
+        each(1, 4, group({itemIn("node#").scale(0.8), hides("node#")})),
         unanswered("Button_1", "the tiers of the online time are the server's, so a row claims nothing"),
     }),
     wiring("ui/activity/EveryDayRechargeDetail").of({
