@@ -165,6 +165,13 @@ std::string Preview::layoutOf(std::string_view screen) const {
 }
 
 std::unique_ptr<Node> Preview::build(std::string_view path, const Wire::Code& fill) {
+  struct Nested {
+    int& depth;
+    explicit Nested(int& counter) : depth(++counter) {}
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+    ~Nested() { --depth; }
+  } nested(builds_);
   std::unique_ptr<Node> root = create(path);
   wire(*root, path, fill);
   return root;

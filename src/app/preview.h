@@ -42,6 +42,8 @@ class Preview final : public platform::WindowClient {
   std::string layoutOf(std::string_view screen) const;
   /// Builds a layout and wires it. `fill` takes the place of the layout's own wiring, and so of any sample in that.
   std::unique_ptr<scene::Node> build(std::string_view path, const Wire::Code& fill = {});
+  /// Whether the layout being wired is built inside another's building: a row, a page or a slot that another holds.
+  bool buildsWithin() const { return builds_ > 1; }
 
   enum class Touches { Blocked, PassThrough };
 
@@ -174,6 +176,7 @@ class Preview final : public platform::WindowClient {
   std::set<std::string, std::less<>> groupsLoaded_;  ///< The layouts whose trees' sheets are in.
   int openings_ = 0;                                 ///< Openings and fillings so far.
   bool building_ = false;
+  int builds_ = 0;  ///< How deep the builds now under way are nested.
   bool following_ = false;
   bool acting_ = false;
   /// Trees that screens had before they were filled again, while anything can still reach them; which screen each was.

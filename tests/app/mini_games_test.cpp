@@ -93,6 +93,15 @@ TEST_F(SevenStages, TheButtonsBuyRunsAndFlipsAtTheirListedPrices) {
 using MiniGames = test::Playing;
 
 // The events whose art has no title picture of their own show none in the bar, rather than its placeholder.
+// The slots that a screen holds are the screen's to fill: where no table fills them, as in the treasure house's ring,
+// they show no item; opened on its own, a slot shows the sample's item.
+TEST_F(MiniGames, HeldSlotsThatNoTableFillsShowNoItem) {
+  const scene::Node* count = preview.open("TREASUREHOUSE").at("panel/pos1").search("itemNum");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->as<scene::TextNode>()->text, "");
+  EXPECT_NE(test::textAt(preview.open("ui/common/Icon"), "itemNum"), "");
+}
+
 TEST_F(MiniGames, EventsWithNoTitleArtOfTheirOwnShowNoPlaceholderTitle) {
   for (const char* key : {"CAOCHUANJIEJIANMAINPANEL", "TREASUREHOUSE", "DEADTREASURE", "KINGDOMFORTRESS",
                           "LIMITACTIVITY", "HEFU", "SANGUOSHAMAIN", "RANKACTIVITY"}) {

@@ -76,12 +76,13 @@ const Wiring announcementStrip = wiring("ui/common/horseLamp").of({runs(fillStri
 
 // Items and rewards.
 
-// A slot that a screen nests is that screen's to fill.
+// A slot that a screen nests or holds is that screen's to fill; opened on its own, it shows the sample's item.
 const Wiring slot = wiring(kItemSlot).of({
     hides("selected"),
     unanswered("bg", "a slot alone shows no item: the screen that lays it out says what a tap on it shows"),
     runs([](Preview& preview, Node& root) {
-      const auto item = root.as<scene::NestedLayout>() ? std::nullopt : sampleItem(preview);
+      const bool heldByAScreen = root.as<scene::NestedLayout>() || preview.buildsWithin();
+      const auto item = heldByAScreen ? std::nullopt : sampleItem(preview);
       if (item) fillSlot(preview, root, *item);
     }),
 });
