@@ -247,6 +247,8 @@ TEST_F(Filling, NoProposedNameWouldBeRefused) {
 }
 
 TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
+  // With no food left, the food's plus says so in the message box.
+  preview.sample().player.food = 0;
   tap(bar.at("node_top/b2"));
   EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kBox));
   preview.close(*preview.findOpen(kBox));

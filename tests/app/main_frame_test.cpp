@@ -18,7 +18,7 @@ TEST_F(MainFrame, PlusButtonsLeadWhereverTheirBarStands) {
              {
                  // The feature screens' bar numbers its plus buttons from the right, the status bar from the left.
                  {"BAGUI", {gold}, "ui/home/VipAndPay"},
-                 {"BAGUI", {food}, "ui/common/MessageBox", "panel/Desc", "보유한 식빵이 부족합니다!"},
+                 {"BAGUI", {food}, "ui/PlayerInfo/FuKuUI"},
                  {"BAGUI", {money}, "ui/PlayerInfo/FuKuUI"},
                  {"BAGUI", {money + "/TouchArea"}, "ui/PlayerInfo/FuKuUI"},
                  {"FUKUUI", {money}, "ui/PlayerInfo/FuKuUI", "", {}, {}},
@@ -31,6 +31,12 @@ TEST_F(MainFrame, PlusButtonsLeadWhereverTheirBarStands) {
   const std::size_t open = preview.openLayouts().size();
   tap(money);
   EXPECT_EQ(preview.openLayouts().size(), open) << "the bank does not open over itself";
+  // With no food left, the food's plus says so before it offers the bank.
+  preview.sample().player.food = 0;
+  preview.open("BAGUI");
+  tap(food);
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "보유한 식빵이 부족합니다!");
 }
 
 // Both bars show the sample player's purse; the status bar also its name, level, experience in the level and the

@@ -34,11 +34,7 @@ TEST_F(RoyalCourt, ControlsLeadWhereTheContestAndTheCourtSay) {
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_290"}, .node = "status", .shown = false},
           {.screen = "HUANGCHENGMAIN", .taps = {"Image_1/zhu"}, .opens = "ui/huangcheng/huangChengMain"},
           // The bar's plus buttons do what they do on the main status bar.
-          {.screen = "HUANGCHENGMAIN",
-           .taps = {"node_top/b2/TouchArea"},
-           .opens = "ui/common/MessageBox",
-           .node = "panel/Desc",
-           .text = "보유한 식빵이 부족합니다!"},
+          {.screen = "HUANGCHENGMAIN", .taps = {"node_top/b2/TouchArea"}, .opens = "ui/PlayerInfo/FuKuUI"},
           {.screen = "HUANGCHENGMAIN", .taps = {"node_top/b1"}, .opens = "ui/PlayerInfo/FuKuUI"},
 
           // The sample player, at VIP 4, may not enter the VIP box, and watches from one stand at a time.

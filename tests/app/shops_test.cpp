@@ -2,6 +2,7 @@
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/startup.h"
 #include "data/world/arena.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
@@ -345,6 +346,22 @@ TEST_F(BagAndShops, TheCrossServerShopsTabsShowAndLightTheOneChosen) {
   tap("button4");
   EXPECT_FALSE(shop.at<scene::ButtonNode>("button4").enabled);
   EXPECT_TRUE(shop.at<scene::ButtonNode>("button1").enabled);
+}
+
+// A discounted offer strikes its list price through and shows the price paid below it.
+TEST(MarketPrices, ADiscountStrikesTheListPriceThrough) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_ShopDropItem.json",
+                 R"("costNum": 5000, "costType2": -1, "costNum2": 0, "discountRate": "100_100")",
+                 R"("costNum": 5000, "costType2": -1, "costNum2": 0, "discountRate": "50_50")");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& cell = player.preview.open("SHOPUI").at("panel/Node_Item_1");
+  EXPECT_EQ(test::textAt(cell, "Price"), "5000");
+  EXPECT_EQ(test::textAt(cell, "offPrice"), "2500");
+  EXPECT_TRUE(cell.at("offLine").visible);
 }
 
 }  // namespace

@@ -67,8 +67,10 @@ void showStanding(Preview& preview, scene::Node& bar) {
   if (bonus) bar.at<scene::TextNode>("node_top/expBuff/txt").setText(fmt::format("+{}%", *bonus));
 }
 
+/// The food's plus button leads to the bank, where bread is bought; with none left, it says so first.
 void offerBread(Preview& preview) {
   constexpr int kOutOfBread = 11;
+  if (preview.sample().player.food > 0) return void(preview.open("FUKUUI"));
   showMessage(preview, {kOutOfBread, {}, [&preview](int button) {
                           if (button == 2) preview.open("FUKUUI");
                         }});

@@ -48,9 +48,10 @@ Wire defendersOf(int gate) {
                  }));
 }
 
-/// As on the main status bar, the food's plus button says that food has run out and offers the welfare screen.
+/// As on the main status bar, the food's plus button leads to the bank; with no food left, it says so first.
 void offerFood(Preview& preview, Node&) {
   constexpr int kOutOfFood = 11;
+  if (preview.sample().player.food > 0) return void(preview.open("FUKUUI"));
   showMessage(preview, {kOutOfFood, {}, [&preview](int button) {
                           if (button == 2) preview.open("FUKUUI");
                         }});

@@ -433,8 +433,9 @@ void fillMarketCells(Preview& preview, scene::Node& root) {
     const std::vector<data::ShopPrice> prices = data::shopOfferPrices(offer);
     if (prices.empty()) continue;
     const data::ShopPrice& price = prices.front();
-    write(cell, "Price", std::to_string(price.paid));
-    write(cell, "offPrice", std::to_string(price.listed));
+    // A discount strikes the list price through and shows the price paid below it.
+    write(cell, "Price", std::to_string(price.listed));
+    write(cell, "offPrice", std::to_string(price.paid));
     cell.at("offPrice").visible = price.listed != price.paid;
     cell.at("offLine").visible = price.listed != price.paid;
     cell.at("tuijian").visible = offer.labelType != -1;
