@@ -184,6 +184,18 @@ TEST(PngDecoding, InflatesNoMoreThanItsSizeHolds) {
   EXPECT_THAT(errorOf([&] { decodePicture(png(rows).substr(0, 45), "cut.png"); }), HasSubstr("cut.png: "));
 }
 
+TEST(PngDecoding, RefusesAChunkThatStatesMoreThanTheFileHoldsButReadsNothingPastTheEnd) {
+  std::string rows;
+  for (int y = 0; y < 8; ++y) rows += '\0' + std::string(32, '\x80');
+  // A text chunk that states two gigabytes in a file of a hundred bytes, before and after the image data.
+  const std::string stated = bigEndian(0x7E00000D, 4) + "zTXt" + std::string(20, 'k');
+  const std::string whole = png(rows);
+  for (const std::string& bytes : {png(rows, stated), whole.substr(0, whole.size() - 12) + stated}) {
+    EXPECT_THAT(errorOf([&] { decodePicture(bytes, "bad.png"); }), HasSubstr("bad.png: the PNG's chunk at byte "));
+  }
+  EXPECT_EQ(firstPixel(decodePicture(whole + stated, "tail.png")), 0x80404040u);  // what follows the end is not read
+}
+
 TEST(PngDecoding, ADamagedPictureHasOneMessageAndTheLibraryPrintsNone) {
   std::string rows;
   for (int y = 0; y < 8; ++y) rows += '\0' + std::string(32, '\x80');

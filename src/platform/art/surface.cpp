@@ -88,13 +88,17 @@ std::string boundedPng(std::string_view bytes, std::string_view source, const Pi
   std::string kept(bytes.substr(0, 8));
   std::string data;
   std::size_t at = 8;
-  while (at + 12 <= bytes.size()) {
+  // A chunk that runs past the end is refused here: its decoder would first make room for all that it states.
+  while (at + 8 <= bytes.size()) {
     const std::size_t length = bigEndian(bytes, at, 4);
     const std::string_view type = bytes.substr(at + 4, 4);
-    if (length > bytes.size() - at - 12) break;  // cut short: the decoder says so
+    if (length + 12 > bytes.size() - at) {
+      throw ArtError(fmt::format("{}: the PNG's chunk at byte {} runs past the end of the file", source, at));
+    }
     if (type == "IDAT") data += bytes.substr(at + 8, length);
     if (type != "zTXt" && type != "iTXt" && type != "iCCP") kept += bytes.substr(at, length + 12);
     at += length + 12;
+    if (type == "IEND") break;  // what follows is never read
   }
   kept += bytes.substr(at);
 
