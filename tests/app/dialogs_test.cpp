@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
 #include "data/startup.h"
@@ -153,8 +154,19 @@ TEST_F(Prompts, ALevelUpAnnouncesAMerchantOnlyAtTheLevelAtWhichHeComes) {
   }
 }
 
+// The captain obtained stands in its own figure, with its ship type on the badge and its main skill's name and
+// description, at the skill's first level, beside the skill's icon.
 TEST_F(Prompts, TheCaptainObtainedStandsInItsOwnFigure) {
-  EXPECT_EQ(preview.open("ACQUIREHERO").at<scene::ImageNode>("body").texture.name, "heroBodyBig_1002.png");
+  scene::Node& popup = preview.open("ACQUIREHERO");
+  EXPECT_EQ(popup.at<scene::ImageNode>("body").texture.name, "heroBodyBig_1002.png");
+  const data::Hero& captain = test::shippedTables().load(data::Config_Hero).at(1002);
+  EXPECT_EQ(popup.at<scene::ImageNode>("Node_info/job_bg/job").texture.name,
+            "heroui_czxl_" + std::to_string(captain.job) + ".png");
+  const data::HeroSkill& skill = test::shippedTables().load(data::Config_HeroSkill).at(captain.sk1);
+  EXPECT_EQ(test::textAt(popup, "Node_info/skillbg/skill_info/name"), skill.name);
+  const std::string described = test::textAt(popup, "Node_info/skillbg/skill_info/text");
+  EXPECT_FALSE(described.empty());
+  EXPECT_EQ(described.find("%s"), std::string::npos) << described;
 }
 
 // Each speaker of a story stands in the figure of its own captain.
