@@ -215,6 +215,9 @@ TEST_F(Filling, TheNamingDialogClosesOnlyOnAnAllowedName) {
   const test::BackKeyOn backKey;
   Node& dialog = preview.open("MODIFYNAME");
   auto& field = dialog.at<TextField>("panel/nameField");
+  // With no name yet, the field is empty and shows its word.
+  EXPECT_EQ(field.text, "");
+  EXPECT_EQ(field.prompt, "이름");
   const auto confirm = [&](std::string_view name) {
     tap(field);
     while (!field.text.empty()) preview.erase();
