@@ -300,6 +300,11 @@ TEST_F(ControlCases, ControlsDoWhatTheyAreFor) {
           {.screen = "SACRIFICE",
            .taps = {"panel/Button_Wenhao"},
            .opens = "ui/common/ShowInfo",
+           .node = "bg/(placed)/Node/Text_1",
+           .text = "해신축복"},
+          {.screen = "SACRIFICE",
+           .taps = {"panel/Button_Wenhao"},
+           .opens = "ui/common/ShowInfo",
            .node = "bg/(placed)/Node/Text_2",
            .text = "천지신의 축복을 받아 특산 생산량을 랜덤으로 2-5배 증가\n매일 축복 후 변경할 수 없습니다"},
           // "성전으로 이동" leads to the port's sea battle, from over it or alone.

@@ -76,6 +76,8 @@ Wire explains(std::string_view button, std::string_view title, std::vector<std::
                  const std::string heading = root.at<scene::TextNode>(title).text;
                  scene::Node& window = preview.open("ui/common/ShowInfo");
                  window.at<scene::TextNode>("bg/Text_1").setText(heading);
+                 // The one block of text is headed by the same words as the window.
+                 window.at<scene::TextNode>("bg/(placed)/Node/Text_1").setText(heading);
                  window.at<scene::TextNode>("bg/(placed)/Node/Text_2").setText(body);
                }));
 }
