@@ -364,5 +364,36 @@ TEST(MarketPrices, ADiscountStrikesTheListPriceThrough) {
   EXPECT_TRUE(cell.at("offLine").visible);
 }
 
+// An item whose row names one that it composes into composes the number chosen: each composition takes one, makes one
+// and costs its money in silver. Rope composes into sail cloth here, at 10 silver.
+TEST(BagComposition, ConfirmingComposesTheNumberChosen) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Item.json",
+                 R"("price": 50, "data": "0", "drop": -1, "assembleItem": "-1", "assembleNeedMoney": 0)",
+                 R"("price": 50, "data": "0", "drop": -1, "assembleItem": "10002", "assembleNeedMoney": 10)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  app::Sample& sample = player.preview.sample();
+  const app::Sample before = sample;
+  scene::Node& dialog = player.preview.open("COMPOSE");
+  ASSERT_EQ(test::textAt(dialog, "panel/name"), "밧줄");
+  player.tap("panel/add");
+  player.tap("panel/add");
+  EXPECT_EQ(test::textAt(dialog, "panel/price"), "30");
+  player.tap("panel/Button_21_Copy");
+  EXPECT_NE(player.screen(), "ui/bag/Compose");
+  EXPECT_EQ(sample.items[10001], before.items.at(10001) - 3);
+  EXPECT_EQ(sample.items[10002], before.items.at(10002) + 3);
+  EXPECT_EQ(sample.player.silver, before.player.silver - 30);
+  // Short of the silver that the number chosen costs, nothing is composed.
+  sample.player.silver = 5;
+  player.preview.open("COMPOSE");
+  player.tap("panel/Button_21_Copy");
+  EXPECT_EQ(player.screen(), "ui/bag/Compose");
+  EXPECT_EQ(sample.items[10001], before.items.at(10001) - 3);
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -157,12 +157,6 @@ const Wiring bag = wiring("ui/bag/BagUI").of({
     opens("panel/sail", "SELL"),
 });
 
-Wiring quantityDialog(std::string_view layout) { return wiring(layout).of({closes("panel/cancel"), closes("panel/Button_21_Copy")}); }
-
-const Wiring quantityDialogs[] = {
-    quantityDialog("ui/bag/Compose"),
-};
-
 // What the bag's dialogs act on, and how many of it the player holds.
 
 using ItemOf = const data::Item* (*)(Preview&);
@@ -299,6 +293,33 @@ void usesChosenItem(Preview& preview, scene::Node& dialog) {
 }
 
 const Wiring use = wiring("ui/bag/Use").of({closes("panel/cancel"), runs(usesChosenItem)});
+
+/// The item that an item composes into, by the id that its row names; none for "-1" or an id that no row has.
+const data::Item* composedInto(Preview& preview, const data::Item& item) {
+  const std::optional<int> into = trailingNumber(item.assembleItem);
+  if (!into || std::to_string(*into) != item.assembleItem) return nullptr;
+  return preview.tables().load(data::Config_Item).find(*into);
+}
+
+// Confirming composes the number shown of the chosen item: each composition turns one into the item that its row
+// names and costs its money, in silver, the bar's money. None is made past what the player holds of either.
+void composesChosenItem(Preview& preview, scene::Node& dialog) {
+  whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog] {
+    const data::Item* item = itemToCompose(preview);
+    const data::Item* into = item ? composedInto(preview, *item) : nullptr;
+    const int count = trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(0);
+    if (!into || count <= 0 || held(preview, item->id) < count) return;
+    const long long cost = data::composeCost(*item, count);
+    if (cost < 0 || preview.sample().player.silver < cost) return;
+    data::takeFrom(preview.sample().player.silver, cost);
+    spends(preview, item, count);
+    data::addTo(preview.sample().items[into->id], count);
+    preview.close(dialog);
+    showBagAgain(preview);
+  });
+}
+
+const Wiring composition = wiring("ui/bag/Compose").of({closes("panel/cancel"), runs(composesChosenItem)});
 
 // The offers that the market's cells show, in key order: the first eight of its shop type.
 constexpr int kMarketShopType = 1;
