@@ -304,6 +304,9 @@ TEST_F(BagAndShops, ThePopupShopsShowThePlayersCurrencies) {
                         {"SHOPUI1", {}, {}, "panel/zijin1zijin", "10"},
                         {"SHOPUI1", {}, {}, "panel/zijin1zijin_Copy", "150"},
                         {"SHOPUI1", {}, {}, "panel/Image_138/goods", {}, true},
+                        // The rewards tab does not list the goods; back on the goods tab, they list again.
+                        {"SHOPUI1", {"panel/button2"}, {}, "panel/Image_138/goods", {}, false},
+                        {"SHOPUI1", {"panel/button2", "panel/button1"}, {}, "panel/Image_138/goods", {}, true},
                     });
 }
 

@@ -681,13 +681,14 @@ void listArenaGoods(Preview& preview, scene::Node& root) {
   showArenaCoins(preview, root);
 }
 
-// The rewards tab and the two unlabelled ones are the server's: only the goods tab lists.
+// The rewards tab and the two unlabelled ones are the server's: only the goods tab lists, and the goods leave the area
+// while the rewards tab is chosen.
 const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
-    plainTabs(2),
+    runs(listArenaGoods),
+    tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2")}),
     hides("panel/button3"),
     hides("panel/button4"),
     each(3, 4, unanswered("panel/button#", "no table says what the two unlabelled tabs stand for, so the shop keeps them hidden")),
-    runs(listArenaGoods),
 });
 
 // The readouts show the player's gold and its equipment coins and essence. No table names the goods of its tabs, nor of
