@@ -581,9 +581,87 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     runs(showNextRefresh),
 });
 
+/// What a node and those under it show, in the order built, kept by value: its pictures, texts and what is shown.
+struct Look {
+  bool visible = true;
+  std::optional<std::string> picture;
+  std::optional<std::string> text;
+};
+
+std::vector<Look> lookOf(scene::Node& from) {
+  std::vector<Look> looks;
+  scene::walk(from, [&looks](scene::Node& node) {
+    Look look{.visible = node.visible};
+    if (const auto* image = node.as<scene::ImageNode>()) look.picture = image->texture.name;
+    if (const auto* text = node.as<scene::TextNode>()) look.text = text->text;
+    looks.push_back(std::move(look));
+  });
+  return looks;
+}
+
+void putLook(const std::vector<Look>& looks, scene::Node& to) {
+  auto next = looks.begin();
+  scene::walk(to, [&next, &looks](scene::Node& node) {
+    if (next == looks.end()) return;
+    node.visible = next->visible;
+    if (auto* image = node.as<scene::ImageNode>(); image && next->picture) image->texture.name = *next->picture;
+    if (auto* text = node.as<scene::TextNode>(); text && next->text) text->setText(*next->text);
+    ++next;
+  });
+}
+
+scene::Node* firstOf(scene::Node& cell, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (scene::Node* found = cell.find(name)) return found;
+  }
+  return nullptr;
+}
+
+/// What a cell shows of its goods, for the purchase dialog that its buy opens: the slot, the name, the price paid (the
+/// lower one where a list price is struck through) and the currency's picture.
+struct CellGoods {
+  std::vector<Look> slot;
+  std::optional<std::string> name;
+  std::optional<std::string> price;
+  std::optional<std::string> currency;
+};
+
+CellGoods goodsOf(scene::Node& cell) {
+  CellGoods goods;
+  if (scene::Node* slot = firstOf(cell, {"Icon"})) {
+    goods.slot = lookOf(*slot);
+  } else if (scene::Node* anchor = firstOf(cell, {"pos", "Image_2"}); anchor && !anchor->children().empty()) {
+    goods.slot = lookOf(heldSlot(*anchor));
+  }
+  if (auto* name = firstOf(cell, {"Text_Name", "name"}); name && name->as<scene::TextNode>()) goods.name = name->as<scene::TextNode>()->text;
+  scene::Node* struck = cell.find("offLine");
+  scene::Node* price = struck && struck->visible ? cell.find("offPrice") : firstOf(cell, {"Price", "price"});
+  if (price && price->as<scene::TextNode>()) goods.price = price->as<scene::TextNode>()->text;
+  if (auto* currency = firstOf(cell, {"CostType", "type"}); currency && currency->as<scene::ImageNode>()) {
+    goods.currency = currency->as<scene::ImageNode>()->texture.name;
+  }
+  return goods;
+}
+
 // Where a screen gives a cell no goods of the tables, what it sells is the server's: its buy opens the purchase dialog
-// on the template's goods, which buys nothing.
-Wire buys() { return opens("Button_1", "BUYITEMS"); }
+// on the cell's own goods, as the cell shows them, one at its price. How many of them the player holds is the
+// server's, and the dialog buys nothing.
+void fillPurchaseOf(const CellGoods& goods, scene::Node& dialog) {
+  if (!goods.slot.empty()) putLook(goods.slot, dialog.at("panel/icon"));
+  if (goods.name) dialog.at<scene::TextNode>("panel/name").setText(*goods.name);
+  dialog.at<scene::TextNode>("panel/num").setText("-");
+  dialog.at<scene::TextNode>("panel/num1").setText("1");
+  if (goods.price) dialog.at<scene::TextNode>("panel/num1_Copy_0").setText(*goods.price);
+  if (goods.currency) dialog.at<scene::ImageNode>("panel/Image_297").texture.name = *goods.currency;
+}
+
+Wire buys() {
+  return runs([](Preview& preview, scene::Node& cell) {
+    whenTapped(cell.at("Button_1"), [&preview, &cell] {
+      preview.openFilled("BUYITEMS", [goods = goodsOf(cell)](Preview&, scene::Node& dialog) { fillPurchaseOf(goods, dialog); });
+    });
+  });
+}
 
 const Wiring goods[] = {
     wiring("ui/shop/ShopItem").of({buys()}),
