@@ -378,6 +378,9 @@ struct Sample {
   struct BuildQueue {
     std::set<int> open = {1, 2};
     std::set<int> busy = {1};
+    /// The building whose level-up runs in a busy slot, by its key of Config_Build; the first slot's is the server's.
+    /// A level-up that ends raises that building's level.
+    std::map<int, int> raising;
     /// The time left on the upgrade that runs, on the server's clock: within the free time of the player's VIP level,
     /// so that its timer offers to finish it free.
     int secondsLeft = 179;
