@@ -390,9 +390,13 @@ TEST(BagComposition, ConfirmingComposesTheNumberChosen) {
   EXPECT_EQ(sample.items[10001], before.items.at(10001) - 3);
   EXPECT_EQ(sample.items[10002], before.items.at(10002) + 3);
   EXPECT_EQ(sample.player.silver, before.player.silver - 30);
-  // Short of the silver that the number chosen costs, nothing is composed.
-  sample.player.silver = 5;
+  // The all button takes what the silver pays for; short of the silver for even one, nothing is composed.
+  sample.player.silver = 45;
   player.preview.open("COMPOSE");
+  player.tap("panel/max");
+  EXPECT_EQ(test::textAt(player.top(), "panel/num1"), "4");
+  sample.player.silver = 5;
+  EXPECT_FALSE(player.preview.open("COMPOSE").at<scene::ButtonNode>("panel/Button_21_Copy").enabled);
   player.tap("panel/Button_21_Copy");
   EXPECT_EQ(player.screen(), "ui/bag/Compose");
   EXPECT_EQ(sample.items[10001], before.items.at(10001) - 3);

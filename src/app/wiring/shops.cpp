@@ -199,11 +199,19 @@ int mostOf(Preview& preview, const data::Item* (*itemOf)(Preview&), int per) {
   return item ? static_cast<int>(std::min<std::int64_t>(held(preview, item->id) / per, 9999)) : 1;
 }
 
+// Composing takes no more than the items held, nor than the silver pays for at the item's money a composition.
+int mostComposed(Preview& preview) {
+  const int most = mostOf(preview, itemToCompose, 1);
+  const data::Item* item = itemToCompose(preview);
+  if (!item || item->assembleNeedMoney <= 0) return most;
+  return static_cast<int>(std::clamp<std::int64_t>(preview.sample().player.silver / item->assembleNeedMoney, 1, most));
+}
+
 void write(scene::Node& root, std::string_view text, long long value) { write(root, text, std::to_string(value)); }
 
 // The dialog names the item and how many the player holds, and its money line follows the quantity, which goes up to
 // what the player holds.
-Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total) {
+Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total, int (*most)(Preview&) = nullptr) {
   const Quantity quantity{
       .text = "panel/num1",
       .follows =
@@ -212,7 +220,7 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total) {
             if (!item || !total) return;
             if (const std::optional<long long> money = total(*item, count)) write(root, "panel/price", *money);
           },
-      .mostFor = [itemOf, per](Preview& preview) { return mostOf(preview, itemOf, per); }};
+      .mostFor = [itemOf, per, most](Preview& preview) { return most ? most(preview) : mostOf(preview, itemOf, per); }};
   return wiring(layout).of({
       runs([itemOf](Preview& preview, scene::Node& root) {
         const data::Item* item = itemOf(preview);
@@ -232,14 +240,18 @@ const Wiring bagDialogs[] = {
     wiring("ui/bag/Compose").of({
         // No field of an item says how many of it one composition takes: the number needed keeps the template's, and
         // the quantity counts the items held.
-        // An item composes only into the item that its row names; with none, the dialog cannot confirm.
+        // An item composes only into the item that its row names; with none, or short of the silver for one
+        // composition, the dialog cannot confirm.
         runs([](Preview& preview, scene::Node& root) {
           const data::Item* item = itemToCompose(preview);
-          root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = item && item->assembleItem != "-1";
+          root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =
+              item && item->assembleItem != "-1" && preview.sample().player.silver >= data::composeCost(*item, 1);
         }),
     }),
-    bagDialog("ui/bag/Compose", itemToCompose, 1,
-              [](const data::Item& item, int count) -> std::optional<long long> { return data::composeCost(item, count); }),
+    bagDialog(
+        "ui/bag/Compose", itemToCompose, 1,
+        [](const data::Item& item, int count) -> std::optional<long long> { return data::composeCost(item, count); },
+        mostComposed),
     bagDialog("ui/bag/Sell", itemToSell, 1, data::saleTotal),
     bagDialog("ui/bag/Use", itemToSell, 1, nullptr),
 };
