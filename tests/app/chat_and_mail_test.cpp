@@ -50,10 +50,22 @@ TEST_F(ChatAndMail, AMessageIsSentOnlyTypedAndPastTheWordFilter) {
   message.text = "안녕하세요";
   tap(chat.at("panel/Button_send"));
   EXPECT_EQ(message.text, "");
-  // An emoticon goes into the message by its number.
+  // An emoticon goes into the message by its number, and sends although the filter stops brackets; a bracket typed
+  // by hand, or the number of no emoticon, is still stopped.
   tap(chat.at("panel/Button_BQ"));
   tap(chat.at("panel/Node_2/emoticons/7"));
   EXPECT_EQ(message.text, "[7]");
+  tap(chat.at("panel/messageField"));
+  preview.type("반가워요");
+  tap(chat.at("panel/Button_BQ"));
+  tap(chat.at("panel/Node_2/emoticons/30"));
+  tap(chat.at("panel/Button_send"));
+  EXPECT_EQ(message.text, "");
+  for (const char* refused : {"[7", "[31]", "[07]", "[]", "안녕 [", "[7]]"}) {
+    message.text = refused;
+    tap(chat.at("panel/Button_send"));
+    EXPECT_EQ(message.text, refused);
+  }
   message.text.clear();
   // In the private channel a message needs its partner.
   tap(chat.at("panel/Button_Own"));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
@@ -108,18 +109,41 @@ void makeRoomForPartner(scene::Node& chat) {
   field.size = scene::Size{box.size->width - kMargins - room, box.size->height};
 }
 
+/// The emoticons of the panel, numbered from 1.
+constexpr int kEmoticons = 30;
+
 /// An emoticon stands in a message as its number in brackets, which the message rows show as its picture.
 void writeEmoticon(scene::Node& chat, int emoticon) { chat.at<scene::TextField>(kMessageField).type(fmt::format("[{}]", emoticon)); }
 
+/// What the player typed, without the emoticons that the panel wrote into it. The word filter stops brackets, so it reads
+/// this: a picked emoticon sends, and a bracket typed by hand is still stopped.
+std::string typedWords(std::string_view message) {
+  std::string words;
+  for (std::size_t at = 0; at < message.size();) {
+    if (message[at] == '[') {
+      const std::size_t close = message.find(']', at);
+      int emoticon = 0;
+      const std::string_view digits = close == std::string_view::npos ? std::string_view{} : message.substr(at + 1, close - at - 1);
+      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), emoticon);
+      if (!digits.empty() && digits.front() != '0' && error == std::errc{} && end == digits.data() + digits.size() && emoticon >= 1 && emoticon <= kEmoticons) {
+        at = close + 1;
+        continue;
+      }
+    }
+    words += message[at++];
+  }
+  return words;
+}
+
 /// A message goes to the chat server only when something is typed, in the private channel only to a named partner,
-/// and only past the chat word filter: a line that the filter stops is not sent, and the failed sending's own text
+/// and only past the chat word filter, emoticons apart: a line that the filter stops is not sent, and the failed sending's own text
 /// says so. A sent line leaves the field empty; the line itself comes back from the server with the channel's
 /// messages.
 void sendMessage(Preview& preview, scene::Node& chat) {
   auto& message = chat.at<scene::TextField>(kMessageField);
   if (message.text.find_first_not_of(' ') == std::string::npos) return;
   if (chat.at("panel/dui3").visible && chat.at<scene::TextField>(kPartnerField).text.find_first_not_of(' ') == std::string::npos) return;
-  if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenChatWords), message.text)) {
+  if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenChatWords), typedWords(message.text))) {
     constexpr int kSendingFailed = 29;
     if (const std::string* text = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kSendingFailed})) {
       showToast(preview, *text);
@@ -214,7 +238,7 @@ void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
 // The player picks an emoticon by a tap on its cell.
 const Wiring emoticons = wiring("ui/home/ChatExpress").of({
     unanswered("Image_1", "the panel's back takes every touch on the panel, so that none reaches the chat beneath"),
-    each(1, 30, madeTouchable("#", "an emoticon is picked by its cell")),
+    each(1, kEmoticons, madeTouchable("#", "an emoticon is picked by its cell")),
 });
 
 const Wiring chat = wiring("ui/home/ChatNode").of({
@@ -241,8 +265,8 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     hides("panel/Node_2/emoticons"),
     toggles("panel/Button_BQ", "panel/Node_2/emoticons"),
     // Each cell shows its own emoticon; a pick puts it into the message, and the panel goes.
-    each(1, 30, paints("panel/Node_2/emoticons/#", "home_emo#.png")),
-    each(1, 30, [](int emoticon) { return onTap(fmt::format("panel/Node_2/emoticons/{}", emoticon), hides("panel/Node_2/emoticons"), runs([emoticon](Preview&, scene::Node& chat) { writeEmoticon(chat, emoticon); })); }),
+    each(1, kEmoticons, paints("panel/Node_2/emoticons/#", "home_emo#.png")),
+    each(1, kEmoticons, [](int emoticon) { return onTap(fmt::format("panel/Node_2/emoticons/{}", emoticon), hides("panel/Node_2/emoticons"), runs([emoticon](Preview&, scene::Node& chat) { writeEmoticon(chat, emoticon); })); }),
     // The voice overlay stands over the chat area while the voice bar records. No control of the screen offers the
     // voice bar in place of typing, so it stays hidden, as the template has it.
     holds("panel/Node_2", "ui/home/chatYYNode").named("recording").at(-420, -80),
