@@ -754,6 +754,9 @@ struct Sample {
   int friends = 3;
   /// The players to whom the player has sent a friend request, by name: none yet. Who answers is the server's.
   std::set<std::string> friendRequestsSent;
+  /// The players with whom the player has started a private chat from a player card or a friend's menu, the latest
+  /// first: none yet.
+  std::vector<std::string> privatePartners;
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {

@@ -36,6 +36,56 @@ TEST_F(ChatAndMail, ThePrivateChannelNamesItsChosenPartner) {
   tap(chat.at(kFriendMore));
   tap("Button_own");
   EXPECT_EQ(partnerOf(chat), "하하하하하하");
+  // The friend joins the column above the speaker, who keeps a cell; the speaker's card chooses that cell again, and
+  // brings it to the top.
+  const auto partners = [&] {
+    std::vector<std::pair<std::string, bool>> cells;
+    for (const auto& placed : chat.at("panel/Image_1_0/ListView_2").children()) {
+      for (const auto& cell : placed->children())
+        cells.emplace_back(test::textAt(*cell, "name"), cell->at("Image_liang").visible);
+    }
+    return cells;
+  };
+  using Cells = std::vector<std::pair<std::string, bool>>;
+  const std::string server = "제독 이름 6개";
+  EXPECT_EQ(partners(), (Cells{{"하하하하하하", true},
+                               {"플레이어이름", false},
+                               {server, false},
+                               {server, false},
+                               {server, false},
+                               {server, false}}));
+  tap(chat.at("panel/Image_1_0/Button_3"));
+  tap(chat.at("panel/Button_world"));
+  tap(chat.at(kMessageHead));
+  tap("Button_own");
+  EXPECT_EQ(partnerOf(chat), "플레이어이름");
+  EXPECT_EQ(partners(), (Cells{{"플레이어이름", true},
+                               {"하하하하하하", false},
+                               {server, false},
+                               {server, false},
+                               {server, false},
+                               {server, false}}));
+}
+
+// The card's and the friend menu's information is the information of the player that they were opened for.
+TEST_F(ChatAndMail, InformationIsOnThePlayerTapped) {
+  test::playApart(*this, {
+                             {.screen = "CHATNODE",
+                              .taps = {kMessageHead, "Button_look"},
+                              .opens = "ui/common/OtherPlayerInfo",
+                              .node = "panel/name",
+                              .text = "플레이어이름"},
+                             {.screen = "CHATNODE",
+                              .taps = {kMessageHead, "Button_look"},
+                              .opens = "ui/common/OtherPlayerInfo",
+                              .node = "panel/FactionName",
+                              .text = "하하하하하"},
+                             {.screen = "CHATNODE",
+                              .taps = {"panel/Button_Friend", kFriendMore, "Button_look"},
+                              .opens = "ui/common/OtherPlayerInfo",
+                              .node = "panel/name",
+                              .text = "하하하하하하"},
+                         });
 }
 
 TEST_F(ChatAndMail, AMessageIsSentOnlyTypedAndPastTheWordFilter) {

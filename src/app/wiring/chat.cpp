@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
@@ -153,30 +154,66 @@ void sendMessage(Preview& preview, scene::Node& chat) {
   message.text.clear();
 }
 
-/// Leaves the card or the menu for the chat screen's private channel, under any popup that stands over the chat. The
-/// player becomes the first partner of the column, chosen and named in the recipient box.
-void talkInPrivate(Preview& preview, scene::Node& popup, const std::string& partner) {
-  preview.close(popup);
-  if (const scene::Node* search = preview.findOpen("ui/home/ChatSearch")) preview.close(*search);
-  scene::Node* chat = preview.findOpen("ui/home/ChatNode");
-  if (!chat) chat = &preview.open("CHATNODE");
-  if (const auto& selectPrivate = chat->at("panel/Button_Own").onTap) selectPrivate();
-  const std::vector<scene::Node*> cells = partnersIn(*chat);
-  for (scene::Node* cell : cells) cell->at("Image_liang").visible = cell == cells.front();
-  if (!cells.empty()) cells.front()->at<scene::TextNode>("name").setText(partner);
-  namePartner(*chat, partner);
+// The conversations that the server keeps, whose partners keep the template's cell.
+constexpr int kServersPartners = 4;
+
+/// The partner column lists the players with whom the player has started a private chat, the latest first, and then
+/// the partners of the conversations that the server keeps.
+void listPartners(Preview& preview, scene::Node& chat) {
+  scene::Node& list = chat.at(kPartners);
+  removePlaced(list);
+  const std::vector<std::string>& started = preview.sample().privatePartners;
+  placeRows(preview, list, rows("", "ui/home/ChatNode1", static_cast<int>(started.size()) + kServersPartners).cell(130, 130));
+  const std::vector<scene::Node*> cells = partnersIn(chat);
+  for (std::size_t at = 0; at < started.size() && at < cells.size(); ++at) cells[at]->at<scene::TextNode>("name").setText(started[at]);
 }
 
-/// A tap on a partner's cell chooses the partner, who is named in the recipient box.
-void choosePartners(Preview&, scene::Node& chat) {
+/// A tap on a partner's cell chooses the partner, who is named in the recipient box. The choice is kept when the chat
+/// fills again.
+void choosePartners(Preview& preview, scene::Node& chat) {
   const std::vector<scene::Node*> cells = partnersIn(chat);
   for (scene::Node* cell : cells) {
     cell->at("Image_liang").visible = false;
-    whenTapped(cell->at("head"), [&chat, cells, cell] {
+    whenTapped(cell->at("head"), [&preview, &chat, cells, cell] {
       for (scene::Node* other : cells) other->at("Image_liang").visible = other == cell;
       namePartner(chat, cell->at<scene::TextNode>("name").text);
+      preview.chose(cell->at("head"));
     });
   }
+}
+
+/// Leaves the card or the menu for the chat screen's private channel, under any popup that stands over the chat. The
+/// player's cell goes to the top of the partner column, or joins it there, and is chosen and named in the recipient
+/// box; the other partners keep their cells.
+void talkInPrivate(Preview& preview, scene::Node& popup, const std::string& partner) {
+  preview.close(popup);
+  if (const scene::Node* search = preview.findOpen("ui/home/ChatSearch")) preview.close(*search);
+  std::vector<std::string>& started = preview.sample().privatePartners;
+  std::erase(started, partner);
+  started.insert(started.begin(), partner);
+  scene::Node* chat = preview.findOpen("ui/home/ChatNode");
+  if (chat) {
+    listPartners(preview, *chat);
+    choosePartners(preview, *chat);
+  } else {
+    chat = &preview.open("CHATNODE");
+  }
+  if (const auto& selectPrivate = chat->at("panel/Button_Own").onTap) selectPrivate();
+  for (scene::Node* cell : partnersIn(*chat)) {
+    if (cell->at<scene::TextNode>("name").text != partner) continue;
+    if (const auto& choose = cell->at("head").onTap) choose();
+    return;
+  }
+}
+
+/// The information opens in place of the card or the menu, on the player that it was opened for: by name, and with the
+/// guild that the card names. What else it shows of the player is the server's.
+void showInformation(Preview& preview, scene::Node& popup, const std::string& name, const std::optional<std::string>& guild) {
+  preview.close(popup);
+  preview.openFilled("OTHERPLAYERINFO", [name, guild](Preview&, scene::Node& profile) {
+    profile.at<scene::TextNode>("panel/name").setText(name);
+    if (guild) profile.at<scene::TextNode>("panel/FactionName").setText(*guild);
+  });
 }
 
 /// The recipient box names the chosen partner, or shows its hint while none is chosen. It follows the private tab's
@@ -246,7 +283,7 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     unanswered("panel/dui3", "the name field laid over the box takes the typing"),
     unanswered("panel/chatSence", "the back of the chat area keeps taps from the window under it"),
     runs(addEntries),
-    rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
+    runs(listPartners),
     runs(listFriends),
     runs(countFriends),
     runs(friendsHaveOnlyTheirMenu),
@@ -315,7 +352,10 @@ const Wiring chatRows[] = {
 /// talks to the player that they were opened for.
 Wiring playerActions(std::string_view layout, const Wire& ownAction) {
   return wiring(layout).of({
-      goesTo("Button_look", "OTHERPLAYERINFO"),
+      onTap("Button_look", runs([](Preview& preview, scene::Node& popup) {
+              const auto* guild = dynamic_cast<scene::TextNode*>(popup.find("faction"));
+              showInformation(preview, popup, nameIn(popup), guild ? std::optional(guild->text) : std::nullopt);
+            })),
       onTap("Button_own", runs([](Preview& preview, scene::Node& popup) { talkInPrivate(preview, popup, nameIn(popup)); })),
       closes("Button_ji"),
       ownAction,
@@ -343,6 +383,7 @@ void friendActions(Preview& preview, scene::Node& row) {
   whenTapped(row.at("item/Button_2"), [&preview, &row] {
     preview.openFilled("CHATPOPK1", [name = nameIn(row)](Preview& owner, scene::Node& menu) {
       whenTapped(menu.at("Button_own"), [&owner, &menu, name] { talkInPrivate(owner, menu, name); });
+      whenTapped(menu.at("Button_look"), [&owner, &menu, name] { showInformation(owner, menu, name, std::nullopt); });
       whenTapped(menu.at("Delete"), [&owner, &menu, name] {
         showMessage(owner, {"deleteFriend", {name}, [&owner, &menu](int answer) {
                               if (answer != 1) return;
