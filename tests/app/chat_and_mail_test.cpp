@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -12,7 +15,7 @@ constexpr const char* kRecommended = "SeachBg/search/displayView_tj/(placed)/Nod
 constexpr const char* kRequest = "SeachBg/applyView/Image_7/displayView/(placed)/Node";
 constexpr const char* kAccept = "SeachBg/applyView/Image_7/displayView/(placed)/Node/item/Button_1";
 constexpr const char* kFirstPartner = "panel/Image_1_0/ListView_2/(placed)/Layer";
-constexpr const char* kFriendMore = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_2";
+constexpr const char* kFriendMore = "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_2";
 constexpr const char* kFirstMail = "panel/ImgContent/(placed)/Node/ImgBg";
 
 /// The partner that the recipient box's field names.
@@ -128,7 +131,7 @@ TEST_F(ChatAndMail, TheListsHoldWhatTheServerSent) {
   preview.sample().friends = 5;
   preview.sample().mailbox.sent["BtnSys"] = 1;
   test::play(*this, {
-                        {.screen = "CHATNODE", .node = "panel/chatSence/TabelViewBg/(placed)", .rows = 5},
+                        {.screen = "CHATNODE", .node = "panel/chatSence/TabelViewBg/friends/(placed)", .rows = 5},
                         {.screen = "CHATNODE",
                          .taps = {"panel/Button_Friend"},
                          .node = "panel/chatSence/Title",
@@ -175,20 +178,30 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .text = "친구 수: 3/30"},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend"},
-           .node = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_1",
+           .node = "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_1",
            .shown = false},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
            .opens = "ui/home/ChatSearch",
            .node = kRequest,
            .shown = true},
+          // Accepting a request makes a friend, and takes the request off the list.
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", "panel/chatSence/Apply", kAccept},
            .opens = "ui/home/ChatSearch",
-           .node = kRequest,
-           .shown = false},
+           .node = "SeachBg/applyView/Image_7/displayView/(placed)",
+           .rows = 2},
           {.screen = "CHATNODE",
-           .taps = {"panel/Button_Friend", "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_2"},
+           .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
+           .opens = "ui/home/ChatSearch",
+           .node = "SeachBg/applyView/Text_13",
+           .text = "친구 수: 4/30"},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend"},
+           .node = "panel/chatSence/TabelViewBg/friends/(placed)",
+           .rows = 4},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend", "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_2"},
            .opens = "ui/home/chatPopK1"},
           // The private talk shows the recipient box.
           {.screen = "CHATNODE", .taps = {kMessageHead, "Button_own"}, .node = "panel/dui3", .shown = true},
@@ -233,7 +246,7 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend"},
            .node = "panel/chatSence/Title",
-           .text = "친구 수:  3/30"},
+           .text = "친구 수:  4/30"},
           {.screen = "CHATNODE", .node = "panel/Text_Input", .shown = false},
           {.screen = "CHATNODE", .node = "panel/Text_InputPlaceholder", .shown = false},
           {.screen = "CHATNODE",
@@ -374,6 +387,58 @@ TEST_F(ChatAndMail, ASearchNeedsANameAndARequestGoesOnce) {
   tap(popup.at(found + "/Button_1"));
   ASSERT_EQ(screen(), "ui/common/MessageBox");
   EXPECT_EQ(test::textAt(top(), "panel/Desc"), "중복 추가할 수 없습니다！");
+  preview.close(top());
+  // The found player's box lies over the middle of the recommendations, whose row there gives way to it.
+  std::vector<bool> shown;
+  for (const auto& row : popup.at("SeachBg/search/displayView_tj/(placed)").children()) shown.push_back(row->visible);
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+  // Each recommended player is another player, though the server's rows show one name.
+  const auto request = [&](int place) {
+    tap(popup.at("SeachBg/search/displayView_tj/(placed)").children()[place]->at("item/Button_1"));
+    const std::string answer = screen() == "ui/common/MessageBox" ? test::textAt(top(), "panel/Desc") : "";
+    if (!answer.empty()) preview.close(top());
+    return answer;
+  };
+  EXPECT_EQ(request(0), "요청을 보냈습니다. 상대방의 수락을 대기 중입니다");
+  EXPECT_EQ(request(2), "요청을 보냈습니다. 상대방의 수락을 대기 중입니다");
+  EXPECT_EQ(request(0), "중복 추가할 수 없습니다！");
+  // With the friends at their most, no request goes.
+  preview.sample().mostFriends = preview.sample().friends;
+  EXPECT_EQ(request(2), "친구수가 이미 최대치이므로 추가에 실패했습니다!");
+}
+
+// A request accepted makes its player a friend, whom the friends page lists and counts, and leaves the list; the red
+// dots call while requests wait.
+TEST_F(ChatAndMail, AnAcceptedRequestMakesAFriend) {
+  scene::Node& chat = preview.open("CHATNODE");
+  tap(chat.at("panel/Button_Friend"));
+  EXPECT_TRUE(chat.at("panel/Button_Friend/Image_tip").visible);
+  EXPECT_TRUE(chat.at("panel/chatSence/Apply/Image_tip").visible);
+  tap(chat.at("panel/chatSence/Apply"));
+  scene::Node& popup = top();
+  for (int accepted = 1; accepted <= 3; ++accepted) {
+    tap(popup.at(kAccept));
+    EXPECT_EQ(test::textAt(chat, "panel/chatSence/Title"), fmt::format("친구 수:  {}/30", 3 + accepted));
+    EXPECT_EQ(test::textAt(popup, "SeachBg/applyView/Text_13"), fmt::format("친구 수: {}/30", 3 + accepted));
+    EXPECT_EQ(rowsOf(chat.at("panel/chatSence/TabelViewBg/friends")).size(), static_cast<std::size_t>(3 + accepted));
+  }
+  // The list of six scrolls over the chat area above the friends bar, which it leaves free.
+  const scene::Node& list = chat.at("panel/chatSence/TabelViewBg/friends");
+  EXPECT_NE(list.as<scene::ScrollNode>(), nullptr);
+  const auto area = [&](const scene::Node& node) { return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))); };
+  EXPECT_FALSE(area(list).overlaps(area(chat.at("panel/chatSence/Image_db"))));
+  EXPECT_EQ(popup.at("SeachBg/applyView/Image_7/displayView").find("(placed)"), nullptr);
+  EXPECT_FALSE(chat.at("panel/Button_Friend/Image_tip").visible);
+  EXPECT_FALSE(chat.at("panel/chatSence/Apply/Image_tip").visible);
+  // With the friends at their most, a request is refused and waits on.
+  preview.sample().friendRequestsWaiting = 1;
+  preview.sample().mostFriends = preview.sample().friends;
+  preview.follow();
+  tap(popup.at(kAccept));
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "친구수가 이미 최대치이므로 추가에 실패했습니다!");
+  EXPECT_EQ(preview.sample().friendRequestsWaiting, 1);
+  EXPECT_EQ(preview.sample().friends, 6);
 }
 
 // A guild's recruitment notice can be answered only by a player without a guild, who then joins.

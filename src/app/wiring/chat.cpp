@@ -24,6 +24,8 @@ namespace {
 // Chat.
 
 constexpr std::string_view kFriendRow = "ui/home/ChatNodeFriendItem";
+/// What a friend row shows, right of and above its root, which has no size.
+constexpr scene::Rect kFriendRowArea{0, 0, 600, 115};
 
 Wire messages(std::string_view row, int count) { return rows("panel/Image_65", row, count).cell(680, 110); }
 
@@ -235,14 +237,21 @@ void showsPartner(Preview&, scene::Node& chat) {
   }
 }
 
-/// The friend count counts the friends that the list shows; their most is the server's, and the template's stands.
-void countFriends(Preview&, scene::Node& chat) {
-  auto& title = chat.at<scene::TextNode>("panel/chatSence/Title");
-  const std::size_t slash = title.text.find('/');
-  const std::size_t digits = title.text.find_last_not_of("0123456789", slash == std::string::npos ? 0 : slash - 1);
+/// A friend count: the friends and, after "/", the most that the server allows, in place of the template's numbers.
+void showFriendCount(Preview& preview, scene::TextNode& count) {
+  const std::size_t slash = count.text.find('/');
+  const std::size_t digits = count.text.find_last_not_of("0123456789", slash == std::string::npos ? 0 : slash - 1);
   if (slash == std::string::npos || digits == std::string::npos) return;
-  const std::size_t friends = rowsOf(chat.at("panel/chatSence/TabelViewBg")).size();
-  title.setText(title.text.substr(0, digits + 1) + std::to_string(friends) + title.text.substr(slash));
+  count.setText(count.text.substr(0, digits + 1) + std::to_string(std::max(0, preview.sample().friends)) + "/" +
+                std::to_string(std::max(0, preview.sample().mostFriends)));
+}
+
+/// The friends page counts its friends. Its red dot, and the friends tab's, call while friend requests wait.
+void countFriends(Preview& preview, scene::Node& chat) {
+  showFriendCount(preview, chat.at<scene::TextNode>("panel/chatSence/Title"));
+  const bool waiting = preview.sample().friendRequestsWaiting > 0;
+  chat.at("panel/chatSence/Apply/Image_tip").visible = waiting;
+  chat.at("panel/Button_Friend/Image_tip").visible = waiting;
 }
 
 /// The speaker's head opens the card on the speaker.
@@ -261,15 +270,26 @@ Wire withPartner() {
   return each({"Image_1_0", "dui3", "partnerField"}, shows("panel/#"));
 }
 
-/// The friends page lists a row for each friend that the server lists.
+constexpr std::string_view kFriends = "panel/chatSence/TabelViewBg/friends";
+
+/// The friends page lists a row for each friend that the server lists, in a list that scrolls over the chat area above
+/// the friends bar, which it leaves free.
 void listFriends(Preview& preview, scene::Node& chat) {
+  scene::Node& area = chat.at("panel/chatSence/TabelViewBg");
+  const scene::Node& bar = chat.at("panel/chatSence/Image_db");
+  const double barTop = bar.position.y + bar.size->height * (1 - bar.anchor.y);
+  const double areaBottom = area.position.y - area.size->height * area.anchor.y;
+  const double hidden = std::clamp(barTop - areaBottom, 0.0, area.size->height);
+  scene::Node& list = scrollingList(preview, area, "friends");
+  list.position.y = hidden;
+  list.size = scene::Size{area.size->width, area.size->height - hidden};
   const int friends = preview.sample().friends;
-  if (friends > 0) placeRows(preview, chat.at("panel/chatSence/TabelViewBg"), rows("", kFriendRow, friends).cell(680, 120));
+  if (friends > 0) placeRows(preview, list, rows("", kFriendRow, friends).cell(680, 120));
 }
 
 /// A friend needs no request: on the friends page a row gives only its menu.
 void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
-  for (scene::Node* row : rowsOf(chat.at("panel/chatSence/TabelViewBg"))) row->at("item/Button_1").visible = false;
+  for (scene::Node* row : rowsOf(chat.at(kFriends))) row->at("item/Button_1").visible = false;
 }
 
 // The player picks an emoticon by a tap on its cell.
@@ -371,7 +391,6 @@ void removeFriend(Preview& preview) {
   preview.sample().friends = std::max(0, preview.sample().friends - 1);
   scene::Node* chat = preview.findOpen("ui/home/ChatNode");
   if (!chat) return;
-  removePlaced(chat->at("panel/chatSence/TabelViewBg"));
   listFriends(preview, *chat);
   friendsHaveOnlyTheirMenu(preview, *chat);
   countFriends(preview, *chat);
@@ -407,34 +426,52 @@ const Wiring friendRow = wiring(kFriendRow).of({
 constexpr std::string_view kRequests = "SeachBg/applyView/Image_7/displayView";
 constexpr std::string_view kFound = "SeachBg/search/Image_7/displayView";
 
-/// A request goes to a player once: the first is sent, and the server answers at once that it waits for the other
-/// player; another to the same player, while that one waits, is refused.
-void requestFriend(Preview& preview, scene::Node& row) {
-  const bool first = preview.sample().friendRequestsSent.insert(nameIn(row)).second;
-  showMessage(preview, {first ? "applySend" : "applyWait", {}});
+constexpr std::string_view kRecommended = "SeachBg/search/displayView_tj";
+
+/// A request goes to a player once, and only while the friends are fewer than their most: the first is sent, and the
+/// server answers at once that it waits for the other player; another to the same player, while that one waits, is
+/// refused. Each recommended player is another player, whatever name the server's row shows.
+void requestFriend(Preview& preview, bool sent) {
+  const bool full = preview.sample().friends >= preview.sample().mostFriends;
+  showMessage(preview, {full ? "friendFull" : sent ? "applySend"
+                                                   : "applyWait",
+                        {}});
+}
+
+/// A request accepted makes its player a friend, and leaves the list; with the friends at their most it is refused.
+void acceptRequest(Preview& preview) {
+  Sample& sample = preview.sample();
+  if (sample.friends >= sample.mostFriends) {
+    showMessage(preview, {"friendFull", {}});
+    return;
+  }
+  if (sample.friendRequestsWaiting <= 0) return;
+  --sample.friendRequestsWaiting;
+  ++sample.friends;
+}
+
+/// The request view lists a row for each request that waits.
+void listRequests(Preview& preview, scene::Node& popup) {
+  const int waiting = preview.sample().friendRequestsWaiting;
+  if (waiting > 0) placeRows(preview, popup.at(kRequests), rows("", kFriendRow, waiting).cell(730, 120));
 }
 
 /// The players of the popup are no friends yet, so their rows have no friend menu: a found or recommended player's row
-/// sends a request, and a request's row accepts it, which takes it off the list. The friend count counts the friends
-/// that the chat screen lists; their most is the server's, and the template's stands.
+/// sends a request, and a request's row accepts it. The friend count counts the friends that the chat screen lists.
 void answerRows(Preview& preview, scene::Node& popup) {
-  for (std::string_view list : {std::string_view("SeachBg/search/displayView_tj"), kFound, kRequests}) {
+  for (std::string_view list : {kRecommended, kFound, kRequests}) {
     for (scene::Node* row : rowsOf(popup.at(list))) row->at("item/Button_2").visible = false;
   }
-  for (std::string_view list : {std::string_view("SeachBg/search/displayView_tj"), kFound}) {
-    for (scene::Node* row : rowsOf(popup.at(list))) {
-      whenTapped(row->at("item/Button_1"), [&preview, row] { requestFriend(preview, *row); });
-    }
+  int place = 0;
+  for (scene::Node* row : rowsOf(popup.at(kRecommended))) {
+    whenTapped(row->at("item/Button_1"), [&preview, place] { requestFriend(preview, preview.sample().recommendedRequestsSent.insert(place).second); });
+    ++place;
   }
-  for (scene::Node* row : rowsOf(popup.at(kRequests))) {
-    whenTapped(row->at("item/Button_1"), [row] { row->visible = false; });
+  for (scene::Node* row : rowsOf(popup.at(kFound))) {
+    whenTapped(row->at("item/Button_1"), [&preview, row] { requestFriend(preview, preview.sample().friendRequestsSent.insert(nameIn(*row)).second); });
   }
-  auto& count = popup.at<scene::TextNode>("SeachBg/applyView/Text_13");
-  const std::size_t slash = count.text.find('/');
-  const std::size_t colon = count.text.find(':');
-  if (slash != std::string::npos && colon != std::string::npos && colon < slash) {
-    count.setText(count.text.substr(0, colon + 2) + std::to_string(std::max(0, preview.sample().friends)) + count.text.substr(slash));
-  }
+  for (scene::Node* row : rowsOf(popup.at(kRequests))) whenTapped(row->at("item/Button_1"), [&preview] { acceptRequest(preview); });
+  showFriendCount(preview, popup.at<scene::TextNode>("SeachBg/applyView/Text_13"));
 }
 
 /// The name is typed in a field over its box, which shows the hint while it is empty. A search needs a name; the
@@ -462,6 +499,12 @@ void searchByName(Preview& preview, scene::Node& popup) {
     for (scene::Node* row : rowsOf(search.at("Image_7/displayView"))) {
       row->at<scene::TextNode>("item/name").setText(field.text);
     }
+    // The result box covers the middle of the recommendations: the rows that it lies over give way to it.
+    const scene::Node& box = search.at("Image_7");
+    const scene::Rect result = box.toWorld(preview.canvas())(scene::Rect::of(box.extent(preview.canvas())));
+    for (scene::Node* row : rowsOf(search.at("displayView_tj"))) {
+      if (row->toWorld(preview.canvas())(kFriendRowArea).overlaps(result)) row->visible = false;
+    }
   });
 }
 
@@ -469,9 +512,9 @@ void searchByName(Preview& preview, scene::Node& popup) {
 const Wiring addFriend = wiring("ui/home/ChatSearch").of({
     unanswered("SeachBg", "the popup's body keeps the taps that fall on it"),
     unanswered("SeachBg/search/InputBg", "the name field laid over the box takes the typing"),
-    rows("SeachBg/search/displayView_tj", kFriendRow, 3).cell(620, 140),
-    rows("SeachBg/search/Image_7/displayView", kFriendRow, 1).cell(660, 120),
-    rows(kRequests, kFriendRow, 3).cell(730, 120),
+    rows(kRecommended, kFriendRow, 3).cell(620, 140),
+    rows(kFound, kFriendRow, 1).cell(660, 120),
+    runs(listRequests),
     runs(answerRows),
     runs(searchByName),
 });
