@@ -343,10 +343,10 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .shown = true},
           {.screen = "MAIL",
            .taps = {"panel/BtnPersonal", "panel/ImgSelAll", "panel/BtnDel"},
-           .node = "panel/ImgContent/(placed)/Node",
-           .shown = false},
+           .node = "panel/ImgContent",
+           .rows = 0},
           // The deleted mails stay away, and a category with no unread mail left shows no badge.
-          {.screen = "MAIL", .taps = {"panel/BtnPersonal"}, .node = "panel/ImgContent/(placed)/Node", .shown = false},
+          {.screen = "MAIL", .taps = {"panel/BtnPersonal"}, .node = "panel/ImgContent", .rows = 0},
           {.screen = "MAIL", .node = "panel/ImgPersonal", .shown = false},
           {.screen = "MAIL", .node = "panel/TxtPersonalCnt", .shown = false},
           {.screen = "MAILPERSONAL",
@@ -494,6 +494,58 @@ TEST_F(ChatAndMail, CollectingAllTakesEveryWaitingAttachmentOfTheTabOnce) {
   // The other tabs' mails keep theirs.
   tap("panel/BtnSys");
   EXPECT_TRUE(mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+}
+
+// A deleted mail leaves no gap: the rows below it move up, each still showing its own mail.
+TEST_F(ChatAndMail, ADeletedMailLeavesNoGap) {
+  scene::Node& mailbox = preview.open("MAIL");
+  tap("panel/BtnPersonal");
+  const auto rows = [&] { return rowsOf(mailbox.at("panel/ImgContent")); };
+  ASSERT_EQ(rows().size(), 3u);
+  const auto place = [&](int row) { return rows()[row]->toWorld(canvas)(scene::Vec2{}); };
+  const std::vector<scene::Vec2> places = {place(0), place(1)};
+  tap(rows()[2]->at("ImgBg"));
+  preview.close(top());
+  tap(rows()[1]->at("ImgSelFlag"));
+  tap("panel/BtnDel");
+  ASSERT_EQ(rows().size(), 2u);
+  EXPECT_EQ(place(0), places[0]);
+  EXPECT_EQ(place(1), places[1]);
+  // The third mail, read, now stands second; opening it again reads no other.
+  EXPECT_FALSE(rows()[0]->at("ImgMailOpened").visible);
+  EXPECT_TRUE(rows()[1]->at("ImgMailOpened").visible);
+  tap(rows()[1]->at("ImgBg"));
+  preview.close(top());
+  EXPECT_EQ(test::textAt(mailbox, "panel/TxtPersonalCnt"), "1");
+  EXPECT_FALSE(rows()[0]->at("ImgMailOpened").visible);
+}
+
+// A mail has one sender and one title: those of its row, in its window and in the answer to it.
+TEST_F(ChatAndMail, AMailHasOneSender) {
+  const std::string sender = test::textAt(*preview.build("ui/home/MailItem"), "TxtTitle1");
+  const std::string title = test::textAt(*preview.build("ui/home/MailItem"), "TxtTitle2");
+  ASSERT_NE(sender, test::textAt(*preview.build("ui/home/MailPersonal"), "panel/TxtName"));
+  test::playApart(
+      *this,
+      {
+          {.screen = "MAIL",
+           .taps = {"panel/BtnPersonal", kFirstMail},
+           .opens = "ui/home/MailPersonal",
+           .node = "panel/TxtName",
+           .text = sender},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnPersonal", kFirstMail},
+           .opens = "ui/home/MailPersonal",
+           .node = "panel/TxtTitle",
+           .text = title},
+          {.screen = "MAIL", .taps = {kFirstMail}, .opens = "ui/home/MailSys", .node = "panel/TxtName", .text = sender},
+          {.screen = "MAIL", .taps = {kFirstMail}, .opens = "ui/home/MailSys", .node = "panel/TxtTitle", .text = title},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnPersonal", kFirstMail, "panel/BtnReceive"},
+           .opens = "ui/home/MailReceive",
+           .node = "panel/TxtName",
+           .text = sender},
+      });
 }
 
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
