@@ -23,6 +23,9 @@ std::string partnerOf(scene::Node& chat) { return chat.at<scene::TextField>("pan
 
 TEST_F(ChatAndMail, ThePrivateChannelNamesItsChosenPartner) {
   scene::Node& chat = preview.open("CHATNODE");
+  // The partner's name is centred in its box, as the template centres it; the message is not.
+  EXPECT_TRUE(chat.at<scene::TextField>("panel/partnerField").centred);
+  EXPECT_FALSE(chat.at<scene::TextField>("panel/messageField").centred);
   tap(chat.at(kMessageHead));
   ASSERT_EQ(screen(), "ui/home/chatPopK");
   tap("Button_own");
@@ -462,6 +465,12 @@ TEST_F(ChatAndMail, ARecruitmentNoticeIsAnsweredOnlyWithoutAGuild) {
 
 TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   scene::Node& writing = preview.open("MAILRECEIVE");
+  // The recipient is centred on its box, as the template centres the name; the title and the body are not.
+  EXPECT_TRUE(writing.at<scene::TextField>("panel/nameField").centred);
+  EXPECT_FALSE(writing.at<scene::TextField>("panel/titleField").centred);
+  EXPECT_FALSE(writing.at<scene::TextField>("panel/bodyField").centred);
+  const auto middle = [&](std::string_view node) { return pointOf(writing.at(node)).x; };
+  EXPECT_DOUBLE_EQ(middle("panel/nameField"), middle("panel/Image_717"));
   enter("panel/nameField", "바다늑대");
   enter("panel/titleField", "안부");
   tap("panel/BtnSend");

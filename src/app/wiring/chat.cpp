@@ -85,7 +85,8 @@ scene::Node& addEntry(scene::Node& chat, std::string_view box, std::string_view 
                                 .position = frame.position,
                                 .anchor = frame.anchor,
                                 .size = scene::Size{frame.size->width - kMargins, frame.size->height}};
-  const scene::TextFieldRecord entry{.prompt = prompt.text, .fontSize = shown.fontSize, .maxLength = longest};
+  const scene::TextFieldRecord entry{
+      .prompt = prompt.text, .fontSize = shown.fontSize, .maxLength = longest, .centred = shown.hAlign == scene::HAlign::Centre};
   return chat.at("panel").add(std::make_unique<scene::TextField>(place, entry));
 }
 

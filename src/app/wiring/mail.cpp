@@ -316,7 +316,11 @@ void addMailFields(Preview&, Node& writing) {
       place.anchor = shown.anchor;
       place.size = scene::Size{shown.size->width, kLine};
     }
-    const scene::TextFieldRecord typed{.text = shown.text, .fontSize = shown.fontSize, .maxLength = entry.longest};
+    // A name centred on its box stays centred as it is typed, with its margins on both sides.
+    const bool centred = shown.hAlign == scene::HAlign::Centre && !shown.fixedBox;
+    if (centred) place.position.x += kMargins * (0.5 - place.anchor.x);
+    const scene::TextFieldRecord typed{
+        .text = shown.text, .fontSize = shown.fontSize, .maxLength = entry.longest, .centred = centred};
     panel.add(std::make_unique<scene::TextField>(place, typed));
   }
 }
