@@ -557,6 +557,35 @@ TEST_F(ChatAndMail, AMailHasOneSender) {
       });
 }
 
+// Every screen that carries a chat strip with a line anchor shows the newest chat line under it, its time within the
+// strip's back.
+TEST_F(ChatAndMail, EveryChatStripShowsTheNewestLine) {
+  struct Strip {
+    const char* screen;
+    const char* anchor;
+    const char* back;
+  };
+  const Strip strips[] = {
+      {"ui/worldMapUI/WorldMapUI", "status/Node_chat", "status/Image_kongbai"},
+      {"FUBENMAP", "Node_chat", "chatBgImg"},
+      {"CITYWARSETUPUI", "Node_chat", "Image_1"},
+      {"KUAFUUI", "ProjectNode_1/Node_chat", "ProjectNode_1/Image_kongbai"},
+      {"SANGUOSHAMAIN", "Node_chat1", "chatBgImg"},
+  };
+  const auto area = [&](const scene::Node& node) { return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))); };
+  for (const Strip& strip : strips) {
+    for (const std::string& open : preview.openLayouts()) preview.close(*preview.findOpen(open));
+    scene::Node& root = preview.open(strip.screen);
+    const scene::Node* speaker = root.at(strip.anchor).search("player1");
+    const scene::Node* time = root.at(strip.anchor).search("time");
+    ASSERT_TRUE(speaker && time) << strip.screen;
+    EXPECT_EQ(dynamic_cast<const scene::TextNode*>(speaker)->text, "--") << strip.screen;
+    const scene::Rect back = area(root.at(strip.back));
+    EXPECT_LE(area(*time).right(), back.right()) << strip.screen;
+    EXPECT_GE(area(*time).x, back.x) << strip.screen;
+  }
+}
+
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
   // A row for each of the sample guild's members but the player.
   scene::Node& picker = preview.open("MAILMEMBER");
