@@ -403,11 +403,13 @@ TEST_F(ChatAndMail, ASearchNeedsANameAndARequestGoesOnce) {
     return answer;
   };
   EXPECT_EQ(request(0), "요청을 보냈습니다. 상대방의 수락을 대기 중입니다");
-  EXPECT_EQ(request(2), "요청을 보냈습니다. 상대방의 수락을 대기 중입니다");
-  EXPECT_EQ(request(0), "중복 추가할 수 없습니다！");
-  // With the friends at their most, no request goes.
+  // With the friends at their most, no request goes, and none is noted.
+  const int most = preview.sample().mostFriends;
   preview.sample().mostFriends = preview.sample().friends;
   EXPECT_EQ(request(2), "친구수가 이미 최대치이므로 추가에 실패했습니다!");
+  preview.sample().mostFriends = most;
+  EXPECT_EQ(request(2), "요청을 보냈습니다. 상대방의 수락을 대기 중입니다");
+  EXPECT_EQ(request(0), "중복 추가할 수 없습니다！");
 }
 
 // A request accepted makes its player a friend, whom the friends page lists and counts, and leaves the list; the red

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <optional>
 
 #include "app/connect.h"
@@ -431,12 +432,13 @@ constexpr std::string_view kRecommended = "SeachBg/search/displayView_tj";
 
 /// A request goes to a player once, and only while the friends are fewer than their most: the first is sent, and the
 /// server answers at once that it waits for the other player; another to the same player, while that one waits, is
-/// refused. Each recommended player is another player, whatever name the server's row shows.
-void requestFriend(Preview& preview, bool sent) {
-  const bool full = preview.sample().friends >= preview.sample().mostFriends;
-  showMessage(preview, {full ? "friendFull" : sent ? "applySend"
-                                                   : "applyWait",
-                        {}});
+/// refused. `send` notes the request and says whether it is the first.
+void requestFriend(Preview& preview, const std::function<bool(Sample&)>& send) {
+  if (preview.sample().friends >= preview.sample().mostFriends) {
+    showMessage(preview, {"friendFull", {}});
+    return;
+  }
+  showMessage(preview, {send(preview.sample()) ? "applySend" : "applyWait", {}});
 }
 
 /// A request accepted makes its player a friend, and leaves the list; with the friends at their most it is refused.
@@ -463,13 +465,18 @@ void answerRows(Preview& preview, scene::Node& popup) {
   for (std::string_view list : {kRecommended, kFound, kRequests}) {
     for (scene::Node* row : rowsOf(popup.at(list))) row->at("item/Button_2").visible = false;
   }
+  // Each recommended player is another player, whatever name the server's row shows.
   int place = 0;
   for (scene::Node* row : rowsOf(popup.at(kRecommended))) {
-    whenTapped(row->at("item/Button_1"), [&preview, place] { requestFriend(preview, preview.sample().recommendedRequestsSent.insert(place).second); });
+    whenTapped(row->at("item/Button_1"), [&preview, place] {
+      requestFriend(preview, [place](Sample& sample) { return sample.recommendedRequestsSent.insert(place).second; });
+    });
     ++place;
   }
   for (scene::Node* row : rowsOf(popup.at(kFound))) {
-    whenTapped(row->at("item/Button_1"), [&preview, row] { requestFriend(preview, preview.sample().friendRequestsSent.insert(nameIn(*row)).second); });
+    whenTapped(row->at("item/Button_1"), [&preview, row] {
+      requestFriend(preview, [name = nameIn(*row)](Sample& sample) { return sample.friendRequestsSent.insert(name).second; });
+    });
   }
   for (scene::Node* row : rowsOf(popup.at(kRequests))) whenTapped(row->at("item/Button_1"), [&preview] { acceptRequest(preview); });
   showFriendCount(preview, popup.at<scene::TextNode>("SeachBg/applyView/Text_13"));
