@@ -125,9 +125,8 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     opens("Button_Hero", "HEROUI"),
     opens("Button_Bag", "BAGUI"),
     opens("Button_Shoufu", "MISSIONUI"),
-    // The bubble's quest, its progress and where it leads are the server's; its go-to marker leads to the quests, where
-    // a quest's reward is claimed once it is complete.
-    opens("Button_Shoufu/Image_des", "MISSIONUI"),
+    // The bubble of the current story quest opens the guide of the story quests.
+    opens("Button_Shoufu/Image_des", "MISSIONGUIDEUI"),
     opens("Button_Mail", "MAIL"),
     opens("Button_Mall", "SHOPUI"),
     opens("Button_Event", "LAYERCARTOON"),
@@ -196,4 +195,9 @@ const Wiring captainCard = wiring("ui/common/IconHero").of({
 });
 
 }  // namespace
+
+void showWorldMap(Preview& preview, scene::Node& mainScreen) {
+  if (!mainScreen.at("map").visible) switchScene(preview, mainScreen);
+}
+
 }  // namespace keel::app
