@@ -191,6 +191,11 @@ TEST_F(QuestScreens, TheStoryTabAndTheGuideListTheSameQuests) {
   EXPECT_EQ(test::textAt(guide, "panel/ProjectNode_1/Name"), "레벨 업");
   EXPECT_EQ(test::textAt(guide, "panel/ProjectNode_1/icon2/itemNum"), "10000");
   preview.close(guide);
+  // The main menu's bubble names the same quest, with its progress, and follows the claim below.
+  const std::string bubble = "Button_Shoufu/Image_des/Text_progress";
+  scene::Node& menu = preview.open("ui/common/CommonMenu");
+  EXPECT_EQ(test::textAt(menu, bubble + "/Text_des") + test::textAt(menu, bubble), "제독 레벨 Lv10 달성(10/10)");
+  preview.close(menu);
 
   // The main line's quest is complete: its claim pays its gold and silver, and the next quest of the chain follows.
   const std::int64_t silver = preview.sample().player.silver;
@@ -200,6 +205,8 @@ TEST_F(QuestScreens, TheStoryTabAndTheGuideListTheSameQuests) {
   preview.close(top());
   EXPECT_THAT(story(), ElementsAre("레벨 업 제독 레벨 Lv12 달성 10/12", "레벨업 제독 레벨 Lv10 달성 10/10"));
   EXPECT_EQ(test::textAt(preview.open("MISSIONGUIDEUI"), "panel/ProjectNode_1/icon2/itemNum"), "12000");
+  preview.close(top());
+  EXPECT_EQ(test::textAt(preview.open("ui/common/CommonMenu"), bubble), "(10/12)");
   preview.close(top());
   // The open one goes to the world map that its key names.
   tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))[0]->at("Button_1"));

@@ -125,7 +125,8 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     opens("Button_Hero", "HEROUI"),
     opens("Button_Bag", "BAGUI"),
     opens("Button_Shoufu", "MISSIONUI"),
-    // The bubble of the current story quest opens the guide of the story quests.
+    // The bubble names the current story quest and opens the guide of the story quests.
+    runs([](Preview& preview, scene::Node& menu) { showCurrentStoryQuest(preview, menu.at("Button_Shoufu/Image_des")); }),
     opens("Button_Shoufu/Image_des", "MISSIONGUIDEUI"),
     opens("Button_Mail", "MAIL"),
     opens("Button_Mall", "SHOPUI"),

@@ -89,6 +89,31 @@ StoryQuests storyQuests(Preview& preview) {
   return story;
 }
 
+}  // namespace
+
+// The bubble grows to the left from its right end, which stays in place, so that the line of the quest stands whole
+// between its go-to marker, at its left, and its right end.
+void showCurrentStoryQuest(Preview& preview, scene::Node& bubble) {
+  const auto mainLine = storyQuests(preview).mainLine;
+  if (!mainLine || !bubble.size) return;
+  const std::int64_t condition = *mainLine->quest->condition;
+  auto& progress = bubble.at<scene::TextNode>("Text_progress");
+  auto& description = progress.at<scene::TextNode>("Text_des");
+  progress.setText("(" + std::to_string(std::min(mainLine->progress, condition)) + "/" + std::to_string(condition) + ")");
+  description.setText(mainLine->quest->desc);
+  constexpr double kPastMarker = 66;
+  const double rightMargin = bubble.size->width - progress.position.x;
+  const double width = std::max(bubble.size->width, kPastMarker + description.extent(preview.canvas()).width +
+                                                        progress.extent(preview.canvas()).width + rightMargin);
+  const double grown = width - bubble.size->width;
+  bubble.size->width = width;
+  progress.position.x += grown;
+  bubble.position.x -= grown * (1 - bubble.anchor.x);
+  if (scene::Node* area = bubble.find("TouchArea"); area && area->size) area->size->width += grown;
+}
+
+namespace {
+
 // Where a quest's key leads. The arena is not among the screens here, so its quest, like a key that names no screen,
 // offers no way to go.
 bool onWorldMap(std::string_view key) {
