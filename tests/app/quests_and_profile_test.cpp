@@ -41,6 +41,13 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                   .node = "panel/Image_Content/slots",
                   .rows = 1},
                  {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"}},
+                 // The story tab's first row is the main line's quest, complete at the sample's level: it pays
+                 // its gold and silver.
+                 {.screen = "MISSIONUI",
+                  .taps = {"panel/Button_2", "panel/tableviewParent/(placed)/Node/Button_1"},
+                  .opens = "ui/common/AcquireItems",
+                  .node = "panel/Image_Content/slots",
+                  .rows = 2},
                  // The help mark takes no touch; the quest bubble of the main menu opens the guide.
                  {.screen = "MISSIONUI", .taps = {"panel/wenhao"}},
                  {.screen = "MAINUI", .taps = {"menu/Button_Shoufu/Image_des"}, .opens = "ui/mission/MissionGuideUI"},
