@@ -117,6 +117,8 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "BUYVALUEGIFTBAG", .node = "panel/oriprice", .shown = false},
           {.screen = "BUYVALUEGIFTBAG", .node = "panel/Text_87", .shown = false},
           {.screen = "BUYVALUEGIFTBAG", .node = "panel/Image_190", .shown = false},
+          {.screen = "BUYVALUEGIFTBAG", .node = "panel/bg_Copy", .rows = 0},
+          {.screen = "BUYVALUEGIFTBAG", .node = "panel/bg", .rows = 0},
           {.screen = "ACTIVITY2",
            .taps = {std::string(kPointsCard) + "/Image_35"},
            .node = std::string(kPointsCard) + "/Image_liang",

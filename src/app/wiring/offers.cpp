@@ -338,12 +338,10 @@ const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
     each(1, 2, madeTouchable("node#/Image_2", "the cells hold no buttons: a tap on a cell chooses its pack")),
 });
 
-// The pack's items, its prices and its purchase are the server's, as no table fills the pack: the slots stay empty,
-// and the prices hidden, as the template has them.
+// The pack's items, its prices and its purchase are the server's, as no table fills the pack: its two item areas stay
+// empty, and its prices hidden, as the template has them.
 const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
     unanswered("panel/submit", "a purchase is a payment, which the preview leaves out"),
-    itemIn("panel/bg_Copy").at(67, 50),
-    rows("panel/bg", kItemSlot, 4).columns(4).cell(100, 95),
 });
 
 constexpr std::pair<const char*, data::FundKind> kFunds[] = {{"panel/Button_growup", data::FundKind::Growth},

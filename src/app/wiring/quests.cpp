@@ -401,6 +401,7 @@ const Wiring shop = wiring("ui/season/SeasonShop").of({
     moves("Node_reward", 0, 0),
     onTap("Button_chooseReward", shows("Node_reward")),
     onTap("Node_reward/Button_closeReward", hides("Node_reward")),
+    // The pick goes to the server, which pays the captain chosen: the panel closes on it.
     onTap("Node_reward/Button_confirm", hides("Node_reward")),
     tabs({each(1, 3, tab("Node_reward/Image_card#"))}).lighting("Image_selected"),
     each(1, 3, madeTouchable("Node_reward/Image_card#", "a tap on a card of the open panel picks its captain")),
