@@ -194,6 +194,8 @@ TEST_F(QuestScreens, TheStoryTabAndTheGuideListTheSameQuests) {
   scene::Node& quests = preview.open("MISSIONUI");
   tap(quests.at("panel/Button_2"));
   EXPECT_THAT(story(), ElementsAre("레벨 업 제독 레벨 Lv10 달성 10/10", "레벨업 제독 레벨 Lv10 달성 10/10"));
+  // Each tab's red dot calls while one of its quests waits to be claimed.
+  EXPECT_TRUE(quests.at("panel/Button_1/tishi1").visible && quests.at("panel/Button_2/tishi2").visible);
   scene::Node& guide = preview.open("MISSIONGUIDEUI");
   EXPECT_EQ(test::textAt(guide, "panel/ProjectNode_1/Name"), "레벨 업");
   EXPECT_EQ(test::textAt(guide, "panel/ProjectNode_1/icon2/itemNum"), "10000");
@@ -215,6 +217,11 @@ TEST_F(QuestScreens, TheStoryTabAndTheGuideListTheSameQuests) {
   preview.close(top());
   EXPECT_EQ(test::textAt(preview.open("ui/common/CommonMenu"), bubble), "(10/12)");
   preview.close(top());
+  // The side quest claimed too, no story quest waits, and the story tab's dot goes.
+  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))[1]->at("Button_1"));
+  preview.close(top());
+  EXPECT_FALSE(preview.findOpen("ui/mission/MissionUI")->at("panel/Button_2/tishi2").visible);
+  EXPECT_TRUE(preview.findOpen("ui/mission/MissionUI")->at("panel/Button_1/tishi1").visible);
   // The open one goes to the world map that its key names.
   tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))[0]->at("Button_1"));
   EXPECT_EQ(screen(), "ui/worldMapUI/WorldMapUI");

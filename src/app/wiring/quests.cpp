@@ -199,9 +199,7 @@ void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
 
 // The rows' parent is as large as the screen, so they are moved into the list's frame. A tab lists the quests of its
 // kind that the sample player is offered, in list order: the daily quests, or the story quests.
-void listQuests(Preview& preview, scene::Node& root, bool daily) {
-  scene::Node& list = root.at("panel/tableviewParent");
-  removePlaced(list);
+std::vector<ShownQuest> tabsQuests(Preview& preview, bool daily) {
   std::vector<ShownQuest> shown;
   if (daily) {
     for (const data::DailyOrStoryQuest* quest :
@@ -213,12 +211,28 @@ void listQuests(Preview& preview, scene::Node& root, bool daily) {
     if (story.mainLine) shown.push_back(*story.mainLine);
     shown.insert(shown.end(), story.side.begin(), story.side.end());
   }
+  return shown;
+}
+
+void listQuests(Preview& preview, scene::Node& root, bool daily) {
+  scene::Node& list = root.at("panel/tableviewParent");
+  removePlaced(list);
+  const std::vector<ShownQuest> shown = tabsQuests(preview, daily);
   if (shown.empty()) return;
   placeRows(preview, list, rows("", "ui/mission/MissionItem", static_cast<int>(shown.size())).cell(910, 142).at(168, -151));
   auto quest = shown.begin();
   for (scene::Node* row : rowsOf(list)) {
     if (quest == shown.end()) break;
     showQuest(preview, *row, *quest++);
+  }
+}
+
+// A tab's red dot calls while one of its quests is complete and waits to be claimed.
+void showTabDots(Preview& preview, scene::Node& root) {
+  for (const auto& [dot, daily] : {std::pair{"panel/Button_1/tishi1", true}, std::pair{"panel/Button_2/tishi2", false}}) {
+    root.at(dot).visible = std::ranges::any_of(tabsQuests(preview, daily), [&preview](const ShownQuest& shown) {
+      return data::questComplete(*shown.quest, shown.progress) && !claimed(preview, shown.table, shown.quest->id);
+    });
   }
 }
 
@@ -275,6 +289,7 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
     shows("panel/Button_1"),
     shows("panel/Button_2"),
     runs(showActivityChests),
+    runs(showTabDots),
     tabs({
         tab("panel/Button_1", shows("panel/Image_185"), shows("panel/Text_1")),
         tab("panel/Button_2"),
