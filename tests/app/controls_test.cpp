@@ -287,7 +287,7 @@ TEST_F(ControlCases, UntouchableNodesTakeNoTap) {
 }
 
 TEST_F(ControlCases, ControlsDoWhatTheyAreFor) {
-  const std::string friendMore = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_2";
+  const std::string friendMore = "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_2";
   test::playApart(
       *this,
       {
@@ -312,7 +312,7 @@ TEST_F(ControlCases, ControlsDoWhatTheyAreFor) {
            .text = "친구 수:  2/30"},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", friendMore, "Delete", "panel/Button_1"},
-           .node = "panel/chatSence/TabelViewBg/(placed)",
+           .node = "panel/chatSence/TabelViewBg/friends/(placed)",
            .rows = 2},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", friendMore, "Delete", "panel/Button_2"},
