@@ -10,10 +10,19 @@ namespace {
 
 using testing::ElementsAre;
 
-using Battle = test::Playing;
+class Battle : public test::Playing {
+ protected:
+  /// The automatic choice puts the three captains held into the first team, which the battles then show.
+  void formTheFirstTeam() {
+    preview.open("READYTOBATTLE");
+    tap("panel/BtnOneKey");
+    preview.close(top());
+  }
+};
 
 TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
   preview.open("READYTOBATTLE");
+  tap("panel/BtnOneKey");
   // The loading and the intro take no tap: each gives way by itself. An empty step waits for that.
   const std::pair<std::optional<std::string_view>, std::string> steps[] = {
       {"panel/BtnBattle", "ui/loading/BattleLoading"},
@@ -98,23 +107,12 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
   test::play(
       *this,
       {
-          // The formation: teams are added one at a time, up to five, and the automatic choice fills a slot for
-          // each of the three captains held.
-          {"READYTOBATTLE", {}, "", "panel/team1", {}, false},
-          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team1", {}, true},
-          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team2", {}, false},
-          {"READYTOBATTLE", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
-          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/Button_add/Image_AddLight", {}, true},
-          {"READYTOBATTLE", addFive, "", "panel/team5", {}, true},
-          {"READYTOBATTLE", addFive, "", "panel/Button_add/Image_AddLight", {}, false},
-          {"READYTOBATTLE", {}, "", "panel/Text_31", "0"},
+          // The automatic choice forms the first team, with a slot for each of the three captains held, and the
+          // battles that follow show its captains.
           {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Text_31", "3"},
           {"READYTOBATTLE", {"panel/BtnOneKey", "panel/BtnOneKey"}, "", "panel/Node_Hero3", {}, {}, 1},
-          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero4", {}, {}, 0},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero4/head", {}, false},
           {"READYTOBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
-          // The fleet's slots start empty, and the automatic choice fills one for each captain held.
-          {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/heroLayout1", {}, false},
-          {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/boat", {}, false},
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/heroLayout1", {}, true},
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/boat", {}, true},
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero4/boat", {}, false},
@@ -255,6 +253,7 @@ TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
     player.preview.sample().player.level = sortie.level;
     player.preview.sample().player.food = sortie.food;
     player.preview.open(sortie.screen);
+    player.tap("panel/BtnOneKey");
     player.tap("panel/BtnBattle");
     EXPECT_EQ(player.screen(), sortie.opens) << sortie.screen << " at level " << sortie.level;
     if (!sortie.says.empty()) {
@@ -266,6 +265,7 @@ TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
   test::Player player{tables};
   player.preview.sample().player.food = 0;
   player.preview.open("READYTOBATTLE");
+  player.tap("panel/BtnOneKey");
   player.tap("panel/BtnBattle");
   player.tap("panel/Button_2");
   EXPECT_EQ(player.screen(), player.preview.layoutOf("FUKUUI"));
@@ -309,6 +309,74 @@ TEST_F(Battle, TheFleetsArrowsPageFromTeamToTeamWithinTheFive) {
     for (const std::string& arrow : taps) tap(arrow);
     EXPECT_EQ(numeral(), shown) << taps.size() << " taps";
   }
+}
+
+// Each team keeps its own squad: the formation's team tabs and the fleet's arrows show the team in view, and a squad
+// made up on either screen is the same team on the other.
+TEST_F(Battle, EachTeamKeepsItsOwnSquadOnBothSquadScreens) {
+  const auto shown = [this](std::string_view node) { return top().at(node).visible; };
+  preview.open("READYTOBATTLE");
+  EXPECT_FALSE(shown("panel/team1"));
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "0");
+  // An empty squad does not sail.
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "전투 진입 불가!");
+  preview.close(top());
+
+  tap("panel/Button_add");
+  EXPECT_TRUE(shown("panel/team1"));
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/team1").enabled) << "the tab on show takes no press";
+  tap("panel/BtnOneKey");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "3");
+  EXPECT_EQ(test::textAt(top(), "panel/Node_Hero1/head/Text_Lv"), "10");
+  // A second team starts empty, and the first keeps its captains.
+  tap("panel/Button_add");
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/team2").lit);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/team1").lit);
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "0");
+  EXPECT_FALSE(shown("panel/Node_Hero1/head"));
+  tap("panel/team1");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "3");
+  EXPECT_TRUE(shown("panel/Node_Hero3/head"));
+  // Five teams at most; the plus goes dark with the fifth.
+  for (int more = 0; more < 4; ++more) tap("panel/Button_add");
+  EXPECT_TRUE(shown("panel/team5"));
+  EXPECT_FALSE(shown("panel/Button_add/Image_AddLight"));
+  EXPECT_EQ(preview.sample().squads.teams.size(), 5U);
+  preview.close(top());
+
+  // The fleet opens on the team in view, the fifth, which is empty; the arrows page to the first team's ships.
+  preview.open("PREPAREFORBATTLE");
+  const auto numeral = [this] { return top().at<scene::ImageNode>("panel/Image_chuandui").texture.name; };
+  EXPECT_EQ(numeral(), "artText2_upper5.png");
+  EXPECT_FALSE(shown("panel/Node_Hero1/boat"));
+  for (int back = 0; back < 4; ++back) tap("panel/Button_left");
+  EXPECT_EQ(numeral(), "artText2_upper1.png");
+  EXPECT_TRUE(shown("panel/Node_Hero3/heroLayout1"));
+  EXPECT_EQ(test::textAt(top(), "panel/Node_Hero1/heroLayout1/hero_name"), "에드먼드");
+  tap("panel/Button_right");
+  EXPECT_FALSE(shown("panel/Node_Hero1/heroLayout1"));
+  EXPECT_FALSE(shown("panel/Node_Hero1/boat"));
+  // The fleet's automatic choice fills the second team, which the formation then shows.
+  tap("panel/BtnOneKey");
+  EXPECT_TRUE(shown("panel/Node_Hero3/boat"));
+  preview.close(top());
+  preview.open("READYTOBATTLE");
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/team2").lit);
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "3");
+}
+
+// The badge on a ship shows the head of the captain placed there, as the head pattern names it.
+TEST_F(Battle, TheShipsBadgeShowsItsOwnCaptainsHead) {
+  preview.open("PREPAREFORBATTLE");
+  tap("panel/BtnOneKey");
+  const std::pair<const char*, const char*> heads[] = {
+      {"panel/Node_Hero1/heroLayout1/head_img", "heroHead2_1001.png"},
+      {"panel/Node_Hero2/heroLayout1/head_img", "heroHead2_1004.png"},
+      {"panel/Node_Hero3/heroLayout1/head_img", "heroHead2_1005.png"},
+  };
+  for (const auto& [node, frame] : heads) EXPECT_EQ(top().at<scene::ImageNode>(node).texture.name, frame) << node;
 }
 
 TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
@@ -432,6 +500,7 @@ TEST_F(Battle, AutomaticBattleWaitsForItsLevel) {
 // Each captain of the result shows what a win of the hunt gives it, and its bar the experience that it has in its
 // level, as the level-up page shows it: half of level 10's 160 for the first, none yet for the others.
 TEST_F(Battle, TheResultsCaptainsShowTheHuntsExperienceAndTheirOwn) {
+  formTheFirstTeam();
   scene::Node& result = preview.open("BATTLERESULT");
   const double bars[] = {50, 0, 0};
   for (int role = 1; role <= 3; ++role) {
@@ -458,6 +527,7 @@ TEST_F(Battle, OnlyAVictoryLeadsOnToAReward) {
 
 // Our half of the statistics' rows heads the fleet's captains, in the order of their positions in the battle.
 TEST_F(Battle, TheStatisticsPairTheFleetsCaptains) {
+  formTheFirstTeam();
   preview.open("BATTLEDATAVIEW");
   const std::vector<scene::Node*> rows = rowsOf(top().at("panel/ref"));
   ASSERT_EQ(rows.size(), 3);
@@ -504,6 +574,8 @@ TEST(HuntWithSweepItems, ShowsCountsAndSpendsTheItem) {
   data::Tables tables(folder.path());
   data::startUp(tables);
   test::Player player(tables);
+  player.preview.open("READYTOBATTLE");
+  player.tap("panel/BtnOneKey");
   EXPECT_EQ(test::textAt(player.preview.open("BATTLERESULT"), "panel/node_role_2/heroExp"), "30");
 
   scene::Node& dialog = player.preview.open("MOPTIP");

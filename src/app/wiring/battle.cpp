@@ -192,6 +192,110 @@ void addTeam(Preview&, scene::Node& screen) {
   }
 }
 
+constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";
+
+/// The captain in each slot of the team that the squad screens have in view, with its growth; none for an empty slot,
+/// a team not formed, or a captain that the player no longer holds or the tables do not know.
+std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsInView(Preview& preview) {
+  constexpr std::size_t kSlots = Sample::Squads::kSlots;
+  std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slots(kSlots, {nullptr, nullptr});
+  const Sample& sample = preview.sample();
+  const int team = sample.squads.inView;
+  if (team < 1 || team > std::ssize(sample.squads.teams)) return slots;
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const auto& placed = sample.squads.teams[static_cast<std::size_t>(team - 1)];
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    const data::Hero* captain = heroes.find(placed[slot]);
+    const Sample::Captain* held = heldRecord(sample, placed[slot]);
+    if (captain && held) slots[slot] = {captain, held};
+  }
+  return slots;
+}
+
+/// The captains that sail: those in the slots of the team in view, in slot order.
+std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> sailingCaptains(Preview& preview) {
+  std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> sailing;
+  for (const auto& [captain, held] : slotsInView(preview)) {
+    if (captain) sailing.emplace_back(captain, *held);
+  }
+  return sailing;
+}
+
+/// The automatic choice puts the held captains, in the list's order, into the first slots of the team in view, as
+/// many as the squad takes, and empties the rest. A team not yet formed is formed, with those before it.
+Wire choosesSquad(int places) {
+  return runs([places](Preview& preview, scene::Node&) {
+    Sample::Squads& squads = preview.sample().squads;
+    const int team = std::clamp(squads.inView, 1, kMostTeams);
+    if (std::ssize(squads.teams) < team) squads.teams.resize(static_cast<std::size_t>(team));
+    auto& slots = squads.teams[static_cast<std::size_t>(team - 1)];
+    slots.fill(0);
+    const auto held = heldCaptains(preview);
+    for (std::size_t slot = 0; slot < held.size() && std::cmp_less(slot, places); ++slot) slots[slot] = held[slot].first->id;
+  });
+}
+
+/// The formation shows a tab for each team formed, the one in view current, and the plus sign lit while another can
+/// be formed. Its slots hold the heads of the team's captains, and the count follows them. How a captain's power is
+/// reckoned is the server's, so the power line keeps the template's.
+void showFormationTeam(Preview& preview, scene::Node& screen) {
+  const Sample::Squads& squads = preview.sample().squads;
+  const int formed = static_cast<int>(squads.teams.size());
+  for (int team = 1; team <= kMostTeams; ++team) {
+    auto& tab = screen.at<scene::ButtonNode>("panel/team" + std::to_string(team));
+    tab.visible = team <= formed;
+    // The tab on show takes no press.
+    tab.lit = team == squads.inView;
+    tab.enabled = !tab.lit;
+  }
+  screen.at("panel/Button_add/Image_AddLight").visible = formed < kMostTeams;
+  const auto slots = slotsInView(preview);
+  int placed = 0;
+  for (int slot = 1; slot <= kFormationPlaces; ++slot) {
+    scene::Node& head = screen.at(fmt::format("panel/Node_Hero{}/head", slot));
+    const auto& [captain, held] = slots[static_cast<std::size_t>(slot - 1)];
+    head.visible = captain != nullptr;
+    if (!captain) continue;
+    ++placed;
+    fillSimpleHead(preview, head, *captain, heldAs(*held));
+  }
+  screen.at<scene::TextNode>("panel/Text_31").setText(std::to_string(placed));
+}
+
+/// A team's tab puts it in view; the plus forms a new team, empty, and puts it in view.
+void choosesTeams(Preview& preview, scene::Node& screen) {
+  for (int team = 1; team <= kMostTeams; ++team) {
+    whenTapped(screen.at("panel/team" + std::to_string(team)), [&preview, team] { preview.sample().squads.inView = team; });
+  }
+  whenTapped(screen.at("panel/Button_add"), [&preview] {
+    Sample::Squads& squads = preview.sample().squads;
+    if (std::ssize(squads.teams) >= kMostTeams) return;
+    squads.teams.emplace_back();
+    squads.inView = static_cast<int>(squads.teams.size());
+  });
+}
+
+/// The fleet shows the team in view: its numeral in the header, and on each slot that holds a captain, the ship and
+/// the badge with the captain's head, name and ship type. An empty slot shows neither.
+void showFleetTeam(Preview& preview, scene::Node& screen) {
+  screen.at<scene::ImageNode>(kTeamNumeral).texture =
+      scene::Texture{fmt::format("artText2_upper{}.png", preview.sample().squads.inView)};
+  const auto slots = slotsInView(preview);
+  for (int slot = 1; slot <= Sample::Squads::kSlots; ++slot) {
+    scene::Node& node = screen.at(fmt::format("panel/Node_Hero{}", slot));
+    const data::Hero* captain = slots[static_cast<std::size_t>(slot - 1)].first;
+    node.at("boat").visible = captain != nullptr;
+    scene::Node& badge = node.at("heroLayout1");
+    badge.visible = captain != nullptr;
+    if (!captain) continue;
+    badge.at<scene::TextNode>("hero_name").setText(captain->name);
+    auto& head = badge.at<scene::ImageNode>("head_img");
+    showCaptainsHead(preview, head, *captain, head.size.value_or(scene::Size{80, 80}));
+    // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
+    badge.at("battle_job").visible = captain->job == 1;
+  }
+}
+
 /// The food that a sortie on the sample hunt costs, and with `held`, the food that the player holds.
 Wire showsSortieFood(bool held) {
   return runs([held](Preview& preview, scene::Node& screen) {
@@ -201,12 +305,20 @@ Wire showsSortieFood(bool held) {
   });
 }
 
-/// The sortie sails on the sample hunt only once the player has reached the level at which the hunt opens and holds
+/// The refusal of a sortie whose squad is empty: the battle cannot be entered.
+constexpr int kNoSquad = 10;
+
+/// The sortie sails with the captains in the slots, none with an empty squad. It sails on the sample hunt only once the player has reached the level at which the hunt opens and holds
 /// the food that it costs, which it spends; otherwise the dialog of the refusal says why and the squad stays. The food
 /// dialog's second
 /// button leads to where food is had, as the status bar's does.
 Wire sails(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node& screen) {
+                 // A squad with no captain in its slots has no one to sail.
+                 if (sailingCaptains(preview).empty()) {
+                   showMessage(preview, {kNoSquad, {}});
+                   return;
+                 }
                  if (const data::InstanceStage* hunt = sampleHunt(preview)) {
                    const int needLv =
                        data::storyBattleOpenLevel(preview.tables().load(data::Config_City), hunt->id).value_or(0);
@@ -231,16 +343,18 @@ Wire sails(std::string_view button) {
 // Both squad screens are titled with the word of the fleet going out.
 constexpr std::string_view kSortieTitle = "artText_chuzhenchuandui.png";
 
-// The player starts with no team of their own, as the template shows, and adds one with each tap on the plus.
+// The player starts with no team of their own, as the template shows, and forms one with each tap on the plus.
 const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     titled(kSortieTitle),
     showsSortieFood(true),
     shipTypeTabs(),
     formationCaptains(),
     squadListByTab(),
-    tabs({each(1, kMostTeams, tab("panel/team#"))}),
-    onTap("panel/Button_add", runs(addTeam)),
-    onTap("panel/BtnOneKey", each(1, kFormationPlaces, dispatchedCaptain()), keepsHeldInSlots(kFormationPlaces)),
+    // Each slot has a head for its captain, over its box; the name would lie over the slot's bars.
+    each(1, kFormationPlaces, group({holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20), hides("panel/Node_Hero#/head/Text_Name")})),
+    runs(showFormationTeam),
+    runs(choosesTeams),
+    onTap("panel/BtnOneKey", choosesSquad(kFormationPlaces)),
     sails("panel/BtnBattle"),
 });
 
@@ -261,30 +375,23 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     closes("panel/BtnBattle"),
 });
 
-constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";
-
-/// The team on show, from the numeral of the header: "artText2_upper<team>.png".
-int teamShown(scene::Node& screen) {
-  const std::string& frame = screen.at<scene::ImageNode>(kTeamNumeral).texture.name;
-  return trailingNumber(frame.substr(0, frame.rfind('.'))).value_or(1);
-}
-
-/// The arrows page from team to team, from the first to the last that a player may have, and stop at either end.
+/// The arrows page from team to team, from the first to the last that a player may have, and stop at either end. A
+/// team not yet formed shows its slots empty.
 Wire pagesTeams(std::string_view arrow, int by) {
-  return onTap(arrow, runs([by](Preview&, scene::Node& screen) {
-                 const int team = std::clamp(teamShown(screen) + by, 1, kMostTeams);
-                 screen.at<scene::ImageNode>(kTeamNumeral).texture = scene::Texture{fmt::format("artText2_upper{}.png", team)};
+  return onTap(arrow, runs([by](Preview& preview, scene::Node&) {
+                 int& team = preview.sample().squads.inView;
+                 team = std::clamp(team + by, 1, kMostTeams);
                }));
 }
 
-// The team starts with its six slots empty, and the automatic choice fills them all.
+// The team in view starts with its six slots empty, and the automatic choice fills one for each captain held.
 const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheHuntsSea(),
     titled(kSortieTitle),
     showsSortieFood(false),
     shipTypeTabs(),
-    each(1, 6, group({hides("panel/Node_Hero#/boat"), hides("panel/Node_Hero#/heroLayout1")})),
-    onTap("panel/BtnOneKey", each(1, 6, group({shows("panel/Node_Hero#/boat"), shows("panel/Node_Hero#/heroLayout1")})), keepsHeldInSlots(6)),
+    runs(showFleetTeam),
+    onTap("panel/BtnOneKey", choosesSquad(Sample::Squads::kSlots)),
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     squadListByTab(),
     passesTaps("panel"),
@@ -369,10 +476,10 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     goesAfter(kIntroSeconds, "BATTLEUI"),
 });
 
-/// The captain positions hold the captains that the player holds, the shown one first, each head with its captain's
-/// name, level and stars; the positions left over stay empty.
+/// The captain positions hold the captains that sailed, in slot order, each head with its captain's name, level and
+/// stars; the positions left over stay empty.
 void headsOfTheFleet(Preview& preview, scene::Node& hud) {
-  const auto held = heldCaptains(preview);
+  const auto held = sailingCaptains(preview);
   for (std::size_t n = 0; n < 5; ++n) {
     scene::Node& position = hud.at(fmt::format("Node_{}", n + 1));
     position.visible = n < held.size();
@@ -383,12 +490,12 @@ void headsOfTheFleet(Preview& preview, scene::Node& hud) {
   }
 }
 
-/// The ultimate settings head each of the fleet's five positions with the captain that the automatic choice puts
-/// there, the held captains in the list's order: its name, level and stars. A position past them shows no head, and
+/// The ultimate settings head each of the fleet's five positions with the captain that sailed in it, in slot order:
+/// its name, level and stars. A position past them shows no head, and
 /// its box takes no tap.
 void headTheFleetsPositions(Preview& preview, scene::Node& panel) {
   constexpr int kPositions = 5;
-  const auto held = heldCaptains(preview);
+  const auto held = sailingCaptains(preview);
   for (int position = 1; position <= kPositions; ++position) {
     scene::Node& head = panel.at(fmt::format("role_{}/Node_Head", position));
     const bool filled = position <= std::ssize(held);
@@ -558,11 +665,10 @@ const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
 });
 
-/// The result's captain nodes head the fleet's captains, the held ones in the list's order; the nodes past them stay
-/// empty. Each shows the experience that a win of the hunt gives every captain of the fleet, and its bar the
+/// The result's captain nodes head the captains that sailed, in slot order; the nodes past them stay empty. Each shows the experience that a win of the hunt gives every captain of the fleet, and its bar the
 /// experience that the captain has in its level.
 void showFleetOnResult(Preview& preview, scene::Node& result) {
-  const auto held = heldCaptains(preview);
+  const auto held = sailingCaptains(preview);
   const data::InstanceStage* hunt = sampleHunt(preview);
   const auto& levels = preview.tables().load(data::Config_HeroLv);
   for (std::size_t n = 0; n < 5; ++n) {
@@ -632,7 +738,7 @@ Wire statisticsTab(std::string_view button, std::string_view measure) {
 /// Our half of each row heads one of the fleet's captains, in the order of the battle's positions, with its name; a
 /// row past them leaves our half empty. The enemy's half and every value are the battle's, and keep the template's.
 void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
-  const auto held = heldCaptains(preview);
+  const auto held = sailingCaptains(preview);
   std::size_t n = 0;
   for (scene::Node* row : rowsOf(popup.at("panel/ref"))) {
     scene::Node& ours = row->at("img_bg_wofang");
