@@ -129,6 +129,7 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"ui/battle/RecoverTerritory", {}, "", "panel/Text_Name", "낭트"},
           // The sample player is below every boss level of the gem contest, and has cleared none to be paid for.
           {"ui/battle/NodeRotla", {}, "", "icon1", {}, false},
+          {"ui/battle/NodeRotla", {}, "", "Text_207", {}, false},
           // The result shows the experience that the player has in its level.
           {"BATTLERESULT", {}, "", "panel/img_bar/playerExpText", "300"},
           // The handbook's entry is its captain's, named in words, with its main skill told by the formula book.
@@ -294,6 +295,7 @@ TEST_F(Battle, TheGemBossPaysTheHardestLevelOpenToThePlayer) {
   EXPECT_EQ(test::textAt(result, "icon1/itemNum"), "220");
   EXPECT_EQ(test::textAt(result, "icon3/itemNum"), "2");
   EXPECT_TRUE(result.at("icon3").visible);
+  EXPECT_TRUE(result.at("Text_207").visible) << "the level is cleared";
 }
 
 TEST_F(Battle, TheFleetsArrowsPageFromTeamToTeamWithinTheFive) {
@@ -510,19 +512,32 @@ TEST_F(Battle, TheResultsCaptainsShowTheHuntsExperienceAndTheirOwn) {
   }
 }
 
-// A tap on the screen leads a victory on to its reward, and leaves a defeat, which took none.
-TEST_F(Battle, OnlyAVictoryLeadsOnToAReward) {
+// A tap on the screen leads on to the occupation reward only a victory that opens the next port, the last of its story
+// battles; other victories, and a defeat, which took none, leave the result.
+TEST_F(Battle, OnlyAVictoryThatOpensAPortLeadsOnToItsReward) {
   for (const char* touched : {"panel", "Image_bg"}) {
-    preview.sample().hunts.lastBattleWon = true;
-    preview.open("BATTLERESULT");
-    tap(touched);
-    EXPECT_EQ(screen(), "ui/battle/BattleReward") << touched;
-    preview.close(top());
-    preview.sample().hunts.lastBattleWon = false;
-    preview.open("BATTLERESULT");
-    tap(touched);
-    EXPECT_THAT(preview.openLayouts(), testing::IsEmpty()) << touched;
+    for (const bool won : {true, false}) {
+      preview.sample().hunts.lastBattleWon = won;
+      preview.open("BATTLERESULT");
+      tap(touched);
+      EXPECT_THAT(preview.openLayouts(), testing::IsEmpty()) << touched << " on the first port's own battle";
+    }
   }
+  // The second port's last story battle, won, opens it: the banner names it, and the world map shows it open.
+  preview.sample().hunts.lastBattleWon = true;
+  preview.sample().hunts.chosen = 2;
+  preview.open("BATTLERESULT");
+  tap("panel");
+  ASSERT_EQ(screen(), "ui/battle/BattleReward");
+  tap("panel/Button_Close");
+  ASSERT_EQ(screen(), "ui/battle/RecoverTerritory");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "낭트");
+  EXPECT_TRUE(preview.sample().ports.contains(2));
+  EXPECT_EQ(preview.open("WORLDMAP").find("cloud2"), nullptr);
+  // Won again, the battle opens nothing more.
+  preview.open("BATTLERESULT");
+  tap("panel");
+  EXPECT_NE(screen(), "ui/battle/BattleReward");
 }
 
 // Our half of the statistics' rows heads the fleet's captains, in the order of their positions in the battle.

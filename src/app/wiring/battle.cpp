@@ -635,9 +635,11 @@ const Wiring handbook = wiring("ui/battle/HeroHandbookUI").of({
 });
 
 /// The boss level cleared is the hardest open to the sample player, and its reward fills the slots. Below the level at
-/// which the easiest opens, no level is cleared and the slots stay hidden. The damage dealt is the battle's.
+/// which the easiest opens, no level is cleared: the slots and the cleared mark stay hidden. The damage dealt is the battle's.
 void showBossReward(Preview& preview, scene::Node& result) {
   const auto open = data::openGemBossLevels(preview.tables().load(data::Config_Rotla), preview.sample().player.level);
+  // The mark says that a level is cleared, which holds only once one is.
+  result.at("Text_207").visible = !open.empty();
   if (open.empty()) return;
   const std::vector<data::Reward>& rewards = *open.back()->reward;
   for (std::size_t index = 0; index < 3; ++index) {
@@ -704,10 +706,27 @@ void showPlayerExperience(Preview& preview, scene::Node& result) {
   result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
 }
 
-/// A tap on the screen leads a victory on to what it took; a defeat took nothing, and the tap leaves the result.
-void leavesADefeat(Preview& preview, scene::Node& result) {
-  if (preview.sample().hunts.lastBattleWon) return;
-  for (const char* node : {"Image_bg", "panel"}) whenTapped(result.at(node), [&preview, &result] { preview.close(result); });
+/// Whether the battle fought is the one whose victory opens the port next to open: the last of that port's story
+/// battles, in their play order.
+bool opensTheNextPort(Preview& preview) {
+  const data::City* port = nextPortToOpen(preview);
+  const data::InstanceStage* hunt = sampleHunt(preview);
+  return port && hunt && !port->simInst.empty() && port->simInst->back() == hunt->id;
+}
+
+/// A tap on the screen leads a victory that opens a port on to its occupation reward. Any other victory, and a
+/// defeat, which took nothing, leave the result.
+void leavesTheResult(Preview& preview, scene::Node& result) {
+  const bool opensAPort = preview.sample().hunts.lastBattleWon && opensTheNextPort(preview);
+  for (const char* node : {"Image_bg", "panel"}) {
+    whenTapped(result.at(node), [&preview, &result, opensAPort] {
+      if (opensAPort) {
+        preview.replace(result, "ui/battle/BattleReward");
+      } else {
+        preview.close(result);
+      }
+    });
+  }
 }
 
 const Wiring result = wiring("ui/battle/BattleResult").of({
@@ -717,9 +736,7 @@ const Wiring result = wiring("ui/battle/BattleResult").of({
     rows("panel/ListView", kItemSlot, 5).cell(107, 190),
     runs(showOutcome),
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
-    goesTo("Image_bg", "ui/battle/BattleReward"),
-    goesTo("panel", "ui/battle/BattleReward"),
-    runs(leavesADefeat),
+    runs(leavesTheResult),
 });
 
 const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({hides("Node_Head/Text_Name")});
@@ -764,8 +781,19 @@ const Wiring statisticsRow = wiring("ui/battle/BattleDataViewNode").of({
     hides("img_bg_difang/head2/Text_Name"),
 });
 
-const Wiring occupationReward = wiring("ui/battle/BattleReward").of({goesTo("panel/Button_Close", "ui/battle/RecoverTerritory")});
-/// The port taken is the one that the sample player opens next; without one, the template's name stays.
+/// The claim opens the port that the victory took, which the world map then shows open, and the banner names it.
+void claimsThePort(Preview& preview, scene::Node& reward) {
+  whenTapped(reward.at("panel/Button_Close"), [&preview, &reward] {
+    const Sample before = preview.sample();
+    if (const data::City* port = nextPortToOpen(preview)) preview.sample().ports.insert(port->id);
+    preview.close(reward);
+    preview.openResult("ui/battle/RecoverTerritory", before);
+  });
+}
+
+const Wiring occupationReward = wiring("ui/battle/BattleReward").of({runs(claimsThePort)});
+/// The port taken is the one that the sample player opened last, the next of those that it had not; without one, the
+/// template's name stays.
 void nameNewPort(Preview& preview, scene::Node& banner) {
   if (const data::City* port = nextPortToOpen(preview)) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
 }
