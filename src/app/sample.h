@@ -368,6 +368,12 @@ struct Sample {
     bool operator==(const Hunts&) const = default;
   } hunts;
 
+  /// What the squad screens make up a squad for, as the screen that opened them says, and so the battle that their
+  /// sortie stands for: the pirate hunt chosen, the spar with the port captain in view, a fleet of the guild camp, or
+  /// another mode's battle, whose foe and costs are the server's. A hunt until another screen opens them.
+  enum class SortieFor { Hunt, PortCaptain, CampFleet, Other };
+  SortieFor sortieFor = SortieFor::Hunt;
+
   /// The player's teams for a sortie, which both squad screens make up and show. None is formed yet, as the
   /// formation's template shows no team tab: its plus forms one, and a squad made up on a team not yet formed forms
   /// the teams up to it.

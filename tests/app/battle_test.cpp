@@ -272,6 +272,39 @@ TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
   EXPECT_EQ(player.screen(), player.preview.layoutOf("FUKUUI"));
 }
 
+// The squad screens stand for the battle of the screen that opened them: its food, its spending and its foe. A hunt
+// chosen on a port is that hunt; a spar is with the port's captain; a camp fleet's food is the camp's; another mode's
+// foe and food are the server's, and keep the template's.
+TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
+  struct Case {
+    const char* opener;
+    const char* button;
+    const char* squad;
+    std::string cost;
+    std::int64_t foodAfter;
+    std::string foe;
+  };
+  const Case cases[] = {
+      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "에드먼드"},
+      {"JUNFUUI", "panel/Button_setup", "ui/instanceMapUI/PrepareForBattle", "100", 19900, "6자 이내의 이름"},
+      {"BOSSMAPINFO", "Button_Change", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "6자 이내의 이름"},
+      {"ORDINARYANDHARDINSTSELECTPANEL", "panel/hBg/Button_1b", "ui/instanceMapUI/ReadyToBattle", "0", 20000,
+       "해적 토벌"},
+  };
+  for (const Case& sortie : cases) {
+    test::Player player;
+    player.preview.open(sortie.opener);
+    player.tap(sortie.button);
+    ASSERT_EQ(player.screen(), sortie.squad) << sortie.opener;
+    EXPECT_EQ(test::textAt(player.top(), "panel/TxtCost"), sortie.cost) << sortie.opener;
+    player.tap("panel/BtnOneKey");
+    player.tap("panel/BtnBattle");
+    ASSERT_EQ(player.screen(), "ui/loading/BattleLoading") << sortie.opener;
+    EXPECT_EQ(test::textAt(player.top(), "panel/vs/defender/namebg/name"), sortie.foe) << sortie.opener;
+    EXPECT_EQ(player.preview.sample().player.food, sortie.foodAfter) << sortie.opener;
+  }
+}
+
 // The loading column and the versus intro show the player's war goddess at her level; without one, the loading
 // column shows no side.
 TEST_F(Battle, TheBattlesOpeningShowsThePlayersWarGoddessAtHerLevel) {

@@ -38,11 +38,17 @@ const data::InstanceStage* sampleHunt(Preview& preview) {
   return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
 }
 
+/// The hunt that the battle screens stand for, while the squad was made up for one; none for another screen's battle,
+/// whose stage and sea are the server's.
+const data::InstanceStage* huntFought(Preview& preview) {
+  return preview.sample().sortieFor == Sample::SortieFor::Hunt ? sampleHunt(preview) : nullptr;
+}
+
 /// The battlefield of the sample hunt, under the screen, as its row names it. A hunt without a row, or a scene that
 /// the catalogue lacks, leaves the screen without one.
 Wire overTheHuntsSea() {
   return runs([](Preview& preview, scene::Node& root) {
-    const data::InstanceStage* hunt = sampleHunt(preview);
+    const data::InstanceStage* hunt = huntFought(preview);
     if (!hunt) return;
     const std::string scene = data::battleScenePath(hunt->battleFieldId);
     if (preview.catalogue().find(scene)) placeScene(preview, root, over(scene));
@@ -296,11 +302,22 @@ void showFleetTeam(Preview& preview, scene::Node& screen) {
   }
 }
 
-/// The food that a sortie on the sample hunt costs, and with `held`, the food that the player holds.
+/// The food that the sortie costs, where the screen that opened the squad reckons it: a hunt's, as its row says, or a
+/// camp fleet's, as the camp reckons the food of its fleets, by the fleet's number. Another mode's is the server's,
+/// and keeps the template's.
+std::optional<std::int64_t> sortieFood(Preview& preview) {
+  const Sample& sample = preview.sample();
+  if (sample.sortieFor == Sample::SortieFor::CampFleet) {
+    return data::saturatedProduct(static_cast<std::int64_t>(sample.guild.campFoodPerFleet), sample.squads.inView);
+  }
+  if (const data::InstanceStage* hunt = huntFought(preview)) return data::mopUpFood(*hunt, 1);
+  return std::nullopt;
+}
+
+/// The food that the sortie costs, and with `held`, the food that the player holds.
 Wire showsSortieFood(bool held) {
   return runs([held](Preview& preview, scene::Node& screen) {
-    const data::InstanceStage* hunt = sampleHunt(preview);
-    if (hunt) screen.at<scene::TextNode>("panel/TxtCost").setText(std::to_string(data::mopUpFood(*hunt, 1)));
+    if (const auto cost = sortieFood(preview)) screen.at<scene::TextNode>("panel/TxtCost").setText(std::to_string(*cost));
     if (held) screen.at<scene::TextNode>("panel/TxtTotal").setText(std::to_string(preview.sample().player.food));
   });
 }
@@ -308,10 +325,10 @@ Wire showsSortieFood(bool held) {
 /// The refusal of a sortie whose squad is empty: the battle cannot be entered.
 constexpr int kNoSquad = 10;
 
-/// The sortie sails with the captains in the slots, none with an empty squad. It sails on the sample hunt only once the player has reached the level at which the hunt opens and holds
-/// the food that it costs, which it spends; otherwise the dialog of the refusal says why and the squad stays. The food
-/// dialog's second
-/// button leads to where food is had, as the status bar's does.
+/// The sortie sails with the captains in the slots, none with an empty squad. A hunt's sails only once the player has
+/// reached the level at which it opens; a sortie whose food the screen reckons only while the player holds that food,
+/// which it spends. Otherwise the dialog of the refusal says why and the squad stays. The food dialog's second button
+/// leads to where food is had, as the status bar's does.
 Wire sails(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node& screen) {
                  // A squad with no captain in its slots has no one to sail.
@@ -319,23 +336,27 @@ Wire sails(std::string_view button) {
                    showMessage(preview, {kNoSquad, {}});
                    return;
                  }
-                 if (const data::InstanceStage* hunt = sampleHunt(preview)) {
-                   const int needLv =
-                       data::storyBattleOpenLevel(preview.tables().load(data::Config_City), hunt->id).value_or(0);
-                   const Sample::Player& player = preview.sample().player;
-                   const auto refusal = data::sortieRefusal(*hunt, needLv, player.level, player.food);
-                   if (refusal == data::SortieRefusal::LevelTooLow) {
-                     showMessage(preview, {static_cast<int>(*refusal), {std::to_string(needLv)}});
-                     return;
-                   }
-                   if (refusal == data::SortieRefusal::NotEnoughFood) {
-                     showMessage(preview, {static_cast<int>(*refusal), {}, [&preview](int answer) {
-                                             if (answer == 2) preview.open("FUKUUI");
-                                           }});
-                     return;
-                   }
-                   data::takeFrom(preview.sample().player.food, hunt->foodCost());
+                 Sample::Player& player = preview.sample().player;
+                 const std::int64_t food = std::max<std::int64_t>(sortieFood(preview).value_or(0), 0);
+                 std::optional<data::SortieRefusal> refusal;
+                 int needLv = 0;
+                 if (const data::InstanceStage* hunt = huntFought(preview)) {
+                   needLv = data::storyBattleOpenLevel(preview.tables().load(data::Config_City), hunt->id).value_or(0);
+                   refusal = data::sortieRefusal(*hunt, needLv, player.level, player.food);
+                 } else if (player.food < food) {
+                   refusal = data::SortieRefusal::NotEnoughFood;
                  }
+                 if (refusal == data::SortieRefusal::LevelTooLow) {
+                   showMessage(preview, {static_cast<int>(*refusal), {std::to_string(needLv)}});
+                   return;
+                 }
+                 if (refusal == data::SortieRefusal::NotEnoughFood) {
+                   showMessage(preview, {static_cast<int>(*refusal), {}, [&preview](int answer) {
+                                           if (answer == 2) preview.open("FUKUUI");
+                                         }});
+                   return;
+                 }
+                 data::takeFrom(player.food, food);
                  preview.replace(screen, "BATTLELOADING");
                }));
 }
@@ -423,14 +444,26 @@ void showGoddess(scene::Node& column, int level) {
   number.setText(std::to_string(level));
 }
 
-/// The player attacks, with the player's goddess and name; the defender is the sample hunt's, named by its stage. The
+/// The port captain whom the squad spars with, while it was made up for a spar: the captain of the port in view.
+const data::Hero* sparringCaptain(Preview& preview) {
+  const Sample& sample = preview.sample();
+  if (sample.sortieFor != Sample::SortieFor::PortCaptain) return nullptr;
+  const data::City* port = preview.tables().load(data::Config_City).find(sample.portInView);
+  return port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
+}
+
+/// The player attacks, with the player's goddess and name; the defender is the hunt's, named by its stage, or the port
+/// captain sparred with. Another mode's foe is the server's, and keeps the template's name. The
 /// hunt's goddess and both portraits come with the battle, which the preview does not fight.
 void showSides(Preview& preview, scene::Node& screen) {
   showGoddess(screen.at("panel/Node_nvshen/node1"), preview.sample().warGoddessLevel);
   showGoddess(screen.at("panel/Node_nvshen/node2"), 0);
   screen.at<scene::TextNode>("panel/vs/attacker/namebg/name").setText(preview.sample().player.name);
-  if (const data::InstanceStage* hunt = sampleHunt(preview)) {
-    screen.at<scene::TextNode>("panel/vs/defender/namebg/name").setText(hunt->name);
+  auto& defender = screen.at<scene::TextNode>("panel/vs/defender/namebg/name");
+  if (const data::InstanceStage* hunt = huntFought(preview)) {
+    defender.setText(hunt->name);
+  } else if (const data::Hero* captain = sparringCaptain(preview)) {
+    defender.setText(captain->name);
   }
 }
 
@@ -519,7 +552,7 @@ constexpr scene::Size kUnitHead{80, 80};
 
 /// The enemy's bar names the first ship of the hunt's enemy fleet.
 void nameTheEnemy(Preview& preview, scene::Node& hud) {
-  const data::InstanceStage* hunt = sampleHunt(preview);
+  const data::InstanceStage* hunt = huntFought(preview);
   if (!hunt || hunt->npc.empty()) return;
   if (const data::NpcUnit* enemy = preview.tables().load(data::Config_NpcData).find(hunt->npc.front())) {
     hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
@@ -583,7 +616,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
 /// The task of the hunt fought: its victory condition, and its side objective with the reward, which a hunt without
 /// one leaves out.
 void showStageTask(Preview& preview, scene::Node& task) {
-  const data::InstanceStage* hunt = sampleHunt(preview);
+  const data::InstanceStage* hunt = huntFought(preview);
   if (!hunt) return;
   task.at<scene::TextNode>("tongguantiaojian").setText(hunt->winDesc);
   const auto side = hunt->sideObjective();
@@ -671,7 +704,7 @@ const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
 /// experience that the captain has in its level.
 void showFleetOnResult(Preview& preview, scene::Node& result) {
   const auto held = sailingCaptains(preview);
-  const data::InstanceStage* hunt = sampleHunt(preview);
+  const data::InstanceStage* hunt = huntFought(preview);
   const auto& levels = preview.tables().load(data::Config_HeroLv);
   for (std::size_t n = 0; n < 5; ++n) {
     scene::Node& node = result.at(fmt::format("panel/node_role_{}", n + 1));
@@ -710,7 +743,7 @@ void showPlayerExperience(Preview& preview, scene::Node& result) {
 /// battles, in their play order.
 bool opensTheNextPort(Preview& preview) {
   const data::City* port = nextPortToOpen(preview);
-  const data::InstanceStage* hunt = sampleHunt(preview);
+  const data::InstanceStage* hunt = huntFought(preview);
   return port && hunt && !port->simInst.empty() && port->simInst->back() == hunt->id;
 }
 

@@ -34,7 +34,7 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     moves("panel/Node_1/TextBg", 0, -328),
     moves("panel/Node_1/Enemy", 0, -328),
     switches("panel/MatchingBg/RankMatching", matched()),
-    opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
+    opensSquad("panel/Node_1/Button_Array", "READYTOBATTLE", Sample::SortieFor::Other),
     opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),
     opens("panel/Button_Preview", "YWRULE"),
     opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
@@ -47,7 +47,7 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
 // A touch on a team sets it up for its sorties. The teams, their captains and their power are the player's set-up,
 // which the server keeps: their places keep the template's.
 const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({
-    opens("Image_selfinfo_5/headTouch", "READYTOBATTLE"),
+    opensSquad("Image_selfinfo_5/headTouch", "READYTOBATTLE", Sample::SortieFor::Other),
 });
 
 // Matching never fails in the preview.

@@ -688,7 +688,7 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
         listPortsOfClass(preview, root.at(body + "/ListView_1"), toggle, pitch, data::PortClass::Small);
         listPortsOfClass(preview, root.at(body + "/ListView_2"), toggle, pitch, data::PortClass::Medium);
       }),
-      opens(body + "/Button_setup", "PREPAREFORBATTLE"),
+      opensSquad(body + "/Button_setup", "PREPAREFORBATTLE", Sample::SortieFor::CampFleet),
       opens(body + "/Button_out", "ui/faction/AdjustArmyList"),
       sorties(body).step(body + "/fightTimes_sub10", -10),
       sorties(body).step(body + "/fightTimes_sub", -1),

@@ -470,7 +470,7 @@ const Wiring pirateRevenge[] = {
         hides("panel/Node_Times"),
         runs([](Preview& preview, scene::Node& root) { titleStage(preview, root, preview.sample().sevenStages.stage); }),
         runs(showFlipPrice),
-        opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
+        opensSquad("panel/Node_Button/Button_Battle", "READYTOBATTLE", Sample::SortieFor::Other),
         onTap("panel/Node_Button/Button_Turn", runs(flipAgain)),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCardNode").of({

@@ -111,7 +111,7 @@ const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
 const Wiring encounter = wiring("ui/business/BusinessEvent").of({
     shows("panel/icon1"),
     shows("panel/icon2"),
-    goesTo("panel/Button_attack", "READYTOBATTLE"),
+    opensSquad("panel/Button_attack", "READYTOBATTLE", Sample::SortieFor::Other, true),
     closes("panel/Button_run"),
     closes("panel/Button_ok"),
 });

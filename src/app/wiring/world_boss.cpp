@@ -56,7 +56,7 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     runs(fillRaid),
     over("ui/boss/BossMap"),
     closes("Button_18"),
-    opens("Button_Change", "READYTOBATTLE"),
+    opensSquad("Button_Change", "READYTOBATTLE", Sample::SortieFor::Other),
     opens("Button_Inspire", "BOSSINSPIRE"),
     onTap("Button_RankCur", shows("Node_RankInfo")),
     onTap("Node_RankInfo/Image_493/Button_Close", hides("Node_RankInfo")),
