@@ -283,13 +283,14 @@ TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
     std::string cost;
     std::int64_t foodAfter;
     std::string foe;
+    std::string enemyShip;  ///< On the enemy's bar in the battle.
   };
   const Case cases[] = {
-      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "에드먼드"},
-      {"JUNFUUI", "panel/Button_setup", "ui/instanceMapUI/PrepareForBattle", "100", 19900, "6자 이내의 이름"},
-      {"BOSSMAPINFO", "Button_Change", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "6자 이내의 이름"},
+      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "에드먼드", ""},
+      {"JUNFUUI", "panel/Button_setup", "ui/instanceMapUI/PrepareForBattle", "100", 19900, "6자 이내의 이름", ""},
+      {"BOSSMAPINFO", "Button_Change", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "6자 이내의 이름", ""},
       {"ORDINARYANDHARDINSTSELECTPANEL", "panel/hBg/Button_1b", "ui/instanceMapUI/ReadyToBattle", "0", 20000,
-       "해적 토벌"},
+       "해적 토벌", "해적 쇠뇌함"},
   };
   for (const Case& sortie : cases) {
     test::Player player;
@@ -302,6 +303,9 @@ TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
     ASSERT_EQ(player.screen(), "ui/loading/BattleLoading") << sortie.opener;
     EXPECT_EQ(test::textAt(player.top(), "panel/vs/defender/namebg/name"), sortie.foe) << sortie.opener;
     EXPECT_EQ(player.preview.sample().player.food, sortie.foodAfter) << sortie.opener;
+    // Only a hunt names the enemy's ship, from its fleet.
+    player.preview.open("BATTLEUI");
+    EXPECT_EQ(test::textAt(player.top(), "node_top/enemyBar/name"), sortie.enemyShip) << sortie.opener;
   }
 }
 

@@ -550,10 +550,16 @@ const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({
 /// The size at which a unit's bar shows its captain's head.
 constexpr scene::Size kUnitHead{80, 80};
 
-/// The enemy's bar names the first ship of the hunt's enemy fleet.
+/// The enemy's bar names the first ship of the hunt's enemy fleet. Another mode's foe is the server's: its bar keeps
+/// the template's empty name and head, not the player's own captain that a unit's bar shows by itself.
 void nameTheEnemy(Preview& preview, scene::Node& hud) {
   const data::InstanceStage* hunt = huntFought(preview);
-  if (!hunt || hunt->npc.empty()) return;
+  if (!hunt) {
+    hud.at<scene::TextNode>("node_top/enemyBar/name").setText("");
+    hud.at<scene::ImageNode>("node_top/enemyBar/headImg").texture = scene::Texture{};
+    return;
+  }
+  if (hunt->npc.empty()) return;
   if (const data::NpcUnit* enemy = preview.tables().load(data::Config_NpcData).find(hunt->npc.front())) {
     hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
     // The enemy ship's head is that of the captain on whom its unit is based.
