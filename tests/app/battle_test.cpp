@@ -309,6 +309,16 @@ TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
   }
 }
 
+// The camp's fleet is made up as the team of its number, at the food that the camp reckons for it.
+TEST_F(Battle, TheCampsFleetIsMadeUpAsItsTeam) {
+  preview.open("JUNFUUI");
+  tap("panel/team3");
+  tap("panel/Button_setup");
+  ASSERT_EQ(screen(), "ui/instanceMapUI/PrepareForBattle");
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_chuandui").texture.name, "artText2_upper3.png");
+  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), "300");
+}
+
 // The loading column and the versus intro show the player's war goddess at her level; without one, the loading
 // column shows no side.
 TEST_F(Battle, TheBattlesOpeningShowsThePlayersWarGoddessAtHerLevel) {
