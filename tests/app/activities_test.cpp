@@ -1,6 +1,7 @@
 #include "data/economy/activities.h"
 
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
@@ -92,8 +93,9 @@ TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) 
   EXPECT_EQ(lower.at("SevenDayLogin").position.y, top);
 }
 
-// Once the player reaches the first stage's level and every captain of the formation meets its three goals, the stage
-// can be claimed, once.
+// Once the player reaches the first stage's level and the formation's five captains each meet its three goals, the
+// stage can be claimed, once. Three captains that meet them fill three of the five places: every row counts 3/5, and
+// the claim stays shut.
 TEST_F(ActivityCentre, TheCaptainGoalsOpenOnceTheWholeFormationMeetsThem) {
   Sample& sample = preview.sample();
   sample.player.level = sample.captain.level = 16;
@@ -102,8 +104,47 @@ TEST_F(ActivityCentre, TheCaptainGoalsOpenOnceTheWholeFormationMeetsThem) {
   for (Sample::HeldCaptain& held : sample.otherCaptains) held = {held.id, 16, held.star, 2, {16, 16, 16, 16}};
   test::play(*this, {
                         {"HERODES", {}, {}, "panel/pj1/process", "(3/5)"},
+                        {"HERODES", {"panel/Button_37"}},
+                    });
+  for (const int id : {1002, 1003}) sample.otherCaptains.push_back({id, 16, 1, 2, {16, 16, 16, 16}});
+  test::play(*this, {
+                        {"HERODES", {}, {}, "panel/pj3/process", "(5/5)"},
+                        {"HERODES", {}, {}, "panel/pj3/blue", {}, true},
                         {"HERODES", {"panel/Button_37"}, "ui/common/AcquireItems"},
                         {"HERODES", {"panel/Button_37"}},
+                    });
+}
+
+// A formation head goes to raising its own captain: the detail screen opens on the captain that the head shows.
+TEST_F(ActivityCentre, ACaptainGoalsHeadOpensItsOwnCaptain) {
+  const Sample& sample = preview.sample();
+  for (std::size_t place = 0; place <= sample.otherCaptains.size(); ++place) {
+    SCOPED_TRACE(place);
+    scene::Node& goals = preview.open("HERODES");
+    const std::string name = test::textAt(goals, "panel/h" + std::to_string(place + 1) + "/TxtName");
+    tap(goals.at("panel/h" + std::to_string(place + 1) + "/Quality"));
+    ASSERT_EQ(screen(), preview.layoutOf("HEROATTRIBUI"));
+    EXPECT_EQ(sample.captainInView, place);
+    EXPECT_EQ(test::shipped(data::Config_Hero).at(sample.viewedCaptain().id).name, name);
+    preview.close(top());
+    preview.close(goals);
+  }
+}
+
+// A day's dot and a label's dot show while a goal under them waits to be claimed, and go once it is.
+TEST_F(ActivityCentre, ThreeDayGoalsMarkTheDaysAndLabelsWithAGoalToClaim) {
+  const std::string firstGoal = "panel/Image_477/goals/(placed)/Node/Button_1";
+  test::play(*this, {{"THREEDAYDES", {}, {}, "panel/tishi1", {}, false},
+                     {"THREEDAYDES", {}, {}, "panel/anniu1/tishi", {}, false}});
+  // At level 16 the first day's first goal, under its first label, is reached; the other days hold no level goal.
+  preview.sample().player.level = 16;
+  test::play(*this, {
+                        {"THREEDAYDES", {}, {}, "panel/tishi1", {}, true},
+                        {"THREEDAYDES", {}, {}, "panel/anniu1/tishi", {}, true},
+                        {"THREEDAYDES", {}, {}, "panel/tishi2", {}, false},
+                        {"THREEDAYDES", {firstGoal}, "ui/common/AcquireItems"},
+                        {"THREEDAYDES", {}, {}, "panel/tishi1", {}, false},
+                        {"THREEDAYDES", {}, {}, "panel/anniu1/tishi", {}, false},
                     });
 }
 

@@ -541,13 +541,28 @@ std::string labelTab(int n) { return "panel/anniu" + std::to_string(n); }
 
 // A goal row names its goal; a level goal (type 1) shows the sample player's level against it and its claim pays its
 // rewards once the level is reached, and once. Other goals' progress is the server's: they are not reached.
+int goalProgress(Preview& preview, const data::ThreeDayGoal& goal) {
+  return goal.type == 1 ? std::min(preview.sample().player.level, *goal.condition) : 0;
+}
+
+bool goalReached(Preview& preview, const data::ThreeDayGoal& goal) {
+  return goal.type == 1 && goalProgress(preview, goal) >= *goal.condition;
+}
+
+/// Whether any goal of a day, under one label or under any, waits to be claimed: a day's or a label's red dot.
+bool goalsWait(Preview& preview, int day, std::optional<int> labelId = {}) {
+  return std::ranges::any_of(preview.tables().load(data::Config_ThreeMission), [&](const data::ThreeDayGoal& goal) {
+    return goal.day == day && (!labelId || goal.labelId == *labelId) && goalReached(preview, goal) &&
+           !claimed(preview, "Config_ThreeMission", goal.id);
+  });
+}
+
 void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal) {
   row.at<scene::TextNode>("Text_Title").setText(goal.name);
   const int wanted = *goal.condition;
-  const int reached = goal.type == 1 ? std::min(preview.sample().player.level, wanted) : 0;
-  row.at<scene::TextNode>("Text_Progress").setText(std::to_string(reached) + "/" + std::to_string(wanted));
+  row.at<scene::TextNode>("Text_Progress").setText(std::to_string(goalProgress(preview, goal)) + "/" + std::to_string(wanted));
   showRowRewards(preview, row, *goal.acqItems);
-  claims(preview, row.at("Button_1"), {"Config_ThreeMission", goal.id, goal.type == 1 && reached >= wanted, *goal.acqItems});
+  claims(preview, row.at("Button_1"), {"Config_ThreeMission", goal.id, goalReached(preview, goal), *goal.acqItems});
 }
 
 void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labelId) {
@@ -585,6 +600,7 @@ void chooseDay(Preview& preview, scene::Node& root, int day) {
     if (!tab.visible) continue;
     const data::ThreeDayLabel& label = *labels[static_cast<std::size_t>(n - 1)];
     tab.title = label.name;
+    tab.at("tishi").visible = goalsWait(preview, day, label.id);
     tab.onTap = [&preview, &root, day, n, id = label.id] { chooseLabel(preview, root, day, n, id); };
   }
   if (labels.empty()) {
@@ -600,6 +616,7 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
     auto& tab = root.at("panel/tian" + std::to_string(day));
     tab.touch = true;
     tab.onTap = [&preview, &root, day] { chooseDay(preview, root, day); };
+    root.at("panel/tishi" + std::to_string(day)).visible = goalsWait(preview, day);
   }
   chooseDay(preview, root, 1);
 }
@@ -633,9 +650,18 @@ void showFormation(Preview& preview, scene::Node& root) {
     scene::Node& head = root.at("panel/h" + std::to_string(n + 1));
     const data::Hero* hero = n < held.size() ? heroes.find(held[n]->id) : nullptr;
     head.visible = hero != nullptr;
-    if (hero) fillFullHead(preview, head, *hero, heldAs(*held[n]));
+    if (!hero) continue;
+    fillFullHead(preview, head, *hero, heldAs(*held[n]));
+    // A head goes to raising its own captain: the detail screen, on that captain.
+    whenTapped(head.at("Quality"), [&preview, n] {
+      preview.sample().captainInView = n;
+      preview.open("HEROATTRIBUI");
+    });
   }
 }
+
+/// The places of the formation, which each goal row counts against.
+constexpr int kFormationPlaces = 5;
 
 // The three goal rows ask the stage's captain level, promotion rank and skill level, each counting the formation's
 // captains that meet it, of five; a row met shows the blue flag.
@@ -658,15 +684,15 @@ void showGoalRows(Preview& preview, scene::Node& root, const data::CaptainGoal& 
     const auto met = std::ranges::count_if(formation, [&goal](const auto& captain) { return captain.*goal.field >= goal.wanted; });
     scene::Node& row = root.at(goal.row);
     row.at<scene::TextNode>("des").setText(goal.words);
-    row.at<scene::TextNode>("process").setText("(" + std::to_string(met) + "/5)");
-    row.at("red").visible = met < 5;
-    row.at("blue").visible = met >= 5;
+    row.at<scene::TextNode>("process").setText("(" + std::to_string(met) + "/" + std::to_string(kFormationPlaces) + ")");
+    row.at("red").visible = met < kFormationPlaces;
+    row.at("blue").visible = met >= kFormationPlaces;
   }
 }
 
 // The stage shown is the first of those that apply from the player's level whose reward is not claimed; while none
 // applies, or all are claimed, the first of the table, ahead. Its three rewards stand in list order, and its claim opens
-// once every captain of the formation meets all three goals.
+// once every row is met: five captains in the formation, each meeting all three goals.
 void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
   showFormation(preview, root);
   const auto& stages = preview.tables().load(data::Config_HeroPowerMission);
@@ -685,15 +711,15 @@ void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
     if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
   const auto formation = formationStandings(preview.sample());
+  const bool full = std::ssize(formation) >= kFormationPlaces;
   claims(preview, root.at("panel/Button_37"),
-         {"Config_HeroPowerMission", stage.id, applies && data::captainGoalReached(stage, formation), rewards});
+         {"Config_HeroPowerMission", stage.id, applies && full && data::captainGoalReached(stage, formation), rewards});
 }
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
     runs(showCaptainGoalRewards),
     figureIn("panel/body", {300, 570}, {26, 22}),
     each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar"), shows("panel/h#/TxtName")})),
-    each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),
 });
 
 }  // namespace

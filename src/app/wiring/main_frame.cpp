@@ -10,7 +10,6 @@
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/config/image_paths.h"
-#include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/economy/quests.h"
 #include "platform/scene/widgets.h"
@@ -21,14 +20,6 @@ namespace {
 /// A tap shows something from the tables.
 Wire tapShows(std::string_view node, void (*show)(Preview&)) {
   return onTap(node, runs([show](Preview& preview, scene::Node&) { show(preview); }));
-}
-
-/// The experience bonus that the world level's lead over the player's brings, in percent; none without a band.
-std::optional<int> experienceBonus(Preview& preview) {
-  const Sample::Player& player = preview.sample().player;
-  const data::ExpRateBand* band =
-      data::expRateBand(preview.tables().load(data::Config_ExpAddRate), player.worldLevel - player.level);
-  return band ? std::optional(band->rate) : std::nullopt;
 }
 
 /// The sample player's money (silver), food and gold, under a bar's paths of the three values. The bar follows them
@@ -62,9 +53,7 @@ void showStanding(Preview& preview, scene::Node& bar) {
     bar.at<scene::TextNode>("node_top/Text_1").setText(fmt::format("{}/{}", progress->gained, progress->needed));
     bar.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent = progress->percent();
   }
-  const auto bonus = experienceBonus(preview);
-  bar.at("node_top/expBuff").visible = bonus.has_value();
-  if (bonus) bar.at<scene::TextNode>("node_top/expBuff/txt").setText(fmt::format("+{}%", *bonus));
+  showExperienceBonus(preview, bar.at("node_top/expBuff"));
 }
 
 /// The food's plus button leads to the bank, where bread is bought; with none left, it says so first.

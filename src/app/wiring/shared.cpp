@@ -372,6 +372,19 @@ std::optional<LevelProgress> levelProgress(Preview& preview) {
   return LevelProgress{player.levelExp, next->exp};
 }
 
+std::optional<int> experienceBonus(Preview& preview) {
+  const Sample::Player& player = preview.sample().player;
+  const data::ExpRateBand* band =
+      data::expRateBand(preview.tables().load(data::Config_ExpAddRate), player.worldLevel - player.level);
+  return band ? std::optional(band->rate) : std::nullopt;
+}
+
+void showExperienceBonus(Preview& preview, scene::Node& frame) {
+  const std::optional<int> bonus = experienceBonus(preview);
+  frame.visible = bonus.has_value();
+  if (bonus) frame.at<scene::TextNode>("txt").setText("+" + std::to_string(*bonus) + "%");
+}
+
 const data::City* nextPortToOpen(Preview& preview) {
   const std::set<int>& open = preview.sample().ports;
   for (const data::City& port : preview.tables().load(data::Config_City)) {
