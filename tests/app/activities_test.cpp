@@ -93,6 +93,42 @@ TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) 
   EXPECT_EQ(lower.at("SevenDayLogin").position.y, top);
 }
 
+// An entry's red dot shows while its activity has something to claim, by the rule that its own screen claims by, and
+// goes once that is claimed; an activity whose steps are the server's shows none.
+TEST_F(ActivityCentre, TheColumnMarksTheActivitiesWithSomethingToClaim) {
+  const std::string island = "Image_172/column/ActivityOnepiece/tishi";
+  test::play(*this, {
+                        {"ACTIVITYUI", {}, {}, island, {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/SevenDayLogin/tishi", {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/TIMEFOOD/tishi", {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/TREASUREHOUSE/tishi", {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/THREEDAYDES/tishi", {}, false},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/SHUANGBEI/tishi", {}, false},
+                        {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/TIMEFOOD/tishi", {}, false},
+                    });
+  // The island's one open box, taken on its page in the centre, leaves nothing there to claim.
+  scene::Node& centre = preview.open("ACTIVITYUI");
+  scene::Node* box = centre.at("panel/commonpos").search("box1");
+  ASSERT_NE(box, nullptr);
+  tap(*box);
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_FALSE(preview.findOpen("ui/activity/ActivityUI")->at(island).visible);
+}
+
+// The treasure island runs for its first three days: on the fourth its page shows the ended notice, and another page,
+// which runs, does not.
+TEST_F(ActivityCentre, AnEndedActivityShowsTheEndedNotice) {
+  const std::string login = "Image_172/column/SevenDayLogin/Button", isle = "Image_172/column/ActivityOnepiece/Button";
+  test::play(*this, {{"ACTIVITYUI", {}, {}, "panel/shuoming", {}, false}});
+  preview.sample().events.loginDays = 4;
+  test::play(*this, {
+                        {"ACTIVITYUI", {}, {}, "panel/shuoming", {}, true},
+                        {"ACTIVITYUI", {login}, {}, "panel/shuoming", {}, false},
+                        {"ACTIVITYUI", {login, isle}, {}, "panel/shuoming", {}, true},
+                    });
+}
+
 // Once the player reaches the first stage's level and the formation's five captains each meet its three goals, the
 // stage can be claimed, once. Three captains that meet them fill three of the five places: every row counts 3/5, and
 // the claim stays shut.

@@ -1,12 +1,14 @@
 // The pages of the activity centre, and the events that open from it.
 
 #include <algorithm>
+#include <array>
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
@@ -86,6 +88,15 @@ Wire loginDays(std::string_view list) {
 
 // Pages.
 
+/// A login day is reached once the sample player has logged in on it.
+bool dayReached(Preview& preview, int day) { return day <= preview.sample().events.loginDays; }
+
+/// Whether a day of a login table is reached and not claimed.
+template <class Days>
+bool dayWaits(Preview& preview, const Days& days, std::string_view table) {
+  return std::ranges::any_of(days, [&](const auto& day) { return dayReached(preview, day.id) && !claimed(preview, table, day.id); });
+}
+
 // The page's rows are the login days of their table in key order, each with that day's rewards; the days that the
 // sample player has logged in can be claimed.
 void showLoginRewards(Preview& preview, scene::Node& root) {
@@ -95,8 +106,7 @@ void showLoginRewards(Preview& preview, scene::Node& root) {
     for (const auto& row : line->children()) {
       if (day == days.end()) return;
       showRowRewards(preview, *row, *day->reward);
-      claims(preview, row->at("Button_1"),
-             {"Config_SevenLogin", day->id, day->id <= preview.sample().events.loginDays, *day->reward});
+      claims(preview, row->at("Button_1"), {"Config_SevenLogin", day->id, dayReached(preview, day->id), *day->reward});
       ++day;
     }
   }
@@ -435,8 +445,7 @@ void showClosedTestDays(Preview& preview, scene::Node& popup) {
       if (day == days.end()) return;
       row->at<scene::TextNode>("Text_1").setText(std::to_string(day->id) + "일");
       showRowRewards(preview, *row, *day->reward);
-      claims(preview, row->at("Button_1"),
-             {"Config_SevenLoTest", day->id, day->id <= preview.sample().events.loginDays, *day->reward});
+      claims(preview, row->at("Button_1"), {"Config_SevenLoTest", day->id, dayReached(preview, day->id), *day->reward});
       ++day;
     }
   }
@@ -723,4 +732,29 @@ const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
 });
 
 }  // namespace
+
+bool loginRewardWaits(Preview& preview) {
+  return dayWaits(preview, preview.tables().load(data::Config_SevenLogin), "Config_SevenLogin");
+}
+
+bool closedTestGiftWaits(Preview& preview) {
+  return dayWaits(preview, preview.tables().load(data::Config_SevenLoTest), "Config_SevenLoTest");
+}
+
+bool dailyRechargeWaits(Preview& preview) {
+  const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
+  if (tiers.empty()) return false;
+  const auto reached = data::rechargeTiersReached(tiers, tiers.begin()->teamId, preview.sample().events.rechargedToday);
+  return std::ranges::any_of(reached, [&preview](const data::RechargeTier* tier) { return !claimed(preview, "Config_DailyreCharge", tier->id); });
+}
+
+bool breadSupplyWaits(Preview& preview) {
+  return !preview.tables().load(data::Config_GameData).timeFood.empty() && preview.sample().events.breadSupplyTime &&
+         !claimed(preview, "timeFood", 1);
+}
+
+bool threeDayGoalsWait(Preview& preview) {
+  return std::ranges::any_of(std::array{1, 2, 3}, [&preview](int day) { return goalsWait(preview, day); });
+}
+
 }  // namespace keel::app

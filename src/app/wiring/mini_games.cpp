@@ -5,6 +5,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/config/image_paths.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/festivals.h"
@@ -67,8 +68,7 @@ bool claimable(Preview& preview, const data::CountStep& step) {
 
 /// The mark on the count rewards' button shows while a count reward can be claimed.
 void markClaimableSteps(Preview& preview, scene::Node& root) {
-  const auto steps = treasureSteps(preview);
-  root.at("panel/tip").visible = std::ranges::any_of(steps, [&](const auto* step) { return claimable(preview, *step); });
+  root.at("panel/tip").visible = treasureHouseStepWaits(preview);
 }
 
 /// Every step of the ladder in force, in a list that scrolls, each with the explores that it takes and its reward. A
@@ -580,4 +580,9 @@ const Wiring archery[] = {
 };
 
 }  // namespace
+
+bool treasureHouseStepWaits(Preview& preview) {
+  return std::ranges::any_of(treasureSteps(preview), [&preview](const auto* step) { return claimable(preview, *step); });
+}
+
 }  // namespace keel::app
