@@ -82,6 +82,11 @@ TEST_F(CrossServerWars, TheButtonsLeadToTheirScreensAndTheScreensShowTheCampsAnd
   EXPECT_TRUE(preview.open("KUAFUTIPS").at("panel/Image_5/Image_6").visible);
   EXPECT_EQ(preview.open("KUAFUSHIQI").at<scene::ProgressBarNode>("LoadingBar_2").percent, 45);
   EXPECT_EQ(preview.open("KUAFUUI").at<scene::ImageNode>("Image_Flag").texture.name, "kuafuzhan_3wu.png");
+  // No sample field says which camp holds a city, so no city bears a flag.
+  scene::Node& map = preview.open("KUAFUMAP");
+  for (const char* city : {"sea/chart/Image_1", "sea/chart/Image_23"}) {
+    EXPECT_FALSE(map.at(std::string(city) + "/(placed)/Node/Image_Flag").visible) << city;
+  }
   // Each fleet bears the head of the captain who leads it, the captains held in the list's order.
   scene::Node& fleets = preview.open("KUAFUTEAMS");
   EXPECT_EQ(fleets.at<scene::ImageNode>("panel/contentBg1/(placed)/Node/Image_1/head").texture.name,

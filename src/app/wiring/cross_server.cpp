@@ -180,11 +180,10 @@ void scrollsTheSea(Preview& preview, scene::Node& map) {
 
 const Wiring map = wiring("ui/kuafuzhan/KuaFuMap").of({
     runs(scrollsTheSea),
+    // Which camp holds a city is the server's: each city keeps its flag hidden, as its template has it.
     each(1, 23, holds("sea/chart/Image_#", "ui/kuafuzhan/KuaFuMapNode").scale(0.85).at(23, 23)),
     opens("sea/chart/Image_Mask/Button_13", "KUAFURANK"),
 });
-
-const Wiring city = wiring("ui/kuafuzhan/KuaFuMapNode").of({shows("Image_Flag")});
 
 const Wiring campRanking = wiring("ui/kuafuzhan/KuaFuRank").of({
     runs([](Preview& preview, scene::Node& root) {
