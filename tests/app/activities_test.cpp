@@ -141,13 +141,16 @@ TEST_F(ActivityCentre, TheCaptainGoalsOpenOnceTheWholeFormationMeetsThem) {
   test::play(*this, {
                         {"HERODES", {}, {}, "panel/pj1/process", "(3/5)"},
                         {"HERODES", {"panel/Button_37"}},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/HERODES/tishi", {}, false},
                     });
   for (const int id : {1002, 1003}) sample.otherCaptains.push_back({id, 16, 1, 2, {16, 16, 16, 16}});
   test::play(*this, {
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/HERODES/tishi", {}, true},
                         {"HERODES", {}, {}, "panel/pj3/process", "(5/5)"},
                         {"HERODES", {}, {}, "panel/pj3/blue", {}, true},
                         {"HERODES", {"panel/Button_37"}, "ui/common/AcquireItems"},
                         {"HERODES", {"panel/Button_37"}},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/HERODES/tishi", {}, false},
                     });
 }
 

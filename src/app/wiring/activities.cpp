@@ -702,16 +702,32 @@ void showGoalRows(Preview& preview, scene::Node& root, const data::CaptainGoal& 
 // The stage shown is the first of those that apply from the player's level whose reward is not claimed; while none
 // applies, or all are claimed, the first of the table, ahead. Its three rewards stand in list order, and its claim opens
 // once every row is met: five captains in the formation, each meeting all three goals.
-void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
-  showFormation(preview, root);
+/// The stage shown, and whether it applies from the player's level and is not yet claimed.
+struct ShownStage {
+  const data::CaptainGoal* stage = nullptr;
+  bool applies = false;
+};
+ShownStage shownStage(Preview& preview) {
   const auto& stages = preview.tables().load(data::Config_HeroPowerMission);
-  if (stages.begin() == stages.end()) return;
+  if (stages.begin() == stages.end()) return {};
   const std::vector<const data::CaptainGoal*> offered = data::offeredCaptainGoals(stages, preview.sample().player.level);
   const auto open = std::ranges::find_if(offered, [&preview](const data::CaptainGoal* stage) {
     return !claimed(preview, "Config_HeroPowerMission", stage->id);
   });
-  const data::CaptainGoal& stage = open == offered.end() ? *stages.begin() : **open;
-  const bool applies = open != offered.end();
+  return open == offered.end() ? ShownStage{&*stages.begin(), false} : ShownStage{*open, true};
+}
+
+/// Whether the stage shown can be claimed: it applies and every row is met.
+bool stageReached(Preview& preview, const ShownStage& shown) {
+  const auto formation = formationStandings(preview.sample());
+  return shown.applies && std::ssize(formation) >= kFormationPlaces && data::captainGoalReached(*shown.stage, formation);
+}
+
+void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
+  showFormation(preview, root);
+  const ShownStage shown = shownStage(preview);
+  if (!shown.stage) return;
+  const data::CaptainGoal& stage = *shown.stage;
   showGoalRows(preview, root, stage);
   const std::vector<data::Reward>& rewards = *stage.rewards;
   for (std::size_t n = 1; n <= 3; ++n) {
@@ -719,10 +735,7 @@ void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
     slot.visible = n <= rewards.size();
     if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
-  const auto formation = formationStandings(preview.sample());
-  const bool full = std::ssize(formation) >= kFormationPlaces;
-  claims(preview, root.at("panel/Button_37"),
-         {"Config_HeroPowerMission", stage.id, applies && full && data::captainGoalReached(stage, formation), rewards});
+  claims(preview, root.at("panel/Button_37"), {"Config_HeroPowerMission", stage.id, stageReached(preview, shown), rewards});
 }
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
@@ -751,6 +764,11 @@ bool dailyRechargeWaits(Preview& preview) {
 bool breadSupplyWaits(Preview& preview) {
   return !preview.tables().load(data::Config_GameData).timeFood.empty() && preview.sample().events.breadSupplyTime &&
          !claimed(preview, "timeFood", 1);
+}
+
+bool captainGoalWaits(Preview& preview) {
+  const ShownStage shown = shownStage(preview);
+  return shown.stage && stageReached(preview, shown);
 }
 
 bool threeDayGoalsWait(Preview& preview) {

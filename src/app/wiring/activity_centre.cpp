@@ -48,7 +48,7 @@ constexpr Entry kScreens[] = {
     {"SEVENDAYUI", "기념일 로그인"},
     {"SEVENDAYMASSREWARD", "누적 로그인", false, closedTestGiftWaits},
     {"HAOLI", "길드 선물"},
-    {"HERODES", "선장 목표"},
+    {"HERODES", "선장 목표", false, captainGoalWaits},
     {"FIRSTCHARGE", "첫 충전", true},
     {"EVERYDAYRECHARGED", "충전 보상", true, dailyRechargeWaits},
     {"ACTIVITY2", "포인트 교환"},

@@ -15,6 +15,8 @@ bool closedTestGiftWaits(Preview& preview);
 bool dailyRechargeWaits(Preview& preview);
 /// The bread supply within its time, not yet claimed.
 bool breadSupplyWaits(Preview& preview);
+/// The captain goals' stage on show, reached and not claimed.
+bool captainGoalWaits(Preview& preview);
 /// A three-day goal of any day reached and not claimed.
 bool threeDayGoalsWait(Preview& preview);
 /// A count reward of the treasure house that the explores have reached and that is not claimed.
