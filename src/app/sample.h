@@ -575,6 +575,9 @@ struct Sample {
     int rebatesChosenToday = 0;
     /// The time of day stands within the first bread supply, which can be claimed.
     bool breadSupplyTime = true;
+    /// The hour of the day on the server's clock, which the activities' hours are held against: ten, outside the
+    /// windows of every activity that opens at set hours.
+    int hourOfDay = 10;
     /// The rounds of the drinking contest and the bouts of the war god so far: past their second step.
     int drinkingRounds = 12;
     int warGodBouts = 6;

@@ -1,5 +1,7 @@
 // The activity centre's column, which leads to every event and offer.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <span>
 
@@ -119,23 +121,34 @@ const data::Activity* rowOf(Preview& preview, const Entry& entry) {
   return nullptr;
 }
 
-/// Whether the activity list's row of a page has run out: its days are past. The hours of its windows are the server's
-/// clock, so a page that is open on its days counts as running.
-bool ended(Preview& preview, const Entry& page) {
+/// While the activity list's row of a page is not running, what follows the ended notice's colon: the hour at which
+/// its next window opens, today's or tomorrow's first, or nothing once its days are past. None while it runs: on its
+/// days, at any hour or within one of its windows.
+std::optional<std::string> endedNote(Preview& preview, const Entry& page) {
   const data::Activity* row = rowOf(preview, page);
-  return row && !data::activityRunsOnDay(*row, preview.sample().events.loginDays);
+  if (!row) return std::nullopt;
+  const Sample::Events& events = preview.sample().events;
+  if (!data::activityRunsOnDay(*row, events.loginDays)) return "";
+  const std::vector<data::ActivityWindow> windows = data::activityWindows(*row);
+  if (windows.empty() || data::activityWindowAt(*row, events.hourOfDay)) return std::nullopt;
+  const auto later = std::ranges::find_if(windows, [&events](const auto& window) { return window.opens > events.hourOfDay; });
+  return fmt::format("{:02}:00", (later == windows.end() ? windows.front() : *later).opens);
 }
 
-/// While the page chosen has ended, the notice says so over it. The time of the next opening is the server's, so the
-/// notice ends at its colon.
+/// While the page chosen is not running, the notice says so over it, with the time of its next opening.
 void noteEndedPages(Preview& preview, scene::Node& root) {
-  scene::Node& notice = root.at("panel/shuoming");
-  notice.visible = ended(preview, kPages[0]);
+  auto& notice = root.at<scene::TextNode>("panel/shuoming");
+  const std::string words = notice.text;
+  const auto show = [&notice, words](const std::optional<std::string>& note) {
+    notice.visible = note.has_value();
+    notice.setText(words + note.value_or(""));
+  };
+  show(endedNote(preview, kPages[0]));
   for (const Entry& page : kPages) {
     scene::Node& button = root.at(buttonOf(page));
-    button.onTap = [tap = button.onTap, &notice, over = ended(preview, page)] {
+    button.onTap = [tap = button.onTap, show, note = endedNote(preview, page)] {
       if (tap) tap();
-      notice.visible = over;
+      show(note);
     };
   }
 }
