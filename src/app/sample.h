@@ -137,6 +137,8 @@ struct Sample {
     std::array<int, 4> skillLevels = {1, 1, 1, 1};
     /// The rare pets activated, by their items: none yet.
     std::set<int> rarePetsActivated;
+    /// The stage whose pet's look is applied: the first stage's, which the pet has reached.
+    int lookStage = 1;
     bool operator==(const Pet&) const = default;
   } pet;
 
