@@ -101,11 +101,18 @@ TEST_F(ActivityCentre, TheColumnMarksTheActivitiesWithSomethingToClaim) {
                         {"ACTIVITYUI", {}, {}, island, {}, true},
                         {"ACTIVITYUI", {}, {}, "Image_172/column/SevenDayLogin/tishi", {}, true},
                         {"ACTIVITYUI", {}, {}, "Image_172/column/TIMEFOOD/tishi", {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/Sign/tishi", {}, true},
                         {"ACTIVITYUI", {}, {}, "Image_172/column/TREASUREHOUSE/tishi", {}, true},
                         {"ACTIVITYUI", {}, {}, "Image_172/column/THREEDAYDES/tishi", {}, false},
                         {"ACTIVITYUI", {}, {}, "Image_172/column/SHUANGBEI/tishi", {}, false},
                         {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
                         {"ACTIVITYUI", {}, {}, "Image_172/column/TIMEFOOD/tishi", {}, false},
+                        // The luxury sign-in's three days counted reach the first three gifts, claimed in turn.
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/Sign/tishi", {}, true},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/Sign/tishi", {}, false},
                     });
   // The island's one open box, taken on its page in the centre, leaves nothing there to claim.
   scene::Node& centre = preview.open("ACTIVITYUI");

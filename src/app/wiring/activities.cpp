@@ -117,12 +117,24 @@ const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("List
 // The page is the luxury sign-in, which counts only the days with a recharge: each day's cell shows its item, the days
 // counted are marked, today's too once today's recharge makes it count, and the board shows the count against the 30
 // days and the gift of the first count of days that is not yet claimed, which can be claimed once the days reach it.
+int luxuryDaysCounted(Preview& preview) {
+  const int before = preview.sample().events.luxuryDays;
+  const data::LuxurySignInDay* today = preview.tables().load(data::Config_LuxurySign).find(before + 1);
+  const bool todayCounts = today && data::luxurySignInReward(*today, preview.sample().events.rechargedToday);
+  return before + (todayCounts ? 1 : 0);
+}
+
+/// The first gift of a count of days that is not yet claimed; null once all are.
+const data::OneTimeGift* nextLuxuryGift(Preview& preview) {
+  for (const data::OneTimeGift& each : preview.tables().load(data::Config_ExtraLuxurySign)) {
+    if (!claimed(preview, "Config_ExtraLuxurySign", each.id)) return &each;
+  }
+  return nullptr;
+}
+
 void showLuxuryDays(Preview& preview, scene::Node& page) {
   const auto& days = preview.tables().load(data::Config_LuxurySign);
-  const int before = preview.sample().events.luxuryDays;
-  const data::LuxurySignInDay* today = days.find(before + 1);
-  const bool todayCounts = today && data::luxurySignInReward(*today, preview.sample().events.rechargedToday);
-  const int counted = before + (todayCounts ? 1 : 0);
+  const int counted = luxuryDaysCounted(preview);
   int day = 0;
   for (scene::Node* cell : rowsOf(page.at("qiandao/ScrollView"))) {
     const data::LuxurySignInDay* row = days.find(++day);
@@ -131,14 +143,7 @@ void showLuxuryDays(Preview& preview, scene::Node& page) {
   }
   auto& count = page.at<scene::TextNode>("leiji/Text_1");
   count.setText(std::to_string(counted) + "/30");
-  const auto& gifts = preview.tables().load(data::Config_ExtraLuxurySign);
-  const data::OneTimeGift* gift = nullptr;
-  for (const data::OneTimeGift& each : gifts) {
-    if (!claimed(preview, "Config_ExtraLuxurySign", each.id)) {
-      gift = &each;
-      break;
-    }
-  }
+  const data::OneTimeGift* gift = nextLuxuryGift(preview);
   if (!gift) return;
   const std::vector<data::Reward>& rewards = *gift->rewards;
   std::size_t next = 0;
@@ -759,6 +764,11 @@ bool dailyRechargeWaits(Preview& preview) {
   if (tiers.empty()) return false;
   const auto reached = data::rechargeTiersReached(tiers, tiers.begin()->teamId, preview.sample().events.rechargedToday);
   return std::ranges::any_of(reached, [&preview](const data::RechargeTier* tier) { return !claimed(preview, "Config_DailyreCharge", tier->id); });
+}
+
+bool luxuryGiftWaits(Preview& preview) {
+  const data::OneTimeGift* gift = nextLuxuryGift(preview);
+  return gift && luxuryDaysCounted(preview) >= gift->id;
 }
 
 bool breadSupplyWaits(Preview& preview) {

@@ -33,7 +33,7 @@ bool islandBoxWaits(Preview& preview);
 constexpr Entry kPages[] = {
     {"ui/activity/ActivityOnepiece", "보물섬 보물", false, islandBoxWaits},
     {"ui/activity/SevenDayLogin", "로그인 보상", false, loginRewardWaits},
-    {"ui/activity/Sign", "출석"},
+    {"ui/activity/Sign", "출석", false, luxuryGiftWaits},
     {"ui/activity/Activity1", "매일 충전", true, dailyRechargeWaits},
     {"ui/activity/Activity5", "충전 패키지", true},
     {"ui/activity/Activity4", "호화 패키지", true},

@@ -13,6 +13,8 @@ bool loginRewardWaits(Preview& preview);
 bool closedTestGiftWaits(Preview& preview);
 /// A tier of the daily recharge that today's recharge has reached and that is not claimed.
 bool dailyRechargeWaits(Preview& preview);
+/// The luxury sign-in's gift of the next count of days, once the days counted reach it.
+bool luxuryGiftWaits(Preview& preview);
 /// The bread supply within its time, not yet claimed.
 bool breadSupplyWaits(Preview& preview);
 /// The captain goals' stage on show, reached and not claimed.
