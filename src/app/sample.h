@@ -208,8 +208,9 @@ struct Sample {
     std::optional<int> declaringOn;
     /// The player's post, 1 the master to 5 a plain member: the master may declare war.
     int post = 1;
-    /// The wars declared today, of the slots of its level: the one fought over the port at war.
-    int declarations = 1;
+    /// The ports that its wars declared today are fought over, in the order declared, one for each slot of its level
+    /// taken: one, the port at war.
+    std::vector<int> declaredOn = {2};
     /// The player's kills in the day's port battles: enough for the first step of the day's rewards, short of the
     /// second.
     int killsToday = 15;
@@ -379,6 +380,9 @@ struct Sample {
   struct BuildQueue {
     std::set<int> open = {1, 2};
     std::set<int> busy = {1};
+    /// The building whose level-up runs in a busy slot, by its key of Config_Build; the first slot's is the server's.
+    /// A level-up that ends raises that building's level.
+    std::map<int, int> raising;
     /// The time left on the upgrade that runs, on the server's clock: within the free time of the player's VIP level,
     /// so that its timer offers to finish it free.
     int secondsLeft = 179;

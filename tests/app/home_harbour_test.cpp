@@ -201,5 +201,34 @@ TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
   EXPECT_EQ(screen(), "homeStyle/HomeStyle1");
 }
 
+// A main-ship level-up takes the queue's idle slot, where it runs; once it ends, the main ship stands a level higher
+// on the harbour and in the cabin list. With no idle slot, none starts.
+TEST_F(HarbourScreens, AMainShipLevelUpRunsInTheQueueAndRaisesTheLevelOnceItEnds) {
+  const std::string slot2 = "Node_Action/slot2/";
+  preview.sample().player.level = 11;
+  const std::int64_t silver = preview.sample().player.silver;
+  preview.open(kCabin);
+  tap("panel/Button_Upgrade");
+  EXPECT_LT(preview.sample().player.silver, silver);
+  EXPECT_EQ(preview.sample().buildQueue.busy, (std::set<int>{1, 2}));
+  test::play(*this, {
+                        {kQueue, {}, {}, slot2 + "Node_Acc", {}, true},
+                        {"HOMESTYLE1", {}, {}, "bg/Image_21/Button_Building_1/Image_1/Image_3/label", "1"},
+                        {kCabin, {}, {}, "panel/Text_BuildLv", "1"},
+                    });
+  // Both slots busy, the next level-up is refused.
+  const std::int64_t before = preview.sample().player.silver;
+  preview.open(kCabin);
+  tap("panel/Button_Upgrade");
+  EXPECT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(preview.sample().player.silver, before);
+  test::play(*this, {
+                        {kQueue, {slot2 + "Node_Acc/Button_Acc"}, {}, slot2 + "Node_Wait", {}, true},
+                        {"HOMESTYLE1", {}, {}, "bg/Image_21/Button_Building_1/Image_1/Image_3/label", "2"},
+                        {kCabin, {}, {}, "panel/Text_BuildLv", "2"},
+                    });
+  EXPECT_TRUE(preview.sample().buildQueue.raising.empty());
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -12,6 +13,7 @@
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
 #include "data/saturated.h"
+#include "data/text/dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/buildings.h"
 #include "platform/scene/scrolling.h"
@@ -81,6 +83,16 @@ void showTimer(Preview& preview, scene::Node& timer) {
   progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview));
 }
 
+/// An upgrade that ends frees its slot and raises the level of the building that it upgrades.
+void endUpgrade(Preview& preview, int slot) {
+  Sample::BuildQueue& queue = preview.sample().buildQueue;
+  queue.busy.erase(slot);
+  const auto raised = queue.raising.find(slot);
+  if (raised == queue.raising.end()) return;
+  preview.sample().buildingLevels[raised->second] = levelOf(preview, raised->second) + 1;
+  queue.raising.erase(raised);
+}
+
 /// After the queue changes, the harbour's queue and timer show it again.
 void showHarbourQueue(Preview& preview, scene::Node& inside) {
   scene::Node* top = &inside;
@@ -94,8 +106,8 @@ void showHarbourQueue(Preview& preview, scene::Node& inside) {
 const Wiring timer = wiring("ui/farm/FarmInfo").of({
     runs(showTimer),
     onTap("Node_Progress", runs([](Preview& preview, scene::Node& timer) {
-            std::set<int>& busy = preview.sample().buildQueue.busy;
-            if (!busy.empty()) busy.erase(busy.begin());
+            const std::set<int>& busy = preview.sample().buildQueue.busy;
+            if (!busy.empty()) endUpgrade(preview, *busy.begin());
             showHarbourQueue(preview, timer);
           })),
 });
@@ -132,7 +144,7 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
       showQueueSlots(preview, root);
     });
     whenTapped(node.at("Node_Acc/Button_Acc"), [&preview, &root, slot] {
-      preview.sample().buildQueue.busy.erase(slot);
+      endUpgrade(preview, slot);
       showHarbourQueue(preview, root);
     });
   }
@@ -179,8 +191,9 @@ void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) 
 }
 
 // The level-up of a building starts once its level table allows it: the captain's cabin at the level that it asks,
-// the player's level and the silver. It spends the silver and leaves the popup; the build itself runs on the server's
-// clock. Otherwise it starts nothing, and says the condition of the popup.
+// the player's level and the silver. It takes the first idle slot of the build queue, spends the silver and leaves the
+// popup; the build runs on the server's clock, and the building's level rises when it ends. Otherwise it starts
+// nothing and says why: the condition of the popup, or, with no idle slot, that a higher VIP level builds more at once.
 Wire upgrades(int building) {
   return onTap("panel/Button_Upgrade", runs([building](Preview& preview, scene::Node& root) {
                  Sample& sample = preview.sample();
@@ -190,7 +203,16 @@ Wire upgrades(int building) {
                    showToast(preview, root.at<TextNode>("panel/Text_Condition").text);
                    return;
                  }
+                 Sample::BuildQueue& queue = sample.buildQueue;
+                 const auto idle = std::ranges::find_if(queue.open, [&queue](int slot) { return !queue.busy.contains(slot); });
+                 if (idle == queue.open.end()) {
+                   const data::MixedKey full{std::string("farmvip1")};
+                   if (preview.tables().load(data::Config_Message).find(full)) showMessage(preview, {full});
+                   return;
+                 }
                  data::takeFrom(sample.player.silver, upgrade->needMoney);
+                 queue.busy.insert(*idle);
+                 queue.raising[*idle] = building;
                  preview.close(root);
                }));
 }

@@ -190,7 +190,7 @@ const Wiring tapMenu = wiring(kTapMenu).of({
     runs(nameBattleCommand),
     opensAtLevel("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei", true),
     opensAtLevel("Button_Battle", "DECLAREWARUI", "factionWar", true, declareOnPortInView),
-    goesTo("Node_Info/panel", "PORTFRAME"),
+    // The card has no button: it takes the touches on it, so that they do not reach the map beneath.
 });
 
 const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
