@@ -177,12 +177,17 @@ TEST_F(RoyalCourt, TheWinnersAudienceOpensOnce) {
 // mark of the player's side on the own gate alone, each gate's defenders as many as its list holds, and the seat
 // watched from, also after the screen is filled anew or opened again.
 TEST_F(RoyalCourt, TheContestShowsOneStateOnEveryScreen) {
-  const std::string bonus = test::textAt(preview.open("ui/common/CommonBack"), "node_top/expBuff/txt");
+  scene::Node& hud = preview.open("ui/common/CommonBack");
+  const std::string bonus = test::textAt(hud, "node_top/expBuff/txt");
+  const std::string vip = test::textAt(hud, "node_top/Node_VipPos/number");
+  const std::string power = test::textAt(hud, "node_top/Node_FightPos/number");
   preview.close(top());
   ASSERT_NE(bonus, "-----");
   const std::string cards = "panel/ScrollView_1/(placed)";
   test::play(*this, {
                         {.screen = "HUANGCHENGMAIN", .node = "node_top/expBuff/txt", .text = bonus},
+                        {.screen = "HUANGCHENGMAIN", .node = "node_top/Node_VipPos/number", .text = vip},
+                        {.screen = "HUANGCHENGMAIN", .node = "node_top/Node_FightPos/number", .text = power},
                         {.screen = "HUANGCHENGMAIN", .node = "Image_1/node1/isMine", .shown = true},
                         {.screen = "HUANGCHENGMAIN", .node = "Image_1/node1/factionName", .text = Sample{}.guild.name},
                         {.screen = "HUANGCHENGMAIN", .node = "Image_1/node2/isMine", .shown = false},

@@ -15,7 +15,6 @@
 #include "data/config/image_paths.h"
 #include "data/config/settings.h"
 #include "data/economy/quests.h"
-#include "data/economy/vip.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
@@ -47,14 +46,6 @@ void showPurse(Preview& preview, scene::Node& bar, const std::string& money, con
   preview.watch(bar, show);
 }
 
-/// A figure drawn at one of the bar's anchors, read from the anchor on, in the bar's colour of values.
-void numberAt(scene::Node& anchor, std::int64_t number) {
-  const scene::NodeRecord place{.name = "number", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
-  const scene::TextRecord words{
-      .text = std::to_string(number), .fontSize = 20, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
-  anchor.add(std::make_unique<scene::TextNode>(place, words));
-}
-
 /// The sample player's standing on the status bar: name, level, experience in the level and the world level's bonus.
 void showStanding(Preview& preview, scene::Node& bar) {
   const Sample::Player& player = preview.sample().player;
@@ -67,11 +58,7 @@ void showStanding(Preview& preview, scene::Node& bar) {
     bar.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent = progress->percent();
   }
   showExperienceBonus(preview, bar.at("node_top/expBuff"));
-  // The VIP level that the player's VIP experience reaches, on the badge, and the fleet's power beside its caption,
-  // as the profile shows them.
-  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), player.vipExp);
-  numberAt(bar.at("node_top/Node_VipPos"), vip ? vip->id : 0);
-  numberAt(bar.at("node_top/Node_FightPos"), preview.sample().fleetPower);
+  showVipAndPower(preview, bar.at("node_top"));
 }
 
 /// The food's plus button leads to the bank, where bread is bought; with none left, it says so first.

@@ -81,8 +81,8 @@ void offerFood(Preview& preview, Node&) {
                         }});
 }
 
-/// The player block shows the sample player as the main status bar does: name, level, the experience bar and the
-/// silver, food and gold held.
+/// The player block shows the sample player as the main status bar does: name, level, the experience bar, its bonus,
+/// the VIP level, the fleet's power and the silver, food and gold held.
 void showPlayer(Preview& preview, Node& contest) {
   const Sample::Player& player = preview.sample().player;
   contest.at<TextNode>("node_top/lbl_name").setText(player.name);
@@ -94,6 +94,7 @@ void showPlayer(Preview& preview, Node& contest) {
     contest.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent = progress->percent();
   }
   showExperienceBonus(preview, contest.at("node_top/expBuff"));
+  showVipAndPower(preview, contest.at("node_top"));
 }
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
