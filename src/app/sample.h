@@ -777,8 +777,18 @@ struct Sample {
 
   /// The friends that the server lists: a few, below the most that the friend count names.
   int friends = 3;
-  /// The players to whom the player has sent a friend request, by name: none yet. Who answers is the server's.
+  /// The most friends that the server allows, as the friend counts' templates name it.
+  int mostFriends = 30;
+  /// The friend requests that other players have sent and that wait for an answer: three, so that the request view
+  /// lists some.
+  int friendRequestsWaiting = 3;
+  /// The players to whom the player has sent a friend request: none yet. A found player is known by name, a recommended
+  /// one, whom the server names, by its place in the list. Who answers is the server's.
   std::set<std::string> friendRequestsSent;
+  std::set<int> recommendedRequestsSent;
+  /// The players with whom the player has started a private chat from a player card or a friend's menu, the latest
+  /// first: none yet.
+  std::vector<std::string> privatePartners;
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {

@@ -462,6 +462,10 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     opens("btn_che", "WITHDRAWINFOUI"),
     opens("btn_info", "GROUPSINBATTLEFIELDUI"),
     opens("Button_LiaoTian", "CHATNODE"),
+    // The strip's newest chat line, as the harbour's strip shows it, its time brought in to end before the fleets'
+    // panel.
+    holds("Node_chat", "ui/home/chatNodeConcent").named("line").scale(0.7).at(-9.8, -78.4),
+    moves("Node_chat/line/time", 349, 94),
 });
 
 const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({

@@ -137,9 +137,9 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     opens("Button_Hero", "HEROUI"),
     opens("Button_Bag", "BAGUI"),
     opens("Button_Shoufu", "MISSIONUI"),
-    // The bubble's quest, its progress and where it leads are the server's; its go-to marker leads to the quests, where
-    // a quest's reward is claimed once it is complete.
-    opens("Button_Shoufu/Image_des", "MISSIONUI"),
+    // The bubble names the current story quest and opens the guide of the story quests.
+    runs([](Preview& preview, scene::Node& menu) { showCurrentStoryQuest(preview, menu.at("Button_Shoufu/Image_des")); }),
+    opens("Button_Shoufu/Image_des", "MISSIONGUIDEUI"),
     opensFromLevel("Button_Mail", "MAIL", "mail"),
     opensFromLevel("Button_Mall", "SHOPUI", "shop"),
     opensFromLevel("Button_Event", "LAYERCARTOON", "event"),
@@ -208,4 +208,9 @@ const Wiring captainCard = wiring("ui/common/IconHero").of({
 });
 
 }  // namespace
+
+void showWorldMap(Preview& preview, scene::Node& mainScreen) {
+  if (!mainScreen.at("map").visible) switchScene(preview, mainScreen);
+}
+
 }  // namespace keel::app

@@ -93,6 +93,10 @@ void claims(Preview& preview, scene::Node& button, PaidStep step);
 Wire closesOnAnyTap();
 /// The layout stands over the sea of the first pirate hunt.
 Wire overTheSea();
+/// Turns the main screen, as its switch does, from the harbour to the world map.
+void showWorldMap(Preview& preview, scene::Node& mainScreen);
+/// Writes the current story quest, the main line's, and its progress in the main menu's quest bubble.
+void showCurrentStoryQuest(Preview& preview, scene::Node& bubble);
 /// For a screen that brings a title of its own.
 Wire withoutBarTitle();
 /// A tap opens the guild: the main screen for a member of one, the entry for another; below the level at which the guild
