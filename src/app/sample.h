@@ -697,7 +697,8 @@ struct Sample {
     /// cards are turned and one free draw is left.
     std::set<int> cardsTurned = {1, 2};
     int freeDraws = 1;
-    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for.
+    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for. The boss
+    /// still fights, so the raid map tells no end of the fight; none left would show it.
     int hpBarsLeft = 12;
     /// The treasure chests that the kill released: the server's roll.
     int chests = 3;
