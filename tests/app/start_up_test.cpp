@@ -98,12 +98,12 @@ TEST(StartUp, TheTermsStayUntilBothAreAgreedTo) {
   }
 }
 
+// No version server answers, so the check finds the version the latest, says so, and goes on: nothing downloads.
 TEST(StartUp, AVersionAddressBringsTheUpdateStepInThePlatformsWords) {
-  const std::array<std::string, 3> cases[] = {
-      {"android", "게임 버전 체크 중..", "업데이트 중 입니다.."},
-      {"ios", "게임 자원 체크 중..", "게임 로딩 중.."},
-  };
-  for (const auto& [platform, check, load] : cases) {
+  const std::pair<std::string, std::string> cases[] = {{"android", "게임 버전 체크 중.."},
+                                                       {"ios", "게임 자원 체크 중.."}};
+  for (const auto& [platform, check] : cases) {
+    SCOPED_TRACE(platform);
     const test::TempFolder folder;
     data::Tables tables = tablesWith(folder, R"("VersionCodePath": "")",
                                      R"("VersionCodePath": "http://version.example/")", {.platform = platform});
@@ -111,11 +111,14 @@ TEST(StartUp, AVersionAddressBringsTheUpdateStepInThePlatformsWords) {
     player.preview.open("LOGIN");
     player.tap(kStart);
     ASSERT_THAT(player.preview.openLayouts(), ElementsAre("ui/update/updateLayerNoPerson"));
-    EXPECT_EQ(textAt(player.top(), "Text_Check"), check);
-    player.preview.advance(1);
+    Node& update = player.top();
+    EXPECT_EQ(textAt(update, "Text_Check"), check);
+    player.preview.advance(0.5);
     player.preview.advance(0.75);
-    EXPECT_TRUE(player.top().at("Text_Update").visible && !player.top().at("Text_Check").visible);
-    EXPECT_EQ(textAt(player.top(), "Text_Update") + textAt(player.top(), "Text_Percent"), load + "50%");
+    EXPECT_EQ(textAt(update, "Text_Check"), "최신 버전입니다. 메인 화면으로 이동합시다");
+    EXPECT_TRUE(update.at("Text_Check").visible);
+    EXPECT_FALSE(update.at("Text_Update").visible || update.at("Text_Percent").visible);
+    EXPECT_EQ(update.at<ProgressBarNode>("Image_ProgressBg/LoadingBar").percent, 100);
     EXPECT_EQ(player.nextScreen(), "ui/loading/ConnectingUI");
     player.nextScreen();
     EXPECT_THAT(player.preview.openLayouts(), ElementsAre("ui/loading/LoadingUI"));

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kLogoSeconds = 2;
 constexpr double kCheckSeconds = 1;
+constexpr double kLatestSeconds = 1;
 constexpr double kBarSeconds = 1.5;
 constexpr double kConnectingSeconds = 0.5;
 
@@ -120,24 +121,22 @@ void startGame(Preview& preview, Node& login) {
   }
 }
 
-// No version server answers, so the check finds nothing new: the download's notices and the prompt on mobile data,
-// with the size that the server would name, do not show, and the bar stands for the resources being loaded.
+// No version server answers, so the check finds nothing new: the check line says that the version is the latest, over
+// a full bar, and the road goes on. Nothing downloads, so the download's status and percentage, its notices and the
+// prompt on mobile data, with the size that the server would name, do not show.
 void runUpdate(Preview& preview, Node& update) {
   data::Tables& tables = preview.tables();
-  const data::UpdateStatusTexts& texts = tables.load(data::Config_LanguageForUpdate).strUpdate.status(tables.edition());
+  const data::UpdateTexts& words = tables.load(data::Config_LanguageForUpdate).strUpdate;
   auto& bar = update.at<ProgressBarNode>("Image_ProgressBg/LoadingBar");
   auto& check = update.at<TextNode>("Text_Check");
-  auto& status = update.at<TextNode>("Text_Update");
-  auto& percentage = update.at<TextNode>("Text_Percent");
   bar.percent = 0;
-  check.setText(texts.check);
-  status.setText(texts.load);
-  status.visible = percentage.visible = false;
+  check.setText(words.status(tables.edition()).check);
+  update.at("Text_Update").visible = update.at("Text_Percent").visible = false;
 
-  preview.after(update, kCheckSeconds, [&] {
-    check.visible = false;
-    status.visible = percentage.visible = true;
-    runBar(preview, bar, percentage, [&preview, &update] { enterGame(preview, update); });
+  preview.after(update, kCheckSeconds, [&preview, &update, &bar, &check, latest = words.entry] {
+    bar.percent = 100;
+    check.setText(latest);
+    preview.after(update, kLatestSeconds, [&preview, &update] { enterGame(preview, update); });
   });
 }
 
