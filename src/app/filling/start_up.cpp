@@ -23,8 +23,16 @@ constexpr double kConnectingSeconds = 0.5;
 
 const data::SystemSettings& settingsOf(Preview& preview) { return preview.tables().load(data::Config_Sys); }
 
-/// No server list is fetched, so the one server is the fixed one of the settings.
-std::string serverName(Preview& preview) { return "서버 " + std::to_string(settingsOf(preview).serverId); }
+// No server list is fetched, so the one server is the fixed one of the settings. Its name and the marks of the states
+// are the list's: the name keeps the template's placeholder wherever it shows, and the mark is the one that the server
+// cell's template gives, the new-server mark, in the cells and in the login screen's strip alike.
+void showServerMark(Preview& preview, ImageNode& slot) {
+  const std::unique_ptr<Node> cell = preview.build("ui/login/changeNode1");
+  const auto& mark = cell->at<ImageNode>("stat");
+  slot.texture = mark.texture;
+  slot.size = mark.size;
+  slot.visible = true;
+}
 
 void offerDeveloperTools(Preview& preview, Node& login) {
   const data::SystemSettings& settings = settingsOf(preview);
@@ -99,17 +107,16 @@ void runLogo(Preview& preview, Node& logo) {
 void fillLogin(Preview& preview, Node& login) {
   offerDeveloperTools(preview, login);
   showLogo(login.at<ImageNode>("panel/Node_Mid/Image_Logo"), {450, 120});
-  login.at<TextNode>("panel/Node_Mid/serverNode/server").setText(serverName(preview));
+  showServerMark(preview, login.at<ImageNode>("panel/Node_Mid/serverNode/stat"));
   auto& sound = login.at<ButtonNode>("panel/Node_Top/Button_Sound");
   whenTapped(sound, [&sound] { sound.lit = !sound.lit; });
 }
 
-void listFixedServer(Preview& preview, Node& choice) {
+void listFixedServer(Preview&, Node& choice) {
   for (const auto& cell : choice.at("panel").children()) {
     if (!cell->as<NestedLayout>()) continue;
     const bool taken = cell->name == "myserver" || cell->name == "node1";
     cell->at<ButtonNode>("Button_1").enabled = cell->at("stat").visible = cell->at("select").visible = taken;
-    if (taken) cell->at<TextNode>("Text_2").setText(serverName(preview));
   }
 }
 
