@@ -70,7 +70,9 @@ TEST(StartUp, ControlsDoWhatTheirScreensSay) {
   Player player;
   test::play(player, {
                          {"LOGIN", {"panel/Node_Top/Button_Notice"}, "ui/login/callBoard"},
-                         {"CALLBOARD", {}, "", "panel/Image_tab_bg/tab/Button_1/tabName", "공지"},
+                         // The announcements are the service's: no tab, and nothing in the content area.
+                         {"CALLBOARD", {}, "", "panel/Image_tab_bg", {}, {}, 0},
+                         {"CALLBOARD", {}, "", "panel/scrollView", {}, {}, 0},
                          {"ui/login/register", {"register"}, "ui/login/register1"},
                          {"ui/login/register1", {"back"}, "ui/login/register"},
                          // The one fixed server stands in the band of the last entered and in the first cell.
