@@ -32,7 +32,9 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
           // No merchant comes to a player below the first merchant's level.
           {"XUNYOUBOX", {}, "", "panel/tip", ""},
-          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/activity/MingMen"},
+          // Going to the merchant turns the main screen to the world map, where the merchants come.
+          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "map", {}, true},
+          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "harbour", {}, false},
           // The resonance title is filled into its template.
           {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
           // A guide's tab puts its topic's page into the content node, in place of the last.

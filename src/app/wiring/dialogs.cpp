@@ -425,9 +425,16 @@ void announceMerchant(Preview& preview, Node& prompt) {
   prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", merchant.time / 60, merchant.time % 60));
 }
 
+// The wandering merchants come on the world map, and where one stands there is the server's: going to him leaves the
+// prompt for the main screen turned to its map.
+void goToTheMerchant(Preview& preview, Node& prompt) {
+  preview.openFilled("ui/worldMapUI/WorldMapUI", showWorldMap);
+  preview.close(prompt);
+}
+
 const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({
     runs(announceMerchant),
-    goesTo("panel/Button_Go", "MINGMEN"),
+    onTap("panel/Button_Go", runs(goToTheMerchant)),
 });
 
 }  // namespace
