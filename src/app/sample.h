@@ -603,6 +603,8 @@ struct Sample {
     /// exchange tables are absent, so both are the server's.
     int exchangeCaptain = 1001;
     int investmentGold = 100;
+    /// Whether the port exchange is active: not yet, so that it shows the captain to visit first.
+    bool exchangeActive = false;
     bool operator==(const Trade&) const = default;
   } trade;
 
@@ -753,6 +755,11 @@ struct Sample {
     /// Whether the run is over, which brings out the offer of another: the battles' outcome, and the sample's run goes
     /// on.
     bool runOver = false;
+    /// The multipliers of the six cards dealt, left to right, which the server deals: some differ, so that each card
+    /// shows its own.
+    std::array<double, 6> multipliers = {2, 1.5, 2, 3, 1, 2};
+    /// The cards that the player has locked, by their place from 1: none yet.
+    std::set<int> lockedCards;
     bool operator==(const SevenStages&) const = default;
   } sevenStages;
 

@@ -3,9 +3,12 @@
 #include <utility>
 
 #include "app/filling/message_box.h"
+#include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
+#include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 
@@ -23,10 +26,13 @@ Wire namesPorts(const std::string& start, const std::string& end) {
   });
 }
 
-// The game confirms an investment and its gold, and here the investment opens a route.
+// The game confirms an investment and the gold that it brings, which joins the purse; here the investment opens a
+// route.
 Wire invests(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node&) {
-                 const std::string gold = std::to_string(preview.sample().trade.investmentGold);
+                 const int investmentGold = preview.sample().trade.investmentGold;
+                 receive(preview.sample(), data::Reward{data::RewardType::Gold, 1, investmentGold});
+                 const std::string gold = std::to_string(investmentGold);
                  showMessage(preview, {std::string("businessUpgrade"), {gold}, [&preview](int answer) {
                                          if (answer == 1) preview.open("BUSINESSOPENLINETIP");
                                        }});
@@ -108,10 +114,37 @@ const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
     unanswered("lbl_layout", "the row takes the taps on its left part, and a plant has no screen of its own to open"),
 });
 
+/// The stage that an encounter is fought on. Which of the trade battles the server picks is its own; the sample's
+/// encounter is the first that the constants list.
+const data::InstanceStage* encounterStage(Preview& preview) {
+  const auto& stages = preview.tables().load(data::Config_GameData).businessInsId;
+  return stages.empty() ? nullptr : preview.tables().load(data::Config_InstanceData).find(stages.front());
+}
+
+/// The encounter's rewards in the two slots, as its stage shows them before the battle, and the power that the stage
+/// recommends after its caption. A slot without a reward stays hidden, and a stage that shows no power shows none.
+void showEncounter(Preview& preview, scene::Node& root) {
+  const data::InstanceStage* stage = encounterStage(preview);
+  const std::vector<data::Reward> rewards = stage ? stage->shownRewards() : std::vector<data::Reward>{};
+  for (std::size_t slot = 0; slot < 2; ++slot) {
+    scene::Node& icon = root.at("panel/icon" + std::to_string(slot + 1));
+    icon.visible = slot < rewards.size();
+    if (icon.visible) fillSlot(preview, icon, rewards[slot]);
+  }
+  if (!stage || stage->fight == data::kNone) return;
+  scene::Node& caption = root.at("panel/Image_zhanli_rec");
+  const scene::Size box = caption.size.value_or(scene::Size{});
+  const scene::NodeRecord place{.name = "value", .position = {box.width + 8, box.height / 2}, .anchor = {0, 0.5}};
+  caption.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = std::to_string(stage->fight)}));
+}
+
 const Wiring encounter = wiring("ui/business/BusinessEvent").of({
-    shows("panel/icon1"),
-    shows("panel/icon2"),
-    goesTo("panel/Button_attack", "READYTOBATTLE"),
+    runs(showEncounter),
+    // The squad and the battle that follow stand for the encounter's stage.
+    onTap("panel/Button_attack", runs([](Preview& preview, scene::Node& root) {
+            if (const data::InstanceStage* stage = encounterStage(preview)) preview.sample().hunts.chosen = stage->id;
+            preview.replace(root, "READYTOBATTLE");
+          })),
     closes("panel/Button_run"),
     closes("panel/Button_ok"),
 });
@@ -125,8 +158,12 @@ const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
       if (captain) root.at<scene::TextNode>("panel/Image_open/Image_heroName_bg/Text_heroName").setText(captain->name);
     }),
     // The upgrade's time runs on the server's clock: the template's placeholder stays.
-    shows("panel/Image_open"),
-    onTap("panel/Image_open/Button_Go", hides("panel/Image_open"), shows("panel/Image_upgrade")),
+    runs([](Preview& preview, scene::Node& root) {
+      const bool active = preview.sample().trade.exchangeActive;
+      root.at("panel/Image_open").visible = !active;
+      root.at("panel/Image_upgrade").visible = active;
+    }),
+    onTap("panel/Image_open/Button_Go", runs([](Preview& preview, scene::Node&) { preview.sample().trade.exchangeActive = true; })),
     invests("panel/Image_upgrade/Button_Upgrade"),
     goesTo("panel/Button_paoshang", "BUSINESSROUTEUI"),
 });
