@@ -605,6 +605,10 @@ struct Sample {
     int investmentGold = 100;
     /// Whether the port exchange is active: not yet, so that it shows the captain to visit first.
     bool exchangeActive = false;
+    /// The route whose dispatch screen was opened last, and the routes on which a fleet is out, by their places in the
+    /// list from 1: none out yet.
+    int routeDispatched = 1;
+    std::set<int> routesRunning;
     bool operator==(const Trade&) const = default;
   } trade;
 

@@ -91,6 +91,31 @@ TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   EXPECT_EQ(preview.sample().player.silver, 504000);
 }
 
+// A fleet sets out on the route whose row opened the dispatch, and that row shows it being run, after the tabs have
+// listed the rows again too. A fleet without a captain does not set out.
+TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {
+  preview.open("BUSINESSROUTEUI");
+  const auto row = [&](std::size_t place) -> scene::Node& {
+    return *rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout")).at(place - 1);
+  };
+  tap(row(3).at("Button_1"));
+  ASSERT_EQ(screen(), "ui/business/BusinessDispatch");
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "출전 실패！");
+  preview.close(top());
+  tap("panel/BtnOneKey");
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/business/BusinessRouteUI");
+  tap("panel/BtnFishProcess");
+  tap("panel/BtnBusinessRoute");
+  for (const std::size_t place : {1, 2, 3, 4}) {
+    EXPECT_EQ(row(place).at("text_onLineTime").visible, place == 3) << place;
+    EXPECT_EQ(row(place).at<scene::ImageNode>("isRunning").texture.name, place == 3 ? "business_icon_paiqian.png" : "")
+        << place;
+  }
+}
+
 // The gold that the investment dialog announces joins the purse, once for each investment.
 TEST_F(TradeScreens, AnInvestmentPaysTheGoldThatItsDialogAnnounces) {
   preview.sample().trade.exchangeActive = true;

@@ -1,5 +1,6 @@
 // Trade routes, fisheries and the ports' exchanges.
 
+#include <set>
 #include <utility>
 
 #include "app/filling/message_box.h"
@@ -67,6 +68,29 @@ std::vector<data::Reward> collectIncome(Preview& preview) {
   return {{data::RewardType::Silver, 1, income}};
 }
 
+/// A row's place in its list, from 1.
+int placeOfRow(const scene::Node& row) {
+  if (const scene::Node* block = row.parent()) {
+    const auto& rows = block->children();
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+      if (rows[place].get() == &row) return static_cast<int>(place) + 1;
+    }
+  }
+  return 1;
+}
+
+/// The routes on which a fleet is out show that they are being run: the fleet's mark in the running state's place and
+/// the time on the route, which the server counts.
+void showRunningRoutes(Preview& preview, scene::Node& root) {
+  const std::set<int>& running = preview.sample().trade.routesRunning;
+  for (scene::Node* row : rowsOf(root.at("panel/layout"))) {
+    scene::Node* state = row->find("isRunning");
+    if (state == nullptr || !running.contains(placeOfRow(*row))) continue;
+    state->as<scene::ImageNode>()->texture = {"business_icon_paiqian.png"};
+    row->at("text_onLineTime").visible = true;
+  }
+}
+
 // The routes and plants that the server lists stand in the sample, whose counts no action changes.
 const Wire listsRoutes = rows("panel/layout", "ui/business/BusinessRouteItem", Sample::Trade{}.routes).cell(1240, 108);
 const Wire listsFisheries =
@@ -94,6 +118,15 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
           .setText("항로 수: " + std::to_string(rowsOf(root.at("panel/layout")).size()));
     }),
     pays("panel/BtnAcquireAll", collectIncome),
+    // The route tab lists its rows afresh whenever it is chosen, and they show again which routes are run.
+    runs([](Preview& preview, scene::Node& root) {
+      showRunningRoutes(preview, root);
+      scene::Node& tab = root.at("panel/BtnBusinessRoute");
+      tab.onTap = [then = tab.onTap, &preview, &root] {
+        if (then) then();
+        showRunningRoutes(preview, root);
+      };
+    }),
 });
 
 // The row has an event pending, whose mark lies on the recommended level.
@@ -105,7 +138,10 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     paints("endCityImg", kBuildingPicture, {80, 58}),
     opens("btn_event", "BUSINESSEVENT"),
     madeTouchable("btn_event", "the event mark takes touches while it shows"),
-    opens("Button_1", "BUSINESSDISPATCH"),
+    onTap("Button_1", runs([](Preview& preview, scene::Node& row) {
+            preview.sample().trade.routeDispatched = placeOfRow(row);
+            preview.open("BUSINESSDISPATCH");
+          })),
 });
 
 const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
