@@ -369,10 +369,11 @@ struct Sample {
   } hunts;
 
   /// What the squad screens make up a squad for, as the screen that opened them says, and so the battle that their
-  /// sortie stands for: the pirate hunt chosen, the spar with the port captain in view, a fleet of the guild camp, or
-  /// another mode's battle, whose foe and costs are the server's. A hunt until another screen opens them.
-  enum class SortieFor { Hunt, PortCaptain, CampFleet, Other };
-  SortieFor sortieFor = SortieFor::Hunt;
+  /// sortie stands for: the stage chosen (`hunts.chosen`: a pirate hunt, or the trade encounter's stage), the spar
+  /// with the port captain in view, a fleet of the guild camp, or another mode's battle, whose foe and costs are the
+  /// server's. The stage until another screen opens them.
+  enum class SortieFor { Stage, PortCaptain, CampFleet, Other };
+  SortieFor sortieFor = SortieFor::Stage;
 
   /// The player's teams for a sortie, which both squad screens make up and show. None is formed yet, as the
   /// formation's template shows no team tab: its plus forms one, and a squad made up on a team not yet formed forms
@@ -543,6 +544,8 @@ struct Sample {
     /// and clock.
     int audiencesToday = 12;
     int secondsToSalary = 3600;
+    /// Whether the player has paid the king an audience today: not yet. The player is one of the generals counted.
+    bool audiencedToday = false;
     /// The hours of double merit that the king's order grants against the rebels, which the server sets.
     int doubleMeritHours = 2;
     /// What today's blessing drew for its three rewards, as multiples: the server's draw.
@@ -551,6 +554,14 @@ struct Sample {
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
     bool rebelsNamed = true;
+    /// The gate of the royal city contest at which the player's guild stands, by its number, which the server places:
+    /// the first, so that one card carries the mark of the player's side and the others do not.
+    int ownGate = 1;
+    /// The defenders left at each gate, from the first, which the server counts: four at each, so that a gate's list
+    /// fills its two rows of two cards.
+    std::array<int, 5> gateDefenders = {4, 4, 4, 4, 4};
+    /// The seat from which the player watches the contest: 0 the VIP box, 1 to 3 the stands; none yet.
+    std::optional<int> seatWatched;
     bool operator==(const Court&) const = default;
   } court;
 
@@ -599,6 +610,9 @@ struct Sample {
     int rebatesChosenToday = 0;
     /// The time of day stands within the first bread supply, which can be claimed.
     bool breadSupplyTime = true;
+    /// The hour of the day on the server's clock, which the activities' hours are held against: ten, outside the
+    /// windows of every activity that opens at set hours.
+    int hourOfDay = 10;
     /// The rounds of the drinking contest and the bouts of the war god so far: past their second step.
     int drinkingRounds = 12;
     int warGodBouts = 6;
@@ -631,6 +645,12 @@ struct Sample {
     /// exchange tables are absent, so both are the server's.
     int exchangeCaptain = 1001;
     int investmentGold = 100;
+    /// Whether the port exchange is active: not yet, so that it shows the captain to visit first.
+    bool exchangeActive = false;
+    /// The route whose dispatch screen was opened last, and the routes on which a fleet is out, by their places in the
+    /// list from 1: none out yet.
+    int routeDispatched = 1;
+    std::set<int> routesRunning;
     bool operator==(const Trade&) const = default;
   } trade;
 
@@ -658,6 +678,10 @@ struct Sample {
     std::chrono::year_month_day exchangeLast{std::chrono::year(2019), std::chrono::February, std::chrono::day(17)};
     std::chrono::year_month_day killRankingFirst{std::chrono::year(2017), std::chrono::January, std::chrono::day(9)};
     std::chrono::year_month_day killRankingLast{std::chrono::year(2017), std::chrono::January, std::chrono::day(23)};
+    /// When the queen's treasury stops its exchange, on the server's clock.
+    std::chrono::local_seconds treasuryClosing =
+        std::chrono::local_days{std::chrono::year(2019) / std::chrono::March / 24} + std::chrono::hours(21) +
+        std::chrono::minutes(30);
     bool operator==(const Schedule&) const = default;
   } schedule;
 
@@ -708,7 +732,8 @@ struct Sample {
     /// cards are turned and one free draw is left.
     std::set<int> cardsTurned = {1, 2};
     int freeDraws = 1;
-    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for.
+    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for. The boss
+    /// still fights, so the raid map tells no end of the fight; none left would show it.
     int hpBarsLeft = 12;
     /// The treasure chests that the kill released: the server's roll.
     int chests = 3;
@@ -743,6 +768,8 @@ struct Sample {
     int explores = 20;
     /// The ids of the count rewards claimed: none yet.
     std::set<int> claimedSteps;
+    /// Whether the player skips the explore's animation: ticked, as the switch stands at first.
+    bool skipsAnimation = true;
     bool operator==(const TreasureHouse&) const = default;
   } treasureHouse;
 
@@ -781,6 +808,11 @@ struct Sample {
     /// Whether the run is over, which brings out the offer of another: the battles' outcome, and the sample's run goes
     /// on.
     bool runOver = false;
+    /// The multipliers of the six cards dealt, left to right, which the server deals: some differ, so that each card
+    /// shows its own.
+    std::array<double, 6> multipliers = {2, 1.5, 2, 3, 1, 2};
+    /// The cards that the player has locked, by their place from 1: none yet.
+    std::set<int> lockedCards;
     bool operator==(const SevenStages&) const = default;
   } sevenStages;
 

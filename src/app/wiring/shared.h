@@ -153,6 +153,13 @@ struct LevelProgress {
   double percent() const;
 };
 std::optional<LevelProgress> levelProgress(Preview& preview);
+/// The experience bonus that the world level's lead over the player's brings, in percent; none without a band. A
+/// status bar's frame `expBuff` shows it in its `txt`, and goes without it.
+std::optional<int> experienceBonus(Preview& preview);
+void showExperienceBonus(Preview& preview, scene::Node& frame);
+/// The VIP level that the player's VIP experience reaches, at a status bar's `Node_VipPos`, and the fleet's power at its
+/// `Node_FightPos`, as the profile shows them.
+void showVipAndPower(Preview& preview, scene::Node& bar);
 
 /// The port that the sample player opens next: the first of the tables not yet open whose port to open first is open,
 /// or that waits for none. None when every port is open, or the tables hold none.

@@ -300,7 +300,7 @@ void fillHuntStates(Preview& preview, scene::Node& root) {
 Wire goesOnWithHunt(std::string_view button, int data::City::*hunt, std::string_view screen, bool replacing) {
   return onTap(button, runs([hunt, screen = std::string(screen), replacing](Preview& preview, scene::Node& root) {
                  if (const data::City* port = portInView(preview)) preview.sample().hunts.chosen = port->*hunt;
-                 preview.sample().sortieFor = Sample::SortieFor::Hunt;
+                 preview.sample().sortieFor = Sample::SortieFor::Stage;
                  if (replacing) {
                    preview.replace(root, screen);
                  } else {
