@@ -377,9 +377,18 @@ struct Sample {
   struct BuildQueue {
     std::set<int> open = {1, 2};
     std::set<int> busy = {1};
-    /// The time left on the upgrade that runs, on the server's clock: within the free time of the player's VIP level,
-    /// so that its timer offers to finish it free.
+    /// The time left on an upgrade of the one-tap upgrade's, which names no building, on the server's clock.
     int secondsLeft = 179;
+    /// A building's level-up that runs in a slot.
+    struct LevelUp {
+      int building;
+      /// On the server's clock, which does not run here: a level-up started in the preview keeps its whole time.
+      int secondsLeft;
+      bool operator==(const LevelUp&) const = default;
+    };
+    /// The level-ups that run, by slot: the firepower research's, over which the harbour hangs its timer, is within the
+    /// free time of the player's VIP level, so that its timer offers to finish it free.
+    std::map<int, LevelUp> levelUps = {{1, {9, 179}}};
     bool operator==(const BuildQueue&) const = default;
   } buildQueue;
 

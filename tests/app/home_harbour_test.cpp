@@ -201,5 +201,42 @@ TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
   EXPECT_EQ(screen(), "homeStyle/HomeStyle1");
 }
 
+// A level-up once started runs in the first idle slot of the queue, with its whole time: its popup shows that time and
+// starts it no second time, and its level rises when its slot is sped up. With no slot idle, none starts.
+TEST_F(HarbourScreens, ALevelUpRunsInTheQueueUntilItsSlotFinishes) {
+  preview.sample().buildingLevels[data::kCaptainsCabin] = 2;
+  const std::int64_t silver = preview.sample().player.silver;
+  test::play(*this, {
+                        {"HOMESTYLE1", {building(10), "panel/Button_Upgrade"}, "homeStyle/HomeStyle1"},
+                        {kQueue, {}, {}, "Node_Action/slot2/Node_Acc/Text_Time", "00:00:03"},
+                        {"HOMESTYLE1", {building(10)}, kResearch, "panel/Text_Time", "00:00:03"},
+                        {"HOMESTYLE1", {building(10), "panel/Button_Upgrade"}, kResearch, "panel/curLv/label", "1"},
+                    });
+  EXPECT_EQ(preview.sample().player.silver, silver - 2000);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_Upgrade").enabled);
+
+  // Both free slots are busy now: another building's level-up waits for a slot.
+  test::play(*this, {{"HOMESTYLE1",
+                      {building(2), "panel/Button_Upgrade"},
+                      "ui/common/MessageBox",
+                      "panel/Desc",
+                      "Vip 등급을 올리면 더 많은 선실을 동시에 건설할 수 있습니다."}});
+  EXPECT_EQ(preview.sample().player.silver, silver - 2000);
+
+  test::play(*this,
+             {
+                 {kQueue, {"Node_Action/slot2/Node_Acc/Button_Acc"}, {}, "Node_Action/slot2/Node_Wait", {}, true},
+                 {"HOMESTYLE1", {}, {}, "bg/Image_21/Button_Building_10/Image_1/Image_3/label", "2"},
+                 {"HOMESTYLE1", {building(10)}, kResearch, "panel/nextLv/label", "3"},
+                 {"HOMESTYLE1", {building(10)}, kResearch, "panel/Text_Time", "00:00:04"},
+             });
+  // The firepower research's level-up, which the timer times, ends with a free finish.
+  test::play(*this, {{"HOMESTYLE1",
+                      {"(placed)/FarmInfo/Node_Progress"},
+                      {},
+                      "bg/Image_21/Button_Building_9/Image_1/Image_3/label",
+                      "2"}});
+}
+
 }  // namespace
 }  // namespace keel::app

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
@@ -67,9 +68,42 @@ const Wiring timerBubble = wiring("ui/home/HorseTalk").of({runs([](Preview& prev
 
 constexpr int kQueueSlots = 5;
 
-/// The time left on the upgrade that runs, as the queue's busy slot and the building's timer both show it.
-std::string upgradeTimeLeft(Preview& preview) {
-  return data::clockCountdownText(std::chrono::seconds(preview.sample().buildQueue.secondsLeft));
+/// The time left on the upgrade that runs in a slot, as the queue's busy slot and the building's timer both show it.
+std::string upgradeTimeLeft(Preview& preview, int slot) {
+  const Sample::BuildQueue& queue = preview.sample().buildQueue;
+  const auto levelUp = queue.levelUps.find(slot);
+  return data::clockCountdownText(
+      std::chrono::seconds(levelUp == queue.levelUps.end() ? queue.secondsLeft : levelUp->second.secondsLeft));
+}
+
+/// The slot in which a building's level-up runs, if one does.
+std::optional<int> slotUpgrading(const Sample::BuildQueue& queue, int building) {
+  for (const auto& [slot, levelUp] : queue.levelUps) {
+    if (levelUp.building == building && queue.busy.contains(slot)) return slot;
+  }
+  return std::nullopt;
+}
+
+/// An upgrade ends, sped up or finished free: its slot is idle again, and a building's level-up has raised its level.
+void finishUpgrade(Preview& preview, int slot) {
+  Sample& sample = preview.sample();
+  Sample::BuildQueue& queue = sample.buildQueue;
+  if (queue.busy.erase(slot) == 0) return;
+  if (const auto levelUp = queue.levelUps.find(slot); levelUp != queue.levelUps.end()) {
+    const int building = levelUp->second.building;
+    sample.buildingLevels[building] = levelOf(preview, building) + 1;
+    queue.levelUps.erase(levelUp);
+  }
+}
+
+/// The slot whose upgrade the timer times: the first busy one that holds the level-up of the building that it hangs
+/// over, or an upgrade of the one-tap upgrade's.
+std::optional<int> timedSlot(const Sample::BuildQueue& queue) {
+  for (const int slot : queue.busy) {
+    const auto levelUp = queue.levelUps.find(slot);
+    if (levelUp == queue.levelUps.end() || levelUp->second.building == data::kFirepowerResearch) return slot;
+  }
+  return std::nullopt;
 }
 
 void showQueueSlots(Preview& preview, scene::Node& root);
@@ -77,8 +111,9 @@ void showQueueSlots(Preview& preview, scene::Node& root);
 /// The timer stands over the building while an upgrade runs.
 void showTimer(Preview& preview, scene::Node& timer) {
   scene::Node& progress = timer.at("Node_Progress");
-  progress.visible = !preview.sample().buildQueue.busy.empty();
-  progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview));
+  const std::optional<int> slot = timedSlot(preview.sample().buildQueue);
+  progress.visible = slot.has_value();
+  if (slot) progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *slot));
 }
 
 /// After the queue changes, the harbour's queue and timer show it again.
@@ -94,8 +129,7 @@ void showHarbourQueue(Preview& preview, scene::Node& inside) {
 const Wiring timer = wiring("ui/farm/FarmInfo").of({
     runs(showTimer),
     onTap("Node_Progress", runs([](Preview& preview, scene::Node& timer) {
-            std::set<int>& busy = preview.sample().buildQueue.busy;
-            if (!busy.empty()) busy.erase(busy.begin());
+            if (const auto slot = timedSlot(preview.sample().buildQueue)) finishUpgrade(preview, *slot);
             showHarbourQueue(preview, timer);
           })),
 });
@@ -111,7 +145,7 @@ void showQueueSlots(Preview& preview, scene::Node& root) {
     node.at("Node_Acc").visible = busy;
     node.at("Node_Wait").visible = open && !busy;
     node.at("Node_Add").visible = !open;
-    if (busy) node.at<scene::TextNode>("Node_Acc/Text_Time").setText(upgradeTimeLeft(preview));
+    if (busy) node.at<scene::TextNode>("Node_Acc/Text_Time").setText(upgradeTimeLeft(preview, slot));
     if (const auto price = data::buildQueueSlotPrice(game, slot)) {
       node.at<scene::TextNode>("Node_Add/Text_Cost").setText(std::to_string(*price));
     }
@@ -132,7 +166,7 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
       showQueueSlots(preview, root);
     });
     whenTapped(node.at("Node_Acc/Button_Acc"), [&preview, &root, slot] {
-      preview.sample().buildQueue.busy.erase(slot);
+      finishUpgrade(preview, slot);
       showHarbourQueue(preview, root);
     });
   }
@@ -176,21 +210,32 @@ void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) 
   panel.at<TextNode>("Text_Condition").setText(condition);
   panel.at<TextNode>(building == data::kCaptainsCabin ? "Text_Cost" : "Text_Coin").setText(std::to_string(upgrade->needMoney));
   panel.at<TextNode>("Text_Time").setText(data::clockCountdownText(std::chrono::seconds(upgrade->costTime)));
+  // While its level-up runs, the building shows the time left on it, and its button has nothing to start.
+  if (const auto slot = slotUpgrading(preview.sample().buildQueue, building)) {
+    panel.at<TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *slot));
+    panel.at<scene::ButtonNode>("Button_Upgrade").enabled = false;
+  }
 }
 
 // The level-up of a building starts once its level table allows it: the captain's cabin at the level that it asks,
-// the player's level and the silver. It spends the silver and leaves the popup; the build itself runs on the server's
-// clock. Otherwise it starts nothing, and says the condition of the popup.
+// the player's level and the silver. It spends the silver, takes the first idle slot of the queue and leaves the
+// popup; the build itself runs on the server's clock, and ends when its slot is sped up or finished free. Otherwise
+// it starts nothing, and says the condition of the popup, or with no slot idle that more slots come with VIP.
 Wire upgrades(int building) {
   return onTap("panel/Button_Upgrade", runs([building](Preview& preview, scene::Node& root) {
                  Sample& sample = preview.sample();
+                 Sample::BuildQueue& queue = sample.buildQueue;
                  const auto upgrade = data::nextBuildingUpgrade(preview.tables(), building, levelOf(preview, building));
-                 if (!upgrade) return;
+                 if (!upgrade || slotUpgrading(queue, building)) return;
                  if (!upgrade->isAllowed(levelOf(preview, data::kCaptainsCabin), sample.player.level, sample.player.silver)) {
                    showToast(preview, root.at<TextNode>("panel/Text_Condition").text);
                    return;
                  }
+                 const auto idle = std::ranges::find_if(queue.open, [&queue](int slot) { return !queue.busy.contains(slot); });
+                 if (idle == queue.open.end()) return void(showMessage(preview, {"farmvip1"}));
                  data::takeFrom(sample.player.silver, upgrade->needMoney);
+                 queue.busy.insert(*idle);
+                 queue.levelUps.insert_or_assign(*idle, Sample::BuildQueue::LevelUp{building, upgrade->costTime});
                  preview.close(root);
                }));
 }
