@@ -450,8 +450,9 @@ struct Sample {
     int petLevel = 5;
     /// The levels of its pet's four skills, left to right.
     std::array<int, 4> petSkillLevels = {3, 2, 1, 1};
-    /// It follows the first mastery of its ship type, at this level.
-    int mastery = 1001;
+    /// The mastery that it follows, 0 for its first of Config_Hero.soldierMasteryId and 1 for its second, at this
+    /// level.
+    int mastery = 0;
     int masteryLevel = 11;
     /// The level of the gem in every socket of its equipment, which makes the resonance of that level.
     int gemLevel = 3;
