@@ -418,6 +418,17 @@ struct Sample {
     bool operator==(const Bank&) const = default;
   } bank;
 
+  /// The client's own settings, which the device keeps: as on a first start, both channels on at full volume, and
+  /// power saving on.
+  struct Settings {
+    double musicVolume = 100;  ///< In per cent.
+    double effectsVolume = 100;
+    bool musicOn = true;
+    bool effectsOn = true;
+    bool powerSaving = true;
+    bool operator==(const Settings&) const = default;
+  } settings;
+
   /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it
   /// wherever it appears.
   struct Inspected {

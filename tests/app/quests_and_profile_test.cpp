@@ -380,6 +380,31 @@ TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
   EXPECT_TRUE(top().search("head_2")->find("cell")->at("Image_Select").visible);
 }
 
+// The choice offers a new player's head and the head of each captain held, four to a page; the last page's slots past
+// them stay empty.
+TEST_F(Profile, ThePortraitChoiceOffersTheHeadsOfTheCaptainsHeld) {
+  const auto headsShown = [this] {
+    std::vector<std::string> heads;
+    scene::walk(top().at("panel/PageView_Portrait"), [&](scene::Node& node) {
+      if (node.name == "Image_Portrait") heads.push_back(node.as<scene::ImageNode>()->texture.name);
+    });
+    return heads;
+  };
+  preview.open("ui/PlayerInfo/PlayerPortrait");
+  EXPECT_THAT(headsShown(),
+              ElementsAre("heroHead2_1000.png", "heroHead2_1001.png", "heroHead2_1004.png", "heroHead2_1005.png"));
+  EXPECT_EQ(top().at("panel/PageView_Portrait").children().size(), 1U);
+
+  app::Sample::HeldCaptain fifth;
+  fifth.id = 1002;
+  preview.sample().otherCaptains.push_back(fifth);
+  preview.open("ui/PlayerInfo/PlayerPortrait");
+  EXPECT_EQ(headsShown().size(), 5U);
+  scene::Node& second = *top().at("panel/PageView_Portrait").children()[1];
+  EXPECT_NE(second.search("head_1")->find("cell"), nullptr);
+  EXPECT_EQ(second.search("head_2")->find("cell"), nullptr);
+}
+
 /// A player at the shipped tables with one setting switched on.
 class WithSetting {
  public:
@@ -444,13 +469,32 @@ TEST(ProfileTables, TheBankKeepsItsPlaceholdersWithoutVipLevels) {
 }
 
 TEST_F(Profile, ASoundButtonSwitchesItsChannelOnAndOff) {
-  scene::Node& page = preview.open("ui/PlayerInfo/PlayerInfoNode2");
-  auto& music = page.at<scene::ButtonNode>("Music_Button");
-  tap(music);
-  EXPECT_TRUE(music.lit);
-  tap(music);
-  EXPECT_FALSE(music.lit);
-  EXPECT_FALSE(page.at<scene::ButtonNode>("MusicEffect_Button").lit);
+  preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  // Each switch fills the page again from the settings: its nodes are looked up afresh after it.
+  const auto music = [this]() -> scene::ButtonNode& { return top().at<scene::ButtonNode>("Music_Button"); };
+  tap(music());
+  EXPECT_TRUE(music().lit);
+  tap(music());
+  EXPECT_FALSE(music().lit);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("MusicEffect_Button").lit);
+}
+
+// The settings page shows the settings as they were left, not the template's full volume and ticked box.
+TEST_F(Profile, TheSettingsPageKeepsWhatWasChangedOnIt) {
+  preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  tap(top().at("Slider_2"), {0.3, 0.5});
+  tap("MusicEffect_Button");
+  tap("button");
+  const double volume = preview.sample().settings.musicVolume;
+  EXPECT_NEAR(volume, 30, 10);
+  preview.close(top());
+
+  scene::Node& again = preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  EXPECT_EQ(again.at<scene::SliderNode>("Slider_2").percent, volume);
+  EXPECT_EQ(again.at<scene::SliderNode>("Slider_3").percent, 100);
+  EXPECT_TRUE(again.at<scene::ButtonNode>("MusicEffect_Button").lit);
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Music_Button").lit);
+  EXPECT_FALSE(again.at<scene::CheckBoxNode>("button").selected);
 }
 
 }  // namespace
