@@ -359,6 +359,34 @@ TEST_F(Profile, TheBankSaysSoOnceTheDaysUsesAreTaken) {
   EXPECT_EQ(preview.sample().player.silver, app::Sample{}.player.silver);
 }
 
+// The bank opens from level 5 and the thirty-day sign-in from level 6, from every command that leads to them; below,
+// the command says at which level.
+TEST_F(Profile, TheBankAndTheSignInOpenAtTheirLevels) {
+  preview.sample().player.level = 5;
+  test::play(*this, {{"ui/common/NodeTop", {"bg_top/Image_money_bg/b3"}, "ui/PlayerInfo/FuKuUI"}});
+  // The sign-in's entry lies down the activity centre's column.
+  const auto signIn = [this] {
+    scene::Node& centre = preview.open("ACTIVITYUI");
+    centre.at<scene::ScrollNode>("Image_172/column").scrollTo(600);
+    tap(centre.at("Image_172/column/SIGN/Button"));
+  };
+  signIn();
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "출석 Lv6 오픈");
+  preview.sample().player.level = 6;
+  preview.advance(5);
+  signIn();
+  EXPECT_EQ(screen(), "ui/home/Sign");
+
+  preview.sample().player.level = 4;
+  constexpr const char* kToast = "ui/common/FloatMessage";
+  test::playApart(*this, {
+                             {"ui/common/NodeTop", {"bg_top/Image_money_bg/b3"}, kToast, "TxtMsg", "은행 Lv5 오픈"},
+                             {"ui/common/NodeTop", {"bg_top/Image_food_bg/b2"}, kToast, "TxtMsg", "은행 Lv5 오픈"},
+                             {"ui/common/CommonBack", {"node_top/b1"}, kToast, "TxtMsg", "은행 Lv5 오픈"},
+                             {"HUANGCHENGMAIN", {"node_top/b1"}, kToast, "TxtMsg", "은행 Lv5 오픈"},
+                         });
+}
+
 TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
   scene::Node& profile = preview.open("PLAYERINFOUI");
   tap(profile.at("panel/HeadPic_Button"));

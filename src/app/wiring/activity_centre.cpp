@@ -19,7 +19,8 @@ namespace {
 struct Entry {
   std::string_view target;  ///< A page's layout or a screen's key.
   std::string_view words;
-  bool recharges = false;  ///< Withheld, like every way to recharge, while the settings withhold recharge.
+  bool recharges = false;         ///< Withheld, like every way to recharge, while the settings withhold recharge.
+  std::string_view feature = {};  ///< Its key of the opening levels, for an activity that opens at a level of its own.
 };
 
 /// The activities that the centre shows as pages.
@@ -38,7 +39,7 @@ constexpr Entry kScreens[] = {
     {"SHUANGBEI", "2배 드랍"},
     {"TIMEFOOD", "식빵 보급"},
     {"ONLINEREWARD", "접속 보상"},
-    {"SIGN", "30일 출석"},
+    {"SIGN", "30일 출석", false, "sign"},
     {"THREEDAYDES", "3일 목표"},
     {"SEVENDAYUI", "기념일 로그인"},
     {"SEVENDAYMASSREWARD", "누적 로그인"},
@@ -142,7 +143,10 @@ const Wiring centre = wiring("ui/activity/ActivityUI").of({
     each(1, kPageCount, [](int n) { return listed(kPages[n - 1], n); }),
     each(1, kScreenCount, [](int n) { return listed(kScreens[n - 1], kPageCount + n); }),
     tabs({each(kPages, pageTab)}),
-    each(kScreens, [](const Entry& screen) { return opens(buttonOf(screen), screen.target); }),
+    each(kScreens, [](const Entry& screen) {
+      return screen.feature.empty() ? opens(buttonOf(screen), screen.target)
+                                    : opensFeature(buttonOf(screen), screen.target, screen.feature);
+    }),
     runs(followActivityList),
     unanswered("Image_172/Image_Bg", "the column's area keeps taps between its entries from the page beside it"),
 });
