@@ -258,7 +258,14 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
           {.screen = "SIGNR", .node = "panel/Image_56/num", .text = "20"},
           {.screen = "SIGNR", .node = "panel/Image_56/k3", .shown = true},
           {.screen = "SIGNR", .node = "panel/Image_56/b4", .shown = false},
+          {.screen = "SIGNR", .node = "panel/Image_56/k2/label", .text = "3"},
       });
+  // Below the day's VIP level, the caption says from which level its extra can be had.
+  preview.sample().player.vipExp = 0;
+  test::play(*this, {
+                        {.screen = "SIGNR", .node = "panel/Image_56/b3/label", .text = "3", .shown = true},
+                        {.screen = "SIGNR", .node = "panel/Image_56/k2", .shown = false},
+                    });
 }
 
 TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {

@@ -538,10 +538,14 @@ void fillDayReward(Preview& preview, Node& popup) {
   const bool received = sampleVipLevel(preview) >= *needed;
   for (const char* caption : {"k1", "k2", "k3"}) extra.at(caption).visible = received;
   for (const char* caption : {"b1", "b2", "b3", "b4"}) extra.at(caption).visible = !received;
+  // Either caption names the VIP level from which the day pays its extra, after the VIP word.
+  for (const char* level : {"k2/label", "b3/label"}) extra.at<TextNode>(level).setText(std::to_string(*needed));
 }
 
 const Wiring dayReward = wiring("ui/home/SignR").of({
     madeTouchable("", "the popup has no button: a tap anywhere closes it"),
+    labels("panel/Image_56/k2", "", {23, 23}),
+    labels("panel/Image_56/b3", "", {23, 23}),
     runs(fillDayReward),
     closes(""),
 });
