@@ -101,15 +101,19 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           // The arrows only point: a tap on one turns no page.
           {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/downArrow", {}, true},
           {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/upArrow", {}, false},
-          // The badge stands on the one appearance picked: the applied one at first, then the one touched.
+          // The badge stands on the applied appearance only; the frame of the pick stands on the applied one at first,
+          // then on the one touched.
           {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "img_yihuanhua"), {}, true},
           {"ui/farm/BoatHuanHua", {}, {}, appearance(2, "img_yihuanhua"), {}, false},
-          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(2, "img_yihuanhua"), {}, true},
-          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(1, "img_yihuanhua"), {}, false},
+          {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "picked"), {}, true},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(2, "picked"), {}, true},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(1, "picked"), {}, false},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(1, "img_yihuanhua"), {}, true},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(2, "img_yihuanhua"), {}, false},
           {"ui/farm/BoatHuanHua",
            {appearance(2, "Layer_Touch"), appearance(3, "Layer_Touch")},
            {},
-           appearance(2, "img_yihuanhua"),
+           appearance(2, "picked"),
            {},
            false},
       });

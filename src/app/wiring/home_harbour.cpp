@@ -416,13 +416,17 @@ void arrowsFollowTheAppearances(Preview& preview, scene::Node& root) {
   });
 }
 
-/// The applied badges of the appearances, in their order.
-std::vector<scene::Node*> appearanceBadges(scene::Node& root) {
-  std::vector<scene::Node*> badges;
+constexpr std::string_view kAppliedBadge = "img_yihuanhua";
+/// The mark of the appearance picked, which the item leaves to the popup: a frame behind its ship.
+constexpr std::string_view kPickMark = "picked";
+
+/// One mark of every appearance, in their order: the applied badges or the pick marks.
+std::vector<scene::Node*> appearanceMarks(scene::Node& root, std::string_view mark) {
+  std::vector<scene::Node*> marks;
   scene::walk(root.at(kAppearancePages), [&](scene::Node& node) {
-    if (node.name == "img_yihuanhua") badges.push_back(&node);
+    if (node.name == mark) marks.push_back(&node);
   });
-  return badges;
+  return marks;
 }
 
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
@@ -430,17 +434,20 @@ const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     // The view opens on the first of its pages, so only the arrow to the next one shows.
     shows("panel/downArrow"),
     runs(arrowsFollowTheAppearances),
-    // The badge marks the one appearance picked, at first the one applied; the confirmation applies the one picked.
-    picksOne("panel/PageView_Portrait", "Layer_Touch", "img_yihuanhua"),
+    // The badge stands on the applied appearance only. A tap picks an appearance, at first the applied one, and its
+    // frame moves there; the confirmation applies the one picked.
+    picksOne("panel/PageView_Portrait", "Layer_Touch", kPickMark),
     runs([](Preview& preview, scene::Node& root) {
-      const std::vector<scene::Node*> badges = appearanceBadges(root);
       const auto applied = static_cast<std::size_t>(preview.sample().shipAppearance);
-      if (applied < badges.size()) badges[applied]->visible = true;
+      for (const std::string_view mark : {kAppliedBadge, kPickMark}) {
+        const std::vector<scene::Node*> marks = appearanceMarks(root, mark);
+        if (applied < marks.size()) marks[applied]->visible = true;
+      }
     }),
     onTap("panel/Button_Confirm", runs([](Preview& preview, scene::Node& root) {
-            const std::vector<scene::Node*> badges = appearanceBadges(root);
-            const auto picked = std::ranges::find_if(badges, [](const scene::Node* badge) { return badge->visible; });
-            if (picked != badges.end()) preview.sample().shipAppearance = static_cast<int>(picked - badges.begin());
+            const std::vector<scene::Node*> picks = appearanceMarks(root, kPickMark);
+            const auto picked = std::ranges::find_if(picks, [](const scene::Node* pick) { return pick->visible; });
+            if (picked != picks.end()) preview.sample().shipAppearance = static_cast<int>(picked - picks.begin());
             preview.close(root);
           })),
 });
@@ -451,8 +458,13 @@ const Wiring appearanceRow = wiring("ui/farm/BoatHuanHuaList").of({
 
 const Wiring appearance = wiring("ui/farm/BoatHuanHuaItem").of({
     unanswered("Layer_Touch", "the popup that holds the item answers it: a tap picks the appearance"),
+    runs([](Preview&, scene::Node& item) {
+      const scene::NodeRecord place{
+          .name = std::string(kPickMark), .visible = false, .position = {0, 12}, .anchor = {0.5, 0.5}, .size = scene::Size{150, 110}};
+      item.insert(0, std::make_unique<scene::ImageNode>(place, scene::ImageRecord{.texture = {"common_xuanzhong01.png"}}));
+    }),
     paints("Node_Boat", kShipPicture, {170, 130}, {0, 40}),
-    hides("img_yihuanhua"),
+    hides(kAppliedBadge),
 });
 
 // The game fills the handbook by itself, controls and all.
