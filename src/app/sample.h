@@ -137,6 +137,8 @@ struct Sample {
     std::array<int, 4> skillLevels = {1, 1, 1, 1};
     /// The rare pets activated, by their items: none yet.
     std::set<int> rarePetsActivated;
+    /// The stage whose pet's look is applied: the first stage's, which the pet has reached.
+    int lookStage = 1;
     bool operator==(const Pet&) const = default;
   } pet;
 
@@ -206,8 +208,9 @@ struct Sample {
     std::optional<int> declaringOn;
     /// The player's post, 1 the master to 5 a plain member: the master may declare war.
     int post = 1;
-    /// The wars declared today, of the slots of its level: the one fought over the port at war.
-    int declarations = 1;
+    /// The ports that its wars declared today are fought over, in the order declared, one for each slot of its level
+    /// taken: one, the port at war.
+    std::vector<int> declaredOn = {2};
     /// The player's kills in the day's port battles: enough for the first step of the day's rewards, short of the
     /// second.
     int killsToday = 15;
@@ -377,18 +380,12 @@ struct Sample {
   struct BuildQueue {
     std::set<int> open = {1, 2};
     std::set<int> busy = {1};
-    /// The time left on an upgrade of the one-tap upgrade's, which names no building, on the server's clock.
+    /// The building whose level-up runs in a busy slot, by its key of Config_Build; the first slot's is the server's.
+    /// A level-up that ends raises that building's level.
+    std::map<int, int> raising;
+    /// The time left on the upgrade that runs, on the server's clock: within the free time of the player's VIP level,
+    /// so that its timer offers to finish it free.
     int secondsLeft = 179;
-    /// A building's level-up that runs in a slot.
-    struct LevelUp {
-      int building;
-      /// On the server's clock, which does not run here: a level-up started in the preview keeps its whole time.
-      int secondsLeft;
-      bool operator==(const LevelUp&) const = default;
-    };
-    /// The level-ups that run, by slot: the firepower research's, over which the harbour hangs its timer, is within the
-    /// free time of the player's VIP level, so that its timer offers to finish it free.
-    std::map<int, LevelUp> levelUps = {{1, {9, 179}}};
     bool operator==(const BuildQueue&) const = default;
   } buildQueue;
 
@@ -773,8 +770,18 @@ struct Sample {
 
   /// The friends that the server lists: a few, below the most that the friend count names.
   int friends = 3;
-  /// The players to whom the player has sent a friend request, by name: none yet. Who answers is the server's.
+  /// The most friends that the server allows, as the friend counts' templates name it.
+  int mostFriends = 30;
+  /// The friend requests that other players have sent and that wait for an answer: three, so that the request view
+  /// lists some.
+  int friendRequestsWaiting = 3;
+  /// The players to whom the player has sent a friend request: none yet. A found player is known by name, a recommended
+  /// one, whom the server names, by its place in the list. Who answers is the server's.
   std::set<std::string> friendRequestsSent;
+  std::set<int> recommendedRequestsSent;
+  /// The players with whom the player has started a private chat from a player card or a friend's menu, the latest
+  /// first: none yet.
+  std::vector<std::string> privatePartners;
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/wiring/shared.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
@@ -396,6 +398,138 @@ TEST_F(Battle, TheSweepListsEachOfItsRunsInRunOrder) {
   EXPECT_EQ(test::textAt(top(), "panel/num1"), "0");
   tap("panel/submit");
   EXPECT_EQ(screen(), "ui/instanceMapUI/MopTip");
+}
+
+// The pause button pauses under the play sign, which its disabled face holds, and the next tap resumes; the battle
+// stays on.
+TEST_F(Battle, ThePauseButtonPausesAndResumes) {
+  preview.open("BATTLEUI");
+  const auto& pause = [this]() -> scene::ButtonNode& {
+    return top().at<scene::ButtonNode>("node_top/top_bg/PauseBtn");
+  };
+  EXPECT_EQ(pause().face().name, "common_zantingup.png");
+  tap("node_top/top_bg/PauseBtn");
+  ASSERT_EQ(screen(), "ui/battle/BattleUI");
+  EXPECT_EQ(pause().face().name, "common_bofangup.png");
+  tap("node_top/top_bg/PauseBtn");
+  EXPECT_EQ(pause().face().name, "common_zantingup.png");
+}
+
+// Automatic battle is refused below the level that the game allows it from, which the refusal names.
+TEST_F(Battle, AutomaticBattleWaitsForItsLevel) {
+  preview.sample().player.level = 2;
+  preview.open("BATTLEUI");
+  tap("Button_Auto");
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/battle/BattleUI", "ui/common/FloatMessage"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "Lv3 오픈");
+  while (!screen().empty()) preview.close(top());
+  preview.sample().player.level = 3;
+  preview.open("BATTLEUI");
+  tap("Button_Auto");
+  EXPECT_EQ(screen(), "ui/battle/BattleResult");
+}
+
+// Each captain of the result shows what a win of the hunt gives it, and its bar the experience that it has in its
+// level, as the level-up page shows it: half of level 10's 160 for the first, none yet for the others.
+TEST_F(Battle, TheResultsCaptainsShowTheHuntsExperienceAndTheirOwn) {
+  scene::Node& result = preview.open("BATTLERESULT");
+  const double bars[] = {50, 0, 0};
+  for (int role = 1; role <= 3; ++role) {
+    const std::string node = fmt::format("panel/node_role_{}/", role);
+    EXPECT_EQ(test::textAt(result, node + "heroExp"), "12") << role;
+    EXPECT_DOUBLE_EQ(result.at<scene::ProgressBarNode>(node + "heroExp_bar").percent, bars[role - 1]) << role;
+  }
+}
+
+// A tap on the screen leads a victory on to its reward, and leaves a defeat, which took none.
+TEST_F(Battle, OnlyAVictoryLeadsOnToAReward) {
+  for (const char* touched : {"panel", "Image_bg"}) {
+    preview.sample().hunts.lastBattleWon = true;
+    preview.open("BATTLERESULT");
+    tap(touched);
+    EXPECT_EQ(screen(), "ui/battle/BattleReward") << touched;
+    preview.close(top());
+    preview.sample().hunts.lastBattleWon = false;
+    preview.open("BATTLERESULT");
+    tap(touched);
+    EXPECT_THAT(preview.openLayouts(), testing::IsEmpty()) << touched;
+  }
+}
+
+// Our half of the statistics' rows heads the fleet's captains, in the order of their positions in the battle.
+TEST_F(Battle, TheStatisticsPairTheFleetsCaptains) {
+  preview.open("BATTLEDATAVIEW");
+  const std::vector<scene::Node*> rows = rowsOf(top().at("panel/ref"));
+  ASSERT_EQ(rows.size(), 3);
+  const std::pair<const char*, const char*> captains[] = {{"에드먼드", "10"}, {"로렌조", "8"}, {"마르타", "6"}};
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    EXPECT_EQ(test::textAt(*rows[n], "img_bg_wofang/name1"), captains[n].first) << n;
+    EXPECT_EQ(test::textAt(*rows[n], "img_bg_wofang/head1/Text_Lv"), captains[n].second) << n;
+  }
+  EXPECT_TRUE(rows[1]->at("img_bg_wofang/head1/star2").visible);
+  EXPECT_FALSE(rows[1]->at("img_bg_wofang/head1/star3").visible);
+}
+
+// The banner of a finished sweep comes with a touch anywhere on the screen, on the panel, the list of runs or beside
+// the panel, and stays. The item slots of the runs keep their own taps.
+TEST_F(Battle, ATouchFinishesTheSweepForGood) {
+  const std::vector<std::function<void()>> touches = {
+      [this] {
+        tap(top().at("panel"), {0.5, 0.05});
+      },
+      [this] {
+        tap(top().at("panel/tableview/list"), {0.5, 0.1});
+      },
+      [this] {
+        tapAt({20, 20});
+      },
+  };
+  for (std::size_t n = 0; n < touches.size(); ++n) {
+    preview.open("MOPUPRESULTUI");
+    touches[n]();
+    EXPECT_TRUE(top().at("panel/saodang").visible) << n;
+    touches[n]();
+    EXPECT_TRUE(top().at("panel/saodang").visible) << n;
+    preview.close(top());
+  }
+}
+
+// A hunt whose sweep takes an item shows it in the count dialog, with the amount that the count takes and the amount
+// held; the count stops at what the items held allow, and a sweep spends them. The captains' gain follows the hunt.
+TEST(HuntWithSweepItems, ShowsCountsAndSpendsTheItem) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_InstanceData.json", R"("saodangItems": "-1")", R"("saodangItems": "3_30002_3")");
+  folder.replace("Config_InstanceData.json", R"("addHeroExp": 12)", R"("addHeroExp": 30)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  EXPECT_EQ(test::textAt(player.preview.open("BATTLERESULT"), "panel/node_role_2/heroExp"), "30");
+
+  scene::Node& dialog = player.preview.open("MOPTIP");
+  EXPECT_FALSE(dialog.at("panel/tip").visible);
+  for (const char* node : {"icon", "t1", "owned1", "t2", "num"})
+    EXPECT_TRUE(dialog.at(std::string("panel/") + node).visible) << node;
+  EXPECT_EQ(test::textAt(dialog, "panel/icon/itemNum"), "3");
+  EXPECT_EQ(test::textAt(dialog, "panel/owned1"), "3\n");
+  EXPECT_EQ(test::textAt(dialog, "panel/num"), "20\n");
+  player.tap("panel/add");
+  EXPECT_EQ(test::textAt(player.top(), "panel/owned1"), "6\n");
+  // Twenty held make six runs of three.
+  player.tap("panel/add10");
+  EXPECT_EQ(test::textAt(player.top(), "panel/num1"), "6");
+  EXPECT_EQ(test::textAt(player.top(), "panel/owned1"), "18\n");
+  player.tap("panel/submit");
+  EXPECT_EQ(player.preview.sample().items[30002], 2);
+  scene::Node& again = player.preview.open("MOPTIP");
+  EXPECT_EQ(test::textAt(again, "panel/num"), "2\n");
+  EXPECT_EQ(test::textAt(again, "panel/num1"), "0");
+
+  // A hunt without sweep items keeps the prompt.
+  test::Player plain;
+  scene::Node& shipped = plain.preview.open("MOPTIP");
+  EXPECT_TRUE(shipped.at("panel/tip").visible);
+  EXPECT_FALSE(shipped.at("panel/icon").visible);
 }
 
 TEST_F(Battle, ScreensThatCoverOrLackTheirCloseButtonCanBeLeft) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "app/wiring/shared.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -12,7 +15,7 @@ constexpr const char* kRecommended = "SeachBg/search/displayView_tj/(placed)/Nod
 constexpr const char* kRequest = "SeachBg/applyView/Image_7/displayView/(placed)/Node";
 constexpr const char* kAccept = "SeachBg/applyView/Image_7/displayView/(placed)/Node/item/Button_1";
 constexpr const char* kFirstPartner = "panel/Image_1_0/ListView_2/(placed)/Layer";
-constexpr const char* kFriendMore = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_2";
+constexpr const char* kFriendMore = "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_2";
 constexpr const char* kFirstMail = "panel/ImgContent/(placed)/Node/ImgBg";
 
 /// The partner that the recipient box's field names.
@@ -20,6 +23,9 @@ std::string partnerOf(scene::Node& chat) { return chat.at<scene::TextField>("pan
 
 TEST_F(ChatAndMail, ThePrivateChannelNamesItsChosenPartner) {
   scene::Node& chat = preview.open("CHATNODE");
+  // The partner's name is centred in its box, as the template centres it; the message is not.
+  EXPECT_TRUE(chat.at<scene::TextField>("panel/partnerField").centred);
+  EXPECT_FALSE(chat.at<scene::TextField>("panel/messageField").centred);
   tap(chat.at(kMessageHead));
   ASSERT_EQ(screen(), "ui/home/chatPopK");
   tap("Button_own");
@@ -36,6 +42,56 @@ TEST_F(ChatAndMail, ThePrivateChannelNamesItsChosenPartner) {
   tap(chat.at(kFriendMore));
   tap("Button_own");
   EXPECT_EQ(partnerOf(chat), "하하하하하하");
+  // The friend joins the column above the speaker, who keeps a cell; the speaker's card chooses that cell again, and
+  // brings it to the top.
+  const auto partners = [&] {
+    std::vector<std::pair<std::string, bool>> cells;
+    for (const auto& placed : chat.at("panel/Image_1_0/ListView_2").children()) {
+      for (const auto& cell : placed->children())
+        cells.emplace_back(test::textAt(*cell, "name"), cell->at("Image_liang").visible);
+    }
+    return cells;
+  };
+  using Cells = std::vector<std::pair<std::string, bool>>;
+  const std::string server = "제독 이름 6개";
+  EXPECT_EQ(partners(), (Cells{{"하하하하하하", true},
+                               {"플레이어이름", false},
+                               {server, false},
+                               {server, false},
+                               {server, false},
+                               {server, false}}));
+  tap(chat.at("panel/Image_1_0/Button_3"));
+  tap(chat.at("panel/Button_world"));
+  tap(chat.at(kMessageHead));
+  tap("Button_own");
+  EXPECT_EQ(partnerOf(chat), "플레이어이름");
+  EXPECT_EQ(partners(), (Cells{{"플레이어이름", true},
+                               {"하하하하하하", false},
+                               {server, false},
+                               {server, false},
+                               {server, false},
+                               {server, false}}));
+}
+
+// The card's and the friend menu's information is the information of the player that they were opened for.
+TEST_F(ChatAndMail, InformationIsOnThePlayerTapped) {
+  test::playApart(*this, {
+                             {.screen = "CHATNODE",
+                              .taps = {kMessageHead, "Button_look"},
+                              .opens = "ui/common/OtherPlayerInfo",
+                              .node = "panel/name",
+                              .text = "플레이어이름"},
+                             {.screen = "CHATNODE",
+                              .taps = {kMessageHead, "Button_look"},
+                              .opens = "ui/common/OtherPlayerInfo",
+                              .node = "panel/FactionName",
+                              .text = "하하하하하"},
+                             {.screen = "CHATNODE",
+                              .taps = {"panel/Button_Friend", kFriendMore, "Button_look"},
+                              .opens = "ui/common/OtherPlayerInfo",
+                              .node = "panel/name",
+                              .text = "하하하하하하"},
+                         });
 }
 
 TEST_F(ChatAndMail, AMessageIsSentOnlyTypedAndPastTheWordFilter) {
@@ -50,10 +106,22 @@ TEST_F(ChatAndMail, AMessageIsSentOnlyTypedAndPastTheWordFilter) {
   message.text = "안녕하세요";
   tap(chat.at("panel/Button_send"));
   EXPECT_EQ(message.text, "");
-  // An emoticon goes into the message by its number.
+  // An emoticon goes into the message by its number, and sends although the filter stops brackets; a bracket typed
+  // by hand, or the number of no emoticon, is still stopped.
   tap(chat.at("panel/Button_BQ"));
   tap(chat.at("panel/Node_2/emoticons/7"));
   EXPECT_EQ(message.text, "[7]");
+  tap(chat.at("panel/messageField"));
+  preview.type("반가워요");
+  tap(chat.at("panel/Button_BQ"));
+  tap(chat.at("panel/Node_2/emoticons/30"));
+  tap(chat.at("panel/Button_send"));
+  EXPECT_EQ(message.text, "");
+  for (const char* refused : {"[7", "[31]", "[07]", "[]", "안녕 [", "[7]]"}) {
+    message.text = refused;
+    tap(chat.at("panel/Button_send"));
+    EXPECT_EQ(message.text, refused);
+  }
   message.text.clear();
   // In the private channel a message needs its partner.
   tap(chat.at("panel/Button_Own"));
@@ -66,7 +134,7 @@ TEST_F(ChatAndMail, TheListsHoldWhatTheServerSent) {
   preview.sample().friends = 5;
   preview.sample().mailbox.sent["BtnSys"] = 1;
   test::play(*this, {
-                        {.screen = "CHATNODE", .node = "panel/chatSence/TabelViewBg/(placed)", .rows = 5},
+                        {.screen = "CHATNODE", .node = "panel/chatSence/TabelViewBg/friends/(placed)", .rows = 5},
                         {.screen = "CHATNODE",
                          .taps = {"panel/Button_Friend"},
                          .node = "panel/chatSence/Title",
@@ -113,20 +181,30 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .text = "친구 수: 3/30"},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend"},
-           .node = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_1",
+           .node = "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_1",
            .shown = false},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
            .opens = "ui/home/ChatSearch",
            .node = kRequest,
            .shown = true},
+          // Accepting a request makes a friend, and takes the request off the list.
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", "panel/chatSence/Apply", kAccept},
            .opens = "ui/home/ChatSearch",
-           .node = kRequest,
-           .shown = false},
+           .node = "SeachBg/applyView/Image_7/displayView/(placed)",
+           .rows = 2},
           {.screen = "CHATNODE",
-           .taps = {"panel/Button_Friend", "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_2"},
+           .taps = {"panel/Button_Friend", "panel/chatSence/Apply"},
+           .opens = "ui/home/ChatSearch",
+           .node = "SeachBg/applyView/Text_13",
+           .text = "친구 수: 4/30"},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend"},
+           .node = "panel/chatSence/TabelViewBg/friends/(placed)",
+           .rows = 4},
+          {.screen = "CHATNODE",
+           .taps = {"panel/Button_Friend", "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_2"},
            .opens = "ui/home/chatPopK1"},
           // The private talk shows the recipient box.
           {.screen = "CHATNODE", .taps = {kMessageHead, "Button_own"}, .node = "panel/dui3", .shown = true},
@@ -171,7 +249,7 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend"},
            .node = "panel/chatSence/Title",
-           .text = "친구 수:  3/30"},
+           .text = "친구 수:  4/30"},
           {.screen = "CHATNODE", .node = "panel/Text_Input", .shown = false},
           {.screen = "CHATNODE", .node = "panel/Text_InputPlaceholder", .shown = false},
           {.screen = "CHATNODE",
@@ -268,10 +346,10 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
            .shown = true},
           {.screen = "MAIL",
            .taps = {"panel/BtnPersonal", "panel/ImgSelAll", "panel/BtnDel"},
-           .node = "panel/ImgContent/(placed)/Node",
-           .shown = false},
+           .node = "panel/ImgContent",
+           .rows = 0},
           // The deleted mails stay away, and a category with no unread mail left shows no badge.
-          {.screen = "MAIL", .taps = {"panel/BtnPersonal"}, .node = "panel/ImgContent/(placed)/Node", .shown = false},
+          {.screen = "MAIL", .taps = {"panel/BtnPersonal"}, .node = "panel/ImgContent", .rows = 0},
           {.screen = "MAIL", .node = "panel/ImgPersonal", .shown = false},
           {.screen = "MAIL", .node = "panel/TxtPersonalCnt", .shown = false},
           {.screen = "MAILPERSONAL",
@@ -312,6 +390,60 @@ TEST_F(ChatAndMail, ASearchNeedsANameAndARequestGoesOnce) {
   tap(popup.at(found + "/Button_1"));
   ASSERT_EQ(screen(), "ui/common/MessageBox");
   EXPECT_EQ(test::textAt(top(), "panel/Desc"), "중복 추가할 수 없습니다！");
+  preview.close(top());
+  // The found player's box lies over the middle of the recommendations, whose row there gives way to it.
+  std::vector<bool> shown;
+  for (const auto& row : popup.at("SeachBg/search/displayView_tj/(placed)").children()) shown.push_back(row->visible);
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, true}));
+  // Each recommended player is another player, though the server's rows show one name.
+  const auto request = [&](int place) {
+    tap(popup.at("SeachBg/search/displayView_tj/(placed)").children()[place]->at("item/Button_1"));
+    const std::string answer = screen() == "ui/common/MessageBox" ? test::textAt(top(), "panel/Desc") : "";
+    if (!answer.empty()) preview.close(top());
+    return answer;
+  };
+  EXPECT_EQ(request(0), "요청을 보냈습니다. 상대방의 수락을 대기 중입니다");
+  // With the friends at their most, no request goes, and none is noted.
+  const int most = preview.sample().mostFriends;
+  preview.sample().mostFriends = preview.sample().friends;
+  EXPECT_EQ(request(2), "친구수가 이미 최대치이므로 추가에 실패했습니다!");
+  preview.sample().mostFriends = most;
+  EXPECT_EQ(request(2), "요청을 보냈습니다. 상대방의 수락을 대기 중입니다");
+  EXPECT_EQ(request(0), "중복 추가할 수 없습니다！");
+}
+
+// A request accepted makes its player a friend, whom the friends page lists and counts, and leaves the list; the red
+// dots call while requests wait.
+TEST_F(ChatAndMail, AnAcceptedRequestMakesAFriend) {
+  scene::Node& chat = preview.open("CHATNODE");
+  tap(chat.at("panel/Button_Friend"));
+  EXPECT_TRUE(chat.at("panel/Button_Friend/Image_tip").visible);
+  EXPECT_TRUE(chat.at("panel/chatSence/Apply/Image_tip").visible);
+  tap(chat.at("panel/chatSence/Apply"));
+  scene::Node& popup = top();
+  for (int accepted = 1; accepted <= 3; ++accepted) {
+    tap(popup.at(kAccept));
+    EXPECT_EQ(test::textAt(chat, "panel/chatSence/Title"), fmt::format("친구 수:  {}/30", 3 + accepted));
+    EXPECT_EQ(test::textAt(popup, "SeachBg/applyView/Text_13"), fmt::format("친구 수: {}/30", 3 + accepted));
+    EXPECT_EQ(rowsOf(chat.at("panel/chatSence/TabelViewBg/friends")).size(), static_cast<std::size_t>(3 + accepted));
+  }
+  // The list of six scrolls over the chat area above the friends bar, which it leaves free.
+  const scene::Node& list = chat.at("panel/chatSence/TabelViewBg/friends");
+  EXPECT_NE(list.as<scene::ScrollNode>(), nullptr);
+  const auto area = [&](const scene::Node& node) { return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))); };
+  EXPECT_FALSE(area(list).overlaps(area(chat.at("panel/chatSence/Image_db"))));
+  EXPECT_EQ(popup.at("SeachBg/applyView/Image_7/displayView").find("(placed)"), nullptr);
+  EXPECT_FALSE(chat.at("panel/Button_Friend/Image_tip").visible);
+  EXPECT_FALSE(chat.at("panel/chatSence/Apply/Image_tip").visible);
+  // With the friends at their most, a request is refused and waits on.
+  preview.sample().friendRequestsWaiting = 1;
+  preview.sample().mostFriends = preview.sample().friends;
+  preview.follow();
+  tap(popup.at(kAccept));
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "친구수가 이미 최대치이므로 추가에 실패했습니다!");
+  EXPECT_EQ(preview.sample().friendRequestsWaiting, 1);
+  EXPECT_EQ(preview.sample().friends, 6);
 }
 
 // A guild's recruitment notice can be answered only by a player without a guild, who then joins.
@@ -335,6 +467,12 @@ TEST_F(ChatAndMail, ARecruitmentNoticeIsAnsweredOnlyWithoutAGuild) {
 
 TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   scene::Node& writing = preview.open("MAILRECEIVE");
+  // The recipient is centred on its box, as the template centres the name; the title and the body are not.
+  EXPECT_TRUE(writing.at<scene::TextField>("panel/nameField").centred);
+  EXPECT_FALSE(writing.at<scene::TextField>("panel/titleField").centred);
+  EXPECT_FALSE(writing.at<scene::TextField>("panel/bodyField").centred);
+  const auto middle = [&](std::string_view node) { return pointOf(writing.at(node)).x; };
+  EXPECT_DOUBLE_EQ(middle("panel/nameField"), middle("panel/Image_717"));
   enter("panel/nameField", "바다늑대");
   enter("panel/titleField", "안부");
   tap("panel/BtnSend");
@@ -367,6 +505,87 @@ TEST_F(ChatAndMail, CollectingAllTakesEveryWaitingAttachmentOfTheTabOnce) {
   // The other tabs' mails keep theirs.
   tap("panel/BtnSys");
   EXPECT_TRUE(mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled);
+}
+
+// A deleted mail leaves no gap: the rows below it move up, each still showing its own mail.
+TEST_F(ChatAndMail, ADeletedMailLeavesNoGap) {
+  scene::Node& mailbox = preview.open("MAIL");
+  tap("panel/BtnPersonal");
+  const auto rows = [&] { return rowsOf(mailbox.at("panel/ImgContent")); };
+  ASSERT_EQ(rows().size(), 3u);
+  const auto place = [&](int row) { return rows()[row]->toWorld(canvas)(scene::Vec2{}); };
+  const std::vector<scene::Vec2> places = {place(0), place(1)};
+  tap(rows()[2]->at("ImgBg"));
+  preview.close(top());
+  tap(rows()[1]->at("ImgSelFlag"));
+  tap("panel/BtnDel");
+  ASSERT_EQ(rows().size(), 2u);
+  EXPECT_EQ(place(0), places[0]);
+  EXPECT_EQ(place(1), places[1]);
+  // The third mail, read, now stands second; opening it again reads no other.
+  EXPECT_FALSE(rows()[0]->at("ImgMailOpened").visible);
+  EXPECT_TRUE(rows()[1]->at("ImgMailOpened").visible);
+  tap(rows()[1]->at("ImgBg"));
+  preview.close(top());
+  EXPECT_EQ(test::textAt(mailbox, "panel/TxtPersonalCnt"), "1");
+  EXPECT_FALSE(rows()[0]->at("ImgMailOpened").visible);
+}
+
+// A mail has one sender and one title: those of its row, in its window and in the answer to it.
+TEST_F(ChatAndMail, AMailHasOneSender) {
+  const std::string sender = test::textAt(*preview.build("ui/home/MailItem"), "TxtTitle1");
+  const std::string title = test::textAt(*preview.build("ui/home/MailItem"), "TxtTitle2");
+  ASSERT_NE(sender, test::textAt(*preview.build("ui/home/MailPersonal"), "panel/TxtName"));
+  test::playApart(
+      *this,
+      {
+          {.screen = "MAIL",
+           .taps = {"panel/BtnPersonal", kFirstMail},
+           .opens = "ui/home/MailPersonal",
+           .node = "panel/TxtName",
+           .text = sender},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnPersonal", kFirstMail},
+           .opens = "ui/home/MailPersonal",
+           .node = "panel/TxtTitle",
+           .text = title},
+          {.screen = "MAIL", .taps = {kFirstMail}, .opens = "ui/home/MailSys", .node = "panel/TxtName", .text = sender},
+          {.screen = "MAIL", .taps = {kFirstMail}, .opens = "ui/home/MailSys", .node = "panel/TxtTitle", .text = title},
+          {.screen = "MAIL",
+           .taps = {"panel/BtnPersonal", kFirstMail, "panel/BtnReceive"},
+           .opens = "ui/home/MailReceive",
+           .node = "panel/TxtName",
+           .text = sender},
+      });
+}
+
+// Every screen that carries a chat strip with a line anchor shows the newest chat line under it, its time within the
+// strip's back.
+TEST_F(ChatAndMail, EveryChatStripShowsTheNewestLine) {
+  struct Strip {
+    const char* screen;
+    const char* anchor;
+    const char* back;
+  };
+  const Strip strips[] = {
+      {"ui/worldMapUI/WorldMapUI", "status/Node_chat", "status/Image_kongbai"},
+      {"FUBENMAP", "Node_chat", "chatBgImg"},
+      {"CITYWARSETUPUI", "Node_chat", "Image_1"},
+      {"KUAFUUI", "ProjectNode_1/Node_chat", "ProjectNode_1/Image_kongbai"},
+      {"SANGUOSHAMAIN", "Node_chat1", "chatBgImg"},
+  };
+  const auto area = [&](const scene::Node& node) { return node.toWorld(canvas)(scene::Rect::of(node.extent(canvas))); };
+  for (const Strip& strip : strips) {
+    for (const std::string& open : preview.openLayouts()) preview.close(*preview.findOpen(open));
+    scene::Node& root = preview.open(strip.screen);
+    const scene::Node* speaker = root.at(strip.anchor).search("player1");
+    const scene::Node* time = root.at(strip.anchor).search("time");
+    ASSERT_TRUE(speaker && time) << strip.screen;
+    EXPECT_EQ(dynamic_cast<const scene::TextNode*>(speaker)->text, "--") << strip.screen;
+    const scene::Rect back = area(root.at(strip.back));
+    EXPECT_LE(area(*time).right(), back.right()) << strip.screen;
+    EXPECT_GE(area(*time).x, back.x) << strip.screen;
+  }
 }
 
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {

@@ -287,7 +287,7 @@ TEST_F(ControlCases, UntouchableNodesTakeNoTap) {
 }
 
 TEST_F(ControlCases, ControlsDoWhatTheyAreFor) {
-  const std::string friendMore = "panel/chatSence/TabelViewBg/(placed)/Node/item/Button_2";
+  const std::string friendMore = "panel/chatSence/TabelViewBg/friends/(placed)/Node/item/Button_2";
   test::playApart(
       *this,
       {
@@ -296,6 +296,11 @@ TEST_F(ControlCases, ControlsDoWhatTheyAreFor) {
            .taps = {"panel/Button_Wenhao"},
            .opens = "ui/common/ShowInfo",
            .node = "bg/Text_1",
+           .text = "해신축복"},
+          {.screen = "SACRIFICE",
+           .taps = {"panel/Button_Wenhao"},
+           .opens = "ui/common/ShowInfo",
+           .node = "bg/(placed)/Node/Text_1",
            .text = "해신축복"},
           {.screen = "SACRIFICE",
            .taps = {"panel/Button_Wenhao"},
@@ -312,7 +317,7 @@ TEST_F(ControlCases, ControlsDoWhatTheyAreFor) {
            .text = "친구 수:  2/30"},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", friendMore, "Delete", "panel/Button_1"},
-           .node = "panel/chatSence/TabelViewBg/(placed)",
+           .node = "panel/chatSence/TabelViewBg/friends/(placed)",
            .rows = 2},
           {.screen = "CHATNODE",
            .taps = {"panel/Button_Friend", friendMore, "Delete", "panel/Button_2"},

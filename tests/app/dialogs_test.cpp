@@ -1,8 +1,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/filling/rewards.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
+#include "data/config/player_levels.h"
 #include "data/startup.h"
 #include "data/text/help_pages.h"
 #include "platform/scene/widgets.h"
@@ -153,8 +156,40 @@ TEST_F(Prompts, ALevelUpAnnouncesAMerchantOnlyAtTheLevelAtWhichHeComes) {
   }
 }
 
+// The captain obtained stands in its own figure, with its ship type on the badge and its main skill's name and
+// description, at the skill's first level, beside the skill's icon.
+// The level's gifts join what the player holds once: opened again, the popup's claim is grey and pays nothing more.
+TEST_F(Prompts, TheLevelsGiftsAreTakenOnce) {
+  const Sample before = preview.sample();
+  const int level = before.player.level;
+  const auto& gifts = *test::shippedTables().load(data::Config_PlayerExp).at(level).rewardStr;
+  ASSERT_FALSE(gifts.empty());
+  preview.open("LEVELUP");
+  tap("panel/Button_Get");
+  ASSERT_EQ(screen(), "ui/common/AcquireItemsSimple");
+  for (const data::Reward& gift : gifts) {
+    EXPECT_EQ(heldCount(preview.sample(), gift), *heldCount(before, gift) + gift.count) << gift.id;
+  }
+  const Sample after = preview.sample();
+  preview.close(top());
+  scene::Node& again = preview.open("LEVELUP");
+  EXPECT_FALSE(again.at<scene::ButtonNode>("panel/Button_Get").enabled);
+  tap("panel/Button_Get");
+  EXPECT_EQ(screen(), "ui/common/LevelUp");
+  EXPECT_EQ(preview.sample(), after);
+}
+
 TEST_F(Prompts, TheCaptainObtainedStandsInItsOwnFigure) {
-  EXPECT_EQ(preview.open("ACQUIREHERO").at<scene::ImageNode>("body").texture.name, "heroBodyBig_1002.png");
+  scene::Node& popup = preview.open("ACQUIREHERO");
+  EXPECT_EQ(popup.at<scene::ImageNode>("body").texture.name, "heroBodyBig_1002.png");
+  const data::Hero& captain = test::shippedTables().load(data::Config_Hero).at(1002);
+  EXPECT_EQ(popup.at<scene::ImageNode>("Node_info/job_bg/job").texture.name,
+            "heroui_czxl_" + std::to_string(captain.job) + ".png");
+  const data::HeroSkill& skill = test::shippedTables().load(data::Config_HeroSkill).at(captain.sk1);
+  EXPECT_EQ(test::textAt(popup, "Node_info/skillbg/skill_info/name"), skill.name);
+  const std::string described = test::textAt(popup, "Node_info/skillbg/skill_info/text");
+  EXPECT_FALSE(described.empty());
+  EXPECT_EQ(described.find("%s"), std::string::npos) << described;
 }
 
 // Each speaker of a story stands in the figure of its own captain.

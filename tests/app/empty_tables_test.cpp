@@ -146,8 +146,9 @@ TEST(EmptyTables, EachLeavesTheCheckWithMessagesAndNothingBroken) {
     for (const std::string& fault : faults) EXPECT_THAT(fault, testing::ContainsRegex("Config_|data/")) << name;
     faulty += !faults.empty();
   }
-  // Those that other tables or the screens need.
-  EXPECT_GE(faulty, 20U);
+  // Those that other tables or the screens need. The names that the naming dialog draws are needed only once its
+  // random button is pressed.
+  EXPECT_GE(faulty, 19U);
 }
 
 }  // namespace

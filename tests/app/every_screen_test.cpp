@@ -21,7 +21,12 @@ class Escaper : public test::Player {
       const std::optional<Vec2> point = untriedPoint();
       if (!point) {
         // A screen that takes no tap, such as an animation, may give way by itself.
-        if (!givesWay()) return false;
+        if (givesWay()) continue;
+        // A tap may ready another control, as the naming dialog's drawn name readies its confirm: each is tried once
+        // more.
+        if (secondRound_) return false;
+        secondRound_ = true;
+        tried_.clear();
         continue;
       }
       tapAt(*point);
@@ -74,6 +79,7 @@ class Escaper : public test::Player {
   }
 
   std::set<std::string> tried_;
+  bool secondRound_ = false;
 };
 
 void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {

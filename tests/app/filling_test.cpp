@@ -88,7 +88,7 @@ TEST_F(Filling, OverlaysStayOverLaterScreensAndNoticesLetTapsThrough) {
   EXPECT_THAT(answers, ElementsAre(2));
 }
 
-TEST_F(Filling, AToastFitsItsLineReplacesTheLastAndGoes) {
+TEST_F(Filling, AToastFitsItsLineAndGoes) {
   showToast(preview, "first");
   preview.advance(1.5);
   Node& toast = showToast(preview, std::string(60, 'w'));
@@ -98,6 +98,28 @@ TEST_F(Filling, AToastFitsItsLineReplacesTheLastAndGoes) {
   EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kToast, "ui/common/FloatItem"));
   preview.advance(1);
   EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar));
+}
+
+// Toasts that arrive together are each read, one under another, rising together; the same line again renews the
+// last, and one that comes later takes the first place once the last has risen clear of it.
+TEST_F(Filling, ToastsThatArriveTogetherStandOneUnderAnother) {
+  const auto toasts = [this] { return std::ranges::count(preview.openLayouts(), kToast); };
+  const double first = showToast(preview, "first").position.y;
+  const Node& second = showToast(preview, "second");
+  const Node& third = showToast(preview, "third");
+  ASSERT_EQ(toasts(), 3);
+  EXPECT_LT(second.position.y, first);
+  EXPECT_LT(third.position.y, second.position.y);
+  EXPECT_LE(third.bounds(canvas).top(), second.bounds(canvas).y);
+  showToast(preview, "third");
+  EXPECT_EQ(toasts(), 3);
+
+  preview.advance(1.9);
+  EXPECT_EQ(showToast(preview, "later").position.y, first);
+  // Two gains of one merge show both.
+  showGain(preview, data::parseReward("2_1_500"));
+  showGain(preview, data::parseReward("1_1_50"));
+  EXPECT_EQ(std::ranges::count(preview.openLayouts(), "ui/common/FloatItem"), 2);
 }
 
 TEST_F(Filling, AnnouncementsRunInTurnByPriority) {
@@ -215,6 +237,9 @@ TEST_F(Filling, TheNamingDialogClosesOnlyOnAnAllowedName) {
   const test::BackKeyOn backKey;
   Node& dialog = preview.open("MODIFYNAME");
   auto& field = dialog.at<TextField>("panel/nameField");
+  // With no name yet, the field is empty and shows its word.
+  EXPECT_EQ(field.text, "");
+  EXPECT_EQ(field.prompt, "이름");
   const auto confirm = [&](std::string_view name) {
     tap(field);
     while (!field.text.empty()) preview.erase();

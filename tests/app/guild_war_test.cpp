@@ -128,6 +128,8 @@ TEST_F(GuildWarScreens, ADeclarationIsRefusedByItsRulesOrPaidFor) {
   const auto refusal = [](int code) {
     return test::shipped(data::Config_Message).at("faction_declareWar_result" + std::to_string(code)).desc;
   };
+  // Port 3 lies next to port 1, which the guild holds.
+  guild.declaringOn = 3;
   const Sample::Guild before = guild;
   guild.post = 5;
   EXPECT_EQ(declare(), refusal(-1));
@@ -135,20 +137,93 @@ TEST_F(GuildWarScreens, ADeclarationIsRefusedByItsRulesOrPaidFor) {
   guild.fund = 150;
   EXPECT_EQ(declare(), refusal(-2));
   guild = before;
-  guild.declarations = 3;
+  guild.declaredOn = {2, 5, 6};
   EXPECT_EQ(declare(), refusal(-3));
   guild = before;
   const auto far = std::ranges::find_if(ports, [&guild](const data::City& port) {
     return std::ranges::none_of(guild.ports, [&port](int held) { return port.isNextTo(held) || port.id == held; });
   });
   ASSERT_NE(far, ports.end());
-  guild.portAtWar = far->id;
+  guild.declaringOn = far->id;
   EXPECT_TRUE(preview.open("DECLAREWARUI").at("panel/reason").visible);
   EXPECT_EQ(declare(), refusal(-4));
   guild = before;
   EXPECT_EQ(declare(), "");
   EXPECT_EQ(guild.fund, before.fund - 200);
-  EXPECT_EQ(guild.declarations, 2);
+  EXPECT_EQ(guild.declaredOn, (std::vector<int>{2, 3}));
+}
+
+// Each war declared takes a slot for its own port: the list names each slot's port, a port declared on today takes
+// no second declaration, and once the last price is paid the popup gives the slots' refusal in place of a price.
+TEST_F(GuildWarScreens, TheDeclarationsAreThePortsDeclaredOn) {
+  const auto& ports = test::shipped(data::Config_City);
+  const std::string slots = test::shipped(data::Config_Message).at("faction_declareWar_result-3").desc;
+  Sample::Guild& guild = preview.sample().guild;
+  guild.declaringOn = 3;
+  tap(preview.open("DECLAREWARUI").at("panel/declareWarButton/Button"));
+  ASSERT_EQ(guild.declaredOn, (std::vector<int>{2, 3}));
+  test::play(*this, {
+                        {"ui/palace/CountryWarInfo", {}, {}, "panel/c1/zhandouzhong/guanka", ports.at(2).name},
+                        {"ui/palace/CountryWarInfo", {}, {}, "panel/c2/zhandouzhong/guanka", ports.at(3).name},
+                        {"ui/palace/CountryWarInfo", {}, {}, "panel/c3/kexuanzhan", {}, true},
+                        {"NEWPALACEUI", {}, {}, "panel/Image_xuanzhan_bg/DeclareNum", "2/3"},
+                        // Port 3 is at war with the guild already.
+                        {"DECLAREWARUI", {"panel/declareWarButton/Button"}, {}, "panel/cost", "300"},
+                    });
+  EXPECT_EQ(guild.declaredOn.size(), 2U);
+  // The third and last price paid, no price is left to show.
+  guild.declaringOn = 5;
+  ASSERT_TRUE(ports.at(5).isNextTo(4));
+  tap(preview.open("DECLAREWARUI").at("panel/declareWarButton/Button"));
+  ASSERT_EQ(guild.declaredOn, (std::vector<int>{2, 3, 5}));
+  guild.declaringOn = 7;
+  scene::Node& popup = preview.open("DECLAREWARUI");
+  EXPECT_TRUE(popup.at("panel/reason").visible);
+  EXPECT_EQ(test::textAt(popup, "panel/reason"), slots);
+  EXPECT_FALSE(popup.at("panel/cost").visible);
+  EXPECT_FALSE(popup.at("panel/stock").visible);
+}
+
+// The player's fleets are named by their admiral, the player, on the send list and the fleet page alike, as on the
+// card that a fleet opens; the transfer strip shows the guild's own ports; the port card takes a tap and opens nothing.
+TEST_F(GuildWarScreens, FleetsAndPortsAreTheirOwn) {
+  const Sample& sample = preview.sample();
+  const auto& ports = test::shipped(data::Config_City);
+  test::play(*this, {
+                        {"ADJUSTARMYUI", {}, {}, "panel/bgRef", {}, {}, 1},
+                        {"ui/faction/AdjustArmyList", {}, {}, "Node_1/cell/name", ports.at(sample.guild.ports[0]).name},
+                        {"ui/faction/AdjustArmyList", {}, {}, "Node_2/cell/name", ports.at(sample.guild.ports[1]).name},
+                        {"ui/faction/AdjustArmyList", {}, {}, "Node_3", {}, {}, 0},
+                        {"ui/worldMapUI/CityMenu3", {"Node_Info/panel"}, {}},
+                    });
+  for (scene::Node* row : rowsOf(preview.open("ADJUSTARMYUI").at("panel/bgRef"))) {
+    EXPECT_EQ(test::textAt(*row, "playerName"), sample.player.name);
+    EXPECT_EQ(test::textAt(*row, "lv"), std::to_string(sample.player.level));
+  }
+  scene::Node& page = preview.open("ui/faction/GroupInfoUI");
+  for (const char* column : {"panel/ref1", "panel/ref2", "panel/ref3"}) {
+    for (scene::Node* cell : rowsOf(page.at(column))) {
+      EXPECT_EQ(cell->search("Name")->as<scene::TextNode>()->text, sample.player.name) << column;
+    }
+  }
+}
+
+// The withdraw heading reads as one line whatever the port's name: "의 팀" follows the name's end.
+TEST_F(GuildWarScreens, TheWithdrawHeadingJoinsTheNameAndItsSuffix) {
+  std::vector<double> gaps;
+  for (const int port : {2, 1}) {
+    preview.sample().guild.portAtWar = port;
+    scene::Node& popup = preview.open("WITHDRAWINFOUI");
+    auto& name = popup.at<scene::TextNode>("panel/city");
+    const auto& tail = popup.at<scene::TextNode>("panel/Text_5_Copy_Copy");
+    EXPECT_EQ(name.text, test::shipped(data::Config_City).at(port).name);
+    const double end = name.position.x + (1 - name.anchor.x) * name.extent(preview.canvas()).width;
+    gaps.push_back(tail.position.x - end);
+  }
+  // Names of two and of three letters stand as far from the suffix, a blank's width apart.
+  EXPECT_NEAR(gaps[0], gaps[1], 0.5);
+  EXPECT_GE(gaps[0], 0);
+  EXPECT_LE(gaps[0], 12);
 }
 
 TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {

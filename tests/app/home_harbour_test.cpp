@@ -1,4 +1,5 @@
 #include "data/world/buildings.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -205,41 +206,68 @@ TEST_F(HarbourScreens, ALevelUpStartsOnlyWhenItsConditionIsMet) {
   EXPECT_EQ(screen(), "homeStyle/HomeStyle1");
 }
 
-// A level-up once started runs in the first idle slot of the queue, with its whole time: its popup shows that time and
-// starts it no second time, and its level rises when its slot is sped up. With no slot idle, none starts.
-TEST_F(HarbourScreens, ALevelUpRunsInTheQueueUntilItsSlotFinishes) {
+// A main-ship level-up takes the queue's idle slot, where it runs; once it ends, the main ship stands a level higher
+// on the harbour and in the cabin list. With no idle slot, none starts.
+TEST_F(HarbourScreens, AMainShipLevelUpRunsInTheQueueAndRaisesTheLevelOnceItEnds) {
+  const std::string slot2 = "Node_Action/slot2/";
+  preview.sample().player.level = 11;
+  const std::int64_t silver = preview.sample().player.silver;
+  preview.open(kCabin);
+  tap("panel/Button_Upgrade");
+  EXPECT_LT(preview.sample().player.silver, silver);
+  EXPECT_EQ(preview.sample().buildQueue.busy, (std::set<int>{1, 2}));
+  test::play(*this, {
+                        {kQueue, {}, {}, slot2 + "Node_Acc", {}, true},
+                        {"HOMESTYLE1", {}, {}, "bg/Image_21/Button_Building_1/Image_1/Image_3/label", "1"},
+                        {kCabin, {}, {}, "panel/Text_BuildLv", "1"},
+                    });
+  // While it runs, the cabin starts no second level-up.
+  const std::int64_t before = preview.sample().player.silver;
+  preview.open(kCabin);
+  tap("panel/Button_Upgrade");
+  EXPECT_EQ(screen(), kCabin);
+  EXPECT_EQ(preview.sample().player.silver, before);
+  test::play(*this, {
+                        {kQueue, {slot2 + "Node_Acc/Button_Acc"}, {}, slot2 + "Node_Wait", {}, true},
+                        {"HOMESTYLE1", {}, {}, "bg/Image_21/Button_Building_1/Image_1/Image_3/label", "2"},
+                        {kCabin, {}, {}, "panel/Text_BuildLv", "2"},
+                    });
+  EXPECT_TRUE(preview.sample().buildQueue.raising.empty());
+}
+
+// While a building's level-up runs, its slot and its popup show the level's whole time, and its popup starts no second
+// one, though a slot is idle; once the slot is sped up, the popup shows the next step. With no slot idle, another
+// building's level-up is refused.
+TEST_F(HarbourScreens, ABuildingWhoseLevelUpRunsStartsNoSecond) {
   preview.sample().buildingLevels[data::kCaptainsCabin] = 2;
+  preview.sample().buildQueue.open.insert(3);
   const std::int64_t silver = preview.sample().player.silver;
   test::play(*this, {
                         {"HOMESTYLE1", {building(10), "panel/Button_Upgrade"}, "homeStyle/HomeStyle1"},
                         {kQueue, {}, {}, "Node_Action/slot2/Node_Acc/Text_Time", "00:00:03"},
                         {"HOMESTYLE1", {building(10)}, kResearch, "panel/Text_Time", "00:00:03"},
+                        {kQueue, {}, {}, "Node_Action/slot3/Node_Wait", {}, true},
                         {"HOMESTYLE1", {building(10), "panel/Button_Upgrade"}, kResearch, "panel/curLv/label", "1"},
                     });
   EXPECT_EQ(preview.sample().player.silver, silver - 2000);
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_Upgrade").enabled);
-
-  // Both free slots are busy now: another building's level-up waits for a slot.
-  test::play(*this, {{"HOMESTYLE1",
-                      {building(2), "panel/Button_Upgrade"},
-                      "ui/common/MessageBox",
-                      "panel/Desc",
-                      "Vip 등급을 올리면 더 많은 선실을 동시에 건설할 수 있습니다."}});
-  EXPECT_EQ(preview.sample().player.silver, silver - 2000);
+  test::play(*this, {
+                        {"HOMESTYLE1", {building(8), "panel/Button_Upgrade"}, "homeStyle/HomeStyle1"},
+                        {"HOMESTYLE1",
+                         {building(11), "panel/Button_Upgrade"},
+                         "ui/common/MessageBox",
+                         "panel/Desc",
+                         "Vip 등급을 올리면 더 많은 선실을 동시에 건설할 수 있습니다."},
+                    });
+  EXPECT_EQ(preview.sample().player.silver, silver - 2000 - 4000);
 
   test::play(*this,
              {
                  {kQueue, {"Node_Action/slot2/Node_Acc/Button_Acc"}, {}, "Node_Action/slot2/Node_Wait", {}, true},
-                 {"HOMESTYLE1", {}, {}, "bg/Image_21/Button_Building_10/Image_1/Image_3/label", "2"},
                  {"HOMESTYLE1", {building(10)}, kResearch, "panel/nextLv/label", "3"},
                  {"HOMESTYLE1", {building(10)}, kResearch, "panel/Text_Time", "00:00:04"},
              });
-  // The firepower research's level-up, which the timer times, ends with a free finish.
-  test::play(*this, {{"HOMESTYLE1",
-                      {"(placed)/FarmInfo/Node_Progress"},
-                      {},
-                      "bg/Image_21/Button_Building_9/Image_1/Image_3/label",
-                      "2"}});
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_Upgrade").enabled);
 }
 
 }  // namespace

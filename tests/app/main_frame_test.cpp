@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/config/game_data.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -39,6 +40,29 @@ TEST_F(MainFrame, PlusButtonsLeadWhereverTheirBarStands) {
   EXPECT_EQ(test::textAt(top(), "panel/Desc"), "보유한 식빵이 부족합니다!");
 }
 
+// A feature's menu button opens its screen from its feature's open level; below it, it says at which level it opens.
+TEST_F(MainFrame, TheMenuOpensFeaturesFromTheirLevels) {
+  const auto& features = test::shipped(data::Config_GameData).newBie.openLvs;
+  const auto refusal = [&features](const char* feature) {
+    const auto& opening = features.at(feature);
+    return opening.name + " Lv" + std::to_string(opening.lv) + " 오픈";
+  };
+  // The sample player is at level 10: the shop, the events and the rankings open later, the activities before.
+  test::playApart(
+      *this,
+      {
+          {"ui/common/CommonMenu", {"Button_Mall"}, "ui/common/FloatMessage", "TxtMsg", refusal("shop")},
+          {"ui/common/CommonMenu", {"Button_Event"}, "ui/common/FloatMessage", "TxtMsg", refusal("event")},
+          {"ui/common/CommonMenu", {"Button_Rank"}, "ui/common/FloatMessage", "TxtMsg", refusal("mainRank")},
+          {"ui/common/CommonMenu", {"Button_Practice"}, "ui/common/FloatMessage", "TxtMsg", refusal("heroPractice")},
+          {"ui/common/CommonMenu", {"Button_Business"}, "ui/common/FloatMessage", "TxtMsg", refusal("buttonBusiness")},
+          {"ui/common/CommonMenu", {"Button_Activity"}, "ui/activity/ActivityUI"},
+          {"ui/common/CommonMenu", {"Button_Mail"}, "ui/home/Mail"},
+      });
+  preview.sample().player.level = features.at("shop").lv;
+  test::play(*this, {{"ui/common/CommonMenu", {"Button_Mall"}, "ui/shop/ShopUI"}});
+}
+
 // Both bars show the sample player's purse; the status bar also its name, level, experience in the level and the
 // bonus that the world level's lead of 8 brings.
 TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
@@ -64,6 +88,14 @@ TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
                         {"MAINUI", {"status/node_top/expBuff"}, "ui/PlayerInfo/PlayerInfoUI"},
                         {"MAINUI", {"status/node_top/Text_Level"}, "ui/PlayerInfo/PlayerInfoUI"},
                     });
+  // The VIP level and the fleet's power stand at the bar's anchors as the profile shows them.
+  scene::Node& profile = preview.open("PLAYERINFOUI");
+  const std::string vip = profile.search("Vip_Node")->at<scene::TextNode>("number").text;
+  const std::string power = profile.search("Node_3")->at<scene::TextNode>("number").text;
+  EXPECT_EQ(power, std::to_string(app::Sample{}.fleetPower));
+  scene::Node& status = preview.open("MAINUI");
+  EXPECT_EQ(test::textAt(status, "status/node_top/Node_VipPos/number"), vip);
+  EXPECT_EQ(test::textAt(status, "status/node_top/Node_FightPos/number"), power);
   // A name that the naming dialog takes is the player's from then on.
   scene::Node& naming = preview.open("MODIFYNAME");
   naming.at<scene::TextField>("panel/nameField").text = "돛";

@@ -119,6 +119,28 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
 }
 
 // A bought fund pays the levels that the player has reached, each once; one not bought pays none.
+// A cell of the level-up shop and of the merchant buys what it shows: the purchase dialog names its goods and their
+// price in its currency, one at a time. The goods are the server's, so it buys nothing.
+TEST_F(Offers, AShopCellsBuyOpensThePurchaseOfThatCellsGoods) {
+  for (const char* shop : {"LVUPSHOP", "MINGMEN"}) {
+    SCOPED_TRACE(shop);
+    scene::Node& cell = *preview.open(shop).search("Button_1")->parent();
+    const bool struck = cell.at("offLine").visible;
+    const std::string price = test::textAt(cell, struck ? "offPrice" : "Price");
+    const std::string name = test::textAt(cell, "Text_Name");
+    const std::string currency = cell.at<scene::ImageNode>("CostType").texture.name;
+    tap(cell.at("Button_1"));
+    ASSERT_EQ(screen(), "ui/shop/BuyItems");
+    EXPECT_EQ(test::textAt(top(), "panel/num1_Copy_0"), price);
+    EXPECT_EQ(test::textAt(top(), "panel/num1"), "1");
+    EXPECT_EQ(test::textAt(top(), "panel/name"), name);
+    EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_297").texture.name, currency);
+    EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_21_Copy").enabled);
+    for (const std::string& open : preview.openLayouts()) preview.close(*preview.findOpen(open));
+    preview.advance(0);
+  }
+}
+
 TEST_F(Offers, FundsPayTheLevelsReachedOfABoughtFund) {
   preview.sample().player.level = 35;
   preview.open("JIJINREWARD");

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "app/wiring/shared.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
+#include "data/captain/mounts.h"
 #include "data/config/game_data.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -667,6 +670,32 @@ TEST_F(PlayerSystems, TheArrowsStepThroughThePetsWhoseLooksCanBeApplied) {
   EXPECT_EQ(name(), test::shipped(data::Config_GameData).gameMountDataCache[11].name);
 }
 
+// The red dot on the rare pets' button shows while a rare pet can be activated: with its item held, until it is.
+TEST_F(PlayerSystems, TheRarePetsDotShowsWhileOneCanBeActivated) {
+  const std::string page = "ui/home/PlayerSysSaddle";
+  const std::string firstCell = "panel/bg/list/(placed)/Node/Node_1/(placed)/Node/click";
+  test::play(*this, {{page, {}, "", "Image_tip", {}, false}});
+  preview.sample().items[90011] = 1;
+  test::play(
+      *this,
+      {
+          {page, {}, "", "Image_tip", {}, true},
+          {page, {"Button_Huanhua", firstCell, "panel/Node_Detail/Button_Submit"}, "ui/home/PlayerSysMountChange"},
+      });
+  ASSERT_TRUE(preview.sample().pet.rarePetsActivated.contains(90011));
+  test::play(*this, {{page, {}, "", "Image_tip", {}, false}});
+}
+
+// The material's slots carry no count of their own: the owned and spent counts stand beside them.
+TEST_F(PlayerSystems, TheMaterialSlotsLeaveTheirCountsToTheLinesBesideThem) {
+  test::play(*this, {
+                        {"ui/home/PlayerSysSaddle", {}, "", "Icon1/itemNum", ""},
+                        {"ui/home/PlayerSysSaddle", {}, "", "Icon2/itemNum", ""},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Icon1/itemNum", ""},
+                        {"ui/home/PlayerSysTreasure", {}, "", "Icon2/itemNum", ""},
+                    });
+}
+
 // The area lists the captains' fragments that the player holds, a slot for each captain's with their count, and a
 // fragment adds a point: the 15 of the shown captain, of aptitude 10, and four each of two captains of 8 and 7.
 TEST_F(PlayerSystems, TheRefiningListsTheFragmentsHeldAndTheFilterNarrowsThem) {
@@ -880,6 +909,7 @@ TEST_F(PlayerSystems, ChoicesStayWhereTheyAreMade) {
   tap("ProjectNode_4/Image_job");
   ASSERT_EQ(screen(), "ui/home/PlayerSysJobLvUpLayer");
   EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_job_name").texture.name, "artText3_paojian.png");
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_job_Icon").texture.name, "heroui_czxl_4.png");
 
   scene::Node& filter = preview.open("ui/home/PlayerSysSelectSoul");
   const auto& box = filter.at<scene::ButtonNode>("Image_132_Copy3/Button_checkBox1_Copy");
@@ -896,6 +926,74 @@ TEST_F(PlayerSystems, ChoicesStayWhereTheyAreMade) {
 TEST_F(PlayerSystems, TheFrameIsTitledByItsOwnWord) {
   const auto& name = preview.open("PLAYERSYS").at<scene::ImageNode>("node_top/bg_top/Image_name_bg/Image_name");
   EXPECT_EQ(name.texture.name, "artText_lingzhu.png");
+}
+
+// The pet page and the ship types, on tables that a designer has changed.
+class PlayerSystemTables : public testing::Test {
+ protected:
+  PlayerSystemTables() {
+    tables.load("data.RequireAllConfig");
+    tables.load(data::Config_GameData);
+    tables.load(data::Config_MountRankItem);
+    tables.load(data::Config_MountUpRank);
+  }
+
+  std::string petName(int item) {
+    const auto& pets = tables.load(data::Config_GameData).gameMountDataCache;
+    return std::ranges::find(pets, item, &data::MountModel::itemArr)->name;
+  }
+
+  data::Tables tables{test::dataFolder()};
+  test::Player player{tables};
+};
+
+// The arrows step through the pets in the order of the stages that bring them, and the page opens on the pet whose
+// look is applied: the first stage's.
+TEST_F(PlayerSystemTables, ThePetsFollowTheirStages) {
+  for (data::MountStage& stage : tables.edit(data::Config_MountRankItem)) {
+    if (stage.stage == 1) stage.itemId = 90002;
+    if (stage.stage == 2) stage.itemId = 90001;
+  }
+  scene::Node& page = player.preview.open("ui/home/PlayerSysSaddle");
+  EXPECT_EQ(test::textAt(page, "Text_Name"), petName(90002));
+  EXPECT_TRUE(page.at("Image_4").visible);
+  player.tap(page.at("Button_114"));
+  EXPECT_EQ(test::textAt(page, "Text_Name"), petName(90001));
+  EXPECT_FALSE(page.at("Image_4").visible);
+  EXPECT_FALSE(page.at<scene::ButtonNode>("Button_Huanhua1").enabled);
+}
+
+// A look applied stays applied: the page opened again opens on its pet, with the badge, and the first pet has none.
+TEST_F(PlayerSystemTables, AnAppliedLookStaysApplied) {
+  // The sample pet's level reaches the third stage.
+  for (data::MountLevel& level : tables.edit(data::Config_MountUpRank)) {
+    if (level.lv == player.preview.sample().pet.level) level.stage = 3;
+  }
+  scene::Node& page = player.preview.open("ui/home/PlayerSysSaddle");
+  player.tap(page.at("Button_114"));
+  player.tap(page.at("Button_114"));
+  ASSERT_TRUE(page.at<scene::ButtonNode>("Button_Huanhua1").enabled);
+  player.tap(page.at("Button_Huanhua1"));
+  EXPECT_EQ(player.preview.sample().pet.lookStage, 3);
+  player.preview.close(*player.preview.findOpen("ui/home/PlayerSysSaddle"));
+
+  scene::Node& again = player.preview.open("ui/home/PlayerSysSaddle");
+  EXPECT_EQ(test::textAt(again, "Text_Name"), petName(90003));
+  EXPECT_TRUE(again.at("Image_4").visible);
+  player.tap(again.at("Button_113"));
+  player.tap(again.at("Button_113"));
+  EXPECT_EQ(test::textAt(again, "Text_Name"), petName(90001));
+  EXPECT_FALSE(again.at("Image_4").visible);
+}
+
+// A ship type's name art is its entry in the settings, on its card and on its advancement screen.
+TEST_F(PlayerSystemTables, AShipTypesNameArtIsItsEntryInTheSettings) {
+  tables.edit(data::Config_GameData).jobNameImg[2] = "artText3_paojian.png";
+  scene::Node& page = player.preview.open("ui/home/PlayerSysJobAdvanceNode");
+  EXPECT_EQ(page.at<scene::ImageNode>("ProjectNode_3/Image_job_name").texture.name, "artText3_paojian.png");
+  player.tap(page.at("ProjectNode_3/Image_job"));
+  ASSERT_EQ(player.screen(), "ui/home/PlayerSysJobLvUpLayer");
+  EXPECT_EQ(player.top().at<scene::ImageNode>("panel/Image_job_name").texture.name, "artText3_paojian.png");
 }
 
 }  // namespace

@@ -304,6 +304,9 @@ TEST_F(BagAndShops, ThePopupShopsShowThePlayersCurrencies) {
                         {"SHOPUI1", {}, {}, "panel/zijin1zijin", "10"},
                         {"SHOPUI1", {}, {}, "panel/zijin1zijin_Copy", "150"},
                         {"SHOPUI1", {}, {}, "panel/Image_138/goods", {}, true},
+                        // The rewards tab does not list the goods; back on the goods tab, they list again.
+                        {"SHOPUI1", {"panel/button2"}, {}, "panel/Image_138/goods", {}, false},
+                        {"SHOPUI1", {"panel/button2", "panel/button1"}, {}, "panel/Image_138/goods", {}, true},
                     });
 }
 
@@ -362,6 +365,41 @@ TEST(MarketPrices, ADiscountStrikesTheListPriceThrough) {
   EXPECT_EQ(test::textAt(cell, "Price"), "5000");
   EXPECT_EQ(test::textAt(cell, "offPrice"), "2500");
   EXPECT_TRUE(cell.at("offLine").visible);
+}
+
+// An item whose row names one that it composes into composes the number chosen: each composition takes one, makes one
+// and costs its money in silver. Rope composes into sail cloth here, at 10 silver.
+TEST(BagComposition, ConfirmingComposesTheNumberChosen) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Item.json",
+                 R"("price": 50, "data": "0", "drop": -1, "assembleItem": "-1", "assembleNeedMoney": 0)",
+                 R"("price": 50, "data": "0", "drop": -1, "assembleItem": "10002", "assembleNeedMoney": 10)");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  app::Sample& sample = player.preview.sample();
+  const app::Sample before = sample;
+  scene::Node& dialog = player.preview.open("COMPOSE");
+  ASSERT_EQ(test::textAt(dialog, "panel/name"), "밧줄");
+  player.tap("panel/add");
+  player.tap("panel/add");
+  EXPECT_EQ(test::textAt(dialog, "panel/price"), "30");
+  player.tap("panel/Button_21_Copy");
+  EXPECT_NE(player.screen(), "ui/bag/Compose");
+  EXPECT_EQ(sample.items[10001], before.items.at(10001) - 3);
+  EXPECT_EQ(sample.items[10002], before.items.at(10002) + 3);
+  EXPECT_EQ(sample.player.silver, before.player.silver - 30);
+  // The all button takes what the silver pays for; short of the silver for even one, nothing is composed.
+  sample.player.silver = 45;
+  player.preview.open("COMPOSE");
+  player.tap("panel/max");
+  EXPECT_EQ(test::textAt(player.top(), "panel/num1"), "4");
+  sample.player.silver = 5;
+  EXPECT_FALSE(player.preview.open("COMPOSE").at<scene::ButtonNode>("panel/Button_21_Copy").enabled);
+  player.tap("panel/Button_21_Copy");
+  EXPECT_EQ(player.screen(), "ui/bag/Compose");
+  EXPECT_EQ(sample.items[10001], before.items.at(10001) - 3);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(WorldMapScreens, TheSeaBattleDeclaresOnThePortInView) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/declareWarButton/Button").enabled);
   tap("panel/declareWarButton/Button");
   EXPECT_EQ(screen(), kDeclaration);
-  EXPECT_EQ(preview.sample().guild.declarations, before.declarations);
+  EXPECT_EQ(preview.sample().guild.declaredOn, before.declaredOn);
   EXPECT_EQ(preview.sample().guild.fund, before.fund);
 }
 

@@ -134,6 +134,21 @@ TEST_F(RealArt, AWrappingFieldTypesFromTheTopDown) {
   }
 }
 
+// A centred field keeps its line, and its prompt, in the middle of its box, until the line outgrows the box.
+TEST_F(RealArt, ACentredFieldTypesInTheMiddle) {
+  for (const bool prompting : {false, true}) {
+    scene::Node root(scene::NodeRecord{.name = "root"});
+    const std::string line = "■";
+    root.add(std::make_unique<scene::TextField>(
+        scene::NodeRecord{.name = "field", .size = scene::Size{100, 100}},
+        scene::TextFieldRecord{.text = prompting ? "" : line, .prompt = line, .fontSize = 30, .centred = true}));
+    draw(root);
+    EXPECT_EQ(count(kBlack, {0, 0, 25, 100}), 25 * 100) << prompting;
+    EXPECT_EQ(count(kBlack, {75, 0, 25, 100}), 25 * 100) << prompting;
+    EXPECT_LT(count(kBlack, {25, 0, 50, 100}), 50 * 100 - 200) << prompting;
+  }
+}
+
 TEST_F(RealArt, DamageIsReportedWithItsFile) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"image": "t.png", "frames")", "t.pnl: byte "},

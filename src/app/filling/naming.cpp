@@ -43,7 +43,7 @@ void fillNamingDialog(Preview& preview, Node& dialog) {
     std::mt19937 random(std::random_device{}());
     field.text = data::randomAdmiralName(preview.tables(), random);
   };
-  propose();
+  // The field opens empty, showing its word "이름", until a name is typed or drawn.
   whenTapped(dialog.at("panel/Button_Rand"), propose);
   whenTapped(dialog.at("panel/Button_1"), [&preview, &field] {
     if (const std::optional<std::string> refusal = refusalOf(preview.tables(), field.text)) {

@@ -4,8 +4,9 @@
 
 namespace keel::app {
 
-/// Lays a text field over the naming dialog's frame and proposes a random name in it. Confirming closes the dialog,
-/// unless the name is blank or holds a forbidden word: then the message box says so. The name is kept nowhere.
+/// Lays a text field over the naming dialog's frame, empty until a name is typed or the random button draws one.
+/// Confirming makes the name the player's and closes the dialog, unless the name is blank or holds a forbidden word:
+/// then the message box says so.
 void fillNamingDialog(Preview& preview, scene::Node& dialog);
 
 }  // namespace keel::app

@@ -24,10 +24,33 @@ Node& openNotice(Preview& preview, std::string_view layout, double height, const
                       [height](Preview&, Node& root) { root.position.y = height; });
 }
 
+/// What a notice shows: its texts and pictures, in drawing order.
+void collectLook(const Node& node, std::vector<std::string>& look) {
+  if (const auto* text = node.as<TextNode>()) look.push_back(text->text);
+  if (const auto* image = node.as<ImageNode>()) look.push_back(image->texture.name);
+  for (const auto& child : node.children()) collectLook(*child, look);
+}
+
+bool showsTheSame(const Node& one, const Node& other) {
+  std::vector<std::string> first;
+  std::vector<std::string> second;
+  collectLook(one, first);
+  collectLook(other, second);
+  return first == second;
+}
+
+/// A toast that repeats the last one renews it. Toasts that arrive together stand one under another and rise
+/// together, so that each is read; one that comes once the last has risen clear of its place takes that place.
 Node& openToast(Preview& preview, std::string_view layout, double height, const Wire::Code& fill) {
-  const Node* earlier = preview.findOpen(layout);
+  constexpr double kToastGap = 4;
+  Node* earlier = preview.findOpen(layout);
   Node& toast = openNotice(preview, layout, height, fill);
-  if (earlier) preview.close(*earlier);
+  if (earlier && showsTheSame(*earlier, toast)) {
+    preview.close(*earlier);
+  } else if (earlier) {
+    const double step = toast.bounds(preview.canvas()).height + kToastGap;
+    toast.position.y = std::min(height, earlier->position.y - step);
+  }
   preview.everyFrame(toast, [&toast](double seconds) { toast.position.y += kToastRise * seconds; });
   preview.after(toast, kToastSeconds, [&preview, &toast] { preview.close(toast); });
   return toast;

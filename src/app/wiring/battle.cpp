@@ -13,11 +13,13 @@
 #include "app/preview.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/captain/npcs.h"
 #include "data/config/game_data.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
 #include "data/world/port_visits.h"
@@ -421,9 +423,31 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
   }
 }
 
+/// The pause button pauses the battle and shows the play sign, the picture of its disabled face; the next tap resumes
+/// it under the pause sign. No battle runs here, so only the button's look follows.
+void pausesAndResumes(Preview&, scene::Node& hud) {
+  auto& pause = hud.at<scene::ButtonNode>("node_top/top_bg/PauseBtn");
+  whenTapped(pause, [&pause] { pause.lit = !pause.lit; });
+}
+
+/// Automatic battle is allowed from the level that the game sets; below it the button says at which, and the battle
+/// goes on.
+void fightsByItselfFromItsLevel(Preview& preview, scene::Node& hud) {
+  scene::Node& button = hud.at("Button_Auto");
+  whenTapped(button, [&preview, ends = button.onTap] {
+    const data::GameData& game = preview.tables().load(data::Config_GameData);
+    const int level = game.newBie.allowAutoBattleLv;
+    if (preview.sample().player.level < level) {
+      showToast(preview, data::fillPositional(game.levelUp.openTip, {std::to_string(level)}));
+      return;
+    }
+    if (ends) ends();
+  });
+}
+
 // No battle is fought: what it gathers (items and silver) and its clock stay as the template has them. The auto
-// button ends it and the pause button leaves it. What the battle itself brings up (an incident, a skill's description,
-// the mount's skill, the rewards) it raises by itself, and its pictures take no tap.
+// button ends it. What the battle itself brings up (an incident, a skill's description, the mount's skill, the
+// rewards) it raises by itself, and its pictures take no tap.
 const Wiring hud = wiring("ui/battle/BattleUI").of({
     // The enemy's attack bonus is the battle's: its line keeps the template's "%s".
     overTheHuntsSea(),
@@ -440,8 +464,9 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
     opens("node_top/wenhao", "HEROHANDBOOKUI"),
     toggles("Button_setting", "settingUI"),
-    closes("node_top/top_bg/PauseBtn"),
+    runs(pausesAndResumes),
     goesTo("Button_Auto", "BATTLERESULT"),
+    runs(fightsByItselfFromItsLevel),
     // Speeding up opens only once the second port is cleared, which the notice names.
     onTap("Button_Speed", runs([](Preview& preview, scene::Node&) {
             showToast(preview, data::textOf(preview.tables().load(data::Config_Language), "xytgpy"));
@@ -534,13 +559,22 @@ const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
 });
 
 /// The result's captain nodes head the fleet's captains, the held ones in the list's order; the nodes past them stay
-/// empty. The experience that each gained is the battle's, and keeps the template's.
+/// empty. Each shows the experience that a win of the hunt gives every captain of the fleet, and its bar the
+/// experience that the captain has in its level.
 void showFleetOnResult(Preview& preview, scene::Node& result) {
   const auto held = heldCaptains(preview);
+  const data::InstanceStage* hunt = sampleHunt(preview);
+  const auto& levels = preview.tables().load(data::Config_HeroLv);
   for (std::size_t n = 0; n < 5; ++n) {
     scene::Node& node = result.at(fmt::format("panel/node_role_{}", n + 1));
     node.visible = n < held.size();
-    if (node.visible) fillSimpleHead(preview, node.at("Node_Head"), *held[n].first, heldAs(held[n].second));
+    if (!node.visible) continue;
+    const auto& [captain, record] = held[n];
+    fillSimpleHead(preview, node.at("Node_Head"), *captain, heldAs(record));
+    if (hunt) node.at<scene::TextNode>("heroExp").setText(std::to_string(hunt->addHeroExp));
+    if (const data::HeroLevel* level = levels.find(record.level); level && level->exp > 0) {
+      node.at<scene::ProgressBarNode>("heroExp_bar").percent = std::clamp(100.0 * record.levelExp / level->exp, 0.0, 100.0);
+    }
   }
 }
 
@@ -564,6 +598,12 @@ void showPlayerExperience(Preview& preview, scene::Node& result) {
   result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
 }
 
+/// A tap on the screen leads a victory on to what it took; a defeat took nothing, and the tap leaves the result.
+void leavesADefeat(Preview& preview, scene::Node& result) {
+  if (preview.sample().hunts.lastBattleWon) return;
+  for (const char* node : {"Image_bg", "panel"}) whenTapped(result.at(node), [&preview, &result] { preview.close(result); });
+}
+
 const Wiring result = wiring("ui/battle/BattleResult").of({
     overTheHuntsSea(),
     runs(showPlayerExperience),
@@ -573,6 +613,7 @@ const Wiring result = wiring("ui/battle/BattleResult").of({
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
     goesTo("Image_bg", "ui/battle/BattleReward"),
     goesTo("panel", "ui/battle/BattleReward"),
+    runs(leavesADefeat),
 });
 
 const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({hides("Node_Head/Text_Name")});
@@ -588,9 +629,28 @@ Wire statisticsTab(std::string_view button, std::string_view measure) {
              says("panel/text_difang", fmt::format("적군 {}", measure)));
 }
 
+/// Our half of each row heads one of the fleet's captains, in the order of the battle's positions, with its name; a
+/// row past them leaves our half empty. The enemy's half and every value are the battle's, and keep the template's.
+void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
+  const auto held = heldCaptains(preview);
+  std::size_t n = 0;
+  for (scene::Node* row : rowsOf(popup.at("panel/ref"))) {
+    scene::Node& ours = row->at("img_bg_wofang");
+    const bool filled = n < held.size();
+    for (const char* part : {"head1", "name1", "bg1", "bar1", "num1"}) ours.at(part).visible = filled;
+    if (filled) {
+      const auto& [captain, record] = held[n];
+      fillSimpleHead(preview, ours.at("head1"), *captain, heldAs(record));
+      ours.at<scene::TextNode>("name1").setText(captain->name);
+    }
+    ++n;
+  }
+}
+
 const Wiring statistics = wiring("ui/battle/BattleDataView").of({
     tabs({statisticsTab("panel/type1", "피해량"), statisticsTab("panel/type3", "치유량"), statisticsTab("panel/type2", "입은 데미지")}),
     rows("panel/ref", "ui/battle/BattleDataViewNode", 3).cell(880, 103),
+    runs(pairTheFleetsCaptains),
 });
 
 const Wiring statisticsRow = wiring("ui/battle/BattleDataViewNode").of({
@@ -616,6 +676,8 @@ constexpr std::string_view kRunArea = "panel/tableview";
 /// Lists the runs of the last sweep, numbered from 1.
 void listRuns(Preview& preview, scene::Node& result) {
   scene::Node& list = scrollingList(preview, result.at(kRunArea), "list");
+  // A touch on the list, which would otherwise keep it for scrolling, also runs the sweep fast.
+  whenTapped(list, [&banner = result.at("panel/saodang")] { banner.visible = true; });
   const int count = preview.sample().today.lastSweepRuns;
   if (count < 1) return;
   placeRows(preview, list, rows("", "ui/instanceMapUI/MopupInfo", count));
@@ -631,22 +693,38 @@ std::optional<int> hardSweepsLeft(Preview& preview, const data::InstanceStage& h
                           made == preview.sample().today.hardSweepsMade.end() ? 0 : made->second);
 }
 
-/// The most runs that the player can sweep: as many as the sweeps left for the day, and the food held, allow, and for
-/// a hard hunt no more than its cap leaves.
+/// The item that each run of a sweep of the hunt takes, and how many of it; none for a hunt whose sweep takes none.
+/// The dialog has room for one item.
+std::optional<data::Reward> sweepItem(const data::InstanceStage& hunt) {
+  if (hunt.saodangItems->empty()) return std::nullopt;
+  return hunt.saodangItems->front();
+}
+
+/// The most runs that the player can sweep: as many as the sweeps left for the day, the food held and the sweep's item
+/// held allow, and for a hard hunt no more than its cap leaves.
 int mostSweeps(Preview& preview, const data::InstanceStage& hunt) {
   const Sample& sample = preview.sample();
   const std::int64_t perRun = data::mopUpFood(hunt, 1);
-  const std::int64_t byFood = perRun > 0 ? sample.player.food / perRun : sample.today.sweepsLeft;
+  std::int64_t allowed = perRun > 0 ? sample.player.food / perRun : sample.today.sweepsLeft;
+  if (const auto item = sweepItem(hunt); item && item->count > 0) {
+    allowed = std::min(allowed, heldCount(sample, *item).value_or(0) / item->count);
+  }
   const int most = hardSweepsLeft(preview, hunt).value_or(sample.today.sweepsLeft);
-  return static_cast<int>(std::clamp<std::int64_t>(byFood, 0, std::min(sample.today.sweepsLeft, most)));
+  return static_cast<int>(std::clamp<std::int64_t>(allowed, 0, std::min(sample.today.sweepsLeft, most)));
 }
 
-/// Sweeps as many times as the count says, spends the food and the sweeps, and lists the runs.
+/// Sweeps as many times as the count says, spends the food, the sweep's item and the sweeps, and lists the runs.
 void sweep(Preview& preview, scene::Node& countDialog, const data::InstanceStage& hunt) {
   const int count = trailingNumber(countDialog.at<scene::TextNode>("panel/num1").text).value_or(0);
   if (count < 1 || count > mostSweeps(preview, hunt)) return;
   Sample& sample = preview.sample();
   data::takeFrom(sample.player.food, data::mopUpFood(hunt, count));
+  if (const auto item = sweepItem(hunt); item && item->type == data::RewardType::Item) {
+    if (const auto held = sample.items.find(item->id); held != sample.items.end()) {
+      data::takeFrom(held->second, data::saturatedProduct(item->count, count));
+      if (held->second <= 0) sample.items.erase(held);
+    }
+  }
   data::takeFrom(sample.today.sweepsLeft, count);
   if (hardSweepsLeft(preview, hunt)) sample.today.hardSweepsMade[hunt.id] += count;
   sample.today.lastSweepRuns = count;
@@ -660,10 +738,20 @@ void countSweeps(Preview& preview, scene::Node& dialog) {
   const data::InstanceStage* hunt = sampleHunt(preview);
   if (!hunt) return;
   dialog.at<scene::TextNode>("panel/owned").setText(std::to_string(preview.sample().player.food));
-  const auto show = [&preview, &dialog, hunt](int count) {
+  // A hunt whose sweep takes an item shows it, with the amount that the count takes and the amount held, in place of
+  // the prompt.
+  const auto item = sweepItem(*hunt);
+  dialog.at("panel/tip").visible = !item;
+  for (const char* node : {"icon", "t1", "owned1", "t2", "num"}) dialog.at(std::string("panel/") + node).visible = item.has_value();
+  if (item) {
+    fillSlot(preview, dialog.at("panel/icon"), *item);
+    putNumber(dialog.at<scene::TextNode>("panel/num"), heldCount(preview.sample(), *item).value_or(0));
+  }
+  const auto show = [&preview, &dialog, hunt, item](int count) {
     count = std::clamp(count, std::min(1, mostSweeps(preview, *hunt)), mostSweeps(preview, *hunt));
     dialog.at<scene::TextNode>("panel/num1").setText(std::to_string(count));
     dialog.at<scene::TextNode>("panel/cost").setText(std::to_string(data::mopUpFood(*hunt, count)));
+    if (item) putNumber(dialog.at<scene::TextNode>("panel/owned1"), data::saturatedProduct(item->count, std::max(count, 1)));
   };
   show(1);
   for (const auto& [button, by] : {std::pair{"panel/sub", -1}, {"panel/add", 1}, {"panel/add10", 10}}) {
@@ -681,9 +769,11 @@ const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
 
 const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
     runs(listRuns),
-    // A touch on the screen runs the sweep fast, to its end and its banner.
+    // A touch anywhere on the screen runs the sweep fast, to its end and its banner, which stays.
     hides("panel/saodang"),
-    toggles("panel", "panel/saodang"),
+    onTap("panel", shows("panel/saodang")),
+    onTap("", shows("panel/saodang")),
+    madeTouchable("", "the hint asks for a touch anywhere on the screen to run the sweep fast"),
 });
 
 const Wiring sweepRun = wiring("ui/instanceMapUI/MopupInfo").of({

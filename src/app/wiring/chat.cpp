@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <functional>
+#include <optional>
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
@@ -22,6 +25,8 @@ namespace {
 // Chat.
 
 constexpr std::string_view kFriendRow = "ui/home/ChatNodeFriendItem";
+/// What a friend row shows, right of and above its root, which has no size.
+constexpr scene::Rect kFriendRowArea{0, 0, 600, 115};
 
 Wire messages(std::string_view row, int count) { return rows("panel/Image_65", row, count).cell(680, 110); }
 
@@ -81,7 +86,8 @@ scene::Node& addEntry(scene::Node& chat, std::string_view box, std::string_view 
                                 .position = frame.position,
                                 .anchor = frame.anchor,
                                 .size = scene::Size{frame.size->width - kMargins, frame.size->height}};
-  const scene::TextFieldRecord entry{.prompt = prompt.text, .fontSize = shown.fontSize, .maxLength = longest};
+  const scene::TextFieldRecord entry{
+      .prompt = prompt.text, .fontSize = shown.fontSize, .maxLength = longest, .centred = shown.hAlign == scene::HAlign::Centre};
   return chat.at("panel").add(std::make_unique<scene::TextField>(place, entry));
 }
 
@@ -108,18 +114,41 @@ void makeRoomForPartner(scene::Node& chat) {
   field.size = scene::Size{box.size->width - kMargins - room, box.size->height};
 }
 
+/// The emoticons of the panel, numbered from 1.
+constexpr int kEmoticons = 30;
+
 /// An emoticon stands in a message as its number in brackets, which the message rows show as its picture.
 void writeEmoticon(scene::Node& chat, int emoticon) { chat.at<scene::TextField>(kMessageField).type(fmt::format("[{}]", emoticon)); }
 
+/// What the player typed, without the emoticons that the panel wrote into it. The word filter stops brackets, so it reads
+/// this: a picked emoticon sends, and a bracket typed by hand is still stopped.
+std::string typedWords(std::string_view message) {
+  std::string words;
+  for (std::size_t at = 0; at < message.size();) {
+    if (message[at] == '[') {
+      const std::size_t close = message.find(']', at);
+      int emoticon = 0;
+      const std::string_view digits = close == std::string_view::npos ? std::string_view{} : message.substr(at + 1, close - at - 1);
+      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), emoticon);
+      if (!digits.empty() && digits.front() != '0' && error == std::errc{} && end == digits.data() + digits.size() && emoticon >= 1 && emoticon <= kEmoticons) {
+        at = close + 1;
+        continue;
+      }
+    }
+    words += message[at++];
+  }
+  return words;
+}
+
 /// A message goes to the chat server only when something is typed, in the private channel only to a named partner,
-/// and only past the chat word filter: a line that the filter stops is not sent, and the failed sending's own text
+/// and only past the chat word filter, emoticons apart: a line that the filter stops is not sent, and the failed sending's own text
 /// says so. A sent line leaves the field empty; the line itself comes back from the server with the channel's
 /// messages.
 void sendMessage(Preview& preview, scene::Node& chat) {
   auto& message = chat.at<scene::TextField>(kMessageField);
   if (message.text.find_first_not_of(' ') == std::string::npos) return;
   if (chat.at("panel/dui3").visible && chat.at<scene::TextField>(kPartnerField).text.find_first_not_of(' ') == std::string::npos) return;
-  if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenChatWords), message.text)) {
+  if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenChatWords), typedWords(message.text))) {
     constexpr int kSendingFailed = 29;
     if (const std::string* text = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kSendingFailed})) {
       showToast(preview, *text);
@@ -129,30 +158,66 @@ void sendMessage(Preview& preview, scene::Node& chat) {
   message.text.clear();
 }
 
-/// Leaves the card or the menu for the chat screen's private channel, under any popup that stands over the chat. The
-/// player becomes the first partner of the column, chosen and named in the recipient box.
-void talkInPrivate(Preview& preview, scene::Node& popup, const std::string& partner) {
-  preview.close(popup);
-  if (const scene::Node* search = preview.findOpen("ui/home/ChatSearch")) preview.close(*search);
-  scene::Node* chat = preview.findOpen("ui/home/ChatNode");
-  if (!chat) chat = &preview.open("CHATNODE");
-  if (const auto& selectPrivate = chat->at("panel/Button_Own").onTap) selectPrivate();
-  const std::vector<scene::Node*> cells = partnersIn(*chat);
-  for (scene::Node* cell : cells) cell->at("Image_liang").visible = cell == cells.front();
-  if (!cells.empty()) cells.front()->at<scene::TextNode>("name").setText(partner);
-  namePartner(*chat, partner);
+// The conversations that the server keeps, whose partners keep the template's cell.
+constexpr int kServersPartners = 4;
+
+/// The partner column lists the players with whom the player has started a private chat, the latest first, and then
+/// the partners of the conversations that the server keeps.
+void listPartners(Preview& preview, scene::Node& chat) {
+  scene::Node& list = chat.at(kPartners);
+  removePlaced(list);
+  const std::vector<std::string>& started = preview.sample().privatePartners;
+  placeRows(preview, list, rows("", "ui/home/ChatNode1", static_cast<int>(started.size()) + kServersPartners).cell(130, 130));
+  const std::vector<scene::Node*> cells = partnersIn(chat);
+  for (std::size_t at = 0; at < started.size() && at < cells.size(); ++at) cells[at]->at<scene::TextNode>("name").setText(started[at]);
 }
 
-/// A tap on a partner's cell chooses the partner, who is named in the recipient box.
-void choosePartners(Preview&, scene::Node& chat) {
+/// A tap on a partner's cell chooses the partner, who is named in the recipient box. The choice is kept when the chat
+/// fills again.
+void choosePartners(Preview& preview, scene::Node& chat) {
   const std::vector<scene::Node*> cells = partnersIn(chat);
   for (scene::Node* cell : cells) {
     cell->at("Image_liang").visible = false;
-    whenTapped(cell->at("head"), [&chat, cells, cell] {
+    whenTapped(cell->at("head"), [&preview, &chat, cells, cell] {
       for (scene::Node* other : cells) other->at("Image_liang").visible = other == cell;
       namePartner(chat, cell->at<scene::TextNode>("name").text);
+      preview.chose(cell->at("head"));
     });
   }
+}
+
+/// Leaves the card or the menu for the chat screen's private channel, under any popup that stands over the chat. The
+/// player's cell goes to the top of the partner column, or joins it there, and is chosen and named in the recipient
+/// box; the other partners keep their cells.
+void talkInPrivate(Preview& preview, scene::Node& popup, const std::string& partner) {
+  preview.close(popup);
+  if (const scene::Node* search = preview.findOpen("ui/home/ChatSearch")) preview.close(*search);
+  std::vector<std::string>& started = preview.sample().privatePartners;
+  std::erase(started, partner);
+  started.insert(started.begin(), partner);
+  scene::Node* chat = preview.findOpen("ui/home/ChatNode");
+  if (chat) {
+    listPartners(preview, *chat);
+    choosePartners(preview, *chat);
+  } else {
+    chat = &preview.open("CHATNODE");
+  }
+  if (const auto& selectPrivate = chat->at("panel/Button_Own").onTap) selectPrivate();
+  for (scene::Node* cell : partnersIn(*chat)) {
+    if (cell->at<scene::TextNode>("name").text != partner) continue;
+    if (const auto& choose = cell->at("head").onTap) choose();
+    return;
+  }
+}
+
+/// The information opens in place of the card or the menu, on the player that it was opened for: by name, and with the
+/// guild that the card names. What else it shows of the player is the server's.
+void showInformation(Preview& preview, scene::Node& popup, const std::string& name, const std::optional<std::string>& guild) {
+  preview.close(popup);
+  preview.openFilled("OTHERPLAYERINFO", [name, guild](Preview&, scene::Node& profile) {
+    profile.at<scene::TextNode>("panel/name").setText(name);
+    if (guild) profile.at<scene::TextNode>("panel/FactionName").setText(*guild);
+  });
 }
 
 /// The recipient box names the chosen partner, or shows its hint while none is chosen. It follows the private tab's
@@ -174,14 +239,21 @@ void showsPartner(Preview&, scene::Node& chat) {
   }
 }
 
-/// The friend count counts the friends that the list shows; their most is the server's, and the template's stands.
-void countFriends(Preview&, scene::Node& chat) {
-  auto& title = chat.at<scene::TextNode>("panel/chatSence/Title");
-  const std::size_t slash = title.text.find('/');
-  const std::size_t digits = title.text.find_last_not_of("0123456789", slash == std::string::npos ? 0 : slash - 1);
+/// A friend count: the friends and, after "/", the most that the server allows, in place of the template's numbers.
+void showFriendCount(Preview& preview, scene::TextNode& count) {
+  const std::size_t slash = count.text.find('/');
+  const std::size_t digits = count.text.find_last_not_of("0123456789", slash == std::string::npos ? 0 : slash - 1);
   if (slash == std::string::npos || digits == std::string::npos) return;
-  const std::size_t friends = rowsOf(chat.at("panel/chatSence/TabelViewBg")).size();
-  title.setText(title.text.substr(0, digits + 1) + std::to_string(friends) + title.text.substr(slash));
+  count.setText(count.text.substr(0, digits + 1) + std::to_string(std::max(0, preview.sample().friends)) + "/" +
+                std::to_string(std::max(0, preview.sample().mostFriends)));
+}
+
+/// The friends page counts its friends. Its red dot, and the friends tab's, call while friend requests wait.
+void countFriends(Preview& preview, scene::Node& chat) {
+  showFriendCount(preview, chat.at<scene::TextNode>("panel/chatSence/Title"));
+  const bool waiting = preview.sample().friendRequestsWaiting > 0;
+  chat.at("panel/chatSence/Apply/Image_tip").visible = waiting;
+  chat.at("panel/Button_Friend/Image_tip").visible = waiting;
 }
 
 /// The speaker's head opens the card on the speaker.
@@ -200,21 +272,32 @@ Wire withPartner() {
   return each({"Image_1_0", "dui3", "partnerField"}, shows("panel/#"));
 }
 
-/// The friends page lists a row for each friend that the server lists.
+constexpr std::string_view kFriends = "panel/chatSence/TabelViewBg/friends";
+
+/// The friends page lists a row for each friend that the server lists, in a list that scrolls over the chat area above
+/// the friends bar, which it leaves free.
 void listFriends(Preview& preview, scene::Node& chat) {
+  scene::Node& area = chat.at("panel/chatSence/TabelViewBg");
+  const scene::Node& bar = chat.at("panel/chatSence/Image_db");
+  const double barTop = bar.position.y + bar.size->height * (1 - bar.anchor.y);
+  const double areaBottom = area.position.y - area.size->height * area.anchor.y;
+  const double hidden = std::clamp(barTop - areaBottom, 0.0, area.size->height);
+  scene::Node& list = scrollingList(preview, area, "friends");
+  list.position.y = hidden;
+  list.size = scene::Size{area.size->width, area.size->height - hidden};
   const int friends = preview.sample().friends;
-  if (friends > 0) placeRows(preview, chat.at("panel/chatSence/TabelViewBg"), rows("", kFriendRow, friends).cell(680, 120));
+  if (friends > 0) placeRows(preview, list, rows("", kFriendRow, friends).cell(680, 120));
 }
 
 /// A friend needs no request: on the friends page a row gives only its menu.
 void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
-  for (scene::Node* row : rowsOf(chat.at("panel/chatSence/TabelViewBg"))) row->at("item/Button_1").visible = false;
+  for (scene::Node* row : rowsOf(chat.at(kFriends))) row->at("item/Button_1").visible = false;
 }
 
 // The player picks an emoticon by a tap on its cell.
 const Wiring emoticons = wiring("ui/home/ChatExpress").of({
     unanswered("Image_1", "the panel's back takes every touch on the panel, so that none reaches the chat beneath"),
-    each(1, 30, madeTouchable("#", "an emoticon is picked by its cell")),
+    each(1, kEmoticons, madeTouchable("#", "an emoticon is picked by its cell")),
 });
 
 const Wiring chat = wiring("ui/home/ChatNode").of({
@@ -222,7 +305,7 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     unanswered("panel/dui3", "the name field laid over the box takes the typing"),
     unanswered("panel/chatSence", "the back of the chat area keeps taps from the window under it"),
     runs(addEntries),
-    rows(kPartners, "ui/home/ChatNode1", 4).cell(130, 130),
+    runs(listPartners),
     runs(listFriends),
     runs(countFriends),
     runs(friendsHaveOnlyTheirMenu),
@@ -241,8 +324,8 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
     hides("panel/Node_2/emoticons"),
     toggles("panel/Button_BQ", "panel/Node_2/emoticons"),
     // Each cell shows its own emoticon; a pick puts it into the message, and the panel goes.
-    each(1, 30, paints("panel/Node_2/emoticons/#", "home_emo#.png")),
-    each(1, 30, [](int emoticon) { return onTap(fmt::format("panel/Node_2/emoticons/{}", emoticon), hides("panel/Node_2/emoticons"), runs([emoticon](Preview&, scene::Node& chat) { writeEmoticon(chat, emoticon); })); }),
+    each(1, kEmoticons, paints("panel/Node_2/emoticons/#", "home_emo#.png")),
+    each(1, kEmoticons, [](int emoticon) { return onTap(fmt::format("panel/Node_2/emoticons/{}", emoticon), hides("panel/Node_2/emoticons"), runs([emoticon](Preview&, scene::Node& chat) { writeEmoticon(chat, emoticon); })); }),
     // The voice overlay stands over the chat area while the voice bar records. No control of the screen offers the
     // voice bar in place of typing, so it stays hidden, as the template has it.
     holds("panel/Node_2", "ui/home/chatYYNode").named("recording").at(-420, -80),
@@ -291,7 +374,10 @@ const Wiring chatRows[] = {
 /// talks to the player that they were opened for.
 Wiring playerActions(std::string_view layout, const Wire& ownAction) {
   return wiring(layout).of({
-      goesTo("Button_look", "OTHERPLAYERINFO"),
+      onTap("Button_look", runs([](Preview& preview, scene::Node& popup) {
+              const auto* guild = dynamic_cast<scene::TextNode*>(popup.find("faction"));
+              showInformation(preview, popup, nameIn(popup), guild ? std::optional(guild->text) : std::nullopt);
+            })),
       onTap("Button_own", runs([](Preview& preview, scene::Node& popup) { talkInPrivate(preview, popup, nameIn(popup)); })),
       closes("Button_ji"),
       ownAction,
@@ -307,7 +393,6 @@ void removeFriend(Preview& preview) {
   preview.sample().friends = std::max(0, preview.sample().friends - 1);
   scene::Node* chat = preview.findOpen("ui/home/ChatNode");
   if (!chat) return;
-  removePlaced(chat->at("panel/chatSence/TabelViewBg"));
   listFriends(preview, *chat);
   friendsHaveOnlyTheirMenu(preview, *chat);
   countFriends(preview, *chat);
@@ -319,6 +404,7 @@ void friendActions(Preview& preview, scene::Node& row) {
   whenTapped(row.at("item/Button_2"), [&preview, &row] {
     preview.openFilled("CHATPOPK1", [name = nameIn(row)](Preview& owner, scene::Node& menu) {
       whenTapped(menu.at("Button_own"), [&owner, &menu, name] { talkInPrivate(owner, menu, name); });
+      whenTapped(menu.at("Button_look"), [&owner, &menu, name] { showInformation(owner, menu, name, std::nullopt); });
       whenTapped(menu.at("Delete"), [&owner, &menu, name] {
         showMessage(owner, {"deleteFriend", {name}, [&owner, &menu](int answer) {
                               if (answer != 1) return;
@@ -342,34 +428,58 @@ const Wiring friendRow = wiring(kFriendRow).of({
 constexpr std::string_view kRequests = "SeachBg/applyView/Image_7/displayView";
 constexpr std::string_view kFound = "SeachBg/search/Image_7/displayView";
 
-/// A request goes to a player once: the first is sent, and the server answers at once that it waits for the other
-/// player; another to the same player, while that one waits, is refused.
-void requestFriend(Preview& preview, scene::Node& row) {
-  const bool first = preview.sample().friendRequestsSent.insert(nameIn(row)).second;
-  showMessage(preview, {first ? "applySend" : "applyWait", {}});
+constexpr std::string_view kRecommended = "SeachBg/search/displayView_tj";
+
+/// A request goes to a player once, and only while the friends are fewer than their most: the first is sent, and the
+/// server answers at once that it waits for the other player; another to the same player, while that one waits, is
+/// refused. `send` notes the request and says whether it is the first.
+void requestFriend(Preview& preview, const std::function<bool(Sample&)>& send) {
+  if (preview.sample().friends >= preview.sample().mostFriends) {
+    showMessage(preview, {"friendFull", {}});
+    return;
+  }
+  showMessage(preview, {send(preview.sample()) ? "applySend" : "applyWait", {}});
+}
+
+/// A request accepted makes its player a friend, and leaves the list; with the friends at their most it is refused.
+void acceptRequest(Preview& preview) {
+  Sample& sample = preview.sample();
+  if (sample.friends >= sample.mostFriends) {
+    showMessage(preview, {"friendFull", {}});
+    return;
+  }
+  if (sample.friendRequestsWaiting <= 0) return;
+  --sample.friendRequestsWaiting;
+  ++sample.friends;
+}
+
+/// The request view lists a row for each request that waits.
+void listRequests(Preview& preview, scene::Node& popup) {
+  const int waiting = preview.sample().friendRequestsWaiting;
+  if (waiting > 0) placeRows(preview, popup.at(kRequests), rows("", kFriendRow, waiting).cell(730, 120));
 }
 
 /// The players of the popup are no friends yet, so their rows have no friend menu: a found or recommended player's row
-/// sends a request, and a request's row accepts it, which takes it off the list. The friend count counts the friends
-/// that the chat screen lists; their most is the server's, and the template's stands.
+/// sends a request, and a request's row accepts it. The friend count counts the friends that the chat screen lists.
 void answerRows(Preview& preview, scene::Node& popup) {
-  for (std::string_view list : {std::string_view("SeachBg/search/displayView_tj"), kFound, kRequests}) {
+  for (std::string_view list : {kRecommended, kFound, kRequests}) {
     for (scene::Node* row : rowsOf(popup.at(list))) row->at("item/Button_2").visible = false;
   }
-  for (std::string_view list : {std::string_view("SeachBg/search/displayView_tj"), kFound}) {
-    for (scene::Node* row : rowsOf(popup.at(list))) {
-      whenTapped(row->at("item/Button_1"), [&preview, row] { requestFriend(preview, *row); });
-    }
+  // Each recommended player is another player, whatever name the server's row shows.
+  int place = 0;
+  for (scene::Node* row : rowsOf(popup.at(kRecommended))) {
+    whenTapped(row->at("item/Button_1"), [&preview, place] {
+      requestFriend(preview, [place](Sample& sample) { return sample.recommendedRequestsSent.insert(place).second; });
+    });
+    ++place;
   }
-  for (scene::Node* row : rowsOf(popup.at(kRequests))) {
-    whenTapped(row->at("item/Button_1"), [row] { row->visible = false; });
+  for (scene::Node* row : rowsOf(popup.at(kFound))) {
+    whenTapped(row->at("item/Button_1"), [&preview, row] {
+      requestFriend(preview, [name = nameIn(*row)](Sample& sample) { return sample.friendRequestsSent.insert(name).second; });
+    });
   }
-  auto& count = popup.at<scene::TextNode>("SeachBg/applyView/Text_13");
-  const std::size_t slash = count.text.find('/');
-  const std::size_t colon = count.text.find(':');
-  if (slash != std::string::npos && colon != std::string::npos && colon < slash) {
-    count.setText(count.text.substr(0, colon + 2) + std::to_string(std::max(0, preview.sample().friends)) + count.text.substr(slash));
-  }
+  for (scene::Node* row : rowsOf(popup.at(kRequests))) whenTapped(row->at("item/Button_1"), [&preview] { acceptRequest(preview); });
+  showFriendCount(preview, popup.at<scene::TextNode>("SeachBg/applyView/Text_13"));
 }
 
 /// The name is typed in a field over its box, which shows the hint while it is empty. A search needs a name; the
@@ -397,6 +507,12 @@ void searchByName(Preview& preview, scene::Node& popup) {
     for (scene::Node* row : rowsOf(search.at("Image_7/displayView"))) {
       row->at<scene::TextNode>("item/name").setText(field.text);
     }
+    // The result box covers the middle of the recommendations: the rows that it lies over give way to it.
+    const scene::Node& box = search.at("Image_7");
+    const scene::Rect result = box.toWorld(preview.canvas())(scene::Rect::of(box.extent(preview.canvas())));
+    for (scene::Node* row : rowsOf(search.at("displayView_tj"))) {
+      if (row->toWorld(preview.canvas())(kFriendRowArea).overlaps(result)) row->visible = false;
+    }
   });
 }
 
@@ -404,9 +520,9 @@ void searchByName(Preview& preview, scene::Node& popup) {
 const Wiring addFriend = wiring("ui/home/ChatSearch").of({
     unanswered("SeachBg", "the popup's body keeps the taps that fall on it"),
     unanswered("SeachBg/search/InputBg", "the name field laid over the box takes the typing"),
-    rows("SeachBg/search/displayView_tj", kFriendRow, 3).cell(620, 140),
-    rows("SeachBg/search/Image_7/displayView", kFriendRow, 1).cell(660, 120),
-    rows(kRequests, kFriendRow, 3).cell(730, 120),
+    rows(kRecommended, kFriendRow, 3).cell(620, 140),
+    rows(kFound, kFriendRow, 1).cell(660, 120),
+    runs(listRequests),
     runs(answerRows),
     runs(searchByName),
 });

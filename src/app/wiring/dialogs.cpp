@@ -158,18 +158,29 @@ bool merchantComesAt(Preview& preview, int level) {
   return !come.empty() && come.back()->needLv == level;
 }
 
-// The sample player has just reached its level. Taking the gifts shows those gifts, and where a merchant comes at that
-// level, the prompt that announces him under them. The rudder beside the gifts is their emblem and opens nothing.
+/// The level's gifts are claimed once, kept under the level's row.
+constexpr std::string_view kLevelGifts = "Config_PlayerExp";
+
+// The sample player has just reached its level. Taking the gifts adds them to what the player holds and shows them,
+// and where a merchant comes at that level, the prompt that announces him under them; once taken, the button is grey.
+// The rudder beside the gifts is their emblem and opens nothing.
 const Wiring levelUp = wiring("ui/common/LevelUp").of({
     runs([](Preview& preview, Node& popup) {
-      fillLevelUpFeatures(preview, popup, preview.sample().player.level);
+      const int level = preview.sample().player.level;
+      fillLevelUpFeatures(preview, popup, level);
       const auto gifts = levelUpGifts(preview);
       if (gifts) fillLevelUpGifts(preview, popup, *gifts);
-      whenTapped(popup.at("panel/Button_Get"), [&preview, &popup, gifts] {
+      auto& take = popup.at<scene::ButtonNode>("panel/Button_Get");
+      take.enabled = !claimed(preview, kLevelGifts, level);
+      whenTapped(take, [&preview, &popup, gifts, level] {
+        if (claimed(preview, kLevelGifts, level)) return;
+        preview.sample().events.claimed.insert({std::string(kLevelGifts), level});
+        const Rewards taken = gifts.value_or(Rewards{});
+        receive(preview.sample(), taken);
         // The gifts stand over the prompt, which is left once they are taken away.
         preview.close(popup);
-        if (merchantComesAt(preview, preview.sample().player.level)) preview.open("XUNYOUBOX");
-        showFewRewards(preview, gifts.value_or(Rewards{}));
+        if (merchantComesAt(preview, level)) preview.open("XUNYOUBOX");
+        showFewRewards(preview, taken);
       });
     }),
 });

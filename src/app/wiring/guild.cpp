@@ -85,7 +85,7 @@ void standsIn(Sample::Guild& guild, std::string name, int level, int members, st
   guild.fund = fund;
   guild.post = post;
   guild.ports.clear();
-  guild.declarations = 0;
+  guild.declaredOn.clear();
   guild.otherMembers.clear();
   guild.notice.clear();
   guild.applications = 0;
@@ -232,7 +232,7 @@ void showSampleGuild(Preview& preview, scene::Node& screen) {
   if (const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level)) {
     screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(preview.sample().guild.members, level->perNum), level->perNum));
     screen.at<scene::TextNode>("panel/Image_xuanzhan_bg/DeclareNum")
-        .setText(memberLine(preview.sample().guild.declarations, level->declareWar));
+        .setText(memberLine(static_cast<int>(preview.sample().guild.declaredOn.size()), level->declareWar));
   }
 }
 
@@ -904,17 +904,19 @@ const Wiring givingUp = wiring("ui/palace/CountryRewardAndInfo1").of({
     closes("panel/abandon"),
 });
 
-// The slots of the wars declared today are in battle, the first over the port that the guild's war is fought over; the
-// rest of the slots that the guild's level gives are free, and those above them locked. How long a war has left is the
-// server's: its countdown keeps the template's.
+// The slots of the wars declared today are in battle, each over the port that it was declared on, in the order
+// declared; the rest of the slots that the guild's level gives are free, and those above them locked. How long a war
+// has left is the server's: its countdown keeps the template's.
 void showDeclarationSlots(Preview& preview, scene::Node& list) {
   const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(preview.sample().guild.level);
   if (!level) return;
-  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  const std::vector<int>& declared = preview.sample().guild.declaredOn;
   for (int slot = 1; slot <= 3; ++slot) {
     const std::string card = "panel/c" + std::to_string(slot) + "/";
     const bool locked = level->isDeclarationSlotLocked(slot);
-    const bool inBattle = !locked && slot <= preview.sample().guild.declarations;
+    const bool inBattle = !locked && slot <= std::ssize(declared);
+    const data::City* port =
+        inBattle ? preview.tables().load(data::Config_City).find(declared[static_cast<std::size_t>(slot - 1)]) : nullptr;
     list.at(card + "zhandouzhong").visible = inBattle;
     list.at(card + "lookup").visible = inBattle;
     list.at(card + "kexuanzhan").visible = !locked && !inBattle;

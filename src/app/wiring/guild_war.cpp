@@ -14,6 +14,7 @@
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
+#include "data/text/dialogs.h"
 #include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -150,8 +151,10 @@ void namesOwnAdmiral(Preview& preview, scene::Node& card) {
   if (sample.guild.joined) card.at<scene::TextNode>("faction").setText(sample.guild.name);
 }
 
-// A player looks at a fleet of the war through a tap on it.
+// A player looks at a fleet of the war through a tap on it. The cell names the fleet by its admiral, the player, as
+// the card that the tap opens does; its portrait and icons are the server's.
 const Wiring fleetCell = wiring("ui/faction/GroupInfoUINode").of({
+    runs([](Preview& preview, scene::Node& cell) { cell.at<scene::TextNode>("Name").setText(preview.sample().player.name); }),
     opensOn("bg", "ui/faction/EnemyInfoUI", shows("mine"), hides("other"), runs(namesOwnAdmiral)),
     madeTouchable("bg", "a tap on a fleet opens its card"),
 });
@@ -337,8 +340,8 @@ const Wiring rankReward = wiring("ui/faction/ShadiTip").of({
 /// The price of the guild's next declaration of the day; none past the last price.
 std::optional<int> declarationPrice(Preview& preview) {
   const auto& prices = preview.tables().load(data::Config_GameData).faction.declareWarNeedFund;
-  const int made = preview.sample().guild.declarations;
-  if (made < 0 || made >= std::ssize(prices)) return std::nullopt;
+  const auto made = std::ssize(preview.sample().guild.declaredOn);
+  if (made >= std::ssize(prices)) return std::nullopt;
   return prices[static_cast<std::size_t>(made)];
 }
 
@@ -356,7 +359,7 @@ std::optional<std::string> declarationRefusal(Preview& preview, const data::City
   const std::optional<int> price = declarationPrice(preview);
   if (guild.post != posts.FACTION_MASTER && guild.post != posts.FACTION_VICE_MASSES) return "faction_declareWar_result-1";
   if (price && guild.fund < *price) return "faction_declareWar_result-2";
-  if (!price || !level || guild.declarations >= level->declareWar) return "faction_declareWar_result-3";
+  if (!price || !level || std::ssize(guild.declaredOn) >= level->declareWar) return "faction_declareWar_result-3";
   if (!nextToHeldPort(preview, port)) return "faction_declareWar_result-4";
   return std::nullopt;
 }
@@ -364,24 +367,33 @@ std::optional<std::string> declarationRefusal(Preview& preview, const data::City
 // The port that the declaration is open for.
 int declaredPort(const Sample& sample) { return sample.guild.declaringOn.value_or(sample.guild.portAtWar); }
 
-// The port's declaration: its price against the guild's fund, or the reason that the guild cannot declare on it. A
-// declaration granted spends the price and takes a slot.
+// The port's declaration: its price against the guild's fund, or the reason that the guild cannot declare on it: a
+// port next to none that it holds keeps the template's reason, and with no price left for another declaration the
+// reason is the refusal of the slots. A declaration granted spends the price and takes a slot for the port.
 void fillDeclaration(Preview& preview, scene::Node& root) {
   const data::City* port = preview.tables().load(data::Config_City).find(declaredPort(preview.sample()));
-  if (const std::optional<int> price = declarationPrice(preview)) {
-    root.at<scene::TextNode>("panel/cost").setText(std::to_string(*price));
-  }
+  const std::optional<int> price = declarationPrice(preview);
+  if (price) root.at<scene::TextNode>("panel/cost").setText(std::to_string(*price));
   root.at<scene::TextNode>("panel/stock").setText(std::to_string(preview.sample().guild.fund));
   const bool near = port && nextToHeldPort(preview, *port);
-  root.at("panel/reason").visible = !near;
-  for (const char* fund : {"panel/zijin", "panel/zijin_icon", "panel/cost", "panel/stockZiJin", "panel/zijin_icon2", "panel/stock"}) {
-    if (scene::Node* shown = root.find(fund)) shown->visible = near;
+  if (near && !price) {
+    if (const data::DialogRow* slots =
+            preview.tables().load(data::Config_Message).find(data::MixedKey{std::string("faction_declareWar_result-3")})) {
+      root.at<scene::TextNode>("panel/reason").setText(slots->desc);
+    }
   }
-  // A guild holds its own ports already: no declaration is made on one, and no message row speaks for it, so the
-  // button rests.
+  const bool costed = near && price;
+  root.at("panel/reason").visible = !costed;
+  for (const char* fund : {"panel/zijin", "panel/zijin_icon", "panel/cost", "panel/stockZiJin", "panel/zijin_icon2", "panel/stock"}) {
+    if (scene::Node* shown = root.find(fund)) shown->visible = costed;
+  }
+  // A guild holds its own ports already, and a port that it has declared on today is at war with it: no declaration
+  // is made on either, and no message row speaks for them, so the button rests.
   auto& declare = root.at<scene::ButtonNode>("panel/declareWarButton/Button");
   const auto& held = preview.sample().guild.ports;
-  declare.enabled = port && std::ranges::find(held, port->id) == held.end();
+  const auto& declared = preview.sample().guild.declaredOn;
+  declare.enabled = port && std::ranges::find(held, port->id) == held.end() &&
+                    std::ranges::find(declared, port->id) == declared.end();
   whenTapped(declare, [&preview, &root, port, &declare] {
     if (!port || !declare.enabled) return;
     if (const std::optional<std::string> refusal = declarationRefusal(preview, *port)) {
@@ -389,7 +401,7 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
       return;
     }
     data::takeFrom(preview.sample().guild.fund, declarationPrice(preview).value_or(0));
-    ++preview.sample().guild.declarations;
+    preview.sample().guild.declaredOn.push_back(port->id);
     preview.close(root);
   });
 }
@@ -450,6 +462,10 @@ const Wiring battle = wiring("ui/faction/CityWarSetupUI").of({
     opens("btn_che", "WITHDRAWINFOUI"),
     opens("btn_info", "GROUPSINBATTLEFIELDUI"),
     opens("Button_LiaoTian", "CHATNODE"),
+    // The strip's newest chat line, as the harbour's strip shows it, its time brought in to end before the fleets'
+    // panel.
+    holds("Node_chat", "ui/home/chatNodeConcent").named("line").scale(0.7).at(-9.8, -78.4),
+    moves("Node_chat/line/time", 349, 94),
 });
 
 const Wiring battleHeading = wiring("ui/faction/CityWarTopInfoNode").of({
@@ -496,6 +512,16 @@ void chooseAllFleets(Preview&, scene::Node& root) {
   countChosenFleets(root);
 }
 
+// A fleet of the list is the player's own, named by its admiral with the admiral's level, as its card names it; its
+// combat power is the server's and keeps the template's.
+const Wiring fleetToSend = wiring("ui/faction/AdjustGroupNode").of({
+    runs([](Preview& preview, scene::Node& row) {
+      row.at<scene::TextNode>("playerName").setText(preview.sample().player.name);
+      row.at<scene::TextNode>("lv").setText(std::to_string(preview.sample().player.level));
+    }),
+    unanswered("checkBox", "a row on its own: the list that holds it ticks it"),
+});
+
 // A row for each of the player's fleets.
 const Wiring dispatch = wiring("ui/faction/AdjustArmyUI").of({
     runs([](Preview& preview, scene::Node& root) {
@@ -516,8 +542,23 @@ void goToTheBattle(Preview& preview, scene::Node& popup) {
   preview.replace(popup, "CITYWARSETUPUI");
 }
 
+/// The heading reads as one line: "의 팀" follows the end of the port's name, as far from it as from the template's
+/// name, whatever the name's length.
+void joinHeading(Preview& preview, scene::Node& popup) {
+  auto& name = popup.at<scene::TextNode>("panel/city");
+  auto& tail = popup.at<scene::TextNode>("panel/Text_5_Copy_Copy");
+  const auto end = [&preview, &name] {
+    return name.position.x + (1 - name.anchor.x) * name.extent(preview.canvas()).width * name.scale.x;
+  };
+  const double gap = tail.position.x - end();
+  const data::City* port = preview.tables().load(data::Config_City).find(preview.sample().guild.portAtWar);
+  if (!port) return;
+  name.setText(port->name);
+  tail.position.x = end() + gap;
+}
+
 const Wiring withdraw = wiring("ui/faction/WithdrawInfoUI").of({
-    namesPortAtWar("panel/city"),
+    runs(joinHeading),
     // What a withdrawal answers is the server's.
     closes("panel/Button_2"),
     onTap("panel/Button_3", runs(goToTheBattle)),
@@ -558,9 +599,21 @@ const Wiring versus = wiring("ui/faction/EnemyInfoVSUI").of({
     closes("panel/Button_1"),
 });
 
-const Wiring portStrip = wiring("ui/faction/AdjustArmyList").of({
-    each(1, 5, holds("Node_#", "ui/faction/CityWarNode")),
-});
+// The strip of the camp's transfer shows the ports that the guild holds, where its fleets stand on defence, a cell a
+// port in the order of its list; the slots beyond them stay empty. Which fleets move out of which port is the server's.
+void stripHeldPorts(Preview& preview, scene::Node& strip) {
+  const auto& ports = preview.tables().load(data::Config_City);
+  const std::vector<int>& held = preview.sample().guild.ports;
+  for (std::size_t slot = 0; slot < std::min<std::size_t>(5, held.size()); ++slot) {
+    const data::City* port = ports.find(held[slot]);
+    if (!port) continue;
+    const std::string anchor = "Node_" + std::to_string(slot + 1);
+    placeLayout(preview, strip.at(anchor), holds("", "ui/faction/CityWarNode").named("cell"));
+    strip.at<scene::TextNode>(anchor + "/cell/name").setText(port->name);
+  }
+}
+
+const Wiring portStrip = wiring("ui/faction/AdjustArmyList").of({runs(stripHeldPorts)});
 
 // The military camp.
 

@@ -13,6 +13,7 @@
 #include "data/config/game_data.h"
 #include "data/economy/festivals.h"
 #include "data/saturated.h"
+#include "data/text/dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/buildings.h"
 #include "platform/scene/scrolling.h"
@@ -68,40 +69,25 @@ const Wiring timerBubble = wiring("ui/home/HorseTalk").of({runs([](Preview& prev
 
 constexpr int kQueueSlots = 5;
 
-/// The time left on the upgrade that runs in a slot, as the queue's busy slot and the building's timer both show it.
+/// The time left on the upgrade that runs in a slot, as the queue's busy slot and the building's timer both show it:
+/// the server's for the upgrade that it runs, and the whole time of the next level for a building's level-up started
+/// here, as the server's clock does not run.
 std::string upgradeTimeLeft(Preview& preview, int slot) {
   const Sample::BuildQueue& queue = preview.sample().buildQueue;
-  const auto levelUp = queue.levelUps.find(slot);
-  return data::clockCountdownText(
-      std::chrono::seconds(levelUp == queue.levelUps.end() ? queue.secondsLeft : levelUp->second.secondsLeft));
+  int seconds = queue.secondsLeft;
+  if (const auto raised = queue.raising.find(slot); raised != queue.raising.end()) {
+    const int building = raised->second;
+    if (const auto upgrade = data::nextBuildingUpgrade(preview.tables(), building, levelOf(preview, building))) {
+      seconds = upgrade->costTime;
+    }
+  }
+  return data::clockCountdownText(std::chrono::seconds(seconds));
 }
 
 /// The slot in which a building's level-up runs, if one does.
-std::optional<int> slotUpgrading(const Sample::BuildQueue& queue, int building) {
-  for (const auto& [slot, levelUp] : queue.levelUps) {
-    if (levelUp.building == building && queue.busy.contains(slot)) return slot;
-  }
-  return std::nullopt;
-}
-
-/// An upgrade ends, sped up or finished free: its slot is idle again, and a building's level-up has raised its level.
-void finishUpgrade(Preview& preview, int slot) {
-  Sample& sample = preview.sample();
-  Sample::BuildQueue& queue = sample.buildQueue;
-  if (queue.busy.erase(slot) == 0) return;
-  if (const auto levelUp = queue.levelUps.find(slot); levelUp != queue.levelUps.end()) {
-    const int building = levelUp->second.building;
-    sample.buildingLevels[building] = levelOf(preview, building) + 1;
-    queue.levelUps.erase(levelUp);
-  }
-}
-
-/// The slot whose upgrade the timer times: the first busy one that holds the level-up of the building that it hangs
-/// over, or an upgrade of the one-tap upgrade's.
-std::optional<int> timedSlot(const Sample::BuildQueue& queue) {
-  for (const int slot : queue.busy) {
-    const auto levelUp = queue.levelUps.find(slot);
-    if (levelUp == queue.levelUps.end() || levelUp->second.building == data::kFirepowerResearch) return slot;
+std::optional<int> slotRaising(const Sample::BuildQueue& queue, int building) {
+  for (const auto& [slot, raised] : queue.raising) {
+    if (raised == building && queue.busy.contains(slot)) return slot;
   }
   return std::nullopt;
 }
@@ -111,9 +97,19 @@ void showQueueSlots(Preview& preview, scene::Node& root);
 /// The timer stands over the building while an upgrade runs.
 void showTimer(Preview& preview, scene::Node& timer) {
   scene::Node& progress = timer.at("Node_Progress");
-  const std::optional<int> slot = timedSlot(preview.sample().buildQueue);
-  progress.visible = slot.has_value();
-  if (slot) progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *slot));
+  const std::set<int>& busy = preview.sample().buildQueue.busy;
+  progress.visible = !busy.empty();
+  if (!busy.empty()) progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *busy.begin()));
+}
+
+/// An upgrade that ends frees its slot and raises the level of the building that it upgrades.
+void endUpgrade(Preview& preview, int slot) {
+  Sample::BuildQueue& queue = preview.sample().buildQueue;
+  queue.busy.erase(slot);
+  const auto raised = queue.raising.find(slot);
+  if (raised == queue.raising.end()) return;
+  preview.sample().buildingLevels[raised->second] = levelOf(preview, raised->second) + 1;
+  queue.raising.erase(raised);
 }
 
 /// After the queue changes, the harbour's queue and timer show it again.
@@ -129,7 +125,8 @@ void showHarbourQueue(Preview& preview, scene::Node& inside) {
 const Wiring timer = wiring("ui/farm/FarmInfo").of({
     runs(showTimer),
     onTap("Node_Progress", runs([](Preview& preview, scene::Node& timer) {
-            if (const auto slot = timedSlot(preview.sample().buildQueue)) finishUpgrade(preview, *slot);
+            const std::set<int>& busy = preview.sample().buildQueue.busy;
+            if (!busy.empty()) endUpgrade(preview, *busy.begin());
             showHarbourQueue(preview, timer);
           })),
 });
@@ -166,7 +163,7 @@ void wireQueueSlots(Preview& preview, scene::Node& root) {
       showQueueSlots(preview, root);
     });
     whenTapped(node.at("Node_Acc/Button_Acc"), [&preview, &root, slot] {
-      finishUpgrade(preview, slot);
+      endUpgrade(preview, slot);
       showHarbourQueue(preview, root);
     });
   }
@@ -210,32 +207,37 @@ void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) 
   panel.at<TextNode>("Text_Condition").setText(condition);
   panel.at<TextNode>(building == data::kCaptainsCabin ? "Text_Cost" : "Text_Coin").setText(std::to_string(upgrade->needMoney));
   panel.at<TextNode>("Text_Time").setText(data::clockCountdownText(std::chrono::seconds(upgrade->costTime)));
-  // While its level-up runs, the building shows the time left on it, and its button has nothing to start.
-  if (const auto slot = slotUpgrading(preview.sample().buildQueue, building)) {
-    panel.at<TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *slot));
-    panel.at<scene::ButtonNode>("Button_Upgrade").enabled = false;
-  }
+  // While its level-up runs, the building shows the time left on it, and its button has nothing to start. The popup
+  // that the harbour fills for another building than its own shows that one's.
+  const auto slot = slotRaising(preview.sample().buildQueue, building);
+  if (slot) panel.at<TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *slot));
+  panel.at<scene::ButtonNode>("Button_Upgrade").enabled = !slot;
 }
 
 // The level-up of a building starts once its level table allows it: the captain's cabin at the level that it asks,
-// the player's level and the silver. It spends the silver, takes the first idle slot of the queue and leaves the
-// popup; the build itself runs on the server's clock, and ends when its slot is sped up or finished free. Otherwise
-// it starts nothing, and says the condition of the popup, or with no slot idle that more slots come with VIP.
+// the player's level and the silver. It takes the first idle slot of the build queue, spends the silver and leaves the
+// popup; the build runs on the server's clock, and the building's level rises when it ends. Otherwise it starts
+// nothing and says why: the condition of the popup, or, with no idle slot, that a higher VIP level builds more at once.
+// A building whose level-up runs starts no second one.
 Wire upgrades(int building) {
   return onTap("panel/Button_Upgrade", runs([building](Preview& preview, scene::Node& root) {
                  Sample& sample = preview.sample();
-                 Sample::BuildQueue& queue = sample.buildQueue;
                  const auto upgrade = data::nextBuildingUpgrade(preview.tables(), building, levelOf(preview, building));
-                 if (!upgrade || slotUpgrading(queue, building)) return;
+                 if (!upgrade || slotRaising(sample.buildQueue, building)) return;
                  if (!upgrade->isAllowed(levelOf(preview, data::kCaptainsCabin), sample.player.level, sample.player.silver)) {
                    showToast(preview, root.at<TextNode>("panel/Text_Condition").text);
                    return;
                  }
+                 Sample::BuildQueue& queue = sample.buildQueue;
                  const auto idle = std::ranges::find_if(queue.open, [&queue](int slot) { return !queue.busy.contains(slot); });
-                 if (idle == queue.open.end()) return void(showMessage(preview, {"farmvip1"}));
+                 if (idle == queue.open.end()) {
+                   const data::MixedKey full{std::string("farmvip1")};
+                   if (preview.tables().load(data::Config_Message).find(full)) showMessage(preview, {full});
+                   return;
+                 }
                  data::takeFrom(sample.player.silver, upgrade->needMoney);
                  queue.busy.insert(*idle);
-                 queue.levelUps.insert_or_assign(*idle, Sample::BuildQueue::LevelUp{building, upgrade->costTime});
+                 queue.raising[*idle] = building;
                  preview.close(root);
                }));
 }
@@ -459,8 +461,11 @@ const Wiring appearanceRow = wiring("ui/farm/BoatHuanHuaList").of({
 const Wiring appearance = wiring("ui/farm/BoatHuanHuaItem").of({
     unanswered("Layer_Touch", "the popup that holds the item answers it: a tap picks the appearance"),
     runs([](Preview&, scene::Node& item) {
-      const scene::NodeRecord place{
-          .name = std::string(kPickMark), .visible = false, .position = {0, 12}, .anchor = {0.5, 0.5}, .size = scene::Size{150, 110}};
+      const scene::NodeRecord place{.name = std::string(kPickMark),
+                                    .visible = false,
+                                    .position = {0, 12},
+                                    .anchor = {0.5, 0.5},
+                                    .size = scene::Size{150, 110}};
       item.insert(0, std::make_unique<scene::ImageNode>(place, scene::ImageRecord{.texture = {"common_xuanzhong01.png"}}));
     }),
     paints("Node_Boat", kShipPicture, {170, 130}, {0, 40}),

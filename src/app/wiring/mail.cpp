@@ -50,6 +50,28 @@ int mailsOf(Preview& preview, const std::string& category) {
   return sent == mails.end() ? 0 : std::max(0, sent->second);
 }
 
+/// The mails of a category that the list shows, by their number among those that the server has sent: all but the
+/// deleted ones, in their order.
+std::vector<int> mailsShown(Preview& preview, const std::string& category) {
+  std::vector<int> shown;
+  const int sent = mailsOf(preview, category);
+  for (int n = 0; n < sent && std::ssize(shown) < kMostRowsShown; ++n) {
+    if (!preview.sample().mailbox.deleted.contains({category, n})) shown.push_back(n);
+  }
+  return shown;
+}
+
+/// The mail that a row of the list shows, if the row is one of the list's.
+std::optional<std::pair<std::string, int>> mailOf(Preview& preview, Node& mailbox, const Node& row) {
+  const std::string category = chosenCategory(mailbox);
+  const std::vector<Node*> rows = rowsOf(mailbox.at("panel/ImgContent"));
+  const auto place = std::ranges::find(rows, &row);
+  const std::vector<int> shown = mailsShown(preview, category);
+  const auto at = static_cast<std::size_t>(place - rows.begin());
+  if (place == rows.end() || at >= shown.size()) return std::nullopt;
+  return std::pair{category, shown[at]};
+}
+
 /// Each tab's badge counts the mails of its category that are neither read nor deleted, and goes with the last.
 void countUnread(Preview& preview, Node& mailbox) {
   const Sample::Mailbox& done = preview.sample().mailbox;
@@ -76,23 +98,24 @@ void markWaiting(Node& row, bool waiting) {
   if (waiting) row.at("ImgSel").visible = false;
 }
 
-/// The rows of the category on show keep what has been done to their mails: a deleted one stays away, a read one shows
-/// the open envelope, and one that the game sent shows the attachment mark until its attachments are collected.
+/// The rows of the category on show keep what has been done to their mails: a read one shows the open envelope, and one
+/// that the game sent shows the attachment mark until its attachments are collected.
 void followMailbox(Preview& preview, Node& mailbox) {
   const std::string category = chosenCategory(mailbox);
   const Sample::Mailbox& held = preview.sample().mailbox;
   const bool carries = category != "BtnPersonal" && !held.attachments.empty();
-  int n = 0;
+  const std::vector<int> shown = mailsShown(preview, category);
+  auto next = shown.begin();
   bool anyWaiting = false;
   for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
-    const std::pair<std::string, int> mail{category, n++};
-    row->visible = !held.deleted.contains(mail);
+    if (next == shown.end()) break;
+    const std::pair<std::string, int> mail{category, *next++};
     const bool read = held.read.contains(mail);
     row->at("ImgMailClosed").visible = !read;
     row->at("ImgMailOpened").visible = read;
     const bool waiting = carries && !held.collected.contains(mail);
     markWaiting(*row, waiting);
-    anyWaiting |= waiting && row->visible;
+    anyWaiting |= waiting;
   }
   // Collecting all is grey while no mail of the tab has attachments waiting.
   mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled = anyWaiting;
@@ -123,23 +146,25 @@ void collectAll(Preview& preview, Node& mailbox) {
   showRewards(preview, brought);
 }
 
-/// The ticked mails go from the list.
-void deleteTicked(Preview& preview, Node& mailbox) {
-  const std::string category = chosenCategory(mailbox);
-  int n = 0;
-  for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
-    if (row->at("ImgSel").visible) preview.sample().mailbox.deleted.insert({category, n});
-    ++n;
-  }
-  followMailbox(preview, mailbox);
-}
-
-/// The list holds a row for each mail of the category on show.
+/// The list holds a row for each mail of the category on show that is not deleted, one under the other.
 void listMails(Preview& preview, Node& mailbox) {
   Node& list = mailbox.at("panel/ImgContent");
   removePlaced(list);
-  const int mails = mailsOf(preview, chosenCategory(mailbox));
+  const auto mails = static_cast<int>(mailsShown(preview, chosenCategory(mailbox)).size());
   if (mails > 0) placeRows(preview, list, rows("", "ui/home/MailItem", mails).cell(1042, 76));
+}
+
+/// The ticked mails go from the list, and the rows below them move up.
+void deleteTicked(Preview& preview, Node& mailbox) {
+  std::vector<std::pair<std::string, int>> ticked;
+  for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
+    if (!row->at("ImgSel").visible) continue;
+    if (const auto mail = mailOf(preview, mailbox, *row)) ticked.push_back(*mail);
+  }
+  if (ticked.empty()) return;
+  for (const auto& mail : ticked) preview.sample().mailbox.deleted.insert(mail);
+  listMails(preview, mailbox);
+  followMailbox(preview, mailbox);
 }
 
 /// A category that the server thins out shows the notice of that in place of the controls for deleting.
@@ -183,8 +208,8 @@ const Wiring mailbox = wiring("ui/home/Mail").of({
     onTap("panel/BtnAcquireAll", runs(collectAll)),
 });
 
-/// A mail opens in the window of its category: a personal one with the reply, the others, which the game sends, with
-/// their attachments. From then on its row shows the open envelope, and its tab's badge no longer counts it. A mail
+/// A mail opens in the window of its category, under the sender and the title of its row: a personal one with the
+/// reply, the others, which the game sends, with their attachments. From then on its row shows the open envelope, and its tab's badge no longer counts it. A mail
 /// whose attachments are collected shows the stamp whenever it opens again.
 void readMail(Preview& preview, Node& row) {
   row.at("ImgMailClosed").visible = false;
@@ -193,18 +218,22 @@ void readMail(Preview& preview, Node& row) {
   const std::string category = mailbox ? chosenCategory(*mailbox) : std::string(kCategories[0]);
   std::optional<std::pair<std::string, int>> mail;
   if (mailbox) {
-    const std::vector<Node*> shown = rowsOf(mailbox->at("panel/ImgContent"));
-    const auto place = std::ranges::find(shown, &row);
-    if (place != shown.end()) mail = {category, static_cast<int>(place - shown.begin())};
+    mail = mailOf(preview, *mailbox, row);
     if (mail) preview.sample().mailbox.read.insert(*mail);
     countUnread(preview, *mailbox);
   }
+  // The window names the sender and the title that the row names: the server's, as the row has them.
+  const auto heading = [sender = row.at<TextNode>("TxtTitle1").text, title = row.at<TextNode>("TxtTitle2").text](Node& window) {
+    window.at<TextNode>("panel/TxtName").setText(sender);
+    window.at<TextNode>("panel/TxtTitle").setText(title);
+  };
   if (category == "BtnPersonal") {
-    preview.open("MAILPERSONAL");
+    preview.openFilled("MAILPERSONAL", [heading](Preview&, Node& window) { heading(window); });
     return;
   }
-  if (!mail) return void(preview.open("MAILSYS"));
-  preview.openFilled("MAILSYS", [&row, mail = *mail](Preview& owner, Node& window) {
+  if (!mail) return void(preview.openFilled("MAILSYS", [heading](Preview&, Node& window) { heading(window); }));
+  preview.openFilled("MAILSYS", [&row, mail = *mail, heading](Preview& owner, Node& window) {
+    heading(window);
     window.at("panel/img_yilingqu").visible = owner.sample().mailbox.collected.contains(mail);
     // Collecting pays the attachments once; a mail whose attachments are collected pays nothing again.
     whenTapped(window.at("panel/BtnGet"), [&owner, &row, mail, collect = window.at("panel/BtnGet").onTap] {
@@ -287,7 +316,11 @@ void addMailFields(Preview&, Node& writing) {
       place.anchor = shown.anchor;
       place.size = scene::Size{shown.size->width, kLine};
     }
-    const scene::TextFieldRecord typed{.text = shown.text, .fontSize = shown.fontSize, .maxLength = entry.longest};
+    // A name centred on its box stays centred as it is typed, with its margins on both sides.
+    const bool centred = shown.hAlign == scene::HAlign::Centre && !shown.fixedBox;
+    if (centred) place.position.x += kMargins * (0.5 - place.anchor.x);
+    const scene::TextFieldRecord typed{
+        .text = shown.text, .fontSize = shown.fontSize, .maxLength = entry.longest, .centred = centred};
     panel.add(std::make_unique<scene::TextField>(place, typed));
   }
 }

@@ -4,15 +4,20 @@
 
 #include <algorithm>
 
+#include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/economy/quests.h"
+#include "data/economy/vip.h"
+#include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -51,6 +56,14 @@ void showPurse(Preview& preview, scene::Node& bar, const std::string& money, con
   preview.watch(bar, show);
 }
 
+/// A figure drawn at one of the bar's anchors, read from the anchor on, in the bar's colour of values.
+void numberAt(scene::Node& anchor, std::int64_t number) {
+  const scene::NodeRecord place{.name = "number", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
+  const scene::TextRecord words{
+      .text = std::to_string(number), .fontSize = 20, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
+  anchor.add(std::make_unique<scene::TextNode>(place, words));
+}
+
 /// The sample player's standing on the status bar: name, level, experience in the level and the world level's bonus.
 void showStanding(Preview& preview, scene::Node& bar) {
   const Sample::Player& player = preview.sample().player;
@@ -65,6 +78,11 @@ void showStanding(Preview& preview, scene::Node& bar) {
   const auto bonus = experienceBonus(preview);
   bar.at("node_top/expBuff").visible = bonus.has_value();
   if (bonus) bar.at<scene::TextNode>("node_top/expBuff/txt").setText(fmt::format("+{}%", *bonus));
+  // The VIP level that the player's VIP experience reaches, on the badge, and the fleet's power beside its caption,
+  // as the profile shows them.
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), player.vipExp);
+  numberAt(bar.at("node_top/Node_VipPos"), vip ? vip->id : 0);
+  numberAt(bar.at("node_top/Node_FightPos"), preview.sample().fleetPower);
 }
 
 /// The food's plus button leads to the bank, where bread is bought; with none left, it says so first.
@@ -123,6 +141,24 @@ const Wiring statusBar = wiring("ui/common/CommonBack").of({
     holds("Node_chat", "ui/home/chatNodeConcent").scale(0.7).at(-4, -78),
 });
 
+/// A feature's button of the menu opens its screen from the open level of the feature whose key shares the button's
+/// word; below it, a tap says at which level the feature opens, and opens nothing.
+Wire opensFromLevel(std::string_view button, std::string_view screen, std::string_view feature) {
+  return runs([path = std::string(button), screen = std::string(screen), feature = std::string(feature)](
+                  Preview& preview, scene::Node& root) {
+    whenTapped(root.at(path), [&preview, screen, feature] {
+      const data::GameData& game = preview.tables().load(data::Config_GameData);
+      const auto opening = game.newBie.openLvs.find(feature);
+      if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
+        showToast(preview, opening->second.name + " " +
+                               data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
+        return;
+      }
+      preview.open(screen);
+    });
+  });
+}
+
 const Wiring menu = wiring("ui/common/CommonMenu").of({
     opens("Button_Hero", "HEROUI"),
     opens("Button_Bag", "BAGUI"),
@@ -130,17 +166,17 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     // The bubble's quest, its progress and where it leads are the server's; its go-to marker leads to the quests, where
     // a quest's reward is claimed once it is complete.
     opens("Button_Shoufu/Image_des", "MISSIONUI"),
-    opens("Button_Mail", "MAIL"),
-    opens("Button_Mall", "SHOPUI"),
-    opens("Button_Event", "LAYERCARTOON"),
+    opensFromLevel("Button_Mail", "MAIL", "mail"),
+    opensFromLevel("Button_Mall", "SHOPUI", "shop"),
+    opensFromLevel("Button_Event", "LAYERCARTOON", "event"),
     opensGuild("Button_Juntuan"),
     opens("Button_Season", "SEASON"),
-    opens("Button_Practice", "PLAYERSYS"),
+    opensFromLevel("Button_Practice", "PLAYERSYS", "heroPractice"),
     opens("Button_Jiuguan", "QUBLICHOUSEUI"),
     opens("Button_Chengzhan", "FACTIONINFO"),
-    opens("Button_Business", "BUSINESSROUTEUI"),
-    opens("Button_Activity", "ACTIVITYUI"),
-    opens("Button_Rank", "MAINRANK"),
+    opensFromLevel("Button_Business", "BUSINESSROUTEUI", "buttonBusiness"),
+    opensFromLevel("Button_Activity", "ACTIVITYUI", "activity"),
+    opensFromLevel("Button_Rank", "MAINRANK", "mainRank"),
     foldsMenu("", false),
     onTap("Button_Fold", foldsMenu("", true)),
     onTap("Button_Unfold", foldsMenu("", false)),

@@ -171,7 +171,11 @@ void showEnhancement(Preview& preview, scene::Node& page, std::string_view bar, 
   setText(page, "Text_Percent", std::to_string(step.exp) + "/" + std::to_string(step.needExp));
   page.at<scene::ProgressBarNode>(bar).percent = data::stepPercent(step.exp, step.needExp);
   setText(page, "Text_Direct", percentOf(step.upRate));
-  for (const char* icon : {"Icon1", "Icon2"}) fillSlot(preview, page.at(icon), {data::RewardType::Item, step.itemId, 1});
+  // The owned and spent counts stand beside the slots, which carry none of their own.
+  for (const char* icon : {"Icon1", "Icon2"}) {
+    fillSlot(preview, page.at(icon), {data::RewardType::Item, step.itemId, 1});
+    setText(page, std::string(icon) + "/itemNum", "");
+  }
   setText(page, "Text_Own", std::to_string(heldOf(preview, step.itemId)));
   setText(page, "Text_Cost", std::to_string(step.num));
 }
@@ -591,54 +595,58 @@ void petIsFed(Preview& preview, scene::Node& page) {
   });
 }
 
-// The arrows step through the normal pets of the catalogue, one for each stage, without wrapping round. A pet's look
-// can be applied once its stage is reached, and the badge marks the pet whose look is in use: at first the first.
-void petsAreStepped(Preview& preview, scene::Node& page) {
-  std::vector<const data::MountModel*> normal;
-  for (const data::MountModel& pet : preview.tables().load(data::Config_GameData).gameMountDataCache) {
-    if (pet.type == data::MountModel::Type::Normal) normal.push_back(&pet);
+/// The pet that a stage brings.
+struct StagePet {
+  int stage;
+  const data::MountModel* pet;
+};
+
+/// The pets that the stages bring, in the order of the stages: each stage's row names its pet's item, and the
+/// catalogue names the pet. A row whose item is no pet of the catalogue brings none.
+std::vector<StagePet> petsOfStages(Preview& preview) {
+  const auto& catalogue = preview.tables().load(data::Config_GameData).gameMountDataCache;
+  std::vector<StagePet> pets;
+  for (const data::MountStage& stage : preview.tables().load(data::Config_MountRankItem)) {
+    const auto pet = std::ranges::find(catalogue, stage.itemId, &data::MountModel::itemArr);
+    if (pet != catalogue.end()) pets.push_back({stage.stage, &*pet});
   }
-  if (normal.empty()) return;
+  return pets;
+}
+
+// The arrows step through the pets of the stages, without wrapping round. The page opens on the pet whose look is
+// applied, which the badge marks; a pet's look can be applied once its stage is reached, and stays applied for the rest
+// of the run.
+void petsAreStepped(Preview& preview, scene::Node& page) {
+  const std::vector<StagePet> pets = petsOfStages(preview);
+  if (pets.empty()) return;
   const data::MountLevel* level = preview.tables().load(data::Config_MountUpRank).find(preview.sample().pet.level);
-  const std::size_t reached = level ? static_cast<std::size_t>(std::max(level->stage, 1)) : 1;
-  struct Choice {
-    std::size_t shown = 0;
-    std::size_t inUse = 0;
-  };
-  auto choice = std::make_shared<Choice>();
-  const auto show = [&page, normal, reached, choice] {
-    setText(page, "Text_Name", normal[choice->shown]->name);
-    page.at("Image_4").visible = choice->shown == choice->inUse;
-    page.at<scene::ButtonNode>("Button_Huanhua1").enabled = choice->shown < reached;
+  const int reached = level ? std::max(level->stage, 1) : 1;
+  const auto applied = std::ranges::find(pets, preview.sample().pet.lookStage, &StagePet::stage);
+  auto shown = std::make_shared<std::size_t>(applied == pets.end() ? 0 : static_cast<std::size_t>(applied - pets.begin()));
+  const auto show = [&preview, &page, pets, reached, shown] {
+    const StagePet& pet = pets[*shown];
+    setText(page, "Text_Name", pet.pet->name);
+    page.at("Image_4").visible = pet.stage == preview.sample().pet.lookStage;
+    page.at<scene::ButtonNode>("Button_Huanhua1").enabled = pet.stage <= reached;
   };
   show();
-  whenTapped(page.at("Button_113"), [choice, show] {
-    if (choice->shown > 0) --choice->shown;
+  whenTapped(page.at("Button_113"), [shown, show] {
+    if (*shown > 0) --*shown;
     show();
   });
-  whenTapped(page.at("Button_114"), [choice, show, count = normal.size()] {
-    if (choice->shown + 1 < count) ++choice->shown;
+  whenTapped(page.at("Button_114"), [shown, show, count = pets.size()] {
+    if (*shown + 1 < count) ++*shown;
     show();
   });
-  whenTapped(page.at("Button_Huanhua1"), [choice, show, reached] {
-    if (choice->shown < reached) choice->inUse = choice->shown;
+  whenTapped(page.at("Button_Huanhua1"), [&preview, pets, reached, shown, show] {
+    if (pets[*shown].stage <= reached) preview.sample().pet.lookStage = pets[*shown].stage;
     show();
   });
 }
 
-const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
-    unanswered("Button_One", "single enhancements are not offered, so the button stays hidden beside the automatic one"),
-    runs(showPet),
-    runs(petIsFed),
-    runs(petsAreStepped),
-    opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
-});
-
-// The grid alone needs only the short back.
-void backToGrid(scene::Node& popup) {
-  popup.at("panel/Node_Detail").visible = false;
-  popup.at("panel/Image_di_1").visible = false;
-  popup.at("panel/Image_id").visible = true;
+/// Whether a rare pet can be activated: its item is held, and it is not activated yet.
+bool canActivate(Preview& preview, const data::MountModel& pet) {
+  return heldOf(preview, pet.itemArr) >= 1 && !preview.sample().pet.rarePetsActivated.contains(pet.itemArr);
 }
 
 /// The rare pets of the catalogue, in its order.
@@ -650,6 +658,29 @@ std::vector<const data::MountModel*> rarePetsOf(Preview& preview) {
   return rare;
 }
 
+// The dot on the rare pets' button shows while one of them can be activated.
+void rarePetDot(Preview& preview, scene::Node& page) {
+  const std::vector<const data::MountModel*> rare = rarePetsOf(preview);
+  page.at("Image_tip").visible =
+      std::ranges::any_of(rare, [&preview](const data::MountModel* pet) { return canActivate(preview, *pet); });
+}
+
+const Wiring pets = wiring("ui/home/PlayerSysSaddle").of({
+    unanswered("Button_One", "single enhancements are not offered, so the button stays hidden beside the automatic one"),
+    runs(showPet),
+    runs(petIsFed),
+    runs(petsAreStepped),
+    runs(rarePetDot),
+    opens("Button_Huanhua", "PLAYERSYSMOUNTCHANGE"),
+});
+
+// The grid alone needs only the short back.
+void backToGrid(scene::Node& popup) {
+  popup.at("panel/Node_Detail").visible = false;
+  popup.at("panel/Image_di_1").visible = false;
+  popup.at("panel/Image_id").visible = true;
+}
+
 // The detail of a rare pet: its name, and its own item, of which activating takes one. With none held, or the pet
 // activated already, the button is grey. The wording of a pet's trait is the game's own, which no table holds: its
 // line keeps the template's.
@@ -659,8 +690,7 @@ void showRarePet(Preview& preview, scene::Node& popup, const data::MountModel& p
   fillSlot(preview, popup.at("panel/Node_Detail/icon"), {data::RewardType::Item, pet.itemArr, 1});
   setText(popup, "panel/Node_Detail/icon/itemNum", "");
   setText(popup, "panel/Node_Detail/Text_Num", std::to_string(held) + "/1");
-  popup.at<scene::ButtonNode>("panel/Node_Detail/Button_Submit").enabled =
-      held >= 1 && !preview.sample().pet.rarePetsActivated.contains(pet.itemArr);
+  popup.at<scene::ButtonNode>("panel/Node_Detail/Button_Submit").enabled = canActivate(preview, pet);
 }
 
 // The grid lists the rare pets in the catalogue's order, four a row and two rows in view, and the arrows show while
@@ -897,18 +927,23 @@ Wire advancesShipType(int job) {
   });
 }
 
-std::string shipTypeNameArt(int type) {
-  constexpr std::string_view kNameArt[] = {"kuaijian", "gongnujian", "wuzhuangshanchuan", "paojian", "tiejiajian"};
-  return "artText3_" + std::string(kNameArt[type - 1]) + ".png";
+// A ship type's name art is its entry in the game's settings; its badge icon is "heroui_czxl_<type>.png", as on the
+// captains' heads.
+Wire namesShipType(std::string_view nameArt, std::string_view icon, int type) {
+  return runs([nameArt = std::string(nameArt), icon = std::string(icon), type](Preview& preview, scene::Node& root) {
+    const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
+    root.at<scene::ImageNode>(nameArt).texture.name = names.at(static_cast<std::size_t>(type - 1));
+    if (!icon.empty()) root.at<scene::ImageNode>(icon).texture.name = fmt::format("heroui_czxl_{}.png", type);
+  });
 }
 
 // Every card comes with the name of the second ship type, and opens the advancement of its own.
 Wire cardOfShipType(int type) {
   const std::string card = "ProjectNode_" + std::to_string(type);
   return group({
-      paints(card + "/Image_job_name", shipTypeNameArt(type)),
-      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER", paints("panel/Image_job_name", shipTypeNameArt(type)),
-              advancesShipType(type)),
+      namesShipType(card + "/Image_job_name", "", type),
+      opensOn(card + "/Image_job", "PLAYERSYSJOBLVUPLAYER",
+              namesShipType("panel/Image_job_name", "panel/Image_job_Icon", type), advancesShipType(type)),
   });
 }
 
@@ -994,6 +1029,7 @@ const Wiring shipTypeCard = wiring("ui/home/PlayerSysJobAdvanceItem").of({
 const Wiring advancementScreen = wiring("ui/home/PlayerSysJobLvUpLayer").of({
     unanswered("panel/Button_32", "no table says where the material is found, so the plus leads nowhere"),
     hides("node_top/bg_top/Image_name_bg/Image_name"),
+    namesShipType("panel/Image_job_name", "panel/Image_job_Icon", 1),
     advancesShipType(1),
 });
 

@@ -9,6 +9,7 @@
 #include "app/connect.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
+#include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
@@ -77,6 +78,8 @@ Wire explains(std::string_view button, std::string_view title, std::vector<std::
                  const std::string heading = root.at<scene::TextNode>(title).text;
                  scene::Node& window = preview.open("ui/common/ShowInfo");
                  window.at<scene::TextNode>("bg/Text_1").setText(heading);
+                 // The one block of text is headed by the same words as the window.
+                 window.at<scene::TextNode>("bg/(placed)/Node/Text_1").setText(heading);
                  window.at<scene::TextNode>("bg/(placed)/Node/Text_2").setText(body);
                }));
 }
@@ -148,15 +151,39 @@ bool holdsCaptain(const Sample& sample, int id) {
          std::ranges::any_of(sample.otherCaptains, [id](const Sample::HeldCaptain& held) { return held.id == id; });
 }
 
+namespace {
+
+/// A captain just obtained holds its skills at their first level.
+constexpr int kFirstSkillLevel = 1;
+
+/// The skill's name and, under it, its description at the first level, hanging from an anchor at their top left.
+void nameAndDescribeSkill(Preview& preview, scene::Node& anchor, const data::HeroSkill& skill) {
+  for (const char* name : {"name", "text"}) {
+    if (scene::Node* was = anchor.find(name)) was->detach().reset();
+  }
+  const scene::NodeRecord namePlace{.name = "name", .anchor = {0, 1}};
+  anchor.add(std::make_unique<scene::TextNode>(
+      namePlace, scene::TextRecord{.text = skill.name, .fontSize = 24, .shadow = scene::Shadow{}}));
+  const scene::NodeRecord textPlace{.name = "text", .position = {0, -36}, .anchor = {0, 1}, .size = scene::Size{420, 96}};
+  auto& text = static_cast<scene::TextNode&>(
+      anchor.add(std::make_unique<scene::TextNode>(textPlace, scene::TextRecord{.fixedBox = true})));
+  describeSkill(preview, text, skill.id, kFirstSkillLevel);
+}
+
+}  // namespace
+
 void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& captain) {
   auto& body = popup.at<scene::ImageNode>("body");
   showPicture(body, "heroBodyBig_" + std::to_string(captain.id) + ".png", body.size.value_or(scene::Size{}));
   popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
   for (int star = 1; star <= 5; ++star) popup.at("Node_info/star" + std::to_string(star)).visible = star <= captain.star;
+  // The ship type's icon on its badge is of the badge's own picture family, as the template's is.
+  popup.at<scene::ImageNode>("Node_info/job_bg/job").texture = {"heroui_czxl_" + std::to_string(captain.job) + ".png"};
   if (const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(captain.sk1)) {
     auto& icon = popup.at<scene::ImageNode>("Node_info/skillbg/skill");
     icon.texture = {"icons_skill" + std::to_string(skill->icon) + ".png"};
     icon.size = scene::Size{80, 80};
+    nameAndDescribeSkill(preview, popup.at("Node_info/skillbg/skill_info"), *skill);
   }
   const bool held = holdsCaptain(preview.sample(), captain.id);
   popup.at("Node_info/Text_1").visible = held;

@@ -157,12 +157,6 @@ const Wiring bag = wiring("ui/bag/BagUI").of({
     opens("panel/sail", "SELL"),
 });
 
-Wiring quantityDialog(std::string_view layout) { return wiring(layout).of({closes("panel/cancel"), closes("panel/Button_21_Copy")}); }
-
-const Wiring quantityDialogs[] = {
-    quantityDialog("ui/bag/Compose"),
-};
-
 // What the bag's dialogs act on, and how many of it the player holds.
 
 using ItemOf = const data::Item* (*)(Preview&);
@@ -205,11 +199,19 @@ int mostOf(Preview& preview, const data::Item* (*itemOf)(Preview&), int per) {
   return item ? static_cast<int>(std::min<std::int64_t>(held(preview, item->id) / per, 9999)) : 1;
 }
 
+// Composing takes no more than the items held, nor than the silver pays for at the item's money a composition.
+int mostComposed(Preview& preview) {
+  const int most = mostOf(preview, itemToCompose, 1);
+  const data::Item* item = itemToCompose(preview);
+  if (!item || item->assembleNeedMoney <= 0) return most;
+  return static_cast<int>(std::clamp<std::int64_t>(preview.sample().player.silver / item->assembleNeedMoney, 1, most));
+}
+
 void write(scene::Node& root, std::string_view text, long long value) { write(root, text, std::to_string(value)); }
 
 // The dialog names the item and how many the player holds, and its money line follows the quantity, which goes up to
 // what the player holds.
-Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total) {
+Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total, int (*most)(Preview&) = nullptr) {
   const Quantity quantity{
       .text = "panel/num1",
       .follows =
@@ -218,7 +220,7 @@ Wiring bagDialog(std::string_view layout, ItemOf itemOf, int per, Total total) {
             if (!item || !total) return;
             if (const std::optional<long long> money = total(*item, count)) write(root, "panel/price", *money);
           },
-      .mostFor = [itemOf, per](Preview& preview) { return mostOf(preview, itemOf, per); }};
+      .mostFor = [itemOf, per, most](Preview& preview) { return most ? most(preview) : mostOf(preview, itemOf, per); }};
   return wiring(layout).of({
       runs([itemOf](Preview& preview, scene::Node& root) {
         const data::Item* item = itemOf(preview);
@@ -238,14 +240,18 @@ const Wiring bagDialogs[] = {
     wiring("ui/bag/Compose").of({
         // No field of an item says how many of it one composition takes: the number needed keeps the template's, and
         // the quantity counts the items held.
-        // An item composes only into the item that its row names; with none, the dialog cannot confirm.
+        // An item composes only into the item that its row names; with none, or short of the silver for one
+        // composition, the dialog cannot confirm.
         runs([](Preview& preview, scene::Node& root) {
           const data::Item* item = itemToCompose(preview);
-          root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled = item && item->assembleItem != "-1";
+          root.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =
+              item && item->assembleItem != "-1" && preview.sample().player.silver >= data::composeCost(*item, 1);
         }),
     }),
-    bagDialog("ui/bag/Compose", itemToCompose, 1,
-              [](const data::Item& item, int count) -> std::optional<long long> { return data::composeCost(item, count); }),
+    bagDialog(
+        "ui/bag/Compose", itemToCompose, 1,
+        [](const data::Item& item, int count) -> std::optional<long long> { return data::composeCost(item, count); },
+        mostComposed),
     bagDialog("ui/bag/Sell", itemToSell, 1, data::saleTotal),
     bagDialog("ui/bag/Use", itemToSell, 1, nullptr),
 };
@@ -299,6 +305,33 @@ void usesChosenItem(Preview& preview, scene::Node& dialog) {
 }
 
 const Wiring use = wiring("ui/bag/Use").of({closes("panel/cancel"), runs(usesChosenItem)});
+
+/// The item that an item composes into, by the id that its row names; none for "-1" or an id that no row has.
+const data::Item* composedInto(Preview& preview, const data::Item& item) {
+  const std::optional<int> into = trailingNumber(item.assembleItem);
+  if (!into || std::to_string(*into) != item.assembleItem) return nullptr;
+  return preview.tables().load(data::Config_Item).find(*into);
+}
+
+// Confirming composes the number shown of the chosen item: each composition turns one into the item that its row
+// names and costs its money, in silver, the bar's money. None is made past what the player holds of either.
+void composesChosenItem(Preview& preview, scene::Node& dialog) {
+  whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog] {
+    const data::Item* item = itemToCompose(preview);
+    const data::Item* into = item ? composedInto(preview, *item) : nullptr;
+    const int count = trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(0);
+    if (!into || count <= 0 || held(preview, item->id) < count) return;
+    const long long cost = data::composeCost(*item, count);
+    if (cost < 0 || preview.sample().player.silver < cost) return;
+    data::takeFrom(preview.sample().player.silver, cost);
+    spends(preview, item, count);
+    data::addTo(preview.sample().items[into->id], count);
+    preview.close(dialog);
+    showBagAgain(preview);
+  });
+}
+
+const Wiring composition = wiring("ui/bag/Compose").of({closes("panel/cancel"), runs(composesChosenItem)});
 
 // The offers that the market's cells show, in key order: the first eight of its shop type.
 constexpr int kMarketShopType = 1;
@@ -560,9 +593,87 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     runs(showNextRefresh),
 });
 
+/// What a node and those under it show, in the order built, kept by value: its pictures, texts and what is shown.
+struct Look {
+  bool visible = true;
+  std::optional<std::string> picture;
+  std::optional<std::string> text;
+};
+
+std::vector<Look> lookOf(scene::Node& from) {
+  std::vector<Look> looks;
+  scene::walk(from, [&looks](scene::Node& node) {
+    Look look{.visible = node.visible};
+    if (const auto* image = node.as<scene::ImageNode>()) look.picture = image->texture.name;
+    if (const auto* text = node.as<scene::TextNode>()) look.text = text->text;
+    looks.push_back(std::move(look));
+  });
+  return looks;
+}
+
+void putLook(const std::vector<Look>& looks, scene::Node& to) {
+  auto next = looks.begin();
+  scene::walk(to, [&next, &looks](scene::Node& node) {
+    if (next == looks.end()) return;
+    node.visible = next->visible;
+    if (auto* image = node.as<scene::ImageNode>(); image && next->picture) image->texture.name = *next->picture;
+    if (auto* text = node.as<scene::TextNode>(); text && next->text) text->setText(*next->text);
+    ++next;
+  });
+}
+
+scene::Node* firstOf(scene::Node& cell, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (scene::Node* found = cell.find(name)) return found;
+  }
+  return nullptr;
+}
+
+/// What a cell shows of its goods, for the purchase dialog that its buy opens: the slot, the name, the price paid (the
+/// lower one where a list price is struck through) and the currency's picture.
+struct CellGoods {
+  std::vector<Look> slot;
+  std::optional<std::string> name;
+  std::optional<std::string> price;
+  std::optional<std::string> currency;
+};
+
+CellGoods goodsOf(scene::Node& cell) {
+  CellGoods goods;
+  if (scene::Node* slot = firstOf(cell, {"Icon"})) {
+    goods.slot = lookOf(*slot);
+  } else if (scene::Node* anchor = firstOf(cell, {"pos", "Image_2"}); anchor && !anchor->children().empty()) {
+    goods.slot = lookOf(heldSlot(*anchor));
+  }
+  if (auto* name = firstOf(cell, {"Text_Name", "name"}); name && name->as<scene::TextNode>()) goods.name = name->as<scene::TextNode>()->text;
+  scene::Node* struck = cell.find("offLine");
+  scene::Node* price = struck && struck->visible ? cell.find("offPrice") : firstOf(cell, {"Price", "price"});
+  if (price && price->as<scene::TextNode>()) goods.price = price->as<scene::TextNode>()->text;
+  if (auto* currency = firstOf(cell, {"CostType", "type"}); currency && currency->as<scene::ImageNode>()) {
+    goods.currency = currency->as<scene::ImageNode>()->texture.name;
+  }
+  return goods;
+}
+
 // Where a screen gives a cell no goods of the tables, what it sells is the server's: its buy opens the purchase dialog
-// on the template's goods, which buys nothing.
-Wire buys() { return opens("Button_1", "BUYITEMS"); }
+// on the cell's own goods, as the cell shows them, one at its price. How many of them the player holds is the
+// server's, and the dialog buys nothing.
+void fillPurchaseOf(const CellGoods& goods, scene::Node& dialog) {
+  if (!goods.slot.empty()) putLook(goods.slot, dialog.at("panel/icon"));
+  if (goods.name) dialog.at<scene::TextNode>("panel/name").setText(*goods.name);
+  dialog.at<scene::TextNode>("panel/num").setText("-");
+  dialog.at<scene::TextNode>("panel/num1").setText("1");
+  if (goods.price) dialog.at<scene::TextNode>("panel/num1_Copy_0").setText(*goods.price);
+  if (goods.currency) dialog.at<scene::ImageNode>("panel/Image_297").texture.name = *goods.currency;
+}
+
+Wire buys() {
+  return runs([](Preview& preview, scene::Node& cell) {
+    whenTapped(cell.at("Button_1"), [&preview, &cell] {
+      preview.openFilled("BUYITEMS", [goods = goodsOf(cell)](Preview&, scene::Node& dialog) { fillPurchaseOf(goods, dialog); });
+    });
+  });
+}
 
 const Wiring goods[] = {
     wiring("ui/shop/ShopItem").of({buys()}),
@@ -660,13 +771,14 @@ void listArenaGoods(Preview& preview, scene::Node& root) {
   showArenaCoins(preview, root);
 }
 
-// The rewards tab and the two unlabelled ones are the server's: only the goods tab lists.
+// The rewards tab and the two unlabelled ones are the server's: only the goods tab lists, and the goods leave the area
+// while the rewards tab is chosen.
 const Wiring arenaShop = wiring("ui/shop/ShopUI1").of({
-    plainTabs(2),
+    runs(listArenaGoods),
+    tabs({tab("panel/button1", shows("panel/Image_138/goods")), tab("panel/button2")}),
     hides("panel/button3"),
     hides("panel/button4"),
     each(3, 4, unanswered("panel/button#", "no table says what the two unlabelled tabs stand for, so the shop keeps them hidden")),
-    runs(listArenaGoods),
 });
 
 // The readouts show the player's gold and its equipment coins and essence. No table names the goods of its tabs, nor of

@@ -190,7 +190,7 @@ const Wiring tapMenu = wiring(kTapMenu).of({
     runs(nameBattleCommand),
     opensAtLevel("Button_JiaoFei", "ORDINARYANDHARDINSTSELECTPANEL", "jiaofei", true),
     opensAtLevel("Button_Battle", "DECLAREWARUI", "factionWar", true, declareOnPortInView),
-    goesTo("Node_Info/panel", "PORTFRAME"),
+    // The card has no button: it takes the touches on it, so that they do not reach the map beneath.
 });
 
 const Wiring royalMenu = wiring("ui/worldMapUI/CityMenu6").of({
@@ -477,6 +477,10 @@ const Wiring chartScreen = wiring("mapField/FubenMap").of({
     moves("NodeMenu", 575, -4),
     paints("Button_LiaoTian", "common_liaotian.png", {46, 36}),
     opens("Button_LiaoTian", "CHATNODE"),
+    // The strip's newest chat line, as the harbour's strip shows it, small enough for the strip's height, its time
+    // brought in to end before the folded menu.
+    holds("Node_chat", "ui/home/chatNodeConcent").named("line").scale(0.6).at(-8.4, -67.2),
+    moves("Node_chat/line/time", 354, 94),
     chartButton("Button_practice", "artText_lingzhu.png", "PLAYERSYS"),
     // The military camp's button has no caption art: its effect alone marks it.
     opens("Button_junfu", "JUNFUUI"),

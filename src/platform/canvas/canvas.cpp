@@ -157,6 +157,7 @@ void Canvas::drawOwn(cairo_t* cairo, const Node& node, const Rect& box, Paint ti
     TextRecord shown{.text = line,
                      .fontSize = field->fontSize,
                      .fixedBox = field->wraps,
+                     .hAlign = field->centred && !field->wraps ? HAlign::Centre : HAlign::Left,
                      .vAlign = field->wraps ? VAlign::Top : VAlign::Centre};
     if (!field->wraps && !prompting && textSize(shown).width > box.width)
       shown.hAlign = HAlign::Right;  // keeps the end in view

@@ -131,6 +131,7 @@ struct TextFieldRecord {
   bool masked = false;
   std::size_t maxLength = 64;  ///< In characters.
   bool wraps = false;          ///< Several lines, wrapped inside its box from the top, as a mail's body.
+  bool centred = false;        ///< One line in the middle of its box, as a name centred on its frame.
 };
 
 /// A line of text entry. No layout holds one: the game lays them over the layouts' input frames.
