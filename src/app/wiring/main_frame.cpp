@@ -146,16 +146,7 @@ const Wiring statusBar = wiring("ui/common/CommonBack").of({
 Wire opensFromLevel(std::string_view button, std::string_view screen, std::string_view feature) {
   return runs([path = std::string(button), screen = std::string(screen), feature = std::string(feature)](
                   Preview& preview, scene::Node& root) {
-    whenTapped(root.at(path), [&preview, screen, feature] {
-      const data::GameData& game = preview.tables().load(data::Config_GameData);
-      const auto opening = game.newBie.openLvs.find(feature);
-      if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
-        showToast(preview, opening->second.name + " " +
-                               data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
-        return;
-      }
-      preview.open(screen);
-    });
+    whenTapped(root.at(path), [&preview, screen, feature] { openFeature(preview, screen, feature); });
   });
 }
 
