@@ -69,6 +69,18 @@ class Reading {
   Sample* was_;
 };
 
+/// Counts a build under way for as long as it lives, so that what is built within it knows that it is held.
+class Nested {
+ public:
+  explicit Nested(int& depth) : depth_(++depth) {}
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+  ~Nested() { --depth_; }
+
+ private:
+  int& depth_;
+};
+
 using NodePath = std::vector<std::pair<std::string, std::size_t>>;
 
 NodePath pathOf(const Node& node, const Node& root) {
@@ -165,13 +177,7 @@ std::string Preview::layoutOf(std::string_view screen) const {
 }
 
 std::unique_ptr<Node> Preview::build(std::string_view path, const Wire::Code& fill) {
-  struct Nested {
-    int& depth;
-    explicit Nested(int& counter) : depth(++counter) {}
-    Nested(const Nested&) = delete;
-    Nested& operator=(const Nested&) = delete;
-    ~Nested() { --depth; }
-  } nested(builds_);
+  const Nested nested(builds_);
   std::unique_ptr<Node> root = create(path);
   wire(*root, path, fill);
   return root;
@@ -507,6 +513,8 @@ void Preview::refill(int id) {
   {
     const Building building(building_);
     const Reading reading(reading_, screen->asOf.get());
+    // Wired in place of a build of its own, the screen counts as one, as it did when it was opened.
+    const Nested nested(builds_);
     wire(root, screen->layout, screen->fill);
   }
   const bool wholeScreen = isScreenRoot(root);

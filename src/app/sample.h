@@ -527,6 +527,8 @@ struct Sample {
     /// and clock.
     int audiencesToday = 12;
     int secondsToSalary = 3600;
+    /// Whether the player has paid the king an audience today: not yet. The player is one of the generals counted.
+    bool audiencedToday = false;
     /// The hours of double merit that the king's order grants against the rebels, which the server sets.
     int doubleMeritHours = 2;
     /// What today's blessing drew for its three rewards, as multiples: the server's draw.
@@ -535,6 +537,14 @@ struct Sample {
     /// that the players below him read the decree.
     std::string rebels = "슈퍼 바나나 연맹";
     bool rebelsNamed = true;
+    /// The gate of the royal city contest at which the player's guild stands, by its number, which the server places:
+    /// the first, so that one card carries the mark of the player's side and the others do not.
+    int ownGate = 1;
+    /// The defenders left at each gate, from the first, which the server counts: four at each, so that a gate's list
+    /// fills its two rows of two cards.
+    std::array<int, 5> gateDefenders = {4, 4, 4, 4, 4};
+    /// The seat from which the player watches the contest: 0 the VIP box, 1 to 3 the stands; none yet.
+    std::optional<int> seatWatched;
     bool operator==(const Court&) const = default;
   } court;
 
@@ -583,6 +593,9 @@ struct Sample {
     int rebatesChosenToday = 0;
     /// The time of day stands within the first bread supply, which can be claimed.
     bool breadSupplyTime = true;
+    /// The hour of the day on the server's clock, which the activities' hours are held against: ten, outside the
+    /// windows of every activity that opens at set hours.
+    int hourOfDay = 10;
     /// The rounds of the drinking contest and the bouts of the war god so far: past their second step.
     int drinkingRounds = 12;
     int warGodBouts = 6;
@@ -642,6 +655,10 @@ struct Sample {
     std::chrono::year_month_day exchangeLast{std::chrono::year(2019), std::chrono::February, std::chrono::day(17)};
     std::chrono::year_month_day killRankingFirst{std::chrono::year(2017), std::chrono::January, std::chrono::day(9)};
     std::chrono::year_month_day killRankingLast{std::chrono::year(2017), std::chrono::January, std::chrono::day(23)};
+    /// When the queen's treasury stops its exchange, on the server's clock.
+    std::chrono::local_seconds treasuryClosing =
+        std::chrono::local_days{std::chrono::year(2019) / std::chrono::March / 24} + std::chrono::hours(21) +
+        std::chrono::minutes(30);
     bool operator==(const Schedule&) const = default;
   } schedule;
 
@@ -727,6 +744,8 @@ struct Sample {
     int explores = 20;
     /// The ids of the count rewards claimed: none yet.
     std::set<int> claimedSteps;
+    /// Whether the player skips the explore's animation: ticked, as the switch stands at first.
+    bool skipsAnimation = true;
     bool operator==(const TreasureHouse&) const = default;
   } treasureHouse;
 

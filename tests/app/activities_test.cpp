@@ -1,6 +1,7 @@
 #include "data/economy/activities.h"
 
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
@@ -92,8 +93,52 @@ TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) 
   EXPECT_EQ(lower.at("SevenDayLogin").position.y, top);
 }
 
-// Once the player reaches the first stage's level and every captain of the formation meets its three goals, the stage
-// can be claimed, once.
+// An entry's red dot shows while its activity has something to claim, by the rule that its own screen claims by, and
+// goes once that is claimed; an activity whose steps are the server's shows none.
+TEST_F(ActivityCentre, TheColumnMarksTheActivitiesWithSomethingToClaim) {
+  const std::string island = "Image_172/column/ActivityOnepiece/tishi";
+  test::play(*this, {
+                        {"ACTIVITYUI", {}, {}, island, {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/SevenDayLogin/tishi", {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/TIMEFOOD/tishi", {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/Sign/tishi", {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/TREASUREHOUSE/tishi", {}, true},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/THREEDAYDES/tishi", {}, false},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/SHUANGBEI/tishi", {}, false},
+                        {"TIMEFOOD", {"panel/Button_12"}, "ui/common/AcquireItems"},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/TIMEFOOD/tishi", {}, false},
+                        // The luxury sign-in's three days counted reach the first three gifts, claimed in turn.
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/Sign/tishi", {}, true},
+                        {"ui/activity/Sign", {"leiji/Button_1"}, "ui/common/AcquireItems"},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/Sign/tishi", {}, false},
+                    });
+  // The island's one open box, taken on its page in the centre, leaves nothing there to claim.
+  scene::Node& centre = preview.open("ACTIVITYUI");
+  scene::Node* box = centre.at("panel/commonpos").search("box1");
+  ASSERT_NE(box, nullptr);
+  tap(*box);
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_FALSE(preview.findOpen("ui/activity/ActivityUI")->at(island).visible);
+}
+
+// The treasure island runs for its first three days: on the fourth its page shows the ended notice, and another page,
+// which runs, does not.
+TEST_F(ActivityCentre, AnEndedActivityShowsTheEndedNotice) {
+  const std::string login = "Image_172/column/SevenDayLogin/Button", isle = "Image_172/column/ActivityOnepiece/Button";
+  test::play(*this, {{"ACTIVITYUI", {}, {}, "panel/shuoming", {}, false}});
+  preview.sample().events.loginDays = 4;
+  test::play(*this, {
+                        {"ACTIVITYUI", {}, {}, "panel/shuoming", {}, true},
+                        {"ACTIVITYUI", {login}, {}, "panel/shuoming", {}, false},
+                        {"ACTIVITYUI", {login, isle}, {}, "panel/shuoming", {}, true},
+                    });
+}
+
+// Once the player reaches the first stage's level and the formation's five captains each meet its three goals, the
+// stage can be claimed, once. Three captains that meet them fill three of the five places: every row counts 3/5, and
+// the claim stays shut.
 TEST_F(ActivityCentre, TheCaptainGoalsOpenOnceTheWholeFormationMeetsThem) {
   Sample& sample = preview.sample();
   sample.player.level = sample.captain.level = 16;
@@ -102,8 +147,50 @@ TEST_F(ActivityCentre, TheCaptainGoalsOpenOnceTheWholeFormationMeetsThem) {
   for (Sample::HeldCaptain& held : sample.otherCaptains) held = {held.id, 16, held.star, 2, {16, 16, 16, 16}};
   test::play(*this, {
                         {"HERODES", {}, {}, "panel/pj1/process", "(3/5)"},
+                        {"HERODES", {"panel/Button_37"}},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/HERODES/tishi", {}, false},
+                    });
+  for (const int id : {1002, 1003}) sample.otherCaptains.push_back({id, 16, 1, 2, {16, 16, 16, 16}});
+  test::play(*this, {
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/HERODES/tishi", {}, true},
+                        {"HERODES", {}, {}, "panel/pj3/process", "(5/5)"},
+                        {"HERODES", {}, {}, "panel/pj3/blue", {}, true},
                         {"HERODES", {"panel/Button_37"}, "ui/common/AcquireItems"},
                         {"HERODES", {"panel/Button_37"}},
+                        {"ACTIVITYUI", {}, {}, "Image_172/column/HERODES/tishi", {}, false},
+                    });
+}
+
+// A formation head goes to raising its own captain: the detail screen opens on the captain that the head shows.
+TEST_F(ActivityCentre, ACaptainGoalsHeadOpensItsOwnCaptain) {
+  const Sample& sample = preview.sample();
+  for (std::size_t place = 0; place <= sample.otherCaptains.size(); ++place) {
+    SCOPED_TRACE(place);
+    scene::Node& goals = preview.open("HERODES");
+    const std::string name = test::textAt(goals, "panel/h" + std::to_string(place + 1) + "/TxtName");
+    tap(goals.at("panel/h" + std::to_string(place + 1) + "/Quality"));
+    ASSERT_EQ(screen(), preview.layoutOf("HEROATTRIBUI"));
+    EXPECT_EQ(sample.captainInView, place);
+    EXPECT_EQ(test::shipped(data::Config_Hero).at(sample.viewedCaptain().id).name, name);
+    preview.close(top());
+    preview.close(goals);
+  }
+}
+
+// A day's dot and a label's dot show while a goal under them waits to be claimed, and go once it is.
+TEST_F(ActivityCentre, ThreeDayGoalsMarkTheDaysAndLabelsWithAGoalToClaim) {
+  const std::string firstGoal = "panel/Image_477/goals/(placed)/Node/Button_1";
+  test::play(*this, {{"THREEDAYDES", {}, {}, "panel/tishi1", {}, false},
+                     {"THREEDAYDES", {}, {}, "panel/anniu1/tishi", {}, false}});
+  // At level 16 the first day's first goal, under its first label, is reached; the other days hold no level goal.
+  preview.sample().player.level = 16;
+  test::play(*this, {
+                        {"THREEDAYDES", {}, {}, "panel/tishi1", {}, true},
+                        {"THREEDAYDES", {}, {}, "panel/anniu1/tishi", {}, true},
+                        {"THREEDAYDES", {}, {}, "panel/tishi2", {}, false},
+                        {"THREEDAYDES", {firstGoal}, "ui/common/AcquireItems"},
+                        {"THREEDAYDES", {}, {}, "panel/tishi1", {}, false},
+                        {"THREEDAYDES", {}, {}, "panel/anniu1/tishi", {}, false},
                     });
 }
 

@@ -277,9 +277,9 @@ TEST_F(Filling, TheStatusBarAndTheMenuLeadToTheSharedPieces) {
   tap(bar.at("node_top/b2"));
   EXPECT_THAT(preview.openLayouts(), ElementsAre(kBar, kBox));
   preview.close(*preview.findOpen(kBox));
-  // The quest bubble leads to the quests, and pays nothing of itself.
+  // The quest bubble leads to the guide of the story quests, and pays nothing of itself.
   tap(preview.open("ui/common/CommonMenu").at("Button_Shoufu/Image_des/TouchArea"));
-  EXPECT_NE(preview.findOpen("ui/mission/MissionUI"), nullptr);
+  EXPECT_NE(preview.findOpen("ui/mission/MissionGuideUI"), nullptr);
   EXPECT_EQ(preview.findOpen(kRewards), nullptr);
 }
 

@@ -25,8 +25,8 @@ TEST_F(MainFrame, PlusButtonsLeadWhereverTheirBarStands) {
                  {"FUKUUI", {money}, "ui/PlayerInfo/FuKuUI", "", {}, {}},
                  {"MAINUI", {"status/node_top/b1"}, "ui/PlayerInfo/FuKuUI"},
                  {"MAINUI", {"status/node_top/b3"}, "ui/home/VipAndPay"},
-                 // The quest bubble's go-to marker leads to the quests; it pays nothing by itself.
-                 {"MAINUI", {"menu/Button_Shoufu/Image_des"}, "ui/mission/MissionUI"},
+                 // The quest bubble leads to the guide of the story quests; it pays nothing by itself.
+                 {"MAINUI", {"menu/Button_Shoufu/Image_des"}, "ui/mission/MissionGuideUI"},
              });
   preview.open("FUKUUI");
   const std::size_t open = preview.openLayouts().size();

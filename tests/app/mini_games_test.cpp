@@ -295,6 +295,29 @@ TEST_F(MiniGames, CountRewardsFollowTheirTableAndAreClaimedOnce) {
   EXPECT_TRUE(listed()[1]->at<scene::ButtonNode>("Button_1").enabled);
 }
 
+// The skip switch keeps the player's choice: an explore, which fills the screen anew, leaves it as it was set.
+TEST_F(MiniGames, TheTreasureHouseKeepsTheSkipChoice) {
+  test::play(*this, {
+                        {"TREASUREHOUSE", {}, "", "panel/Image_gou", {}, true},
+                        {"TREASUREHOUSE", {"panel/Image_631", "panel/oneTime"}, "", "panel/Image_gou", {}, false},
+                        {"TREASUREHOUSE", {}, "", "panel/Image_gou", {}, false},
+                        {"TREASUREHOUSE", {"panel/Image_631", "panel/tenTime"}, "", "panel/Image_gou", {}, true},
+                    });
+}
+
+// The treasury's closing time is the sample schedule's, in the form of the template's; the flower kinds, whose
+// pictures nothing names, keep their empty boxes rather than another item's picture.
+TEST_F(MiniGames, TheTreasuryStatesItsClosingAndTheFlowerKindsNoPicture) {
+  test::play(*this, {{"NVWANGBAOKU", {}, "", "panel/Text_16", "교환 종료: 3월 24일 21시 30분"}});
+  preview.sample().schedule.treasuryClosing =
+      std::chrono::local_days{std::chrono::year(2019) / 4 / 2} + std::chrono::hours(8);
+  test::play(*this, {{"NVWANGBAOKU", {}, "", "panel/Text_16", "교환 종료: 4월 2일 8시 0분"}});
+  scene::Node& help = preview.open("CAOCHUANJIEJIANHELP");
+  for (const char* kind : {"panel/Image_6", "panel/Image_7", "panel/Image_8"}) {
+    EXPECT_EQ(help.at<scene::ImageNode>(kind).texture.name, "") << kind;
+  }
+}
+
 // The player stands fifth with a score of 50: the bar fills to 50, and the first two chests open, once each.
 TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
   scene::Node& ranking = preview.open("SHEJIANRANK");

@@ -111,6 +111,14 @@ TEST_F(Offers, ControlsDoWhatTheScreensSay) {
           {.screen = "ui/activity/Activity4", .node = "node3/icon2/itemNum", .text = "10"},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node3/select", .shown = true},
           {.screen = "ui/activity/Activity4", .taps = {"node3/click"}, .node = "node1/select", .shown = false},
+          // No table words the privilege card's privileges, nor fills the great-value pack: nothing is made up, and
+          // the pack's full price stays hidden with its strike line.
+          {.screen = "PRIVILEGECARD", .node = "panel/Image_Content", .rows = 0},
+          {.screen = "BUYVALUEGIFTBAG", .node = "panel/oriprice", .shown = false},
+          {.screen = "BUYVALUEGIFTBAG", .node = "panel/Text_87", .shown = false},
+          {.screen = "BUYVALUEGIFTBAG", .node = "panel/Image_190", .shown = false},
+          {.screen = "BUYVALUEGIFTBAG", .node = "panel/bg_Copy", .rows = 0},
+          {.screen = "BUYVALUEGIFTBAG", .node = "panel/bg", .rows = 0},
           {.screen = "ACTIVITY2",
            .taps = {std::string(kPointsCard) + "/Image_35"},
            .node = std::string(kPointsCard) + "/Image_liang",

@@ -3,9 +3,11 @@
 
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
+#include "data/config/player_levels.h"
 #include "data/economy/season.h"
 #include "data/startup.h"
 #include "layout/catalogue.h"
+#include "platform/scene/touch.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -21,71 +23,92 @@ using QuestScreens = test::Playing;
 
 TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
   const std::string tab = "Image_172/Image_91/Button_", page = "panel/Node_Page/(placed)/Node/";
-  test::play(
-      *this,
-      {
-          {.screen = "MISSIONUI", .node = "panel/Image_185", .shown = true},
-          {.screen = "MISSIONUI", .taps = {"panel/Button_2"}, .node = "panel/Image_185", .shown = false},
-          {.screen = "MISSIONUI",
-           .taps = {"panel/Button_2", "panel/Button_1"},
-           .node = "panel/Image_185",
-           .shown = true},
-          // The one quest completed today brings 10 points: the first chest opens, once, with its own 10000
-          // silver; the third, at 50, not.
-          {.screen = "MISSIONUI", .node = "panel/Image_185/Image_15/Text_jifenjindu", .text = "10"},
-          {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg3/Button_bx3"}},
-          {.screen = "MISSIONUI",
-           .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"},
-           .opens = "ui/common/AcquireItems",
-           .node = "panel/Image_Content/slots",
-           .rows = 1},
-          {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"}},
-          {.screen = "MISSIONUI", .taps = {"panel/wenhao"}, .opens = "ui/mission/MissionGuideUI"},
-          {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
-          // The main line's first quest, and its go button, which leads to the world map that its key names.
-          {.screen = "MISSIONGUIDEUI", .node = "panel/ProjectNode_1/Name", .text = "레벨 업"},
-          {.screen = "MISSIONGUIDEUI", .node = "panel/Image_143", .rows = 1},
-          {.screen = "MISSIONGUIDEUI", .taps = {"panel/ProjectNode_1/Button_1"}, .opens = "ui/worldMapUI/WorldMapUI"},
+  test::play(*this,
+             {
+                 {.screen = "MISSIONUI", .node = "panel/Image_185", .shown = true},
+                 {.screen = "MISSIONUI", .taps = {"panel/Button_2"}, .node = "panel/Image_185", .shown = false},
+                 {.screen = "MISSIONUI",
+                  .taps = {"panel/Button_2", "panel/Button_1"},
+                  .node = "panel/Image_185",
+                  .shown = true},
+                 // The one quest completed today brings 10 points: the first chest opens, once, with its own 10000
+                 // silver; the third, at 50, not.
+                 {.screen = "MISSIONUI", .node = "panel/Image_185/Image_15/Text_jifenjindu", .text = "10"},
+                 {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg3/Button_bx3"}},
+                 {.screen = "MISSIONUI",
+                  .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"},
+                  .opens = "ui/common/AcquireItems",
+                  .node = "panel/Image_Content/slots",
+                  .rows = 1},
+                 {.screen = "MISSIONUI", .taps = {"panel/Image_185/Button_bx_bg1/Button_bx1"}},
+                 // The story tab's first row is the main line's quest, complete at the sample's level: it pays
+                 // its gold and silver.
+                 {.screen = "MISSIONUI",
+                  .taps = {"panel/Button_2", "panel/tableviewParent/(placed)/Node/Button_1"},
+                  .opens = "ui/common/AcquireItems",
+                  .node = "panel/Image_Content/slots",
+                  .rows = 2},
+                 // The help mark takes no touch; the quest bubble of the main menu opens the guide.
+                 {.screen = "MISSIONUI", .taps = {"panel/wenhao"}},
+                 {.screen = "MAINUI", .taps = {"menu/Button_Shoufu/Image_des"}, .opens = "ui/mission/MissionGuideUI"},
+                 {.screen = "MISSIONGUIDEUI", .node = "panel/Image_2", .shown = true},
+                 // The main line's first quest, and its go button, which leads to the world map that its key names.
+                 {.screen = "MISSIONGUIDEUI", .node = "panel/ProjectNode_1/Name", .text = "레벨 업"},
+                 {.screen = "MISSIONGUIDEUI", .node = "panel/Image_143", .rows = 1},
+                 {.screen = "MISSIONGUIDEUI",
+                  .taps = {"panel/ProjectNode_1/Button_1"},
+                  .opens = "ui/worldMapUI/WorldMapUI",
+                  .node = "map",
+                  .shown = true},
+                 {.screen = "MISSIONGUIDEUI",
+                  .taps = {"panel/ProjectNode_1/Button_1"},
+                  .opens = "ui/worldMapUI/WorldMapUI",
+                  .node = "harbour",
+                  .shown = false},
 
-          {.screen = "SEASON", .node = tab + "1/select", .shown = true},
-          {.screen = "SEASON", .node = page + "ListView", .shown = true},
-          {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "1/select", .shown = false},
-          {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "4/Image_2", .shown = true},
-          {.screen = "SEASON", .taps = {tab + "4"}, .node = page + "Layout/firstNode", .shown = true},
-          {.screen = "SEASON",
-           .taps = {tab + "4", page + "Button_Right"},
-           .node = page + "Layout/secondNode",
-           .shown = true},
-          {.screen = "SEASON",
-           .taps = {tab + "4", page + "Button_Right"},
-           .node = page + "Button_Right",
-           .shown = false},
-          // The player's own line names the player's guild and post there.
-          {.screen = "SEASON",
-           .taps = {tab + "4", page + "Button_Right"},
-           .node = page + "Layout/secondNode/Occlusion/MyGuild",
-           .text = "북해 함대"},
-          {.screen = "SEASON",
-           .taps = {tab + "4", page + "Button_Right"},
-           .node = page + "Layout/secondNode/Occlusion/Myjob",
-           .text = "길드장"},
-          {.screen = "SEASON",
-           .taps = {tab + "4", page + "Button_Right", page + "Button_Left"},
-           .node = page + "Layout/firstNode",
-           .shown = true},
-          {.screen = "SEASON",
-           .taps = {tab + "3", page + "Button_chooseReward"},
-           .node = page + "Node_reward",
-           .shown = true},
-          {.screen = "SEASON", .taps = {tab + "3", page + "Button_once"}, .opens = "ui/Qublichouse/AcqHeroInfoUI"},
-          // The season's shop and rank tables ship empty: no price and no rank reward is made up.
-          {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold", .text = ""},
-          {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold_0", .text = ""},
-          {.screen = "SEASON",
-           .taps = {tab + "2"},
-           .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
-           .text = "Text Label"},
-      });
+                 {.screen = "SEASON", .node = tab + "1/select", .shown = true},
+                 {.screen = "SEASON", .node = page + "ListView", .shown = true},
+                 {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "1/select", .shown = false},
+                 {.screen = "SEASON", .taps = {tab + "4"}, .node = tab + "4/Image_2", .shown = true},
+                 {.screen = "SEASON", .taps = {tab + "4"}, .node = page + "Layout/firstNode", .shown = true},
+                 {.screen = "SEASON",
+                  .taps = {tab + "4", page + "Button_Right"},
+                  .node = page + "Layout/secondNode",
+                  .shown = true},
+                 {.screen = "SEASON",
+                  .taps = {tab + "4", page + "Button_Right"},
+                  .node = page + "Button_Right",
+                  .shown = false},
+                 // The player's own line names the player's guild and post there.
+                 {.screen = "SEASON",
+                  .taps = {tab + "4", page + "Button_Right"},
+                  .node = page + "Layout/secondNode/Occlusion/MyGuild",
+                  .text = "북해 함대"},
+                 {.screen = "SEASON",
+                  .taps = {tab + "4", page + "Button_Right"},
+                  .node = page + "Layout/secondNode/Occlusion/Myjob",
+                  .text = "길드장"},
+                 {.screen = "SEASON",
+                  .taps = {tab + "4", page + "Button_Right", page + "Button_Left"},
+                  .node = page + "Layout/firstNode",
+                  .shown = true},
+                 {.screen = "SEASON",
+                  .taps = {tab + "3", page + "Button_chooseReward"},
+                  .node = page + "Node_reward",
+                  .shown = true},
+                 // A draw's result is the server's: no captain is announced.
+                 {.screen = "SEASON", .taps = {tab + "3", page + "Button_once"}},
+                 {.screen = "SEASON", .taps = {tab + "3", page + "Button_ten"}},
+                 // The season's task table ships empty: the task list holds no made-up task.
+                 {.screen = "SEASON", .node = page + "ListView", .rows = 0},
+                 // The season's shop and rank tables ship empty: no price and no rank reward is made up.
+                 {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold", .text = ""},
+                 {.screen = "SEASON", .taps = {tab + "3"}, .node = page + "Text_rest_gold_0", .text = ""},
+                 {.screen = "SEASON",
+                  .taps = {tab + "2"},
+                  .node = page + "all/ScrollView_1/bg/jiangli/bg1/Node/j2_3_1",
+                  .text = "Text Label"},
+             });
 }
 
 // The fill runs along the points track, so the sample's 10 points reach the first chest, which stands at 10 % of it.
@@ -100,28 +123,108 @@ TEST_F(QuestScreens, TheActivityFillReachesTheChestOfThePointsEarned) {
 }
 
 // The daily tab lists the quests offered at the sample's level in list order, each with its progress; the completed
-// one claims once and then reads as done.
+// one claims once and then reads as done, and an open one goes to where it is done.
 TEST_F(QuestScreens, TheDailyTabListsTheOfferedQuestsWithTheirProgress) {
-  scene::Node& screen = preview.open("MISSIONUI");
-  const auto rows = rowsOf(screen.at("panel/tableviewParent"));
+  const auto shownRows = [this] {
+    return rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"));
+  };
+  preview.open("MISSIONUI");
   std::vector<std::string> names, states;
-  for (scene::Node* row : rows) {
+  for (scene::Node* row : shownRows()) {
     names.push_back(test::textAt(*row, "Image_title_bg/Name"));
     states.push_back(test::textAt(*row, "State"));
   }
   EXPECT_THAT(names, ElementsAre("해적 토벌", "선장 레벨업", "선장 영입"));
   EXPECT_THAT(states, ElementsAre("4/10", "3/3", "0/3"));
-  ASSERT_EQ(rows.size(), 3U);
-  EXPECT_FALSE(rows[0]->at("Button_1").visible);
-  ASSERT_TRUE(rows[1]->at("Button_1").visible);
-  // It pays experience and points, and no item, so no reward popup opens.
-  tap(rows[1]->at("Button_1"));
+  ASSERT_EQ(shownRows().size(), 3U);
+  ASSERT_TRUE(shownRows()[1]->at("Button_1").visible);
+  // It pays its experience and points, and no item, so no reward popup opens.
+  tap(shownRows()[1]->at("Button_1"));
   EXPECT_EQ(this->screen(), "ui/mission/MissionUI");
-  EXPECT_EQ(test::textAt(*rows[1], "State"), "완료");
-  EXPECT_FALSE(rows[1]->at("Button_1").visible);
-  // No story quest is in the tables.
-  tap(screen.at("panel/Button_2"));
-  EXPECT_TRUE(rowsOf(screen.at("panel/tableviewParent")).empty());
+  EXPECT_EQ(test::textAt(*shownRows()[1], "State"), "완료");
+  EXPECT_FALSE(shownRows()[1]->at("Button_1").visible);
+  tap(shownRows()[1]->at("Button_1"));
+  EXPECT_EQ(preview.sample().player.level, app::Sample{}.player.level + 1);
+
+  // The open quests go where they are done: the pirate hunts to the world map, the recruits to the tavern.
+  scene::Node& hunts = shownRows()[0]->at("Button_1");
+  ASSERT_TRUE(hunts.visible);
+  EXPECT_FALSE(hunts.at("Image_1").visible);
+  EXPECT_EQ(hunts.at<scene::ImageNode>("Button_receive_text").texture.name, "artText_business_qianwang.png");
+  tap(hunts);
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/worldMapUI/WorldMapUI"));
+  EXPECT_TRUE(top().at("map").visible);
+  preview.close(top());
+  preview.open("MISSIONUI");
+  tap(shownRows()[2]->at("Button_1"));
+  EXPECT_EQ(screen(), "ui/Qublichouse/QublichouseUI");
+}
+
+// A daily quest's experience joins the level's, and the level rises where it reaches the next level's need.
+TEST_F(QuestScreens, ADailyQuestPaysItsExperience) {
+  const auto& levels = test::shipped(data::Config_PlayerExp);
+  const int level = app::Sample{}.player.level;
+  preview.sample().player.levelExp = 100;
+  scene::Node& quests = preview.open("MISSIONUI");
+  tap(rowsOf(quests.at("panel/tableviewParent"))[1]->at("Button_1"));
+  EXPECT_EQ(preview.sample().player.level, level);
+  EXPECT_EQ(preview.sample().player.levelExp, 100 + 400);
+
+  preview.sample() = app::Sample{};
+  const int kept = app::Sample{}.player.levelExp + 400 - levels.find(level + 1)->exp;
+  preview.open("MISSIONUI");
+  tap(rowsOf(top().at("panel/tableviewParent"))[1]->at("Button_1"));
+  EXPECT_EQ(preview.sample().player.level, level + 1);
+  EXPECT_EQ(preview.sample().player.levelExp, kept);
+  EXPECT_EQ(test::textAt(preview.open("ui/PlayerInfo/PlayerInfoNode1"), "CurExp_Text"),
+            std::to_string(kept) + "/" + std::to_string(levels.find(level + 2)->exp));
+}
+
+// The story tab lists what the guide lists: the main line's current quest and the side quests on offer. A claim moves
+// each chain on, on both.
+TEST_F(QuestScreens, TheStoryTabAndTheGuideListTheSameQuests) {
+  const auto story = [this] {
+    std::vector<std::string> shown;
+    for (scene::Node* row : rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))) {
+      shown.push_back(test::textAt(*row, "Image_title_bg/Name") + " " + test::textAt(*row, "Desc") + " " +
+                      test::textAt(*row, "State"));
+    }
+    return shown;
+  };
+  scene::Node& quests = preview.open("MISSIONUI");
+  tap(quests.at("panel/Button_2"));
+  EXPECT_THAT(story(), ElementsAre("레벨 업 제독 레벨 Lv10 달성 10/10", "레벨업 제독 레벨 Lv10 달성 10/10"));
+  // Each tab's red dot calls while one of its quests waits to be claimed.
+  EXPECT_TRUE(quests.at("panel/Button_1/tishi1").visible && quests.at("panel/Button_2/tishi2").visible);
+  scene::Node& guide = preview.open("MISSIONGUIDEUI");
+  EXPECT_EQ(test::textAt(guide, "panel/ProjectNode_1/Name"), "레벨 업");
+  EXPECT_EQ(test::textAt(guide, "panel/ProjectNode_1/icon2/itemNum"), "10000");
+  preview.close(guide);
+  // The main menu's bubble names the same quest, with its progress, and follows the claim below.
+  const std::string bubble = "Button_Shoufu/Image_des/Text_progress";
+  scene::Node& menu = preview.open("ui/common/CommonMenu");
+  EXPECT_EQ(test::textAt(menu, bubble + "/Text_des") + test::textAt(menu, bubble), "제독 레벨 Lv10 달성(10/10)");
+  preview.close(menu);
+
+  // The main line's quest is complete: its claim pays its gold and silver, and the next quest of the chain follows.
+  const std::int64_t silver = preview.sample().player.silver;
+  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))[0]->at("Button_1"));
+  EXPECT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(preview.sample().player.silver, silver + 10000);
+  preview.close(top());
+  EXPECT_THAT(story(), ElementsAre("레벨 업 제독 레벨 Lv12 달성 10/12", "레벨업 제독 레벨 Lv10 달성 10/10"));
+  EXPECT_EQ(test::textAt(preview.open("MISSIONGUIDEUI"), "panel/ProjectNode_1/icon2/itemNum"), "12000");
+  preview.close(top());
+  EXPECT_EQ(test::textAt(preview.open("ui/common/CommonMenu"), bubble), "(10/12)");
+  preview.close(top());
+  // The side quest claimed too, no story quest waits, and the story tab's dot goes.
+  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))[1]->at("Button_1"));
+  preview.close(top());
+  EXPECT_FALSE(preview.findOpen("ui/mission/MissionUI")->at("panel/Button_2/tishi2").visible);
+  EXPECT_TRUE(preview.findOpen("ui/mission/MissionUI")->at("panel/Button_1/tishi1").visible);
+  // The open one goes to the world map that its key names.
+  tap(rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"))[0]->at("Button_1"));
+  EXPECT_EQ(screen(), "ui/worldMapUI/WorldMapUI");
 }
 
 TEST_F(QuestScreens, TheQuestsAndTheSeasonHaveTheirOwnTitles) {
@@ -164,9 +267,25 @@ TEST_F(SeasonShop, TheCaptainChoiceKeepsTapsFromTheDrawsOnlyWhileItIsOpen) {
   tap(choice.at("Image_card3"));
   EXPECT_TRUE(choice.at("Image_card3/Image_selected").visible && !choice.at("Image_card1/Image_selected").visible);
 
+  // Closed, the panel's mask no longer lies over the ten draw, whose right end takes the touch again.
   tap(choice.at("Button_closeReward"));
-  tap(*season.search("Button_ten"), {0.95, 0.5});
-  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/season/Season", "ui/Qublichouse/AcqHeroInfoUI"));
+  EXPECT_FALSE(choice.visible);
+  EXPECT_EQ(scene::touchedNode(preview.stage(), pointOf(*season.search("Button_ten"), {0.95, 0.5}), canvas),
+            season.search("Button_ten"));
+}
+
+// The tip stands with its slot over the one tapped, and lets the touches on it through: a tap there shows the tip
+// afresh. It goes after a few seconds.
+TEST_F(SeasonShop, TheItemTipLetsTheTouchesOnItThrough) {
+  scene::Node& row = preview.open("ui/season/SeasonTaskNode");
+  tap(row.at("icon_bg"));
+  scene::Node* tip = preview.findOpen("ui/season/ItemShow");
+  ASSERT_NE(tip, nullptr);
+  tap(tip->at("icon_bg"));
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/season/SeasonTaskNode", "ui/season/ItemShow"));
+  EXPECT_NE(preview.findOpen("ui/season/ItemShow"), tip);
+  preview.advance(4);
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/season/SeasonTaskNode"));
 }
 
 TEST_F(Profile, TheLeftColumnAndTheGuildRowShowTheSamplePlayer) {

@@ -173,6 +173,65 @@ TEST_F(RoyalCourt, TheWinnersAudienceOpensOnce) {
   EXPECT_TRUE(preview.sample().court.blessedToday);
 }
 
+// The contest shows the sample's contest as every screen of it does: the bar's bonus as on the main status bar, the
+// mark of the player's side on the own gate alone, each gate's defenders as many as its list holds, and the seat
+// watched from, also after the screen is filled anew or opened again.
+TEST_F(RoyalCourt, TheContestShowsOneStateOnEveryScreen) {
+  scene::Node& hud = preview.open("ui/common/CommonBack");
+  const std::string bonus = test::textAt(hud, "node_top/expBuff/txt");
+  const std::string vip = test::textAt(hud, "node_top/Node_VipPos/number");
+  const std::string power = test::textAt(hud, "node_top/Node_FightPos/number");
+  preview.close(top());
+  ASSERT_NE(bonus, "-----");
+  const std::string cards = "panel/ScrollView_1/(placed)";
+  test::play(*this, {
+                        {.screen = "HUANGCHENGMAIN", .node = "node_top/expBuff/txt", .text = bonus},
+                        {.screen = "HUANGCHENGMAIN", .node = "node_top/Node_VipPos/number", .text = vip},
+                        {.screen = "HUANGCHENGMAIN", .node = "node_top/Node_FightPos/number", .text = power},
+                        {.screen = "HUANGCHENGMAIN", .node = "Image_1/node1/isMine", .shown = true},
+                        {.screen = "HUANGCHENGMAIN", .node = "Image_1/node1/factionName", .text = Sample{}.guild.name},
+                        {.screen = "HUANGCHENGMAIN", .node = "Image_1/node2/isMine", .shown = false},
+                        {.screen = "HUANGCHENGMAIN", .node = "Image_1/node3/restArmy", .text = "4"},
+                        {.screen = "HUANGCHENGMAIN",
+                         .taps = {"Image_1/chengmen3"},
+                         .opens = "ui/huangcheng/Stances",
+                         .node = cards,
+                         .rows = 4},
+                        {.screen = "HUANGCHENGMAIN",
+                         .taps = {"watchNode/watchNode2/Image_134"},
+                         .node = "watchNode/watchNode2/guanzhan",
+                         .shown = true},
+                        {.screen = "HUANGCHENGMAIN", .node = "watchNode/watchNode2/guanzhan", .shown = true},
+                        {.screen = "HUANGCHENGMAIN", .node = "watchNode/watchNode1/guanzhan", .shown = false},
+                    });
+  preview.sample().court.gateDefenders[2] = 1;
+  preview.sample().court.ownGate = 3;
+  test::play(*this, {
+                        {.screen = "HUANGCHENGMAIN", .node = "Image_1/node3/restArmy", .text = "1"},
+                        {.screen = "HUANGCHENGMAIN", .node = "Image_1/node3/isMine", .shown = true},
+                        {.screen = "HUANGCHENGMAIN", .node = "Image_1/node1/isMine", .shown = false},
+                        {.screen = "HUANGCHENGMAIN",
+                         .taps = {"Image_1/chengmen3"},
+                         .opens = "ui/huangcheng/Stances",
+                         .node = cards,
+                         .rows = 1},
+                    });
+}
+
+// The player pays the king one audience a day, and is counted among the day's generals.
+TEST_F(RoyalCourt, TheDaysAudienceCountsThePlayerOnce) {
+  test::play(*this,
+             {
+                 {.screen = "CANBAIHUANGDI", .node = "panel/Text_num", .text = "오늘 12명의 장군들이 "},
+                 {.screen = "CANBAIHUANGDI", .taps = {"panel/Button_canjian"}, .opens = "ui/huanggong/CanBaiHuangDi2"},
+                 {.screen = "CANBAIHUANGDI", .node = "panel/Text_num", .text = "오늘 13명의 장군들이 "},
+                 {.screen = "CANBAIHUANGDI",
+                  .taps = {"panel/Button_canjian"},
+                  .node = "panel/Text_num",
+                  .text = "오늘 13명의 장군들이 "},
+             });
+}
+
 TEST_F(RoyalCourt, TheKingNamesTheRebelsOnceAndTheOthersReadHisDecree) {
   preview.sample().court.rebelsNamed = false;
   scene::Node& none = preview.open("HUANGDI");

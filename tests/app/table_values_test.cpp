@@ -3,6 +3,7 @@
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
+#include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/text/language.h"
@@ -42,6 +43,25 @@ TEST_F(TableEdits, TheCaptainsRoomShowsTheHullsSpeedGain) {
   scene::Node& room = player.preview.open("BUILDLIST");
   EXPECT_EQ(test::textAt(room, "panel/Text_dangqian"), "+4");
   EXPECT_EQ(test::textAt(room, "panel/Text_xiaji"), "+9");
+}
+
+// An activity that opens at set hours is not running between them: its page shows the ended notice with the hour at
+// which its next window opens, today's or, past the last, tomorrow's first.
+TEST_F(TableEdits, AnActivitysHoursSayWhenItsPageOpensNext) {
+  tables.load(data::Config_Activity);
+  data::Activity& island = tables.edit(data::Config_Activity).at(1);
+  island.openTime = data::IntList("12,18");
+  island.endTime = data::IntList("14,20");
+  const std::string notice = "이번 이벤트가 종료되었습니다. 다음 이벤트 시간:";
+  for (const auto& [hour, next] : std::vector<std::pair<int, std::optional<std::string>>>{
+           {10, "12:00"}, {13, std::nullopt}, {15, "18:00"}, {21, "12:00"}}) {
+    SCOPED_TRACE(hour);
+    player.preview.sample().events.hourOfDay = hour;
+    scene::Node& centre = player.preview.open("ACTIVITYUI");
+    EXPECT_EQ(centre.at("panel/shuoming").visible, next.has_value());
+    if (next) EXPECT_EQ(test::textAt(centre, "panel/shuoming"), notice + *next);
+    player.preview.close(centre);
+  }
 }
 
 // The story's speakers are named by their captains' rows, and the defenders' first gate by its word.

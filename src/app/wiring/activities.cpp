@@ -1,12 +1,14 @@
 // The pages of the activity centre, and the events that open from it.
 
 #include <algorithm>
+#include <array>
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/economy/activities.h"
@@ -86,6 +88,15 @@ Wire loginDays(std::string_view list) {
 
 // Pages.
 
+/// A login day is reached once the sample player has logged in on it.
+bool dayReached(Preview& preview, int day) { return day <= preview.sample().events.loginDays; }
+
+/// Whether a day of a login table is reached and not claimed.
+template <class Days>
+bool dayWaits(Preview& preview, const Days& days, std::string_view table) {
+  return std::ranges::any_of(days, [&](const auto& day) { return dayReached(preview, day.id) && !claimed(preview, table, day.id); });
+}
+
 // The page's rows are the login days of their table in key order, each with that day's rewards; the days that the
 // sample player has logged in can be claimed.
 void showLoginRewards(Preview& preview, scene::Node& root) {
@@ -95,8 +106,7 @@ void showLoginRewards(Preview& preview, scene::Node& root) {
     for (const auto& row : line->children()) {
       if (day == days.end()) return;
       showRowRewards(preview, *row, *day->reward);
-      claims(preview, row->at("Button_1"),
-             {"Config_SevenLogin", day->id, day->id <= preview.sample().events.loginDays, *day->reward});
+      claims(preview, row->at("Button_1"), {"Config_SevenLogin", day->id, dayReached(preview, day->id), *day->reward});
       ++day;
     }
   }
@@ -107,12 +117,24 @@ const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("List
 // The page is the luxury sign-in, which counts only the days with a recharge: each day's cell shows its item, the days
 // counted are marked, today's too once today's recharge makes it count, and the board shows the count against the 30
 // days and the gift of the first count of days that is not yet claimed, which can be claimed once the days reach it.
+int luxuryDaysCounted(Preview& preview) {
+  const int before = preview.sample().events.luxuryDays;
+  const data::LuxurySignInDay* today = preview.tables().load(data::Config_LuxurySign).find(before + 1);
+  const bool todayCounts = today && data::luxurySignInReward(*today, preview.sample().events.rechargedToday);
+  return before + (todayCounts ? 1 : 0);
+}
+
+/// The first gift of a count of days that is not yet claimed; null once all are.
+const data::OneTimeGift* nextLuxuryGift(Preview& preview) {
+  for (const data::OneTimeGift& each : preview.tables().load(data::Config_ExtraLuxurySign)) {
+    if (!claimed(preview, "Config_ExtraLuxurySign", each.id)) return &each;
+  }
+  return nullptr;
+}
+
 void showLuxuryDays(Preview& preview, scene::Node& page) {
   const auto& days = preview.tables().load(data::Config_LuxurySign);
-  const int before = preview.sample().events.luxuryDays;
-  const data::LuxurySignInDay* today = days.find(before + 1);
-  const bool todayCounts = today && data::luxurySignInReward(*today, preview.sample().events.rechargedToday);
-  const int counted = before + (todayCounts ? 1 : 0);
+  const int counted = luxuryDaysCounted(preview);
   int day = 0;
   for (scene::Node* cell : rowsOf(page.at("qiandao/ScrollView"))) {
     const data::LuxurySignInDay* row = days.find(++day);
@@ -121,14 +143,7 @@ void showLuxuryDays(Preview& preview, scene::Node& page) {
   }
   auto& count = page.at<scene::TextNode>("leiji/Text_1");
   count.setText(std::to_string(counted) + "/30");
-  const auto& gifts = preview.tables().load(data::Config_ExtraLuxurySign);
-  const data::OneTimeGift* gift = nullptr;
-  for (const data::OneTimeGift& each : gifts) {
-    if (!claimed(preview, "Config_ExtraLuxurySign", each.id)) {
-      gift = &each;
-      break;
-    }
-  }
+  const data::OneTimeGift* gift = nextLuxuryGift(preview);
   if (!gift) return;
   const std::vector<data::Reward>& rewards = *gift->rewards;
   std::size_t next = 0;
@@ -435,8 +450,7 @@ void showClosedTestDays(Preview& preview, scene::Node& popup) {
       if (day == days.end()) return;
       row->at<scene::TextNode>("Text_1").setText(std::to_string(day->id) + "일");
       showRowRewards(preview, *row, *day->reward);
-      claims(preview, row->at("Button_1"),
-             {"Config_SevenLoTest", day->id, day->id <= preview.sample().events.loginDays, *day->reward});
+      claims(preview, row->at("Button_1"), {"Config_SevenLoTest", day->id, dayReached(preview, day->id), *day->reward});
       ++day;
     }
   }
@@ -541,13 +555,28 @@ std::string labelTab(int n) { return "panel/anniu" + std::to_string(n); }
 
 // A goal row names its goal; a level goal (type 1) shows the sample player's level against it and its claim pays its
 // rewards once the level is reached, and once. Other goals' progress is the server's: they are not reached.
+int goalProgress(Preview& preview, const data::ThreeDayGoal& goal) {
+  return goal.type == 1 ? std::min(preview.sample().player.level, *goal.condition) : 0;
+}
+
+bool goalReached(Preview& preview, const data::ThreeDayGoal& goal) {
+  return goal.type == 1 && goalProgress(preview, goal) >= *goal.condition;
+}
+
+/// Whether any goal of a day, under one label or under any, waits to be claimed: a day's or a label's red dot.
+bool goalsWait(Preview& preview, int day, std::optional<int> labelId = {}) {
+  return std::ranges::any_of(preview.tables().load(data::Config_ThreeMission), [&](const data::ThreeDayGoal& goal) {
+    return goal.day == day && (!labelId || goal.labelId == *labelId) && goalReached(preview, goal) &&
+           !claimed(preview, "Config_ThreeMission", goal.id);
+  });
+}
+
 void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal) {
   row.at<scene::TextNode>("Text_Title").setText(goal.name);
   const int wanted = *goal.condition;
-  const int reached = goal.type == 1 ? std::min(preview.sample().player.level, wanted) : 0;
-  row.at<scene::TextNode>("Text_Progress").setText(std::to_string(reached) + "/" + std::to_string(wanted));
+  row.at<scene::TextNode>("Text_Progress").setText(std::to_string(goalProgress(preview, goal)) + "/" + std::to_string(wanted));
   showRowRewards(preview, row, *goal.acqItems);
-  claims(preview, row.at("Button_1"), {"Config_ThreeMission", goal.id, goal.type == 1 && reached >= wanted, *goal.acqItems});
+  claims(preview, row.at("Button_1"), {"Config_ThreeMission", goal.id, goalReached(preview, goal), *goal.acqItems});
 }
 
 void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labelId) {
@@ -585,6 +614,7 @@ void chooseDay(Preview& preview, scene::Node& root, int day) {
     if (!tab.visible) continue;
     const data::ThreeDayLabel& label = *labels[static_cast<std::size_t>(n - 1)];
     tab.title = label.name;
+    tab.at("tishi").visible = goalsWait(preview, day, label.id);
     tab.onTap = [&preview, &root, day, n, id = label.id] { chooseLabel(preview, root, day, n, id); };
   }
   if (labels.empty()) {
@@ -600,6 +630,7 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
     auto& tab = root.at("panel/tian" + std::to_string(day));
     tab.touch = true;
     tab.onTap = [&preview, &root, day] { chooseDay(preview, root, day); };
+    root.at("panel/tishi" + std::to_string(day)).visible = goalsWait(preview, day);
   }
   chooseDay(preview, root, 1);
 }
@@ -633,9 +664,18 @@ void showFormation(Preview& preview, scene::Node& root) {
     scene::Node& head = root.at("panel/h" + std::to_string(n + 1));
     const data::Hero* hero = n < held.size() ? heroes.find(held[n]->id) : nullptr;
     head.visible = hero != nullptr;
-    if (hero) fillFullHead(preview, head, *hero, heldAs(*held[n]));
+    if (!hero) continue;
+    fillFullHead(preview, head, *hero, heldAs(*held[n]));
+    // A head goes to raising its own captain: the detail screen, on that captain.
+    whenTapped(head.at("Quality"), [&preview, n] {
+      preview.sample().captainInView = n;
+      preview.open("HEROATTRIBUI");
+    });
   }
 }
+
+/// The places of the formation, which each goal row counts against.
+constexpr int kFormationPlaces = 5;
 
 // The three goal rows ask the stage's captain level, promotion rank and skill level, each counting the formation's
 // captains that meet it, of five; a row met shows the blue flag.
@@ -658,25 +698,41 @@ void showGoalRows(Preview& preview, scene::Node& root, const data::CaptainGoal& 
     const auto met = std::ranges::count_if(formation, [&goal](const auto& captain) { return captain.*goal.field >= goal.wanted; });
     scene::Node& row = root.at(goal.row);
     row.at<scene::TextNode>("des").setText(goal.words);
-    row.at<scene::TextNode>("process").setText("(" + std::to_string(met) + "/5)");
-    row.at("red").visible = met < 5;
-    row.at("blue").visible = met >= 5;
+    row.at<scene::TextNode>("process").setText("(" + std::to_string(met) + "/" + std::to_string(kFormationPlaces) + ")");
+    row.at("red").visible = met < kFormationPlaces;
+    row.at("blue").visible = met >= kFormationPlaces;
   }
 }
 
 // The stage shown is the first of those that apply from the player's level whose reward is not claimed; while none
 // applies, or all are claimed, the first of the table, ahead. Its three rewards stand in list order, and its claim opens
-// once every captain of the formation meets all three goals.
-void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
-  showFormation(preview, root);
+// once every row is met: five captains in the formation, each meeting all three goals.
+/// The stage shown, and whether it applies from the player's level and is not yet claimed.
+struct ShownStage {
+  const data::CaptainGoal* stage = nullptr;
+  bool applies = false;
+};
+ShownStage shownStage(Preview& preview) {
   const auto& stages = preview.tables().load(data::Config_HeroPowerMission);
-  if (stages.begin() == stages.end()) return;
+  if (stages.begin() == stages.end()) return {};
   const std::vector<const data::CaptainGoal*> offered = data::offeredCaptainGoals(stages, preview.sample().player.level);
   const auto open = std::ranges::find_if(offered, [&preview](const data::CaptainGoal* stage) {
     return !claimed(preview, "Config_HeroPowerMission", stage->id);
   });
-  const data::CaptainGoal& stage = open == offered.end() ? *stages.begin() : **open;
-  const bool applies = open != offered.end();
+  return open == offered.end() ? ShownStage{&*stages.begin(), false} : ShownStage{*open, true};
+}
+
+/// Whether the stage shown can be claimed: it applies and every row is met.
+bool stageReached(Preview& preview, const ShownStage& shown) {
+  const auto formation = formationStandings(preview.sample());
+  return shown.applies && std::ssize(formation) >= kFormationPlaces && data::captainGoalReached(*shown.stage, formation);
+}
+
+void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
+  showFormation(preview, root);
+  const ShownStage shown = shownStage(preview);
+  if (!shown.stage) return;
+  const data::CaptainGoal& stage = *shown.stage;
   showGoalRows(preview, root, stage);
   const std::vector<data::Reward>& rewards = *stage.rewards;
   for (std::size_t n = 1; n <= 3; ++n) {
@@ -684,17 +740,49 @@ void showCaptainGoalRewards(Preview& preview, scene::Node& root) {
     slot.visible = n <= rewards.size();
     if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
-  const auto formation = formationStandings(preview.sample());
-  claims(preview, root.at("panel/Button_37"),
-         {"Config_HeroPowerMission", stage.id, applies && data::captainGoalReached(stage, formation), rewards});
+  claims(preview, root.at("panel/Button_37"), {"Config_HeroPowerMission", stage.id, stageReached(preview, shown), rewards});
 }
 
 const Wiring captainGoals = wiring("ui/activity/HeroDes").of({
     runs(showCaptainGoalRewards),
     figureIn("panel/body", {300, 570}, {26, 22}),
     each(1, 5, group({hides("panel/h#/hpBg"), hides("panel/h#/hpBar"), hides("panel/h#/mpBg"), hides("panel/h#/mpBar"), shows("panel/h#/TxtName")})),
-    each(1, 5, opens("panel/h#/Quality", "HEROATTRIBUI")),
 });
 
 }  // namespace
+
+bool loginRewardWaits(Preview& preview) {
+  return dayWaits(preview, preview.tables().load(data::Config_SevenLogin), "Config_SevenLogin");
+}
+
+bool closedTestGiftWaits(Preview& preview) {
+  return dayWaits(preview, preview.tables().load(data::Config_SevenLoTest), "Config_SevenLoTest");
+}
+
+bool dailyRechargeWaits(Preview& preview) {
+  const auto& tiers = preview.tables().load(data::Config_DailyreCharge);
+  if (tiers.empty()) return false;
+  const auto reached = data::rechargeTiersReached(tiers, tiers.begin()->teamId, preview.sample().events.rechargedToday);
+  return std::ranges::any_of(reached, [&preview](const data::RechargeTier* tier) { return !claimed(preview, "Config_DailyreCharge", tier->id); });
+}
+
+bool luxuryGiftWaits(Preview& preview) {
+  const data::OneTimeGift* gift = nextLuxuryGift(preview);
+  return gift && luxuryDaysCounted(preview) >= gift->id;
+}
+
+bool breadSupplyWaits(Preview& preview) {
+  return !preview.tables().load(data::Config_GameData).timeFood.empty() && preview.sample().events.breadSupplyTime &&
+         !claimed(preview, "timeFood", 1);
+}
+
+bool captainGoalWaits(Preview& preview) {
+  const ShownStage shown = shownStage(preview);
+  return shown.stage && stageReached(preview, shown);
+}
+
+bool threeDayGoalsWait(Preview& preview) {
+  return std::ranges::any_of(std::array{1, 2, 3}, [&preview](int day) { return goalsWait(preview, day); });
+}
+
 }  // namespace keel::app

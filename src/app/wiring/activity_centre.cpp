@@ -1,5 +1,7 @@
 // The activity centre's column, which leads to every event and offer.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <span>
 
@@ -7,6 +9,7 @@
 #include "app/preview.h"
 #include "app/wire.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/config/settings.h"
 #include "data/economy/activities.h"
 #include "data/economy/timed_events.h"
@@ -19,16 +22,20 @@ namespace {
 struct Entry {
   std::string_view target;  ///< A page's layout or a screen's key.
   std::string_view words;
-  bool recharges = false;         ///< Withheld, like every way to recharge, while the settings withhold recharge.
+  bool recharges = false;  ///< Withheld, like every way to recharge, while the settings withhold recharge.
+  /// Whether the activity has something to claim, which its red dot marks; null where what it holds is the server's.
+  bool (*waits)(Preview&) = nullptr;
   std::string_view feature = {};  ///< Its key of the opening levels, for an activity that opens at a level of its own.
 };
 
+bool islandBoxWaits(Preview& preview);
+
 /// The activities that the centre shows as pages.
 constexpr Entry kPages[] = {
-    {"ui/activity/ActivityOnepiece", "보물섬 보물"},
-    {"ui/activity/SevenDayLogin", "로그인 보상"},
-    {"ui/activity/Sign", "출석"},
-    {"ui/activity/Activity1", "매일 충전", true},
+    {"ui/activity/ActivityOnepiece", "보물섬 보물", false, islandBoxWaits},
+    {"ui/activity/SevenDayLogin", "로그인 보상", false, loginRewardWaits},
+    {"ui/activity/Sign", "출석", false, luxuryGiftWaits},
+    {"ui/activity/Activity1", "매일 충전", true, dailyRechargeWaits},
     {"ui/activity/Activity5", "충전 패키지", true},
     {"ui/activity/Activity4", "호화 패키지", true},
 };
@@ -37,16 +44,16 @@ constexpr Entry kPages[] = {
 constexpr Entry kScreens[] = {
     {"GAMEFORACTIVITY", "정기 이벤트"},
     {"SHUANGBEI", "2배 드랍"},
-    {"TIMEFOOD", "식빵 보급"},
+    {"TIMEFOOD", "식빵 보급", false, breadSupplyWaits},
     {"ONLINEREWARD", "접속 보상"},
-    {"SIGN", "30일 출석", false, "sign"},
-    {"THREEDAYDES", "3일 목표"},
+    {"SIGN", "30일 출석", false, nullptr, "sign"},
+    {"THREEDAYDES", "3일 목표", false, threeDayGoalsWait},
     {"SEVENDAYUI", "기념일 로그인"},
-    {"SEVENDAYMASSREWARD", "누적 로그인"},
+    {"SEVENDAYMASSREWARD", "누적 로그인", false, closedTestGiftWaits},
     {"HAOLI", "길드 선물"},
-    {"HERODES", "선장 목표"},
+    {"HERODES", "선장 목표", false, captainGoalWaits},
     {"FIRSTCHARGE", "첫 충전", true},
-    {"EVERYDAYRECHARGED", "충전 보상", true},
+    {"EVERYDAYRECHARGED", "충전 보상", true, dailyRechargeWaits},
     {"ACTIVITY2", "포인트 교환"},
     {"ACTIVITYMOUNT", "펫 패키지", true},
     {"GIFTSHOP", "패키지 상점"},
@@ -65,7 +72,7 @@ constexpr Entry kScreens[] = {
     {"KESTRANE", "항해 도전"},
     {"SANJUNYANWU", "함대 연습"},
     {"DEADTREASURE", "보물찾기"},
-    {"TREASUREHOUSE", "보물 창고"},
+    {"TREASUREHOUSE", "보물 창고", false, treasureHouseStepWaits},
     {"KINGDOMFORTRESS", "왕국요새"},
     {"ZAJINDAN", "황금알 깨기"},
     {"CAOCHUANJIEJIANMAINPANEL", "여왕의 꽃"},
@@ -115,9 +122,41 @@ const data::Activity* rowOf(Preview& preview, const Entry& entry) {
   return nullptr;
 }
 
+/// While the activity list's row of a page is not running, what follows the ended notice's colon: the hour at which
+/// its next window opens, today's or tomorrow's first, or nothing once its days are past. None while it runs: on its
+/// days, at any hour or within one of its windows.
+std::optional<std::string> endedNote(Preview& preview, const Entry& page) {
+  const data::Activity* row = rowOf(preview, page);
+  if (!row) return std::nullopt;
+  const Sample::Events& events = preview.sample().events;
+  if (!data::activityRunsOnDay(*row, events.loginDays)) return "";
+  const std::vector<data::ActivityWindow> windows = data::activityWindows(*row);
+  if (windows.empty() || data::activityWindowAt(*row, events.hourOfDay)) return std::nullopt;
+  const auto later = std::ranges::find_if(windows, [&events](const auto& window) { return window.opens > events.hourOfDay; });
+  return fmt::format("{:02}:00", (later == windows.end() ? windows.front() : *later).opens);
+}
+
+/// While the page chosen is not running, the notice says so over it, with the time of its next opening.
+void noteEndedPages(Preview& preview, scene::Node& root) {
+  auto& notice = root.at<scene::TextNode>("panel/shuoming");
+  const std::string words = notice.text;
+  const auto show = [&notice, words](const std::optional<std::string>& note) {
+    notice.visible = note.has_value();
+    notice.setText(words + note.value_or(""));
+  };
+  show(endedNote(preview, kPages[0]));
+  for (const Entry& page : kPages) {
+    scene::Node& button = root.at(buttonOf(page));
+    button.onTap = [tap = button.onTap, show, note = endedNote(preview, page)] {
+      if (tap) tap();
+      show(note);
+    };
+  }
+}
+
 /// An entry that a row of the activity list names takes that row's name, shows only from the row's level, and carries
 /// the limited tag while the row runs for a number of days. While recharge is withheld its activities leave the column.
-/// The entries left close up.
+/// The entries left close up. An entry's red dot shows while its activity has something to claim.
 void followActivityList(Preview& preview, scene::Node& root) {
   const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
   const int level = preview.sample().player.level;
@@ -126,6 +165,7 @@ void followActivityList(Preview& preview, scene::Node& root) {
     for (const Entry& entry : entries) {
       scene::Node& listed = root.at("Image_172/column/" + nameOf(entry));
       listed.visible = !(withheld && entry.recharges);
+      listed.at("tishi").visible = entry.waits && entry.waits(preview);
       if (const data::Activity* row = rowOf(preview, entry)) {
         root.at<scene::TextNode>(buttonOf(entry) + "/label").setText(row->name);
         listed.visible = listed.visible && data::activityEntryShown(*row, level);
@@ -148,6 +188,7 @@ const Wiring centre = wiring("ui/activity/ActivityUI").of({
                                     : opensFeature(buttonOf(screen), screen.target, screen.feature);
     }),
     runs(followActivityList),
+    runs(noteEndedPages),
     unanswered("Image_172/Image_Bg", "the column's area keeps taps between its entries from the page beside it"),
 });
 
@@ -181,11 +222,23 @@ const Wiring titles[] = {
 // reward, once; a box taken fades. The time to the next island is the server's.
 constexpr double kTakenBoxOpacity = 110;
 
+/// The boxes of the island's day that its online time has opened.
+std::vector<const data::TreasureIslandBox*> openedBoxes(Preview& preview) {
+  return data::treasureIslandBoxesOpened(preview.tables().load(data::Config_GodsTreasure),
+                                         preview.sample().events.loginDays, preview.sample().events.onlineMinutes * 60);
+}
+
+bool islandBoxWaits(Preview& preview) {
+  return std::ranges::any_of(openedBoxes(preview), [&preview](const data::TreasureIslandBox* box) {
+    return !claimed(preview, "Config_GodsTreasure", box->id);
+  });
+}
+
 void showTreasureIsland(Preview& preview, scene::Node& island) {
   const auto& rows = preview.tables().load(data::Config_GodsTreasure);
   const int day = preview.sample().events.loginDays;
   const auto boxes = data::treasureIslandBoxes(rows, day);
-  const auto opened = data::treasureIslandBoxesOpened(rows, day, preview.sample().events.onlineMinutes * 60);
+  const auto opened = openedBoxes(preview);
   for (std::size_t n = 0; n < 6; ++n) {
     scene::Node& point = island.at("Image_Map/Node_City/box" + std::to_string(n + 1));
     point.visible = n < boxes.size();

@@ -42,12 +42,10 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     // The streak reward table has no rows, so there is nothing to claim behind its button.
     hides("panel/Button_Reward/ButtonTip"),
     opens("panel/Button_RankReward", "YWRANK"),
-});
-
-// A touch on a team sets it up for its sorties. The teams, their captains and their power are the player's set-up,
-// which the server keeps: their places keep the template's.
-const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({
-    opens("Image_selfinfo_5/headTouch", "READYTOBATTLE"),
+    // A touch on one of the player's teams, the upper row, sets it up for its sorties. The teams, their captains and
+    // their power are the player's set-up, which the server keeps: their places keep the template's.
+    each(1, 5, opens("panel/ProjectNode_#/Image_selfinfo_5/headTouch", "READYTOBATTLE")),
+    each(6, 10, unanswered("panel/ProjectNode_#/Image_selfinfo_5/headTouch", "the lower row holds the opponent's teams, not the player's to set up")),
 });
 
 // Matching never fails in the preview.

@@ -13,10 +13,8 @@
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
-#include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/economy/quests.h"
-#include "data/economy/vip.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
@@ -26,14 +24,6 @@ namespace {
 /// A tap shows something from the tables.
 Wire tapShows(std::string_view node, void (*show)(Preview&)) {
   return onTap(node, runs([show](Preview& preview, scene::Node&) { show(preview); }));
-}
-
-/// The experience bonus that the world level's lead over the player's brings, in percent; none without a band.
-std::optional<int> experienceBonus(Preview& preview) {
-  const Sample::Player& player = preview.sample().player;
-  const data::ExpRateBand* band =
-      data::expRateBand(preview.tables().load(data::Config_ExpAddRate), player.worldLevel - player.level);
-  return band ? std::optional(band->rate) : std::nullopt;
 }
 
 /// The sample player's money (silver), food and gold, under a bar's paths of the three values. The bar follows them
@@ -56,14 +46,6 @@ void showPurse(Preview& preview, scene::Node& bar, const std::string& money, con
   preview.watch(bar, show);
 }
 
-/// A figure drawn at one of the bar's anchors, read from the anchor on, in the bar's colour of values.
-void numberAt(scene::Node& anchor, std::int64_t number) {
-  const scene::NodeRecord place{.name = "number", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
-  const scene::TextRecord words{
-      .text = std::to_string(number), .fontSize = 20, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
-  anchor.add(std::make_unique<scene::TextNode>(place, words));
-}
-
 /// The sample player's standing on the status bar: name, level, experience in the level and the world level's bonus.
 void showStanding(Preview& preview, scene::Node& bar) {
   const Sample::Player& player = preview.sample().player;
@@ -75,14 +57,8 @@ void showStanding(Preview& preview, scene::Node& bar) {
     bar.at<scene::TextNode>("node_top/Text_1").setText(fmt::format("{}/{}", progress->gained, progress->needed));
     bar.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent = progress->percent();
   }
-  const auto bonus = experienceBonus(preview);
-  bar.at("node_top/expBuff").visible = bonus.has_value();
-  if (bonus) bar.at<scene::TextNode>("node_top/expBuff/txt").setText(fmt::format("+{}%", *bonus));
-  // The VIP level that the player's VIP experience reaches, on the badge, and the fleet's power beside its caption,
-  // as the profile shows them.
-  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), player.vipExp);
-  numberAt(bar.at("node_top/Node_VipPos"), vip ? vip->id : 0);
-  numberAt(bar.at("node_top/Node_FightPos"), preview.sample().fleetPower);
+  showExperienceBonus(preview, bar.at("node_top/expBuff"));
+  showVipAndPower(preview, bar.at("node_top"));
 }
 
 /// The food's plus button leads to the bank, where bread is bought; with none left, it says so first.
@@ -154,9 +130,9 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     opens("Button_Hero", "HEROUI"),
     opens("Button_Bag", "BAGUI"),
     opens("Button_Shoufu", "MISSIONUI"),
-    // The bubble's quest, its progress and where it leads are the server's; its go-to marker leads to the quests, where
-    // a quest's reward is claimed once it is complete.
-    opens("Button_Shoufu/Image_des", "MISSIONUI"),
+    // The bubble names the current story quest and opens the guide of the story quests.
+    runs([](Preview& preview, scene::Node& menu) { showCurrentStoryQuest(preview, menu.at("Button_Shoufu/Image_des")); }),
+    opens("Button_Shoufu/Image_des", "MISSIONGUIDEUI"),
     opensFromLevel("Button_Mail", "MAIL", "mail"),
     opensFromLevel("Button_Mall", "SHOPUI", "shop"),
     opensFromLevel("Button_Event", "LAYERCARTOON", "event"),
@@ -225,4 +201,9 @@ const Wiring captainCard = wiring("ui/common/IconHero").of({
 });
 
 }  // namespace
+
+void showWorldMap(Preview& preview, scene::Node& mainScreen) {
+  if (!mainScreen.at("map").visible) switchScene(preview, mainScreen);
+}
+
 }  // namespace keel::app

@@ -5,6 +5,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/wiring/shared.h"
+#include "app/wiring/waiting.h"
 #include "data/config/image_paths.h"
 #include "data/economy/count_ladders.h"
 #include "data/economy/festivals.h"
@@ -67,8 +68,7 @@ bool claimable(Preview& preview, const data::CountStep& step) {
 
 /// The mark on the count rewards' button shows while a count reward can be claimed.
 void markClaimableSteps(Preview& preview, scene::Node& root) {
-  const auto steps = treasureSteps(preview);
-  root.at("panel/tip").visible = std::ranges::any_of(steps, [&](const auto* step) { return claimable(preview, *step); });
+  root.at("panel/tip").visible = treasureHouseStepWaits(preview);
 }
 
 /// Every step of the ladder in force, in a list that scrolls, each with the explores that it takes and its reward. A
@@ -107,6 +107,17 @@ Wire explores(std::string_view button, int times) {
                }));
 }
 
+/// The skip switch's tick shows the player's choice, which a tap on its box turns over.
+void connectSkip(Preview& preview, scene::Node& root) {
+  scene::Node& tick = root.at("panel/Image_gou");
+  tick.visible = preview.sample().treasureHouse.skipsAnimation;
+  whenTapped(root.at("panel/Image_631"), [&preview, &tick] {
+    bool& skips = preview.sample().treasureHouse.skipsAnimation;
+    skips = !skips;
+    tick.visible = skips;
+  });
+}
+
 const Wiring treasureHouse[] = {
     wiring("ui/activity/TreasureHouse").of({
         untitled(),
@@ -114,7 +125,7 @@ const Wiring treasureHouse[] = {
         explores("panel/oneTime", 1),
         explores("panel/tenTime", 10),
         opens("panel/Button_10", "TREASUREHOUSEREWARD"),
-        toggles("panel/Image_631", "panel/Image_gou"),
+        runs(connectSkip),
         madeTouchable("panel/Image_631", "the switch's box takes the taps that tick or untick the skip"),
         rows("panel/bg", kItemSlot, 9).columns(3).cell(100, 115),
         runs(markClaimableSteps),
@@ -156,8 +167,6 @@ const Wiring goldenEggs = wiring("ui/activity/ZaJinDan").of({
     each(1, 3, claimsOnceSure("Button_lingqu_#")),
     unanswered("Button_14", "what the reset restores and costs is the server's"),
 });
-
-constexpr std::string_view kFlowerPicture = "icons_item30001.png";
 
 // While a round runs, its clock and its catch stand in the place of the best round, and the ready art over the count.
 constexpr const char* kShownInRound[] = {"Image_294", "Node_jifen/txt_time", "Node_jifen/txt_countDown",
@@ -243,9 +252,8 @@ const Wiring flowerCatching[] = {
         opensOn("Button_store", "CAOCHUANJIEJIANSHOP", runs(countFlowersHeld)),
         opens("Button_help", "CAOCHUANJIEJIANHELP"),
     }),
-    wiring("ui/caochuanjiejian/CaoChuanJieJianHelp").of({
-        each(6, 8, paints("panel/Image_#", kFlowerPicture)),
-    }),
+    // No table or sheet names the pictures of the three kinds that a round catches, so their boxes stay empty.
+    wiring("ui/caochuanjiejian/CaoChuanJieJianHelp").of({}),
     wiring("ui/caochuanjiejian/CaochuanResult").of({closes("panel/Button_1")}),
     // Ranks count down the list from 1, as days do. The board's players and the player's own place are the server's;
     // the own line gives the player's best round, which the board ranks. No table holds the board's rewards, so the
@@ -340,6 +348,9 @@ void exchangeMaterials(Preview& preview, scene::Node& row) {
 const Wiring queensTreasury[] = {
     wiring("ui/nvwangbaoku/NvWangBaoKu").of({
         paints("panel/Image_3", kPopupBack),
+        runs([](Preview& preview, scene::Node& root) {
+          root.at<scene::TextNode>("panel/Text_16").setText(data::exchangeClosingText(preview.sample().schedule.treasuryClosing));
+        }),
         tabs({
             tab("panel/Node_Left/Button_1", holds("panel/Node_Right", "ui/nvwangbaoku/NvWangBaokuZhiShu")),
             tab("panel/Node_Left/Button_2", rows("panel/Node_Right/bg", "ui/nvwangbaoku/NvWangBaokuDuiHuanNode", 3).cell(888, 134)),
@@ -569,4 +580,9 @@ const Wiring archery[] = {
 };
 
 }  // namespace
+
+bool treasureHouseStepWaits(Preview& preview) {
+  return std::ranges::any_of(treasureSteps(preview), [&preview](const auto* step) { return claimable(preview, *step); });
+}
+
 }  // namespace keel::app

@@ -309,12 +309,12 @@ const Wiring petPack = wiring("ui/activity/ActivityMount").of({
     paints("panel/idle6_0003_2", kFigurePicture, {300, 300}, {23, 33}),
 });
 
-// What the card gives and its purchase are the server's: its lines keep the template's.
+// What the card gives and its purchase are the server's: no table words the card's privileges, so the content area
+// stays empty.
 const Wiring privilegeCard = wiring("ui/activity/PrivilegeCard").of({
     unanswered("panel/Button_Buy", "a purchase is a payment, which the preview leaves out"),
     paints("panel", kPopupBack, {1142, 490}),
     paints("panel/body", kFigurePicture, {320, 440}),
-    rows("panel/Image_Content", "ui/home/PrivilegeItem", 7).cell(563, 37).at(-50, 0),
 });
 
 // The pack on offer, its price, its time left and its purchase are the server's: the popup keeps the template's.
@@ -338,15 +338,10 @@ const Wiring giftShopRow = wiring("ui/activity/GiftShopNode").of({
     each(1, 2, madeTouchable("node#/Image_2", "the cells hold no buttons: a tap on a cell chooses its pack")),
 });
 
-// The pack's items, its prices and its purchase are the server's: the slots keep the template's, and the full-price
-// line shows crossed out.
+// The pack's items, its prices and its purchase are the server's, as no table fills the pack: its two item areas stay
+// empty, and its prices hidden, as the template has them.
 const Wiring greatValuePack = wiring("ui/home/BuyValueGiftBag").of({
     unanswered("panel/submit", "a purchase is a payment, which the preview leaves out"),
-    itemIn("panel/bg_Copy").at(67, 50),
-    rows("panel/bg", kItemSlot, 4).columns(4).cell(100, 95),
-    shows("panel/Text_87"),
-    shows("panel/oriprice"),
-    shows("panel/Image_190"),
 });
 
 constexpr std::pair<const char*, data::FundKind> kFunds[] = {{"panel/Button_growup", data::FundKind::Growth},

@@ -1,14 +1,18 @@
 // The quests and the season.
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/config/player_levels.h"
 #include "data/economy/quests.h"
 #include "data/economy/season.h"
+#include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/world/guild.h"
 #include "platform/scene/widgets.h"
@@ -33,9 +37,129 @@ std::string languageText(Preview& preview, int key, std::string_view otherwise) 
   return text ? *text : std::string(otherwise);
 }
 
-// A row names its quest and tells its progress; a completed quest's button claims what it pays, once, and a claimed
-// quest reads as done. Where an open quest leads is the game's own, so its row offers no action.
-void showQuest(Preview& preview, scene::Node& row, const data::DailyOrStoryQuest& quest, bool complete) {
+// The quests of a table whose rewards the sample player has claimed: a chain goes on past them.
+std::set<int> claimedOf(Preview& preview, std::string_view table) {
+  std::set<int> done;
+  for (const auto& [claimedTable, key] : preview.sample().events.claimed) {
+    if (claimedTable == table) done.insert(key);
+  }
+  return done;
+}
+
+// A quest as a list shows it: its row, the table that lists it, and how far the sample player has come.
+struct ShownQuest {
+  const data::Quest* quest;
+  std::string_view table;
+  std::int64_t progress;
+};
+
+// The daily quests count what the player has done today; a level goal is reached at its admiral level.
+std::int64_t progressOf(Preview& preview, const data::Quest& quest, std::string_view table) {
+  if (table != data::Config_Mission.name()) return quest.type == 1 ? preview.sample().player.level : 0;
+  const auto progress = preview.sample().events.questProgress.find(quest.id);
+  return progress == preview.sample().events.questProgress.end() ? 0 : progress->second;
+}
+
+template <typename Row>
+ShownQuest shownQuest(Preview& preview, const Row* quest, const data::Table<Row>& table) {
+  return {quest, table.name(), progressOf(preview, *quest, table.name())};
+}
+
+// The story quests on offer: the main line's current quest, then the story rows of the quest table and the side
+// quests, each chain from the quest after the last one claimed. The quest screen's story tab and the guide list the same.
+struct StoryQuests {
+  std::optional<ShownQuest> mainLine;
+  std::vector<ShownQuest> side;
+};
+
+StoryQuests storyQuests(Preview& preview) {
+  const int level = preview.sample().player.level;
+  StoryQuests story;
+  const auto mainLine = data::offeredQuests(preview.tables().load(data::Config_MeanMission), level,
+                                            claimedOf(preview, data::Config_MeanMission.name()));
+  if (!mainLine.empty()) story.mainLine = shownQuest(preview, mainLine.front(), data::Config_MeanMission);
+  for (const data::DailyOrStoryQuest* quest : data::offeredQuests(preview.tables().load(data::Config_Mission), level,
+                                                                  claimedOf(preview, data::Config_Mission.name()))) {
+    if (quest->missiontype != 0) story.side.push_back(shownQuest(preview, quest, data::Config_Mission));
+  }
+  for (const data::Quest* quest : data::offeredQuests(preview.tables().load(data::Config_Achieve), level,
+                                                      claimedOf(preview, data::Config_Achieve.name()))) {
+    story.side.push_back(shownQuest(preview, quest, data::Config_Achieve));
+  }
+  return story;
+}
+
+}  // namespace
+
+// The bubble grows to the left from its right end, which stays in place, so that the line of the quest stands whole
+// between its go-to marker, at its left, and its right end.
+void showCurrentStoryQuest(Preview& preview, scene::Node& bubble) {
+  const auto mainLine = storyQuests(preview).mainLine;
+  if (!mainLine || !bubble.size) return;
+  const std::int64_t condition = *mainLine->quest->condition;
+  auto& progress = bubble.at<scene::TextNode>("Text_progress");
+  auto& description = progress.at<scene::TextNode>("Text_des");
+  progress.setText("(" + std::to_string(std::min(mainLine->progress, condition)) + "/" + std::to_string(condition) + ")");
+  description.setText(mainLine->quest->desc);
+  constexpr double kPastMarker = 66;
+  const double rightMargin = bubble.size->width - progress.position.x;
+  const double width = std::max(bubble.size->width, kPastMarker + description.extent(preview.canvas()).width +
+                                                        progress.extent(preview.canvas()).width + rightMargin);
+  const double grown = width - bubble.size->width;
+  bubble.size->width = width;
+  progress.position.x += grown;
+  bubble.position.x -= grown * (1 - bubble.anchor.x);
+  if (scene::Node* area = bubble.find("TouchArea"); area && area->size) area->size->width += grown;
+}
+
+namespace {
+
+// Where a quest's key leads. The arena is not among the screens here, so its quest, like a key that names no screen,
+// offers no way to go.
+bool onWorldMap(std::string_view key) {
+  return key == "worldmap" || key == "toWorldMap_qiecuo" || key == "toWorldmap_jiaofei";
+}
+
+std::string questScreen(std::string_view key) {
+  if (key == "CityOpenPrompt") return "ui/common/CityOpenPrompt";
+  if (key == "jiuguan") return "QUBLICHOUSEUI";
+  if (key == "heroui") return "HEROUI";
+  if (onWorldMap(key)) return "ui/worldMapUI/WorldMapUI";
+  return {};
+}
+
+// Leaves the screen that holds a row for the quest's own; the world map's keys turn the main screen to its map.
+void goToQuest(Preview& preview, const scene::Node& from, const std::string& key) {
+  const std::string screen = questScreen(key);
+  if (screen.empty()) return;
+  if (onWorldMap(key)) {
+    preview.openFilled(screen, showWorldMap);
+  } else {
+    preview.open(screen);
+  }
+  preview.close(from);
+}
+
+// Experience joins what the admiral has gained in the level, and each level that it reaches raises the admiral's
+// level, the rest going on into the next. What a new level brings besides is the server's.
+void gainExperience(Preview& preview, std::int64_t experience) {
+  if (experience <= 0) return;
+  Sample::Player& player = preview.sample().player;
+  std::int64_t gained = player.levelExp;
+  data::addTo(gained, experience);
+  const auto& levels = preview.tables().load(data::Config_PlayerExp);
+  for (const data::PlayerLevel* next = levels.find(player.level + 1); next && next->exp > 0 && gained >= next->exp;
+       next = levels.find(player.level + 1)) {
+    gained -= next->exp;
+    ++player.level;
+  }
+  player.levelExp = static_cast<int>(std::min<std::int64_t>(gained, std::numeric_limits<int>::max()));
+}
+
+// A row names its quest and tells its progress. A completed quest's button claims what it pays, its items and its
+// experience, once, and a claimed quest reads as done; an open quest's button goes to where the quest is done.
+void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
+  const data::Quest& quest = *shown.quest;
   row.at<scene::TextNode>("Image_title_bg/Name").setText(quest.name);
   row.at<scene::TextNode>("Desc").setText(quest.desc);
   const std::vector<data::Reward>& rewards = *quest.acqItems;
@@ -44,46 +168,71 @@ void showQuest(Preview& preview, scene::Node& row, const data::DailyOrStoryQuest
     slot.visible = n <= rewards.size();
     if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
-  const auto refresh = [&preview, &row, id = quest.id, complete, condition = *quest.condition] {
-    const bool done = claimed(preview, "Config_Mission", id);
-    const auto progress = preview.sample().events.questProgress.find(id);
-    const std::int64_t reached = progress == preview.sample().events.questProgress.end() ? 0 : progress->second;
-    row.at<scene::TextNode>("State").setText(done ? languageText(preview, 15, "완료")
-                                                  : std::to_string(std::min<std::int64_t>(reached, condition)) + "/" +
-                                                        std::to_string(condition));
-    row.at("Button_1").visible = complete && !done;
-  };
-  refresh();
-  claims(preview, row.at("Button_1"), {"Config_Mission", quest.id, complete, rewards});
-  auto& button = row.at("Button_1");
-  const auto claim = button.onTap;
-  button.onTap = [claim, refresh] {
-    claim();
-    refresh();
-  };
+  const bool complete = data::questComplete(quest, shown.progress);
+  const bool done = claimed(preview, shown.table, quest.id);
+  const std::int64_t condition = *quest.condition;
+  row.at<scene::TextNode>("State").setText(done ? languageText(preview, 15, "완료")
+                                                : std::to_string(std::min(shown.progress, condition)) + "/" +
+                                                      std::to_string(condition));
+  scene::Node& button = row.at("Button_1");
+  if (done) {
+    button.visible = false;
+  } else if (complete) {
+    claims(preview, button, {shown.table, quest.id, true, rewards});
+    const auto claim = button.onTap;
+    button.onTap = [&preview, claim, table = std::string(shown.table), id = quest.id, experience = quest.acqPlayerExp] {
+      const bool before = claimed(preview, table, id);
+      claim();
+      if (!before && claimed(preview, table, id)) gainExperience(preview, experience);
+    };
+  } else {
+    // The go look: the guide's go caption in place of the claim picture and its caption.
+    button.visible = !questScreen(quest.scene).empty();
+    row.at("Button_1/Image_1").visible = false;
+    auto& caption = row.at<scene::ImageNode>("Button_1/Button_receive_text");
+    caption.texture = {"artText_business_qianwang.png"};
+    caption.size = scene::Size{64, 28};
+    caption.position.y = button.size ? button.size->height / 2 : caption.position.y;
+    whenTapped(button, [&preview, &row, key = quest.scene] { goToQuest(preview, row, key); });
+  }
 }
 
 // The rows' parent is as large as the screen, so they are moved into the list's frame. A tab lists the quests of its
 // kind that the sample player is offered, in list order: the daily quests, or the story quests.
-void listQuests(Preview& preview, scene::Node& root, bool daily) {
-  {
-    scene::Node& list = root.at("panel/tableviewParent");
-    removePlaced(list);
-    const std::set<int> done = completedToday(preview);
-    std::vector<const data::DailyOrStoryQuest*> shown;
+std::vector<ShownQuest> tabsQuests(Preview& preview, bool daily) {
+  std::vector<ShownQuest> shown;
+  if (daily) {
     for (const data::DailyOrStoryQuest* quest :
          data::offeredQuests(preview.tables().load(data::Config_Mission), preview.sample().player.level, {})) {
-      if ((quest->missiontype == 0) == daily) shown.push_back(quest);
+      if (quest->missiontype == 0) shown.push_back(shownQuest(preview, quest, data::Config_Mission));
     }
-    if (shown.empty()) return;
-    placeRows(preview, list,
-              rows("", "ui/mission/MissionItem", static_cast<int>(shown.size())).cell(910, 142).at(168, -151));
-    auto quest = shown.begin();
-    for (scene::Node* row : rowsOf(list)) {
-      if (quest == shown.end()) break;
-      showQuest(preview, *row, **quest, done.contains((*quest)->id));
-      ++quest;
-    }
+  } else {
+    StoryQuests story = storyQuests(preview);
+    if (story.mainLine) shown.push_back(*story.mainLine);
+    shown.insert(shown.end(), story.side.begin(), story.side.end());
+  }
+  return shown;
+}
+
+void listQuests(Preview& preview, scene::Node& root, bool daily) {
+  scene::Node& list = root.at("panel/tableviewParent");
+  removePlaced(list);
+  const std::vector<ShownQuest> shown = tabsQuests(preview, daily);
+  if (shown.empty()) return;
+  placeRows(preview, list, rows("", "ui/mission/MissionItem", static_cast<int>(shown.size())).cell(910, 142).at(168, -151));
+  auto quest = shown.begin();
+  for (scene::Node* row : rowsOf(list)) {
+    if (quest == shown.end()) break;
+    showQuest(preview, *row, *quest++);
+  }
+}
+
+// A tab's red dot calls while one of its quests is complete and waits to be claimed.
+void showTabDots(Preview& preview, scene::Node& root) {
+  for (const auto& [dot, daily] : {std::pair{"panel/Button_1/tishi1", true}, std::pair{"panel/Button_2/tishi2", false}}) {
+    root.at(dot).visible = std::ranges::any_of(tabsQuests(preview, daily), [&preview](const ShownQuest& shown) {
+      return data::questComplete(*shown.quest, shown.progress) && !claimed(preview, shown.table, shown.quest->id);
+    });
   }
 }
 
@@ -140,13 +289,13 @@ const Wiring quests = wiring("ui/mission/MissionUI").of({
     shows("panel/Button_1"),
     shows("panel/Button_2"),
     runs(showActivityChests),
+    runs(showTabDots),
     tabs({
         tab("panel/Button_1", shows("panel/Image_185"), shows("panel/Text_1")),
         tab("panel/Button_2"),
     }),
     runs(connectQuestTabs),
-    opens("panel/wenhao", "MISSIONGUIDEUI"),
-    madeTouchable("panel/wenhao", "the help mark opens the guide of the story quests"),
+    // The help mark takes no touch, and no table holds the help that it would open.
     unanswered("panel/Image_185", "the activity bar takes the taps between its chests"),
     unanswered("panel/tableviewParent", "the list's holder takes the taps between its rows"),
 });
@@ -157,13 +306,6 @@ const Wiring quest = wiring("ui/mission/MissionItem").of({
     shows("icon2"),
 });
 
-// Where a quest's key leads: the port-opened prompt, or the world map. A key that names no screen leads nowhere.
-std::string questScreen(std::string_view key) {
-  if (key == "CityOpenPrompt") return "ui/common/CityOpenPrompt";
-  if (key == "worldmap") return "ui/worldMapUI/WorldMapUI";
-  return {};
-}
-
 // A guide row names its quest and what it pays; its go button leaves the guide for the quest's screen.
 void showGuideRow(Preview& preview, scene::Node& row, const data::Quest& quest) {
   row.at<scene::TextNode>("Name").setText(quest.name);
@@ -173,27 +315,23 @@ void showGuideRow(Preview& preview, scene::Node& row, const data::Quest& quest) 
     slot.visible = n <= rewards.size();
     if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
   }
-  row.at("Button_1").onTap = [&preview, &row, screen = questScreen(quest.scene)] {
-    if (!screen.empty()) preview.replace(row, screen);
-  };
+  row.at("Button_1").onTap = [&preview, &row, key = quest.scene] { goToQuest(preview, row, key); };
 }
 
-// The main line's row shows the first of its quests that the sample player is offered; the side quests are the level
-// goals on offer, one row each, under their heading, which shows only with them.
+// The main line's row shows its current quest; the side quests are those on offer, one row each, under their heading,
+// which shows only with them.
 void showGuide(Preview& preview, scene::Node& root) {
-  const int level = preview.sample().player.level;
-  const auto mainLine = data::offeredQuests(preview.tables().load(data::Config_MeanMission), level, {});
-  root.at("panel/ProjectNode_1").visible = !mainLine.empty();
-  if (!mainLine.empty()) showGuideRow(preview, root.at("panel/ProjectNode_1"), *mainLine.front());
-  const auto side = data::offeredQuests(preview.tables().load(data::Config_Achieve), level, {});
-  root.at("panel/Image_2").visible = !side.empty();
+  const StoryQuests story = storyQuests(preview);
+  root.at("panel/ProjectNode_1").visible = story.mainLine.has_value();
+  if (story.mainLine) showGuideRow(preview, root.at("panel/ProjectNode_1"), *story.mainLine->quest);
+  root.at("panel/Image_2").visible = !story.side.empty();
   scene::Node& list = root.at("panel/Image_143");
-  if (side.empty()) return;
-  placeRows(preview, list, rows("", "ui/mission/MissionGuideItem", static_cast<int>(side.size())).cell(880, 63));
-  auto quest = side.begin();
+  if (story.side.empty()) return;
+  placeRows(preview, list, rows("", "ui/mission/MissionGuideItem", static_cast<int>(story.side.size())).cell(880, 63));
+  auto quest = story.side.begin();
   for (scene::Node* row : rowsOf(list)) {
-    if (quest == side.end()) break;
-    showGuideRow(preview, *row, **quest++);
+    if (quest == story.side.end()) break;
+    showGuideRow(preview, *row, *(quest++)->quest);
   }
 }
 
@@ -208,7 +346,9 @@ Wire seasonPage(std::string_view layout) { return holds("panel/Node_Page", layou
 
 Wire seasonTab(int n, const Wire& page) { return tab(seasonButton(n), page, shows(seasonButton(n) + "/Image_2")); }
 
-// The task list is as high as the screen, and is lowered to start under the top bar.
+// The task list is as high as the screen, and is lowered to start under the top bar. The season's tasks would be rows
+// of its task table, which ships empty, and the player's progress and claims on them are the server's: the list holds
+// no task.
 Wire seasonTabs() {
   return tabs({
       seasonTab(1, seasonPage("ui/season/SeasonTask").at(0, -14)),
@@ -225,14 +365,37 @@ const Wiring season = wiring("ui/season/Season").of({
     seasonTabs().lighting("select", "Image_1"),
 });
 
-const Wiring tasks = wiring("ui/season/SeasonTask").of({rows("ListView", "ui/season/SeasonTaskNode", 7).cell(986, 136)});
+constexpr std::string_view kItemTip = "ui/season/ItemShow";
+constexpr double kItemTipSeconds = 3;
 
-// The season's tasks, their progress and their claims are the server's: the rows keep the template's, and claim nothing.
+// Where the middle of a node lies on the screen.
+scene::Vec2 middleOnScreen(Preview& preview, const scene::Node& node) {
+  const scene::Size size = node.extent(preview.canvas());
+  return node.toWorld(preview.canvas())(scene::Vec2{size.width / 2, size.height / 2});
+}
+
+// A tap on the item slot shows the item's tip with its own slot over the one tapped, in place of any tip shown before,
+// for a few seconds. The tip lets the touches on it through to what lies beneath. Which item the slot holds is the
+// server's, so the tip keeps the template's.
+void showsItemTip(Preview& preview, scene::Node& row) {
+  scene::Node& slot = row.at("icon_bg");
+  whenTapped(slot, [&preview, &slot] {
+    const scene::Vec2 over = middleOnScreen(preview, slot);
+    const scene::Node* earlier = preview.findOpen(kItemTip);
+    scene::Node& tip = preview.open(kItemTip, 0, Preview::Touches::PassThrough, {}, [over](Preview& owner, scene::Node& shown) {
+      shown.position = shown.position + (over - middleOnScreen(owner, shown.at("icon_bg")));
+    });
+    if (earlier) preview.close(*earlier);
+    preview.after(tip, kItemTipSeconds, [&preview, &tip] { preview.close(tip); });
+  });
+}
+
+// A task's progress and claims are the server's: a row keeps the template's, and claims nothing.
 const Wiring task = wiring("ui/season/SeasonTaskNode").of({
     hides("state"),
     hides("Button_gray"),
     hides("Image_text"),
-    opens("icon_bg", "ui/season/ItemShow"),
+    runs(showsItemTip),
     madeTouchable("icon_bg", "a tap on the item slot shows the item's tip"),
 });
 
@@ -253,12 +416,14 @@ const Wiring shop = wiring("ui/season/SeasonShop").of({
     moves("Node_reward", 0, 0),
     onTap("Button_chooseReward", shows("Node_reward")),
     onTap("Node_reward/Button_closeReward", hides("Node_reward")),
+    // The pick goes to the server, which pays the captain chosen: the panel closes on it.
     onTap("Node_reward/Button_confirm", hides("Node_reward")),
     tabs({each(1, 3, tab("Node_reward/Image_card#"))}).lighting("Image_selected"),
     each(1, 3, madeTouchable("Node_reward/Image_card#", "a tap on a card of the open panel picks its captain")),
     unanswered("Node_reward/Image_mask", "the mask takes every touch around the open panel"),
-    opens("Button_once", "ACQHEROINFOUI"),
-    opens("Button_ten", "ACQHEROINFOUI"),
+    // A draw is asked of the server, which says what it gives and counts it toward the chests.
+    unanswered("Button_once", "a draw's result is the server's"),
+    unanswered("Button_ten", "a draw's result is the server's"),
 });
 
 Wire turnsToGuilds(std::string_view button) {

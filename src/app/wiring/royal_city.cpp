@@ -6,6 +6,7 @@
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
 #include "app/wiring/shared.h"
@@ -35,17 +36,40 @@ std::string gateName(Preview& preview, int gate) {
   return name ? *name : "";
 }
 
-void nameGates(Preview& preview, Node& contest) {
+/// The defenders left at a gate, by its number from 1.
+int defendersAt(Preview& preview, int gate) {
+  const auto& left = preview.sample().court.gateDefenders;
+  return gate >= 1 && gate <= std::ssize(left) ? left[static_cast<std::size_t>(gate - 1)] : 0;
+}
+
+/// Each card names its gate and counts the defenders left there, as the gate's list shows them; the card of the gate
+/// at which the player's guild stands carries the mark of the player's side and the guild's name. Who stands at the
+/// other gates is the server's, so their names keep the template's.
+void showGates(Preview& preview, Node& contest) {
+  const Sample& sample = preview.sample();
   for (int gate = 1; gate <= 5; ++gate) {
-    contest.at<TextNode>("Image_1/node" + std::to_string(gate) + "/name").setText(gateName(preview, gate));
+    Node& card = contest.at("Image_1/node" + std::to_string(gate));
+    card.at<TextNode>("name").setText(gateName(preview, gate));
+    card.at<TextNode>("restArmy").setText(std::to_string(defendersAt(preview, gate)));
+    const bool own = gate == sample.court.ownGate && sample.guild.joined;
+    card.at("isMine").visible = own;
+    if (own) card.at<TextNode>("factionName").setText(sample.guild.name);
   }
+}
+
+/// The list of a gate's defenders: its name, and a card for each defender left there.
+void listDefenders(Preview& preview, Node& stances, int gate) {
+  stances.at<TextNode>("panel/Image_197/Text_Name").setText(gateName(preview, gate));
+  Node& list = stances.at("panel/ScrollView_1");
+  removePlaced(list);
+  const int count = defendersAt(preview, gate);
+  if (count > 0) placeRows(preview, list, rows("", "ui/huangcheng/StanceNode", count).columns(2).cell(342, 235));
 }
 
 /// A gate opens the list of its own defenders.
 Wire defendersOf(int gate) {
-  return opensOn("Image_1/chengmen" + std::to_string(gate), "STANCES", runs([gate](Preview& preview, Node& stances) {
-                   stances.at<TextNode>("panel/Image_197/Text_Name").setText(gateName(preview, gate));
-                 }));
+  return opensOn("Image_1/chengmen" + std::to_string(gate), "STANCES",
+                 runs([gate](Preview& preview, Node& stances) { listDefenders(preview, stances, gate); }));
 }
 
 /// As on the main status bar, the food's plus button leads to the bank; with no food left, it says so first.
@@ -57,8 +81,8 @@ void offerFood(Preview& preview, Node&) {
                         }});
 }
 
-/// The player block shows the sample player as the main status bar does: name, level, the experience bar and the
-/// silver, food and gold held.
+/// The player block shows the sample player as the main status bar does: name, level, the experience bar, its bonus,
+/// the VIP level, the fleet's power and the silver, food and gold held.
 void showPlayer(Preview& preview, Node& contest) {
   const Sample::Player& player = preview.sample().player;
   contest.at<TextNode>("node_top/lbl_name").setText(player.name);
@@ -69,6 +93,8 @@ void showPlayer(Preview& preview, Node& contest) {
   if (const auto progress = levelProgress(preview)) {
     contest.at<scene::ProgressBarNode>("node_top/LoadingBar_Exp").percent = progress->percent();
   }
+  showExperienceBonus(preview, contest.at("node_top/expBuff"));
+  showVipAndPower(preview, contest.at("node_top"));
 }
 
 const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
@@ -78,8 +104,7 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     // The sample's contest has ended, as the state plate says: the winner panel stands, with its heading; the winner
     // is the server's to name.
     shows("Image_293/Text_120"),
-    each(2, 5, hides("Image_1/node#/isMine")),
-    runs(nameGates),
+    runs(showGates),
     each(1, 5, defendersOf),
     each(1, 5, madeTouchable("Image_1/chengmen#", "a tap on a gate lists its defenders")),
     // The contest's state, the round being prepared or the winner, and its end are the server's: the state plate, the
@@ -104,27 +129,36 @@ bool entersVipBox(Preview& preview) {
   return reached != nullptr && reached->palaceVip != 0;
 }
 
+/// The seat watched from shows that the player watches there.
+void showSeats(Preview& preview, Node& seats) {
+  seats.at("watchNodeVip/limit").visible = !entersVipBox(preview);
+  const std::optional<int> watched = preview.sample().court.seatWatched;
+  for (int seat = 0; seat < std::ssize(kSeats); ++seat) {
+    seats.at(std::string(kSeats[seat]) + "/guanzhan").visible = watched == seat;
+  }
+}
+
 /// The player watches from one seat at a time, and from the VIP box only if their VIP level allows.
-Wire watchesFrom(const std::string& seat) {
-  return onTap(seat + "/Image_134", runs([seat](Preview& preview, Node& seats) {
-                 if (seat == kSeats[0] && !entersVipBox(preview)) return;
-                 for (const char* other : kSeats) seats.at(std::string(other) + "/guanzhan").visible = seat == other;
+Wire watchesFrom(int seat) {
+  return onTap(std::string(kSeats[seat]) + "/Image_134", runs([seat](Preview& preview, Node& seats) {
+                 if (seat == 0 && !entersVipBox(preview)) return;
+                 preview.sample().court.seatWatched = seat;
+                 showSeats(preview, seats);
                }));
 }
 
 // How full each stand is, and who watches from it, is the server's, so the counts keep the template's.
 const Wiring seats = wiring("ui/huangcheng/watchNode").of({
-    runs([](Preview& preview, Node& seats) { seats.at("watchNodeVip/limit").visible = !entersVipBox(preview); }),
-    each(kSeats, watchesFrom),
+    runs(showSeats),
+    each(0, 3, [](int seat) { return watchesFrom(seat); }),
     // A seat's node is a point: the seat takes its taps through its picture.
     each({"watchNodeVip", "watchNode1", "watchNode2", "watchNode3"}, madeTouchable("#/Image_134", "a tap on a seat's picture watches from that seat")),
 });
 
 // The defenders and what their card tells of them are the server's, so the cards keep the template's.
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
-    rows("panel/ScrollView_1", "ui/huangcheng/StanceNode").columns(2).cell(342, 235),
-    // The first gate's defenders.
-    runs([](Preview& preview, Node& root) { root.at<TextNode>("panel/Image_197/Text_Name").setText(gateName(preview, 1)); }),
+    // The first gate's defenders, unless a gate opens the list on its own.
+    runs([](Preview& preview, Node& root) { listDefenders(preview, root, 1); }),
     onTap("panel/infoNode/panel", hides("panel/infoNode")),
 });
 
@@ -232,6 +266,20 @@ const Wiring hall = wiring("ui/huanggong/HuangGongMain").of({
     runs(showHallDots),
 });
 
+/// The player's audience of the day, once: it counts the player among the day's generals, and the reward popup follows.
+/// Made, the button takes no further audience.
+void connectAudience(Preview& preview, Node& root) {
+  auto& button = root.at<scene::ButtonNode>("panel/Button_canjian");
+  button.enabled = !preview.sample().court.audiencedToday;
+  whenTapped(button, [&preview] {
+    Sample::Court& court = preview.sample().court;
+    if (court.audiencedToday) return;
+    court.audiencedToday = true;
+    data::addTo(court.audiencesToday, 1);
+    preview.open("CANBAIHUANGDI2");
+  });
+}
+
 // Today's count of audiences and the time left to the salary are the server's; the sample stands for them.
 const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
     runs([](Preview& preview, Node& root) {
@@ -241,7 +289,7 @@ const Wiring audience = wiring("ui/huanggong/CanBaiHuangDi").of({
       auto& time = root.at<TextNode>("panel/Text_time");
       time.setText(data::fillPositional(time.text, {data::clockCountdownText(std::chrono::seconds(court.secondsToSalary))}));
     }),
-    opens("panel/Button_canjian", "CANBAIHUANGDI2"),
+    runs(connectAudience),
 });
 
 // What the audience brings is the server's draw from the court's drop, so the reward's slot keeps the template's.

@@ -21,6 +21,7 @@
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
+#include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/placeholders.h"
 #include "data/world/ports.h"
@@ -399,6 +400,37 @@ std::optional<LevelProgress> levelProgress(Preview& preview) {
   const data::PlayerLevel* next = preview.tables().load(data::Config_PlayerExp).find(player.level + 1);
   if (!next || next->exp <= 0) return std::nullopt;
   return LevelProgress{player.levelExp, next->exp};
+}
+
+std::optional<int> experienceBonus(Preview& preview) {
+  const Sample::Player& player = preview.sample().player;
+  const data::ExpRateBand* band =
+      data::expRateBand(preview.tables().load(data::Config_ExpAddRate), player.worldLevel - player.level);
+  return band ? std::optional(band->rate) : std::nullopt;
+}
+
+void showExperienceBonus(Preview& preview, scene::Node& frame) {
+  const std::optional<int> bonus = experienceBonus(preview);
+  frame.visible = bonus.has_value();
+  if (bonus) frame.at<scene::TextNode>("txt").setText("+" + std::to_string(*bonus) + "%");
+}
+
+namespace {
+
+/// A figure drawn at one of the bar's anchors, read from the anchor on, in the bar's colour of values.
+void numberAt(scene::Node& anchor, std::int64_t number) {
+  const scene::NodeRecord place{.name = "number", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
+  const scene::TextRecord words{
+      .text = std::to_string(number), .fontSize = 20, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
+  anchor.add(std::make_unique<scene::TextNode>(place, words));
+}
+
+}  // namespace
+
+void showVipAndPower(Preview& preview, scene::Node& bar) {
+  const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
+  numberAt(bar.at("Node_VipPos"), vip ? vip->id : 0);
+  numberAt(bar.at("Node_FightPos"), preview.sample().fleetPower);
 }
 
 const data::City* nextPortToOpen(Preview& preview) {

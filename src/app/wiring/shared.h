@@ -93,6 +93,10 @@ void claims(Preview& preview, scene::Node& button, PaidStep step);
 Wire closesOnAnyTap();
 /// The layout stands over the sea of the first pirate hunt.
 Wire overTheSea();
+/// Turns the main screen, as its switch does, from the harbour to the world map.
+void showWorldMap(Preview& preview, scene::Node& mainScreen);
+/// Writes the current story quest, the main line's, and its progress in the main menu's quest bubble.
+void showCurrentStoryQuest(Preview& preview, scene::Node& bubble);
 /// For a screen that brings a title of its own.
 Wire withoutBarTitle();
 /// A tap opens the guild: the main screen for a member of one, the entry for another; below the level at which the guild
@@ -149,6 +153,13 @@ struct LevelProgress {
   double percent() const;
 };
 std::optional<LevelProgress> levelProgress(Preview& preview);
+/// The experience bonus that the world level's lead over the player's brings, in percent; none without a band. A
+/// status bar's frame `expBuff` shows it in its `txt`, and goes without it.
+std::optional<int> experienceBonus(Preview& preview);
+void showExperienceBonus(Preview& preview, scene::Node& frame);
+/// The VIP level that the player's VIP experience reaches, at a status bar's `Node_VipPos`, and the fleet's power at its
+/// `Node_FightPos`, as the profile shows them.
+void showVipAndPower(Preview& preview, scene::Node& bar);
 
 /// The port that the sample player opens next: the first of the tables not yet open whose port to open first is open,
 /// or that waits for none. None when every port is open, or the tables hold none.
