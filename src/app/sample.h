@@ -397,10 +397,11 @@ struct Sample {
     bool operator==(const Squads&) const = default;
   } squads;
 
-  /// The gate of the instance map that its stage popup shows: its first three stages of five are cleared, so that both
-  /// the stamped and the open stages show.
+  /// The instance map's gates, five stages each along the route: the stages cleared so far, three of the first gate's
+  /// five, so that both the stamped and the open stages show; and the gate whose stage popup is open, the first.
   struct InstanceGate {
     int stagesCleared = 3;
+    int inView = 1;
     bool operator==(const InstanceGate&) const = default;
   } instanceGate;
 
