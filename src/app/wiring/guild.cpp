@@ -1129,9 +1129,15 @@ void showConstellation(Preview& preview, scene::Node& page) {
     scene::Node& holder = page.at(anchor);
     while (!holder.children().empty()) holder.children().back()->detach();
   }
+  // With every stage claimed the task goes on while the constellation stands: its points are shown against the last
+  // stage's.
+  const data::ConstellationStage* against = next != all.end() ? *next : all.empty() ? nullptr
+                                                                                    : all.back();
+  if (against) {
+    page.at<scene::TextNode>("panel/process").setText(std::to_string(guild.constellationPoints) + "/" + std::to_string(against->needScore));
+  }
   if (next == all.end()) return;
   const data::ConstellationStage& stage = **next;
-  page.at<scene::TextNode>("panel/process").setText(std::to_string(guild.constellationPoints) + "/" + std::to_string(stage.needScore));
   const std::vector<data::Reward>& rewards = *stage.acqItems;
   for (std::size_t n = 0; n < std::min(rewards.size(), std::size(anchors)); ++n) {
     scene::Node& anchor = page.at(anchors[n]);
@@ -1150,6 +1156,7 @@ void constellationClaims(Preview& preview, scene::Node& page) {
         preview.tables().load(data::Config_FactionStarReward), guild.constellation, guild.constellationPoints, guild.lastStageClaimed);
     if (!stage) return;
     guild.lastStageClaimed = stage->level;
+    receive(preview.sample(), *stage->acqItems);
     showRewards(preview, *stage->acqItems);
     showConstellation(preview, page);
   });
