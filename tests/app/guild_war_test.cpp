@@ -349,21 +349,40 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
              {
                  {"ui/faction/JunFu", {"Panel/taofa1/Button"}, "ui/faction/TaoFaList"},
                  {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa1/Text", "원양 길드"},
-                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa3/add", {}, false},
+                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa2/add", {}, true},
                  {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
-                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "원양 길드"},
+                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa1", "원양 길드"},
+                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "파티 1"},
              });
 
-  // A guild unticked in the list is left out, and a filled slot keeps its guild.
+  // The sample knows one other guild, which holds the port at war: the list names it once, with its one port, and a
+  // confirm fills one slot with it.
   preview.open("ui/faction/JunFu");
   tap("Panel/taofa1/Button");
-  const auto guilds = rowsOf(top().at("panel/bgRef"));
-  ASSERT_EQ(guilds.size(), 4U);
-  for (std::size_t n = 0; n < 3; ++n) tap(guilds[n]->at("bg"));
+  const auto one = rowsOf(top().at("panel/bgRef"));
+  ASSERT_EQ(one.size(), 1U);
+  EXPECT_EQ(test::textAt(*one[0], "num"), "1");
   tap("panel/Button_1");
   ASSERT_EQ(screen(), "ui/faction/JunFu");
   EXPECT_FALSE(top().at("Panel/taofa1/add").visible);
   EXPECT_TRUE(top().at("Panel/taofa2/add").visible);
+
+  // Each guild that the server names holds a row, in the order of its first port; a guild unticked is left out.
+  while (!screen().empty()) preview.close(top());
+  preview.sample().portReports[3] = {10, 5, 1, "남양 길드"};
+  preview.sample().portReports[5] = {10, 5, 1, "원양 길드"};
+  preview.open("ui/junfu/JunFuUI");
+  tap("panel/taofa_add");
+  const auto guilds = rowsOf(top().at("panel/bgRef"));
+  ASSERT_EQ(guilds.size(), 2U);
+  EXPECT_EQ(test::textAt(*guilds[0], "name"), "원양 길드");
+  EXPECT_EQ(test::textAt(*guilds[0], "num"), "2");
+  EXPECT_EQ(test::textAt(*guilds[1], "name"), "남양 길드");
+  tap(guilds[0]->at("bg"));
+  tap("panel/Button_1");
+  ASSERT_EQ(screen(), "ui/junfu/JunFuUI");
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/taofa1").title, "남양 길드");
+  EXPECT_NE(top().at<scene::ButtonNode>("panel/taofa2").title, "원양 길드");
 }
 
 TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {

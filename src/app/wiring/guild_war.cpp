@@ -807,10 +807,41 @@ void titleSlots(Preview& preview, const std::vector<std::string>& guilds) {
   }
 }
 
+// The guilds that the server names as holders of ports, other than the player's own: each once, in the order of
+// the first port that it holds, with the count of the ports that it holds.
+std::vector<std::pair<std::string, int>> otherGuilds(const Sample& sample) {
+  std::vector<std::pair<std::string, int>> guilds;
+  for (const auto& [port, report] : sample.portReports) {
+    if (report.holder.empty() || (sample.guild.joined && report.holder == sample.guild.name)) continue;
+    const auto listed = std::ranges::find(guilds, report.holder, &std::pair<std::string, int>::first);
+    if (listed == guilds.end()) {
+      guilds.emplace_back(report.holder, 1);
+    } else {
+      ++listed->second;
+    }
+  }
+  return guilds;
+}
+
+// A row for each guild that the camp can take as a target, named with its territory.
+void listOtherGuilds(Preview& preview, scene::Node& root) {
+  const auto guilds = otherGuilds(preview.sample());
+  if (guilds.empty()) return;
+  scene::Node& list = root.at("panel/bgRef");
+  placeRows(preview, list, rows("", "ui/faction/TaofaListNode", static_cast<int>(guilds.size())).cell(554, 86).at(-13, 0));
+  auto guild = guilds.begin();
+  for (const auto& row : list.children().back()->children()) {
+    if (guild == guilds.end()) break;
+    row->at<scene::TextNode>("name").setText(guild->first);
+    row->at<scene::TextNode>("num").setText(std::to_string(guild->second));
+    ++guild;
+  }
+}
+
 // Confirming puts the ticked guilds into the camp's target slots and closes the list.
 Wiring guildChoice(std::string_view layout, void (*putIntoSlots)(Preview&, const std::vector<std::string>&)) {
   return wiring(layout).of({
-      rows("panel/bgRef", "ui/faction/TaofaListNode").cell(554, 86).at(-13, 0),
+      runs(listOtherGuilds),
       onTap("panel/Button_1", runs([putIntoSlots](Preview& preview, scene::Node& root) {
               putIntoSlots(preview, tickedGuilds(root));
               preview.close(root);
@@ -826,9 +857,6 @@ const Wiring campParts[] = {
     guildChoice("ui/faction/TaoFaList", fillEmptySlots),
     guildChoice("ui/junfu/TaoFaList", titleSlots),
     wiring("ui/faction/TaofaListNode").of({
-        runs([](Preview& preview, scene::Node& row) {
-          row.at<scene::TextNode>("name").setText(holderOf(preview.sample(), preview.sample().guild.portAtWar));
-        }),
         toggles("bg", "gou"),
         madeTouchable("bg", "a tap on a guild's row ticks it"),
     }),
