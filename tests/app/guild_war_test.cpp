@@ -113,6 +113,23 @@ TEST_F(GuildWarScreens, AKillStepIsClaimedOnce) {
   EXPECT_EQ(test::textAt(page, "panel/num_2"), std::to_string(steps.at(2).needKillNum));
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/getBtn").enabled);
   EXPECT_EQ(test::textAt(preview.open("DASHASIFANG"), "panel/num"), "15/" + std::to_string(steps.at(2).needKillNum));
+
+  // The last step claimed, the page offers nothing more and says so, and still counts the day's kills.
+  while (!screen().empty()) preview.close(top());
+  preview.sample().guild.lastKillStepClaimed = steps.at(10).id - 1;
+  preview.sample().guild.killsToday = 321;
+  scene::Node& last = preview.open("ui/faction/Dashasifang");
+  tap(last.at("panel/getBtn"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  const std::string last10 = std::to_string(steps.at(10).needKillNum);
+  scene::Node& older = preview.open("DASHASIFANG");
+  for (scene::Node* shown : {&last, &older}) {
+    EXPECT_TRUE(shown->at("panel/hasgetall").visible);
+    EXPECT_FALSE(shown->at<scene::ButtonNode>("panel/getBtn").enabled);
+  }
+  EXPECT_EQ(test::textAt(last, "panel/num_1"), "321");
+  EXPECT_EQ(test::textAt(last, "panel/num_2"), last10);
+  EXPECT_EQ(test::textAt(older, "panel/num"), "321/" + last10);
 }
 
 // A declaration that a rule forbids is refused with that rule's dialog row; one granted spends its price.

@@ -219,11 +219,26 @@ const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({
 });
 
 // The page offers the first step not yet claimed: its rewards, the kills it needs and, once they are reached, its claim.
+// With every step of the day claimed it offers nothing more, and says so; the day's kills are still counted, against
+// the last step's need.
 void showKillStep(Preview& preview, scene::Node& root, bool older) {
   const int killsToday = preview.sample().guild.killsToday;
-  const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward),
-                                                            preview.sample().guild.lastKillStepClaimed);
+  const auto& steps = preview.tables().load(data::Config_CityCumuReward);
+  const data::DailyKillStep* step = data::nextDailyKillStep(steps, preview.sample().guild.lastKillStepClaimed);
   root.at("panel/hasgetall").visible = step == nullptr;
+  root.at<scene::ButtonNode>("panel/getBtn").enabled = step && step->isReached(killsToday);
+  const data::DailyKillStep* counted = step;
+  for (const data::DailyKillStep& last : steps) {
+    if (!step) counted = &last;
+  }
+  if (!counted) return;
+  const std::string kills = std::to_string(killsToday), needed = std::to_string(counted->needKillNum);
+  if (older) {
+    root.at<scene::TextNode>("panel/num").setText(kills + "/" + needed);
+  } else {
+    root.at<scene::TextNode>("panel/num_1").setText(kills);
+    root.at<scene::TextNode>("panel/num_2").setText(needed);
+  }
   if (!step) return;
   const std::vector<data::Reward>& rewards = *step->item;
   for (std::size_t n = 1; n <= 4; ++n) {
@@ -232,14 +247,6 @@ void showKillStep(Preview& preview, scene::Node& root, bool older) {
     slot->visible = n <= rewards.size();
     if (slot->visible) fillSlot(preview, *slot, rewards[n - 1]);
   }
-  const std::string kills = std::to_string(killsToday), needed = std::to_string(step->needKillNum);
-  if (older) {
-    root.at<scene::TextNode>("panel/num").setText(kills + "/" + needed);
-  } else {
-    root.at<scene::TextNode>("panel/num_1").setText(kills);
-    root.at<scene::TextNode>("panel/num_2").setText(needed);
-  }
-  root.at<scene::ButtonNode>("panel/getBtn").enabled = step->isReached(killsToday);
 }
 
 // A claim pays the step's rewards and marks it claimed; the page moves on to the next step.
