@@ -485,6 +485,14 @@ TEST_F(GuildWarScreens, ASeizeIsPaidInGuildMaterial) {
   scene::Node& page = preview.open("ui/faction/FactionTreasure");
   tap(page.at("panel/submit"));
   EXPECT_EQ(screen(), "ui/faction/FactionTreasure");
+  // The boxes themselves take no tap: their contents show when one is seized.
+  scene::Node& hub = preview.open("FACTIONINFO");
+  tap(hub.at("Image_172/Image_91/Button_2"));
+  for (int grade = 1; grade <= 5; ++grade) {
+    tap(*hub.search("q" + std::to_string(grade)));
+    EXPECT_EQ(screen(), "ui/faction/FactionInfo") << grade;
+  }
+  preview.close(hub);
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/button_auto").enabled);
   held = faction.treasureCost * 10;
   scene::Node& again = preview.open("ui/faction/FactionTreasure");

@@ -208,8 +208,7 @@ void priceSeize(Preview& preview, scene::Node& root) {
 const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     hides("panel/time"),
     runs(priceSeize),
-    each(1, 5, opens("panel/q#", "FACTIONTREASURESHOW")),
-    each(1, 5, madeTouchable("panel/q#", "a tap on a box shows what a box of its grade holds")),
+    // The boxes only show: what a box holds shows when it is seized.
     explains("panel/Button_25", "panel/Text_Title", {"panel/Text_Title", "panel/Text_1", "panel/Text_15"}),
 });
 
