@@ -272,6 +272,19 @@ TEST_F(GuildScreens, AConstellationStageIsClaimedOnce) {
             std::to_string(stages.at(3).needScore) + "/" + std::to_string(stages.at(8).needScore));
 }
 
+// The help names the constellation that stands and gives its task; a title that short keeps the window's ornaments.
+TEST_F(GuildScreens, TheConstellationsHelpNamesItsConstellationAndTask) {
+  const data::Constellation& star = test::shipped(data::Config_FactionStar).at(preview.sample().guild.constellation);
+  preview.open("NEWPALACEUI");
+  tap(*top().search("constellation"));
+  tap(*top().search("Button_57"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), star.name);
+  EXPECT_TRUE(top().at("bg/Image_1").visible);
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_1"), star.name);
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), "점성술 퀘스트: " + star.desc);
+}
+
 TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {
   const auto& texts = test::shipped(data::Config_Language);
   const auto toastLine = [this] { return test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"); };

@@ -492,6 +492,16 @@ TEST_F(GuildWarScreens, ASeizeIsPaidInGuildMaterial) {
     tap(*hub.search("q" + std::to_string(grade)));
     EXPECT_EQ(screen(), "ui/faction/FactionInfo") << grade;
   }
+  // The help is titled with the page's headline, set small enough to stand inside the window.
+  tap(*hub.search("Button_25"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  const auto& title = top().at<scene::TextNode>("bg/Text_1");
+  EXPECT_EQ(title.text, test::textAt(*hub.search("Text_Title"), ""));
+  EXPECT_LE(canvas.textSize(title).width, top().at("bg").size->width - 40);
+  EXPECT_FALSE(top().at("bg/Image_1").visible);
+  EXPECT_LE(canvas.textSize(top().at<scene::TextNode>("bg/(placed)/Node/Text_1")).width,
+            top().at("bg/(placed)/Node/Image_1").size->width - 40);
+  preview.close(top());
   preview.close(hub);
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/button_auto").enabled);
   held = faction.treasureCost * 10;

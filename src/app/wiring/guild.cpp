@@ -1162,11 +1162,19 @@ void constellationClaims(Preview& preview, scene::Node& page) {
   });
 }
 
+// No table holds the event's help: the window is titled with the constellation that stands and gives its task, as the
+// page's task line words it.
+void explainConstellation(Preview& preview, scene::Node& page) {
+  const std::string label = page.at<scene::TextNode>("panel/Text_66").text;
+  const data::Constellation* star = preview.tables().load(data::Config_FactionStar).find(preview.sample().guild.constellation);
+  if (!star) return showExplanation(preview, label, "");
+  showExplanation(preview, star->name, label + " " + star->desc);
+}
+
 const Wiring constellation = wiring("ui/palace/TianXing").of({
     runs(constellationClaims),
     opens("panel/paiming", "TIANXINGRANK"),
-    // No table holds the event's help: the window keeps its placeholder.
-    opens("panel/Button_57", "ui/common/ShowInfo"),
+    onTap("panel/Button_57", runs(explainConstellation)),
 });
 
 constexpr int kRewardCells = 10;
