@@ -28,19 +28,6 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                  // One war is declared today already: the second price.
                  {"DECLAREWARUI", {}, {}, "panel/cost", "200"},
                  {"DECLAREWARUI", {}, {}, "panel/stock", "800000"},
-                 {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
-                 {"ui/faction/FactionInfo",
-                  {"Image_172/Image_91/Button_3"},
-                  {},
-                  "Image_172/Image_91/Button_3/select",
-                  {},
-                  true},
-                 {"ui/faction/FactionInfo",
-                  {"Image_172/Image_91/Button_3"},
-                  {},
-                  "Image_172/Image_91/Button_0/select",
-                  {},
-                  false},
                  {"ui/faction/Dashasifang", {"panel/killBtn"}, "ui/faction/Shadibang"},
                  // The fleets go out for what the command says: attack, or defence.
                  {"CITYWARSETUPUI", {"btn_gong"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "공격"},
@@ -70,6 +57,39 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                  {"ui/faction/FactionTreasure", {}, {}, "panel/costtxt", "10"},
                  {"ui/faction/FactionTreasure", {}, {}, "panel/cost/itemNum", "10"},
              });
+}
+
+// The port assault and the camp open at their features' levels: below, their tabs and the chart's camp button say at
+// which level, in the words of the main menu's refusals, and the hub stays on its page.
+TEST_F(GuildWarScreens, TheCampAndThePortAssaultOpenAtTheirLevels) {
+  const std::string assault = "Image_172/Image_91/Button_3", camp = "Image_172/Image_91/Button_1";
+  const auto& features = test::shipped(data::Config_GameData).newBie.openLvs;
+  ASSERT_LT(preview.sample().player.level, features.at("dashasifang").lv);
+  const std::string refused = "ui/common/FloatMessage";
+  test::play(*this, {
+                        {"FACTIONINFO", {assault}, refused, "TxtMsg", "항구 공략 Lv14 오픈"},
+                        {"FACTIONINFO", {camp}, refused, "TxtMsg", "군영: Lv27 오픈"},
+                        {"FACTIONINFO", {camp}, refused},
+                        {"mapField/FubenMap", {"Button_junfu"}, refused, "TxtMsg", "군영: Lv27 오픈"},
+                    });
+  scene::Node& hub = preview.open("FACTIONINFO");
+  tap(hub.at(assault));
+  EXPECT_TRUE(hub.at("Image_172/Image_91/Button_0/select").visible);
+  EXPECT_FALSE(hub.at(assault + "/select").visible);
+
+  preview.sample().player.level = features.at("dashasifang").lv;
+  test::play(*this, {
+                        {"FACTIONINFO", {assault}, {}, "panel/BgNode", {}, {}, 1},
+                        {"FACTIONINFO", {assault}, {}, assault + "/select", {}, true},
+                        {"FACTIONINFO", {assault}, {}, "Image_172/Image_91/Button_0/select", {}, false},
+                        {"FACTIONINFO", {assault}, {}, "panel/BgNode/(placed)/Node/panel/num_1", "15"},
+                        {"FACTIONINFO", {camp}, refused},
+                    });
+  preview.sample().player.level = features.at("junfu").lv;
+  test::play(*this, {
+                        {"FACTIONINFO", {camp}, {}, camp + "/select", {}, true},
+                        {"mapField/FubenMap", {"Button_junfu"}, "ui/junfu/JunFuUI"},
+                    });
 }
 
 std::vector<scene::Node*> rowsOf(scene::Node& list) {

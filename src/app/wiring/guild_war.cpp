@@ -7,6 +7,7 @@
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -15,6 +16,7 @@
 #include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/dialogs.h"
+#include "data/text/placeholders.h"
 #include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -74,6 +76,28 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
 
 // The hub and its pages.
 
+// The camp and the port assault open at levels of the player's: below its level, a tab says at which, as the main
+// menu's buttons do, and leaves the hub on the page that it shows. The level is read at the tap.
+void pagesOpenByLevel(Preview& preview, scene::Node& hub) {
+  constexpr std::pair<const char*, const char*> kGated[] = {{"Image_172/Image_91/Button_1", "junfu"},
+                                                            {"Image_172/Image_91/Button_3", "dashasifang"}};
+  for (const auto& [tab, key] : kGated) {
+    scene::Node& button = hub.at(tab);
+    whenTapped(button, [&preview, key, opens = button.onTap] {
+      const data::GameData& game = preview.tables().load(data::Config_GameData);
+      const auto feature = game.newBie.openLvs.find(key);
+      if (feature == game.newBie.openLvs.end() || preview.sample().player.level >= feature->second.lv) {
+        if (opens) opens();
+        return;
+      }
+      // The camp's name is worded as a label, with its own blank before what follows it.
+      const std::string& name = feature->second.name;
+      showToast(preview, name + (name.ends_with(' ') ? "" : " ") +
+                             data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)}));
+    });
+  }
+}
+
 // The bar's title is the word on the main menu's button that leads to the hub.
 const Wiring hub = wiring("ui/faction/FactionInfo").of({
     titled("artText2_zhengzhan01.png"),
@@ -87,6 +111,7 @@ const Wiring hub = wiring("ui/faction/FactionInfo").of({
          })
         .into("panel/BgNode")
         .lighting("select", "Image_text"),
+    runs(pagesOpenByLevel),
 });
 
 // One row for the battle of the war that the guild has declared: it attacks the port at war. The battles that other

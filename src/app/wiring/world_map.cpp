@@ -156,7 +156,9 @@ Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_
                  const auto& game = preview.tables().load(data::Config_GameData);
                  const auto opening = game.newBie.openLvs.find(feature);
                  if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
-                   showToast(preview, opening->second.name + " " +
+                   // A name worded as a label, such as the camp's, brings its own blank before what follows it.
+                   const std::string& name = opening->second.name;
+                   showToast(preview, name + (name.ends_with(' ') ? "" : " ") +
                                           data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
                    return;
                  }
@@ -483,7 +485,7 @@ const Wiring chartScreen = wiring("mapField/FubenMap").of({
     moves("Node_chat/line/time", 354, 94),
     chartButton("Button_practice", "artText_lingzhu.png", "PLAYERSYS"),
     // The military camp's button has no caption art: its effect alone marks it.
-    opens("Button_junfu", "JUNFUUI"),
+    opensAtLevel("Button_junfu", "JUNFUUI", "junfu"),
     chartButton("Button_rank", "artText_rank.png", "MAINRANK"),
     chartButton("Button_Mall", "artText_shop.png", "SHOPUI"),
     paints("Button_Juntuan", "artText_juntuan.png", {90, 80}),
