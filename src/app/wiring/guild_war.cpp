@@ -81,9 +81,9 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
 void pagesOpenByLevel(Preview& preview, scene::Node& hub) {
   constexpr std::pair<const char*, const char*> kGated[] = {{"Image_172/Image_91/Button_1", "junfu"},
                                                             {"Image_172/Image_91/Button_3", "dashasifang"}};
-  for (const auto& [tab, key] : kGated) {
+  for (const auto& [tab, gate] : kGated) {
     scene::Node& button = hub.at(tab);
-    whenTapped(button, [&preview, key, opens = button.onTap] {
+    whenTapped(button, [&preview, key = std::string(gate), opens = button.onTap] {
       const data::GameData& game = preview.tables().load(data::Config_GameData);
       const auto feature = game.newBie.openLvs.find(key);
       if (feature == game.newBie.openLvs.end() || preview.sample().player.level >= feature->second.lv) {
