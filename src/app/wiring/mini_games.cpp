@@ -500,7 +500,7 @@ const Wiring pirateRevenge[] = {
         runs(showCards),
         each(1, 6, std::function<Wire(int)>(switchesLock)),
         each(1, 6, madeTouchable("panel/Node_Cards/Node_Card#/Image_CardBg", "a touch on a card locks it")),
-        opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
+        opensSquad("panel/Node_Button/Button_Battle", "READYTOBATTLE", Sample::SortieFor::Other),
         onTap("panel/Node_Button/Button_Turn", runs(flipAgain)),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCardNode").of({
