@@ -237,18 +237,52 @@ TEST_F(GuildScreens, ANewGuildNameIsTypedCheckedAndPaidFor) {
   EXPECT_EQ(preview.sample().guild.name, "새 함대");
 }
 
-// The constellation's first stage is reached and claimed once; the second asks twice the points.
+// The constellation's first stage is reached and claimed once, and pays what it shows; the second asks twice the
+// points.
 TEST_F(GuildScreens, AConstellationStageIsClaimedOnce) {
+  const auto& stages = test::shipped(data::Config_FactionStarReward);
   scene::Node& page = preview.open("ui/palace/TianXing");
   EXPECT_EQ(test::textAt(page, "panel/mission"), test::shipped(data::Config_FactionStar).at(1).desc);
   EXPECT_EQ(test::textAt(page, "panel/process"), "11000/11000");
   EXPECT_EQ(page.at("panel/node3").children().size(), 0U);
+  Counts<int, std::int64_t> expected = preview.sample().items;
+  for (const data::Reward& reward : *stages.at(1).acqItems) expected[reward.id] += reward.count;
   tap(page.at("panel/get"));
   EXPECT_EQ(screen(), "ui/common/AcquireItems");
+  EXPECT_EQ(preview.sample().items, expected);
   EXPECT_EQ(test::textAt(page, "panel/process"), "11000/22000");
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/get").enabled);
+  tap(page.at("panel/get"));
+  EXPECT_EQ(preview.sample().items, expected);
+
+  // The third stage pays gold, which the bar counts.
+  while (!screen().empty()) preview.close(top());
+  preview.sample().guild.lastStageClaimed = 2;
+  preview.sample().guild.constellationPoints = stages.at(3).needScore;
+  const auto gold = preview.sample().player.gold;
+  tap(preview.open("ui/palace/TianXing").at("panel/get"));
+  EXPECT_EQ(preview.sample().player.gold, gold + stages.at(3).acqItems->front().count);
+
+  // Every stage claimed, the task line still counts the points.
   preview.sample().guild.lastStageClaimed = 8;
-  EXPECT_TRUE(preview.open("ui/palace/TianXing").at("panel/jieshu_Copy").visible);
+  scene::Node& done = preview.open("ui/palace/TianXing");
+  EXPECT_TRUE(done.at("panel/jieshu_Copy").visible);
+  EXPECT_FALSE(done.at("panel/get").visible);
+  EXPECT_EQ(test::textAt(done, "panel/process"),
+            std::to_string(stages.at(3).needScore) + "/" + std::to_string(stages.at(8).needScore));
+}
+
+// The help names the constellation that stands and gives its task; a title that short keeps the window's ornaments.
+TEST_F(GuildScreens, TheConstellationsHelpNamesItsConstellationAndTask) {
+  const data::Constellation& star = test::shipped(data::Config_FactionStar).at(preview.sample().guild.constellation);
+  preview.open("NEWPALACEUI");
+  tap(*top().search("constellation"));
+  tap(*top().search("Button_57"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), star.name);
+  EXPECT_TRUE(top().at("bg/Image_1").visible);
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_1"), star.name);
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), "점성술 퀘스트: " + star.desc);
 }
 
 TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {

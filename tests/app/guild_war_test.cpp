@@ -28,19 +28,6 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                  // One war is declared today already: the second price.
                  {"DECLAREWARUI", {}, {}, "panel/cost", "200"},
                  {"DECLAREWARUI", {}, {}, "panel/stock", "800000"},
-                 {"ui/faction/FactionInfo", {"Image_172/Image_91/Button_3"}, {}, "panel/BgNode", {}, {}, 1},
-                 {"ui/faction/FactionInfo",
-                  {"Image_172/Image_91/Button_3"},
-                  {},
-                  "Image_172/Image_91/Button_3/select",
-                  {},
-                  true},
-                 {"ui/faction/FactionInfo",
-                  {"Image_172/Image_91/Button_3"},
-                  {},
-                  "Image_172/Image_91/Button_0/select",
-                  {},
-                  false},
                  {"ui/faction/Dashasifang", {"panel/killBtn"}, "ui/faction/Shadibang"},
                  // The fleets go out for what the command says: attack, or defence.
                  {"CITYWARSETUPUI", {"btn_gong"}, "ui/faction/AdjustArmyUI", "panel/selectedGroupsNum_Copy", "공격"},
@@ -70,6 +57,39 @@ TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
                  {"ui/faction/FactionTreasure", {}, {}, "panel/costtxt", "10"},
                  {"ui/faction/FactionTreasure", {}, {}, "panel/cost/itemNum", "10"},
              });
+}
+
+// The port assault and the camp open at their features' levels: below, their tabs and the chart's camp button say at
+// which level, in the words of the main menu's refusals, and the hub stays on its page.
+TEST_F(GuildWarScreens, TheCampAndThePortAssaultOpenAtTheirLevels) {
+  const std::string assault = "Image_172/Image_91/Button_3", camp = "Image_172/Image_91/Button_1";
+  const auto& features = test::shipped(data::Config_GameData).newBie.openLvs;
+  ASSERT_LT(preview.sample().player.level, features.at("dashasifang").lv);
+  const std::string refused = "ui/common/FloatMessage";
+  test::play(*this, {
+                        {"FACTIONINFO", {assault}, refused, "TxtMsg", "항구 공략 Lv14 오픈"},
+                        {"FACTIONINFO", {camp}, refused, "TxtMsg", "군영: Lv27 오픈"},
+                        {"FACTIONINFO", {camp}, refused},
+                        {"mapField/FubenMap", {"Button_junfu"}, refused, "TxtMsg", "군영: Lv27 오픈"},
+                    });
+  scene::Node& hub = preview.open("FACTIONINFO");
+  tap(hub.at(assault));
+  EXPECT_TRUE(hub.at("Image_172/Image_91/Button_0/select").visible);
+  EXPECT_FALSE(hub.at(assault + "/select").visible);
+
+  preview.sample().player.level = features.at("dashasifang").lv;
+  test::play(*this, {
+                        {"FACTIONINFO", {assault}, {}, "panel/BgNode", {}, {}, 1},
+                        {"FACTIONINFO", {assault}, {}, assault + "/select", {}, true},
+                        {"FACTIONINFO", {assault}, {}, "Image_172/Image_91/Button_0/select", {}, false},
+                        {"FACTIONINFO", {assault}, {}, "panel/BgNode/(placed)/Node/panel/num_1", "15"},
+                        {"FACTIONINFO", {camp}, refused},
+                    });
+  preview.sample().player.level = features.at("junfu").lv;
+  test::play(*this, {
+                        {"FACTIONINFO", {camp}, {}, camp + "/select", {}, true},
+                        {"mapField/FubenMap", {"Button_junfu"}, "ui/junfu/JunFuUI"},
+                    });
 }
 
 std::vector<scene::Node*> rowsOf(scene::Node& list) {
@@ -113,6 +133,23 @@ TEST_F(GuildWarScreens, AKillStepIsClaimedOnce) {
   EXPECT_EQ(test::textAt(page, "panel/num_2"), std::to_string(steps.at(2).needKillNum));
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/getBtn").enabled);
   EXPECT_EQ(test::textAt(preview.open("DASHASIFANG"), "panel/num"), "15/" + std::to_string(steps.at(2).needKillNum));
+
+  // The last step claimed, the page offers nothing more and says so, and still counts the day's kills.
+  while (!screen().empty()) preview.close(top());
+  preview.sample().guild.lastKillStepClaimed = steps.at(10).id - 1;
+  preview.sample().guild.killsToday = 321;
+  scene::Node& last = preview.open("ui/faction/Dashasifang");
+  tap(last.at("panel/getBtn"));
+  ASSERT_EQ(screen(), "ui/common/AcquireItems");
+  const std::string last10 = std::to_string(steps.at(10).needKillNum);
+  scene::Node& older = preview.open("DASHASIFANG");
+  for (scene::Node* shown : {&last, &older}) {
+    EXPECT_TRUE(shown->at("panel/hasgetall").visible);
+    EXPECT_FALSE(shown->at<scene::ButtonNode>("panel/getBtn").enabled);
+  }
+  EXPECT_EQ(test::textAt(last, "panel/num_1"), "321");
+  EXPECT_EQ(test::textAt(last, "panel/num_2"), last10);
+  EXPECT_EQ(test::textAt(older, "panel/num"), "321/" + last10);
 }
 
 // A declaration that a rule forbids is refused with that rule's dialog row; one granted spends its price.
@@ -349,21 +386,40 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
              {
                  {"ui/faction/JunFu", {"Panel/taofa1/Button"}, "ui/faction/TaoFaList"},
                  {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa1/Text", "원양 길드"},
-                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa3/add", {}, false},
+                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa2/add", {}, true},
                  {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
-                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "원양 길드"},
+                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa1", "원양 길드"},
+                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "파티 1"},
              });
 
-  // A guild unticked in the list is left out, and a filled slot keeps its guild.
+  // The sample knows one other guild, which holds the port at war: the list names it once, with its one port, and a
+  // confirm fills one slot with it.
   preview.open("ui/faction/JunFu");
   tap("Panel/taofa1/Button");
-  const auto guilds = rowsOf(top().at("panel/bgRef"));
-  ASSERT_EQ(guilds.size(), 4U);
-  for (std::size_t n = 0; n < 3; ++n) tap(guilds[n]->at("bg"));
+  const auto one = rowsOf(top().at("panel/bgRef"));
+  ASSERT_EQ(one.size(), 1U);
+  EXPECT_EQ(test::textAt(*one[0], "num"), "1");
   tap("panel/Button_1");
   ASSERT_EQ(screen(), "ui/faction/JunFu");
   EXPECT_FALSE(top().at("Panel/taofa1/add").visible);
   EXPECT_TRUE(top().at("Panel/taofa2/add").visible);
+
+  // Each guild that the server names holds a row, in the order of its first port; a guild unticked is left out.
+  while (!screen().empty()) preview.close(top());
+  preview.sample().portReports[3] = {10, 5, 1, "남양 길드"};
+  preview.sample().portReports[5] = {10, 5, 1, "원양 길드"};
+  preview.open("ui/junfu/JunFuUI");
+  tap("panel/taofa_add");
+  const auto guilds = rowsOf(top().at("panel/bgRef"));
+  ASSERT_EQ(guilds.size(), 2U);
+  EXPECT_EQ(test::textAt(*guilds[0], "name"), "원양 길드");
+  EXPECT_EQ(test::textAt(*guilds[0], "num"), "2");
+  EXPECT_EQ(test::textAt(*guilds[1], "name"), "남양 길드");
+  tap(guilds[0]->at("bg"));
+  tap("panel/Button_1");
+  ASSERT_EQ(screen(), "ui/junfu/JunFuUI");
+  EXPECT_EQ(top().at<scene::ButtonNode>("panel/taofa1").title, "남양 길드");
+  EXPECT_NE(top().at<scene::ButtonNode>("panel/taofa2").title, "원양 길드");
 }
 
 TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {
@@ -449,6 +505,24 @@ TEST_F(GuildWarScreens, ASeizeIsPaidInGuildMaterial) {
   scene::Node& page = preview.open("ui/faction/FactionTreasure");
   tap(page.at("panel/submit"));
   EXPECT_EQ(screen(), "ui/faction/FactionTreasure");
+  // The boxes themselves take no tap: their contents show when one is seized.
+  scene::Node& hub = preview.open("FACTIONINFO");
+  tap(hub.at("Image_172/Image_91/Button_2"));
+  for (int grade = 1; grade <= 5; ++grade) {
+    tap(*hub.search("q" + std::to_string(grade)));
+    EXPECT_EQ(screen(), "ui/faction/FactionInfo") << grade;
+  }
+  // The help is titled with the page's headline, set small enough to stand inside the window.
+  tap(*hub.search("Button_25"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  const auto& title = top().at<scene::TextNode>("bg/Text_1");
+  EXPECT_EQ(title.text, test::textAt(*hub.search("Text_Title"), ""));
+  EXPECT_LE(canvas.textSize(title).width, top().at("bg").size->width - 40);
+  EXPECT_FALSE(top().at("bg/Image_1").visible);
+  EXPECT_LE(canvas.textSize(top().at<scene::TextNode>("bg/(placed)/Node/Text_1")).width,
+            top().at("bg/(placed)/Node/Image_1").size->width - 40);
+  preview.close(top());
+  preview.close(hub);
   EXPECT_FALSE(page.at<scene::ButtonNode>("panel/button_auto").enabled);
   held = faction.treasureCost * 10;
   scene::Node& again = preview.open("ui/faction/FactionTreasure");

@@ -59,7 +59,9 @@ TEST_F(TableEdits, AnActivitysHoursSayWhenItsPageOpensNext) {
     player.preview.sample().events.hourOfDay = hour;
     scene::Node& centre = player.preview.open("ACTIVITYUI");
     EXPECT_EQ(centre.at("panel/shuoming").visible, next.has_value());
-    if (next) EXPECT_EQ(test::textAt(centre, "panel/shuoming"), notice + *next);
+    if (next) {
+      EXPECT_EQ(test::textAt(centre, "panel/shuoming"), notice + *next);
+    }
     player.preview.close(centre);
   }
 }

@@ -255,7 +255,8 @@ TEST_F(WorldMapScreens, TheTenthSparIsTheDaysLastPurchase) {
 TEST_F(WorldMapScreens, TheChartsMilitaryCampButtonKeepsNoCaptionArt) {
   preview.open("mapField/FubenMap");
   EXPECT_FALSE(top().at<scene::ButtonNode>("Button_junfu").normal);
-  preview.sample().player.level = 27;
+  // The camp opens from its feature's level.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("junfu").lv;
   test::play(*this, {{"mapField/FubenMap", {"Button_junfu"}, "ui/junfu/JunFuUI"}});
 }
 

@@ -1129,9 +1129,15 @@ void showConstellation(Preview& preview, scene::Node& page) {
     scene::Node& holder = page.at(anchor);
     while (!holder.children().empty()) holder.children().back()->detach();
   }
+  // With every stage claimed the task goes on while the constellation stands: its points are shown against the last
+  // stage's.
+  const data::ConstellationStage* against = next != all.end() ? *next : all.empty() ? nullptr
+                                                                                    : all.back();
+  if (against) {
+    page.at<scene::TextNode>("panel/process").setText(std::to_string(guild.constellationPoints) + "/" + std::to_string(against->needScore));
+  }
   if (next == all.end()) return;
   const data::ConstellationStage& stage = **next;
-  page.at<scene::TextNode>("panel/process").setText(std::to_string(guild.constellationPoints) + "/" + std::to_string(stage.needScore));
   const std::vector<data::Reward>& rewards = *stage.acqItems;
   for (std::size_t n = 0; n < std::min(rewards.size(), std::size(anchors)); ++n) {
     scene::Node& anchor = page.at(anchors[n]);
@@ -1150,16 +1156,25 @@ void constellationClaims(Preview& preview, scene::Node& page) {
         preview.tables().load(data::Config_FactionStarReward), guild.constellation, guild.constellationPoints, guild.lastStageClaimed);
     if (!stage) return;
     guild.lastStageClaimed = stage->level;
+    receive(preview.sample(), *stage->acqItems);
     showRewards(preview, *stage->acqItems);
     showConstellation(preview, page);
   });
 }
 
+// No table holds the event's help: the window is titled with the constellation that stands and gives its task, as the
+// page's task line words it.
+void explainConstellation(Preview& preview, scene::Node& page) {
+  const std::string label = page.at<scene::TextNode>("panel/Text_66").text;
+  const data::Constellation* star = preview.tables().load(data::Config_FactionStar).find(preview.sample().guild.constellation);
+  if (!star) return showExplanation(preview, label, "");
+  showExplanation(preview, star->name, label + " " + star->desc);
+}
+
 const Wiring constellation = wiring("ui/palace/TianXing").of({
     runs(constellationClaims),
     opens("panel/paiming", "TIANXINGRANK"),
-    // No table holds the event's help: the window keeps its placeholder.
-    opens("panel/Button_57", "ui/common/ShowInfo"),
+    onTap("panel/Button_57", runs(explainConstellation)),
 });
 
 constexpr int kRewardCells = 10;

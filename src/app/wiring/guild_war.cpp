@@ -7,6 +7,7 @@
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -15,6 +16,7 @@
 #include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/dialogs.h"
+#include "data/text/placeholders.h"
 #include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
@@ -74,6 +76,28 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
 
 // The hub and its pages.
 
+// The camp and the port assault open at levels of the player's: below its level, a tab says at which, as the main
+// menu's buttons do, and leaves the hub on the page that it shows. The level is read at the tap.
+void pagesOpenByLevel(Preview& preview, scene::Node& hub) {
+  constexpr std::pair<const char*, const char*> kGated[] = {{"Image_172/Image_91/Button_1", "junfu"},
+                                                            {"Image_172/Image_91/Button_3", "dashasifang"}};
+  for (const auto& [tab, gate] : kGated) {
+    scene::Node& button = hub.at(tab);
+    whenTapped(button, [&preview, key = std::string(gate), opens = button.onTap] {
+      const data::GameData& game = preview.tables().load(data::Config_GameData);
+      const auto feature = game.newBie.openLvs.find(key);
+      if (feature == game.newBie.openLvs.end() || preview.sample().player.level >= feature->second.lv) {
+        if (opens) opens();
+        return;
+      }
+      // The camp's name is worded as a label, with its own blank before what follows it.
+      const std::string& name = feature->second.name;
+      showToast(preview, name + (name.ends_with(' ') ? "" : " ") +
+                             data::fillPositional(game.levelUp.openTip, {std::to_string(feature->second.lv)}));
+    });
+  }
+}
+
 // The bar's title is the word on the main menu's button that leads to the hub.
 const Wiring hub = wiring("ui/faction/FactionInfo").of({
     titled("artText2_zhengzhan01.png"),
@@ -87,6 +111,7 @@ const Wiring hub = wiring("ui/faction/FactionInfo").of({
          })
         .into("panel/BgNode")
         .lighting("select", "Image_text"),
+    runs(pagesOpenByLevel),
 });
 
 // One row for the battle of the war that the guild has declared: it attacks the port at war. The battles that other
@@ -208,8 +233,7 @@ void priceSeize(Preview& preview, scene::Node& root) {
 const Wiring treasure = wiring("ui/faction/FactionTreasure").of({
     hides("panel/time"),
     runs(priceSeize),
-    each(1, 5, opens("panel/q#", "FACTIONTREASURESHOW")),
-    each(1, 5, madeTouchable("panel/q#", "a tap on a box shows what a box of its grade holds")),
+    // The boxes only show: what a box holds shows when it is seized.
     explains("panel/Button_25", "panel/Text_Title", {"panel/Text_Title", "panel/Text_1", "panel/Text_15"}),
 });
 
@@ -219,11 +243,26 @@ const Wiring boxContents = wiring("ui/faction/FactionTreasureShow").of({
 });
 
 // The page offers the first step not yet claimed: its rewards, the kills it needs and, once they are reached, its claim.
+// With every step of the day claimed it offers nothing more, and says so; the day's kills are still counted, against
+// the last step's need.
 void showKillStep(Preview& preview, scene::Node& root, bool older) {
   const int killsToday = preview.sample().guild.killsToday;
-  const data::DailyKillStep* step = data::nextDailyKillStep(preview.tables().load(data::Config_CityCumuReward),
-                                                            preview.sample().guild.lastKillStepClaimed);
+  const auto& steps = preview.tables().load(data::Config_CityCumuReward);
+  const data::DailyKillStep* step = data::nextDailyKillStep(steps, preview.sample().guild.lastKillStepClaimed);
   root.at("panel/hasgetall").visible = step == nullptr;
+  root.at<scene::ButtonNode>("panel/getBtn").enabled = step && step->isReached(killsToday);
+  const data::DailyKillStep* counted = step;
+  for (const data::DailyKillStep& last : steps) {
+    if (!step) counted = &last;
+  }
+  if (!counted) return;
+  const std::string kills = std::to_string(killsToday), needed = std::to_string(counted->needKillNum);
+  if (older) {
+    root.at<scene::TextNode>("panel/num").setText(kills + "/" + needed);
+  } else {
+    root.at<scene::TextNode>("panel/num_1").setText(kills);
+    root.at<scene::TextNode>("panel/num_2").setText(needed);
+  }
   if (!step) return;
   const std::vector<data::Reward>& rewards = *step->item;
   for (std::size_t n = 1; n <= 4; ++n) {
@@ -232,14 +271,6 @@ void showKillStep(Preview& preview, scene::Node& root, bool older) {
     slot->visible = n <= rewards.size();
     if (slot->visible) fillSlot(preview, *slot, rewards[n - 1]);
   }
-  const std::string kills = std::to_string(killsToday), needed = std::to_string(step->needKillNum);
-  if (older) {
-    root.at<scene::TextNode>("panel/num").setText(kills + "/" + needed);
-  } else {
-    root.at<scene::TextNode>("panel/num_1").setText(kills);
-    root.at<scene::TextNode>("panel/num_2").setText(needed);
-  }
-  root.at<scene::ButtonNode>("panel/getBtn").enabled = step->isReached(killsToday);
 }
 
 // A claim pays the step's rewards and marks it claimed; the page moves on to the next step.
@@ -817,10 +848,41 @@ void titleSlots(Preview& preview, const std::vector<std::string>& guilds) {
   }
 }
 
+// The guilds that the server names as holders of ports, other than the player's own: each once, in the order of
+// the first port that it holds, with the count of the ports that it holds.
+std::vector<std::pair<std::string, int>> otherGuilds(const Sample& sample) {
+  std::vector<std::pair<std::string, int>> guilds;
+  for (const auto& [port, report] : sample.portReports) {
+    if (report.holder.empty() || (sample.guild.joined && report.holder == sample.guild.name)) continue;
+    const auto listed = std::ranges::find(guilds, report.holder, &std::pair<std::string, int>::first);
+    if (listed == guilds.end()) {
+      guilds.emplace_back(report.holder, 1);
+    } else {
+      ++listed->second;
+    }
+  }
+  return guilds;
+}
+
+// A row for each guild that the camp can take as a target, named with its territory.
+void listOtherGuilds(Preview& preview, scene::Node& root) {
+  const auto guilds = otherGuilds(preview.sample());
+  if (guilds.empty()) return;
+  scene::Node& list = root.at("panel/bgRef");
+  placeRows(preview, list, rows("", "ui/faction/TaofaListNode", static_cast<int>(guilds.size())).cell(554, 86).at(-13, 0));
+  auto guild = guilds.begin();
+  for (const auto& row : list.children().back()->children()) {
+    if (guild == guilds.end()) break;
+    row->at<scene::TextNode>("name").setText(guild->first);
+    row->at<scene::TextNode>("num").setText(std::to_string(guild->second));
+    ++guild;
+  }
+}
+
 // Confirming puts the ticked guilds into the camp's target slots and closes the list.
 Wiring guildChoice(std::string_view layout, void (*putIntoSlots)(Preview&, const std::vector<std::string>&)) {
   return wiring(layout).of({
-      rows("panel/bgRef", "ui/faction/TaofaListNode").cell(554, 86).at(-13, 0),
+      runs(listOtherGuilds),
       onTap("panel/Button_1", runs([putIntoSlots](Preview& preview, scene::Node& root) {
               putIntoSlots(preview, tickedGuilds(root));
               preview.close(root);
@@ -836,9 +898,6 @@ const Wiring campParts[] = {
     guildChoice("ui/faction/TaoFaList", fillEmptySlots),
     guildChoice("ui/junfu/TaoFaList", titleSlots),
     wiring("ui/faction/TaofaListNode").of({
-        runs([](Preview& preview, scene::Node& row) {
-          row.at<scene::TextNode>("name").setText(holderOf(preview.sample(), preview.sample().guild.portAtWar));
-        }),
         toggles("bg", "gou"),
         madeTouchable("bg", "a tap on a guild's row ticks it"),
     }),

@@ -69,6 +69,37 @@ void receive(Sample& sample, std::span<const data::Reward> rewards) {
   for (const data::Reward& reward : rewards) receive(sample, reward);
 }
 
+namespace {
+
+/// A heading that stands between two ornaments on a plate. One too long for the room between them puts them away, and
+/// is set smaller until it fits the plate, so that it reaches over neither the ornaments nor the plate's edges.
+void fitHeading(const Preview& preview, scene::TextNode& heading, scene::Node& left, scene::Node& right, double plate) {
+  const auto half = [&preview](const scene::Node& node) {
+    return node.extent(preview.canvas()).width * std::abs(node.scale.x) / 2;
+  };
+  const double between = (right.position.x - half(right)) - (left.position.x + half(left));
+  if (preview.canvas().textSize(heading).width <= between) return;
+  left.visible = right.visible = false;
+  constexpr int kSmallest = 12;
+  constexpr double kMargin = 20;
+  while (heading.fontSize > kSmallest && preview.canvas().textSize(heading).width > plate - 2 * kMargin) --heading.fontSize;
+}
+
+}  // namespace
+
+void showExplanation(Preview& preview, const std::string& heading, const std::string& body) {
+  scene::Node& window = preview.open("ui/common/ShowInfo");
+  auto& title = window.at<scene::TextNode>("bg/Text_1");
+  title.setText(heading);
+  fitHeading(preview, title, window.at("bg/Image_1"), window.at("bg/Image_2"), window.at("bg").extent(preview.canvas()).width);
+  // The one block of text is headed by the same words as the window.
+  scene::Node& block = window.at("bg/(placed)/Node");
+  auto& blockTitle = block.at<scene::TextNode>("Text_1");
+  blockTitle.setText(heading);
+  fitHeading(preview, blockTitle, block.at("Image_2"), block.at("Image_3"), block.at("Image_1").extent(preview.canvas()).width);
+  block.at<scene::TextNode>("Text_2").setText(body);
+}
+
 Wire explains(std::string_view button, std::string_view title, std::vector<std::string> lines) {
   return onTap(button, runs([title = std::string(title), lines = std::move(lines)](Preview& preview, scene::Node& root) {
                  std::string body;
@@ -76,12 +107,7 @@ Wire explains(std::string_view button, std::string_view title, std::vector<std::
                    if (!body.empty()) body += '\n';
                    body += root.at<scene::TextNode>(line).text;
                  }
-                 const std::string heading = root.at<scene::TextNode>(title).text;
-                 scene::Node& window = preview.open("ui/common/ShowInfo");
-                 window.at<scene::TextNode>("bg/Text_1").setText(heading);
-                 // The one block of text is headed by the same words as the window.
-                 window.at<scene::TextNode>("bg/(placed)/Node/Text_1").setText(heading);
-                 window.at<scene::TextNode>("bg/(placed)/Node/Text_2").setText(body);
+                 showExplanation(preview, root.at<scene::TextNode>(title).text, body);
                }));
 }
 

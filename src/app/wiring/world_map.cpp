@@ -156,7 +156,9 @@ Wire opensAtLevel(std::string_view button, std::string_view screen, std::string_
                  const auto& game = preview.tables().load(data::Config_GameData);
                  const auto opening = game.newBie.openLvs.find(feature);
                  if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
-                   showToast(preview, opening->second.name + " " +
+                   // A name worded as a label, such as the camp's, brings its own blank before what follows it.
+                   const std::string& name = opening->second.name;
+                   showToast(preview, name + (name.ends_with(' ') ? "" : " ") +
                                           data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
                    return;
                  }
