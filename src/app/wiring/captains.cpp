@@ -208,9 +208,9 @@ void fillFleetBar(Preview& preview, scene::Node& bar) {
   const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
   addFigure(bar.at("Node_dengji"), std::to_string(standing.reached ? standing.reached->lv : 0), {0, 0});
   addFigure(bar.at("pos1"), std::to_string(power), {30, 0});
-  if (standing.next) {
-    bar.at<scene::TextNode>("process").setText(std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower));
-  }
+  // Past the last level there is nothing to reach: the bar, full, reads the power alone.
+  bar.at<scene::TextNode>("process").setText(
+      standing.next ? std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower) : std::to_string(power));
   bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, power);
 }
 
@@ -225,12 +225,16 @@ void fillFleetBonus(Preview& preview, scene::Node& root) {
       data::powerStanding(preview.tables().load(data::Config_Wusheng), preview.sample().fleetPower);
   for (const auto& [block, rank] : {std::pair{"panel/Node_Left/", standing.reached}, {"panel/Node_Right/", standing.next}}) {
     const std::string path = block;
-    if (rank == nullptr) {
+    if (rank == nullptr && path.ends_with("Right/")) {
       // Past the last level the right block says so in place of its rows.
-      if (path.ends_with("Right/")) {
-        for (const char* row : {"q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
-        root.at(path + "maxLv").visible = true;
-      }
+      for (const char* row : {"q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
+      root.at(path + "maxLv").visible = true;
+      continue;
+    }
+    if (rank == nullptr) {
+      // Short of the first level the fleet stands at level 0, as its bar says, and adds nothing.
+      root.at<scene::TextNode>(path + "lv").setText("0");
+      for (const char* value : {"atk", "def", "maxHp"}) root.at<scene::TextNode>(path + value).setText("+0");
       continue;
     }
     root.at<scene::TextNode>(path + "lv").setText(std::to_string(rank->lv));
