@@ -1385,6 +1385,34 @@ TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
   EXPECT_EQ(test::textAt(top(), "panel/node2/process"), "123456789");
 }
 
+// The fragment sources list the captain's own trial stages after its ports: each stage cell sits in its place in the
+// list, names the stage and, as no port holds it, its number from the stage's own words, the two texts clear of each
+// other on the cell's back.
+TEST_F(CaptainScreens, FragmentSourceStagesSitInTheirCellsAndSayWhichStage) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+  const auto stages = data::instancesYielding(test::shipped(data::Config_InstanceData), captain.needSoul);
+  ASSERT_FALSE(stages.empty());
+  preview.open("GETHEROSOUL");
+  std::vector<Node*> cells;
+  scene::walk(top(), [&](Node& node) {
+    if (node.name == "stage") cells.push_back(&node);
+  });
+  ASSERT_EQ(cells.size(), stages.size());
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    Node& cell = *cells[at]->children().front();
+    EXPECT_EQ(test::textAt(cell, "inst"), stages[at]->name);
+    EXPECT_EQ(test::textAt(cell, "city"), stages[at]->desc);
+    const scene::Rect back = cell.at("back").bounds(canvas);
+    const scene::Rect place{cell.position.x + back.x, cell.position.y + back.y, back.width, back.height};
+    EXPECT_GE(place.x, 0);
+    EXPECT_GE(place.y, 0);
+    EXPECT_LE(place.right(), cells[at]->size->width);
+    EXPECT_LE(place.top(), cells[at]->size->height);
+    EXPECT_LE(cell.at("inst").bounds(canvas).right(), cell.at("city").bounds(canvas).x);
+    EXPECT_LE(cell.at("city").bounds(canvas).right(), back.right());
+  }
+}
+
 // Each grade button shows its track's mastery's picture, and the grades 2 and 5 the icons of its first and second
 // skill. A level's bonus is named by the overview's word for its attribute.
 TEST_F(CaptainScreens, MasteryGradesShowTheirMasteryAndItsSkills) {

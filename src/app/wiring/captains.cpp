@@ -963,6 +963,9 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
     unanswered("panel/back", "the row area takes the taps between its rows"),
 });
 
+/// The smallest size to which the texts of a stage cell give way.
+constexpr int kSmallestCellText = 12;
+
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
 // them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
 // normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's.
@@ -979,12 +982,27 @@ void fillPlaces(Preview& preview, scene::Node& row) {
   for (const data::InstanceStage* stage :
        data::instancesYielding(preview.tables().load(data::Config_InstanceData), captain->needSoul)) {
     auto holder = std::make_unique<scene::Node>(scene::NodeRecord{.name = "stage", .size = kStageCell});
+    // The cell's root is a bare point with its back around it, reaching further right and up than left and down:
+    // its back is centred in the list's place.
     scene::Node& cell = holder->add(preview.build("ui/heroui/FuBenNode"));
-    cell.position = {kStageCell.width / 2, kStageCell.height / 2};
-    cell.at<scene::TextNode>("inst").setText(stage->name);
+    const scene::Vec2 middle = cell.bounds(preview.canvas()).centre();
+    cell.position = cell.position + scene::Vec2{kStageCell.width / 2 - middle.x, kStageCell.height / 2 - middle.y};
+    auto& name = cell.at<scene::TextNode>("inst");
+    auto& place = cell.at<scene::TextNode>("city");
+    name.setText(stage->name);
+    // A stage that no port holds, such as a captain's own trial, is placed by its own words, its number among them.
     const auto port = std::ranges::find_if(
         ports, [&](const data::City& city) { return city.ordinaryInst == stage->id || city.hardInst == stage->id; });
-    if (port != ports.end()) cell.at<scene::TextNode>("city").setText(port->name);
+    place.setText(port != ports.end() ? port->name : stage->desc);
+    // A long stage name pushes its place to the right, and both give way in size to stay on the cell's back.
+    constexpr double kGap = 6;
+    const double edge = cell.at("back").bounds(preview.canvas()).right();
+    const double placeFrom = place.position.x;
+    for (int size = name.fontSize; size >= kSmallestCellText; --size) {
+      name.fontSize = place.fontSize = size;
+      place.position.x = std::max(placeFrom, name.bounds(preview.canvas()).right() + kGap);
+      if (place.bounds(preview.canvas()).right() <= edge) break;
+    }
     list.addRow(std::move(holder));
   }
 }
