@@ -616,6 +616,12 @@ struct Sample {
     /// exchange tables are absent, so both are the server's.
     int exchangeCaptain = 1001;
     int investmentGold = 100;
+    /// Whether the port exchange is active: not yet, so that it shows the captain to visit first.
+    bool exchangeActive = false;
+    /// The route whose dispatch screen was opened last, and the routes on which a fleet is out, by their places in the
+    /// list from 1: none out yet.
+    int routeDispatched = 1;
+    std::set<int> routesRunning;
     bool operator==(const Trade&) const = default;
   } trade;
 
@@ -697,7 +703,8 @@ struct Sample {
     /// cards are turned and one free draw is left.
     std::set<int> cardsTurned = {1, 2};
     int freeDraws = 1;
-    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for.
+    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for. The boss
+    /// still fights, so the raid map tells no end of the fight; none left would show it.
     int hpBarsLeft = 12;
     /// The treasure chests that the kill released: the server's roll.
     int chests = 3;
@@ -772,6 +779,11 @@ struct Sample {
     /// Whether the run is over, which brings out the offer of another: the battles' outcome, and the sample's run goes
     /// on.
     bool runOver = false;
+    /// The multipliers of the six cards dealt, left to right, which the server deals: some differ, so that each card
+    /// shows its own.
+    std::array<double, 6> multipliers = {2, 1.5, 2, 3, 1, 2};
+    /// The cards that the player has locked, by their place from 1: none yet.
+    std::set<int> lockedCards;
     bool operator==(const SevenStages&) const = default;
   } sevenStages;
 

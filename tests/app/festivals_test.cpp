@@ -44,6 +44,8 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
            "panel/Desc",
            "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
           {"RANKACTIVITY", {"panel/anniu3"}, "", "panel/num", "10"},
+          // The captain combat power is the fleet's, as the top bar of the harbour shows it.
+          {"RANKACTIVITY", {}, "", "panel/wjzlNum", "10550"},
           // The treasure contest has no draw left: its tab says what one costs, and leads to recharge.
           {"LIMITACTIVITY",
            {"panel/LeftBg/Button_4"},
@@ -209,6 +211,12 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
   EXPECT_TRUE(mission(0).at<scene::ButtonNode>("Button").enabled);
   EXPECT_FALSE(dimmed(0));
   EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Node_button/Day2").lit);
+  // A claim on the second stage leaves the second stage chosen, its mission shown taken.
+  tap(mission(0).at("Button/Image"));
+  preview.close(top());
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Node_button/Day2").lit);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Node_button/Day1").lit);
+  EXPECT_TRUE(dimmed(0));
 }
 
 // The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened
@@ -274,14 +282,22 @@ TEST_F(Festivals, ARankBoardLightsItsTabAndCountsItsRanksFromTheTop) {
   scene::Node& screen = preview.open("RANKACTIVITY");
   const auto ranks = [&] {
     std::vector<std::string> found;
-    for (const auto& row : screen.at("panel/bgcontent").children().back()->children())
+    for (const auto& row : screen.at("panel/bgcontent/places").children().back()->children())
       found.push_back(test::textAt(*row, "rankNum"));
     return found;
+  };
+  const auto arrows = [&] {
+    return std::pair(screen.at("panel/upArrow").visible, screen.at("panel/downArrow").visible);
   };
   const auto face = [&](int tab) {
     return screen.at<scene::ButtonNode>("panel/anniu" + std::to_string(tab)).face().name;
   };
-  EXPECT_EQ(ranks(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(ranks(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  // The list holds more places than it shows: the down arrow says so, and the up arrow once it has scrolled.
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  preview.wheel(pointOf(screen.at("panel/bgcontent")), 1000);
+  preview.advance(0.1);
+  EXPECT_EQ(arrows(), std::pair(true, false));
   EXPECT_EQ(face(1), "shop_tab_sel.png");
   tap("panel/anniu3");
   EXPECT_EQ(face(1), "shop_tab.png");
@@ -289,8 +305,8 @@ TEST_F(Festivals, ARankBoardLightsItsTabAndCountsItsRanksFromTheTop) {
   // The current tab is disabled and takes no tap.
   EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/anniu3").enabled);
   EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/anniu1").enabled);
-  EXPECT_EQ(ranks().size(), 7U);
-  EXPECT_EQ(ranks().back(), "7");
+  EXPECT_EQ(ranks().size(), 10U);
+  EXPECT_EQ(ranks().back(), "10");
 }
 
 }  // namespace

@@ -244,6 +244,20 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     sails("panel/BtnBattle"),
 });
 
+/// The fleet sets out on the route whose dispatch button opened the screen, which the route's row then shows; a fleet
+/// without a captain cannot set out. What the dispatch costs, and what else the server checks, are the server's.
+Wire setsOut(std::string_view button) {
+  return onTap(button, runs([](Preview& preview, scene::Node& screen) {
+                 if (screen.find("panel/Node_Hero1/head") == nullptr) {
+                   showMessage(preview, {15, {}});
+                   return;
+                 }
+                 Sample::Trade& trade = preview.sample().trade;
+                 trade.routesRunning.insert(trade.routeDispatched);
+                 preview.close(screen);
+               }));
+}
+
 // The list holds the captains held, and the automatic choice puts them into the five places that a fleet has, as the
 // formation does; the added squads stand as tabs at the side. The
 // food total is the food that the player holds; what a dispatch on the route costs, and the fleet's power, are the
@@ -258,7 +272,7 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), keepsHeldInSlots(5)),
     tabs({each(1, 5, tab("panel/team#"))}),
     onTap("panel/Button_add", runs(addTeam)),
-    closes("panel/BtnBattle"),
+    setsOut("panel/BtnBattle"),
 });
 
 constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";

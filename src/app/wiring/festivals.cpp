@@ -12,6 +12,7 @@
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/saturated.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -24,7 +25,8 @@ Wire numberAt(std::string_view anchor) { return holds(anchor, "ui/common/NodeN")
 // back as leaving a tab would need.
 
 /// The boards `<prefix>1` onwards, of which the first is current at the start. A board lights its own tab and lists
-/// the same rows, as the preview has no standings; their ranks count down the list from 1, as days do.
+/// the same rows, as the preview has no standings; their ranks, in the rows' text `rank` where one is named, count
+/// down the list from 1, as days do.
 Wire rankBoards(const std::string& prefix, int count,
                 const std::function<Wire(const std::string& tab, bool current)>& light, const Wire& listed,
                 const std::string& rank) {
@@ -32,7 +34,7 @@ Wire rankBoards(const std::string& prefix, int count,
     std::vector<Wire> wires;
     for (int tab = 1; tab <= count; ++tab) wires.push_back(light(prefix + std::to_string(tab), tab == chosen));
     wires.push_back(listed);
-    wires.push_back(countsDays(listed.node, rank));
+    if (!rank.empty()) wires.push_back(countsDays(listed.node, rank));
     return group(wires);
   };
   return group({board(1), each(1, count, [=](int tab) { return onTap(prefix + std::to_string(tab), board(tab)); })});
@@ -60,6 +62,29 @@ Wire ownLevel(bool levelBoard) {
   });
 }
 
+/// The places that a board of the ranking activity lists: more than its list shows at once, so that it scrolls.
+constexpr int kActivityPlaces = 10;
+
+/// The ranking activity's list scrolls over its area, its places counted down from 1.
+void listsThePlaces(Preview& preview, scene::Node& root) {
+  scene::Node& places = scrollingList(preview, root.at("panel/bgcontent"), "places");
+  placeRows(preview, places, rows("", "ui/common/MainRankNode", kActivityPlaces).cell(690, 62));
+  int place = 0;
+  for (scene::Node* row : rowsOf(places)) row->at<scene::TextNode>("rankNum").setText(std::to_string(++place));
+}
+
+/// The arrows at the edges of the ranking activity's list show while its places scroll further their way.
+void arrowsFollowThePlaces(Preview& preview, scene::Node& root) {
+  const auto point = [&root](double) {
+    auto* places = root.at("panel/bgcontent").find("places");
+    auto* scroll = places ? places->as<scene::ScrollNode>() : nullptr;
+    root.at("panel/upArrow").visible = scroll && scroll->offset() > 0.5;
+    root.at("panel/downArrow").visible = scroll && scroll->offset() < scroll->range() - 0.5;
+  };
+  point(0);
+  preview.everyFrame(root, point);
+}
+
 const Wiring rankings[] = {
     // The template's selection marks are blank; the current tab's shows the frame of a chosen tab.
     wiring("ui/activity/MainRank").of({
@@ -74,15 +99,17 @@ const Wiring rankings[] = {
     }),
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
-    // The banner's label names the player's level on every board, so its value is that level; the places are the
-    // server's.
+    // The banner's label names the player's level on every board, so its value is that level; the captain combat
+    // power is the fleet's, as the top bar shows it. The places are the server's.
     wiring("ui/activity/RankActivity").of({
         untitled(),
         runs([](Preview& preview, scene::Node& root) {
-          root.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().player.level));
+          const Sample& sample = preview.sample();
+          root.at<scene::TextNode>("panel/num").setText(std::to_string(sample.player.level));
+          root.at<scene::TextNode>("panel/wjzlNum").setText(std::to_string(sample.fleetPower));
         }),
-        rankBoards("panel/anniu", 4, disablesCurrent, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
-        hides("panel/upArrow"),
+        rankBoards("panel/anniu", 4, disablesCurrent, runs(listsThePlaces), ""),
+        runs(arrowsFollowThePlaces),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
     }),
 };
@@ -565,7 +592,7 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
 
 /// A stage button lists its stage's missions and is lit while it is chosen, which shows its second frame, as it has no
 /// pressed one.
-/// The first stage is chosen at the start.
+/// The first stage is chosen at the start; the stage chosen stays chosen when a claim fills the screen again.
 Wire voyageStages() {
   const auto stage = [](int chosen) {
     std::vector<Wire> wires;
@@ -574,7 +601,10 @@ Wire voyageStages() {
     wires.push_back(runs([chosen](Preview& preview, scene::Node& root) { claimsMissions(preview, root, chosen); }));
     return group(wires);
   };
-  return group({stage(1), each(1, 7, [=](int day) { return onTap("panel/Node_button/Day" + std::to_string(day), stage(day)); })});
+  return group({stage(1), each(1, 7, [=](int day) {
+                  const std::string button = "panel/Node_button/Day" + std::to_string(day);
+                  return onTap(button, stage(day), chosen(button));
+                })});
 }
 
 const Wiring voyage = wiring("ui/activity/Kestrane").of({
