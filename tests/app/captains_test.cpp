@@ -1,6 +1,7 @@
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -1161,7 +1162,7 @@ TEST_F(CaptainScreens, SkillPagesShowTheCaptainsOwnMasteriesAndTrainings) {
            {"Node_xian_left/btn_gonghzong2"},
            "ui/heroui/HeroZhuanJingLvUp",
            "panel/Text_37_Copy1",
-           "방어력 +295"},
+           "방어 +295"},
           {"ui/heroui/HeroZhuanjing",
            {"Node_xian_left/btn_gonghzong2"},
            "ui/heroui/HeroZhuanJingLvUp",
@@ -1368,6 +1369,110 @@ TEST_F(CaptainScreens, TheFleetLevelUpWaitsForThePowerOfTheNextLevel) {
   tap(preview.open("HEROUI").at("node2/Button_1"));
   ASSERT_EQ(screen(), "ui/heroui/WuShengLvUp");
   EXPECT_FALSE(top().at<scene::ButtonNode>("panel/node2/Button_1").enabled);
+}
+
+// Short of the first level the fleet stands at level 0 and its bonus adds nothing; past the last level the bar reads
+// the power alone, with no level ahead to count towards.
+TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
+  const auto& levels = test::shipped(data::Config_Wusheng);
+  const std::string left = "panel/node1/panel/Node_Left/";
+  preview.sample().fleetPower = levels.begin()->needTotalPower - 1;
+  preview.open("WUSHENGLVUP");
+  EXPECT_EQ(test::textAt(top(), left + "lv"), "0");
+  for (const char* value : {"atk", "def", "maxHp"}) EXPECT_EQ(test::textAt(top(), left + value), "+0") << value;
+  EXPECT_EQ(test::textAt(top(), "panel/node1/panel/Node_Right/lv"), "1");
+  preview.close(top());
+
+  preview.sample().fleetPower = 123456789;
+  preview.open("WUSHENGLVUP");
+  EXPECT_TRUE(top().at("panel/node1/panel/Node_Right/maxLv").visible);
+  EXPECT_EQ(test::textAt(top(), "panel/node2/process"), "123456789");
+}
+
+// The fragment sources list the captain's own trial stages after its ports: each stage cell sits in its place in the
+// list, names the stage and, as no port holds it, its number from the stage's own words, the two texts clear of each
+// other on the cell's back.
+TEST_F(CaptainScreens, FragmentSourceStagesSitInTheirCellsAndSayWhichStage) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+  const auto stages = data::instancesYielding(test::shipped(data::Config_InstanceData), captain.needSoul);
+  ASSERT_FALSE(stages.empty());
+  preview.open("GETHEROSOUL");
+  std::vector<Node*> cells;
+  scene::walk(top(), [&](Node& node) {
+    if (node.name == "stage") cells.push_back(&node);
+  });
+  ASSERT_EQ(cells.size(), stages.size());
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    Node& cell = *cells[at]->children().front();
+    EXPECT_EQ(test::textAt(cell, "inst"), stages[at]->name);
+    EXPECT_EQ(test::textAt(cell, "city"), stages[at]->desc);
+    const scene::Rect back = cell.at("back").bounds(canvas);
+    const scene::Rect place{cell.position.x + back.x, cell.position.y + back.y, back.width, back.height};
+    EXPECT_GE(place.x, 0);
+    EXPECT_GE(place.y, 0);
+    EXPECT_LE(place.right(), cells[at]->size->width);
+    EXPECT_LE(place.top(), cells[at]->size->height);
+    EXPECT_LE(cell.at("inst").bounds(canvas).right(), cell.at("city").bounds(canvas).x);
+    EXPECT_LE(cell.at("city").bounds(canvas).right(), back.right());
+  }
+}
+
+// Each grade button shows its track's mastery's picture, and the grades 2 and 5 the icons of its first and second
+// skill. A level's bonus is named by the overview's word for its attribute.
+TEST_F(CaptainScreens, MasteryGradesShowTheirMasteryAndItsSkills) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+  const auto& masteries = test::shipped(data::Config_SoldierMastery);
+  const auto& skills = test::shipped(data::Config_HeroSkill);
+  preview.open("HEROATTRIBUI");
+  tap("panel/Zhuanjing");
+  Node& page = *top().search("Node_xian_left")->parent();
+  for (int which = 0; which < 2; ++which) {
+    const data::Mastery& mastery = masteries.at(captain.soldierMasteryId[which]);
+    const std::string track = which == 0 ? "Node_xian_left/" : "Node_xian_right/";
+    for (int grade = 1; grade <= 5; ++grade) {
+      EXPECT_EQ(
+          page.at<scene::ImageNode>(track + "btn_gonghzong" + std::to_string(grade) + "/Image_370_Copy_Copy").texture,
+          scene::Texture{"heroui_bingzhong" + mastery.icon + ".png"});
+    }
+    for (const auto& [grade, skill] : {std::pair{2, *mastery.skill1}, {5, *mastery.skill2}}) {
+      EXPECT_EQ(
+          page.at<scene::ImageNode>(track + "btn_gonghzong" + std::to_string(grade) + "/Image_371_Copy_Copy").texture,
+          scene::Texture{"icons_skill" + std::to_string(skills.at(skill).icon) + ".png"});
+    }
+  }
+  tap(page.at("Node_xian_left/btn_gonghzong1"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroZhuanJingLvUp");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_37_Copy1"), "방어 +175");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_37_Copy10"), "크리티컬 피해량 +3%");
+}
+
+// A skill's tip stands beside the frame that was touched, at the frame's middle, and is kept on the screen.
+TEST_F(CaptainScreens, AMasterySkillTipStandsBesideItsFrame) {
+  preview.open("HEROATTRIBUI");
+  tap("panel/Zhuanjing");
+  Node& page = *top().search("Node_xian_left")->parent();
+  const scene::Rect screenBox = scene::Rect::of(scene::kDesignSize);
+  for (const char* frame : {"Node_xian_left/btn_gonghzong2/Image_474", "Node_xian_left/btn_gonghzong5/Image_474",
+                            "Node_xian_right/btn_gonghzong2/Image_474", "Node_xian_right/btn_gonghzong5/Image_474"}) {
+    const scene::Vec2 middle = pointOf(page.at(frame));
+    tap(page.at(frame));
+    ASSERT_EQ(screen(), "ui/heroui/ZhuanJingTips") << frame;
+    const scene::Vec2 origin = pointOf(top());
+    const scene::Rect bubble{pointOf(top().at("Image_2"), {0, 0}).x, pointOf(top().at("Image_2"), {0, 0}).y,
+                             pointOf(top().at("Image_2"), {1, 1}).x - pointOf(top().at("Image_2"), {0, 0}).x,
+                             pointOf(top().at("Image_2"), {1, 1}).y - pointOf(top().at("Image_2"), {0, 0}).y};
+    EXPECT_LT(std::abs(origin.x - middle.x) + std::abs(origin.y - middle.y), 150) << frame;
+    EXPECT_GE(bubble.x, screenBox.x) << frame;
+    EXPECT_LE(bubble.right(), screenBox.right()) << frame;
+    EXPECT_GE(bubble.y, screenBox.y) << frame;
+    EXPECT_LE(bubble.top(), screenBox.top()) << frame;
+    preview.close(top());
+  }
+  // Where nothing pushes it back inside, the tip's point is the frame's middle itself.
+  const scene::Vec2 middle = pointOf(page.at("Node_xian_right/btn_gonghzong5/Image_474"));
+  tap(page.at("Node_xian_right/btn_gonghzong5/Image_474"));
+  EXPECT_NEAR(pointOf(top()).x, middle.x, 1);
+  EXPECT_NEAR(pointOf(top()).y, middle.y, 1);
 }
 
 }  // namespace

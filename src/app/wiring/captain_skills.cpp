@@ -28,6 +28,7 @@
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/voyage_trials.h"
+#include "layout/catalogue.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -802,6 +803,34 @@ void fitInto(const Node& panel, scene::TextNode& label, const platform::Canvas& 
 
 void showMasteryTracks(Preview& preview, Node& page);
 
+/// The eight attributes that mastery levels raise, each by the line of the attribute overview that totals it.
+constexpr std::pair<const char*, data::skill::Key> kMasteryLines[] = {
+    {"Text_1_Copy1", data::skill::Key::atk},
+    {"Text_1_Copy2", data::skill::Key::def},
+    {"Text_1_Copy3", data::skill::Key::maxHp},
+    {"Text_1_Copy4", data::skill::Key::criDmgToughRate},
+    {"Text_1_Copy5", data::skill::Key::criValue},
+    {"Text_1_Copy6", data::skill::Key::hitValue},
+    {"Text_1_Copy7", data::skill::Key::toughValue},
+    {"Text_1_Copy8", data::skill::Key::dodgeValue},
+};
+
+// A level's bonus reads the overview's word for its attribute, without the colon, a blank, "+" and the amount that the
+// formula displays. The resistance to critical damage displays a percentage; the rest, whole amounts. A bonus whose
+// formula the book lacks, or that raises none of the eight, keeps the template's words.
+std::optional<std::string> masteryBonusLabel(Node& overview, const data::skill::SkillEffect& effect) {
+  if (!effect.permanentIncAttr) return std::nullopt;
+  const auto amount = effect.permanentIncAttr->number(data::skill::Key::note1);
+  for (const auto& [line, key] : kMasteryLines) {
+    if (!amount || !effect.permanentIncAttr->number(key)) continue;
+    std::string word = overview.at<scene::TextNode>(line).text;
+    while (!word.empty() && (word.back() == ' ' || word.back() == ':')) word.pop_back();
+    const std::string_view unit = key == data::skill::Key::criDmgToughRate ? "%" : "";
+    return fmt::format("{} +{}{}", word, data::numberText(*amount), unit);
+  }
+  return std::nullopt;
+}
+
 // The level-up of a grade: the bonus of each of its ten levels, and the price of its first, the next to reach.
 void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery* sample = sampleMastery(preview, which);
@@ -809,16 +838,16 @@ void showMasteryGrade(Preview& preview, Node& popup, int which, int grade) {
   const data::Mastery& mastery = *sample;
   setText(popup, "panel/Text_title", data::masteryGradeTitle(mastery, grade));
   const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
-  const auto& skills = preview.tables().load(data::Config_HeroSkill);
   SkillTrial trial(preview.tables(), {});
+  const auto overview = layout::layouts().create("ui/heroui/HeroZhuanJingAttribute");
   for (int point = 1; point <= kLevelsInAGrade; ++point) {
     const data::MasteryLevel* level = data::masteryLevel(levels, mastery.id, (grade - 1) * kLevelsInAGrade + point);
     const auto bonus = level ? data::masteryBonus(*level) : std::nullopt;
-    const data::HeroSkill* skill = bonus ? skills.find(bonus->skillId) : nullptr;
-    if (!skill) continue;
-    const std::string words = data::skill::describe(*skill, trial.evaluate(bonus->skillId, bonus->lv));
+    if (!bonus || !trial.book().contains(bonus->skillId)) continue;
+    const auto words = masteryBonusLabel(*overview, trial.evaluate(bonus->skillId, bonus->lv));
+    if (!words) continue;
     auto& label = popup.at<scene::TextNode>("panel/Text_37_Copy" + std::to_string(point));
-    setRuns(label, data::parseColorMarkup(words));
+    label.setText(*words);
     fitInto(popup.at("panel"), label, preview.canvas());
   }
   // A point of a level reached takes the lit look, one still to reach the other.
@@ -880,18 +909,58 @@ void showMasterySkill(Preview& preview, Node& tip, int which, int skill) {
   setRuns(tip.at<scene::TextNode>("Text_2"), data::parseColorMarkup(data::skill::describe(*row, effect)));
 }
 
+// The tip stands beside the frame that was touched: the point at which it is placed, which the bubble leaves free at
+// its lower right, is the frame's middle. Where the bubble would pass the screen's edge it moves back inside.
+void placeMasteryTip(const Preview& preview, Node& tip, scene::Vec2 beside) {
+  const Node* holder = tip.parent();
+  const Node* layer = holder ? holder->parent() : nullptr;
+  if (!layer || !layer->size) return;
+  const scene::Transform toScreen = holder->toWorld(preview.canvas());
+  const auto fromScreen = toScreen.inverse();
+  if (!fromScreen) return;
+  tip.position = (*fromScreen)(beside);
+  const scene::Rect bubble = toScreen(tip.bounds(preview.canvas()));
+  const scene::Rect screen = layer->toWorld(preview.canvas())(scene::Rect::of(*layer->size));
+  const double right = std::min(0.0, screen.right() - bubble.right());
+  const double up = std::min(0.0, screen.top() - bubble.top());
+  const scene::Vec2 inside{std::max(right, screen.x - bubble.x), std::max(up, screen.y - bubble.y)};
+  tip.position = (*fromScreen)(beside + inside);
+}
+
+// A skill frame of the second grade tells of the mastery's first skill, one of the fifth of its second.
+Wire tellsOfMasterySkill(const std::string& frame, int which, int skill) {
+  return onTap(frame, runs([frame, which, skill](Preview& preview, Node& page) {
+                 Node& touched = page.at(frame);
+                 const scene::Size size = touched.extent(preview.canvas());
+                 const scene::Vec2 beside = touched.toWorld(preview.canvas())(scene::Vec2{size.width / 2, size.height / 2});
+                 preview.open("ui/heroui/ZhuanJingTips", 0, Preview::Touches::Blocked, {},
+                              [which, skill, beside](Preview& owner, Node& tip) {
+                                showMasterySkill(owner, tip, which, skill);
+                                placeMasteryTip(owner, tip, beside);
+                              });
+               }));
+}
+
 constexpr const char* kMasteryTracks[] = {"Node_xian_left", "Node_xian_right"};
 
-// A track's grade buttons: each grade's title, and the levels reached in it, of its ten.
+// A track's grade buttons: each grade's title, the mastery's picture, and the levels reached in it, of its ten. The
+// second grade carries the icon of the mastery's first skill, the fifth that of its second.
 void showMasteryTrack(Preview& preview, Node& page, const std::string& track, int which) {
   const data::Mastery* mastery = sampleMastery(preview, which);
   if (!mastery) return;
+  const auto& skills = preview.tables().load(data::Config_HeroSkill);
   for (int grade = 1; grade <= kGrades; ++grade) {
-    const std::string path = track + "/btn_gonghzong" + std::to_string(grade) + "/Text_1_Copy";
-    setText(page, path, data::masteryGradeTitle(*mastery, grade));
+    const std::string button = track + "/btn_gonghzong" + std::to_string(grade) + "/";
+    setText(page, button + "Text_1_Copy", data::masteryGradeTitle(*mastery, grade));
+    page.at<scene::ImageNode>(button + "Image_370_Copy_Copy").texture =
+        scene::Texture{"heroui_bingzhong" + mastery->icon + ".png"};
     const int reached = preview.sample().viewedCaptain().masteryLevels[which] - (grade - 1) * kLevelsInAGrade;
-    setText(page, track + "/btn_gonghzong" + std::to_string(grade) + "/Text_2_Copy",
-            std::to_string(std::clamp(reached, 0, kLevelsInAGrade)));
+    setText(page, button + "Text_2_Copy", std::to_string(std::clamp(reached, 0, kLevelsInAGrade)));
+    if (grade != 2 && grade != kGrades) continue;
+    if (const data::HeroSkill* skill = skills.find(*(grade == 2 ? mastery->skill1 : mastery->skill2))) {
+      page.at<scene::ImageNode>(button + "Image_371_Copy_Copy").texture =
+          scene::Texture{"icons_skill" + std::to_string(skill->icon) + ".png"};
+    }
   }
 }
 
@@ -910,9 +979,8 @@ Wire masteryTrack(const std::string& track, int which) {
                          levelsUpMastery(preview, popup, which, grade);
                        }));
       }),
-      // The second grade's frame tells of the mastery's first skill, the fifth's of its second.
-      opensOn(track + "/btn_gonghzong2/Image_474", "ui/heroui/ZhuanJingTips", runs([which](Preview& preview, Node& tip) { showMasterySkill(preview, tip, which, 0); })),
-      opensOn(track + "/btn_gonghzong5/Image_474", "ui/heroui/ZhuanJingTips", runs([which](Preview& preview, Node& tip) { showMasterySkill(preview, tip, which, 1); })),
+      tellsOfMasterySkill(track + "/btn_gonghzong2/Image_474", which, 0),
+      tellsOfMasterySkill(track + "/btn_gonghzong5/Image_474", which, 1),
   });
 }
 
@@ -1005,18 +1073,8 @@ void fillMasteryOverview(Preview& preview, Node& popup) {
   popup.at("Text_1312").visible = mastery != nullptr;
   if (mastery) setText(popup, "Text_1312", data::masteryGradeTitle(*mastery, data::masteryGradeOf(levels)));
 
-  constexpr std::pair<const char*, Key> kLines[] = {
-      {"Text_1_Copy1", Key::atk},
-      {"Text_1_Copy2", Key::def},
-      {"Text_1_Copy3", Key::maxHp},
-      {"Text_1_Copy4", Key::criDmgToughRate},
-      {"Text_1_Copy5", Key::criValue},
-      {"Text_1_Copy6", Key::hitValue},
-      {"Text_1_Copy7", Key::toughValue},
-      {"Text_1_Copy8", Key::dodgeValue},
-  };
   std::map<Key, double> totals = mastery ? masteryTotals(preview, mastery->id, levels) : std::map<Key, double>{};
-  for (const auto& [node, key] : kLines) {
+  for (const auto& [node, key] : kMasteryLines) {
     auto& line = popup.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
     // The resistance to critical damage is a share, shown as a percentage; the rest are whole amounts.

@@ -208,9 +208,9 @@ void fillFleetBar(Preview& preview, scene::Node& bar) {
   const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
   addFigure(bar.at("Node_dengji"), std::to_string(standing.reached ? standing.reached->lv : 0), {0, 0});
   addFigure(bar.at("pos1"), std::to_string(power), {30, 0});
-  if (standing.next) {
-    bar.at<scene::TextNode>("process").setText(std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower));
-  }
+  // Past the last level there is nothing to reach: the bar, full, reads the power alone.
+  bar.at<scene::TextNode>("process").setText(
+      standing.next ? std::to_string(power) + "/" + std::to_string(standing.next->needTotalPower) : std::to_string(power));
   bar.at<scene::ProgressBarNode>("LoadingBar_1").percent = data::powerProgressPercent(standing, power);
 }
 
@@ -225,12 +225,16 @@ void fillFleetBonus(Preview& preview, scene::Node& root) {
       data::powerStanding(preview.tables().load(data::Config_Wusheng), preview.sample().fleetPower);
   for (const auto& [block, rank] : {std::pair{"panel/Node_Left/", standing.reached}, {"panel/Node_Right/", standing.next}}) {
     const std::string path = block;
-    if (rank == nullptr) {
+    if (rank == nullptr && path.ends_with("Right/")) {
       // Past the last level the right block says so in place of its rows.
-      if (path.ends_with("Right/")) {
-        for (const char* row : {"q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
-        root.at(path + "maxLv").visible = true;
-      }
+      for (const char* row : {"q", "atk", "w", "def", "e", "maxHp"}) root.at(path + row).visible = false;
+      root.at(path + "maxLv").visible = true;
+      continue;
+    }
+    if (rank == nullptr) {
+      // Short of the first level the fleet stands at level 0, as its bar says, and adds nothing.
+      root.at<scene::TextNode>(path + "lv").setText("0");
+      for (const char* value : {"atk", "def", "maxHp"}) root.at<scene::TextNode>(path + value).setText("+0");
       continue;
     }
     root.at<scene::TextNode>(path + "lv").setText(std::to_string(rank->lv));
@@ -959,6 +963,9 @@ const Wiring fragmentSources = wiring("ui/heroui/GetHeroSoul").of({
     unanswered("panel/back", "the row area takes the taps between its rows"),
 });
 
+/// The smallest size to which the texts of a stage cell give way.
+constexpr int kSmallestCellText = 12;
+
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
 // them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
 // normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's.
@@ -975,12 +982,27 @@ void fillPlaces(Preview& preview, scene::Node& row) {
   for (const data::InstanceStage* stage :
        data::instancesYielding(preview.tables().load(data::Config_InstanceData), captain->needSoul)) {
     auto holder = std::make_unique<scene::Node>(scene::NodeRecord{.name = "stage", .size = kStageCell});
+    // The cell's root is a bare point with its back around it, reaching further right and up than left and down:
+    // its back is centred in the list's place.
     scene::Node& cell = holder->add(preview.build("ui/heroui/FuBenNode"));
-    cell.position = {kStageCell.width / 2, kStageCell.height / 2};
-    cell.at<scene::TextNode>("inst").setText(stage->name);
+    const scene::Vec2 middle = cell.bounds(preview.canvas()).centre();
+    cell.position = cell.position + scene::Vec2{kStageCell.width / 2 - middle.x, kStageCell.height / 2 - middle.y};
+    auto& name = cell.at<scene::TextNode>("inst");
+    auto& place = cell.at<scene::TextNode>("city");
+    name.setText(stage->name);
+    // A stage that no port holds, such as a captain's own trial, is placed by its own words, its number among them.
     const auto port = std::ranges::find_if(
         ports, [&](const data::City& city) { return city.ordinaryInst == stage->id || city.hardInst == stage->id; });
-    if (port != ports.end()) cell.at<scene::TextNode>("city").setText(port->name);
+    place.setText(port != ports.end() ? port->name : stage->desc);
+    // A long stage name pushes its place to the right, and both give way in size to stay on the cell's back.
+    constexpr double kGap = 6;
+    const double edge = cell.at("back").bounds(preview.canvas()).right();
+    const double placeFrom = place.position.x;
+    for (int size = name.fontSize; size >= kSmallestCellText; --size) {
+      name.fontSize = place.fontSize = size;
+      place.position.x = std::max(placeFrom, name.bounds(preview.canvas()).right() + kGap);
+      if (place.bounds(preview.canvas()).right() <= edge) break;
+    }
     list.addRow(std::move(holder));
   }
 }
