@@ -14,6 +14,8 @@ std::vector<std::string> startUpScreens(data::Tables& tables);
 void runLogo(Preview& preview, scene::Node& logo);
 /// Marks the server in the strip, and shows the developers' tools if Config_Sys asks for them.
 void fillLogin(Preview& preview, scene::Node& login);
+/// "전투 연출" adjusts what the developer settings choose: the formation, or else the map.
+void openBattleStaging(Preview& preview, scene::Node& login);
 /// Leaves the one server of the settings to be chosen.
 void listFixedServer(Preview& preview, scene::Node& choice);
 /// What the start button does: the update step if Config_Sys sets a version address, and then the loading screen.
