@@ -368,10 +368,40 @@ struct Sample {
     bool operator==(const Hunts&) const = default;
   } hunts;
 
-  /// The gate of the instance map that its stage popup shows: its first three stages of five are cleared, so that both
-  /// the stamped and the open stages show.
+  /// What the squad screens make up a squad for, as the screen that opened them says, and so the battle that their
+  /// sortie stands for: the stage chosen (`hunts.chosen`: a pirate hunt, or the trade encounter's stage), the spar
+  /// with the port captain in view, a fleet of the guild camp, or another mode's battle, whose foe and costs are the
+  /// server's. The stage until another screen opens them.
+  enum class SortieFor { Stage, PortCaptain, CampFleet, Other };
+  SortieFor sortieFor = SortieFor::Stage;
+
+  /// The player's teams for a sortie, which both squad screens make up and show. None is formed yet, as the
+  /// formation's template shows no team tab: its plus forms one, and a squad made up on a team not yet formed forms
+  /// the teams up to it.
+  struct Squads {
+    static constexpr int kSlots = 6;
+    /// For each team formed, from the first, the captain in each of its six slots by its key in Config_Hero; 0 for
+    /// an empty slot.
+    std::vector<std::array<int, kSlots>> teams;
+    /// The team that the squad screens have in view, from 1: the formation's current tab, the fleet's numeral.
+    int inView = 1;
+    /// The captains in the slots of the team in view, in slot order; none for a team not formed.
+    std::vector<int> inViewCaptains() const {
+      std::vector<int> placed;
+      if (inView < 1 || inView > static_cast<int>(teams.size())) return placed;
+      for (const int id : teams[static_cast<std::size_t>(inView - 1)]) {
+        if (id != 0) placed.push_back(id);
+      }
+      return placed;
+    }
+    bool operator==(const Squads&) const = default;
+  } squads;
+
+  /// The instance map's gates, five stages each along the route: the stages cleared so far, three of the first gate's
+  /// five, so that both the stamped and the open stages show; and the gate whose stage popup is open, the first.
   struct InstanceGate {
     int stagesCleared = 3;
+    int inView = 1;
     bool operator==(const InstanceGate&) const = default;
   } instanceGate;
 
@@ -415,6 +445,17 @@ struct Sample {
     bool operator==(const Bank&) const = default;
   } bank;
 
+  /// The client's own settings, which the device keeps: as on a first start, both channels on at full volume, and
+  /// power saving on.
+  struct Settings {
+    double musicVolume = 100;  ///< In per cent.
+    double effectsVolume = 100;
+    bool musicOn = true;
+    bool effectsOn = true;
+    bool powerSaving = true;
+    bool operator==(const Settings&) const = default;
+  } settings;
+
   /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it
   /// wherever it appears.
   struct Inspected {
@@ -447,8 +488,9 @@ struct Sample {
     int petLevel = 5;
     /// The levels of its pet's four skills, left to right.
     std::array<int, 4> petSkillLevels = {3, 2, 1, 1};
-    /// It follows the first mastery of its ship type, at this level.
-    int mastery = 1001;
+    /// The mastery that it follows, 0 for its first of Config_Hero.soldierMasteryId and 1 for its second, at this
+    /// level.
+    int mastery = 0;
     int masteryLevel = 11;
     /// The level of the gem in every socket of its equipment, which makes the resonance of that level.
     int gemLevel = 3;

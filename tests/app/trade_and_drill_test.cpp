@@ -44,7 +44,7 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSEVENT", {}, "", "panel/icon2", {}, true},
                         {"BUSINESSEVENT", {}, "", "panel/Image_zhanli_rec/value", "20000"},
                         {"BUSINESSEVENT",
-                         {"panel/Button_attack", "panel/BtnBattle"},
+                         {"panel/Button_attack", "panel/BtnOneKey", "panel/BtnBattle"},
                          "ui/loading/BattleLoading",
                          "panel/vs/defender/namebg/name",
                          "교역로 습격"},

@@ -34,7 +34,7 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     moves("panel/Node_1/TextBg", 0, -328),
     moves("panel/Node_1/Enemy", 0, -328),
     switches("panel/MatchingBg/RankMatching", matched()),
-    opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
+    opensSquad("panel/Node_1/Button_Array", "READYTOBATTLE", Sample::SortieFor::Other),
     opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),
     opens("panel/Button_Preview", "YWRULE"),
     opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
@@ -44,7 +44,7 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     opens("panel/Button_RankReward", "YWRANK"),
     // A touch on one of the player's teams, the upper row, sets it up for its sorties. The teams, their captains and
     // their power are the player's set-up, which the server keeps: their places keep the template's.
-    each(1, 5, opens("panel/ProjectNode_#/Image_selfinfo_5/headTouch", "READYTOBATTLE")),
+    each(1, 5, opensSquad("panel/ProjectNode_#/Image_selfinfo_5/headTouch", "READYTOBATTLE", Sample::SortieFor::Other)),
     each(6, 10, unanswered("panel/ProjectNode_#/Image_selfinfo_5/headTouch", "the lower row holds the opponent's teams, not the player's to set up")),
 });
 

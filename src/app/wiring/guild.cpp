@@ -938,7 +938,7 @@ const Wiring camp = wiring("ui/palace/FactionCamp").of({
     rows("Image_12", "ui/palace/FactionCampNode1", 8).columns(4).cell(199, 190),
     noteOnceEmptied("Image_12", "Text_30", {"Button_1"}),
     // The units to dispatch are chosen on the formation screen.
-    opens("Button_20", "PREPAREFORBATTLE"),
+    opensSquad("Button_20", "PREPAREFORBATTLE", Sample::SortieFor::Other),
 });
 
 // A withdrawn unit leaves the camp.

@@ -164,6 +164,9 @@ void showVipAndPower(Preview& preview, scene::Node& bar);
 /// The port that the sample player opens next: the first of the tables not yet open whose port to open first is open,
 /// or that waits for none. None when every port is open, or the tables hold none.
 const data::City* nextPortToOpen(Preview& preview);
+/// A tap opens a squad screen over this one, or with `replacing` in its place, for the battle that this screen starts.
+Wire opensSquad(std::string_view button, std::string_view screen, Sample::SortieFor battle, bool replacing = false);
+
 /// The fragments that the player holds of the sample captain: the items of its fragment item (`needSoul`), which the
 /// bag shows too. None where the tables lack the captain.
 std::optional<std::int64_t> captainFragments(Preview& preview);
@@ -230,6 +233,17 @@ struct Quantity {
   /// Sets the quantity as the layout is built, and what follows from it.
   Wire startsAt(int quantity) const;
 };
+
+/// Whether the player has reached the level at which a feature of Config_GameData.newBie.openLvs opens. Below it, a
+/// toast says the feature's name and that level, as every command of a feature not yet open does. A feature that the
+/// table does not name is open.
+bool featureReached(Preview& preview, std::string_view feature);
+/// Opens a screen once the player has reached its feature's level; below it, says at which level it opens.
+void openFeature(Preview& preview, std::string_view screen, std::string_view feature);
+/// A tap opens the screen of a feature, once the player has reached its level.
+Wire opensFeature(std::string_view button, std::string_view screen, std::string_view feature);
+/// The bank opens at its own level, wherever a command leads to it.
+inline void openBank(Preview& preview) { openFeature(preview, "FUKUUI", "bank"); }
 
 /// What a captain's levels of a mastery raise in all, by attribute: every level up to its own grants its skill's
 /// lasting bonus, and these add up. Empty where the tables hold no level of the mastery.

@@ -179,6 +179,7 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
     // The squad and the battle that follow stand for the encounter's stage.
     onTap("panel/Button_attack", runs([](Preview& preview, scene::Node& root) {
             if (const data::InstanceStage* stage = encounterStage(preview)) preview.sample().hunts.chosen = stage->id;
+            preview.sample().sortieFor = Sample::SortieFor::Stage;
             preview.replace(root, "READYTOBATTLE");
           })),
     closes("panel/Button_run"),

@@ -56,7 +56,7 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     runs(fillRaid),
     over("ui/boss/BossMap"),
     closes("Button_18"),
-    opens("Button_Change", "READYTOBATTLE"),
+    opensSquad("Button_Change", "READYTOBATTLE", Sample::SortieFor::Other),
     opens("Button_Inspire", "BOSSINSPIRE"),
     // The panel stays as the player left it when the HUD is filled again after an action on a screen over it.
     onTap("Button_RankCur", shows("Node_RankInfo"), chosen("Button_RankCur")),
