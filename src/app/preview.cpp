@@ -25,6 +25,8 @@ constexpr double kOpeningSeconds = 0.15;
 constexpr std::array<std::string_view, 2> kKeptAsBuilt = {"ui/home/VipAndPay",
                                                           "ui/caochuanjiejian/CaoChuanJieJianMainPanel"};
 constexpr Rect kDesignBox{0, 0, kDesignSize.width, kDesignSize.height};
+/// Screens laid over the one in use with no backdrop of their own: what lies beneath them shows as it is, undimmed.
+constexpr std::array<std::string_view, 1> kLaidOver = {"ui/battle/EditArmyUI"};
 
 std::unique_ptr<Node> shade() {
   return std::make_unique<ImageNode>(NodeRecord{.opacity = 200, .size = kDesignSize},
@@ -242,7 +244,8 @@ std::unique_ptr<Node> Preview::buildLayer(Screen& screen, bool first) {
   built->position = Vec2{} - drawn.centre();
 
   auto layer = std::make_unique<Node>(NodeRecord{.name = screen.layout, .touch = blocks, .size = kDesignSize});
-  if (blocks && !screen.fullScreen) layer->add(shade());
+  if (blocks && !screen.fullScreen && std::ranges::find(kLaidOver, screen.layout) == kLaidOver.end())
+    layer->add(shade());
   Node& body = layer->add(std::make_unique<Node>(NodeRecord{.position = kDesignBox.centre()}));
   Node& root = body.add(std::move(built));
   // A bare node has no close button as a rule, so a tap beside it closes it.

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <set>
+
+#include <fmt/core.h>
 
 #include "app/wiring/shared.h"
 #include "support/player.h"
@@ -104,6 +107,36 @@ TEST_F(DeveloperTools, TheMapItemEditorTakesItsValues) {
   EXPECT_EQ(editor.at<ButtonNode>("Node_SelectType/type2").titleColour, plain);
 }
 
+// "모듈 설정" keeps the kind and the values as the template, "불러오기" puts them back, and "템플릿 삭제" forgets them.
+TEST_F(DeveloperTools, TheMapItemEditorKeepsATemplateOfValues) {
+  Node& editor = preview.open("ui/login/register3");
+  const auto value = [&editor](std::string_view name) {
+    return editor.at<TextField>(fmt::format("Node_Edit/{}Field", name)).text;
+  };
+  const auto kindShown = [&editor](std::string_view kind) {
+    return editor.at<ButtonNode>(fmt::format("Node_SelectType/{}", kind)).titleColour == Colour{0, 255, 0};
+  };
+  tap("export");
+  EXPECT_EQ(value("cityId"), "") << "no template yet";
+  enter("Node_Edit/cityIdField", "12");
+  enter("Node_Edit/value2Field", "300");
+  tap("Node_SelectType/type3");
+  tap("setCopy");
+  enter("Node_Edit/cityIdField", "4");
+  enter("Node_Edit/showHintField", "1");
+  tap("Node_SelectType/type1");
+  tap("export");
+  EXPECT_EQ(value("cityId"), "12");
+  EXPECT_EQ(value("value2"), "300");
+  EXPECT_EQ(value("showHint"), "");
+  EXPECT_TRUE(kindShown("type3"));
+  EXPECT_FALSE(kindShown("type1"));
+  tap("clearCopy");
+  enter("Node_Edit/value2Field", "5");
+  tap("export");
+  EXPECT_EQ(value("value2"), "3005") << "a forgotten template puts nothing back";
+}
+
 // The adjuster shows the vertical anchor of the sprite table's first model for the action chosen, and steps either
 // anchor by a tenth, or by a hundredth while the fine step is on.
 TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
@@ -117,7 +150,72 @@ TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
                         {"ADJUSTSKILANI", {"Button_Tiny", "Button_AddY"}, "", "Text_Apy", "0.55"},
                         {"ADJUSTSKILANI", {"Button_Tiny"}, "", "Text_Tip", "on"},
                         {"ADJUSTSKILANI", {"Button_Tiny", "Button_Tiny", "Button_SubX"}, "", "Text_Apx", "-0.1"},
+                        // A tuned anchor is the action's own, and comes back with it.
+                        {"ADJUSTSKILANI", {"Button_AddY", "Button_Run", "Button_Idle"}, "", "Text_Apy", "0.64"},
+                        {"ADJUSTSKILANI", {"Button_AddY", "Button_Run"}, "", "Text_Apy", "0.54"},
+                        // No skill plays, so none is named.
+                        {"ADJUSTSKILANI", {}, "", "Text_Id", "Text Label"},
                     });
+}
+
+// The multiplier beside the scale slider is the one that the slider gives: 1 at its middle.
+TEST_F(DeveloperTools, TheAnimationAdjusterShowsTheSlidersScale) {
+  Node& adjuster = preview.open("ADJUSTSKILANI");
+  const auto multiplier = [&] {
+    preview.advance(0.1);
+    return test::textAt(adjuster, "Text_Mul");
+  };
+  EXPECT_EQ(multiplier(), "1");
+  tap(adjuster.at("Slider_Scale"), {0.75, 0.5});
+  EXPECT_EQ(multiplier(), "1.5");
+  tap(adjuster.at("Slider_Scale"), {0, 0.5});
+  EXPECT_EQ(multiplier(), "0");
+}
+
+/// Sets the developer settings of a set of tables for as long as it lives.
+class DeveloperSettings {
+ public:
+  explicit DeveloperSettings(bool editArmy, data::Tables& tables = test::shippedTables())
+      : settings_(tables.edit(data::Config_Sys)), before_(settings_) {
+    settings_.showPrint = 0.5;
+    settings_.editArmy = editArmy;
+  }
+  DeveloperSettings(const DeveloperSettings&) = delete;
+  DeveloperSettings& operator=(const DeveloperSettings&) = delete;
+  ~DeveloperSettings() { settings_ = before_; }
+
+ private:
+  data::SystemSettings& settings_;
+  data::SystemSettings before_;
+};
+
+// The developer switch chooses what "전투 연출" adjusts: the formation while it is on, the map while it is off.
+TEST_F(DeveloperTools, TheDeveloperSwitchChoosesTheFormationOrTheMap) {
+  for (const auto& [editArmy, opened] : {std::pair{true, "ui/battle/EditArmyUI"}, {false, "ui/common/creatorMap"}}) {
+    const DeveloperSettings settings(editArmy);
+    preview.open("LOGIN");
+    tap("panel/Node_Top/Button_3");
+    EXPECT_EQ(screen(), opened) << "editArmy " << editArmy;
+    preview.close(top());
+    preview.close(top());
+  }
+}
+
+/// Whether a screen that is open dims what lies beneath it.
+bool dimsBeneath(const Node& root) {
+  const Node* body = root.parent();
+  const Node* layer = body ? body->parent() : nullptr;
+  if (!layer) return false;
+  return std::ranges::any_of(layer->children(), [body](const auto& child) {
+    return child.get() != body && child->visible && child->template as<ImageNode>() != nullptr;
+  });
+}
+
+// The formation editor has no backdrop: laid over a screen, it leaves the screen as it is, where a popup dims it.
+TEST_F(DeveloperTools, TheFormationEditorLeavesTheScreenBeneathUndimmed) {
+  preview.open("LOGIN");
+  EXPECT_TRUE(dimsBeneath(preview.open("CREATORMAP")));
+  EXPECT_FALSE(dimsBeneath(preview.open("EDITARMYUI")));
 }
 
 // The search lists the folders of the layout files whose paths hold the words typed, upper and lower case alike.

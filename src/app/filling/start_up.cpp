@@ -121,6 +121,10 @@ void fillLogin(Preview& preview, Node& login) {
   whenTapped(sound, [&sound] { sound.lit = !sound.lit; });
 }
 
+void openBattleStaging(Preview& preview, Node&) {
+  preview.open(settingsOf(preview).editArmy ? "EDITARMYUI" : "CREATORMAP");
+}
+
 void listFixedServer(Preview&, Node& choice) {
   for (const auto& cell : choice.at("panel").children()) {
     if (!cell->as<NestedLayout>()) continue;

@@ -16,6 +16,8 @@ void runLogo(Preview& preview, scene::Node& logo);
 void closeTermsOnceAgreed(Preview& preview, scene::Node& terms);
 /// Marks the server in the strip, and shows the developers' tools if Config_Sys asks for them.
 void fillLogin(Preview& preview, scene::Node& login);
+/// "전투 연출" adjusts what the developer settings choose: the formation, or else the map.
+void openBattleStaging(Preview& preview, scene::Node& login);
 /// Leaves the one server of the settings to be chosen.
 void listFixedServer(Preview& preview, scene::Node& choice);
 /// What the start button does: the update step if Config_Sys sets a version address, and then the loading screen.

@@ -1,10 +1,12 @@
 // The developer tools. What they would do is the game's business.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -260,11 +262,17 @@ const Wiring foundFile = wiring("ui/login/FileListNode").of({
     fitsTitles(),
 });
 
+constexpr std::array<const char*, 6> kMapItemValues = {"cityId", "refreshGap", "showHint", "value1", "value2", "value3"};
+constexpr std::array<const char*, 3> kMapItemKinds = {"Node_SelectType/type1", "Node_SelectType/type2",
+                                                      "Node_SelectType/type3"};
+
+std::string valueField(std::string_view value) { return fmt::format("Node_Edit/{}Field", value); }
+
 /// The six values of a map item are typed over their places, each field prompted with the name of its value, left of
 /// and right of the kind buttons that stand between them.
 void offerValueEntry(Preview&, scene::Node& editor) {
   constexpr scene::Size kField{92, 34};
-  for (const char* value : {"cityId", "refreshGap", "showHint", "value1", "value2", "value3"}) {
+  for (const char* value : kMapItemValues) {
     auto& place = editor.at<scene::TextNode>(std::string("Node_Edit/") + value);
     const scene::NodeRecord field{.name = std::string(value) + "Field",
                                   .touch = true,
@@ -275,77 +283,121 @@ void offerValueEntry(Preview&, scene::Node& editor) {
   }
 }
 
+/// What the editor holds of an item: its kind (none chosen, at first) and its six values.
+struct MapItemValues {
+  std::optional<std::size_t> kind;
+  std::array<std::string, kMapItemValues.size()> values;
+};
+
 /// The kind of the item is chosen by a tap on its button, whose title turns green while it is chosen; none is chosen at
-/// first.
-void choosesKind(Preview&, scene::Node& editor) {
-  const std::vector<std::string> kinds = {"Node_SelectType/type1", "Node_SelectType/type2", "Node_SelectType/type3"};
-  const scene::Colour unchosen = editor.at<scene::ButtonNode>(kinds.front()).titleColour;
-  for (const std::string& kind : kinds) {
-    whenTapped(editor.at(kind), [&editor, kinds, kind, unchosen] {
-      for (const std::string& other : kinds) {
-        editor.at<scene::ButtonNode>(other).titleColour = other == kind ? kChosenZone : unchosen;
-      }
-    });
+/// first. "모듈 설정" keeps the kind and the six values as the template, "불러오기" puts the template back into the
+/// fields, and "템플릿 삭제" forgets it; the template lasts while the editor is open.
+void editsMapItem(Preview&, scene::Node& editor) {
+  auto chosen = std::make_shared<std::optional<std::size_t>>();
+  const scene::Colour unchosen = editor.at<scene::ButtonNode>(kMapItemKinds.front()).titleColour;
+  const auto choose = [&editor, chosen, unchosen](std::optional<std::size_t> kind) {
+    *chosen = kind;
+    for (std::size_t other = 0; other < kMapItemKinds.size(); ++other) {
+      editor.at<scene::ButtonNode>(kMapItemKinds[other]).titleColour = kind == other ? kChosenZone : unchosen;
+    }
+  };
+  for (std::size_t kind = 0; kind < kMapItemKinds.size(); ++kind) {
+    whenTapped(editor.at(kMapItemKinds[kind]), [choose, kind] { choose(kind); });
   }
+  auto kept = std::make_shared<std::optional<MapItemValues>>();
+  whenTapped(editor.at("setCopy"), [&editor, chosen, kept] {
+    MapItemValues item{.kind = *chosen, .values = {}};
+    for (std::size_t value = 0; value < kMapItemValues.size(); ++value) {
+      item.values[value] = editor.at<scene::TextField>(valueField(kMapItemValues[value])).text;
+    }
+    *kept = std::move(item);
+  });
+  whenTapped(editor.at("export"), [&editor, choose, kept] {
+    if (!*kept) return;
+    for (std::size_t value = 0; value < kMapItemValues.size(); ++value) {
+      editor.at<scene::TextField>(valueField(kMapItemValues[value])).text = (*kept)->values[value];
+    }
+    choose((*kept)->kind);
+  });
+  whenTapped(editor.at("clearCopy"), [kept] { kept->reset(); });
 }
 
-// What the kinds and the confirmation make of the values is the game's; the items and their templates are the game's
-// files, which the preview does not write.
+// What the kinds and the confirmation make of the values is the game's; the items are the game's files, which the
+// preview does not write.
 const Wiring mapItemEditor = wiring("ui/login/register3").of({
     unanswered("Image_1", "the backdrop keeps the touches that fall on the popup in it"),
-    each({"clearCopy", "export", "setCopy"}, unanswered("#", "the templates are kept in the game's files, which the preview does not write")),
     unanswered("delete", "the map items are kept in the game's files, which the preview does not write"),
     fitsTitles(),
     runs(offerValueEntry),
-    runs(choosesKind),
+    runs(editsMapItem),
     closes("confirm"),
 });
 
-/// A value of the anchor, to the hundredth, as the step buttons leave it.
+/// A value of the anchor, or of the scale, to the hundredth, as the controls leave it.
 std::string anchorText(double value) { return fmt::format("{}", std::round(value * 100) / 100); }
+
+/// The multiplier that the scale slider gives: 1 at its middle, 0 to 2 over its length.
+double scaleOf(const scene::SliderNode& slider) { return std::clamp(slider.percent, 0.0, 100.0) / 50; }
 
 /// The adjuster tunes the first model of the sprite table, or the default actions where the table has none: each
 /// action button shows that action's vertical anchor, and the step buttons move either anchor by 0.1 for the run, or by
-/// the fine step of 0.01 while it is on. Which skill plays, and where tuned values go, are the game's.
+/// the fine step of 0.01 while it is on. A vertical anchor tuned is the chosen action's, and is shown again when that
+/// action is chosen again. Which skill plays, and where tuned values go, are the game's.
 void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
   const auto& models = preview.tables().load(data::Config_SpriteData);
-  auto model = std::make_shared<data::SpriteModel>(models.empty() ? data::getDefaultAction(0) : *models.begin());
+  struct Tuning {
+    data::SpriteModel model;
+    std::string action = "idle";
+  };
+  auto tuning = std::make_shared<Tuning>(Tuning{models.empty() ? data::getDefaultAction(0) : *models.begin()});
   auto& apx = adjuster.at<scene::TextNode>("Text_Apx");
   auto& apy = adjuster.at<scene::TextNode>("Text_Apy");
   apx.setText(anchorText(0));
-  const auto show = [&apy, model](std::string_view action) {
-    const auto found = model->action.find(action);
-    if (found != model->action.end()) apy.setText(anchorText(found->second.apy));
+  const auto show = [&apy, tuning] {
+    const auto found = tuning->model.action.find(tuning->action);
+    if (found != tuning->model.action.end()) apy.setText(anchorText(found->second.apy));
   };
-  show("idle");
+  show();
   for (const auto& [button, action] : {std::pair{"Button_Idle", "idle"},
                                        {"Button_Run", "run"},
                                        {"Button_Attack", "attack"},
                                        {"Button_Stuck", "stuck"},
                                        {"Button_Die", "die"}}) {
-    whenTapped(adjuster.at(button), [show, action] { show(action); });
+    whenTapped(adjuster.at(button), [show, tuning, chosen = std::string(action)] {
+      tuning->action = chosen;
+      show();
+    });
   }
   constexpr double kStep = 0.1;
   constexpr double kFineStep = 0.01;
   auto& fine = adjuster.at<scene::TextNode>("Text_Tip");
   fine.setText("off");
   whenTapped(adjuster.at("Button_Tiny"), [&fine] { fine.setText(fine.text == "on" ? "off" : "on"); });
-  for (const auto& [button, text, sign] : {std::tuple{"Button_AddX", &apx, 1},
-                                           {"Button_SubX", &apx, -1},
-                                           {"Button_AddY", &apy, 1},
-                                           {"Button_SubY", &apy, -1}}) {
-    whenTapped(adjuster.at(button), [text, sign, &fine] {
-      const double step = fine.text == "on" ? kFineStep : kStep;
-      text->setText(anchorText(std::strtod(text->text.c_str(), nullptr) + sign * step));
+  const auto step = [&fine] { return fine.text == "on" ? kFineStep : kStep; };
+  for (const auto& [button, sign] : {std::pair{"Button_AddX", 1}, {"Button_SubX", -1}}) {
+    whenTapped(adjuster.at(button), [&apx, by = sign, step] {
+      apx.setText(anchorText(std::strtod(apx.text.c_str(), nullptr) + by * step()));
     });
   }
+  for (const auto& [button, sign] : {std::pair{"Button_AddY", 1}, {"Button_SubY", -1}}) {
+    whenTapped(adjuster.at(button), [tuning, by = sign, step, show] {
+      const auto found = tuning->model.action.find(tuning->action);
+      if (found == tuning->model.action.end()) return;
+      found->second.apy = std::round((found->second.apy + by * step()) * 100) / 100;
+      show();
+    });
+  }
+  auto& scale = adjuster.at<scene::SliderNode>("Slider_Scale");
+  auto& multiplier = adjuster.at<scene::TextNode>("Text_Mul");
+  preview.everyFrame(adjuster, [&scale, &multiplier](double) { multiplier.setText(anchorText(scaleOf(scale))); });
 }
 
 // The animation itself, which the replay, the directions and the modes act on, is the game's: the layout holds no
 // node for it.
 const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     fitsTitles(),
-    says("Text_Id", "0"),
+    // The skill shown is the one whose animation plays, which the preview does not play: its id keeps the
+    // template's placeholder.
     runs(tuneFirstModel),
     closes(""),
     madeTouchable("", "the tool has no close button: a tap above its band leaves it"),

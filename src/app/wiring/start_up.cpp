@@ -28,7 +28,7 @@ const Wiring login = wiring("ui/login/LoginUI").of({
     opens("panel/Node_Top/switchAccount", "ui/login/register"),
     opens("panel/Node_Mid/serverNode/changeServer", "CHANGESERVER"),
     onTap("panel/Node_Mid/Button_1", runs(startGame)),
-    opens("panel/Node_Top/Button_3", "EDITARMYUI"),
+    onTap("panel/Node_Top/Button_3", runs(openBattleStaging)),
     opens("panel/Node_Top/Button_5", "ADJUSTSKILANI"),
     opens("panel/Node_Top/Button_2", "ui/login/register3"),
     opens("panel/Node_Top/citypos", "CREATORMAP"),
