@@ -190,8 +190,17 @@ struct Sample {
     int level = 1;
     /// The six members that its member list shows.
     int members = 6;
-    /// The names of the members other than the player, which the server sends, in the order of its list.
-    std::vector<std::string> otherMembers = {"바다늑대", "푸른돛", "은빛닻", "파도왕", "붉은노을"};
+    /// A member other than the player: its name, empty while the server has not sent it, and its post, 1 the master to
+    /// 5 a plain member.
+    struct Member {
+      std::string name;
+      int post = 5;
+      bool operator==(const Member&) const = default;
+    };
+    /// The members other than the player, which the server sends, in the order of its list: one of each post below the
+    /// player's and a second plain member. Those counted in `members` beyond them are plain members whose names the
+    /// server has not sent.
+    std::vector<Member> otherMembers = {{"바다늑대", 2}, {"푸른돛", 3}, {"은빛닻", 4}, {"파도왕", 5}, {"붉은노을", 5}};
     /// The applications to join it that wait for an answer, which the server sends: five, the rows that its list
     /// shows whole. An answered one leaves them.
     int applications = 5;

@@ -341,9 +341,56 @@ TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
 
   // A plain member may only write, look and accuse the master.
   preview.sample().guild.post = 5;
+  preview.sample().guild.otherMembers.front().post = 1;
   scene::Node& asMember = preview.open("ui/palace/FactionMNodeList");
   tap(asMember.at("1/liang"));
   EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, true}));
+}
+
+// The menu acts on the member of the row that opened it, and what it changes stays in the guild.
+TEST_F(GuildScreens, TheMemberMenuActsOnTheChosenMember) {
+  const std::string actions = "panel/Node_1/";
+  const std::string list = "panel/pos/(placed)/Layer/panel/members/(placed)/Node/";
+  test::playApart(
+      *this,
+      {
+          // 은빛닻, the elite, is written to by name; 파도왕's information names it, its post and the guild.
+          {"NEWPALACEUI", {list + "4/liang", actions + "Button_5"}, "ui/home/MailReceive", "panel/TxtName", "은빛닻"},
+          {"NEWPALACEUI",
+           {list + "5/liang", actions + "Button_7"},
+           "ui/common/OtherPlayerInfo",
+           "panel/name",
+           "파도왕"},
+          {"NEWPALACEUI",
+           {list + "5/liang", actions + "Button_7"},
+           "ui/common/OtherPlayerInfo",
+           "panel/Official",
+           "일반 멤버"},
+          {"NEWPALACEUI",
+           {list + "5/liang", actions + "Button_7"},
+           "ui/common/OtherPlayerInfo",
+           "panel/FactionName",
+           "북해 함대"},
+          // 바다늑대 expelled, the guild has five members and 푸른돛 stands second.
+          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", "panel/memnum", "5/30"},
+          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", list + "2/name", "푸른돛"},
+          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", list + "6", {}, false},
+          // 붉은노을 made deputy rises above the other posts.
+          {"NEWPALACEUI",
+           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+           "ui/palace/NewPalaceUI",
+           list + "3/name",
+           "붉은노을"},
+          {"NEWPALACEUI",
+           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+           "ui/palace/NewPalaceUI",
+           list + "3/job",
+           "부회장"},
+          // The master's post handed to 푸른돛, it heads the list, and the player takes its post.
+          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "1/name", "푸른돛"},
+          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/name", "바다"},
+          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/job", "간부"},
+      });
 }
 
 // The map shows the territories of the guild's two ports alone.
@@ -505,9 +552,9 @@ TEST_F(GuildScreens, TheMemberListHasABlockForEverySixMembers) {
   const std::vector<Node*> shown = blocks();
   ASSERT_EQ(shown.size(), 2U);
   for (int row = 1; row <= 6; ++row) EXPECT_EQ(shown[1]->at(std::to_string(row)).visible, row == 1) << row;
-  const std::vector<std::string>& others = preview.sample().guild.otherMembers;
+  const auto& others = preview.sample().guild.otherMembers;
   for (int row = 2; row <= 6; ++row)
-    EXPECT_EQ(test::textAt(*shown[0], std::to_string(row) + "/name"), others.at(row - 2));
+    EXPECT_EQ(test::textAt(*shown[0], std::to_string(row) + "/name"), others.at(row - 2).name);
   // The seventh member, whose name the server has not sent, keeps the template's name and level.
   const auto plain = preview.build("ui/palace/FactionMNode");
   EXPECT_EQ(test::textAt(*shown[1], "1/name"), test::textAt(*plain, "name"));

@@ -4,8 +4,10 @@
 #include "data/saturated.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "app/connect.h"
 #include "app/filling/notices.h"
@@ -76,8 +78,10 @@ std::string memberLine(int members, int cap) { return std::to_string(members) + 
 
 // Joined or founded, the guild is the player's with its own data, and nothing of the guild before stays. What the
 // sample knows of a listed guild is what its row shows and its fund; its members' names, its notice and who asks to
-// join it are the server's.
-void standsIn(Sample::Guild& guild, std::string name, int level, int members, std::int64_t fund, int post) {
+// join it are the server's. A guild joined has its other members from the master down, one of each post and then the
+// plain members.
+void standsIn(Sample::Guild& guild, std::string name, int level, int members, std::int64_t fund, int post,
+              const data::GameData::Guild& posts) {
   guild.joined = true;
   guild.name = std::move(name);
   guild.level = level;
@@ -87,6 +91,11 @@ void standsIn(Sample::Guild& guild, std::string name, int level, int members, st
   guild.ports.clear();
   guild.declaredOn.clear();
   guild.otherMembers.clear();
+  if (post != posts.position.FACTION_MASTER) {
+    for (int other = 1; other < members; ++other) {
+      guild.otherMembers.push_back({.name = {}, .post = std::min(other, posts.position.FACTION_MASSES)});
+    }
+  }
   guild.notice.clear();
   guild.applications = 0;
 }
@@ -105,8 +114,9 @@ void asksToJoin(Preview& preview, scene::Node& row, std::size_t index) {
       showToast(preview, languageText(preview, data::MixedKey(std::string(*refusal))));
       return;
     }
-    const int member = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES;
-    standsIn(preview.sample().guild, listed.name, listed.level, listed.members + 1, listed.fund, member);
+    const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+    standsIn(preview.sample().guild, listed.name, listed.level, listed.members + 1, listed.fund,
+             posts.position.FACTION_MASSES, posts);
     preview.replace(row, "NEWPALACEUI");
   });
 }
@@ -206,7 +216,7 @@ void fillFounding(Preview& preview, scene::Node& dialog) {
     if (!guildNameTaken(preview, field.text) || !spendsGold(preview, gold)) return;
     // A new guild has its founder alone, as its master, at the first level, with no fund and no ports.
     const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
-    standsIn(preview.sample().guild, field.text, 1, 1, 0, posts.position.FACTION_MASTER);
+    standsIn(preview.sample().guild, field.text, 1, 1, 0, posts.position.FACTION_MASTER, posts);
     preview.replace(field, "NEWPALACEUI");
   });
 }
@@ -414,47 +424,68 @@ int blockIndex(const scene::Node& block) {
   return found == blocks.end() ? 0 : static_cast<int>(found - blocks.begin());
 }
 
-/// The member of a row of the list, counted from 0, and its post: from the master down, a member of each post and then
-/// the plain members.
+/// A member of the list: the player, or one of the others by its place among them, and its post.
 struct ListedMember {
-  int index;
+  std::optional<std::size_t> other;  ///< None for the player.
   int post;
 };
 
-ListedMember memberOfRow(Preview& preview, const scene::Node& block, int row) {
-  const int index = kRowsOfBlock * blockIndex(block) + row - 1;
-  return {index, std::min(index + 1, preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES)};
+/// The guild's members in the list's order: by their posts from the master down, the player first of its post, and
+/// the others of a post in the order of the server's list. Members counted beyond those the server has named are plain
+/// members, at the end.
+std::vector<ListedMember> rosterOf(Preview& preview) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const int plain = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES;
+  std::vector<ListedMember> roster{{std::nullopt, guild.post}};
+  const auto others = static_cast<std::size_t>(std::max(0, guild.members - 1));
+  for (std::size_t n = 0; n < others; ++n) {
+    roster.push_back({n, n < guild.otherMembers.size() ? guild.otherMembers[n].post : plain});
+  }
+  std::ranges::stable_sort(roster, {}, &ListedMember::post);
+  return roster;
 }
 
-/// The row that stands for the player: the first of its post, within the guild's members.
-int ownRow(const Sample::Guild& guild) { return std::clamp(guild.post - 1, 0, std::max(0, guild.members - 1)); }
+/// The member of a row of the list, if the guild has one there.
+std::optional<ListedMember> memberOfRow(Preview& preview, const scene::Node& block, int row) {
+  const auto index = static_cast<std::size_t>(kRowsOfBlock * blockIndex(block) + row - 1);
+  const std::vector<ListedMember> roster = rosterOf(preview);
+  if (index >= roster.size()) return std::nullopt;
+  return roster[index];
+}
+
+/// The entry of the state that holds another member, made for one whose name the server has not sent.
+Sample::Guild::Member& memberHeld(Preview& preview, std::size_t other) {
+  std::vector<Sample::Guild::Member>& named = preview.sample().guild.otherMembers;
+  const int plain = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES;
+  if (other >= named.size()) named.resize(other + 1, {.name = {}, .post = plain});
+  return named[other];
+}
 
 // A row for each member; the rows of the last block that no member fills are hidden. The player's row has its name and
-// level; the other members are named as the server sends them, in the order of its list, which the mail's choice of a
-// member shows too. Their levels, powers and merits, and the names the server has not sent, keep the template's.
+// level; the other members are named as the server sends them, which the mail's choice of a member shows too. Their
+// levels, powers and merits, and the names the server has not sent, keep the template's.
 void fillMemberBlock(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
   const Sample::Guild& guild = preview.sample().guild;
-  const int own = ownRow(guild);
   // A block is filled as it is built, before it knows its place in the list, and again once it does: a row that is not
   // the player's gets the template's name and level back.
   const std::unique_ptr<scene::Node> plain = preview.build("ui/palace/FactionMNode");
   for (int row = 1; row <= kRowsOfBlock; ++row) {
-    const ListedMember member = memberOfRow(preview, block, row);
+    const std::optional<ListedMember> member = memberOfRow(preview, block, row);
     scene::Node& shown = block.at(std::to_string(row));
-    shown.visible = member.index < guild.members;
-    if (!shown.visible) continue;
-    if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
-      shown.at<scene::TextNode>("job").setText(data::guildPostName(posts, member.post));
+    shown.visible = member.has_value();
+    if (!member) continue;
+    if (member->post >= 1 && member->post <= static_cast<int>(posts.job.size())) {
+      shown.at<scene::TextNode>("job").setText(data::guildPostName(posts, member->post));
     }
-    if (member.index == own) {
+    if (!member->other) {
       shown.at<scene::TextNode>("name").setText(preview.sample().player.name);
       shown.at<scene::TextNode>("lv").setText(std::to_string(preview.sample().player.level));
       continue;
     }
-    const auto other = static_cast<std::size_t>(member.index < own ? member.index : member.index - 1);
-    shown.at<scene::TextNode>("name").setText(other < guild.otherMembers.size() ? guild.otherMembers[other]
-                                                                                : plain->at<scene::TextNode>("name").text);
+    const std::size_t other = *member->other;
+    const bool named = other < guild.otherMembers.size() && !guild.otherMembers[other].name.empty();
+    shown.at<scene::TextNode>("name").setText(named ? guild.otherMembers[other].name : plain->at<scene::TextNode>("name").text);
     shown.at<scene::TextNode>("lv").setText(plain->at<scene::TextNode>("lv").text);
   }
 }
@@ -477,17 +508,64 @@ void allowActions(scene::Node& menu, int own, int post, bool self) {
   for (const auto& [button, on] : allowed) menu.at<scene::ButtonNode>(std::string("panel/Node_1/") + button).enabled = on;
 }
 
+/// Runs an action on a button of the menu before the button's own wire, which closes the menu.
+void actsFirst(scene::Node& button, std::function<void()> action) {
+  whenTapped(button, [action = std::move(action), then = button.onTap] {
+    action();
+    if (then) then();
+  });
+}
+
+// The menu acts on the member whose row opened it, the same member whenever it is filled. The mail is addressed to the
+// member by name, and the information names the member, its post and the guild; the rest of it is the server's. An
+// expelled member leaves the guild; a post set is the member's; a handed-over master's post makes the member the master
+// and gives the player the member's post. Whether a post has a free place is the server's: no table counts them. So is
+// the accusation of the master, which only closes the menu.
+void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member) {
+  const Sample::Guild& guild = preview.sample().guild;
+  allowActions(menu, guild.post, member.post, !member.other);
+  const std::string name = !member.other                               ? preview.sample().player.name
+                           : *member.other < guild.otherMembers.size() ? guild.otherMembers[*member.other].name
+                                                                       : std::string();
+  const std::string post = data::guildPostName(preview.tables().load(data::Config_GameData).faction, member.post);
+  scene::Node& actions = menu.at("panel/Node_1");
+  // A member whose name the server has not sent gets a mail without a recipient, and its information keeps the
+  // template's name.
+  whenTapped(actions.at("Button_5"), [&preview, &menu, name] { setRecipient(preview.replace(menu, "MAILRECEIVE"), name); });
+  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, guildName = guild.name] {
+    preview.close(menu);
+    preview.openFilled("OTHERPLAYERINFO", [name, post, guildName](Preview&, scene::Node& profile) {
+      if (!name.empty()) profile.at<scene::TextNode>("panel/name").setText(name);
+      profile.at<scene::TextNode>("panel/Official").setText(post);
+      profile.at<scene::TextNode>("panel/FactionName").setText(guildName);
+    });
+  });
+  if (!member.other) return;
+  const std::size_t other = *member.other;
+  actsFirst(actions.at("Button_4"), [&preview, other] {
+    Sample::Guild& held = preview.sample().guild;
+    memberHeld(preview, other);
+    held.otherMembers.erase(held.otherMembers.begin() + static_cast<std::ptrdiff_t>(other));
+    held.members = std::max(1, held.members - 1);
+  });
+  for (int post = 2; post <= 5; ++post) {
+    actsFirst(menu.at("panel/Image_1_Copy/" + std::to_string(post)), [&preview, other, post] { memberHeld(preview, other).post = post; });
+  }
+  actsFirst(actions.at("Button_1"), [&preview, other] {
+    Sample::Guild::Member& heir = memberHeld(preview, other);
+    const int master = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASTER;
+    preview.sample().guild.post = std::exchange(heir.post, master);
+  });
+}
+
 // Which member a row stands for is known when it is tapped, once its block stands in the list.
 void actionsByPost(Preview& preview, scene::Node& block) {
   for (int row = 1; row <= kRowsOfBlock; ++row) {
     scene::Node& back = block.at(std::to_string(row) + "/liang");
-    whenTapped(back, [&preview, &block, row, open = back.onTap] {
-      if (open) open();
-      const ListedMember member = memberOfRow(preview, block, row);
-      const Sample::Guild& guild = preview.sample().guild;
-      if (scene::Node* menu = preview.findOpen("ui/palace/MemberOperationUI")) {
-        allowActions(*menu, guild.post, member.post, member.index == ownRow(guild));
-      }
+    whenTapped(back, [&preview, &block, row] {
+      const std::optional<ListedMember> member = memberOfRow(preview, block, row);
+      if (!member) return;
+      preview.openFilled("MEMBEROPERATIONUI", [chosen = *member](Preview& shown, scene::Node& menu) { actOnMember(shown, menu, chosen); });
     });
   }
 }
@@ -499,8 +577,7 @@ const Wiring memberRow = wiring("ui/palace/FactionMNode").of({
     madeTouchable("liang", "a tap on a member's row opens the actions on that member"),
 });
 
-// A post changed, a member expelled or the master's post handed over is the server's to carry out, and so is whether a
-// post has a free place: the buttons close the menu.
+// Opened by itself, the menu acts on nobody: its actions close it. From the member list it acts on the member chosen.
 const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
     closes(""),
     madeTouchable("", "the menu has no close button: a tap beside it puts it away"),
