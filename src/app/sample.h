@@ -195,6 +195,8 @@ struct Sample {
     struct Member {
       std::string name;
       int post = 5;
+      /// The slot of the guild's noble title that the member holds, 1 to 15; 0 for none.
+      int title = 0;
       bool operator==(const Member&) const = default;
     };
     /// The members other than the player, which the server sends, in the order of its list: one of each post below the

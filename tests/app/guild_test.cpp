@@ -165,7 +165,7 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"FACTIONOFFICIALINFO", {}, "", "panel/Text_Desc1", "무역 은화 수입 +70%"},
           {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
           {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
-          {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/(placed)/Node/Text_Position", "부회장"},
+          {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/members/(placed)/Node/Text_Position", "부회장"},
           // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
           {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
           {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
@@ -391,6 +391,50 @@ TEST_F(GuildScreens, TheMemberMenuActsOnTheChosenMember) {
           {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/name", "바다"},
           {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/job", "간부"},
       });
+}
+
+// The titles are given to the guild's other members, listed with their names and posts, and the slot then names its
+// holder.
+TEST_F(GuildScreens, ATitleIsGivenToAMemberOfTheGuild) {
+  const std::string rows = "panel/Image_1308/members/(placed)";
+  const std::string first = rows + "/Node/";
+  const std::string slot = "Node_Official4/";
+  test::playApart(
+      *this,
+      {
+          {"FACTIONOFFICIALMEMBER", {}, "", rows, {}, {}, 5},
+          {"FACTIONOFFICIALMEMBER", {}, "", "panel/wu", {}, false},
+          {"FACTIONOFFICIALMEMBER", {}, "", first + "Text_Name", "바다늑대"},
+          {"FACTIONOFFICIALMEMBER", {}, "", first + "Text_Number", "1"},
+          // The fourth slot's title goes to 바다늑대, which its slot and its popup now name.
+          {"ui/palace/FactionOfficialDisplay",
+           {slot + "Image_Official3", "panel/Button_Appoint", first + "Button_Appoint"},
+           "ui/palace/FactionOfficialDisplay",
+           slot + "Text_Name",
+           "바다늑대"},
+          {"ui/palace/FactionOfficialDisplay",
+           {slot + "Image_Official3", "panel/Button_Appoint", first + "Button_Appoint", slot + "Image_Official3"},
+           "ui/palace/FactionOfficialInfo",
+           "panel/Text_Name",
+           "바다늑대"},
+      });
+  const std::vector<Node*> listed = rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members");
+  ASSERT_EQ(listed.size(), 5U);
+  EXPECT_EQ(test::textAt(*listed[1], "Text_Name"), "푸른돛");
+  EXPECT_EQ(test::textAt(*listed[1], "Text_Position"), "간부");
+  EXPECT_EQ(test::textAt(*listed[4], "Text_Number"), "5");
+  // The title moves: given to 푸른돛, it is no longer 바다늑대's.
+  preview.sample().guild.otherMembers[0].title = 1;
+  tap(listed[1]->at("Button_Appoint"));
+  EXPECT_EQ(preview.sample().guild.otherMembers[0].title, 0);
+  EXPECT_EQ(preview.sample().guild.otherMembers[1].title, 1);
+  // Seven members admitted, the list holds eleven others; a guild of the player alone holds none, and says so.
+  preview.sample().guild.members = 12;
+  EXPECT_EQ(rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members").size(), 11U);
+  preview.sample().guild = {.members = 1, .otherMembers = {}};
+  Node& alone = preview.open("FACTIONOFFICIALMEMBER");
+  EXPECT_TRUE(alone.at("panel/wu").visible);
+  EXPECT_TRUE(alone.at("panel/Image_1308/members").children().empty());
 }
 
 // The map shows the territories of the guild's two ports alone.

@@ -1090,9 +1090,26 @@ const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
     opens("intro", "ui/common/ShowInfo"),
 });
 
-// The title of a slot: its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
+/// The member who holds the title of a slot and whose name the server has sent; null while nobody does.
+const Sample::Guild::Member* holderOfTitle(const Sample& sample, int slot) {
+  const auto& others = sample.guild.otherMembers;
+  const auto found = std::ranges::find_if(others, [slot](const auto& member) { return member.title == slot && !member.name.empty(); });
+  return found == others.end() ? nullptr : &*found;
+}
+
+void listCandidates(Preview& preview, scene::Node& popup, int slot);
+
+// The title of a slot: its holder, its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
 // the title's row or the labels the template's lines stand.
 void showTitle(Preview& preview, scene::Node& popup, int slot) {
+  // The list of members to appoint gives this slot's title.
+  whenTapped(popup.at("panel/Button_Appoint"), [&preview, &popup, slot] {
+    preview.close(popup);
+    preview.openFilled("FACTIONOFFICIALMEMBER", [slot](Preview& shown, scene::Node& list) { listCandidates(shown, list, slot); });
+  });
+  if (const Sample::Guild::Member* holder = holderOfTitle(preview.sample(), slot)) {
+    popup.at<scene::TextNode>("panel/Text_Name").setText(holder->name);
+  }
   const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot);
   if (!title) return;
   popup.at<scene::TextNode>("panel/Text_Position").setText(title->name);
@@ -1146,6 +1163,9 @@ Wire titleOfSlot(int slot) {
         if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
           tree.at<scene::TextNode>(node + "/Text_OfficialName").setText(title->name);
         }
+        if (const Sample::Guild::Member* holder = holderOfTitle(preview.sample(), slot)) {
+          tree.at<scene::TextNode>(node + "/Text_Name").setText(holder->name);
+        }
       }),
   });
 }
@@ -1161,26 +1181,47 @@ const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({
 const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     runs([](Preview& preview, scene::Node& popup) { showTitle(preview, popup, 1); }),
     runs(appointOrNotice),
-    goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
 });
 
-// The other members, numbered in the list's order, from the deputies down to the plain members.
-void nameCandidatePosts(Preview& preview, scene::Node& popup) {
-  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
-  int post = 1;
-  for (const auto& block : popup.at("panel/Image_1308").children()) {
-    for (const auto& row : block->children()) {
-      post = std::min(post + 1, guild.position.FACTION_MASSES);
-      row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(guild, post));
+// A row for each member but the player, numbered in the member list's order, with its name and post; the empty note
+// stays while there is none. A member's contribution, level and online state are the server's: they keep the
+// template's, and so does the name of a member whose name the server has not sent. More than five rows scroll. The
+// appointment gives the title to the row's member and takes it from whoever held it.
+void listCandidates(Preview& preview, scene::Node& popup, int slot) {
+  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+  std::vector<ListedMember> others = rosterOf(preview);
+  std::erase_if(others, [](const ListedMember& member) { return !member.other; });
+  scene::Node& list = scrollingList(preview, popup.at("panel/Image_1308"), "members");
+  popup.at("panel/wu").visible = others.empty();
+  if (others.empty()) return;
+  placeRows(preview, list, rows("", "ui/palace/FactionOfficialMemItem", static_cast<int>(others.size())).cell(640, 80));
+  const Sample::Guild& guild = preview.sample().guild;
+  std::size_t n = 0;
+  for (scene::Node* row : rowsOf(list)) {
+    if (n >= others.size()) break;
+    const ListedMember& member = others[n++];
+    const std::size_t other = *member.other;
+    row->at<scene::TextNode>("Text_Number").setText(std::to_string(n));
+    if (other < guild.otherMembers.size() && !guild.otherMembers[other].name.empty()) {
+      row->at<scene::TextNode>("Text_Name").setText(guild.otherMembers[other].name);
     }
+    if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
+      row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(posts, member.post));
+    }
+    scene::Node& appoint = row->at("Button_Appoint");
+    whenTapped(appoint, [&preview, other, slot, then = appoint.onTap] {
+      for (Sample::Guild::Member& held : preview.sample().guild.otherMembers) {
+        if (held.title == slot) held.title = 0;
+      }
+      memberHeld(preview, other).title = slot;
+      if (then) then();
+    });
   }
 }
 
+// Opened by itself, the list gives the top title.
 const Wiring candidates = wiring("ui/palace/FactionOfficialMember").of({
-    hides("panel/wu"),
-    rows("panel/Image_1308", "ui/palace/FactionOfficialMemItem", 5).cell(640, 80),
-    countsDays("panel/Image_1308", "Text_Number"),
-    runs(nameCandidatePosts),
+    runs([](Preview& preview, scene::Node& popup) { listCandidates(preview, popup, 1); }),
 });
 
 const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("Button_Appoint")});
