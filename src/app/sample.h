@@ -235,6 +235,10 @@ struct Sample {
     /// The food of a sortie of the military camp's first fleet; each later fleet costs as many times that as its
     /// number. How the camp reckons it is the server's: the figure shows the count at work.
     int campFoodPerFleet = 100;
+    /// The captains that the player has dispatched to the guild's camp, by their rows of Config_Hero: the shown one, so
+    /// that the camp lists a card and has captains left to dispatch. The units that the other members have sent are
+    /// the server's.
+    std::vector<int> campUnits = {1001};
     /// The fleets that the player holds for the camp: all five that the camp screen lays out.
     int campFleets = 5;
     /// Of those, the ones attacking ports and the ones defending them; the rest wait. Which fleet does what is the

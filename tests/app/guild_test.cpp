@@ -1,3 +1,4 @@
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/startup.h"
 #include "data/text/language.h"
@@ -77,7 +78,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
   const std::string flagOptions = "panel/oldFlagNode/panel/ScrollView_2/stylecolor/";
   const std::string flagPanel = "panel/oldFlagNode/panel/ScrollView_2/";
   const std::string letter = flagPanel + "textcolor/Text_1";
-  const std::string unit = "Image_12/(placed)/Node";
   test::play(
       *this,
       {
@@ -144,7 +144,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/name", "리스본"},
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r1", "20000"},
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r2", "80"},
-          {"ui/palace/FactionCamp", {"Button_20"}, "ui/instanceMapUI/PrepareForBattle"},
           {"ui/palace/FactionOfficialDisplay", {}, "", "Node_Official10/Text_OfficialName", "기사"},
           // A slot opens its own title: the fourth, a knight commander, with its bonuses in their labels' words.
           {"ui/palace/FactionOfficialDisplay",
@@ -186,8 +185,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
            "",
            "Text_Tip",
            "활성화 조건: 도성 3개 점령"},
-          {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
-          {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
       });
 }
 
@@ -435,6 +432,29 @@ TEST_F(GuildScreens, ATitleIsGivenToAMemberOfTheGuild) {
   Node& alone = preview.open("FACTIONOFFICIALMEMBER");
   EXPECT_TRUE(alone.at("panel/wu").visible);
   EXPECT_TRUE(alone.at("panel/Image_1308/members").children().empty());
+}
+
+// The camp lists the captains that the player has dispatched, and follows each dispatch and withdrawal.
+TEST_F(GuildScreens, TheCampListsTheCaptainsDispatched) {
+  const std::string cards = "Image_12/(placed)";
+  const std::string first = cards + "/Node/";
+  const std::string& shown = test::shipped(data::Config_Hero).at(1001).name;
+  const std::string& next = test::shipped(data::Config_Hero).at(1004).name;
+  test::play(*this, {
+                        {"ui/palace/FactionCamp", {}, "", cards, {}, {}, 1},
+                        {"ui/palace/FactionCamp", {}, "", first + "Text_1", shown},
+                        {"ui/palace/FactionCamp", {}, "", "Text_30", {}, false},
+                        // The dispatch sends the next captain of the list, and stays on the page.
+                        {"ui/palace/FactionCamp", {"Button_20"}, "ui/palace/FactionCamp", cards, {}, {}, 2},
+                        // Withdrawn, the first captain leaves the camp for good.
+                        {"ui/palace/FactionCamp", {first + "Button_1"}, "", cards, {}, {}, 1},
+                        {"ui/palace/FactionCamp", {}, "", first + "Text_1", next},
+                        {"ui/palace/FactionCamp", {first + "Button_1"}, "", "Text_30", {}, true},
+                    });
+  EXPECT_TRUE(preview.sample().guild.campUnits.empty());
+  // Once every captain held is in the camp, there is none left to dispatch.
+  preview.sample().guild.campUnits = {1001, 1004, 1005};
+  EXPECT_FALSE(preview.open("ui/palace/FactionCamp").at<scene::ButtonNode>("Button_20").enabled);
 }
 
 // The map shows the territories of the guild's two ports alone.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/connect.h"
+#include "app/filling/captains.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
@@ -1010,25 +1011,52 @@ const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
 
 // The camp, and the fallen captains of the sea battle.
 
-const Wiring camp = wiring("ui/palace/FactionCamp").of({
-    hides("Text_30"),
-    rows("Image_12", "ui/palace/FactionCampNode1", 8).columns(4).cell(199, 190),
-    noteOnceEmptied("Image_12", "Text_30", {"Button_1"}),
-    // The units to dispatch are chosen on the formation screen.
-    opens("Button_20", "PREPAREFORBATTLE"),
-});
+/// The captains held that are not in the camp, in the order of the captain list.
+std::vector<int> captainsToDispatch(const Sample& sample) {
+  std::vector<int> free;
+  const auto consider = [&](const Sample::Captain& held) {
+    if (std::ranges::find(sample.guild.campUnits, held.id) == sample.guild.campUnits.end()) free.push_back(held.id);
+  };
+  consider(sample.captain);
+  for (const Sample::Captain& held : sample.otherCaptains) consider(held);
+  return free;
+}
 
-// A withdrawn unit leaves the camp.
+// A card for each captain that the player has dispatched, with its portrait and name; its power is the server's, and
+// keeps the template's. A withdrawn captain leaves the camp. The dispatch sends the first captain of the list that is
+// not in the camp yet, and is greyed once all are.
+void listCamp(Preview& preview, scene::Node& page) {
+  scene::Node& area = page.at("Image_12");
+  removePlaced(area);
+  const std::vector<int>& units = preview.sample().guild.campUnits;
+  page.at("Text_30").visible = units.empty();
+  auto& dispatch = page.at<scene::ButtonNode>("Button_20");
+  const std::vector<int> free = captainsToDispatch(preview.sample());
+  dispatch.enabled = !free.empty();
+  if (!free.empty()) {
+    whenTapped(dispatch, [&preview, next = free.front()] { preview.sample().guild.campUnits.push_back(next); });
+  }
+  if (units.empty()) return;
+  placeRows(preview, area, rows("", "ui/palace/FactionCampNode1", static_cast<int>(units.size())).columns(4).cell(199, 190));
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  std::size_t n = 0;
+  for (scene::Node* card : rowsOf(area)) {
+    if (n >= units.size()) break;
+    const int id = units[n++];
+    if (const data::Hero* captain = heroes.find(id)) {
+      card->at<scene::TextNode>("Text_1").setText(captain->name);
+      showCaptainsHead(preview, card->at<scene::ImageNode>("layout/Image_Head"), *captain, {138, 138});
+    }
+    whenTapped(card->at("Button_1"), [&preview, id] { std::erase(preview.sample().guild.campUnits, id); });
+  }
+}
+
+const Wiring camp = wiring("ui/palace/FactionCamp").of({runs(listCamp)});
+
+// Built by itself, a card keeps the template's name and an empty portrait.
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     hides("Image_1"),
     onTap("Button_1", hides("")),
-    // Which units the guild's members have sent is the server's: each card stands for the sample captain.
-    runs([](Preview& preview, scene::Node& card) {
-      if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
-        card.at<scene::TextNode>("Text_1").setText(captain->name);
-      }
-    }),
-    paints("layout/Image_Head", kCaptainPicture, {138, 138}),
     unanswered("layout", "the portrait's window takes the taps on the portrait, which open nothing"),
 });
 
