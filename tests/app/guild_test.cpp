@@ -1,3 +1,4 @@
+#include "data/world/guild.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/startup.h"
@@ -455,6 +456,23 @@ TEST_F(GuildScreens, TheCampListsTheCaptainsDispatched) {
   // Once every captain held is in the camp, there is none left to dispatch.
   preview.sample().guild.campUnits = {1001, 1004, 1005};
   EXPECT_FALSE(preview.open("ui/palace/FactionCamp").at<scene::ButtonNode>("Button_20").enabled);
+}
+
+// The column replaces its samples: the buff that no table holds reads "-", and its line tells what the buff does in the
+// window that keeps its placeholder; the territory's dot calls while the ports' income waits, and goes once collected.
+TEST_F(GuildScreens, TheMainScreensBuffAndTerritoryDot) {
+  test::play(*this, {
+                        {"NEWPALACEUI", {}, "", "panel/Text_Effect", "-"},
+                        {"NEWPALACEUI",
+                         {},
+                         "",
+                         "panel/zijin",
+                         std::to_string(test::shipped(data::Config_FactionLv).at(1).maintenCost)},
+                        {"NEWPALACEUI", {"panel/Image_BuffClick"}, "ui/common/ShowInfo"},
+                        {"NEWPALACEUI", {}, "", "panel/tishi", {}, true},
+                    });
+  preview.sample().guild.incomeCollected = true;
+  EXPECT_FALSE(preview.open("NEWPALACEUI").at("panel/tishi").visible);
 }
 
 // The map shows the territories of the guild's two ports alone.

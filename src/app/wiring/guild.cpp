@@ -231,12 +231,17 @@ const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
 
 // The main screen.
 
+std::vector<data::Reward> heldPortsSilver(Preview& preview);
+
 // The information column shows the sample guild's level, its members against its level's cap, its fund, and the wars
-// declared today against its level's slots. The player's own merit is the server's and keeps the template's.
+// declared today against its level's slots. The player's own merit is the server's and keeps the template's. No table
+// holds the guild's buff: its strength shows that the value is lacking.
 void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
-  // The list's dot calls while an application waits.
+  screen.at<scene::TextNode>("panel/Text_Effect").setText("-");
+  // The list's dot calls while an application waits, the territory's while its ports' income waits to be collected.
   screen.at("panel/Button_Apply/tishi").visible = preview.sample().guild.applications > 0;
+  screen.at("panel/tishi").visible = !heldPortsSilver(preview).empty();
   screen.at<scene::TextNode>("panel/Image_lingdi_bg/ManorNum").setText(std::to_string(preview.sample().guild.ports.size()));
   screen.at<scene::TextNode>("panel/lv").setText(std::to_string(preview.sample().guild.level));
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
@@ -244,6 +249,8 @@ void showSampleGuild(Preview& preview, scene::Node& screen) {
     screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(preview.sample().guild.members, level->perNum), level->perNum));
     screen.at<scene::TextNode>("panel/Image_xuanzhan_bg/DeclareNum")
         .setText(memberLine(static_cast<int>(preview.sample().guild.declaredOn.size()), level->declareWar));
+    // The hidden upkeep line is the level's.
+    screen.at<scene::TextNode>("panel/zijin").setText(std::to_string(level->maintenCost));
   }
 }
 
@@ -280,6 +287,9 @@ Wire pageTab(const GuildPage& entry) {
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     madeTouchable("panel/Image_lingdi_bg", "the territory opens from its card"),
     madeTouchable("panel/Image_xuanzhan_bg", "the list of declarations opens from its card"),
+    madeTouchable("panel/Image_BuffClick", "the buff line tells what the buff does"),
+    // No table says what the buff does: its window keeps its placeholder.
+    opens("panel/Image_BuffClick", "ui/common/ShowInfo"),
     paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     runs(showSampleGuild),
     each(0, std::ssize(kPages) - 1, nameToggle),
