@@ -185,6 +185,17 @@ struct Sample {
     /// Hours since the player last left a guild; none for a player who never has.
     std::optional<double> hoursSinceLeaving;
     std::string name = "북해 함대";
+    /// A flag: its style, 1 to 4, its colour and its letter's colour, 1 to 5, and its one letter.
+    struct Flag {
+      int style = 1;
+      int colour = 1;
+      int letterColour = 1;
+      std::string letter;
+      bool operator==(const Flag&) const = default;
+    };
+    /// The flag last confirmed in the flag editor: the guild's, or, without one, that chosen for the guild being
+    /// founded. None while the server's flag is not known, which the screens leave at the template's.
+    std::optional<Flag> flag;
     /// The notice that its master has put up.
     std::string notice = "오늘도 대해전에서 만납시다!";
     int level = 1;

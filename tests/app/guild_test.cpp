@@ -123,7 +123,15 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           // The sample letter is the letter's colour: a tap chooses it, the next leaves it.
           {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", letter + "/selected", {}, true},
           {"FACTIONAFFAIRCHANGEFLAG", {letter, letter}, "", letter + "/selected", {}, false},
-          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", flagPanel + "wordcolor", {}, false},
+          // The sample letter opens the swatches of the letter's colours, and the next tap puts them away.
+          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", flagPanel + "wordcolor", {}, true},
+          {"FACTIONAFFAIRCHANGEFLAG", {letter, letter}, "", flagPanel + "wordcolor", {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG",
+           {letter, flagPanel + "wordcolor/p3"},
+           "",
+           flagPanel + "wordcolor/p3/xuanzhong",
+           {},
+           true},
           // The one war declared today is in battle; the level's other two slots are free, and none is locked.
           {"COUNTRYWARINFO", {}, "", "panel/c2/kexuanzhan", {}, true},
           {"COUNTRYWARINFO", {}, "", "panel/c3/kexuanzhan", {}, true},
@@ -433,6 +441,47 @@ TEST_F(GuildScreens, ATitleIsGivenToAMemberOfTheGuild) {
   Node& alone = preview.open("FACTIONOFFICIALMEMBER");
   EXPECT_TRUE(alone.at("panel/wu").visible);
   EXPECT_TRUE(alone.at("panel/Image_1308/members").children().empty());
+}
+
+// The flag confirmed is the guild's: the main screen bears it and the editor opens on it. A guild joined bears its own,
+// which the server sends.
+TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  preview.open("FACTIONAFFAIRCHANGEFLAG");
+  tap(options + "style/q4");
+  tap(options + "stylecolor/p5");
+  tap(options + "textcolor/Text_1");
+  tap(options + "wordcolor/p2");
+  tap("panel/queding");
+  const Sample::Guild::Flag chosen{.style = 4, .colour = 5, .letterColour = 2, .letter = {}};
+  EXPECT_EQ(preview.sample().guild.flag, chosen);
+  EXPECT_EQ(preview.open("NEWPALACEUI").at<scene::ImageNode>("panel/icon").texture.name, "common_qizhi_54.png");
+  Node& again = preview.open("FACTIONAFFAIRCHANGEFLAG");
+  EXPECT_TRUE(again.at(options + "style/q4/xuanzhong").visible);
+  EXPECT_FALSE(again.at(options + "style/q1/xuanzhong").visible);
+  EXPECT_TRUE(again.at(options + "stylecolor/p5/xuanzhong").visible);
+  EXPECT_TRUE(again.at(options + "wordcolor/p2/xuanzhong").visible);
+  EXPECT_EQ(again.at<scene::ImageNode>("panel/oldFlagNode/panel/junqi").texture.name, "common_qizhi_54.png");
+  EXPECT_EQ(test::textAt(again, "panel/oldFlagNode/panel/name"), "북해 함대");
+
+  // Out of the guild, the editor of a guild being founded names it by the name typed, and the new guild bears the flag.
+  tap(preview.open("NEWPALACEUI").at("panel/Button_Leave"));
+  preview.sample().guild.hoursSinceLeaving.reset();
+  Node& founding = preview.open("CREATEFACTIONUI");
+  EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_11.png");
+  tap(founding.at("panel/nameField"));
+  preview.type("남해 함대");
+  tap(founding.at("panel/Button_20"));
+  EXPECT_EQ(test::textAt(top(), "panel/oldFlagNode/panel/name"), "남해 함대");
+  tap(options + "stylecolor/p3");
+  tap("panel/queding");
+  preview.advance(0);
+  EXPECT_EQ(preview.findOpen("ui/palace/CreateFactionUI")->at<scene::ImageNode>("panel/flag_bg").texture.name,
+            "common_qizhi_31.png");
+  tap(preview.findOpen("ui/palace/CreateFactionUI")->at("panel/Button_1"));
+  ASSERT_TRUE(preview.sample().guild.joined);
+  EXPECT_EQ(preview.findOpen("ui/palace/NewPalaceUI")->at<scene::ImageNode>("panel/icon").texture.name,
+            "common_qizhi_31.png");
 }
 
 // The camp lists the captains that the player has dispatched, and follows each dispatch and withdrawal.

@@ -77,6 +77,11 @@ const Wiring entry = wiring("ui/palace/Palace").of({
 
 std::string memberLine(int members, int cap) { return std::to_string(members) + "/" + std::to_string(cap); }
 
+/// The picture of a flag: that of its colour in its style.
+std::string flagPicture(const Sample::Guild::Flag& flag) {
+  return "common_qizhi_" + std::to_string(flag.colour) + std::to_string(flag.style) + ".png";
+}
+
 // Joined or founded, the guild is the player's with its own data, and nothing of the guild before stays. What the
 // sample knows of a listed guild is what its row shows and its fund; its members' names, its notice and who asks to
 // join it are the server's. A guild joined has its other members from the master down, one of each post and then the
@@ -92,6 +97,8 @@ void standsIn(Sample::Guild& guild, std::string name, int level, int members, st
   guild.ports.clear();
   guild.declaredOn.clear();
   guild.otherMembers.clear();
+  // A founder's guild bears the flag chosen for it; a guild joined, its own, which the server sends.
+  if (post != posts.position.FACTION_MASTER) guild.flag.reset();
   if (post != posts.position.FACTION_MASTER) {
     for (int other = 1; other < members; ++other) {
       guild.otherMembers.push_back({.name = {}, .post = std::min(other, posts.position.FACTION_MASSES)});
@@ -224,7 +231,11 @@ void fillFounding(Preview& preview, scene::Node& dialog) {
 
 const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
     runs(fillFounding),
-    paints("panel/flag_bg", "common_qizhi_11.png", {62, 76}),
+    // The badge is the flag chosen for the new guild, the first style and colour until one is.
+    runs([](Preview& preview, scene::Node& dialog) {
+      const auto& chosen = preview.sample().guild.flag;
+      showPicture(dialog.at<scene::ImageNode>("panel/flag_bg"), flagPicture(chosen.value_or(Sample::Guild::Flag{})), {62, 76});
+    }),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
     unanswered("panel/Button_2", "the cancel button stays hidden: the dialog closes by its close button"),
 });
@@ -239,6 +250,9 @@ std::vector<data::Reward> heldPortsSilver(Preview& preview);
 void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
   screen.at<scene::TextNode>("panel/Text_Effect").setText("-");
+  if (const auto& flag = preview.sample().guild.flag) {
+    showPicture(screen.at<scene::ImageNode>("panel/icon"), flagPicture(*flag), {76, 95});
+  }
   // The list's dot calls while an application waits, the territory's while its ports' income waits to be collected.
   screen.at("panel/Button_Apply/tishi").visible = preview.sample().guild.applications > 0;
   screen.at("panel/tishi").visible = !heldPortsSilver(preview).empty();
@@ -307,6 +321,7 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
       whenTapped(leave, [&preview, left = leave.onTap] {
         preview.sample().guild.joined = false;
         preview.sample().guild.hoursSinceLeaving = 0;
+        preview.sample().guild.flag.reset();
         if (left) left();
       });
     }),
@@ -742,23 +757,25 @@ int chosenIn(scene::Node& row, std::string_view cell, int count) {
   return 1;
 }
 
-/// The flag that an options panel composes: its colour's and its style's picture.
-std::string chosenFlag(scene::Node& options) {
+/// The flag that an options panel composes: the style, colour and letter colour marked, and the letter typed.
+Sample::Guild::Flag flagChosen(scene::Node& options) {
   const std::string choices = std::string(kFlagChoices);
-  const int style = chosenIn(options.at(choices + "style"), "q", 4);
-  const int colour = chosenIn(options.at(choices + "stylecolor"), "p", 5);
-  return "common_qizhi_" + std::to_string(colour) + std::to_string(style) + ".png";
+  const scene::Node* letter = options.find(choices + "letterField");
+  return {.style = chosenIn(options.at(choices + "style"), "q", 4),
+          .colour = chosenIn(options.at(choices + "stylecolor"), "p", 5),
+          .letterColour = chosenIn(options.at(choices + "wordcolor"), "p", 5),
+          .letter = letter && letter->as<scene::TextField>() ? letter->as<scene::TextField>()->text : std::string()};
 }
 
-// The flag tab shows the editor as it opens; the badge tab the other options. Confirmed while a guild is being founded,
-// the flag of the options in view goes back to the founding dialog's badge.
+std::string chosenFlag(scene::Node& options) { return flagPicture(flagChosen(options)); }
+
+// The flag tab shows the editor as it opens; the badge tab the other options. The flag of the options in view is
+// confirmed: the guild's flag from then on, or, while a guild is being founded, its badge in the founding dialog.
 void flagGoesBack(Preview& preview, scene::Node& editor) {
   scene::Node& confirm = editor.at("panel/queding");
   whenTapped(confirm, [&preview, &editor, close = confirm.onTap] {
     scene::Node& shown = editor.at(editor.at("panel/oldNode").visible ? "panel/oldNode" : "panel/oldFlagNode");
-    if (scene::Node* founding = preview.findOpen("ui/palace/CreateFactionUI")) {
-      showPicture(founding->at<scene::ImageNode>("panel/flag_bg"), chosenFlag(shown), {62, 76});
-    }
+    preview.sample().guild.flag = flagChosen(shown);
     if (close) close();
   });
 }
@@ -814,16 +831,53 @@ void letterIsTyped(Preview&, scene::Node& options) {
   options.at("panel/ScrollView_2").add(std::make_unique<scene::TextField>(place, entry));
 }
 
-// The letter's colour is chosen on its sample, which a tap marks; the swatches of letter colours would stand over it,
-// and stay hidden.
+// A tap on the letter's sample marks it and opens the swatches of letter colours under it; the next puts them away.
+void letterColoursOpen(Preview&, scene::Node& options) {
+  scene::Node& letter = options.at(kLetter);
+  whenTapped(letter, [&options, marked = letter.onTap] {
+    if (marked) marked();
+    options.at(std::string(kFlagChoices) + "wordcolor").visible = options.at(kLetter + "/selected").visible;
+  });
+}
+
+// The preview names the guild whose flag it is: the player's, or the one being founded by the name typed for it, the
+// template's placeholder until one is.
+void nameUnderTheFlag(Preview& preview, scene::Node& options) {
+  const Sample::Guild& guild = preview.sample().guild;
+  std::string name = guild.joined ? guild.name : std::string();
+  if (!guild.joined) {
+    if (scene::Node* founding = preview.findOpen("ui/palace/CreateFactionUI")) {
+      if (const scene::Node* typed = founding->find("panel/nameField"); typed && typed->as<scene::TextField>()) {
+        name = typed->as<scene::TextField>()->text;
+      }
+    }
+  }
+  if (!name.empty()) options.at<scene::TextNode>("panel/name").setText(name);
+}
+
+// The options open on the flag last confirmed: its style, colour and letter colour marked, its letter typed.
+void optionsShowTheFlag(Preview& preview, scene::Node& options) {
+  const auto& flag = preview.sample().guild.flag;
+  if (!flag) return;
+  const std::string choices(kFlagChoices);
+  for (const auto& [cell, chosen] : {std::pair{"style/q", flag->style}, {"stylecolor/p", flag->colour}, {"wordcolor/p", flag->letterColour}}) {
+    if (scene::Node* found = options.find(choices + cell + std::to_string(chosen)); found && found->onTap) found->onTap();
+  }
+  if (scene::Node* letter = options.find(choices + "letterField"); letter && letter->as<scene::TextField>()) {
+    letter->as<scene::TextField>()->text = flag->letter;
+  }
+}
+
 const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
     madeTouchable(kLetter, "the letter's colour is chosen by a tap on its sample"),
     tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#"))}).lighting("xuanzhong"),
     toggles(kLetter, kLetter + "/selected"),
+    runs(letterColoursOpen),
     runs(arrowsFollowTheOptions),
-    runs([](Preview& preview, scene::Node& node) { node.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name); }),
+    runs(nameUnderTheFlag),
     runs(flagFollowsTheChoices),
     runs(letterIsTyped),
+    runs(optionsShowTheFlag),
 });
 
 const Wiring flagStyles = wiring("ui/palace/FlagNode").of({
