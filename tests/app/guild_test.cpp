@@ -120,12 +120,10 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldFlagNode", {}, false},
           {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p3/xuanzhong", {}, true},
           {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p1/xuanzhong", {}, false},
-          // The sample letter is the letter's colour: a tap chooses it, the next leaves it.
-          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", letter + "/selected", {}, true},
-          {"FACTIONAFFAIRCHANGEFLAG", {letter, letter}, "", letter + "/selected", {}, false},
-          // The sample letter opens the swatches of the letter's colours, and the next tap puts them away.
+          // The sample letter opens the swatches of the letter's colours in its place.
+          {"FACTIONAFFAIRCHANGEFLAG", {}, "", flagPanel + "wordcolor", {}, false},
           {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", flagPanel + "wordcolor", {}, true},
-          {"FACTIONAFFAIRCHANGEFLAG", {letter, letter}, "", flagPanel + "wordcolor", {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", letter, {}, false},
           {"FACTIONAFFAIRCHANGEFLAG",
            {letter, flagPanel + "wordcolor/p3"},
            "",

@@ -831,12 +831,13 @@ void letterIsTyped(Preview&, scene::Node& options) {
   options.at("panel/ScrollView_2").add(std::make_unique<scene::TextField>(place, entry));
 }
 
-// A tap on the letter's sample marks it and opens the swatches of letter colours under it; the next puts them away.
+// A tap on the letter's sample opens the swatches of letter colours in its place, in its row.
 void letterColoursOpen(Preview&, scene::Node& options) {
   scene::Node& letter = options.at(kLetter);
-  whenTapped(letter, [&options, marked = letter.onTap] {
+  whenTapped(letter, [&options, &letter, marked = letter.onTap] {
     if (marked) marked();
-    options.at(std::string(kFlagChoices) + "wordcolor").visible = options.at(kLetter + "/selected").visible;
+    options.at(std::string(kFlagChoices) + "wordcolor").visible = true;
+    letter.visible = false;
   });
 }
 
