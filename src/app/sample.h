@@ -394,6 +394,35 @@ struct Sample {
     bool operator==(const Hunts&) const = default;
   } hunts;
 
+  /// What the squad screens make up a squad for, as the screen that opened them says, and so the battle that their
+  /// sortie stands for: the stage chosen (`hunts.chosen`: a pirate hunt, or the trade encounter's stage), the spar
+  /// with the port captain in view, a fleet of the guild camp, or another mode's battle, whose foe and costs are the
+  /// server's. The stage until another screen opens them.
+  enum class SortieFor { Stage, PortCaptain, CampFleet, Other };
+  SortieFor sortieFor = SortieFor::Stage;
+
+  /// The player's teams for a sortie, which both squad screens make up and show. None is formed yet, as the
+  /// formation's template shows no team tab: its plus forms one, and a squad made up on a team not yet formed forms
+  /// the teams up to it.
+  struct Squads {
+    static constexpr int kSlots = 6;
+    /// For each team formed, from the first, the captain in each of its six slots by its key in Config_Hero; 0 for
+    /// an empty slot.
+    std::vector<std::array<int, kSlots>> teams;
+    /// The team that the squad screens have in view, from 1: the formation's current tab, the fleet's numeral.
+    int inView = 1;
+    /// The captains in the slots of the team in view, in slot order; none for a team not formed.
+    std::vector<int> inViewCaptains() const {
+      std::vector<int> placed;
+      if (inView < 1 || inView > static_cast<int>(teams.size())) return placed;
+      for (const int id : teams[static_cast<std::size_t>(inView - 1)]) {
+        if (id != 0) placed.push_back(id);
+      }
+      return placed;
+    }
+    bool operator==(const Squads&) const = default;
+  } squads;
+
   /// The gate of the instance map that its stage popup shows: its first three stages of five are cleared, so that both
   /// the stamped and the open stages show.
   struct InstanceGate {
@@ -642,6 +671,12 @@ struct Sample {
     /// exchange tables are absent, so both are the server's.
     int exchangeCaptain = 1001;
     int investmentGold = 100;
+    /// Whether the port exchange is active: not yet, so that it shows the captain to visit first.
+    bool exchangeActive = false;
+    /// The route whose dispatch screen was opened last, and the routes on which a fleet is out, by their places in the
+    /// list from 1: none out yet.
+    int routeDispatched = 1;
+    std::set<int> routesRunning;
     bool operator==(const Trade&) const = default;
   } trade;
 
@@ -723,7 +758,8 @@ struct Sample {
     /// cards are turned and one free draw is left.
     std::set<int> cardsTurned = {1, 2};
     int freeDraws = 1;
-    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for.
+    /// The bars of the boss's hit points that are left: the server's count, which the preview stands for. The boss
+    /// still fights, so the raid map tells no end of the fight; none left would show it.
     int hpBarsLeft = 12;
     /// The treasure chests that the kill released: the server's roll.
     int chests = 3;
@@ -798,6 +834,11 @@ struct Sample {
     /// Whether the run is over, which brings out the offer of another: the battles' outcome, and the sample's run goes
     /// on.
     bool runOver = false;
+    /// The multipliers of the six cards dealt, left to right, which the server deals: some differ, so that each card
+    /// shows its own.
+    std::array<double, 6> multipliers = {2, 1.5, 2, 3, 1, 2};
+    /// The cards that the player has locked, by their place from 1: none yet.
+    std::set<int> lockedCards;
     bool operator==(const SevenStages&) const = default;
   } sevenStages;
 

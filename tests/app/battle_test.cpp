@@ -10,10 +10,19 @@ namespace {
 
 using testing::ElementsAre;
 
-using Battle = test::Playing;
+class Battle : public test::Playing {
+ protected:
+  /// The automatic choice puts the three captains held into the first team, which the battles then show.
+  void formTheFirstTeam() {
+    preview.open("READYTOBATTLE");
+    tap("panel/BtnOneKey");
+    preview.close(top());
+  }
+};
 
 TEST_F(Battle, TapsLeadFromTheFormationToEitherOutcome) {
   preview.open("READYTOBATTLE");
+  tap("panel/BtnOneKey");
   // The loading and the intro take no tap: each gives way by itself. An empty step waits for that.
   const std::pair<std::optional<std::string_view>, std::string> steps[] = {
       {"panel/BtnBattle", "ui/loading/BattleLoading"},
@@ -98,23 +107,12 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
   test::play(
       *this,
       {
-          // The formation: teams are added one at a time, up to five, and the automatic choice fills a slot for
-          // each of the three captains held.
-          {"READYTOBATTLE", {}, "", "panel/team1", {}, false},
-          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team1", {}, true},
-          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/team2", {}, false},
-          {"READYTOBATTLE", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
-          {"READYTOBATTLE", {"panel/Button_add"}, "", "panel/Button_add/Image_AddLight", {}, true},
-          {"READYTOBATTLE", addFive, "", "panel/team5", {}, true},
-          {"READYTOBATTLE", addFive, "", "panel/Button_add/Image_AddLight", {}, false},
-          {"READYTOBATTLE", {}, "", "panel/Text_31", "0"},
+          // The automatic choice forms the first team, with a slot for each of the three captains held, and the
+          // battles that follow show its captains.
           {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Text_31", "3"},
           {"READYTOBATTLE", {"panel/BtnOneKey", "panel/BtnOneKey"}, "", "panel/Node_Hero3", {}, {}, 1},
-          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero4", {}, {}, 0},
+          {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero4/head", {}, false},
           {"READYTOBATTLE", {"panel/BtnBattle"}, "ui/loading/BattleLoading"},
-          // The fleet's slots start empty, and the automatic choice fills one for each captain held.
-          {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/heroLayout1", {}, false},
-          {"PREPAREFORBATTLE", {}, "", "panel/Node_Hero1/boat", {}, false},
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/heroLayout1", {}, true},
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/boat", {}, true},
           {"PREPAREFORBATTLE", {"panel/BtnOneKey"}, "", "panel/Node_Hero4/boat", {}, false},
@@ -131,6 +129,7 @@ TEST_F(Battle, ControlsDoWhatTheirScreensSay) {
           {"ui/battle/RecoverTerritory", {}, "", "panel/Text_Name", "낭트"},
           // The sample player is below every boss level of the gem contest, and has cleared none to be paid for.
           {"ui/battle/NodeRotla", {}, "", "icon1", {}, false},
+          {"ui/battle/NodeRotla", {}, "", "Text_207", {}, false},
           // The result shows the experience that the player has in its level.
           {"BATTLERESULT", {}, "", "panel/img_bar/playerExpText", "300"},
           // The handbook's entry is its captain's, named in words, with its main skill told by the formula book.
@@ -255,6 +254,7 @@ TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
     player.preview.sample().player.level = sortie.level;
     player.preview.sample().player.food = sortie.food;
     player.preview.open(sortie.screen);
+    player.tap("panel/BtnOneKey");
     player.tap("panel/BtnBattle");
     EXPECT_EQ(player.screen(), sortie.opens) << sortie.screen << " at level " << sortie.level;
     if (!sortie.says.empty()) {
@@ -266,9 +266,57 @@ TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
   test::Player player{tables};
   player.preview.sample().player.food = 0;
   player.preview.open("READYTOBATTLE");
+  player.tap("panel/BtnOneKey");
   player.tap("panel/BtnBattle");
   player.tap("panel/Button_2");
   EXPECT_EQ(player.screen(), player.preview.layoutOf("FUKUUI"));
+}
+
+// The squad screens stand for the battle of the screen that opened them: its food, its spending and its foe. A hunt
+// chosen on a port is that hunt; a spar is with the port's captain; a camp fleet's food is the camp's; another mode's
+// foe and food are the server's, and keep the template's.
+TEST_F(Battle, TheSortieIsTheBattleOfTheScreenThatOpenedTheSquad) {
+  struct Case {
+    const char* opener;
+    const char* button;
+    const char* squad;
+    std::string cost;
+    std::int64_t foodAfter;
+    std::string foe;
+    std::string enemyShip;  ///< On the enemy's bar in the battle.
+  };
+  const Case cases[] = {
+      {"QIECUOUI", "panel/qc", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "에드먼드", ""},
+      {"JUNFUUI", "panel/Button_setup", "ui/instanceMapUI/PrepareForBattle", "100", 19900, "6자 이내의 이름", ""},
+      {"BOSSMAPINFO", "Button_Change", "ui/instanceMapUI/ReadyToBattle", "9999", 20000, "6자 이내의 이름", ""},
+      {"ORDINARYANDHARDINSTSELECTPANEL", "panel/hBg/Button_1b", "ui/instanceMapUI/ReadyToBattle", "0", 20000,
+       "해적 토벌", "해적 쇠뇌함"},
+  };
+  for (const Case& sortie : cases) {
+    test::Player player;
+    player.preview.open(sortie.opener);
+    player.tap(sortie.button);
+    ASSERT_EQ(player.screen(), sortie.squad) << sortie.opener;
+    EXPECT_EQ(test::textAt(player.top(), "panel/TxtCost"), sortie.cost) << sortie.opener;
+    player.tap("panel/BtnOneKey");
+    player.tap("panel/BtnBattle");
+    ASSERT_EQ(player.screen(), "ui/loading/BattleLoading") << sortie.opener;
+    EXPECT_EQ(test::textAt(player.top(), "panel/vs/defender/namebg/name"), sortie.foe) << sortie.opener;
+    EXPECT_EQ(player.preview.sample().player.food, sortie.foodAfter) << sortie.opener;
+    // Only a hunt names the enemy's ship, from its fleet.
+    player.preview.open("BATTLEUI");
+    EXPECT_EQ(test::textAt(player.top(), "node_top/enemyBar/name"), sortie.enemyShip) << sortie.opener;
+  }
+}
+
+// The camp's fleet is made up as the team of its number, at the food that the camp reckons for it.
+TEST_F(Battle, TheCampsFleetIsMadeUpAsItsTeam) {
+  preview.open("JUNFUUI");
+  tap("panel/team3");
+  tap("panel/Button_setup");
+  ASSERT_EQ(screen(), "ui/instanceMapUI/PrepareForBattle");
+  EXPECT_EQ(top().at<scene::ImageNode>("panel/Image_chuandui").texture.name, "artText2_upper3.png");
+  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), "300");
 }
 
 // The loading column and the versus intro show the player's war goddess at her level; without one, the loading
@@ -294,6 +342,7 @@ TEST_F(Battle, TheGemBossPaysTheHardestLevelOpenToThePlayer) {
   EXPECT_EQ(test::textAt(result, "icon1/itemNum"), "220");
   EXPECT_EQ(test::textAt(result, "icon3/itemNum"), "2");
   EXPECT_TRUE(result.at("icon3").visible);
+  EXPECT_TRUE(result.at("Text_207").visible) << "the level is cleared";
 }
 
 TEST_F(Battle, TheFleetsArrowsPageFromTeamToTeamWithinTheFive) {
@@ -309,6 +358,74 @@ TEST_F(Battle, TheFleetsArrowsPageFromTeamToTeamWithinTheFive) {
     for (const std::string& arrow : taps) tap(arrow);
     EXPECT_EQ(numeral(), shown) << taps.size() << " taps";
   }
+}
+
+// Each team keeps its own squad: the formation's team tabs and the fleet's arrows show the team in view, and a squad
+// made up on either screen is the same team on the other.
+TEST_F(Battle, EachTeamKeepsItsOwnSquadOnBothSquadScreens) {
+  const auto shown = [this](std::string_view node) { return top().at(node).visible; };
+  preview.open("READYTOBATTLE");
+  EXPECT_FALSE(shown("panel/team1"));
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "0");
+  // An empty squad does not sail.
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "전투 진입 불가!");
+  preview.close(top());
+
+  tap("panel/Button_add");
+  EXPECT_TRUE(shown("panel/team1"));
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/team1").enabled) << "the tab on show takes no press";
+  tap("panel/BtnOneKey");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "3");
+  EXPECT_EQ(test::textAt(top(), "panel/Node_Hero1/head/Text_Lv"), "10");
+  // A second team starts empty, and the first keeps its captains.
+  tap("panel/Button_add");
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/team2").lit);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/team1").lit);
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "0");
+  EXPECT_FALSE(shown("panel/Node_Hero1/head"));
+  tap("panel/team1");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "3");
+  EXPECT_TRUE(shown("panel/Node_Hero3/head"));
+  // Five teams at most; the plus goes dark with the fifth.
+  for (int more = 0; more < 4; ++more) tap("panel/Button_add");
+  EXPECT_TRUE(shown("panel/team5"));
+  EXPECT_FALSE(shown("panel/Button_add/Image_AddLight"));
+  EXPECT_EQ(preview.sample().squads.teams.size(), 5U);
+  preview.close(top());
+
+  // The fleet opens on the team in view, the fifth, which is empty; the arrows page to the first team's ships.
+  preview.open("PREPAREFORBATTLE");
+  const auto numeral = [this] { return top().at<scene::ImageNode>("panel/Image_chuandui").texture.name; };
+  EXPECT_EQ(numeral(), "artText2_upper5.png");
+  EXPECT_FALSE(shown("panel/Node_Hero1/boat"));
+  for (int back = 0; back < 4; ++back) tap("panel/Button_left");
+  EXPECT_EQ(numeral(), "artText2_upper1.png");
+  EXPECT_TRUE(shown("panel/Node_Hero3/heroLayout1"));
+  EXPECT_EQ(test::textAt(top(), "panel/Node_Hero1/heroLayout1/hero_name"), "에드먼드");
+  tap("panel/Button_right");
+  EXPECT_FALSE(shown("panel/Node_Hero1/heroLayout1"));
+  EXPECT_FALSE(shown("panel/Node_Hero1/boat"));
+  // The fleet's automatic choice fills the second team, which the formation then shows.
+  tap("panel/BtnOneKey");
+  EXPECT_TRUE(shown("panel/Node_Hero3/boat"));
+  preview.close(top());
+  preview.open("READYTOBATTLE");
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/team2").lit);
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "3");
+}
+
+// The badge on a ship shows the head of the captain placed there, as the head pattern names it.
+TEST_F(Battle, TheShipsBadgeShowsItsOwnCaptainsHead) {
+  preview.open("PREPAREFORBATTLE");
+  tap("panel/BtnOneKey");
+  const std::pair<const char*, const char*> heads[] = {
+      {"panel/Node_Hero1/heroLayout1/head_img", "heroHead2_1001.png"},
+      {"panel/Node_Hero2/heroLayout1/head_img", "heroHead2_1004.png"},
+      {"panel/Node_Hero3/heroLayout1/head_img", "heroHead2_1005.png"},
+  };
+  for (const auto& [node, frame] : heads) EXPECT_EQ(top().at<scene::ImageNode>(node).texture.name, frame) << node;
 }
 
 TEST_F(Battle, TheTaskTabBringsTheStagesTaskBelowItselfAndBack) {
@@ -432,6 +549,7 @@ TEST_F(Battle, AutomaticBattleWaitsForItsLevel) {
 // Each captain of the result shows what a win of the hunt gives it, and its bar the experience that it has in its
 // level, as the level-up page shows it: half of level 10's 160 for the first, none yet for the others.
 TEST_F(Battle, TheResultsCaptainsShowTheHuntsExperienceAndTheirOwn) {
+  formTheFirstTeam();
   scene::Node& result = preview.open("BATTLERESULT");
   const double bars[] = {50, 0, 0};
   for (int role = 1; role <= 3; ++role) {
@@ -441,23 +559,37 @@ TEST_F(Battle, TheResultsCaptainsShowTheHuntsExperienceAndTheirOwn) {
   }
 }
 
-// A tap on the screen leads a victory on to its reward, and leaves a defeat, which took none.
-TEST_F(Battle, OnlyAVictoryLeadsOnToAReward) {
+// A tap on the screen leads on to the occupation reward only a victory that opens the next port, the last of its story
+// battles; other victories, and a defeat, which took none, leave the result.
+TEST_F(Battle, OnlyAVictoryThatOpensAPortLeadsOnToItsReward) {
   for (const char* touched : {"panel", "Image_bg"}) {
-    preview.sample().hunts.lastBattleWon = true;
-    preview.open("BATTLERESULT");
-    tap(touched);
-    EXPECT_EQ(screen(), "ui/battle/BattleReward") << touched;
-    preview.close(top());
-    preview.sample().hunts.lastBattleWon = false;
-    preview.open("BATTLERESULT");
-    tap(touched);
-    EXPECT_THAT(preview.openLayouts(), testing::IsEmpty()) << touched;
+    for (const bool won : {true, false}) {
+      preview.sample().hunts.lastBattleWon = won;
+      preview.open("BATTLERESULT");
+      tap(touched);
+      EXPECT_THAT(preview.openLayouts(), testing::IsEmpty()) << touched << " on the first port's own battle";
+    }
   }
+  // The second port's last story battle, won, opens it: the banner names it, and the world map shows it open.
+  preview.sample().hunts.lastBattleWon = true;
+  preview.sample().hunts.chosen = 2;
+  preview.open("BATTLERESULT");
+  tap("panel");
+  ASSERT_EQ(screen(), "ui/battle/BattleReward");
+  tap("panel/Button_Close");
+  ASSERT_EQ(screen(), "ui/battle/RecoverTerritory");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_Name"), "낭트");
+  EXPECT_TRUE(preview.sample().ports.contains(2));
+  EXPECT_EQ(preview.open("WORLDMAP").find("cloud2"), nullptr);
+  // Won again, the battle opens nothing more.
+  preview.open("BATTLERESULT");
+  tap("panel");
+  EXPECT_NE(screen(), "ui/battle/BattleReward");
 }
 
 // Our half of the statistics' rows heads the fleet's captains, in the order of their positions in the battle.
 TEST_F(Battle, TheStatisticsPairTheFleetsCaptains) {
+  formTheFirstTeam();
   preview.open("BATTLEDATAVIEW");
   const std::vector<scene::Node*> rows = rowsOf(top().at("panel/ref"));
   ASSERT_EQ(rows.size(), 3);
@@ -504,6 +636,8 @@ TEST(HuntWithSweepItems, ShowsCountsAndSpendsTheItem) {
   data::Tables tables(folder.path());
   data::startUp(tables);
   test::Player player(tables);
+  player.preview.open("READYTOBATTLE");
+  player.tap("panel/BtnOneKey");
   EXPECT_EQ(test::textAt(player.preview.open("BATTLERESULT"), "panel/node_role_2/heroExp"), "30");
 
   scene::Node& dialog = player.preview.open("MOPTIP");

@@ -755,6 +755,10 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
 // level 8, two stars, first rank) in the second place of every line-up, and each bond member by its own head.
 TEST_F(CaptainScreens, EveryKindOfHeadShowsItsOwnCaptain) {
   preview.sample().otherCaptains[0].rank = 2;
+  // The battles show the captains that sailed: the first team, as the automatic choice makes it up.
+  preview.open("READYTOBATTLE");
+  tap("panel/BtnOneKey");
+  preview.close(top());
   struct Look {
     const char* screen;
     std::vector<std::string> taps;

@@ -5,6 +5,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
+#include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/startup.h"
 #include "data/text/help_pages.h"
@@ -31,7 +32,9 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
           // No merchant comes to a player below the first merchant's level.
           {"XUNYOUBOX", {}, "", "panel/tip", ""},
-          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/activity/MingMen"},
+          // Going to the merchant turns the main screen to the world map, where the merchants come.
+          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "map", {}, true},
+          {"XUNYOUBOX", {"panel/Button_Go"}, "ui/worldMapUI/WorldMapUI", "harbour", {}, false},
           // The resonance title is filled into its template.
           {"LEGIONUP", {}, "", "panel/Text_2_Copy", "강화 공명 등급 향상"},
           // A guide's tab puts its topic's page into the content node, in place of the last.
@@ -210,6 +213,34 @@ TEST_F(Prompts, ThePortPromptNamesThePortThatOpensNext) {
   EXPECT_EQ(prompt.at<scene::ImageNode>("panel/Image_Person").texture.name, "heroBodyBig_1003.png");
   preview.sample().ports = {1, 2, 3};
   EXPECT_EQ(test::textAt(preview.open("CITYOPENPROMPT"), "panel/CityName"), "세르비아");
+}
+
+// The bulk sale takes what the item table marks as junk and can be sold: the rope that the sample holds, 120 at 50, and
+// not the fragments, which have no price. Closing sells nothing; confirming sells it all, for silver.
+TEST(JunkSale, SellsTheJunkHeldForTheAmountShown) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  auto& items = tables.edit(data::Config_Item);
+  items.at(10001).rubbish = 1;
+  items.at(21001).rubbish = 1;
+  test::Player player{tables};
+  Sample& sample = player.preview.sample();
+  const std::int64_t silver = sample.player.silver;
+  ASSERT_EQ(sample.items.at(10001), 120);
+
+  player.preview.open("SELLRUBBISH");
+  EXPECT_EQ(test::textAt(player.top(), "panel/price"), "6000");
+  player.tap("panel/Button_Close");
+  EXPECT_EQ(player.screen(), "");
+  EXPECT_EQ(sample.items.at(10001), 120);
+
+  player.preview.open("SELLRUBBISH");
+  player.tap("panel/sell");
+  EXPECT_EQ(player.screen(), "");
+  EXPECT_FALSE(sample.items.contains(10001));
+  EXPECT_EQ(sample.items.at(21001), 15);
+  EXPECT_EQ(sample.player.silver, silver + 6000);
+  EXPECT_EQ(test::textAt(player.preview.open("SELLRUBBISH"), "panel/price"), "0");
 }
 
 // Without the rows that they show as samples, the prompts and the main screen keep their templates.

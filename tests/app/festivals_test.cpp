@@ -21,12 +21,23 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
           {"MAINRANK", {}, "", "panel/anniu2/selected", {}, false},
           {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu3/selected", {}, true},
           {"MAINRANK", {"panel/anniu3"}, "", "panel/anniu1/selected", {}, false},
-          // The level board names the player's own level; the other boards' values are the server's.
+          // Each board names its own measure: the level board the player's level, the power board the fleet's
+          // power; the other boards' values are the server's.
           {"MAINRANK", {}, "", "panel/num", "10"},
-          {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "100"},
+          {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "10550"},
+          {"MAINRANK", {"panel/anniu2"}, "", "panel/condition1", "나의 전투력:"},
+          {"MAINRANK", {"panel/anniu2"}, "", "panel/condition", "전투력"},
+          {"MAINRANK", {"panel/anniu3"}, "", "panel/num", "100"},
+          {"MAINRANK", {"panel/anniu3"}, "", "panel/condition", "투자"},
           {"MAINRANK", {"panel/anniu2", "panel/anniu1"}, "", "panel/num", "10"},
+          {"MAINRANK", {"panel/anniu2", "panel/anniu1"}, "", "panel/condition1", "나의 레벨:"},
           {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_2", {}, true},
           {"ui/activity/Hefu", {"Image_qi/tian2"}, "", "panel/ProjectNode_1", {}, false},
+          // No table holds the festival ranking's rewards, nor the merge shop's goods: their areas stay empty.
+          {"NIANSHOUPAIHANGBANG", {}, "", "panel/Image_Bg", {}, {}, 0},
+          {"ui/activity/HefuRankNode_copy1", {}, "", "bg", {}, {}, 0},
+          // The great sea battle opens at the level of `factionWar`, 14; the sample player is level 10.
+          {"ui/activity/Nianshou", {"panel/Button_1"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},
           {"ui/activity/Nianshou", {"panel/Button_2"}, "ui/activity/NianshouPaihangbang"},
           {"ui/activity/Nianshou", {"panel/Button_3"}, "ui/activity/NianshouDuihuan"},
           // The recharge ranking counts the event's recharge, as the red packets do.
@@ -44,6 +55,8 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
            "panel/Desc",
            "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
           {"RANKACTIVITY", {"panel/anniu3"}, "", "panel/num", "10"},
+          // The captain combat power is the fleet's, as the top bar of the harbour shows it.
+          {"RANKACTIVITY", {}, "", "panel/wjzlNum", "10550"},
           // The treasure contest has no draw left: its tab says what one costs, and leads to recharge.
           {"LIMITACTIVITY",
            {"panel/LeftBg/Button_4"},
@@ -60,6 +73,35 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
           {"MAINRANK", {"panel/Text_417"}, ""},
           {"PLAYERHONGBAO", {"panel/Button_3/img_chakan"}, "ui/home/VipAndPay"},
       });
+}
+
+TEST_F(Festivals, TheSeaBattleOpensFromItsLevel) {
+  preview.sample().player.level = 14;
+  preview.open("NIANSHOU");
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/faction/FactionInfo");
+}
+
+// A rank board pays under each rank the reward of that rank, from the type of the ranking rewards that the board
+// takes: the level board the first, the guild contest's the last, which pays its first three ranks only. A row's
+// slots run `icon2`, `icon1`, `icon3`, `icon4` from the left, and the rewards fill them from the left.
+TEST_F(Festivals, ARankBoardShowsTheRewardOfEachRank) {
+  scene::Node& screen = preview.open("MAINRANK");
+  const auto slot = [&](std::size_t rank, int place) -> scene::Node& {
+    constexpr const char* kFromTheLeft[] = {"icon2", "icon1", "icon3", "icon4"};
+    return screen.at("panel/bgcontent").children().back()->children().at(rank - 1)->at(kFromTheLeft[place - 1]);
+  };
+  const auto count = [&](std::size_t rank, int n) {
+    return slot(rank, n).search("itemNum")->as<scene::TextNode>()->text;
+  };
+  EXPECT_EQ(count(1, 1), "1500000");
+  EXPECT_EQ(count(1, 2), "500000");
+  EXPECT_EQ(count(5, 1), "700000");
+  EXPECT_FALSE(slot(1, 3).visible);
+  tap("panel/anniu5");
+  EXPECT_EQ(count(1, 1), "200");
+  EXPECT_EQ(count(3, 2), "1000");
+  EXPECT_FALSE(slot(4, 1).visible);
 }
 
 /// The count on the first slot of the reward popup on top.
@@ -82,6 +124,12 @@ TEST_F(Festivals, TheExchangeTakesTheChosenOfferAndSpendsTheCurrency) {
   EXPECT_EQ(test::textAt(*cells()[0], "offPrice"), "12");
   EXPECT_EQ(test::textAt(*cells()[0], "need"), "10");
   EXPECT_EQ(test::textAt(*cells()[1], "offPrice"), "0");
+  // A sold-out offer wears the stamp over its slot; one with exchanges left, none.
+  const auto stamped = [&](std::size_t cell) {
+    return static_cast<bool>(cells()[cell]->at<scene::ImageNode>("soldout").texture);
+  };
+  EXPECT_TRUE(stamped(1));
+  EXPECT_FALSE(stamped(0));
   EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "----------");
   tap(cells()[4]->at("Image_2"));
   tap(cells()[0]->at("Image_2"));
@@ -102,6 +150,7 @@ TEST_F(Festivals, TheExchangeTakesTheChosenOfferAndSpendsTheCurrency) {
   preview.close(top());
   EXPECT_EQ(test::textAt(popup, "panel/Text_have"), "520");
   EXPECT_EQ(test::textAt(popup, "panel/Text_name_1"), "0/100");
+  EXPECT_TRUE(stamped(0));
   tap("panel/Button_queding");
   EXPECT_EQ(screen(), "ui/activity/NianshouDuihuan");
   tap(cells()[1]->at("Image_2"));
@@ -209,6 +258,12 @@ TEST_F(Festivals, AVoyageMissionPaysItsOwnRewardOnceAndKeepsItTaken) {
   EXPECT_TRUE(mission(0).at<scene::ButtonNode>("Button").enabled);
   EXPECT_FALSE(dimmed(0));
   EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Node_button/Day2").lit);
+  // A claim on the second stage leaves the second stage chosen, its mission shown taken.
+  tap(mission(0).at("Button/Image"));
+  preview.close(top());
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Node_button/Day2").lit);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Node_button/Day1").lit);
+  EXPECT_TRUE(dimmed(0));
 }
 
 // The winner types the messenger ID over its frame; with none typed the submit button sends nothing. The popup opened
@@ -244,7 +299,8 @@ TEST(RedPackets, TheRechargeButtonGoesWhileRechargeIsWithheld) {
   EXPECT_EQ(player.screen(), "ui/activity/LimitActivity");
 }
 
-// Each board of the server merge shows the bands of its own type, with one slot a reward.
+// Each board of the server merge lists every band of its own type, in a list that scrolls, with one slot a reward.
+// The board on show keeps its button disabled, which shows the lit frame and takes no press.
 TEST_F(Festivals, TheServerMergeBoardsShowTheirOwnBandsAndRanks) {
   scene::Node& page = preview.open("ui/activity/HefuRankNode");
   const auto rows = [&](std::string_view holder) {
@@ -254,19 +310,28 @@ TEST_F(Festivals, TheServerMergeBoardsShowTheirOwnBandsAndRanks) {
   };
   const auto bands = [&] {
     std::vector<std::string> found;
-    for (scene::Node* row : rows("Image_Bg")) found.push_back(test::textAt(*row, "Text_251"));
+    for (scene::Node* row : rows("Image_Bg/bands")) found.push_back(test::textAt(*row, "Text_251"));
     return found;
   };
-  EXPECT_EQ(bands(), (std::vector<std::string>{"1", "2", "3"}));
+  const auto button = [&](int board) -> scene::ButtonNode& {
+    return page.at<scene::ButtonNode>("Button_" + std::to_string(board));
+  };
+  EXPECT_EQ(bands(), (std::vector<std::string>{"1", "2", "3", "4~7", "8~10", "11~300"}));
+  EXPECT_NE(page.at("Image_Bg/bands").as<scene::ScrollNode>(), nullptr);
   EXPECT_EQ(test::textAt(*rows("Image_Bg_Copy").back(), "rankNum"), "7");
-  EXPECT_FALSE(rows("Image_Bg").front()->at("p3").visible);
-  EXPECT_EQ(test::textAt(*rows("Image_Bg").front(), "p1/itemNum"), "200");
-  EXPECT_EQ(page.at<scene::ButtonNode>("Button_1").normal.name, "common2_kongjian_01.png");
+  EXPECT_FALSE(rows("Image_Bg/bands").front()->at("p3").visible);
+  EXPECT_EQ(test::textAt(*rows("Image_Bg/bands").front(), "p1/itemNum"), "200");
+  EXPECT_EQ(test::textAt(*rows("Image_Bg/bands").back(), "p1/itemNum"), "20");
+  EXPECT_FALSE(button(1).enabled);
+  EXPECT_EQ(button(1).face().name, "common2_kongjian_01.png");
 
   tap("Button_4");
-  EXPECT_EQ(page.at<scene::ButtonNode>("Button_1").normal.name, "common2_kongjian_02.png");
-  EXPECT_EQ(page.at<scene::ButtonNode>("Button_4").normal.name, "common2_kongjian_01.png");
-  EXPECT_EQ(test::textAt(*rows("Image_Bg").front(), "p1/itemNum"), "5000");
+  EXPECT_TRUE(button(1).enabled);
+  EXPECT_EQ(button(1).face().name, "common2_kongjian_02.png");
+  EXPECT_FALSE(button(4).enabled);
+  EXPECT_EQ(button(4).face().name, "common2_kongjian_01.png");
+  EXPECT_EQ(test::textAt(*rows("Image_Bg/bands").front(), "p1/itemNum"), "5000");
+  EXPECT_EQ(bands().size(), 6U);
   EXPECT_EQ(test::textAt(*rows("Image_Bg_Copy").front(), "rankNum"), "1");
 }
 
@@ -274,14 +339,22 @@ TEST_F(Festivals, ARankBoardLightsItsTabAndCountsItsRanksFromTheTop) {
   scene::Node& screen = preview.open("RANKACTIVITY");
   const auto ranks = [&] {
     std::vector<std::string> found;
-    for (const auto& row : screen.at("panel/bgcontent").children().back()->children())
+    for (const auto& row : screen.at("panel/bgcontent/places").children().back()->children())
       found.push_back(test::textAt(*row, "rankNum"));
     return found;
+  };
+  const auto arrows = [&] {
+    return std::pair(screen.at("panel/upArrow").visible, screen.at("panel/downArrow").visible);
   };
   const auto face = [&](int tab) {
     return screen.at<scene::ButtonNode>("panel/anniu" + std::to_string(tab)).face().name;
   };
-  EXPECT_EQ(ranks(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+  EXPECT_EQ(ranks(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  // The list holds more places than it shows: the down arrow says so, and the up arrow once it has scrolled.
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  preview.wheel(pointOf(screen.at("panel/bgcontent")), 1000);
+  preview.advance(0.1);
+  EXPECT_EQ(arrows(), std::pair(true, false));
   EXPECT_EQ(face(1), "shop_tab_sel.png");
   tap("panel/anniu3");
   EXPECT_EQ(face(1), "shop_tab.png");
@@ -289,8 +362,8 @@ TEST_F(Festivals, ARankBoardLightsItsTabAndCountsItsRanksFromTheTop) {
   // The current tab is disabled and takes no tap.
   EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/anniu3").enabled);
   EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/anniu1").enabled);
-  EXPECT_EQ(ranks().size(), 7U);
-  EXPECT_EQ(ranks().back(), "7");
+  EXPECT_EQ(ranks().size(), 10U);
+  EXPECT_EQ(ranks().back(), "10");
 }
 
 }  // namespace

@@ -14,19 +14,40 @@ namespace {
 
 using SevenStages = test::Playing;
 
-// The captain's picture and the item slot lie over most of a card, so the tap must still reach its plate.
+// The captain's picture and the item slot lie over most of a card, so the tap must still reach its plate. The lock
+// holds through a flip, and each card shows the multiplier dealt to it.
 TEST_F(SevenStages, ACardStartsUnlockedAndATapLocksItAndTheNextFreesIt) {
-  scene::Node& stage = preview.open("QIJINQICHUMAIN");
-  EXPECT_EQ(test::textAt(stage, "panel/Node_Button/Text_Gold"), "20");
-  scene::Node& card = stage.at("panel/Node_Cards/Node_Card4");
-  scene::Node& lock = card.at("Node_Hero/Node_Lock");
+  preview.open("QIJINQICHUMAIN");
+  EXPECT_EQ(test::textAt(top(), "panel/Node_Button/Text_Gold"), "20");
+  const auto lock = [&](int card) -> scene::Node& {
+    return top().at("panel/Node_Cards/Node_Card" + std::to_string(card) + "/Node_Hero/Node_Lock");
+  };
   for (const bool locked : {false, true, false}) {
-    EXPECT_EQ(lock.at("Image_Lock").visible, locked);
-    EXPECT_EQ(lock.at("Image_Unlock").visible, !locked);
-    EXPECT_EQ(test::textAt(lock, "Text_Lock"), locked ? "잠금" : "미잠금");
-    tap(card.at("Image_CardBg"), {0.5, 0.3});
+    EXPECT_EQ(lock(4).at("Image_Lock").visible, locked);
+    EXPECT_EQ(lock(4).at("Image_Unlock").visible, !locked);
+    EXPECT_EQ(test::textAt(lock(4), "Text_Lock"), locked ? "잠금" : "미잠금");
+    tap(top().at("panel/Node_Cards/Node_Card4/Image_CardBg"), {0.5, 0.3});
   }
-  EXPECT_FALSE(stage.at("panel/Node_Cards/Node_Card3/Node_Hero/Node_Lock/Image_Lock").visible);
+  EXPECT_FALSE(lock(3).at("Image_Lock").visible);
+  tap(top().at("panel/Node_Cards/Node_Card2/Image_CardBg"), {0.5, 0.3});
+  tap("panel/Node_Button/Button_Turn");
+  EXPECT_EQ(test::textAt(top(), "panel/Node_Button/Text_Gold"), "25");
+  EXPECT_EQ(test::textAt(lock(2), "Text_Lock"), "잠금");
+  preview.close(top());
+  preview.open("QIJINQICHUMAIN");
+  EXPECT_EQ(test::textAt(lock(2), "Text_Lock"), "잠금");
+  EXPECT_EQ(test::textAt(top(), "panel/Node_Cards/Node_Card2/Node_Item/Text_Multiple"), "x1.5배");
+  EXPECT_EQ(test::textAt(top(), "panel/Node_Cards/Node_Card4/Node_Item/Text_Multiple"), "x3배");
+}
+
+// A flip that the gold does not cover spends nothing and leads to recharge, as every purchase for gold does.
+TEST_F(SevenStages, AFlipShortOfGoldLeadsToRecharge) {
+  preview.sample().player.gold = 19;
+  preview.open("QIJINQICHUMAIN");
+  tap("panel/Node_Button/Button_Turn");
+  EXPECT_EQ(screen(), "ui/home/VipAndPay");
+  EXPECT_EQ(preview.sample().sevenStages.flips, 0);
+  EXPECT_EQ(preview.sample().player.gold, 19);
 }
 
 // The map names each stage, and a stage takes no touch; opened alone, the stage screen is the sample's stage.

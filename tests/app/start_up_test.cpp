@@ -70,7 +70,9 @@ TEST(StartUp, ControlsDoWhatTheirScreensSay) {
   Player player;
   test::play(player, {
                          {"LOGIN", {"panel/Node_Top/Button_Notice"}, "ui/login/callBoard"},
-                         {"CALLBOARD", {}, "", "panel/Image_tab_bg/tab/Button_1/tabName", "공지"},
+                         // The announcements are the service's: no tab, and nothing in the content area.
+                         {"CALLBOARD", {}, "", "panel/Image_tab_bg", {}, {}, 0},
+                         {"CALLBOARD", {}, "", "panel/scrollView", {}, {}, 0},
                          {"ui/login/register", {"register"}, "ui/login/register1"},
                          {"ui/login/register1", {"back"}, "ui/login/register"},
                          // The one fixed server stands in the band of the last entered and in the first cell.
@@ -78,6 +80,28 @@ TEST(StartUp, ControlsDoWhatTheirScreensSay) {
                          {"CHANGESERVER", {}, "", "panel/node1/select", {}, true},
                          {"CHANGESERVER", {}, "", "panel/node2/select", {}, false},
                      });
+}
+
+// The server list is the server's: the fixed server keeps the templates' placeholder names, and the login strip shows
+// the mark that its cell shows, before the choice and after it.
+TEST(StartUp, TheStripShowsTheChosenServersMarkAndNoMadeUpName) {
+  Player player;
+  player.preview.open("LOGIN");
+  const auto strip = [&player](std::string_view node) -> Node& {
+    return player.top().at("panel/Node_Mid/serverNode").at(node);
+  };
+  EXPECT_EQ(strip("stat").as<ImageNode>()->texture.name, "artText_xf_xinqu.png");
+  EXPECT_EQ(strip("server").as<TextNode>()->text, "--");
+  player.tap("panel/Node_Mid/serverNode/changeServer");
+  for (const char* cell : {"panel/myserver", "panel/node1"}) {
+    EXPECT_EQ(textAt(player.top(), std::string(cell) + "/Text_2"), "-----") << cell;
+    EXPECT_EQ(player.top().at<ImageNode>(std::string(cell) + "/stat").texture.name, "artText_xf_xinqu.png") << cell;
+  }
+  player.tap("panel/node1/Button_1");
+  ASSERT_EQ(player.screen(), kLogin);
+  EXPECT_TRUE(strip("stat").visible);
+  EXPECT_EQ(strip("stat").as<ImageNode>()->texture.name, "artText_xf_xinqu.png");
+  EXPECT_EQ(strip("server").as<TextNode>()->text, "--");
 }
 
 TEST(StartUp, TheTermsStayUntilBothAreAgreedTo) {
@@ -98,12 +122,12 @@ TEST(StartUp, TheTermsStayUntilBothAreAgreedTo) {
   }
 }
 
+// No version server answers, so the check finds the version the latest, says so, and goes on: nothing downloads.
 TEST(StartUp, AVersionAddressBringsTheUpdateStepInThePlatformsWords) {
-  const std::array<std::string, 3> cases[] = {
-      {"android", "게임 버전 체크 중..", "업데이트 중 입니다.."},
-      {"ios", "게임 자원 체크 중..", "게임 로딩 중.."},
-  };
-  for (const auto& [platform, check, load] : cases) {
+  const std::pair<std::string, std::string> cases[] = {{"android", "게임 버전 체크 중.."},
+                                                       {"ios", "게임 자원 체크 중.."}};
+  for (const auto& [platform, check] : cases) {
+    SCOPED_TRACE(platform);
     const test::TempFolder folder;
     data::Tables tables = tablesWith(folder, R"("VersionCodePath": "")",
                                      R"("VersionCodePath": "http://version.example/")", {.platform = platform});
@@ -111,11 +135,14 @@ TEST(StartUp, AVersionAddressBringsTheUpdateStepInThePlatformsWords) {
     player.preview.open("LOGIN");
     player.tap(kStart);
     ASSERT_THAT(player.preview.openLayouts(), ElementsAre("ui/update/updateLayerNoPerson"));
-    EXPECT_EQ(textAt(player.top(), "Text_Check"), check);
-    player.preview.advance(1);
+    Node& update = player.top();
+    EXPECT_EQ(textAt(update, "Text_Check"), check);
+    player.preview.advance(0.5);
     player.preview.advance(0.75);
-    EXPECT_TRUE(player.top().at("Text_Update").visible && !player.top().at("Text_Check").visible);
-    EXPECT_EQ(textAt(player.top(), "Text_Update") + textAt(player.top(), "Text_Percent"), load + "50%");
+    EXPECT_EQ(textAt(update, "Text_Check"), "최신 버전입니다. 메인 화면으로 이동합시다");
+    EXPECT_TRUE(update.at("Text_Check").visible);
+    EXPECT_FALSE(update.at("Text_Update").visible || update.at("Text_Percent").visible);
+    EXPECT_EQ(update.at<ProgressBarNode>("Image_ProgressBg/LoadingBar").percent, 100);
     EXPECT_EQ(player.nextScreen(), "ui/loading/ConnectingUI");
     player.nextScreen();
     EXPECT_THAT(player.preview.openLayouts(), ElementsAre("ui/loading/LoadingUI"));

@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include "app/wiring/shared.h"
+#include "data/startup.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -31,11 +32,22 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, false},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"},
                         {"BUSINESSTRADEUI", {"panel/Image_open/Button_Go"}, "", "panel/Image_upgrade", {}, true},
+                        // The exchange stays active once the captain has been visited.
+                        {"BUSINESSTRADEUI", {}, "", "panel/Image_open", {}, false},
                         {"BUSINESSTRADEUI",
-                         {"panel/Image_open/Button_Go", "panel/Image_upgrade/Button_Upgrade"},
+                         {"panel/Image_upgrade/Button_Upgrade"},
                          "ui/common/MessageBox",
                          "panel/Desc",
                          "투자에 성공하였습니다. 100 금화의 보상을 획득하였습니다"},
+                        // The pirates' encounter shows the rewards and the power of the first trade battle's stage.
+                        {"BUSINESSEVENT", {}, "", "panel/icon1/itemNum", "100"},
+                        {"BUSINESSEVENT", {}, "", "panel/icon2", {}, true},
+                        {"BUSINESSEVENT", {}, "", "panel/Image_zhanli_rec/value", "20000"},
+                        {"BUSINESSEVENT",
+                         {"panel/Button_attack", "panel/BtnOneKey", "panel/BtnBattle"},
+                         "ui/loading/BattleLoading",
+                         "panel/vs/defender/namebg/name",
+                         "교역로 습격"},
                         {"BUSINESSTRADEUI", {"panel/Button_paoshang"}, "ui/business/BusinessRouteUI"},
                     });
 }
@@ -79,6 +91,64 @@ TEST_F(TradeScreens, CollectingTakesInTheIncomeOnce) {
   EXPECT_EQ(preview.sample().player.silver, 504000);
 }
 
+// A fleet sets out on the route whose row opened the dispatch, and that row shows it being run, after the tabs have
+// listed the rows again too. A fleet without a captain does not set out.
+TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {
+  preview.open("BUSINESSROUTEUI");
+  const auto row = [&](std::size_t place) -> scene::Node& {
+    return *rowsOf(preview.findOpen("ui/business/BusinessRouteUI")->at("panel/layout")).at(place - 1);
+  };
+  tap(row(3).at("Button_1"));
+  ASSERT_EQ(screen(), "ui/business/BusinessDispatch");
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "출전 실패！");
+  preview.close(top());
+  tap("panel/BtnOneKey");
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/business/BusinessRouteUI");
+  tap("panel/BtnFishProcess");
+  tap("panel/BtnBusinessRoute");
+  for (const std::size_t place : {1, 2, 3, 4}) {
+    EXPECT_EQ(row(place).at("text_onLineTime").visible, place == 3) << place;
+    EXPECT_EQ(row(place).at<scene::ImageNode>("isRunning").texture.name, place == 3 ? "business_icon_paiqian.png" : "")
+        << place;
+  }
+}
+
+// The gold that the investment dialog announces joins the purse, once for each investment.
+TEST_F(TradeScreens, AnInvestmentPaysTheGoldThatItsDialogAnnounces) {
+  preview.sample().trade.exchangeActive = true;
+  preview.open("BUSINESSTRADEUI");
+  const std::int64_t gold = preview.sample().player.gold;
+  for (int investment = 1; investment <= 2; ++investment) {
+    tap("panel/Image_upgrade/Button_Upgrade");
+    ASSERT_EQ(screen(), "ui/common/MessageBox");
+    EXPECT_EQ(preview.sample().player.gold, gold + 100 * investment);
+    preview.close(top());
+  }
+}
+
+// An encounter whose stage shows one reward leaves the second slot hidden, and one that shows no power writes none.
+TEST(TradeEncounter, ShowsOnlyTheRewardsAndPowerOfItsStage) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  const std::string row = R"("desc": "교역로 1", "instanceType": 0, "instanceMapId": 5005, "battleFieldId": 2, )"
+                          R"("logic": "InsLogic4", "npc": [3001, 3001, 3000], "cameraPos": [-1], )"
+                          R"("winDesc": "모든 적을 처치", "speDesc": "-1", "addSpeItem": "-1", "awardInfo": )";
+  const std::string rest = R"(, "dropId": 20077, "addSilver": 2000, "addHeroExp": 10, "addPlayerExp": 0, )"
+                           R"("addPlayerExpRatio": 1, "consumeFood": -1, "noCost": -1, "fight": )";
+  folder.replace("Config_InstanceData.json", row + "[[3, 40000, 100], [3, 40001, 100], [3, 30001, 1]]" + rest + "20000",
+                 row + "[[2, 1, 500]]" + rest + "-1");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& encounter = player.preview.open("BUSINESSEVENT");
+  EXPECT_EQ(test::textAt(encounter, "panel/icon1/itemNum"), "500");
+  EXPECT_FALSE(encounter.at("panel/icon2").visible);
+  EXPECT_EQ(encounter.find("panel/Image_zhanli_rec/value"), nullptr);
+}
+
 using Drill = test::Playing;
 
 TEST_F(Drill, TheButtonsLeadToTheirPopupsAndMatchingBringsOutTheBout) {
@@ -90,6 +160,18 @@ TEST_F(Drill, TheButtonsLeadToTheirPopupsAndMatchingBringsOutTheBout) {
                  {"ui/activity/SanJunYanWu", {"panel/Button_RankReward"}, "ui/activity/YwRank"},
                  {"ui/activity/SanJunYanWu",
                   {"panel/ProjectNode_3/Image_selfinfo_5/headTouch"},
+                  "ui/instanceMapUI/ReadyToBattle"},
+                 // Once matched, the lower row holds the opponent's teams, which are not the player's to set up.
+                 {"ui/activity/SanJunYanWu",
+                  {"panel/MatchingBg/RankMatching", "panel/ProjectNode_6/Image_selfinfo_5/headTouch"},
+                  "",
+                  "panel/ProjectNode_10",
+                  {},
+                  true},
+                 {"ui/activity/SanJunYanWu",
+                  {"panel/MatchingBg/RankMatching", "panel/ProjectNode_10/Image_selfinfo_5/headTouch"}},
+                 {"ui/activity/SanJunYanWu",
+                  {"panel/MatchingBg/RankMatching", "panel/ProjectNode_5/Image_selfinfo_5/headTouch"},
                   "ui/instanceMapUI/ReadyToBattle"},
                  {"ui/activity/SanJunYanWu", {"panel/MatchingBg/RankMatching"}, "", "panel/Node_1", {}, true},
                  {"ui/activity/SanJunYanWu", {"panel/MatchingBg/RankMatching"}, "", "panel/Button_WarNews", {}, false},

@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include <functional>
+#include <set>
 
 #include "data/world/world_boss.h"
 #include "platform/scene/widgets.h"
@@ -35,7 +36,6 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
       *this,
       {
           {"ui/boss/BossMapInfo", {"Button_Inspire"}, "ui/boss/BossInspire"},
-          {"ui/boss/BossMap", {}, "", "Text_EndInfo2", "3개 보물상자", true},
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo", {}, true},
           {"ui/boss/BossMapInfo", {"Button_RankCur", "Node_RankInfo/Image_493/Button_ViewReward"}, "ui/boss/BossRank"},
           // The boss's bar takes no touch: it neither sinks the fleet, nor names the killer stars, nor draws cards.
@@ -43,10 +43,6 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_1"}, "", "Node_ShaXing", {}, false},
           {"ui/boss/BossMapInfo", {"Node_bossInfo/Image_53"}, "ui/boss/BossMapInfo"},
           {"ui/boss/BossMapInfo", {}, "", "Image_413/Text_133_Copy_0", "50"},
-          // The fallen boss's layers tell when the raid closes.
-          {"ui/boss/BossMap", {}, "", "Text_123", "00:04:59 후 종료", true},
-          {"ui/boss/BossMap", {"Text_EndInfo1"}, "ui/boss/BossMap"},
-          {"ui/boss/BossMap", {"Image_177/Text_Killer_0"}, "ui/boss/BossMap"},
           // The HUD and the rewards window name one rank, and the HUD pays that band's two rewards.
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/Text_Rank", "12"},
           {"ui/boss/BossMapInfo", {"Button_RankCur"}, "", "Node_RankInfo/Image_493/icon2/itemNum", "12", true},
@@ -62,6 +58,27 @@ TEST_F(WorldBossRaid, TheButtonsLeadToTheirScreensAndThePanelsShowTheSample) {
           {"BOSSRANK", {"panel/Button_3", "panel/Button_1"}, "", "panel/Image_129", {}, true},
           {"BOSSRANK", {"panel/Button_3", "panel/Button_1"}, "", "panel/Button_OneKey", {}, false},
       });
+}
+
+// The raid map tells the end of the fight only once the boss has fallen; the sample's boss still has twelve bars, as
+// the HUD over the map shows.
+TEST_F(WorldBossRaid, TheRaidMapTellsTheEndOnlyOnceTheBossHasFallen) {
+  test::playApart(*this, {
+                             {"BOSSMAPINFO", {}, "", "Node_bossInfo/Text_Hp", "12"},
+                             {"ui/boss/BossMap", {}, "", "Text_EndInfo1", {}, false},
+                             {"ui/boss/BossMap", {}, "", "Text_EndInfo2", {}, false},
+                             {"ui/boss/BossMap", {}, "", "Text_123", {}, false},
+                             {"ui/boss/BossMap", {}, "", "Image_177", {}, false},
+                         });
+  preview.sample().worldBoss.hpBarsLeft = 0;
+  test::playApart(*this, {
+                             {"ui/boss/BossMap", {}, "", "Text_EndInfo1", {}, true},
+                             {"ui/boss/BossMap", {}, "", "Text_EndInfo2", "3개 보물상자", true},
+                             {"ui/boss/BossMap", {}, "", "Text_123", "00:04:59 후 종료", true},
+                             {"ui/boss/BossMap", {}, "", "Image_177/Text_Killer", {}, true},
+                             {"ui/boss/BossMap", {"Text_EndInfo1"}, "ui/boss/BossMap"},
+                             {"ui/boss/BossMap", {"Image_177/Text_Killer_0"}, "ui/boss/BossMap"},
+                         });
 }
 
 // While the fleet is sunk the revive panel shows its wait, and the buttons stay above its veil. The free revive waits;
@@ -80,6 +97,25 @@ TEST_F(WorldBossRaid, WhileTheFleetIsSunkTheRevivePanelShowsAndTheInstantReviveS
   EXPECT_FALSE(raid.at("Image_413").visible);
   EXPECT_FALSE(preview.sample().worldBoss.fleetSunk);
   EXPECT_EQ(preview.sample().player.gold, 2950);
+}
+
+// A layer bought fills the HUD again from the state it changed: the ranking panel stays as the player left it, shown
+// or closed.
+TEST_F(WorldBossRaid, TheRankingPanelStaysAsLeftWhenTheHudIsFilledAgain) {
+  const std::vector<std::string> buyOne = {"Button_Inspire", "panel/Button_OneComfirm", "panel/Button_Close"};
+  const auto after = [&](std::vector<std::string> taps) {
+    taps.insert(taps.end(), buyOne.begin(), buyOne.end());
+    return taps;
+  };
+  test::playApart(*this, {
+                             {"ui/boss/BossMapInfo", after({"Button_RankCur"}), "", "Node_RankInfo", {}, true},
+                             {"ui/boss/BossMapInfo",
+                              after({"Button_RankCur", "Node_RankInfo/Image_493/Button_Close"}),
+                              "",
+                              "Node_RankInfo",
+                              {},
+                              false},
+                         });
 }
 
 // The older raid layer goes by itself once the raid's countdown runs out, and not before.
@@ -217,6 +253,21 @@ TEST_F(WorldBossRaid, TheCardDrawTurnsCardsAndSpendsItsFreeDraws) {
   EXPECT_TRUE(again.at("panel/Image_card5").visible);
   EXPECT_FALSE(again.at("panel/Image_card3").visible);
   EXPECT_FALSE(again.at("panel/Text_4").visible);
+}
+
+// Taking all takes every card at once: the popup opened again shows all five drawn, and a draw turns nothing more.
+TEST_F(WorldBossRaid, TakingAllDrawsEveryCardLeft) {
+  tap(preview.open("EXTRAAWARD").at("panel/Button_2"));
+  EXPECT_EQ(screen(), "");
+  EXPECT_EQ(preview.sample().worldBoss.cardsTurned, (std::set<int>{1, 2, 3, 4, 5}));
+  scene::Node& again = preview.open("EXTRAAWARD");
+  for (int card = 1; card <= 5; ++card) {
+    EXPECT_TRUE(again.at("panel/Image_card" + std::to_string(card)).visible) << card;
+    EXPECT_TRUE(again.at("panel/ProjectNode_" + std::to_string(card)).visible) << card;
+  }
+  const int freeDraws = preview.sample().worldBoss.freeDraws;
+  tap("panel/Button_1");
+  EXPECT_EQ(preview.sample().worldBoss.freeDraws, freeDraws);
 }
 
 }  // namespace

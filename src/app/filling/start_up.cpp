@@ -17,13 +17,22 @@ namespace {
 
 constexpr double kLogoSeconds = 2;
 constexpr double kCheckSeconds = 1;
+constexpr double kLatestSeconds = 1;
 constexpr double kBarSeconds = 1.5;
 constexpr double kConnectingSeconds = 0.5;
 
 const data::SystemSettings& settingsOf(Preview& preview) { return preview.tables().load(data::Config_Sys); }
 
-/// No server list is fetched, so the one server is the fixed one of the settings.
-std::string serverName(Preview& preview) { return "서버 " + std::to_string(settingsOf(preview).serverId); }
+// No server list is fetched, so the one server is the fixed one of the settings. Its name and the marks of the states
+// are the list's: the name keeps the template's placeholder wherever it shows, and the mark is the one that the server
+// cell's template gives, the new-server mark, in the cells and in the login screen's strip alike.
+void showServerMark(Preview& preview, ImageNode& slot) {
+  const std::unique_ptr<Node> cell = preview.build("ui/login/changeNode1");
+  const auto& mark = cell->at<ImageNode>("stat");
+  slot.texture = mark.texture;
+  slot.size = mark.size;
+  slot.visible = true;
+}
 
 void offerDeveloperTools(Preview& preview, Node& login) {
   const data::SystemSettings& settings = settingsOf(preview);
@@ -98,17 +107,16 @@ void runLogo(Preview& preview, Node& logo) {
 void fillLogin(Preview& preview, Node& login) {
   offerDeveloperTools(preview, login);
   showLogo(login.at<ImageNode>("panel/Node_Mid/Image_Logo"), {450, 120});
-  login.at<TextNode>("panel/Node_Mid/serverNode/server").setText(serverName(preview));
+  showServerMark(preview, login.at<ImageNode>("panel/Node_Mid/serverNode/stat"));
   auto& sound = login.at<ButtonNode>("panel/Node_Top/Button_Sound");
   whenTapped(sound, [&sound] { sound.lit = !sound.lit; });
 }
 
-void listFixedServer(Preview& preview, Node& choice) {
+void listFixedServer(Preview&, Node& choice) {
   for (const auto& cell : choice.at("panel").children()) {
     if (!cell->as<NestedLayout>()) continue;
     const bool taken = cell->name == "myserver" || cell->name == "node1";
     cell->at<ButtonNode>("Button_1").enabled = cell->at("stat").visible = cell->at("select").visible = taken;
-    if (taken) cell->at<TextNode>("Text_2").setText(serverName(preview));
   }
 }
 
@@ -120,24 +128,22 @@ void startGame(Preview& preview, Node& login) {
   }
 }
 
-// No version server answers, so the check finds nothing new: the download's notices and the prompt on mobile data,
-// with the size that the server would name, do not show, and the bar stands for the resources being loaded.
+// No version server answers, so the check finds nothing new: the check line says that the version is the latest, over
+// a full bar, and the road goes on. Nothing downloads, so the download's status and percentage, its notices and the
+// prompt on mobile data, with the size that the server would name, do not show.
 void runUpdate(Preview& preview, Node& update) {
   data::Tables& tables = preview.tables();
-  const data::UpdateStatusTexts& texts = tables.load(data::Config_LanguageForUpdate).strUpdate.status(tables.edition());
+  const data::UpdateTexts& words = tables.load(data::Config_LanguageForUpdate).strUpdate;
   auto& bar = update.at<ProgressBarNode>("Image_ProgressBg/LoadingBar");
   auto& check = update.at<TextNode>("Text_Check");
-  auto& status = update.at<TextNode>("Text_Update");
-  auto& percentage = update.at<TextNode>("Text_Percent");
   bar.percent = 0;
-  check.setText(texts.check);
-  status.setText(texts.load);
-  status.visible = percentage.visible = false;
+  check.setText(words.status(tables.edition()).check);
+  update.at("Text_Update").visible = update.at("Text_Percent").visible = false;
 
-  preview.after(update, kCheckSeconds, [&] {
-    check.visible = false;
-    status.visible = percentage.visible = true;
-    runBar(preview, bar, percentage, [&preview, &update] { enterGame(preview, update); });
+  preview.after(update, kCheckSeconds, [&preview, &update, &bar, &check, latest = words.entry] {
+    bar.percent = 100;
+    check.setText(latest);
+    preview.after(update, kLatestSeconds, [&preview, &update] { enterGame(preview, update); });
   });
 }
 

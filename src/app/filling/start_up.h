@@ -12,7 +12,7 @@ std::vector<std::string> startUpScreens(data::Tables& tables);
 /// After a while, or a tap, the logo gives way to the login screen. The terms open over that, and then the
 /// announcements.
 void runLogo(Preview& preview, scene::Node& logo);
-/// Names the server, and shows the developers' tools if Config_Sys asks for them.
+/// Marks the server in the strip, and shows the developers' tools if Config_Sys asks for them.
 void fillLogin(Preview& preview, scene::Node& login);
 /// Leaves the one server of the settings to be chosen.
 void listFixedServer(Preview& preview, scene::Node& choice);

@@ -53,7 +53,7 @@ const Wiring stepRows[] = {
     wiring("ui/activity/ActivityItemDetail1").of({
         hides("i4"),
         hides("get1"),
-        opens("goBtn1", "READYTOBATTLE"),
+        opensSquad("goBtn1", "READYTOBATTLE", Sample::SortieFor::Other),
         unanswered("get1", "a row alone has no step: the list that lays it out gives its button that step's claim"),
     }),
     wiring("ui/activity/ActivityItemDetail2").of({

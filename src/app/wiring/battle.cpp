@@ -38,11 +38,17 @@ const data::InstanceStage* sampleHunt(Preview& preview) {
   return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
 }
 
+/// The stage that the battle screens stand for, while the squad was made up for one (a pirate hunt, or the trade
+/// encounter's); none for another screen's battle, whose stage and sea are the server's.
+const data::InstanceStage* huntFought(Preview& preview) {
+  return preview.sample().sortieFor == Sample::SortieFor::Stage ? sampleHunt(preview) : nullptr;
+}
+
 /// The battlefield of the sample hunt, under the screen, as its row names it. A hunt without a row, or a scene that
 /// the catalogue lacks, leaves the screen without one.
 Wire overTheHuntsSea() {
   return runs([](Preview& preview, scene::Node& root) {
-    const data::InstanceStage* hunt = sampleHunt(preview);
+    const data::InstanceStage* hunt = huntFought(preview);
     if (!hunt) return;
     const std::string scene = data::battleScenePath(hunt->battleFieldId);
     if (preview.catalogue().find(scene)) placeScene(preview, root, over(scene));
@@ -192,38 +198,165 @@ void addTeam(Preview&, scene::Node& screen) {
   }
 }
 
-/// The food that a sortie on the sample hunt costs, and with `held`, the food that the player holds.
+constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";
+
+/// The captain in each slot of the team that the squad screens have in view, with its growth; none for an empty slot,
+/// a team not formed, or a captain that the player no longer holds or the tables do not know.
+std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsInView(Preview& preview) {
+  constexpr std::size_t kSlots = Sample::Squads::kSlots;
+  std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slots(kSlots, {nullptr, nullptr});
+  const Sample& sample = preview.sample();
+  const int team = sample.squads.inView;
+  if (team < 1 || team > std::ssize(sample.squads.teams)) return slots;
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  const auto& placed = sample.squads.teams[static_cast<std::size_t>(team - 1)];
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    const data::Hero* captain = heroes.find(placed[slot]);
+    const Sample::Captain* held = heldRecord(sample, placed[slot]);
+    if (captain && held) slots[slot] = {captain, held};
+  }
+  return slots;
+}
+
+/// The captains that sail: those in the slots of the team in view, in slot order.
+std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> sailingCaptains(Preview& preview) {
+  std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> sailing;
+  for (const auto& [captain, held] : slotsInView(preview)) {
+    if (captain) sailing.emplace_back(captain, *held);
+  }
+  return sailing;
+}
+
+/// The automatic choice puts the held captains, in the list's order, into the first slots of the team in view, as
+/// many as the squad takes, and empties the rest. A team not yet formed is formed, with those before it.
+Wire choosesSquad(int places) {
+  return runs([places](Preview& preview, scene::Node&) {
+    Sample::Squads& squads = preview.sample().squads;
+    const int team = std::clamp(squads.inView, 1, kMostTeams);
+    if (std::ssize(squads.teams) < team) squads.teams.resize(static_cast<std::size_t>(team));
+    auto& slots = squads.teams[static_cast<std::size_t>(team - 1)];
+    slots.fill(0);
+    const auto held = heldCaptains(preview);
+    for (std::size_t slot = 0; slot < held.size() && std::cmp_less(slot, places); ++slot) slots[slot] = held[slot].first->id;
+  });
+}
+
+/// The formation shows a tab for each team formed, the one in view current, and the plus sign lit while another can
+/// be formed. Its slots hold the heads of the team's captains, and the count follows them. How a captain's power is
+/// reckoned is the server's, so the power line keeps the template's.
+void showFormationTeam(Preview& preview, scene::Node& screen) {
+  const Sample::Squads& squads = preview.sample().squads;
+  const int formed = static_cast<int>(squads.teams.size());
+  for (int team = 1; team <= kMostTeams; ++team) {
+    auto& tab = screen.at<scene::ButtonNode>("panel/team" + std::to_string(team));
+    tab.visible = team <= formed;
+    // The tab on show takes no press.
+    tab.lit = team == squads.inView;
+    tab.enabled = !tab.lit;
+  }
+  screen.at("panel/Button_add/Image_AddLight").visible = formed < kMostTeams;
+  const auto slots = slotsInView(preview);
+  int placed = 0;
+  for (int slot = 1; slot <= kFormationPlaces; ++slot) {
+    scene::Node& head = screen.at(fmt::format("panel/Node_Hero{}/head", slot));
+    const auto& [captain, held] = slots[static_cast<std::size_t>(slot - 1)];
+    head.visible = captain != nullptr;
+    if (!captain) continue;
+    ++placed;
+    fillSimpleHead(preview, head, *captain, heldAs(*held));
+  }
+  screen.at<scene::TextNode>("panel/Text_31").setText(std::to_string(placed));
+}
+
+/// A team's tab puts it in view; the plus forms a new team, empty, and puts it in view.
+void choosesTeams(Preview& preview, scene::Node& screen) {
+  for (int team = 1; team <= kMostTeams; ++team) {
+    whenTapped(screen.at("panel/team" + std::to_string(team)), [&preview, team] { preview.sample().squads.inView = team; });
+  }
+  whenTapped(screen.at("panel/Button_add"), [&preview] {
+    Sample::Squads& squads = preview.sample().squads;
+    if (std::ssize(squads.teams) >= kMostTeams) return;
+    squads.teams.emplace_back();
+    squads.inView = static_cast<int>(squads.teams.size());
+  });
+}
+
+/// The fleet shows the team in view: its numeral in the header, and on each slot that holds a captain, the ship and
+/// the badge with the captain's head, name and ship type. An empty slot shows neither.
+void showFleetTeam(Preview& preview, scene::Node& screen) {
+  screen.at<scene::ImageNode>(kTeamNumeral).texture =
+      scene::Texture{fmt::format("artText2_upper{}.png", preview.sample().squads.inView)};
+  const auto slots = slotsInView(preview);
+  for (int slot = 1; slot <= Sample::Squads::kSlots; ++slot) {
+    scene::Node& node = screen.at(fmt::format("panel/Node_Hero{}", slot));
+    const data::Hero* captain = slots[static_cast<std::size_t>(slot - 1)].first;
+    node.at("boat").visible = captain != nullptr;
+    scene::Node& badge = node.at("heroLayout1");
+    badge.visible = captain != nullptr;
+    if (!captain) continue;
+    badge.at<scene::TextNode>("hero_name").setText(captain->name);
+    auto& head = badge.at<scene::ImageNode>("head_img");
+    showCaptainsHead(preview, head, *captain, head.size.value_or(scene::Size{80, 80}));
+    // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
+    badge.at("battle_job").visible = captain->job == 1;
+  }
+}
+
+/// The food that the sortie costs, where the screen that opened the squad reckons it: a hunt's, as its row says, or a
+/// camp fleet's, as the camp reckons the food of its fleets, by the fleet's number. Another mode's is the server's,
+/// and keeps the template's.
+std::optional<std::int64_t> sortieFood(Preview& preview) {
+  const Sample& sample = preview.sample();
+  if (sample.sortieFor == Sample::SortieFor::CampFleet) {
+    return data::saturatedProduct(static_cast<std::int64_t>(sample.guild.campFoodPerFleet), sample.squads.inView);
+  }
+  if (const data::InstanceStage* hunt = huntFought(preview)) return data::mopUpFood(*hunt, 1);
+  return std::nullopt;
+}
+
+/// The food that the sortie costs, and with `held`, the food that the player holds.
 Wire showsSortieFood(bool held) {
   return runs([held](Preview& preview, scene::Node& screen) {
-    const data::InstanceStage* hunt = sampleHunt(preview);
-    if (hunt) screen.at<scene::TextNode>("panel/TxtCost").setText(std::to_string(data::mopUpFood(*hunt, 1)));
+    if (const auto cost = sortieFood(preview)) screen.at<scene::TextNode>("panel/TxtCost").setText(std::to_string(*cost));
     if (held) screen.at<scene::TextNode>("panel/TxtTotal").setText(std::to_string(preview.sample().player.food));
   });
 }
 
-/// The sortie sails on the sample hunt only once the player has reached the level at which the hunt opens and holds
-/// the food that it costs, which it spends; otherwise the dialog of the refusal says why and the squad stays. The food
-/// dialog's second
-/// button leads to where food is had, as the status bar's does.
+/// The refusal of a sortie whose squad is empty: the battle cannot be entered.
+constexpr int kNoSquad = 10;
+
+/// The sortie sails with the captains in the slots, none with an empty squad. A hunt's sails only once the player has
+/// reached the level at which it opens; a sortie whose food the screen reckons only while the player holds that food,
+/// which it spends. Otherwise the dialog of the refusal says why and the squad stays. The food dialog's second button
+/// leads to where food is had, as the status bar's does.
 Wire sails(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node& screen) {
-                 if (const data::InstanceStage* hunt = sampleHunt(preview)) {
-                   const int needLv =
-                       data::storyBattleOpenLevel(preview.tables().load(data::Config_City), hunt->id).value_or(0);
-                   const Sample::Player& player = preview.sample().player;
-                   const auto refusal = data::sortieRefusal(*hunt, needLv, player.level, player.food);
-                   if (refusal == data::SortieRefusal::LevelTooLow) {
-                     showMessage(preview, {static_cast<int>(*refusal), {std::to_string(needLv)}});
-                     return;
-                   }
-                   if (refusal == data::SortieRefusal::NotEnoughFood) {
-                     showMessage(preview, {static_cast<int>(*refusal), {}, [&preview](int answer) {
-                                             if (answer == 2) preview.open("FUKUUI");
-                                           }});
-                     return;
-                   }
-                   data::takeFrom(preview.sample().player.food, hunt->foodCost());
+                 // A squad with no captain in its slots has no one to sail.
+                 if (sailingCaptains(preview).empty()) {
+                   showMessage(preview, {kNoSquad, {}});
+                   return;
                  }
+                 Sample::Player& player = preview.sample().player;
+                 const std::int64_t food = std::max<std::int64_t>(sortieFood(preview).value_or(0), 0);
+                 std::optional<data::SortieRefusal> refusal;
+                 int needLv = 0;
+                 if (const data::InstanceStage* hunt = huntFought(preview)) {
+                   needLv = data::storyBattleOpenLevel(preview.tables().load(data::Config_City), hunt->id).value_or(0);
+                   refusal = data::sortieRefusal(*hunt, needLv, player.level, player.food);
+                 } else if (player.food < food) {
+                   refusal = data::SortieRefusal::NotEnoughFood;
+                 }
+                 if (refusal == data::SortieRefusal::LevelTooLow) {
+                   showMessage(preview, {static_cast<int>(*refusal), {std::to_string(needLv)}});
+                   return;
+                 }
+                 if (refusal == data::SortieRefusal::NotEnoughFood) {
+                   showMessage(preview, {static_cast<int>(*refusal), {}, [&preview](int answer) {
+                                           if (answer == 2) preview.open("FUKUUI");
+                                         }});
+                   return;
+                 }
+                 data::takeFrom(player.food, food);
                  preview.replace(screen, "BATTLELOADING");
                }));
 }
@@ -231,18 +364,34 @@ Wire sails(std::string_view button) {
 // Both squad screens are titled with the word of the fleet going out.
 constexpr std::string_view kSortieTitle = "artText_chuzhenchuandui.png";
 
-// The player starts with no team of their own, as the template shows, and adds one with each tap on the plus.
+// The player starts with no team of their own, as the template shows, and forms one with each tap on the plus.
 const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
     titled(kSortieTitle),
     showsSortieFood(true),
     shipTypeTabs(),
     formationCaptains(),
     squadListByTab(),
-    tabs({each(1, kMostTeams, tab("panel/team#"))}),
-    onTap("panel/Button_add", runs(addTeam)),
-    onTap("panel/BtnOneKey", each(1, kFormationPlaces, dispatchedCaptain()), keepsHeldInSlots(kFormationPlaces)),
+    // Each slot has a head for its captain, over its box; the name would lie over the slot's bars.
+    each(1, kFormationPlaces, group({holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20), hides("panel/Node_Hero#/head/Text_Name")})),
+    runs(showFormationTeam),
+    runs(choosesTeams),
+    onTap("panel/BtnOneKey", choosesSquad(kFormationPlaces)),
     sails("panel/BtnBattle"),
 });
+
+/// The fleet sets out on the route whose dispatch button opened the screen, which the route's row then shows; a fleet
+/// without a captain cannot set out. What the dispatch costs, and what else the server checks, are the server's.
+Wire setsOut(std::string_view button) {
+  return onTap(button, runs([](Preview& preview, scene::Node& screen) {
+                 if (screen.find("panel/Node_Hero1/head") == nullptr) {
+                   showMessage(preview, {15, {}});
+                   return;
+                 }
+                 Sample::Trade& trade = preview.sample().trade;
+                 trade.routesRunning.insert(trade.routeDispatched);
+                 preview.close(screen);
+               }));
+}
 
 // The list holds the captains held, and the automatic choice puts them into the five places that a fleet has, as the
 // formation does; the added squads stand as tabs at the side. The
@@ -258,33 +407,26 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), keepsHeldInSlots(5)),
     tabs({each(1, 5, tab("panel/team#"))}),
     onTap("panel/Button_add", runs(addTeam)),
-    closes("panel/BtnBattle"),
+    setsOut("panel/BtnBattle"),
 });
 
-constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";
-
-/// The team on show, from the numeral of the header: "artText2_upper<team>.png".
-int teamShown(scene::Node& screen) {
-  const std::string& frame = screen.at<scene::ImageNode>(kTeamNumeral).texture.name;
-  return trailingNumber(frame.substr(0, frame.rfind('.'))).value_or(1);
-}
-
-/// The arrows page from team to team, from the first to the last that a player may have, and stop at either end.
+/// The arrows page from team to team, from the first to the last that a player may have, and stop at either end. A
+/// team not yet formed shows its slots empty.
 Wire pagesTeams(std::string_view arrow, int by) {
-  return onTap(arrow, runs([by](Preview&, scene::Node& screen) {
-                 const int team = std::clamp(teamShown(screen) + by, 1, kMostTeams);
-                 screen.at<scene::ImageNode>(kTeamNumeral).texture = scene::Texture{fmt::format("artText2_upper{}.png", team)};
+  return onTap(arrow, runs([by](Preview& preview, scene::Node&) {
+                 int& team = preview.sample().squads.inView;
+                 team = std::clamp(team + by, 1, kMostTeams);
                }));
 }
 
-// The team starts with its six slots empty, and the automatic choice fills them all.
+// The team in view starts with its six slots empty, and the automatic choice fills one for each captain held.
 const Wiring fleetPreparation = wiring("ui/instanceMapUI/PrepareForBattle").of({
     overTheHuntsSea(),
     titled(kSortieTitle),
     showsSortieFood(false),
     shipTypeTabs(),
-    each(1, 6, group({hides("panel/Node_Hero#/boat"), hides("panel/Node_Hero#/heroLayout1")})),
-    onTap("panel/BtnOneKey", each(1, 6, group({shows("panel/Node_Hero#/boat"), shows("panel/Node_Hero#/heroLayout1")})), keepsHeldInSlots(6)),
+    runs(showFleetTeam),
+    onTap("panel/BtnOneKey", choosesSquad(Sample::Squads::kSlots)),
     rows("panel/ImgTableContent", "ui/common/CharHeadNode5", 6).columns(4).scale(0.94).cell(120, 180),
     squadListByTab(),
     passesTaps("panel"),
@@ -316,14 +458,26 @@ void showGoddess(scene::Node& column, int level) {
   number.setText(std::to_string(level));
 }
 
-/// The player attacks, with the player's goddess and name; the defender is the sample hunt's, named by its stage. The
+/// The port captain whom the squad spars with, while it was made up for a spar: the captain of the port in view.
+const data::Hero* sparringCaptain(Preview& preview) {
+  const Sample& sample = preview.sample();
+  if (sample.sortieFor != Sample::SortieFor::PortCaptain) return nullptr;
+  const data::City* port = preview.tables().load(data::Config_City).find(sample.portInView);
+  return port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
+}
+
+/// The player attacks, with the player's goddess and name; the defender is the hunt's, named by its stage, or the port
+/// captain sparred with. Another mode's foe is the server's, and keeps the template's name. The
 /// hunt's goddess and both portraits come with the battle, which the preview does not fight.
 void showSides(Preview& preview, scene::Node& screen) {
   showGoddess(screen.at("panel/Node_nvshen/node1"), preview.sample().warGoddessLevel);
   showGoddess(screen.at("panel/Node_nvshen/node2"), 0);
   screen.at<scene::TextNode>("panel/vs/attacker/namebg/name").setText(preview.sample().player.name);
-  if (const data::InstanceStage* hunt = sampleHunt(preview)) {
-    screen.at<scene::TextNode>("panel/vs/defender/namebg/name").setText(hunt->name);
+  auto& defender = screen.at<scene::TextNode>("panel/vs/defender/namebg/name");
+  if (const data::InstanceStage* hunt = huntFought(preview)) {
+    defender.setText(hunt->name);
+  } else if (const data::Hero* captain = sparringCaptain(preview)) {
+    defender.setText(captain->name);
   }
 }
 
@@ -369,10 +523,10 @@ const Wiring versusIntro = wiring("ui/battle/StartBattleAni").of({
     goesAfter(kIntroSeconds, "BATTLEUI"),
 });
 
-/// The captain positions hold the captains that the player holds, the shown one first, each head with its captain's
-/// name, level and stars; the positions left over stay empty.
+/// The captain positions hold the captains that sailed, in slot order, each head with its captain's name, level and
+/// stars; the positions left over stay empty.
 void headsOfTheFleet(Preview& preview, scene::Node& hud) {
-  const auto held = heldCaptains(preview);
+  const auto held = sailingCaptains(preview);
   for (std::size_t n = 0; n < 5; ++n) {
     scene::Node& position = hud.at(fmt::format("Node_{}", n + 1));
     position.visible = n < held.size();
@@ -383,12 +537,12 @@ void headsOfTheFleet(Preview& preview, scene::Node& hud) {
   }
 }
 
-/// The ultimate settings head each of the fleet's five positions with the captain that the automatic choice puts
-/// there, the held captains in the list's order: its name, level and stars. A position past them shows no head, and
+/// The ultimate settings head each of the fleet's five positions with the captain that sailed in it, in slot order:
+/// its name, level and stars. A position past them shows no head, and
 /// its box takes no tap.
 void headTheFleetsPositions(Preview& preview, scene::Node& panel) {
   constexpr int kPositions = 5;
-  const auto held = heldCaptains(preview);
+  const auto held = sailingCaptains(preview);
   for (int position = 1; position <= kPositions; ++position) {
     scene::Node& head = panel.at(fmt::format("role_{}/Node_Head", position));
     const bool filled = position <= std::ssize(held);
@@ -410,10 +564,16 @@ const Wiring ultimateSettings = wiring("ui/battle/SetAutoSkillUI").of({
 /// The size at which a unit's bar shows its captain's head.
 constexpr scene::Size kUnitHead{80, 80};
 
-/// The enemy's bar names the first ship of the hunt's enemy fleet.
+/// The enemy's bar names the first ship of the hunt's enemy fleet. Another mode's foe is the server's: its bar keeps
+/// the template's empty name and head, not the player's own captain that a unit's bar shows by itself.
 void nameTheEnemy(Preview& preview, scene::Node& hud) {
-  const data::InstanceStage* hunt = sampleHunt(preview);
-  if (!hunt || hunt->npc.empty()) return;
+  const data::InstanceStage* hunt = huntFought(preview);
+  if (!hunt) {
+    hud.at<scene::TextNode>("node_top/enemyBar/name").setText("");
+    hud.at<scene::ImageNode>("node_top/enemyBar/headImg").texture = scene::Texture{};
+    return;
+  }
+  if (hunt->npc.empty()) return;
   if (const data::NpcUnit* enemy = preview.tables().load(data::Config_NpcData).find(hunt->npc.front())) {
     hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
     // The enemy ship's head is that of the captain on whom its unit is based.
@@ -476,7 +636,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
 /// The task of the hunt fought: its victory condition, and its side objective with the reward, which a hunt without
 /// one leaves out.
 void showStageTask(Preview& preview, scene::Node& task) {
-  const data::InstanceStage* hunt = sampleHunt(preview);
+  const data::InstanceStage* hunt = huntFought(preview);
   if (!hunt) return;
   task.at<scene::TextNode>("tongguantiaojian").setText(hunt->winDesc);
   const auto side = hunt->sideObjective();
@@ -528,9 +688,11 @@ const Wiring handbook = wiring("ui/battle/HeroHandbookUI").of({
 });
 
 /// The boss level cleared is the hardest open to the sample player, and its reward fills the slots. Below the level at
-/// which the easiest opens, no level is cleared and the slots stay hidden. The damage dealt is the battle's.
+/// which the easiest opens, no level is cleared: the slots and the cleared mark stay hidden. The damage dealt is the battle's.
 void showBossReward(Preview& preview, scene::Node& result) {
   const auto open = data::openGemBossLevels(preview.tables().load(data::Config_Rotla), preview.sample().player.level);
+  // The mark says that a level is cleared, which holds only once one is.
+  result.at("Text_207").visible = !open.empty();
   if (open.empty()) return;
   const std::vector<data::Reward>& rewards = *open.back()->reward;
   for (std::size_t index = 0; index < 3; ++index) {
@@ -558,12 +720,11 @@ const Wiring buffList = wiring("ui/battle/BattleSkillDescribe").of({
     rows("ListView", "ui/battle/BattleSkillDescNode", 5).cell(450, 50),
 });
 
-/// The result's captain nodes head the fleet's captains, the held ones in the list's order; the nodes past them stay
-/// empty. Each shows the experience that a win of the hunt gives every captain of the fleet, and its bar the
+/// The result's captain nodes head the captains that sailed, in slot order; the nodes past them stay empty. Each shows the experience that a win of the hunt gives every captain of the fleet, and its bar the
 /// experience that the captain has in its level.
 void showFleetOnResult(Preview& preview, scene::Node& result) {
-  const auto held = heldCaptains(preview);
-  const data::InstanceStage* hunt = sampleHunt(preview);
+  const auto held = sailingCaptains(preview);
+  const data::InstanceStage* hunt = huntFought(preview);
   const auto& levels = preview.tables().load(data::Config_HeroLv);
   for (std::size_t n = 0; n < 5; ++n) {
     scene::Node& node = result.at(fmt::format("panel/node_role_{}", n + 1));
@@ -598,10 +759,27 @@ void showPlayerExperience(Preview& preview, scene::Node& result) {
   result.at<scene::TextNode>("panel/img_bar/playerExpText").setText(std::to_string(progress->gained));
 }
 
-/// A tap on the screen leads a victory on to what it took; a defeat took nothing, and the tap leaves the result.
-void leavesADefeat(Preview& preview, scene::Node& result) {
-  if (preview.sample().hunts.lastBattleWon) return;
-  for (const char* node : {"Image_bg", "panel"}) whenTapped(result.at(node), [&preview, &result] { preview.close(result); });
+/// Whether the battle fought is the one whose victory opens the port next to open: the last of that port's story
+/// battles, in their play order.
+bool opensTheNextPort(Preview& preview) {
+  const data::City* port = nextPortToOpen(preview);
+  const data::InstanceStage* hunt = huntFought(preview);
+  return port && hunt && !port->simInst.empty() && port->simInst->back() == hunt->id;
+}
+
+/// A tap on the screen leads a victory that opens a port on to its occupation reward. Any other victory, and a
+/// defeat, which took nothing, leave the result.
+void leavesTheResult(Preview& preview, scene::Node& result) {
+  const bool opensAPort = preview.sample().hunts.lastBattleWon && opensTheNextPort(preview);
+  for (const char* node : {"Image_bg", "panel"}) {
+    whenTapped(result.at(node), [&preview, &result, opensAPort] {
+      if (opensAPort) {
+        preview.replace(result, "ui/battle/BattleReward");
+      } else {
+        preview.close(result);
+      }
+    });
+  }
 }
 
 const Wiring result = wiring("ui/battle/BattleResult").of({
@@ -611,9 +789,7 @@ const Wiring result = wiring("ui/battle/BattleResult").of({
     rows("panel/ListView", kItemSlot, 5).cell(107, 190),
     runs(showOutcome),
     opens("panel/img_bar/btn_shuju", "BATTLEDATAVIEW"),
-    goesTo("Image_bg", "ui/battle/BattleReward"),
-    goesTo("panel", "ui/battle/BattleReward"),
-    runs(leavesADefeat),
+    runs(leavesTheResult),
 });
 
 const Wiring captainExperience = wiring("ui/battle/BattleInfoNode").of({hides("Node_Head/Text_Name")});
@@ -632,7 +808,7 @@ Wire statisticsTab(std::string_view button, std::string_view measure) {
 /// Our half of each row heads one of the fleet's captains, in the order of the battle's positions, with its name; a
 /// row past them leaves our half empty. The enemy's half and every value are the battle's, and keep the template's.
 void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
-  const auto held = heldCaptains(preview);
+  const auto held = sailingCaptains(preview);
   std::size_t n = 0;
   for (scene::Node* row : rowsOf(popup.at("panel/ref"))) {
     scene::Node& ours = row->at("img_bg_wofang");
@@ -658,8 +834,19 @@ const Wiring statisticsRow = wiring("ui/battle/BattleDataViewNode").of({
     hides("img_bg_difang/head2/Text_Name"),
 });
 
-const Wiring occupationReward = wiring("ui/battle/BattleReward").of({goesTo("panel/Button_Close", "ui/battle/RecoverTerritory")});
-/// The port taken is the one that the sample player opens next; without one, the template's name stays.
+/// The claim opens the port that the victory took, which the world map then shows open, and the banner names it.
+void claimsThePort(Preview& preview, scene::Node& reward) {
+  whenTapped(reward.at("panel/Button_Close"), [&preview, &reward] {
+    const Sample before = preview.sample();
+    if (const data::City* port = nextPortToOpen(preview)) preview.sample().ports.insert(port->id);
+    preview.close(reward);
+    preview.openResult("ui/battle/RecoverTerritory", before);
+  });
+}
+
+const Wiring occupationReward = wiring("ui/battle/BattleReward").of({runs(claimsThePort)});
+/// The port taken is the one that the sample player opened last, the next of those that it had not; without one, the
+/// template's name stays.
 void nameNewPort(Preview& preview, scene::Node& banner) {
   if (const data::City* port = nextPortToOpen(preview)) banner.at<scene::TextNode>("panel/Text_Name").setText(port->name);
 }

@@ -111,12 +111,6 @@ void layOutBoard(Preview& preview, scene::Node& editor) {
   double lineHeight = 0;
   double x = kMargin;
   bool continues = false;
-  bool any = false;
-  for (const auto& child : board.children()) {
-    any |= child->name.starts_with("added");
-  }
-  // The board's note that it holds no announcement goes while it holds one.
-  if (scene::Node* note = board.find("label")) note->visible = !any;
   for (const auto& child : board.children()) {
     auto* text = child->as<scene::TextNode>();
     if (!text || !text->name.starts_with("added")) continue;

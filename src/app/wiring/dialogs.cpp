@@ -20,9 +20,11 @@
 #include "data/captain/npcs.h"
 #include "data/captain/recruitment.h"
 #include "data/config/game_data.h"
+#include "data/config/items.h"
 #include "data/config/player_levels.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
+#include "data/saturated.h"
 #include "data/text/help_pages.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
@@ -359,7 +361,23 @@ void listInnCaptains(Preview& preview, Node& notice) {
 
 const Wiring innPreview = wiring("ui/common/ShenJiangYuLan").of({runs(listInnCaptains)});
 
-const Wiring junkSale = wiring("ui/common/sellRubbish").of({closes("panel/sell")});
+/// The bulk sale takes every item held that the item table marks as junk, each unit at its sale price, paid in silver,
+/// the coin of the proceeds line. The prompt shows what the sale brings; closing it leaves all unsold.
+void offerJunkSale(Preview& preview, Node& prompt) {
+  const auto& items = preview.tables().load(data::Config_Item);
+  prompt.at<scene::TextNode>("panel/price").setText(std::to_string(data::junkSaleTotal(items, preview.sample().items)));
+  whenTapped(prompt.at("panel/sell"), [&preview, &prompt, &items] {
+    Sample& sample = preview.sample();
+    data::addTo(sample.player.silver, data::junkSaleTotal(items, sample.items));
+    std::erase_if(sample.items, [&items](const auto& held) {
+      const data::Item* item = items.find(held.first);
+      return item && data::isJunk(*item);
+    });
+    preview.close(prompt);
+  });
+}
+
+const Wiring junkSale = wiring("ui/common/sellRubbish").of({runs(offerJunkSale)});
 
 /// Each hint under a feature's button tells the level at which the feature opens.
 void tellOpenLevels(Preview& preview, Node& prompt) {
@@ -407,9 +425,16 @@ void announceMerchant(Preview& preview, Node& prompt) {
   prompt.at<scene::TextNode>("panel/time").setText(fmt::format("{:02}:{:02}:00", merchant.time / 60, merchant.time % 60));
 }
 
+// The wandering merchants come on the world map, and where one stands there is the server's: going to him leaves the
+// prompt for the main screen turned to its map.
+void goToTheMerchant(Preview& preview, Node& prompt) {
+  preview.openFilled("ui/worldMapUI/WorldMapUI", showWorldMap);
+  preview.close(prompt);
+}
+
 const Wiring wanderingMerchant = wiring("ui/common/XunyouBox").of({
     runs(announceMerchant),
-    goesTo("panel/Button_Go", "MINGMEN"),
+    onTap("panel/Button_Go", runs(goToTheMerchant)),
 });
 
 }  // namespace

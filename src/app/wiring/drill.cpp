@@ -34,7 +34,7 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     moves("panel/Node_1/TextBg", 0, -328),
     moves("panel/Node_1/Enemy", 0, -328),
     switches("panel/MatchingBg/RankMatching", matched()),
-    opens("panel/Node_1/Button_Array", "READYTOBATTLE"),
+    opensSquad("panel/Node_1/Button_Array", "READYTOBATTLE", Sample::SortieFor::Other),
     opens("panel/Node_1/Button_Start", "YWOPENBATTLERESULT"),
     opens("panel/Button_Preview", "YWRULE"),
     opens("panel/Button_WarNews", "YWBATTLEREPORTUI"),
@@ -42,12 +42,10 @@ const Wiring drill = wiring("ui/activity/SanJunYanWu").of({
     // The streak reward table has no rows, so there is nothing to claim behind its button.
     hides("panel/Button_Reward/ButtonTip"),
     opens("panel/Button_RankReward", "YWRANK"),
-});
-
-// A touch on a team sets it up for its sorties. The teams, their captains and their power are the player's set-up,
-// which the server keeps: their places keep the template's.
-const Wiring teamSlot = wiring("ui/activity/SanJunYanWuObj1").of({
-    opens("Image_selfinfo_5/headTouch", "READYTOBATTLE"),
+    // A touch on one of the player's teams, the upper row, sets it up for its sorties. The teams, their captains and
+    // their power are the player's set-up, which the server keeps: their places keep the template's.
+    each(1, 5, opensSquad("panel/ProjectNode_#/Image_selfinfo_5/headTouch", "READYTOBATTLE", Sample::SortieFor::Other)),
+    each(6, 10, unanswered("panel/ProjectNode_#/Image_selfinfo_5/headTouch", "the lower row holds the opponent's teams, not the player's to set up")),
 });
 
 // Matching never fails in the preview.

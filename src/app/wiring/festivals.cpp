@@ -3,15 +3,19 @@
 #include "data/economy/festivals.h"
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/bands.h"
+#include "data/config/game_data.h"
 #include "data/config/settings.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/saturated.h"
+#include "data/text/placeholders.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -24,15 +28,17 @@ Wire numberAt(std::string_view anchor) { return holds(anchor, "ui/common/NodeN")
 // back as leaving a tab would need.
 
 /// The boards `<prefix>1` onwards, of which the first is current at the start. A board lights its own tab and lists
-/// the same rows, as the preview has no standings; their ranks count down the list from 1, as days do.
+/// the same rows, as the preview has no standings; their ranks, in the rows' text `rank` where one is named, count
+/// down the list from 1, as days do. What `filled` gives a board runs once its rows are in place.
 Wire rankBoards(const std::string& prefix, int count,
                 const std::function<Wire(const std::string& tab, bool current)>& light, const Wire& listed,
-                const std::string& rank) {
+                const std::string& rank, const std::function<Wire(int board)>& filled = {}) {
   const auto board = [=](int chosen) {
     std::vector<Wire> wires;
     for (int tab = 1; tab <= count; ++tab) wires.push_back(light(prefix + std::to_string(tab), tab == chosen));
     wires.push_back(listed);
-    wires.push_back(countsDays(listed.node, rank));
+    if (!rank.empty()) wires.push_back(countsDays(listed.node, rank));
+    if (filled) wires.push_back(filled(chosen));
     return group(wires);
   };
   return group({board(1), each(1, count, [=](int tab) { return onTap(prefix + std::to_string(tab), board(tab)); })});
@@ -52,12 +58,77 @@ Wire disablesCurrent(const std::string& tab, bool current) {
   return runs([tab, current](Preview&, scene::Node& root) { root.at<scene::ButtonNode>(tab).enabled = !current; });
 }
 
-/// On the level board the player's own value is the player's level. The other boards' values, and every place, are
-/// the server's: they keep the template's placeholder.
-Wire ownLevel(bool levelBoard) {
-  return runs([levelBoard](Preview& preview, scene::Node& root) {
-    root.at<scene::TextNode>("panel/num").setText(levelBoard ? std::to_string(preview.sample().player.level) : "100");
+/// A board of the main ranking, as its tab names it: the words of the measure that it ranks by, and the type of
+/// `Config_RankReward` that pays its ranks. The table names no board, and holds five types, which the boards take in
+/// the order of their tabs.
+struct RankBoard {
+  std::string_view measure;
+  std::string_view ownLabel;
+  int rewardType;
+};
+
+constexpr RankBoard kRankBoards[] = {
+    {"레벨", "나의 레벨:", 15},
+    {"전투력", "나의 전투력:", 16},
+    {"투자", "나의 투자:", 17},
+    {"점수", "나의 점수:", 18},
+    {"점수", "나의 점수:", 26},
+};
+
+/// A board names its measure in the header and on the player's own line, and pays under each rank the reward of that
+/// rank, in as many slots from the left as it has rewards. The player's own value is the level on the level board and
+/// the fleet's power on the power board; the other values, the places and the admirals are the server's, and keep the
+/// template's placeholder.
+constexpr std::string_view kOwnValuePlaceholder = "100";  // the template's
+
+Wire fillsRankBoard(int board) {
+  return runs([board](Preview& preview, scene::Node& root) {
+    const RankBoard& shown = kRankBoards[board - 1];
+    root.at<scene::TextNode>("panel/condition").setText(std::string(shown.measure));
+    root.at<scene::TextNode>("panel/condition1").setText(std::string(shown.ownLabel));
+    const Sample& sample = preview.sample();
+    const std::string own = board == 1   ? std::to_string(sample.player.level)
+                            : board == 2 ? std::to_string(sample.fleetPower)
+                                         : std::string(kOwnValuePlaceholder);
+    root.at<scene::TextNode>("panel/num").setText(own);
+    const auto& rewards = preview.tables().load(data::Config_RankReward);
+    int rank = 0;
+    for (scene::Node* row : rowsOf(root.at("panel/bgcontent"))) {
+      const data::RankingEventReward* paid = data::rankingEventRewardFor(rewards, shown.rewardType, ++rank);
+      const std::vector<data::Reward> slots = paid ? *paid->rewards : std::vector<data::Reward>{};
+      // The row's slots stand in the order `icon2`, `icon1`, `icon3`, `icon4` from the left.
+      constexpr int kFromTheLeft[] = {2, 1, 3, 4};
+      for (std::size_t place = 0; place < std::size(kFromTheLeft); ++place) {
+        scene::Node& anchor = row->at("icon" + std::to_string(kFromTheLeft[place]));
+        scene::Node* face = anchor.search("qualityBg");
+        anchor.visible = place < slots.size() && face != nullptr && face->parent() != nullptr;
+        if (anchor.visible) fillSlot(preview, *face->parent(), slots[place]);
+      }
+    }
   });
+}
+
+/// The places that a board of the ranking activity lists: more than its list shows at once, so that it scrolls.
+constexpr int kActivityPlaces = 10;
+
+/// The ranking activity's list scrolls over its area, its places counted down from 1.
+void listsThePlaces(Preview& preview, scene::Node& root) {
+  scene::Node& places = scrollingList(preview, root.at("panel/bgcontent"), "places");
+  placeRows(preview, places, rows("", "ui/common/MainRankNode", kActivityPlaces).cell(690, 62));
+  int place = 0;
+  for (scene::Node* row : rowsOf(places)) row->at<scene::TextNode>("rankNum").setText(std::to_string(++place));
+}
+
+/// The arrows at the edges of the ranking activity's list show while its places scroll further their way.
+void arrowsFollowThePlaces(Preview& preview, scene::Node& root) {
+  const auto point = [&root](double) {
+    auto* places = root.at("panel/bgcontent").find("places");
+    auto* scroll = places ? places->as<scene::ScrollNode>() : nullptr;
+    root.at("panel/upArrow").visible = scroll && scroll->offset() > 0.5;
+    root.at("panel/downArrow").visible = scroll && scroll->offset() < scroll->range() - 0.5;
+  };
+  point(0);
+  preview.everyFrame(root, point);
 }
 
 const Wiring rankings[] = {
@@ -67,22 +138,23 @@ const Wiring rankings[] = {
         each(1, 5, paints("panel/anniu#/selected", "common_xuanzhong01.png", {126, 70})),
         rankBoards(
             "panel/anniu", 5, [](const std::string& tab, bool current) {
-              Wire lit = group({lights(tab, current), (current ? shows : hides)(tab + "/selected")});
-              return tab == "panel/anniu1" ? group({lit, ownLevel(current)}) : lit;
+              return group({lights(tab, current), (current ? shows : hides)(tab + "/selected")});
             },
-            rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86), "rankNum"),
+            rows("panel/bgcontent", "ui/activity/RankActivityNode", 5).cell(820, 86), "rankNum", fillsRankBoard),
     }),
     wiring("ui/activity/RankActivityNode").of({each(1, 4, itemIn("icon#"))}),
     wiring("ui/activity/RankActivityNode1").of({each(1, 4, itemIn("icon#").scale(0.68))}),
-    // The banner's label names the player's level on every board, so its value is that level; the places are the
-    // server's.
+    // The banner's label names the player's level on every board, so its value is that level; the captain combat
+    // power is the fleet's, as the top bar shows it. The places are the server's.
     wiring("ui/activity/RankActivity").of({
         untitled(),
         runs([](Preview& preview, scene::Node& root) {
-          root.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().player.level));
+          const Sample& sample = preview.sample();
+          root.at<scene::TextNode>("panel/num").setText(std::to_string(sample.player.level));
+          root.at<scene::TextNode>("panel/wjzlNum").setText(std::to_string(sample.fleetPower));
         }),
-        rankBoards("panel/anniu", 4, disablesCurrent, rows("panel/bgcontent", "ui/common/MainRankNode", 7).cell(690, 62), "rankNum"),
-        hides("panel/upArrow"),
+        rankBoards("panel/anniu", 4, disablesCurrent, runs(listsThePlaces), ""),
+        runs(arrowsFollowThePlaces),
         paints("panel/Image_role", kFigurePicture, {264, 460}),
     }),
 };
@@ -209,18 +281,19 @@ const Wiring goldRankings[] = {
     rewardedPlace("ui/activity/RechargerRankInfoNode"),
 };
 
-// The server merge. Each board shows the bands of its own type from the first merge event, as many as the band area
-// holds. The boards are wired one by one rather than as tabs, since bands filled from the table cannot be put back as
-// leaving a tab would need.
+// The server merge. Each board shows every band of its own type from the first merge event, in a list that scrolls
+// over the band area. The boards are wired one by one rather than as tabs, since bands filled from the table cannot
+// be put back as leaving a tab would need.
 
 Wire mergeBands(int board) {
   return runs([board](Preview& preview, scene::Node& root) {
     const auto bands = data::serverMergeBands(preview.tables().load(data::Config_HefuRankReward), 1, board);
-    const auto rows = rowsOf(root.at("Image_Bg"));
-    for (std::size_t index = 0; index < rows.size(); ++index) {
+    scene::Node& list = scrollingList(preview, root.at("Image_Bg"), "bands");
+    if (bands.empty()) return;
+    placeRows(preview, list, rows("", "ui/activity/HefuRankNode1", static_cast<int>(bands.size())).cell(390, 124));
+    const auto rows = rowsOf(list);
+    for (std::size_t index = 0; index < rows.size() && index < bands.size(); ++index) {
       scene::Node& row = *rows[index];
-      row.visible = index < bands.size();
-      if (!row.visible) continue;
       row.at<scene::TextNode>("Text_251").setText(data::rankSpanText(bands[index]->startRank, bands[index]->endRank));
       for (std::size_t slot = 0; slot < 3; ++slot) {
         scene::Node& icon = row.at("p" + std::to_string(slot + 1));
@@ -231,15 +304,13 @@ Wire mergeBands(int board) {
   });
 }
 
-/// A board lights its button and lists its players and its bands.
+/// A board's button is disabled while the board is shown, which shows its lit frame and takes no press; the board
+/// lists its players and its bands.
 Wire mergeBoard(int board) {
   std::vector<Wire> wires;
-  for (int other = 1; other <= 5; ++other) {
-    wires.push_back(paints("Button_" + std::to_string(other), other == board ? kLitTab : kDarkTab));
-  }
+  for (int other = 1; other <= 5; ++other) wires.push_back(disablesCurrent("Button_" + std::to_string(other), other == board));
   wires.push_back(rows("Image_Bg_Copy", "ui/activity/HefuRankNode_copy", 7).cell(530, 64));
   wires.push_back(countsDays("Image_Bg_Copy", "rankNum"));
-  wires.push_back(rows("Image_Bg", "ui/activity/HefuRankNode1", 3).cell(390, 124));
   wires.push_back(mergeBands(board));
   return group(wires);
 }
@@ -258,8 +329,8 @@ const Wiring serverMerge[] = {
         rows("bg", "ui/activity/ActivityItemDetail_copy", 3).cell(620, 153),
         paints("Image_4", kFigurePicture, {290, 470}),
     }),
+    // No table holds the shop's goods, and the page names no cell for them: the goods' area stays empty.
     wiring("ui/activity/HefuRankNode_copy1").of({
-        rows("bg", "ui/activity/Nianshou_shop", 6).columns(2).cell(322, 160),
         paints("body", kFigurePicture, {290, 490}),
         // What the shop sells, and so what its buy button buys, is the server's: the button opens nothing here.
         unanswered("Button_bug", "what the shop sells is the server's, so the button has nothing to buy"),
@@ -267,6 +338,9 @@ const Wiring serverMerge[] = {
 };
 
 // The Spring Festival.
+
+/// The stamp of an exchange offer taken as often as it may be; the cell's template names no picture for it.
+constexpr std::string_view kSoldOutStamp = "artText_shouqing.png";
 
 /// How often the sample player has taken an offer of the festival exchange.
 int timesTaken(const Sample& sample, const data::HolidayExchangeOffer& offer) {
@@ -330,6 +404,13 @@ class FestivalExchange {
     }
     cell.node->at<scene::TextNode>("offPrice").setText(std::to_string(left(offer)));
     cell.node->at<scene::TextNode>("need").setText(std::to_string(*offer.neednum));
+    // An offer with no exchanges left wears the sold-out stamp over its slot.
+    auto& mark = cell.node->at<scene::ImageNode>("soldout");
+    if (left(offer) == 0) {
+      showPicture(mark, kSoldOutStamp, {120, 60});
+    } else {
+      mark.texture = {};
+    }
   }
 
   void choose(std::size_t chosen) {
@@ -395,6 +476,23 @@ const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
           })),
 });
 
+/// The great sea battle opens from the level of its feature, `factionWar`; below it, a tap says at which level the
+/// battle opens, as the main menu's buttons do, and opens nothing.
+Wire leadsToSeaBattle(std::string_view button) {
+  return runs([path = std::string(button)](Preview& preview, scene::Node& root) {
+    whenTapped(root.at(path), [&preview] {
+      const data::GameData& game = preview.tables().load(data::Config_GameData);
+      const auto opening = game.newBie.openLvs.find("factionWar");
+      if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
+        showToast(preview, opening->second.name + " " +
+                               data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
+        return;
+      }
+      preview.open("FACTIONINFO");
+    });
+  });
+}
+
 const Wiring nianBeast[] = {
     wiring("ui/activity/Nianshou").of({
         withoutBarTitle(),
@@ -402,7 +500,7 @@ const Wiring nianBeast[] = {
         paints("panel/Image_nianshoudi", kRowBack, {560, 60}),
         period("panel/time", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::festivalLast),
         period("panel/time_0", data::festivalPeriodText, &Sample::Schedule::festivalFirst, &Sample::Schedule::exchangeLast),
-        opens("panel/Button_1", "FACTIONINFO"),
+        leadsToSeaBattle("panel/Button_1"),
         opens("panel/Button_2", "NIANSHOUPAIHANGBANG"),
         opens("panel/Button_3", "NIANSHOUDUIHUAN"),
     }),
@@ -410,7 +508,8 @@ const Wiring nianBeast[] = {
         rows("panel/Image_Bg1", "ui/activity/NianshouNode", 6).cell(635, 60),
         // Ranks count down the list from 1, as days do.
         countsDays("panel/Image_Bg1", "txt_num"),
-        rows("panel/Image_Bg", "ui/activity/HefuRankNode1", 4).scale(0.76).cell(300, 104),
+        // The left column's content is the ranking's rewards, which no table holds: the festival ranking's reward
+        // table has no rows, so the column stays empty.
     }),
     wiring("ui/activity/NianshouNode").of({shows("Image_2")}),
     wiring("ui/activity/NianshouDuihuan").of({
@@ -565,7 +664,7 @@ void claimsMissions(Preview& preview, scene::Node& root, int stage) {
 
 /// A stage button lists its stage's missions and is lit while it is chosen, which shows its second frame, as it has no
 /// pressed one.
-/// The first stage is chosen at the start.
+/// The first stage is chosen at the start; the stage chosen stays chosen when a claim fills the screen again.
 Wire voyageStages() {
   const auto stage = [](int chosen) {
     std::vector<Wire> wires;
@@ -574,7 +673,10 @@ Wire voyageStages() {
     wires.push_back(runs([chosen](Preview& preview, scene::Node& root) { claimsMissions(preview, root, chosen); }));
     return group(wires);
   };
-  return group({stage(1), each(1, 7, [=](int day) { return onTap("panel/Node_button/Day" + std::to_string(day), stage(day)); })});
+  return group({stage(1), each(1, 7, [=](int day) {
+                  const std::string button = "panel/Node_button/Day" + std::to_string(day);
+                  return onTap(button, stage(day), chosen(button));
+                })});
 }
 
 const Wiring voyage = wiring("ui/activity/Kestrane").of({

@@ -688,7 +688,17 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
         listPortsOfClass(preview, root.at(body + "/ListView_1"), toggle, pitch, data::PortClass::Small);
         listPortsOfClass(preview, root.at(body + "/ListView_2"), toggle, pitch, data::PortClass::Medium);
       }),
-      opens(body + "/Button_setup", "PREPAREFORBATTLE"),
+      // The squad is made up for the fleet chosen, which the fleet screen shows as the team in view.
+      onTap(body + "/Button_setup", runs([body](Preview& preview, scene::Node& root) {
+              for (int team = 1; team <= 5; ++team) {
+                auto* button = root.at(body).find("team" + std::to_string(team));
+                if (auto* tab = button ? button->as<scene::ButtonNode>() : nullptr; tab && tab->lit) {
+                  preview.sample().squads.inView = team;
+                }
+              }
+              preview.sample().sortieFor = Sample::SortieFor::CampFleet;
+              preview.open("PREPAREFORBATTLE");
+            })),
       opens(body + "/Button_out", "ui/faction/AdjustArmyList"),
       sorties(body).step(body + "/fightTimes_sub10", -10),
       sorties(body).step(body + "/fightTimes_sub", -1),

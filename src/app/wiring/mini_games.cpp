@@ -413,9 +413,25 @@ void showLock(Preview& preview, scene::Node& card, bool locked) {
   card.at<scene::TextNode>("Node_Hero/Node_Lock/Text_Lock").setText(data::textOf(texts, locked ? "ysd" : "wsd"));
 }
 
-/// A tap on a card locks it, and the next one frees it again.
-void switchLock(Preview& preview, scene::Node& card) {
-  showLock(preview, card, !card.at("Node_Hero/Node_Lock/Image_Lock").visible);
+/// Each card shows what it was dealt, its multiplier, and whether the player has locked it.
+void showCards(Preview& preview, scene::Node& root) {
+  const Sample::SevenStages& stages = preview.sample().sevenStages;
+  const auto& texts = preview.tables().load(data::Config_Language);
+  for (int place = 1; place <= std::ssize(stages.multipliers); ++place) {
+    scene::Node& card = root.at("panel/Node_Cards/Node_Card" + std::to_string(place));
+    showLock(preview, card, stages.lockedCards.contains(place));
+    card.at<scene::TextNode>("Node_Item/Text_Multiple")
+        .setText(data::revengeMultiplierText(texts, stages.multipliers[static_cast<std::size_t>(place - 1)]));
+  }
+}
+
+/// A tap on a card locks it, and the next one frees it again. The lock holds when the cards are flipped again.
+Wire switchesLock(int place) {
+  return onTap("panel/Node_Cards/Node_Card" + std::to_string(place) + "/Image_CardBg",
+               runs([place](Preview& preview, scene::Node&) {
+                 std::set<int>& locked = preview.sample().sevenStages.lockedCards;
+                 if (!locked.erase(place)) locked.insert(place);
+               }));
 }
 
 /// The offer of another run: its price while a purchase is left, and otherwise that none is.
@@ -456,8 +472,7 @@ void flipAgain(Preview& preview, scene::Node& root) {
   Sample& sample = preview.sample();
   const std::optional<int> price =
       data::revengeFlipPrice(preview.tables().load(data::Config_QijinRefreshMoney), sample.sevenStages.flips);
-  if (!price || *price > sample.player.gold) return;
-  data::takeFrom(sample.player.gold, *price);
+  if (!price || !spendsGold(preview, *price)) return;
   ++sample.sevenStages.flips;
   showFlipPrice(preview, root);
 }
@@ -481,20 +496,16 @@ const Wiring pirateRevenge[] = {
         hides("panel/Node_Times"),
         runs([](Preview& preview, scene::Node& root) { titleStage(preview, root, preview.sample().sevenStages.stage); }),
         runs(showFlipPrice),
-        opens("panel/Node_Button/Button_Battle", "READYTOBATTLE"),
+        // What the cards deal is the server's; the sample deals their multipliers.
+        runs(showCards),
+        each(1, 6, std::function<Wire(int)>(switchesLock)),
+        each(1, 6, madeTouchable("panel/Node_Cards/Node_Card#/Image_CardBg", "a touch on a card locks it")),
+        opensSquad("panel/Node_Button/Button_Battle", "READYTOBATTLE", Sample::SortieFor::Other),
         onTap("panel/Node_Button/Button_Turn", runs(flipAgain)),
     }),
     wiring("ui/qijinqichu/QiJinQiChuCardNode").of({
         paints("Image_Hero", kFigurePicture),
-        // What the cards deal is the server's; each starts unlocked.
-        runs([](Preview& preview, scene::Node& card) { showLock(preview, card, false); }),
         hides("Node_Item/Image_Item"),
-        runs([](Preview& preview, scene::Node& card) {
-          card.at<scene::TextNode>("Node_Item/Text_Multiple")
-              .setText(data::revengeMultiplierText(preview.tables().load(data::Config_Language), 2));
-        }),
-        onTap("Image_CardBg", runs(switchLock)),
-        madeTouchable("Image_CardBg", "a touch on a card locks it"),
     }),
 };
 

@@ -172,7 +172,7 @@ void showsDefenderInfo(Preview& preview, Node& card) {
 const Wiring defender = wiring("ui/huangcheng/StanceNode").of({
     paints("Image_Head", kCaptainPicture, {80, 80}),
     runs(showsDefenderInfo),
-    opens("Button_Submit", "READYTOBATTLE"),
+    opensSquad("Button_Submit", "READYTOBATTLE", Sample::SortieFor::Other),
     madeTouchable("Image_Head", "a tap on a defender's portrait shows its information"),
 });
 

@@ -431,6 +431,17 @@ void showVipAndPower(Preview& preview, scene::Node& bar) {
   numberAt(bar.at("Node_FightPos"), preview.sample().fleetPower);
 }
 
+Wire opensSquad(std::string_view button, std::string_view screen, Sample::SortieFor battle, bool replacing) {
+  return onTap(button, runs([screen = std::string(screen), battle, replacing](Preview& preview, scene::Node& root) {
+                 preview.sample().sortieFor = battle;
+                 if (replacing) {
+                   preview.replace(root, screen);
+                 } else {
+                   preview.open(screen);
+                 }
+               }));
+}
+
 const data::City* nextPortToOpen(Preview& preview) {
   const std::set<int>& open = preview.sample().ports;
   for (const data::City& port : preview.tables().load(data::Config_City)) {

@@ -167,6 +167,9 @@ void showVipAndPower(Preview& preview, scene::Node& bar);
 /// The port that the sample player opens next: the first of the tables not yet open whose port to open first is open,
 /// or that waits for none. None when every port is open, or the tables hold none.
 const data::City* nextPortToOpen(Preview& preview);
+/// A tap opens a squad screen over this one, or with `replacing` in its place, for the battle that this screen starts.
+Wire opensSquad(std::string_view button, std::string_view screen, Sample::SortieFor battle, bool replacing = false);
+
 /// The fragments that the player holds of the sample captain: the items of its fragment item (`needSoul`), which the
 /// bag shows too. None where the tables lack the captain.
 std::optional<std::int64_t> captainFragments(Preview& preview);

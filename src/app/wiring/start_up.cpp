@@ -35,14 +35,9 @@ const Wiring login = wiring("ui/login/LoginUI").of({
     runs(fillLogin),
 });
 
-// No announcements are fetched, and the board says so.
-const Wiring announcements = wiring("ui/login/callBoard").of({
-    holds("panel/Image_tab_bg", "ui/login/loginTab").named("tab").at(16, 450),
-    tabs({tab("panel/Image_tab_bg/tab/Button_1")}),
-    says("panel/Image_tab_bg/tab/Button_1/tabName", "공지"),
-    labels("panel/scrollView", "미리보기에는 공지사항이 없습니다.", {400, 402}),
-    closes("panel/Button_1"),
-});
+// The announcements, their titles and their contents are the announcement service's, and none is fetched: the board
+// builds a tab for each announcement, so it holds none, and its content area stays empty.
+const Wiring announcements = wiring("ui/login/callBoard").of({closes("panel/Button_1")});
 
 const Wiring account = wiring("ui/login/register").of({
     unanswered("Image_1", "the popup's back keeps presses from the screen below"),

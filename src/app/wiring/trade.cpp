@@ -1,11 +1,15 @@
 // Trade routes, fisheries and the ports' exchanges.
 
+#include <set>
 #include <utility>
 
 #include "app/filling/message_box.h"
+#include "app/filling/rewards.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
+#include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 
@@ -23,10 +27,13 @@ Wire namesPorts(const std::string& start, const std::string& end) {
   });
 }
 
-// The game confirms an investment and its gold, and here the investment opens a route.
+// The game confirms an investment and the gold that it brings, which joins the purse; here the investment opens a
+// route.
 Wire invests(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node&) {
-                 const std::string gold = std::to_string(preview.sample().trade.investmentGold);
+                 const int investmentGold = preview.sample().trade.investmentGold;
+                 receive(preview.sample(), data::Reward{data::RewardType::Gold, 1, investmentGold});
+                 const std::string gold = std::to_string(investmentGold);
                  showMessage(preview, {std::string("businessUpgrade"), {gold}, [&preview](int answer) {
                                          if (answer == 1) preview.open("BUSINESSOPENLINETIP");
                                        }});
@@ -61,6 +68,29 @@ std::vector<data::Reward> collectIncome(Preview& preview) {
   return {{data::RewardType::Silver, 1, income}};
 }
 
+/// A row's place in its list, from 1.
+int placeOfRow(const scene::Node& row) {
+  if (const scene::Node* block = row.parent()) {
+    const auto& rows = block->children();
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+      if (rows[place].get() == &row) return static_cast<int>(place) + 1;
+    }
+  }
+  return 1;
+}
+
+/// The routes on which a fleet is out show that they are being run: the fleet's mark in the running state's place and
+/// the time on the route, which the server counts.
+void showRunningRoutes(Preview& preview, scene::Node& root) {
+  const std::set<int>& running = preview.sample().trade.routesRunning;
+  for (scene::Node* row : rowsOf(root.at("panel/layout"))) {
+    scene::Node* state = row->find("isRunning");
+    if (state == nullptr || !running.contains(placeOfRow(*row))) continue;
+    state->as<scene::ImageNode>()->texture = {"business_icon_paiqian.png"};
+    row->at("text_onLineTime").visible = true;
+  }
+}
+
 // The routes and plants that the server lists stand in the sample, whose counts no action changes.
 const Wire listsRoutes = rows("panel/layout", "ui/business/BusinessRouteItem", Sample::Trade{}.routes).cell(1240, 108);
 const Wire listsFisheries =
@@ -88,6 +118,15 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
           .setText("항로 수: " + std::to_string(rowsOf(root.at("panel/layout")).size()));
     }),
     pays("panel/BtnAcquireAll", collectIncome),
+    // The route tab lists its rows afresh whenever it is chosen, and they show again which routes are run.
+    runs([](Preview& preview, scene::Node& root) {
+      showRunningRoutes(preview, root);
+      scene::Node& tab = root.at("panel/BtnBusinessRoute");
+      tab.onTap = [then = tab.onTap, &preview, &root] {
+        if (then) then();
+        showRunningRoutes(preview, root);
+      };
+    }),
 });
 
 // The row has an event pending, whose mark lies on the recommended level.
@@ -99,7 +138,10 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
     paints("endCityImg", kBuildingPicture, {80, 58}),
     opens("btn_event", "BUSINESSEVENT"),
     madeTouchable("btn_event", "the event mark takes touches while it shows"),
-    opens("Button_1", "BUSINESSDISPATCH"),
+    onTap("Button_1", runs([](Preview& preview, scene::Node& row) {
+            preview.sample().trade.routeDispatched = placeOfRow(row);
+            preview.open("BUSINESSDISPATCH");
+          })),
 });
 
 const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
@@ -108,10 +150,38 @@ const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
     unanswered("lbl_layout", "the row takes the taps on its left part, and a plant has no screen of its own to open"),
 });
 
+/// The stage that an encounter is fought on. Which of the trade battles the server picks is its own; the sample's
+/// encounter is the first that the constants list.
+const data::InstanceStage* encounterStage(Preview& preview) {
+  const auto& stages = preview.tables().load(data::Config_GameData).businessInsId;
+  return stages.empty() ? nullptr : preview.tables().load(data::Config_InstanceData).find(stages.front());
+}
+
+/// The encounter's rewards in the two slots, as its stage shows them before the battle, and the power that the stage
+/// recommends after its caption. A slot without a reward stays hidden, and a stage that shows no power shows none.
+void showEncounter(Preview& preview, scene::Node& root) {
+  const data::InstanceStage* stage = encounterStage(preview);
+  const std::vector<data::Reward> rewards = stage ? stage->shownRewards() : std::vector<data::Reward>{};
+  for (std::size_t slot = 0; slot < 2; ++slot) {
+    scene::Node& icon = root.at("panel/icon" + std::to_string(slot + 1));
+    icon.visible = slot < rewards.size();
+    if (icon.visible) fillSlot(preview, icon, rewards[slot]);
+  }
+  if (!stage || stage->fight == data::kNone) return;
+  scene::Node& caption = root.at("panel/Image_zhanli_rec");
+  const scene::Size box = caption.size.value_or(scene::Size{});
+  const scene::NodeRecord place{.name = "value", .position = {box.width + 8, box.height / 2}, .anchor = {0, 0.5}};
+  caption.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = std::to_string(stage->fight)}));
+}
+
 const Wiring encounter = wiring("ui/business/BusinessEvent").of({
-    shows("panel/icon1"),
-    shows("panel/icon2"),
-    goesTo("panel/Button_attack", "READYTOBATTLE"),
+    runs(showEncounter),
+    // The squad and the battle that follow stand for the encounter's stage.
+    onTap("panel/Button_attack", runs([](Preview& preview, scene::Node& root) {
+            if (const data::InstanceStage* stage = encounterStage(preview)) preview.sample().hunts.chosen = stage->id;
+            preview.sample().sortieFor = Sample::SortieFor::Stage;
+            preview.replace(root, "READYTOBATTLE");
+          })),
     closes("panel/Button_run"),
     closes("panel/Button_ok"),
 });
@@ -125,8 +195,12 @@ const Wiring exchange = wiring("ui/business/BusinessTradeUI").of({
       if (captain) root.at<scene::TextNode>("panel/Image_open/Image_heroName_bg/Text_heroName").setText(captain->name);
     }),
     // The upgrade's time runs on the server's clock: the template's placeholder stays.
-    shows("panel/Image_open"),
-    onTap("panel/Image_open/Button_Go", hides("panel/Image_open"), shows("panel/Image_upgrade")),
+    runs([](Preview& preview, scene::Node& root) {
+      const bool active = preview.sample().trade.exchangeActive;
+      root.at("panel/Image_open").visible = !active;
+      root.at("panel/Image_upgrade").visible = active;
+    }),
+    onTap("panel/Image_open/Button_Go", runs([](Preview& preview, scene::Node&) { preview.sample().trade.exchangeActive = true; })),
     invests("panel/Image_upgrade/Button_Upgrade"),
     goesTo("panel/Button_paoshang", "BUSINESSROUTEUI"),
 });

@@ -56,10 +56,11 @@ const Wiring raid = wiring("ui/boss/BossMapInfo").of({
     runs(fillRaid),
     over("ui/boss/BossMap"),
     closes("Button_18"),
-    opens("Button_Change", "READYTOBATTLE"),
+    opensSquad("Button_Change", "READYTOBATTLE", Sample::SortieFor::Other),
     opens("Button_Inspire", "BOSSINSPIRE"),
-    onTap("Button_RankCur", shows("Node_RankInfo")),
-    onTap("Node_RankInfo/Image_493/Button_Close", hides("Node_RankInfo")),
+    // The panel stays as the player left it when the HUD is filled again after an action on a screen over it.
+    onTap("Button_RankCur", shows("Node_RankInfo"), chosen("Button_RankCur")),
+    onTap("Node_RankInfo/Image_493/Button_Close", hides("Node_RankInfo"), chosen("Node_RankInfo/Image_493/Button_Close")),
     rows("Node_RankInfo/Image_493/Image_Bg", "ui/boss/BossRankItem", 6).cell(996, 60),
     // Ranks count down the list from 1, as days do.
     countsDays("Node_RankInfo/Image_493/Image_Bg", "rankNum"),
@@ -98,8 +99,15 @@ const Wiring raidMap = wiring("ui/boss/BossMap").of({
     }),
     shows("Text_EndInfo2"),
     closesSoon(),
+    // The lines tell the end of the fight: while the boss still has bars of hit points, as the HUD over the map counts
+    // them, none of them shows.
+    runs([](Preview& preview, scene::Node& root) {
+      const bool fallen = preview.sample().worldBoss.hpBarsLeft <= 0;
+      for (const char* line : {"Text_EndInfo1", "Text_EndInfo2", "Image_177", "Text_123"}) root.at(line).visible = fallen;
+    }),
 });
 
+// The seconds to the treasure, the time left and the slayer are the server's, as on the larger map.
 const Wiring olderMap = wiring("ui/boss/BossMap1").of({
     closesSoon(),
     opens("Image_Click", "BOSSBOXINFO"),
@@ -309,8 +317,12 @@ const Wiring cardDraw = wiring("ui/extraAward/extraAward").of({
                    runs([card](Preview& preview, scene::Node& root) { draw(preview, root, card); }));
     }),
     onTap("panel/Button_1", runs([](Preview& preview, scene::Node& root) { draw(preview, root, 0); })),
-    // Taking all ends the draw. What the cards held is the server's, so no reward opens here.
-    onTap("panel/Button_2", runs([](Preview& preview, scene::Node& root) { preview.close(root); })),
+    // Taking all draws every card left and ends the draw. What the cards held, and the price, are the server's, so no
+    // reward opens here and no gold is spent.
+    onTap("panel/Button_2", runs([](Preview& preview, scene::Node& root) {
+            for (int card = 1; card <= 5; ++card) preview.sample().worldBoss.cardsTurned.insert(card);
+            preview.close(root);
+          })),
 });
 
 /// The layers bought, the increases that they give, and what the next one and the next five cost. A buy button takes

@@ -300,6 +300,7 @@ void fillHuntStates(Preview& preview, scene::Node& root) {
 Wire goesOnWithHunt(std::string_view button, int data::City::*hunt, std::string_view screen, bool replacing) {
   return onTap(button, runs([hunt, screen = std::string(screen), replacing](Preview& preview, scene::Node& root) {
                  if (const data::City* port = portInView(preview)) preview.sample().hunts.chosen = port->*hunt;
+                 preview.sample().sortieFor = Sample::SortieFor::Stage;
                  if (replacing) {
                    preview.replace(root, screen);
                  } else {
@@ -429,7 +430,7 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
     visits("panel/bf2", kVisitsAtOnce),
     onTap("panel/Button_Jia", runs(offerSpar)),
     onTap("panel/jingjiu", runs(drinkWithCaptain)),
-    opens("panel/qc", "READYTOBATTLE"),
+    opensSquad("panel/qc", "READYTOBATTLE", Sample::SortieFor::PortCaptain),
     opens("panel/qc2", "AUTOVISITFIGHTUI"),
 });
 
@@ -457,7 +458,7 @@ const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({
     runs([](Preview& preview, scene::Node& popup) {
       popup.at<scene::TextNode>("panel/label_title/label").setText(std::to_string(preview.sample().fleetPower));
     }),
-    goesTo("panel/Button_1", "READYTOBATTLE"),
+    opensSquad("panel/Button_1", "READYTOBATTLE", Sample::SortieFor::Other, true),
 });
 
 // The instance map.

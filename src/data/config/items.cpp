@@ -1,5 +1,7 @@
 #include "data/config/items.h"
 
+#include "data/saturated.h"
+
 namespace keel::data {
 namespace {
 
@@ -12,6 +14,17 @@ long long composeCost(const Item& item, int count) { return static_cast<long lon
 std::optional<long long> saleTotal(const Item& item, int count) {
   if (item.price < 0) return std::nullopt;
   return static_cast<long long>(item.price) * count;
+}
+
+bool isJunk(const Item& item) { return item.rubbish == 1 && item.price >= 0; }
+
+std::int64_t junkSaleTotal(const Rows<Item>& items, const std::map<int, std::int64_t>& held) {
+  std::int64_t total = 0;
+  for (const auto& [id, count] : held) {
+    const Item* item = items.find(id);
+    if (item && isJunk(*item) && count > 0) addTo(total, saturatedProduct(count, item->price));
+  }
+  return total;
 }
 
 void DropGroups::prepare() {

@@ -49,6 +49,11 @@ inline constexpr Table<Item> Config_Item{"Config_Item", &Item::id};
 long long composeCost(const Item& item, int count);
 /// What selling a number of an item pays, at its `price` a unit; none for an item that cannot be sold.
 std::optional<long long> saleTotal(const Item& item, int count);
+/// Whether the bag's bulk sale takes an item as junk: it is marked `rubbish` and has a sale price.
+bool isJunk(const Item& item);
+/// What selling all the junk among the items held pays, each unit at its item's `price`. Items that the table does not
+/// list, or that are not junk, add nothing.
+std::int64_t junkSaleTotal(const Rows<Item>& items, const std::map<int, std::int64_t>& held);
 
 /// One thing that a drop group can yield. The server draws; the client only shows what is possible.
 struct Drop {
