@@ -423,10 +423,11 @@ struct Sample {
     bool operator==(const Squads&) const = default;
   } squads;
 
-  /// The gate of the instance map that its stage popup shows: its first three stages of five are cleared, so that both
-  /// the stamped and the open stages show.
+  /// The instance map's gates, five stages each along the route: the stages cleared so far, three of the first gate's
+  /// five, so that both the stamped and the open stages show; and the gate whose stage popup is open, the first.
   struct InstanceGate {
     int stagesCleared = 3;
+    int inView = 1;
     bool operator==(const InstanceGate&) const = default;
   } instanceGate;
 
@@ -470,6 +471,17 @@ struct Sample {
     bool operator==(const Bank&) const = default;
   } bank;
 
+  /// The client's own settings, which the device keeps: as on a first start, both channels on at full volume, and
+  /// power saving on.
+  struct Settings {
+    double musicVolume = 100;  ///< In per cent.
+    double effectsVolume = 100;
+    bool musicOn = true;
+    bool effectsOn = true;
+    bool powerSaving = true;
+    bool operator==(const Settings&) const = default;
+  } settings;
+
   /// The captain of another player that the inspection view shows. The server sends it; these samples stand for it
   /// wherever it appears.
   struct Inspected {
@@ -502,8 +514,9 @@ struct Sample {
     int petLevel = 5;
     /// The levels of its pet's four skills, left to right.
     std::array<int, 4> petSkillLevels = {3, 2, 1, 1};
-    /// It follows the first mastery of its ship type, at this level.
-    int mastery = 1001;
+    /// The mastery that it follows, 0 for its first of Config_Hero.soldierMasteryId and 1 for its second, at this
+    /// level.
+    int mastery = 0;
     int masteryLevel = 11;
     /// The level of the gem in every socket of its equipment, which makes the resonance of that level.
     int gemLevel = 3;

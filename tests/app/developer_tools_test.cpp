@@ -34,6 +34,15 @@ TEST_F(DeveloperTools, TheAnnouncementEditorTakesTextAndChoosesZones) {
   EXPECT_EQ(editor.at<TextNode>("Text_3").colour, white);
 }
 
+// The board under the editor stands as the board's own layout builds it, its confirm button included.
+TEST_F(DeveloperTools, TheAnnouncementEditorKeepsTheBoardAsBuilt) {
+  Node& editor = preview.open("CALLBOARDEDITOR");
+  const std::unique_ptr<Node> board = preview.build("ui/login/callBoard");
+  for (const char* node : {"panel/Button_1", "panel/scrollView", "panel/Image_tab_bg"}) {
+    EXPECT_EQ(editor.at(std::string("ProjectNode_1/") + node).position, board->at(node).position) << node;
+  }
+}
+
 // A text is added to the board in the size, alignment and colour chosen, the next on its line or below it as chosen;
 // the last is taken back, and a reset clears the board.
 TEST_F(DeveloperTools, TheAnnouncementEditorComposesOnTheBoard) {
@@ -123,6 +132,7 @@ TEST_F(DeveloperTools, TheFileSearchListsTheFoldersOfWhatIsTyped) {
     return names;
   };
   EXPECT_THAT(found(), testing::IsEmpty());
+  EXPECT_TRUE(search.at<TextField>("searchField").centred) << "the prompt stands in the middle of the field";
   enter("searchField", "FileList");
   EXPECT_THAT(found(), testing::ElementsAre("ui/login"));
   preview.type("zz");

@@ -1,4 +1,5 @@
 #include "data/world/buildings.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -101,15 +102,19 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
           // The arrows only point: a tap on one turns no page.
           {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/downArrow", {}, true},
           {"ui/farm/BoatHuanHua", {"panel/downArrow"}, {}, "panel/upArrow", {}, false},
-          // The badge stands on the one appearance picked: the applied one at first, then the one touched.
+          // The badge stands on the applied appearance only; the frame of the pick stands on the applied one at first,
+          // then on the one touched.
           {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "img_yihuanhua"), {}, true},
           {"ui/farm/BoatHuanHua", {}, {}, appearance(2, "img_yihuanhua"), {}, false},
-          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(2, "img_yihuanhua"), {}, true},
-          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(1, "img_yihuanhua"), {}, false},
+          {"ui/farm/BoatHuanHua", {}, {}, appearance(1, "picked"), {}, true},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(2, "picked"), {}, true},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(1, "picked"), {}, false},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(1, "img_yihuanhua"), {}, true},
+          {"ui/farm/BoatHuanHua", {appearance(2, "Layer_Touch")}, {}, appearance(2, "img_yihuanhua"), {}, false},
           {"ui/farm/BoatHuanHua",
            {appearance(2, "Layer_Touch"), appearance(3, "Layer_Touch")},
            {},
-           appearance(2, "img_yihuanhua"),
+           appearance(2, "picked"),
            {},
            false},
       });
@@ -216,11 +221,11 @@ TEST_F(HarbourScreens, AMainShipLevelUpRunsInTheQueueAndRaisesTheLevelOnceItEnds
                         {"HOMESTYLE1", {}, {}, "bg/Image_21/Button_Building_1/Image_1/Image_3/label", "1"},
                         {kCabin, {}, {}, "panel/Text_BuildLv", "1"},
                     });
-  // Both slots busy, the next level-up is refused.
+  // While it runs, the cabin starts no second level-up.
   const std::int64_t before = preview.sample().player.silver;
   preview.open(kCabin);
   tap("panel/Button_Upgrade");
-  EXPECT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(screen(), kCabin);
   EXPECT_EQ(preview.sample().player.silver, before);
   test::play(*this, {
                         {kQueue, {slot2 + "Node_Acc/Button_Acc"}, {}, slot2 + "Node_Wait", {}, true},
@@ -228,6 +233,41 @@ TEST_F(HarbourScreens, AMainShipLevelUpRunsInTheQueueAndRaisesTheLevelOnceItEnds
                         {kCabin, {}, {}, "panel/Text_BuildLv", "2"},
                     });
   EXPECT_TRUE(preview.sample().buildQueue.raising.empty());
+}
+
+// While a building's level-up runs, its slot and its popup show the level's whole time, and its popup starts no second
+// one, though a slot is idle; once the slot is sped up, the popup shows the next step. With no slot idle, another
+// building's level-up is refused.
+TEST_F(HarbourScreens, ABuildingWhoseLevelUpRunsStartsNoSecond) {
+  preview.sample().buildingLevels[data::kCaptainsCabin] = 2;
+  preview.sample().buildQueue.open.insert(3);
+  const std::int64_t silver = preview.sample().player.silver;
+  test::play(*this, {
+                        {"HOMESTYLE1", {building(10), "panel/Button_Upgrade"}, "homeStyle/HomeStyle1"},
+                        {kQueue, {}, {}, "Node_Action/slot2/Node_Acc/Text_Time", "00:00:03"},
+                        {"HOMESTYLE1", {building(10)}, kResearch, "panel/Text_Time", "00:00:03"},
+                        {kQueue, {}, {}, "Node_Action/slot3/Node_Wait", {}, true},
+                        {"HOMESTYLE1", {building(10), "panel/Button_Upgrade"}, kResearch, "panel/curLv/label", "1"},
+                    });
+  EXPECT_EQ(preview.sample().player.silver, silver - 2000);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/Button_Upgrade").enabled);
+  test::play(*this, {
+                        {"HOMESTYLE1", {building(8), "panel/Button_Upgrade"}, "homeStyle/HomeStyle1"},
+                        {"HOMESTYLE1",
+                         {building(11), "panel/Button_Upgrade"},
+                         "ui/common/MessageBox",
+                         "panel/Desc",
+                         "Vip 등급을 올리면 더 많은 선실을 동시에 건설할 수 있습니다."},
+                    });
+  EXPECT_EQ(preview.sample().player.silver, silver - 2000 - 4000);
+
+  test::play(*this,
+             {
+                 {kQueue, {"Node_Action/slot2/Node_Acc/Button_Acc"}, {}, "Node_Action/slot2/Node_Wait", {}, true},
+                 {"HOMESTYLE1", {building(10)}, kResearch, "panel/nextLv/label", "3"},
+                 {"HOMESTYLE1", {building(10)}, kResearch, "panel/Text_Time", "00:00:04"},
+             });
+  EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_Upgrade").enabled);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/captain/bonds.h"
 #include "data/captain/heroes.h"
 #include "data/captain/inspection.h"
+#include "data/captain/masteries.h"
 #include "data/economy/limited_draw.h"
 #include "data/world/ports.h"
 
@@ -83,8 +84,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           // that its second star takes.
           {.screen = "HEROINFO", .node = "node_top/process", .text = "15/30"},
           {.screen = "HEROINFO", .node = "node_top/Image_q/name_txt_279", .text = "에드먼드"},
-          // Levels 1 to 11 of the heavy armour grant defence three times at 175 and once at 295, and HP three times.
-          {.screen = mastery, .node = "Text_categorylv", .text = "중갑 Lv.11"},
+          // The captain follows the first mastery of its row, "1005_1006". Its levels 1 to 11 grant defence three
+          // times at 175 and once at 295, and HP three times.
+          {.screen = mastery, .node = "Text_categorylv", .text = "나무돛 숨기기 Lv.11"},
+          {.screen = mastery, .node = "Text_close", .shown = false},
           {.screen = mastery, .node = "bingZhong2", .text = "방어: 820"},
           {.screen = mastery, .node = "bingZhong3", .text = "HP: 2640"},
           {.screen = mastery, .node = "bingZhong6", .text = "근성: 18"},
@@ -186,6 +189,25 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
 }
 
 // A preview's sources tab lists the ports whose captain it shows, by name: the captain in view's, and a candidate's.
+// The mastery page shows the captain's own mastery, by its row's ship type and description; below the level that the
+// mastery asks for, the notice stands in place of its name, and no level adds a bonus.
+TEST_F(Inspection, TheMasteryPageShowsTheCaptainsOwnMasteryOnceItIsOpen) {
+  const std::string page = "ui/common/OtherPlayerHeroInfoModeProfession";
+  const data::Mastery& second = *preview.tables().load(data::Config_SoldierMastery).find(1006);
+  preview.sample().inspected.mastery = 1;
+  scene::Node& shown = preview.open(page);
+  EXPECT_EQ(shown.at<scene::ImageNode>("Image_category").texture.name, "common_qibing.png");
+  EXPECT_EQ(test::textAt(shown, "Text_categorylv"), second.name + " Lv.11");
+  EXPECT_EQ(test::textAt(shown, "Node_richText/desc"), second.desc);
+
+  preview.sample().inspected.level = second.needHeroLv - 1;
+  test::play(*this, {
+                        {.screen = page, .node = "Text_close", .text = "마스터리 미오픈", .shown = true},
+                        {.screen = page, .node = "Text_categorylv", .shown = false},
+                        {.screen = page, .node = "bingZhong2", .text = "방어: 0"},
+                    });
+}
+
 TEST_F(Inspection, ThePreviewsSourcesListTheCaptainsOwnPorts) {
   const auto& ports = test::shipped(data::Config_City);
   const auto portsOf = [&](int captain) {

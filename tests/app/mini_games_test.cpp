@@ -4,6 +4,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "data/economy/ranking_rewards.h"
 #include "data/economy/treasure_draws.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
@@ -355,6 +356,47 @@ TEST_F(MiniGames, TheArcheryChestsOpenOnceTheScoreReachesThem) {
     tap(chest(n));
     EXPECT_EQ(screen(), "ui/shebajingsai/SheJianRank") << n;
   }
+}
+
+// The two chests that the score of 50 reaches wait behind the range's rank button, which calls until both are opened;
+// what they pay is held afterwards.
+TEST_F(MiniGames, TheArcheryRankButtonCallsWhileAChestWaitsAndTheChestsPay) {
+  const Sample before = preview.sample();
+  test::play(*this, {
+                        {"SHEJIAN", {}, "", "LeftNode/Button_1/Image_3", {}, true},
+                        {"SHEJIAN", {"LeftNode/Button_1", "panel/RightNode/node1/Button_11"}, "ui/common/AcquireItems"},
+                        {"SHEJIAN", {}, "", "LeftNode/Button_1/Image_3", {}, true},
+                        {"SHEJIAN", {"LeftNode/Button_1", "panel/RightNode/node2/Button_11"}, "ui/common/AcquireItems"},
+                        {"SHEJIAN", {}, "", "LeftNode/Button_1/Image_3", {}, false},
+                    });
+  EXPECT_EQ(preview.sample().player.silver, before.player.silver + 20000 + 30000);
+  const auto held = [](const Sample& sample) { return sample.items.contains(24015) ? sample.items.at(24015) : 0; };
+  EXPECT_EQ(held(preview.sample()), held(before) + 2 + 2);
+}
+
+// A band's first two entries stand on the middle pair of a line's anchors and a third and a fourth beside them; the
+// own line puts them on the same two points.
+TEST(ArcheryRanking, EveryEntryOfABandsRewardShows) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  tables.load(data::Config_archeryRank);
+  auto& bands = tables.edit(data::Config_archeryRank);
+  bands.at(1).reward = data::RewardSpec{"3_60050_10,3_24015_12,3_30006_4"};
+  bands.at(4).reward = data::RewardSpec{"3_60050_7,3_24015_8,2_1_500,3_30006_3"};
+  test::Player player{tables};
+  scene::Node& ranking = player.preview.open("SHEJIANRANK");
+  const std::vector<scene::Node*> lines = rowsIn(ranking.at("panel/Image_1625"));
+  ASSERT_FALSE(lines.empty());
+  const auto count = [](scene::Node& anchor) -> std::string {
+    const scene::Node* slot = anchor.visible ? anchor.search("itemNum") : nullptr;
+    return slot ? slot->as<scene::TextNode>()->text : "";
+  };
+  EXPECT_EQ(count(lines[0]->at("node3")), "4");
+  EXPECT_FALSE(lines[0]->at("node4").visible);
+  EXPECT_FALSE(lines[1]->at("node3").visible);
+  // The player stands fifth, in the fourth band.
+  EXPECT_EQ(count(ranking.at("panel/node3")), "500");
+  EXPECT_EQ(count(ranking.at("panel/node4")), "3");
 }
 
 TEST_F(MiniGames, TheFlowerRankingCountsItsPlaces) {

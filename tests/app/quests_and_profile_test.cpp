@@ -377,7 +377,14 @@ TEST_F(Profile, ControlsAndFiguresFollowTheTables) {
           {.screen = "SIGNR", .node = "panel/Image_56/num", .text = "20"},
           {.screen = "SIGNR", .node = "panel/Image_56/k3", .shown = true},
           {.screen = "SIGNR", .node = "panel/Image_56/b4", .shown = false},
+          {.screen = "SIGNR", .node = "panel/Image_56/k2/label", .text = "3"},
       });
+  // Below the day's VIP level, the caption says from which level its extra can be had.
+  preview.sample().player.vipExp = 0;
+  test::play(*this, {
+                        {.screen = "SIGNR", .node = "panel/Image_56/b3/label", .text = "3", .shown = true},
+                        {.screen = "SIGNR", .node = "panel/Image_56/k2", .shown = false},
+                    });
 }
 
 TEST_F(Profile, EachBankUseCostsTheNextPriceAndLeavesOneUseLess) {
@@ -478,6 +485,34 @@ TEST_F(Profile, TheBankSaysSoOnceTheDaysUsesAreTaken) {
   EXPECT_EQ(preview.sample().player.silver, app::Sample{}.player.silver);
 }
 
+// The bank opens from level 5 and the thirty-day sign-in from level 6, from every command that leads to them; below,
+// the command says at which level.
+TEST_F(Profile, TheBankAndTheSignInOpenAtTheirLevels) {
+  preview.sample().player.level = 5;
+  test::play(*this, {{"ui/common/NodeTop", {"bg_top/Image_money_bg/b3"}, "ui/PlayerInfo/FuKuUI"}});
+  // The sign-in's entry lies down the activity centre's column.
+  const auto signIn = [this] {
+    scene::Node& centre = preview.open("ACTIVITYUI");
+    centre.at<scene::ScrollNode>("Image_172/column").scrollTo(600);
+    tap(centre.at("Image_172/column/SIGN/Button"));
+  };
+  signIn();
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "출석 Lv6 오픈");
+  preview.sample().player.level = 6;
+  preview.advance(5);
+  signIn();
+  EXPECT_EQ(screen(), "ui/home/Sign");
+
+  preview.sample().player.level = 4;
+  constexpr const char* kToast = "ui/common/FloatMessage";
+  test::playApart(*this, {
+                             {"ui/common/NodeTop", {"bg_top/Image_money_bg/b3"}, kToast, "TxtMsg", "은행 Lv5 오픈"},
+                             {"ui/common/NodeTop", {"bg_top/Image_food_bg/b2"}, kToast, "TxtMsg", "은행 Lv5 오픈"},
+                             {"ui/common/CommonBack", {"node_top/b1"}, kToast, "TxtMsg", "은행 Lv5 오픈"},
+                             {"HUANGCHENGMAIN", {"node_top/b1"}, kToast, "TxtMsg", "은행 Lv5 오픈"},
+                         });
+}
+
 TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
   scene::Node& profile = preview.open("PLAYERINFOUI");
   tap(profile.at("panel/HeadPic_Button"));
@@ -497,6 +532,31 @@ TEST_F(Profile, TheConfirmedPortraitBecomesThePlayersImage) {
   tap(again.at("panel/HeadPic_Button"));
   EXPECT_FALSE(top().search("head_1")->find("cell")->at("Image_Select").visible);
   EXPECT_TRUE(top().search("head_2")->find("cell")->at("Image_Select").visible);
+}
+
+// The choice offers a new player's head and the head of each captain held, four to a page; the last page's slots past
+// them stay empty.
+TEST_F(Profile, ThePortraitChoiceOffersTheHeadsOfTheCaptainsHeld) {
+  const auto headsShown = [this] {
+    std::vector<std::string> heads;
+    scene::walk(top().at("panel/PageView_Portrait"), [&](scene::Node& node) {
+      if (node.name == "Image_Portrait") heads.push_back(node.as<scene::ImageNode>()->texture.name);
+    });
+    return heads;
+  };
+  preview.open("ui/PlayerInfo/PlayerPortrait");
+  EXPECT_THAT(headsShown(),
+              ElementsAre("heroHead2_1000.png", "heroHead2_1001.png", "heroHead2_1004.png", "heroHead2_1005.png"));
+  EXPECT_EQ(top().at("panel/PageView_Portrait").children().size(), 1U);
+
+  app::Sample::HeldCaptain fifth;
+  fifth.id = 1002;
+  preview.sample().otherCaptains.push_back(fifth);
+  preview.open("ui/PlayerInfo/PlayerPortrait");
+  EXPECT_EQ(headsShown().size(), 5U);
+  scene::Node& second = *top().at("panel/PageView_Portrait").children()[1];
+  EXPECT_NE(second.search("head_1")->find("cell"), nullptr);
+  EXPECT_EQ(second.search("head_2")->find("cell"), nullptr);
 }
 
 /// A player at the shipped tables with one setting switched on.
@@ -563,13 +623,32 @@ TEST(ProfileTables, TheBankKeepsItsPlaceholdersWithoutVipLevels) {
 }
 
 TEST_F(Profile, ASoundButtonSwitchesItsChannelOnAndOff) {
-  scene::Node& page = preview.open("ui/PlayerInfo/PlayerInfoNode2");
-  auto& music = page.at<scene::ButtonNode>("Music_Button");
-  tap(music);
-  EXPECT_TRUE(music.lit);
-  tap(music);
-  EXPECT_FALSE(music.lit);
-  EXPECT_FALSE(page.at<scene::ButtonNode>("MusicEffect_Button").lit);
+  preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  // Each switch fills the page again from the settings: its nodes are looked up afresh after it.
+  const auto music = [this]() -> scene::ButtonNode& { return top().at<scene::ButtonNode>("Music_Button"); };
+  tap(music());
+  EXPECT_TRUE(music().lit);
+  tap(music());
+  EXPECT_FALSE(music().lit);
+  EXPECT_FALSE(top().at<scene::ButtonNode>("MusicEffect_Button").lit);
+}
+
+// The settings page shows the settings as they were left, not the template's full volume and ticked box.
+TEST_F(Profile, TheSettingsPageKeepsWhatWasChangedOnIt) {
+  preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  tap(top().at("Slider_2"), {0.3, 0.5});
+  tap("MusicEffect_Button");
+  tap("button");
+  const double volume = preview.sample().settings.musicVolume;
+  EXPECT_NEAR(volume, 30, 10);
+  preview.close(top());
+
+  scene::Node& again = preview.open("ui/PlayerInfo/PlayerInfoNode2");
+  EXPECT_EQ(again.at<scene::SliderNode>("Slider_2").percent, volume);
+  EXPECT_EQ(again.at<scene::SliderNode>("Slider_3").percent, 100);
+  EXPECT_TRUE(again.at<scene::ButtonNode>("MusicEffect_Button").lit);
+  EXPECT_FALSE(again.at<scene::ButtonNode>("Music_Button").lit);
+  EXPECT_FALSE(again.at<scene::CheckBoxNode>("button").selected);
 }
 
 }  // namespace

@@ -122,6 +122,20 @@ TEST(StartUp, TheTermsStayUntilBothAreAgreedTo) {
   }
 }
 
+// Opened by itself, the page closes only once both are agreed to, as it does on the way in.
+TEST(StartUp, TheTermsOpenedAloneCloseOnlyOnceAgreed) {
+  for (const char* box : {"panel/CheckBox1", "panel/CheckBox2"}) {
+    Player player;
+    Node& terms = player.preview.open("SHUOMING");
+    player.tap(box);
+    player.tap("panel/Button_Close");
+    ASSERT_THAT(player.preview.openLayouts(), testing::Contains("ui/loading/ShuoMing")) << box;
+    player.tap(terms.at(box));
+    player.tap(terms.at("panel/Button_Close"));
+    EXPECT_THAT(player.preview.openLayouts(), Not(testing::Contains("ui/loading/ShuoMing"))) << box;
+  }
+}
+
 // No version server answers, so the check finds the version the latest, says so, and goes on: nothing downloads.
 TEST(StartUp, AVersionAddressBringsTheUpdateStepInThePlatformsWords) {
   const std::pair<std::string, std::string> cases[] = {{"android", "게임 버전 체크 중.."},

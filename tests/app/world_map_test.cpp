@@ -177,11 +177,21 @@ TEST_F(WorldMapScreens, CloudsCoverThePortsNotYetOpened) {
   EXPECT_THAT(covered(), testing::ElementsAre("cloud4", "cloud5", "cloud6", "cloud7"));
 }
 
-TEST_F(WorldMapScreens, TheGatesStampsMarkTheStagesCleared) {
-  preview.sample().instanceGate.stagesCleared = 1;
-  scene::Node& popup = preview.open("FUBENINFO");
-  EXPECT_TRUE(popup.at("g1").visible);
-  EXPECT_FALSE(popup.at("g2").visible);
+// The stages are cleared along the route, five to a gate, and each gate shows its own: with three cleared the first
+// gate stamps three, the second none; with seven the second stamps two.
+TEST_F(WorldMapScreens, EachGateStampsItsOwnStagesCleared) {
+  constexpr const char* kPage = "mapField/FubenMapNode";
+  test::play(*this, {
+                        {kPage, {"n1/gate/Image_39"}, "mapField/FubenInfo", "g3", {}, true},
+                        {kPage, {"n1/gate/Image_39"}, "mapField/FubenInfo", "g4", {}, false},
+                        {kPage, {"n2/gate/Image_39"}, "mapField/FubenInfo", "g1", {}, false},
+                    });
+  preview.sample().instanceGate.stagesCleared = 7;
+  test::play(*this, {
+                        {kPage, {"n2/gate/Image_39"}, "mapField/FubenInfo", "g2", {}, true},
+                        {kPage, {"n2/gate/Image_39"}, "mapField/FubenInfo", "g3", {}, false},
+                        {kPage, {"n1/gate/Image_39"}, "mapField/FubenInfo", "g5", {}, true},
+                    });
 }
 
 // The day's counts start from the tables for the sample player and are spent for the run: ten free spars for all
@@ -241,11 +251,34 @@ TEST_F(WorldMapScreens, TheTenthSparIsTheDaysLastPurchase) {
 }
 
 // The chart's military camp button is a bare touch area with its effect, as built: it takes no caption art of its own,
-// and leads to the military camp.
+// and leads to the military camp once it is open.
 TEST_F(WorldMapScreens, TheChartsMilitaryCampButtonKeepsNoCaptionArt) {
   preview.open("mapField/FubenMap");
   EXPECT_FALSE(top().at<scene::ButtonNode>("Button_junfu").normal);
+  preview.sample().player.level = 27;
   test::play(*this, {{"mapField/FubenMap", {"Button_junfu"}, "ui/junfu/JunFuUI"}});
+}
+
+// The chart's buttons stand for the main menu's: below a feature's open level the sample player at 10 is told at which
+// level it opens. Nothing is known to wait behind the rankings and the shop; the guild calls for its applications.
+TEST_F(WorldMapScreens, TheChartsButtonsOpenTheirFeaturesFromTheirLevels) {
+  constexpr const char* kChart = "mapField/FubenMap";
+  constexpr const char* kToast = "ui/common/FloatMessage";
+  test::play(*this, {
+                        {kChart, {"Button_rank"}, kToast, "TxtMsg", "랭킹 Lv20 오픈"},
+                        {kChart, {"Button_Mall"}, kToast, "TxtMsg", "시장 시스템 Lv15 오픈"},
+                        {kChart, {"Button_practice"}, kToast, "TxtMsg", "수련 시스템 Lv30 오픈"},
+                        {kChart, {"Button_junfu"}, kToast},
+                        {kChart, {}, "", "Button_rank/tishi_Copy", {}, false},
+                        {kChart, {}, "", "Button_Mall/Image_Tip", {}, false},
+                        {kChart, {}, "", "Button_Juntuan/tishi", {}, true},
+                    });
+  preview.sample().player.level = 30;
+  test::play(*this, {
+                        {kChart, {"Button_rank"}, "ui/activity/MainRank"},
+                        {kChart, {"Button_Mall"}, "ui/shop/ShopUI"},
+                        {kChart, {"Button_practice"}, "ui/home/PlayerSys"},
+                    });
 }
 
 }  // namespace

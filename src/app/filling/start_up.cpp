@@ -53,15 +53,20 @@ void showLogo(ImageNode& slot, Size size) { showPicture(slot, "needLoad/game_log
 
 bool checksVersion(data::Tables& tables) { return !tables.load(data::Config_Sys).VersionCodePath.empty(); }
 
+/// The terms' close button goes on only once both boxes are ticked; until then it says so and the terms stay.
+void goesOnOnceAgreed(Preview& preview, Node& terms, const std::function<void()>& agreed) {
+  whenTapped(terms.at("panel/Button_Close"), [&preview, &terms, agreed] {
+    if (terms.at<CheckBoxNode>("panel/CheckBox1").selected && terms.at<CheckBoxNode>("panel/CheckBox2").selected) {
+      agreed();
+    } else {
+      showToast(preview, "두 항목에 모두 동의해 주세요");
+    }
+  });
+}
+
 void askForConsent(Preview& preview) {
   preview.openFilled("SHUOMING", [](Preview& owner, Node& terms) {
-    whenTapped(terms.at("panel/Button_Close"), [&owner, &terms] {
-      if (terms.at<CheckBoxNode>("panel/CheckBox1").selected && terms.at<CheckBoxNode>("panel/CheckBox2").selected) {
-        owner.replace(terms, "CALLBOARD");
-      } else {
-        showToast(owner, "두 항목에 모두 동의해 주세요");
-      }
-    });
+    goesOnOnceAgreed(owner, terms, [&owner, &terms] { owner.replace(terms, "CALLBOARD"); });
   });
 }
 
@@ -93,6 +98,10 @@ std::vector<std::string> startUpScreens(data::Tables& tables) {
   if (checksVersion(tables)) screens.emplace_back("UPDATELAYERNOPERSON");
   screens.insert(screens.end(), {"CONNECTINGUI", "LOADING", "MODIFYNAME", "MAINUI"});
   return screens;
+}
+
+void closeTermsOnceAgreed(Preview& preview, Node& terms) {
+  goesOnOnceAgreed(preview, terms, [&preview, &terms] { preview.close(terms); });
 }
 
 void runLogo(Preview& preview, Node& logo) {

@@ -12,6 +12,8 @@ std::vector<std::string> startUpScreens(data::Tables& tables);
 /// After a while, or a tap, the logo gives way to the login screen. The terms open over that, and then the
 /// announcements.
 void runLogo(Preview& preview, scene::Node& logo);
+/// The terms close only once both of them are agreed to.
+void closeTermsOnceAgreed(Preview& preview, scene::Node& terms);
 /// Marks the server in the strip, and shows the developers' tools if Config_Sys asks for them.
 void fillLogin(Preview& preview, scene::Node& login);
 /// Leaves the one server of the settings to be chosen.

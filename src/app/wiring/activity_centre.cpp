@@ -25,6 +25,7 @@ struct Entry {
   bool recharges = false;  ///< Withheld, like every way to recharge, while the settings withhold recharge.
   /// Whether the activity has something to claim, which its red dot marks; null where what it holds is the server's.
   bool (*waits)(Preview&) = nullptr;
+  std::string_view feature = {};  ///< Its key of the opening levels, for an activity that opens at a level of its own.
 };
 
 bool islandBoxWaits(Preview& preview);
@@ -45,7 +46,7 @@ constexpr Entry kScreens[] = {
     {"SHUANGBEI", "2배 드랍"},
     {"TIMEFOOD", "식빵 보급", false, breadSupplyWaits},
     {"ONLINEREWARD", "접속 보상"},
-    {"SIGN", "30일 출석"},
+    {"SIGN", "30일 출석", false, nullptr, "sign"},
     {"THREEDAYDES", "3일 목표", false, threeDayGoalsWait},
     {"SEVENDAYUI", "기념일 로그인"},
     {"SEVENDAYMASSREWARD", "누적 로그인", false, closedTestGiftWaits},
@@ -182,7 +183,10 @@ const Wiring centre = wiring("ui/activity/ActivityUI").of({
     each(1, kPageCount, [](int n) { return listed(kPages[n - 1], n); }),
     each(1, kScreenCount, [](int n) { return listed(kScreens[n - 1], kPageCount + n); }),
     tabs({each(kPages, pageTab)}),
-    each(kScreens, [](const Entry& screen) { return opens(buttonOf(screen), screen.target); }),
+    each(kScreens, [](const Entry& screen) {
+      return screen.feature.empty() ? opens(buttonOf(screen), screen.target)
+                                    : opensFeature(buttonOf(screen), screen.target, screen.feature);
+    }),
     runs(followActivityList),
     runs(noteEndedPages),
     unanswered("Image_172/Image_Bg", "the column's area keeps taps between its entries from the page beside it"),

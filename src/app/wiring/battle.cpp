@@ -352,7 +352,7 @@ Wire sails(std::string_view button) {
                  }
                  if (refusal == data::SortieRefusal::NotEnoughFood) {
                    showMessage(preview, {static_cast<int>(*refusal), {}, [&preview](int answer) {
-                                           if (answer == 2) preview.open("FUKUUI");
+                                           if (answer == 2) openBank(preview);
                                          }});
                    return;
                  }

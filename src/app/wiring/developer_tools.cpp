@@ -189,14 +189,13 @@ void composesOnTheBoard(Preview& preview, scene::Node& editor) {
   });
 }
 
-// The board's own button is the way out; it stands aside for the editor's.
+// The board stands as it is built, its own button the way out, with every control of the editor over it.
 const Wiring announcementEditor = wiring("ui/login/callBoardEditor").of({
     each(1, 26, madeTouchable("Text_#", "a zone is chosen by a tap on its label, which turns green")),
     each({"Text_18s", "Text_20s", "Text_24s", "Text_Left", "Text_Center", "Text_NoLine", "Text_NewLine"}, madeTouchable("#", "an option of the next text is chosen by a tap on its label, which turns green")),
     each(1, 3, madeTouchable("Color#", "a preset puts its colour on the sliders")),
     unanswered("Button_Out", "exporting writes into the developer's own folder, which the preview leaves alone"),
     unanswered("Button_Import", "loading reads a file of the developer's own, which the preview leaves alone"),
-    moves("ProjectNode_1/panel/Button_1", 790, 60),
     fitsTitles(),
     runs(offerTextEntry),
     runs(choosesZones),
@@ -224,7 +223,7 @@ std::vector<std::string> foldersMatching(const layout::Catalogue& layouts, std::
   return {folders.begin(), folders.end()};
 }
 
-/// The search field lies in its frame, with the frame's word as its prompt, and the folders found are listed below as
+/// The search field lies in its frame, with the frame's word centred in it as its prompt, and the folders found are listed below as
 /// the words are typed, as many as the list shows.
 void searchFiles(Preview& preview, scene::Node& screen) {
   const scene::Node& frame = screen.at("Image_64");
@@ -237,7 +236,7 @@ void searchFiles(Preview& preview, scene::Node& screen) {
                                 .anchor = frame.anchor,
                                 .size = scene::Size{box.width * frame.scale.x, box.height * frame.scale.y}};
   auto& field = static_cast<scene::TextField&>(screen.add(std::make_unique<scene::TextField>(
-      place, scene::TextFieldRecord{.prompt = prompt.text, .fontSize = prompt.fontSize})));
+      place, scene::TextFieldRecord{.prompt = prompt.text, .fontSize = prompt.fontSize, .centred = true})));
   auto searched = std::make_shared<std::string>();
   preview.everyFrame(screen, [&preview, &screen, &field, searched](double) {
     if (field.text == *searched) return;

@@ -69,9 +69,27 @@ const Wiring timerBubble = wiring("ui/home/HorseTalk").of({runs([](Preview& prev
 
 constexpr int kQueueSlots = 5;
 
-/// The time left on the upgrade that runs, as the queue's busy slot and the building's timer both show it.
-std::string upgradeTimeLeft(Preview& preview) {
-  return data::clockCountdownText(std::chrono::seconds(preview.sample().buildQueue.secondsLeft));
+/// The time left on the upgrade that runs in a slot, as the queue's busy slot and the building's timer both show it:
+/// the server's for the upgrade that it runs, and the whole time of the next level for a building's level-up started
+/// here, as the server's clock does not run.
+std::string upgradeTimeLeft(Preview& preview, int slot) {
+  const Sample::BuildQueue& queue = preview.sample().buildQueue;
+  int seconds = queue.secondsLeft;
+  if (const auto raised = queue.raising.find(slot); raised != queue.raising.end()) {
+    const int building = raised->second;
+    if (const auto upgrade = data::nextBuildingUpgrade(preview.tables(), building, levelOf(preview, building))) {
+      seconds = upgrade->costTime;
+    }
+  }
+  return data::clockCountdownText(std::chrono::seconds(seconds));
+}
+
+/// The slot in which a building's level-up runs, if one does.
+std::optional<int> slotRaising(const Sample::BuildQueue& queue, int building) {
+  for (const auto& [slot, raised] : queue.raising) {
+    if (raised == building && queue.busy.contains(slot)) return slot;
+  }
+  return std::nullopt;
 }
 
 void showQueueSlots(Preview& preview, scene::Node& root);
@@ -79,8 +97,9 @@ void showQueueSlots(Preview& preview, scene::Node& root);
 /// The timer stands over the building while an upgrade runs.
 void showTimer(Preview& preview, scene::Node& timer) {
   scene::Node& progress = timer.at("Node_Progress");
-  progress.visible = !preview.sample().buildQueue.busy.empty();
-  progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview));
+  const std::set<int>& busy = preview.sample().buildQueue.busy;
+  progress.visible = !busy.empty();
+  if (!busy.empty()) progress.at<scene::TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *busy.begin()));
 }
 
 /// An upgrade that ends frees its slot and raises the level of the building that it upgrades.
@@ -123,7 +142,7 @@ void showQueueSlots(Preview& preview, scene::Node& root) {
     node.at("Node_Acc").visible = busy;
     node.at("Node_Wait").visible = open && !busy;
     node.at("Node_Add").visible = !open;
-    if (busy) node.at<scene::TextNode>("Node_Acc/Text_Time").setText(upgradeTimeLeft(preview));
+    if (busy) node.at<scene::TextNode>("Node_Acc/Text_Time").setText(upgradeTimeLeft(preview, slot));
     if (const auto price = data::buildQueueSlotPrice(game, slot)) {
       node.at<scene::TextNode>("Node_Add/Text_Cost").setText(std::to_string(*price));
     }
@@ -188,17 +207,23 @@ void fillUpgrade(Preview& preview, scene::Node& panel, int building, int level) 
   panel.at<TextNode>("Text_Condition").setText(condition);
   panel.at<TextNode>(building == data::kCaptainsCabin ? "Text_Cost" : "Text_Coin").setText(std::to_string(upgrade->needMoney));
   panel.at<TextNode>("Text_Time").setText(data::clockCountdownText(std::chrono::seconds(upgrade->costTime)));
+  // While its level-up runs, the building shows the time left on it, and its button has nothing to start. The popup
+  // that the harbour fills for another building than its own shows that one's.
+  const auto slot = slotRaising(preview.sample().buildQueue, building);
+  if (slot) panel.at<TextNode>("Text_Time").setText(upgradeTimeLeft(preview, *slot));
+  panel.at<scene::ButtonNode>("Button_Upgrade").enabled = !slot;
 }
 
 // The level-up of a building starts once its level table allows it: the captain's cabin at the level that it asks,
 // the player's level and the silver. It takes the first idle slot of the build queue, spends the silver and leaves the
 // popup; the build runs on the server's clock, and the building's level rises when it ends. Otherwise it starts
 // nothing and says why: the condition of the popup, or, with no idle slot, that a higher VIP level builds more at once.
+// A building whose level-up runs starts no second one.
 Wire upgrades(int building) {
   return onTap("panel/Button_Upgrade", runs([building](Preview& preview, scene::Node& root) {
                  Sample& sample = preview.sample();
                  const auto upgrade = data::nextBuildingUpgrade(preview.tables(), building, levelOf(preview, building));
-                 if (!upgrade) return;
+                 if (!upgrade || slotRaising(sample.buildQueue, building)) return;
                  if (!upgrade->isAllowed(levelOf(preview, data::kCaptainsCabin), sample.player.level, sample.player.silver)) {
                    showToast(preview, root.at<TextNode>("panel/Text_Condition").text);
                    return;
@@ -393,13 +418,17 @@ void arrowsFollowTheAppearances(Preview& preview, scene::Node& root) {
   });
 }
 
-/// The applied badges of the appearances, in their order.
-std::vector<scene::Node*> appearanceBadges(scene::Node& root) {
-  std::vector<scene::Node*> badges;
+constexpr std::string_view kAppliedBadge = "img_yihuanhua";
+/// The mark of the appearance picked, which the item leaves to the popup: a frame behind its ship.
+constexpr std::string_view kPickMark = "picked";
+
+/// One mark of every appearance, in their order: the applied badges or the pick marks.
+std::vector<scene::Node*> appearanceMarks(scene::Node& root, std::string_view mark) {
+  std::vector<scene::Node*> marks;
   scene::walk(root.at(kAppearancePages), [&](scene::Node& node) {
-    if (node.name == "img_yihuanhua") badges.push_back(&node);
+    if (node.name == mark) marks.push_back(&node);
   });
-  return badges;
+  return marks;
 }
 
 const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
@@ -407,17 +436,20 @@ const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     // The view opens on the first of its pages, so only the arrow to the next one shows.
     shows("panel/downArrow"),
     runs(arrowsFollowTheAppearances),
-    // The badge marks the one appearance picked, at first the one applied; the confirmation applies the one picked.
-    picksOne("panel/PageView_Portrait", "Layer_Touch", "img_yihuanhua"),
+    // The badge stands on the applied appearance only. A tap picks an appearance, at first the applied one, and its
+    // frame moves there; the confirmation applies the one picked.
+    picksOne("panel/PageView_Portrait", "Layer_Touch", kPickMark),
     runs([](Preview& preview, scene::Node& root) {
-      const std::vector<scene::Node*> badges = appearanceBadges(root);
       const auto applied = static_cast<std::size_t>(preview.sample().shipAppearance);
-      if (applied < badges.size()) badges[applied]->visible = true;
+      for (const std::string_view mark : {kAppliedBadge, kPickMark}) {
+        const std::vector<scene::Node*> marks = appearanceMarks(root, mark);
+        if (applied < marks.size()) marks[applied]->visible = true;
+      }
     }),
     onTap("panel/Button_Confirm", runs([](Preview& preview, scene::Node& root) {
-            const std::vector<scene::Node*> badges = appearanceBadges(root);
-            const auto picked = std::ranges::find_if(badges, [](const scene::Node* badge) { return badge->visible; });
-            if (picked != badges.end()) preview.sample().shipAppearance = static_cast<int>(picked - badges.begin());
+            const std::vector<scene::Node*> picks = appearanceMarks(root, kPickMark);
+            const auto picked = std::ranges::find_if(picks, [](const scene::Node* pick) { return pick->visible; });
+            if (picked != picks.end()) preview.sample().shipAppearance = static_cast<int>(picked - picks.begin());
             preview.close(root);
           })),
 });
@@ -428,8 +460,16 @@ const Wiring appearanceRow = wiring("ui/farm/BoatHuanHuaList").of({
 
 const Wiring appearance = wiring("ui/farm/BoatHuanHuaItem").of({
     unanswered("Layer_Touch", "the popup that holds the item answers it: a tap picks the appearance"),
+    runs([](Preview&, scene::Node& item) {
+      const scene::NodeRecord place{.name = std::string(kPickMark),
+                                    .visible = false,
+                                    .position = {0, 12},
+                                    .anchor = {0.5, 0.5},
+                                    .size = scene::Size{150, 110}};
+      item.insert(0, std::make_unique<scene::ImageNode>(place, scene::ImageRecord{.texture = {"common_xuanzhong01.png"}}));
+    }),
     paints("Node_Boat", kShipPicture, {170, 130}, {0, 40}),
-    hides("img_yihuanhua"),
+    hides(kAppliedBadge),
 });
 
 // The game fills the handbook by itself, controls and all.

@@ -414,17 +414,31 @@ void showTreasure(Preview& preview, scene::Node& page) {
 
 const Wiring exclusiveItem = wiring("ui/common/OtherPlayerHeroInfoModeWeapon").of({runs(showExclusiveItem)});
 const Wiring treasure = wiring("ui/common/OtherPlayerHeroInfoModeTreasure").of({runs(showTreasure)});
+/// The inspected captain's mastery: the one of the two of its row that it follows.
+const data::Mastery* inspectedMastery(Preview& preview) {
+  const Sample::Inspected& inspected = preview.sample().inspected;
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
+  const auto which = static_cast<std::size_t>(inspected.mastery);
+  if (!captain || inspected.mastery < 0 || which >= captain->soldierMasteryId.size()) return nullptr;
+  return preview.tables().load(data::Config_SoldierMastery).find(captain->soldierMasteryId[which]);
+}
+
 /// Every level up to the captain's grants its skill's lasting bonus, so the lines total them by attribute. The second
-/// dodge line and critical-damage toughness, which no line names, are left as they stand.
+/// dodge line and critical-damage toughness, which no line names, are left as they stand. Below the level that the
+/// mastery asks for, the notice stands in place of the name line, and no level adds anything. The text under the
+/// lines is the mastery's own description.
 void showMastery(Preview& preview, scene::Node& page) {
   using data::skill::Key;
   const Sample::Inspected& inspected = preview.sample().inspected;
-  const data::Mastery* mastery = preview.tables().load(data::Config_SoldierMastery).find(inspected.mastery);
+  const data::Mastery* mastery = inspectedMastery(preview);
   if (!mastery) return;
   const auto& icons = preview.tables().load(data::Config_UIPath).job;
   if (mastery->type >= 1 && mastery->type <= static_cast<int>(icons.size())) {
     page.at<scene::ImageNode>("Image_category").texture.name = icons[static_cast<std::size_t>(mastery->type - 1)];
   }
+  const bool open = inspected.level >= mastery->needHeroLv;
+  page.at("Text_close").visible = !open;
+  page.at("Text_categorylv").visible = open;
   page.at<scene::TextNode>("Text_categorylv").setText(fmt::format("{} Lv.{}", mastery->name, inspected.masteryLevel));
 
   constexpr std::pair<const char*, Key> kLines[] = {
@@ -437,12 +451,19 @@ void showMastery(Preview& preview, scene::Node& page) {
       {"bingZhong7", Key::hitValue},
       {"bingZhong8", Key::moveSpd},
   };
-  std::map<Key, double> totals = masteryTotals(preview, inspected.mastery, inspected.masteryLevel);
+  std::map<Key, double> totals = masteryTotals(preview, mastery->id, open ? inspected.masteryLevel : 0);
   for (const auto& [node, key] : kLines) {
     auto& line = page.at<scene::TextNode>(node);
     const std::string_view gap = line.text.ends_with(' ') ? "" : " ";
     line.setText(fmt::format("{}{}{:g}", line.text, gap, totals[key]));
   }
+
+  // The text hangs from its anchor over the text area, as wide as the area and wrapped inside it.
+  const scene::NodeRecord place{.name = "desc", .position = {0, -5}, .anchor = {0, 1}, .size = scene::Size{610, 150}};
+  scene::TextRecord words{.fontSize = 20, .fixedBox = true};
+  words.shadow = scene::Shadow{};
+  auto& text = page.at("Node_richText").add(std::make_unique<scene::TextNode>(place, words));
+  setRuns(*text.as<scene::TextNode>(), data::parseColorMarkup(mastery->desc));
 }
 
 /// Writes a value after a line's label, in the same node, with a blank between unless the label ends in one.
@@ -562,7 +583,7 @@ const Wiring equipmentPage = wiring("ui/common/OtherPlayerHeroInfoModeEquipment"
 
 const Wiring gemsPage = wiring("ui/common/OtherPlayerHeroInfoModeJewel").of({runs(showGems)});
 
-const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({hides("Text_close"), runs(showMastery)});
+const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of({runs(showMastery)});
 
 // The previews.
 

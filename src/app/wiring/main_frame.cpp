@@ -64,17 +64,19 @@ void showStanding(Preview& preview, scene::Node& bar) {
 /// The food's plus button leads to the bank, where bread is bought; with none left, it says so first.
 void offerBread(Preview& preview) {
   constexpr int kOutOfBread = 11;
-  if (preview.sample().player.food > 0) return void(preview.open("FUKUUI"));
+  if (preview.sample().player.food > 0) return openBank(preview);
   showMessage(preview, {kOutOfBread, {}, [&preview](int button) {
-                          if (button == 2) preview.open("FUKUUI");
+                          if (button == 2) openBank(preview);
                         }});
 }
 
-/// A tap opens a screen, unless that screen is the topmost one already, which holds the button.
-Wire opensElsewhere(std::string_view button, std::string_view screen) {
-  return onTap(button, runs([screen = std::string(screen)](Preview& preview, scene::Node&) {
+/// A tap opens a screen, unless that screen is the topmost one already, which holds the button. The screen of a
+/// feature opens from the feature's level.
+Wire opensElsewhere(std::string_view button, std::string_view screen, std::string_view feature = {}) {
+  return onTap(button, runs([screen = std::string(screen), feature = std::string(feature)](Preview& preview, scene::Node&) {
                  const std::vector<std::string> open = preview.openLayouts();
-                 if (open.empty() || open.back() != preview.layoutOf(screen)) preview.open(screen);
+                 if (!open.empty() && open.back() == preview.layoutOf(screen)) return;
+                 openFeature(preview, screen, feature);
                }));
 }
 
@@ -95,7 +97,7 @@ const Wiring topBar = wiring("ui/common/NodeTop").of({
     opensElsewhere("bg_top/Image_gold_bg/b1", "VIPANDPAY"),
     goesWithRecharge("bg_top/Image_gold_bg/b1"),
     tapShows("bg_top/Image_food_bg/b2", offerBread),
-    opensElsewhere("bg_top/Image_money_bg/b3", "FUKUUI"),
+    opensElsewhere("bg_top/Image_money_bg/b3", "FUKUUI", "bank"),
 });
 
 // The name, level, experience, bonus, power and the chat's back only show; the bar takes the touches that land on it.
@@ -105,7 +107,7 @@ const Wiring statusBar = wiring("ui/common/CommonBack").of({
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
     madeTouchable("node_top/Image_HeadIcon", "the player's portrait opens the player's profile"),
     leadsToRecharge("node_top/Button_Vip"),
-    opens("node_top/b1", "FUKUUI"),
+    tapShows("node_top/b1", openBank),
     tapShows("node_top/b2", offerBread),
     leadsToRecharge("node_top/b3"),
     opens("node_top/Button_Advice", "SHOWCOUNTRYWARINFO"),
@@ -120,16 +122,7 @@ const Wiring statusBar = wiring("ui/common/CommonBack").of({
 Wire opensFromLevel(std::string_view button, std::string_view screen, std::string_view feature) {
   return runs([path = std::string(button), screen = std::string(screen), feature = std::string(feature)](
                   Preview& preview, scene::Node& root) {
-    whenTapped(root.at(path), [&preview, screen, feature] {
-      const data::GameData& game = preview.tables().load(data::Config_GameData);
-      const auto opening = game.newBie.openLvs.find(feature);
-      if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
-        showToast(preview, opening->second.name + " " +
-                               data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
-        return;
-      }
-      preview.open(screen);
-    });
+    whenTapped(root.at(path), [&preview, screen, feature] { openFeature(preview, screen, feature); });
   });
 }
 

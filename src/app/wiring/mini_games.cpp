@@ -526,21 +526,32 @@ double archeryFill(const data::Rows<data::ArcheryChest>& chests, int score) {
   return step > 0 ? std::min(100.0, fill + kFifth * (score - before) / step) : 0;
 }
 
+/// The chests that the score has reached and that are still to be opened.
+bool archeryChestWaits(Preview& preview) {
+  const Sample::Archery& archery = preview.sample().archery;
+  const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
+  return std::ranges::any_of(reached, [&archery](const data::ArcheryChest* chest) { return !archery.chestsOpened.contains(chest->id); });
+}
+
+// A band's first two entries stand on the middle pair of anchors, a third and a fourth on the others.
+const std::vector<std::string> kRankRewardAnchors = {"node1", "node2", "node3", "node4"};
+
 /// The own line shows the player's rank, score and the reward of that rank. The bar fills to the score, as the chests'
 /// places stand for their scores, and each chest is labelled with the score that opens it. A chest reached pays its
-/// reward once.
+/// reward once, into what the player holds.
 void fillArcheryRanking(Preview& preview, scene::Node& root) {
   const Sample::Archery& archery = preview.sample().archery;
   root.at<scene::TextNode>("panel/rank").setText(std::to_string(archery.rank));
   root.at<scene::TextNode>("panel/score").setText(std::to_string(archery.score));
   root.at<scene::TextNode>("panel/time").setText(std::to_string(archery.timeSpent));
   const data::RankBandReward* reward = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), archery.rank);
-  fillHeldSlots(preview, root, {"panel/node1", "panel/node2"}, reward ? reward->reward : data::RewardSpec{});
+  fillHeldSlots(preview, root, {"panel/node1", "panel/node2", "panel/node3", "panel/node4"},
+                reward ? reward->reward : data::RewardSpec{});
   // Each line pays the reward of its place; who holds the places is the server's.
   int place = 0;
   for (scene::Node* line : rowsOf(root.at("panel/Image_1625"))) {
     const data::RankBandReward* paid = data::archeryRewardFor(preview.tables().load(data::Config_archeryRank), ++place);
-    fillHeldSlots(preview, *line, {"node1", "node2"}, paid ? paid->reward : data::RewardSpec{});
+    fillHeldSlots(preview, *line, kRankRewardAnchors, paid ? paid->reward : data::RewardSpec{});
   }
   auto& bar = root.at<scene::ProgressBarNode>("panel/RightNode/LoadingBar_1");
   // The fill stretches over the track, along which the chests stand at a fifth of it each.
@@ -557,6 +568,7 @@ void fillArcheryRanking(Preview& preview, scene::Node& root) {
       Sample::Archery& archery = preview.sample().archery;
       const auto reached = data::archeryChestsReached(preview.tables().load(data::Config_archery), archery.score);
       if (std::ranges::find(reached, row) == reached.end() || !archery.chestsOpened.insert(row->id).second) return;
+      receive(preview.sample(), *row->reward);
       showRewards(preview, *row->reward);
     });
   }
@@ -578,16 +590,18 @@ const Wiring archery[] = {
             panel.at<scene::TextNode>(text).append(std::to_string(value));
           }
           for (int arrow = 1; arrow <= 10; ++arrow) panel.at("Image_Arrow" + std::to_string(arrow)).visible = arrow <= archery.arrowsLeft;
+          // The rank button calls while a chest that the score has reached waits to be opened behind it.
+          panel.at("Button_1/Image_3").visible = archeryChestWaits(preview);
         }),
         opens("Button_1", "SHEJIANRANK"),
     }),
     wiring("ui/shebajingsai/SheJianRank").of({
-        each(1, 2, itemIn("panel/node#")),
+        each(1, 4, itemIn("panel/node#")),
         rows("panel/Image_1625", "ui/shebajingsai/SheJianRankNode", 4).cell(944, 77),
         countsDays("panel/Image_1625", "Image_1/rankNum"),
         runs(fillArcheryRanking),
     }),
-    wiring("ui/shebajingsai/SheJianRankNode").of({each(1, 2, itemIn("node#"))}),
+    wiring("ui/shebajingsai/SheJianRankNode").of({each(1, 4, itemIn("node#"))}),
 };
 
 }  // namespace

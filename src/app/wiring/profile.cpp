@@ -178,16 +178,37 @@ const Wiring logOut = wiring("ui/PlayerInfo/LogOut").of({
 });
 
 /// A tap switches a sound channel between on, the button's normal face, and off, its pressed one.
-Wire switchesSound(std::string_view button) {
-  return runs([path = std::string(button)](Preview&, Node& page) {
+Wire switchesSound(std::string_view button, bool Sample::Settings::*on) {
+  return runs([path = std::string(button), on](Preview& preview, Node& page) {
     auto& toggle = page.at<scene::ButtonNode>(path);
-    whenTapped(toggle, [&toggle] { toggle.lit = !toggle.lit; });
+    toggle.lit = !(preview.sample().settings.*on);
+    whenTapped(toggle, [&preview, &toggle, on] {
+      toggle.lit = !toggle.lit;
+      preview.sample().settings.*on = !toggle.lit;
+    });
   });
 }
 
+/// A slider stands at its channel's volume, and the volume follows the knob where it is let go.
+Wire setsVolume(std::string_view slider, double Sample::Settings::*volume) {
+  return runs([path = std::string(slider), volume](Preview& preview, Node& page) {
+    auto& knob = page.at<scene::SliderNode>(path);
+    knob.percent = preview.sample().settings.*volume;
+    whenTapped(knob, [&preview, &knob, volume] { preview.sample().settings.*volume = std::clamp(knob.percent, 0.0, 100.0); });
+  });
+}
+
+// The page shows the settings as they stand, never the template's, and keeps what the player changes on it.
 const Wiring settings = wiring("ui/PlayerInfo/PlayerInfoNode2").of({
-    switchesSound("Music_Button"),
-    switchesSound("MusicEffect_Button"),
+    setsVolume("Slider_2", &Sample::Settings::musicVolume),
+    setsVolume("Slider_3", &Sample::Settings::effectsVolume),
+    switchesSound("Music_Button", &Sample::Settings::musicOn),
+    switchesSound("MusicEffect_Button", &Sample::Settings::effectsOn),
+    runs([](Preview& preview, Node& page) {
+      auto& box = page.at<scene::CheckBoxNode>("button");
+      box.selected = preview.sample().settings.powerSaving;
+      whenTapped(box, [&preview, &box] { preview.sample().settings.powerSaving = box.selected; });
+    }),
 });
 
 // The world bonus grows with the lead of the world level over the player's.
@@ -211,9 +232,34 @@ void cellsOf(Node& node, std::vector<Node*>& found) {
   }
 }
 
-/// The head ids the choice offers, a row of four from a new player's head on.
-int offeredHead(Preview& preview, std::size_t index) {
-  return preview.tables().load(data::Config_GameData).localPlayer.defaultHeadId + static_cast<int>(index % 4);
+/// The heads that the player may wear: a new player's, then the head of each captain held, as its card opens it.
+std::vector<int> usableHeads(Preview& preview) {
+  const Sample& sample = preview.sample();
+  std::vector<int> heads{preview.tables().load(data::Config_GameData).localPlayer.defaultHeadId, sample.captain.id};
+  for (const Sample::HeldCaptain& held : sample.otherCaptains) heads.push_back(held.id);
+  std::vector<int> distinct;
+  for (const int head : heads) {
+    if (std::ranges::find(distinct, head) == distinct.end()) distinct.push_back(head);
+  }
+  return distinct;
+}
+
+constexpr std::size_t kHeadsAPage = 4;
+
+/// One page of four slots for every four heads; the last page's slots past the heads stay empty.
+void buildPortraitPages(Preview& preview, Node& popup) {
+  auto& pages = popup.at<scene::PageNode>(kPortraits);
+  const scene::Size view = pages.extent(preview.canvas());
+  const std::size_t heads = usableHeads(preview).size();
+  for (std::size_t first = 0; first < heads; first += kHeadsAPage) {
+    std::unique_ptr<Node> row = preview.build("ui/PlayerInfo/PlayerList");
+    for (std::size_t slot = heads - first + 1; slot <= kHeadsAPage; ++slot) {
+      Node* anchor = row->search("head_" + std::to_string(slot));
+      if (Node* cell = anchor ? anchor->find("cell") : nullptr) cell->detach();
+    }
+    row->position = scene::Rect::of(view).centre() - row->bounds(preview.canvas()).centre();
+    pages.addPage(std::make_unique<Node>(scene::NodeRecord{.name = "page", .size = view})).add(std::move(row));
+  }
 }
 
 /// Gives every cell a head of its own, marks the one in use, and lets a tap move the mark.
@@ -221,10 +267,10 @@ void fillPortraits(Preview& preview, Node& popup) {
   std::vector<Node*> cells;
   cellsOf(popup.at(kPortraits), cells);
   const int inUse = headIdOf(preview);
-  for (std::size_t index = 0; index < cells.size(); ++index) {
-    const int head = offeredHead(preview, index);
-    showPicture(cells[index]->at<scene::ImageNode>("Image_Portrait"), headPicture(preview, head), {46, 46});
-    cells[index]->at("Image_Select").visible = head == inUse && index < 4;
+  const std::vector<int> heads = usableHeads(preview);
+  for (std::size_t index = 0; index < cells.size() && index < heads.size(); ++index) {
+    showPicture(cells[index]->at<scene::ImageNode>("Image_Portrait"), headPicture(preview, heads[index]), {46, 46});
+    cells[index]->at("Image_Select").visible = heads[index] == inUse;
   }
   for (Node* cell : cells) {
     whenTapped(cell->at("Image_Bg"), [cells, cell] {
@@ -237,15 +283,16 @@ void fillPortraits(Preview& preview, Node& popup) {
 void confirmPortrait(Preview& preview, Node& popup) {
   std::vector<Node*> cells;
   cellsOf(popup.at(kPortraits), cells);
-  for (std::size_t index = 0; index < cells.size(); ++index) {
-    if (cells[index]->at("Image_Select").visible) preview.sample().player.headId = offeredHead(preview, index);
+  const std::vector<int> heads = usableHeads(preview);
+  for (std::size_t index = 0; index < cells.size() && index < heads.size(); ++index) {
+    if (cells[index]->at("Image_Select").visible) preview.sample().player.headId = heads[index];
   }
   if (Node* profile = preview.findOpen("ui/PlayerInfo/PlayerInfoUI")) showHead(preview, *profile);
   preview.close(popup);
 }
 
 const Wiring portraits = wiring("ui/PlayerInfo/PlayerPortrait").of({
-    rows(kPortraits, "ui/PlayerInfo/PlayerList", 1).cell(510, 110),
+    runs(buildPortraitPages),
     shows("panel/Text_11"),
     runs(fillPortraits),
     onTap("panel/Button_Confirm", runs(confirmPortrait)),
@@ -491,10 +538,14 @@ void fillDayReward(Preview& preview, Node& popup) {
   const bool received = sampleVipLevel(preview) >= *needed;
   for (const char* caption : {"k1", "k2", "k3"}) extra.at(caption).visible = received;
   for (const char* caption : {"b1", "b2", "b3", "b4"}) extra.at(caption).visible = !received;
+  // Either caption names the VIP level from which the day pays its extra, after the VIP word.
+  for (const char* level : {"k2/label", "b3/label"}) extra.at<TextNode>(level).setText(std::to_string(*needed));
 }
 
 const Wiring dayReward = wiring("ui/home/SignR").of({
     madeTouchable("", "the popup has no button: a tap anywhere closes it"),
+    labels("panel/Image_56/k2", "", {23, 23}),
+    labels("panel/Image_56/b3", "", {23, 23}),
     runs(fillDayReward),
     closes(""),
 });

@@ -75,9 +75,9 @@ Wire defendersOf(int gate) {
 /// As on the main status bar, the food's plus button leads to the bank; with no food left, it says so first.
 void offerFood(Preview& preview, Node&) {
   constexpr int kOutOfFood = 11;
-  if (preview.sample().player.food > 0) return void(preview.open("FUKUUI"));
+  if (preview.sample().player.food > 0) return openBank(preview);
   showMessage(preview, {kOutOfFood, {}, [&preview](int button) {
-                          if (button == 2) preview.open("FUKUUI");
+                          if (button == 2) openBank(preview);
                         }});
 }
 
@@ -116,7 +116,7 @@ const Wiring contest = wiring("ui/huangcheng/huangChengMain").of({
     opens("node_top/Image_HeadIcon", "PLAYERINFOUI"),
     madeTouchable("node_top/Image_HeadIcon", "the player's portrait opens the player's profile, as on the main status bar"),
     leadsToRecharge("node_top/Button_Vip"),
-    opens("node_top/b1", "FUKUUI"),
+    opensFeature("node_top/b1", "FUKUUI", "bank"),
     onTap("node_top/b2", runs(offerFood)),
     leadsToRecharge("node_top/b3"),
 });

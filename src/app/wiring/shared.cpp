@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
 #include "app/placing.h"
@@ -17,6 +18,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
+#include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
 #include "data/economy/vip.h"
@@ -509,6 +511,25 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
   if (held.star >= 1 && held.star <= static_cast<int>(captain.cost.size())) {
     set("food", std::to_string(captain.cost[static_cast<std::size_t>(held.star - 1)]));
   }
+}
+
+bool featureReached(Preview& preview, std::string_view feature) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const auto opening = game.newBie.openLvs.find(std::string(feature));
+  if (opening == game.newBie.openLvs.end() || preview.sample().player.level >= opening->second.lv) return true;
+  showToast(preview, opening->second.name + " " +
+                         data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
+  return false;
+}
+
+void openFeature(Preview& preview, std::string_view screen, std::string_view feature) {
+  if (featureReached(preview, feature)) preview.open(screen);
+}
+
+Wire opensFeature(std::string_view button, std::string_view screen, std::string_view feature) {
+  return onTap(button, runs([screen = std::string(screen), feature = std::string(feature)](Preview& preview, scene::Node&) {
+                 openFeature(preview, screen, feature);
+               }));
 }
 
 }  // namespace keel::app

@@ -237,6 +237,17 @@ struct Quantity {
   Wire startsAt(int quantity) const;
 };
 
+/// Whether the player has reached the level at which a feature of Config_GameData.newBie.openLvs opens. Below it, a
+/// toast says the feature's name and that level, as every command of a feature not yet open does. A feature that the
+/// table does not name is open.
+bool featureReached(Preview& preview, std::string_view feature);
+/// Opens a screen once the player has reached its feature's level; below it, says at which level it opens.
+void openFeature(Preview& preview, std::string_view screen, std::string_view feature);
+/// A tap opens the screen of a feature, once the player has reached its level.
+Wire opensFeature(std::string_view button, std::string_view screen, std::string_view feature);
+/// The bank opens at its own level, wherever a command leads to it.
+inline void openBank(Preview& preview) { openFeature(preview, "FUKUUI", "bank"); }
+
 /// What a captain's levels of a mastery raise in all, by attribute: every level up to its own grants its skill's
 /// lasting bonus, and these add up. Empty where the tables hold no level of the mastery.
 std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId, int level);

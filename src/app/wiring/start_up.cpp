@@ -15,6 +15,7 @@ const Wiring logo = wiring("ui/logo/LogoUI").of({
 
 const Wiring terms = wiring("ui/loading/ShuoMing").of({
     unanswered("panel/Image_3", "the catcher over the whole screen keeps touches from the screen below the terms"),
+    runs(closeTermsOnceAgreed),
 });
 
 // Login.

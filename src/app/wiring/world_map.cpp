@@ -463,8 +463,9 @@ const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({
 
 // The instance map.
 
-Wire chartButton(std::string_view button, std::string_view words, std::string_view screen) {
-  return group({paints(button, words, {90, 80}), opens(button, screen)});
+// The chart's buttons stand for the main menu's, and open their features from the same levels.
+Wire chartButton(std::string_view button, std::string_view words, std::string_view screen, std::string_view feature) {
+  return group({paints(button, words, {90, 80}), opensAtLevel(button, screen, feature)});
 }
 
 constexpr double kChartScale = 1.16;
@@ -482,28 +483,46 @@ const Wiring chartScreen = wiring("mapField/FubenMap").of({
     // brought in to end before the folded menu.
     holds("Node_chat", "ui/home/chatNodeConcent").named("line").scale(0.6).at(-8.4, -67.2),
     moves("Node_chat/line/time", 354, 94),
-    chartButton("Button_practice", "artText_lingzhu.png", "PLAYERSYS"),
+    chartButton("Button_practice", "artText_lingzhu.png", "PLAYERSYS", "heroPractice"),
     // The military camp's button has no caption art: its effect alone marks it.
-    opens("Button_junfu", "JUNFUUI"),
-    chartButton("Button_rank", "artText_rank.png", "MAINRANK"),
-    chartButton("Button_Mall", "artText_shop.png", "SHOPUI"),
+    opensAtLevel("Button_junfu", "JUNFUUI", "junfu"),
+    chartButton("Button_rank", "artText_rank.png", "MAINRANK", "mainRank"),
+    chartButton("Button_Mall", "artText_shop.png", "SHOPUI", "shop"),
     paints("Button_Juntuan", "artText_juntuan.png", {90, 80}),
     opensGuild("Button_Juntuan"),
-    chartButton("Button_Shoufu", "artText_mission.png", "MISSIONUI"),
+    paints("Button_Shoufu", "artText_mission.png", {90, 80}),
+    opens("Button_Shoufu", "MISSIONUI"),
+    // What the rankings and the shop hold is the server's, so nothing is known to wait behind them; the guild calls
+    // while an application to join it waits, as its list's button does.
+    hides("Button_rank/tishi_Copy"),
+    hides("Button_Mall/Image_Tip"),
+    runs([](Preview& preview, scene::Node& chart) {
+      chart.at("Button_Juntuan/tishi").visible = preview.sample().guild.joined && preview.sample().guild.applications > 0;
+    }),
 });
+
+// A gate opens its own five stages.
+Wire opensGate(int gate) {
+  return onTap("n" + std::to_string(gate) + "/gate/Image_39", runs([gate](Preview& preview, scene::Node&) {
+                 preview.sample().instanceGate.inView = gate;
+                 preview.open("FUBENINFO");
+               }));
+}
 
 const Wiring chartPage = wiring("mapField/FubenMapNode").of({
     each(1, 20, holds("n#", "ui/worldMapUI/ArenaInfo").named("gate")),
     each(1, 20, says("n#/gate/name", "관문 #")),
-    each(1, 20, opens("n#/gate/Image_39", "FUBENINFO")),
+    each(1, 20, std::function<Wire(int)>(opensGate)),
 });
 
-// The stages of the sample's gate that are cleared carry the stamp; the others do not.
+// The stages are cleared along the route, five to a gate: those of the gate in view that are cleared carry the stamp,
+// the others do not.
 const Wiring gateStages = wiring("mapField/FubenInfo").of({
     each(1, 5, says("t#", "#단계")),
     runs([](Preview& preview, scene::Node& popup) {
+      const Sample::InstanceGate& gates = preview.sample().instanceGate;
       for (int stage = 1; stage <= 5; ++stage) {
-        popup.at("g" + std::to_string(stage)).visible = stage <= preview.sample().instanceGate.stagesCleared;
+        popup.at("g" + std::to_string(stage)).visible = (gates.inView - 1) * 5 + stage <= gates.stagesCleared;
       }
     }),
     paints("Image_1", kPopupBack, {500, 250}),
