@@ -66,6 +66,22 @@ TEST_F(SevenStages, TheMapNamesEachStageOpensItAndPricesAnotherRun) {
   }
 }
 
+// The stage's battle is the challenge's own, not a hunt of the ports: the squad keeps the template's cost, and the foe
+// stays the server's.
+TEST_F(SevenStages, TheSortieSailsIntoTheChallengesBattleNotAHunt) {
+  preview.open("QIJINQICHUMAIN");
+  tap("panel/Node_Button/Button_Battle");
+  ASSERT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
+  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), "9999");
+  const std::int64_t food = preview.sample().player.food;
+  tap("panel/BtnOneKey");
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/loading/BattleLoading");
+  EXPECT_EQ(test::textAt(top(), "panel/vs/defender/namebg/name"), "6자 이내의 이름");
+  EXPECT_EQ(preview.sample().player.food, food);
+  EXPECT_EQ(test::textAt(preview.open("BATTLEUI"), "node_top/enemyBar/name"), "");
+}
+
 // Runs cost 300, 400 and 500 gold, and flips 20 up to 45, from the player's gold. The offer of another run shows only
 // once a run is over, and the end time is no control. What is bought stays bought when the screen opens again.
 TEST_F(SevenStages, TheButtonsBuyRunsAndFlipsAtTheirListedPrices) {
