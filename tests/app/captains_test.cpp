@@ -6,6 +6,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
+#include "data/captain/talents.h"
 #include "data/captain/training.h"
 #include "data/config/items.h"
 #include "data/text/placeholders.h"
@@ -382,6 +383,52 @@ TEST_F(CaptainScreens, TheDetailScreenShowsWhatCanBeDoneAndFollowsTheGrowth) {
   EXPECT_FALSE(dot("Button_xunlian"));
   EXPECT_TRUE(cells().children().front()->at("Node_Head/rank2").visible);
   EXPECT_EQ(cells().children()[1]->search("NameText"), nullptr);  // the divider: 1001 alone
+}
+
+// A side tab's red dot shows while its page has something to do for the captain in view, once the player's level opens
+// the tab: a talent to activate, a bond to raise, an exclusive item to advance, a mastery level to reach. The
+// breakthrough's price is the server's, so its dot stays hidden. An activation that spends the last fragments that a
+// talent takes clears its dot.
+TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
+  const std::string talent = "panel/Talent/tishi", bond = "panel/Jiban_Button/tishi2", item = "panel/Shenqi/tishi";
+  const std::string mastery = "panel/Zhuanjing/tishi", breakthrough = "panel/Talent_Copy/tishi";
+  Sample& sample = preview.sample();
+  sample.items.clear();
+  sample.player.silver = 0;
+  std::vector<test::TapCase> cases;
+  for (const std::string& dot : {talent, bond, item, mastery, breakthrough})
+    cases.push_back({"HEROATTRIBUI", {}, {}, dot, {}, false});
+  test::playApart(*this, cases);
+
+  for (const data::Item& row : test::shipped(data::Config_Item)) sample.items[row.id] = 1'000'000;
+  const int fragment = test::shipped(data::Config_Hero).at(sample.captain.id).needSoul;
+  sample.items[fragment] = 1'000'000;
+  sample.player.silver = 100'000'000;
+  sample.captain.level = 120;
+  sample.captain.star = 5;
+  sample.player.level = 21;  // below every gated tab's level: only the mastery's dot shows
+  test::playApart(*this, {
+                             {"HEROATTRIBUI", {}, {}, talent, {}, false},
+                             {"HEROATTRIBUI", {}, {}, bond, {}, false},
+                             {"HEROATTRIBUI", {}, {}, item, {}, false},
+                             {"HEROATTRIBUI", {}, {}, mastery, {}, true},
+                         });
+  sample.player.level = 120;
+  test::playApart(*this, {
+                             {"HEROATTRIBUI", {}, {}, talent, {}, true},
+                             {"HEROATTRIBUI", {}, {}, bond, {}, true},
+                             {"HEROATTRIBUI", {}, {}, item, {}, true},
+                             {"HEROATTRIBUI", {}, {}, mastery, {}, true},
+                             {"HEROATTRIBUI", {}, {}, breakthrough, {}, false},
+                         });
+
+  sample.items[fragment] = test::shipped(data::Config_TalentCost).at(1).costSoul;
+  preview.open("HEROATTRIBUI");
+  EXPECT_TRUE(top().at(talent).visible);
+  tap("panel/Talent");
+  tap(*top().search("active"));
+  EXPECT_EQ(sample.captain.talentsActivated, 1);
+  EXPECT_FALSE(preview.findOpen("ui/heroui/HeroAttribUI")->at(talent).visible);
 }
 
 // The level-up page's first slot holds the item of captain experience, counted as held, and the sources popup shows

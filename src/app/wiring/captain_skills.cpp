@@ -398,10 +398,7 @@ void fillTalents(Preview& preview, Node& page) {
   const std::int64_t fragments = captainFragments(preview, preview.sample().viewedCaptain().id).value_or(0);
   setText(page, "soulcost", std::to_string(fragments) + "/" + std::to_string(cost->costSoul));
   setText(page, "goldcost", std::to_string(cost->costSilver));
-  const auto& limits = preview.tables().load(data::Config_GameData).heroTalentLimit;
-  const auto at = static_cast<std::size_t>(tier - 1);
-  const bool limitMet = at < limits.size() && shown.level >= limits[at].lv && shown.star >= limits[at].star;
-  activate.enabled = limitMet && fragments >= cost->costSoul && preview.sample().player.silver >= cost->costSilver;
+  activate.enabled = hasTalentToActivate(preview);
 }
 
 // The activation spends the fragments and the silver of the next talent, and shows the page again.
@@ -474,6 +471,19 @@ int& bondLevelOf(Sample::Captain& captain, const data::Bond& bond) {
   return captain.bondLevels.try_emplace(bond.id, 1).first->second;
 }
 
+/// How many of an item the player holds.
+std::int64_t heldItems(const Sample& sample, int item) {
+  const auto found = sample.items.find(item);
+  return found == sample.items.end() ? std::int64_t{0} : found->second;
+}
+
+/// Whether the player holds the silver and every material that a bond's level takes.
+bool canPayBondLevel(const Sample& sample, const data::BondLevel& level) {
+  return sample.player.silver >= level.silver && std::ranges::all_of(level.materials, [&sample](const data::MaterialCost& cost) {
+           return heldItems(sample, cost.itemId) >= cost.count;
+         });
+}
+
 /// The captain of that row of Config_Hero as the player holds it; null for one not held.
 Sample::Captain* heldCaptain(Preview& preview, int id) {
   Sample& sample = preview.sample();
@@ -538,7 +548,7 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
     const auto found = sample.items.find(item);
     return found == sample.items.end() ? std::int64_t{0} : found->second;
   };
-  bool enough = sample.player.silver >= next->silver;
+  const bool enough = canPayBondLevel(sample, *next);
   for (std::size_t material = 0; material < next->materials.size() && material < 2; ++material) {
     const std::string number = std::to_string(material + 1);
     const data::MaterialCost& cost = next->materials[material];
@@ -547,7 +557,6 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
     panel.at<scene::ImageNode>("needIconOwn" + number).texture.name = picture;
     setText(panel, "materialNum" + number, std::to_string(cost.count));
     setText(panel, "ownmaterialNum" + number, std::to_string(heldOf(cost.itemId)));
-    enough = enough && heldOf(cost.itemId) >= cost.count;
   }
   button.enabled = enough && holder != nullptr;
   whenTapped(button, [&preview, &popup, &bond, captain, paid = *next] {
@@ -1096,4 +1105,61 @@ const Wiring masteryLevelUp = wiring("ui/heroui/HeroZhuanJingLvUp").of({
 });
 
 }  // namespace
+
+bool hasTalentToActivate(Preview& preview) {
+  const Sample::Captain& shown = preview.sample().viewedCaptain();
+  if (!sampleCaptain(preview) || shown.talentsActivated >= data::kTalentSteps) return false;
+  const int next = shown.talentsActivated + 1;
+  const data::TalentStepCost* cost = preview.tables().load(data::Config_TalentCost).find(next);
+  if (!cost) return false;
+  const auto& limits = preview.tables().load(data::Config_GameData).heroTalentLimit;
+  const auto at = static_cast<std::size_t>(data::talentTierOf(next) - 1);
+  const bool limitMet = at < limits.size() && shown.level >= limits[at].lv && shown.star >= limits[at].star;
+  const std::int64_t fragments = captainFragments(preview, shown.id).value_or(0);
+  return limitMet && fragments >= cost->costSoul && preview.sample().player.silver >= cost->costSilver;
+}
+
+bool hasBondToRaise(Preview& preview) {
+  const data::Hero* captain = sampleCaptain(preview);
+  if (!captain) return false;
+  const Sample& sample = preview.sample();
+  const Sample::Captain& shown = sample.viewedCaptain();
+  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
+  return std::ranges::any_of(captain->heroYuan, [&](int id) {
+    const data::Bond* bond = bonds.find(id);
+    if (!bond) return false;
+    const auto reached = shown.bondLevels.find(bond->id);
+    const auto next = data::bondLevel(*bond, (reached == shown.bondLevels.end() ? 1 : reached->second) + 1);
+    return next && canPayBondLevel(sample, *next);
+  });
+}
+
+bool hasExclusiveItemToAdvance(Preview& preview) {
+  const data::ExclusiveItem* item = sampleExclusiveItem(preview);
+  const Sample& sample = preview.sample();
+  const Sample::Captain& shown = sample.viewedCaptain();
+  const data::ExclusiveItemLevel* next =
+      item ? preview.tables().load(data::Config_artiFactLv).find(shown.exclusiveItemStage + 1) : nullptr;
+  if (!next) return false;
+  const auto cost = data::exclusiveItemStep(*item, *next, shown.level);
+  return cost && std::ranges::all_of(*cost, [&sample](const data::MaterialCost& material) {
+           return heldItems(sample, material.itemId) >= material.count;
+         });
+}
+
+bool hasMasteryToRaise(Preview& preview) {
+  const Sample& sample = preview.sample();
+  const auto& levels = preview.tables().load(data::Config_SoldierMasteryLv);
+  for (int which = 0; which < 2; ++which) {
+    const data::Mastery* mastery = sampleMastery(preview, which);
+    const data::MasteryLevel* next =
+        mastery ? data::masteryLevel(levels, mastery->id, sample.viewedCaptain().masteryLevels[which] + 1) : nullptr;
+    if (next && next->itemId != data::kNone && next->currencyType == static_cast<int>(data::RewardType::Silver) &&
+        sample.player.silver >= next->cost && heldItems(sample, next->itemId) >= next->costItemNum) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace keel::app

@@ -383,6 +383,22 @@ void sideTabsOpenByLevel(Preview& preview, scene::Node& root) {
   }
 }
 
+/// Whether the player's level opens a feature of the side tabs; one that the tables lack stays shut.
+bool featureOpen(Preview& preview, const char* key) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const auto feature = game.newBie.openLvs.find(key);
+  return feature != game.newBie.openLvs.end() && preview.sample().player.level >= feature->second.lv;
+}
+
+// A side tab's red dot shows while its page has something to do for the captain in view, once the player's level opens
+// its feature. The breakthrough's stays hidden: its material and price are the server's.
+void showSideTabDots(Preview& preview, scene::Node& root) {
+  root.at("panel/Talent/tishi").visible = featureOpen(preview, "heroTalent") && hasTalentToActivate(preview);
+  root.at("panel/Jiban_Button/tishi2").visible = featureOpen(preview, "jiban") && hasBondToRaise(preview);
+  root.at("panel/Shenqi/tishi").visible = featureOpen(preview, "shenqi") && hasExclusiveItemToAdvance(preview);
+  root.at("panel/Zhuanjing/tishi").visible = hasMasteryToRaise(preview);
+}
+
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
     withoutBarTitle(),
     shows("node_top/bg_top/title_border"),
@@ -405,6 +421,7 @@ const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
         .into("panel/Image_Content")
         .at(340, 24),
     runs(sideTabsOpenByLevel),
+    runs(showSideTabDots),
 });
 
 /// Whether the captain in view has a training of its rank that is open at its level, not yet done, and whose material

@@ -195,6 +195,16 @@ int portCaptainsFavour(Preview& preview);
 /// cannot raise it.
 void opensBondUpgrade(Preview& preview, scene::Node& button, const data::Bond& bond, int captain);
 
+// What the captain in view has to do on the detail screen's side tabs, each as its page's button allows it.
+/// Its next talent can be activated: the stage's level and star limits are met and its fragments and silver held.
+bool hasTalentToActivate(Preview& preview);
+/// One of its bonds has a level ahead whose silver and materials are held.
+bool hasBondToRaise(Preview& preview);
+/// Its exclusive item can advance a stage: the captain's level allows it and every material of the price is held.
+bool hasExclusiveItemToAdvance(Preview& preview);
+/// One of its two masteries has a level ahead whose silver and item are held.
+bool hasMasteryToRaise(Preview& preview);
+
 /// The item slot that a wire holds on an anchor.
 scene::Node& heldSlot(scene::Node& anchor);
 
