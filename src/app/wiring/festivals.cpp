@@ -480,16 +480,7 @@ const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
 /// battle opens, as the main menu's buttons do, and opens nothing.
 Wire leadsToSeaBattle(std::string_view button) {
   return runs([path = std::string(button)](Preview& preview, scene::Node& root) {
-    whenTapped(root.at(path), [&preview] {
-      const data::GameData& game = preview.tables().load(data::Config_GameData);
-      const auto opening = game.newBie.openLvs.find("factionWar");
-      if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
-        showToast(preview, opening->second.name + " " +
-                               data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
-        return;
-      }
-      preview.open("FACTIONINFO");
-    });
+    whenTapped(root.at(path), [&preview] { openFeature(preview, "FACTIONINFO", "factionWar"); });
   });
 }
 
