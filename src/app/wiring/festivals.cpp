@@ -41,7 +41,10 @@ Wire rankBoards(const std::string& prefix, int count,
     if (filled) wires.push_back(filled(chosen));
     return group(wires);
   };
-  return group({board(1), each(1, count, [=](int tab) { return onTap(prefix + std::to_string(tab), board(tab)); })});
+  return group({board(1), each(1, count, [=](int tab) {
+                  const std::string button = prefix + std::to_string(tab);
+                  return onTap(button, board(tab), chosen(button));
+                })});
 }
 
 /// A tab keeps its pressed face while it is the current one, and takes no tap, as a tab of a group does.
