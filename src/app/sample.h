@@ -185,13 +185,35 @@ struct Sample {
     /// Hours since the player last left a guild; none for a player who never has.
     std::optional<double> hoursSinceLeaving;
     std::string name = "북해 함대";
+    /// A flag: its style, 1 to 4, its colour and its letter's colour, 1 to 5, and its one letter.
+    struct Flag {
+      int style = 1;
+      int colour = 1;
+      int letterColour = 1;
+      std::string letter;
+      bool operator==(const Flag&) const = default;
+    };
+    /// The flag last confirmed in the flag editor: the guild's, or, without one, that chosen for the guild being
+    /// founded. None while the server's flag is not known, which the screens leave at the template's.
+    std::optional<Flag> flag;
     /// The notice that its master has put up.
     std::string notice = "오늘도 대해전에서 만납시다!";
     int level = 1;
     /// The six members that its member list shows.
     int members = 6;
-    /// The names of the members other than the player, which the server sends, in the order of its list.
-    std::vector<std::string> otherMembers = {"바다늑대", "푸른돛", "은빛닻", "파도왕", "붉은노을"};
+    /// A member other than the player: its name, empty while the server has not sent it, and its post, 1 the master to
+    /// 5 a plain member.
+    struct Member {
+      std::string name;
+      int post = 5;
+      /// The slot of the guild's noble title that the member holds, 1 to 15; 0 for none.
+      int title = 0;
+      bool operator==(const Member&) const = default;
+    };
+    /// The members other than the player, which the server sends, in the order of its list: one of each post below the
+    /// player's and a second plain member. Those counted in `members` beyond them are plain members whose names the
+    /// server has not sent.
+    std::vector<Member> otherMembers = {{"바다늑대", 2}, {"푸른돛", 3}, {"은빛닻", 4}, {"파도왕", 5}, {"붉은노을", 5}};
     /// The applications to join it that wait for an answer, which the server sends: five, the rows that its list
     /// shows whole. An answered one leaves them.
     int applications = 5;
@@ -224,6 +246,10 @@ struct Sample {
     /// The food of a sortie of the military camp's first fleet; each later fleet costs as many times that as its
     /// number. How the camp reckons it is the server's: the figure shows the count at work.
     int campFoodPerFleet = 100;
+    /// The captains that the player has dispatched to the guild's camp, by their rows of Config_Hero: the shown one, so
+    /// that the camp lists a card and has captains left to dispatch. The units that the other members have sent are
+    /// the server's.
+    std::vector<int> campUnits = {1001};
     /// The fleets that the player holds for the camp: all five that the camp screen lays out.
     int campFleets = 5;
     /// Of those, the ones attacking ports and the ones defending them; the rest wait. Which fleet does what is the

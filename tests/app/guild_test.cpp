@@ -1,3 +1,5 @@
+#include "data/world/guild.h"
+#include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/startup.h"
 #include "data/text/language.h"
@@ -77,7 +79,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
   const std::string flagOptions = "panel/oldFlagNode/panel/ScrollView_2/stylecolor/";
   const std::string flagPanel = "panel/oldFlagNode/panel/ScrollView_2/";
   const std::string letter = flagPanel + "textcolor/Text_1";
-  const std::string unit = "Image_12/(placed)/Node";
   test::play(
       *this,
       {
@@ -119,10 +120,16 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"FACTIONAFFAIRCHANGEFLAG", {"panel/Button_new"}, "", "panel/oldFlagNode", {}, false},
           {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p3/xuanzhong", {}, true},
           {"FACTIONAFFAIRCHANGEFLAG", {flagOptions + "p3"}, "", flagOptions + "p1/xuanzhong", {}, false},
-          // The sample letter is the letter's colour: a tap chooses it, the next leaves it.
-          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", letter + "/selected", {}, true},
-          {"FACTIONAFFAIRCHANGEFLAG", {letter, letter}, "", letter + "/selected", {}, false},
-          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", flagPanel + "wordcolor", {}, false},
+          // The sample letter opens the swatches of the letter's colours in its place.
+          {"FACTIONAFFAIRCHANGEFLAG", {}, "", flagPanel + "wordcolor", {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", flagPanel + "wordcolor", {}, true},
+          {"FACTIONAFFAIRCHANGEFLAG", {letter}, "", letter, {}, false},
+          {"FACTIONAFFAIRCHANGEFLAG",
+           {letter, flagPanel + "wordcolor/p3"},
+           "",
+           flagPanel + "wordcolor/p3/xuanzhong",
+           {},
+           true},
           // The one war declared today is in battle; the level's other two slots are free, and none is locked.
           {"COUNTRYWARINFO", {}, "", "panel/c2/kexuanzhan", {}, true},
           {"COUNTRYWARINFO", {}, "", "panel/c3/kexuanzhan", {}, true},
@@ -144,7 +151,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/name", "리스본"},
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r1", "20000"},
           {"COUNTRYINFO", {}, "", "panel/Image_77/(placed)/Node/r2", "80"},
-          {"ui/palace/FactionCamp", {"Button_20"}, "ui/instanceMapUI/PrepareForBattle"},
           {"ui/palace/FactionOfficialDisplay", {}, "", "Node_Official10/Text_OfficialName", "기사"},
           // A slot opens its own title: the fourth, a knight commander, with its bonuses in their labels' words.
           {"ui/palace/FactionOfficialDisplay",
@@ -165,7 +171,7 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
           {"FACTIONOFFICIALINFO", {}, "", "panel/Text_Desc1", "무역 은화 수입 +70%"},
           {"COUNTRYINFO", {"panel/Button_onekey"}, "ui/common/AcquireItems"},
           {"COUNTRYINFO", {"panel/Button_fq"}, "ui/faction/AbandonCity"},
-          {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/(placed)/Node/Text_Position", "부회장"},
+          {"FACTIONOFFICIALMEMBER", {}, "", "panel/Image_1308/members/(placed)/Node/Text_Position", "부회장"},
           // The reward cells show ranks 1 to 10 in order, each rank's label kept as stored.
           {"TIANXINGRANK", {}, "", "panel/j5/Text_3", "5등: "},
           {"TIANXINGRANK", {}, "", "panel/j10/silver", "350000"},
@@ -186,8 +192,6 @@ TEST_F(GuildScreens, ControlsDoWhatTheirScreensSay) {
            "",
            "Text_Tip",
            "활성화 조건: 도성 3개 점령"},
-          {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", unit, {}, false},
-          {"ui/palace/FactionCamp", {unit + "/Button_1"}, "", "Text_30", {}, false},
       });
 }
 
@@ -375,9 +379,181 @@ TEST_F(GuildScreens, TheMemberMenuAllowsWhatThePlayersPostDoes) {
 
   // A plain member may only write, look and accuse the master.
   preview.sample().guild.post = 5;
+  preview.sample().guild.otherMembers.front().post = 1;
   scene::Node& asMember = preview.open("ui/palace/FactionMNodeList");
   tap(asMember.at("1/liang"));
   EXPECT_EQ(allowed(), (std::vector{true, true, false, false, false, true}));
+}
+
+// The menu acts on the member of the row that opened it, and what it changes stays in the guild.
+TEST_F(GuildScreens, TheMemberMenuActsOnTheChosenMember) {
+  const std::string actions = "panel/Node_1/";
+  const std::string list = "panel/pos/(placed)/Layer/panel/members/(placed)/Node/";
+  test::playApart(
+      *this,
+      {
+          // 은빛닻, the elite, is written to by name; 파도왕's information names it, its post and the guild.
+          {"NEWPALACEUI", {list + "4/liang", actions + "Button_5"}, "ui/home/MailReceive", "panel/TxtName", "은빛닻"},
+          {"NEWPALACEUI",
+           {list + "5/liang", actions + "Button_7"},
+           "ui/common/OtherPlayerInfo",
+           "panel/name",
+           "파도왕"},
+          {"NEWPALACEUI",
+           {list + "5/liang", actions + "Button_7"},
+           "ui/common/OtherPlayerInfo",
+           "panel/Official",
+           "일반 멤버"},
+          {"NEWPALACEUI",
+           {list + "5/liang", actions + "Button_7"},
+           "ui/common/OtherPlayerInfo",
+           "panel/FactionName",
+           "북해 함대"},
+          // 바다늑대 expelled, the guild has five members and 푸른돛 stands second.
+          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", "panel/memnum", "5/30"},
+          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", list + "2/name", "푸른돛"},
+          {"NEWPALACEUI", {list + "2/liang", actions + "Button_4"}, "ui/palace/NewPalaceUI", list + "6", {}, false},
+          // 붉은노을 made deputy rises above the other posts.
+          {"NEWPALACEUI",
+           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+           "ui/palace/NewPalaceUI",
+           list + "3/name",
+           "붉은노을"},
+          {"NEWPALACEUI",
+           {list + "6/liang", actions + "Button_2", "panel/Image_1_Copy/2"},
+           "ui/palace/NewPalaceUI",
+           list + "3/job",
+           "부회장"},
+          // The master's post handed to 푸른돛, it heads the list, and the player takes its post.
+          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "1/name", "푸른돛"},
+          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/name", "바다"},
+          {"NEWPALACEUI", {list + "3/liang", actions + "Button_1"}, "ui/palace/NewPalaceUI", list + "3/job", "간부"},
+      });
+}
+
+// The titles are given to the guild's other members, listed with their names and posts, and the slot then names its
+// holder.
+TEST_F(GuildScreens, ATitleIsGivenToAMemberOfTheGuild) {
+  const std::string rows = "panel/Image_1308/members/(placed)";
+  const std::string first = rows + "/Node/";
+  const std::string slot = "Node_Official4/";
+  test::playApart(
+      *this,
+      {
+          {"FACTIONOFFICIALMEMBER", {}, "", rows, {}, {}, 5},
+          {"FACTIONOFFICIALMEMBER", {}, "", "panel/wu", {}, false},
+          {"FACTIONOFFICIALMEMBER", {}, "", first + "Text_Name", "바다늑대"},
+          {"FACTIONOFFICIALMEMBER", {}, "", first + "Text_Number", "1"},
+          // The fourth slot's title goes to 바다늑대, which its slot and its popup now name.
+          {"ui/palace/FactionOfficialDisplay",
+           {slot + "Image_Official3", "panel/Button_Appoint", first + "Button_Appoint"},
+           "ui/palace/FactionOfficialDisplay",
+           slot + "Text_Name",
+           "바다늑대"},
+          {"ui/palace/FactionOfficialDisplay",
+           {slot + "Image_Official3", "panel/Button_Appoint", first + "Button_Appoint", slot + "Image_Official3"},
+           "ui/palace/FactionOfficialInfo",
+           "panel/Text_Name",
+           "바다늑대"},
+      });
+  const std::vector<Node*> listed = rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members");
+  ASSERT_EQ(listed.size(), 5U);
+  EXPECT_EQ(test::textAt(*listed[1], "Text_Name"), "푸른돛");
+  EXPECT_EQ(test::textAt(*listed[1], "Text_Position"), "간부");
+  EXPECT_EQ(test::textAt(*listed[4], "Text_Number"), "5");
+  // The title moves: given to 푸른돛, it is no longer 바다늑대's.
+  preview.sample().guild.otherMembers[0].title = 1;
+  tap(listed[1]->at("Button_Appoint"));
+  EXPECT_EQ(preview.sample().guild.otherMembers[0].title, 0);
+  EXPECT_EQ(preview.sample().guild.otherMembers[1].title, 1);
+  // Seven members admitted, the list holds eleven others; a guild of the player alone holds none, and says so.
+  preview.sample().guild.members = 12;
+  EXPECT_EQ(rowsOf(preview.open("FACTIONOFFICIALMEMBER"), "panel/Image_1308/members").size(), 11U);
+  preview.sample().guild = {.members = 1, .otherMembers = {}};
+  Node& alone = preview.open("FACTIONOFFICIALMEMBER");
+  EXPECT_TRUE(alone.at("panel/wu").visible);
+  EXPECT_TRUE(alone.at("panel/Image_1308/members").children().empty());
+}
+
+// The flag confirmed is the guild's: the main screen bears it and the editor opens on it. A guild joined bears its own,
+// which the server sends.
+TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  preview.open("FACTIONAFFAIRCHANGEFLAG");
+  tap(options + "style/q4");
+  tap(options + "stylecolor/p5");
+  tap(options + "textcolor/Text_1");
+  tap(options + "wordcolor/p2");
+  tap("panel/queding");
+  const Sample::Guild::Flag chosen{.style = 4, .colour = 5, .letterColour = 2, .letter = {}};
+  EXPECT_EQ(preview.sample().guild.flag, chosen);
+  EXPECT_EQ(preview.open("NEWPALACEUI").at<scene::ImageNode>("panel/icon").texture.name, "common_qizhi_54.png");
+  Node& again = preview.open("FACTIONAFFAIRCHANGEFLAG");
+  EXPECT_TRUE(again.at(options + "style/q4/xuanzhong").visible);
+  EXPECT_FALSE(again.at(options + "style/q1/xuanzhong").visible);
+  EXPECT_TRUE(again.at(options + "stylecolor/p5/xuanzhong").visible);
+  EXPECT_TRUE(again.at(options + "wordcolor/p2/xuanzhong").visible);
+  EXPECT_EQ(again.at<scene::ImageNode>("panel/oldFlagNode/panel/junqi").texture.name, "common_qizhi_54.png");
+  EXPECT_EQ(test::textAt(again, "panel/oldFlagNode/panel/name"), "북해 함대");
+
+  // Out of the guild, the editor of a guild being founded names it by the name typed, and the new guild bears the flag.
+  tap(preview.open("NEWPALACEUI").at("panel/Button_Leave"));
+  preview.sample().guild.hoursSinceLeaving.reset();
+  Node& founding = preview.open("CREATEFACTIONUI");
+  EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_11.png");
+  tap(founding.at("panel/nameField"));
+  preview.type("남해 함대");
+  tap(founding.at("panel/Button_20"));
+  EXPECT_EQ(test::textAt(top(), "panel/oldFlagNode/panel/name"), "남해 함대");
+  tap(options + "stylecolor/p3");
+  tap("panel/queding");
+  preview.advance(0);
+  EXPECT_EQ(preview.findOpen("ui/palace/CreateFactionUI")->at<scene::ImageNode>("panel/flag_bg").texture.name,
+            "common_qizhi_31.png");
+  tap(preview.findOpen("ui/palace/CreateFactionUI")->at("panel/Button_1"));
+  ASSERT_TRUE(preview.sample().guild.joined);
+  EXPECT_EQ(preview.findOpen("ui/palace/NewPalaceUI")->at<scene::ImageNode>("panel/icon").texture.name,
+            "common_qizhi_31.png");
+}
+
+// The camp lists the captains that the player has dispatched, and follows each dispatch and withdrawal.
+TEST_F(GuildScreens, TheCampListsTheCaptainsDispatched) {
+  const std::string cards = "Image_12/(placed)";
+  const std::string first = cards + "/Node/";
+  const std::string& shown = test::shipped(data::Config_Hero).at(1001).name;
+  const std::string& next = test::shipped(data::Config_Hero).at(1004).name;
+  test::play(*this, {
+                        {"ui/palace/FactionCamp", {}, "", cards, {}, {}, 1},
+                        {"ui/palace/FactionCamp", {}, "", first + "Text_1", shown},
+                        {"ui/palace/FactionCamp", {}, "", "Text_30", {}, false},
+                        // The dispatch sends the next captain of the list, and stays on the page.
+                        {"ui/palace/FactionCamp", {"Button_20"}, "ui/palace/FactionCamp", cards, {}, {}, 2},
+                        // Withdrawn, the first captain leaves the camp for good.
+                        {"ui/palace/FactionCamp", {first + "Button_1"}, "", cards, {}, {}, 1},
+                        {"ui/palace/FactionCamp", {}, "", first + "Text_1", next},
+                        {"ui/palace/FactionCamp", {first + "Button_1"}, "", "Text_30", {}, true},
+                    });
+  EXPECT_TRUE(preview.sample().guild.campUnits.empty());
+  // Once every captain held is in the camp, there is none left to dispatch.
+  preview.sample().guild.campUnits = {1001, 1004, 1005};
+  EXPECT_FALSE(preview.open("ui/palace/FactionCamp").at<scene::ButtonNode>("Button_20").enabled);
+}
+
+// The column replaces its samples: the buff that no table holds reads "-", and its line tells what the buff does in the
+// window that keeps its placeholder; the territory's dot calls while the ports' income waits, and goes once collected.
+TEST_F(GuildScreens, TheMainScreensBuffAndTerritoryDot) {
+  test::play(*this, {
+                        {"NEWPALACEUI", {}, "", "panel/Text_Effect", "-"},
+                        {"NEWPALACEUI",
+                         {},
+                         "",
+                         "panel/zijin",
+                         std::to_string(test::shipped(data::Config_FactionLv).at(1).maintenCost)},
+                        {"NEWPALACEUI", {"panel/Image_BuffClick"}, "ui/common/ShowInfo"},
+                        {"NEWPALACEUI", {}, "", "panel/tishi", {}, true},
+                    });
+  preview.sample().guild.incomeCollected = true;
+  EXPECT_FALSE(preview.open("NEWPALACEUI").at("panel/tishi").visible);
 }
 
 // The map shows the territories of the guild's two ports alone.
@@ -539,9 +715,9 @@ TEST_F(GuildScreens, TheMemberListHasABlockForEverySixMembers) {
   const std::vector<Node*> shown = blocks();
   ASSERT_EQ(shown.size(), 2U);
   for (int row = 1; row <= 6; ++row) EXPECT_EQ(shown[1]->at(std::to_string(row)).visible, row == 1) << row;
-  const std::vector<std::string>& others = preview.sample().guild.otherMembers;
+  const auto& others = preview.sample().guild.otherMembers;
   for (int row = 2; row <= 6; ++row)
-    EXPECT_EQ(test::textAt(*shown[0], std::to_string(row) + "/name"), others.at(row - 2));
+    EXPECT_EQ(test::textAt(*shown[0], std::to_string(row) + "/name"), others.at(row - 2).name);
   // The seventh member, whose name the server has not sent, keeps the template's name and level.
   const auto plain = preview.build("ui/palace/FactionMNode");
   EXPECT_EQ(test::textAt(*shown[1], "1/name"), test::textAt(*plain, "name"));

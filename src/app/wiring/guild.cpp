@@ -4,10 +4,13 @@
 #include "data/saturated.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "app/connect.h"
+#include "app/filling/captains.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
@@ -74,10 +77,17 @@ const Wiring entry = wiring("ui/palace/Palace").of({
 
 std::string memberLine(int members, int cap) { return std::to_string(members) + "/" + std::to_string(cap); }
 
+/// The picture of a flag: that of its colour in its style.
+std::string flagPicture(const Sample::Guild::Flag& flag) {
+  return "common_qizhi_" + std::to_string(flag.colour) + std::to_string(flag.style) + ".png";
+}
+
 // Joined or founded, the guild is the player's with its own data, and nothing of the guild before stays. What the
 // sample knows of a listed guild is what its row shows and its fund; its members' names, its notice and who asks to
-// join it are the server's.
-void standsIn(Sample::Guild& guild, std::string name, int level, int members, std::int64_t fund, int post) {
+// join it are the server's. A guild joined has its other members from the master down, one of each post and then the
+// plain members.
+void standsIn(Sample::Guild& guild, std::string name, int level, int members, std::int64_t fund, int post,
+              const data::GameData::Guild& posts) {
   guild.joined = true;
   guild.name = std::move(name);
   guild.level = level;
@@ -87,6 +97,13 @@ void standsIn(Sample::Guild& guild, std::string name, int level, int members, st
   guild.ports.clear();
   guild.declaredOn.clear();
   guild.otherMembers.clear();
+  // A founder's guild bears the flag chosen for it; a guild joined, its own, which the server sends.
+  if (post != posts.position.FACTION_MASTER) guild.flag.reset();
+  if (post != posts.position.FACTION_MASTER) {
+    for (int other = 1; other < members; ++other) {
+      guild.otherMembers.push_back({.name = {}, .post = std::min(other, posts.position.FACTION_MASSES)});
+    }
+  }
   guild.notice.clear();
   guild.applications = 0;
 }
@@ -105,8 +122,9 @@ void asksToJoin(Preview& preview, scene::Node& row, std::size_t index) {
       showToast(preview, languageText(preview, data::MixedKey(std::string(*refusal))));
       return;
     }
-    const int member = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES;
-    standsIn(preview.sample().guild, listed.name, listed.level, listed.members + 1, listed.fund, member);
+    const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+    standsIn(preview.sample().guild, listed.name, listed.level, listed.members + 1, listed.fund,
+             posts.position.FACTION_MASSES, posts);
     preview.replace(row, "NEWPALACEUI");
   });
 }
@@ -206,26 +224,38 @@ void fillFounding(Preview& preview, scene::Node& dialog) {
     if (!guildNameTaken(preview, field.text) || !spendsGold(preview, gold)) return;
     // A new guild has its founder alone, as its master, at the first level, with no fund and no ports.
     const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
-    standsIn(preview.sample().guild, field.text, 1, 1, 0, posts.position.FACTION_MASTER);
+    standsIn(preview.sample().guild, field.text, 1, 1, 0, posts.position.FACTION_MASTER, posts);
     preview.replace(field, "NEWPALACEUI");
   });
 }
 
 const Wiring founding = wiring("ui/palace/CreateFactionUI").of({
     runs(fillFounding),
-    paints("panel/flag_bg", "common_qizhi_11.png", {62, 76}),
+    // The badge is the flag chosen for the new guild, the first style and colour until one is.
+    runs([](Preview& preview, scene::Node& dialog) {
+      const auto& chosen = preview.sample().guild.flag;
+      showPicture(dialog.at<scene::ImageNode>("panel/flag_bg"), flagPicture(chosen.value_or(Sample::Guild::Flag{})), {62, 76});
+    }),
     opens("panel/Button_20", "FACTIONAFFAIRCHANGEFLAG"),
     unanswered("panel/Button_2", "the cancel button stays hidden: the dialog closes by its close button"),
 });
 
 // The main screen.
 
+std::vector<data::Reward> heldPortsSilver(Preview& preview);
+
 // The information column shows the sample guild's level, its members against its level's cap, its fund, and the wars
-// declared today against its level's slots. The player's own merit is the server's and keeps the template's.
+// declared today against its level's slots. The player's own merit is the server's and keeps the template's. No table
+// holds the guild's buff: its strength shows that the value is lacking.
 void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
-  // The list's dot calls while an application waits.
+  screen.at<scene::TextNode>("panel/Text_Effect").setText("-");
+  if (const auto& flag = preview.sample().guild.flag) {
+    showPicture(screen.at<scene::ImageNode>("panel/icon"), flagPicture(*flag), {76, 95});
+  }
+  // The list's dot calls while an application waits, the territory's while its ports' income waits to be collected.
   screen.at("panel/Button_Apply/tishi").visible = preview.sample().guild.applications > 0;
+  screen.at("panel/tishi").visible = !heldPortsSilver(preview).empty();
   screen.at<scene::TextNode>("panel/Image_lingdi_bg/ManorNum").setText(std::to_string(preview.sample().guild.ports.size()));
   screen.at<scene::TextNode>("panel/lv").setText(std::to_string(preview.sample().guild.level));
   screen.at<scene::TextNode>("panel/num").setText(std::to_string(preview.sample().guild.fund));
@@ -233,6 +263,8 @@ void showSampleGuild(Preview& preview, scene::Node& screen) {
     screen.at<scene::TextNode>("panel/memnum").setText(memberLine(std::min(preview.sample().guild.members, level->perNum), level->perNum));
     screen.at<scene::TextNode>("panel/Image_xuanzhan_bg/DeclareNum")
         .setText(memberLine(static_cast<int>(preview.sample().guild.declaredOn.size()), level->declareWar));
+    // The hidden upkeep line is the level's.
+    screen.at<scene::TextNode>("panel/zijin").setText(std::to_string(level->maintenCost));
   }
 }
 
@@ -269,6 +301,9 @@ Wire pageTab(const GuildPage& entry) {
 const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     madeTouchable("panel/Image_lingdi_bg", "the territory opens from its card"),
     madeTouchable("panel/Image_xuanzhan_bg", "the list of declarations opens from its card"),
+    madeTouchable("panel/Image_BuffClick", "the buff line tells what the buff does"),
+    // No table says what the buff does: its window keeps its placeholder.
+    opens("panel/Image_BuffClick", "ui/common/ShowInfo"),
     paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     runs(showSampleGuild),
     each(0, std::ssize(kPages) - 1, nameToggle),
@@ -286,6 +321,7 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
       whenTapped(leave, [&preview, left = leave.onTap] {
         preview.sample().guild.joined = false;
         preview.sample().guild.hoursSinceLeaving = 0;
+        preview.sample().guild.flag.reset();
         if (left) left();
       });
     }),
@@ -414,47 +450,68 @@ int blockIndex(const scene::Node& block) {
   return found == blocks.end() ? 0 : static_cast<int>(found - blocks.begin());
 }
 
-/// The member of a row of the list, counted from 0, and its post: from the master down, a member of each post and then
-/// the plain members.
+/// A member of the list: the player, or one of the others by its place among them, and its post.
 struct ListedMember {
-  int index;
+  std::optional<std::size_t> other;  ///< None for the player.
   int post;
 };
 
-ListedMember memberOfRow(Preview& preview, const scene::Node& block, int row) {
-  const int index = kRowsOfBlock * blockIndex(block) + row - 1;
-  return {index, std::min(index + 1, preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES)};
+/// The guild's members in the list's order: by their posts from the master down, the player first of its post, and
+/// the others of a post in the order of the server's list. Members counted beyond those the server has named are plain
+/// members, at the end.
+std::vector<ListedMember> rosterOf(Preview& preview) {
+  const Sample::Guild& guild = preview.sample().guild;
+  const int plain = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES;
+  std::vector<ListedMember> roster{{std::nullopt, guild.post}};
+  const auto others = static_cast<std::size_t>(std::max(0, guild.members - 1));
+  for (std::size_t n = 0; n < others; ++n) {
+    roster.push_back({n, n < guild.otherMembers.size() ? guild.otherMembers[n].post : plain});
+  }
+  std::ranges::stable_sort(roster, {}, &ListedMember::post);
+  return roster;
 }
 
-/// The row that stands for the player: the first of its post, within the guild's members.
-int ownRow(const Sample::Guild& guild) { return std::clamp(guild.post - 1, 0, std::max(0, guild.members - 1)); }
+/// The member of a row of the list, if the guild has one there.
+std::optional<ListedMember> memberOfRow(Preview& preview, const scene::Node& block, int row) {
+  const auto index = static_cast<std::size_t>(kRowsOfBlock * blockIndex(block) + row - 1);
+  const std::vector<ListedMember> roster = rosterOf(preview);
+  if (index >= roster.size()) return std::nullopt;
+  return roster[index];
+}
+
+/// The entry of the state that holds another member, made for one whose name the server has not sent.
+Sample::Guild::Member& memberHeld(Preview& preview, std::size_t other) {
+  std::vector<Sample::Guild::Member>& named = preview.sample().guild.otherMembers;
+  const int plain = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASSES;
+  if (other >= named.size()) named.resize(other + 1, {.name = {}, .post = plain});
+  return named[other];
+}
 
 // A row for each member; the rows of the last block that no member fills are hidden. The player's row has its name and
-// level; the other members are named as the server sends them, in the order of its list, which the mail's choice of a
-// member shows too. Their levels, powers and merits, and the names the server has not sent, keep the template's.
+// level; the other members are named as the server sends them, which the mail's choice of a member shows too. Their
+// levels, powers and merits, and the names the server has not sent, keep the template's.
 void fillMemberBlock(Preview& preview, scene::Node& block) {
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
   const Sample::Guild& guild = preview.sample().guild;
-  const int own = ownRow(guild);
   // A block is filled as it is built, before it knows its place in the list, and again once it does: a row that is not
   // the player's gets the template's name and level back.
   const std::unique_ptr<scene::Node> plain = preview.build("ui/palace/FactionMNode");
   for (int row = 1; row <= kRowsOfBlock; ++row) {
-    const ListedMember member = memberOfRow(preview, block, row);
+    const std::optional<ListedMember> member = memberOfRow(preview, block, row);
     scene::Node& shown = block.at(std::to_string(row));
-    shown.visible = member.index < guild.members;
-    if (!shown.visible) continue;
-    if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
-      shown.at<scene::TextNode>("job").setText(data::guildPostName(posts, member.post));
+    shown.visible = member.has_value();
+    if (!member) continue;
+    if (member->post >= 1 && member->post <= static_cast<int>(posts.job.size())) {
+      shown.at<scene::TextNode>("job").setText(data::guildPostName(posts, member->post));
     }
-    if (member.index == own) {
+    if (!member->other) {
       shown.at<scene::TextNode>("name").setText(preview.sample().player.name);
       shown.at<scene::TextNode>("lv").setText(std::to_string(preview.sample().player.level));
       continue;
     }
-    const auto other = static_cast<std::size_t>(member.index < own ? member.index : member.index - 1);
-    shown.at<scene::TextNode>("name").setText(other < guild.otherMembers.size() ? guild.otherMembers[other]
-                                                                                : plain->at<scene::TextNode>("name").text);
+    const std::size_t other = *member->other;
+    const bool named = other < guild.otherMembers.size() && !guild.otherMembers[other].name.empty();
+    shown.at<scene::TextNode>("name").setText(named ? guild.otherMembers[other].name : plain->at<scene::TextNode>("name").text);
     shown.at<scene::TextNode>("lv").setText(plain->at<scene::TextNode>("lv").text);
   }
 }
@@ -477,17 +534,64 @@ void allowActions(scene::Node& menu, int own, int post, bool self) {
   for (const auto& [button, on] : allowed) menu.at<scene::ButtonNode>(std::string("panel/Node_1/") + button).enabled = on;
 }
 
+/// Runs an action on a button of the menu before the button's own wire, which closes the menu.
+void actsFirst(scene::Node& button, std::function<void()> action) {
+  whenTapped(button, [action = std::move(action), then = button.onTap] {
+    action();
+    if (then) then();
+  });
+}
+
+// The menu acts on the member whose row opened it, the same member whenever it is filled. The mail is addressed to the
+// member by name, and the information names the member, its post and the guild; the rest of it is the server's. An
+// expelled member leaves the guild; a post set is the member's; a handed-over master's post makes the member the master
+// and gives the player the member's post. Whether a post has a free place is the server's: no table counts them. So is
+// the accusation of the master, which only closes the menu.
+void actOnMember(Preview& preview, scene::Node& menu, const ListedMember& member) {
+  const Sample::Guild& guild = preview.sample().guild;
+  allowActions(menu, guild.post, member.post, !member.other);
+  const std::string name = !member.other                               ? preview.sample().player.name
+                           : *member.other < guild.otherMembers.size() ? guild.otherMembers[*member.other].name
+                                                                       : std::string();
+  const std::string post = data::guildPostName(preview.tables().load(data::Config_GameData).faction, member.post);
+  scene::Node& actions = menu.at("panel/Node_1");
+  // A member whose name the server has not sent gets a mail without a recipient, and its information keeps the
+  // template's name.
+  whenTapped(actions.at("Button_5"), [&preview, &menu, name] { setRecipient(preview.replace(menu, "MAILRECEIVE"), name); });
+  whenTapped(actions.at("Button_7"), [&preview, &menu, name, post, guildName = guild.name] {
+    preview.close(menu);
+    preview.openFilled("OTHERPLAYERINFO", [name, post, guildName](Preview&, scene::Node& profile) {
+      if (!name.empty()) profile.at<scene::TextNode>("panel/name").setText(name);
+      profile.at<scene::TextNode>("panel/Official").setText(post);
+      profile.at<scene::TextNode>("panel/FactionName").setText(guildName);
+    });
+  });
+  if (!member.other) return;
+  const std::size_t other = *member.other;
+  actsFirst(actions.at("Button_4"), [&preview, other] {
+    Sample::Guild& held = preview.sample().guild;
+    memberHeld(preview, other);
+    held.otherMembers.erase(held.otherMembers.begin() + static_cast<std::ptrdiff_t>(other));
+    held.members = std::max(1, held.members - 1);
+  });
+  for (int post = 2; post <= 5; ++post) {
+    actsFirst(menu.at("panel/Image_1_Copy/" + std::to_string(post)), [&preview, other, post] { memberHeld(preview, other).post = post; });
+  }
+  actsFirst(actions.at("Button_1"), [&preview, other] {
+    Sample::Guild::Member& heir = memberHeld(preview, other);
+    const int master = preview.tables().load(data::Config_GameData).faction.position.FACTION_MASTER;
+    preview.sample().guild.post = std::exchange(heir.post, master);
+  });
+}
+
 // Which member a row stands for is known when it is tapped, once its block stands in the list.
 void actionsByPost(Preview& preview, scene::Node& block) {
   for (int row = 1; row <= kRowsOfBlock; ++row) {
     scene::Node& back = block.at(std::to_string(row) + "/liang");
-    whenTapped(back, [&preview, &block, row, open = back.onTap] {
-      if (open) open();
-      const ListedMember member = memberOfRow(preview, block, row);
-      const Sample::Guild& guild = preview.sample().guild;
-      if (scene::Node* menu = preview.findOpen("ui/palace/MemberOperationUI")) {
-        allowActions(*menu, guild.post, member.post, member.index == ownRow(guild));
-      }
+    whenTapped(back, [&preview, &block, row] {
+      const std::optional<ListedMember> member = memberOfRow(preview, block, row);
+      if (!member) return;
+      preview.openFilled("MEMBEROPERATIONUI", [chosen = *member](Preview& shown, scene::Node& menu) { actOnMember(shown, menu, chosen); });
     });
   }
 }
@@ -499,8 +603,7 @@ const Wiring memberRow = wiring("ui/palace/FactionMNode").of({
     madeTouchable("liang", "a tap on a member's row opens the actions on that member"),
 });
 
-// A post changed, a member expelled or the master's post handed over is the server's to carry out, and so is whether a
-// post has a free place: the buttons close the menu.
+// Opened by itself, the menu acts on nobody: its actions close it. From the member list it acts on the member chosen.
 const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
     closes(""),
     madeTouchable("", "the menu has no close button: a tap beside it puts it away"),
@@ -654,23 +757,25 @@ int chosenIn(scene::Node& row, std::string_view cell, int count) {
   return 1;
 }
 
-/// The flag that an options panel composes: its colour's and its style's picture.
-std::string chosenFlag(scene::Node& options) {
+/// The flag that an options panel composes: the style, colour and letter colour marked, and the letter typed.
+Sample::Guild::Flag flagChosen(scene::Node& options) {
   const std::string choices = std::string(kFlagChoices);
-  const int style = chosenIn(options.at(choices + "style"), "q", 4);
-  const int colour = chosenIn(options.at(choices + "stylecolor"), "p", 5);
-  return "common_qizhi_" + std::to_string(colour) + std::to_string(style) + ".png";
+  const scene::Node* letter = options.find(choices + "letterField");
+  return {.style = chosenIn(options.at(choices + "style"), "q", 4),
+          .colour = chosenIn(options.at(choices + "stylecolor"), "p", 5),
+          .letterColour = chosenIn(options.at(choices + "wordcolor"), "p", 5),
+          .letter = letter && letter->as<scene::TextField>() ? letter->as<scene::TextField>()->text : std::string()};
 }
 
-// The flag tab shows the editor as it opens; the badge tab the other options. Confirmed while a guild is being founded,
-// the flag of the options in view goes back to the founding dialog's badge.
+std::string chosenFlag(scene::Node& options) { return flagPicture(flagChosen(options)); }
+
+// The flag tab shows the editor as it opens; the badge tab the other options. The flag of the options in view is
+// confirmed: the guild's flag from then on, or, while a guild is being founded, its badge in the founding dialog.
 void flagGoesBack(Preview& preview, scene::Node& editor) {
   scene::Node& confirm = editor.at("panel/queding");
   whenTapped(confirm, [&preview, &editor, close = confirm.onTap] {
     scene::Node& shown = editor.at(editor.at("panel/oldNode").visible ? "panel/oldNode" : "panel/oldFlagNode");
-    if (scene::Node* founding = preview.findOpen("ui/palace/CreateFactionUI")) {
-      showPicture(founding->at<scene::ImageNode>("panel/flag_bg"), chosenFlag(shown), {62, 76});
-    }
+    preview.sample().guild.flag = flagChosen(shown);
     if (close) close();
   });
 }
@@ -726,16 +831,54 @@ void letterIsTyped(Preview&, scene::Node& options) {
   options.at("panel/ScrollView_2").add(std::make_unique<scene::TextField>(place, entry));
 }
 
-// The letter's colour is chosen on its sample, which a tap marks; the swatches of letter colours would stand over it,
-// and stay hidden.
+// A tap on the letter's sample opens the swatches of letter colours in its place, in its row.
+void letterColoursOpen(Preview&, scene::Node& options) {
+  scene::Node& letter = options.at(kLetter);
+  whenTapped(letter, [&options, &letter, marked = letter.onTap] {
+    if (marked) marked();
+    options.at(std::string(kFlagChoices) + "wordcolor").visible = true;
+    letter.visible = false;
+  });
+}
+
+// The preview names the guild whose flag it is: the player's, or the one being founded by the name typed for it, the
+// template's placeholder until one is.
+void nameUnderTheFlag(Preview& preview, scene::Node& options) {
+  const Sample::Guild& guild = preview.sample().guild;
+  std::string name = guild.joined ? guild.name : std::string();
+  if (!guild.joined) {
+    if (scene::Node* founding = preview.findOpen("ui/palace/CreateFactionUI")) {
+      if (const scene::Node* typed = founding->find("panel/nameField"); typed && typed->as<scene::TextField>()) {
+        name = typed->as<scene::TextField>()->text;
+      }
+    }
+  }
+  if (!name.empty()) options.at<scene::TextNode>("panel/name").setText(name);
+}
+
+// The options open on the flag last confirmed: its style, colour and letter colour marked, its letter typed.
+void optionsShowTheFlag(Preview& preview, scene::Node& options) {
+  const auto& flag = preview.sample().guild.flag;
+  if (!flag) return;
+  const std::string choices(kFlagChoices);
+  for (const auto& [cell, chosen] : {std::pair{"style/q", flag->style}, {"stylecolor/p", flag->colour}, {"wordcolor/p", flag->letterColour}}) {
+    if (scene::Node* found = options.find(choices + cell + std::to_string(chosen)); found && found->onTap) found->onTap();
+  }
+  if (scene::Node* letter = options.find(choices + "letterField"); letter && letter->as<scene::TextField>()) {
+    letter->as<scene::TextField>()->text = flag->letter;
+  }
+}
+
 const Wiring flagPreview = wiring("ui/palace/changeFlagOldNode").of({
     madeTouchable(kLetter, "the letter's colour is chosen by a tap on its sample"),
     tabs({each(1, 5, tab("panel/ScrollView_2/stylecolor/p#"))}).lighting("xuanzhong"),
     toggles(kLetter, kLetter + "/selected"),
+    runs(letterColoursOpen),
     runs(arrowsFollowTheOptions),
-    runs([](Preview& preview, scene::Node& node) { node.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name); }),
+    runs(nameUnderTheFlag),
     runs(flagFollowsTheChoices),
     runs(letterIsTyped),
+    runs(optionsShowTheFlag),
 });
 
 const Wiring flagStyles = wiring("ui/palace/FlagNode").of({
@@ -933,25 +1076,52 @@ const Wiring declarations = wiring("ui/palace/CountryWarInfo").of({
 
 // The camp, and the fallen captains of the sea battle.
 
-const Wiring camp = wiring("ui/palace/FactionCamp").of({
-    hides("Text_30"),
-    rows("Image_12", "ui/palace/FactionCampNode1", 8).columns(4).cell(199, 190),
-    noteOnceEmptied("Image_12", "Text_30", {"Button_1"}),
-    // The units to dispatch are chosen on the formation screen.
-    opensSquad("Button_20", "PREPAREFORBATTLE", Sample::SortieFor::Other),
-});
+/// The captains held that are not in the camp, in the order of the captain list.
+std::vector<int> captainsToDispatch(const Sample& sample) {
+  std::vector<int> free;
+  const auto consider = [&](const Sample::Captain& held) {
+    if (std::ranges::find(sample.guild.campUnits, held.id) == sample.guild.campUnits.end()) free.push_back(held.id);
+  };
+  consider(sample.captain);
+  for (const Sample::Captain& held : sample.otherCaptains) consider(held);
+  return free;
+}
 
-// A withdrawn unit leaves the camp.
+// A card for each captain that the player has dispatched, with its portrait and name; its power is the server's, and
+// keeps the template's. A withdrawn captain leaves the camp. The dispatch sends the first captain of the list that is
+// not in the camp yet, and is greyed once all are.
+void listCamp(Preview& preview, scene::Node& page) {
+  scene::Node& area = page.at("Image_12");
+  removePlaced(area);
+  const std::vector<int>& units = preview.sample().guild.campUnits;
+  page.at("Text_30").visible = units.empty();
+  auto& dispatch = page.at<scene::ButtonNode>("Button_20");
+  const std::vector<int> free = captainsToDispatch(preview.sample());
+  dispatch.enabled = !free.empty();
+  if (!free.empty()) {
+    whenTapped(dispatch, [&preview, next = free.front()] { preview.sample().guild.campUnits.push_back(next); });
+  }
+  if (units.empty()) return;
+  placeRows(preview, area, rows("", "ui/palace/FactionCampNode1", static_cast<int>(units.size())).columns(4).cell(199, 190));
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  std::size_t n = 0;
+  for (scene::Node* card : rowsOf(area)) {
+    if (n >= units.size()) break;
+    const int id = units[n++];
+    if (const data::Hero* captain = heroes.find(id)) {
+      card->at<scene::TextNode>("Text_1").setText(captain->name);
+      showCaptainsHead(preview, card->at<scene::ImageNode>("layout/Image_Head"), *captain, {138, 138});
+    }
+    whenTapped(card->at("Button_1"), [&preview, id] { std::erase(preview.sample().guild.campUnits, id); });
+  }
+}
+
+const Wiring camp = wiring("ui/palace/FactionCamp").of({runs(listCamp)});
+
+// Built by itself, a card keeps the template's name and an empty portrait.
 const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     hides("Image_1"),
     onTap("Button_1", hides("")),
-    // Which units the guild's members have sent is the server's: each card stands for the sample captain.
-    runs([](Preview& preview, scene::Node& card) {
-      if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
-        card.at<scene::TextNode>("Text_1").setText(captain->name);
-      }
-    }),
-    paints("layout/Image_Head", kCaptainPicture, {138, 138}),
     unanswered("layout", "the portrait's window takes the taps on the portrait, which open nothing"),
 });
 
@@ -1013,9 +1183,26 @@ const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
     opens("intro", "ui/common/ShowInfo"),
 });
 
-// The title of a slot: its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
+/// The member who holds the title of a slot and whose name the server has sent; null while nobody does.
+const Sample::Guild::Member* holderOfTitle(const Sample& sample, int slot) {
+  const auto& others = sample.guild.otherMembers;
+  const auto found = std::ranges::find_if(others, [slot](const auto& member) { return member.title == slot && !member.name.empty(); });
+  return found == others.end() ? nullptr : &*found;
+}
+
+void listCandidates(Preview& preview, scene::Node& popup, int slot);
+
+// The title of a slot: its holder, its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
 // the title's row or the labels the template's lines stand.
 void showTitle(Preview& preview, scene::Node& popup, int slot) {
+  // The list of members to appoint gives this slot's title.
+  whenTapped(popup.at("panel/Button_Appoint"), [&preview, &popup, slot] {
+    preview.close(popup);
+    preview.openFilled("FACTIONOFFICIALMEMBER", [slot](Preview& shown, scene::Node& list) { listCandidates(shown, list, slot); });
+  });
+  if (const Sample::Guild::Member* holder = holderOfTitle(preview.sample(), slot)) {
+    popup.at<scene::TextNode>("panel/Text_Name").setText(holder->name);
+  }
   const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot);
   if (!title) return;
   popup.at<scene::TextNode>("panel/Text_Position").setText(title->name);
@@ -1069,6 +1256,9 @@ Wire titleOfSlot(int slot) {
         if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
           tree.at<scene::TextNode>(node + "/Text_OfficialName").setText(title->name);
         }
+        if (const Sample::Guild::Member* holder = holderOfTitle(preview.sample(), slot)) {
+          tree.at<scene::TextNode>(node + "/Text_Name").setText(holder->name);
+        }
       }),
   });
 }
@@ -1084,26 +1274,47 @@ const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({
 const Wiring titleInfo = wiring("ui/palace/FactionOfficialInfo").of({
     runs([](Preview& preview, scene::Node& popup) { showTitle(preview, popup, 1); }),
     runs(appointOrNotice),
-    goesTo("panel/Button_Appoint", "FACTIONOFFICIALMEMBER"),
 });
 
-// The other members, numbered in the list's order, from the deputies down to the plain members.
-void nameCandidatePosts(Preview& preview, scene::Node& popup) {
-  const data::GameData::Guild& guild = preview.tables().load(data::Config_GameData).faction;
-  int post = 1;
-  for (const auto& block : popup.at("panel/Image_1308").children()) {
-    for (const auto& row : block->children()) {
-      post = std::min(post + 1, guild.position.FACTION_MASSES);
-      row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(guild, post));
+// A row for each member but the player, numbered in the member list's order, with its name and post; the empty note
+// stays while there is none. A member's contribution, level and online state are the server's: they keep the
+// template's, and so does the name of a member whose name the server has not sent. More than five rows scroll. The
+// appointment gives the title to the row's member and takes it from whoever held it.
+void listCandidates(Preview& preview, scene::Node& popup, int slot) {
+  const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
+  std::vector<ListedMember> others = rosterOf(preview);
+  std::erase_if(others, [](const ListedMember& member) { return !member.other; });
+  scene::Node& list = scrollingList(preview, popup.at("panel/Image_1308"), "members");
+  popup.at("panel/wu").visible = others.empty();
+  if (others.empty()) return;
+  placeRows(preview, list, rows("", "ui/palace/FactionOfficialMemItem", static_cast<int>(others.size())).cell(640, 80));
+  const Sample::Guild& guild = preview.sample().guild;
+  std::size_t n = 0;
+  for (scene::Node* row : rowsOf(list)) {
+    if (n >= others.size()) break;
+    const ListedMember& member = others[n++];
+    const std::size_t other = *member.other;
+    row->at<scene::TextNode>("Text_Number").setText(std::to_string(n));
+    if (other < guild.otherMembers.size() && !guild.otherMembers[other].name.empty()) {
+      row->at<scene::TextNode>("Text_Name").setText(guild.otherMembers[other].name);
     }
+    if (member.post >= 1 && member.post <= static_cast<int>(posts.job.size())) {
+      row->at<scene::TextNode>("Text_Position").setText(data::guildPostName(posts, member.post));
+    }
+    scene::Node& appoint = row->at("Button_Appoint");
+    whenTapped(appoint, [&preview, other, slot, then = appoint.onTap] {
+      for (Sample::Guild::Member& held : preview.sample().guild.otherMembers) {
+        if (held.title == slot) held.title = 0;
+      }
+      memberHeld(preview, other).title = slot;
+      if (then) then();
+    });
   }
 }
 
+// Opened by itself, the list gives the top title.
 const Wiring candidates = wiring("ui/palace/FactionOfficialMember").of({
-    hides("panel/wu"),
-    rows("panel/Image_1308", "ui/palace/FactionOfficialMemItem", 5).cell(640, 80),
-    countsDays("panel/Image_1308", "Text_Number"),
-    runs(nameCandidatePosts),
+    runs([](Preview& preview, scene::Node& popup) { listCandidates(preview, popup, 1); }),
 });
 
 const Wiring candidate = wiring("ui/palace/FactionOfficialMemItem").of({closes("Button_Appoint")});

@@ -325,11 +325,14 @@ void addMailFields(Preview&, Node& writing) {
   }
 }
 
-/// The recipient, taken from the mail being answered or from the member picker, stands in its field too.
+}  // namespace
+
 void setRecipient(Node& writing, const std::string& name) {
   writing.at<TextNode>("panel/TxtName").setText(name);
   writing.at<scene::TextField>(kMailEntries[0].field).text = name;
 }
+
+namespace {
 
 /// A mail goes to the server only with a recipient, a title and a body; until then the screen stays.
 void sendMail(Preview& preview, Node& writing) {
@@ -360,13 +363,14 @@ constexpr std::string_view kMembers = "panel/ImgContent/members";
 
 /// A row for each other member of the sample guild, whom a mail can go to, in a list that scrolls.
 void listMembers(Preview& preview, Node& picker) {
-  const std::vector<std::string>& names = preview.sample().guild.otherMembers;
+  const std::vector<Sample::Guild::Member>& named = preview.sample().guild.otherMembers;
   Node& list = scrollingList(preview, picker.at("panel/ImgContent"), "members");
   const int others = preview.sample().guild.joined ? std::max(0, preview.sample().guild.members - 1) : 0;
   if (others > 0) placeRows(preview, list, rows("", "ui/home/MailMemItem", others).cell(486, 71));
   std::size_t next = 0;
   for (Node* row : rowsOf(list)) {
-    if (next < names.size()) row->at<TextNode>("TxtName").setText(names[next++]);
+    if (next < named.size() && !named[next].name.empty()) row->at<TextNode>("TxtName").setText(named[next].name);
+    ++next;
   }
 }
 

@@ -105,6 +105,9 @@ Wire withoutBarTitle();
 /// A tap opens the guild: the main screen for a member of one, the entry for another; below the level at which the guild
 /// opens, it says that level instead.
 Wire opensGuild(std::string_view button);
+/// Addresses the mail being written: the recipient, taken from the mail being answered, the member picker or a guild
+/// member's menu, stands in its field.
+void setRecipient(scene::Node& writing, const std::string& name);
 /// Titles a feature screen's top bar with the screen's own word picture, in place of the bar's placeholder.
 Wire titled(std::string_view picture);
 /// Titles a feature screen's top bar in words, for a screen whose art holds no title picture. A bar already titled with
