@@ -104,6 +104,26 @@ TEST_F(Festivals, ARankBoardShowsTheRewardOfEachRank) {
   EXPECT_FALSE(slot(4, 1).visible);
 }
 
+// A board chosen stays chosen when the state changes and the screens are filled again, on the main ranking and on the
+// ranking activity alike.
+TEST_F(Festivals, ARankBoardStaysChosenAsTheStateChanges) {
+  for (const char* key : {"MAINRANK", "RANKACTIVITY"}) {
+    SCOPED_TRACE(key);
+    preview.open(key);
+    tap("panel/anniu3");
+    preview.sample().player.gold -= 1;
+    preview.follow();
+    EXPECT_FALSE(top().at<scene::ButtonNode>("panel/anniu3").enabled);
+    EXPECT_TRUE(top().at<scene::ButtonNode>("panel/anniu1").enabled);
+  }
+  EXPECT_EQ(test::textAt(preview.open("MAINRANK"), "panel/condition"), "레벨");
+  tap("panel/anniu3");
+  preview.sample().player.gold -= 1;
+  preview.follow();
+  EXPECT_EQ(test::textAt(top(), "panel/condition"), "투자");
+  EXPECT_TRUE(top().at("panel/anniu3/selected").visible);
+}
+
 /// The count on the first slot of the reward popup on top.
 std::string firstCountPaid(scene::Node& popup) {
   return popup.at("panel/Image_Content/slots").search("itemNum")->as<scene::TextNode>()->text;

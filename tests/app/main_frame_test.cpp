@@ -56,11 +56,14 @@ TEST_F(MainFrame, TheMenuOpensFeaturesFromTheirLevels) {
           {"ui/common/CommonMenu", {"Button_Rank"}, "ui/common/FloatMessage", "TxtMsg", refusal("mainRank")},
           {"ui/common/CommonMenu", {"Button_Practice"}, "ui/common/FloatMessage", "TxtMsg", refusal("heroPractice")},
           {"ui/common/CommonMenu", {"Button_Business"}, "ui/common/FloatMessage", "TxtMsg", refusal("buttonBusiness")},
+          {"ui/common/CommonMenu", {"Button_Chengzhan"}, "ui/common/FloatMessage", "TxtMsg", refusal("factionWar")},
           {"ui/common/CommonMenu", {"Button_Activity"}, "ui/activity/ActivityUI"},
           {"ui/common/CommonMenu", {"Button_Mail"}, "ui/home/Mail"},
       });
   preview.sample().player.level = features.at("shop").lv;
   test::play(*this, {{"ui/common/CommonMenu", {"Button_Mall"}, "ui/shop/ShopUI"}});
+  preview.sample().player.level = features.at("factionWar").lv;
+  test::play(*this, {{"ui/common/CommonMenu", {"Button_Chengzhan"}, "ui/faction/FactionInfo"}});
 }
 
 // Both bars show the sample player's purse; the status bar also its name, level, experience in the level and the

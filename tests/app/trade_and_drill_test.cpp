@@ -19,16 +19,6 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                         {"ui/business/BusinessRouteItem", {}, "", "endCity", "낭트"},
                         {"BUSINESSOPENLINETIP", {}, "", "panel/Text_4", "낭트"},
                         {"BUSINESSEVENT", {"panel/Button_attack"}, "ui/instanceMapUI/ReadyToBattle"},
-                        // The automatic choice places the three captains held, each head with its own rank.
-                        {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "3"},
-                        {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Node_Hero4", {}, {}, 0},
-                        {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/head/rank2", {}, false},
-                        {"BUSINESSDISPATCH", {}, "", "panel/ImgTableContent/(placed)/Node/j2", {}, false},
-                        {"BUSINESSDISPATCH", {}, "", "panel/TxtTotal", "20000"},
-                        {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
-                        // Each tap on the plus adds one squad.
-                        {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team2", {}, false},
-                        {"BUSINESSDISPATCH", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_upgrade", {}, false},
                         {"BUSINESSTRADEUI", {}, "", "panel/Image_open/Image_heroName_bg/Text_heroName", "에드먼드"},
                         {"BUSINESSTRADEUI", {"panel/Image_open/Button_Go"}, "", "panel/Image_upgrade", {}, true},
@@ -114,6 +104,51 @@ TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {
     EXPECT_EQ(row(place).at<scene::ImageNode>("isRunning").texture.name, place == 3 ? "business_icon_paiqian.png" : "")
         << place;
   }
+}
+
+// The dispatch's squads are the formation's: the automatic choice forms the squad in view, the plus adds one, and the
+// slots follow the squad whose tab is chosen.
+TEST_F(TradeScreens, TheDispatchSlotsFollowTheSquadInView) {
+  test::playApart(
+      *this,
+      {
+          // The automatic choice places the three captains held, each head with its own rank.
+          {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Text_31", "3"},
+          {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Node_Hero4/head", {}, false},
+          {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/Node_Hero3/head/rank2", {}, false},
+          {"BUSINESSDISPATCH", {}, "", "panel/ImgTableContent/(placed)/Node/j2", {}, false},
+          {"BUSINESSDISPATCH", {}, "", "panel/TxtTotal", "20000"},
+          {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team1", {}, true},
+          // Each tap on the plus adds one squad.
+          {"BUSINESSDISPATCH", {"panel/Button_add"}, "", "panel/team2", {}, false},
+          {"BUSINESSDISPATCH", {"panel/Button_add", "panel/Button_add"}, "", "panel/team2", {}, true},
+          // The slots follow the squad in view: a squad added stands empty, and its tab brings the
+          // first squad's captains back.
+          {"BUSINESSDISPATCH", {"panel/BtnOneKey", "panel/Button_add"}, "", "panel/Text_31", "0"},
+          {"BUSINESSDISPATCH", {"panel/BtnOneKey", "panel/Button_add"}, "", "panel/Node_Hero1/head", {}, false},
+          {"BUSINESSDISPATCH", {"panel/BtnOneKey", "panel/Button_add", "panel/team1"}, "", "panel/Text_31", "3"},
+          {"BUSINESSDISPATCH",
+           {"panel/BtnOneKey", "panel/Button_add", "panel/team1"},
+           "",
+           "panel/Node_Hero1/head",
+           {},
+           true},
+          {"BUSINESSDISPATCH", {"panel/BtnOneKey", "panel/Button_add", "panel/team1"}, "", "panel/team2", {}, true},
+      });
+}
+
+// The dispatch shows the squads that the formation formed, the one in view with its captains.
+TEST_F(TradeScreens, TheDispatchShowsTheFormationsSquads) {
+  preview.open("READYTOBATTLE");
+  tap("panel/BtnOneKey");
+  tap("panel/Button_add");
+  preview.close(top());
+  scene::Node& dispatch = preview.open("BUSINESSDISPATCH");
+  EXPECT_TRUE(dispatch.at("panel/team2").visible);
+  EXPECT_EQ(test::textAt(dispatch, "panel/Text_31"), "0");
+  tap("panel/team1");
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "3");
+  EXPECT_FALSE(top().at<scene::ButtonNode>("panel/team1").enabled);
 }
 
 // The gold that the investment dialog announces joins the purse, once for each investment.

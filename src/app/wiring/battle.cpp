@@ -139,64 +139,10 @@ const Wiring listedCard =
     });
 const Wiring framedHead = wiring("ui/common/CharHeadNode3").of({hides("Text_Name")});
 
-/// A captain placed in slot `#`, over its box, in place of any placed there before.
-Wire dispatchedCaptain() {
-  Wire clears = runs([](Preview&, scene::Node& slot) {
-    if (scene::Node* head = slot.find("head")) head->detach();
-  });
-  clears.node = "panel/Node_Hero#";
-  return group({
-      clears,
-      holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20),
-      // The name would lie over the slot's bars.
-      hides("panel/Node_Hero#/head/Text_Name"),
-  });
-}
-
-/// The automatic choice puts the held captains, in the list's order, into the first slots, as many as the squad
-/// takes: after every slot has been given one, this empties the slots past the captains held. The count follows the
-/// slots. How a captain's power is reckoned is the server's, so the power line keeps the template's.
-Wire keepsHeldInSlots(int places) {
-  return runs([places](Preview& preview, scene::Node& screen) {
-    const auto held = heldCaptains(preview);
-    const int chosen = std::min(places, static_cast<int>(held.size()));
-    for (int slot = 1; slot <= chosen; ++slot) {
-      // The placed captain's own level and stars, or, on a ship, its name and ship type on the badge.
-      const auto& [captain, record] = held[static_cast<std::size_t>(slot - 1)];
-      scene::Node& node = screen.at("panel/Node_Hero" + std::to_string(slot));
-      if (scene::Node* head = node.find("head")) fillSimpleHead(preview, *head, *captain, heldAs(record));
-      if (scene::Node* badge = node.find("heroLayout1")) {
-        badge->at<scene::TextNode>("hero_name").setText(captain->name);
-        // Only the first ship type's badge is a picture that the game names; the others' stay unshown.
-        badge->at("battle_job").visible = captain->job == 1;
-      }
-    }
-    for (int slot = chosen + 1; slot <= places; ++slot) {
-      scene::Node& node = screen.at("panel/Node_Hero" + std::to_string(slot));
-      if (scene::Node* head = node.find("head")) head->detach();
-      if (scene::Node* boat = node.find("boat")) boat->visible = false;
-      if (scene::Node* badge = node.find("heroLayout1")) badge->visible = false;
-    }
-    if (scene::Node* count = screen.find("panel/Text_31")) static_cast<scene::TextNode&>(*count).setText(std::to_string(chosen));
-  });
-}
-
 /// The captains that a formation takes, as its count reads (0/5).
 constexpr int kFormationPlaces = 5;
 
 constexpr int kMostTeams = 5;
-
-/// Shows the tab of a new team and makes it the current one. With the fifth, the plus sign goes dark.
-void addTeam(Preview&, scene::Node& screen) {
-  for (int team = 1; team <= kMostTeams; ++team) {
-    scene::Node& tab = screen.at("panel/team" + std::to_string(team));
-    if (tab.visible) continue;
-    tab.visible = true;
-    if (tab.onTap) tab.onTap();
-    screen.at("panel/Button_add/Image_AddLight").visible = team < kMostTeams;
-    return;
-  }
-}
 
 constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";
 
@@ -383,7 +329,7 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
 /// without a captain cannot set out. What the dispatch costs, and what else the server checks, are the server's.
 Wire setsOut(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node& screen) {
-                 if (screen.find("panel/Node_Hero1/head") == nullptr) {
+                 if (sailingCaptains(preview).empty()) {
                    showMessage(preview, {15, {}});
                    return;
                  }
@@ -394,8 +340,7 @@ Wire setsOut(std::string_view button) {
 }
 
 // The list holds the captains held, and the automatic choice puts them into the five places that a fleet has, as the
-// formation does; the added squads stand as tabs at the side. The
-// food total is the food that the player holds; what a dispatch on the route costs, and the fleet's power, are the
+// formation does; the squads formed stand as tabs at the side. The food total is the food that the player holds; what a dispatch on the route costs, and the fleet's power, are the
 // server's.
 const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     runs([](Preview& preview, scene::Node& screen) {
@@ -404,9 +349,11 @@ const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     shipTypeTabs(),
     formationCaptains(),
     squadListByTab(),
-    onTap("panel/BtnOneKey", each(1, 5, dispatchedCaptain()), keepsHeldInSlots(5)),
-    tabs({each(1, 5, tab("panel/team#"))}),
-    onTap("panel/Button_add", runs(addTeam)),
+    // The squads are the formation's: a tab puts its team in view, whose captains stand in the slots.
+    each(1, kFormationPlaces, group({holds("panel/Node_Hero#", "ui/common/HeroHeadSimple2").named("head").scale(0.9).at(0, 20), hides("panel/Node_Hero#/head/Text_Name")})),
+    runs(showFormationTeam),
+    runs(choosesTeams),
+    onTap("panel/BtnOneKey", choosesSquad(kFormationPlaces)),
     setsOut("panel/BtnBattle"),
 });
 

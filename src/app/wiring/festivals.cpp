@@ -41,7 +41,10 @@ Wire rankBoards(const std::string& prefix, int count,
     if (filled) wires.push_back(filled(chosen));
     return group(wires);
   };
-  return group({board(1), each(1, count, [=](int tab) { return onTap(prefix + std::to_string(tab), board(tab)); })});
+  return group({board(1), each(1, count, [=](int tab) {
+                  const std::string button = prefix + std::to_string(tab);
+                  return onTap(button, board(tab), chosen(button));
+                })});
 }
 
 /// A tab keeps its pressed face while it is the current one, and takes no tap, as a tab of a group does.
@@ -480,16 +483,7 @@ const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
 /// battle opens, as the main menu's buttons do, and opens nothing.
 Wire leadsToSeaBattle(std::string_view button) {
   return runs([path = std::string(button)](Preview& preview, scene::Node& root) {
-    whenTapped(root.at(path), [&preview] {
-      const data::GameData& game = preview.tables().load(data::Config_GameData);
-      const auto opening = game.newBie.openLvs.find("factionWar");
-      if (opening != game.newBie.openLvs.end() && preview.sample().player.level < opening->second.lv) {
-        showToast(preview, opening->second.name + " " +
-                               data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
-        return;
-      }
-      preview.open("FACTIONINFO");
-    });
+    whenTapped(root.at(path), [&preview] { openFeature(preview, "FACTIONINFO", "factionWar"); });
   });
 }
 

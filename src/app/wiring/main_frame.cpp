@@ -117,8 +117,8 @@ const Wiring statusBar = wiring("ui/common/CommonBack").of({
     holds("Node_chat", "ui/home/chatNodeConcent").scale(0.7).at(-4, -78),
 });
 
-/// A feature's button of the menu opens its screen from the open level of the feature whose key shares the button's
-/// word; below it, a tap says at which level the feature opens, and opens nothing.
+/// A feature's button of the menu opens its screen from the open level of its feature (mostly the one whose key shares
+/// the button's word); below it, a tap says at which level the feature opens, and opens nothing.
 Wire opensFromLevel(std::string_view button, std::string_view screen, std::string_view feature) {
   return runs([path = std::string(button), screen = std::string(screen), feature = std::string(feature)](
                   Preview& preview, scene::Node& root) {
@@ -140,7 +140,7 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     opens("Button_Season", "SEASON"),
     opensFromLevel("Button_Practice", "PLAYERSYS", "heroPractice"),
     opens("Button_Jiuguan", "QUBLICHOUSEUI"),
-    opens("Button_Chengzhan", "FACTIONINFO"),
+    opensFromLevel("Button_Chengzhan", "FACTIONINFO", "factionWar"),
     opensFromLevel("Button_Business", "BUSINESSROUTEUI", "buttonBusiness"),
     opensFromLevel("Button_Activity", "ACTIVITYUI", "activity"),
     opensFromLevel("Button_Rank", "MAINRANK", "mainRank"),
