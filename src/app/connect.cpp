@@ -4,6 +4,7 @@
 
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "platform/art/surface.h"
 
 namespace keel::app {
@@ -98,6 +99,7 @@ class Connector {
     switch (wire.kind) {
       case Kind::Opens:
         return whenTapped(node, [&preview, screen = wire.target, wires = wire.parts] {
+          if (!mayOpen(preview, screen)) return;
           if (wires.empty()) return void(preview.open(screen));
           // What fills the screen is applied again whenever it is filled anew; an action, once.
           Node& opened = preview.openFilled(screen, [wires](Preview& owner, Node& fresh) {
@@ -110,7 +112,9 @@ class Connector {
           }
         });
       case Kind::GoesTo:
-        return whenTapped(node, [&preview, &node, screen = wire.target] { preview.replace(node, screen); });
+        return whenTapped(node, [&preview, &node, screen = wire.target] {
+          if (mayOpen(preview, screen)) preview.replace(node, screen);
+        });
       case Kind::Closes: return whenTapped(node, [&preview, &node] { preview.close(node); });
       case Kind::Toggles: return whenTapped(node, [&other = at(wire.target)] { other.visible = !other.visible; });
       case Kind::Shows: node.visible = true; return;

@@ -44,7 +44,7 @@ TEST_F(ActivityCentre, RowsWhoseRewardsAreTheServersShowNone) {
 TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
   scene::Node& centre = preview.open("ACTIVITYUI");
   auto& column = centre.at<scene::ScrollNode>("Image_172/column");
-  int pages = 0, screens = 0;
+  int pages = 0, screens = 0, closed = 0;
   for (const auto& entry : column.children()) {
     SCOPED_TRACE(entry->name);
     column.scrollTo(column.innerSize.height - entry->position.y - column.size->height / 2);
@@ -53,13 +53,18 @@ TEST_F(ActivityCentre, ATapOnAnEntrysIconReachesThatEntry) {
       EXPECT_TRUE(entry->at("Button/Image_1").visible && !entry->at("Button/Image_4").visible);
       EXPECT_EQ(centre.at("panel/commonpos").children().size(), 1U);
       ++pages;
+    } else if (screen() == "ui/common/FloatMessage") {
+      // An activity above the sample player's level says at which level it opens.
+      EXPECT_THAT(test::textAt(top(), "TxtMsg"), testing::EndsWith("오픈"));
+      preview.close(top());
+      ++closed;
     } else {
       ASSERT_EQ(preview.openLayouts().back(), preview.layoutOf(entry->name));
       preview.close(*preview.findOpen(preview.openLayouts().back()));
       ++screens;
     }
   }
-  EXPECT_TRUE(pages > 0 && screens > 0);
+  EXPECT_TRUE(pages > 0 && screens > 0 && closed > 0);
 }
 
 // An activity's screen whose art has no title picture is titled in the words of its entry in the centre's column.
@@ -85,12 +90,15 @@ TEST_F(ActivityCentre, TheActivityListNamesItsEntriesAndOpensThemAtTheirLevels) 
   EXPECT_FALSE(column.at("SevenDayLogin/xianshi").visible);
   const double top = column.at("ActivityOnepiece").position.y;
   preview.close(centre);
-  // Below the treasure island's level 6 and the double drop's 10, both leave the column and the rest close up.
+  // Below the treasure island's level 6, the login reward's 6 and the double drop's 10, they leave the column and the
+  // rest close up; the centre opens on the first page left.
   preview.sample().player.level = 5;
   scene::Node& lower = preview.open("ACTIVITYUI").at("Image_172/column");
   EXPECT_FALSE(lower.at("ActivityOnepiece").visible);
+  EXPECT_FALSE(lower.at("SevenDayLogin").visible);
   EXPECT_FALSE(lower.at("SHUANGBEI").visible);
-  EXPECT_EQ(lower.at("SevenDayLogin").position.y, top);
+  EXPECT_EQ(lower.at("Sign").position.y, top);
+  EXPECT_TRUE(lower.at("Sign/Button/Image_1").visible);
 }
 
 // An entry's red dot shows while its activity has something to claim, by the rule that its own screen claims by, and
@@ -248,9 +256,11 @@ TEST_F(ActivityCentre, ClaimsPayTheirOwnStepOnce) {
           {"SEVENDAYMASSREWARD", {}, {}, "Image_224/days/(placed)", {}, {}, 7},
           {"SEVENDAYMASSREWARD", {"Image_224/days/(placed)/Layer/Button_1"}, "ui/common/AcquireItems", paid, {}, {}, 2},
           {"SEVENDAYMASSREWARD", {"Image_224/days/(placed)/Layer/Button_1"}},
-          {"SHUANGBEI", {"panel/goto"}, "ui/worldWar/HeroTrialUI"},
+          // The trial opens at its own level, above the sample player's.
+          {"SHUANGBEI", {"panel/goto"}, "ui/common/FloatMessage", "TxtMsg", "항해시련 Lv20 오픈"},
           {"SHUANGBEI", {}, {}, "panel/word", "항해시련 2배"},
-          {"HAOLI", {"panel/create"}, "ui/palace/CreateFactionUI"},
+          // Founding a guild waits for the guild's level, above the sample player's.
+          {"HAOLI", {"panel/create"}, "ui/common/FloatMessage", "TxtMsg", "길드 시스템 Lv14 오픈"},
           // The first stage of the captains' growth pays 100 gold first; the formation reaches none.
           {"HERODES", {}, {}, "panel/i1/itemNum", "100"},
           {"HERODES", {"panel/Button_37"}},

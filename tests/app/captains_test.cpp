@@ -499,7 +499,8 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           // Short of fragments, the star-up raises nothing and leads to their sources.
           {kStarUp, {"Button_levelup_star"}, "ui/heroui/GetHeroSoul"},
           {kStarUp, {"Button_levelup_star"}, "ui/heroui/GetHeroSoul", "panel/Text_24", "15/30"},
-          {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/shop/ShopUI"},
+          // The market, where fragments are bought, opens at its own level, above the sample player's.
+          {"ui/heroui/SoulGetNode2", {"Button_1"}, "ui/common/FloatMessage", "TxtMsg", "시장 시스템 Lv15 오픈"},
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarBefore/ImgStar2", {}, false},
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar2", {}, true},
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/NodeStarAfter/ImgStar3", {}, false},

@@ -26,10 +26,6 @@ TEST_F(Prompts, ControlsDoWhatTheirPromptsSay) {
           {"CITYOPENPROMPT", {}, "", "panel/Text_sanri", "Lv18 오픈"},
           {"CITYOPENPROMPT", {}, "", "panel/Text_TrialTip", "Lv20 오픈"},
           {"CITYOPENPROMPT", {}, "", "panel/Text_chongji", "Lv21 오픈"},
-          {"CITYOPENPROMPT", {"panel/Button_Mission"}, "ui/mission/MissionUI"},
-          {"CITYOPENPROMPT", {"panel/Button_3"}, "ui/activity/ThreeDayDes"},
-          {"CITYOPENPROMPT", {"panel/Button_Trial"}, "ui/worldWar/HeroTrialUI"},
-          {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
           // No merchant comes to a player below the first merchant's level.
           {"XUNYOUBOX", {}, "", "panel/tip", ""},
           // Going to the merchant turns the main screen to the world map, where the merchants come.
@@ -202,6 +198,24 @@ TEST_F(Prompts, TheStorysSpeakersStandInTheirOwnFigures) {
   EXPECT_EQ(talk.at<scene::ImageNode>("Image_Role_right").texture.name, "heroBodyBig_1003.png");
   EXPECT_EQ(preview.open("ui/common/TalkBoxNodeLeft").at<scene::ImageNode>("Layout/Image_Role").texture.name,
             "heroBodyBig_1002.png");
+}
+
+// Each of the port prompt's shortcuts opens its feature from the feature's own level, and below it says that level.
+TEST_F(Prompts, ThePortPromptsShortcutsOpenAtTheirFeaturesLevels) {
+  constexpr const char* kToast = "ui/common/FloatMessage";
+  test::playApart(*this, {
+                             {"CITYOPENPROMPT", {"panel/Button_Mission"}, kToast, "TxtMsg", "일일 퀘스트 Lv14 오픈"},
+                             {"CITYOPENPROMPT", {"panel/Button_3"}, kToast, "TxtMsg", "3일 목표 Lv18 오픈"},
+                             {"CITYOPENPROMPT", {"panel/Button_Trial"}, kToast, "TxtMsg", "항해시련 Lv20 오픈"},
+                             {"CITYOPENPROMPT", {"panel/Button_4"}, kToast, "TxtMsg", "광렙 상점 Lv21 오픈"},
+                         });
+  preview.sample().player.level = 21;
+  test::playApart(*this, {
+                             {"CITYOPENPROMPT", {"panel/Button_Mission"}, "ui/mission/MissionUI"},
+                             {"CITYOPENPROMPT", {"panel/Button_3"}, "ui/activity/ThreeDayDes"},
+                             {"CITYOPENPROMPT", {"panel/Button_Trial"}, "ui/worldWar/HeroTrialUI"},
+                             {"CITYOPENPROMPT", {"panel/Button_4"}, "ui/activity/LvUpShop"},
+                         });
 }
 
 TEST_F(Prompts, ThePortPromptNamesThePortThatOpensNext) {

@@ -402,5 +402,13 @@ TEST(BagComposition, ConfirmingComposesTheNumberChosen) {
   EXPECT_EQ(sample.items[10001], before.items.at(10001) - 3);
 }
 
+// The market's list of shops opens the arena shop from the arena shop's own level, and below it says that level.
+TEST_F(BagAndShops, TheMarketsListOpensTheArenaShopAtItsLevel) {
+  const std::string entry = "Image_172/Image_91/ListView/SHOPUI1/Button_1";
+  test::playApart(*this, {{"SHOPUI", {entry}, "ui/common/FloatMessage", "TxtMsg", "결투장 상점 Lv12 오픈"}});
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("arenaShop").lv;
+  test::playApart(*this, {{"SHOPUI", {entry}, "ui/shop/ShopUI1"}});
+}
+
 }  // namespace
 }  // namespace keel::app

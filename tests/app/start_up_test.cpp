@@ -204,6 +204,12 @@ TEST(StartUp, OnlyDevelopersReachTheirTools) {
   for (const std::string control : {"Button_3", "Button_5", "Button_2", "citypos", "Button_4"}) {
     player.tap("panel/Node_Top/" + control);
     EXPECT_EQ(player.screen(), kLogin) << control;
+    if (control == "Button_2") {
+      // The map-item editor waits for its own setting too, which ships off.
+      developer.tap("panel/Node_Top/" + control);
+      EXPECT_EQ(developer.screen(), kLogin);
+      tables.edit(data::Config_Sys).editMapItem = true;
+    }
     developer.tap("panel/Node_Top/" + control);
     EXPECT_NE(developer.screen(), kLogin) << control;
     developer.preview.close(developer.top());

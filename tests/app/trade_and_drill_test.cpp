@@ -9,6 +9,8 @@ namespace {
 
 using TradeScreens = test::Playing;
 
+constexpr const char* kToast = "ui/common/FloatMessage";
+
 TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
   test::play(*this, {
                         {"BUSINESSROUTEUI", {}, "", "panel/Image_content_bg/rountNum", "항로 수: 4"},
@@ -38,7 +40,8 @@ TEST_F(TradeScreens, TheButtonsLeadToTheirScreensAndStates) {
                          "ui/loading/BattleLoading",
                          "panel/vs/defender/namebg/name",
                          "교역로 습격"},
-                        {"BUSINESSTRADEUI", {"panel/Button_paoshang"}, "ui/business/BusinessRouteUI"},
+                        // Trade opens at its own level, above the sample player's.
+                        {"BUSINESSTRADEUI", {"panel/Button_paoshang"}, kToast, "TxtMsg", "무역 Lv16 오픈"},
                     });
 }
 

@@ -282,5 +282,12 @@ TEST_F(WorldMapScreens, TheChartsButtonsOpenTheirFeaturesFromTheirLevels) {
                     });
 }
 
+// The sweep opens at its own level: below it, the sweep says that level and chooses no hunt.
+TEST_F(WorldMapScreens, TheSweepOpensAtItsOwnLevel) {
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("mopUp").lv - 1;
+  test::play(*this, {{kHunts, {"panel/oBg/Button_2"}, "ui/common/FloatMessage", "TxtMsg", "소탕 시스템 Lv7 오픈"}});
+  EXPECT_EQ(preview.sample().hunts.chosen, Sample{}.hunts.chosen);
+}
+
 }  // namespace
 }  // namespace keel::app

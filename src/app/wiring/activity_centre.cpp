@@ -8,6 +8,7 @@
 #include "app/connect.h"
 #include "app/preview.h"
 #include "app/wire.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "app/wiring/waiting.h"
 #include "data/config/settings.h"
@@ -32,8 +33,8 @@ bool islandBoxWaits(Preview& preview);
 
 /// The activities that the centre shows as pages.
 constexpr Entry kPages[] = {
-    {"ui/activity/ActivityOnepiece", "보물섬 보물", false, islandBoxWaits},
-    {"ui/activity/SevenDayLogin", "로그인 보상", false, loginRewardWaits},
+    {"ui/activity/ActivityOnepiece", "보물섬 보물", false, islandBoxWaits, "activityTreasure"},
+    {"ui/activity/SevenDayLogin", "로그인 보상", false, loginRewardWaits, "loginReward"},
     {"ui/activity/Sign", "출석", false, luxuryGiftWaits},
     {"ui/activity/Activity1", "매일 충전", true, dailyRechargeWaits},
     {"ui/activity/Activity5", "충전 패키지", true},
@@ -155,8 +156,8 @@ void noteEndedPages(Preview& preview, scene::Node& root) {
 }
 
 /// An entry that a row of the activity list names takes that row's name, shows only from the row's level, and carries
-/// the limited tag while the row runs for a number of days. While recharge is withheld its activities leave the column.
-/// The entries left close up. An entry's red dot shows while its activity has something to claim.
+/// the limited tag while the row runs for a number of days. A page with an opening level of its own shows from that
+/// level. While recharge is withheld its activities leave the column. The entries left close up. An entry's red dot shows while its activity has something to claim.
 void followActivityList(Preview& preview, scene::Node& root) {
   const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
   const int level = preview.sample().player.level;
@@ -164,7 +165,9 @@ void followActivityList(Preview& preview, scene::Node& root) {
   for (const auto& entries : {std::span<const Entry>(kPages), std::span<const Entry>(kScreens)}) {
     for (const Entry& entry : entries) {
       scene::Node& listed = root.at("Image_172/column/" + nameOf(entry));
-      listed.visible = !(withheld && entry.recharges);
+      // A page has no road of its own to say at which level it opens; a screen's entry says so when tapped.
+      const bool page = entries.data() == std::data(kPages);
+      listed.visible = !(withheld && entry.recharges) && (!page || featureLevelReached(preview, entry.feature));
       listed.at("tishi").visible = entry.waits && entry.waits(preview);
       if (const data::Activity* row = rowOf(preview, entry)) {
         root.at<scene::TextNode>(buttonOf(entry) + "/label").setText(row->name);
@@ -174,6 +177,13 @@ void followActivityList(Preview& preview, scene::Node& root) {
       if (listed.visible) listed.position.y = kColumnLength - kEntryPitch * ++line;
     }
   }
+}
+
+/// The centre opens on the first page that its column shows.
+void opensOnFirstShownPage(Preview&, scene::Node& root) {
+  const auto shown = std::ranges::find_if(kPages, [&root](const Entry& page) { return root.at("Image_172/column/" + nameOf(page)).visible; });
+  if (shown == std::begin(kPages) || shown == std::end(kPages)) return;
+  if (const auto select = root.at(buttonOf(*shown)).onTap) select();
 }
 
 // The bar's title is the word on the main menu's activity button.
@@ -188,6 +198,7 @@ const Wiring centre = wiring("ui/activity/ActivityUI").of({
                                     : opensFeature(buttonOf(screen), screen.target, screen.feature);
     }),
     runs(followActivityList),
+    runs(opensOnFirstShownPage),
     runs(noteEndedPages),
     unanswered("Image_172/Image_Bg", "the column's area keeps taps between its entries from the page beside it"),
 });

@@ -408,7 +408,11 @@ void announceNextPort(Preview& preview, Node& prompt) {
 const Wiring nextPort = wiring("ui/common/CityOpenPrompt").of({
     runs(announceNextPort),
     runs(tellOpenLevels),
-    goesTo("panel/Button_Mission", "MISSIONUI"),
+    // The daily quests are a tab of the quest screen, which other roads reach before the tab opens: the shortcut to them
+    // waits for the tab's own level.
+    onTap("panel/Button_Mission", runs([](Preview& preview, Node& prompt) {
+            if (featureReached(preview, "dailyQuest")) preview.replace(prompt, "MISSIONUI");
+          })),
     goesTo("panel/Button_3", "THREEDAYDES"),
     goesTo("panel/Button_Trial", "HEROTRIALUI"),
     goesTo("panel/Button_4", "LVUPSHOP"),

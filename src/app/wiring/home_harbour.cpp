@@ -8,6 +8,7 @@
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_skills.h"
 #include "data/config/game_data.h"
@@ -54,7 +55,11 @@ const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
         if (scene::Node* label = root.find(mark)) label->as<scene::TextNode>()->setText(std::to_string(levelOf(preview, building)));
       });
     }),
-    opensOn("bg/Image_21/Button_nvshen", "PLAYERSYS", taps("Image_172/zhangu/Button_1")),
+    // The goddess leads to her own page of the player-system frame, and so waits for her own level first.
+    onTap("bg/Image_21/Button_nvshen", runs([](Preview& preview, scene::Node&) {
+            if (!featureReached(preview, "zhangu") || !mayOpen(preview, "PLAYERSYS")) return;
+            if (const auto choose = preview.open("PLAYERSYS").at("Image_172/zhangu/Button_1").onTap) choose();
+          })),
     holds("", "ui/farm/FarmInfo").at(704, 378),
     // The queue's five slots go down the left side, between the first cabin's plate and the menu below.
     holds("", "ui/farm/FarmQueue").at(10, 233),

@@ -8,6 +8,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/config/player_levels.h"
 #include "data/economy/quests.h"
@@ -128,10 +129,11 @@ std::string questScreen(std::string_view key) {
   return {};
 }
 
-// Leaves the screen that holds a row for the quest's own; the world map's keys turn the main screen to its map.
+// Leaves the screen that holds a row for the quest's own; the world map's keys turn the main screen to its map. Below
+// the level of the feature that the screen belongs to, the row says so and stays.
 void goToQuest(Preview& preview, const scene::Node& from, const std::string& key) {
   const std::string screen = questScreen(key);
-  if (screen.empty()) return;
+  if (screen.empty() || !mayOpen(preview, screen)) return;
   if (onWorldMap(key)) {
     preview.openFilled(screen, showWorldMap);
   } else {

@@ -14,6 +14,7 @@
 #include "app/preview.h"
 #include "app/sample.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -543,13 +544,15 @@ bool featureReached(Preview& preview, std::string_view feature) {
   const data::GameData& game = preview.tables().load(data::Config_GameData);
   const auto opening = game.newBie.openLvs.find(std::string(feature));
   if (opening == game.newBie.openLvs.end() || preview.sample().player.level >= opening->second.lv) return true;
-  showToast(preview, opening->second.name + " " +
+  // A name worded as a label, such as the camp's, brings its own blank before what follows it.
+  const std::string& name = opening->second.name;
+  showToast(preview, name + (name.ends_with(' ') ? "" : " ") +
                          data::fillPositional(game.levelUp.openTip, {std::to_string(opening->second.lv)}));
   return false;
 }
 
 void openFeature(Preview& preview, std::string_view screen, std::string_view feature) {
-  if (featureReached(preview, feature)) preview.open(screen);
+  if (featureReached(preview, feature) && mayOpen(preview, screen)) preview.open(screen);
 }
 
 Wire opensFeature(std::string_view button, std::string_view screen, std::string_view feature) {

@@ -9,6 +9,7 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
@@ -299,8 +300,10 @@ void fillHuntStates(Preview& preview, scene::Node& root) {
 }
 
 /// A band's button goes on with the band's own hunt: the squad, the battle and the sweep that follow stand for it.
+/// Below the sweep's open level its button says so and goes nowhere.
 Wire goesOnWithHunt(std::string_view button, int data::City::*hunt, std::string_view screen, bool replacing) {
   return onTap(button, runs([hunt, screen = std::string(screen), replacing](Preview& preview, scene::Node& root) {
+                 if (!mayOpen(preview, screen)) return;
                  if (const data::City* port = portInView(preview)) preview.sample().hunts.chosen = port->*hunt;
                  preview.sample().sortieFor = Sample::SortieFor::Stage;
                  if (replacing) {

@@ -1,0 +1,110 @@
+#include "app/wiring/features.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/preview.h"
+#include "app/wiring/shared.h"
+#include "data/config/game_data.h"
+#include "data/config/settings.h"
+
+namespace keel::app {
+namespace {
+
+// A feature whose screens are pages of a frame that the sample shows whole (the player-system frame's pet, goddess,
+// treasure, refining and ship-type pages; the captain detail's level-up, rank-up, star, bond, exclusive-item and
+// talent pages) is kept by its frame, and stands here only once the frame's pages follow the levels too.
+const std::vector<FeatureScreens> kFeatures = {
+    {"mail", {"MAIL"}},
+    {"bank", {"FUKUUI"}},
+    {"sign", {"SIGN"}},
+    {"loginReward", {"ui/activity/SevenDayLogin"}},
+    {"activityTreasure", {"ui/activity/ActivityOnepiece"}},
+    {"qublichouse", {"QUBLICHOUSEUI"}},
+    {"firstCharge", {"FIRSTCHARGE"}},
+    {"jiaofei", {"ORDINARYANDHARDINSTSELECTPANEL"}},
+    {"mopUp", {"ui/instanceMapUI/MopTip", "MOPUPRESULTUI"}},
+    {"activity", {"ACTIVITYUI"}},
+    {"arenaShop", {"SHOPUI1"}},
+    {"mingjiang", {"MINGJIANG"}},
+    {"dailyQuest", {"MISSIONUI"}, "panel/Button_1"},
+    {"faction", {"PALACE", "NEWPALACEUI", "FACTIONL", "CREATEFACTIONUI"}},
+    {"factionWar", {"FACTIONINFO", "DECLAREWARUI"}},
+    {"shop", {"SHOPUI"}},
+    {"buttonBusiness", {"BUSINESSROUTEUI"}},
+    {"businessTrade", {"BUSINESSTRADEUI"}},
+    {"event", {"LAYERCARTOON"}},
+    {"qiecuo", {"QIECUOUI", "AUTOVISITFIGHTUI"}},
+    {"threeDayDes", {"THREEDAYDES"}},
+    {"heroTrial", {"HEROTRIALUI"}},
+    {"mainRank", {"MAINRANK"}},
+    {"lvUpShop", {"LVUPSHOP"}},
+    {"classicBat", {"CLASSICBATSELECTUI"}},
+    {"junfu", {"JUNFUUI"}},
+    {"heroPractice", {"PLAYERSYS"}},
+    {"inn", {"INNMAIN"}},
+    {"fourSideWar", {"EXPEDITIONPOINTUI"}},
+    {"dianfeng", {"HEROVSHERO"}},
+    {"tower", {"TOWERCHALLENGE"}},
+    {"qijinqichu", {"QIJINQICHUMAIN", "QIJINQICHUCHALLENGE"}},
+    {"kingdomFortress", {"KINGDOMFORTRESS"}},
+    {"legend", {"LEGENDBATTLEMAP"}},
+    {"rotla", {"ROTLAINFOUI"}},
+    // The developer tools that the login's debug controls open, and the two that a setting of their own switches.
+    {"showPrint", {"ADJUSTSKILANI", "ui/login/register3", "CREATORMAP", "EDITARMYUI", "FILELIST", "CALLBOARDEDITOR"}},
+    {"editMapItem", {"ui/login/register3"}},
+    {"editCallBoard", {"CALLBOARDEDITOR"}},
+};
+
+bool settingOn(const data::SystemSettings& settings, std::string_view name) {
+  if (name == "showPrint") return settings.showPrint > 0;
+  if (name == "editMapItem") return settings.editMapItem;
+  return settings.editCallBoard != 0;
+}
+
+/// The layout of a screen, or none where the catalogue in use lacks it.
+std::string layoutOrNone(const Preview& preview, std::string_view screen) {
+  try {
+    return preview.layoutOf(screen);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::span<const FeatureScreens> featureScreens() { return kFeatures; }
+
+bool isGatingSetting(std::string_view feature) {
+  return feature == "showPrint" || feature == "editMapItem" || feature == "editCallBoard";
+}
+
+bool featureLevelReached(Preview& preview, std::string_view feature) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  const auto opening = features.find(std::string(feature));
+  return opening == features.end() || preview.sample().player.level >= opening->second.lv;
+}
+
+bool featureOpen(Preview& preview, std::string_view feature) {
+  if (isGatingSetting(feature)) return settingOn(preview.tables().load(data::Config_Sys), feature);
+  return featureReached(preview, feature);
+}
+
+bool mayOpen(Preview& preview, std::string_view screen) {
+  const std::string layout = layoutOrNone(preview, screen);
+  const std::vector<std::string> open = preview.openLayouts();
+  const std::string from = open.empty() ? "" : open.back();
+  for (const FeatureScreens& covered : kFeatures) {
+    if (!covered.tab.empty()) continue;  // the screen itself keeps the tab
+    const auto isOwn = [&](const std::string& wanted) {
+      return !wanted.empty() && std::ranges::any_of(covered.screens, [&](std::string_view own) {
+        return layoutOrNone(preview, own) == wanted;
+      });
+    };
+    // Within a feature its screens lead to one another: whoever stands on one has reached it.
+    if (isOwn(layout) && !isOwn(from) && !featureOpen(preview, covered.feature)) return false;
+  }
+  return true;
+}
+
+}  // namespace keel::app

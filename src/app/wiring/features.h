@@ -1,0 +1,40 @@
+#pragma once
+
+// Which screens each feature that opens at a level, or that a setting switches on, covers. Every road into one of
+// these screens passes the same gate: below the feature's level it says at which level the feature opens and opens
+// nothing; with its setting off, the tool stays shut.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace keel::app {
+
+class Preview;
+
+/// A feature and the screens, by registry key or layout path, that belong to it.
+struct FeatureScreens {
+  /// Its key in Config_GameData.newBie.openLvs, or the name of the Config_Sys setting that switches it on.
+  std::string_view feature;
+  std::vector<std::string_view> screens;
+  /// For a feature that is one tab of a screen reached by other roads: the tab's path on each of those screens. The
+  /// screen opens, but not on that tab.
+  std::string_view tab = {};
+};
+
+/// Every feature with screens of its own, as their descriptions give them.
+std::span<const FeatureScreens> featureScreens();
+
+/// The settings of Config_Sys that switch a developer tool on, among the features.
+bool isGatingSetting(std::string_view feature);
+/// Whether a feature is open to the sample player: its level reached, or its setting on. Below its level a toast says
+/// at which level it opens.
+bool featureOpen(Preview& preview, std::string_view feature);
+/// Whether the sample player has reached a feature's level, saying nothing. A feature that the tables do not name is
+/// open.
+bool featureLevelReached(Preview& preview, std::string_view feature);
+/// Whether a screen may open: every feature that covers it is open, or the screen on top is one of that feature's own.
+/// The first feature that is not open says so.
+bool mayOpen(Preview& preview, std::string_view screen);
+
+}  // namespace keel::app

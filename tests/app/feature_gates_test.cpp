@@ -1,0 +1,353 @@
+// Every road into a feature's screens, over the whole catalogue: with the feature's level above the sample player's, or
+// its setting off, no tap on any wired screen opens one of them, and a refusal says at which level the feature opens.
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "app/wiring/features.h"
+#include "data/config/game_data.h"
+#include "data/config/screens.h"
+#include "data/config/settings.h"
+#include "data/startup.h"
+#include "data/text/placeholders.h"
+#include "layout/description.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+/// Far above any tag that a layout gives.
+constexpr int kRootMark = 800'000'000;
+
+/// The project's layouts, each root tagged with its place among them, so that a layout can be told wherever it is
+/// built: as a screen, a page behind a tab or a row.
+class TaggedLayouts {
+ public:
+  TaggedLayouts() : paths_(layout::layouts().paths()) {
+    for (std::size_t index = 0; index < paths_.size(); ++index) {
+      catalogue_.add(paths_[index], [path = paths_[index], index] {
+        layout::Description marked = layout::layouts().at(path).description();
+        marked.common.tag = kRootMark + static_cast<int>(index);
+        return layout::Element(marked);
+      });
+    }
+  }
+  const layout::Catalogue& catalogue() const { return catalogue_; }
+
+  /// The layouts whose roots stand under a node.
+  std::set<std::string> within(Node& node) const {
+    std::set<std::string> found;
+    walk(node, [&](Node& each) {
+      if (each.tag && *each.tag >= kRootMark) found.insert(paths_.at(static_cast<std::size_t>(*each.tag - kRootMark)));
+    });
+    return found;
+  }
+
+ private:
+  std::vector<std::string> paths_;
+  layout::Catalogue catalogue_;
+};
+
+const TaggedLayouts& tagged() {
+  static const TaggedLayouts all;
+  return all;
+}
+
+/// The project's tables, with every feature open from the first level and every developer tool switched on, so that
+/// every road can be walked; a case then closes one feature.
+data::Tables& everythingOpen() {
+  static data::Tables tables = [] {
+    data::Tables loaded(test::dataFolder());
+    data::startUp(loaded);
+    for (auto& [key, feature] : loaded.edit(data::Config_GameData).newBie.openLvs) feature.lv = 0;
+    auto& settings = loaded.edit(data::Config_Sys);
+    settings.showPrint = 1;
+    settings.editMapItem = true;
+    settings.editCallBoard = 1;
+    return loaded;
+  }();
+  return tables;
+}
+
+/// A node by the names of the nodes above it and its place among siblings of its name.
+using Place = std::vector<std::pair<std::string, int>>;
+
+/// The node at a place, if it and all that holds it are shown.
+Node* shownAt(Node& root, const Place& place) {
+  Node* node = &root;
+  for (const auto& [name, nth] : place) {
+    int seen = 0;
+    Node* next = nullptr;
+    for (const auto& child : node->children()) {
+      if (child->name == name && seen++ == nth) next = child.get();
+    }
+    if (!next || !next->visible) return nullptr;
+    node = next;
+  }
+  return node;
+}
+
+std::string pathOf(const Place& place) {
+  std::string path;
+  for (const auto& [name, nth] : place)
+    path += (path.empty() ? "" : "/") + name + (nth ? fmt::format("[{}]", nth) : "");
+  return path;
+}
+
+/// Whether a finger can tap a node that answers taps: it is shown, and not a disabled button.
+bool offered(const Node& node) {
+  const auto* button = node.as<ButtonNode>();
+  return node.onTap && node.touch && node.visible && (!button || button->enabled);
+}
+
+/// The nodes under a root that a finger can tap: offered, and shown with all that holds them.
+void tappable(Node& node, Place& place, std::vector<Place>& found) {
+  if (!node.visible) return;
+  if (offered(node)) found.push_back(place);
+  std::map<std::string, int> seen;
+  for (const auto& child : node.children()) {
+    place.emplace_back(child->name, seen[child->name]++);
+    tappable(*child, place, found);
+    place.pop_back();
+  }
+}
+
+/// The layouts that a feature covers, and the screens that hold its tab.
+struct Covered {
+  const FeatureScreens* feature;
+  std::set<std::string> layouts;
+};
+
+class Roads : public test::Player {
+ public:
+  Roads() : Player(everythingOpen(), tagged().catalogue()) {
+    for (const FeatureScreens& feature : featureScreens()) {
+      Covered covered{&feature, {}};
+      for (std::string_view screen : feature.screens) covered.layouts.insert(preview.layoutOf(screen));
+      features.push_back(std::move(covered));
+    }
+  }
+
+  std::vector<Covered> features;
+
+  /// Opens a layout from a fresh sample state, alone.
+  Node* start(const std::string& layout) {
+    for (std::vector<std::string> open; !(open = preview.openLayouts()).empty();)
+      preview.close(*preview.findOpen(open.back()));
+    preview.advance(0);
+    preview.sample() = Sample{};
+    try {
+      return &preview.open(layout);
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  }
+
+  /// What shows on the stage: the layouts built, and whether each feature's tab is the current one of its screen.
+  struct Showing {
+    std::set<std::string> layouts;
+    std::set<const FeatureScreens*> onTab;
+    std::set<std::string> screens;  ///< Those open.
+  };
+  Showing showing() {
+    // A screen that stands in for the game's own is built by the preview and not by the catalogue.
+    Showing now{tagged().within(preview.stage()), {}};
+    for (const std::string& layout : preview.openLayouts()) now.layouts.insert(layout), now.screens.insert(layout);
+    for (const Covered& covered : features) {
+      if (covered.feature->tab.empty()) continue;
+      for (const std::string& layout : covered.layouts) {
+        Node* screen = preview.findOpen(layout);
+        const auto* tab = screen ? screen->find(covered.feature->tab) : nullptr;
+        if (tab && tab->as<ButtonNode>() && !tab->as<ButtonNode>()->enabled) now.onTab.insert(covered.feature);
+      }
+    }
+    return now;
+  }
+
+  /// The features whose screens, or tab, a tap brought up that were not up before.
+  std::set<const FeatureScreens*> reached(const Showing& before, const Showing& after) const {
+    std::set<const FeatureScreens*> found;
+    for (const Covered& covered : features) {
+      if (!covered.feature->tab.empty()) {
+        if (after.onTab.contains(covered.feature) && !before.onTab.contains(covered.feature))
+          found.insert(covered.feature);
+        continue;
+      }
+      for (const std::string& layout : covered.layouts) {
+        if (after.layouts.contains(layout) && !before.layouts.contains(layout)) found.insert(covered.feature);
+      }
+    }
+    return found;
+  }
+
+  /// Whether a tap opened a screen, other than a toast: the road leads on, to another tab of a screen or another page
+  /// of a hub, and so into no feature that is not yet open.
+  static bool ledOn(const Showing& before, const Showing& after) {
+    return std::ranges::any_of(after.screens, [&](const std::string& screen) {
+      return screen != "ui/common/FloatMessage" && !before.screens.contains(screen);
+    });
+  }
+
+  /// Whether a layout is one of the feature's own screens, which a player below its level never stands on.
+  bool isOwn(const FeatureScreens& feature, const std::string& layout) const {
+    const auto covered = std::ranges::find(features, &feature, &Covered::feature);
+    return feature.tab.empty() && covered->layouts.contains(layout);
+  }
+};
+
+void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
+  for (const Wire& wire : wires) {
+    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
+    addOpened(wire.parts, screens);
+  }
+}
+
+/// Every layout that has wiring, and the layout of every screen that is registered or that a wire opens.
+std::set<std::string> everyWiredLayout(Preview& preview) {
+  std::set<std::string> screens;
+  for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
+  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
+  std::set<std::string> layouts;
+  for (const std::string& screen : screens) {
+    try {
+      layouts.insert(preview.layoutOf(screen));
+    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
+    }
+  }
+  for (const Wiring& wiring : allWiring()) layouts.insert(wiring.layout);
+  return layouts;
+}
+
+/// A tap on a wired screen that brings up a feature's screen.
+struct Road {
+  std::string layout;
+  Place node;
+  const FeatureScreens* feature;
+};
+
+/// Closes a feature: its level one above the sample player's, or its setting off. It opens again when the case ends.
+class Closed {
+ public:
+  Closed(data::Tables& tables, const FeatureScreens& feature) : tables_(tables), feature_(feature.feature) {
+    set(false);
+  }
+  Closed(const Closed&) = delete;
+  Closed& operator=(const Closed&) = delete;
+  ~Closed() { set(true); }
+
+ private:
+  void set(bool open) {
+    auto& settings = tables_.edit(data::Config_Sys);
+    if (feature_ == "showPrint")
+      settings.showPrint = open ? 1 : 0;
+    else if (feature_ == "editMapItem")
+      settings.editMapItem = open;
+    else if (feature_ == "editCallBoard")
+      settings.editCallBoard = open ? 1 : 0;
+    else
+      tables_.edit(data::Config_GameData).newBie.openLvs.at(std::string(feature_)).lv =
+          open ? 0 : Sample{}.player.level + 1;
+  }
+  data::Tables& tables_;
+  std::string_view feature_;
+};
+
+/// Whether a text on the stage says at which level the feature opens, as the main menu does.
+bool saysItsLevel(Node& stage, const data::GameData& game, std::string_view feature) {
+  const auto& opening = game.newBie.openLvs.at(std::string(feature));
+  const std::string words = opening.name + (opening.name.ends_with(' ') ? "" : " ") +
+                            data::fillPositional(game.levelUp.openTip, {std::to_string(opening.lv)});
+  bool found = false;
+  walk(stage, [&](Node& node) {
+    if (const auto* text = node.as<TextNode>()) found |= text->text.find(words) != std::string::npos;
+  });
+  return found;
+}
+
+/// Roads that open a feature's screen below its level by design, by the feature, the layout tapped and the node.
+const std::map<std::tuple<std::string_view, std::string_view, std::string_view>, std::string_view> kReviewed = {
+    // The quest button opens the quest screen on its daily tab at any level: the daily quests that the tab lists are
+    // offered from their own levels, below the daily quests' level, which only the next port's shortcut waits for.
+    {{"dailyQuest", "ui/common/CommonMenu", "Button_Shoufu"}, "the quest button opens the quest screen"},
+    {{"dailyQuest", "ui/worldMapUI/WorldMapUI", "menu/Button_Shoufu"}, "the main menu's quest button"},
+    {{"dailyQuest", "mapField/FubenMap", "Button_Shoufu"}, "the quest button of the instance map's chart"},
+    {{"dailyQuest", "mapField/FubenMap", "NodeMenu/Button_Shoufu"}, "the quest button of the instance map's menu"},
+};
+
+TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
+  Roads roads;
+  // The roads, found with every feature open.
+  std::vector<Road> found;
+  int screens = 0, taps = 0;
+  for (const std::string& layout : everyWiredLayout(roads.preview)) {
+    Node* root = roads.start(layout);
+    if (!root) continue;
+    ++screens;
+    std::vector<Place> nodes;
+    Place place;
+    tappable(*root, place, nodes);
+    for (const Place& node : nodes) {
+      root = roads.start(layout);
+      Node* button = root ? shownAt(*root, node) : nullptr;
+      if (!button || !offered(*button)) continue;
+      const auto before = roads.showing();
+      ++taps;
+      try {
+        const std::function<void()> tap = button->onTap;
+        tap();
+      } catch (const std::exception&) {
+        continue;
+      }
+      for (const FeatureScreens* feature : roads.reached(before, roads.showing())) {
+        if (!roads.isOwn(*feature, layout)) found.push_back({layout, node, feature});
+      }
+    }
+  }
+
+  // Each road again, with its feature closed.
+  std::map<std::string, int> roadsOf;
+  std::string open, silent;
+  std::set<std::tuple<std::string_view, std::string_view, std::string_view>> reviewedMet;
+  const data::GameData& game = everythingOpen().load(data::Config_GameData);
+  for (const Road& road : found) {
+    ++roadsOf[std::string(road.feature->feature)];
+    const Closed closed(everythingOpen(), *road.feature);
+    Node* root = roads.start(road.layout);
+    Node* button = root ? shownAt(*root, road.node) : nullptr;
+    if (!button || !offered(*button)) continue;  // not offered: hidden, disabled or gone
+    const auto before = roads.showing();
+    const std::function<void()> tap = button->onTap;
+    tap();
+    const std::string path = pathOf(road.node);
+    const std::string line = fmt::format("  {}: {} {}\n", road.feature->feature, road.layout, path);
+    const auto after = roads.showing();
+    if (roads.reached(before, after).contains(road.feature)) {
+      if (const auto reviewed = kReviewed.find({road.feature->feature, road.layout, path});
+          reviewed != kReviewed.end()) {
+        reviewedMet.insert(reviewed->first);
+      } else {
+        open += line;
+      }
+    } else if (!isGatingSetting(road.feature->feature) && !Roads::ledOn(before, after) &&
+               !saysItsLevel(roads.preview.stage(), game, road.feature->feature)) {
+      silent += line;
+    }
+  }
+  std::string counts;
+  for (const auto& [feature, count] : roadsOf) counts += fmt::format(" {} {}", feature, count);
+  EXPECT_EQ(open, "") << "roads that open a feature that is not yet open, of " << found.size() << " roads found in "
+                      << taps << " taps on " << screens << " screens:" << counts;
+  EXPECT_EQ(silent, "") << "roads that refuse without saying at which level the feature opens";
+  for (const auto& [road, reason] : kReviewed) {
+    EXPECT_TRUE(reviewedMet.contains(road))
+        << "a reviewed road that no longer opens its feature: " << std::get<1>(road) << " " << std::get<2>(road);
+  }
+}
+
+}  // namespace
+}  // namespace keel::app
