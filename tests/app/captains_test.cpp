@@ -8,6 +8,7 @@
 #include "data/captain/masteries.h"
 #include "data/captain/talents.h"
 #include "data/captain/training.h"
+#include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
@@ -163,8 +164,14 @@ TEST_F(CaptainScreens, TheTalentBonusSumsTheActivatedTalents) {
 
 // Each side tab shows its page in the page area, and only that one; the growth tab has pages of its own.
 TEST_F(CaptainScreens, TheDetailTabsShowTheirPagesInThePageArea) {
-  // At the level that opens the talents, the last of the side tabs' features to open.
+  // Below the breakthrough's level its tab says that level; at it, the last of the side tabs' features to open, every
+  // tab opens its page.
   preview.sample().player.level = 50;
+  tap(preview.open("HEROATTRIBUI").at("panel/Talent_Copy"));
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "돌파 시스템 Lv60 오픈");
+  preview.close(top());
+  preview.close(top());
+  preview.sample().player.level = 60;
   Node& detail = preview.open("HEROATTRIBUI");
   Node& area = detail.at("panel/Image_Content");
   const std::pair<const char*, const char*> tabs[] = {
@@ -268,6 +275,8 @@ TEST_F(CaptainScreens, TheArrowsStepBetweenCaptains) {
 // screen on their own captain, and past the last captain the arrow leads round to the first.
 TEST_F(CaptainScreens, ThePagesFollowTheCaptainInView) {
   const auto& heroes = test::shipped(data::Config_Hero);
+  // A player who has reached the star-up, the later of the two pages.
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("starUp").lv;
   preview.open("HEROATTRIBUI");
   const auto detail = [&]() -> Node& { return *preview.findOpen("ui/heroui/HeroAttribUI"); };
   const auto level = [&] { return test::textAt(*detail().search("Image_dengji"), "hero_level_txt"); };
@@ -339,6 +348,7 @@ TEST_F(CaptainScreens, TheFifthStarLeavesTheFragmentsHeld) {
 // star-up and a promotion made on its pages.
 TEST_F(CaptainScreens, TheDetailScreenShowsWhatCanBeDoneAndFollowsTheGrowth) {
   data::Tables& tables = preview.tables();
+  preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("starUp").lv;  // star-up is open
   const data::Hero& captain = tables.load(data::Config_Hero).at(1001);
   preview.sample().items[captain.needSoul] = 37;
   // The screens are looked up afresh after each action, as they are built again when the state changes.
@@ -999,6 +1009,7 @@ TEST_F(CaptainScreens, EachTrainingIsDoneOnceAndTheFourthPromotes) {
 // detail screen under it, filled again, shows the captain at its new rank, and after a star-up at its new star.
 TEST_F(CaptainScreens, ResultsShowTheStepMadeAndTheDetailScreenFollowsIt) {
   data::Tables& tables = preview.tables();
+  preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("starUp").lv;  // star-up is open
   Sample& sample = preview.sample();
   const data::Hero& captain = tables.load(data::Config_Hero).at(sample.captain.id);
   const data::TrainingSet* set =

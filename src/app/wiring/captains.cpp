@@ -363,11 +363,14 @@ Wire showsCaptain(std::string_view arrow, int step) {
                }));
 }
 
-// The talents, the bonds and the exclusive item open at levels of the player's: below its level, a side tab says
-// which and leaves the page as it is. The level is read at the tap, so that a tab opens once the player reaches it.
+// The talents, the bonds, the exclusive item and the breakthrough open at levels of the player's: below its level, a
+// side tab says which and leaves the page as it is. The level is read at the tap, so that a tab opens once the player
+// reaches it.
 void sideTabsOpenByLevel(Preview& preview, scene::Node& root) {
-  constexpr std::pair<const char*, const char*> kGated[] = {
-      {"panel/Talent", "heroTalent"}, {"panel/Jiban_Button", "jiban"}, {"panel/Shenqi", "shenqi"}};
+  constexpr std::pair<const char*, const char*> kGated[] = {{"panel/Talent", "heroTalent"},
+                                                            {"panel/Jiban_Button", "jiban"},
+                                                            {"panel/Shenqi", "shenqi"},
+                                                            {"panel/Talent_Copy", "tupo"}};
   for (const auto& [tab, key] : kGated) {
     scene::Node& button = root.at(tab);
     whenTapped(button, [&preview, key, opens = button.onTap] {
@@ -464,6 +467,17 @@ void showGrowthDots(Preview& preview, scene::Node& bar) {
   bar.at("Button_shengxing/Image_red").visible = hasStarToRaise(preview);
 }
 
+// The level-up and the star-up open at levels of the player's, as the side tabs do: below its level, a sub-tab says
+// which and leaves the page as it is.
+void subTabsOpenByLevel(Preview& preview, scene::Node& bar) {
+  for (const auto& [tab, key] : {std::pair{"Button_levelup", "heroLvUp"}, std::pair{"Button_shengxing", "starUp"}}) {
+    scene::Node& button = bar.at(tab);
+    whenTapped(button, [&preview, key, opens = button.onTap] {
+      if (featureReached(preview, key) && opens) opens();
+    });
+  }
+}
+
 const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
     runs(showGrowthDots),
     tabs({
@@ -473,6 +487,7 @@ const Wiring growthTabs = wiring("ui/heroui/HeroAttribRight_UI").of({
              page("Button_shengxing", "ui/heroui/NodeStarUp"),
          })
         .into("root/top_bg"),
+    runs(subTabsOpenByLevel),
 });
 
 const Wiring card = wiring("ui/heroui/NodeHero").of({

@@ -11,9 +11,7 @@
 namespace keel::app {
 namespace {
 
-// A feature whose screens are pages of a frame that the sample shows whole (the player-system frame's pet, goddess,
-// treasure, refining and ship-type pages; the captain detail's level-up, rank-up, star, bond, exclusive-item and
-// talent pages) is kept by its frame, and stands here only once the frame's pages follow the levels too.
+// A page that a frame's tab shows is a screen of its feature as much as one opened on its own.
 const std::vector<FeatureScreens> kFeatures = {
     {"mail", {"MAIL"}},
     {"bank", {"FUKUUI"}},
@@ -42,6 +40,21 @@ const std::vector<FeatureScreens> kFeatures = {
     {"classicBat", {"CLASSICBATSELECTUI"}},
     {"junfu", {"JUNFUUI"}},
     {"heroPractice", {"PLAYERSYS"}},
+    // The pages of the player-system frame.
+    {"equip", {"ui/home/PlayerSysEquip"}},
+    {"beauty", {"ui/home/PlayerSysBeauty"}},
+    {"trea", {"ui/home/PlayerSysTreasure"}},
+    {"refineSoul", {"ui/home/PlayerSysRefineSoul"}},
+    {"zhangu", {"ui/home/PlayerSysZhangu"}},
+    {"saddle", {"ui/home/PlayerSysSaddle"}},
+    {"jobAdvance", {"ui/home/PlayerSysJobAdvanceNode"}},
+    // The captain detail's pages of growth.
+    {"heroLvUp", {"ui/heroui/NodeLvUp"}},
+    {"starUp", {"ui/heroui/NodeStarUp"}},
+    {"jiban", {"ui/heroui/HeroJiBan"}},
+    {"shenqi", {"ui/heroui/Shenqi"}},
+    {"heroTalent", {"ui/heroui/HeroTalent"}},
+    {"tupo", {"ui/heroui/HeroTupo"}},
     {"inn", {"INNMAIN"}},
     {"fourSideWar", {"EXPEDITIONPOINTUI"}},
     {"dianfeng", {"HEROVSHERO"}},
