@@ -38,7 +38,9 @@ const std::vector<FeatureScreens> kFeatures = {
     {"mainRank", {"MAINRANK"}},
     {"lvUpShop", {"LVUPSHOP"}},
     {"classicBat", {"CLASSICBATSELECTUI"}},
-    {"junfu", {"JUNFUUI"}},
+    {"junfu", {"JUNFUUI", "ui/faction/JunFu"}},
+    {"dashasifang", {"ui/faction/Dashasifang", "DASHASIFANG"}},
+    {"commandInfo", {"ui/faction/GroupInfoUI"}},
     {"heroPractice", {"PLAYERSYS"}},
     // The pages of the player-system frame.
     {"equip", {"ui/home/PlayerSysEquip"}},

@@ -76,11 +76,12 @@ void nameHeldPorts(Preview& preview, scene::Node& root) {
 
 // The hub and its pages.
 
-// The camp and the port assault open at levels of the player's: below its level, a tab says at which, as the main
-// menu's buttons do, and leaves the hub on the page that it shows. The level is read at the tap.
+// The camp, the port assault and the fleet information open at levels of the player's: below its level, a tab says at
+// which, as the main menu's buttons do, and leaves the hub on the page that it shows. The level is read at the tap.
 void pagesOpenByLevel(Preview& preview, scene::Node& hub) {
   constexpr std::pair<const char*, const char*> kGated[] = {{"Image_172/Image_91/Button_1", "junfu"},
-                                                            {"Image_172/Image_91/Button_3", "dashasifang"}};
+                                                            {"Image_172/Image_91/Button_3", "dashasifang"},
+                                                            {"Image_172/Image_91/Button_4", "commandInfo"}};
   for (const auto& [tab, gate] : kGated) {
     scene::Node& button = hub.at(tab);
     whenTapped(button, [&preview, key = std::string(gate), opens = button.onTap] {
