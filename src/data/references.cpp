@@ -216,6 +216,8 @@ void checkSkills(Checker& check) {
 void checkPorts(Checker& check) {
   const auto& ports = Config_City;
   check.columns(Config_City, ports, &City::needCityId, &City::near, &City::canLeadTo);
+  // A port's hunts and its fight stage start battles, which a stage without a row cannot.
+  check.columns(Config_City, Config_InstanceData, &City::ordinaryInst, &City::hardInst, &City::fightIns);
   check.columns(Config_CityPos, ports, &CityPosition::id);
   check.columns(Config_WorldMapLine, ports, &SeaRoute::loc, &SeaRoute::des);
   check.columns(Config_MapItem, ports, &MapItem::cityId);
