@@ -15,8 +15,9 @@ namespace keel::data {
 ///
 /// Rewards, skills at a level and the columns `itemId`, `heroId`, `skillId` and `battleFieldId` are found in any table;
 /// another column of ids needs a line in references.cpp. The ids of NPCs, stages and drop groups may stay open, but for
-/// the hunts and fight stages of the ports, which their panels start. A table that does not load adds its error, and
-/// the rest are checked all the same.
+/// the stages that a screen starts a battle on: the ports' hunts and fight stages, the level battles' stages, the
+/// adventure book's challenges and the trade battles. A table that does not load adds its error, and the rest are
+/// checked all the same.
 std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::string> layoutPaths);
 
 }  // namespace keel::data
