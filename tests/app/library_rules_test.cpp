@@ -376,7 +376,9 @@ TEST(LibraryRules, EveryRuleThatNoScreenCallsIsListedWithItsReason) {
   for (const Unused& rule : kUnused) {
     EXPECT_TRUE(listed.insert(rule.name).second) << rule.name << " is listed twice";
     EXPECT_TRUE(unused.contains(std::string(rule.name)))
-        << rule.name << " is listed as called by no screen, but a screen calls it or the library no longer has it";
+        << rule.name
+        << " is listed as called by no screen, but a screen calls it, no test does, or the library no "
+           "longer has it";
   }
   for (const auto& [name, header] : unused) {
     EXPECT_TRUE(listed.contains(name)) << header << ": " << name
