@@ -679,9 +679,12 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   button.enabled = button.enabled && price && preview.sample().player.silver >= price->costNum;
   whenHeld(button, [&preview, &popup, slot, at] {
     Sample& sample = preview.sample();
-    const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.viewedCaptain().exclusiveSkillLevels[at] + 1);
+    const auto& levels = preview.tables().load(data::Config_artiFactSkillLv);
+    const int level = sample.viewedCaptain().exclusiveSkillLevels[at];
+    const auto* next = levels.find(level + 1);
     const int stage = sample.viewedCaptain().exclusiveItemStage;
-    if (!next || sample.player.silver < next->costNum || stage < next->needArtifactLv || stage < slotOpensAt(preview, slot)) {
+    if (!next || sample.player.silver < next->costNum || level + 1 > data::exclusiveSkillCap(levels, stage) ||
+        stage < slotOpensAt(preview, slot)) {
       return;
     }
     data::takeFrom(sample.player.silver, next->costNum);
