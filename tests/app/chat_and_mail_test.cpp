@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/wiring/shared.h"
+#include "data/config/game_data.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -460,6 +461,14 @@ TEST_F(ChatAndMail, ARecruitmentNoticeIsAnsweredOnlyWithoutAGuild) {
   join = joinButton();
   ASSERT_NE(join, nullptr);
   ASSERT_TRUE(join->enabled);
+  // Below the guild's level the notice says that level, and joins nothing.
+  tap(*join);
+  EXPECT_EQ(test::textAt(top(), "TxtMsg"), "길드 시스템 Lv14 오픈");
+  EXPECT_FALSE(preview.sample().guild.joined);
+  preview.close(top());
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("faction").lv;
+  join = joinButton();
+  ASSERT_NE(join, nullptr);
   tap(*join);
   EXPECT_EQ(screen(), "ui/palace/NewPalaceUI");
   EXPECT_TRUE(preview.sample().guild.joined);

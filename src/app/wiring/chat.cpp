@@ -12,6 +12,7 @@
 #include "app/filling/notices.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/text/language.h"
 #include "data/text/word_filters.h"
@@ -338,13 +339,13 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
 });
 
 /// A recruitment notice's join button asks to join the guild that recruits, which only a player without a guild can:
-/// for one in a guild it is grey. A request that the guild rules allow is granted at once; the recruiting guild is the
-/// server's, and has room.
+/// for one in a guild it is grey. Below the guild's open level it says that level. A request that the guild rules allow
+/// is granted at once; the recruiting guild is the server's, and has room.
 void asksToJoinRecruiter(Preview& preview, scene::Node& row) {
   auto& join = row.at<scene::ButtonNode>("button");
   join.enabled = !preview.sample().guild.joined;
   whenTapped(join, [&preview, &join] {
-    if (preview.sample().guild.joined) return;
+    if (preview.sample().guild.joined || !mayOpen(preview, "NEWPALACEUI")) return;
     const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(1);
     if (!level) return;
     const data::JoinRequest request{.pendingRequests = 0, .hoursSinceLeaving = preview.sample().guild.hoursSinceLeaving, .members = 0};
