@@ -279,6 +279,14 @@ const std::map<std::tuple<std::string_view, std::string_view, std::string_view>,
     {{"dailyQuest", "mapField/FubenMap", "NodeMenu/Button_Shoufu"}, "the quest button of the instance map's menu"},
 };
 
+// A feature that the open levels do not name would be open at every level, so a key misspelt here gates nothing.
+TEST(FeatureGates, EachFeatureIsAnOpenLevelOrASetting) {
+  const auto& levels = test::shipped(data::Config_GameData).newBie.openLvs;
+  for (const FeatureScreens& feature : featureScreens()) {
+    EXPECT_TRUE(isGatingSetting(feature.feature) || levels.contains(std::string(feature.feature))) << feature.feature;
+  }
+}
+
 TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
   Roads roads;
   // The roads, found with every feature open.
