@@ -107,5 +107,16 @@ TEST_F(TableEdits, TheLuxuryPackagesNoteStatesTheDaysChoices) {
   EXPECT_EQ(test::textAt(player.preview.open("ui/activity/Activity4"), "rest_Copy_0"), "매일 보상 2회 선택 가능");
 }
 
+// A title slot wears the frame of the tier that the settings give it, and that frame opens the slot's own title.
+TEST_F(TableEdits, TitleSlotsWearTheFrameOfTheirTierInTheSettings) {
+  tables.edit(data::Config_GameData).official.grade.at(3) = 4;
+  scene::Node& tree = player.preview.open("ui/palace/FactionOfficialDisplay");
+  EXPECT_FALSE(tree.at("Node_Official4/Image_Official3").visible);
+  EXPECT_TRUE(tree.at("Node_Official4/Image_Official4").visible);
+  player.tap(tree.at("Node_Official4/Image_Official4"));
+  EXPECT_EQ(player.screen(), "ui/palace/FactionOfficialInfo");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_Position"), "기사장");
+}
+
 }  // namespace
 }  // namespace keel::app

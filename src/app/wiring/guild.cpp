@@ -1236,23 +1236,18 @@ void appointOrNotice(Preview& preview, scene::Node& popup) {
   popup.at("panel/Button_Appoint").visible = active;
 }
 
-// Slot 1 is the top tier, 2 and 3 the second, 4 to 9 the third and 10 to 15 the fourth.
-int tierOfSlot(int slot) { return slot == 1 ? 1 : slot <= 3 ? 2
-                                              : slot <= 9   ? 3
-                                                            : 4; }
-
 /// A slot keeps only the frame of its tier, which opens its title, and names its title.
 Wire titleOfSlot(int slot) {
   const std::string node = "Node_Official" + std::to_string(slot);
   return group({
       each(1, 4,
            [&](int n) {
-             const std::string frame = node + "/Image_Official" + std::to_string(n);
-             if (n != tierOfSlot(slot)) return hides(frame);
-             return opensOn(frame, "FACTIONOFFICIALINFO",
+             return opensOn(node + "/Image_Official" + std::to_string(n), "FACTIONOFFICIALINFO",
                             runs([slot](Preview& preview, scene::Node& popup) { showTitle(preview, popup, slot); }));
            }),
       runs([slot, node](Preview& preview, scene::Node& tree) {
+        const int tier = data::tierOfSlot(preview.tables().load(data::Config_GameData).official, slot);
+        for (int n = 1; n <= 4; ++n) tree.at(node + "/Image_Official" + std::to_string(n)).visible = n == tier;
         if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
           tree.at<scene::TextNode>(node + "/Text_OfficialName").setText(title->name);
         }
