@@ -24,7 +24,9 @@ bench: build
 sanitize: packages
 	cmake --preset sanitize
 	cmake --build build-sanitize -j $(JOBS) --target keel keel_tests
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp build-sanitize/keel_tests --gtest_brief=1
+	# The survey of table fields builds every screen again for each field: the release run keeps it.
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp build-sanitize/keel_tests --gtest_brief=1 \
+	  --gtest_filter=-TableFields.*
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp build-sanitize/keel check
 
 fuzz:
