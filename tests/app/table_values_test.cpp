@@ -3,11 +3,13 @@
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/text/language.h"
 #include "data/world/buildings.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -116,6 +118,14 @@ TEST_F(TableEdits, TitleSlotsWearTheFrameOfTheirTierInTheSettings) {
   player.tap(tree.at("Node_Official4/Image_Official4"));
   EXPECT_EQ(player.screen(), "ui/palace/FactionOfficialInfo");
   EXPECT_EQ(test::textAt(player.top(), "panel/Text_Position"), "기사장");
+}
+
+// An item's picture is named by the settings' pattern, on the constellation's rank rewards as on every reward slot.
+TEST_F(TableEdits, ItemPicturesFollowTheirPattern) {
+  tables.load(data::Config_UIPath);
+  tables.edit(data::Config_UIPath).common.item = "icons2_item%s.png";
+  const auto& picture = player.preview.open("TIANXINGRANK").at<scene::ImageNode>("panel/j1/Image_1").texture;
+  EXPECT_THAT(picture.name, testing::StartsWith("icons2_item"));
 }
 
 }  // namespace

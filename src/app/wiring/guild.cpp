@@ -18,6 +18,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/economy/vip.h"
 #include "data/error.h"
 #include "data/text/language.h"
@@ -1394,7 +1395,8 @@ void showRankRewards(Preview& preview, scene::Node& popup) {
     shown.at<scene::TextNode>("Text_3").setText(band.rank);
     const auto& reward = *band.reward;
     if (reward.size() < 2) continue;
-    shown.at<scene::ImageNode>("Image_1").texture.name = "icons_item" + std::to_string(reward[0].id) + ".png";
+    shown.at<scene::ImageNode>("Image_1").texture.name =
+        data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, reward[0].id);
     shown.at<scene::TextNode>("gold").setText(std::to_string(reward[0].count));
     shown.at<scene::TextNode>("silver").setText(std::to_string(reward[1].count));
   }
