@@ -372,6 +372,7 @@ class Fingerprint {
     add(node.name);
     add(static_cast<double>(node.kind()));
     add(node.visible ? "shown" : "hidden");
+    add(node.touch && node.onTap ? "answers" : "still");
     add(static_cast<double>(node.opacity));
     add(static_cast<double>(node.colour.red * 65536 + node.colour.green * 256 + node.colour.blue));
     add(node.position.x);
@@ -384,6 +385,7 @@ class Fingerprint {
     }
     if (const auto* text = node.as<TextNode>()) {
       add(text->text);
+      add(static_cast<double>(text->fontSize));
       for (const ColourRun& run : text->runs) {
         add(static_cast<double>(run.begin * 1000 + run.end));
         add(static_cast<double>(run.colour.red * 65536 + run.colour.green * 256 + run.colour.blue));
@@ -394,6 +396,7 @@ class Fingerprint {
       add(button->pressed);
       add(button->disabled);
       add(button->enabled ? "enabled" : "disabled");
+      add(button->lit ? "lit" : "unlit");
     } else if (const auto* image = node.as<ImageNode>()) {
       add(image->texture);
     } else if (const auto* sprite = node.as<SpriteNode>()) {
@@ -403,6 +406,7 @@ class Fingerprint {
       add(bar->percent);
     } else if (const auto* box = node.as<CheckBoxNode>()) {
       add(box->selected ? "ticked" : "clear");
+      add(box->enabled ? "enabled" : "disabled");
     } else if (const auto* slider = node.as<SliderNode>()) {
       add(slider->percent);
     } else if (const auto* field = node.as<TextField>()) {
@@ -746,11 +750,53 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_UIPath.*.normalSub",
       "Config_UIPath.*.skillCri",
       "Config_UIPath.*.skillSub",
-      "Config_UIPath.*.dodgeArtText"}},
+      "Config_UIPath.*.dodgeArtText",
+      "Config_HeroJob.atkDis",
+      "Config_HeroJob.atkSpd",
+      "Config_HeroJob.moveSpd",
+      "Config_HeroJob.hit",
+      "Config_HeroJob.hitShake",
+      "Config_HeroJob.hpPosY",
+      "Config_HeroJob.form",
+      "Config_HeroJob.unitType",
+      "Config_HeroJob.restrainType",
+      "Config_HeroJob.restraintId",
+      "Config_HeroJob.restrainValue",
+      "Config_HeroJob.restrainPower",
+      "Config_HeroSkill.cd",
+      "Config_HeroSkill.time"}},
     {"What a draw or a roll yields and how likely each outcome is: the server draws, and no screen shows the odds",
-     {"Config_CityKillEquipDrop", "Config_LandInfo", "Config_Mingmen", "Config_FourSidesWarFreeShop",
-      "Config_FourSidesWarGoldShop", "Config_ShopDropItem.probability", "Config_Mingjiang.goldOneRate",
-      "Config_Mingjiang.goldTenRate"}},
+     {"Config_CityKillEquipDrop",
+      "Config_LandInfo",
+      "Config_Mingmen",
+      "Config_FourSidesWarFreeShop",
+      "Config_FourSidesWarGoldShop",
+      "Config_ShopDropItem.probability",
+      "Config_Mingjiang.goldOneRate",
+      "Config_Mingjiang.goldTenRate",
+      "Config_AncTrea.oneDropId",
+      "Config_AncTrea.twoDropId",
+      "Config_AncTrea.threeDropId",
+      "Config_AncTrea.genDropId",
+      "Config_AncTrea.ancTreaOneDropTeamId",
+      "Config_AncTrea.tenDropTeamId",
+      "Config_BossBoxReward.genDropId",
+      "Config_BossBoxReward.bigDropId",
+      "Config_CityCumuReward.dropId",
+      "Config_CityRankReward.dropId",
+      "Config_CityReward.dropId",
+      "Config_ClassicPoint.dropId",
+      "Config_CsBoxReward.genDropId",
+      "Config_CsBoxReward.bigDropId",
+      "Config_Drop.dropId",
+      "Config_Drop.probability",
+      "Config_DuelInst.dropId",
+      "Config_FourSidesWarInst.dropId",
+      "Config_HeroTrialsInst.dropId",
+      "Config_InstanceData.dropId",
+      "Config_PalacePeriod.visitEmperorDropId",
+      "Config_PlayerExp.artisanDropId",
+      "Config_Treasure.genDrop"}},
     {"A word list refuses what is typed: its words show on no screen",
      {"Config_ForbiddenChatWords", "Config_ForbiddenGiftWords", "Config_ForbiddenWords"}},
     {"How the game's engine draws and layers its screens: the preview draws every text in its one font, and a layout's "
@@ -789,13 +835,12 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_ActivityOpen_quel", {}},
     {"Config_ActivityParam", {}},
     {"Config_Ammunition", {}},
-    {"Config_AncTrea", {"oneDropId", "twoDropId", "threeDropId", "genDropId", "ancTreaOneDropTeamId", "tenDropTeamId"}},
     {"Config_ArenaDayRankReward", {}},
     {"Config_ArenaInst", {}},
     {"Config_ArenaShopDropItem", {"freeShow", "goldShow"}},
     {"Config_ArenaUpRankReward", {}},
     {"Config_BattleOfLevel", {"name", "pic", "level", "timeLimit", "instance[]", "country[]"}},
-    {"Config_BossBoxReward", {}},
+    {"Config_BossBoxReward", {"bigNumber"}},
     {"Config_BossDamageReward", {}},
     {"Config_BossRankingReward", {"needWorldLv"}},
     {"Config_Build", {"otherexplain", "produceTime"}},
@@ -806,13 +851,12 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
       "simInstAward", "simInstAward2", "simNeedPlayerLv", "award", "treasure", "random", "random1", "random2",
       "random3", "random4"}},
     {"Config_CityAtkNpcType", {}},
-    {"Config_CityCumuReward", {"dropId"}},
     {"Config_CityKillOneArmyReward", {}},
     {"Config_CityPos", {}},
-    {"Config_CityRankReward", {"dropId"}},
-    {"Config_CityReward", {"dropId"}},
     {"Config_ClassicBattle", {}},
-    {"Config_ClassicPoint", {}},
+    {"Config_ClassicPoint",
+     {"battleId", "diffic", "name", "desc", "needPlayerLv", "consumeFood", "acqItem", "acqPlayerExp", "instanceMapId",
+      "battleFieldId", "logic", "npc[]"}},
     {"Config_CompetDayRankRewards", {}},
     {"Config_CompetPeriod", {}},
     {"Config_CompetScoreRewards", {}},
@@ -820,14 +864,15 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_CompetUpRankRewards", {}},
     {"Config_ConstantDefine", {"text"}},
     {"Config_CrossKingRanking", {}},
-    {"Config_CsBoxReward", {}},
+    {"Config_CsBoxReward", {"granaryType", "needWorldLv", "bigNumber"}},
     {"Config_CsKillRankingReward", {}},
     {"Config_DailyreCharge", {"teamId"}},
     {"Config_Deckarmour", {}},
     {"Config_DoubleDrop", {"time"}},
     {"Config_Doujiu", {"teamId"}},
-    {"Config_Drop", {}},
-    {"Config_DuelInst", {}},
+    {"Config_Drop", {"team", "itemType", "itemId", "minNum", "maxNum"}},
+    {"Config_DuelInst",
+     {"needPlayerLv", "power", "npcStr", "battleId", "instanceMapId", "logic", "acqItem", "artiNum"}},
     {"Config_DuelRefreshMoney", {}},
     {"Config_DuelSkill", {}},
     {"Config_EquipLevelRankUp", {"quality", "attr", "baseAttr"}},
@@ -849,7 +894,9 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_Farm", {}},
     {"Config_FourSidesWarBattleReward", {}},
     {"Config_FourSidesWarChapter", {}},
-    {"Config_FourSidesWarInst", {}},
+    {"Config_FourSidesWarInst",
+     {"name", "desc", "imageId", "diff", "randomDiff", "baseExp", "baseSliver", "awardInfo", "battleFieldId", "logic",
+      "npc[]"}},
     {"Config_FourSidesWarRankReward", {}},
     {"Config_FourSidesWarShopDropItem", {}},
     {"Config_FunctionalActivities", {}},
@@ -903,10 +950,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
       "faction.position.FACTION_DUDU",
       "faction.position.FACTION_JINGYIN",
       "faction.position.FACTION_MASSES",
-      "official.id.Fu",
-      "official.id.Qing",
-      "official.id.Hou",
-      "official.id.Gong",
       "official.key.*",
       "worldWar.heroTrialMaxTime",
       "worldWar.heroTrialNormalCostAp",
@@ -1020,9 +1063,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_HeroEquPolicy",
      {"job",  "type1", "type2",  "type3",  "type4",  "equ1",   "equ2", "equ3", "equ4", "num1", "num2",
       "num3", "num4",  "price1", "price2", "price3", "price4", "lv1",  "lv2",  "lv3",  "lv4"}},
-    {"Config_HeroJob",
-     {"realJob", "restrainType", "restraintId", "restrainValue[]", "restrainPower[]", "atkDis", "atkSpd", "moveSpd",
-      "hit", "hitShake", "hpPosY", "form", "unitType[]", "addAttribute", "addAttribute[][]", "rank"}},
+    {"Config_HeroJob", {"realJob", "addAttribute", "addAttribute[][]", "rank"}},
     {"Config_HeroPowerMission", {"needPlayerLv"}},
     {"Config_HeroQuality",
      {"color", "cost", "addAtk_job1", "addAtk_job4", "addAtk_job5", "addDef_job1", "addDef_job4", "addDef_job5",
@@ -1031,8 +1072,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_HeroSkill",
      {"type",
       "skillPower[]",
-      "cd",
-      "time",
       "priority",
       "stack",
       "source",
@@ -1057,13 +1096,15 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_HeroTreasure", {"page", "needMoney", "needPlayerLv"}},
     {"Config_HeroTrialsChapter", {}},
     {"Config_HeroTrialsChapterHard", {}},
-    {"Config_HeroTrialsInst", {}},
+    {"Config_HeroTrialsInst",
+     {"name", "desc", "acqItem", "addPlayerExp", "firstStarReward", "consumeFood", "battleFieldId", "instanceMapId",
+      "logic", "npc[]", "country[]", "job[]"}},
     {"Config_HeroYuan", {"costSilver"}},
     {"Config_HomeStyleData", {}},
     {"Config_Household", {}},
     {"Config_InstanceData",
-     {"instanceType", "instanceMapId", "logic", "cameraPos[]", "addSpeItem", "dropId", "addSilver", "addHeroExp",
-      "addPlayerExp", "addPlayerExpRatio", "noCost", "giveHero", "saodangItems"}},
+     {"instanceType", "instanceMapId", "logic", "cameraPos[]", "addSpeItem", "addSilver", "addHeroExp", "addPlayerExp",
+      "addPlayerExpRatio", "noCost", "giveHero", "saodangItems"}},
     {"Config_Item", {"type2", "level", "ueslevel", "pile", "data", "drop", "restrainExp", "script", "skillId[]"}},
     {"Config_LandLv", {}},
     {"Config_LanguageForUpdate",
@@ -1116,9 +1157,9 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_NewbieItem", {}},
     {"Config_Notice", {}},
     {"Config_PalaceExpMoney", {}},
-    {"Config_PalacePeriod", {"emperorRewards", "visitEmperorDropId", "visitMaxNum"}},
+    {"Config_PalacePeriod", {"emperorRewards", "visitMaxNum"}},
     {"Config_Pasture", {}},
-    {"Config_PlayerExp", {"baseAcqExp", "barn", "artisanDropId", "rewardStr"}},
+    {"Config_PlayerExp", {"baseAcqExp", "barn", "rewardStr"}},
     {"Config_PracLv", {}},
     {"Config_Practice", {}},
     {"Config_QijinInst", {}},
@@ -1157,7 +1198,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_Talent", {}},
     {"Config_ThreeMission", {"needMissionId", "needPlayerLv", "icon", "scene"}},
     {"Config_Tips", {"priority"}},
-    {"Config_Treasure", {}},
+    {"Config_Treasure", {"gridNum", "smallBoxDrop", "bigBoxDrop"}},
     {"Config_UIPath",
      {"hcTitle",
       "*.coin",
