@@ -819,6 +819,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_GameData.newBie.openLvs"}},
     {"A setting that lets a tool or the back key work acts when the control is used: no screen shows it as it is built",
      {"Config_Sys.editCallBoard", "Config_Sys.editMapItem", "Config_Sys.isClientKeyBack"}},
+    {"A noble title's tier is its slot's, which the grade list gives; every title is of the one type; its desc writes "
+     "out the bonuses that the title's popup shows a line each; a grade shows by its word's picture, not its name",
+     {"Config_FactionCityJob.level", "Config_FactionCityJob.type", "Config_FactionCityJob.desc",
+      "Config_FactionOfficial.name"}},
     {"The tutorial is the game's own", {"Config_Sys.skipNewBie", "Config_Sys.skipNewBieLv"}},
 };
 
@@ -881,10 +885,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_EquipmentUpgrade", {}},
     {"Config_EquipmentYuan", {}},
     {"Config_ExpAddRate", {}},
-    {"Config_FactionCityJob", {"type", "level", "desc"}},
     {"Config_FactionEnsign", {}},
     {"Config_FactionLv", {"storeBuyTimes"}},
-    {"Config_FactionOfficial", {"name"}},
     {"Config_FactionOpenCall", {}},
     {"Config_FactionShopDropItem", {}},
     {"Config_FactionStar", {"name", "type", "score", "pic"}},
