@@ -20,22 +20,22 @@ namespace {
 
 using namespace scene;
 
-// Table copies -------------------------------------------------------------------------------------------------------
+// Table copies -----------------------------------------------------------------------------------------------------
 
+bool isWholeNumber(std::string_view part) {
+  return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// A reward as a text encodes it: type, id and count, "3_21001_1".
 bool isRewardPart(std::string_view part) {
   int numbers = 0;
   for (std::size_t at = 0; at <= part.size(); ++at) {
     const std::size_t end = std::min(part.find('_', at), part.size());
-    const std::string_view number = part.substr(at, end - at);
-    if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    if (!isWholeNumber(part.substr(at, end - at))) return false;
     ++numbers;
     at = end;
   }
   return numbers == 3;
-}
-
-bool isWholeNumber(std::string_view part) {
-  return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 /// The parts of a text that reads as a list of rewards, "2_1_1000,3_21001_1", or of keys, "1,31,5"; none for another
@@ -174,10 +174,7 @@ class ChangedTables {
         data::Tables trial(folder_.path());
         trial.share(test::shippedTables(), [name](std::string_view other) { return other != name; });
         const std::string refusal = test::errorOf([&] { trial.load(fmt::format("data.{}", name)); });
-        if (refusal.empty()) {
-          changedTables.insert(std::string(name));
-          break;
-        }
+        if (refusal.empty()) break;
         folder_.write(file, shipped);
         const std::string field = fieldNamed(refusal);
         if (copy == Copy::RowsTwice || field.empty() || !passedOver.insert(field).second) break;
@@ -187,15 +184,13 @@ class ChangedTables {
     data::startUp(*tables);
   }
 
-  std::set<std::string> changedTables;
   std::unique_ptr<data::Tables> tables;
 
  private:
   test::TempFolder folder_;
 };
 
-// What the screens list
-// -------------------------------------------------------------------------------------------------
+// What the screens list --------------------------------------------------------------------------------------------
 
 /// Far above any tag that a layout gives.
 constexpr int kRootMark = 900'000'000;
