@@ -406,10 +406,10 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/home/PlayerSysJobTitleItem", "a row for each stage that the levels' stage numbers name"},
     {"ui/common/ShenJiangNode", "the captains whom the no-show table leaves out stay out, and its copies name none"},
     {"ui/home/PayNode", "the products' store names may not repeat, so the products' table is not copied"},
-    {"ui/farm/BoatHuanHuaList", "a row for each four appearances of the ship"},
-    {"ui/farm/BuildListItem", "the cabins, three to a row of the template"},
+    {"ui/farm/BoatHuanHuaList", "the ship's appearances are the server's: no table lists them"},
+    {"ui/farm/BuildListItem", "a row for each three cabins, not for each cabin"},
     {"mapField/FubenMapNode", "the hunts' chart is one picture"},
-    {"ui/farm/BoatHuanHua ?", "the pages of the ship's appearances"},
+    {"ui/farm/BoatHuanHua ?", "the pages of the ship's appearances, which are the server's"},
 };
 
 // The rows whose slots are the places of their template, and the number of places, by the layout that holds them. A
