@@ -369,7 +369,7 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/shop/ShopItem3", "no table names the equipment shop's goods"},
     {"ui/shop/ShopItem7", "no table names the cross-server shop's goods"},
     {"ui/shop/ShopTowerItem", "no table names the tower shop's offers"},
-    {"ui/activity/KestraneMissNode", "no table holds the voyage's missions"},
+    {"ui/activity/KestraneMissNode", "the voyage's missions are the server's: their table ships without rows"},
     {"ui/home/PlayerSysBeautyItemNode1", "no table holds the beauties' gifts"},
     {"ui/activity/ActivityItemDetail_copy", "no table holds the merged servers' event rows"},
     {"ui/home/ChatNode1", "the partners of the chats that the sample started, and of those that the server keeps"},
