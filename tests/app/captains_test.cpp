@@ -10,6 +10,7 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/items.h"
+#include "data/startup.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
@@ -1332,6 +1333,23 @@ TEST_F(CaptainScreens, TheFirstMasteryChoiceIsFreeAndTheOverviewSumsTheFollowedM
                         {"ui/heroui/HeroZhuanJingAttribute", {}, "", "Text_1_Copy4", "크리티컬 피해량: 3%"},
                     });
   EXPECT_FALSE(preview.open("ui/heroui/HeroSelectZhuanJing").at<scene::ButtonNode>("Node_4/Button_2").enabled);
+}
+
+// A captain whose row lists a fourth bond shows four bond rows.
+TEST(CaptainTables, TheBondsPageHasARowForEachBondOfTheCaptain) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_Hero.json", R"("heroYuan": "1,31,5")", R"("heroYuan": "1,31,5,2")");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  Node& page = player.preview.open("ui/heroui/HeroJiBan");
+  std::vector<std::string> names;
+  for (const auto& block : page.at("Image_364").children()) {
+    for (const auto& row : block->children()) names.push_back(test::textAt(*row, "name"));
+  }
+  ASSERT_EQ(names.size(), 4U);
+  EXPECT_EQ(names.back(), test::shipped(data::Config_HeroYuan).at(2).name);
 }
 
 // The bonds page has a row for each of the captain's bonds, named from the bond table, with a head for each member.

@@ -1,3 +1,4 @@
+#include "data/startup.h"
 #include "data/world/buildings.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -268,6 +269,33 @@ TEST_F(HarbourScreens, ABuildingWhoseLevelUpRunsStartsNoSecond) {
                  {"HOMESTYLE1", {building(10)}, kResearch, "panel/Text_Time", "00:00:04"},
              });
   EXPECT_TRUE(top().at<scene::ButtonNode>("panel/Button_Upgrade").enabled);
+}
+
+// The captain's room lists the other cabins three to a row: nine of them fill three rows, each tile a cabin.
+TEST(HarbourTables, TheCaptainsRoomHasARowForEachThreeCabins) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  std::string build = test::shippedTables().readFile(data::Config_Build);
+  const std::size_t last = build.rfind(",\n  {\"id\": 11,");
+  build.replace(last, build.rfind("\n]") - last, "");
+  folder.write("Config_Build.json", build);
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& room = player.preview.open("BUILDLIST");
+  std::vector<std::string> names;
+  std::size_t rows = 0;
+  for (const auto& block : room.at("panel/ListView").children()) {
+    for (const auto& row : block->children()) {
+      ++rows;
+      for (const char* tile : {"item_1", "item_2", "item_3"}) {
+        if (row->at(tile).visible) names.push_back(test::textAt(row->at(tile), "Text_BuildName"));
+      }
+    }
+  }
+  EXPECT_EQ(rows, 3U);
+  ASSERT_EQ(names.size(), 9U);
+  EXPECT_EQ(names.back(), tables.load(data::Config_Build).at(10).name);
 }
 
 }  // namespace

@@ -352,6 +352,22 @@ TEST_F(RecruitmentScreens, TheLoginPanelClaimsTheDaysReached) {
   EXPECT_FALSE(top().at<scene::ButtonNode>("get").enabled);
 }
 
+// A book of three exchanges lists three: no row is left over with a button that exchanges nothing.
+TEST(RecruitmentTables, AdventureLogListsAsManyExchangesAsItsBookHolds) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_ShenjiangExchange.json",
+                 R"(  {"id": 4, "teamId": 1, "needItems": "1_1_300", "rewards": "3_22016_10", "times": 10},)"
+                 "\n",
+                 "");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& screen = player.preview.open("ui/activity/ShenJiang");
+  player.tap(screen.at("panel/tian4"));
+  EXPECT_EQ(placedRows(screen.at("panel/ListView4")), 3U);
+}
+
 // The log's lists hold a row for each of the first book's login days, tasks and exchanges.
 TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
   scene::Node& screen = preview.open("ui/activity/ShenJiang");

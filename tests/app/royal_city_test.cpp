@@ -277,5 +277,29 @@ TEST(RoyalCourtTables, TheSalaryPopupOpensWithoutTheTitles) {
   EXPECT_TRUE(popup.at("panel/Image_2").visible);
 }
 
+// An office whose salary has three parts shows a slot for each, and collecting it pays the three.
+TEST(RoyalCourtTables, TheSalaryShowsAndPaysEachOfItsParts) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_PalaceBaiguan.json", R"({"job": 3, "rewards": "1_1_160,3_30057_4000"})",
+                 R"({"job": 3, "rewards": "1_1_160,3_30057_4000,2_1_500"})");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& popup = player.preview.open("BAIGUANNODE");
+  std::vector<std::string> shown;
+  for (const auto& placed : popup.at("panel/Image_2").children()) {
+    if (placed->name == "(placed)") shown.push_back(test::textAt(*placed->children().front(), "itemNum"));
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("160", "4000", "500"));
+
+  Sample& sample = player.preview.sample();
+  Sample before = sample;
+  player.tap(popup.at("panel/button"));
+  EXPECT_EQ(sample.player.gold, before.player.gold + 160);
+  EXPECT_EQ(sample.items[Sample::kRoyalCoin], before.items[Sample::kRoyalCoin] + 4000);
+  EXPECT_EQ(sample.player.silver, before.player.silver + 500);
+}
+
 }  // namespace
 }  // namespace keel::app

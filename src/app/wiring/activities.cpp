@@ -82,8 +82,10 @@ const Wiring stepRows[] = {
     wiring("ui/activity/ThreeDayShopList").of({each(1, 4, itemIn("Node_#").at(119, 84))}),
 };
 
+constexpr std::string_view kLoginDayRow = "ui/activity/SevenDayDetail";
+
 Wire loginDays(std::string_view list) {
-  return group({rows(list, "ui/activity/SevenDayDetail", 7).cell(986, 128), countsDays(list, "Text_1", "일")});
+  return group({rows(list, kLoginDayRow, 7).cell(986, 128), countsDays(list, "Text_1", "일")});
 }
 
 // Pages.
@@ -101,6 +103,9 @@ bool dayWaits(Preview& preview, const Days& days, std::string_view table) {
 // sample player has logged in can be claimed.
 void showLoginRewards(Preview& preview, scene::Node& root) {
   const auto& days = preview.tables().load(data::Config_SevenLogin);
+  // A row for each day of the table.
+  placeRows(preview, root.at("ListView"), rows("", kLoginDayRow, static_cast<int>(days.size())).cell(986, 128));
+  countsDays("ListView", "Text_1", "일").code(preview, root);
   auto day = days.begin();
   for (const auto& line : root.at("ListView").children()) {
     for (const auto& row : line->children()) {
@@ -112,7 +117,7 @@ void showLoginRewards(Preview& preview, scene::Node& root) {
   }
 }
 
-const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({loginDays("ListView"), runs(showLoginRewards)});
+const Wiring loginPage = wiring("ui/activity/SevenDayLogin").of({runs(showLoginRewards)});
 
 // The page is the luxury sign-in, which counts only the days with a recharge: each day's cell shows its item, the days
 // counted are marked, today's too once today's recharge makes it count, and the board shows the count against the 30
@@ -146,18 +151,17 @@ void showLuxuryDays(Preview& preview, scene::Node& page) {
   const data::OneTimeGift* gift = nextLuxuryGift(preview);
   if (!gift) return;
   const std::vector<data::Reward>& rewards = *gift->rewards;
+  // A slot for each part of the gift.
+  placeRows(preview, page.at("leiji/tb2"),
+            rows("", kItemSlot, static_cast<int>(rewards.size())).scale(0.75).columns(3).cell(90, 70));
   std::size_t next = 0;
-  for (scene::Node* slot : rowsOf(page.at("leiji/tb2"))) {
-    slot->visible = next < rewards.size();
-    if (slot->visible) fillSlot(preview, *slot, rewards[next++]);
-  }
+  for (scene::Node* slot : rowsOf(page.at("leiji/tb2"))) fillSlot(preview, *slot, rewards[next++]);
   claims(preview, page.at("leiji/Button_1"), {"Config_ExtraLuxurySign", gift->id, counted >= gift->id, rewards});
 }
 
 const Wiring signInPage = wiring("ui/activity/Sign").of({
     rows("qiandao/ScrollView", "ui/home/SignNode", 30).columns(6).cell(160, 160),
     countsDays("qiandao/ScrollView", "Text_day"),
-    rows("leiji/tb2", kItemSlot, 3).scale(0.75).columns(3).cell(90, 70),
     runs(showLuxuryDays),
     opens("qiandao/introduction", "SIGNINFO"),
     madeTouchable("qiandao/introduction", "the help mark opens the sign-in's explanation"),

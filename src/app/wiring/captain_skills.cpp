@@ -13,6 +13,7 @@
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
+#include "app/placing.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
@@ -598,19 +599,23 @@ namespace {
 
 // One row for each of the captain's bonds: its name, a head for each member, and its bonus as the attribute's word
 // and a percentage. Rows beyond his bonds go.
+constexpr std::string_view kBondRow = "ui/heroui/HeroJiBanNode";
+
 void showBonds(Preview& preview, Node& page) {
   const data::Hero* captain = sampleCaptain(preview);
-  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
-  std::vector<Node*> rows;
-  for (const auto& block : page.at("Image_364").children()) {
-    for (const auto& row : block->children()) rows.push_back(row.get());
+  const auto& table = preview.tables().load(data::Config_HeroYuan);
+  // A row for each of the captain's bonds that the table holds.
+  std::vector<const data::Bond*> bonds;
+  for (std::size_t n = 0; captain && n < captain->heroYuan.size(); ++n) {
+    if (const data::Bond* bond = table.find(captain->heroYuan[n])) bonds.push_back(bond);
   }
-  std::size_t shown = 0;
-  for (Node* row : rows) {
-    const data::Bond* bond = nullptr;
-    while (captain && !bond && shown < captain->heroYuan.size()) bond = bonds.find(captain->heroYuan[shown++]);
-    row->visible = bond != nullptr;
-    if (!bond) continue;
+  Node& list = page.at("Image_364");
+  removePlaced(list);
+  placeRows(preview, list, rows("", kBondRow, static_cast<int>(bonds.size())).cell(650, 146));
+  const std::vector<Node*> placed = rowsOf(list);
+  for (std::size_t n = 0; n < placed.size(); ++n) {
+    Node* row = placed[n];
+    const data::Bond* bond = bonds[n];
     setText(*row, "name", bond->name);
     fillBondMembers(preview, *row, *bond);
     const auto level = data::bondLevel(*bond, bondLevelOf(preview.sample().viewedCaptain(), *bond));
@@ -638,7 +643,8 @@ void showBondSkills(Preview& preview, Node& page) {
 }
 
 const Wiring bondPage = wiring("ui/heroui/HeroJiBan").of({
-    rows("Image_364", "ui/heroui/HeroJiBanNode", 3).cell(650, 146),
+    // The rows, none until the captain's bonds are placed.
+    rows("Image_364", kBondRow, 0),
     runs(showBonds),
     runs(showBondSkills),
 });

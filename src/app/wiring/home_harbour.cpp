@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/filling/message_box.h"
 #include "app/filling/notices.h"
+#include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
@@ -247,6 +248,8 @@ Wire upgrades(int building) {
                }));
 }
 
+constexpr std::string_view kCabinRow = "ui/farm/BuildListItem";
+
 // The captain's cabin at its level, with the other cabins in the list, three to a row.
 void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   scene::Node& panel = root.at("panel");
@@ -260,21 +263,27 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
     if (const data::MainLevel* row = mainLevels.find(shown)) panel.at<TextNode>(text).setText("+" + std::to_string(row->shipSpd));
   }
 
+  // A row for each three of the other cabins, from the food store on; the tiles past the last cabin go.
+  std::vector<const data::Building*> cabins;
+  for (const data::Building& row : preview.tables().load(data::Config_Build)) {
+    if (row.id >= data::kFoodStore) cabins.push_back(&row);
+  }
+  constexpr std::size_t kTilesToARow = 3;
+  placeRows(preview, panel.at("ListView"),
+            rows("", kCabinRow, static_cast<int>((cabins.size() + kTilesToARow - 1) / kTilesToARow)).cell(740, 126));
   std::vector<scene::Node*> tiles;
   scene::walk(panel.at("ListView"), [&](scene::Node& node) {
     if (node.name.starts_with("item_")) tiles.push_back(&node);
   });
-  const auto& buildings = preview.tables().load(data::Config_Build);
-  int building = data::kFoodStore;
-  for (scene::Node* tile : tiles) {
-    const data::Building* row = buildings.find(building++);
-    tile->visible = row != nullptr;
-    if (row) tile->at<TextNode>("Text_BuildName").setText(row->name);
+  for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
+    tiles[tile]->visible = tile < cabins.size();
+    if (tile < cabins.size()) tiles[tile]->at<TextNode>("Text_BuildName").setText(cabins[tile]->name);
   }
 }
 
 const Wiring captainsRoom = wiring("ui/farm/buildList").of({
-    rows("panel/ListView", "ui/farm/BuildListItem", 4).cell(740, 126),
+    // The rows, none until the cabins are placed.
+    rows("panel/ListView", kCabinRow, 0),
     runs(fillCaptainsRoom),
     paints("panel/Node_boat", kShipPicture, {380, 260}, {0, 40}),
     opens("panel/Button_change", "BOATHUANHUA"),

@@ -587,10 +587,13 @@ const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of(
 
 // The previews.
 
+constexpr std::string_view kPreviewedBondRow = "ui/heroui/HeroJiBanNode1";
+
 const Wiring topics = wiring("ui/common/HeroInfoRight").of({
     tabs({
         tab("Button_2", holds("Image_1044", "ui/heroui/SoulGetNode2").at(5, 286), holds("Image_1044", "ui/heroui/SoulGetNode3").at(5, 38)),
-        tab("Button_1", rows("Image_1044", "ui/heroui/HeroJiBanNode1", 3).cell(696, 143)),
+        // The bonds' rows, none until a captain's bonds are placed.
+        tab("Button_1", rows("Image_1044", kPreviewedBondRow, 0)),
         tab("Button_3"),
     }),
 });
@@ -599,13 +602,18 @@ const Wiring topics = wiring("ui/common/HeroInfoRight").of({
 /// its first level; its view button opens the upgrade of that bond. A preview raises no bond itself, so no row's dot
 /// calls for a tap. Rows beyond its bonds go.
 void showPreviewedBonds(Preview& preview, scene::Node& strip, const data::Hero& captain) {
-  const auto& bonds = preview.tables().load(data::Config_HeroYuan);
-  std::size_t next = 0;
-  for (scene::Node* row : rowsOf(strip.at("Image_1044"))) {
-    const data::Bond* bond = nullptr;
-    while (!bond && next < captain.heroYuan.size()) bond = bonds.find(captain.heroYuan[next++]);
-    row->visible = bond != nullptr;
-    if (!bond) continue;
+  const auto& table = preview.tables().load(data::Config_HeroYuan);
+  std::vector<const data::Bond*> bonds;
+  for (std::size_t n = 0; n < captain.heroYuan.size(); ++n) {
+    if (const data::Bond* bond = table.find(captain.heroYuan[n])) bonds.push_back(bond);
+  }
+  scene::Node& list = strip.at("Image_1044");
+  removePlaced(list);
+  placeRows(preview, list, rows("", kPreviewedBondRow, static_cast<int>(bonds.size())).cell(696, 143));
+  const std::vector<scene::Node*> placed = rowsOf(list);
+  for (std::size_t n = 0; n < placed.size(); ++n) {
+    scene::Node* row = placed[n];
+    const data::Bond* bond = bonds[n];
     row->at<scene::TextNode>("name").setText(bond->name);
     fillBondMembers(preview, *row, *bond);
     row->at("tishi").visible = false;

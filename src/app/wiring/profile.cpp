@@ -462,13 +462,14 @@ void showGift(Preview& preview, Node& panel) {
     showGift(preview, panel);
     showRewards(preview, waitingRewards);
   });
+  // A slot for each part of the gift.
+  Node& area = panel.at("panel/leiji/tb2");
+  removePlaced(area);
   if (!shown) return;
   const std::vector<data::Reward>& rewards = *shown->rewards;
+  placeRows(preview, area, rows("", kItemSlot, static_cast<int>(rewards.size())).cell(116, 100));
   std::size_t reward = 0;
-  for (Node* slot : rowsOf(panel.at("panel/leiji/tb2"))) {
-    slot->visible = reward < rewards.size();
-    if (slot->visible) fillSlot(preview, *slot, rewards[reward++]);
-  }
+  for (Node* slot : rowsOf(area)) fillSlot(preview, *slot, rewards[reward++]);
 }
 
 /// The days signed so far wear the claimed stamp, and the board of the count shows the gift that the count works
@@ -509,7 +510,6 @@ const Wiring signIn = wiring("ui/home/Sign").of({
     rows("panel/qiandao/tb1", "ui/home/SignNode", 30).scale(0.5).columns(6).cell(83, 84),
     countsDays("panel/qiandao/tb1", "Text_day"),
     runs(markMultipliedDays),
-    rows("panel/leiji/tb2", kItemSlot, 3).cell(116, 100),
     runs(showSignIns),
     opens("panel/qiandao/introduction", "SIGNINFO"),
     onTap("panel/qiandao"),

@@ -560,7 +560,10 @@ std::string logList(int n) { return "panel/ListView" + std::to_string(n); }
 // Each list holds its rows throughout; a tab shows its own.
 Wire logTab(int n) { return tab("panel/tian" + std::to_string(n), shows(logList(n))); }
 
-Wire logRows(int n, std::string_view row, int count, double height) { return rows(logList(n), row, count).cell(800, height); }
+// A row of a list for each of the book's entries.
+void placeLogRows(Preview& preview, scene::Node& root, int n, std::string_view row, std::size_t count, double height) {
+  placeRows(preview, root.at(logList(n)), rows("", row, static_cast<int>(count)).cell(800, height));
+}
 
 std::vector<scene::Node*> rowsIn(scene::Node& list) {
   std::vector<scene::Node*> rows;
@@ -626,6 +629,9 @@ void fillBook(Preview& preview, scene::Node& root) {
   const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), kBook);
   const auto tasks = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangMission), kBook);
   const auto exchanges = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangExchange), kBook);
+  placeLogRows(preview, root, 1, "ui/activity/ShenJiangLoginNode", days.size(), 156);
+  placeLogRows(preview, root, 2, "ui/activity/ShenJiangRenWu", tasks.size(), 126);
+  placeLogRows(preview, root, 4, "ui/activity/ShenJiangDuiHuan", exchanges.size(), 160);
   const auto dayRows = rowsIn(root.at(logList(1)));
   for (std::size_t n = 0; n < std::min(days.size(), dayRows.size()); ++n) {
     write(*dayRows[n], "bg/Text_6", std::to_string(days[n]->day) + "일");
@@ -668,10 +674,10 @@ const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
       const auto& books = preview.tables().load(data::Config_Shenjiang);
       if (books.begin() != books.end()) write(root, "panel/name", books.begin()->name);
     }),
-    logRows(1, "ui/activity/ShenJiangLoginNode", 7, 156),
-    countsDays(logList(1), "bg/Text_6", "일"),
-    logRows(2, "ui/activity/ShenJiangRenWu", 8, 126),
-    logRows(4, "ui/activity/ShenJiangDuiHuan", 4, 160),
+    // The lists' rows, none until the book's entries are placed.
+    rows(logList(1), "ui/activity/ShenJiangLoginNode", 0),
+    rows(logList(2), "ui/activity/ShenJiangRenWu", 0),
+    rows(logList(4), "ui/activity/ShenJiangDuiHuan", 0),
     runs(fillBook),
     tabs({
         logTab(1),

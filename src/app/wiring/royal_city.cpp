@@ -452,6 +452,10 @@ const Wiring blessing = wiring("ui/huanggong/Sacrifice").of({
     explains("panel/Button_Wenhao", "panel/Text_20", {"panel/Text_21", "panel/Text_info1"}),
 });
 
+// The salary's box, and the room between the middles of its slots.
+constexpr double kSalaryBoxWidth = 472;
+constexpr double kSalaryPitch = 120;
+
 /// While the day's salary waits, the office's title and its salary in the box's slots, with the button that collects
 /// it; once collected, the band that says so. Without the office's grant the sentence that names it goes, and the box
 /// stays empty.
@@ -464,13 +468,14 @@ void showSalary(Preview& preview, Node& popup) {
   popup.at("panel/Image_2").visible = popup.at("panel/button").visible = !claimed;
   popup.at("panel/Image_1").visible = claimed;
   const std::vector<data::Reward> rewards = grant ? grant->rewards : std::vector<data::Reward>{};
-  std::size_t next = 0;
-  for (const auto& placed : popup.at("panel/Image_2").children()) {
-    if (placed->children().empty() || !placed->children().front()->find("icon")) continue;
-    scene::Node& slot = *placed->children().front();
-    slot.visible = next < rewards.size();
-    if (slot.visible) fillSlot(preview, slot, rewards[next]);
-    ++next;
+  // A slot for each part of the salary, in a row across the middle of the box.
+  Node& box = popup.at("panel/Image_2");
+  removePlaced(box);
+  const double pitch = std::min(kSalaryPitch, kSalaryBoxWidth / static_cast<double>(std::max<std::size_t>(rewards.size(), 1)));
+  for (std::size_t n = 0; n < rewards.size(); ++n) {
+    const double across = kSalaryBoxWidth / 2 + (static_cast<double>(n) - static_cast<double>(rewards.size() - 1) / 2) * pitch;
+    placeLayout(preview, box, itemIn("").at(across, 90));
+    fillSlot(preview, heldSlot(box), rewards[n]);
   }
   whenTapped(popup.at("panel/button"), [&preview, &popup, rewards] {
     Sample& sample = preview.sample();
@@ -483,8 +488,6 @@ void showSalary(Preview& preview, Node& popup) {
 }
 
 const Wiring salary = wiring("ui/huanggong/baiGuanNode").of({
-    itemIn("panel/Image_2").at(176, 90),
-    itemIn("panel/Image_2").at(296, 90),
     runs(showSalary),
 });
 

@@ -1,0 +1,532 @@
+// A list that a screen builds from a table holds an entry for each of the table's: a designer who adds a row, or a
+// reward to a row, sees one more on every screen that lists them, and one fewer for one taken away.
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "data/config/screens.h"
+#include "data/startup.h"
+#include "layout/description.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+// Table copies -----------------------------------------------------------------------------------------------------
+
+bool isWholeNumber(std::string_view part) {
+  return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// A reward as a text encodes it: type, id and count, "3_21001_1".
+bool isRewardPart(std::string_view part) {
+  int numbers = 0;
+  for (std::size_t at = 0; at <= part.size(); ++at) {
+    const std::size_t end = std::min(part.find('_', at), part.size());
+    if (!isWholeNumber(part.substr(at, end - at))) return false;
+    ++numbers;
+    at = end;
+  }
+  return numbers == 3;
+}
+
+/// The parts of a text that reads as a list of rewards, "2_1_1000,3_21001_1", or of keys, "1,31,5"; none for another
+/// text.
+std::vector<std::string_view> listParts(std::string_view text) {
+  std::vector<std::string_view> parts;
+  const bool ofRewards = isRewardPart(text.substr(0, text.find(',')));
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    const std::size_t end = std::min(text.find(',', at), text.size());
+    const std::string_view part = text.substr(at, end - at);
+    if (ofRewards ? !isRewardPart(part) : !isWholeNumber(part)) return {};
+    parts.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return parts;
+}
+
+using Fields = std::set<std::string, std::less<>>;
+
+/// Every list of two entries or more in the texts of a table's file, with its last entry given twice, or taken out;
+/// but for the fields passed over.
+std::string withLists(std::string_view json, bool more, const Fields& passedOver = {}) {
+  std::string out;
+  out.reserve(json.size() + json.size() / 8);
+  std::string_view field;
+  std::size_t at = 0;
+  while (at < json.size()) {
+    const std::size_t open = json.find('"', at);
+    if (open == std::string_view::npos) break;
+    std::size_t close = open + 1;
+    while (close < json.size() && json[close] != '"') close += json[close] == '\\' ? 2 : 1;
+    out.append(json.substr(at, open + 1 - at));
+    const std::string_view text = json.substr(open + 1, close - open - 1);
+    const std::size_t after = json.find_first_not_of(' ', close + 1);
+    const bool isName = after != std::string_view::npos && json[after] == ':';
+    if (isName) field = text;
+    const std::vector<std::string_view> parts =
+        isName || passedOver.contains(field) ? std::vector<std::string_view>{} : listParts(text);
+    if (parts.size() < 2) {
+      out.append(text);
+    } else if (more) {
+      out.append(text).append(",").append(parts.back());
+    } else {
+      out.append(text.substr(0, parts.back().data() - text.data() - 1));
+    }
+    at = close;
+  }
+  out.append(json.substr(std::min(at, json.size())));
+  return out;
+}
+
+/// The field that a load's message names: "file: row 2: award: ...".
+std::string fieldNamed(const std::string& message) {
+  const std::size_t row = message.find(": row ");
+  if (row == std::string::npos) return "";
+  const std::size_t start = message.find(": ", row + 2);
+  if (start == std::string::npos) return "";
+  const std::size_t end = message.find(':', start + 2);
+  return end == std::string::npos ? "" : message.substr(start + 2, end - start - 2);
+}
+
+/// A table's file with each of its rows given twice, under a key of its own, or "" for a file that is not one row a
+/// line.
+std::string withRowsTwice(std::string_view json, const data::TableInfo& table) {
+  std::vector<std::string> lines;
+  std::istringstream in{std::string(json)};
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (lines.size() < 3 || lines.front() != "[" || lines.back() != "]") return "";
+  std::vector<std::string> rows(lines.begin() + 1, lines.end() - 1);
+  for (std::string& row : rows) {
+    if (!row.starts_with("  {")) return "";
+    if (row.ends_with(",")) row.pop_back();
+  }
+  // The key's field is the one that holds the first row's key; a table that counts its rows holds none.
+  const std::optional<data::RowView> first = test::shippedTables().rowAt(table, 0);
+  if (!first) return "";
+  std::string keyField;
+  for (const data::FieldView& field : first->fields) {
+    if (rows.front().find(fmt::format("\"{}\": {},", field.name, first->key)) != std::string::npos ||
+        rows.front().find(fmt::format("\"{}\": {}}}", field.name, first->key)) != std::string::npos) {
+      keyField = field.name;
+      break;
+    }
+  }
+  std::vector<std::string> copies;
+  for (std::size_t place = 0; place < rows.size(); ++place) {
+    std::string copy = rows[place];
+    if (!keyField.empty()) {
+      const std::string start = fmt::format("\"{}\": ", keyField);
+      const std::size_t at = copy.find(start) + start.size();
+      const std::size_t end = copy.find_first_of(",}", at);
+      const std::string key = copy.substr(at, end - at);
+      const std::string fresh =
+          key.starts_with('"') ? key.substr(0, key.size() - 1) + " 2\"" : std::to_string(std::stoll(key) + 20'000'000);
+      copy.replace(at, end - at, fresh);
+    }
+    copies.push_back(copy);
+  }
+  std::string out = "[\n";
+  rows.insert(rows.end(), copies.begin(), copies.end());
+  for (std::size_t place = 0; place < rows.size(); ++place) {
+    out += rows[place] + (place + 1 < rows.size() ? ",\n" : "\n");
+  }
+  return out + "]\n";
+}
+
+enum class Copy { LongerLists, ShorterLists, RowsTwice };
+
+std::string readWhole(const std::filesystem::path& file) {
+  std::stringstream read;
+  read << std::ifstream(file, std::ios::binary).rdbuf();
+  return read.str();
+}
+
+/// A copy of the shipped tables, changed throughout in one way. A table that the change leaves unreadable, such as a
+/// grid whose rows must be consecutive, stays as it ships.
+class ChangedTables {
+ public:
+  explicit ChangedTables(Copy copy) {
+    for (const auto& entry : std::filesystem::directory_iterator(test::dataFolder())) {
+      const std::string file = entry.path().filename().string();
+      folder_.write(file, readWhole(entry.path()));
+    }
+    for (const std::string_view name : data::tableNames()) {
+      const data::TableInfo& table = *data::findTable(name);
+      const std::string file = fmt::format("{}.json", name);
+      const std::string shipped = readWhole(std::filesystem::path(test::dataFolder()) / file);
+      const auto change = [&](const Fields& passedOver) {
+        return copy == Copy::RowsTwice ? withRowsTwice(shipped, table)
+                                       : withLists(shipped, copy == Copy::LongerLists, passedOver);
+      };
+      // A list whose length its field fixes, such as a formation's slots, stays as it is.
+      Fields passedOver;
+      for (std::string changed = change({}); !changed.empty() && changed != shipped; changed = change(passedOver)) {
+        folder_.write(file, changed);
+        data::Tables trial(folder_.path());
+        trial.share(test::shippedTables(), [name](std::string_view other) { return other != name; });
+        const std::string refusal = test::errorOf([&] { trial.load(fmt::format("data.{}", name)); });
+        if (refusal.empty()) break;
+        folder_.write(file, shipped);
+        const std::string field = fieldNamed(refusal);
+        if (copy == Copy::RowsTwice || field.empty() || !passedOver.insert(field).second) break;
+      }
+    }
+    tables = std::make_unique<data::Tables>(folder_.path());
+    data::startUp(*tables);
+  }
+
+  std::unique_ptr<data::Tables> tables;
+
+ private:
+  test::TempFolder folder_;
+};
+
+// What the screens list --------------------------------------------------------------------------------------------
+
+/// Far above any tag that a layout gives.
+constexpr int kRootMark = 900'000'000;
+
+/// The project's layouts, each root tagged with its place among them, so that a row tells which layout it is.
+class MarkedLayouts {
+ public:
+  MarkedLayouts() : paths_(layout::layouts().paths()) {
+    for (std::size_t index = 0; index < paths_.size(); ++index) {
+      catalogue_.add(paths_[index], [path = paths_[index], index] {
+        layout::Description marked = layout::layouts().at(path).description();
+        marked.common.tag = kRootMark + static_cast<int>(index);
+        return layout::Element(marked);
+      });
+    }
+  }
+
+  const layout::Catalogue& catalogue() const { return catalogue_; }
+
+  std::string layoutOf(const Node& node) const {
+    if (!node.tag || *node.tag < kRootMark) return "?";
+    return paths_.at(static_cast<std::size_t>(*node.tag - kRootMark));
+  }
+
+ private:
+  std::vector<std::string> paths_;
+  layout::Catalogue catalogue_;
+};
+
+MarkedLayouts& marked() {
+  static MarkedLayouts all;
+  return all;
+}
+
+/// An item slot, placed or in its template, by the nodes that every slot has.
+bool isItemSlot(Node& node) { return node.find("qualityBg") && node.find("itemNum") && node.find("quality"); }
+
+/// How many rows, and how many item slots, show in each holder of a screen, by the holder's path of names.
+struct Shown {
+  std::map<std::string, int> rows;
+  std::map<std::string, int> slots;
+  std::map<std::string, std::string> rowLayouts;   ///< The layout of each list's rows.
+  std::map<std::string, std::string> slotLayouts;  ///< The layout that holds each list's slots.
+};
+
+/// Where a slot stands in a list: a slot held in an anchor of a row counts in the row, beside the row's other slots.
+std::string slotHolder(std::string path) {
+  constexpr std::string_view kHeld = "/(placed)";
+  if (path.ends_with(kHeld)) {
+    path.resize(path.size() - kHeld.size());
+    path.resize(std::min(path.size(), path.rfind('/') == std::string::npos ? 0 : path.rfind('/')));
+  }
+  return path;
+}
+
+void look(Node& node, const std::string& path, Shown& shown, std::string layout = {}) {
+  if (!node.visible) return;
+  if (node.tag && *node.tag >= kRootMark) layout = marked().layoutOf(node);
+  // A block of rows has the size of its cells; a layout held in an anchor has none.
+  if (node.name == "(placed)" && node.size && node.size->width > 0) {
+    int rows = 0;
+    for (const auto& row : node.children()) rows += row->visible && !isItemSlot(*row) ? 1 : 0;
+    if (rows > 0) {
+      shown.rows[path] += rows;
+      shown.rowLayouts[path] = marked().layoutOf(*node.children().front());
+    }
+  }
+  for (const auto& child : node.children()) {
+    if (child->visible && isItemSlot(*child)) {
+      ++shown.slots[slotHolder(path)];
+      shown.slotLayouts[slotHolder(path)] = layout;
+    } else {
+      look(*child, path.empty() ? child->name : path + "/" + child->name, shown, layout);
+    }
+  }
+}
+
+void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
+  for (const Wire& wire : wires) {
+    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
+    addOpened(wire.parts, screens);
+  }
+}
+
+/// Every layout that has wiring, and the layout of every screen that is registered or that a wire opens.
+std::set<std::string> surveyed(Preview& preview) {
+  std::set<std::string> screens;
+  for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
+  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
+  std::set<std::string> layouts;
+  for (const std::string& screen : screens) {
+    try {
+      layouts.insert(preview.layoutOf(screen));
+    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
+    }
+  }
+  for (const Wiring& wiring : allWiring()) layouts.insert(wiring.layout);
+  return layouts;
+}
+
+// The screens that refuse a table whose list is longer than their places, with a message that says so.
+const std::set<std::string, std::less<>> kRefuseLongerLists = {"ui/common/LevelUp"};
+
+/// What a screen shows, on its first tab and then on each of the others in turn: a list that a tab shows counts as it
+/// shows there.
+Shown shownOn(test::Player& player, const std::string& layout, bool changed = true) {
+  Shown shown;
+  try {
+    std::unique_ptr<Node> root = player.preview.build(layout);
+    look(*root, "", shown);
+    for (const Wiring& wiring : allWiring()) {
+      if (wiring.layout != layout) continue;
+      for (const Wire& wire : wiring.wires) {
+        if (wire.kind != Wire::Kind::Tabs) continue;
+        for (const Wire& tab : wire.parts) {
+          Node* button = root->find(tab.node);
+          if (!button || !button->onTap) continue;
+          const std::function<void()> select = button->onTap;
+          select();
+          Shown onTab;
+          look(*root, "", onTab);
+          shown.rows.merge(onTab.rows);
+          shown.slots.merge(onTab.slots);
+          shown.rowLayouts.merge(onTab.rowLayouts);
+          shown.slotLayouts.merge(onTab.slotLayouts);
+        }
+      }
+    }
+  } catch (const std::exception& error) {
+    if (!changed || !kRefuseLongerLists.contains(layout)) ADD_FAILURE() << layout << ": " << error.what();
+  }
+  return shown;
+}
+
+// The lists of rows that no table's rows make, or that a copy with every row twice does not show, by the layout of
+// their rows, or by the screen's and the rows' where a row serves several lists, and why.
+const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
+    // The server's: rankings, other players and guilds, reports, draws and what it sells.
+    {"ui/activity/CityRaceRankNode", "the kill ranking's guilds are the server's"},
+    {"ui/activity/HefuRankNode_copy", "the merged servers' rankings are the server's"},
+    {"ui/activity/XfRankInfoNode", "the spending ranking is the server's"},
+    {"ui/activity/RechargerRankInfoNode", "the recharge ranking is the server's"},
+    {"ui/activity/RankActivityNode", "the ranking's players are the server's"},
+    {"ui/common/MainRankNode", "the ranking's places are the server's"},
+    {"ui/activity/NianshouNode", "the festival's ranking is the server's"},
+    {"ui/activity/RankRedBagNode", "the red packets' ranking is the server's"},
+    {"ui/activity/YwRankItem", "the drill's ranking is the server's"},
+    {"ui/caochuanjiejian/CaoChuanJieJianRankNode", "the arrow game's ranking is the server's"},
+    {"ui/shebajingsai/SheJianRankNode", "the archery ranking is the server's"},
+    {"ui/kuafuzhan/SanGuoRankNode", "the cross-server camps' ranking is the server's"},
+    {"ui/huangcheng/finalRankNode", "the port race's final ranking is the server's"},
+    {"ui/palace/TianXingNodeZuo", "the constellation ranking's players are the server's"},
+    {"ui/activity/YwBattleReportNode", "battle reports are the server's"},
+    {"ui/home/ChatNodeWorld", "the world chat's messages are the server's"},
+    {"ui/home/ChatNodeFriendItem", "the players recommended as friends are the server's"},
+    {"ui/common/OtherPlayerHeroInfoModeShuXing", "another player's captain is the server's"},
+    {"ui/palace/FactionLNode", "the guilds listed are the server's"},
+    {"ui/palace/FactionTrendsInfo", "the guild's news is the server's"},
+    {"ui/faction/ShadibangNode", "the kill ranking is the server's"},
+    {"ui/faction/TaofaListNode", "the guilds to punish are the server's"},
+    {"ui/faction/CityBattleNode", "the port battles under way are the server's"},
+    {"ui/kuafuzhan/teamNode1", "the cross-server teams are the server's"},
+    {"ui/kuafuzhan/teamNode2", "the cross-server teams are the server's"},
+    {"ui/palace/CountryRewardNode", "which specialties the held ports yield is the server's"},
+    {"ui/palace/CountryManorNode", "the manors of the held ports are the server's"},
+    {"ui/palace/FactionCampNode", "the captains fallen in the sea battle are the server's"},
+    {"ui/home/PayNode2", "the offers that points buy are the server's"},
+    {"ui/activity/GiftShopNode", "the packs on sale are the server's"},
+    {"ui/activity/OnlineRewardDetail", "the tiers of the online time are the server's"},
+    {"ui/activity/SevenDayUI ui/activity/SevenDayDetail",
+     "the national login's days are the server's: no table holds them"},
+    {"ui/bag/Use1Node", "which fragments the box offers is the server's"},
+    {"ui/shop/ShopItem2", "no table names the gem shop's goods"},
+    {"ui/shop/ShopItem3", "no table names the equipment shop's goods"},
+    {"ui/shop/ShopItem7", "no table names the cross-server shop's goods"},
+    {"ui/shop/ShopTowerItem", "no table names the tower shop's offers"},
+    {"ui/activity/KestraneMissNode", "the voyage's missions are the server's: their table ships without rows"},
+    {"ui/home/PlayerSysBeautyItemNode1", "no table holds the beauties' gifts"},
+    {"ui/activity/ActivityItemDetail_copy", "no table holds the merged servers' recharge milestones"},
+    {"ui/home/ChatNode1", "the partners of the chats that the sample started, and of those that the server keeps"},
+    {"ui/nvwangbaoku/NvWangBaokuDuiHuanNode", "the treasury's exchanges are the server's"},
+    {"ui/PlayerInfo/PlayerJiacheng", "the profile's page of bonuses is one block"},
+    {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", "the treasury's steps are the server's"},
+    {"ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", "the treasury's steps are the server's"},
+    {"ui/battle/BattleDataViewNode", "a battle's figures are the battle's"},
+    {"ui/battle/BattleSkillDescNode", "the buffs on the units are the battle's"},
+    // The sample state's.
+    {"ui/common/CharHeadNode2", "the captains of the sample's fleet"},
+    {"ui/common/CharHeadNode5", "the captains of the sample's fleet"},
+    {"ui/heroui/showHeroInfo", "the captains that the sample player holds"},
+    {"ui/business/BusinessRouteItem", "the sample's trade routes"},
+    {"ui/faction/AdjustGroupNode", "the sample's fleets"},
+    {"ui/faction/GroupInfoUINode", "the sample's fleets in each group"},
+    {"ui/faction/AbandonCityNode", "the ports that the sample guild holds"},
+    {"ui/faction/GroupNode2", "the sample's fleets on each side of the sea battle"},
+    {"ui/home/MailItem", "the sample's mails"},
+    {"ui/home/MailMemItem", "the sample guild's members"},
+    {"ui/palace/ApplyNode", "the sample guild's applicants"},
+    {"ui/palace/FactionMNodeList", "the sample guild's members"},
+    {"ui/palace/FactionOfficialMemItem", "the sample guild's members"},
+    {"ui/palace/FactionCampNode1", "the captains that the sample has sent to the camp"},
+    {"ui/huangcheng/StanceNode", "the defenders that the sample leaves at a gate"},
+    {"ui/home/PlayerSysEquipChangeNode", "the equipment that the sample holds"},
+    {"ui/home/PlayerSysEquipDecomposeNode", "the equipment that the sample holds"},
+    {"ui/home/MountList", "the pets that the sample holds"},
+    {"ui/instanceMapUI/MopupInfo", "the runs of the sample's last sweep"},
+    // Lists that a table makes, in a way that a copy with every row twice does not show.
+    {"ui/heroui/HeroJiBanNode", "a row for each bond that the captain's row lists, not for each row"},
+    {"ui/home/SignNode", "the sign-in is a month of thirty days, a cell each, whatever its table holds"},
+    {"ui/activity/ActivityItemDetail1", "a row for each stage that the contest's row lists, not for each row"},
+    {"ui/home/ZhanguListNode", "a row for each attribute that the goddess's level raises"},
+    {"ui/home/ListDespNode2", "a line for each two captains of an aptitude that the draw's odds name"},
+    {"ui/home/PlayerSysJobTitleItem", "a row for each stage that the levels' stage numbers name"},
+    {"ui/common/ShenJiangNode", "the captains whom the no-show table leaves out stay out, and its copies name none"},
+    {"ui/home/PayNode", "the products' store names may not repeat, so the products' table is not copied"},
+    {"ui/farm/BoatHuanHuaList", "the ship's appearances are the server's: no table lists them"},
+    {"ui/farm/BuildListItem", "a row for each three cabins, not for each cabin"},
+    {"mapField/FubenMapNode", "the hunts' chart is one picture"},
+    {"ui/farm/BoatHuanHua ?", "the pages of the ship's appearances, which are the server's"},
+};
+
+// The rows whose slots are the places of their template, and the number of places, by the layout that holds them. A
+// row with more parts than places shows the first.
+const std::map<std::string, std::string, std::less<>> kSlotsOfTheTemplate = {
+    {"ui/activity/Activity5", "four places for the pack's rewards"},
+    {"ui/activity/ActivityItemDetail", "two places for a step's rewards"},
+    {"ui/activity/HeroDes", "three places for a stage's rewards"},
+    {"ui/activity/SevenDayDetail", "four places for a day's rewards"},
+    {"ui/activity/ShenJiangLoginNode", "five places for a day's rewards"},
+    {"ui/activity/ShenJiangDengLu", "five places for a day's rewards"},
+    {"ui/activity/ShenJiangDuiHuan", "two places for an exchange's price and one for what it makes"},
+    {"ui/activity/TreasureHouseNode", "four places for a step's rewards"},
+    {"ui/activity/YwRule", "five places for each season's display"},
+    {"ui/common/LevelUp", "three places, and more rewards are refused with a message"},
+    {"ui/faction/Dashasifang", "four places for a step's rewards"},
+    {"ui/worldMapUI/Dashasifang", "four places for a step's rewards"},
+    {"ui/huangcheng/finalRankNode", "three places for a rank's rewards"},
+    {"ui/palace/TianXing", "three places for a stage's rewards"},
+};
+
+int countIn(const std::map<std::string, int>& counts, const std::string& holder) {
+  const auto found = counts.find(holder);
+  return found == counts.end() ? 0 : found->second;
+}
+
+/// What the check found over the catalogue.
+struct Findings {
+  int lists = 0;  ///< Lists that a table copy changes.
+  std::string faults;
+};
+
+/// Lists whose length follows the lists in the tables' texts: one entry more in each list of the tables shows as many
+/// more as one entry fewer shows fewer.
+void followLists(const std::string& screen, const std::map<std::string, int>& fewer,
+                 const std::map<std::string, int>& shipped, const std::map<std::string, int>& more,
+                 const std::function<bool(const std::string&)>& excepted, Findings& found) {
+  std::set<std::string> holders;
+  for (const auto* counts : {&fewer, &shipped, &more}) {
+    for (const auto& [holder, count] : *counts) holders.insert(holder);
+  }
+  for (const std::string& holder : holders) {
+    const int lost = countIn(fewer, holder);
+    const int had = countIn(shipped, holder);
+    const int gained = countIn(more, holder);
+    if (lost == had && had == gained) continue;
+    ++found.lists;
+    if (gained - had != had - lost && !excepted(holder)) {
+      found.faults += fmt::format("  {} {}: {} / {} / {}\n", screen, holder, lost, had, gained);
+    }
+  }
+}
+
+// Every list that a wired screen builds from the tables holds one entry for each of theirs. Three copies of the tables
+// stand for a designer's edits: every list of rewards or keys in a text has its last entry twice, or loses it, and
+// every table of like rows has each row twice under a key of its own. The slots and rows of every list follow, but
+// for those that no table makes and those that the template bounds, each listed with its reason.
+TEST(WholeLists, FollowTheirTables) {
+  ChangedTables longer(Copy::LongerLists);
+  ChangedTables shorter(Copy::ShorterLists);
+  ChangedTables twice(Copy::RowsTwice);
+  const layout::Catalogue& layouts = marked().catalogue();
+  test::Player shipped(test::shippedTables(), layouts);
+  test::Player withLonger(*longer.tables, layouts);
+  test::Player withShorter(*shorter.tables, layouts);
+  test::Player withTwice(*twice.tables, layouts);
+  std::set<std::string, std::less<>> exceptionsMet;
+  Findings slots;
+  Findings rowsOfLists;
+  Findings rowsOfRows;
+  for (const std::string& layout : surveyed(shipped.preview)) {
+    const Shown base = shownOn(shipped, layout, false);
+    const Shown up = shownOn(withLonger, layout);
+    const Shown down = shownOn(withShorter, layout);
+    const Shown doubled = shownOn(withTwice, layout);
+    const auto rowsExcepted = [&](const std::string& holder) {
+      const std::string& rows = base.rowLayouts.at(holder);
+      for (const std::string& key : {rows, layout + " " + rows}) {
+        if (kRowsOfNoTable.contains(key)) return exceptionsMet.insert(key), true;
+      }
+      return false;
+    };
+    followLists(
+        layout, down.slots, base.slots, up.slots,
+        [&](const std::string& holder) {
+          const std::string& holding = (base.slotLayouts.contains(holder) ? base : up).slotLayouts.at(holder);
+          if (!kSlotsOfTheTemplate.contains(holding)) return false;
+          exceptionsMet.insert(holding);
+          return true;
+        },
+        slots);
+    followLists(
+        layout, down.rows, base.rows, up.rows, [](const std::string&) { return false; }, rowsOfLists);
+    for (const auto& [holder, had] : base.rows) {
+      const int now = countIn(doubled.rows, holder);
+      if (now != had) ++rowsOfRows.lists;
+      if (now != 2 * had && !rowsExcepted(holder)) {
+        rowsOfRows.faults +=
+            fmt::format("  {} {} [{}]: {} / {}\n", layout, holder, base.rowLayouts.at(holder), had, now);
+      }
+    }
+  }
+  EXPECT_EQ(slots.faults, "") << "slots that do not follow the lists of their tables; fewer / as shipped / more";
+  EXPECT_EQ(rowsOfLists.faults, "") << "rows that do not follow the lists of their tables; fewer / as shipped / more";
+  EXPECT_EQ(rowsOfRows.faults, "") << "rows that do not follow the rows of their tables; as shipped / rows twice";
+  // The copies reach the screens: lists of each kind follow them.
+  EXPECT_GT(slots.lists, 0);
+  EXPECT_GT(rowsOfLists.lists, 0);
+  EXPECT_GT(rowsOfRows.lists, 0);
+  std::string unused;
+  for (const auto* exceptions : {&kRowsOfNoTable, &kSlotsOfTheTemplate}) {
+    for (const auto& [key, reason] : *exceptions) {
+      if (!exceptionsMet.contains(key)) unused += "  " + key + "\n";
+    }
+  }
+  EXPECT_EQ(unused, "") << "exceptions that no list needs";
+}
+
+}  // namespace
+}  // namespace keel::app
