@@ -112,7 +112,11 @@ class Connector {
       case Kind::GoesTo:
         return whenTapped(node, [&preview, &node, screen = wire.target] { preview.replace(node, screen); });
       case Kind::Closes: return whenTapped(node, [&preview, &node] { preview.close(node); });
-      case Kind::Toggles: return whenTapped(node, [&other = at(wire.target)] { other.visible = !other.visible; });
+      case Kind::Toggles:
+        return whenTapped(node, [&preview, &other = at(wire.target)] {
+          other.visible = !other.visible;
+          preview.toggled(other);
+        });
       case Kind::Shows: node.visible = true; return;
       case Kind::Hides: node.visible = false; return;
       case Kind::Moves: node.position = wire.offset; return;
