@@ -147,8 +147,6 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
      "the view after a match is made: the matching panel and the bout's controls (MatchingBg, Node_1, ProjectNode_6 to "
      "10, the buttons)"},
     {"ui/battle/BattleUI", "the enemy's bonus line, shown by a tap (Image_103)"},
-    {"ui/common/AdjustSkilAni",
-     "the anchors tuned and the fine step, held by the tool's own code (Text_Apx, Text_Apy, Text_Tip)"},
     {"ui/common/EquipInfoRight",
      "the item whose details a tap in the bag put into the popup (Text_1, Text_23, icon, itemNum, name2, quality, "
      "qualityBg)"},
@@ -171,14 +169,12 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
     {"ui/home/PlayerSysRefineSoul", "the fragments chosen for refining, and their sum (Text_72_Copy_Copy_0, selected)"},
     {"ui/huangcheng/Stances", "the stance whose information a tap shows (infoNode)"},
     {"ui/huanggong/HUANGDI", "the rebel named by the king (Image_Flag, name)"},
-    {"ui/instanceMapUI/MopTip", "the sweeps chosen (num1)"},
     {"ui/instanceMapUI/MopupResultUI", "the sweep under way (saodang)"},
     {"ui/palace/FactionAffairChangeFlag", "the flag's colours and words being chosen (Text_1, wordcolor)"},
     {"ui/palace/FactionOfficialMain", "the official post whose condition a tap shows (Text_Tip)"},
     {"ui/palace/HeroRevive", "the fallen captains ticked for revival (gou)"},
     {"ui/palace/MemberOperationUI", "the member menu's page (Image_1_Copy, Node_1)"},
     {"ui/season/Season", "the season's page turned to (Button_Left, Button_Right, Node_reward, firstNode, secondNode)"},
-    {"ui/shop/BuyItems", "the quantity chosen, which the popup steps by its own code (num1, num1_Copy_0)"},
     {"ui/worldMapUI/WorldMapUI",
      "the menu folded or unfolded, and the chat strip (the menu's buttons, Button_Fold, Button_Unfold, Image_kongbai, "
      "Node_chat)"},

@@ -385,9 +385,13 @@ Wire buysTreasuryGoods(int n) {
                    dialog.at<scene::ImageNode>("panel/Image_297").texture = cell.at<scene::ImageNode>("CostType").texture;
                    // How many of the goods the player holds is the server's.
                    dialog.at<TextNode>("panel/num").setText("-");
-                   auto count = std::make_shared<long long>(1);
+                   // The count chosen is the dialog's view, which it keeps when it is filled again.
+                   const Preview::View& view = preview.view(dialog);
+                   const auto kept = view.find("count");
+                   auto count = std::make_shared<long long>(kept == view.end() ? 1 : kept->second);
                    // The confirm button buys while the coins held pay for the count.
                    const auto show = [&preview, &dialog, count, price] {
+                     preview.view(dialog)["count"] = static_cast<int>(*count);
                      dialog.at<TextNode>("panel/num1").setText(std::to_string(*count));
                      dialog.at<TextNode>("panel/num1_Copy_0").setText(std::to_string(data::saturatedProduct(*count, price)));
                      dialog.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =
