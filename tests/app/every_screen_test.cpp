@@ -168,7 +168,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
 // The bare pictures that the survey found and that are still to be read against what their screens fill: each is either
 // to be filled or to move to the list above with its reason.
 const std::set<std::pair<std::string, std::string>> kBareNotYetRead = {
-    {"ACQHEROINFOUI", "ProjectNode_1/hero_img"},
     {"ACQUIREHERO", "Image_bg"},
     {"ACQUIREHERO", "Node_info/level"},
     {"ACQUIREITEMS", "Image_bg"},
@@ -365,7 +364,6 @@ const std::set<std::pair<std::string, std::string>> kBareNotYetRead = {
     {"HEFU", "panel/Image_role"},
     {"HEFU", "panel/ProjectNode_1/bgRef_Copy"},
     {"HEROATTRIBUI", "Image_bg"},
-    {"HEROATTRIBUI", "Layout/firstNode/card/hero_img"},
     {"HEROATTRIBUI", "node_top/Image_q/Image_pai"},
     {"HERODES", "panel/bg"},
     {"HEROINFO", "Image_bg"},
@@ -378,10 +376,6 @@ const std::set<std::pair<std::string, std::string>> kBareNotYetRead = {
     {"HEROINFO", "panel/RightNode/Image_czdi"},
     {"HEROREVIVE", "panel/icon/icon"},
     {"HEROSKILLLVUP", "panel/Image_2"},
-    {"HEROSTARUPSUCCESS", "panel/HeadAfter/hero_img"},
-    {"HEROSTARUPSUCCESS", "panel/HeadBefore/hero_img"},
-    {"HEROTUPOSUCCESS", "panel/HeadAfter/hero_img"},
-    {"HEROTUPOSUCCESS", "panel/HeadBefore/hero_img"},
     {"HEROUI", "Image_bg"},
     {"HEROUI", "panel/right_bg/list/Node/Image_18"},
     {"HEROUI", "panel/right_bg/list/Node/Node_Head/Image_32"},

@@ -358,6 +358,7 @@ void showAptitude(scene::Node& card, std::string_view mark, const data::Hero& he
 // held.
 void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
   write(slot, "LeftNode/hero_box/name_txt", hero.name);
+  slot.at<scene::ImageNode>("LeftNode/hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero.id)};
   slot.at<scene::ImageNode>("LeftNode/Image_q").texture = {data::qualityBandFrame(hero)};
   slot.at<scene::ImageNode>("LeftNode/hero_box/country_type").texture = {data::campBadgeFrame(hero)};
   showAptitude(slot, "LeftNode/hero_box/zizhi", hero);
@@ -461,6 +462,7 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
       // The card names its captain, shows its stars, held or first, and counts its fragments.
       if (const data::Hero* hero = heroes.find(shown.heroId)) {
         write(*card, "hero_box/name_txt", hero->name);
+        card->at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero->id)};
         showAptitude(*card, "hero_box/zizhi", *hero);
         // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
         card->at<scene::ImageNode>("hero_box/country_type").texture =

@@ -540,6 +540,13 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
     mark->as<scene::ImageNode>()->texture = scene::Texture{"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
   }
   set("name_txt", captain.name);
+  // The portrait behind the card is the captain's own figure: where the card's wiring has placed one, in its place.
+  if (scene::Node* portrait = card.search("hero_img")) {
+    auto& figure = *portrait->as<scene::ImageNode>();
+    constexpr scene::Size kCardFigure{300, 450};
+    showPicture(figure, "heroBodyBig_" + std::to_string(captain.id) + ".png",
+                figure.texture ? figure.size.value_or(kCardFigure) : kCardFigure);
+  }
   // The camp badge and the quality band are the captain's own, whether the card shows the band or not.
   if (scene::Node* badge = card.search("country_type")) badge->as<scene::ImageNode>()->texture = {data::campBadgeFrame(captain)};
   if (scene::Node* band = card.search("Image_q")) band->as<scene::ImageNode>()->texture = {data::qualityBandFrame(captain)};
