@@ -179,7 +179,6 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
      "the menu folded or unfolded, and the chat strip (the menu's buttons, Button_Fold, Button_Unfold, Image_kongbai, "
      "Node_chat)"},
     {"ui/home/PlayerSysEquipDecompose1", "the pieces chosen for recycling, whose slots are laid out anew"},
-    {"ui/activity/LimitActivity", "its tab, replayed, opens its page once more"},
 };
 
 /// Every open screen that follows the state, filled again on the state as it stands, shows what it showed before, and
