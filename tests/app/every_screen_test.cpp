@@ -138,8 +138,6 @@ const std::set<std::pair<std::string, std::string>> kLeftToTheServer = {
     {"KUAFURANK", "Text_B1"},
     {"KUAFURANK", "Text_B2"},
     {"KUAFURANK", "Text_B3"},
-    // The skill whose animation the adjuster plays, which the preview does not play.
-    {"ADJUSTSKILANI", "Text_Id"},
 };
 
 void expectFilled(const std::string& screen, const Node& node) {
