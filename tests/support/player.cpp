@@ -150,7 +150,6 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
     {"ui/common/EquipInfoRight",
      "the item whose details a tap in the bag put into the popup (Text_1, Text_23, icon, itemNum, name2, quality, "
      "qualityBg)"},
-    {"ui/common/ShowInfo", "the page of the information that a tap turned to (Text_1, Text_2)"},
     {"ui/common/TalkBox", "the line of the talk that taps have reached (TalkContent, Text_Name)"},
     {"ui/faction/AdjustArmyUI", "the fleets chosen for the sortie and their count (Image_19, btn2, selectedGroupsNum)"},
     {"ui/faction/JunFu", "the fleets chosen for the sortie and their count (Text, add, icon)"},

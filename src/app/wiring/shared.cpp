@@ -89,16 +89,18 @@ void fitHeading(const Preview& preview, scene::TextNode& heading, scene::Node& l
 }  // namespace
 
 void showExplanation(Preview& preview, const std::string& heading, const std::string& body) {
-  scene::Node& window = preview.open("ui/common/ShowInfo");
-  auto& title = window.at<scene::TextNode>("bg/Text_1");
-  title.setText(heading);
-  fitHeading(preview, title, window.at("bg/Image_1"), window.at("bg/Image_2"), window.at("bg").extent(preview.canvas()).width);
-  // The one block of text is headed by the same words as the window.
-  scene::Node& block = window.at("bg/(placed)/Node");
-  auto& blockTitle = block.at<scene::TextNode>("Text_1");
-  blockTitle.setText(heading);
-  fitHeading(preview, blockTitle, block.at("Image_2"), block.at("Image_3"), block.at("Image_1").extent(preview.canvas()).width);
-  block.at<scene::TextNode>("Text_2").setText(body);
+  // The window holds what it explains, so that it explains the same when it is filled again.
+  preview.openFilled("ui/common/ShowInfo", [heading, body](Preview& preview, scene::Node& window) {
+    auto& title = window.at<scene::TextNode>("bg/Text_1");
+    title.setText(heading);
+    fitHeading(preview, title, window.at("bg/Image_1"), window.at("bg/Image_2"), window.at("bg").extent(preview.canvas()).width);
+    // The one block of text is headed by the same words as the window.
+    scene::Node& block = window.at("bg/(placed)/Node");
+    auto& blockTitle = block.at<scene::TextNode>("Text_1");
+    blockTitle.setText(heading);
+    fitHeading(preview, blockTitle, block.at("Image_2"), block.at("Image_3"), block.at("Image_1").extent(preview.canvas()).width);
+    block.at<scene::TextNode>("Text_2").setText(body);
+  });
 }
 
 Wire explains(std::string_view button, std::string_view title, std::vector<std::string> lines) {
