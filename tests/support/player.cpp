@@ -170,7 +170,6 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
     {"ui/huanggong/HUANGDI", "the rebel named by the king (Image_Flag, name)"},
     {"ui/instanceMapUI/MopupResultUI", "the sweep under way (saodang)"},
     {"ui/palace/FactionAffairChangeFlag", "the flag's colours and words being chosen (Text_1, wordcolor)"},
-    {"ui/palace/FactionOfficialMain", "the official post whose condition a tap shows (Text_Tip)"},
     {"ui/palace/HeroRevive", "the fallen captains ticked for revival (gou)"},
     {"ui/palace/MemberOperationUI", "the member menu's page (Image_1_Copy, Node_1)"},
     {"ui/season/Season", "the season's page turned to (Button_Left, Button_Right, Node_reward, firstNode, secondNode)"},
