@@ -166,7 +166,6 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
      "the mount chosen for a change, and its details (Image_di_1, Image_id, Node_Detail, Text_Name, Text_Num, "
      "downArrow, icon, name2, quality, qualityBg)"},
     {"ui/home/PlayerSysRefineSoul", "the fragments chosen for refining, and their sum (Text_72_Copy_Copy_0, selected)"},
-    {"ui/huangcheng/Stances", "the stance whose information a tap shows (infoNode)"},
     {"ui/huanggong/HUANGDI", "the rebel named by the king (Image_Flag, name)"},
     {"ui/instanceMapUI/MopupResultUI", "the sweep under way (saodang)"},
     {"ui/palace/FactionAffairChangeFlag", "the flag's colours and words being chosen (Text_1, wordcolor)"},

@@ -159,13 +159,22 @@ const Wiring seats = wiring("ui/huangcheng/watchNode").of({
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
     // The first gate's defenders, unless a gate opens the list on its own.
     runs([](Preview& preview, Node& root) { listDefenders(preview, root, 1); }),
-    onTap("panel/infoNode/panel", hides("panel/infoNode")),
+    // The information card is the list's view: shown or hidden, it stays so when the list is filled again.
+    onTap("panel/infoNode/panel", runs([](Preview& preview, Node& root) {
+            Node& info = root.at("panel/infoNode");
+            info.visible = false;
+            preview.toggled(info);
+          })),
 });
 
 /// A defender's portrait shows the information card of the list that holds it.
 void showsDefenderInfo(Preview& preview, Node& card) {
   whenTapped(card.at("Image_Head"), [&preview] {
-    if (Node* list = preview.findOpen("ui/huangcheng/Stances")) list->at("panel/infoNode").visible = true;
+    if (Node* list = preview.findOpen("ui/huangcheng/Stances")) {
+      Node& info = list->at("panel/infoNode");
+      info.visible = true;
+      preview.toggled(info);
+    }
   });
 }
 
