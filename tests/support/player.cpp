@@ -143,10 +143,6 @@ Look lookOf(const Node& root) {
 const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
     {"ui/activity/Activity2", "the row chosen, lit in its frame (Image_liang)"},
     {"ui/activity/GiftShop", "the row chosen, lit in its frame (Image_liang)"},
-    {"ui/activity/SanJunYanWu",
-     "the view after a match is made: the matching panel and the bout's controls (MatchingBg, Node_1, ProjectNode_6 to "
-     "10, the buttons)"},
-    {"ui/battle/BattleUI", "the enemy's bonus line, shown by a tap (Image_103)"},
     {"ui/common/EquipInfoRight",
      "the item whose details a tap in the bag put into the popup (Text_1, Text_23, icon, itemNum, name2, quality, "
      "qualityBg)"},
