@@ -116,7 +116,11 @@ class Connector {
           if (mayOpen(preview, screen)) preview.replace(node, screen);
         });
       case Kind::Closes: return whenTapped(node, [&preview, &node] { preview.close(node); });
-      case Kind::Toggles: return whenTapped(node, [&other = at(wire.target)] { other.visible = !other.visible; });
+      case Kind::Toggles:
+        return whenTapped(node, [&preview, &other = at(wire.target)] {
+          other.visible = !other.visible;
+          preview.toggled(other);
+        });
       case Kind::Shows: node.visible = true; return;
       case Kind::Hides: node.visible = false; return;
       case Kind::Moves: node.position = wire.offset; return;
@@ -181,11 +185,22 @@ class Connector {
     };
   }
 
+  /// A switch's setting is its screen's view, by the switch's place in its layout: filled again, the screen shows it
+  /// as it was last set.
   void applySwitch(const Wire& wire) const {
     rest(wire.parts);
-    whenTapped(at(wire.node), [*this, wires = wire.parts, undo = std::make_shared<Undo>()] {
-      if (*undo) return std::exchange(*undo, nullptr)();
-      *undo = applyUndoably(wires);
+    const std::string kept = "switch " + wire.node;
+    auto undo = std::make_shared<Undo>();
+    if (const Preview::View& view = preview_->view(*root_); view.contains(kept) && view.at(kept) != 0) {
+      *undo = applyUndoably(wire.parts);
+    }
+    whenTapped(at(wire.node), [*this, wires = wire.parts, undo, kept] {
+      if (*undo) {
+        std::exchange(*undo, nullptr)();
+      } else {
+        *undo = applyUndoably(wires);
+      }
+      preview_->view(*root_)[kept] = *undo ? 1 : 0;
     });
   }
 

@@ -71,6 +71,19 @@ class Reading {
   Sample* was_;
 };
 
+/// Points at the screen whose view is read, for as long as it lives.
+class Viewing {
+ public:
+  Viewing(int& viewing, int screen) : viewing_(viewing), was_(std::exchange(viewing, screen)) {}
+  Viewing(const Viewing&) = delete;
+  Viewing& operator=(const Viewing&) = delete;
+  ~Viewing() { viewing_ = was_; }
+
+ private:
+  int& viewing_;
+  int was_;
+};
+
 /// Counts a build under way for as long as it lives, so that what is built within it knows that it is held.
 class Nested {
  public:
@@ -234,6 +247,7 @@ std::unique_ptr<Node> Preview::buildLayer(Screen& screen, bool first) {
   {
     const Building building(building_);
     const Reading reading(reading_, screen.asOf.get());
+    const Viewing viewing(viewing_, screen.id);
     built = build(screen.layout, screen.fill);
   }
 
@@ -264,6 +278,7 @@ void Preview::fillAfterwards(int screen, const std::vector<NodePath>& tabs, cons
   Screen* opened = screenById(screen);
   if (!opened) return;
   const Reading reading(reading_, opened->asOf.get());
+  const Viewing viewing(viewing_, screen);
   const Wire::Code then = opened->then;
   Node* root = opened->root;
   if (then) then(*this, *root);
@@ -285,6 +300,7 @@ void Preview::close(const Node& inside) {
   closed_.push_back(screen->layer->detach());
   // The action that closes it may still be running on the trees that it kept.
   std::ranges::move(screen->keeps, std::back_inserter(retiring_));
+  views_.erase(screen->id);
   screens_.erase(screen);
   hideCoveredScreens();
 }
@@ -461,6 +477,26 @@ void Preview::chose(const Node& tab) {
   screen->tabs.push_back(std::move(path));
 }
 
+void Preview::toggled(const Node& node) {
+  const auto screen = screenOf(node);
+  if (screen == screens_.end()) return;
+  Node* root = screen->root;
+  for (const Node* step = &node; step != root; step = step->parent()) {
+    if (!step) return;  // a node of a tree that its screen no longer shows
+    // A row that a list lays out from the state may stand for another object once the screen is filled again: what
+    // was shown or hidden on it is not kept by its place.
+    if (step->name == "(placed)") return;
+  }
+  NodePath path = pathOf(node, *root);
+  std::erase_if(screen->toggled, [&](const auto& it) { return it.first == path; });
+  screen->toggled.emplace_back(std::move(path), node.visible);
+}
+
+Preview::View& Preview::view(const Node& inside) {
+  if (const auto screen = screenOf(inside); screen != screens_.end()) return views_[screen->id];
+  return viewing_ ? views_[viewing_] : looseView_;
+}
+
 void Preview::follow() {
   if (following_ || building_) return;
   const Building following(following_);
@@ -513,16 +549,26 @@ void Preview::refill(int id) {
 
   const std::vector<NodePath> tabs = std::exchange(screen->tabs, {});
   {
+    // What it was opened with is held apart: a filling may open a screen, which moves those in the stack.
+    const std::string layout = screen->layout;
+    const Wire::Code fill = screen->fill;
+    const std::shared_ptr<Sample> asOf = screen->asOf;
     const Building building(building_);
-    const Reading reading(reading_, screen->asOf.get());
+    const Reading reading(reading_, asOf.get());
+    const Viewing viewing(viewing_, id);
     // Wired in place of a build of its own, the screen counts as one, as it did when it was opened.
     const Nested nested(builds_);
-    wire(root, screen->layout, screen->fill);
+    wire(root, layout, fill);
   }
   const bool wholeScreen = isScreenRoot(root);
   root.position = Vec2{} - (wholeScreen ? Rect::of(*root.size) : root.bounds(canvas_)).centre();
   fillAfterwards(id, tabs, &settings);
-  if (Screen* again = screenById(id)) settings.restore(*again->root, true);
+  if (Screen* again = screenById(id)) {
+    settings.restore(*again->root, true);
+    for (const auto& [path, visible] : again->toggled) {
+      if (Node* node = resolve(*again->root, path)) node->visible = visible;
+    }
+  }
   if (held) {
     if (const Node* same = resolve(root, *held)) input_.pressedIs(*same);
   }
@@ -538,6 +584,7 @@ std::unique_ptr<Node> Preview::builtAfresh(const Node& inside) {
   const auto found = screenOf(inside);
   if (found == screens_.end()) throw std::logic_error("the node is on no open screen");
   const Sample before = sample_;
+  const std::map<int, View> views = views_;
   const int openings = openings_;
   Screen made = *found;
   const Settings settings(*made.root);
@@ -545,12 +592,16 @@ std::unique_ptr<Node> Preview::builtAfresh(const Node& inside) {
   {
     const Building building(building_);
     const Reading reading(reading_, made.asOf.get());
+    const Viewing viewing(viewing_, made.id);
     if (made.then) made.then(*this, *made.root);
     for (const NodePath& path : made.tabs) {
       if (Node* tab = resolve(*made.root, path); tab && tab->onTap) tab->onTap();
     }
   }
   settings.restore(*made.root, false);
+  for (const auto& [path, visible] : made.toggled) {
+    if (Node* node = resolve(*made.root, path)) node->visible = visible;
+  }
   std::unique_ptr<Node> root = made.root->detach();
 
   std::set<const Node*> built;
@@ -561,6 +612,7 @@ std::unique_ptr<Node> Preview::builtAfresh(const Node& inside) {
     if (screens_[at].id > openings) close(*screens_[at].root);
   }
   sample_ = before;
+  views_ = views;
   return root;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <set>
 
 #include "app/sample.h"
@@ -85,6 +86,17 @@ class Preview final : public platform::WindowClient {
   /// Notes a tab that has become current, or another choice that a tap makes on a screen, such as a bag's item: when
   /// the screen is filled again, the choices are tapped again in the order in which they were last made.
   void chose(const scene::Node& tab);
+  /// Notes that a tap has shown or hidden a node for the view's sake alone, as a toggle does, and not because the
+  /// state changed: when the screen is filled again, the node is shown or hidden as it was last set.
+  void toggled(const scene::Node& node);
+  /// What a screen shows that the sample state does not hold, such as a number being chosen on it, by names of its
+  /// wiring's own choice. Its taps set it and its filling reads it, so that the screen filled again shows the same; it
+  /// goes with the screen.
+  using View = std::map<std::string, int, std::less<>>;
+  /// The record of the view of the screen that holds a node or, while a screen is being built or filled, of that one.
+  View& view(const scene::Node& inside);
+  /// Whether a screen is being built or filled, rather than a tap or a timer acting on one.
+  bool filling() const { return building_; }
   /// Fills the open screens again from the sample state, bottom to top. Each keeps its chosen tabs, its scroll offsets
   /// and what has been typed or ticked on it. Every input, and every timer's action, that changes the state calls it.
   void follow();
@@ -127,6 +139,7 @@ class Preview final : public platform::WindowClient {
     int id = 0;                    ///< Which opening it is, counted over the run.
     int builtAt = 0;               ///< The count of openings and fillings when its present tree was built.
     std::vector<NodePath> tabs;    ///< The tabs made current on it, the latest last.
+    std::vector<std::pair<NodePath, bool>> toggled;  ///< The nodes that its toggles have shown or hidden, and how.
     /// Trees of other screens that it outlives, once filled again: its actions may still reach into them.
     std::vector<std::shared_ptr<scene::Node>> keeps;
   };
@@ -175,6 +188,9 @@ class Preview final : public platform::WindowClient {
   std::list<Task> tasks_;
   std::set<std::string, std::less<>> groupsLoaded_;  ///< The layouts whose trees' sheets are in.
   int openings_ = 0;                                 ///< Openings and fillings so far.
+  std::map<int, View> views_;                        ///< The views of the open screens, by their openings.
+  int viewing_ = 0;                                  ///< The screen being built or filled, if any.
+  View looseView_;                                   ///< The view of what is built on no screen.
   bool building_ = false;
   int builds_ = 0;  ///< How deep the builds now under way are nested.
   bool following_ = false;

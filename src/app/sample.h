@@ -614,6 +614,10 @@ struct Sample {
     bool goldFreeDrawReady = true;
     /// The inn's recruits made today, which the day's allowance of the VIP level counts.
     int innRecruitsToday = 0;
+    /// The inn's free refreshes used today, which the privilege's free refreshes count: none yet.
+    int innFreeRefreshesToday = 0;
+    /// The inn's candidates that the player has locked, by captain: none until a card's lock is tapped.
+    std::set<int> innLocked;
     /// The famous captain's offer whose detail is open, by its key of Config_Mingjiang: the one whose card was tapped
     /// last; the table's first until one is.
     std::optional<int> famousOfferInView;

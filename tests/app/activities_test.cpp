@@ -424,23 +424,28 @@ TEST_F(ActivityCentre, TheTimedEventsMarkTheEventsWithARewardToClaim) {
   EXPECT_EQ(dots(), std::pair(false, false));
 }
 
-// The count ladders list a row for each step, in ascending counts, each counting the sample's deeds up to its step;
-// the steps reached can be claimed.
+// The count ladders list a row for each step, in ascending counts, each titled with what the event counts and the
+// step's count, and counting the sample's deeds up to its step; the steps reached can be claimed.
 TEST_F(ActivityCentre, CountLaddersListEveryStep) {
-  for (const auto& [screen, area, counts] :
+  for (const auto& [screen, area, counts, first] :
        {std::tuple{"DOUJIU", "panel/node/bg/steps",
-                   std::vector<std::string>{"1/1", "10/10", "12/30", "12/50", "12/100", "12/200"}},
-        std::tuple{"JUNSHEN", "node/bg/steps",
-                   std::vector<std::string>{"1/1", "5/5", "6/10", "6/20", "6/50", "6/100"}}}) {
-    std::vector<std::string> shown;
+                   std::vector<std::string>{"1/1", "10/10", "12/30", "12/50", "12/100", "12/200"}, "술 대결 1회"},
+        std::tuple{"JUNSHEN", "node/bg/steps", std::vector<std::string>{"1/1", "5/5", "6/10", "6/20", "6/50", "6/100"},
+                   "군신 대전 1회"}}) {
+    std::vector<std::string> shown, titles;
     std::vector<bool> open;
     for (const auto& block : preview.open(screen).at(area).children()) {
       for (const auto& row : block->children()) {
         shown.push_back(test::textAt(*row, "Text_Progress"));
+        titles.push_back(test::textAt(*row, "Text_Title"));
         open.push_back(row->at<scene::ButtonNode>("Button_1").enabled);
       }
     }
     EXPECT_EQ(shown, counts) << screen;
+    ASSERT_EQ(titles.size(), counts.size()) << screen;
+    EXPECT_EQ(titles.front(), first) << screen;
+    EXPECT_THAT(titles.back(), testing::EndsWith(" " + counts.back().substr(counts.back().find('/') + 1) + "회"))
+        << screen;
     EXPECT_THAT(open, testing::ElementsAre(true, true, false, false, false, false)) << screen;
   }
 }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -153,8 +154,12 @@ TEST_F(DeveloperTools, TheAnimationAdjusterStepsTheFirstModelsAnchor) {
                         // A tuned anchor is the action's own, and comes back with it.
                         {"ADJUSTSKILANI", {"Button_AddY", "Button_Run", "Button_Idle"}, "", "Text_Apy", "0.64"},
                         {"ADJUSTSKILANI", {"Button_AddY", "Button_Run"}, "", "Text_Apy", "0.54"},
-                        // No skill plays, so none is named.
-                        {"ADJUSTSKILANI", {}, "", "Text_Id", "Text Label"},
+                        // The skill shown is the main skill of the sample's own captain.
+                        {"ADJUSTSKILANI",
+                         {},
+                         "",
+                         "Text_Id",
+                         std::to_string(test::shipped(data::Config_Hero).at(preview.sample().captain.id).sk1)},
                     });
 }
 

@@ -195,6 +195,39 @@ TEST_F(Wired, AQuantityKeepsToItsBoundsAndShowsWhatFollowsFromIt) {
   EXPECT_EQ(trailingNumber("99999999999"), std::nullopt);
 }
 
+// A filling that opens a screen, which moves the screens of the stack, is carried out whole when its screen is filled
+// again: what the screen was opened with is held apart while it runs.
+TEST_F(Wired, AFillingThatOpensAScreenRunsWholeWhenFilledAgain) {
+  bool opening = false;
+  std::string read;
+  preview.open("page", 0, Preview::Touches::Blocked, [&opening, &read](Preview& owner, scene::Node& root) {
+    if (std::exchange(opening, false)) owner.open("popup");
+    read = root.at<scene::TextNode>("words").text;
+  });
+  opening = true;
+  read.clear();
+  preview.follow();
+  EXPECT_EQ(read, "page");
+  EXPECT_THAT(preview.openLayouts(), ElementsAre("home", "page", "popup"));
+}
+
+// What a toggle shows or hides is the view's, and stays so when its screen is filled again; the screen built afresh
+// shows the same.
+TEST_F(Wired, AToggleHoldsWhenItsScreenIsFilledAgain) {
+  catalogue.add("toggler", [] {
+    return layout::screen({button("switch").size(100, 50).at(600, 300), image("mark", "common_red.png").hidden()});
+  });
+  wires.push_back({"toggler", false, {toggles("switch", "mark")}});
+  preview.open("toggler");
+  tap("switch");
+  preview.follow();
+  EXPECT_TRUE(top().at("mark").visible);
+  EXPECT_TRUE(preview.builtAfresh(top())->at("mark").visible);
+  tap("switch");
+  preview.follow();
+  EXPECT_FALSE(top().at("mark").visible);
+}
+
 TEST_F(Wired, TheWindowHandsOnTheMouseAndTheKeys) {
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   const auto window = platform::Window::open("test");

@@ -7,6 +7,7 @@
 
 #include "app/wiring/shared.h"
 
+#include "data/captain/card_art.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
@@ -249,6 +250,43 @@ TEST_F(RecruitmentScreens, SingleDrawsAreFreeOnceThenPaid) {
                         {tavern, {}, {}, "panel/title_haveItemNum", "0"},
                         {tavern, {generalOne}, tavern},
                     });
+}
+
+// A free refresh used and a card locked are the player's: a recruit, which fills the inn again, keeps both, and the
+// lock comes off again.
+TEST_F(RecruitmentScreens, TheInnKeepsAFreeRefreshAndALockThroughARecruit) {
+  preview.open("INNMAIN");
+  tap("panel/refresh");
+  tap("panel/node1/lock");
+  tap("panel/call");
+  ASSERT_EQ(Player::screen(), "ui/Qublichouse/AcqHeroInfoUI");
+  scene::Node& inn = *preview.findOpen("ui/inn/innmain");
+  EXPECT_EQ(test::textAt(inn, "panel/Text_FreeFresh"), "무료 횟수: 2");
+  EXPECT_TRUE(inn.at("panel/node1/status").visible);
+  EXPECT_FALSE(inn.at("panel/node2/status").visible);
+  preview.close(top());
+  tap("panel/node1/lock");
+  EXPECT_FALSE(top().at("panel/node1/status").visible);
+}
+
+// Each featured captain's card wears its own camp badge and quality band, as every captain card does: the three
+// featured captains of the running period are of two camps and two grades.
+TEST_F(RecruitmentScreens, FeaturedCaptainsWearTheirCampAndQuality) {
+  scene::Node& draw = preview.open("TIMELIMITSHENJIANG");
+  const auto& heroes = test::shipped(data::Config_Hero);
+  const std::vector<int>& featured = *test::shipped(data::Config_LimitHero).begin()->showHeroId;
+  std::set<std::string> badges, bands;
+  for (std::size_t slot = 0; slot < 3; ++slot) {
+    SCOPED_TRACE(slot);
+    scene::Node& card = draw.at("panel/Node_" + std::to_string(slot + 1) + "/LeftNode");
+    const data::Hero& hero = heroes.at(featured.at(slot));
+    EXPECT_EQ(card.at<scene::ImageNode>("hero_box/country_type").texture.name, data::campBadgeFrame(hero));
+    EXPECT_EQ(card.at<scene::ImageNode>("Image_q").texture.name, data::qualityBandFrame(hero));
+    badges.insert(card.at<scene::ImageNode>("hero_box/country_type").texture.name);
+    bands.insert(card.at<scene::ImageNode>("Image_q").texture.name);
+  }
+  EXPECT_EQ(badges.size(), 2U);
+  EXPECT_EQ(bands.size(), 2U);
 }
 
 // A recruit at the inn uses one of the day's, and none is made once the day's are used.

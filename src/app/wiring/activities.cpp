@@ -346,10 +346,12 @@ const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     hides("downArrow"),
 });
 
-// A count ladder lists a row for each of its steps, in ascending counts: the row shows the sample's count against the
-// count that the step needs, and what it pays, which can be claimed once the count reaches the step.
+// A count ladder lists a row for each of its steps, in ascending counts: the row is titled with what the event counts
+// and the step's count, and shows the sample's count against the count that the step needs, and what it pays, which
+// can be claimed once the count reaches the step.
 void listSteps(Preview& preview, scene::Node& area, const std::vector<const data::CountStep*>& steps,
-               const std::vector<const data::CountStep*>& reached, std::string_view table, int count) {
+               const std::vector<const data::CountStep*>& reached, std::string_view table, std::string_view counted,
+               int count) {
   scene::Node& list = scrollingList(preview, area, "steps");
   if (steps.empty()) return;
   placeRows(preview, list, rows("", "ui/activity/ActivityItemDetail", static_cast<int>(steps.size())).cell(580, 175));
@@ -359,6 +361,7 @@ void listSteps(Preview& preview, scene::Node& area, const std::vector<const data
       if (step == steps.end()) return;
       const data::CountStep& shown = **step++;
       const int times = shown.times;
+      row->at<scene::TextNode>("Text_Title").setText(data::countStepTitle(counted, shown));
       row->at<scene::TextNode>("Text_Progress").setText(std::to_string(std::min(count, times)) + "/" + std::to_string(times));
       showRowRewards(preview, *row, *shown.reward);
       claims(preview, row->at("Button_1"), {table, shown.id, std::ranges::find(reached, &shown) != reached.end(), *shown.reward});
@@ -377,7 +380,7 @@ Wire drinkingSteps(std::string_view area) {
       for (const data::GroupedCountStep* step : data::countLadder(table, ladder)) steps.push_back(step);
       for (const data::GroupedCountStep* step : data::countStepsReached(table, ladder, count)) reached.push_back(step);
     }
-    listSteps(preview, root.at(path), steps, reached, "Config_Doujiu", count);
+    listSteps(preview, root.at(path), steps, reached, "Config_Doujiu", data::kDrinkingRounds, count);
   });
 }
 
@@ -388,7 +391,7 @@ Wire warGodSteps(std::string_view area) {
     std::ranges::stable_sort(steps, {}, &data::CountStep::times);
     const int count = preview.sample().events.warGodBouts;
     const auto reached = data::countStepsReached(preview.tables().load(data::Config_Junshen), count);
-    listSteps(preview, root.at(path), steps, reached, "Config_Junshen", count);
+    listSteps(preview, root.at(path), steps, reached, "Config_Junshen", data::kWarGodBouts, count);
   });
 }
 

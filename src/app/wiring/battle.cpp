@@ -881,11 +881,15 @@ void countSweeps(Preview& preview, scene::Node& dialog) {
   }
   const auto show = [&preview, &dialog, hunt, item](int count) {
     count = std::clamp(count, std::min(1, mostSweeps(preview, *hunt)), mostSweeps(preview, *hunt));
+    // The count chosen is the dialog's view, which it keeps when it is filled again.
+    preview.view(dialog)["sweeps"] = count;
     dialog.at<scene::TextNode>("panel/num1").setText(std::to_string(count));
     dialog.at<scene::TextNode>("panel/cost").setText(std::to_string(data::mopUpFood(*hunt, count)));
     if (item) putNumber(dialog.at<scene::TextNode>("panel/owned1"), data::saturatedProduct(item->count, std::max(count, 1)));
   };
-  show(1);
+  const Preview::View& view = preview.view(dialog);
+  const auto kept = view.find("sweeps");
+  show(kept == view.end() ? 1 : kept->second);
   for (const auto& [button, by] : {std::pair{"panel/sub", -1}, {"panel/add", 1}, {"panel/add10", 10}}) {
     whenTapped(dialog.at(button), [&dialog, show, by] {
       show(trailingNumber(dialog.at<scene::TextNode>("panel/num1").text).value_or(0) + by);

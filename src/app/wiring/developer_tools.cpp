@@ -16,6 +16,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/heroes.h"
 #include "data/config/sprites.h"
 #include "platform/scene/widgets.h"
 
@@ -342,48 +343,72 @@ double scaleOf(const scene::SliderNode& slider) { return std::clamp(slider.perce
 /// The adjuster tunes the first model of the sprite table, or the default actions where the table has none: each
 /// action button shows that action's vertical anchor, and the step buttons move either anchor by 0.1 for the run, or by
 /// the fine step of 0.01 while it is on. A vertical anchor tuned is the chosen action's, and is shown again when that
-/// action is chosen again. Which skill plays, and where tuned values go, are the game's.
+/// action is chosen again. What is tuned is the tool's view, kept in hundredths, so that it outlasts a refill. The skill
+/// shown is the main skill of the sample's own captain; where tuned values go is the game's.
 void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
+  if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().captain.id)) {
+    adjuster.at<scene::TextNode>("Text_Id").setText(std::to_string(captain->sk1));
+  }
   const auto& models = preview.tables().load(data::Config_SpriteData);
   struct Tuning {
     data::SpriteModel model;
     std::string action = "idle";
   };
   auto tuning = std::make_shared<Tuning>(Tuning{models.empty() ? data::getDefaultAction(0) : *models.begin()});
+  const auto hundredths = [](double value) { return static_cast<int>(std::lround(value * 100)); };
+  const auto kept = [&preview, &adjuster](const std::string& name) -> std::optional<int> {
+    const Preview::View& view = preview.view(adjuster);
+    const auto found = view.find(name);
+    return found == view.end() ? std::nullopt : std::optional<int>(found->second);
+  };
+  for (auto& [action, anchor] : tuning->model.action) {
+    if (const auto tuned = kept("apy " + action)) anchor.apy = *tuned / 100.0;
+  }
+  constexpr std::array<std::pair<const char*, const char*>, 5> kActions = {{{"Button_Idle", "idle"},
+                                                                            {"Button_Run", "run"},
+                                                                            {"Button_Attack", "attack"},
+                                                                            {"Button_Stuck", "stuck"},
+                                                                            {"Button_Die", "die"}}};
+  if (const auto chosen = kept("action"); chosen && *chosen >= 0 && *chosen < std::ssize(kActions)) {
+    tuning->action = kActions[static_cast<std::size_t>(*chosen)].second;
+  }
   auto& apx = adjuster.at<scene::TextNode>("Text_Apx");
   auto& apy = adjuster.at<scene::TextNode>("Text_Apy");
-  apx.setText(anchorText(0));
+  apx.setText(anchorText(kept("apx").value_or(0) / 100.0));
   const auto show = [&apy, tuning] {
     const auto found = tuning->model.action.find(tuning->action);
     if (found != tuning->model.action.end()) apy.setText(anchorText(found->second.apy));
   };
   show();
-  for (const auto& [button, action] : {std::pair{"Button_Idle", "idle"},
-                                       {"Button_Run", "run"},
-                                       {"Button_Attack", "attack"},
-                                       {"Button_Stuck", "stuck"},
-                                       {"Button_Die", "die"}}) {
-    whenTapped(adjuster.at(button), [show, tuning, chosen = std::string(action)] {
+  for (std::size_t at = 0; at < kActions.size(); ++at) {
+    whenTapped(adjuster.at(kActions[at].first), [&preview, &adjuster, show, tuning, at, chosen = std::string(kActions[at].second)] {
       tuning->action = chosen;
+      preview.view(adjuster)["action"] = static_cast<int>(at);
       show();
     });
   }
   constexpr double kStep = 0.1;
   constexpr double kFineStep = 0.01;
   auto& fine = adjuster.at<scene::TextNode>("Text_Tip");
-  fine.setText("off");
-  whenTapped(adjuster.at("Button_Tiny"), [&fine] { fine.setText(fine.text == "on" ? "off" : "on"); });
+  fine.setText(kept("fine").value_or(0) ? "on" : "off");
+  whenTapped(adjuster.at("Button_Tiny"), [&preview, &adjuster, &fine] {
+    fine.setText(fine.text == "on" ? "off" : "on");
+    preview.view(adjuster)["fine"] = fine.text == "on";
+  });
   const auto step = [&fine] { return fine.text == "on" ? kFineStep : kStep; };
   for (const auto& [button, sign] : {std::pair{"Button_AddX", 1}, {"Button_SubX", -1}}) {
-    whenTapped(adjuster.at(button), [&apx, by = sign, step] {
-      apx.setText(anchorText(std::strtod(apx.text.c_str(), nullptr) + by * step()));
+    whenTapped(adjuster.at(button), [&preview, &adjuster, &apx, by = sign, step, hundredths] {
+      const double value = std::round((std::strtod(apx.text.c_str(), nullptr) + by * step()) * 100) / 100;
+      apx.setText(anchorText(value));
+      preview.view(adjuster)["apx"] = hundredths(value);
     });
   }
   for (const auto& [button, sign] : {std::pair{"Button_AddY", 1}, {"Button_SubY", -1}}) {
-    whenTapped(adjuster.at(button), [tuning, by = sign, step, show] {
+    whenTapped(adjuster.at(button), [&preview, &adjuster, tuning, by = sign, step, show, hundredths] {
       const auto found = tuning->model.action.find(tuning->action);
       if (found == tuning->model.action.end()) return;
       found->second.apy = std::round((found->second.apy + by * step()) * 100) / 100;
+      preview.view(adjuster)["apy " + tuning->action] = hundredths(found->second.apy);
       show();
     });
   }
@@ -396,8 +421,6 @@ void tuneFirstModel(Preview& preview, scene::Node& adjuster) {
 // node for it.
 const Wiring skillAdjuster = wiring("ui/common/AdjustSkilAni").of({
     fitsTitles(),
-    // The skill shown is the one whose animation plays, which the preview does not play: its id keeps the
-    // template's placeholder.
     runs(tuneFirstModel),
     closes(""),
     madeTouchable("", "the tool has no close button: a tap above its band leaves it"),

@@ -219,8 +219,9 @@ Wire asksForDraws(std::string_view tab) {
     auto& button = root.at(tab);
     whenTapped(button, [&preview, select = button.onTap] {
       if (select) select();
+      // The tab chosen again as the hub is filled again says nothing: only a tap asks.
       const Sample::TreasureContest& contest = preview.sample().treasureContest;
-      if (contest.drawsLeft > 0) return;
+      if (contest.drawsLeft > 0 || preview.filling()) return;
       showMessage(preview, {std::string("getDrawErr"), {std::to_string(contest.goldPerDraw)}, [&preview](int answer) {
                               const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
                               if (answer == 1 && !withheld) preview.open("VIPANDPAY");

@@ -1173,8 +1173,15 @@ void gradesShowTheirState(Preview& preview, scene::Node& page) {
                             ? (active ? row->condition > first->condition : row->condition < first->condition)
                             : !active;
     if (before) first = row;
-    whenTapped(button, [&tip, words = row->activationTip()] { tip.setText(words); });
+    // The grade tapped is the page's view, which it keeps when it is filled again.
+    whenTapped(button, [&preview, &page, &tip, words = row->activationTip(), id = grade] {
+      tip.setText(words);
+      preview.view(page)["noble grade"] = id;
+    });
   }
+  const Preview::View& view = preview.view(page);
+  const auto tapped = view.find("noble grade");
+  if (const data::NobleGrade* chosen = tapped == view.end() ? nullptr : grades.find(tapped->second)) first = chosen;
   if (first) tip.setText(first->activationTip());
 }
 

@@ -11,6 +11,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/wiring/shared.h"
+#include "data/captain/card_art.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/heroes.h"
 #include "data/captain/recruitment.h"
@@ -259,8 +260,14 @@ std::optional<int> innRecruitsLeft(Preview& preview) {
   return data::vipAllowanceLeft(*own, &data::VipLevel::feteInnTimes, preview.sample().recruitment.innRecruitsToday);
 }
 
+// The free refreshes left today: the privilege's, less those used today.
+int innFreeRefreshesLeft(Preview& preview) {
+  const int free = preview.tables().load(data::Config_GameData).privilege.innHeroFreeTimes;
+  return std::max(0, data::saturatedDifference(free, preview.sample().recruitment.innFreeRefreshesToday));
+}
+
 void openInn(Preview& preview, scene::Node& root) {
-  showFreeRefreshes(root, std::max(0, preview.tables().load(data::Config_GameData).privilege.innHeroFreeTimes));
+  showFreeRefreshes(root, innFreeRefreshesLeft(preview));
   const std::optional<int> left = innRecruitsLeft(preview);
   if (left) write(root, "panel/restTimes", std::to_string(*left));
   root.at<scene::ButtonNode>("panel/call").enabled = left.value_or(0) > 0;
@@ -276,8 +283,10 @@ void recruitsAtInn(Preview& preview, scene::Node& root) {
   });
 }
 
-void refreshInn(Preview&, scene::Node& root) {
-  showFreeRefreshes(root, std::max(0, trailingNumber(root.at<scene::TextNode>("panel/Text_FreeFresh").text).value_or(0) - 1));
+// A refresh uses one of the day's free refreshes while one is left. The candidates that it brings are the server's draw,
+// which keeps the locked ones: the cards stay as they are.
+void refreshInn(Preview& preview, scene::Node&) {
+  if (innFreeRefreshesLeft(preview) > 0) ++preview.sample().recruitment.innFreeRefreshesToday;
 }
 
 /// The art holds no title picture for the inn, so its bar is titled with the inn's name in the list of features.
@@ -349,6 +358,9 @@ void showAptitude(scene::Node& card, std::string_view mark, const data::Hero& he
 // held.
 void fillFeaturedSlot(Preview& preview, scene::Node& slot, const data::Hero& hero) {
   write(slot, "LeftNode/hero_box/name_txt", hero.name);
+  slot.at<scene::ImageNode>("LeftNode/hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero.id)};
+  slot.at<scene::ImageNode>("LeftNode/Image_q").texture = {data::qualityBandFrame(hero)};
+  slot.at<scene::ImageNode>("LeftNode/hero_box/country_type").texture = {data::campBadgeFrame(hero)};
   showAptitude(slot, "LeftNode/hero_box/zizhi", hero);
   const int stars = heldStar(preview.sample(), hero.id).value_or(hero.star);
   for (int star = 1; star <= 5; ++star) {
@@ -366,6 +378,11 @@ void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) 
   showPicture(card.at<scene::ImageNode>("body"), fmt::format("heroBodyBig_{}.png", hero.id), {200, 280});
   write(card, "name", hero.name);
   showAptitude(card, "zizhi", hero);
+  // The card shows its captain's quality band and camp badge.
+  card.at<scene::ImageNode>("country_type").texture = {data::campBadgeFrame(hero)};
+  auto& band = card.at<scene::ImageNode>("Image_q");
+  band.texture = {data::qualityBandFrame(hero)};
+  band.visible = true;
   const Sample::Captain* held = sample.captain.id == hero.id ? &sample.captain : nullptr;
   for (const Sample::HeldCaptain& other : sample.otherCaptains) {
     if (other.id == hero.id) held = &other;
@@ -380,8 +397,12 @@ void fillCandidate(Preview& preview, scene::Node& card, const data::Hero& hero) 
     card.at<scene::ProgressBarNode>("bar").percent =
         std::clamp(100.0 * static_cast<double>(toward->first) / toward->second, 0.0, 100.0);
   }
-  // No candidate is locked until its lock is tapped.
-  card.at("status").visible = false;
+  // The locked label shows on a candidate that the player has locked, and its lock takes the lock off again.
+  card.at("status").visible = sample.recruitment.innLocked.contains(hero.id);
+  whenTapped(card.at("lock"), [&preview, id = hero.id] {
+    auto& locks = preview.sample().recruitment.innLocked;
+    if (!locks.erase(id)) locks.insert(id);
+  });
 }
 
 // The inn offers the captains whose card or fragments the player holds, save those that its exclusions name, in the
@@ -441,6 +462,7 @@ void chooseRole(Preview& preview, scene::Node& root, const RoleTab& chosen) {
       // The card names its captain, shows its stars, held or first, and counts its fragments.
       if (const data::Hero* hero = heroes.find(shown.heroId)) {
         write(*card, "hero_box/name_txt", hero->name);
+        card->at<scene::ImageNode>("hero_img").texture = {fmt::format("heroBodyBig_{}.png", hero->id)};
         showAptitude(*card, "hero_box/zizhi", *hero);
         // The badge on its quality-coloured back is the captain's ship type, as the card's own art has it.
         card->at<scene::ImageNode>("hero_box/country_type").texture =

@@ -159,13 +159,22 @@ const Wiring seats = wiring("ui/huangcheng/watchNode").of({
 const Wiring defenders = wiring("ui/huangcheng/Stances").of({
     // The first gate's defenders, unless a gate opens the list on its own.
     runs([](Preview& preview, Node& root) { listDefenders(preview, root, 1); }),
-    onTap("panel/infoNode/panel", hides("panel/infoNode")),
+    // The information card is the list's view: shown or hidden, it stays so when the list is filled again.
+    onTap("panel/infoNode/panel", runs([](Preview& preview, Node& root) {
+            Node& info = root.at("panel/infoNode");
+            info.visible = false;
+            preview.toggled(info);
+          })),
 });
 
 /// A defender's portrait shows the information card of the list that holds it.
 void showsDefenderInfo(Preview& preview, Node& card) {
   whenTapped(card.at("Image_Head"), [&preview] {
-    if (Node* list = preview.findOpen("ui/huangcheng/Stances")) list->at("panel/infoNode").visible = true;
+    if (Node* list = preview.findOpen("ui/huangcheng/Stances")) {
+      Node& info = list->at("panel/infoNode");
+      info.visible = true;
+      preview.toggled(info);
+    }
   });
 }
 
@@ -385,9 +394,13 @@ Wire buysTreasuryGoods(int n) {
                    dialog.at<scene::ImageNode>("panel/Image_297").texture = cell.at<scene::ImageNode>("CostType").texture;
                    // How many of the goods the player holds is the server's.
                    dialog.at<TextNode>("panel/num").setText("-");
-                   auto count = std::make_shared<long long>(1);
+                   // The count chosen is the dialog's view, which it keeps when it is filled again.
+                   const Preview::View& view = preview.view(dialog);
+                   const auto kept = view.find("count");
+                   auto count = std::make_shared<long long>(kept == view.end() ? 1 : kept->second);
                    // The confirm button buys while the coins held pay for the count.
                    const auto show = [&preview, &dialog, count, price] {
+                     preview.view(dialog)["count"] = static_cast<int>(*count);
                      dialog.at<TextNode>("panel/num1").setText(std::to_string(*count));
                      dialog.at<TextNode>("panel/num1_Copy_0").setText(std::to_string(data::saturatedProduct(*count, price)));
                      dialog.at<scene::ButtonNode>("panel/Button_21_Copy").enabled =

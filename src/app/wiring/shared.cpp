@@ -15,6 +15,7 @@
 #include "app/sample.h"
 #include "app/skill_trial.h"
 #include "app/wiring/features.h"
+#include "data/captain/card_art.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -89,16 +90,18 @@ void fitHeading(const Preview& preview, scene::TextNode& heading, scene::Node& l
 }  // namespace
 
 void showExplanation(Preview& preview, const std::string& heading, const std::string& body) {
-  scene::Node& window = preview.open("ui/common/ShowInfo");
-  auto& title = window.at<scene::TextNode>("bg/Text_1");
-  title.setText(heading);
-  fitHeading(preview, title, window.at("bg/Image_1"), window.at("bg/Image_2"), window.at("bg").extent(preview.canvas()).width);
-  // The one block of text is headed by the same words as the window.
-  scene::Node& block = window.at("bg/(placed)/Node");
-  auto& blockTitle = block.at<scene::TextNode>("Text_1");
-  blockTitle.setText(heading);
-  fitHeading(preview, blockTitle, block.at("Image_2"), block.at("Image_3"), block.at("Image_1").extent(preview.canvas()).width);
-  block.at<scene::TextNode>("Text_2").setText(body);
+  // The window holds what it explains, so that it explains the same when it is filled again.
+  preview.openFilled("ui/common/ShowInfo", [heading, body](Preview& preview, scene::Node& window) {
+    auto& title = window.at<scene::TextNode>("bg/Text_1");
+    title.setText(heading);
+    fitHeading(preview, title, window.at("bg/Image_1"), window.at("bg/Image_2"), window.at("bg").extent(preview.canvas()).width);
+    // The one block of text is headed by the same words as the window.
+    scene::Node& block = window.at("bg/(placed)/Node");
+    auto& blockTitle = block.at<scene::TextNode>("Text_1");
+    blockTitle.setText(heading);
+    fitHeading(preview, blockTitle, block.at("Image_2"), block.at("Image_3"), block.at("Image_1").extent(preview.canvas()).width);
+    block.at<scene::TextNode>("Text_2").setText(body);
+  });
 }
 
 Wire explains(std::string_view button, std::string_view title, std::vector<std::string> lines) {
@@ -304,11 +307,16 @@ int bounded(const Quantity& quantity, Preview& preview, long number) {
   return static_cast<int>(std::clamp<long>(number, quantity.least, std::max(quantity.least, most)));
 }
 
-/// Shows a quantity in place of the number that ends its text, and what follows from it.
+/// The name under which a screen's view keeps a quantity chosen on it.
+std::string keptAs(const Quantity& quantity) { return "quantity " + quantity.text; }
+
+/// Shows a quantity in place of the number that ends its text, and what follows from it. The screen's view keeps it,
+/// so that the screen filled again shows the quantity chosen.
 void show(const Quantity& quantity, Preview& preview, scene::Node& root, long number) {
   auto& text = root.at<scene::TextNode>(quantity.text);
   const int shown = bounded(quantity, preview, number);
   text.setText(text.text.substr(0, digitsFrom(text.text)) + std::to_string(shown));
+  preview.view(root)[keptAs(quantity)] = shown;
   if (quantity.follows) quantity.follows(preview, root, shown);
 }
 
@@ -417,7 +425,12 @@ Wire Quantity::min(std::string_view button) const {
 }
 
 Wire Quantity::startsAt(int number) const {
-  return runs([quantity = *this, number](Preview& preview, scene::Node& root) { show(quantity, preview, root, number); });
+  return runs([quantity = *this, number](Preview& preview, scene::Node& root) {
+    // Filled again, the screen shows the quantity last chosen on it; a tap that sets the start sets it afresh.
+    const Preview::View& view = preview.view(root);
+    const auto kept = view.find(keptAs(quantity));
+    show(quantity, preview, root, preview.filling() && kept != view.end() ? kept->second : number);
+  });
 }
 
 double LevelProgress::percent() const { return std::clamp(100.0 * gained / needed, 0.0, 100.0); }
@@ -530,6 +543,16 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
     mark->as<scene::ImageNode>()->texture = scene::Texture{"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
   }
   set("name_txt", captain.name);
+  // The portrait behind the card is the captain's own figure: where the card's wiring has placed one, in its place.
+  if (scene::Node* portrait = card.search("hero_img")) {
+    auto& figure = *portrait->as<scene::ImageNode>();
+    constexpr scene::Size kCardFigure{300, 450};
+    showPicture(figure, "heroBodyBig_" + std::to_string(captain.id) + ".png",
+                figure.texture ? figure.size.value_or(kCardFigure) : kCardFigure);
+  }
+  // The camp badge and the quality band are the captain's own, whether the card shows the band or not.
+  if (scene::Node* badge = card.search("country_type")) badge->as<scene::ImageNode>()->texture = {data::campBadgeFrame(captain)};
+  if (scene::Node* band = card.search("Image_q")) band->as<scene::ImageNode>()->texture = {data::qualityBandFrame(captain)};
   if (const auto stats = rankedAttributes(preview, captain, held.level, held.rank)) {
     set("wu_txt", data::numberText(stats->atk));
     set("zhi_txt", data::numberText(stats->def));

@@ -22,4 +22,8 @@ std::vector<const GroupedCountStep*> countStepsReached(const Rows<GroupedCountSt
   return tiersReached(countLadder(steps, teamId), &GroupedCountStep::times, count);
 }
 
+std::string countStepTitle(std::string_view counted, const CountStep& step) {
+  return std::string(counted) + " " + std::to_string(step.times) + "회";
+}
+
 }  // namespace keel::data

@@ -33,4 +33,10 @@ std::vector<const GroupedCountStep*> countLadder(const Rows<GroupedCountStep>& s
 std::vector<const CountStep*> countStepsReached(const Rows<CountStep>& steps, int count);
 std::vector<const GroupedCountStep*> countStepsReached(const Rows<GroupedCountStep>& steps, int teamId, int count);
 
+/// What the drinking contest and the war god count, as their steps' titles name it.
+inline constexpr std::string_view kDrinkingRounds = "술 대결";
+inline constexpr std::string_view kWarGodBouts = "군신 대전";
+/// A step's title: what the event counts, and the count that the step needs, "술 대결 10회".
+std::string countStepTitle(std::string_view counted, const CountStep& step);
+
 }  // namespace keel::data

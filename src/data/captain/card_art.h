@@ -1,0 +1,18 @@
+#pragma once
+
+// The pictures of a captain's card that follow from its row. They are the same on every card that shows them: the
+// captain's detail, the results of its growth, the inn's candidates and the featured captains of the draws.
+
+#include <string>
+
+#include "data/captain/heroes.h"
+
+namespace keel::data {
+
+/// The badge of the captain's camp, "heroui_country_<camp>.png" for camps 1 to 4.
+std::string campBadgeFrame(const Hero& captain);
+/// The quality band across the lower part of the card, "heroui_q_<grade>.png" for aptitude grades 1 to 5: the band
+/// that the cards are built with, of grade 3, is the middle one.
+std::string qualityBandFrame(const Hero& captain);
+
+}  // namespace keel::data
