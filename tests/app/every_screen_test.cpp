@@ -132,11 +132,6 @@ const std::set<std::pair<std::string, std::string>> kLeftToTheServer = {
     {"JIJINREWARD", "Text_endtime"},
     // The item of a season task, which the server gives.
     {"ui/season/ItemShow", "desc"},
-    // A captain's combat power, which no table or rule gives, before and after a star-up or a promotion.
-    {"HEROSTARUPSUCCESS", "TxtPreFight"},
-    {"HEROSTARUPSUCCESS", "TxtFight"},
-    {"HERORANKUPSUCCESS", "TxtPreFight"},
-    {"HERORANKUPSUCCESS", "TxtFight"},
     // What each cross-server camp has occupied.
     {"KUAFURANK", "Text_B1"},
     {"KUAFURANK", "Text_B2"},

@@ -101,11 +101,12 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = gems, .node = "Text_gemsLv", .text = "3"},
           {.screen = gems, .node = "text_gongming3", .text = "HP: 3000"},
           {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
-          // The captain's own values: at level 80 and rank 2 its ship type grows 26.9775 attack a level's point, at
-          // its third star it costs 100 food, and its row gives it 10 hit and no critical rating.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "4801"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "1119"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "416172"},
+          // The captain's own values: at level 80 and rank 2 its ship type grows 26.9775 attack a level's point,
+          // which its third star multiplies by 2.8 at its aptitude grade, 4 (178 × 26.9775 × 2.8 = 13445.8); at that
+          // star it costs 100 food, and its row gives it 10 hit and no critical rating.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "13445"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "3135"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "1444952"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
