@@ -521,8 +521,9 @@ struct Sample {
     /// The levels that its player has advanced its ship type: two, so that two of the seven totals show and the others
     /// stay 0.
     int shipTypeLevel = 2;
-    /// Its player's total combat power, which reaches the third fame level and not the fourth.
-    std::int64_t playerPower = 12500;
+    /// Its player's total combat power, which the server sends: more than that of the one captain shown (47046, by the
+    /// captains' rule), and past the last fame level's 36200.
+    std::int64_t playerPower = 60000;
     bool operator==(const Inspected&) const = default;
   } inspected;
 

@@ -187,6 +187,18 @@ TEST_F(CombatPowerOnScreens, APromotionRaisesThePowerEverywhere) {
   EXPECT_EQ(test::textAt(list.at("node2/Node_dengji"), "label"), std::to_string(levelAt(after)));
 }
 
+// The formation, the trade dispatch and the fleet's preparation sum the power of the captains placed, which the
+// automatic choice places: all three held.
+TEST_F(CombatPowerOnScreens, ASquadsPowerIsThatOfItsCaptains) {
+  const std::string all = std::to_string(fleetPower(preview));
+  test::playApart(*this, {
+                             {"READYTOBATTLE", {}, "", "panel/TxtFight", "0"},
+                             {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/TxtFight", all},
+                             {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/TxtFight", all},
+                             {"ui/instanceMapUI/PrepareForBattle", {"panel/BtnOneKey"}, "", "panel/TxtFight", all},
+                         });
+}
+
 // A star-up shows the power at the star before and the star after, and the growth figures of both stars.
 TEST_F(CombatPowerOnScreens, AStarUpShowsThePowerAndGrowthOfBothStars) {
   Sample& sample = preview.sample();
@@ -204,9 +216,9 @@ TEST_F(CombatPowerOnScreens, AStarUpShowsThePowerAndGrowthOfBothStars) {
   EXPECT_EQ(test::textAt(top(), "panel/HeadBefore/hero_box/Image_261/power"), std::to_string(before));
   EXPECT_EQ(test::textAt(top(), "panel/HeadAfter/hero_box/Image_261/power"), std::to_string(after));
   // Rank 1 of ship type 3 grows 24.525 attack a point, which the first star keeps and the second, at aptitude grade
-  // 4, multiplies by 1.9.
-  EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtPreAtk"), "24.525");
-  EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtAtk"), "46.5975");
+  // 4, multiplies by 1.9: 46.5975. Both are written to two places.
+  EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtPreAtk"), "24.53");
+  EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtAtk"), "46.6");
 }
 
 }  // namespace

@@ -146,9 +146,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill4/Text_1", .text = "독려"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh1/Text_1", .text = "날카로움"},
-          // A total power of 12500 reaches the third fame level, which gives 12 attack, 6 defence and 120 HP.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "lv", .text = "3"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "maxHp1", .text = "120"},
+          // A total power of 60000 is past the last fame level, the eighteenth, which gives 72 attack, 36 defence and
+          // 720 HP.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "lv", .text = "18"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "maxHp1", .text = "720"},
           // Two levels of its ship type's advancement, the third type's: 180 defence and 1800 HP, in its first stage.
           {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "Text_championlv", .text = "제1단계"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "maxHp", .text = "1800"},

@@ -753,6 +753,9 @@ Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
   });
 }
 
+/// A growth figure as the result writes it, as its template's "2.25": to two places at most.
+std::string growthText(double figure) { return data::numberText(std::round(figure * 100) / 100); }
+
 // Both cards show the captain, at the star before the step and at the star after it; between them stand the growth
 // figures that each star gives its rank's (at the captain's aptitude grade) and the combat power at each.
 void fillStarUpCards(Preview& preview, scene::Node& root) {
@@ -771,9 +774,9 @@ void fillStarUpCards(Preview& preview, scene::Node& root) {
     const auto power = powerOf(preview, *captain, held);
     if (!figures || !power) return;
     const auto say = [&](const std::string& name, const std::string& words) { panel.at<scene::TextNode>(name).setText(words); };
-    say(fmt::format("NodeAttri/Txt{}Atk", prefix), data::numberText(figures->atk));
-    say(fmt::format("NodeAttri/Txt{}Def", prefix), data::numberText(figures->def));
-    say(fmt::format("NodeAttri/Txt{}Hp", prefix), data::numberText(figures->hp));
+    say(fmt::format("NodeAttri/Txt{}Atk", prefix), growthText(figures->atk));
+    say(fmt::format("NodeAttri/Txt{}Def", prefix), growthText(figures->def));
+    say(fmt::format("NodeAttri/Txt{}Hp", prefix), growthText(figures->hp));
     say(fmt::format("Txt{}Fight", prefix), std::to_string(*power));
   };
   side("HeadBefore", "Pre");

@@ -523,7 +523,7 @@ void showCardPower(scene::Node& strip, std::int64_t power) {
   const double left = strip.size ? strip.size->width * 0.4 : 0;
   const double middle = strip.size ? strip.size->height / 2 : 0;
   const scene::NodeRecord place{.name = "power", .colour = {255, 224, 176}, .position = {left, middle}, .anchor = {0, 0.5}};
-  const scene::TextRecord text{.text = words, .fontSize = 22, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
+  const scene::TextRecord text{.text = words, .fontSize = 20, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
   strip.add(std::make_unique<scene::TextNode>(place, text));
 }
 
