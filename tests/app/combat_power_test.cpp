@@ -1,7 +1,6 @@
 // A captain's combat power is one rule of its own values, and the fleet's is the sum over the captains held: every
 // screen that shows a power shows a figure of that rule, and a promotion raises it everywhere.
 
-#include <algorithm>
 #include <charconv>
 #include <regex>
 #include <set>
@@ -69,8 +68,8 @@ std::set<std::int64_t> ruleFigures(Preview& preview) {
   return figures;
 }
 
-// The texts whose names, or whose holder's names, call them a power ("Fight", "power", "zhanli" and the like), and that
-// hold a figure: a caption holds none.
+// The texts whose names, or whose holder's names, call them a power ("Fight", "power", "zhanli" and the like), but for
+// captions, which name the power in words.
 const std::regex kPowerName("Fight|[Pp]ower|[Zz]han[Ll]i|wjzl");
 
 // The screens whose powers are not those of the player's captains: each is another's, the server's or a battle's,
@@ -100,15 +99,26 @@ const std::set<std::string> kOthersPowers = {
 // the special attribute.
 const std::set<std::string> kTalentRows = {"TxtPreFight", "TxtFight", "TxtPreFight1", "TxtFight1"};
 
+// The power texts whose names do not tell, by screen and the name of the node that holds them: the profile's row of
+// combat power, the fleet power bar's figure, and the own fleet's power on a port's enemy popup.
+const std::set<std::pair<std::string, std::string>> kNamedOtherwise = {
+    {"PLAYERINFOUI", "Node_3"},
+    {"HEROUI", "pos1"},
+    {"WUSHENGLVUP", "pos1"},
+    {"MAPITEMENEMYINFOUI", "label_title"},
+};
+
 /// The power texts on show under a node, with their names.
-void findPowers(Node& node, std::vector<scene::TextNode*>& found) {
+void findPowers(const std::string& screen, Node& node, std::vector<scene::TextNode*>& found) {
   if (!node.visible) return;
   if (auto* text = node.as<scene::TextNode>()) {
+    const Node* holder = node.parent();
     const bool named = std::regex_search(node.name, kPowerName) ||
-                       (node.parent() && std::regex_search(node.parent()->name, kPowerName));
-    if (named && std::ranges::any_of(text->text, [](char c) { return c >= '0' && c <= '9'; })) found.push_back(text);
+                       (holder && std::regex_search(holder->name, kPowerName)) ||
+                       (holder && kNamedOtherwise.contains({screen, holder->name}));
+    if (named && text->text.find("전투력") == std::string::npos) found.push_back(text);
   }
-  for (const auto& child : node.children()) findPowers(*child, found);
+  for (const auto& child : node.children()) findPowers(screen, *child, found);
 }
 
 std::optional<std::int64_t> wholeNumber(std::string_view text) {
@@ -127,7 +137,7 @@ TEST(CombatPower, EveryPowerOnEveryScreenIsAFigureOfTheRule) {
     test::Player player;
     const std::set<std::int64_t> figures = ruleFigures(player.preview);
     std::vector<scene::TextNode*> powers;
-    findPowers(player.preview.open(screen), powers);
+    findPowers(screen, player.preview.open(screen), powers);
     for (const scene::TextNode* power : powers) {
       if (screen == "HEROTUPOSUCCESS" && kTalentRows.contains(power->name)) continue;
       ++checked;
