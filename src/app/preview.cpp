@@ -481,9 +481,8 @@ void Preview::refill(int id) {
   const Settings settings(root);
   // A finger held on the screen, which may be repeating a step, goes on holding the node in the same place.
   std::optional<NodePath> held;
-  const Node* const pressed = input_.pressed();  // it may have gone, and is only compared until it is found
   walk(root, [&](Node& node) {
-    if (&node == pressed) held = pathOf(node, root);
+    if (input_.isPressed(node)) held = pathOf(node, root);
   });
   std::unique_ptr<Node> fresh = create(screen->layout);
   std::shared_ptr<Node> old = std::make_shared<Node>(static_cast<const NodeRecord&>(root));

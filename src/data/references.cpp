@@ -23,6 +23,7 @@
 #include "data/economy/quests.h"
 #include "data/economy/timed_events.h"
 #include "data/economy/vip.h"
+#include "data/world/adventure_book.h"
 #include "data/world/buildings.h"
 #include "data/world/contest_ladder.h"
 #include "data/world/expedition.h"
@@ -30,6 +31,7 @@
 #include "data/world/instances.h"
 #include "data/world/land.h"
 #include "data/world/legend_challenge.h"
+#include "data/world/level_battles.h"
 #include "data/world/map_items.h"
 #include "data/world/pirate_revenge.h"
 #include "data/world/port_missions.h"
@@ -216,6 +218,11 @@ void checkSkills(Checker& check) {
 void checkPorts(Checker& check) {
   const auto& ports = Config_City;
   check.columns(Config_City, ports, &City::needCityId, &City::near, &City::canLeadTo);
+  // A port's hunts and its fight stage start battles, which a stage without a row cannot; so do the level battles'
+  // stages, the adventure book's challenges and the trade battles.
+  check.columns(Config_City, Config_InstanceData, &City::ordinaryInst, &City::hardInst, &City::fightIns);
+  check.columns(Config_BattleOfLevel, Config_InstanceData, &LevelBattleTier::instance);
+  check.columns(Config_ShenjiangChallenge, Config_InstanceData, &AdventureChallenge::instId);
   check.columns(Config_CityPos, ports, &CityPosition::id);
   check.columns(Config_WorldMapLine, ports, &SeaRoute::loc, &SeaRoute::des);
   check.columns(Config_MapItem, ports, &MapItem::cityId);
@@ -258,6 +265,7 @@ void checkGameData(Checker& check) {
   check.keys(at("newBie.lejinId"), Config_Hero, {game.newBie.lejinId});
   check.keys(at("factionWarDebuffId"), Config_HeroSkill, {game.factionWarDebuffId});
   check.keys(at("worldCity1"), Config_City, {game.worldCity1});
+  check.keys(at("businessInsId"), Config_InstanceData, game.businessInsId);
   for (const auto& [skillId, attribute] : game.jobAdvancedSkill) {
     check.keys(at("jobAdvancedSkill"), Config_HeroSkill, {skillId});
   }

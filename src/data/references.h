@@ -14,8 +14,10 @@ namespace keel::data {
 /// "data/Config_City.json: row 2: award: Config_Item has no row 21099". `layoutPaths` are the layouts that there are.
 ///
 /// Rewards, skills at a level and the columns `itemId`, `heroId`, `skillId` and `battleFieldId` are found in any table;
-/// another column of ids needs a line in references.cpp. The ids of NPCs, stages and drop groups may stay open. A table
-/// that does not load adds its error, and the rest are checked all the same.
+/// another column of ids needs a line in references.cpp. The ids of NPCs, stages and drop groups may stay open, but for
+/// the stages that a screen starts a battle on: the ports' hunts and fight stages, the level battles' stages, the
+/// adventure book's challenges and the trade battles. A table that does not load adds its error, and the rest are
+/// checked all the same.
 std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::string> layoutPaths);
 
 }  // namespace keel::data

@@ -105,8 +105,25 @@ void Tables::share(const Tables& other, const std::function<bool(std::string_vie
   }
 }
 
+void Tables::watch(std::function<void(std::string_view)> watcher) {
+  if (watching_) throw DataError("a watcher of the tables cannot set another while it runs");
+  watcher_ = std::move(watcher);
+}
+
+void Tables::notify(std::string_view name) const {
+  if (!watcher_ || watching_) return;
+  watching_ = true;
+  try {
+    watcher_(name);
+  } catch (...) {
+    watching_ = false;
+    throw;
+  }
+  watching_ = false;
+}
+
 const void* Tables::loadOnce(const TableInfo& table) {
-  if (watcher_) watcher_(table.name());
+  notify(table.name());
   // Formulas ask for their tables on every call, so a loaded one is found with one look.
   if (const auto found = loaded_.find(table.name()); found != loaded_.end()) return found->second.get();
   if (const auto failed = failed_.find(table.name()); failed != failed_.end()) throw TableFailed(failed->second);
@@ -130,7 +147,7 @@ const void* Tables::loadOnce(const TableInfo& table) {
 }
 
 void* Tables::loadedValue(const TableInfo& table) const {
-  if (watcher_) watcher_(table.name());
+  notify(table.name());
   const auto found = loaded_.find(table.name());
   if (found != loaded_.end()) return found->second.get();
   if (const auto failed = failed_.find(table.name()); failed != failed_.end()) throw TableFailed(failed->second);

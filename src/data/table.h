@@ -193,13 +193,15 @@ class Tables {
   std::string readFile(const TableInfo& table);
 
   /// Calls `watcher` with the name of every table that is looked up, loaded or not: a tool learns so what reads what.
-  void watch(std::function<void(std::string_view)> watcher) { watcher_ = std::move(watcher); }
+  /// The watcher may look tables up itself, and is not told of those; it may not call `watch` while it runs.
+  void watch(std::function<void(std::string_view)> watcher);
   /// Takes over the tables that another registry has loaded and that `keep` passes. The rest load from this folder.
   void share(const Tables& other, const std::function<bool(std::string_view)>& keep);
 
  private:
   const void* loadOnce(const TableInfo& table);
   void* loadedValue(const TableInfo& table) const;
+  void notify(std::string_view name) const;
 
   std::string folder_;
   Edition edition_;
@@ -211,6 +213,7 @@ class Tables {
   std::unordered_set<std::string_view> counted_;  ///< The tables whose bytes were counted.
   std::uintmax_t bytesRead_ = 0;
   std::function<void(std::string_view)> watcher_;
+  mutable bool watching_ = false;  ///< The watcher is running.
 };
 
 /// The largest table file that is read: eight times the largest that ships.

@@ -466,6 +466,17 @@ TEST_F(Profile, ACouponIsSentOnlyOnceTyped) {
   EXPECT_EQ(screen(), "");
 }
 
+TEST_F(Profile, ACouponThatTheGiftListRefusesIsNotSent) {
+  for (const char* code : {"ab c", " SEA2026", "SEA|2026", "SEA,2026"}) {
+    preview.open("GIFT");
+    enter("panel/codeField", code);
+    tap("panel/Button_1");
+    ASSERT_EQ(screen(), "ui/PlayerInfo/Gift") << code;
+    EXPECT_EQ(preview.findOpen("ui/PlayerInfo/Gift")->at<scene::TextField>("panel/codeField").text, code);
+    preview.close(*preview.findOpen("ui/PlayerInfo/Gift"));
+  }
+}
+
 TEST_F(Profile, TheBankTakesNoUseWithoutTheGoldForIt) {
   preview.sample().player.gold = 4;
   scene::Node& bank = preview.open("FUKUUI");

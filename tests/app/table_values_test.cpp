@@ -3,11 +3,13 @@
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/text/language.h"
 #include "data/world/buildings.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -105,6 +107,25 @@ TEST_F(TableEdits, TheInspectedPetsSkinsAreThoseItsStagesBring) {
 TEST_F(TableEdits, TheLuxuryPackagesNoteStatesTheDaysChoices) {
   for (data::RechargeRebate& rebate : tables.edit(data::Config_RechargeBack)) rebate.rechTimes = 2;
   EXPECT_EQ(test::textAt(player.preview.open("ui/activity/Activity4"), "rest_Copy_0"), "매일 보상 2회 선택 가능");
+}
+
+// A title slot wears the frame of the tier that the settings give it, and that frame opens the slot's own title.
+TEST_F(TableEdits, TitleSlotsWearTheFrameOfTheirTierInTheSettings) {
+  tables.edit(data::Config_GameData).official.grade.at(3) = 4;
+  scene::Node& tree = player.preview.open("ui/palace/FactionOfficialDisplay");
+  EXPECT_FALSE(tree.at("Node_Official4/Image_Official3").visible);
+  EXPECT_TRUE(tree.at("Node_Official4/Image_Official4").visible);
+  player.tap(tree.at("Node_Official4/Image_Official4"));
+  EXPECT_EQ(player.screen(), "ui/palace/FactionOfficialInfo");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_Position"), "기사장");
+}
+
+// An item's picture is named by the settings' pattern, on the constellation's rank rewards as on every reward slot.
+TEST_F(TableEdits, ItemPicturesFollowTheirPattern) {
+  tables.load(data::Config_UIPath);
+  tables.edit(data::Config_UIPath).common.item = "icons2_item%s.png";
+  const auto& picture = player.preview.open("TIANXINGRANK").at<scene::ImageNode>("panel/j1/Image_1").texture;
+  EXPECT_THAT(picture.name, testing::StartsWith("icons2_item"));
 }
 
 }  // namespace

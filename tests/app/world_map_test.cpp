@@ -1,6 +1,12 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/references.h"
+#include "data/startup.h"
+#include "data/world/adventure_book.h"
+#include "data/world/instances.h"
+#include "data/world/level_battles.h"
 #include "data/world/ports.h"
+#include "layout/catalogue.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
 
@@ -138,6 +144,46 @@ TEST_F(WorldMapScreens, TheChosenHuntIsTheOneFought) {
   EXPECT_EQ(preview.sample().hunts.chosen, 107);
   scene::Node& hud = preview.open("BATTLEUI");
   EXPECT_EQ(test::textAt(hud, "node_top/enemyBar/name"), "해적 쇠뇌함");
+}
+
+// A stage that the table lacks starts no battle and no sweep on any road that names it, and is no other stage on the
+// battle screens; the check names every row that names it.
+TEST(Hunts, AStageWithoutItsRowStartsNothing) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  test::Player player{tables};
+  const std::string firstStagesEnemy = test::textAt(player.preview.open("BATTLEUI"), "node_top/enemyBar/name");
+  player.preview.close(player.top());
+
+  tables.edit(data::Config_City).at(1).hardInst = 999;
+  tables.edit(data::Config_City).at(1).ordinaryInst = 998;
+  tables.edit(data::Config_GameData).businessInsId.front() = 997;
+  tables.edit(data::Config_BattleOfLevel).at(1).instance.front() = 996;
+  tables.edit(data::Config_ShenjiangChallenge).at(1).instId = 995;
+  EXPECT_THAT(data::referenceFaults(tables, layout::layouts().paths()),
+              testing::IsSupersetOf({testing::EndsWith("row 1: hardInst: Config_InstanceData has no row 999"),
+                                     testing::EndsWith("row 1: ordinaryInst: Config_InstanceData has no row 998"),
+                                     testing::EndsWith("businessInsId: Config_InstanceData has no row 997"),
+                                     testing::EndsWith("row 1: instance: Config_InstanceData has no row 996"),
+                                     testing::EndsWith("row 1: instId: Config_InstanceData has no row 995")}));
+  const std::pair<const char*, const char*> roads[] = {
+      {kHunts, "panel/hBg/Button_1b"},
+      {kHunts, "panel/oBg/Button_2"},
+      {"BUSINESSEVENT", "panel/Button_attack"},
+  };
+  for (const auto& [screen, button] : roads) {
+    scene::Node& opened = player.preview.open(screen);
+    player.tap(opened.at(button));
+    ASSERT_EQ(player.screen(), "ui/common/MessageBox") << button;
+    EXPECT_EQ(test::textAt(player.top(), "panel/Desc"), "전투 진입 불가!") << button;
+    player.tap("panel/Button_1");
+    EXPECT_EQ(player.preview.findOpen("ui/instanceMapUI/ReadyToBattle"), nullptr) << button;
+    EXPECT_EQ(player.preview.sample().hunts.chosen, std::nullopt) << button;
+    player.preview.close(opened);
+  }
+
+  player.preview.sample().hunts.chosen = 999;
+  EXPECT_NE(test::textAt(player.preview.open("BATTLEUI"), "node_top/enemyBar/name"), firstStagesEnemy);
 }
 
 // A hard hunt sweeps three times in all: the count stops at what is left of them, and the mop-up goes grey once they

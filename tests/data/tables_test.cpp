@@ -67,6 +67,27 @@ TEST(Tables, ATableIsLoadedOnceWhicheverWayItIsAskedFor) {
   EXPECT_EQ(tables.load(Config_ExpAddRate).size(), 1U);
 }
 
+TEST(Tables, AWatcherMayLookTablesUpButNotSetAnotherWatcher) {
+  const test::TempFolder folder;
+  folder.write("Config_ExpAddRate.json", R"([{"id": 1, "minLv": 1, "maxLv": 5, "rate": 20}])");
+  Tables tables(folder.path());
+  std::vector<std::string> told;
+  std::size_t rows = 0;
+  tables.watch([&](std::string_view name) {
+    told.emplace_back(name);
+    rows = tables.load(Config_ExpAddRate).size();
+  });
+  tables.load(Config_ExpAddRate);
+  EXPECT_EQ(rows, 1U);
+  EXPECT_EQ(told, std::vector<std::string>{"Config_ExpAddRate"});
+
+  tables.watch([&](std::string_view) { tables.watch({}); });
+  EXPECT_EQ(errorOf([&] { tables.load(Config_ExpAddRate); }),
+            "a watcher of the tables cannot set another while it runs");
+  tables.watch({});
+  EXPECT_NO_THROW(tables.load(Config_ExpAddRate));
+}
+
 TEST(Tables, TheLoaderStopsAtAFaultAndKeepsWhatCameBefore) {
   const test::TempFolder folder;
   folder.copyShippedData();

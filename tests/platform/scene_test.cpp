@@ -187,6 +187,23 @@ TEST_F(Scene, ANodeMayVanishUnderTheFinger) {
   EXPECT_TRUE(root.children().empty());
 }
 
+TEST_F(Scene, ANodeMadeWhereAPressedOneStoodTakesNoPressItDidNotBegin) {
+  add<ButtonNode>(root, {0, 0, 50, 50});
+  input.press({10, 10});
+  const Node* gone = root.children().front().get();
+  root.children().front()->detach();
+  // Made at once, of the same size: it may well take the dropped node's memory.
+  auto& other = add<ButtonNode>(root, {0, 0, 50, 50});
+  other.repeat = Repeat{};
+  int taps = 0;
+  other.onTap = [&] { ++taps; };
+  EXPECT_FALSE(input.advance(1.0));
+  input.release({10, 10});
+  EXPECT_EQ(taps, 0) << (gone == &other ? "at the same address" : "elsewhere");
+  input.tap({10, 10});
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Scene, AListStacksItsRowsAndADragScrollsInsteadOfTapping) {
   ListRecord record;
   record.bounce = true;

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 std::string dataFolder() { return KEEL_SOURCE_DIR "/data"; }
 
+std::string sourceFolder() { return KEEL_SOURCE_DIR; }
+
 data::Tables& shippedTables() {
   static data::Tables tables = [] {
     data::Tables loaded(dataFolder());

@@ -13,6 +13,9 @@ namespace keel::test {
 /// The project's own data folder.
 std::string dataFolder();
 
+/// The project's own source folder, where the library's headers and the preview's wiring are.
+std::string sourceFolder();
+
 /// The project's own tables after start-up, shared by the tests that only read them.
 data::Tables& shippedTables();
 

@@ -29,12 +29,10 @@ namespace keel::app {
 namespace {
 
 /// The hunt that the sample fights and sweeps, over whose sea the battle screens stand: the one that the player chose,
-/// or else the first of the tables.
+/// or else the first of the tables. A chosen hunt without a row is none, never another stage.
 const data::InstanceStage* sampleHunt(Preview& preview) {
   const auto& hunts = preview.tables().load(data::Config_InstanceData);
-  if (const auto& chosen = preview.sample().hunts.chosen) {
-    if (const data::InstanceStage* hunt = hunts.find(*chosen)) return hunt;
-  }
+  if (const auto& chosen = preview.sample().hunts.chosen) return hunts.find(*chosen);
   return hunts.begin() == hunts.end() ? nullptr : &*hunts.begin();
 }
 

@@ -22,6 +22,7 @@
 #include "data/captain/talents.h"
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
@@ -552,7 +553,8 @@ void showBondUpgrade(Preview& preview, Node& popup, const data::Bond& bond, int 
   for (std::size_t material = 0; material < next->materials.size() && material < 2; ++material) {
     const std::string number = std::to_string(material + 1);
     const data::MaterialCost& cost = next->materials[material];
-    const std::string picture = "icons_item" + std::to_string(cost.itemId) + ".png";
+    const std::string picture =
+        data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, cost.itemId);
     panel.at<scene::ImageNode>("needIcon" + number).texture.name = picture;
     panel.at<scene::ImageNode>("needIconOwn" + number).texture.name = picture;
     setText(panel, "materialNum" + number, std::to_string(cost.count));
@@ -679,9 +681,12 @@ void showExclusiveSkill(Preview& preview, Node& popup, int slot) {
   button.enabled = button.enabled && price && preview.sample().player.silver >= price->costNum;
   whenHeld(button, [&preview, &popup, slot, at] {
     Sample& sample = preview.sample();
-    const auto* next = preview.tables().load(data::Config_artiFactSkillLv).find(sample.viewedCaptain().exclusiveSkillLevels[at] + 1);
+    const auto& levels = preview.tables().load(data::Config_artiFactSkillLv);
+    const int level = sample.viewedCaptain().exclusiveSkillLevels[at];
+    const auto* next = levels.find(level + 1);
     const int stage = sample.viewedCaptain().exclusiveItemStage;
-    if (!next || sample.player.silver < next->costNum || stage < next->needArtifactLv || stage < slotOpensAt(preview, slot)) {
+    if (!next || sample.player.silver < next->costNum || level + 1 > data::exclusiveSkillCap(levels, stage) ||
+        stage < slotOpensAt(preview, slot)) {
       return;
     }
     data::takeFrom(sample.player.silver, next->costNum);

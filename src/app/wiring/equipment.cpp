@@ -15,6 +15,7 @@
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
+#include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
@@ -817,7 +818,7 @@ void showSocket(Preview& preview, scene::Node& socket, int part, int level) {
     socket.at<scene::TextNode>("text_name1").setText(row->StoneNames);
   }
   auto& picture = socket.at<scene::ImageNode>("icon");
-  picture.texture.name = "icons_item" + std::to_string(id) + ".png";
+  picture.texture.name = data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, id);
   picture.size = scene::Size{80, 80};
   socket.at("Image_306").visible = false;
   socket.at<scene::TextNode>("text_name2").setText(std::to_string(level) + "레벨");

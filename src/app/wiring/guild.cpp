@@ -18,6 +18,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/config/image_paths.h"
 #include "data/economy/vip.h"
 #include "data/error.h"
 #include "data/text/language.h"
@@ -1239,23 +1240,18 @@ void appointOrNotice(Preview& preview, scene::Node& popup) {
   popup.at("panel/Button_Appoint").visible = active;
 }
 
-// Slot 1 is the top tier, 2 and 3 the second, 4 to 9 the third and 10 to 15 the fourth.
-int tierOfSlot(int slot) { return slot == 1 ? 1 : slot <= 3 ? 2
-                                              : slot <= 9   ? 3
-                                                            : 4; }
-
 /// A slot keeps only the frame of its tier, which opens its title, and names its title.
 Wire titleOfSlot(int slot) {
   const std::string node = "Node_Official" + std::to_string(slot);
   return group({
       each(1, 4,
            [&](int n) {
-             const std::string frame = node + "/Image_Official" + std::to_string(n);
-             if (n != tierOfSlot(slot)) return hides(frame);
-             return opensOn(frame, "FACTIONOFFICIALINFO",
+             return opensOn(node + "/Image_Official" + std::to_string(n), "FACTIONOFFICIALINFO",
                             runs([slot](Preview& preview, scene::Node& popup) { showTitle(preview, popup, slot); }));
            }),
       runs([slot, node](Preview& preview, scene::Node& tree) {
+        const int tier = data::tierOfSlot(preview.tables().load(data::Config_GameData).official, slot);
+        for (int n = 1; n <= 4; ++n) tree.at(node + "/Image_Official" + std::to_string(n)).visible = n == tier;
         if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
           tree.at<scene::TextNode>(node + "/Text_OfficialName").setText(title->name);
         }
@@ -1402,7 +1398,8 @@ void showRankRewards(Preview& preview, scene::Node& popup) {
     shown.at<scene::TextNode>("Text_3").setText(band.rank);
     const auto& reward = *band.reward;
     if (reward.size() < 2) continue;
-    shown.at<scene::ImageNode>("Image_1").texture.name = "icons_item" + std::to_string(reward[0].id) + ".png";
+    shown.at<scene::ImageNode>("Image_1").texture.name =
+        data::numberedFrame(preview.tables().load(data::Config_UIPath).common.item, reward[0].id);
     shown.at<scene::TextNode>("gold").setText(std::to_string(reward[0].count));
     shown.at<scene::TextNode>("silver").setText(std::to_string(reward[1].count));
   }

@@ -151,12 +151,16 @@ void fillRenaming(Preview& preview, Node& popup) {
 
 const Wiring renaming = wiring("ui/PlayerInfo/ChangeName").of({runs(fillRenaming)});
 
-// What a code brings is the server's answer, so a typed code is sent and the popup goes; without one nothing is sent.
+// What a code brings is the server's answer, so a typed code is sent and the popup goes. Nothing is sent without
+// one, nor a code that the gift word list refuses (a blank, a separator, a quote): the popup stays with the code as
+// typed, for the player to mend. The tables hold no words for a refused code, so none are shown.
 const Wiring coupon = wiring("ui/PlayerInfo/Gift").of({runs([](Preview& preview, Node& popup) {
   constexpr std::size_t kLongestCode = 20;
   scene::TextField& field = addEntry(popup, "code", kLongestCode);
   whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
-    if (field.text.find_first_not_of(' ') != std::string::npos) preview.close(popup);
+    if (field.text.find_first_not_of(' ') == std::string::npos) return;
+    if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenGiftWords), field.text)) return;
+    preview.close(popup);
   });
 })});
 /// Logging out leaves the game, every screen of it, for the login screen.

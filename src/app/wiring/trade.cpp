@@ -176,9 +176,15 @@ void showEncounter(Preview& preview, scene::Node& root) {
 
 const Wiring encounter = wiring("ui/business/BusinessEvent").of({
     runs(showEncounter),
-    // The squad and the battle that follow stand for the encounter's stage.
+    // The squad and the battle that follow stand for the encounter's stage. A stage that the table lacks starts
+    // nothing, and says that no battle can be entered.
     onTap("panel/Button_attack", runs([](Preview& preview, scene::Node& root) {
-            if (const data::InstanceStage* stage = encounterStage(preview)) preview.sample().hunts.chosen = stage->id;
+            const data::InstanceStage* stage = encounterStage(preview);
+            if (stage == nullptr) {
+              constexpr int kNoBattle = 10;
+              return void(showMessage(preview, {kNoBattle, {}}));
+            }
+            preview.sample().hunts.chosen = stage->id;
             preview.sample().sortieFor = Sample::SortieFor::Stage;
             preview.replace(root, "READYTOBATTLE");
           })),

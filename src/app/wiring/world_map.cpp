@@ -298,10 +298,17 @@ void fillHuntStates(Preview& preview, scene::Node& root) {
   root.at<scene::ButtonNode>("panel/hBg/Button_2b").enabled = left.value_or(1) > 0;
 }
 
-/// A band's button goes on with the band's own hunt: the squad, the battle and the sweep that follow stand for it.
+/// A band's button goes on with the band's own hunt: the squad, the battle and the sweep that follow stand for it. A
+/// hunt that the stage table lacks starts nothing, and says that no battle can be entered.
 Wire goesOnWithHunt(std::string_view button, int data::City::*hunt, std::string_view screen, bool replacing) {
   return onTap(button, runs([hunt, screen = std::string(screen), replacing](Preview& preview, scene::Node& root) {
-                 if (const data::City* port = portInView(preview)) preview.sample().hunts.chosen = port->*hunt;
+                 const data::City* port = portInView(preview);
+                 if (port == nullptr) return;
+                 if (!preview.tables().load(data::Config_InstanceData).contains(port->*hunt)) {
+                   constexpr int kNoBattle = 10;
+                   return void(showMessage(preview, {kNoBattle, {}}));
+                 }
+                 preview.sample().hunts.chosen = port->*hunt;
                  preview.sample().sortieFor = Sample::SortieFor::Stage;
                  if (replacing) {
                    preview.replace(root, screen);

@@ -107,6 +107,11 @@ std::vector<std::string> NobleTitle::bonusLines(std::span<const std::string> lab
   return lines;
 }
 
+int tierOfSlot(const GameData::NobleTitles& official, int slot) {
+  if (slot < 1 || static_cast<std::size_t>(slot) > official.grade.size()) return 0;
+  return official.grade[static_cast<std::size_t>(slot) - 1];
+}
+
 std::vector<const NobleTitle*> titleSlotsOf(const Rows<NobleTitle>& titles, int grade) {
   return titles.where(&NobleTitle::type, grade);
 }

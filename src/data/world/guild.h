@@ -125,6 +125,10 @@ KEEL_FIELDS(NobleTitle, id, type, level, name, attribute, attribute1, desc);
 
 inline constexpr Table<NobleTitle> Config_FactionCityJob{"Config_FactionCityJob", &NobleTitle::id};
 
+/// The tier of a slot of the title tree, 1 at the top, as `official.grade` lists it from slot 1; 0 for a slot that it
+/// does not list.
+int tierOfSlot(const GameData::NobleTitles& official, int slot);
+
 /// The titles of a grade's tree, slot 1 first.
 std::vector<const NobleTitle*> titleSlotsOf(const Rows<NobleTitle>& titles, int grade);
 

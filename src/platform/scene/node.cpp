@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <new>
 #include <numbers>
@@ -22,6 +23,8 @@ std::array<Spare*, kSteps> spares{};
 
 std::size_t stepOf(std::size_t size) { return (size - 1) / kStep; }
 
+std::atomic<std::uint64_t> made{0};
+
 // A sanitizer must see every node freed, to catch a use after it.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kKeepsSpares = false;
@@ -30,6 +33,9 @@ constexpr bool kKeepsSpares = true;
 #endif
 
 }  // namespace
+
+Node::Node(const NodeRecord& record, Kind kind)
+    : NodeRecord(record), kind_(kind), serial_(made.fetch_add(1, std::memory_order_relaxed) + 1) {}
 
 void* Node::operator new(std::size_t size) {
   const std::size_t step = stepOf(size);

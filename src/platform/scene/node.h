@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -53,7 +54,7 @@ class Node : public NodeRecord {
  public:
   static constexpr Kind kKind = Kind::Container;
 
-  explicit Node(const NodeRecord& record = {}, Kind kind = kKind) : NodeRecord(record), kind_(kind) {}
+  explicit Node(const NodeRecord& record = {}, Kind kind = kKind);
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
   virtual ~Node() = default;
@@ -63,6 +64,9 @@ class Node : public NodeRecord {
   static void operator delete(void* memory, std::size_t size) noexcept;
 
   Kind kind() const { return kind_; }
+  /// Told apart from every other node made in this run, even one that later stands at the same address: what holds a
+  /// node across changes of a tree holds its address and its serial.
+  std::uint64_t serial() const { return serial_; }
   /// This node as a node of a kind, or null.
   template <class T>
   T* as() {
@@ -130,6 +134,7 @@ class Node : public NodeRecord {
   [[noreturn]] void refuseKind(std::string_view path, Kind found, Kind wanted) const;
 
   Kind kind_;
+  std::uint64_t serial_;
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
 };

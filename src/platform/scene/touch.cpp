@@ -51,13 +51,13 @@ Node* touchedNode(Node& root, Vec2 point, const Metrics& metrics) {
 }
 
 void Input::press(Vec2 point) {
-  if (Node* earlier = stillThere(pressed_)) {
+  if (Node* earlier = stillPressed()) {
     setDown(*earlier, false);
     if (auto* scroller = dynamic_cast<Scroller*>(earlier)) scroller->release();
   }
   Node* node = touchedNode(root_, point, metrics_);
   if (TextField* field = focus()) field->focused = false;
-  pressed_ = node;
+  pressOn(node);
   dragging_ = false;
   last_ = finger_ = point;
   held_ = 0;
@@ -70,7 +70,7 @@ void Input::press(Vec2 point) {
 
 void Input::move(Vec2 point) {
   finger_ = point;
-  Node* node = stillThere(pressed_);
+  Node* node = stillPressed();
   if (!node) return;
   if (auto* slider = node->as<SliderNode>()) return slider->slideTo(local(*slider, point).x, metrics_);
   if (!dragging_) {
@@ -79,7 +79,7 @@ void Input::move(Vec2 point) {
     setDown(*node, over);
     beginDrag(*node, point - last_);
   }
-  if (auto* scroller = dragging_ ? dynamic_cast<Scroller*>(stillThere(pressed_)) : nullptr) {
+  if (auto* scroller = dragging_ ? dynamic_cast<Scroller*>(stillPressed()) : nullptr) {
     scroller->drag(local(*scroller, point) - local(*scroller, last_));
     last_ = point;
   }
@@ -87,8 +87,8 @@ void Input::move(Vec2 point) {
 
 void Input::release(Vec2 point) {
   move(point);
-  Node* node = stillThere(pressed_);
-  pressed_ = nullptr;
+  Node* node = stillPressed();
+  pressOn(nullptr);
   if (!node) return;
   setDown(*node, false);
   if (dragging_) {
@@ -132,7 +132,7 @@ bool Input::advance(double seconds) {
 }
 
 Node* Input::holding() {
-  Node* node = dragging_ || holdEnded_ ? nullptr : stillThere(pressed_);
+  Node* node = dragging_ || holdEnded_ ? nullptr : stillPressed();
   if (!node || !node->repeat || !node->onTap || !isEnabled(*node) || !isOver(*node, finger_)) return nullptr;
   // A refusal may show something over the node, or hide the screen that holds it.
   return touchedNode(root_, finger_, metrics_) == node ? node : nullptr;
@@ -146,9 +146,16 @@ TextField* Input::focus() {
   return found;
 }
 
-Node* Input::stillThere(const Node* node) {
+void Input::pressedIs(const Node& node) { pressOn(&node); }
+
+void Input::pressOn(const Node* node) {
+  pressed_ = node;
+  pressedSerial_ = node ? node->serial() : 0;
+}
+
+Node* Input::stillPressed() {
   Node* found = nullptr;
-  if (node) walk(root_, [&](Node& candidate) { found = &candidate == node ? &candidate : found; });
+  if (pressed_) walk(root_, [&](Node& candidate) { found = isPressed(candidate) ? &candidate : found; });
   return found;
 }
 
@@ -163,7 +170,7 @@ void Input::beginDrag(Node& from, Vec2 travel) {
   const Direction axis = std::abs(travel.y) >= std::abs(travel.x) ? Direction::Vertical : Direction::Horizontal;
   if (Scroller* scroller = scrollerAround(&from, [&](auto& it) { return it.axis() == axis; })) {
     setDown(from, false);
-    pressed_ = scroller;
+    pressOn(scroller);
     dragging_ = true;
   }
 }

@@ -25,13 +25,15 @@ class Input {
   /// The text field that was tapped last, if it is still there.
   TextField* focus();
 
-  /// The node that the finger went down on, if any.
-  const Node* pressed() const { return pressed_; }
+  /// Whether the finger went down on this node, or was carried over to it.
+  bool isPressed(const Node& node) const { return pressed_ == &node && pressedSerial_ == node.serial(); }
   /// Carries the finger over to the node that has taken the pressed one's place, as when a screen is built again.
-  void pressedIs(const Node& node) { pressed_ = &node; }
+  void pressedIs(const Node& node);
 
  private:
-  Node* stillThere(const Node* node);
+  void pressOn(const Node* node);
+  /// The pressed node if it is still in the tree: the same node, not another made where it stood.
+  Node* stillPressed();
   Vec2 local(const Node& node, Vec2 point) const;
   bool isOver(const Node& node, Vec2 point) const;
   void beginDrag(Node& from, Vec2 travel);
@@ -40,7 +42,8 @@ class Input {
 
   Node& root_;
   const Metrics& metrics_;
-  const Node* pressed_ = nullptr;
+  const Node* pressed_ = nullptr;  ///< Only compared, with its serial, to the nodes of the tree.
+  std::uint64_t pressedSerial_ = 0;
   bool dragging_ = false;  ///< `pressed_` is a scroller that has taken the touch over.
   Vec2 last_;
   Vec2 finger_;             ///< Where the finger is now.

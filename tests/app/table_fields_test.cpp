@@ -1,0 +1,1345 @@
+// Every field of every table shows on a screen that reads its table, or the list below says why none does. Each field
+// is changed in its file, in every row at once, as a designer would edit it: a number moved, a text marked. The screens
+// whose building read the table, or a table computed from it, are built again and held against what they showed.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "data/config/screens.h"
+#include "data/startup.h"
+#include "platform/scene/widgets.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+// A table's file as a tree of values, in the order written, each number as it is written.
+
+struct Json {
+  enum class Type { Null, Boolean, Number, Text, List, Record };
+  Type type = Type::Null;
+  std::string scalar;              ///< "true" or "false", a number as written, or a text.
+  std::vector<Json> items;         ///< A list's entries, or a record's members' values.
+  std::vector<std::string> names;  ///< A record's members' names.
+};
+
+class JsonReader {
+ public:
+  explicit JsonReader(std::string_view text) : text_(text) {}
+
+  Json read() {
+    Json whole = value();
+    skip();
+    if (at_ != text_.size()) fail();
+    return whole;
+  }
+
+ private:
+  [[noreturn]] void fail() const { throw std::runtime_error(fmt::format("not JSON at byte {}", at_)); }
+  void skip() {
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t')) {
+      ++at_;
+    }
+  }
+  char peek() {
+    skip();
+    if (at_ >= text_.size()) fail();
+    return text_[at_];
+  }
+  void expect(char wanted) {
+    if (peek() != wanted) fail();
+    ++at_;
+  }
+  bool more() {
+    if (peek() != ',') return false;
+    ++at_;
+    return true;
+  }
+  bool word(std::string_view literal) {
+    if (text_.substr(at_, literal.size()) != literal) return false;
+    at_ += literal.size();
+    return true;
+  }
+
+  Json value() {
+    Json read;
+    const char first = peek();
+    if (first == '{') {
+      read.type = Json::Type::Record;
+      ++at_;
+      if (peek() == '}') return ++at_, read;
+      do {
+        std::string name = text();
+        expect(':');
+        read.names.push_back(std::move(name));
+        read.items.push_back(value());
+      } while (more());
+      expect('}');
+    } else if (first == '[') {
+      read.type = Json::Type::List;
+      ++at_;
+      if (peek() == ']') return ++at_, read;
+      do {
+        read.items.push_back(value());
+      } while (more());
+      expect(']');
+    } else if (first == '"') {
+      read.type = Json::Type::Text;
+      read.scalar = text();
+    } else if (word("true") || word("false")) {
+      read.type = Json::Type::Boolean;
+      read.scalar = text_[at_ - 1] == 'e' && text_[at_ - 2] == 'u' ? "true" : "false";
+    } else if (word("null")) {
+      read.type = Json::Type::Null;
+    } else {
+      const std::size_t start = at_;
+      while (at_ < text_.size() && std::string_view("+-0123456789.eE").find(text_[at_]) != std::string_view::npos) {
+        ++at_;
+      }
+      if (at_ == start) fail();
+      read.type = Json::Type::Number;
+      read.scalar = std::string(text_.substr(start, at_ - start));
+    }
+    return read;
+  }
+
+  unsigned hex() {
+    unsigned code = 0;
+    for (int digit = 0; digit < 4; ++digit) {
+      if (at_ >= text_.size()) fail();
+      const char c = text_[at_++];
+      code = code * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
+                                                   ? c - '0'
+                                                   : (std::tolower(static_cast<unsigned char>(c)) - 'a' + 10));
+    }
+    return code;
+  }
+
+  std::string text() {
+    expect('"');
+    std::string read;
+    for (;;) {
+      if (at_ >= text_.size()) fail();
+      const char c = text_[at_++];
+      if (c == '"') return read;
+      if (c != '\\') {
+        read += c;
+        continue;
+      }
+      if (at_ >= text_.size()) fail();
+      const char escaped = text_[at_++];
+      switch (escaped) {
+        case 'n': read += '\n'; break;
+        case 't': read += '\t'; break;
+        case 'r': read += '\r'; break;
+        case 'b': read += '\b'; break;
+        case 'f': read += '\f'; break;
+        case 'u': {
+          unsigned code = hex();
+          if (code >= 0xD800 && code < 0xDC00) {
+            expect('\\');
+            if (at_ >= text_.size() || text_[at_++] != 'u') fail();
+            code = 0x10000 + ((code - 0xD800) << 10) + (hex() - 0xDC00);
+          }
+          appendUtf8(read, code);
+          break;
+        }
+        default: read += escaped;
+      }
+    }
+  }
+
+  static void appendUtf8(std::string& out, unsigned code) {
+    const auto byte = [&](unsigned value) { out += static_cast<char>(value); };
+    if (code < 0x80) {
+      byte(code);
+    } else if (code < 0x800) {
+      byte(0xC0 | (code >> 6));
+      byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      byte(0xE0 | (code >> 12));
+      byte(0x80 | ((code >> 6) & 0x3F));
+      byte(0x80 | (code & 0x3F));
+    } else {
+      byte(0xF0 | (code >> 18));
+      byte(0x80 | ((code >> 12) & 0x3F));
+      byte(0x80 | ((code >> 6) & 0x3F));
+      byte(0x80 | (code & 0x3F));
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+void writeText(const std::string& text, std::string& out) {
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+/// One row a line, as the tables are stored.
+void write(const Json& value, std::string& out, int depth = 0) {
+  const char* const lineBreak = depth == 0 ? "\n" : "";
+  switch (value.type) {
+    case Json::Type::Null: out += "null"; break;
+    case Json::Type::Boolean:
+    case Json::Type::Number: out += value.scalar; break;
+    case Json::Type::Text: writeText(value.scalar, out); break;
+    case Json::Type::List:
+      out += '[';
+      for (std::size_t at = 0; at < value.items.size(); ++at) {
+        out += at == 0 ? lineBreak : fmt::format(",{}", lineBreak);
+        write(value.items[at], out, depth + 1);
+      }
+      out += lineBreak;
+      out += ']';
+      break;
+    case Json::Type::Record:
+      out += '{';
+      for (std::size_t at = 0; at < value.names.size(); ++at) {
+        out += at == 0 ? lineBreak : fmt::format(",{}", lineBreak);
+        writeText(value.names[at], out);
+        out += ':';
+        write(value.items[at], out, depth + 1);
+      }
+      out += lineBreak;
+      out += '}';
+      break;
+  }
+}
+
+// The fields of a table: the paths from the file's top to its values, where a step is a member's name, "*" for every
+// member of a record keyed by number or by row, and "[]" for every entry of a list. A file of rows starts with its
+// rows' fields.
+
+using Path = std::vector<std::string>;
+
+bool isNumberKey(std::string_view name) {
+  if (name.starts_with('-')) name.remove_prefix(1);
+  return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// A record whose members are rows or numbered entries, rather than a record of named settings.
+bool isKeyedByEntry(const Json& record, int depth) {
+  if (record.names.empty()) return false;
+  if (std::ranges::all_of(record.names, isNumberKey)) return true;
+  // A whole file of rows by key, such as the screen registry, may hold a member or two that are no row.
+  const auto rows =
+      std::ranges::count_if(record.items, [](const Json& member) { return member.type == Json::Type::Record; });
+  return depth == 0 && record.names.size() >= 2 && rows * 2 > static_cast<std::ptrdiff_t>(record.names.size());
+}
+
+/// Calls `visit` with every value that is not a list or a record, and its path.
+template <class Visit>
+void walkValues(Json& value, Path& path, int depth, Visit& visit) {
+  switch (value.type) {
+    case Json::Type::List: {
+      const bool rows = depth == 0;
+      if (!rows) path.emplace_back("[]");
+      for (Json& item : value.items) walkValues(item, path, depth + 1, visit);
+      if (!rows) path.pop_back();
+      break;
+    }
+    case Json::Type::Record: {
+      const bool keyed = isKeyedByEntry(value, depth);
+      for (std::size_t at = 0; at < value.names.size(); ++at) {
+        const std::string& name = value.names[at];
+        Json& member = value.items[at];
+        path.push_back(keyed && (depth > 0 || member.type == Json::Type::Record || isNumberKey(name)) ? "*" : name);
+        walkValues(member, path, depth + 1, visit);
+        path.pop_back();
+      }
+      break;
+    }
+    case Json::Type::Null: break;  // an optional value left out: nothing to change
+    default: visit(path, value);
+  }
+}
+
+template <class Visit>
+void walkValues(Json& file, Visit visit) {
+  Path path;
+  walkValues(file, path, 0, visit);
+}
+
+/// A field as the survey names it: "Config_GameData.official.grade[]".
+std::string fieldName(const std::string& table, const Path& path) {
+  std::string shown = table;
+  for (const std::string& step : path) {
+    if (step != "[]") shown += '.';
+    shown += step;
+  }
+  return shown;
+}
+
+// Changes.
+
+constexpr std::string_view kMark = "(edited)";
+/// How many ways a value is tried: a table that refuses one change may take the next.
+constexpr int kForms = 4;
+
+std::string movedNumber(const std::string& written, int form) {
+  if (written.find_first_of(".eE") != std::string::npos) {
+    const double number = std::stod(written);
+    const double moved = form == 0 ? (number == 0 ? 1 : number * 2) : form == 1 ? number + 1 : number - 1;
+    return fmt::format("{}", moved);
+  }
+  std::int64_t number = 0;
+  std::from_chars(written.data(), written.data() + written.size(), number);
+  const std::int64_t moved = form == 0 ? (number == 0 ? 1 : number * 2) : form == 1 ? number + 1 : number - 1;
+  return std::to_string(moved);
+}
+
+/// A value changed in one of the ways tried; false if it has no such way.
+bool change(Json& value, int form) {
+  switch (value.type) {
+    case Json::Type::Boolean:
+      if (form > 0) return false;
+      value.scalar = value.scalar == "true" ? "false" : "true";
+      return true;
+    case Json::Type::Number:
+      if (form > 2) return false;
+      value.scalar = movedNumber(value.scalar, form);
+      return true;
+    case Json::Type::Text: {
+      if (form == 0) return value.scalar += kMark, true;
+      // A text that holds numbers, such as a reward or a list, moves its last.
+      const std::size_t end = value.scalar.find_last_of("0123456789");
+      if (end == std::string::npos) return false;
+      std::size_t begin = end;
+      while (begin > 0 && std::isdigit(static_cast<unsigned char>(value.scalar[begin - 1]))) --begin;
+      const std::string digits = value.scalar.substr(begin, end + 1 - begin);
+      if (digits.size() > 9) return false;
+      if (form == 3 && digits == "0") return false;
+      value.scalar.replace(begin, digits.size(), movedNumber(digits, form - 1));
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool startsWith(const Path& path, const Path& prefix) {
+  return path.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
+}
+
+/// The file with every value under a path changed, or only those at the path; none if one of them cannot be.
+std::optional<std::string> edited(const Json& file, const Path& under, bool exact, int form) {
+  Json copy = file;
+  bool changed = true;
+  walkValues(copy, [&](const Path& path, Json& value) {
+    if (exact ? path == under : startsWith(path, under)) changed = change(value, form) && changed;
+  });
+  if (!changed) return std::nullopt;
+  std::string out;
+  write(copy, out);
+  return out;
+}
+
+// What a screen shows, as one number.
+
+class Fingerprint {
+ public:
+  void add(std::string_view bytes) {
+    for (const char c : bytes) value_ = (value_ ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    value_ = (value_ ^ 0xFF) * 1099511628211ULL;
+  }
+  void add(double number) { add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number)); }
+  void add(const Texture& texture) { add(texture.name); }
+
+  void add(const Node& node) {
+    add(node.name);
+    add(static_cast<double>(node.kind()));
+    add(node.visible ? "shown" : "hidden");
+    add(node.touch && node.onTap ? "answers" : "still");
+    add(static_cast<double>(node.opacity));
+    add(static_cast<double>(node.colour.red * 65536 + node.colour.green * 256 + node.colour.blue));
+    add(node.position.x);
+    add(node.position.y);
+    add(node.scale.x);
+    add(node.scale.y);
+    if (node.size) {
+      add(node.size->width);
+      add(node.size->height);
+    }
+    if (const auto* text = node.as<TextNode>()) {
+      add(text->text);
+      add(static_cast<double>(text->fontSize));
+      for (const ColourRun& run : text->runs) {
+        add(static_cast<double>(run.begin * 1000 + run.end));
+        add(static_cast<double>(run.colour.red * 65536 + run.colour.green * 256 + run.colour.blue));
+      }
+    } else if (const auto* button = node.as<ButtonNode>()) {
+      add(button->title);
+      add(button->normal);
+      add(button->pressed);
+      add(button->disabled);
+      add(button->enabled ? "enabled" : "disabled");
+      add(button->lit ? "lit" : "unlit");
+    } else if (const auto* image = node.as<ImageNode>()) {
+      add(image->texture);
+    } else if (const auto* sprite = node.as<SpriteNode>()) {
+      add(sprite->texture);
+    } else if (const auto* bar = node.as<ProgressBarNode>()) {
+      add(bar->texture);
+      add(bar->percent);
+    } else if (const auto* box = node.as<CheckBoxNode>()) {
+      add(box->selected ? "ticked" : "clear");
+      add(box->enabled ? "enabled" : "disabled");
+    } else if (const auto* slider = node.as<SliderNode>()) {
+      add(slider->percent);
+    } else if (const auto* field = node.as<TextField>()) {
+      add(field->text);
+      add(field->prompt);
+    } else if (const auto* nested = node.as<NestedLayout>()) {
+      add(nested->layout);
+    } else if (const auto* effect = node.as<SkillAni>()) {
+      add(static_cast<double>(effect->effectId));
+    }
+    add(static_cast<double>(node.children().size()));
+    for (const auto& child : node.children()) add(*child);
+  }
+
+  std::uint64_t value() const { return value_; }
+
+ private:
+  std::uint64_t value_ = 14695981039346656037ULL;
+};
+
+/// A layout built and wired, and the pages behind its tabs, one after another.
+std::uint64_t fingerprintOf(Preview& preview, const std::string& layout) {
+  Fingerprint print;
+  try {
+    const std::unique_ptr<Node> root = preview.build(layout);
+    print.add(*root);
+    for (const Wiring& wiring : preview.wiring()) {
+      if (wiring.layout != layout) continue;
+      for (const Wire& wire : wiring.wires) {
+        if (wire.kind != Wire::Kind::Tabs) continue;
+        for (const Wire& tab : wire.parts) {
+          Node* button = root->find(tab.node);
+          if (!button || !button->onTap) continue;
+          // A copy, for the tap may build again the node that holds it.
+          const std::function<void()> select = button->onTap;
+          select();
+          print.add(*root);
+        }
+      }
+    }
+  } catch (const std::exception& error) {
+    print.add(error.what());
+  }
+  return print.value();
+}
+
+void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
+  for (const Wire& wire : wires) {
+    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
+    addOpened(wire.parts, screens);
+  }
+}
+
+/// Every layout that has wiring, and the layout of every screen that is registered or that a wire opens.
+std::vector<std::string> wiredLayouts(Preview& preview) {
+  std::set<std::string> screens;
+  for (const data::ScreenEntry* entry : screenEntries(preview.tables().load(data::Config_UI))) {
+    screens.insert(entry->name);
+  }
+  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
+  std::set<std::string> layouts;
+  for (const std::string& screen : screens) {
+    try {
+      layouts.insert(preview.layoutOf(screen));
+    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
+    }
+  }
+  for (const Wiring& wiring : allWiring()) layouts.insert(wiring.layout);
+  return {layouts.begin(), layouts.end()};
+}
+
+// The survey.
+
+/// What a screen showed on the shipped tables, and the tables that its building read.
+struct Screen {
+  std::string layout;
+  std::uint64_t shown;
+  std::set<std::string, std::less<>> reads;
+};
+
+struct Finding {
+  std::string field;
+  bool refused;  ///< The table refused every change tried.
+};
+
+class FieldSurvey {
+ public:
+  FieldSurvey() : base_(test::dataFolder()) {
+    data::startUp(base_);
+    folder_.copyShippedData();
+    learnScreens();
+    learnDependents();
+  }
+
+  /// Screens that show otherwise when built again on the same tables, in another order.
+  std::vector<std::string> unsteadyScreens() {
+    data::Tables again(folder_.path());
+    again.share(base_, [](std::string_view) { return true; });
+    test::Player player(again);
+    std::vector<std::string> unsteady;
+    for (auto screen = screens_.rbegin(); screen != screens_.rend(); ++screen) {
+      if (fingerprintOf(player.preview, screen->layout) != screen->shown) unsteady.push_back(screen->layout);
+    }
+    return unsteady;
+  }
+
+  /// Every field that no screen shows.
+  std::vector<Finding> survey() {
+    std::vector<Finding> found;
+    for (const std::string_view name : data::tableNames()) surveyTable(std::string(name), found);
+    return found;
+  }
+
+  std::size_t screenCount() const { return screens_.size(); }
+  std::size_t fieldCount() const { return fields_; }
+  std::size_t builds() const { return builds_; }
+
+ private:
+  void learnScreens() {
+    std::set<std::string, std::less<>>* reads = nullptr;
+    base_.watch([&](std::string_view table) {
+      if (reads) reads->emplace(table);
+    });
+    test::Player player(base_);
+    for (const std::string& layout : wiredLayouts(player.preview)) {
+      Screen screen{layout, 0, {}};
+      reads = &screen.reads;
+      screen.shown = fingerprintOf(player.preview, layout);
+      reads = nullptr;
+      screens_.push_back(std::move(screen));
+    }
+    base_.watch({});
+  }
+
+  /// Which tables are computed, as they load, from which.
+  void learnDependents() {
+    for (const std::string_view name : data::tableNames()) {
+      data::Tables probe(test::dataFolder());
+      probe.share(base_, [&](std::string_view other) { return other != name; });
+      std::set<std::string, std::less<>> read;
+      probe.watch([&](std::string_view table) { read.emplace(table); });
+      try {
+        probe.load(fmt::format("data.{}", name));
+      } catch (const std::exception&) {  // a table that ships empty of rows it needs, which `check` reports
+      }
+      for (const std::string& table : read) {
+        if (table != name) dependents_[table].insert(std::string(name));
+      }
+    }
+  }
+
+  /// A table and all that are computed from it.
+  std::set<std::string, std::less<>> withDependents(const std::string& table) const {
+    std::set<std::string, std::less<>> all{table};
+    std::vector<std::string> next{table};
+    while (!next.empty()) {
+      const std::string one = next.back();
+      next.pop_back();
+      const auto found = dependents_.find(one);
+      if (found == dependents_.end()) continue;
+      for (const std::string& dependent : found->second) {
+        if (all.insert(dependent).second) next.push_back(dependent);
+      }
+    }
+    return all;
+  }
+
+  std::string fileOf(const std::string& table) const {
+    return (std::filesystem::path(folder_.path()) / (table + ".json")).string();
+  }
+
+  static std::string contentOf(const std::string& path) {
+    std::stringstream read;
+    read << std::ifstream(path, std::ios::binary).rdbuf();
+    return read.str();
+  }
+
+  /// The field of a table's rows that holds their keys, if they have one.
+  std::optional<std::string> keyFieldOf(const std::string& table) {
+    const data::TableInfo* info = data::findTable(table);
+    std::optional<std::string> key;
+    for (std::size_t place = 0; place < 2; ++place) {
+      const std::optional<data::RowView> row = base_.rowAt(*info, place);
+      if (!row) break;
+      std::optional<std::string> holder;
+      for (const data::FieldView& field : row->fields) {
+        data::JsonWriter written;
+        field.codec->write(field.value, written);
+        const std::string& value = written.str();
+        if (value == row->key || (value.size() >= 2 && value.substr(1, value.size() - 2) == row->key)) {
+          holder = std::string(field.name);
+          break;
+        }
+      }
+      if (!holder || (key && key != holder)) return std::nullopt;
+      key = holder;
+    }
+    return key;
+  }
+
+  void surveyTable(const std::string& table, std::vector<Finding>& found) {
+    const std::string original = contentOf(fileOf(table));
+    if (original.empty()) return;
+    Json file = JsonReader(original).read();
+    // A row's key names it, and its draft mark is the loader's: neither is a value that a screen shows.
+    const std::optional<std::string> key = keyFieldOf(table);
+    std::vector<Path> fields;
+    walkValues(file, [&](const Path& path, Json&) {
+      if (path == Path{"draft"} || (key && path == Path{*key})) return;
+      if (std::ranges::find(fields, path) == fields.end()) fields.push_back(path);
+    });
+    fields_ += fields.size();
+    if (fields.empty()) return;
+
+    table_ = table;
+    changed_ = withDependents(table);
+    reading_.clear();
+    for (Screen& screen : screens_) {
+      if (std::ranges::any_of(changed_, [&](const std::string& one) { return screen.reads.contains(one); })) {
+        reading_.push_back(&screen);
+      }
+    }
+    if (reading_.empty()) {
+      for (const Path& field : fields) found.push_back({fieldName(table, field), false});
+      return;
+    }
+    narrow(file, fields, {}, false, found);
+    std::ofstream(fileOf(table), std::ios::binary) << original;
+  }
+
+  /// Finds the fields under a path that no screen shows: all at once, and where a screen shows one, part by part. A
+  /// path may be a value and hold others, as a field of several forms does: `exact` takes the value alone.
+  void narrow(const Json& file, const std::vector<Path>& fields, const Path& under, bool exact,
+              std::vector<Finding>& found) {
+    std::vector<const Path*> inside;
+    for (const Path& field : fields) {
+      if (exact ? field == under : startsWith(field, under)) inside.push_back(&field);
+    }
+    const bool single = inside.size() == 1 && *inside.front() == under;
+    // A change that a table refuses tells nothing: a field alone is tried in other ways.
+    for (int form = 0; form < (single ? kForms : 1); ++form) {
+      const std::optional<bool> shown = shows(file, under, single, form);
+      if (!shown) continue;
+      if (!*shown) {
+        for (const Path* field : inside) found.push_back({fieldName(table_, *field), false});
+        return;
+      }
+      if (single) return;
+      break;
+    }
+    if (single) {
+      found.push_back({fieldName(table_, under), true});
+      return;
+    }
+    std::vector<Path> parts;
+    for (const Path* field : inside) {
+      if (*field == under) {
+        narrow(file, fields, under, true, found);
+        continue;
+      }
+      Path part(field->begin(), field->begin() + static_cast<std::ptrdiff_t>(under.size() + 1));
+      if (std::ranges::find(parts, part) == parts.end()) parts.push_back(part);
+    }
+    for (const Path& part : parts) narrow(file, fields, part, false, found);
+  }
+
+  /// Whether a screen shows otherwise with every value under a path changed; none if the tables refuse the change.
+  std::optional<bool> shows(const Json& file, const Path& under, bool exact, int form) {
+    const std::optional<std::string> content = edited(file, under, exact, form);
+    if (!content) return std::nullopt;
+    std::ofstream(fileOf(table_), std::ios::binary) << *content;
+    data::Tables tables(folder_.path());
+    tables.share(base_, [&](std::string_view name) { return !changed_.contains(name); });
+    // A table computed from others loads after them, in whatever order they are named.
+    for (std::size_t round = 0; round <= changed_.size(); ++round) {
+      try {
+        for (const std::string& name : changed_) tables.load(fmt::format("data.{}", name));
+        break;
+      } catch (const data::NotLoadedYet&) {
+        if (round == changed_.size()) return std::nullopt;
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    }
+    if (reading_.empty()) return false;
+    test::Player player(tables);
+    for (auto screen = reading_.begin(); screen != reading_.end(); ++screen) {
+      ++builds_;
+      if (fingerprintOf(player.preview, (*screen)->layout) != (*screen)->shown) {
+        // The screen that shows one field of a table likely shows the next.
+        std::rotate(reading_.begin(), screen, screen + 1);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  data::Tables base_;
+  test::TempFolder folder_;
+  std::vector<Screen> screens_;
+  std::map<std::string, std::set<std::string>, std::less<>> dependents_;
+  std::string table_;
+  std::set<std::string, std::less<>> changed_;
+  std::vector<Screen*> reading_;
+  std::size_t fields_ = 0;
+  std::size_t builds_ = 0;
+};
+
+/// Fields, or whole tables and parts of them, that no screen shows, with the reason.
+struct ShownNowhere {
+  std::string reason;
+  std::vector<std::string> fields;
+};
+
+const std::vector<ShownNowhere> kShownNowhere = {
+    {"A battle's units, their places, models and strengths, and the kinds of battle: the battle shows them, and the "
+     "preview plays none",
+     {"Config_NpcData",
+      "Config_PosArr",
+      "Config_SpriteData",
+      "Config_Spine",
+      "Config_CityAtkNpc",
+      "Config_CityDefenseNpc",
+      "Config_CityNpcLevel",
+      "Config_cityNpcStrength",
+      "Config_CompetHero",
+      "Config_CompetHeroLv",
+      "Config_CompetNpcDiff",
+      "Config_CompetBuff",
+      "Config_DuelInstMaster",
+      "Config_DuelNpcStrength",
+      "Config_QijinHeroStrength",
+      "Config_SanJunNpcStrength",
+      "Config_GameData.batType",
+      "Config_GameData.subBatType",
+      "Config_GameData.pvpBattle",
+      "Config_GameData.battle",
+      "Config_UIPath.*.healAdd",
+      "Config_UIPath.*.healCri",
+      "Config_UIPath.*.normalCri",
+      "Config_UIPath.*.normalSub",
+      "Config_UIPath.*.skillCri",
+      "Config_UIPath.*.skillSub",
+      "Config_UIPath.*.dodgeArtText",
+      "Config_HeroJob.atkDis",
+      "Config_HeroJob.atkSpd",
+      "Config_HeroJob.moveSpd",
+      "Config_HeroJob.hit",
+      "Config_HeroJob.hitShake",
+      "Config_HeroJob.hpPosY",
+      "Config_HeroJob.form",
+      "Config_HeroJob.unitType",
+      "Config_HeroJob.restrainType",
+      "Config_HeroJob.restraintId",
+      "Config_HeroJob.restrainValue",
+      "Config_HeroJob.restrainPower",
+      "Config_HeroSkill.cd",
+      "Config_HeroSkill.time"}},
+    {"What a draw or a roll yields and how likely each outcome is: the server draws, and no screen shows the odds",
+     {"Config_CityKillEquipDrop",
+      "Config_LandInfo",
+      "Config_Mingmen",
+      "Config_FourSidesWarFreeShop",
+      "Config_FourSidesWarGoldShop",
+      "Config_ShopDropItem.probability",
+      "Config_Mingjiang.goldOneRate",
+      "Config_Mingjiang.goldTenRate",
+      "Config_AncTrea.oneDropId",
+      "Config_AncTrea.twoDropId",
+      "Config_AncTrea.threeDropId",
+      "Config_AncTrea.genDropId",
+      "Config_AncTrea.ancTreaOneDropTeamId",
+      "Config_AncTrea.tenDropTeamId",
+      "Config_BossBoxReward.genDropId",
+      "Config_BossBoxReward.bigDropId",
+      "Config_CityCumuReward.dropId",
+      "Config_CityRankReward.dropId",
+      "Config_CityReward.dropId",
+      "Config_ClassicPoint.dropId",
+      "Config_CsBoxReward.genDropId",
+      "Config_CsBoxReward.bigDropId",
+      "Config_Drop.dropId",
+      "Config_Drop.probability",
+      "Config_DuelInst.dropId",
+      "Config_FourSidesWarInst.dropId",
+      "Config_HeroTrialsInst.dropId",
+      "Config_InstanceData.dropId",
+      "Config_PalacePeriod.visitEmperorDropId",
+      "Config_PlayerExp.artisanDropId",
+      "Config_Treasure.genDrop"}},
+    {"A word list refuses what is typed: its words show on no screen",
+     {"Config_ForbiddenChatWords", "Config_ForbiddenGiftWords", "Config_ForbiddenWords"}},
+    {"How the game's engine draws and layers its screens: the preview draws every text in its one font, and a layout's "
+     "nodes stand in their own order",
+     {"Config_GameData.font", "Config_GameData.artFonts", "Config_GameData.defaultFont",
+      "Config_GameData.defaultFontSize", "Config_GameData.gZorder", "Config_GameData.lZorder"}},
+    {"The network, the store's platform, updates, logs and the engine's own tools: none of them is a screen's",
+     {"Config_Sys.sokectAddress", "Config_Sys.sokectPort", "Config_Sys.chatAddress", "Config_Sys.chatPort",
+      "Config_Sys.serverId", "Config_Sys.serverListPath", "Config_Sys.callBoardPath", "Config_Sys.VersionCodePath",
+      "Config_Sys.windows", "Config_Sys.stat", "Config_Sys.printTime", "Config_Sys.showFps",
+      "Config_Sys.showScriptErrorMsg", "Config_Sys.aStarNative", "Config_Sys.forcePlatForm", "Config_Sys.checkUpdate",
+      "Config_Sys.enterGameInitDropData", "Config_GameData.yysdkEnabled", "Config_GameData.sdkRelated"}},
+    {"Which edition's texts are loaded: the switch rewrites the tables at start-up, before any screen, and the Korean "
+     "edition switches nothing",
+     {"Config_GameData.multiLanguage"}},
+    {"Which layout a key opens, with which sheets and how: each layout is built here by its path, so that the "
+     "registry's own fields change none",
+     {"Config_UI"}},
+    {"An open level refuses its feature's entries when they are used: no screen shows it as it is built",
+     {"Config_GameData.newBie.openLvs"}},
+    {"A setting that lets a tool or the back key work acts when the control is used: no screen shows it as it is built",
+     {"Config_Sys.editCallBoard", "Config_Sys.editMapItem", "Config_Sys.isClientKeyBack"}},
+    {"A noble title's tier is its slot's, which the grade list gives; every title is of the one type; its desc writes "
+     "out the bonuses that the title's popup shows a line each; a grade shows by its word's picture, not its name",
+     {"Config_FactionCityJob.level", "Config_FactionCityJob.type", "Config_FactionCityJob.desc",
+      "Config_FactionOfficial.name"}},
+    {"The tutorial is the game's own", {"Config_Sys.skipNewBie", "Config_Sys.skipNewBieLv"}},
+};
+
+/// Fields that no screen shows and that are yet to be held against what the screens that read their tables must show:
+/// each is to be shown there, or moved above with its reason. A table with no fields listed is wholly unshown.
+const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {
+    {"Config_AccumCostGold", {}},
+    {"Config_AccumRecharge", {}},
+    {"Config_Achieve", {"times", "scene", "icon", "sortIndex", "acqPlayerExp"}},
+    {"Config_Activity",
+     {"Desc", "type", "timeType", "durationTimes", "endTime", "triggerLv", "showSite", "showTimeOnBtn", "referLogic",
+      "extConf", "pic", "sendMsg"}},
+    {"Config_ActivityOpen", {}},
+    {"Config_ActivityOpen_quel", {}},
+    {"Config_ActivityParam", {}},
+    {"Config_Ammunition", {}},
+    {"Config_ArenaDayRankReward", {}},
+    {"Config_ArenaInst", {}},
+    {"Config_ArenaShopDropItem", {"freeShow", "goldShow"}},
+    {"Config_ArenaUpRankReward", {}},
+    {"Config_BattleOfLevel", {"name", "pic", "level", "timeLimit", "instance[]", "country[]"}},
+    {"Config_BossBoxReward", {"bigNumber"}},
+    {"Config_BossDamageReward", {}},
+    {"Config_BossRankingReward", {"needWorldLv"}},
+    {"Config_Build", {"otherexplain", "produceTime"}},
+    {"Config_BuildNum", {"mainChamber"}},
+    {"Config_ChristmasExchange", {"period"}},
+    {"Config_City",
+     {"desc", "cityType", "cityBelong", "cityWordLv", "cost", "canLeadTo[]", "fightIns", "logic", "simInst",
+      "simInstAward", "simInstAward2", "simNeedPlayerLv", "award", "treasure", "random", "random1", "random2",
+      "random3", "random4"}},
+    {"Config_CityAtkNpcType", {}},
+    {"Config_CityKillOneArmyReward", {}},
+    {"Config_CityPos", {}},
+    {"Config_ClassicBattle", {}},
+    {"Config_ClassicPoint",
+     {"battleId", "diffic", "name", "desc", "needPlayerLv", "consumeFood", "acqItem", "acqPlayerExp", "instanceMapId",
+      "battleFieldId", "logic", "npc[]"}},
+    {"Config_CompetDayRankRewards", {}},
+    {"Config_CompetPeriod", {}},
+    {"Config_CompetScoreRewards", {}},
+    {"Config_CompetStage", {}},
+    {"Config_CompetUpRankRewards", {}},
+    {"Config_ConstantDefine", {"text"}},
+    {"Config_CrossKingRanking", {}},
+    {"Config_CsBoxReward", {"granaryType", "needWorldLv", "bigNumber"}},
+    {"Config_CsKillRankingReward", {}},
+    {"Config_DailyreCharge", {"teamId"}},
+    {"Config_Deckarmour", {}},
+    {"Config_DoubleDrop", {"time"}},
+    {"Config_Doujiu", {"teamId"}},
+    {"Config_Drop", {"team", "itemType", "itemId", "minNum", "maxNum"}},
+    {"Config_DuelInst",
+     {"needPlayerLv", "power", "npcStr", "battleId", "instanceMapId", "logic", "acqItem", "artiNum"}},
+    {"Config_DuelRefreshMoney", {}},
+    {"Config_DuelSkill", {}},
+    {"Config_EquipLevelRankUp", {"quality", "attr", "baseAttr"}},
+    {"Config_EquipSkills", {"levelUp", "StoneLvUpName"}},
+    {"Config_EquipmentRefineLv", {}},
+    {"Config_EquipmentUpgrade", {}},
+    {"Config_EquipmentYuan", {}},
+    {"Config_ExpAddRate", {}},
+    {"Config_FactionEnsign", {}},
+    {"Config_FactionLv", {"storeBuyTimes"}},
+    {"Config_FactionOpenCall", {}},
+    {"Config_FactionShopDropItem", {}},
+    {"Config_FactionStar", {"name", "type", "score", "pic"}},
+    {"Config_FactionStarRank", {"maxId"}},
+    {"Config_FactionStarReward", {"level"}},
+    {"Config_FactionTech", {}},
+    {"Config_Farm", {}},
+    {"Config_FourSidesWarBattleReward", {}},
+    {"Config_FourSidesWarChapter", {}},
+    {"Config_FourSidesWarInst",
+     {"name", "desc", "imageId", "diff", "randomDiff", "baseExp", "baseSliver", "awardInfo", "battleFieldId", "logic",
+      "npc[]"}},
+    {"Config_FourSidesWarRankReward", {}},
+    {"Config_FourSidesWarShopDropItem", {}},
+    {"Config_FunctionalActivities", {}},
+    {"Config_GameData",
+     {"worldCity1",
+      "kuaFuTime",
+      "factionWarDebuffId",
+      "specialSysOpen.chaozhilibao",
+      "specialSysOpen.chongzhi",
+      "specialSysOpen.tequanka",
+      "specialSysOpen.vip",
+      "heroBagMaxNum",
+      "junfuHangTimes",
+      "oldPlayerStandard",
+      "weaponOpenLv[]",
+      "country.WU",
+      "genCoolTime",
+      "goldCoolTime",
+      "arenaFightTimes",
+      "arenaCoolTime",
+      "arenaPurchaseTimeInc",
+      "arenaPurchasePrice",
+      "shopRefreshTimes[]",
+      "buyTrialCost[]",
+      "buyClassicBattleTimeCost[]",
+      "towers.buyNormalTimes[]",
+      "towers.buyEliteTimes[]",
+      "towers.buyResetTimes[]",
+      "dimReset[][]",
+      "buyHufuCost[]",
+      "mail.getNoReadNumInterval",
+      "mail.giftType.none",
+      "mail.giftType.get",
+      "mail.giftType.unclaimed",
+      "mail.mailType.personal",
+      "mail.mailType.system",
+      "mail.mailType.battle",
+      "mail.mailType.army",
+      "mail.mailTypeInt.personal",
+      "mail.mailTypeInt.system",
+      "mail.mailTypeInt.battle",
+      "mail.mailTypeInt.army",
+      "faction.MemebersNumByLv[]",
+      "faction.createNeedVip",
+      "faction.declareWarNeedMember",
+      "faction.canStartWarTimeBegin",
+      "faction.canStartWarTimeEnd",
+      "faction.upTechNeedFund[]",
+      "faction.position.FACTION_MASTER",
+      "faction.position.FACTION_VICE_MASSES",
+      "faction.position.FACTION_DUDU",
+      "faction.position.FACTION_JINGYIN",
+      "faction.position.FACTION_MASSES",
+      "official.key.*",
+      "worldWar.heroTrialMaxTime",
+      "worldWar.heroTrialNormalCostAp",
+      "worldWar.heroTrialHardCostAp",
+      "hero.tarvek",
+      "hero.potential.normal",
+      "hero.potential.silver",
+      "hero.buySpCost[]",
+      "instance.hardMaxMopupTimes",
+      "instance.drinkTimesOneDay",
+      "instance.drinkCost",
+      "instance.buyMopupNeedMoney[]",
+      "instance.buyVisitFight[]",
+      "heroPotential[]",
+      "heroShowPotential[]",
+      "heroTalentLimit[].lv",
+      "heroTalentLimit[].star",
+      "equipNew.equipLevelType",
+      "equipNew.equipRankType",
+      "equipNew.equipQualityType",
+      "equipNew.max",
+      "equipNew.maxLvRatio",
+      "jobAdvancedSkill.*",
+      "newBie.allowAutoBattleLv",
+      "newBie.tipToGoWorldBeforeLv",
+      "newBie.lejinId",
+      "newbieSpecialId.HEROTRIAL",
+      "newbieSpecialId.WUSHENG",
+      "newbieSpecialId.JUNFU",
+      "newbieSpecialId.WUSHUANG",
+      "levelUp.start",
+      "levelUp.reward.ap",
+      "levelUp.reward.talent",
+      "levelUp.opened",
+      "Manor.max",
+      "Manor.removeTime",
+      "Manor.guandiIndex",
+      "Manor.colorNum",
+      "Manor.buildId.guandi",
+      "Manor.buildId.liangcang",
+      "Manor.buildId.yinku",
+      "Manor.buildId.nongtian",
+      "Manor.buildId.minhu",
+      "Manor.buildId.shangpu",
+      "Manor.buildId.muchang",
+      "Manor.form[].name",
+      "Manor.color[][]",
+      "doubleDrop.jiaofei",
+      "doubleDrop.fuku",
+      "doubleDrop.yuanzheng",
+      "doubleDrop.kingdomFortress",
+      "doubleDrop.activityId",
+      "privilege.openLv",
+      "privilege.fourSidesMopup",
+      "privilege.oriFourSidesMopup",
+      "privilege.manorFreeTimes",
+      "eventUIType.BUSINESSEVENT",
+      "eventUIType.KINGDOMFORTRESS",
+      "bossInspireBuffAdd",
+      "cityWar.normal",
+      "cityWar.guozhan",
+      "cityWar.huangCheng",
+      "cityWar.kuaFu",
+      "cityWar.talkBubble.kills5.per",
+      "cityWar.talkBubble.kills5.talk[]",
+      "cityWar.talkBubble.kills10.per",
+      "cityWar.talkBubble.kills10.talk[]",
+      "cityWar.talkBubble.kills20.per",
+      "cityWar.talkBubble.kills20.talk[]",
+      "cityWar.talkBubble.kills30.per",
+      "cityWar.talkBubble.kills30.talk[]",
+      "cityWar.talkBubble.kills50.per",
+      "cityWar.talkBubble.kills50.talk[]",
+      "cityWar.talkBubble.killSame2.per",
+      "cityWar.talkBubble.killSame2.talk[]",
+      "cityWar.talkBubble.killSame3.per",
+      "cityWar.talkBubble.killSame3.talk[]",
+      "cityWar.talkBubble.killSame5.per",
+      "cityWar.talkBubble.killSame5.talk[]",
+      "cityWar.talkBubble.meetPilaoFull.per",
+      "cityWar.talkBubble.meetPilaoFull.talk[]",
+      "cityWar.talkBubble.attackerBehind.per",
+      "cityWar.talkBubble.attackerBehind.talk[]",
+      "cityWar.talkBubble.killMeBefore.per",
+      "cityWar.talkBubble.killMeBefore.talk[]",
+      "cityWar.talkBubble.beforeBattle.per",
+      "cityWar.talkBubble.reply.per",
+      "cityWar.talkBubble.reply.talk[]",
+      "cityWar.talkBubble.idle.per",
+      "cityWar.talkBubble.idle.talk[]",
+      "cityWar.talkBubble.gogogo.per",
+      "cityWar.talkBubble.gogogo.talk[]",
+      "guojiahuangdi.A",
+      "guojiahuangdi.B",
+      "guojiahuangdi.C",
+      "sanGuoShaCity[].id",
+      "sanGuoShaCity[].type",
+      "sanGuoName2.A",
+      "sanGuoName2.B",
+      "sanGuoName2.C",
+      "sanGuoName2.D",
+      "sanGuoName2.E",
+      "mountEffects[]",
+      "gameMountDataCache[].checkArrId",
+      "gameMountDataCache[].avtIds",
+      "gameMountDataCache[].uiAvtIds"}},
+    {"Config_GodsTreasure", {"lv", "onlineTime", "rewards", "boxId"}},
+    {"Config_Gunpowder", {}},
+    {"Config_Hero",
+     {"chuanname", "sex", "face", "heroType", "callRoll", "season", "pos[]", "superHeroAttribute", "talentBuff"}},
+    {"Config_HeroEquPolicy",
+     {"job",  "type1", "type2",  "type3",  "type4",  "equ1",   "equ2", "equ3", "equ4", "num1", "num2",
+      "num3", "num4",  "price1", "price2", "price3", "price4", "lv1",  "lv2",  "lv3",  "lv4"}},
+    {"Config_HeroJob", {"realJob", "addAttribute", "addAttribute[][]", "rank"}},
+    {"Config_HeroPowerMission", {"needPlayerLv"}},
+    {"Config_HeroQuality",
+     {"color", "cost", "addAtk_job1", "addAtk_job4", "addAtk_job5", "addDef_job1", "addDef_job4", "addDef_job5",
+      "addHp_job1", "addHp_job4", "addHp_job5", "policy1", "policy2", "policy4", "policy5"}},
+    {"Config_HeroRestraintLevel", {}},
+    {"Config_HeroSkill",
+     {"type",
+      "skillPower[]",
+      "priority",
+      "stack",
+      "source",
+      "eff",
+      "effect[]",
+      "effectType",
+      "bTimeExtend",
+      "canDodged",
+      "copyStateTosummoned",
+      "damageEffectByInte",
+      "passiveEffectByCmd",
+      "delWhenDie",
+      "delOthersWhenDie",
+      "isControlSkill",
+      "isHarm",
+      "isRealDamage",
+      "isShow",
+      "needCalculate"}},
+    {"Config_HeroStar",
+     {"add1", "add2", "add3", "add4", "add5", "addHp1", "addHp2", "addHp3", "addHp4", "addHp5", "cost", "backNum"}},
+    {"Config_HeroTrain", {}},
+    {"Config_HeroTreasure", {"page", "needMoney", "needPlayerLv"}},
+    {"Config_HeroTrialsChapter", {}},
+    {"Config_HeroTrialsChapterHard", {}},
+    {"Config_HeroTrialsInst",
+     {"name", "desc", "acqItem", "addPlayerExp", "firstStarReward", "consumeFood", "battleFieldId", "instanceMapId",
+      "logic", "npc[]", "country[]", "job[]"}},
+    {"Config_HeroYuan", {"costSilver"}},
+    {"Config_HomeStyleData", {}},
+    {"Config_Household", {}},
+    {"Config_InstanceData",
+     {"instanceType", "instanceMapId", "logic", "cameraPos[]", "addSpeItem", "addSilver", "addHeroExp", "addPlayerExp",
+      "addPlayerExpRatio", "noCost", "giveHero", "saodangItems"}},
+    {"Config_Item", {"type2", "level", "ueslevel", "pile", "data", "drop", "restrainExp", "script", "skillId[]"}},
+    {"Config_LandLv", {}},
+    {"Config_LanguageForUpdate",
+     {"strUpdate.cancel",
+      "strUpdate.confirm",
+      "strUpdate.consume",
+      "strUpdate.consumeDefault",
+      "strUpdate.continue",
+      "strUpdate.download",
+      "strUpdate.entry",
+      "strUpdate.exit",
+      "strUpdate.mobNet",
+      "strUpdate.netError",
+      "strUpdate.new",
+      "strUpdate.retry",
+      "strUpdate.try",
+      "strUpdate.ios.check",
+      "strUpdate.ios.exit",
+      "strUpdate.ios.load",
+      "strUpdate.ios.strError",
+      "strUpdate.ios.wait",
+      "strUpdate.default.exit",
+      "strUpdate.default.load",
+      "strUpdate.default.strError",
+      "strUpdate.default.wait"}},
+    {"Config_LastName", {}},
+    {"Config_LegendChallenge", {}},
+    {"Config_LimitHero", {"canShowTeamId", "tenTeamId", "progressTeamId"}},
+    {"Config_LimitHeroCanShow", {}},
+    {"Config_LimitHeroOneTime", {"level", "rate"}},
+    {"Config_LimitHeroReward", {}},
+    {"Config_LimitHeroShop", {"costScore", "itemType", "itemId", "itemNum"}},
+    {"Config_LimitHeroTen", {}},
+    {"Config_Liveness", {"rewardDemandLevel", "acqItems"}},
+    {"Config_LoginDayReward", {"twVipLv"}},
+    {"Config_LuxuryRecharge", {"lv", "minLv", "maxLv"}},
+    {"Config_LuxurySign", {"needMoney"}},
+    {"Config_ManName", {}},
+    {"Config_Map2Port", {}},
+    {"Config_MapItem", {}},
+    {"Config_MapTerrain", {}},
+    {"Config_MeanMission", {"times", "scene", "icon", "sortIndex", "acqPlayerExp"}},
+    {"Config_Message", {"timeOutCall", "btn1", "btn2"}},
+    {"Config_Mingjia", {}},
+    {"Config_Mission",
+     {"type", "times", "icon", "sortIndex", "acqItems", "acqPlayerExp", "dayReset", "guideId", "zhangjie",
+      "zhangjiemingcheng", "zhangjiejiangli", "zhidingchuanzhang", "laowanjia", "heroreward[]"}},
+    {"Config_MountUpRank", {"needPlayerLv"}},
+    {"Config_MountUpSkill", {}},
+    {"Config_NewbieItem", {}},
+    {"Config_Notice", {}},
+    {"Config_PalaceExpMoney", {}},
+    {"Config_PalacePeriod", {"emperorRewards", "visitMaxNum"}},
+    {"Config_Pasture", {}},
+    {"Config_PlayerExp", {"baseAcqExp", "barn", "rewardStr"}},
+    {"Config_PracLv", {}},
+    {"Config_Practice", {}},
+    {"Config_QijinInst", {}},
+    {"Config_RandomName", {}},
+    {"Config_RandomcName", {}},
+    {"Config_RankReward", {"showPanel"}},
+    {"Config_Recharge",
+     {"desc",         "type",    "gold",  "vipExp", "chaoType",   "moneyType", "clientShow", "canBuyTimes",
+      "needPlayerLv", "quality", "icon",  "items",  "extraItems", "data",      "time",       "actId",
+      "appId",        "price",   "ioslv", "iosStr", "googleStr",  "fbStr"}},
+    {"Config_RechargeBack", {"day", "minLv", "maxLv"}},
+    {"Config_Recruit", {"minNum", "maxNum", "rate", "a"}},
+    {"Config_RecruitTotalTimes", {}},
+    {"Config_Rotla", {}},
+    {"Config_RotlaHurtReward", {}},
+    {"Config_ScorePoints", {}},
+    {"Config_SevenDayRecharge", {}},
+    {"Config_SevenLogin", {"twreward"}},
+    {"Config_Shenjiang", {"needLv"}},
+    {"Config_ShenjiangChallenge", {"instId", "country[]"}},
+    {"Config_ShenjiangMission", {"type", "switch"}},
+    {"Config_ShopDropItem",
+     {"costType2", "costNum2", "discountRate", "discountRate2", "level", "show", "itemPriority", "limitType",
+      "limitNum", "braveMax", "sportsRank", "refreshTimes", "data1"}},
+    {"Config_ShopNeedLv", {}},
+    {"Config_ShopRefreshMoney", {}},
+    {"Config_SilverHouse", {}},
+    {"Config_SoldierAdvanced", {"allAttr", "allTotalSkill"}},
+    {"Config_SoldierMastery", {"needHeroQuality"}},
+    {"Config_SoldierMasteryLv", {"cost", "currencyType", "itemId", "costItemNum"}},
+    {"Config_SpelEffect", {}},
+    {"Config_Statue", {"skill[]"}},
+    {"Config_Stone", {"lv", "needId", "needNum", "composeId", "silver", "gold"}},
+    {"Config_Store", {}},
+    {"Config_Sys", {"showTerrain", "editArmy", "payRatio"}},
+    {"Config_Talent", {}},
+    {"Config_ThreeMission", {"needMissionId", "needPlayerLv", "icon", "scene"}},
+    {"Config_Tips", {"priority"}},
+    {"Config_Treasure", {"gridNum", "smallBoxDrop", "bigBoxDrop"}},
+    {"Config_UIPath",
+     {"hcTitle",
+      "*.coin",
+      "*.junling",
+      "*.circle",
+      "*.circleUnknown",
+      "*.default",
+      "*.zongjungling",
+      "*.zongliangcao",
+      "*.button[].normal",
+      "*.button[].pressed",
+      "*.button[].disabled",
+      "*.building[]",
+      "*.buildPreviews[].scale",
+      "*.buildPreviews[].offset.x",
+      "*.buildPreviews[].offset.y",
+      "*.buildPreviews[].sprite[].id",
+      "*.buildPreviews[].sprite[].pos.x",
+      "*.buildPreviews[].sprite[].pos.y",
+      "*.positionTag[]",
+      "*.downArrow",
+      "*.winArrow",
+      "*.stage[]",
+      "*.bigStage[]",
+      "*.selectStage[]",
+      "*.singleTopStage[]",
+      "*.singleDownStage[]",
+      "*.bWin.*",
+      "*.rank[]"}},
+    {"Config_Vip",
+     {"describe",
+      "createFactionValid",
+      "trialsBuyTimes",
+      "trialsFreeTimes",
+      "buyArenaTimes",
+      "buyCompetTimes",
+      "buyDimNormalTimes",
+      "buyDimEliteTimes",
+      "dimNormalResetBuyTimes",
+      "buyClassicBattleTimes",
+      "legendResetBuyTimes",
+      "RotlaResetBuyTimes",
+      "strongHoldBuyTimes",
+      "fourSidesTimes",
+      "drillGroundTimes",
+      "duelRefreshTimes",
+      "cityWarReviveTimes",
+      "artisanTimes",
+      "practiceCrit",
+      "manorCleanUpBaseTime",
+      "equipExtraBuyTimes",
+      "freeBag",
+      "freeBagCost",
+      "cheapBag",
+      "cheapBagCost1",
+      "cheapBagCost2"}},
+    {"Config_WomanName", {}},
+    {"Config_WorldMapLine", {}},
+    {"Config_WorldMapTerrain", {"[]"}},
+    {"Config_WorldMapTerrainCopy", {"[]"}},
+    {"Config_WorldWar", {}},
+    {"Config_Xunyou", {}},
+    {"Config_Zhangu",
+     {"name", "batPower", "perValue.hitValue", "perValue.dodgeValue", "perValue.criDmgRate", "intValue.hitValue",
+      "intValue.dodgeValue"}},
+    {"Config_Zhengshui", {}},
+    {"Config_archery", {"reward"}},
+    {"Config_artiFact", {"icon", "type", "breakLvItem"}},
+    {"Config_artiFactLv", {"needHeroLv"}},
+    {"Config_artiFactSkillLv", {"needArtifactLv"}},
+    {"Config_boatDesc", {"name"}},
+    {"Config_captainDesc", {"name"}},
+    {"Config_cityMission", {}},
+    {"Config_dimElite", {}},
+    {"Config_dimNormal", {}},
+    {"Config_eventInfo", {}},
+};
+
+bool covers(const std::string& entry, const std::string& field) {
+  if (!field.starts_with(entry)) return false;
+  return field.size() == entry.size() || field[entry.size()] == '.' || field[entry.size()] == '[';
+}
+
+std::string memberOf(const std::string& table, const std::string& member) {
+  return table + (member.starts_with('[') ? "" : ".") + member;
+}
+
+/// The entry that lists a field, if one does.
+std::optional<std::string> entryOf(const std::string& field) {
+  for (const ShownNowhere& group : kShownNowhere) {
+    for (const std::string& entry : group.fields) {
+      if (covers(entry, field)) return entry;
+    }
+  }
+  const std::string table = field.substr(0, field.find_first_of(".["));
+  if (const auto found = kNotYetRead.find(table); found != kNotYetRead.end()) {
+    if (found->second.empty()) return table;
+    for (const std::string& member : found->second) {
+      if (field == memberOf(table, member)) return field;
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(TableFields, ShowOnTheScreensThatReadThem) {
+  const auto start = std::chrono::steady_clock::now();
+  FieldSurvey survey;
+  EXPECT_THAT(survey.unsteadyScreens(), testing::IsEmpty())
+      << "screens that show otherwise when built again on the same tables";
+  const std::vector<Finding> found = survey.survey();
+  std::string unlisted;
+  std::set<std::string> used;
+  for (const Finding& finding : found) {
+    if (const std::optional<std::string> entry = entryOf(finding.field)) {
+      used.insert(*entry);
+    } else {
+      unlisted += fmt::format("  {}{}\n", finding.field, finding.refused ? "   (refuses every change)" : "");
+    }
+  }
+  std::string unneeded;
+  for (const ShownNowhere& group : kShownNowhere) {
+    for (const std::string& entry : group.fields) {
+      if (!used.contains(entry)) unneeded += fmt::format("  {}\n", entry);
+    }
+  }
+  for (const auto& [table, members] : kNotYetRead) {
+    if (members.empty() && !used.contains(table)) unneeded += fmt::format("  {}\n", table);
+    for (const std::string& member : members) {
+      if (!used.contains(memberOf(table, member))) unneeded += fmt::format("  {}\n", memberOf(table, member));
+    }
+  }
+  EXPECT_EQ(unlisted, "") << "fields that no screen shows: show them where a screen's rules name them, or list them "
+                             "with the reason";
+  EXPECT_EQ(unneeded, "") << "listed fields that a screen shows";
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  RecordProperty("summary",
+                 fmt::format("{} fields, {} shown nowhere, {} screens, {} builds, {:.1f} s", survey.fieldCount(),
+                             found.size(), survey.screenCount(), survey.builds(), seconds));
+}
+
+}  // namespace
+}  // namespace keel::app
