@@ -1088,8 +1088,8 @@ std::vector<int> captainsToDispatch(const Sample& sample) {
   return free;
 }
 
-// A card for each captain that the player has dispatched, with its portrait, name and combat power. A withdrawn
-// captain leaves the camp. The dispatch sends the first captain of the list that is
+// A card for each captain that the player has dispatched, with its portrait and name. Its power line stays empty: on
+// this compact card it lies under the withdrawal button. A withdrawn captain leaves the camp. The dispatch sends the first captain of the list that is
 // not in the camp yet, and is greyed once all are.
 void listCamp(Preview& preview, scene::Node& page) {
   scene::Node& area = page.at("Image_12");
@@ -1112,9 +1112,6 @@ void listCamp(Preview& preview, scene::Node& page) {
     if (const data::Hero* captain = heroes.find(id)) {
       card->at<scene::TextNode>("Text_1").setText(captain->name);
       showCaptainsHead(preview, card->at<scene::ImageNode>("layout/Image_Head"), *captain, {138, 138});
-      if (const auto power = powerOf(preview, *captain, standingOf(preview.sample(), *captain))) {
-        card->at<scene::TextNode>("Text_2").setText(std::to_string(*power));
-      }
     }
     whenTapped(card->at("Button_1"), [&preview, id] { std::erase(preview.sample().guild.campUnits, id); });
   }
