@@ -320,7 +320,8 @@ struct Sample {
 
   /// The other captains held, after the one shown, in the list's order, each with growth of its own. They stand at
   /// the first promotion rank and skill level, with none of their level's experience, and at the first breakthrough
-  /// stage like the shown one.
+  /// stage like the shown one. With the shown one their combat power comes to 13211, past the third fleet power level
+  /// and 189 short of the fourth, which the shown captain's first promotion reaches.
   using HeldCaptain = Captain;
   std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2, 1, {1, 1, 1, 1}, 0}, {1005, 6, 1, 1, {1, 1, 1, 1}, 0}};
 
@@ -343,9 +344,6 @@ struct Sample {
     bool used = false;
     bool operator==(const StarTower&) const = default;
   } starTower;
-
-  /// The fleet's total power: halfway from the first fleet power level to the second.
-  std::int64_t fleetPower = 10550;
 
   /// The day's dealings with the port captains.
   struct PortVisits {
@@ -523,8 +521,9 @@ struct Sample {
     /// The levels that its player has advanced its ship type: two, so that two of the seven totals show and the others
     /// stay 0.
     int shipTypeLevel = 2;
-    /// Its player's total combat power, which reaches the third fame level and not the fourth.
-    std::int64_t playerPower = 12500;
+    /// Its player's total combat power, which the server sends: more than that of the one captain shown (47046, by the
+    /// captains' rule), and past the last fame level's 36200.
+    std::int64_t playerPower = 60000;
     bool operator==(const Inspected&) const = default;
   } inspected;
 

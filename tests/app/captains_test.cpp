@@ -387,7 +387,7 @@ TEST_F(CaptainScreens, TheDetailScreenShowsWhatCanBeDoneAndFollowsTheGrowth) {
   tap(*detail().search("Button_equip_once"));
   ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
   EXPECT_EQ(preview.sample().captain.rank, 2);
-  const auto promoted = rankedAttributes(preview, captain, preview.sample().captain.level, 2);
+  const auto promoted = attributesOf(preview, captain, heldAs(preview.sample().captain));
   ASSERT_TRUE(promoted);
   EXPECT_EQ(card("wu_txt").as<scene::TextNode>()->text, data::numberText(promoted->atk));
   EXPECT_EQ(card("tong_txt").as<scene::TextNode>()->text, data::numberText(promoted->hp));
@@ -474,14 +474,14 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
       *this,
       {
           {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
-          {"HEROUI", {}, {}, "node2/process", "10550/11100"},
-          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+4"},
-          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+80"},
+          {"HEROUI", {}, {}, "node2/process", "13211/13400"},
+          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+12"},
+          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+160"},
           {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
           // The card is the shown captain's at its level, rank and one star, with the food of its first grade; the
           // arrow brings the next captain's card, at its two stars.
-          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/wu_txt", "931"},
-          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/tong_txt", "80769"},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/wu_txt", "1494"},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/tong_txt", "85652"},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/food", "50"},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star1", {}, true},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star2", {}, false},
@@ -535,7 +535,7 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
           {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
           {kBreakthrough, {}, {}, "panel/HeadAfter/hero_box/name_txt", "에드먼드"},
-          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/wu_txt", "931"},
+          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/wu_txt", "1494"},
           {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/star2", {}, false},
           // With none of the material held, the breakthrough button is grey and makes none.
           {"ui/heroui/HeroTupo", {"Button_Tupo"}},
@@ -547,12 +547,12 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
           // The captain's values at level 10 under its first rank and its second, by its ship type's growth figures,
           // and the second skill, which the second rank opens.
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "931"},
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1025"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "1494"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1588"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/hpPer", "+10%"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/HeadAfter/lv", "10"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtSkillName", "기선 제압"},
-          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "239"},
+          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "501"},
           {"ui/heroui/RankUpResultUI", {}, {}, "panel/skillName", "기선 제압"},
 
           // The captain's ship type, level and experience in the level.
@@ -788,15 +788,15 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_FALSE(result.at("panel/HeadAfter/j3").visible);
   EXPECT_EQ(texture(result, "panel/ImgSkill"), "icons_skill2001.png");
   EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
-  // No rule gives a captain's power: its place keeps the template's placeholder, and no figure is made up.
-  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"),
-            test::textAt(*layout::layouts().create("ui/heroui/HeroRankUpSuccess"), "panel/TxtPreFight"));
+  // The power before and after the step, by the captains' rule.
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "3925");
+  EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "4391");
   preview.close(result);
 
   preview.sample().captain.rank = 2;
   Node& promoted = preview.open("HERORANKUPSUCCESS");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "931");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1025");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "1494");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1588");
   EXPECT_FALSE(promoted.at("panel/HeadBefore/j2").visible);
   EXPECT_TRUE(promoted.at("panel/HeadAfter/j2").visible);
   Node& plain = preview.open("ui/heroui/RankUpResultUI");
@@ -1453,17 +1453,23 @@ TEST_F(CaptainScreens, TheFleetLevelUpWaitsForThePowerOfTheNextLevel) {
 TEST_F(CaptainScreens, TheFleetBonusBeforeTheFirstLevelAndPastTheLast) {
   const auto& levels = test::shipped(data::Config_Wusheng);
   const std::string left = "panel/node1/panel/Node_Left/";
-  preview.sample().fleetPower = levels.begin()->needTotalPower - 1;
+  // The shown captain alone, at the first level.
+  preview.sample().otherCaptains.clear();
+  preview.sample().captain.level = 1;
+  ASSERT_LT(fleetPower(preview), levels.begin()->needTotalPower);
   preview.open("WUSHENGLVUP");
   EXPECT_EQ(test::textAt(top(), left + "lv"), "0");
   for (const char* value : {"atk", "def", "maxHp"}) EXPECT_EQ(test::textAt(top(), left + value), "+0") << value;
   EXPECT_EQ(test::textAt(top(), "panel/node1/panel/Node_Right/lv"), "1");
   preview.close(top());
 
-  preview.sample().fleetPower = 123456789;
+  preview.sample().captain.level = test::shipped(data::Config_HeroLv).keys().back();
+  preview.sample().captain.star = 5;
+  const std::int64_t power = fleetPower(preview);
+  ASSERT_GT(power, std::prev(levels.end())->needTotalPower);
   preview.open("WUSHENGLVUP");
   EXPECT_TRUE(top().at("panel/node1/panel/Node_Right/maxLv").visible);
-  EXPECT_EQ(test::textAt(top(), "panel/node2/process"), "123456789");
+  EXPECT_EQ(test::textAt(top(), "panel/node2/process"), std::to_string(power));
 }
 
 // The fragment sources list the captain's own trial stages after its ports: each stage cell sits in its place in the

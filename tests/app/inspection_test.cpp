@@ -101,11 +101,12 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = gems, .node = "Text_gemsLv", .text = "3"},
           {.screen = gems, .node = "text_gongming3", .text = "HP: 3000"},
           {.screen = gems, .node = "text_gongming4", .text = "크리티컬 피해 저항: 1.5%"},
-          // The captain's own values: at level 80 and rank 2 its ship type grows 26.9775 attack a level's point, at
-          // its third star it costs 100 food, and its row gives it 10 hit and no critical rating.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "4801"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "1119"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "416172"},
+          // The captain's own values: at level 80 and rank 2 its ship type grows 26.9775 attack a level's point,
+          // which its third star multiplies by 2.8 at its aptitude grade, 4 (178 × 26.9775 × 2.8 = 13445.8); at that
+          // star it costs 100 food, and its row gives it 10 hit and no critical rating.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "atk", .text = "13445"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "def", .text = "3135"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hp", .text = "1444952"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cost", .text = "100"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "hit", .text = "10"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeShuXing", .node = "cri", .text = "0"},
@@ -145,9 +146,10 @@ TEST_F(Inspection, HeadsOpenTheCaptainAndThePagesShowTheTablesValues) {
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill1/Text_1", .text = "구사일생"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSkill", .node = "skill4/Text_1", .text = "독려"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeSoul", .node = "wh1/Text_1", .text = "날카로움"},
-          // A total power of 12500 reaches the third fame level, which gives 12 attack, 6 defence and 120 HP.
-          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "lv", .text = "3"},
-          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "maxHp1", .text = "120"},
+          // A total power of 60000 is past the last fame level, the eighteenth, which gives 72 attack, 36 defence and
+          // 720 HP.
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "lv", .text = "18"},
+          {.screen = "ui/common/OtherPlayerHeroInfoModeChampion", .node = "maxHp1", .text = "720"},
           // Two levels of its ship type's advancement, the third type's: 180 defence and 1800 HP, in its first stage.
           {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "Text_championlv", .text = "제1단계"},
           {.screen = "ui/common/OtherPlayerHeroInfoModeChuanxing", .node = "maxHp", .text = "1800"},

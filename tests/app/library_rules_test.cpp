@@ -64,6 +64,7 @@ const Unused kUnused[] = {
     // Steps of rules that screens call.
     {"fillParam", Why::Reading, "the title bonus lines"}, {"rankingEventBands", Why::Reading, "a rank's reward"},
     {"shopRefreshGold", Why::Reading, "the price of a run of the market's refreshes"},
+    {"growthOf", Why::Reading, "a captain's attributes and combat power"},
 
     // The formula book and the battle's own rules.
     {"calAtkSpd", Why::Battle}, {"checkIsActiveSkill", Why::Battle}, {"capped", Why::Battle},

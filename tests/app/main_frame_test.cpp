@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/filling/captains.h"
 #include "data/config/game_data.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
@@ -95,7 +96,7 @@ TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
   scene::Node& profile = preview.open("PLAYERINFOUI");
   const std::string vip = profile.search("Vip_Node")->at<scene::TextNode>("number").text;
   const std::string power = profile.search("Node_3")->at<scene::TextNode>("number").text;
-  EXPECT_EQ(power, std::to_string(app::Sample{}.fleetPower));
+  EXPECT_EQ(power, std::to_string(app::fleetPower(preview)));
   scene::Node& status = preview.open("MAINUI");
   EXPECT_EQ(test::textAt(status, "status/node_top/Node_VipPos/number"), vip);
   EXPECT_EQ(test::textAt(status, "status/node_top/Node_FightPos/number"), power);

@@ -292,7 +292,7 @@ TEST_F(Profile, TheLeftColumnAndTheGuildRowShowTheSamplePlayer) {
   preview.sample().player.vipExp = 0;
   scene::Node& profile = preview.open("PLAYERINFOUI");
   EXPECT_EQ(test::textAt(*profile.search("Vip_Node"), "number"), "0");
-  EXPECT_EQ(test::textAt(*profile.search("Node_3"), "number"), std::to_string(app::Sample{}.fleetPower));
+  EXPECT_EQ(test::textAt(*profile.search("Node_3"), "number"), std::to_string(app::fleetPower(preview)));
   EXPECT_EQ(test::textAt(profile, "panel/PlayerInfo_Node/Org_Text"), app::Sample{}.guild.name);
   preview.close(profile);
   preview.sample().guild.joined = false;

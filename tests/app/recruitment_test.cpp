@@ -531,6 +531,7 @@ TEST_F(RecruitmentScreens, AFamousCaptainsDetailIsItsOwnOffers) {
   tap(panel.at("Button_1"));
   std::size_t bondRows = 0;
   for (const auto& block : panel.at("Image_1044").children()) {
+    if (!block->visible) continue;
     for (const auto& row : block->children()) bondRows += row->visible && row->find("Button_1") ? 1 : 0;
   }
   EXPECT_EQ(bondRows, offered.heroYuan.size());

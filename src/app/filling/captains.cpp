@@ -7,12 +7,14 @@
 #include "app/connect.h"
 #include "app/placing.h"
 #include "data/captain/bonds.h"
+#include "data/captain/combat_power.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/training.h"
 #include "data/config/image_paths.h"
 #include "data/config/ship_looks.h"
+#include "data/saturated.h"
 
 namespace keel::app {
 namespace {
@@ -74,6 +76,33 @@ const Sample::Captain* heldRecord(const Sample& sample, int id) {
 HeldAs standingOf(const Sample& sample, const data::Hero& captain) {
   if (const Sample::Captain* held = heldRecord(sample, captain.id)) return heldAs(*held);
   return {1, captain.star, captain.rank};
+}
+
+std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data::Hero& captain, HeldAs held) {
+  data::Tables& tables = preview.tables();
+  return data::captainAttributes(tables.load(data::Config_HeroLv), tables.load(data::Config_HeroQuality),
+                                 tables.load(data::Config_HeroStar), captain,
+                                 {held.level, held.star, held.rank, held.stage});
+}
+
+std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held) {
+  const auto attributes = attributesOf(preview, captain, held);
+  if (!attributes) return std::nullopt;
+  return data::combatPower(*attributes);
+}
+
+std::int64_t fleetPower(Preview& preview) {
+  const Sample& sample = preview.sample();
+  const auto& heroes = preview.tables().load(data::Config_Hero);
+  std::int64_t total = 0;
+  const auto add = [&](const Sample::Captain& held) {
+    const data::Hero* captain = heroes.find(held.id);
+    if (captain == nullptr) return;
+    if (const auto power = powerOf(preview, *captain, heldAs(held))) data::addTo(total, *power);
+  };
+  add(sample.captain);
+  for (const Sample::HeldCaptain& other : sample.otherCaptains) add(other);
+  return total;
 }
 
 void fillFullHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held) {

@@ -3,10 +3,12 @@
 // The captain heads that many screens nest. Each kind is filled one way wherever it stands, from the captain's row, its
 // rank's row and the level, star and rank at which the player holds it.
 
+#include <cstdint>
 #include <optional>
 
 #include "app/preview.h"
 #include "app/sample.h"
+#include "data/captain/combat_power.h"
 
 namespace keel::data {
 struct Bond;
@@ -28,6 +30,15 @@ HeldAs heldAs(const Sample::Captain& held);
 const Sample::Captain* heldRecord(const Sample& sample, int id);
 /// A captain as the sample holds it, or, for one not held, at the first level with its row's star and rank.
 HeldAs standingOf(const Sample& sample, const data::Hero& captain);
+
+/// A captain's attack, defence and HP where it stands, by the captains' rule of the data library; none where the
+/// tables lack a row that it needs.
+std::optional<data::CaptainAttributes> attributesOf(Preview& preview, const data::Hero& captain, HeldAs held);
+/// Its combat power, by the same rule.
+std::optional<std::int64_t> powerOf(Preview& preview, const data::Hero& captain, HeldAs held);
+/// The fleet's total combat power: the sum of the power of every captain held, where each stands. A captain whose row
+/// the tables lack counts for nothing.
+std::int64_t fleetPower(Preview& preview);
 
 /// Shows a captain's head picture, stretched to a size, in an image that its template leaves empty.
 void showCaptainsHead(Preview& preview, scene::ImageNode& image, const data::Hero& captain, scene::Size size);

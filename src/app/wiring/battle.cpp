@@ -171,6 +171,16 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> sailingCaptains(P
   return sailing;
 }
 
+/// The summed combat power of the captains in the slots of the team in view.
+std::int64_t teamPower(Preview& preview) {
+  std::int64_t total = 0;
+  for (const auto& [captain, held] : slotsInView(preview)) {
+    if (!captain) continue;
+    if (const auto power = powerOf(preview, *captain, heldAs(*held))) data::addTo(total, *power);
+  }
+  return total;
+}
+
 /// The automatic choice puts the held captains, in the list's order, into the first slots of the team in view, as
 /// many as the squad takes, and empties the rest. A team not yet formed is formed, with those before it.
 Wire choosesSquad(int places) {
@@ -186,8 +196,7 @@ Wire choosesSquad(int places) {
 }
 
 /// The formation shows a tab for each team formed, the one in view current, and the plus sign lit while another can
-/// be formed. Its slots hold the heads of the team's captains, and the count follows them. How a captain's power is
-/// reckoned is the server's, so the power line keeps the template's.
+/// be formed. Its slots hold the heads of the team's captains, and the count and the power follow them.
 void showFormationTeam(Preview& preview, scene::Node& screen) {
   const Sample::Squads& squads = preview.sample().squads;
   const int formed = static_cast<int>(squads.teams.size());
@@ -210,6 +219,7 @@ void showFormationTeam(Preview& preview, scene::Node& screen) {
     fillSimpleHead(preview, head, *captain, heldAs(*held));
   }
   screen.at<scene::TextNode>("panel/Text_31").setText(std::to_string(placed));
+  screen.at<scene::TextNode>("panel/TxtFight").setText(std::to_string(teamPower(preview)));
 }
 
 /// A team's tab puts it in view; the plus forms a new team, empty, and puts it in view.
@@ -225,9 +235,10 @@ void choosesTeams(Preview& preview, scene::Node& screen) {
   });
 }
 
-/// The fleet shows the team in view: its numeral in the header, and on each slot that holds a captain, the ship and
-/// the badge with the captain's head, name and ship type. An empty slot shows neither.
+/// The fleet shows the team in view: its numeral in the header, its summed power, and on each slot that holds a
+/// captain, the ship and the badge with the captain's head, name and ship type. An empty slot shows neither.
 void showFleetTeam(Preview& preview, scene::Node& screen) {
+  screen.at<scene::TextNode>("panel/TxtFight").setText(std::to_string(teamPower(preview)));
   screen.at<scene::ImageNode>(kTeamNumeral).texture =
       scene::Texture{fmt::format("artText2_upper{}.png", preview.sample().squads.inView)};
   const auto slots = slotsInView(preview);
@@ -338,8 +349,8 @@ Wire setsOut(std::string_view button) {
 }
 
 // The list holds the captains held, and the automatic choice puts them into the five places that a fleet has, as the
-// formation does; the squads formed stand as tabs at the side. The food total is the food that the player holds; what a dispatch on the route costs, and the fleet's power, are the
-// server's.
+// formation does; the squads formed stand as tabs at the side, and the power is that of the captains placed. The food
+// total is the food that the player holds; what a dispatch on the route costs is the server's.
 const Wiring tradeDispatch = wiring("ui/business/BusinessDispatch").of({
     runs([](Preview& preview, scene::Node& screen) {
       screen.at<scene::TextNode>("panel/TxtTotal").setText(std::to_string(preview.sample().player.food));

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/connect.h"
 #include "app/filling/markup.h"
 #include "app/filling/notices.h"
@@ -12,6 +14,7 @@
 #include "app/preview.h"
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
+#include "data/captain/combat_power.h"
 #include "data/captain/fleet_bonuses.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -204,7 +207,7 @@ void addFigure(scene::Node& anchor, const std::string& words, scene::Vec2 place)
 
 // The fleet power bar and the bonus popup, at the first level with the second ahead.
 void fillFleetBar(Preview& preview, scene::Node& bar) {
-  const std::int64_t power = preview.sample().fleetPower;
+  const std::int64_t power = fleetPower(preview);
   const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
   addFigure(bar.at("Node_dengji"), std::to_string(standing.reached ? standing.reached->lv : 0), {0, 0});
   addFigure(bar.at("pos1"), std::to_string(power), {30, 0});
@@ -222,7 +225,7 @@ const Wiring fleetBar = wiring("ui/heroui/WuShengNode").of({
 // The left block shows the level reached, the right one the next.
 void fillFleetBonus(Preview& preview, scene::Node& root) {
   const data::PowerStanding standing =
-      data::powerStanding(preview.tables().load(data::Config_Wusheng), preview.sample().fleetPower);
+      data::powerStanding(preview.tables().load(data::Config_Wusheng), fleetPower(preview));
   for (const auto& [block, rank] : {std::pair{"panel/Node_Left/", standing.reached}, {"panel/Node_Right/", standing.next}}) {
     const std::string path = block;
     if (rank == nullptr && path.ends_with("Right/")) {
@@ -250,7 +253,7 @@ const Wiring fleetBonus = wiring("ui/heroui/WuSheng").of({runs(fillFleetBonus)})
 // power grows, which only the captains' own growth brings: the bar's level-up stays grey.
 const Wiring fleetLevelUp = wiring("ui/heroui/WuShengLvUp").of({
     runs([](Preview& preview, scene::Node& root) {
-      const std::int64_t power = preview.sample().fleetPower;
+      const std::int64_t power = fleetPower(preview);
       const data::PowerStanding standing = data::powerStanding(preview.tables().load(data::Config_Wusheng), power);
       root.at<scene::ButtonNode>("panel/node2/Button_1").enabled = standing.next && power >= standing.next->needTotalPower;
     }),
@@ -270,18 +273,17 @@ const Wiring unownedCard = wiring("ui/heroui/HeroInfoUnactivated").of({
 /// A fraction as a signed percentage: "+12%".
 std::string signedPercent(double fraction) { return (fraction < 0 ? "" : "+") + data::numberText(fraction * 100) + "%"; }
 
-/// The captain's attack, defence and HP at its level under a rank: the level's own, times the growth figures that the
-/// rank holds for its ship type.
+/// The captain's attack, defence, HP and combat power where it stands, and the share of HP that its rank adds.
 struct RankedStats {
-  std::string atk, def, hp, hpShare;
+  std::string atk, def, hp, power, hpShare;
 };
 
-std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& captain, int captainLevel, int rank) {
-  const auto stats = rankedAttributes(preview, captain, captainLevel, rank);
+std::optional<RankedStats> rankedStats(Preview& preview, const data::Hero& captain, HeldAs held) {
+  const auto stats = attributesOf(preview, captain, held);
   if (!stats) return std::nullopt;
-  const data::HeroRank& row = *preview.tables().load(data::Config_HeroQuality).find(rank);
+  const data::HeroRank& row = *preview.tables().load(data::Config_HeroQuality).find(held.rank);
   return RankedStats{data::numberText(stats->atk), data::numberText(stats->def), data::numberText(stats->hp),
-                     signedPercent(row.addHp)};
+                     std::to_string(data::combatPower(*stats)), signedPercent(row.addHp)};
 }
 
 /// The line of a camp for the camp tip, from the help on camps: its mark (the first letter of its name), a colon, its
@@ -723,12 +725,32 @@ const Wiring stageComparison = wiring("ui/heroui/TupoNode2").of({
     runs(fillStageComparison),
 });
 
+const data::Hero* sourcesCaptain(Preview& preview);
+
+/// The scale of the wide source rows in the information panel's narrower scroll area.
+constexpr double kPanelSourceScale = 0.6;
+
+// The panel's scroll area lists the ways of obtaining the captain's fragments, as the captain previews do, from its
+// top down.
+void listPanelSources(Preview& preview, scene::Node& root) {
+  const data::Hero* captain = sourcesCaptain(preview);
+  if (captain == nullptr) return;
+  auto& area = root.at<scene::ScrollNode>("ScrollView");
+  double top = area.innerSize.height - 4;
+  for (auto& row : fragmentSourceRows(preview, *captain, SourceRows::Wide)) {
+    row->scale = {kPanelSourceScale, kPanelSourceScale};
+    top -= row->bounds(preview.canvas()).height;
+    row->position = {3, top};
+    top -= 4;
+    area.add(std::move(row));
+  }
+}
+
 // Its two frames come without pictures.
 const Wiring breakthroughInformation = wiring("ui/heroui/TupoInfo").of({
     paints("Image_1", kPopupBack),
     paints("Image_3", kInnerBack),
-    holds("ScrollView", "ui/heroui/SoulGetNode2").scale(0.6).at(3, 530),
-    holds("ScrollView", "ui/heroui/SoulGetNode3").scale(0.6).at(3, 378),
+    runs(listPanelSources),
     closes(""),
     madeTouchable("", "the panel has no close button: a tap puts it away"),
 });
@@ -746,17 +768,35 @@ Wire marksOfAStepFrom(int (*from)(const Sample::Captain&)) {
   });
 }
 
-// Both cards show the captain, at the star before the step and at the star after it. No table or rule gives a
-// captain's combat power, nor says which of a star's five growth multipliers is the captain's: the growth rows keep
-// the template's figures, and the power row its placeholders.
+/// A growth figure as the result writes it, as its template's "2.25": to two places at most.
+std::string growthText(double figure) { return data::numberText(std::round(figure * 100) / 100); }
+
+// Both cards show the captain, at the star before the step and at the star after it; between them stand the growth
+// figures that each star gives its rank's (at the captain's aptitude grade) and the combat power at each.
 void fillStarUpCards(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
   HeldAs held = heldAs(preview.sample().viewedCaptain());
   held.star = std::max(1, held.star - 1);
-  fillCaptainCard(preview, root.at("panel/HeadBefore"), *captain, held);
+  scene::Node& panel = root.at("panel");
+  const auto& ranks = preview.tables().load(data::Config_HeroQuality);
+  const auto& stars = preview.tables().load(data::Config_HeroStar);
+  const auto side = [&](const char* card, const char* prefix) {
+    fillCaptainCard(preview, panel.at(card), *captain, held);
+    const data::HeroRank* rank = ranks.find(held.rank);
+    const data::HeroStar* star = stars.find(held.star);
+    const auto figures = rank && star ? data::growthFigures(*rank, *star, *captain) : std::nullopt;
+    const auto power = powerOf(preview, *captain, held);
+    if (!figures || !power) return;
+    const auto say = [&](const std::string& name, const std::string& words) { panel.at<scene::TextNode>(name).setText(words); };
+    say(fmt::format("NodeAttri/Txt{}Atk", prefix), growthText(figures->atk));
+    say(fmt::format("NodeAttri/Txt{}Def", prefix), growthText(figures->def));
+    say(fmt::format("NodeAttri/Txt{}Hp", prefix), growthText(figures->hp));
+    say(fmt::format("Txt{}Fight", prefix), std::to_string(*power));
+  };
+  side("HeadBefore", "Pre");
   ++held.star;
-  fillCaptainCard(preview, root.at("panel/HeadAfter"), *captain, held);
+  side("HeadAfter", "");
 }
 
 // The card before the step is built half off the back; it comes in to face the other, and its stars with it.
@@ -783,9 +823,12 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
     panel.at<scene::TextNode>(std::string("NodeAttri/TxtPre") + amounts[attribute]).setText(stageAmount(*before, attribute));
     panel.at<scene::TextNode>(std::string("NodeAttri/Txt") + amounts[attribute]).setText(stageAmount(*after, attribute));
   }
-  // Both cards show the captain as it is held: a breakthrough leaves its level, stars and rank as they are.
-  fillCaptainCard(preview, panel.at("HeadBefore"), *captain, heldAs(preview.sample().viewedCaptain()));
-  fillCaptainCard(preview, panel.at("HeadAfter"), *captain, heldAs(preview.sample().viewedCaptain()));
+  // Both cards show the captain at its level, stars and rank, which a breakthrough leaves as they are, and at the
+  // stage before the step and after it.
+  HeldAs held = heldAs(preview.sample().viewedCaptain());
+  fillCaptainCard(preview, panel.at("HeadBefore"), *captain, held);
+  ++held.stage;
+  fillCaptainCard(preview, panel.at("HeadAfter"), *captain, held);
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
   saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, shownStage + 1);
@@ -814,17 +857,22 @@ RankStep rankStep(const Sample::Captain& shown) {
   return shown.rank > 1 ? RankStep{shown.rank - 1, shown.rank} : RankStep{shown.rank, shown.rank + 1};
 }
 
-// The captain's values before the step and after it, into the texts of each form's rows. Past the table's last rank
-// the template's texts stay.
-void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, 6>& texts, const char* shares[2]) {
+// The captain's values before the step and after it, into the texts of each form's rows: attack, defence and HP, and
+// combat power where the form has a row for it. Past the table's last rank the template's texts stay.
+template <std::size_t kTexts>
+void fillRankUp(Preview& preview, scene::Node& panel, const std::array<std::string, kTexts>& texts, const char* shares[2]) {
+  static_assert(kTexts == 6 || kTexts == 8);
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
   const RankStep step = rankStep(preview.sample().viewedCaptain());
-  const int level = preview.sample().viewedCaptain().level;
-  const auto before = rankedStats(preview, *captain, level, step.before);
-  const auto after = rankedStats(preview, *captain, level, step.after);
+  HeldAs held = heldAs(preview.sample().viewedCaptain());
+  held.rank = step.before;
+  const auto before = rankedStats(preview, *captain, held);
+  held.rank = step.after;
+  const auto after = rankedStats(preview, *captain, held);
   if (!before || !after) return;
-  const std::string values[] = {before->atk, before->def, before->hp, after->atk, after->def, after->hp};
+  const std::string values[] = {before->atk, before->def, before->hp, after->atk,
+                                after->def, after->hp, before->power, after->power};
   for (std::size_t at = 0; at < texts.size(); ++at) panel.at<scene::TextNode>(texts[at]).setText(values[at]);
   if (shares) {
     panel.at<scene::TextNode>(shares[0]).setText(before->hpShare);
@@ -885,11 +933,11 @@ void fillPlainRankUp(Preview& preview, scene::Node& root) {
 }
 
 // The head after the step has spare pips across its portrait. Its confirm button is the one control that it answers.
-// No table or rule gives a captain's combat power: as on the star-up result, its row keeps the template's placeholders.
 const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
     runs([](Preview& preview, scene::Node& root) {
       const char* shares[2] = {"preHpPer", "hpPer"};
-      fillRankUp(preview, root.at("panel"), {"TxtPreAtk", "TxtPreDef", "TxtPreHp", "TxtAtk", "TxtDef", "TxtHp"}, shares);
+      fillRankUp<8>(preview, root.at("panel"),
+                    {"TxtPreAtk", "TxtPreDef", "TxtPreHp", "TxtAtk", "TxtDef", "TxtHp", "TxtPreFight", "TxtFight"}, shares);
     }),
     runs(fillRankUpHeads),
     plainHead("panel/HeadBefore"),
@@ -903,7 +951,7 @@ const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
 // opens a skill, as its template hides it.
 const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
     runs([](Preview& preview, scene::Node& root) {
-      fillRankUp(preview, root.at("panel"), {"formerAtk", "formerDef", "formerHp", "atk", "def", "hp"}, nullptr);
+      fillRankUp<6>(preview, root.at("panel"), {"formerAtk", "formerDef", "formerHp", "atk", "def", "hp"}, nullptr);
     }),
     runs(fillPlainRankUp),
     moves("panel", 325, 228),
@@ -958,29 +1006,14 @@ void fillFragmentSources(Preview& preview, scene::Node& root) {
 // The rows stand one under another from the top of the row area, a row's height and a margin apart.
 constexpr double kSourceRowPitch = 148;
 
-// One row for each way of obtaining the captain's fragments that its row lists, in that order: the inn (1); the spars
-// and visits at the ports, with the hunt stages that yield them (2); and the expedition shop (3), told by the words
-// that the wide row gives it. A way that none of these is stays out. The rows run down the row area, which scrolls
-// once they pass its foot.
+// The popup's rows run down the row area, which scrolls once they pass its foot.
 void fillSourceRows(Preview& preview, scene::Node& root) {
   const data::Hero* captain = sourcesCaptain(preview);
   if (captain == nullptr) return;
   scene::Node& area = root.at("panel/back");
   const scene::Size view = area.extent(preview.canvas());
   auto& list = static_cast<scene::ScrollNode&>(scrollingList(preview, area, "rows"));
-  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
-  std::vector<std::unique_ptr<scene::Node>> rows;
-  for (const int kind : captain->SoulAcquire) {
-    if (kind == 1) rows.push_back(preview.build("ui/heroui/SoulGetNode"));
-    if (kind == 2) rows.push_back(preview.build("ui/heroui/SoulGetNode1"));
-    if (kind != 3) continue;
-    auto row = preview.build("ui/heroui/SoulGetNode");
-    if (const auto shop = openings.find("yuanzheng"); shop != openings.end()) {
-      row->at<scene::TextNode>("title").setText(shop->second.name);
-    }
-    row->at<scene::TextNode>("info").setText(preview.build("ui/heroui/SoulGetNode2")->at<scene::TextNode>("info").text);
-    rows.push_back(std::move(row));
-  }
+  std::vector<std::unique_ptr<scene::Node>> rows = fragmentSourceRows(preview, *captain, SourceRows::Narrow);
   const double height = std::max(view.height, kSourceRowPitch * static_cast<double>(rows.size()));
   list.innerSize.height = height;
   for (std::size_t at = 0; at < rows.size(); ++at) {
@@ -1164,13 +1197,7 @@ const Wiring towerQuestion = wiring("ui/heroui/CostStarStageTip").of({
 }  // namespace
 
 void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain) {
-  const Sample& sample = preview.sample();
-  HeldAs held{1, captain.star, 1};
-  if (sample.captain.id == captain.id) held = heldAs(sample.captain);
-  for (const Sample::HeldCaptain& other : sample.otherCaptains) {
-    if (other.id == captain.id) held = heldAs(other);
-  }
-  fillCaptainCard(preview, card, captain, held);
+  fillCaptainCard(preview, card, captain, standingOf(preview.sample(), captain));
   // The details strip of the framed card, and the details mark of the open one, open the information of the card's
   // own captain.
   const auto opensInformation = [&preview, id = captain.id](scene::Node* details, std::string_view key) {
@@ -1179,6 +1206,58 @@ void showOnCard(Preview& preview, scene::Node& card, const data::Hero& captain) 
   opensInformation(card.search("Image_254"), "HEROATTRIBDETAIL");
   scene::Node* strip = card.search("Image_shili");
   opensInformation(strip ? strip->find("Image_wenhao") : nullptr, "HEROATTRIBDETAIL_UI");
+}
+
+const data::Hero* fragmentSourcesCaptain(Preview& preview) { return sourcesCaptain(preview); }
+
+std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, const data::Hero& captain, SourceRows form) {
+  const bool wide = form == SourceRows::Wide;
+  const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  // The inn's words are the narrow row's own title, and the shop's the wide row's own description.
+  const auto defaultText = [&preview](std::string_view layout, std::string_view node) {
+    return preview.build(layout)->at<scene::TextNode>(node).text;
+  };
+  std::vector<std::unique_ptr<scene::Node>> rows;
+  for (const int kind : captain.SoulAcquire) {
+    switch (kind) {
+      case kInnSource: {
+        if (!wide) {
+          rows.push_back(preview.build("ui/heroui/SoulGetNode"));
+          break;
+        }
+        auto row = preview.build("ui/heroui/SoulGetNode2");
+        row->at<scene::TextNode>("info").setText(defaultText("ui/heroui/SoulGetNode", "title"));
+        whenTapped(row->at("Button_1"), [&preview] { openFeature(preview, "QUBLICHOUSEUI", "inn"); });
+        rows.push_back(std::move(row));
+        break;
+      }
+      case kPortsSource: {
+        if (!wide) {
+          rows.push_back(preview.build("ui/heroui/SoulGetNode1"));
+          break;
+        }
+        auto row = preview.build("ui/heroui/SoulGetNode3");
+        listCaptainsPorts(preview, row->at<scene::ListNode>("ListView_1"), captain);
+        rows.push_back(std::move(row));
+        break;
+      }
+      case kExpeditionShopSource: {
+        if (wide) {
+          rows.push_back(preview.build("ui/heroui/SoulGetNode2"));
+          break;
+        }
+        auto row = preview.build("ui/heroui/SoulGetNode");
+        if (const auto shop = openings.find("yuanzheng"); shop != openings.end()) {
+          row->at<scene::TextNode>("title").setText(shop->second.name);
+        }
+        row->at<scene::TextNode>("info").setText(defaultText("ui/heroui/SoulGetNode2", "info"));
+        rows.push_back(std::move(row));
+        break;
+      }
+      default: break;
+    }
+  }
+  return rows;
 }
 
 void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero& captain) {

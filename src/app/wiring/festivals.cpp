@@ -91,7 +91,7 @@ Wire fillsRankBoard(int board) {
     root.at<scene::TextNode>("panel/condition1").setText(std::string(shown.ownLabel));
     const Sample& sample = preview.sample();
     const std::string own = board == 1   ? std::to_string(sample.player.level)
-                            : board == 2 ? std::to_string(sample.fleetPower)
+                            : board == 2 ? std::to_string(fleetPower(preview))
                                          : std::string(kOwnValuePlaceholder);
     root.at<scene::TextNode>("panel/num").setText(own);
     const auto& rewards = preview.tables().load(data::Config_RankReward);
@@ -154,7 +154,7 @@ const Wiring rankings[] = {
         runs([](Preview& preview, scene::Node& root) {
           const Sample& sample = preview.sample();
           root.at<scene::TextNode>("panel/num").setText(std::to_string(sample.player.level));
-          root.at<scene::TextNode>("panel/wjzlNum").setText(std::to_string(sample.fleetPower));
+          root.at<scene::TextNode>("panel/wjzlNum").setText(std::to_string(fleetPower(preview)));
         }),
         rankBoards("panel/anniu", 4, disablesCurrent, runs(listsThePlaces), ""),
         runs(arrowsFollowThePlaces),

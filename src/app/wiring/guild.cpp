@@ -1088,8 +1088,8 @@ std::vector<int> captainsToDispatch(const Sample& sample) {
   return free;
 }
 
-// A card for each captain that the player has dispatched, with its portrait and name; its power is the server's, and
-// keeps the template's. A withdrawn captain leaves the camp. The dispatch sends the first captain of the list that is
+// A card for each captain that the player has dispatched, with its portrait and name. Its power line stays empty: on
+// this compact card it lies under the withdrawal button. A withdrawn captain leaves the camp. The dispatch sends the first captain of the list that is
 // not in the camp yet, and is greyed once all are.
 void listCamp(Preview& preview, scene::Node& page) {
   scene::Node& area = page.at("Image_12");

@@ -17,6 +17,7 @@
 #include "app/skill_trial.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
+#include "data/captain/combat_power.h"
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/exclusive_items.h"
@@ -37,6 +38,7 @@
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
 #include "layout/catalogue.h"
+#include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::app {
@@ -100,17 +102,26 @@ Wire stackedSections() {
   });
 }
 
-/// The inspected captain's figure, aptitude badge and name, from its row. Its power is the server's to send, so the
-/// power anchor stays empty.
+/// The captain of the other player as the inspection holds it: its level, stars and rank. The inspection sends no
+/// breakthrough stage.
+HeldAs inspectedAs(const Sample::Inspected& inspected) { return {inspected.level, inspected.star, inspected.rank}; }
+
+/// The inspected captain's figure, aptitude badge and name, from its row, and its combat power where it stands, by the
+/// captains' one rule.
 void showInspectedCaptain(Preview& preview, scene::Node& view) {
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().inspected.captain);
   if (!captain) return;
+  if (const auto power = powerOf(preview, *captain, inspectedAs(preview.sample().inspected))) {
+    const scene::NodeRecord place{.name = "number", .colour = {255, 224, 176}, .anchor = {0, 0.5}};
+    const scene::TextRecord words{.text = std::to_string(*power), .fontSize = 24, .shadow = scene::Shadow{}};
+    view.at("node_rewnu/zhanli").add(std::make_unique<scene::TextNode>(place, words));
+  }
   showPicture(view.at<scene::ImageNode>("node_rewnu/body"), fmt::format("heroBodyBig_{}.png", captain->id), {330, 495});
   view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name = fmt::format("common_zizhi_{}.png", captain->showPotential);
   view.at<scene::TextNode>("node_top/Image_q/name_txt_279").setText(captain->name);
 }
 
-/// The captain's own values, as its cards and its information show them: attack, HP and defence at its level and rank,
+/// The captain's own values, as its cards and its information show them: attack, HP and defence where it stands,
 /// the food that it costs at its star grade, and its row's combat ratings. Its row gives it no critical damage of its
 /// own. What the systems of the other pages add is theirs to show, and the sum the server's.
 void showOwnAttributes(Preview& preview, scene::Node& page) {
@@ -118,10 +129,10 @@ void showOwnAttributes(Preview& preview, scene::Node& page) {
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(inspected.captain);
   if (!captain) return;
   const auto say = [&page](const char* node, const std::string& value) { page.at<scene::TextNode>(node).setText(value); };
-  if (const auto stats = rankedAttributes(preview, *captain, inspected.level, inspected.rank)) {
-    say("atk", fmt::format("{:g}", stats->atk));
-    say("hp", fmt::format("{:g}", stats->hp));
-    say("def", fmt::format("{:g}", stats->def));
+  if (const auto stats = attributesOf(preview, *captain, inspectedAs(inspected))) {
+    say("atk", data::numberText(stats->atk));
+    say("hp", data::numberText(stats->hp));
+    say("def", data::numberText(stats->def));
   }
   if (inspected.star >= 1 && inspected.star <= std::ssize(captain->cost)) {
     say("cost", std::to_string(captain->cost[static_cast<std::size_t>(inspected.star - 1)]));
@@ -589,9 +600,45 @@ const Wiring mastery = wiring("ui/common/OtherPlayerHeroInfoModeProfession").of(
 
 constexpr std::string_view kPreviewedBondRow = "ui/heroui/HeroJiBanNode1";
 
+/// The rows of the sources topic stand this far apart, and this far in from the content area's edges.
+constexpr double kSourceGap = 8;
+
+/// Lists on the sources topic the ways of obtaining a captain's fragments, as the sources popup lists them, one wide row
+/// each from the top of the content area, which scrolls once they pass its foot. A list filled again keeps its node,
+/// which the topic's tab shows and hides.
+scene::Node& sourcesList(Preview& preview, scene::Node& panel) {
+  scene::Node& area = panel.at("Image_1044");
+  if (scene::Node* list = area.find("sources")) return *list;
+  return scrollingList(preview, area, "sources");
+}
+
+void listWideSources(Preview& preview, scene::Node& panel, const data::Hero& captain) {
+  scene::Node& area = panel.at("Image_1044");
+  scene::Node* list = &sourcesList(preview, panel);
+  while (!list->children().empty()) list->children().back()->detach().reset();
+  std::vector<std::unique_ptr<scene::Node>> rows = fragmentSourceRows(preview, captain, SourceRows::Wide);
+  std::vector<double> heights;
+  double total = kSourceGap;
+  for (const auto& row : rows) total += heights.emplace_back(row->bounds(preview.canvas()).height) + kSourceGap;
+  auto& scroll = static_cast<scene::ScrollNode&>(*list);
+  scroll.innerSize.height = std::max(total, area.extent(preview.canvas()).height);
+  double top = scroll.innerSize.height - kSourceGap;
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    top -= heights[at];
+    rows[at]->position = {kSourceGap - 3, top};
+    top -= kSourceGap;
+    list->add(std::move(rows[at]));
+  }
+}
+
 const Wiring topics = wiring("ui/common/HeroInfoRight").of({
+    // By itself the panel shows the sources of the captain whose fragments the sources popup shows.
+    runs([](Preview& preview, scene::Node& panel) {
+      sourcesList(preview, panel);
+      if (const data::Hero* captain = fragmentSourcesCaptain(preview)) listWideSources(preview, panel, *captain);
+    }),
     tabs({
-        tab("Button_2", holds("Image_1044", "ui/heroui/SoulGetNode2").at(5, 286), holds("Image_1044", "ui/heroui/SoulGetNode3").at(5, 38)),
+        tab("Button_2", shows("Image_1044/sources")),
         // The bonds' rows, none until a captain's bonds are placed.
         tab("Button_1", rows("Image_1044", kPreviewedBondRow, 0)),
         tab("Button_3"),
@@ -694,15 +741,13 @@ const Wiring windowPreview = wiring("ui/common/HeroInfo1").of({
 
 void showCaptainInformation(Preview& app, scene::Node& panel, const data::Hero& captain) {
   scene::Node* strip = &panel;
-  // The sources topic lists the ports of this captain, and does so again whenever it is chosen.
-  const auto listPorts = [&app, strip, &captain] {
-    if (scene::Node* ports = strip->search("ListView_1")) listCaptainsPorts(app, *ports->as<scene::ListNode>(), captain);
-  };
-  listPorts();
+  // The sources topic lists the ways of obtaining this captain's fragments, and does so again whenever it is chosen.
+  const auto listSources = [&app, strip, &captain] { listWideSources(app, *strip, captain); };
+  listSources();
   scene::Node& sourcesTab = strip->at("Button_2");
-  whenTapped(sourcesTab, [listPorts, choose = sourcesTab.onTap] {
+  whenTapped(sourcesTab, [listSources, choose = sourcesTab.onTap] {
     if (choose) choose();
-    listPorts();
+    listSources();
   });
   scene::Node& bondsTab = strip->at("Button_1");
   whenTapped(bondsTab, [&app, strip, &captain, choose = bondsTab.onTap] {

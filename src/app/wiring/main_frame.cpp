@@ -46,9 +46,12 @@ void showPurse(Preview& preview, scene::Node& bar, const std::string& money, con
   preview.watch(bar, show);
 }
 
-/// The sample player's standing on the status bar: name, level, experience in the level and the world level's bonus.
+/// The sample player's standing on the status bar: portrait, name, level, experience in the level and the world level's
+/// bonus.
 void showStanding(Preview& preview, scene::Node& bar) {
   const Sample::Player& player = preview.sample().player;
+  auto& head = bar.at<scene::ImageNode>("node_top/Image_HeadIcon");
+  showPlayersHead(preview, head, head.size.value_or(scene::Size{80, 80}));
   showPurse(preview, bar, "node_top/lbl_money", "node_top/lbl_food", "node_top/lbl_gold");
   bar.at<scene::TextNode>("node_top/lbl_name").setText(player.name);
   bar.at<scene::TextNode>("node_top/Text_Level").setText(std::to_string(player.level));

@@ -38,17 +38,12 @@ void showExperience(Preview& preview, Node& page) {
   page.at<TextNode>("CurExp_Text").setText(next ? fmt::format("{}/{}", preview.sample().player.levelExp, next->exp) : "");
 }
 
-/// The head the player wears: the one chosen in the portrait choice, or a new player's.
-int headIdOf(Preview& preview) {
-  return preview.sample().player.headId.value_or(preview.tables().load(data::Config_GameData).localPlayer.defaultHeadId);
-}
-
 std::string headPicture(Preview& preview, int headId) {
   return data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, headId);
 }
 
 void showHead(Preview& preview, Node& profile) {
-  showPicture(profile.at<scene::ImageNode>("panel/PlayerImage"), headPicture(preview, headIdOf(preview)), {300, 300});
+  showPlayersHead(preview, profile.at<scene::ImageNode>("panel/PlayerImage"), {300, 300});
 }
 
 int sampleVipLevel(Preview& preview) {
@@ -66,7 +61,7 @@ void placeNumber(Node& anchor, std::int64_t number) {
 /// The VIP row shows the player's VIP level, the combat-power row the fleet's power.
 void showStanding(Preview& preview, Node& profile) {
   if (Node* vip = profile.search("Vip_Node")) placeNumber(*vip, sampleVipLevel(preview));
-  if (Node* power = profile.search("Node_3")) placeNumber(*power, preview.sample().fleetPower);
+  if (Node* power = profile.search("Node_3")) placeNumber(*power, fleetPower(preview));
 }
 
 Wire bonusPage() { return rows("panel/ListView_1", "ui/PlayerInfo/PlayerJiacheng", 1).cell(530, 240); }
@@ -555,4 +550,13 @@ const Wiring dayReward = wiring("ui/home/SignR").of({
 });
 
 }  // namespace
+
+int headIdOf(Preview& preview) {
+  return preview.sample().player.headId.value_or(preview.tables().load(data::Config_GameData).localPlayer.defaultHeadId);
+}
+
+void showPlayersHead(Preview& preview, scene::ImageNode& image, scene::Size size) {
+  showPicture(image, headPicture(preview, headIdOf(preview)), size);
+}
+
 }  // namespace keel::app

@@ -81,10 +81,12 @@ void offerFood(Preview& preview, Node&) {
                         }});
 }
 
-/// The player block shows the sample player as the main status bar does: name, level, the experience bar, its bonus,
-/// the VIP level, the fleet's power and the silver, food and gold held.
+/// The player block shows the sample player as the main status bar does: portrait, name, level, the experience bar,
+/// its bonus, the VIP level, the fleet's power and the silver, food and gold held.
 void showPlayer(Preview& preview, Node& contest) {
   const Sample::Player& player = preview.sample().player;
+  auto& head = contest.at<scene::ImageNode>("node_top/Image_HeadIcon");
+  showPlayersHead(preview, head, head.size.value_or(scene::Size{80, 80}));
   contest.at<TextNode>("node_top/lbl_name").setText(player.name);
   contest.at<TextNode>("node_top/Text_Level").setText(std::to_string(player.level));
   contest.at<TextNode>("node_top/lbl_money").setText(std::to_string(player.silver));

@@ -16,6 +16,7 @@
 #include "app/skill_trial.h"
 #include "app/wiring/features.h"
 #include "data/captain/card_art.h"
+#include "data/captain/combat_power.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
@@ -470,7 +471,7 @@ void numberAt(scene::Node& anchor, std::int64_t number) {
 void showVipAndPower(Preview& preview, scene::Node& bar) {
   const data::VipLevel* vip = data::vipLevelFor(preview.tables().load(data::Config_Vip), preview.sample().player.vipExp);
   numberAt(bar.at("Node_VipPos"), vip ? vip->id : 0);
-  numberAt(bar.at("Node_FightPos"), preview.sample().fleetPower);
+  numberAt(bar.at("Node_FightPos"), fleetPower(preview));
 }
 
 Wire opensSquad(std::string_view button, std::string_view screen, Sample::SortieFor battle, bool replacing) {
@@ -509,15 +510,6 @@ std::string_view attributeWord(std::string_view attribute) {
   return {};
 }
 
-std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::Hero& captain, int level, int rank) {
-  const data::HeroRank* row = preview.tables().load(data::Config_HeroQuality).find(rank);
-  const data::HeroLevel* own = preview.tables().load(data::Config_HeroLv).find(level);
-  const auto growth = row ? data::growthOf(*row, captain.job) : std::nullopt;
-  if (!growth || !own) return std::nullopt;
-  return RankedAttributes{std::floor(own->atk * growth->addAtk), std::floor(own->def * growth->addDef),
-                          std::floor(own->hp * growth->addHp)};
-}
-
 std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId, int level) {
   std::map<data::skill::Key, double> totals;
   SkillTrial trial(preview.tables(), {});
@@ -531,6 +523,25 @@ std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId
   }
   return totals;
 }
+
+namespace {
+
+/// The figure of a card's power strip, right of its label, in the card's colour of values. A card filled again keeps
+/// one figure.
+void showCardPower(scene::Node& strip, std::int64_t power) {
+  const std::string words = std::to_string(power);
+  if (scene::Node* shown = strip.find("power")) {
+    shown->as<scene::TextNode>()->setText(words);
+    return;
+  }
+  const double left = strip.size ? strip.size->width * 0.4 : 0;
+  const double middle = strip.size ? strip.size->height / 2 : 0;
+  const scene::NodeRecord place{.name = "power", .colour = {255, 224, 176}, .position = {left, middle}, .anchor = {0, 0.5}};
+  const scene::TextRecord text{.text = words, .fontSize = 20, .shadow = scene::Shadow{}, .hAlign = scene::HAlign::Left};
+  strip.add(std::make_unique<scene::TextNode>(place, text));
+}
+
+}  // namespace
 
 void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held) {
   const auto set = [&card](const char* name, const std::string& words) {
@@ -553,10 +564,11 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
   // The camp badge and the quality band are the captain's own, whether the card shows the band or not.
   if (scene::Node* badge = card.search("country_type")) badge->as<scene::ImageNode>()->texture = {data::campBadgeFrame(captain)};
   if (scene::Node* band = card.search("Image_q")) band->as<scene::ImageNode>()->texture = {data::qualityBandFrame(captain)};
-  if (const auto stats = rankedAttributes(preview, captain, held.level, held.rank)) {
+  if (const auto stats = attributesOf(preview, captain, held)) {
     set("wu_txt", data::numberText(stats->atk));
     set("zhi_txt", data::numberText(stats->def));
     set("tong_txt", data::numberText(stats->hp));
+    if (scene::Node* strip = card.search("Image_261")) showCardPower(*strip, data::combatPower(*stats));
   }
   if (held.star >= 1 && held.star <= static_cast<int>(captain.cost.size())) {
     set("food", std::to_string(captain.cost[static_cast<std::size_t>(held.star - 1)]));

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "app/filling/captains.h"
 #include "app/sample.h"
@@ -114,6 +116,11 @@ Wire titled(std::string_view picture);
 /// a picture keeps it.
 void titleInWords(scene::Node& screen, const std::string& words);
 
+/// The head the player wears: the one chosen in the portrait choice, or a new player's.
+int headIdOf(Preview& preview);
+/// Shows the head that the player wears, stretched to a size: on the profile, and on the status bars' portraits.
+void showPlayersHead(Preview& preview, scene::ImageNode& image, scene::Size size);
+
 /// Whether the sample player holds a captain, by its row of Config_Hero.
 bool holdsCaptain(const Sample& sample, int id);
 /// Fills a captain card of any form with a captain: at the level, star and rank at which the sample holds it, or, for
@@ -127,6 +134,20 @@ void previewCaptain(Preview& preview, scene::Node& root, const data::Hero& capta
 /// header's slots, by their pictures and frames; its bonds on the bonds topic, one row each; and, on the sources
 /// topic, the ports whose captain it is. Each topic shows them again whenever it is chosen.
 void showCaptainInformation(Preview& preview, scene::Node& panel, const data::Hero& captain);
+/// The codes of `SoulAcquire`: the ways of obtaining a captain's fragments.
+inline constexpr int kInnSource = 1;
+inline constexpr int kPortsSource = 2;  ///< The spars and visits at the ports, and the hunt stages that yield them.
+inline constexpr int kExpeditionShopSource = 3;
+/// The sources popup's rows, or the wider rows of the captain previews' sources topic.
+enum class SourceRows { Narrow,
+                        Wide };
+/// One row for each way of obtaining a captain's fragments that its row lists, in that order, as both the sources
+/// popup and the previews show them; a code that is none of the three stays out. The inn's row is titled "여관 획득" and
+/// leads to the inn; the ports' row lists the ports (and, in the popup, the stages) that yield the fragments; the
+/// expedition shop's row is described as the wide row's template describes it, and leads to the shops.
+std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, const data::Hero& captain, SourceRows form);
+/// The captain whose fragments the sources popup shows: the captain in view, or the one whose card opened it.
+const data::Hero* fragmentSourcesCaptain(Preview& preview);
 /// Lists in a section of fragment sources the ports whose captain it is, where spars and visits yield its fragments,
 /// each by its name and marked not yet cleared until its normal hunt is.
 void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero& captain);
@@ -217,17 +238,9 @@ std::optional<int> trailingNumber(std::string_view text);
 /// Puts a number in the place of the last number of a text, as the 60 of "추가 경험치 60%", or after a text without one.
 void putNumber(scene::TextNode& text, std::int64_t number);
 
-/// A captain's attack, defence and HP at its level under a promotion rank, as the captain cards show them: the level's
-/// own, times the growth that the rank holds for the captain's ship type, rounded down. None where the tables lack the
-/// level or the rank.
-struct RankedAttributes {
-  double atk, def, hp;
-};
-std::optional<RankedAttributes> rankedAttributes(Preview& preview, const data::Hero& captain, int level, int rank);
-
-/// A card shows as many stars as the captain's grade, its shown aptitude, its name, its attack, defence and HP at its
-/// level and rank, and the food that it costs at its grade: its row lists one cost for each of the five grades. What
-/// the tables lack leaves the template's words.
+/// A card shows as many stars as the captain's grade, its shown aptitude, its name, its attack, defence, HP and combat
+/// power where it stands (the power on its strip, which holds no node for the figure), and the food that it costs at
+/// its grade: its row lists one cost for each of the five grades. What the tables lack leaves the template's words.
 void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& captain, HeldAs held);
 
 /// A quantity that buttons set: the whole number at the end of a text, kept from `least` to `most`.

@@ -468,7 +468,7 @@ const Wiring pointUpgrade = wiring("ui/worldMapUI/MapItemBuildUpgradeUI").of({
 const Wiring beforeAttack = wiring("ui/worldMapUI/MapItemEnemyInfoUI").of({
     labels("panel/label_title", "", {-15, 23}),
     runs([](Preview& preview, scene::Node& popup) {
-      popup.at<scene::TextNode>("panel/label_title/label").setText(std::to_string(preview.sample().fleetPower));
+      popup.at<scene::TextNode>("panel/label_title/label").setText(std::to_string(fleetPower(preview)));
     }),
     opensSquad("panel/Button_1", "READYTOBATTLE", Sample::SortieFor::Other, true),
 });

@@ -1,0 +1,61 @@
+#pragma once
+
+// What a captain is worth in a fight: its attack, defence and HP as its level, promotion rank, stars and breakthrough
+// make them, and the one figure of combat power that the screens show for it. The fleet's total power, which the
+// fleet power levels of Config_Wusheng go by, is the sum of this figure over the captains held.
+
+#include <cstdint>
+#include <optional>
+
+#include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
+
+namespace keel::data {
+
+/// Where a captain stands on its ladders.
+struct CaptainGrowth {
+  int level;
+  int star;
+  int rank;
+  int stage = 0;  ///< The breakthrough stage reached: 0 before any.
+};
+
+/// The growth figures that a captain gains per point of its level's attack, defence and HP: its rank's for its ship
+/// type, times the multiplier that its star holds at the captain's aptitude grade (`potential`, the index of `add1` to
+/// `add5`). The star-up result shows these before and after.
+struct GrowthFigures {
+  double atk;
+  double def;
+  double hp;
+
+  bool operator==(const GrowthFigures&) const = default;
+};
+
+/// Nothing where the rank's or star's row is missing, or the ship type or aptitude grade lies outside 1 to 5.
+std::optional<GrowthFigures> growthFigures(const HeroRank& rank, const HeroStar& star, const Hero& captain);
+
+struct CaptainAttributes {
+  double atk;
+  double def;
+  double hp;
+
+  bool operator==(const CaptainAttributes&) const = default;
+};
+
+/// Each attribute is the level's own times its growth figure, rounded down, plus what the breakthrough stage reached
+/// adds; HP is raised besides by the share that the rank, the star (at the aptitude grade) and the stage give. The
+/// fleet power level's flat bonus is left out: it follows from the total of these, and counting it would raise the
+/// total that it follows. Nothing where a row that it needs is missing.
+std::optional<CaptainAttributes> captainAttributes(const Rows<HeroLevel>& levels, const Rows<HeroRank>& ranks,
+                                                   const Rows<HeroStar>& stars, const Hero& captain,
+                                                   CaptainGrowth growth);
+
+/// A point of defence counts for one and a half points of attack, and fifty points of HP for one; the sum is rounded
+/// down.
+std::int64_t combatPower(const CaptainAttributes& attributes);
+
+/// The combat power of a captain where it stands; nothing where its attributes cannot be worked out.
+std::optional<std::int64_t> combatPower(const Rows<HeroLevel>& levels, const Rows<HeroRank>& ranks,
+                                        const Rows<HeroStar>& stars, const Hero& captain, CaptainGrowth growth);
+
+}  // namespace keel::data

@@ -1,0 +1,237 @@
+// A captain's combat power is one rule of its own values, and the fleet's is the sum over the captains held: every
+// screen that shows a power shows a figure of that rule, and a promotion raises it everywhere.
+
+#include <charconv>
+#include <regex>
+#include <set>
+
+#include "app/filling/captains.h"
+#include "data/captain/fleet_bonuses.h"
+#include "data/captain/training.h"
+#include "data/config/game_data.h"
+#include "data/config/screens.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using scene::Node;
+
+void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
+  for (const Wire& wire : wires) {
+    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
+    addOpened(wire.parts, screens);
+  }
+}
+
+std::set<std::string> allScreens() {
+  std::set<std::string> screens;
+  for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
+  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
+  return screens;
+}
+
+/// Every figure that the rule gives on the sample state: each captain of the table where the sample holds it (or at
+/// its first level), and a step of growth either side of where a held one stands, as results show them; the captain
+/// that an inspection shows; and the sum of every choice of the captains held, which the fleet's total and a squad's
+/// power are.
+std::set<std::int64_t> ruleFigures(Preview& preview) {
+  std::set<std::int64_t> figures;
+  const Sample& sample = preview.sample();
+  const auto add = [&](const data::Hero& captain, HeldAs held) {
+    if (const auto power = powerOf(preview, captain, held)) figures.insert(*power);
+  };
+  for (const data::Hero& captain : preview.tables().load(data::Config_Hero)) {
+    const HeldAs held = standingOf(sample, captain);
+    add(captain, held);
+    if (!heldRecord(sample, captain.id)) continue;
+    for (const int step : {-1, 1}) {
+      add(captain, {held.level, held.star + step, held.rank, held.stage});
+      add(captain, {held.level, held.star, held.rank + step, held.stage});
+      add(captain, {held.level, held.star, held.rank, held.stage + step});
+    }
+  }
+  if (const data::Hero* inspected = preview.tables().load(data::Config_Hero).find(sample.inspected.captain)) {
+    add(*inspected, {sample.inspected.level, sample.inspected.star, sample.inspected.rank});
+  }
+  std::vector<std::int64_t> held;
+  std::vector<Sample::Captain> records = {sample.captain};
+  records.insert(records.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
+  for (const Sample::Captain& record : records) {
+    const data::Hero* captain = preview.tables().load(data::Config_Hero).find(record.id);
+    if (const auto power = captain ? powerOf(preview, *captain, heldAs(record)) : std::nullopt) held.push_back(*power);
+  }
+  for (std::size_t choice = 0; choice < (std::size_t{1} << held.size()); ++choice) {
+    std::int64_t sum = 0;
+    for (std::size_t at = 0; at < held.size(); ++at) sum += (choice >> at) & 1U ? held[at] : 0;
+    figures.insert(sum);
+  }
+  return figures;
+}
+
+// The texts whose names, or whose holder's names, call them a power ("Fight", "power", "zhanli" and the like), but for
+// captions, which name the power in words.
+const std::regex kPowerName("Fight|[Pp]ower|[Zz]han[Ll]i|wjzl");
+
+// The screens whose powers are not those of the player's captains: each is another's, the server's or a battle's,
+// whose place keeps the template's figure or the sample's.
+const std::set<std::string> kOthersPowers = {
+    // The guild war's fleets, which the server makes up, and the enemy guilds and admirals.
+    "ADJUSTARMYUI",
+    "GROUPSINBATTLEFIELDUI",
+    "DECLAREWARUI",
+    "ENEMYINFOVSUI",
+    "ui/faction/EnemyInfoUI",
+    // Other players: those who apply to the guild, the guilds of the list, the officials of the palace, the admirals
+    // of the nian beast's ranking, and another player's place on the power ranking.
+    "APPLYMEM",
+    "FACTIONL",
+    "NEWPALACEUI",
+    "NIANSHOUPAIHANGBANG",
+    "OTHERPLAYERINFO",
+    // A battle's result, which the preview does not fight.
+    "YWOPENBATTLERESULT",
+    "ui/battle/NodeSanJun",
+    // The power that a route's pirates call for, from their stage's row.
+    "BUSINESSEVENT",
+};
+
+// The breakthrough result's power row holds the talent bonus of each stage, as its label says, and the row below it
+// the special attribute.
+const std::set<std::string> kTalentRows = {"TxtPreFight", "TxtFight", "TxtPreFight1", "TxtFight1"};
+
+// The power texts whose names do not tell, by screen and the name of the node that holds them: the profile's row of
+// combat power, the fleet power bar's figure, and the own fleet's power on a port's enemy popup.
+const std::set<std::pair<std::string, std::string>> kNamedOtherwise = {
+    {"PLAYERINFOUI", "Node_3"},
+    {"HEROUI", "pos1"},
+    {"WUSHENGLVUP", "pos1"},
+    {"MAPITEMENEMYINFOUI", "label_title"},
+};
+
+/// The power texts on show under a node, with their names.
+void findPowers(const std::string& screen, Node& node, std::vector<scene::TextNode*>& found) {
+  if (!node.visible) return;
+  if (auto* text = node.as<scene::TextNode>()) {
+    const Node* holder = node.parent();
+    const bool named = std::regex_search(node.name, kPowerName) ||
+                       (holder && std::regex_search(holder->name, kPowerName)) ||
+                       (holder && kNamedOtherwise.contains({screen, holder->name}));
+    if (named && text->text.find("전투력") == std::string::npos) found.push_back(text);
+  }
+  for (const auto& child : node.children()) findPowers(screen, *child, found);
+}
+
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+TEST(CombatPower, EveryPowerOnEveryScreenIsAFigureOfTheRule) {
+  std::size_t checked = 0;
+  for (const std::string& screen : allScreens()) {
+    if (kOthersPowers.contains(screen)) continue;
+    test::Player player;
+    const std::set<std::int64_t> figures = ruleFigures(player.preview);
+    std::vector<scene::TextNode*> powers;
+    findPowers(screen, player.preview.open(screen), powers);
+    for (const scene::TextNode* power : powers) {
+      if (screen == "HEROTUPOSUCCESS" && kTalentRows.contains(power->name)) continue;
+      ++checked;
+      const auto figure = wholeNumber(power->text);
+      EXPECT_TRUE(figure && figures.contains(*figure)) << screen << " " << power->name << ": \"" << power->text << "\"";
+    }
+  }
+  EXPECT_GT(checked, 0U);
+}
+
+using CombatPowerOnScreens = test::Playing;
+
+// A promotion of the shown captain raises its power on its card, shows the step on the result, and raises the fleet's
+// total on the status bar, the profile and the fleet power bar, past the next fleet power level.
+TEST_F(CombatPowerOnScreens, APromotionRaisesThePowerEverywhere) {
+  data::Tables& tables = preview.tables();
+  const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
+  const auto& levels = tables.load(data::Config_Wusheng);
+  const std::int64_t before = fleetPower(preview);
+  const std::int64_t own = *powerOf(preview, captain, heldAs(preview.sample().captain));
+  const auto levelAt = [&](std::int64_t power) { return data::powerStanding(levels, power).reached->lv; };
+  EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Node_FightPos/number"), std::to_string(before));
+
+  // The materials of every training of the rank, so that the promotion goes through.
+  const data::HeroRank& rank = tables.load(data::Config_HeroQuality).at(1);
+  const data::TrainingSet* set = data::trainingSetOf(tables.load(data::Config_HeroEquPolicy), rank, captain.job);
+  ASSERT_NE(set, nullptr);
+  for (const data::TrainingSlot& training : data::slotsOf(*set)) {
+    preview.sample().items[training.material.itemId] += training.material.count;
+  }
+  Node& detail = preview.open("HEROATTRIBUI");
+  const auto cardPower = [&] {
+    return test::textAt(*preview.findOpen("ui/heroui/HeroAttribUI"), "Layout/firstNode/card/hero_box/Image_261/power");
+  };
+  EXPECT_EQ(cardPower(), std::to_string(own));
+  tap(*detail.search("Button_xunlian"));
+  tap(*preview.findOpen("ui/heroui/HeroAttribUI")->search("Button_equip_once"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
+  const std::int64_t promoted = *powerOf(preview, captain, heldAs(preview.sample().captain));
+  EXPECT_GT(promoted, own);
+  EXPECT_EQ(test::textAt(top(), "panel/TxtPreFight"), std::to_string(own));
+  EXPECT_EQ(test::textAt(top(), "panel/TxtFight"), std::to_string(promoted));
+  EXPECT_EQ(cardPower(), std::to_string(promoted));
+
+  const std::int64_t after = before - own + promoted;
+  EXPECT_EQ(fleetPower(preview), after);
+  EXPECT_GT(levelAt(after), levelAt(before));
+  Node* main = preview.findOpen(preview.layoutOf("MAINUI"));
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(test::textAt(*main, "status/node_top/Node_FightPos/number"), std::to_string(after));
+  Node& profile = preview.open("PLAYERINFOUI");
+  EXPECT_EQ(test::textAt(*profile.search("Node_3"), "number"), std::to_string(after));
+  Node& list = preview.open("HEROUI");
+  const data::PowerRank* next = data::powerStanding(levels, after).next;
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(test::textAt(list, "node2/process"), std::to_string(after) + "/" + std::to_string(next->needTotalPower));
+  EXPECT_EQ(test::textAt(list.at("node2/Node_dengji"), "label"), std::to_string(levelAt(after)));
+}
+
+// The formation, the trade dispatch and the fleet's preparation sum the power of the captains placed, which the
+// automatic choice places: all three held.
+TEST_F(CombatPowerOnScreens, ASquadsPowerIsThatOfItsCaptains) {
+  const std::string all = std::to_string(fleetPower(preview));
+  test::playApart(*this, {
+                             {"READYTOBATTLE", {}, "", "panel/TxtFight", "0"},
+                             {"READYTOBATTLE", {"panel/BtnOneKey"}, "", "panel/TxtFight", all},
+                             {"BUSINESSDISPATCH", {"panel/BtnOneKey"}, "", "panel/TxtFight", all},
+                             {"ui/instanceMapUI/PrepareForBattle", {"panel/BtnOneKey"}, "", "panel/TxtFight", all},
+                         });
+}
+
+// A star-up shows the power at the star before and the star after, and the growth figures of both stars.
+TEST_F(CombatPowerOnScreens, AStarUpShowsThePowerAndGrowthOfBothStars) {
+  Sample& sample = preview.sample();
+  sample.player.level = preview.tables().load(data::Config_GameData).newBie.openLvs.at("starUp").lv;  // star-up is open
+  const data::Hero& captain = preview.tables().load(data::Config_Hero).at(sample.captain.id);
+  sample.items[captain.needSoul] = 1000;
+  const std::int64_t before = *powerOf(preview, captain, heldAs(sample.captain));
+  Node& detail = preview.open("HEROATTRIBUI");
+  tap(*detail.search("Button_shengxing"));
+  tap(*preview.findOpen("ui/heroui/HeroAttribUI")->search("Button_levelup_star"));
+  ASSERT_EQ(screen(), "ui/heroui/HeroStarUpSuccess");
+  const std::int64_t after = *powerOf(preview, captain, heldAs(sample.captain));
+  EXPECT_GT(after, before);
+  EXPECT_EQ(test::textAt(top(), "panel/TxtPreFight"), std::to_string(before));
+  EXPECT_EQ(test::textAt(top(), "panel/TxtFight"), std::to_string(after));
+  EXPECT_EQ(test::textAt(top(), "panel/HeadBefore/hero_box/Image_261/power"), std::to_string(before));
+  EXPECT_EQ(test::textAt(top(), "panel/HeadAfter/hero_box/Image_261/power"), std::to_string(after));
+  // Rank 1 of ship type 3 grows 24.525 attack a point, which the first star keeps and the second, at aptitude grade
+  // 4, multiplies by 1.9: 46.5975. Both are written to two places.
+  EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtPreAtk"), "24.53");
+  EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtAtk"), "46.6");
+}
+
+}  // namespace
+}  // namespace keel::app
