@@ -62,24 +62,15 @@ void refuseEntry(int folder, std::string_view step, const std::string& place, bo
   if (!isFolder && S_ISDIR(entry.st_mode)) throw std::runtime_error(fmt::format("{} is a folder", place));
 }
 
-struct Stream {
-  int descriptor;
-  int error = 0;
-};
-
-cairo_status_t writeAll(void* closure, const unsigned char* bytes, unsigned int length) {
-  auto& stream = *static_cast<Stream*>(closure);
-  while (length > 0) {
-    const ssize_t written = ::write(stream.descriptor, bytes, length);
+/// Writes all the bytes, and returns 0 or what went wrong.
+int writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      stream.error = written < 0 ? errno : ENOSPC;
-      return CAIRO_STATUS_WRITE_ERROR;
-    }
-    bytes += written;
-    length -= static_cast<unsigned int>(written);
+    if (written <= 0) return written < 0 ? errno : ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return CAIRO_STATUS_SUCCESS;
+  return 0;
 }
 
 }  // namespace
@@ -116,7 +107,7 @@ void OutputFolder::check(std::string_view name) const {
   }
 }
 
-std::string OutputFolder::writePng(cairo_surface_t* surface, std::string_view name) const {
+std::string OutputFolder::write(std::string_view bytes, std::string_view name) const {
   const std::vector<std::string_view> steps = stepsOf(name);
   std::string place = path_;
   Descriptor folder(::dup(descriptor_));
@@ -148,19 +139,13 @@ std::string OutputFolder::writePng(cairo_surface_t* surface, std::string_view na
     out.value = ::openat(folder.value, part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (out.value < 0 && (errno != EEXIST || attempt == 100)) throw failure(file, errno);
   }
-  Stream stream{out.value};
-  cairo_status_t status = cairo_surface_write_to_png_stream(surface, writeAll, &stream);
-  int error = stream.error;
-  if (status == CAIRO_STATUS_SUCCESS && ::close(std::exchange(out.value, -1)) != 0) error = errno;
-  if (status == CAIRO_STATUS_SUCCESS && error == 0 &&
-      ::renameat(folder.value, part.c_str(), folder.value, leaf.c_str()) != 0) {
-    error = errno;
-  }
-  if (status == CAIRO_STATUS_SUCCESS && error == 0) return place;
+  int error = writeAll(out.value, bytes);
+  if (error == 0 && ::close(std::exchange(out.value, -1)) != 0) error = errno;
+  if (error == 0 && ::renameat(folder.value, part.c_str(), folder.value, leaf.c_str()) != 0) error = errno;
+  if (error == 0) return place;
 
   ::unlinkat(folder.value, part.c_str(), 0);
-  if (error != 0) throw failure(file, error);
-  throw std::runtime_error(fmt::format("{}: cannot be written: {}", file, cairo_status_to_string(status)));
+  throw failure(file, error);
 }
 
 }  // namespace keel::app

@@ -2,8 +2,6 @@
 
 // Writing pictures into the folder that a command is given, and nowhere else.
 
-#include <cairo.h>
-
 #include <string>
 #include <string_view>
 
@@ -21,8 +19,8 @@ class OutputFolder {
 
   /// Throws, naming the place, if the name could not be written: one of its steps is a link or not a folder.
   void check(std::string_view name) const;
-  /// Writes the surface as PNG under the name and returns the file's path.
-  std::string writePng(cairo_surface_t* surface, std::string_view name) const;
+  /// Writes the bytes of a file under the name and returns the file's path.
+  std::string write(std::string_view bytes, std::string_view name) const;
 
  private:
   std::string path_;

@@ -1,15 +1,24 @@
 #include <fmt/core.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "app/commands.h"
 #include "app/output_folder.h"
 #include "app/preview.h"
 #include "data/config/screens.h"
+#include "data/encoded.h"
 #include "data/text/utf8.h"
 #include "platform/canvas/contact_sheet.h"
 
@@ -21,18 +30,25 @@ using scene::Rect;
 
 namespace {
 
-/// The screens and layouts that names stand for: a folder stands for all the layouts in it.
+/// The screens and layouts that names stand for: a folder stands for all the layouts in it. A name given twice is
+/// drawn once.
 std::vector<std::string> expand(const std::vector<std::string>& names, const Preview& preview) {
   const std::vector<std::string> paths = layout::layouts().paths();
   if (names.empty()) return paths;
   std::vector<std::string> screens;
+  std::set<std::string, std::less<>> taken;
+  const auto take = [&](const std::string& screen) {
+    if (taken.insert(screen).second) screens.push_back(screen);
+  };
   for (const std::string& name : names) {
     const std::string folder = name.ends_with('/') ? name : name + '/';
-    const std::size_t before = screens.size();
-    std::ranges::copy_if(paths, std::back_inserter(screens), [&](auto& path) { return path.starts_with(folder); });
-    if (screens.size() > before) continue;
+    bool found = false;
+    for (const std::string& path : paths) {
+      if (path.starts_with(folder)) take(path), found = true;
+    }
+    if (found) continue;
     preview.layoutOf(name);
-    screens.push_back(name);
+    take(name);
   }
   return screens;
 }
@@ -62,6 +78,242 @@ void refuseEscapes(const std::vector<std::string>& screens, const std::string& f
   }
 }
 
+/// The file that a picture's name leads to, below the output folder: empty steps and "." lead nowhere.
+std::vector<std::string_view> fileSteps(std::string_view name) {
+  std::vector<std::string_view> steps;
+  for (const std::string_view step : data::split(name, '/')) {
+    if (!step.empty() && step != ".") steps.push_back(step);
+  }
+  return steps;
+}
+
+std::string joined(const std::vector<std::string_view>& steps, std::size_t count) {
+  std::string path;
+  for (std::size_t at = 0; at < count; ++at) path.append(at ? "/" : "").append(steps[at]);
+  return path;
+}
+
+/// A text in the script of the edition's language, and the script's name.
+std::pair<std::string_view, std::string_view> scriptOf(const data::Edition& edition) {
+  if (edition.language == "zh-cn") return {"简体中文", "simplified Chinese"};
+  if (edition.language == "zh-tw") return {"繁體中文", "traditional Chinese"};
+  if (edition.language == "vi-vn") return {"Tiếng Việt", "Vietnamese"};
+  return {"한국어", "Korean"};
+}
+
+/// Refuses a run whose texts would all be drawn as empty boxes.
+void requireFont(platform::Typesetter& typesetter, const data::Edition& edition) {
+  const auto [sample, script] = scriptOf(edition);
+  if (!typesetter.covers(sample)) {
+    throw std::runtime_error(
+        fmt::format("render: no font for {} ({}) was found, so every text would be drawn as empty boxes", script,
+                    edition.language));
+  }
+}
+
+/// The cores that this process may run on.
+std::size_t coresAvailable() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (::sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+  return std::max(1U, std::thread::hardware_concurrency());
+}
+
+/// One file that the run writes: a screen's picture, or a contact sheet of the screens before it.
+struct Piece {
+  std::string name;
+  std::size_t first = 0;  ///< For a sheet, the place of its first screen among the pieces.
+  std::size_t count = 0;  ///< For a sheet, how many screens it shows; 0 for a screen.
+  bool isSheet() const { return count > 0; }
+};
+
+/// The pieces in the order in which they are written and named: the screens of each sheet, then the sheet.
+std::vector<Piece> piecesOf(const std::vector<std::string>& screens) {
+  std::vector<Piece> pieces;
+  for (std::size_t first = 0; first < screens.size(); first += ContactSheet::kCapacity) {
+    const std::size_t count = std::min<std::size_t>(ContactSheet::kCapacity, screens.size() - first);
+    const std::size_t place = pieces.size();
+    for (std::size_t at = first; at < first + count; ++at) pieces.push_back({screens[at]});
+    if (screens.size() > 1) {
+      pieces.push_back({fmt::format("contact-{:02}", first / ContactSheet::kCapacity + 1), place, count});
+    }
+  }
+  return pieces;
+}
+
+/// What a message calls a piece.
+std::string named(const Piece& piece) {
+  return piece.isSheet() ? "the contact sheet" : fmt::format("\"{}\"", data::brief(piece.name));
+}
+
+/// Refuses, before anything is written, two pieces of one run that would take the same file, or a piece whose file
+/// another needs as a folder: the later would overwrite the earlier, or fail halfway through the run.
+void refuseSharedFiles(const std::vector<Piece>& pieces) {
+  std::map<std::string, const Piece*, std::less<>> files;    // file to the piece that takes it
+  std::map<std::string, const Piece*, std::less<>> folders;  // folder to a piece below it
+  for (const Piece& piece : pieces) {
+    const std::vector<std::string_view> steps = fileSteps(piece.name);
+    const std::string file = joined(steps, steps.size()) + ".png";
+    if (const auto [held, added] = files.try_emplace(file, &piece); !added) {
+      throw std::invalid_argument(fmt::format("render: {} and {} would both be written to {}", named(*held->second),
+                                              named(piece), data::brief(file)));
+    }
+    for (std::size_t count = 1; count < steps.size(); ++count) folders.try_emplace(joined(steps, count), &piece);
+  }
+  for (const auto& [file, piece] : files) {
+    if (const auto below = folders.find(file); below != folders.end()) {
+      throw std::invalid_argument(fmt::format("render: {} would be written to {}, which {} needs as a folder",
+                                              named(*piece), data::brief(file), named(*below->second)));
+    }
+  }
+}
+
+/// What drawing a piece gave.
+struct Drawn {
+  Surface surface;  ///< A screen's, kept until its sheet is drawn.
+  std::string png;
+  std::exception_ptr error;
+  bool done = false;
+};
+
+/// What one thread draws with: tables and a canvas of its own, and so a text context and font map of its own.
+struct Bench {
+  data::Tables tables;
+  platform::Canvas canvas;
+};
+
+/// Draws the pieces of a run on every core, a piece at a time on each thread, and hands them over in their order. A
+/// piece is taken only a few places ahead of the one being written, so that what waits to be written stays small.
+class Drawing {
+ public:
+  Drawing(std::vector<Piece> pieces, std::vector<std::unique_ptr<Bench>> benches)
+      : pieces_(std::move(pieces)), drawn_(pieces_.size()), benches_(std::move(benches)) {
+    ahead_ = benches_.size() + ContactSheet::kCapacity;
+    try {
+      for (const auto& bench : benches_) threads_.emplace_back([this, own = bench.get()] { work(*own); });
+    } catch (...) {
+      stop();
+      throw;
+    }
+  }
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+  ~Drawing() { stop(); }
+
+  /// Waits for the piece at a place, and gives its PNG; rethrows what went wrong in drawing it. Pieces are taken in
+  /// order, and what they hold is let go once it is no longer needed.
+  std::string take(std::size_t place) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return drawn_[place].done; });
+    Drawn& drawn = drawn_[place];
+    if (drawn.error) std::rethrow_exception(drawn.error);
+    std::string png = std::move(drawn.png);
+    // A screen's picture waits for its sheet.
+    const Piece& piece = pieces_[place];
+    for (std::size_t at = piece.first; at < piece.first + piece.count; ++at) drawn_[at].surface.reset();
+    taken_ = place + 1;
+    lock.unlock();
+    changed_.notify_all();
+    return png;
+  }
+
+ private:
+  /// Lets the threads end once the pieces that they draw are drawn.
+  void stop() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  /// A sheet whose screens are all drawn, and that no thread has taken; otherwise the next screen, if it is near
+  /// enough to the piece being written.
+  std::optional<std::size_t> nextPiece() {
+    for (auto sheet = sheetsWaiting_.begin(); sheet != sheetsWaiting_.end(); ++sheet) {
+      const Piece& piece = pieces_[*sheet];
+      const bool ready = std::all_of(drawn_.begin() + static_cast<std::ptrdiff_t>(piece.first),
+                                     drawn_.begin() + static_cast<std::ptrdiff_t>(piece.first + piece.count),
+                                     [](const Drawn& drawn) { return drawn.done; });
+      if (ready) {
+        const std::size_t place = *sheet;
+        sheetsWaiting_.erase(sheet);
+        return place;
+      }
+    }
+    while (next_ < pieces_.size() && pieces_[next_].isSheet()) sheetsWaiting_.push_back(next_++);
+    if (next_ < pieces_.size() && next_ < taken_ + ahead_) return next_++;
+    return std::nullopt;
+  }
+
+  void work(Bench& bench) {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      std::optional<std::size_t> place;
+      changed_.wait(lock, [&] { return stopping_ || (place = nextPiece()).has_value(); });
+      if (stopping_) return;
+      const Piece& piece = pieces_[*place];
+      Drawn made;
+      std::vector<cairo_surface_t*> shown;
+      bool failed = false;
+      for (std::size_t at = piece.first; at < piece.first + piece.count; ++at) {
+        shown.push_back(drawn_[at].surface.get());
+        failed = failed || drawn_[at].error;
+      }
+      lock.unlock();
+      try {
+        if (failed) {
+          // Not drawn: the run ends at the screen that failed, before it comes to this sheet.
+        } else if (piece.isSheet()) {
+          ContactSheet sheet(bench.canvas.typesetter(), static_cast<int>(piece.count));
+          for (std::size_t at = 0; at < shown.size(); ++at) sheet.add(shown[at], pieces_[piece.first + at].name);
+          made.png = platform::encodePng(sheet.surface());
+        } else {
+          Preview preview(bench.tables, bench.canvas);
+          made.surface = picture(preview, piece.name);
+          made.png = platform::encodePng(made.surface.get());
+        }
+      } catch (...) {
+        made.error = std::current_exception();
+      }
+      lock.lock();
+      made.done = true;
+      drawn_[*place] = std::move(made);
+      changed_.notify_all();
+    }
+  }
+
+  const std::vector<Piece> pieces_;
+  std::vector<Drawn> drawn_;
+  std::vector<std::unique_ptr<Bench>> benches_;
+  std::size_t ahead_ = 0;
+  std::size_t next_ = 0;   ///< The first piece that no thread has taken, sheets apart.
+  std::size_t taken_ = 0;  ///< The pieces handed over.
+  std::vector<std::size_t> sheetsWaiting_;
+  bool stopping_ = false;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::thread> threads_;
+};
+
+/// Makes every layout's description now, so that the threads that build layouts only read the catalogue.
+void describeEveryLayout() {
+  const layout::Catalogue& catalogue = layout::layouts();
+  for (const std::string& path : catalogue.paths()) catalogue.at(path).prepare();
+}
+
+/// Loads now every table that can be loaded, so that the threads share them rather than each loading its own.
+void loadEveryTable(data::Tables& tables) {
+  for (const std::string_view name : data::tableNames()) {
+    try {
+      tables.load(fmt::format("data.{}", name));
+    } catch (const data::DataError&) {
+      // Said where a screen needs it, as on one core.
+    }
+  }
+}
+
 }  // namespace
 
 void renderCommand(const Options& options, const std::vector<std::string>& names, const std::string& folder,
@@ -70,9 +322,9 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   platform::Canvas canvas(options.assetFolder);
   const std::vector<std::string> screens = expand(names, Preview(tables, canvas));
   refuseEscapes(screens, folder);
-  const auto sheetName = [](std::size_t first) {
-    return fmt::format("contact-{:02}", first / ContactSheet::kCapacity + 1);
-  };
+  const std::vector<Piece> pieces = piecesOf(screens);
+  refuseSharedFiles(pieces);
+  requireFont(canvas.typesetter(), tables.edition());
   const OutputFolder output = [&] {
     try {
       return OutputFolder(folder);
@@ -80,39 +332,58 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
       throw std::runtime_error(fmt::format("render: {}", error.what()));
     }
   }();
-  const auto atEach = [&](auto&& action) {
-    for (const std::string& screen : screens) action(screen);
-    if (screens.size() > 1) {
-      for (std::size_t first = 0; first < screens.size(); first += ContactSheet::kCapacity) action(sheetName(first));
-    }
-  };
   // Before anything is drawn, so that a run that cannot write all its pictures writes none.
-  atEach([&](const std::string& name) {
+  for (const Piece& piece : pieces) {
     try {
-      output.check(name + ".png");
+      output.check(piece.name + ".png");
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("render: {}", error.what()));
     }
-  });
-  const auto write = [&](cairo_surface_t* surface, const std::string& name) {
+  }
+  const auto write = [&](const std::string& png, const std::string& name) {
     try {
-      out << output.writePng(surface, name + ".png") << '\n';
+      out << output.write(png, name + ".png") << '\n';
     } catch (const std::exception& error) {
       throw std::runtime_error(fmt::format("render: {}", error.what()));
     }
   };
 
-  for (std::size_t first = 0; first < screens.size(); first += ContactSheet::kCapacity) {
-    const std::size_t count = std::min<std::size_t>(ContactSheet::kCapacity, screens.size() - first);
-    ContactSheet sheet(canvas.typesetter(), static_cast<int>(count));
-    for (const std::string& screen : std::span(screens).subspan(first, count)) {
+  const std::size_t threads = std::min(coresAvailable(), screens.size());
+  if (threads <= 1) {
+    // Each picture goes onto its sheet as soon as it is drawn, so that only one is held at a time.
+    std::optional<ContactSheet> sheet;
+    for (std::size_t place = 0; place < pieces.size(); ++place) {
+      const Piece& piece = pieces[place];
+      if (piece.isSheet()) {
+        write(platform::encodePng(sheet->surface()), piece.name);
+        sheet.reset();
+        continue;
+      }
       Preview preview(tables, canvas);
-      const Surface rendered = picture(preview, screen);
-      write(rendered.get(), screen);
-      sheet.add(rendered.get(), screen);
+      const Surface drawn = picture(preview, piece.name);
+      write(platform::encodePng(drawn.get()), piece.name);
+      if (pieces.size() == 1) continue;
+      if (!sheet) {
+        const auto own = std::find_if(pieces.begin() + static_cast<std::ptrdiff_t>(place), pieces.end(),
+                                      [](const Piece& later) { return later.isSheet(); });
+        sheet.emplace(canvas.typesetter(), static_cast<int>(own->count));
+      }
+      sheet->add(drawn.get(), piece.name);
     }
-    if (screens.size() > 1) write(sheet.surface(), sheetName(first));
+    return;
   }
+
+  describeEveryLayout();
+  loadEveryTable(tables);
+  std::vector<std::unique_ptr<Bench>> benches;
+  for (std::size_t made = 0; made < threads; ++made) {
+    std::unique_ptr<Bench> bench(new Bench{data::Tables(options.dataFolder, options.edition),
+                                           platform::Canvas(options.assetFolder, static_cast<int>(threads))});
+    bench->tables.share(tables, [](std::string_view) { return true; });
+    benches.push_back(std::move(bench));
+  }
+  Drawing drawing(pieces, std::move(benches));
+  for (std::size_t place = 0; place < pieces.size(); ++place) write(drawing.take(place), pieces[place].name);
 }
 
 }  // namespace keel::app

@@ -14,37 +14,26 @@ namespace {
 
 [[noreturn, gnu::noinline]] void refuse(const char* fault) { throw DataError(fault); }
 
-template <class Word>
-Word wordAt(const char* at) {
-  Word word = 0;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
-/// Field names are so short that a call to memcmp would cost more than comparing them. They are compared a word at a
-/// time, the last word perhaps overlapping the one before.
-bool sameName(std::string_view one, std::string_view other) {
-  const std::size_t size = one.size();
-  if (size != other.size()) return false;
-  const char* const a = one.data();
-  const char* const b = other.data();
-  if (size < 4) return std::ranges::equal(one, other, [](char x, char y) { return x == y; });
-  if (size <= 8) {
-    return wordAt<std::uint32_t>(a) == wordAt<std::uint32_t>(b) &&
-           wordAt<std::uint32_t>(a + size - 4) == wordAt<std::uint32_t>(b + size - 4);
-  }
-  for (std::size_t at = 0; at + 8 < size; at += 8) {
-    if (wordAt<std::uint64_t>(a + at) != wordAt<std::uint64_t>(b + at)) return false;
-  }
-  return wordAt<std::uint64_t>(a + size - 8) == wordAt<std::uint64_t>(b + size - 8);
-}
-
 }  // namespace
+
+bool Codec::takeText(void* value, std::string_view text) const {
+  const Slot slot = open(value, Token::Text);
+  if (!slot.codec) return false;
+  slot.codec->setText(slot.value, detail::checkedText(text));
+  return true;
+}
+
+bool Codec::takeInteger(void* value, std::int64_t number) const {
+  const Slot slot = open(value, Token::Integer);
+  if (!slot.codec) return false;
+  slot.codec->setInteger(slot.value, number);
+  return true;
+}
 
 std::string Codec::entryName(const void*, std::size_t number) const { return fmt::format("entry {}", number); }
 
 RecordCodec::RecordCodec(std::string_view names, std::vector<Field> fields, void (*check)(const void*))
-    : fields_(std::move(fields)), check_(check) {
+    : fields_(std::move(fields)), count_(fields_.size()), check_(check) {
   const std::vector<std::string_view> parts = split(names, ',');
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     std::string_view name = parts[i];
@@ -55,17 +44,11 @@ RecordCodec::RecordCodec(std::string_view names, std::vector<Field> fields, void
   }
 }
 
-Slot RecordCodec::member(void* value, std::string_view name, Progress& progress) const {
-  // Files mostly keep the order of the struct, so that is tried first.
-  const bool inOrder = progress.count < fields_.size() && sameName(fields_[progress.count].name, name);
-  const std::size_t index = inOrder ? progress.count : indexOf(name);
+Slot RecordCodec::repeated(void* value, std::size_t index, const Progress& progress) const {
+  if (progress.repeats == Repeats::Refused) refuse("repeated field");
   const Field& field = fields_[index];
   void* const place = static_cast<char*>(value) + field.offset;
-  if (progress.seen[index]) {
-    if (progress.repeats == Repeats::Refused) refuse("repeated field");
-    field.codec->clear(place);
-  }
-  progress.seen[index] = true;
+  field.codec->clear(place);
   return {place, field.codec};
 }
 

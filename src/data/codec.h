@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -59,6 +60,11 @@ class Codec {
   virtual void setInteger(void* /*value*/, std::int64_t /*number*/) const {}
   virtual void setReal(void* /*value*/, double /*number*/) const {}
   virtual void setText(void* /*value*/, std::string_view /*text*/) const {}
+  /// Opens the value for a text and sets it, the text checked to be UTF-8 first; false if the value takes no text. A
+  /// codec may do both at once: every text of every row passes here.
+  virtual bool takeText(void* value, std::string_view text) const;
+  /// The same for a whole number.
+  virtual bool takeInteger(void* value, std::int64_t number) const;
   virtual Slot entry(void* /*value*/, std::size_t /*index*/) const { return {}; }
   virtual Slot member(void* /*value*/, std::string_view /*name*/, Progress& /*progress*/) const { return {}; }
   virtual void close(void* /*value*/, const Progress& /*progress*/) const {}
@@ -110,7 +116,20 @@ class RecordCodec final : public CodecFor<Token::Record> {
   RecordCodec(std::string_view names, std::vector<Field> fields, void (*check)(const void*));
 
   std::string expected() const override { return "a record"; }
-  Slot member(void* value, std::string_view name, Progress& progress) const override;
+  Slot member(void* value, std::string_view name, Progress& progress) const override {
+    return memberOf(value, name, progress);
+  }
+  /// The same, for a reader that knows the codec to be a record's: every member of every row passes here.
+  [[gnu::always_inline]] Slot memberOf(void* value, std::string_view name, Progress& progress) const {
+    // Files mostly keep the order of the struct, so that is tried first.
+    const std::size_t next = progress.count;
+    const std::size_t index = next < count_ && sameName(fields_[next].name, name) ? next : indexOf(name);
+    const Field& field = fields_[index];
+    if (progress.seen[index]) [[unlikely]]
+      return repeated(value, index, progress);
+    progress.seen[index] = true;
+    return {static_cast<char*>(value) + field.offset, field.codec};
+  }
   void close(void* value, const Progress& progress) const override;
   void clear(void* value) const override;
   void write(const void* value, JsonWriter& out) const override;
@@ -120,10 +139,40 @@ class RecordCodec final : public CodecFor<Token::Record> {
   std::vector<FieldView> fieldsOf(const void* value) const;
 
  private:
+  /// Field names are so short that a call to memcmp would cost more than comparing them. They are compared a word at
+  /// a time, the last word perhaps overlapping the one before.
+  [[gnu::always_inline]] static bool sameName(std::string_view one, std::string_view other) {
+    const std::size_t size = one.size();
+    if (size != other.size()) return false;
+    const char* const a = one.data();
+    const char* const b = other.data();
+    if (size < 4) {
+      for (std::size_t at = 0; at < size; ++at) {
+        if (a[at] != b[at]) return false;
+      }
+      return true;
+    }
+    if (size <= 8)
+      return wordAt<std::uint32_t>(a) == wordAt<std::uint32_t>(b) &&
+             wordAt<std::uint32_t>(a + size - 4) == wordAt<std::uint32_t>(b + size - 4);
+    for (std::size_t at = 0; at + 8 < size; at += 8) {
+      if (wordAt<std::uint64_t>(a + at) != wordAt<std::uint64_t>(b + at)) return false;
+    }
+    return wordAt<std::uint64_t>(a + size - 8) == wordAt<std::uint64_t>(b + size - 8);
+  }
+  template <class Word>
+  static Word wordAt(const char* at) {
+    Word word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+  }
   std::size_t indexOf(std::string_view name) const;
+  /// A member met a second time: refused, or read again.
+  Slot repeated(void* value, std::size_t index, const Progress& progress) const;
   void writeField(const Field& field, const void* record, JsonWriter& out) const;
 
   std::vector<Field> fields_;
+  std::size_t count_;  ///< Of fields_.
   std::bitset<kMaxFields> required_;
   void (*check_)(const void*);
 };
@@ -227,6 +276,10 @@ class CodecOf<T> final : public CodecFor<Token::Integer> {
     if (static_cast<std::int64_t>(narrowed) != number) detail::refuseRange(number);
     detail::as<T>(value) = narrowed;
   }
+  bool takeInteger(void* value, std::int64_t number) const override {
+    setInteger(value, number);
+    return true;
+  }
   void write(const void* value, JsonWriter& out) const override {
     out.integer(static_cast<std::int64_t>(detail::as<T>(value)));
   }
@@ -248,6 +301,10 @@ class CodecOf<std::string> final : public CodecFor<Token::Text> {
   std::string expected() const override { return "a text"; }
   void setText(void* value, std::string_view text) const override {
     detail::as<std::string>(value) = std::string(text);
+  }
+  bool takeText(void* value, std::string_view text) const override {
+    detail::as<std::string>(value) = std::string(detail::checkedText(text));
+    return true;
   }
   void write(const void* value, JsonWriter& out) const override { out.text(detail::as<std::string>(value)); }
 };

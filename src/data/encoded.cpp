@@ -48,6 +48,15 @@ int parseInt(std::string_view text) { return parseWhole<int>(text, "a whole numb
 std::int64_t parseInt64(std::string_view text) { return parseWhole<std::int64_t>(text, "a whole number"); }
 
 double parseNumber(std::string_view text) {
+  // Most are whole numbers of a few digits, which a double holds exactly, and which are read faster as such. "-0" is
+  // not 0.
+  if (text.size() <= 15 && !text.starts_with("-0")) {
+    std::int64_t whole = 0;
+    const char* const end = text.data() + text.size();
+    if (const auto [stop, error] = std::from_chars(text.data(), end, whole); error == std::errc() && stop == end) {
+      return static_cast<double>(whole);
+    }
+  }
   const auto number = parseWhole<double>(text, "a number");
   if (!std::isfinite(number)) refuseText(text, "a number");
   return number;

@@ -41,12 +41,14 @@ class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
     const char* const end = digits + length;
     std::int64_t whole = 0;
     if (const auto [stop, error] = std::from_chars(digits, end, whole); stop == end && error == std::errc()) {
-      return fill(Token::Integer, [&](Slot slot) { slot.codec->setInteger(slot.value, whole); });
+      if (!enter().codec->takeInteger(next_.value, whole)) refuse(Token::Integer);
+      return advance();
     }
     return fill(Token::Real, [&](Slot slot) { slot.codec->setReal(slot.value, parseNumber({digits, end})); });
   }
   bool String(const char* text, rapidjson::SizeType length, bool) {
-    return fill(Token::Text, [&](Slot slot) { slot.codec->setText(slot.value, detail::checkedText({text, length})); });
+    if (!enter().codec->takeText(next_.value, {text, length})) refuse(Token::Text);
+    return advance();
   }
   bool StartObject() { return begin(Token::Record); }
   bool StartArray() { return begin(Token::List); }
@@ -82,12 +84,18 @@ class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
     Progress progress;
   };
 
-  [[gnu::always_inline]] Slot open(Token token) {
+  /// The place of the value that begins: in a list, its next entry.
+  [[gnu::always_inline]] const Slot& enter() {
     if (!levels_.empty() && levels_.back().list) {
       Level& level = levels_.back();
       level.inside = true;
       next_ = level.slot.codec->entry(level.slot.value, level.progress.count);
     }
+    return next_;
+  }
+
+  [[gnu::always_inline]] Slot open(Token token) {
+    enter();
     const Slot slot = next_.codec->open(next_.value, token);
     if (!slot.codec) refuse(token);
     return slot;

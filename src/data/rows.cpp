@@ -59,11 +59,11 @@ Slot RowListReader::entry(void* self, std::size_t) const {
 Slot RowListReader::member(void* self, std::string_view name, Progress& progress) const {
   RowListReader& reader = of(self);
   reader.keyKnown_ |= readingKey_;
-  if (name == "draft") {
+  if (name.size() == 5 && name[0] == 'd' && name == "draft") {
     if (draft_) throw DataError("repeated field");
     return slotOf(reader.draft_);
   }
-  const Slot slot = fields_.member(current_.row, name, progress);
+  const Slot slot = fields_.memberOf(current_.row, name, progress);
   reader.readingKey_ = slot.value == current_.key;
   return slot;
 }

@@ -39,6 +39,10 @@ const Description& LayoutModule::description() const {
   return root_->description();
 }
 
+void LayoutModule::prepare() const {
+  if (continuationSteps() > 0) creationOrder();
+}
+
 std::unique_ptr<scene::Node> LayoutModule::create() const {
   if (continuationSteps() == 0) return build(*this, catalogue_);
   std::unique_ptr<scene::Node> root = buildRoot(*this, catalogue_);

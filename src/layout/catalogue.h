@@ -17,6 +17,8 @@ class LayoutModule {
 
   const std::string& path() const { return path_; }
   const Description& description() const;
+  /// Makes at once all that is made on first use and kept, so that threads may then build the layout together.
+  void prepare() const;
 
   /// Builds a new tree, nested layouts included. If one of those is missing: LayoutError, and no tree.
   std::unique_ptr<scene::Node> create() const;

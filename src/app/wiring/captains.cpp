@@ -963,8 +963,8 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
 // Fragment sources.
 
 /// The captain not held whose card opened the fragment sources, while they are being built; none when they are the
-/// shown captain's, whose star is to rise.
-std::optional<int> cardCaptain;
+/// shown captain's, whose star is to rise. Each thread that builds screens has its own.
+thread_local std::optional<int> cardCaptain;
 
 /// The captain whose fragments the sources show.
 const data::Hero* sourcesCaptain(Preview& preview) {

@@ -30,27 +30,24 @@ std::ptrdiff_t characterAt(const unsigned char* at, const unsigned char* end) {
 }  // namespace
 
 bool isUtf8(std::string_view text) {
-  // Every text of every table passes here, so the loop is spelt out rather than taking a character at a time.
+  // Every text of every table passes here, so the loop is spelt out rather than taking a character at a time through
+  // characterAt. Korean and Chinese are mostly characters of three bytes whose lead is neither E0 nor ED, the two that
+  // narrow their second byte: such a character is checked with one look at its bytes together.
   const auto* at = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = at + text.size();
   while (at != end) {
     const unsigned lead = *at;
     if (lead < 0x80) {
       ++at;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-      if (end - at < 3 || !continues(at[1]) || !continues(at[2])) return false;
-      if ((lead == 0xE0 && at[1] < 0xA0) || (lead == 0xED && at[1] > 0x9F)) return false;
-      at += 3;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-      if (end - at < 2 || !continues(at[1])) return false;
-      at += 2;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
-      if (end - at < 4 || !std::all_of(at + 1, at + 4, continues)) return false;
-      if ((lead == 0xF0 && at[1] < 0x90) || (lead == 0xF4 && at[1] > 0x8F)) return false;
-      at += 4;
-    } else {
-      return false;
+      continue;
     }
+    if (end - at >= 3 && lead - 0xE1 < 0x0C && (at[1] & 0xC0) == 0x80 && (at[2] & 0xC0) == 0x80) {
+      at += 3;
+      continue;
+    }
+    const std::ptrdiff_t length = characterAt(at, end);
+    if (length == 0) return false;
+    at += length;
   }
   return true;
 }

@@ -324,4 +324,20 @@ void writePng(cairo_surface_t* surface, const std::string& file) {
   }
 }
 
+std::string encodePng(cairo_surface_t* surface) {
+  std::string bytes;
+  const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    try {
+      static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+      return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+      return CAIRO_STATUS_NO_MEMORY;
+    }
+  };
+  if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &bytes)) {
+    throw ArtError(std::string("a picture cannot be encoded: ") + cairo_status_to_string(status));
+  }
+  return bytes;
+}
+
 }  // namespace keel::platform

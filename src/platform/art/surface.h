@@ -62,6 +62,8 @@ Surface readPicture(const std::string& file);
 Surface decodePicture(std::string_view bytes, std::string_view source);
 /// Writes a PNG, making the folders that lead to it.
 void writePng(cairo_surface_t* surface, const std::string& file);
+/// The bytes of a PNG file of the surface.
+std::string encodePng(cairo_surface_t* surface);
 
 /// Puts a drawing context back as it was when the scope ends.
 class Saved {

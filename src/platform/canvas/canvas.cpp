@@ -1,5 +1,6 @@
 #include "platform/canvas/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/canvas/asset_artist.h"
@@ -38,14 +39,15 @@ Use useOf(const ButtonNode& button) {
 
 }  // namespace
 
-Canvas::Canvas(const std::optional<std::string>& assetFolder) {
+Canvas::Canvas(const std::optional<std::string>& assetFolder, int sideBySide) {
+  const int sharers = std::max(1, sideBySide);
   if (assetFolder) {
-    assets_ = std::make_unique<Assets>(*assetFolder);
+    assets_ = std::make_unique<Assets>(*assetFolder, kKeptPictureBytes / static_cast<std::size_t>(sharers));
     typesetter_ = std::make_unique<Typesetter>(assets_->fontFile(), false);
     artist_ = std::make_unique<AssetArtist>(*assets_);
   } else {
     typesetter_ = std::make_unique<Typesetter>(std::nullopt, true);
-    artist_ = std::make_unique<SketchArtist>(*typesetter_);
+    artist_ = std::make_unique<SketchArtist>(*typesetter_, GlowCache::kLargest / sharers);
   }
 }
 

@@ -12,8 +12,9 @@ namespace keel::platform {
 /// Draws node trees, and measures their pictures and texts.
 class Canvas final : public scene::Metrics {
  public:
-  /// Draws the art in a folder; without one it sketches.
-  explicit Canvas(const std::optional<std::string>& assetFolder = std::nullopt);
+  /// Draws the art in a folder; without one it sketches. A canvas that draws side by side with others keeps that share
+  /// of the pictures that one alone would keep.
+  explicit Canvas(const std::optional<std::string>& assetFolder = std::nullopt, int sideBySide = 1);
 
   /// Adds a sheet's frames to those that can be drawn. A sketch needs none.
   void loadSheet(const std::string& path);

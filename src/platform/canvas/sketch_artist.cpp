@@ -242,8 +242,6 @@ bool operator==(const cairo_matrix_t& one, const cairo_matrix_t& other) {
 }  // namespace
 
 void GlowCache::paint(cairo_t* cairo, Paint light) {
-  // Beyond this many pixels a glow is drawn directly, and the oldest are dropped to keep to it.
-  constexpr long kRoom = 16L << 20;
   cairo_matrix_t shape;
   cairo_get_matrix(cairo, &shape);
 
@@ -271,7 +269,7 @@ void GlowCache::paint(cairo_t* cairo, Paint light) {
   if (right <= left || bottom <= top) return;
   const Window needed{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                       static_cast<int>(bottom - top)};
-  if (needed.area() > kRoom) {
+  if (needed.area() > kLargest) {
     paintGlow(cairo, light);
     return;
   }
@@ -287,7 +285,7 @@ void GlowCache::paint(cairo_t* cairo, Paint light) {
     paintGlow(into.get(), light);
 
     area_ += needed.area();
-    while (area_ > kRoom) {
+    while (area_ > room_ && !entries_.empty()) {
       area_ -= entries_.front().window.area();
       entries_.erase(entries_.begin());
     }

@@ -14,6 +14,11 @@ class GlowCache {
  public:
   /// The side of the square picture that a glow is stretched from.
   static constexpr int kSide = 32;
+  /// Beyond this many pixels a glow is drawn directly.
+  static constexpr long kLargest = 16L << 20;
+
+  /// Keeps glows of up to `room` pixels in all, dropping the oldest to keep to it.
+  explicit GlowCache(long room = kLargest) : room_(room) {}
 
   /// Paints a light that fades from the middle of the square of kSide at the origin to its edges.
   void paint(cairo_t* cairo, Paint light);
@@ -42,12 +47,15 @@ class GlowCache {
 
   std::vector<Entry> entries_;  ///< The most recently made last.
   long area_ = 0;               ///< Of all their pixels.
+  long room_;
 };
 
 /// Stands in for the game's art: every picture is a calm tinted shape of its recorded size.
 class SketchArtist final : public Artist {
  public:
-  explicit SketchArtist(Typesetter& typesetter) : typesetter_(typesetter) {}
+  /// `glowRoom` is the most pixels of glows that it keeps.
+  explicit SketchArtist(Typesetter& typesetter, long glowRoom = GlowCache::kLargest)
+      : typesetter_(typesetter), glows_(glowRoom) {}
 
   std::optional<scene::Size> sizeOf(const scene::Texture&) override { return std::nullopt; }
   void draw(cairo_t* cairo, const Stroke& stroke) override;

@@ -79,6 +79,11 @@ Typesetter::~Typesetter() = default;
 
 Size Typesetter::measure(const TextRecord& text) { return set(text, std::nullopt, false).lines.size(); }
 
+bool Typesetter::covers(std::string_view text) {
+  return pango_layout_get_unknown_glyphs_count(
+             set({.text = std::string(text), .fontSize = 24}, std::nullopt, false).layout.get()) == 0;
+}
+
 void Typesetter::draw(cairo_t* cairo, const TextRecord& text, const Rect& box, Paint ink) {
   if (text.text.empty()) return;
   const auto width = text.fixedBox ? std::optional(box.width) : std::nullopt;

@@ -17,6 +17,8 @@ class Typesetter {
   ~Typesetter();
 
   scene::Size measure(const scene::TextRecord& text);
+  /// Whether its fonts have a glyph for every character of a text. Without, a text is drawn as empty boxes.
+  bool covers(std::string_view text);
   /// Draws a text within a box of the present space, whose y runs upwards.
   void draw(cairo_t* cairo, const scene::TextRecord& text, const scene::Rect& box, Paint ink);
   /// Draws a few words in the middle of a box.

@@ -13,13 +13,29 @@ namespace keel::scene {
 namespace {
 
 /// Memory of dropped nodes, by size in steps of kStep bytes. Without a spare block a node takes a new one of its step's
-/// full size, so that any node of the step fits in it later.
+/// full size, so that any node of the step fits in it later. Each thread keeps its own, and gives it back as it ends.
 struct Spare {
   Spare* next;
 };
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kSteps = 64;
-std::array<Spare*, kSteps> spares{};
+
+struct Spares {
+  std::array<Spare*, kSteps> heads{};
+  Spares() = default;
+  Spares(const Spares&) = delete;
+  Spares& operator=(const Spares&) = delete;
+  ~Spares() {
+    for (Spare*& head : heads) {
+      while (Spare* spare = head) {
+        head = spare->next;
+        ::operator delete(spare);
+      }
+    }
+  }
+  Spare*& operator[](std::size_t step) { return heads[step]; }
+};
+thread_local Spares spares;
 
 std::size_t stepOf(std::size_t size) { return (size - 1) / kStep; }
 
