@@ -859,8 +859,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_GameData.buyHufuCost",
       "Config_GameData.worldWar",
       "Config_GameData.hero.tarvek",
-      "Config_GameData.newBie.tipToGoWorldBeforeLv",
-      "Config_GameData.newBie.lejinId",
       "Config_GameData.sanGuoName2",
       "Config_GameData.gameMountDataCache"}},
     {"What starts a battle and how it is fought: its stage, battle, map, logic, foes and chatter; the preview plays "
@@ -872,6 +870,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_FourSidesWarInst.logic", "Config_FourSidesWarInst.npc", "Config_GameData.cityWar.talkBubble"}},
     {"The codes in which the server's mails arrive, and how often the unread counts are asked: the server's",
      {"Config_GameData.mail"}},
+    {"A research cabin's levels show on its own popup, opened from its building in the harbour; the popup opened by "
+     "itself shows the endurance research",
+     {"Config_Ammunition", "Config_Deckarmour"}},
     {"A word list refuses what is typed: its words show on no screen",
      {"Config_ForbiddenChatWords", "Config_ForbiddenGiftWords", "Config_ForbiddenWords"}},
     {"How the game's engine draws and layers its screens: the preview draws every text in its one font, and a layout's "
@@ -898,7 +899,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "out the bonuses that the title's popup shows a line each; a grade shows by its word's picture, not its name",
      {"Config_FactionCityJob.level", "Config_FactionCityJob.type", "Config_FactionCityJob.desc",
       "Config_FactionOfficial.name"}},
-    {"The tutorial is the game's own", {"Config_Sys.skipNewBie", "Config_Sys.skipNewBieLv"}},
+    {"The tutorial is the game's own",
+     {"Config_Sys.skipNewBie", "Config_Sys.skipNewBieLv", "Config_GameData.newBie.tipToGoWorldBeforeLv",
+      "Config_GameData.newBie.lejinId", "Config_GameData.newbieSpecialId"}},
 };
 
 /// Fields that no screen shows and that are yet to be held against what the screens that read their tables must show:
@@ -908,7 +911,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_Activity",
      {"Desc", "type", "timeType", "durationTimes", "endTime", "triggerLv", "showSite", "showTimeOnBtn", "referLogic",
       "extConf", "pic", "sendMsg"}},
-    {"Config_Ammunition", {}},
     {"Config_BattleOfLevel", {"timeLimit"}},
     {"Config_BossDamageReward", {}},
     {"Config_BossRankingReward", {"needWorldLv"}},
@@ -917,7 +919,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
       "simNeedPlayerLv", "award", "treasure", "random", "random1", "random2", "random3", "random4"}},
     {"Config_ClassicPoint", {"diffic", "name", "desc", "needPlayerLv", "consumeFood", "acqItem", "acqPlayerExp"}},
     {"Config_CsKillRankingReward", {}},
-    {"Config_Deckarmour", {}},
     {"Config_DoubleDrop", {"time"}},
     {"Config_Drop", {"team", "itemType", "itemId", "minNum", "maxNum"}},
     {"Config_DuelInst", {"needPlayerLv", "power", "acqItem", "artiNum"}},
@@ -979,10 +980,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
       "equipNew.maxLvRatio",
       "jobAdvancedSkill.*",
       "newBie.allowAutoBattleLv",
-      "newbieSpecialId.HEROTRIAL",
-      "newbieSpecialId.WUSHENG",
-      "newbieSpecialId.JUNFU",
-      "newbieSpecialId.WUSHUANG",
       "levelUp.start",
       "levelUp.reward.ap",
       "levelUp.reward.talent",
