@@ -870,9 +870,12 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_FourSidesWarInst.logic", "Config_FourSidesWarInst.npc", "Config_GameData.cityWar.talkBubble"}},
     {"The codes in which the server's mails arrive, and how often the unread counts are asked: the server's",
      {"Config_GameData.mail"}},
-    {"A research cabin's levels show on its own popup, opened from its building in the harbour; the popup opened by "
-     "itself shows the endurance research",
-     {"Config_Ammunition", "Config_Deckarmour"}},
+    {"Shown on the road that opens them, which the screen built by itself does not take: a research cabin's levels on "
+     "its own popup, opened from its building in the harbour; the boss's damage steps on the rewards window's step tab",
+     {"Config_Ammunition", "Config_Deckarmour", "Config_BossDamageReward"}},
+    {"Shown as the sample stands after a change too small to move it: the sample's world level, 18, selects the same "
+     "boss ranking bands; the inspire popup multiplies the bought layers, of which the sample has none",
+     {"Config_BossRankingReward.needWorldLv", "Config_GameData.bossInspireBuffAdd"}},
     {"A word list refuses what is typed: its words show on no screen",
      {"Config_ForbiddenChatWords", "Config_ForbiddenGiftWords", "Config_ForbiddenWords"}},
     {"How the game's engine draws and layers its screens: the preview draws every text in its one font, and a layout's "
@@ -912,8 +915,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
      {"Desc", "type", "timeType", "durationTimes", "endTime", "triggerLv", "showSite", "showTimeOnBtn", "referLogic",
       "extConf", "pic", "sendMsg"}},
     {"Config_BattleOfLevel", {"timeLimit"}},
-    {"Config_BossDamageReward", {}},
-    {"Config_BossRankingReward", {"needWorldLv"}},
     {"Config_City",
      {"desc", "cityType", "cityBelong", "cityWordLv", "cost", "canLeadTo[]", "simInstAward", "simInstAward2",
       "simNeedPlayerLv", "award", "treasure", "random", "random1", "random2", "random3", "random4"}},
@@ -1008,7 +1009,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
       "privilege.manorFreeTimes",
       "eventUIType.BUSINESSEVENT",
       "eventUIType.KINGDOMFORTRESS",
-      "bossInspireBuffAdd",
       "cityWar.normal",
       "cityWar.guozhan",
       "cityWar.huangCheng",
