@@ -913,6 +913,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Zhengshui",
       "Config_cityMission",
       "Config_eventInfo",
+      "Config_GodsTreasure.boxId",
       "Config_Hero.chuanname",
       "Config_Hero.sex",
       "Config_Hero.heroType",
@@ -961,6 +962,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"An announcement comes from the server with its values: no screen shows one as it is built", {"Config_Notice"}},
     {"The market's refresh is charged in gold by the game's own steps, so the steps in money show nowhere",
      {"Config_ShopRefreshMoney"}},
+    {"The treasure island's boxes: they stand in the order of their levels, which a change of every row keeps; the "
+     "sample's online time opens the same boxes under every change of their waits; a box's reward shows in the popup "
+     "that its tap opens",
+     {"Config_GodsTreasure.lv", "Config_GodsTreasure.onlineTime", "Config_GodsTreasure.rewards"}},
     {"The tutorial is the game's own", {"Config_Mission.guideId", "Config_Sys.skipNewBie", "Config_Sys.skipNewBieLv"}},
 };
 
@@ -1196,7 +1201,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
       "gameMountDataCache[].checkArrId",
       "gameMountDataCache[].avtIds",
       "gameMountDataCache[].uiAvtIds"}},
-    {"Config_GodsTreasure", {"lv", "onlineTime", "rewards", "boxId"}},
     {"Config_Gunpowder", {}},
     {"Config_Hero", {"face", "season", "pos[]", "superHeroAttribute", "talentBuff"}},
     {"Config_HeroEquPolicy",
