@@ -913,6 +913,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Zhengshui",
       "Config_cityMission",
       "Config_eventInfo",
+      "Config_PalacePeriod.emperorRewards",
       "Config_GodsTreasure.boxId",
       "Config_Hero.chuanname",
       "Config_Hero.sex",
@@ -962,6 +963,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"An announcement comes from the server with its values: no screen shows one as it is built", {"Config_Notice"}},
     {"The market's refresh is charged in gold by the game's own steps, so the steps in money show nowhere",
      {"Config_ShopRefreshMoney"}},
+    {"A dialog row's word pictures for its buttons and the button that its countdown presses: the box shows them "
+     "when a control asks for the row, not as a screen is built",
+     {"Config_Message.timeOutCall", "Config_Message.btn1", "Config_Message.btn2"}},
     {"The treasure island's boxes: they stand in the order of their levels, which a change of every row keeps; the "
      "sample's online time opens the same boxes under every change of their waits; a box's reward shows in the popup "
      "that its tap opens",
@@ -1237,7 +1241,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_Map2Port", {}},
     {"Config_MapItem", {}},
     {"Config_MeanMission", {"times", "scene", "icon", "sortIndex", "acqPlayerExp"}},
-    {"Config_Message", {"timeOutCall", "btn1", "btn2"}},
     {"Config_Mingjia", {}},
     {"Config_Mission",
      {"type", "times", "icon", "sortIndex", "acqItems", "acqPlayerExp", "dayReset", "zhangjie", "zhangjiemingcheng",
@@ -1245,7 +1248,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_MountUpRank", {"needPlayerLv"}},
     {"Config_MountUpSkill", {}},
     {"Config_PalaceExpMoney", {}},
-    {"Config_PalacePeriod", {"emperorRewards", "visitMaxNum"}},
+    {"Config_PalacePeriod", {"visitMaxNum"}},
     {"Config_Pasture", {}},
     {"Config_PlayerExp", {"rewardStr"}},
     {"Config_QijinInst", {}},
