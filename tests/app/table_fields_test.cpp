@@ -966,9 +966,11 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"An announcement comes from the server with its values: no screen shows one as it is built", {"Config_Notice"}},
     {"The market's refresh is charged in gold by the game's own steps, so the steps in money show nowhere",
      {"Config_ShopRefreshMoney"}},
-    {"A player level from which a row applies: the sample player's level stands on the same side of it under every "
-     "change tried, a step up, a step down or twice as high",
-     {"Config_HeroPowerMission.needPlayerLv", "Config_Liveness.rewardDemandLevel", "Config_Recharge.needPlayerLv"}},
+    {"A player level, or a band of levels, from which a row applies: the sample player's level stands on the same "
+     "side of it under every change tried, a step up, a step down or twice as high",
+     {"Config_HeroPowerMission.needPlayerLv", "Config_Liveness.rewardDemandLevel", "Config_Recharge.needPlayerLv",
+      "Config_LuxuryRecharge.minLv", "Config_LuxuryRecharge.maxLv", "Config_RechargeBack.minLv",
+      "Config_RechargeBack.maxLv"}},
     {"A dialog row's word pictures for its buttons and the button that its countdown presses: the box shows them "
      "when a control asks for the row, not as a screen is built",
      {"Config_Message.timeOutCall", "Config_Message.btn1", "Config_Message.btn2"}},
@@ -1240,7 +1242,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_LimitHeroReward", {}},
     {"Config_LimitHeroShop", {"costScore", "itemType", "itemId", "itemNum"}},
     {"Config_Liveness", {"acqItems"}},
-    {"Config_LuxuryRecharge", {"lv", "minLv", "maxLv"}},
+    {"Config_LuxuryRecharge", {"lv"}},
     {"Config_LuxurySign", {"needMoney"}},
     {"Config_Map2Port", {}},
     {"Config_MapItem", {}},
@@ -1259,7 +1261,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_RankReward", {"showPanel"}},
     {"Config_Recharge",
      {"desc", "type", "gold", "vipExp", "clientShow", "canBuyTimes", "icon", "items", "time", "price"}},
-    {"Config_RechargeBack", {"day", "minLv", "maxLv"}},
+    {"Config_RechargeBack", {"day"}},
     {"Config_Recruit", {"minNum", "maxNum", "rate", "a"}},
     {"Config_RecruitTotalTimes", {}},
     {"Config_Shenjiang", {"needLv"}},
