@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "app/connect.h"
 #include "app/filling/markup.h"
@@ -825,7 +826,9 @@ const data::HeroSkill* skillOfTheStep(Preview& preview) {
   const RankStep step = rankStep(preview.sample().viewedCaptain());
   const data::HeroRank* now = ranks.find(step.before);
   const data::HeroRank* next = ranks.find(step.after);
-  if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum > 4) return nullptr;
+  if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum < 1 ||
+      next->hasSkillNum > 4)
+    return nullptr;
   const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
   return preview.tables().load(data::Config_HeroSkill).find(skills[next->hasSkillNum - 1]);
 }
@@ -946,7 +949,7 @@ constexpr double kSourceRowPitch = 148;
 // One row for each way of obtaining the captain's fragments that its row lists, in that order: the inn (1); the spars
 // and visits at the ports, with the hunt stages that yield them (2); and the expedition shop (3), told by the words
 // that the wide row gives it. A way that none of these is stays out. The rows run down the row area, which scrolls
-// once they pass its foot.
+// once they pass its foot. Like any list, it shows at most its first kMostRowsShown rows.
 void fillSourceRows(Preview& preview, scene::Node& root) {
   const data::Hero* captain = sourcesCaptain(preview);
   if (captain == nullptr) return;
@@ -956,6 +959,7 @@ void fillSourceRows(Preview& preview, scene::Node& root) {
   const auto& openings = preview.tables().load(data::Config_GameData).newBie.openLvs;
   std::vector<std::unique_ptr<scene::Node>> rows;
   for (const int kind : captain->SoulAcquire) {
+    if (std::ssize(rows) == kMostRowsShown) break;
     if (kind == 1) rows.push_back(preview.build("ui/heroui/SoulGetNode"));
     if (kind == 2) rows.push_back(preview.build("ui/heroui/SoulGetNode1"));
     if (kind != 3) continue;
@@ -985,7 +989,8 @@ constexpr int kSmallestCellText = 12;
 
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
 // them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
-// normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's.
+// normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's. The
+// ports and stages together are a list, which shows at most its first kMostRowsShown.
 void fillPlaces(Preview& preview, scene::Node& row) {
   const data::Hero* captain = sourcesCaptain(preview);
   if (!captain) return;
@@ -994,10 +999,16 @@ void fillPlaces(Preview& preview, scene::Node& row) {
   if (const auto spar = openings.find("qiecuo"); spar != openings.end()) row.at<scene::TextNode>("title").setText(spar->second.name);
   auto& list = row.at<scene::ListNode>("ListView");
   listCaptainsPorts(preview, list, *captain);
-  const auto& ports = preview.tables().load(data::Config_City);
+  // The port that holds each hunt stage, found once rather than by a search of the ports for every stage.
+  std::unordered_map<int, const data::City*> portOfStage;
+  for (const data::City& city : preview.tables().load(data::Config_City)) {
+    portOfStage.try_emplace(city.ordinaryInst, &city);
+    portOfStage.try_emplace(city.hardInst, &city);
+  }
   constexpr scene::Size kStageCell{340, 110};
   for (const data::InstanceStage* stage :
        data::instancesYielding(preview.tables().load(data::Config_InstanceData), captain->needSoul)) {
+    if (std::ssize(list.children()) >= kMostRowsShown) break;
     auto holder = std::make_unique<scene::Node>(scene::NodeRecord{.name = "stage", .size = kStageCell});
     // The cell's root is a bare point with its back around it, reaching further right and up than left and down:
     // its back is centred in the list's place.
@@ -1008,9 +1019,8 @@ void fillPlaces(Preview& preview, scene::Node& row) {
     auto& place = cell.at<scene::TextNode>("city");
     name.setText(stage->name);
     // A stage that no port holds, such as a captain's own trial, is placed by its own words, its number among them.
-    const auto port = std::ranges::find_if(
-        ports, [&](const data::City& city) { return city.ordinaryInst == stage->id || city.hardInst == stage->id; });
-    place.setText(port != ports.end() ? port->name : stage->desc);
+    const auto port = portOfStage.find(stage->id);
+    place.setText(port != portOfStage.end() ? port->second->name : stage->desc);
     // A long stage name pushes its place to the right, and both give way in size to stay on the cell's back.
     constexpr double kGap = 6;
     const double edge = cell.at("back").bounds(preview.canvas()).right();
@@ -1170,6 +1180,7 @@ void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero
   list.clearRows();
   const auto& ports = preview.tables().load(data::Config_City);
   for (const data::City& port : ports) {
+    if (std::ssize(list.children()) >= kMostRowsShown) break;
     if (port.heroId != captain.id) continue;
     scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
     cell.at<scene::TextNode>("Text_CityId").setText(port.name);
