@@ -100,7 +100,8 @@ scene::Node& placeEntry(Preview& preview, scene::Node& list, std::string_view la
 
 // The captains held, each in its cell with its level and stars, the shown one first; then the divider; then the
 // captains that the game shows and the player does not hold, in the table's order, each with its fragments held
-// against what it takes. The list is built anew for each choice of tab, and scrolls sideways.
+// against what it takes, up to the first kMostRowsShown of them. The list is built anew for each choice of tab, and
+// scrolls sideways.
 void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job) {
   scene::Node& area = root.at("panel/right_bg");
   if (scene::Node* was = area.find("list")) was->detach().reset();
@@ -141,8 +142,10 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
   const auto isHeld = [&](int id) { return std::ranges::any_of(held, [id](const auto& h) { return h.id == id; }); };
   const auto& stars = preview.tables().load(data::Config_HeroStar);
   double across = divider + kCardAfterDivider;
+  int cards = 0;
   for (const data::Hero& captain : heroes) {
     if (captain.isShow == 0 || isHeld(captain.id) || (job && captain.job != *job)) continue;
+    if (++cards > kMostRowsShown) break;
     scene::Node& card = placeEntry(preview, list, "ui/heroui/HeroInfoUnactivated", {across, kCardsDown});
     across += kCardPitch;
     // The card opens the sources of its own captain's fragments.
