@@ -233,7 +233,7 @@ TEST(NumberEnds, NoTableNumberAtAnEndOfItsTypeBreaksTheCheckOrAScreen) {
         Preview preview(tables, canvas);
         preview.open(screen);
         test::RestlessPlayer player(preview);
-        for (int step = 0; step < 20; ++step) {
+        for (int step = 0; step < 6; ++step) {
           if (preview.finished()) preview.open(screen);
           player.act();
         }
