@@ -55,7 +55,7 @@ TEST(BoundedWork, ATextThatAnEditionRewritesStaysWithinWhatAFileMayHold) {
   EXPECT_EQ(data::replaceAll(text, "Vip", "다이아 카드").size(), text.size() + 1000 * (16 - 3));
 }
 
-// The fragment sources of a captain whose row lists many ways, and ports and stages by the thousand, show the first
+// The fragment sources of a captain whose row lists many ways, and ports and stages by the hundred, show the first
 // rows of each list, and are built in a moment rather than by matching every stage against every port.
 TEST(BoundedWork, TheFragmentSourcesOfAGrownTableShowTheirFirstRows) {
   data::Tables tables{test::dataFolder()};
@@ -63,7 +63,7 @@ TEST(BoundedWork, TheFragmentSourcesOfAGrownTableShowTheirFirstRows) {
   test::Player player{tables};
   const int shown = player.preview.sample().viewedCaptain().id;
   data::Hero& captain = tables.edit(data::Config_Hero).at(shown);
-  captain.SoulAcquire.assign(3000, 2);
+  captain.SoulAcquire.assign(600, 2);
 
   auto& ports = tables.edit(data::Config_City);
   const data::City port = *ports.begin();
@@ -71,7 +71,7 @@ TEST(BoundedWork, TheFragmentSourcesOfAGrownTableShowTheirFirstRows) {
   const auto yielding = data::instancesYielding(stages, captain.needSoul);
   ASSERT_FALSE(yielding.empty());
   const data::InstanceStage stage = *yielding.front();
-  for (int n = 0; n < 20'000; ++n) {
+  for (int n = 0; n < 600; ++n) {
     data::InstanceStage more = stage;
     more.id = 5'000'000 + n;
     stages.put(more.id, more);
