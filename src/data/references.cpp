@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include "data/captain/bonds.h"
 #include "data/captain/equipment.h"
@@ -23,6 +25,8 @@
 #include "data/economy/quests.h"
 #include "data/economy/timed_events.h"
 #include "data/economy/vip.h"
+#include "data/skill/book.h"
+#include "data/text/language.h"
 #include "data/world/adventure_book.h"
 #include "data/world/buildings.h"
 #include "data/world/contest_ladder.h"
@@ -108,6 +112,27 @@ class Checker {
     }
   }
 
+  /// The skills in these columns of a table have formulas, which the screens that show them evaluate.
+  template <class Row, class... Columns>
+  void formulas(const Table<Row>& table, Columns... columns) {
+    if (formulaIds_.empty()) {
+      for (const int id : tables_.require(Config_SkillUpgrade).ids()) formulaIds_.insert(id);
+    }
+    const Rows<HeroSkill>& skills = tables_.load(Config_HeroSkill);
+    const Rows<Row>& rows = tables_.load(table);
+    for (const Row& row : rows) {
+      const RowView view = rows.viewOf(row);
+      const auto formulaOf = [&](const Place& place, const std::vector<int>& ids) {
+        for (const int id : ids) {
+          if (id != kNone && skills.contains(id) && !formulaIds_.contains(id)) {
+            add(place, fmt::format("skill {} has no formula", id));
+          }
+        }
+      };
+      (formulaOf({table, view.key, nameOf(view, &(row.*columns))}, idsIn(row.*columns)), ...);
+    }
+  }
+
   template <class Target>
   void keys(const Place& place, const Table<Target>& target, const std::vector<int>& ids) {
     for (const int id : ids) {
@@ -130,6 +155,13 @@ class Checker {
     if (std::ranges::find(layoutPaths_, path) == layoutPaths_.end()) add(place, "no layout has the path " + path);
   }
 
+  /// A number that picks an entry of a list that other rows or settings hold, counted from 1.
+  void entry(const Place& place, int number, std::size_t entries, std::string_view list) {
+    if (number < 1 || std::cmp_greater(number, entries)) {
+      add(place, fmt::format("{} is not an entry of {}, which holds {}", number, list, entries));
+    }
+  }
+
  private:
   static std::string_view nameOf(const RowView& row, const void* member) {
     return std::ranges::find(row.fields, member, &FieldView::value)->name;
@@ -143,6 +175,7 @@ class Checker {
   Tables& tables_;
   std::span<const std::string> layoutPaths_;
   std::vector<std::string> faults_;
+  std::unordered_set<int> formulaIds_;
 };
 
 /// Checks the fields that say by their type or their name what they hold, whatever their table.
@@ -205,6 +238,8 @@ void checkSkills(Checker& check) {
   const auto& skills = Config_HeroSkill;
   check.columns(Config_Hero, skills, &Hero::sk1, &Hero::sk2, &Hero::sk3, &Hero::sk4, &Hero::talentId,
                 &Hero::superHeroId, &Hero::artifactSkill, &Hero::yuanskill);
+  check.formulas(Config_Hero, &Hero::sk1, &Hero::sk2, &Hero::sk3, &Hero::sk4, &Hero::talentId, &Hero::superHeroId,
+                 &Hero::artifactSkill, &Hero::yuanskill);
   check.columns(Config_NpcData, skills, &NpcUnit::sk1, &NpcUnit::sk2, &NpcUnit::sk3, &NpcUnit::sk4);
   check.columns(Config_SoldierMastery, skills, &Mastery::skill1, &Mastery::skill2);
   check.columns(Config_EquipSkills, skills, &EquipmentPart::levelUp, &EquipmentPart::rankUp1, &EquipmentPart::rankUp2);
@@ -272,6 +307,39 @@ void checkGameData(Checker& check) {
   for (const MountModel& mount : game.gameMountDataCache) {
     check.keys(at("gameMountDataCache.itemArr"), Config_Item, {mount.itemArr});
     check.keys(at("gameMountDataCache.checkArrId"), Config_HeroSkill, {mount.checkArrId});
+  }
+
+  // The guild's screens name each member's post from the names of the posts.
+  const GameData::Guild::Posts& posts = game.faction.position;
+  const std::pair<std::string_view, int> named[] = {
+      {"faction.position.FACTION_MASTER", posts.FACTION_MASTER},
+      {"faction.position.FACTION_VICE_MASSES", posts.FACTION_VICE_MASSES},
+      {"faction.position.FACTION_DUDU", posts.FACTION_DUDU},
+      {"faction.position.FACTION_JINGYIN", posts.FACTION_JINGYIN},
+      {"faction.position.FACTION_MASSES", posts.FACTION_MASSES},
+  };
+  for (const auto& [member, post] : named) check.entry(at(member), post, game.faction.job.size(), "faction.job");
+
+  // A ship type is shown by its name art, and a title's bonus by its label.
+  for (const Hero& captain : check.tables().load(Config_Hero)) {
+    check.entry({Config_Hero, std::to_string(captain.id), "job"}, captain.job, game.jobNameImg.size(),
+                "Config_GameData's jobNameImg");
+  }
+  const TextTable& texts = check.tables().load(Config_Language);
+  if (const TextRow* labels = texts.find(MixedKey("factionjobReward"))) {
+    const auto* list = std::get_if<TextList>(&labels->value);
+    const std::size_t count = list ? list->size() : 0;
+    for (const NobleTitle& title : check.tables().load(Config_FactionCityJob)) {
+      const std::string row = std::to_string(title.id);
+      const auto labelled = [&](std::string_view field, const std::vector<TitleBonus>& bonuses) {
+        for (const TitleBonus& bonus : bonuses) {
+          check.entry({Config_FactionCityJob, row, field}, static_cast<int>(bonus.type), count,
+                      "Config_Language's factionjobReward");
+        }
+      };
+      labelled("attribute", *title.attribute);
+      labelled("attribute1", *title.attribute1);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <limits>
+#include <optional>
 
 namespace keel::data {
 
@@ -52,6 +53,20 @@ constexpr T& addTo(T& total, U amount) {
 template <std::integral T, std::integral U>
 constexpr T& takeFrom(T& total, U amount) {
   return total = saturatedDifference(total, amount);
+}
+
+/// The number after a level or id, none after the largest of its type: the last level there can be has no next.
+template <std::integral T>
+constexpr std::optional<T> following(T number) {
+  if (number == std::numeric_limits<T>::max()) return std::nullopt;
+  return number + 1;
+}
+
+/// The number before a level or id, none before the least of its type.
+template <std::integral T>
+constexpr std::optional<T> preceding(T number) {
+  if (number == std::numeric_limits<T>::min()) return std::nullopt;
+  return number - 1;
 }
 
 }  // namespace keel::data

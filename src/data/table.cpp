@@ -1,4 +1,6 @@
 #include "data/table.h"
+
+#include "data/amounts.h"
 #include "data/text/utf8.h"
 
 #include <fmt/core.h>
@@ -129,7 +131,9 @@ const void* Tables::loadOnce(const TableInfo& table) {
   if (const auto failed = failed_.find(table.name()); failed != failed_.end()) throw TableFailed(failed->second);
   ++loading_;
   try {
-    loaded_.emplace(table.name(), table.load(*this));
+    std::shared_ptr<void> loaded = table.load(*this);
+    refuseNegativeAmounts(table, loaded.get(), fileOf(table));
+    loaded_.emplace(table.name(), std::move(loaded));
     --loading_;
   } catch (const NotLoadedYet&) {
     --loading_;

@@ -1,10 +1,14 @@
 // Numbers that do not fit their type are refused wherever they are written, and named with their place.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "data/attributes.h"
+#include "data/captain/equipment.h"
+#include "data/captain/fleet_bonuses.h"
 #include "data/economy/shops.h"
+#include "data/economy/sign_in.h"
 #include "data/reward.h"
 #include "data/text/utf8.h"
 #include "data/world/land.h"
@@ -86,6 +90,44 @@ TEST(Numbers, ComputedAmountsThatLeaveTheirTypeAreErrors) {
     EXPECT_THAT(errorOf([&] { roundedInt64(number, "exp"); }), HasSubstr("exp: ")) << number;
   }
   EXPECT_THAT(errorOf([] { checkedInt(std::int64_t{1} << 40, "a price"); }), HasSubstr("a price: 1099511627776"));
+}
+
+// A level or id at an end of its type has no next or previous: counted past the end, it would wrap round to the other
+// end and find the row there.
+TEST(Numbers, LevelsAtTheEndsOfTheirTypeHaveNothingPastThem) {
+  const auto resonances = Config_EquipLegion.parse(
+      R"([{"id": 1, "type": 1, "level": -2147483648, "needLv": 90, "attr": "def_1", "baseSkill": "9301_1", "skill": "9001_1"},
+          {"id": 2, "type": 1, "level": 2147483647, "needLv": 10, "attr": "def_2", "baseSkill": "9301_2", "skill": "9001_2"}])",
+      "file");
+  std::array<int, kEquipmentParts> parts{};
+  parts.fill(10);
+  const ResonanceStanding standing = equipResonance(resonances, ResonanceKind::Strengthening, parts);
+  ASSERT_NE(standing.reached, nullptr);
+  EXPECT_EQ(standing.reached->id, 2);
+  EXPECT_EQ(standing.next, nullptr);
+
+  const auto ranks = Config_Wusheng.parse(
+      R"([{"id": -2147483648, "lv": 0, "needCombatPower": 1, "needTotalPower": 9000000000, "atk": 1, "def": 1, "maxHp": 1},
+          {"id": 1, "lv": 2147483647, "needCombatPower": 1, "needTotalPower": 10, "atk": 1, "def": 1, "maxHp": 1}])",
+      "file");
+  const PowerStanding power = powerStanding(ranks, 100);
+  ASSERT_NE(power.reached, nullptr);
+  EXPECT_EQ(power.next, nullptr);
+
+  const auto goddess = Config_Zhangu.parse(
+      R"([{"id": -2147483648, "name": "a", "costGold": 0, "batPower": 1, "perValue": {"atk": 0.1}, "intValue": {"atk": 30}},
+          {"id": 2147483647, "name": "b", "costGold": 0, "batPower": 1, "perValue": {"atk": 0.5}, "intValue": {"atk": 90}}])",
+      "file");
+  const WarGoddessLevel& first = goddess.at(-2147483647 - 1);
+  const WarGoddessIncrease increase = warGoddessIncrease(goddess, first);
+  EXPECT_EQ(increase.perValue, first.perValue);
+  EXPECT_EQ(increase.intValue, first.intValue);
+
+  // The extra of a multiplier at the least is counted in 64 bits.
+  SignInDay day{};
+  day.num = 2;
+  day.vTimes = -2147483647 - 1;
+  EXPECT_EQ(signInExtraCount(day), std::int64_t{2} * (std::int64_t{-2147483647} - 2));
 }
 
 TEST(Messages, ShowEveryByteOfAnEchoedText) {

@@ -6,6 +6,7 @@
 #include "app/filling/markup.h"
 #include "app/filling/rewards.h"
 #include "data/config/game_data.h"
+#include "data/saturated.h"
 
 namespace keel::app {
 
@@ -19,7 +20,7 @@ constexpr double kToastRise = 30;  ///< Points a second.
 
 /// Opens a notice with its origin at a height above the middle of the screen.
 Node& openNotice(Preview& preview, std::string_view layout, double height, const Wire::Code& fill) {
-  const int zOrder = preview.tables().load(data::Config_GameData).lZorder.messageBox + 1;
+  const int zOrder = data::saturatedSum(preview.tables().load(data::Config_GameData).lZorder.messageBox, 1);
   return preview.open(layout, zOrder, Preview::Touches::PassThrough, fill,
                       [height](Preview&, Node& root) { root.position.y = height; });
 }

@@ -11,6 +11,7 @@
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
+#include "data/saturated.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 
@@ -28,7 +29,9 @@ constexpr double kRowWidth = 290;  ///< The plates of the level-up popup's rows,
 /// The rewards that a popup shows, kept by it: it shows them again whenever it is filled again.
 std::vector<data::Reward> held(Rewards rewards) { return {rewards.begin(), rewards.end()}; }
 
-int popupOrder(Preview& preview) { return preview.tables().load(data::Config_GameData).lZorder.connecting - 1; }
+int popupOrder(Preview& preview) {
+  return data::saturatedDifference(preview.tables().load(data::Config_GameData).lZorder.connecting, 1);
+}
 
 void explainOnTap(Preview& preview, Node& slot, const data::Reward& reward) {
   whenTapped(slot.at("bg"), [&preview, reward] {

@@ -51,8 +51,9 @@ namespace {
 /// The silver that the level after one costs; none past the last level.
 std::optional<std::int64_t> nextLevelCost(Preview& preview, int level) {
   const auto& levels = preview.tables().load(data::Config_HeroSkillLv);
-  if (!levels.find(level + 1)) return std::nullopt;
-  return data::skillRaiseCost(levels, level, level + 1);
+  const std::optional<int> next = data::following(level);
+  if (!next || !levels.find(*next)) return std::nullopt;
+  return data::skillRaiseCost(levels, level, *next);
 }
 
 /// The quality pair of a skill: the background of its quality under the picture and the frame of it over.
@@ -91,7 +92,8 @@ const data::HeroSkillLevel* fillLevelUpView(Preview& preview, Node& panel, int s
 /// captain's level blocks the next level.
 bool showLevelRequirement(Preview& preview, Node& panel, const data::HeroSkillLevel& price) {
   const bool blocked = preview.sample().viewedCaptain().level < price.heroLv;
-  const auto cost = nextLevelCost(preview, price.lv - 1);
+  const std::optional<int> from = data::preceding(price.lv);
+  const auto cost = from ? nextLevelCost(preview, *from) : std::nullopt;
   panel.at<ButtonNode>("LvUp_Button").enabled = !blocked && cost && preview.sample().player.silver >= *cost;
   Node* tip = panel.find("tip");
   if (!tip) return blocked;

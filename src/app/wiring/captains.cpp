@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -102,7 +103,8 @@ scene::Node& placeEntry(Preview& preview, scene::Node& list, std::string_view la
 
 // The captains held, each in its cell with its level and stars, the shown one first; then the divider; then the
 // captains that the game shows and the player does not hold, in the table's order, each with its fragments held
-// against what it takes. The list is built anew for each choice of tab, and scrolls sideways.
+// against what it takes, up to the first kMostRowsShown of them. The list is built anew for each choice of tab, and
+// scrolls sideways.
 void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job) {
   scene::Node& area = root.at("panel/right_bg");
   if (scene::Node* was = area.find("list")) was->detach().reset();
@@ -143,8 +145,10 @@ void fillCaptainList(Preview& preview, scene::Node& root, std::optional<int> job
   const auto isHeld = [&](int id) { return std::ranges::any_of(held, [id](const auto& h) { return h.id == id; }); };
   const auto& stars = preview.tables().load(data::Config_HeroStar);
   double across = divider + kCardAfterDivider;
+  int cards = 0;
   for (const data::Hero& captain : heroes) {
     if (captain.isShow == 0 || isHeld(captain.id) || (job && captain.job != *job)) continue;
+    if (++cards > kMostRowsShown) break;
     scene::Node& card = placeEntry(preview, list, "ui/heroui/HeroInfoUnactivated", {across, kCardsDown});
     across += kCardPitch;
     // The card opens the sources of its own captain's fragments.
@@ -888,7 +892,9 @@ const data::HeroSkill* skillOfTheStep(Preview& preview) {
   const RankStep step = rankStep(preview.sample().viewedCaptain());
   const data::HeroRank* now = ranks.find(step.before);
   const data::HeroRank* next = ranks.find(step.after);
-  if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum > 4) return nullptr;
+  if (!captain || !now || !next || next->hasSkillNum <= now->hasSkillNum || next->hasSkillNum < 1 ||
+      next->hasSkillNum > 4)
+    return nullptr;
   const int skills[] = {captain->sk1, captain->sk2, captain->sk3, captain->sk4};
   return preview.tables().load(data::Config_HeroSkill).find(skills[next->hasSkillNum - 1]);
 }
@@ -1033,7 +1039,8 @@ constexpr int kSmallestCellText = 12;
 
 // The places that yield the shown captain's fragments: the ports whose captain it is, where spars and visits yield
 // them, and then the hunt stages that show them among their rewards, each with its port. A port is cleared once its
-// normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's.
+// normal hunt is; the sample has cleared only the first port's. How many a port has left today is the server's. The
+// ports and stages together are a list, which shows at most its first kMostRowsShown.
 void fillPlaces(Preview& preview, scene::Node& row) {
   const data::Hero* captain = sourcesCaptain(preview);
   if (!captain) return;
@@ -1042,10 +1049,16 @@ void fillPlaces(Preview& preview, scene::Node& row) {
   if (const auto spar = openings.find("qiecuo"); spar != openings.end()) row.at<scene::TextNode>("title").setText(spar->second.name);
   auto& list = row.at<scene::ListNode>("ListView");
   listCaptainsPorts(preview, list, *captain);
-  const auto& ports = preview.tables().load(data::Config_City);
+  // The port that holds each hunt stage, found once rather than by a search of the ports for every stage.
+  std::unordered_map<int, const data::City*> portOfStage;
+  for (const data::City& city : preview.tables().load(data::Config_City)) {
+    portOfStage.try_emplace(city.ordinaryInst, &city);
+    portOfStage.try_emplace(city.hardInst, &city);
+  }
   constexpr scene::Size kStageCell{340, 110};
   for (const data::InstanceStage* stage :
        data::instancesYielding(preview.tables().load(data::Config_InstanceData), captain->needSoul)) {
+    if (std::ssize(list.children()) >= kMostRowsShown) break;
     auto holder = std::make_unique<scene::Node>(scene::NodeRecord{.name = "stage", .size = kStageCell});
     // The cell's root is a bare point with its back around it, reaching further right and up than left and down:
     // its back is centred in the list's place.
@@ -1056,9 +1069,8 @@ void fillPlaces(Preview& preview, scene::Node& row) {
     auto& place = cell.at<scene::TextNode>("city");
     name.setText(stage->name);
     // A stage that no port holds, such as a captain's own trial, is placed by its own words, its number among them.
-    const auto port = std::ranges::find_if(
-        ports, [&](const data::City& city) { return city.ordinaryInst == stage->id || city.hardInst == stage->id; });
-    place.setText(port != ports.end() ? port->name : stage->desc);
+    const auto port = portOfStage.find(stage->id);
+    place.setText(port != portOfStage.end() ? port->second->name : stage->desc);
     // A long stage name pushes its place to the right, and both give way in size to stay on the cell's back.
     constexpr double kGap = 6;
     const double edge = cell.at("back").bounds(preview.canvas()).right();
@@ -1219,6 +1231,7 @@ std::vector<std::unique_ptr<scene::Node>> fragmentSourceRows(Preview& preview, c
   };
   std::vector<std::unique_ptr<scene::Node>> rows;
   for (const int kind : captain.SoulAcquire) {
+    if (std::ssize(rows) == kMostRowsShown) break;
     switch (kind) {
       case kInnSource: {
         if (!wide) {
@@ -1264,6 +1277,7 @@ void listCaptainsPorts(Preview& preview, scene::ListNode& list, const data::Hero
   list.clearRows();
   const auto& ports = preview.tables().load(data::Config_City);
   for (const data::City& port : ports) {
+    if (std::ssize(list.children()) >= kMostRowsShown) break;
     if (port.heroId != captain.id) continue;
     scene::Node& cell = list.addRow(preview.build("ui/heroui/CityNode"));
     cell.at<scene::TextNode>("Text_CityId").setText(port.name);

@@ -212,8 +212,9 @@ void showResonanceRise(Preview& preview, Node& popup) {
   const data::ResonanceStanding standing = data::equipResonance(table, data::ResonanceKind::Strengthening, levels);
   if (!standing.reached) return;
   const data::EquipResonance* before = nullptr;
+  const std::optional<int> beforeLevel = data::preceding(standing.reached->level);
   for (const data::EquipResonance& level : table) {
-    if (level.type == standing.reached->type && level.level == standing.reached->level - 1) before = &level;
+    if (level.type == standing.reached->type && level.level == beforeLevel) before = &level;
   }
   if (!before) return;
   showResonanceLevel(preview, popup.at("panel/Node_1"), *before);

@@ -34,6 +34,7 @@
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "data/config/mount_lookups.h"
+#include "data/saturated.h"
 #include "data/skill/description.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
@@ -261,12 +262,14 @@ void showShipType(Preview& preview, scene::Node& page) {
   if (!captain || captain->job < 1 || captain->job > 5) return;
   page.at<scene::ImageNode>("Image_2").texture.name = fmt::format("heroui_icon_job{}.png", captain->job);
   const auto& names = preview.tables().load(data::Config_GameData).jobNameImg;
-  page.at<scene::ImageNode>("Image_3").texture.name = names[static_cast<std::size_t>(captain->job - 1)];
+  if (std::cmp_less_equal(captain->job, names.size())) {
+    page.at<scene::ImageNode>("Image_3").texture.name = names[static_cast<std::size_t>(captain->job - 1)];
+  }
   const data::ShipAdvancement* reached =
       data::shipAdvancement(preview.tables().load(data::Config_SoldierAdvanced), captain->job, inspected.shipTypeLevel);
   if (!reached) return;
   constexpr int kLevelsToAStage = 10;
-  page.at<scene::TextNode>("Text_championlv").setText(fmt::format("제{}단계", (reached->level - 1) / kLevelsToAStage + 1));
+  page.at<scene::TextNode>("Text_championlv").setText(fmt::format("제{}단계", (std::int64_t{reached->level} - 1) / kLevelsToAStage + 1));
   for (const char* attribute : {"atk", "def", "criValue", "maxHp", "hitValue", "dodgeValue", "toughValue"}) {
     double total = 0;
     for (const data::AttribBonus& gain : reached->singleTotalAttr) {

@@ -485,14 +485,14 @@ void fillMarketCells(Preview& preview, scene::Node& root) {
 }
 
 // The gold of a number of the market's refreshes, from the next one of the day; none past the last step.
-std::optional<int> refreshesGold(Preview& preview, int count) {
+std::optional<std::int64_t> refreshesGold(Preview& preview, int count) {
   const auto& steps = preview.tables().load(data::Config_GameData).shopRefreshNeedGold;
   return data::shopRefreshesGold(steps, preview.sample().today.marketRefreshes + 1, count);
 }
 
 // The price of the market's next refresh, beside its button.
 void showNextRefresh(Preview& preview, scene::Node& market) {
-  if (const std::optional<int> gold = refreshesGold(preview, 1)) write(market, "panel/needGold", *gold);
+  if (const std::optional<std::int64_t> gold = refreshesGold(preview, 1)) write(market, "panel/needGold", *gold);
 }
 
 // The market's refreshes, bought a number at a time from the day's next, each dearer than the last. Confirming spends
@@ -501,13 +501,13 @@ const Quantity refreshesBought{
     .text = "panel/num1",
     .most = 10,
     .follows = [](Preview& preview, scene::Node& root, int count) {
-      if (const std::optional<int> gold = refreshesGold(preview, count)) write(root, "panel/num1_Copy_0", *gold);
+      if (const std::optional<std::int64_t> gold = refreshesGold(preview, count)) write(root, "panel/num1_Copy_0", *gold);
     }};
 
 void buysRefreshes(Preview& preview, scene::Node& dialog) {
   whenTapped(dialog.at("panel/Button_21_Copy"), [&preview, &dialog] {
     const int count = countBought(dialog);
-    const std::optional<int> gold = refreshesGold(preview, count);
+    const std::optional<std::int64_t> gold = refreshesGold(preview, count);
     if (!gold || !spendsGold(preview, *gold)) return;
     preview.sample().today.marketRefreshes += count;
     preview.close(dialog);

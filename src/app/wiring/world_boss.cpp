@@ -339,7 +339,7 @@ void showInspire(Preview& preview, scene::Node& root) {
   }
   for (const auto& [layers, cost, button] : {std::tuple{1, "panel/Text_OneCost", "panel/Button_OneComfirm"},
                                              std::tuple{5, "panel/Text_FiveCost", "panel/Button_FiveConfirm"}}) {
-    const std::optional<int> price = data::bossInspireCost(game, bought, layers);
+    const std::optional<std::int64_t> price = data::bossInspireCost(game, bought, layers);
     root.at<scene::TextNode>(cost).setText(price ? std::to_string(*price) : "-");
     root.at<scene::ButtonNode>(button).enabled = price && *price <= gold;
   }
@@ -350,7 +350,7 @@ Wire buysLayers(std::string_view button, int layers) {
   return onTap(button, runs([layers](Preview& preview, scene::Node& root) {
                  const data::GameData& game = preview.tables().load(data::Config_GameData);
                  Sample& sample = preview.sample();
-                 const std::optional<int> price = data::bossInspireCost(game, sample.worldBoss.inspireLayers, layers);
+                 const std::optional<std::int64_t> price = data::bossInspireCost(game, sample.worldBoss.inspireLayers, layers);
                  if (!price || *price > sample.player.gold) return;
                  data::addTo(sample.worldBoss.inspireLayers, layers);
                  data::takeFrom(sample.player.gold, *price);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/bands.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -15,8 +16,10 @@ ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKi
                                  const std::array<int, kEquipmentParts>& partLevels) {
   const EquipResonance* reached =
       gatedRow(levels.where(&EquipResonance::type, kind), &EquipResonance::needLv, std::ranges::min(partLevels));
-  const int nextLevel = reached ? reached->level + 1 : 1;
-  return {reached, levels.first([&](const EquipResonance& row) { return row.type == kind && row.level == nextLevel; })};
+  const std::optional<int> nextLevel = reached ? following(reached->level) : 1;
+  if (!nextLevel) return {reached, nullptr};
+  return {reached,
+          levels.first([&](const EquipResonance& row) { return row.type == kind && row.level == *nextLevel; })};
 }
 
 void EquipmentPart::check() const {

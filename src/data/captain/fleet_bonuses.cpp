@@ -14,7 +14,8 @@ const Listed listed{&Config_Wusheng, &Config_Zhangu, &Config_ChainSoul};
 
 PowerStanding powerStanding(const Rows<PowerRank>& ranks, std::int64_t totalPower) {
   const PowerRank* reached = gatedRow(ranks, &PowerRank::needTotalPower, totalPower);
-  return {reached, ranks.find(reached ? reached->lv + 1 : 1)};
+  const std::optional<int> next = reached ? following(reached->lv) : 1;
+  return {reached, next ? ranks.find(*next) : nullptr};
 }
 
 double powerProgressPercent(const PowerStanding& standing, std::int64_t totalPower) {
@@ -25,17 +26,18 @@ double powerProgressPercent(const PowerStanding& standing, std::int64_t totalPow
 }
 
 WarGoddessIncrease warGoddessIncrease(const Rows<WarGoddessLevel>& levels, const WarGoddessLevel& level) {
-  const WarGoddessLevel* below = levels.find(level.id - 1);
+  const std::optional<int> belowId = preceding(level.id);
+  const WarGoddessLevel* below = belowId ? levels.find(*belowId) : nullptr;
   if (!below) return {level.perValue, level.intValue};
   return {increaseOver(level.perValue, below->perValue), increaseOver(level.intValue, below->intValue)};
 }
 
 SoulChainProgress fillSoulChain(const Rows<SoulChainLevel>& levels, SoulChainProgress progress, std::int64_t exp) {
   addTo(progress.exp, exp);
-  while (levels.contains(progress.level + 1)) {
+  for (auto next = following(progress.level); next && levels.contains(*next); next = following(progress.level)) {
     const int gap = levels.at(progress.level).expGap;
     if (progress.exp < gap) break;
-    progress = {progress.level + 1, progress.exp - gap};
+    progress = {*next, progress.exp - gap};
   }
   return progress;
 }

@@ -1,5 +1,7 @@
 #include "data/captain/hero_growth.h"
 
+#include "data/saturated.h"
+
 namespace keel::data {
 namespace {
 
@@ -34,7 +36,8 @@ std::int64_t skillRaiseCost(const Rows<HeroSkillLevel>& levels, int from, int to
 }
 
 std::optional<int> fragmentsForNextStar(const Rows<HeroStar>& stars, int star) {
-  const HeroStar* next = stars.find(star + 1);
+  const std::optional<int> nextStar = following(star);
+  const HeroStar* next = nextStar ? stars.find(*nextStar) : nullptr;
   if (next == nullptr) return std::nullopt;
   return next->soul;
 }

@@ -1,5 +1,7 @@
 #include "data/config/edition.h"
 
+#include <fmt/core.h>
+
 #include "data/config/game_data.h"
 #include "data/config/screens.h"
 #include "data/economy/recharge.h"
@@ -29,20 +31,35 @@ void useOwnTexts(TextTable& texts) {
   setText(texts, "yuan_head", textOf(texts, "nt"));
 }
 
+/// A text with every occurrence of a word replaced; one that would grow past what a text may hold is refused in its
+/// file, row and field.
+std::string replacedIn(const std::string& file, const MixedKey& key, std::string_view field, std::string_view text,
+                       std::string_view word, std::string_view replacement) {
+  try {
+    return replaceAll(text, word, replacement);
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: row {}: {}: {}", file, detail::keyShown(key), field, error.what()));
+  }
+}
+
 /// This edition sells a membership card where the others say VIP.
-void renameVip(TextTable& texts, DialogTable& dialogs) {
+void renameVip(Tables& tables, TextTable& texts, DialogTable& dialogs) {
   const std::string card = textOf(texts, "zuanKa");
-  setText(texts, 50, replaceAll(textOf(texts, 50), "VIP", card));
+  const std::string textFile = tables.fileOf(Config_Language);
+  setText(texts, 50, replacedIn(textFile, 50, "value", textOf(texts, 50), "VIP", card));
   for (const char* key : {"csbz", "enterVipStandsFail", "vipNotEnough"}) {
-    setText(texts, key, replaceAll(textOf(texts, key), "Vip", card));
+    setText(texts, key, replacedIn(textFile, key, "value", textOf(texts, key), "Vip", card));
   }
 
-  const auto rename = [&](std::string& text) { text = replaceAll(text, "Vip", card); };
+  const std::string dialogFile = tables.fileOf(Config_Message);
+  const auto rename = [&](const MixedKey& key, std::string_view field, std::string& text) {
+    text = replacedIn(dialogFile, key, field, text, "Vip", card);
+  };
   for (const MixedKey& key : {MixedKey(106), MixedKey(1061), MixedKey("gmcs")}) {
-    rename(dialogs.at(key).title);
-    rename(dialogs.at(key).desc);
+    rename(key, "title", dialogs.at(key).title);
+    rename(key, "desc", dialogs.at(key).desc);
   }
-  for (const char* key : {"farmvip", "farmvip1"}) rename(dialogs.at(key).desc);
+  for (const char* key : {"farmvip", "farmvip1"}) rename(key, "desc", dialogs.at(key).desc);
 }
 
 bool isMarkedSm(const RechargeProduct& product) {
@@ -72,7 +89,7 @@ void switchToTraditionalChinese(Tables& tables) {
   useOwnVipScreen(tables.edit(Config_UI));
   for (SevenLoginDay& day : tables.edit(Config_SevenLogin)) day.reward = day.twreward;
   useOwnTexts(tables.edit(Config_Language));
-  renameVip(tables.edit(Config_Language), tables.edit(Config_Message));
+  renameVip(tables, tables.edit(Config_Language), tables.edit(Config_Message));
   tables.edit(Config_Recharge) = productsOnSale(tables.require(Config_Recharge), tables.edition());
 }
 

@@ -65,14 +65,14 @@ std::optional<int> shopRefreshMoney(const Rows<ShopRefreshCost>& costs, int refr
 
 std::optional<int> shopRefreshGold(std::span<const int> steps, int refresh) { return nthEntry(steps, refresh); }
 
-std::optional<int> shopRefreshesGold(std::span<const int> steps, int first, int count) {
+std::optional<std::int64_t> shopRefreshesGold(std::span<const int> steps, int first, int count) {
   std::int64_t total = 0;
   for (int bought = 0; bought < count; ++bought) {
-    const std::optional<int> gold = shopRefreshGold(steps, first + bought);
+    const std::optional<int> gold = shopRefreshGold(steps, saturatedSum(first, bought));
     if (!gold) return std::nullopt;
-    total += *gold;
+    addTo(total, *gold);
   }
-  return checkedInt(total, "the gold of the refreshes");
+  return total;
 }
 
 }  // namespace keel::data

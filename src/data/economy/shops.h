@@ -102,6 +102,6 @@ std::optional<int> shopRefreshMoney(const Rows<ShopRefreshCost>& costs, int refr
 /// The same in gold, where `steps` is Config_GameData.shopRefreshNeedGold.
 std::optional<int> shopRefreshGold(std::span<const int> steps, int refresh);
 /// The gold of a number of refreshes bought at once, the first of them being the `first`-th; none past the last step.
-std::optional<int> shopRefreshesGold(std::span<const int> steps, int first, int count);
+std::optional<std::int64_t> shopRefreshesGold(std::span<const int> steps, int first, int count);
 
 }  // namespace keel::data

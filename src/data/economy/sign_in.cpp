@@ -22,7 +22,7 @@ Reward signInReward(const SignInDay& day, int vipLevel, const Edition& edition) 
   return {day.type, day.itemId, day.num * multiplier};
 }
 
-std::int64_t signInExtraCount(const SignInDay& day) { return std::int64_t{day.num} * (day.vTimes - 1); }
+std::int64_t signInExtraCount(const SignInDay& day) { return std::int64_t{day.num} * (std::int64_t{day.vTimes} - 1); }
 
 std::optional<Reward> luxurySignInReward(const LuxurySignInDay& day, std::int64_t goldRechargedToday) {
   if (goldRechargedToday < day.needMoney) return std::nullopt;

@@ -39,7 +39,11 @@ void nameSpeedUpPort(TextTable& texts, Tables& tables) {
   const std::string& port =
       tables.require(Config_City).at(kSpeedUpPort, "its name fills Config_Language row xytgpy").name;
   TextRow& line = texts.at("xytgpy", "the name of Config_City row 2 fills it");
-  line.value = fillPositional(textOf(texts, "xytgpy"), {port});
+  try {
+    line.value = fillPositional(textOf(texts, "xytgpy"), {port});
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: row xytgpy: value: {}", tables.fileOf(Config_Language), error.what()));
+  }
 }
 
 const std::string* findText(const TextTable& texts, const MixedKey& key) {

@@ -18,6 +18,14 @@ const std::string& valueFor(std::string_view text, const std::vector<std::string
   return values[number - 1];
 }
 
+/// Adds a value to a text being filled, which stays within the size of a table file whatever the values.
+std::string& append(std::string& filled, std::string_view piece) {
+  if (filled.size() + piece.size() > kMostFilledBytes) {
+    throw DataError(fmt::format("the text would come to more than {} bytes", kMostFilledBytes));
+  }
+  return filled.append(piece);
+}
+
 }  // namespace
 
 std::string numberText(double number) {
@@ -32,8 +40,10 @@ std::string fillPositional(std::string_view text, const std::vector<std::string>
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char form = text[i] == '%' && i + 1 < text.size() ? text[i + 1] : '\0';
     switch (form) {
-      case 's': filled += valueFor(text, values, ++used); break;
-      case 'd': filled += fmt::format("{:.0f}", std::trunc(parseNumber(valueFor(text, values, ++used))) + 0.0); break;
+      case 's': append(filled, valueFor(text, values, ++used)); break;
+      case 'd':
+        append(filled, fmt::format("{:.0f}", std::trunc(parseNumber(valueFor(text, values, ++used))) + 0.0));
+        break;
       case '%': filled += '%'; break;
       default: filled += text[i]; continue;
     }
@@ -55,7 +65,7 @@ std::string fillDialog(std::string_view text, const std::vector<std::string>& va
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
     if (error == std::errc::result_out_of_range) refuseText(text, "a dialog text");
     rest.remove_prefix(static_cast<std::size_t>(end - rest.data()));
-    filled += valueFor(text, values, number);
+    append(filled, valueFor(text, values, number));
   }
   return filled += rest;
 }
@@ -63,7 +73,7 @@ std::string fillDialog(std::string_view text, const std::vector<std::string>& va
 std::string replaceAll(std::string_view text, std::string_view word, std::string_view replacement) {
   std::string replaced;
   for (std::size_t at = text.find(word); at != std::string_view::npos && !word.empty(); at = text.find(word)) {
-    replaced.append(text.substr(0, at)).append(replacement);
+    append(replaced.append(text.substr(0, at)), replacement);
     text.remove_prefix(at + word.size());
   }
   return replaced += text;

@@ -1,13 +1,19 @@
 #pragma once
 
 // The three ways in which a shown text takes values. Each fills in one pass, so a value is never searched for
-// placeholders itself. Too few values throw DataError; values left over are ignored.
+// placeholders itself. Too few values throw DataError; values left over are ignored, and so does a text that would grow
+// past kMostFilledBytes.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace keel::data {
+
+/// The most that a text may come to once filled or rewritten: what a table file may hold, so that a text repeating a
+/// placeholder cannot make a long value take memory without bound.
+inline constexpr std::size_t kMostFilledBytes = std::size_t{4} << 20;
 
 /// A number as texts show it: up to 14 significant digits, whatever the locale.
 std::string numberText(double number);

@@ -1,6 +1,7 @@
 #include "data/world/port_war_rewards.h"
 
 #include "data/bands.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -35,7 +36,7 @@ std::int64_t dailyGuildFund(Tables& tables, std::span<const int> heldPorts) {
   std::int64_t fund = 0;
   for (const int id : heldPorts) {
     const City* port = ports.find(id);
-    if (const PortIncome* income = port ? portIncome(incomes, port->cityType) : nullptr) fund += income->fund;
+    if (const PortIncome* income = port ? portIncome(incomes, port->cityType) : nullptr) addTo(fund, income->fund);
   }
   return fund;
 }

@@ -31,10 +31,10 @@ const BossRankBand* bossRankBand(const Rows<BossRankBand>& bands, int worldLv, i
   return bandOf(bossRankBandsAt(bands, worldLv), &BossRankBand::upId, &BossRankBand::downId, rank);
 }
 
-std::optional<int> bossInspireCost(const GameData& game, int bought, int layers) {
+std::optional<std::int64_t> bossInspireCost(const GameData& game, int bought, int layers) {
   if (bought < 0 || layers < 0 || layers > std::ssize(game.bossInspire) - bought) return std::nullopt;
   const auto next = game.bossInspire.begin() + bought;
-  return std::accumulate(next, next + layers, 0);
+  return std::accumulate(next, next + layers, std::int64_t{0});
 }
 
 double bossInspireBonus(const GameData& game, int bought) { return bought * game.bossInspireBuffAdd; }

@@ -47,7 +47,7 @@ std::vector<const BossRankBand*> bossRankBandsAt(const Rows<BossRankBand>& bands
 const BossRankBand* bossRankBand(const Rows<BossRankBand>& bands, int worldLv, int rank);
 
 /// The gold that the next `layers` inspire layers cost a player who has `bought` some; nothing if so many are not left.
-std::optional<int> bossInspireCost(const GameData& game, int bought, int layers);
+std::optional<std::int64_t> bossInspireCost(const GameData& game, int bought, int layers);
 
 /// The share by which the layers bought raise attack, defence and hit points.
 double bossInspireBonus(const GameData& game, int bought);

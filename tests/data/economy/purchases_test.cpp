@@ -187,7 +187,7 @@ TEST(Shops, RefreshesBoughtTogetherAddTheirSteps) {
   EXPECT_EQ(shopRefreshesGold(steps, 10, 2), std::nullopt);
   EXPECT_EQ(shopRefreshesGold(steps, 4, 0), 0);
   const std::vector<int> dear{2'000'000'000, 2'000'000'000};
-  EXPECT_THAT(test::errorOf([&] { shopRefreshesGold(dear, 1, 2); }), testing::HasSubstr("the gold of the refreshes"));
+  EXPECT_EQ(shopRefreshesGold(dear, 1, 2), 4'000'000'000);
 }
 
 }  // namespace

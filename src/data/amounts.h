@@ -1,0 +1,14 @@
+#pragma once
+
+// Counts, prices and incomes, which a row cannot hold below zero.
+
+#include <string_view>
+
+#include "data/table.h"
+
+namespace keel::data {
+
+/// Refuses a loaded table of rows in which a count, price or income is below zero, naming its file, row and field.
+void refuseNegativeAmounts(const TableInfo& table, const void* loaded, std::string_view source);
+
+}  // namespace keel::data

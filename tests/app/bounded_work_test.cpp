@@ -1,0 +1,97 @@
+// Work that grows with what a table holds stays within the limits of the formats: a text that an edition rewrites, and
+// a list that a screen fills row by row.
+
+#include <fmt/core.h>
+
+#include "app/placing.h"
+#include "data/captain/heroes.h"
+#include "data/startup.h"
+#include "data/text/placeholders.h"
+#include "data/world/instances.h"
+#include "data/world/ports.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+std::string repeated(std::string_view word, std::size_t times) {
+  std::string text;
+  text.reserve(word.size() * times);
+  for (std::size_t n = 0; n < times; ++n) text += word;
+  return text;
+}
+
+// The edition that calls VIP a card renames it in dialog texts: a text of many "Vip", or a card of a long name, would
+// otherwise grow without bound as the tables load, in any game that links them.
+TEST(BoundedWork, ATextThatAnEditionRewritesStaysWithinWhatAFileMayHold) {
+  struct Edit {
+    std::string file, from, to;
+  };
+  struct Case {
+    std::vector<Edit> edits;
+    std::string message;
+  };
+  const std::string tooLong = fmt::format("the text would come to more than {} bytes", data::kMostFilledBytes);
+  const std::string desc = "Vip 등급이 부족합니다";
+  const Case cases[] = {
+      {{{"Config_Message.json", desc, repeated("Vip", 1'000'000)}}, "Config_Message.json: row 106: desc: " + tooLong},
+      {{{"Config_Language.json", R"("value": "다이아 카드")",
+         fmt::format(R"("value": "{}")", repeated("카드", 200'000))},
+        {"Config_Message.json", desc, "Vip Vip Vip Vip"}},
+       "Config_Message.json: row 106: desc: " + tooLong},
+  };
+  for (const Case& c : cases) {
+    const test::TempFolder folder;
+    folder.copyShippedData();
+    for (const Edit& edit : c.edits) folder.replace(edit.file, edit.from, edit.to);
+    data::Tables tables(folder.path(), {.language = "zh-tw"});
+    EXPECT_EQ(test::errorOf([&] { data::startUp(tables); }), fmt::format("{}/{}", folder.path(), c.message));
+    // The other editions do not rewrite it.
+    data::Tables korean(folder.path());
+    EXPECT_EQ(test::errorOf([&] { data::startUp(korean); }), "");
+  }
+  // Up to the limit, the text is rewritten whole.
+  const std::string text = repeated("Vip ", 1000);
+  EXPECT_EQ(data::replaceAll(text, "Vip", "다이아 카드").size(), text.size() + 1000 * (16 - 3));
+}
+
+// The fragment sources of a captain whose row lists many ways, and ports and stages by the hundred, show the first
+// rows of each list, and are built in a moment rather than by matching every stage against every port.
+TEST(BoundedWork, TheFragmentSourcesOfAGrownTableShowTheirFirstRows) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  test::Player player{tables};
+  const int shown = player.preview.sample().viewedCaptain().id;
+  data::Hero& captain = tables.edit(data::Config_Hero).at(shown);
+  captain.SoulAcquire.assign(600, 2);
+
+  auto& ports = tables.edit(data::Config_City);
+  const data::City port = *ports.begin();
+  auto& stages = tables.edit(data::Config_InstanceData);
+  const auto yielding = data::instancesYielding(stages, captain.needSoul);
+  ASSERT_FALSE(yielding.empty());
+  const data::InstanceStage stage = *yielding.front();
+  for (int n = 0; n < 600; ++n) {
+    data::InstanceStage more = stage;
+    more.id = 5'000'000 + n;
+    stages.put(more.id, more);
+    data::City held = port;
+    held.id = 5'000'000 + n;
+    held.heroId = shown;
+    held.ordinaryInst = more.id;
+    ports.put(held.id, held);
+  }
+
+  player.preview.open("GETHEROSOUL");
+  std::size_t lists = 0;
+  scene::walk(player.top(), [&](scene::Node& node) {
+    if (node.as<scene::ListNode>() || node.as<scene::ScrollNode>()) {
+      ++lists;
+      EXPECT_LE(node.children().size(), std::size_t{kMostRowsShown}) << node.name;
+    }
+  });
+  EXPECT_GT(lists, 1U);
+}
+
+}  // namespace
+}  // namespace keel::app
