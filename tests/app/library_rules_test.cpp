@@ -60,7 +60,7 @@ const Unused kUnused[] = {
     {"Document", Why::Reading}, {"TableOf", Why::Reading}, {"isLoaded", Why::Reading}, {"readFile", Why::Reading},
     {"rowAt", Why::Reading}, {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
-    {"checkTerrainDigits", Why::Reading}, {"unpackMountEffects", Why::Reading},
+    {"checkTerrainDigits", Why::Reading}, {"unpackMountEffects", Why::Reading}, {"memberOf", Why::Reading},
     // Steps of rules that screens call.
     {"fillParam", Why::Reading, "the title bonus lines"}, {"rankingEventBands", Why::Reading, "a rank's reward"},
     {"shopRefreshGold", Why::Reading, "the price of a run of the market's refreshes"},
