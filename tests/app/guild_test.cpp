@@ -289,6 +289,23 @@ TEST_F(GuildScreens, TheConstellationsHelpNamesItsConstellationAndTask) {
   EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"), "점성술 퀘스트: " + star.desc);
 }
 
+// The titles' help explains them with the titles that the table holds, the tiers of their slots and the grades.
+TEST_F(GuildScreens, TheTitlesHelpExplainsTheTitlesOfTheTable) {
+  preview.open("NEWPALACEUI");
+  tap(*top().search("titles"));
+  tap(*top().search("intro"));
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), "작위 설명");
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_1"), "작위 설명");
+  const std::string text = test::textAt(top(), "bg/(placed)/Node/Text_2");
+  for (const auto& title : test::shipped(data::Config_FactionCityJob))
+    EXPECT_THAT(text, testing::HasSubstr(title.name));
+  EXPECT_THAT(text, testing::HasSubstr("1등급 자작 1자리, 2등급 남작 2자리, 3등급 기사장 6자리, 4등급 기사 6자리"));
+  EXPECT_THAT(text, testing::HasSubstr("길드장"));
+  EXPECT_THAT(text, testing::HasSubstr(test::shipped(data::Config_FactionCityJob).at(1).desc));
+  EXPECT_THAT(text, testing::HasSubstr("부 1개, 경 3개, 후 6개, 공 10개"));
+}
+
 TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {
   const auto& texts = test::shipped(data::Config_Language);
   const auto toastLine = [this] { return test::textAt(*preview.findOpen("ui/common/FloatMessage"), "TxtMsg"); };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -1185,10 +1186,43 @@ void gradesShowTheirState(Preview& preview, scene::Node& page) {
   if (first) tip.setText(first->activationTip());
 }
 
+// No table holds the explanation of the titles: it is told from the tables that hold them. The leader's post names
+// who gives them; each tier of the tree names its title and its number of slots, top first; the top title's bonuses
+// show what a title gives; the grades tell how many large ports activate each.
+std::string titlesExplained(Preview& preview) {
+  const data::GameData& game = preview.tables().load(data::Config_GameData);
+  const auto& titles = preview.tables().load(data::Config_FactionCityJob);
+  const auto& posts = game.faction;
+  const auto leader = static_cast<std::size_t>(posts.position.FACTION_MASTER);
+  const std::string giver = leader >= 1 && leader <= posts.job.size() ? posts.job[leader - 1] : "길드장";
+  std::string text = "작위는 " + giver + "이 길드원에게 수여하는 직위입니다.";
+  std::map<int, std::pair<std::string, int>> tiers;
+  for (int slot = 1; slot <= std::ssize(game.official.grade); ++slot) {
+    const data::NobleTitle* title = titles.find(slot);
+    if (!title) continue;
+    auto& [name, slots] = tiers[data::tierOfSlot(game.official, slot)];
+    if (name.empty()) name = title->name;
+    ++slots;
+  }
+  std::string ladder;
+  for (const auto& [tier, held] : tiers) {
+    ladder += (ladder.empty() ? "" : ", ") + std::to_string(tier) + "등급 " + held.first + " " + std::to_string(held.second) + "자리";
+  }
+  if (!ladder.empty()) text += "\n작위의 자리마다 등급이 있습니다: " + ladder + ".";
+  if (const data::NobleTitle* top = titles.find(1); top && !top->desc.empty()) {
+    text += "\n작위를 받으면 보너스를 얻으며, 등급이 높을수록 큽니다. " + top->name + ": " + top->desc + ".";
+  }
+  std::string grades;
+  for (const data::NobleGrade& grade : preview.tables().load(data::Config_FactionOfficial)) {
+    grades += (grades.empty() ? "" : ", ") + grade.name + " " + std::to_string(grade.condition) + "개";
+  }
+  if (!grades.empty()) text += "\n작위 제도는 길드가 점령한 도성의 수에 따라 활성화됩니다: " + grades + ".";
+  return text;
+}
+
 const Wiring titles = wiring("ui/palace/FactionOfficialMain").of({
     runs(gradesShowTheirState),
-    // No table holds the explanation of the titles: the window keeps its placeholder.
-    opens("intro", "ui/common/ShowInfo"),
+    onTap("intro", runs([](Preview& preview, scene::Node&) { showExplanation(preview, "작위 설명", titlesExplained(preview)); })),
 });
 
 /// The member who holds the title of a slot and whose name the server has sent; null while nobody does.
