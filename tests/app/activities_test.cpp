@@ -6,6 +6,7 @@
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
+#include "data/startup.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
@@ -490,6 +491,42 @@ TEST_F(ActivityCentre, ThreeDayGoalsFollowTheirTable) {
   }
   tap("panel/tian1");
   EXPECT_EQ(listed(), expected);
+}
+
+// The day and the label chosen stay chosen when a claim fills the screen again: a claim on day 2's second label leaves
+// that day and that label on show, with the row claimed.
+TEST(ThreeDayGoals, AClaimKeepsTheDayAndTheLabelChosen) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  auto& goals = tables.edit(data::Config_ThreeMission);
+  goals.at(1).day = 2;
+  goals.at(2).day = 2;
+  goals.at(2).labelId = 4;
+  test::Player player{tables};
+  // Level 18 reaches both goals moved.
+  player.preview.sample().player.level = 18;
+  scene::Node& screen = player.preview.open("THREEDAYDES");
+  player.tap("panel/tian2");
+  player.tap("panel/anniu2");
+  const auto firstRow = [&]() -> scene::Node& {
+    return *screen.at("panel/Image_477/goals").children().front()->children().front();
+  };
+  ASSERT_EQ(test::textAt(firstRow(), "Text_Title"), goals.at(2).name);
+  player.tap(firstRow().at("Button_1"));
+  EXPECT_TRUE(claimed(player.preview, "Config_ThreeMission", 2));
+
+  EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/tian2").lit);
+  EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/tian1").lit);
+  EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/anniu2").lit);
+  EXPECT_FALSE(screen.at<scene::ButtonNode>("panel/anniu1").lit);
+  EXPECT_EQ(test::textAt(firstRow(), "Text_Title"), goals.at(2).name);
+  EXPECT_FALSE(firstRow().at<scene::ButtonNode>("Button_1").enabled);
+  // A day tapped afresh starts at its first label.
+  while (player.screen() != "ui/activity/ThreeDayDes") player.preview.close(player.top());
+  player.tap("panel/tian1");
+  player.tap("panel/tian2");
+  EXPECT_TRUE(screen.at<scene::ButtonNode>("panel/anniu1").lit);
+  EXPECT_EQ(test::textAt(firstRow(), "Text_Title"), goals.at(1).name);
 }
 
 // The login page lists the days of its table, each with its rewards in the order that the table gives them.

@@ -587,6 +587,8 @@ void showGoal(Preview& preview, scene::Node& row, const data::ThreeDayGoal& goal
 }
 
 void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labelId) {
+  // The label chosen is the screen's view, which it keeps when it is filled again.
+  preview.view(root)["three-day label"] = labelId;
   // The chosen tab is lit and, as the tabs of a group do, takes no tap.
   for (int n = 1; n <= kLabelTabs; ++n) {
     auto& button = root.at<scene::ButtonNode>(labelTab(n));
@@ -608,6 +610,11 @@ void chooseLabel(Preview& preview, scene::Node& root, int day, int tab, int labe
 }
 
 void chooseDay(Preview& preview, scene::Node& root, int day) {
+  // So is the day chosen. A day tapped shows its first label; the screen filled again shows the label last chosen, as
+  // long as the day still has goals under it.
+  Preview::View& view = preview.view(root);
+  if (!preview.filling()) view.erase("three-day label");
+  view["three-day day"] = day;
   for (int n = 1; n <= 3; ++n) {
     auto& button = root.at<scene::ButtonNode>("panel/tian" + std::to_string(n));
     button.lit = n == day;
@@ -626,9 +633,13 @@ void chooseDay(Preview& preview, scene::Node& root, int day) {
   }
   if (labels.empty()) {
     removePlaced(root.at("panel/Image_477/goals"));
-  } else {
-    chooseLabel(preview, root, day, 1, labels.front()->id);
+    return;
   }
+  const auto kept = view.find("three-day label");
+  const auto chosen = kept == view.end() ? labels.begin()
+                                         : std::ranges::find(labels, kept->second, &data::ThreeDayLabel::id);
+  const auto shown = chosen == labels.end() ? labels.begin() : chosen;
+  chooseLabel(preview, root, day, static_cast<int>(shown - labels.begin()) + 1, (*shown)->id);
 }
 
 void showThreeDayGoals(Preview& preview, scene::Node& root) {
@@ -639,7 +650,9 @@ void showThreeDayGoals(Preview& preview, scene::Node& root) {
     tab.onTap = [&preview, &root, day] { chooseDay(preview, root, day); };
     root.at("panel/tishi" + std::to_string(day)).visible = goalsWait(preview, day);
   }
-  chooseDay(preview, root, 1);
+  const Preview::View& view = preview.view(root);
+  const auto kept = view.find("three-day day");
+  chooseDay(preview, root, kept == view.end() ? 1 : kept->second);
 }
 
 // The bar's title is the event's own title art, the one on its banner.
