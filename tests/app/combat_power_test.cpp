@@ -10,26 +10,13 @@
 #include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/screens.h"
+#include "support/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
 namespace {
 
 using scene::Node;
-
-void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
-  for (const Wire& wire : wires) {
-    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
-    addOpened(wire.parts, screens);
-  }
-}
-
-std::set<std::string> allScreens() {
-  std::set<std::string> screens;
-  for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
-  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
-  return screens;
-}
 
 /// Every figure that the rule gives on the sample state: each captain of the table where the sample holds it (or at
 /// its first level), and a step of growth either side of where a held one stands, as results show them; the captain
@@ -133,7 +120,7 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
 
 TEST(CombatPower, EveryPowerOnEveryScreenIsAFigureOfTheRule) {
   std::size_t checked = 0;
-  for (const std::string& screen : allScreens()) {
+  for (const std::string& screen : test::everyScreen()) {
     if (kOthersPowers.contains(screen)) continue;
     test::Player player;
     const std::set<std::int64_t> figures = ruleFigures(player.preview);

@@ -9,6 +9,7 @@
 
 #include "data/config/screens.h"
 #include "layout/description.h"
+#include "support/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -16,41 +17,18 @@ namespace {
 
 using namespace scene;
 
-/// Far above any tag that a layout gives.
-constexpr int kRootMark = 900'000'000;
-
-/// The project's layouts, each root tagged with its place among them, so that a layout that the wiring puts into
-/// another can be told by its root.
-class MarkedLayouts {
+/// The project's layouts with their roots marked, so that a layout that the wiring puts into another can be told by
+/// its root, and each as its description alone builds it.
+class MarkedLayouts : public test::MarkedLayouts {
  public:
-  MarkedLayouts() : paths_(layout::layouts().paths()) {
-    for (std::size_t index = 0; index < paths_.size(); ++index) {
-      catalogue_.add(paths_[index], [path = paths_[index], index] {
-        layout::Description marked = layout::layouts().at(path).description();
-        marked.common.tag = kRootMark + static_cast<int>(index);
-        return layout::Element(marked);
-      });
-    }
-  }
-
-  const layout::Catalogue& catalogue() const { return catalogue_; }
-
-  /// The layout whose root a node is, if it is one.
-  const std::string* layoutOf(const Node& node) const {
-    if (!node.tag || *node.tag < kRootMark) return nullptr;
-    return &paths_.at(static_cast<std::size_t>(*node.tag - kRootMark));
-  }
-
   /// A layout as its description alone builds it.
   const Node& bare(const std::string& path) {
     auto& built = bare_[path];
-    if (!built) built = catalogue_.create(path);
+    if (!built) built = catalogue().create(path);
     return *built;
   }
 
  private:
-  std::vector<std::string> paths_;
-  layout::Catalogue catalogue_;
   std::map<std::string, std::unique_ptr<Node>> bare_;
 };
 
@@ -222,29 +200,6 @@ class Survey : public test::Player {
   std::map<Node*, std::string> tabbed_;  ///< Roots of layouts met, whose tabs show further pages.
 };
 
-void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
-  for (const Wire& wire : wires) {
-    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
-    addOpened(wire.parts, screens);
-  }
-}
-
-/// Every layout that has wiring, and the layout of every screen that is registered or that a wire opens.
-std::set<std::string> surveyed(Preview& preview) {
-  std::set<std::string> screens;
-  for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
-  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
-  std::set<std::string> layouts;
-  for (const std::string& screen : screens) {
-    try {
-      layouts.insert(preview.layoutOf(screen));
-    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
-    }
-  }
-  for (const Wiring& wiring : allWiring()) layouts.insert(wiring.layout);
-  return layouts;
-}
-
 std::string named(const Spot& spot) { return spot.layout + " " + spot.path; }
 
 /// What was found and is not marked in its wiring.
@@ -266,7 +221,7 @@ std::string unused(const std::map<Spot, std::string>& markers, const std::set<Sp
 // a node that takes touches answers them, or its wiring says why it is left unanswered.
 TEST(Controls, AnswerAsTheirLayoutsAllow) {
   Survey survey;
-  for (const std::string& layout : surveyed(survey.preview)) survey.survey(layout);
+  for (const std::string& layout : test::wiredLayouts(survey.preview)) survey.survey(layout);
   EXPECT_EQ(unmarked(survey.tappedUntouchable), "")
       << "untouchable nodes that answer a touch; mend them, or mark them madeTouchable with the reason";
   EXPECT_EQ(unmarked(survey.left), "")

@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "data/config/screens.h"
 #include "data/startup.h"
+#include "support/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -35,21 +36,12 @@ TEST(Editions, EachChecksWithoutAFault) {
   }
 }
 
-void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
-  for (const Wire& wire : wires) {
-    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
-    addOpened(wire.parts, screens);
-  }
-}
-
 // Every screen that the edition registers or that a wire opens, opened as a player would find it, over another.
 TEST(Editions, EachOpensEveryScreen) {
   for (const std::string language : {"ko-kr", "zh-cn", "vi-vn", "zh-tw"}) {
     data::Tables tables(test::dataFolder(), {.language = language});
     data::startUp(tables);
-    std::set<std::string> screens;
-    for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) screens.insert(entry->name);
-    for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
+    const std::set<std::string> screens = test::everyScreen(tables.load(data::Config_UI));
     test::Player player(tables);
     player.preview.open("MAINUI");
     for (const std::string& screen : screens) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/config/screens.h"
+#include "support/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -82,22 +83,8 @@ class Escaper : public test::Player {
   bool secondRound_ = false;
 };
 
-void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
-  for (const Wire& wire : wires) {
-    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
-    addOpened(wire.parts, screens);
-  }
-}
-
-std::set<std::string> allScreens() {
-  std::set<std::string> screens;
-  for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
-  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
-  return screens;
-}
-
 TEST(EveryScreen, CanBeLeftByTapsAndWaiting) {
-  std::set<std::string> screens = allScreens();
+  std::set<std::string> screens = test::everyScreen();
   // The steps of start-up lead on to the main screen, which is never left, a scene is left with its overlay, and the
   // older raid layer goes when the raid's countdown runs out. The port war's lane map takes no touch: the battle that
   // it shows ends it.
@@ -144,7 +131,7 @@ void expectFilled(const std::string& screen, const Node& node) {
 }
 
 TEST(EveryScreen, OpensWithNoPlaceholderInItsTexts) {
-  for (const std::string& screen : allScreens()) {
+  for (const std::string& screen : test::everyScreen()) {
     SCOPED_TRACE(screen);
     expectFilled(screen, test::Player().preview.open(screen));
   }
@@ -734,7 +721,7 @@ void bareIn(const std::string& screen, const Node& node, const std::string& path
 
 TEST(EveryScreen, ShowsNoBarePictureUnlessReviewed) {
   std::set<std::pair<std::string, std::string>> bare;
-  for (const std::string& screen : allScreens()) {
+  for (const std::string& screen : test::everyScreen()) {
     try {
       bareIn(screen, test::Player().preview.open(screen), "", bare);
     } catch (const std::exception& error) {

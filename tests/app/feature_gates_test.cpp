@@ -14,6 +14,7 @@
 #include "data/startup.h"
 #include "data/text/placeholders.h"
 #include "layout/description.h"
+#include "support/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -21,41 +22,20 @@ namespace {
 
 using namespace scene;
 
-/// Far above any tag that a layout gives.
-constexpr int kRootMark = 800'000'000;
-
-/// The project's layouts, each root tagged with its place among them, so that a layout can be told wherever it is
-/// built: as a screen, a page behind a tab or a row.
-class TaggedLayouts {
- public:
-  TaggedLayouts() : paths_(layout::layouts().paths()) {
-    for (std::size_t index = 0; index < paths_.size(); ++index) {
-      catalogue_.add(paths_[index], [path = paths_[index], index] {
-        layout::Description marked = layout::layouts().at(path).description();
-        marked.common.tag = kRootMark + static_cast<int>(index);
-        return layout::Element(marked);
-      });
-    }
-  }
-  const layout::Catalogue& catalogue() const { return catalogue_; }
-
-  /// The layouts whose roots stand under a node.
-  std::set<std::string> within(Node& node) const {
-    std::set<std::string> found;
-    walk(node, [&](Node& each) {
-      if (each.tag && *each.tag >= kRootMark) found.insert(paths_.at(static_cast<std::size_t>(*each.tag - kRootMark)));
-    });
-    return found;
-  }
-
- private:
-  std::vector<std::string> paths_;
-  layout::Catalogue catalogue_;
-};
-
-const TaggedLayouts& tagged() {
-  static const TaggedLayouts all;
+/// The project's layouts, each root marked, so that a layout can be told wherever it is built: as a screen, a page
+/// behind a tab or a row.
+const test::MarkedLayouts& tagged() {
+  static const test::MarkedLayouts all;
   return all;
+}
+
+/// The layouts whose roots stand under a node.
+std::set<std::string> layoutsWithin(Node& node) {
+  std::set<std::string> found;
+  walk(node, [&](Node& each) {
+    if (const std::string* layout = tagged().layoutOf(each)) found.insert(*layout);
+  });
+  return found;
 }
 
 /// The project's tables, with every feature open from the first level and every developer tool switched on, so that
@@ -156,7 +136,7 @@ class Roads : public test::Player {
   };
   Showing showing() {
     // A screen that stands in for the game's own is built by the preview and not by the catalogue.
-    Showing now{tagged().within(preview.stage()), {}};
+    Showing now{layoutsWithin(preview.stage()), {}};
     for (const std::string& layout : preview.openLayouts()) now.layouts.insert(layout), now.screens.insert(layout);
     for (const Covered& covered : features) {
       if (covered.feature->tab.empty()) continue;
@@ -199,29 +179,6 @@ class Roads : public test::Player {
     return feature.tab.empty() && covered->layouts.contains(layout);
   }
 };
-
-void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
-  for (const Wire& wire : wires) {
-    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
-    addOpened(wire.parts, screens);
-  }
-}
-
-/// Every layout that has wiring, and the layout of every screen that is registered or that a wire opens.
-std::set<std::string> everyWiredLayout(Preview& preview) {
-  std::set<std::string> screens;
-  for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
-  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
-  std::set<std::string> layouts;
-  for (const std::string& screen : screens) {
-    try {
-      layouts.insert(preview.layoutOf(screen));
-    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
-    }
-  }
-  for (const Wiring& wiring : allWiring()) layouts.insert(wiring.layout);
-  return layouts;
-}
 
 /// A tap on a wired screen that brings up a feature's screen.
 struct Road {
@@ -292,7 +249,7 @@ TEST(FeatureGates, EveryRoadIntoAFeatureRefusesBelowItsLevel) {
   // The roads, found with every feature open.
   std::vector<Road> found;
   int screens = 0, taps = 0;
-  for (const std::string& layout : everyWiredLayout(roads.preview)) {
+  for (const std::string& layout : test::wiredLayouts(roads.preview)) {
     Node* root = roads.start(layout);
     if (!root) continue;
     ++screens;

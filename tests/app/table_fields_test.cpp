@@ -17,6 +17,7 @@
 #include "data/config/screens.h"
 #include "data/startup.h"
 #include "platform/scene/widgets.h"
+#include "support/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -453,31 +454,6 @@ std::uint64_t fingerprintOf(Preview& preview, const std::string& layout) {
   return print.value();
 }
 
-void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
-  for (const Wire& wire : wires) {
-    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
-    addOpened(wire.parts, screens);
-  }
-}
-
-/// Every layout that has wiring, and the layout of every screen that is registered or that a wire opens.
-std::vector<std::string> wiredLayouts(Preview& preview) {
-  std::set<std::string> screens;
-  for (const data::ScreenEntry* entry : screenEntries(preview.tables().load(data::Config_UI))) {
-    screens.insert(entry->name);
-  }
-  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
-  std::set<std::string> layouts;
-  for (const std::string& screen : screens) {
-    try {
-      layouts.insert(preview.layoutOf(screen));
-    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
-    }
-  }
-  for (const Wiring& wiring : allWiring()) layouts.insert(wiring.layout);
-  return {layouts.begin(), layouts.end()};
-}
-
 // The survey.
 
 /// What a screen showed on the shipped tables, and the tables that its building read.
@@ -531,7 +507,8 @@ class FieldSurvey {
       if (reads) reads->emplace(table);
     });
     test::Player player(base_);
-    for (const std::string& layout : wiredLayouts(player.preview)) {
+    const std::set<std::string> screens = test::everyScreen(player.preview.tables().load(data::Config_UI));
+    for (const std::string& layout : test::wiredLayouts(player.preview, screens)) {
       Screen screen{layout, 0, {}};
       reads = &screen.reads;
       screen.shown = fingerprintOf(player.preview, layout);

@@ -13,6 +13,7 @@
 #include "data/config/screens.h"
 #include "data/startup.h"
 #include "layout/description.h"
+#include "support/catalogue.h"
 #include "support/player.h"
 
 namespace keel::app {
@@ -192,37 +193,16 @@ class ChangedTables {
 
 // What the screens list --------------------------------------------------------------------------------------------
 
-/// Far above any tag that a layout gives.
-constexpr int kRootMark = 900'000'000;
-
-/// The project's layouts, each root tagged with its place among them, so that a row tells which layout it is.
-class MarkedLayouts {
- public:
-  MarkedLayouts() : paths_(layout::layouts().paths()) {
-    for (std::size_t index = 0; index < paths_.size(); ++index) {
-      catalogue_.add(paths_[index], [path = paths_[index], index] {
-        layout::Description marked = layout::layouts().at(path).description();
-        marked.common.tag = kRootMark + static_cast<int>(index);
-        return layout::Element(marked);
-      });
-    }
-  }
-
-  const layout::Catalogue& catalogue() const { return catalogue_; }
-
-  std::string layoutOf(const Node& node) const {
-    if (!node.tag || *node.tag < kRootMark) return "?";
-    return paths_.at(static_cast<std::size_t>(*node.tag - kRootMark));
-  }
-
- private:
-  std::vector<std::string> paths_;
-  layout::Catalogue catalogue_;
-};
-
-MarkedLayouts& marked() {
-  static MarkedLayouts all;
+/// The project's layouts, each root marked, so that a row tells which layout it is.
+const test::MarkedLayouts& marked() {
+  static const test::MarkedLayouts all;
   return all;
+}
+
+/// The layout whose root a node is; "?" if it is none.
+std::string layoutOf(const Node& node) {
+  const std::string* layout = marked().layoutOf(node);
+  return layout ? *layout : "?";
 }
 
 /// An item slot, placed or in its template, by the nodes that every slot has.
@@ -248,14 +228,14 @@ std::string slotHolder(std::string path) {
 
 void look(Node& node, const std::string& path, Shown& shown, std::string layout = {}) {
   if (!node.visible) return;
-  if (node.tag && *node.tag >= kRootMark) layout = marked().layoutOf(node);
+  if (const std::string* root = marked().layoutOf(node)) layout = *root;
   // A block of rows has the size of its cells; a layout held in an anchor has none.
   if (node.name == "(placed)" && node.size && node.size->width > 0) {
     int rows = 0;
     for (const auto& row : node.children()) rows += row->visible && !isItemSlot(*row) ? 1 : 0;
     if (rows > 0) {
       shown.rows[path] += rows;
-      shown.rowLayouts[path] = marked().layoutOf(*node.children().front());
+      shown.rowLayouts[path] = layoutOf(*node.children().front());
     }
   }
   for (const auto& child : node.children()) {
@@ -266,29 +246,6 @@ void look(Node& node, const std::string& path, Shown& shown, std::string layout 
       look(*child, path.empty() ? child->name : path + "/" + child->name, shown, layout);
     }
   }
-}
-
-void addOpened(const std::vector<Wire>& wires, std::set<std::string>& screens) {
-  for (const Wire& wire : wires) {
-    if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) screens.insert(wire.target);
-    addOpened(wire.parts, screens);
-  }
-}
-
-/// Every layout that has wiring, and the layout of every screen that is registered or that a wire opens.
-std::set<std::string> surveyed(Preview& preview) {
-  std::set<std::string> screens;
-  for (const data::ScreenEntry* entry : screenEntries(test::shipped(data::Config_UI))) screens.insert(entry->name);
-  for (const Wiring& wiring : allWiring()) addOpened(wiring.wires, screens);
-  std::set<std::string> layouts;
-  for (const std::string& screen : screens) {
-    try {
-      layouts.insert(preview.layoutOf(screen));
-    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
-    }
-  }
-  for (const Wiring& wiring : allWiring()) layouts.insert(wiring.layout);
-  return layouts;
 }
 
 // The screens that refuse a table whose list is longer than their places, with a message that says so.
@@ -480,7 +437,7 @@ TEST(WholeLists, FollowTheirTables) {
   Findings slots;
   Findings rowsOfLists;
   Findings rowsOfRows;
-  for (const std::string& layout : surveyed(shipped.preview)) {
+  for (const std::string& layout : test::wiredLayouts(shipped.preview)) {
     const Shown base = shownOn(shipped, layout, false);
     const Shown up = shownOn(withLonger, layout);
     const Shown down = shownOn(withShorter, layout);

@@ -1,0 +1,48 @@
+#include "support/catalogue.h"
+
+#include "layout/description.h"
+
+namespace keel::test {
+
+void addOpened(const std::vector<app::Wire>& wires, std::set<std::string>& screens) {
+  for (const app::Wire& wire : wires) {
+    if (wire.kind == app::Wire::Kind::Opens || wire.kind == app::Wire::Kind::GoesTo) screens.insert(wire.target);
+    addOpened(wire.parts, screens);
+  }
+}
+
+std::set<std::string> everyScreen(const data::ScreenRegistry& registry) {
+  std::set<std::string> screens;
+  for (const data::ScreenEntry* entry : screenEntries(registry)) screens.insert(entry->name);
+  for (const app::Wiring& wiring : app::allWiring()) addOpened(wiring.wires, screens);
+  return screens;
+}
+
+std::set<std::string> wiredLayouts(app::Preview& preview, const std::set<std::string>& screens) {
+  std::set<std::string> layouts;
+  for (const std::string& screen : screens) {
+    try {
+      layouts.insert(preview.layoutOf(screen));
+    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
+    }
+  }
+  for (const app::Wiring& wiring : app::allWiring()) layouts.insert(wiring.layout);
+  return layouts;
+}
+
+MarkedLayouts::MarkedLayouts() : paths_(layout::layouts().paths()) {
+  for (std::size_t index = 0; index < paths_.size(); ++index) {
+    catalogue_.add(paths_[index], [path = paths_[index], index] {
+      layout::Description marked = layout::layouts().at(path).description();
+      marked.common.tag = kMark + static_cast<int>(index);
+      return layout::Element(marked);
+    });
+  }
+}
+
+const std::string* MarkedLayouts::layoutOf(const scene::Node& node) const {
+  if (!node.tag || *node.tag < kMark) return nullptr;
+  return &paths_.at(static_cast<std::size_t>(*node.tag - kMark));
+}
+
+}  // namespace keel::test
