@@ -381,7 +381,8 @@ const Wiring applications = wiring("ui/palace/ApplyMem").of({
 const Wiring application = wiring("ui/palace/ApplyNode").of({onTap("admit", hides("")), onTap("refuse", hides(""))});
 
 // The notice is edited in its own well: the first tap of "수정" lays a field over it with the notice to change, of the
-// guild description's 50 characters at most, as text 17 of the language table asks; the next puts the typed notice up.
+// guild description's 50 characters at most, as text 17 of the language table asks; the next puts the typed notice up,
+// once it passes the general word list.
 constexpr int kNoticePrompt = 17;
 constexpr std::size_t kLongestNotice = 50;
 
@@ -392,7 +393,9 @@ void noticeIsEdited(Preview& preview, scene::Node& popup) {
   whenTapped(edit, [&preview, &popup, &shown] {
     scene::Node& panel = popup.at("panel");
     if (scene::Node* found = panel.find("noticeField")) {
-      preview.sample().guild.notice = found->as<scene::TextField>()->text;
+      const std::string& typed = found->as<scene::TextField>()->text;
+      if (!passesWordList(preview, typed)) return;
+      preview.sample().guild.notice = typed;
       shown.setText(preview.sample().guild.notice);
       shown.visible = true;
       found->detach().reset();
@@ -708,11 +711,17 @@ void addMassMailFields(Preview&, scene::Node& dialog) {
   }
 }
 
+// A mass mail goes with a subject and a body, both past the general word list.
 void sendMassMail(Preview& preview, scene::Node& dialog) {
+  std::vector<const std::string*> typed;
   for (const MassMailEntry& entry : kMassMailEntries) {
     scene::Node* found = dialog.find("panel/" + std::string(entry.field));
     const auto* field = found ? found->as<scene::TextField>() : nullptr;
     if (!field || field->text.find_first_not_of(' ') == std::string::npos) return;
+    typed.push_back(&field->text);
+  }
+  for (const std::string* text : typed) {
+    if (!passesWordList(preview, *text)) return;
   }
   preview.close(dialog);
 }

@@ -334,13 +334,19 @@ void setRecipient(Node& writing, const std::string& name) {
 
 namespace {
 
-/// A mail goes to the server only with a recipient, a title and a body; until then the screen stays.
+/// A mail goes to the server only with a recipient, a title and a body, each past the general word list; until then
+/// the screen stays, with what was typed.
 void sendMail(Preview& preview, Node& writing) {
+  const auto typed = [&writing](const MailEntry& entry) -> const std::string& {
+    return writing.at<scene::TextField>(entry.field).text;
+  };
   for (const MailEntry& entry : kMailEntries) {
-    const std::string& typed = writing.at<scene::TextField>(entry.field).text;
-    if (typed.find_first_not_of(' ') == std::string::npos) return;
-    writing.at<TextNode>(entry.shown).setText(typed);
+    if (typed(entry).find_first_not_of(' ') == std::string::npos) return;
   }
+  for (const MailEntry& entry : kMailEntries) {
+    if (!passesWordList(preview, typed(entry))) return;
+  }
+  for (const MailEntry& entry : kMailEntries) writing.at<TextNode>(entry.shown).setText(typed(entry));
   preview.close(writing);
 }
 

@@ -26,7 +26,9 @@
 #include "data/config/settings.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
+#include "data/text/language.h"
 #include "data/text/placeholders.h"
+#include "data/text/word_filters.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/scrolling.h"
@@ -57,6 +59,15 @@ bool spendsGold(Preview& preview, std::int64_t gold) {
   }
   data::takeFrom(preview.sample().player.gold, gold);
   return true;
+}
+
+bool passesWordList(Preview& preview, std::string_view text) {
+  if (!data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), text)) return true;
+  constexpr int kSendingFailed = 29;
+  if (const std::string* said = data::findText(preview.tables().load(data::Config_Language), data::MixedKey{kSendingFailed})) {
+    showToast(preview, *said);
+  }
+  return false;
 }
 
 void receive(Sample& sample, const data::Reward& reward) {

@@ -57,6 +57,9 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDP
 /// Spends the sample player's gold; with too little, spends nothing, opens the VIP and recharge screen unless the settings
 /// withhold recharge, and returns false.
 bool spendsGold(Preview& preview, std::int64_t gold);
+/// Whether a free text that the player sends, such as a mail or a notice, passes the general word list, as a name must.
+/// One that the list refuses is not to be sent: the failed sending's toast says so, as for a chat line.
+bool passesWordList(Preview& preview, std::string_view text);
 /// What a control pays, worked out from the tables and the sample state when it is tapped.
 using RewardsOf = std::function<std::vector<data::Reward>(Preview&)>;
 /// Gold, silver and items that a control pays join what the sample player holds; what else a reward may be is kept by
