@@ -387,6 +387,9 @@ struct Sample {
     /// The stage of Config_InstanceData that the player last chose to fight or sweep, which the squad, the battle and
     /// the sweep then stand for; none yet, so that they stand for the tables' first stage.
     std::optional<int> chosen;
+    /// The battle type, of Config_GameData.batType, that the chosen stage is fought under, as the feature that chose it
+    /// says: a pirate hunt's is `instance` (0).
+    int battleType = 0;
     /// Whether the last battle was won, which the battle tells and its result shows: won.
     bool lastBattleWon = true;
     bool operator==(const Hunts&) const = default;

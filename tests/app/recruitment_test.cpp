@@ -17,6 +17,7 @@
 #include "data/economy/vip.h"
 #include "data/startup.h"
 #include "data/world/adventure_book.h"
+#include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
 #include "support/player.h"
@@ -119,6 +120,30 @@ TEST_F(RecruitmentScreens, DrawsShowTheirPricesAndLeadToTheNewCaptain) {
           {"ui/activity/ShenJiangBattle", {}, {}, "desc", test::shipped(data::Config_ShenjiangChallenge).at(1).desc},
           {"ui/activity/ShenJiangBattle", {}, {}, "ListView", {}, {}, 10},
       });
+}
+
+// A challenge's button goes on with the battle of its own row's stage, as an adventure-book challenge.
+TEST(AdventureChallenges, GoOnWithTheirOwnStages) {
+  const auto challenges = data::entriesOfBook(test::shipped(data::Config_ShenjiangChallenge), 1);
+  ASSERT_GE(challenges.size(), 2U);
+  for (const std::size_t row : {0U, 1U}) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(test::shipped(data::Config_InstanceData).contains(challenges[row]->instId));
+    test::Player player;
+    player.preview.open("SHENJIANG");
+    player.tap("panel/tian3");
+    std::vector<scene::Node*> rows;
+    for (const auto& line : player.top().at("panel/pos").search("ListView")->children()) {
+      for (const auto& each : line->children()) rows.push_back(each.get());
+    }
+    ASSERT_GT(rows.size(), row);
+    player.tap(rows[row]->at("goBtn1"));
+    EXPECT_EQ(player.screen(), "ui/instanceMapUI/ReadyToBattle");
+    const Sample& sample = player.preview.sample();
+    EXPECT_EQ(sample.hunts.chosen, challenges[row]->instId);
+    EXPECT_EQ(sample.hunts.battleType, test::shipped(data::Config_GameData).batType.shenjiang);
+    EXPECT_EQ(sample.sortieFor, Sample::SortieFor::Stage);
+  }
 }
 
 // Without other captains, the inn offers those whose fragments are held, save the ones that it never shows; one known

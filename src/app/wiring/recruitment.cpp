@@ -741,7 +741,7 @@ const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
 });
 
 // A row for each challenge of the first book, in key order, with its rewards; the book's story line heads the page.
-// The battles are fought on the server.
+// A row's button goes on with the battle of its own stage, as an adventure-book challenge.
 void fillChallenges(Preview& preview, scene::Node& page) {
   const auto rowsOfBook = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangChallenge), 1);
   if (rowsOfBook.empty()) return;
@@ -752,15 +752,17 @@ void fillChallenges(Preview& preview, scene::Node& page) {
   for (const auto& line : list.children()) {
     for (const auto& row : line->children()) {
       if (next == rowsOfBook.end()) return;
-      const std::vector<data::Reward>& rewards = *(*next++)->rewards;
-      for (std::size_t slot = 0; slot < 4; ++slot) showEntry(preview, row->at("i" + std::to_string(slot + 1)), rewards, slot);
+      const data::AdventureChallenge& challenge = **next++;
+      for (std::size_t slot = 0; slot < 4; ++slot) {
+        showEntry(preview, row->at("i" + std::to_string(slot + 1)), *challenge.rewards, slot);
+      }
+      whenTapped(row->at("goBtn1"), [&preview, &page, stage = challenge.instId] {
+        goesOnWithStage(preview, page, stage, preview.tables().load(data::Config_GameData).batType.shenjiang,
+                        "READYTOBATTLE", false);
+      });
     }
   }
 }
-
-const Wiring challengeRow = wiring("ui/activity/ShenJiangBattleNode").of({
-    unanswered("goBtn1", "a challenge is a battle, which the preview leaves out"),
-});
 
 const Wiring challenges = wiring("ui/activity/ShenJiangBattle").of({
     says("Image_1/Text_1", "도전에 성공하면 보상을 받습니다."),

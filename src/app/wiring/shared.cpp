@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/filling/skills.h"
@@ -29,6 +30,7 @@
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 #include "data/text/word_filters.h"
+#include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "data/world/row_forms.h"
 #include "platform/scene/scrolling.h"
@@ -494,6 +496,23 @@ Wire opensSquad(std::string_view button, std::string_view screen, Sample::Sortie
                    preview.open(screen);
                  }
                }));
+}
+
+void goesOnWithStage(Preview& preview, scene::Node& root, int stage, int battleType, std::string_view screen,
+                     bool replacing) {
+  if (!preview.tables().load(data::Config_InstanceData).contains(stage)) {
+    constexpr int kNoBattle = 10;
+    return void(showMessage(preview, {kNoBattle, {}}));
+  }
+  Sample& sample = preview.sample();
+  sample.hunts.chosen = stage;
+  sample.hunts.battleType = battleType;
+  sample.sortieFor = Sample::SortieFor::Stage;
+  if (replacing) {
+    preview.replace(root, screen);
+  } else {
+    preview.open(screen);
+  }
 }
 
 const data::City* nextPortToOpen(Preview& preview) {

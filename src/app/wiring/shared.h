@@ -196,6 +196,11 @@ void showVipAndPower(Preview& preview, scene::Node& bar);
 const data::City* nextPortToOpen(Preview& preview);
 /// A tap opens a squad screen over this one, or with `replacing` in its place, for the battle that this screen starts.
 Wire opensSquad(std::string_view button, std::string_view screen, Sample::SortieFor battle, bool replacing = false);
+/// Goes on with the battle of a stage of Config_InstanceData under a battle type of Config_GameData.batType: the squad
+/// screen opens for that stage over this screen, or with `replacing` in its place, and the squad, the battle and the
+/// sweep that follow stand for it. A stage that the table lacks starts nothing, and says that no battle can be entered.
+void goesOnWithStage(Preview& preview, scene::Node& root, int stage, int battleType, std::string_view screen,
+                     bool replacing);
 
 /// The fragments that the player holds of the sample captain: the items of its fragment item (`needSoul`), which the
 /// bag shows too. None where the tables lack the captain.

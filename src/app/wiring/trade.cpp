@@ -180,13 +180,8 @@ const Wiring encounter = wiring("ui/business/BusinessEvent").of({
     // nothing, and says that no battle can be entered.
     onTap("panel/Button_attack", runs([](Preview& preview, scene::Node& root) {
             const data::InstanceStage* stage = encounterStage(preview);
-            if (stage == nullptr) {
-              constexpr int kNoBattle = 10;
-              return void(showMessage(preview, {kNoBattle, {}}));
-            }
-            preview.sample().hunts.chosen = stage->id;
-            preview.sample().sortieFor = Sample::SortieFor::Stage;
-            preview.replace(root, "READYTOBATTLE");
+            goesOnWithStage(preview, root, stage ? stage->id : data::kNone,
+                            preview.tables().load(data::Config_GameData).batType.business, "READYTOBATTLE", true);
           })),
     closes("panel/Button_run"),
     closes("panel/Button_ok"),

@@ -307,17 +307,8 @@ Wire goesOnWithHunt(std::string_view button, int data::City::*hunt, std::string_
                  if (!mayOpen(preview, screen)) return;
                  const data::City* port = portInView(preview);
                  if (port == nullptr) return;
-                 if (!preview.tables().load(data::Config_InstanceData).contains(port->*hunt)) {
-                   constexpr int kNoBattle = 10;
-                   return void(showMessage(preview, {kNoBattle, {}}));
-                 }
-                 preview.sample().hunts.chosen = port->*hunt;
-                 preview.sample().sortieFor = Sample::SortieFor::Stage;
-                 if (replacing) {
-                   preview.replace(root, screen);
-                 } else {
-                   preview.open(screen);
-                 }
+                 goesOnWithStage(preview, root, port->*hunt,
+                                 preview.tables().load(data::Config_GameData).batType.instance, screen, replacing);
                }));
 }
 
