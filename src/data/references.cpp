@@ -26,6 +26,7 @@
 #include "data/economy/timed_events.h"
 #include "data/economy/vip.h"
 #include "data/skill/book.h"
+#include "data/text/dialogs.h"
 #include "data/text/language.h"
 #include "data/text/placeholders.h"
 #include "data/world/adventure_book.h"
@@ -179,6 +180,9 @@ class Checker {
       add(place, fmt::format("the text takes more than the {} values that the screen fills it with", values));
     }
   }
+
+  /// Something that the code names and the table lacks.
+  void missing(const Place& place, const std::string& what) { add(place, what); }
 
   /// A lookup that throws DataError where the table lacks what it needs; the error is the fault.
   template <class Step>
@@ -395,6 +399,37 @@ void checkNamedTexts(Checker& check) {
   check.fills({Config_GameData, "", "Manor.title"}, game.Manor.title, 2);
 }
 
+/// The dialogs that screens open by key, with the count of values that each fills its text with; a countdown's
+/// seconds come first.
+void checkNamedDialogs(Checker& check) {
+  const DialogTable& dialogs = check.tables().load(Config_Message);
+  const std::pair<MixedKey, std::size_t> named[] = {
+      {MixedKey("businessUpgrade"), 1},
+      {MixedKey("getDrawErr"), 1},
+      {MixedKey("getLuckyBag"), 1},
+      {MixedKey(123), 1},
+      {MixedKey(121), 0},
+      {MixedKey(124), 0},
+      {MixedKey(15), 0},
+      {MixedKey("friendFull"), 0},
+      {MixedKey("applySend"), 0},
+      {MixedKey("applyWait"), 0},
+      {MixedKey("nameEmpty"), 0},
+      {MixedKey("nameForbidden"), 0},
+  };
+  for (const auto& [key, values] : named) {
+    const std::string shown = detail::keyShown(key);
+    const Place place{Config_Message, "", shown};
+    const DialogRow* row = dialogs.find(key);
+    if (!row) {
+      check.missing(place, "a screen opens the dialog under this key, and there is none");
+      continue;
+    }
+    const std::size_t filled = values + (row->time ? 1 : 0);
+    check.lookup(place, [&] { fillDialog(row->desc, std::vector<std::string>(filled, "0")); });
+  }
+}
+
 /// The home port's land reads its settings from the rows of Config_LandInfo by name.
 void checkLand(Checker& check) {
   const Rows<LandParameter>& parameters = check.tables().load(Config_LandInfo);
@@ -423,7 +458,7 @@ std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::st
     });
   }
   for (const auto step : {checkItems, checkCaptains, checkSkills, checkPorts, checkScreensAndScenes, checkGameData,
-                          checkNamedTexts, checkLand}) {
+                          checkNamedTexts, checkNamedDialogs, checkLand}) {
     attempt([&] { step(check); });
   }
   std::vector<std::string> faults = std::move(check).faults();

@@ -36,6 +36,12 @@ TEST(CheckLookups, ANumberPastTheListThatItPicksFromIsAFaultOfTheCheck) {
        "Config_Language.json: \"bqtm\": the text takes more than the 1 values that the screen fills it with"},
       {"Config_GameData.json", R"("openTip": "Lv%d 오픈")", R"("openTip": "Lv%d 오픈 %s")",
        "Config_GameData.json: levelUp.openTip: the text takes more than the 1 values that the screen fills it with"},
+      // A dialog that a screen opens by key and fills with a known count of values.
+      {"Config_Message.json", R"("%param 금화를 소모하여 복주머니)", R"("%param %param2 금화를 소모하여 복주머니)",
+       R"(Config_Message.json: "getLuckyBag": "%param %param2 금화를 소모하여 복주머니를 구매하시겠습니까?" needs value 2, )"
+       "but has 1"},
+      {"Config_Message.json", R"({"key": "friendFull",)", R"({"key": "friendsFull",)",
+       "Config_Message.json: \"friendFull\": a screen opens the dialog under this key, and there is none"},
       // A feature that a row names, and that the game's settings have lost.
       {"Config_GameData.json", R"("classicBat": {)", R"("classicBattle": {)",
        R"(Config_WorldWar.json: row 2: feature: Config_GameData has no feature "classicBat")"},
