@@ -26,7 +26,9 @@
 #include "data/economy/timed_events.h"
 #include "data/economy/vip.h"
 #include "data/skill/book.h"
+#include "data/text/dialogs.h"
 #include "data/text/language.h"
+#include "data/text/placeholders.h"
 #include "data/world/adventure_book.h"
 #include "data/world/buildings.h"
 #include "data/world/contest_ladder.h"
@@ -153,6 +155,43 @@ class Checker {
 
   void layout(const Place& place, const std::string& path) {
     if (std::ranges::find(layoutPaths_, path) == layoutPaths_.end()) add(place, "no layout has the path " + path);
+  }
+
+  /// A text that a screen shows under a key that the code names, or a member of the record under it.
+  /// The screen fills it with `values` values, when it is given; a text that takes more cannot be filled.
+  void text(const TextTable& texts, const MixedKey& key, std::string_view member = {},
+            std::optional<std::size_t> values = {}) {
+    const std::string shown =
+        member.empty() ? detail::keyShown(key) : fmt::format("{}.{}", detail::keyShown(key), member);
+    const std::string* found = nullptr;
+    try {
+      found = member.empty() ? &textOf(texts, key) : &textOf(texts, key, member);
+    } catch (const DataError&) {
+      add({Config_Language, "", shown}, "a screen shows the text under this key, and there is none");
+    }
+    if (found && values) fills({Config_Language, "", shown}, *found, *values);
+  }
+
+  /// A text that a screen fills with this many values, each of "%s" and "%d" in order taking one.
+  void fills(const Place& place, std::string_view text, std::size_t values) {
+    try {
+      fillPositional(text, std::vector<std::string>(values, "0"));
+    } catch (const DataError&) {
+      add(place, fmt::format("the text takes more than the {} values that the screen fills it with", values));
+    }
+  }
+
+  /// Something that the code names and the table lacks.
+  void missing(const Place& place, const std::string& what) { add(place, what); }
+
+  /// A lookup that throws DataError where the table lacks what it needs; the error is the fault.
+  template <class Step>
+  void lookup(const Place& place, Step step) {
+    try {
+      step();
+    } catch (const DataError& error) {
+      add(place, error.what());
+    }
   }
 
   /// A number that picks an entry of a list that other rows or settings hold, counted from 1.
@@ -343,6 +382,60 @@ void checkGameData(Checker& check) {
   }
 }
 
+/// The texts that the screens look up under keys of their own: a toast, a caption, a lock's words, a reward's name.
+void checkNamedTexts(Checker& check) {
+  const TextTable& texts = check.tables().load(Config_Language);
+  for (const MixedKey& key : {MixedKey("wmsj"), MixedKey("ysd"), MixedKey("wsd"), MixedKey("xytgpy"), MixedKey(4),
+                              MixedKey(5), MixedKey("xysqdj")}) {
+    check.text(texts, key);
+  }
+  check.text(texts, MixedKey("bqtm"), {}, 1);
+  check.text(texts, MixedKey("qijinqichu"), "multiple", 1);
+
+  // The game's settings that a screen fills with numbers of its own: an opening level, a building's level lines.
+  const GameData& game = check.tables().load(Config_GameData);
+  check.fills({Config_GameData, "", "levelUp.openTip"}, game.levelUp.openTip, 1);
+  check.fills({Config_GameData, "", "Manor.trainLv"}, game.Manor.trainLv, 1);
+  check.fills({Config_GameData, "", "Manor.title"}, game.Manor.title, 2);
+}
+
+/// The dialogs that screens open by key, with the count of values that each fills its text with; a countdown's
+/// seconds come first.
+void checkNamedDialogs(Checker& check) {
+  const DialogTable& dialogs = check.tables().load(Config_Message);
+  const std::pair<MixedKey, std::size_t> named[] = {
+      {MixedKey("businessUpgrade"), 1},
+      {MixedKey("getDrawErr"), 1},
+      {MixedKey("getLuckyBag"), 1},
+      {MixedKey(123), 1},
+      {MixedKey(121), 0},
+      {MixedKey(124), 0},
+      {MixedKey(15), 0},
+      {MixedKey("friendFull"), 0},
+      {MixedKey("applySend"), 0},
+      {MixedKey("applyWait"), 0},
+      {MixedKey("nameEmpty"), 0},
+      {MixedKey("nameForbidden"), 0},
+  };
+  for (const auto& [key, values] : named) {
+    const std::string shown = detail::keyShown(key);
+    const Place place{Config_Message, "", shown};
+    const DialogRow* row = dialogs.find(key);
+    if (!row) {
+      check.missing(place, "a screen opens the dialog under this key, and there is none");
+      continue;
+    }
+    const std::size_t filled = values + (row->time ? 1 : 0);
+    check.lookup(place, [&] { fillDialog(row->desc, std::vector<std::string>(filled, "0")); });
+  }
+}
+
+/// The home port's land reads its settings from the rows of Config_LandInfo by name.
+void checkLand(Checker& check) {
+  const Rows<LandParameter>& parameters = check.tables().load(Config_LandInfo);
+  check.lookup({Config_LandInfo, "", "name"}, [&parameters] { landSettings(parameters); });
+}
+
 }  // namespace
 
 std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::string> layoutPaths) {
@@ -364,7 +457,8 @@ std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::st
       }
     });
   }
-  for (const auto step : {checkItems, checkCaptains, checkSkills, checkPorts, checkScreensAndScenes, checkGameData}) {
+  for (const auto step : {checkItems, checkCaptains, checkSkills, checkPorts, checkScreensAndScenes, checkGameData,
+                          checkNamedTexts, checkNamedDialogs, checkLand}) {
     attempt([&] { step(check); });
   }
   std::vector<std::string> faults = std::move(check).faults();

@@ -31,7 +31,11 @@ void WorldModeTable::copyFromSources(Rows<WorldMode>& modes, Tables& tables) {
   const auto& gameData = tables.require(Config_GameData);
   const auto& registry = tables.require(Config_UI);
   for (WorldMode& mode : modes) {
-    mode.openLv = gameData.feature(mode.feature).lv;
+    try {
+      mode.openLv = gameData.feature(mode.feature).lv;
+    } catch (const DataError& error) {
+      throw DataError(fmt::format("row {}: feature: {}", mode.id, error.what()));
+    }
     if (!findScreen(registry, mode.UIName)) {
       throw DataError(fmt::format("row {}: UIName: Config_UI has no entry {}", mode.id, brief(mode.UIName)));
     }
