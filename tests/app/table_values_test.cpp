@@ -1,5 +1,7 @@
 // A designer who changes a table sees the change on the screens that show its value.
 
+#include <tuple>
+
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
@@ -126,6 +128,24 @@ TEST_F(TableEdits, ItemPicturesFollowTheirPattern) {
   tables.edit(data::Config_UIPath).common.item = "icons2_item%s.png";
   const auto& picture = player.preview.open("TIANXINGRANK").at<scene::ImageNode>("panel/j1/Image_1").texture;
   EXPECT_THAT(picture.name, testing::StartsWith("icons2_item"));
+}
+
+// The resources' pictures are those that the settings name: the trade's income coin, a fishery's food, the gem
+// synthesis's cost and the market's refresh gold.
+TEST_F(TableEdits, ResourcePicturesAreTheSettingsOwn) {
+  tables.load(data::Config_UIPath);
+  data::ImagePaths::Common& common = tables.edit(data::Config_UIPath).common;
+  common.coin = "other_coin.png";
+  common.food = "other_food.png";
+  common.gold = "other_gold.png";
+  for (const auto& [layout, node, picture] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"ui/business/BusinessRouteUI", "panel/Image_content_bg/Image_yin", "other_coin.png"},
+           {"ui/business/BusinessFishItem", "lbl_layout/img_coin", "other_food.png"},
+           {"ui/home/PlayerSysGemSynthesis", "panel/image_consume", "other_coin.png"},
+           {"ui/shop/ShopUI", "panel/Image_Money", "other_gold.png"}}) {
+    SCOPED_TRACE(layout);
+    EXPECT_EQ(player.preview.open(layout).at<scene::ImageNode>(node).texture.name, picture);
+  }
 }
 
 }  // namespace
