@@ -1122,8 +1122,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Every daily quest's items are none (\"-1\"), the one value the table takes there: a row's slots show the items "
      "that it holds",
      {"Config_Mission.acqItems"}},
-    {"The order of the quest rows: every change tried, made to every row at once, keeps it",
-     {"Config_Mission.sortIndex"}},
+    {"An order of rows, by a number or a heading that every change tried, made to every row at once, keeps: the quest "
+     "rows by their sort numbers, the help entries by their group headings, whose blocks show each entry's own title",
+     {"Config_Mission.sortIndex", "Config_boatDesc.name", "Config_captainDesc.name"}},
     {"Where a row's button leads when it is used: no screen shows it as it is built",
      {"Config_ShenjiangMission.switch", "Config_ThreeMission.scene"}},
     {"A quest's experience is paid when its reward is claimed: the row's slots show its items, and no reward slot "
@@ -1131,6 +1132,47 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_Mission.acqPlayerExp"}},
     {"A quest's picture names a sheet that no layout loads, or none (\"-1\"): the row keeps its title strip bare",
      {"Config_Mission.icon", "Config_ThreeMission.icon"}},
+    {"Shown on the road that opens it, which the screen built by itself does not take: a mastery level's price on the "
+     "level-up popup that a grade button of the mastery page opens, the popup built alone standing for no grade; the "
+     "inn's pool in the odds list that its see button opens",
+     {"Config_SoldierMasteryLv.cost", "Config_SoldierMasteryLv.currencyType", "Config_SoldierMasteryLv.itemId",
+      "Config_SoldierMasteryLv.costItemNum", "Config_RecruitTotalTimes"}},
+    {"A gem's synthesis, what it takes and makes and its silver, acts when gems are picked or a socket's level-up is "
+     "used, not as a screen is built; a gem's level is its place among its kind's ids, and no cost line shows gold, 0 "
+     "in every row",
+     {"Config_Stone.lv", "Config_Stone.needId", "Config_Stone.needNum", "Config_Stone.composeId", "Config_Stone.silver",
+      "Config_Stone.gold"}},
+    {"An exclusive item's icon is a bare id, for which no pattern names a picture, and what its type selects is not "
+     "given: the page's picture slot stays bare",
+     {"Config_artiFact.icon", "Config_artiFact.type"}},
+    {"An exclusive item's own fragments are priced at every tenth level only, and the sample's item stands before its "
+     "first",
+     {"Config_artiFact.breakLvItem"}},
+    {"A level that a step needs, the captain's or the item's: the sample's captain and item stand on the same side of "
+     "it under every change tried, or below the slot's own opening stage",
+     {"Config_artiFactLv.needHeroLv", "Config_artiFactSkillLv.needArtifactLv"}},
+    {"The war goddess's hit, dodge and critical damage begin at levels 7 to 9, above the levels that the sample's "
+     "goddesses show: the player's is not yet bought, and the inspected player's stands at 6",
+     {"Config_Zhangu.perValue.hitValue", "Config_Zhangu.perValue.dodgeValue", "Config_Zhangu.perValue.criDmgRate",
+      "Config_Zhangu.intValue.hitValue", "Config_Zhangu.intValue.dodgeValue"}},
+    {"The screen is the game's own: the list of the world's modes has no layout among the system's, nor has the storm "
+     "tower's map of floors, whose shop shows the sample's highest floor cleared",
+     {"Config_WorldWar", "Config_dimElite", "Config_dimNormal"}},
+    {"None in every row (-1 or 0): a goods row's progress and ranking conditions, and a three-day goal's earlier goal "
+     "and level, whose screen lists each day's goals whole",
+     {"Config_ShopDropItem.braveMax", "Config_ShopDropItem.sportsRank", "Config_ThreeMission.needMissionId",
+      "Config_ThreeMission.needPlayerLv"}},
+    {"A chest's reward shows in the popup that its tap opens, once the score reaches it: not as the screen is built",
+     {"Config_archery.reward"}},
+    {"The table refuses every change tried, made to every row at once, since a row's none (\"-1\") takes no other "
+     "value: the level-up popup shows the level's gifts",
+     {"Config_PlayerExp.rewardStr"}},
+    {"A seven-stage challenge stage is named by the text table's chapter list: the stage rows' own names and "
+     "descriptions (\"던전 1\", \"없음\") show on no screen",
+     {"Config_QijinInst.name", "Config_QijinInst.desc"}},
+    {"The tavern's pool holds one captain, whose chance is whole under every weight tried; the odds list names each "
+     "captain from its own row, so the pool's copy of the name and its count range, which the draw reads, show nowhere",
+     {"Config_Recruit"}},
 };
 
 /// Fields that no screen shows and that are yet to be held against what the screens that read their tables must show:
@@ -1276,32 +1318,14 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_MapItem", {}},
     {"Config_MeanMission", {"times", "scene", "icon", "sortIndex", "acqPlayerExp"}},
     {"Config_Mingjia", {}},
-    {"Config_PlayerExp", {"rewardStr"}},
-    {"Config_QijinInst", {"name", "desc"}},
-    {"Config_Recruit", {"minNum", "maxNum", "rate", "a"}},
-    {"Config_RecruitTotalTimes", {}},
     {"Config_Shenjiang", {"needLv"}},
-    {"Config_ShopDropItem", {"level", "show", "braveMax", "sportsRank"}},
-    {"Config_SoldierMasteryLv", {"cost", "currencyType", "itemId", "costItemNum"}},
+    {"Config_ShopDropItem", {"level", "show"}},
     {"Config_Statue", {"skill[]"}},
-    {"Config_Stone", {"lv", "needId", "needNum", "composeId", "silver", "gold"}},
-    {"Config_ThreeMission", {"needMissionId", "needPlayerLv"}},
     {"Config_UIPath",
      {"*.junling", "*.circle", "*.circleUnknown", "*.default", "*.button[].normal", "*.button[].pressed",
-      "*.button[].disabled", "*.building[]", "*.buildPreviews[].scale", "*.buildPreviews[].offset.x",
-      "*.buildPreviews[].offset.y", "*.buildPreviews[].sprite[].id", "*.buildPreviews[].sprite[].pos.x",
-      "*.buildPreviews[].sprite[].pos.y", "*.positionTag[]", "*.downArrow", "*.stage[]", "*.rank[]"}},
-    {"Config_WorldWar", {}},
-    {"Config_Zhangu",
-     {"perValue.hitValue", "perValue.dodgeValue", "perValue.criDmgRate", "intValue.hitValue", "intValue.dodgeValue"}},
-    {"Config_archery", {"reward"}},
-    {"Config_artiFact", {"icon", "type", "breakLvItem"}},
-    {"Config_artiFactLv", {"needHeroLv"}},
-    {"Config_artiFactSkillLv", {"needArtifactLv"}},
-    {"Config_boatDesc", {"name"}},
-    {"Config_captainDesc", {"name"}},
-    {"Config_dimElite", {}},
-    {"Config_dimNormal", {}},
+      "*.button[].disabled", "*.buildPreviews[].scale", "*.buildPreviews[].offset.x", "*.buildPreviews[].offset.y",
+      "*.buildPreviews[].sprite[].id", "*.buildPreviews[].sprite[].pos.x", "*.buildPreviews[].sprite[].pos.y",
+      "*.positionTag[]", "*.downArrow", "*.stage[]", "*.rank[]"}},
 };
 
 bool covers(const std::string& entry, const std::string& field) {

@@ -153,7 +153,8 @@ TEST_F(TableEdits, ResourcePicturesAreTheSettingsOwn) {
 TEST_F(TableEdits, CabinPicturesAreTheImagePathsOwn) {
   tables.load(data::Config_UIPath);
   tables.edit(data::Config_UIPath).manor.building.at(1) = "other_img.jpg";
-  EXPECT_EQ(player.preview.open("FARMBUILDINFO").at<scene::ImageNode>("panel/Image_Icon").texture.name, "other_img.jpg");
+  EXPECT_EQ(player.preview.open("FARMBUILDINFO").at<scene::ImageNode>("panel/Image_Icon").texture.name,
+            "other_img.jpg");
   scene::Node* tile = nullptr;
   scene::walk(player.preview.open("BUILDLIST").at("panel/ListView"), [&tile](scene::Node& node) {
     if (!tile && node.name.starts_with("item_")) tile = &node;
