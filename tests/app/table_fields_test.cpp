@@ -1067,7 +1067,11 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Sys.payRatio",
       "Config_Talent",
       "Config_UIPath.*.zongjungling",
-      "Config_UIPath.*.zongliangcao"}},
+      "Config_UIPath.*.zongliangcao",
+      "Config_UIPath.*.positionTag",
+      "Config_UIPath.*.downArrow",
+      "Config_UIPath.*.stage",
+      "Config_UIPath.*.rank"}},
     {"The zh-tw edition's rewards and VIP levels: the Korean edition shows the rows' own",
      {"Config_SevenLogin.twreward", "Config_LoginDayReward.twVipLv"}},
     {"An announcement comes from the server with its values: no screen shows one as it is built", {"Config_Notice"}},
@@ -1123,7 +1127,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "that it holds",
      {"Config_Mission.acqItems"}},
     {"An order of rows, by a number or a heading that every change tried, made to every row at once, keeps: the quest "
-     "rows by their sort numbers, the help entries by their group headings, whose blocks show each entry's own title",
+     "rows by their order numbers, the help entries by their group headings, whose blocks show each entry's own title",
      {"Config_Mission.sortIndex", "Config_boatDesc.name", "Config_captainDesc.name"}},
     {"Where a row's button leads when it is used: no screen shows it as it is built",
      {"Config_ShenjiangMission.switch", "Config_ThreeMission.scene"}},
@@ -1173,6 +1177,15 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"The tavern's pool holds one captain, whose chance is whole under every weight tried; the odds list names each "
      "captain from its own row, so the pool's copy of the name and its count range, which the draw reads, show nowhere",
      {"Config_Recruit"}},
+    {"How a building's picture is previewed, its scale, offset and effect sprites, is the game's own drawing: the "
+     "cabin popups show the building's picture in their frame",
+     {"Config_UIPath.*.buildPreviews"}},
+    {"The other head patterns: the round one names the same frames as the head pattern that the screens use, and the "
+     "unknown head's picture is for a head id that no sample player has",
+     {"Config_UIPath.*.circle", "Config_UIPath.*.circleUnknown", "Config_UIPath.*.default"}},
+    {"The expedition token's picture shows on a reward of that token, which the ocean expedition alone pays and no "
+     "screen pays as the sample stands",
+     {"Config_UIPath.*.junling"}},
 };
 
 /// Fields that no screen shows and that are yet to be held against what the screens that read their tables must show:
@@ -1321,11 +1334,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_Shenjiang", {"needLv"}},
     {"Config_ShopDropItem", {"level", "show"}},
     {"Config_Statue", {"skill[]"}},
-    {"Config_UIPath",
-     {"*.junling", "*.circle", "*.circleUnknown", "*.default", "*.button[].normal", "*.button[].pressed",
-      "*.button[].disabled", "*.buildPreviews[].scale", "*.buildPreviews[].offset.x", "*.buildPreviews[].offset.y",
-      "*.buildPreviews[].sprite[].id", "*.buildPreviews[].sprite[].pos.x", "*.buildPreviews[].sprite[].pos.y",
-      "*.positionTag[]", "*.downArrow", "*.stage[]", "*.rank[]"}},
 };
 
 bool covers(const std::string& entry, const std::string& field) {

@@ -163,5 +163,19 @@ TEST_F(TableEdits, CabinPicturesAreTheImagePathsOwn) {
   EXPECT_EQ(tile->at<scene::ImageNode>("Image_Icon").texture.name, "other_img.jpg");
 }
 
+// The main screen's switch wears the look that the image paths give the scene on show, from the first build on.
+TEST_F(TableEdits, TheScenesSwitchWearsTheImagePathsLooks) {
+  tables.load(data::Config_UIPath);
+  auto& looks = tables.edit(data::Config_UIPath).commonBack.button;
+  looks.at(0) = {"map_up.png", "map_down.png", "map_off.png"};
+  looks.at(1) = {"harbour_up.png", "harbour_down.png", "harbour_off.png"};
+  scene::Node& main = player.preview.open("ui/worldMapUI/WorldMapUI");
+  const auto& button = main.at<scene::ButtonNode>("status/Button_Change");
+  EXPECT_EQ(button.normal.name, "harbour_up.png");
+  EXPECT_EQ(button.disabled.name, "harbour_off.png");
+  player.tap(main.at("status/Button_Change"));
+  EXPECT_EQ(button.pressed.name, "map_down.png");
+}
+
 }  // namespace
 }  // namespace keel::app
