@@ -155,12 +155,19 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     unanswered("Button_Change", "the menu's switch has no look and so no area to tap; the status bar's switch takes the taps"),
 });
 
-void switchScene(Preview& preview, scene::Node& root) {
-  std::swap(root.at("harbour").visible, root.at("map").visible);
+/// The switch wears the look that the image paths give it for the scene on show: the first over the map, the second
+/// over the harbour.
+void faceSwitch(Preview& preview, scene::Node& root) {
   const auto& faces = preview.tables().load(data::Config_UIPath).commonBack.button[root.at("map").visible ? 0 : 1];
   auto& button = root.at<scene::ButtonNode>("status/Button_Change");
   button.normal = {faces.normal};
   button.pressed = {faces.pressed};
+  button.disabled = {faces.disabled};
+}
+
+void switchScene(Preview& preview, scene::Node& root) {
+  std::swap(root.at("harbour").visible, root.at("map").visible);
+  faceSwitch(preview, root);
 }
 
 /// The unfolded menu reaches across the chat strip, which therefore shows only while the menu is folded.
@@ -181,6 +188,7 @@ const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
     moves("menu/Button_Rank", 554, 664),
     hides("map"),
     shows("status/Button_Change"),
+    runs(faceSwitch),
     onTap("status/Button_Change", runs(switchScene)),
     foldsMenuForChat(false),
     onTap("menu/Button_Fold", foldsMenuForChat(true)),
