@@ -896,6 +896,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Shown on the road that opens them, which the screen built by itself does not take: a research cabin's levels on "
      "its own popup, opened from its building in the harbour; the boss's damage steps on the rewards window's step tab",
      {"Config_Ammunition", "Config_Deckarmour", "Config_BossDamageReward"}},
+    {"A production building's level shows on the manor popup that its text button in the harbour opens: built by "
+     "itself, the popup shows the food store",
+     {"Config_Farm"}},
     {"Shown as the sample stands after a change too small to move it: the sample's world level, 18, selects the same "
      "boss ranking bands; the inspire popup multiplies the bought layers, of which the sample has none",
      {"Config_BossRankingReward.needWorldLv", "Config_GameData.bossInspireBuffAdd"}},
@@ -1073,7 +1076,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_FactionStarRank", {"maxId"}},
     {"Config_FactionStarReward", {"level"}},
     {"Config_FactionTech", {}},
-    {"Config_Farm", {}},
     {"Config_FourSidesWarInst",
      {"name", "desc", "imageId", "diff", "randomDiff", "baseExp", "baseSliver", "awardInfo"}},
     {"Config_FourSidesWarShopDropItem", {}},

@@ -38,6 +38,15 @@ TEST_F(TableEdits, TheStoresPrivilegeFactorIsTheManorRate) {
   EXPECT_EQ(test::textAt(player.preview.open("FARMBUILDINFO"), "panel/Text_Double"), "x 3");
 }
 
+// A production building's popup, opened from its button in the harbour, shows the output of its level.
+TEST_F(TableEdits, AProductionBuildingShowsTheOutputOfItsLevel) {
+  for (data::FarmLevel& row : tables.edit(data::Config_Farm)) row.produceNum = 40 + row.farmlv;
+  player.preview.open("HOMESTYLE1");
+  player.tap("bg/Image_21/Button_Building_4/TouchArea");
+  ASSERT_EQ(player.screen(), "ui/farm/FarmBuildInfo");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_Res"), "41");
+}
+
 // The captain's room shows the hull's speed gain at the main ship's level and at the next one.
 TEST_F(TableEdits, TheCaptainsRoomShowsTheHullsSpeedGain) {
   tables.edit(data::Config_BuildNum).at(1).shipSpd = 4;
