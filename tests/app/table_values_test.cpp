@@ -4,6 +4,7 @@
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/config/player_levels.h"
 #include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
@@ -45,6 +46,12 @@ TEST_F(TableEdits, AProductionBuildingShowsTheOutputOfItsLevel) {
   player.tap("bg/Image_21/Button_Building_4/TouchArea");
   ASSERT_EQ(player.screen(), "ui/farm/FarmBuildInfo");
   EXPECT_EQ(test::textAt(player.top(), "panel/Text_Res"), "41");
+}
+
+// The world bonus page shows the rate of the band in which the world level's lead over the player's falls.
+TEST_F(TableEdits, TheWorldBonusFollowsItsBand) {
+  for (data::ExpRateBand& band : tables.edit(data::Config_ExpAddRate)) band.rate *= 2;
+  EXPECT_EQ(test::textAt(player.preview.open("ui/PlayerInfo/PlayerJiacheng"), "jiacheng"), "추가 경험치 80%");
 }
 
 // The captain's room shows the hull's speed gain at the main ship's level and at the next one.

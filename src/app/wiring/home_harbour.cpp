@@ -336,11 +336,9 @@ Wire showsStore(int building) {
       runs([building](Preview& preview, scene::Node& root) {
         scene::Node& panel = root.at("panel");
         const int shownLevel = levelOf(preview, building);
-        const auto& forms = preview.tables().load(data::Config_GameData).Manor.form;
-        if (building >= 1 && building <= std::ssize(forms)) {
-          const auto& form = forms[static_cast<std::size_t>(building - 1)];
-          if (form.func) panel.at<TextNode>("Text_Func").setText(*form.func);
-          if (form.resPath) panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{*form.resPath};
+        if (const auto* form = data::buildingForm(preview.tables().load(data::Config_GameData), building)) {
+          if (form->func) panel.at<TextNode>("Text_Func").setText(*form->func);
+          if (form->resPath) panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{*form->resPath};
         }
         const auto amount = namedInText(building) ? data::manorOutput(preview.tables(), building, shownLevel)
                                                   : data::storageCap(preview.tables(), building, shownLevel);
