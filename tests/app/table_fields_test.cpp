@@ -962,9 +962,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "their own rows' aptitude; the noble grades' groups are found by the grade words of the ids by name; the "
      "ship-type lines describe each skill by its formula, which names what it raises; a member's post is the "
      "server's number, named through the posts' names, and founding a guild makes its founder the leader when "
-     "it is done",
-     {"Config_GameData.faction.createNeedVip", "Config_GameData.heroPotential[]", "Config_GameData.official.key",
-      "Config_GameData.jobAdvancedSkill", "Config_GameData.faction.position"}},
+     "it is done; the equipment's eight parts are its page's eight slots",
+     {"Config_GameData.faction.createNeedVip", "Config_GameData.equipNew.max", "Config_GameData.heroPotential[]",
+      "Config_GameData.official.key", "Config_GameData.jobAdvancedSkill", "Config_GameData.faction.position"}},
     {"The switches of the value packs, recharge, the privilege card and VIP, all on: the preview shows the features "
      "that they switch",
      {"Config_GameData.specialSysOpen.chaozhilibao", "Config_GameData.specialSysOpen.chongzhi",
@@ -1185,10 +1185,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
 /// each is to be shown there, or moved above with its reason. A table with no fields listed is wholly unshown.
 const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {
     {"Config_Achieve", {"acqPlayerExp"}},
-    {"Config_FactionEnsign", {}},
-    {"Config_GameData",
-     {"equipNew.equipLevelType", "equipNew.equipRankType", "equipNew.equipQualityType", "equipNew.max",
-      "equipNew.maxLvRatio", "mountEffects[]"}},
+    {"Config_GameData", {"equipNew.maxLvRatio", "mountEffects[]"}},
     {"Config_Gunpowder", {}},
     {"Config_Hero", {"face", "season", "pos[]", "superHeroAttribute", "talentBuff"}},
     {"Config_HeroEquPolicy",

@@ -1,5 +1,6 @@
 // A designer who changes a table sees the change on the screens that show its value.
 
+#include "data/captain/equipment.h"
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
@@ -52,6 +53,19 @@ TEST_F(TableEdits, AProductionBuildingShowsTheOutputOfItsLevel) {
 TEST_F(TableEdits, TheWorldBonusFollowsItsBand) {
   for (data::ExpRateBand& band : tables.edit(data::Config_ExpAddRate)) band.rate *= 2;
   EXPECT_EQ(test::textAt(player.preview.open("ui/PlayerInfo/PlayerJiacheng"), "jiacheng"), "추가 경험치 80%");
+}
+
+// Each resonance track reads the rows of the type that the constants give it: given the refining's type, the
+// strengthening's column shows the level that the refine rows give its parts' levels.
+TEST_F(TableEdits, AResonanceTrackReadsTheRowsOfItsType) {
+  data::GameData::Equipment& kinds = tables.edit(data::Config_GameData).equipNew;
+  std::swap(kinds.equipLevelType, kinds.equipRankType);
+  std::array<int, data::kEquipmentParts> parts{};
+  parts.fill(player.preview.sample().equipment.strengthening);
+  const auto standing = data::equipResonance(tables.load(data::Config_EquipLegion), data::ResonanceKind::RankUp, parts);
+  ASSERT_NE(standing.reached, nullptr);
+  EXPECT_EQ(test::textAt(player.preview.open("PLAYERSYSEQUIPGROUPEFFECT"), "panel/Text_CurLv"),
+            std::to_string(standing.reached->level));
 }
 
 // The captain's room shows the hull's speed gain at the main ship's level and at the next one.
