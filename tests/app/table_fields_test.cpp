@@ -904,21 +904,22 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_GameData.Manor.buildId.minhu", "Config_GameData.Manor.buildId.shangpu",
       "Config_GameData.Manor.buildId.muchang"}},
     {"Read when a control is used, not as the screen is built: a price or a daily count that a tap checks and "
-     "charges, a wait that a free draw used starts, the hours that a refused declaration names, the aptitudes that "
-     "the filter opened by a button lists, the level from which the battle's auto button answers, where a quest "
-     "row's go button leads",
-     {"Config_Achieve.scene", "Config_GameData.instance.drinkTimesOneDay", "Config_GameData.instance.drinkCost",
-      "Config_GameData.instance.buyVisitFight[]", "Config_GameData.genCoolTime", "Config_GameData.goldCoolTime",
-      "Config_GameData.faction.canStartWarTimeBegin", "Config_GameData.faction.canStartWarTimeEnd",
-      "Config_GameData.heroShowPotential[]", "Config_GameData.newBie.allowAutoBattleLv"}},
+     "charges, a wait that a free draw used starts, the aptitudes that the filter opened by a button lists, the level "
+     "from which the battle's auto button answers, the level that a sortie into a port's story battle asks, where a "
+     "quest row's go button leads",
+     {"Config_Achieve.scene", "Config_City.simNeedPlayerLv", "Config_GameData.instance.drinkTimesOneDay",
+      "Config_GameData.instance.drinkCost", "Config_GameData.instance.buyVisitFight[]", "Config_GameData.genCoolTime",
+      "Config_GameData.goldCoolTime", "Config_GameData.heroShowPotential[]",
+      "Config_GameData.newBie.allowAutoBattleLv"}},
     {"Shown as the sample stands after a change too small to move it: the hard hunt's mop-up cap and the talent "
      "stages' limits stay on the same side of the sample; the level-up popup writes its open word only beside a "
      "feature that opens at the level that it announces; the world bonus's bands, bounds and rates doubled "
-     "together, put the sample's lead of eight levels on the same 40%; the activities that the centre lists have "
-     "no closing hours",
+     "together, put the sample's lead of eight levels on the same 40%; the activity centre lists an activity whose "
+     "place is not -1 and closes its page outside its days and hours, and the changes keep the treasure island "
+     "listed and open on the sample's third day, with no hours",
      {"Config_GameData.instance.hardMaxMopupTimes", "Config_GameData.heroTalentLimit[].lv",
       "Config_GameData.heroTalentLimit[].star", "Config_GameData.levelUp.opened", "Config_ExpAddRate",
-      "Config_Activity.endTime"}},
+      "Config_Activity.endTime", "Config_Activity.durationTimes", "Config_Activity.showSite"}},
     {"A port's class is one of four: every change tried puts a port out of them, which the port table refuses; the "
      "port card and the declaration badge each port with its class",
      {"Config_City.cityType"}},
@@ -1059,9 +1060,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_Activity.Desc",
       "Config_Activity.type",
       "Config_Activity.timeType",
-      "Config_Activity.durationTimes",
       "Config_Activity.triggerLv",
-      "Config_Activity.showSite",
       "Config_Activity.showTimeOnBtn",
       "Config_Activity.referLogic",
       "Config_Activity.extConf",
@@ -1075,7 +1074,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_City.canLeadTo[]",
       "Config_City.simInstAward",
       "Config_City.simInstAward2",
-      "Config_City.simNeedPlayerLv",
       "Config_City.award",
       "Config_City.treasure",
       "Config_City.random",
@@ -1093,6 +1091,8 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_GameData.junfuHangTimes",
       "Config_GameData.faction.MemebersNumByLv[]",
       "Config_GameData.faction.declareWarNeedMember",
+      "Config_GameData.faction.canStartWarTimeBegin",
+      "Config_GameData.faction.canStartWarTimeEnd",
       "Config_GameData.hero.potential",
       "Config_GameData.levelUp.start",
       "Config_GameData.levelUp.reward",
