@@ -492,6 +492,28 @@ TEST_F(GuildScreens, ATitleIsGivenToAMemberOfTheGuild) {
   EXPECT_TRUE(alone.at("panel/Image_1308/members").children().empty());
 }
 
+// A change of the guild's flag costs the gold of its style's badge, which the cost line names; without the gold the
+// flag stays as it was.
+TEST_F(GuildScreens, ChangingTheGuildsFlagCostsItsBadgesGold) {
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  const int price = test::shipped(data::Config_FactionEnsign).at(4).needMoney;
+  const std::int64_t gold = preview.sample().player.gold;
+  scene::Node& editor = preview.open("FACTIONAFFAIRCHANGEFLAG");
+  tap(options + "style/q4");
+  EXPECT_TRUE(editor.at(options + "xiaohao").visible);
+  EXPECT_EQ(test::textAt(editor, options + "xiaohao"), std::to_string(price));
+  tap("panel/queding");
+  EXPECT_EQ(preview.sample().player.gold, gold - price);
+  EXPECT_EQ(preview.sample().guild.flag->style, 4);
+
+  preview.sample().player.gold = price - 1;
+  preview.open("FACTIONAFFAIRCHANGEFLAG");
+  tap(options + "style/q2");
+  tap("panel/queding");
+  EXPECT_EQ(preview.sample().guild.flag->style, 4);
+  EXPECT_EQ(preview.sample().player.gold, price - 1);
+}
+
 // The flag confirmed is the guild's: the main screen bears it and the editor opens on it. A guild joined bears its own,
 // which the server sends.
 TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {

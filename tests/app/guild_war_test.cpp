@@ -4,12 +4,26 @@
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
+#include "platform/scene/widgets.h"
 #include "support/player.h"
 
 namespace keel::app {
 namespace {
 
 using GuildWarScreens = test::Playing;
+
+// The port card and the declaration badge a port with its class: the mini map's icon of the class.
+TEST_F(GuildWarScreens, PortsWearTheBadgeOfTheirClass) {
+  const auto& ports = test::shipped(data::Config_City);
+  for (const int port : {1, 2, 4}) {
+    SCOPED_TRACE(port);
+    const std::string badge = "worldMapMini_city" + std::to_string(static_cast<int>(ports.at(port).cityType)) + ".png";
+    preview.sample().portInView = port;
+    EXPECT_EQ(preview.open("ui/faction/CityInfoUI").at<scene::ImageNode>("panel/cityType").texture.name, badge);
+  }
+  preview.sample().guild.declaringOn = 2;
+  EXPECT_EQ(preview.open("DECLAREWARUI").at<scene::ImageNode>("panel/cityType").texture.name, "worldMapMini_city1.png");
+}
 
 TEST_F(GuildWarScreens, ControlsLeadWhereTheySayAndListsCountTheirRows) {
   const std::string port = test::shipped(data::Config_City).at(2).name;

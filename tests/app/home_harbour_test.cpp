@@ -51,6 +51,17 @@ TEST_F(HarbourScreens, ControlsDoWhatTheHarbourAndItsPopupsSay) {
            kStore,
            "panel/Text_Desc",
            "은화창고는 은화 저장에 사용. 은화창고의 레벨 향상 시 은화 최대 저장량 증가 가능"},
+          // The production buildings, which the harbour names by their text buttons, are named in text too, with what
+          // they yield; their tables give no output and ask no silver at the first levels.
+          {"HOMESTYLE1", {building(4)}, kStore, "panel/Text_Name", "어업 가공장", true},
+          {"HOMESTYLE1", {building(4)}, kStore, "panel/Image_Name", {}, false},
+          {"HOMESTYLE1", {building(4)}, kStore, "panel/Text_Func", "생산 자원:"},
+          {"HOMESTYLE1", {building(4)}, kStore, "panel/Text_Res", "0"},
+          {"HOMESTYLE1", {building(5)}, kStore, "panel/Text_Name", "거래소"},
+          {"HOMESTYLE1", {building(6)}, kStore, "panel/Text_Coin", "0"},
+          {"HOMESTYLE1", {building(4)}, kStore, "panel/Text_Condition", "선장실2레벨"},
+          {"HOMESTYLE1", {building(7)}, kStore, "panel/Text_Name", "어업 가공장"},
+          {"HOMESTYLE1", {building(3)}, kStore, "panel/Text_Name", {}, false},
           {"HOMESTYLE1", {building(8)}, kResearch, "panel/Node_2/d1", "+4"},
           {"HOMESTYLE1", {building(8)}, kResearch, "panel/Text_Coin", "4000"},
           {"HOMESTYLE1", {building(8)}, kResearch, "panel/Text_15", "방어력 증가:"},

@@ -114,7 +114,7 @@ const Unused kUnused[] = {
     {"ladderStage", Why::NoScreen}, {"ladderStages", Why::NoScreen}, {"ladderStepsEarned", Why::NoScreen},
     {"mayAdvance", Why::NoScreen}, {"duelRefreshPrice", Why::NoScreen}, {"canYieldItem", Why::NoScreen},
     {"landLevelAt", Why::NoScreen}, {"landSettings", Why::NoScreen}, {"levyCost", Why::NoScreen},
-    {"plotCost", Why::NoScreen}, {"buildingLevel", Why::NoScreen}, {"manorOutput", Why::NoScreen},
+    {"plotCost", Why::NoScreen}, {"buildingLevel", Why::NoScreen},
     {"courtLevelExp", Why::NoScreen},
     // Equipment sets and refining, practice, the talent tree.
     {"equipmentSetOf", Why::NoScreen}, {"refineAmount", Why::NoScreen}, {"practiceLevel", Why::NoScreen},

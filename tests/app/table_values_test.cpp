@@ -2,10 +2,12 @@
 
 #include <tuple>
 
+#include "data/captain/equipment.h"
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
+#include "data/config/player_levels.h"
 #include "data/economy/activities.h"
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/recharge_rewards.h"
@@ -38,6 +40,34 @@ class TableEdits : public testing::Test {
 TEST_F(TableEdits, TheStoresPrivilegeFactorIsTheManorRate) {
   tables.edit(data::Config_GameData).privilege.manorMaxNumRate = 3;
   EXPECT_EQ(test::textAt(player.preview.open("FARMBUILDINFO"), "panel/Text_Double"), "x 3");
+}
+
+// A production building's popup, opened from its button in the harbour, shows the output of its level.
+TEST_F(TableEdits, AProductionBuildingShowsTheOutputOfItsLevel) {
+  for (data::FarmLevel& row : tables.edit(data::Config_Farm)) row.produceNum = 40 + row.farmlv;
+  player.preview.open("HOMESTYLE1");
+  player.tap("bg/Image_21/Button_Building_4/TouchArea");
+  ASSERT_EQ(player.screen(), "ui/farm/FarmBuildInfo");
+  EXPECT_EQ(test::textAt(player.top(), "panel/Text_Res"), "41");
+}
+
+// The world bonus page shows the rate of the band in which the world level's lead over the player's falls.
+TEST_F(TableEdits, TheWorldBonusFollowsItsBand) {
+  for (data::ExpRateBand& band : tables.edit(data::Config_ExpAddRate)) band.rate *= 2;
+  EXPECT_EQ(test::textAt(player.preview.open("ui/PlayerInfo/PlayerJiacheng"), "jiacheng"), "추가 경험치 80%");
+}
+
+// Each resonance track reads the rows of the type that the constants give it: given the refining's type, the
+// strengthening's column shows the level that the refine rows give its parts' levels.
+TEST_F(TableEdits, AResonanceTrackReadsTheRowsOfItsType) {
+  data::GameData::Equipment& kinds = tables.edit(data::Config_GameData).equipNew;
+  std::swap(kinds.equipLevelType, kinds.equipRankType);
+  std::array<int, data::kEquipmentParts> parts{};
+  parts.fill(player.preview.sample().equipment.strengthening);
+  const auto standing = data::equipResonance(tables.load(data::Config_EquipLegion), data::ResonanceKind::RankUp, parts);
+  ASSERT_NE(standing.reached, nullptr);
+  EXPECT_EQ(test::textAt(player.preview.open("PLAYERSYSEQUIPGROUPEFFECT"), "panel/Text_CurLv"),
+            std::to_string(standing.reached->level));
 }
 
 // The captain's room shows the hull's speed gain at the main ship's level and at the next one.

@@ -209,7 +209,8 @@ void showResonanceRise(Preview& preview, Node& popup) {
   std::array<int, data::kEquipmentParts> levels{};
   levels.fill(preview.sample().equipment.strengthening);
   const auto& table = preview.tables().load(data::Config_EquipLegion);
-  const data::ResonanceStanding standing = data::equipResonance(table, data::ResonanceKind::Strengthening, levels);
+  const data::ResonanceStanding standing = data::equipResonance(
+      table, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), data::ResonanceKind::Strengthening), levels);
   if (!standing.reached) return;
   const data::EquipResonance* before = nullptr;
   const std::optional<int> beforeLevel = data::preceding(standing.reached->level);

@@ -15,6 +15,7 @@
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
+#include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/config/items.h"
 #include "data/saturated.h"
@@ -381,7 +382,8 @@ int strengtheningResonance(Preview& preview) {
   std::array<int, data::kEquipmentParts> levels{};
   levels.fill(preview.sample().equipment.strengthening);
   const auto standing =
-      data::equipResonance(preview.tables().load(data::Config_EquipLegion), data::ResonanceKind::Strengthening, levels);
+      data::equipResonance(preview.tables().load(data::Config_EquipLegion),
+                           data::resonanceRowsOf(preview.tables().load(data::Config_GameData), data::ResonanceKind::Strengthening), levels);
   return standing.reached ? standing.reached->level : 0;
 }
 
@@ -680,7 +682,8 @@ void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& t
   const int partLevel = preview.sample().equipment.*track.partLevel;
   std::array<int, data::kEquipmentParts> levels{};
   levels.fill(partLevel);
-  const auto standing = data::equipResonance(preview.tables().load(data::Config_EquipLegion), track.kind, levels);
+  const auto standing = data::equipResonance(preview.tables().load(data::Config_EquipLegion),
+                                             data::resonanceRowsOf(preview.tables().load(data::Config_GameData), track.kind), levels);
   const auto text = [&popup](std::string_view path) -> scene::TextNode& {
     return popup.at<scene::TextNode>("panel/" + std::string(path));
   };

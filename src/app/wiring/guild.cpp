@@ -780,13 +780,25 @@ Sample::Guild::Flag flagChosen(scene::Node& options) {
 
 std::string chosenFlag(scene::Node& options) { return flagPicture(flagChosen(options)); }
 
+/// The gold that changing the guild's flag to the one composed costs: the badge row of its style. None while a guild is
+/// being founded, whose price is the founding's, or for a style that no row prices.
+std::optional<int> flagChangePrice(Preview& preview, const Sample::Guild::Flag& flag) {
+  if (!preview.sample().guild.joined) return std::nullopt;
+  const data::GuildBadge* badge = preview.tables().load(data::Config_FactionEnsign).find(flag.style);
+  return badge ? std::optional(badge->needMoney) : std::nullopt;
+}
+
 // The flag tab shows the editor as it opens; the badge tab the other options. The flag of the options in view is
-// confirmed: the guild's flag from then on, or, while a guild is being founded, its badge in the founding dialog.
+// confirmed: the guild's flag from then on, for the gold that a change costs, or, while a guild is being founded, its
+// badge in the founding dialog. Without the gold the flag stays as it was.
 void flagGoesBack(Preview& preview, scene::Node& editor) {
   scene::Node& confirm = editor.at("panel/queding");
   whenTapped(confirm, [&preview, &editor, close = confirm.onTap] {
     scene::Node& shown = editor.at(editor.at("panel/oldNode").visible ? "panel/oldNode" : "panel/oldFlagNode");
-    preview.sample().guild.flag = flagChosen(shown);
+    const Sample::Guild::Flag chosen = flagChosen(shown);
+    const std::optional<int> price = flagChangePrice(preview, chosen);
+    if (price && preview.sample().guild.flag != chosen && !spendsGold(preview, *price)) return;
+    preview.sample().guild.flag = chosen;
     if (close) close();
   });
 }
@@ -809,10 +821,15 @@ void arrowsFollowTheOptions(Preview& preview, scene::Node& panel) {
 
 const std::string kLetter = "panel/ScrollView_2/textcolor/Text_1";
 
-// The preview flag is drawn again whenever a style or a colour is chosen.
-void flagFollowsTheChoices(Preview&, scene::Node& options) {
-  const auto redraw = [&options] {
+// The preview flag is drawn again whenever a style or a colour is chosen, and the cost line, which shows while the
+// guild's own flag is changed, gives the price of the flag composed.
+void flagFollowsTheChoices(Preview& preview, scene::Node& options) {
+  const auto redraw = [&preview, &options] {
     showPicture(options.at<scene::ImageNode>("panel/junqi"), chosenFlag(options), {102, 126});
+    const std::optional<int> price = flagChangePrice(preview, flagChosen(options));
+    const std::string line(kFlagChoices);
+    for (const char* part : {"Text_17", "Image_74", "xiaohao"}) options.at(line + part).visible = price.has_value();
+    if (price) options.at<scene::TextNode>(line + "xiaohao").setText(std::to_string(*price));
   };
   redraw();
   const std::string choices(kFlagChoices);

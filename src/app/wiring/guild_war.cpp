@@ -438,11 +438,18 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
   });
 }
 
+/// A port's class badge: the icon of its class that the mini map shows the port by.
+void badgeClassOf(scene::Node& panel, const data::City& port) {
+  panel.at<scene::ImageNode>("cityType").texture =
+      scene::Texture{fmt::format("worldMapMini_city{}.png", static_cast<int>(port.cityType))};
+}
+
 const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     runs([](Preview& preview, scene::Node& root) {
       const int port = declaredPort(preview.sample());
       if (const data::City* row = preview.tables().load(data::Config_City).find(port)) {
         root.at<scene::TextNode>("panel/cityName").setText(row->name);
+        badgeClassOf(root.at("panel"), *row);
       }
       nameHolder(preview, root, port, "panel/", "defName", "defNum", "defLv");
     }),
@@ -473,12 +480,13 @@ const Wiring heldPort = wiring("ui/faction/AbandonCityNode").of({
     madeTouchable("Image_26", "a tap on a row's back selects the row"),
 });
 
-// The card tells the port whose plate the player tapped: its name, its holder and its garrison.
+// The card tells the port whose plate the player tapped: its class and name, its holder and its garrison.
 const Wiring portCard = wiring("ui/faction/CityInfoUI").of({
     runs([](Preview& preview, scene::Node& card) {
       const int port = preview.sample().portInView;
       if (const data::City* row = preview.tables().load(data::Config_City).find(port)) {
         card.at<scene::TextNode>("panel/cityName").setText(row->name);
+        badgeClassOf(card.at("panel"), *row);
       }
       nameHolder(preview, card, port, "panel/", "faction", "groupNum", "groupLv");
     }),

@@ -47,8 +47,13 @@ Wire showsResearch(int building);
 
 const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     unanswered("bg", "the surface takes the taps that hit no building, and the harbour gives them nothing to do"),
-    // The production buildings' text buttons stand hidden above the picture, and the game binds none of them.
-    each(4, 7, unanswered("bg/Image_21/Button_Building_#/TouchArea", "a hidden text button that the game does not bind")),
+    // The production buildings have no art on the ship: their text buttons, which the template keeps hidden above the
+    // picture, stand in a row under the hull and open each building's popup.
+    each(4, 7, [](int building) {
+      const std::string button = "bg/Image_21/Button_Building_" + std::to_string(building);
+      return group({shows(button), moves(button, 552 + 180 * (building - 4), -10),
+                    opensOn(buildingButton(building), "FARMBUILDINFO", showsStore(building))});
+    }),
     paints("Node/Node_Bg/Image_sky", kSeaPicture, {1334, 756}),
     paints("bg/Image_21", "alphaImg/homeStylebg02.jpg", {1484, 742}),
     each(1, 1, opens(kBuilding, "BUILDLIST")),
@@ -331,25 +336,28 @@ Wire levelsAndUpgrade(int building) {
 
 std::string nameArt(int building) { return "artText_build" + std::to_string(building) + ".png"; }
 
-// A store at its level: what it holds, and the line and icon of its form.
+/// The buildings that the harbour names by their text buttons: they have no name art, and the popup names them in text.
+bool namedInText(int building) { return building >= data::kManorFarm && building <= data::kManorPasture; }
+
+// A store or a production building at its level: what it holds or yields, and the line and icon of its form.
 Wire showsStore(int building) {
   return group({
-      paints("panel/Image_Name", nameArt(building)),
+      namedInText(building) ? group({hides("panel/Image_Name"), shows("panel/Text_Name"), moves("panel/Text_Name", 450, 392)})
+                            : paints("panel/Image_Name", nameArt(building)),
       levelsAndUpgrade(building),
       runs([building](Preview& preview, scene::Node& root) {
         scene::Node& panel = root.at("panel");
         const int shownLevel = levelOf(preview, building);
-        const auto& forms = preview.tables().load(data::Config_GameData).Manor.form;
-        if (building >= 1 && building <= std::ssize(forms)) {
-          const auto& form = forms[static_cast<std::size_t>(building - 1)];
-          if (form.func) panel.at<TextNode>("Text_Func").setText(*form.func);
-          if (form.resPath) panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{*form.resPath};
+        if (const auto* form = data::buildingForm(preview.tables().load(data::Config_GameData), building)) {
+          if (form->func) panel.at<TextNode>("Text_Func").setText(*form->func);
+          if (form->resPath) panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{*form->resPath};
         }
-        if (const auto cap = data::storageCap(preview.tables(), building, shownLevel)) {
-          panel.at<TextNode>("Text_Res").setText(std::to_string(*cap));
-        }
+        const auto amount = namedInText(building) ? data::manorOutput(preview.tables(), building, shownLevel)
+                                                  : data::storageCap(preview.tables(), building, shownLevel);
+        if (amount) panel.at<TextNode>("Text_Res").setText(std::to_string(*amount));
         if (const data::Building* store = preview.tables().load(data::Config_Build).find(building)) {
           panel.at<TextNode>("Text_Desc").setText(store->explain);
+          if (namedInText(building)) panel.at<TextNode>("Text_Name").setText(store->name);
         }
         // The factor by which the privilege card raises the manor's maximum amounts.
         const int rate = preview.tables().load(data::Config_GameData).privilege.manorMaxNumRate;

@@ -580,7 +580,8 @@ void showEquipment(Preview& preview, scene::Node& page) {
     ++line;
     std::array<int, data::kEquipmentParts> levels{};
     levels.fill(level);
-    const data::EquipResonance* reached = data::equipResonance(resonances, kind, levels).reached;
+    const data::EquipResonance* reached =
+        data::equipResonance(resonances, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), kind), levels).reached;
     if (!reached) continue;
     for (const data::AttribBonus& bonus : *reached->attr) totals[bonus.name] += bonus.amount;
     if (reached->skill->empty()) continue;

@@ -162,6 +162,8 @@ void gainExperience(Preview& preview, std::int64_t experience) {
 // experience, once, and a claimed quest reads as done; an open quest's button goes to where the quest is done.
 void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
   const data::Quest& quest = *shown.quest;
+  // The title strip wears the quest's own picture, the daily or the main-line one.
+  if (quest.icon != "-1") row.at<scene::ImageNode>("Image_title_bg").texture = scene::Texture{quest.icon};
   row.at<scene::TextNode>("Image_title_bg/Name").setText(quest.name);
   row.at<scene::TextNode>("Desc").setText(quest.desc);
   const std::vector<data::Reward>& rewards = *quest.acqItems;

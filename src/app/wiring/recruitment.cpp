@@ -17,6 +17,7 @@
 #include "data/captain/recruitment.h"
 #include "data/config/game_data.h"
 #include "data/economy/famous_captains.h"
+#include "data/economy/festivals.h"
 #include "data/economy/limited_draw.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
@@ -53,14 +54,16 @@ void priceDraws(Preview& preview, scene::Node& root) {
   // The closed gold side's amount stands after the ten-draw's gold icon: the price of the day's next ten-draw.
   write(root, "panel/Text_43_Copy_0_Copy", std::to_string(tenDrawGold(preview)));
   // A single draw's free lines read free while its free draw is ready. Once it is used, they count down its waiting
-  // time, which runs on the server: the template's countdown stands for it.
+  // time, the constants' minutes; the server's clock does not run here, so the whole wait stands.
   const Sample::Recruitment& recruitment = preview.sample().recruitment;
-  const std::string waiting = "00:00:00 후 무료";
+  const auto waiting = [](int minutes) {
+    return data::clockCountdownText(std::chrono::minutes(std::max(0, minutes))) + " 후 무료";
+  };
   for (const char* line : {"panel/tishi1", "panel/lashenzuo/shijian", "panel/lashenzuo1/shijian_6"}) {
-    write(root, line, recruitment.generalFreeDrawReady ? "무료" : waiting);
+    write(root, line, recruitment.generalFreeDrawReady ? "무료" : waiting(constants.genCoolTime));
   }
   for (const char* line : {"panel/tishi1_Copy", "panel/lashenyou/restTimeGold"}) {
-    write(root, line, recruitment.goldFreeDrawReady ? "무료" : waiting);
+    write(root, line, recruitment.goldFreeDrawReady ? "무료" : waiting(constants.goldCoolTime));
   }
   write(root, "panel/lashenyou/title_goldTenRecruit", std::to_string(constants.tenTimesNeedGold));
   const auto& levels = preview.tables().load(data::Config_Vip);

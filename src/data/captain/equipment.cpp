@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/bands.h"
+#include "data/config/game_data.h"
 #include "data/saturated.h"
 
 namespace keel::data {
@@ -11,6 +12,15 @@ namespace {
 const Listed listed{&Config_EquipSkills, &Config_EquipLegion, &Config_EquipmentYuan};
 
 }  // namespace
+
+ResonanceKind resonanceRowsOf(const GameData& game, ResonanceKind track) {
+  switch (track) {
+    case ResonanceKind::Strengthening: return static_cast<ResonanceKind>(game.equipNew.equipLevelType);
+    case ResonanceKind::RankUp: return static_cast<ResonanceKind>(game.equipNew.equipRankType);
+    case ResonanceKind::Quality: return static_cast<ResonanceKind>(game.equipNew.equipQualityType);
+  }
+  return track;
+}
 
 ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKind kind,
                                  const std::array<int, kEquipmentParts>& partLevels) {

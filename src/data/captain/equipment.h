@@ -48,6 +48,10 @@ struct ResonanceStanding {
   const EquipResonance* next;     ///< Null at the last.
 };
 
+struct GameData;
+/// The type under which the resonance rows of a track stand, as the game's constants number the tracks.
+ResonanceKind resonanceRowsOf(const GameData& game, ResonanceKind track);
+
 /// Where equipment stands whose parts have these levels on the track of `kind`.
 ResonanceStanding equipResonance(const Rows<EquipResonance>& levels, ResonanceKind kind,
                                  const std::array<int, kEquipmentParts>& partLevels);

@@ -58,6 +58,19 @@ std::optional<int> storageCap(Tables& tables, int buildingId, int level) {
   }
 }
 
+const GameData::ManorRules::Form* buildingForm(const GameData& game, int buildingId) {
+  const GameData::ManorRules::BuildingIds& ids = game.Manor.buildId;
+  const std::pair<std::string_view, int> named[] = {
+      {"guandi", ids.guandi}, {"liangcang", ids.liangcang}, {"yinku", ids.yinku},    {"nongtian", ids.nongtian},
+      {"minhu", ids.minhu},   {"shangpu", ids.shangpu},     {"muchang", ids.muchang}};
+  for (const GameData::ManorRules::Form& form : game.Manor.form) {
+    for (const auto& [word, id] : named) {
+      if (form.name == word && id == buildingId) return &form;
+    }
+  }
+  return nullptr;
+}
+
 std::optional<int> manorOutput(Tables& tables, int buildingId, int level) {
   return columnOf(manorLevel(tables, buildingId, level), &ManorLevel::produceNum);
 }

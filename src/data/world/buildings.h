@@ -178,6 +178,10 @@ std::vector<int> researchSkills(Tables& tables, int buildingId, int level);
 /// The lowest level at which a research cabin grants a skill.
 std::optional<int> researchSkillOpeningLevel(Tables& tables, int buildingId, int skillId);
 
+/// The line and icon of a building's form: the entry whose manor word names the building in the manor's ids. None for a
+/// building that no entry names.
+const GameData::ManorRules::Form* buildingForm(const GameData& game, int buildingId);
+
 /// The gold that unlocks a slot of the build queue, counted from 1; nothing for a slot that the queue does not have.
 std::optional<int> buildQueueSlotPrice(const GameData& game, int slot);
 

@@ -63,6 +63,18 @@ TEST(Buildings, TheBuildQueueSlotsArePricedFromTheFirst) {
   for (const auto& [slot, price] : slots) EXPECT_EQ(buildQueueSlotPrice(game, slot), price) << slot;
 }
 
+// A building's form is the entry whose manor word the ids give the building's number, wherever it stands in the list.
+TEST(Buildings, AFormIsFoundByItsManorWord) {
+  GameData game = shippedTables().load(Config_GameData);
+  EXPECT_EQ(buildingForm(game, kManorStore)->name, "shangpu");
+  EXPECT_EQ(buildingForm(game, kCaptainsCabin)->func, std::nullopt);
+  EXPECT_EQ(buildingForm(game, kFirepowerResearch), nullptr);
+  std::swap(game.Manor.buildId.liangcang, game.Manor.buildId.yinku);
+  EXPECT_EQ(buildingForm(game, kFoodStore)->name, "yinku");
+  game.Manor.form.erase(game.Manor.form.begin() + 1);
+  EXPECT_EQ(buildingForm(game, kSilverVault), nullptr);
+}
+
 TEST(Land, ParametersAreReadByTheirNames) {
   const LandSettings land = landSettings(shipped(Config_LandInfo));
   EXPECT_EQ(land.openLandNeedLv, 15);
