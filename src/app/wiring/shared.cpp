@@ -593,6 +593,8 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
   }
   // The camp badge and the quality band are the captain's own, whether the card shows the band or not.
   if (scene::Node* badge = card.search("country_type")) badge->as<scene::ImageNode>()->texture = {data::campBadgeFrame(captain)};
+  // The card's name line has the form of the top bars' name band, badge included.
+  if (scene::Node* badge = card.search("Image_pai")) badge->as<scene::ImageNode>()->texture = {data::campBadgeFrame(captain)};
   if (scene::Node* band = card.search("Image_q")) band->as<scene::ImageNode>()->texture = {data::qualityBandFrame(captain)};
   if (const auto stats = attributesOf(preview, captain, held)) {
     set("wu_txt", data::numberText(stats->atk));
