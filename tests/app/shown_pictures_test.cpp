@@ -4,6 +4,7 @@
 
 #include "data/captain/heroes.h"
 #include "data/captain/npcs.h"
+#include "data/config/items.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -111,6 +112,19 @@ TEST_F(ShownPictures, APortsRewardsAreShownAndTakenWhenItOpens) {
   EXPECT_FALSE(opened.at("panel/icon3").visible);
   EXPECT_EQ(pictureAt(opened, "panel/iconName"), fmt::format("artText2_{}.png", port->heroId));
   EXPECT_EQ(pictureAt(opened, "panel/herohead"), fmt::format("heroHead2_{}.png", port->heroId));
+}
+
+// The revive's cost line shows the charm that revives a fallen captain, in the frames of its row's quality.
+TEST_F(ShownPictures, TheReviveCostsTheCharmThatRevives) {
+  tables.load(data::Config_Item);
+  for (const int quality : {2, 5}) {
+    SCOPED_TRACE(quality);
+    tables.edit(data::Config_Item).at(Sample::kReviveCharm).quality = quality;
+    scene::Node& slot = player.preview.open("HEROREVIVE").at("panel/icon");
+    EXPECT_EQ(pictureAt(slot, "icon"), fmt::format("icons_item{}.png", Sample::kReviveCharm));
+    EXPECT_EQ(pictureAt(slot, "qualityBg"), fmt::format("common_quality_{}.png", quality));
+    EXPECT_EQ(test::textAt(slot, "name2"), tables.load(data::Config_Item).at(Sample::kReviveCharm).name);
+  }
 }
 
 }  // namespace
