@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
+#include "data/captain/mounts.h"
 #include "data/captain/npcs.h"
+#include "data/config/game_data.h"
 #include "data/config/items.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
@@ -125,6 +128,20 @@ TEST_F(ShownPictures, TheReviveCostsTheCharmThatRevives) {
     EXPECT_EQ(pictureAt(slot, "qualityBg"), fmt::format("common_quality_{}.png", quality));
     EXPECT_EQ(test::textAt(slot, "name2"), tables.load(data::Config_Item).at(Sample::kReviveCharm).name);
   }
+}
+
+// The battle's mount skill is the skill of the pet whose look is applied: its stage's item names the pet, which names
+// the skill, whose icon shows.
+TEST_F(ShownPictures, TheMountSkillIsTheAppliedPetsSkill) {
+  tables.load(data::Config_MountRankItem);
+  tables.load(data::Config_HeroSkill);
+  const int stage = player.preview.sample().pet.lookStage;
+  const int item = tables.load(data::Config_MountRankItem).at(stage).itemId;
+  const auto& catalogue = tables.load(data::Config_GameData).gameMountDataCache;
+  const auto pet = std::ranges::find(catalogue, item, &data::MountModel::itemArr);
+  ASSERT_NE(pet, catalogue.end());
+  tables.edit(data::Config_HeroSkill).at(pet->checkArrId).icon = 777;
+  EXPECT_EQ(pictureAt(player.preview.open("BATTLEUI"), "mountSkill/icon"), "icons_skill777.png");
 }
 
 }  // namespace

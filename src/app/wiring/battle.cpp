@@ -14,6 +14,7 @@
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/npcs.h"
 #include "data/config/game_data.h"
@@ -562,6 +563,16 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
   }
 }
 
+/// The mount skill's button shows the skill that the pet whose look the player has applied gives the captain who rides
+/// it. Which captain rides it, and when the skill is used, are the battle's.
+void showMountSkill(Preview& preview, scene::Node& hud) {
+  const data::MountModel* pet = appliedPet(preview);
+  const data::HeroSkill* skill = pet ? preview.tables().load(data::Config_HeroSkill).find(pet->checkArrId) : nullptr;
+  if (!skill) return;
+  constexpr scene::Size kSkillIcon{46, 46};
+  showPicture(hud.at<scene::ImageNode>("mountSkill/icon"), fmt::format("icons_skill{}.png", skill->icon), kSkillIcon);
+}
+
 /// The pause button pauses the battle and shows the play sign, the picture of its disabled face; the next tap resumes
 /// it under the pause sign. No battle runs here, so only the button's look follows.
 void pausesAndResumes(Preview&, scene::Node& hud) {
@@ -598,6 +609,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     paints("node_top", kShipPicture, {170, 130}, {820, -390}),
     holds("node_top", "ui/battle/HeadInfo").named("enemyBar").at(820, -340),
     runs(nameTheEnemy),
+    runs(showMountSkill),
     // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
     // banner, and raises it again.
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),

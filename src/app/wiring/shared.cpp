@@ -22,6 +22,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
+#include "data/captain/mounts.h"
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
@@ -626,6 +627,17 @@ Wire opensFeature(std::string_view button, std::string_view screen, std::string_
   return onTap(button, runs([screen = std::string(screen), feature = std::string(feature)](Preview& preview, scene::Node&) {
                  openFeature(preview, screen, feature);
                }));
+}
+
+const data::MountModel* petOfStage(Preview& preview, const data::MountStage& stage) {
+  const auto& catalogue = preview.tables().load(data::Config_GameData).gameMountDataCache;
+  const auto pet = std::ranges::find(catalogue, stage.itemId, &data::MountModel::itemArr);
+  return pet == catalogue.end() ? nullptr : &*pet;
+}
+
+const data::MountModel* appliedPet(Preview& preview) {
+  const data::MountStage* stage = preview.tables().load(data::Config_MountRankItem).find(preview.sample().pet.lookStage);
+  return stage ? petOfStage(preview, *stage) : nullptr;
 }
 
 }  // namespace keel::app
