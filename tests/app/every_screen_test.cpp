@@ -227,10 +227,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"BUYITEMS", "panel/Image_297_Copy"},
     {"DASHASIFANG", "panel/BaseSprite_100082"},
     {"HEROUI", "panel/right_bg/list/Node/Node_Head/level_bg"},
-    // Slots whose pictures no table or rule of the game names: a captain's level art and its card's spare slots, the
+    // Slots whose pictures no table or rule of the game names: a card's level art and spare slots, the
     // kinds of flower caught, a gate's stages, a port's class badge and pictures, a source's art, a mastery's pictures
     // and the shop cells' second mark, beside the recommend mark that the cells show.
-    {"ACQUIREHERO", "Node_info/level"},
     {"CAOCHUANJIEJIANHELP", "panel/Image_6"},
     {"CAOCHUANJIEJIANHELP", "panel/Image_7"},
     {"CAOCHUANJIEJIANHELP", "panel/Image_8"},

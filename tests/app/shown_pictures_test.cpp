@@ -46,6 +46,16 @@ TEST_F(ShownPictures, ANameBandsBadgeIsTheCaptainsCamp) {
   }
 }
 
+// The popup of a captain obtained shows in its corner the captain's aptitude, as its row gives it.
+TEST_F(ShownPictures, AnObtainedCaptainsGradeIsItsAptitude) {
+  for (const int aptitude : {2, 4}) {
+    SCOPED_TRACE(aptitude);
+    for (data::Hero& captain : tables.edit(data::Config_Hero)) captain.showPotential = aptitude;
+    EXPECT_EQ(pictureAt(player.preview.open("ACQUIREHERO"), "Node_info/level"),
+              fmt::format("common_zizhi_{}.png", aptitude));
+  }
+}
+
 // The loading of a hunt shows on the player's banner the figure of the first captain of the team sent, on the enemy's
 // the figure of the captain on whom the hunt's first ship is based, and a ship on each.
 TEST_F(ShownPictures, TheBattleLoadingShowsTheCaptainsWhoLeadEachSide) {

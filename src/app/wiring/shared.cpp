@@ -222,6 +222,8 @@ void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& capt
   auto& body = popup.at<scene::ImageNode>("body");
   showPicture(body, "heroBodyBig_" + std::to_string(captain.id) + ".png", body.size.value_or(scene::Size{}));
   popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
+  // The grade in the corner is the captain's aptitude as the player sees it, in the art that its cards show it in.
+  popup.at<scene::ImageNode>("Node_info/level").texture = {"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
   for (int star = 1; star <= 5; ++star) popup.at("Node_info/star" + std::to_string(star)).visible = star <= captain.star;
   // The ship type's icon on its badge is of the badge's own picture family, as the template's is.
   popup.at<scene::ImageNode>("Node_info/job_bg/job").texture = {"heroui_czxl_" + std::to_string(captain.job) + ".png"};
