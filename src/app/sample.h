@@ -66,6 +66,8 @@ struct Sample {
 
   /// The royal treasury's currency, the royal coin that the officials' salary pays.
   static constexpr int kRoyalCoin = 30057;
+  /// The charm that revives a captain fallen in the great sea battle, as its row describes it: what a revive costs.
+  static constexpr int kReviveCharm = 30003;
 
   /// What the player holds, by the key of its row: items and fragments of Config_Item. A key not listed is not held.
   Counts<int, std::int64_t> items = {

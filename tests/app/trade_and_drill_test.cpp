@@ -104,6 +104,7 @@ TEST_F(TradeScreens, AFleetSetsOutOnTheRouteOfItsRow) {
   tap("panel/BtnBusinessRoute");
   for (const std::size_t place : {1, 2, 3, 4}) {
     EXPECT_EQ(row(place).at("text_onLineTime").visible, place == 3) << place;
+    EXPECT_EQ(row(place).at("isRunning").visible, place == 3) << place;
     EXPECT_EQ(row(place).at<scene::ImageNode>("isRunning").texture.name, place == 3 ? "business_icon_paiqian.png" : "")
         << place;
   }

@@ -7,6 +7,7 @@
 #include "app/connect.h"
 #include "app/placing.h"
 #include "data/captain/bonds.h"
+#include "data/captain/card_art.h"
 #include "data/captain/combat_power.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -147,6 +148,17 @@ void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain
       setPicture(head, fmt::format("star{}", mark), std::string(look->starNormal));
   }
   if (scene::Node* badge = head.find("level_bg")) setText(*badge, "level", std::to_string(held.level));
+}
+
+void fillNameBand(scene::Node& band, const data::Hero& captain) {
+  // The band's nodes carry the editor's numbers after their names on some screens: "name_txt_279", "Image_pai_921".
+  for (const auto& child : band.children()) {
+    if (auto* name = child->as<scene::TextNode>(); name && child->name.starts_with("name_txt"))
+      name->setText(captain.name);
+    if (auto* badge = child->as<scene::ImageNode>(); badge && child->name.starts_with("Image_pai")) {
+      badge->texture = scene::Texture{data::campBadgeFrame(captain)};
+    }
+  }
 }
 
 void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill) {

@@ -58,6 +58,10 @@ void fillSimpleHead(Preview& preview, scene::Node& head, const data::Hero& capta
 /// through), and its level.
 void fillCellHead(Preview& preview, scene::Node& head, const data::Hero& captain, HeldAs held);
 
+/// A captain's name band, `Image_q` of the captain screens' top bars and of the card with image labels: the captain's
+/// name on it, and at its left end the badge of the captain's camp, the band's one badge.
+void fillNameBand(scene::Node& band, const data::Hero& captain);
+
 /// A skill's icon stack: the icon, and the frame of the skill's quality behind it.
 void showSkillIcon(scene::ImageNode& icon, scene::ImageNode& frame, const data::HeroSkill& skill);
 /// A skill in an item slot, ui/common/Icon: its picture in the frames of its quality. Its name is left to the screen:

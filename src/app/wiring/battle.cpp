@@ -14,6 +14,7 @@
 #include "app/sample.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/npcs.h"
 #include "data/config/game_data.h"
@@ -422,19 +423,40 @@ const data::Hero* sparringCaptain(Preview& preview) {
   return port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
 }
 
-/// The player attacks, with the player's goddess and name; the defender is the hunt's, named by its stage, or the port
-/// captain sparred with. Another mode's foe is the server's, and keeps the template's name. The
-/// hunt's goddess and both portraits come with the battle, which the preview does not fight.
+/// The first ship of the hunt's enemy fleet, which leads it; null where the hunt or its fleet's row is missing.
+const data::NpcUnit* huntsLeadShip(Preview& preview, const data::InstanceStage& hunt) {
+  return hunt.npc.empty() ? nullptr : preview.tables().load(data::Config_NpcData).find(hunt.npc.front());
+}
+
+/// A banner's portrait is the full figure of the captain who leads its side, cut to the banner by its window.
+void showBannerFigure(scene::Node& banner, const data::Hero& captain) {
+  constexpr scene::Size kFigure{300, 450};
+  showPicture(banner.at<scene::ImageNode>("Panel/head"), fmt::format("heroBodyBig_{}.png", captain.id), kFigure);
+}
+
+/// The player attacks, with the player's goddess and name, led by the first captain of the fleet; the defender is the
+/// hunt's, named by its stage and led by the captain on whom its first ship is based, or the port captain sparred
+/// with. Another mode's foe is the server's, and keeps the template's name and empty portrait. The hunt's goddess
+/// comes with the battle, which the preview does not fight. Both ships are the preview's ship.
 void showSides(Preview& preview, scene::Node& screen) {
   showGoddess(screen.at("panel/Node_nvshen/node1"), preview.sample().warGoddessLevel);
   showGoddess(screen.at("panel/Node_nvshen/node2"), 0);
   screen.at<scene::TextNode>("panel/vs/attacker/namebg/name").setText(preview.sample().player.name);
+  if (const auto fleet = sailingCaptains(preview); !fleet.empty()) {
+    showBannerFigure(screen.at("panel/vs/attacker"), *fleet.front().first);
+  }
   auto& defender = screen.at<scene::TextNode>("panel/vs/defender/namebg/name");
+  const data::Hero* defending = nullptr;
   if (const data::InstanceStage* hunt = huntFought(preview)) {
     defender.setText(hunt->name);
+    if (const data::NpcUnit* lead = huntsLeadShip(preview, *hunt)) {
+      defending = preview.tables().load(data::Config_Hero).find(lead->heroId);
+    }
   } else if (const data::Hero* captain = sparringCaptain(preview)) {
     defender.setText(captain->name);
+    defending = captain;
   }
+  if (defending) showBannerFigure(screen.at("panel/vs/defender"), *defending);
 }
 
 // The loading screen closes once the battle is ready, which the preview's battle is after this while.
@@ -443,8 +465,11 @@ constexpr double kLoadingSeconds = 1.5;
 const Wiring loading = wiring("ui/loading/BattleLoading").of({
     unanswered("Image_1", "the backdrop only keeps taps from the sea under the screen"),
     overTheHuntsSea(),
+    paints("Image_1", kSeaPicture, {1334, 750}),
     holds("panel/vs", "ui/loading/BattleAttackNode").named("attacker").at(-400, 190),
     holds("panel/vs", "ui/loading/BattleDefendNode").named("defender").at(400, 190),
+    paints("panel/vs/attacker/boat", kShipPicture, {170, 130}),
+    paints("panel/vs/defender/boat", kShipPicture, {170, 130}),
     runs(showSides),
     says("panel/Text_1", "전투 준비 중..."),
     goesAfter(kLoadingSeconds, "STARTBATTLEANI"),
@@ -529,14 +554,23 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
     hud.at<scene::ImageNode>("node_top/enemyBar/headImg").texture = scene::Texture{};
     return;
   }
-  if (hunt->npc.empty()) return;
-  if (const data::NpcUnit* enemy = preview.tables().load(data::Config_NpcData).find(hunt->npc.front())) {
+  if (const data::NpcUnit* enemy = huntsLeadShip(preview, *hunt)) {
     hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
     // The enemy ship's head is that of the captain on whom its unit is based.
     if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(enemy->heroId)) {
       showCaptainsHead(preview, hud.at<scene::ImageNode>("node_top/enemyBar/headImg"), *captain, kUnitHead);
     }
   }
+}
+
+/// The mount skill's button shows the skill that the pet whose look the player has applied gives the captain who rides
+/// it. Which captain rides it, and when the skill is used, are the battle's.
+void showMountSkill(Preview& preview, scene::Node& hud) {
+  const data::MountModel* pet = appliedPet(preview);
+  const data::HeroSkill* skill = pet ? preview.tables().load(data::Config_HeroSkill).find(pet->checkArrId) : nullptr;
+  if (!skill) return;
+  constexpr scene::Size kSkillIcon{46, 46};
+  showPicture(hud.at<scene::ImageNode>("mountSkill/icon"), fmt::format("icons_skill{}.png", skill->icon), kSkillIcon);
 }
 
 /// The pause button pauses the battle and shows the play sign, the picture of its disabled face; the next tap resumes
@@ -575,6 +609,7 @@ const Wiring hud = wiring("ui/battle/BattleUI").of({
     paints("node_top", kShipPicture, {170, 130}, {820, -390}),
     holds("node_top", "ui/battle/HeadInfo").named("enemyBar").at(820, -340),
     runs(nameTheEnemy),
+    runs(showMountSkill),
     // The task tab lowers the stage's task from above the screen to just below itself, over the place of the rampage
     // banner, and raises it again.
     switches("node_top/Button_4", moves("node_top/guankarenwu", 300, -185), hides("Image_103")),
@@ -790,17 +825,65 @@ const Wiring statisticsRow = wiring("ui/battle/BattleDataViewNode").of({
     hides("img_bg_difang/head2/Text_Name"),
 });
 
-/// The claim opens the port that the victory took, which the world map then shows open, and the banner names it.
+/// Fills the reward slots named by a pattern, from 1, in the rewards' order; the slots past them go.
+void fillRewardSlots(Preview& preview, scene::Node& popup, std::string_view pattern, int slots, Rewards rewards) {
+  for (int n = 1; n <= slots; ++n) {
+    scene::Node& slot = popup.at(fmt::format(fmt::runtime(pattern), n));
+    slot.visible = n <= std::ssize(rewards);
+    if (slot.visible) fillSlot(preview, slot, rewards[static_cast<std::size_t>(n - 1)]);
+  }
+}
+
+/// The occupation reward is the reward of the story battles whose last victory opens the next port, `simInstAward`
+/// of its row; the port's own reward, `award`, follows on the reward of the port opened. The claim takes both and
+/// opens the port, which the world map then shows open, and the banner names it.
 void claimsThePort(Preview& preview, scene::Node& reward) {
+  const data::City* port = nextPortToOpen(preview);
+  fillRewardSlots(preview, reward, "panel/icon{}", 4, port ? Rewards(*port->simInstAward) : Rewards{});
   whenTapped(reward.at("panel/Button_Close"), [&preview, &reward] {
     const Sample before = preview.sample();
-    if (const data::City* port = nextPortToOpen(preview)) preview.sample().ports.insert(port->id);
+    if (const data::City* opened = nextPortToOpen(preview)) {
+      preview.sample().ports.insert(opened->id);
+      receive(preview.sample(), *opened->simInstAward);
+      receive(preview.sample(), *opened->award);
+    }
     preview.close(reward);
     preview.openResult("ui/battle/RecoverTerritory", before);
   });
 }
 
 const Wiring occupationReward = wiring("ui/battle/BattleReward").of({runs(claimsThePort)});
+
+/// The port that the player opened last: of the ports held, the last in the table's order that no other port held
+/// waits for, the far end of the chain opened.
+const data::City* lastPortOpened(Preview& preview) {
+  const std::set<int>& held = preview.sample().ports;
+  const auto& ports = preview.tables().load(data::Config_City);
+  const data::City* last = nullptr;
+  for (const data::City& port : ports) {
+    if (!held.contains(port.id)) continue;
+    const bool waitedFor = std::ranges::any_of(
+        held, [&](int other) { return other != port.id && ports.find(other) && ports.find(other)->needCityId == port.id; });
+    if (!waitedFor) last = &port;
+  }
+  return last;
+}
+
+/// The port opened shows its own reward, which the claim of its occupation took, and on the band below the captain
+/// of the port: its head, its slot and its name art. What the band counts is left to the server: its count and bar
+/// keep the template's.
+void showPortOpened(Preview& preview, scene::Node& popup) {
+  const data::City* port = lastPortOpened(preview);
+  fillRewardSlots(preview, popup, "panel/icon{}", 3, port ? Rewards(*port->award) : Rewards{});
+  const data::Hero* captain = port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
+  if (!captain) return;
+  constexpr scene::Size kBandHead{80, 80};
+  showCaptainsHead(preview, popup.at<scene::ImageNode>("panel/herohead"), *captain, kBandHead);
+  fillSlot(preview, popup.at("panel/icon"), {data::RewardType::Captain, captain->id, 1});
+  // The name art is numbered by the captain, as the template's placeholder captain's is.
+  popup.at<scene::ImageNode>("panel/iconName").texture.name = fmt::format("artText2_{}.png", captain->id);
+}
+
 /// The port taken is the one that the sample player opened last, the next of those that it had not; without one, the
 /// template's name stays.
 void nameNewPort(Preview& preview, scene::Node& banner) {
@@ -812,7 +895,7 @@ const Wiring newPort = wiring("ui/battle/RecoverTerritory").of({
     runs(nameNewPort),
     goesAfter(kAnimationSeconds, "ui/battle/BattleReward2"),
 });
-const Wiring portReward = wiring("ui/battle/BattleReward2").of({closes("panel")});
+const Wiring portReward = wiring("ui/battle/BattleReward2").of({runs(showPortOpened), closes("panel")});
 
 // The list of runs holds one row for each run, in run order, and scrolls past the two that it has room for.
 constexpr std::string_view kRunArea = "panel/tableview";

@@ -323,7 +323,7 @@ void showViewedCaptain(Preview& preview, scene::Node& root, scene::Node& anchor)
   const Sample::Captain& viewed = preview.sample().viewedCaptain();
   const data::Hero* captain = preview.tables().load(data::Config_Hero).find(viewed.id);
   if (captain == nullptr) return;
-  root.at<scene::TextNode>("node_top/Image_q/name_txt").setText(captain->name);
+  fillNameBand(root.at("node_top/Image_q"), *captain);
   if (const auto camp = campLine(preview, captain->country)) root.at<scene::TextNode>("detail/des").setText(*camp);
   fillCaptainCard(preview, anchor, *captain, heldAs(viewed));
 }

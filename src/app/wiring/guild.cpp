@@ -1159,10 +1159,19 @@ void pickEveryCaptain(Preview&, scene::Node& dialog) {
   }
 }
 
-// The captains fallen in the sea battle, and what healing them costs, are the server's: the entries and the cost line
-// keep the template's.
+/// The cost line's slot shows the charm that a revive takes.
+void showReviveCharm(Preview& preview, scene::Node& dialog) {
+  scene::Node& slot = dialog.at("panel/icon");
+  fillSlot(preview, slot, {data::RewardType::Item, Sample::kReviveCharm, 1});
+  // The line's own text tells the counts.
+  slot.at("itemNum").visible = false;
+}
+
+// The captains fallen in the sea battle, and how many charms healing them takes, are the server's: the entries and the
+// cost line's counts keep the template's.
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
+    runs(showReviveCharm),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
     closes("panel/submit"),
     // More of the item that healing costs is bought in the shop's quantity dialog.

@@ -116,8 +116,12 @@ const Wiring hub = wiring("ui/faction/FactionInfo").of({
 });
 
 // One row for the battle of the war that the guild has declared: it attacks the port at war. The battles that other
-// guilds have declared on its ports, and the hour and minutes of each, are the server's.
-const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({rows("panel/ref", "ui/faction/CityBattleNode", 1)});
+// guilds have declared on its ports, and the hour and minutes of each, are the server's. The figure beside the rows is
+// the preview's figure.
+const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({
+    rows("panel/ref", "ui/faction/CityBattleNode", 1),
+    paints("panel/img_ren_bg", kFigurePicture, {300, 450}),
+});
 
 // The guild that attacks, and the port over which the battle is fought, which the station button opens.
 Wire namesAttack(const std::string& at) {

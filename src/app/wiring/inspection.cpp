@@ -119,7 +119,7 @@ void showInspectedCaptain(Preview& preview, scene::Node& view) {
   }
   showPicture(view.at<scene::ImageNode>("node_rewnu/body"), fmt::format("heroBodyBig_{}.png", captain->id), {330, 495});
   view.at<scene::ImageNode>("node_rewnu/zizhi").texture.name = fmt::format("common_zizhi_{}.png", captain->showPotential);
-  view.at<scene::TextNode>("node_top/Image_q/name_txt_279").setText(captain->name);
+  fillNameBand(view.at("node_top/Image_q"), *captain);
 }
 
 /// The captain's own values, as its cards and its information show them: attack, HP and defence where it stands,
@@ -694,8 +694,7 @@ void showPreviewedCaptain(Preview& preview, scene::Node& root, const std::string
       showPicture(*portrait->as<scene::ImageNode>(), fmt::format("heroBodyBig_{}.png", captain.id), {330, 440});
     }
   }
-  // The name strip's picture and its badge keep the template's slots: no table names a picture for them.
-  if (scene::Node* name = root.find("node_top/Image_q/name_txt_279")) name->as<scene::TextNode>()->setText(captain.name);
+  if (scene::Node* band = root.find("node_top/Image_q")) fillNameBand(*band, captain);
   showPreviewedStrip(preview, root, captain);
   const bool held = holdsCaptain(preview.sample(), captain.id);
   root.at<scene::ImageNode>("panel/status").texture = {held ? "artText2_yiyongyou.png" : "artText2_weihuode.png"};

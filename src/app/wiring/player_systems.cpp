@@ -604,11 +604,9 @@ struct StagePet {
 /// The pets that the stages bring, in the order of the stages: each stage's row names its pet's item, and the
 /// catalogue names the pet. A row whose item is no pet of the catalogue brings none.
 std::vector<StagePet> petsOfStages(Preview& preview) {
-  const auto& catalogue = preview.tables().load(data::Config_GameData).gameMountDataCache;
   std::vector<StagePet> pets;
   for (const data::MountStage& stage : preview.tables().load(data::Config_MountRankItem)) {
-    const auto pet = std::ranges::find(catalogue, stage.itemId, &data::MountModel::itemArr);
-    if (pet != catalogue.end()) pets.push_back({stage.stage, &*pet});
+    if (const data::MountModel* pet = petOfStage(preview, stage)) pets.push_back({stage.stage, pet});
   }
   return pets;
 }

@@ -527,7 +527,7 @@ void showOffer(Preview& preview, scene::Node& root) {
   const data::Hero* hero = preview.tables().load(data::Config_Hero).find(offer->heroId);
   root.at("panel/hero/status").visible = hero && heldStar(preview.sample(), hero->id).has_value();
   if (hero) {
-    write(root, "node_top/Image_q/name_txt_279", hero->name);
+    fillNameBand(root.at("node_top/Image_q"), *hero);
     showOnCard(preview, root.at("LeftNode"), *hero);
     showCaptainInformation(preview, root.at("panel/hero/RightNode"), *hero);
     showFragments(preview, root, "node_top/process", "node_top/LoadingBar_11", *hero);

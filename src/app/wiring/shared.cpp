@@ -22,6 +22,7 @@
 #include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/captain/masteries.h"
+#include "data/captain/mounts.h"
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
 #include "data/config/settings.h"
@@ -241,6 +242,8 @@ void presentCaptain(Preview& preview, scene::Node& popup, const data::Hero& capt
   auto& body = popup.at<scene::ImageNode>("body");
   showPicture(body, "heroBodyBig_" + std::to_string(captain.id) + ".png", body.size.value_or(scene::Size{}));
   popup.at<scene::TextNode>("Node_info/name").setText(captain.name);
+  // The grade in the corner is the captain's aptitude as the player sees it, in the art that its cards show it in.
+  popup.at<scene::ImageNode>("Node_info/level").texture = {"common_zizhi_" + std::to_string(captain.showPotential) + ".png"};
   for (int star = 1; star <= 5; ++star) popup.at("Node_info/star" + std::to_string(star)).visible = star <= captain.star;
   // The ship type's icon on its badge is of the badge's own picture family, as the template's is.
   popup.at<scene::ImageNode>("Node_info/job_bg/job").texture = {"heroui_czxl_" + std::to_string(captain.job) + ".png"};
@@ -613,6 +616,8 @@ void fillCaptainCard(Preview& preview, scene::Node& card, const data::Hero& capt
   }
   // The camp badge and the quality band are the captain's own, whether the card shows the band or not.
   if (scene::Node* badge = card.search("country_type")) badge->as<scene::ImageNode>()->texture = {data::campBadgeFrame(captain)};
+  // The card's name line has the form of the top bars' name band, badge included.
+  if (scene::Node* badge = card.search("Image_pai")) badge->as<scene::ImageNode>()->texture = {data::campBadgeFrame(captain)};
   if (scene::Node* band = card.search("Image_q")) band->as<scene::ImageNode>()->texture = {data::qualityBandFrame(captain)};
   if (const auto stats = attributesOf(preview, captain, held)) {
     set("wu_txt", data::numberText(stats->atk));
@@ -644,6 +649,17 @@ Wire opensFeature(std::string_view button, std::string_view screen, std::string_
   return onTap(button, runs([screen = std::string(screen), feature = std::string(feature)](Preview& preview, scene::Node&) {
                  openFeature(preview, screen, feature);
                }));
+}
+
+const data::MountModel* petOfStage(Preview& preview, const data::MountStage& stage) {
+  const auto& catalogue = preview.tables().load(data::Config_GameData).gameMountDataCache;
+  const auto pet = std::ranges::find(catalogue, stage.itemId, &data::MountModel::itemArr);
+  return pet == catalogue.end() ? nullptr : &*pet;
+}
+
+const data::MountModel* appliedPet(Preview& preview) {
+  const data::MountStage* stage = preview.tables().load(data::Config_MountRankItem).find(preview.sample().pet.lookStage);
+  return stage ? petOfStage(preview, *stage) : nullptr;
 }
 
 }  // namespace keel::app

@@ -26,6 +26,8 @@ namespace keel::data {
 struct Bond;
 struct City;
 struct Hero;
+struct MountModel;
+struct MountStage;
 }  // namespace keel::data
 
 namespace keel::app {
@@ -290,5 +292,10 @@ inline void openBank(Preview& preview) { openFeature(preview, "FUKUUI", "bank");
 /// What a captain's levels of a mastery raise in all, by attribute: every level up to its own grants its skill's
 /// lasting bonus, and these add up. Empty where the tables hold no level of the mastery.
 std::map<data::skill::Key, double> masteryTotals(Preview& preview, int masteryId, int level);
+
+/// The pet that a stage of the pet brings: the catalogue's pet of the stage's item; null for an item that is no pet.
+const data::MountModel* petOfStage(Preview& preview, const data::MountStage& stage);
+/// The pet whose look the player has applied, by its stage; null where the tables lack the stage or its pet.
+const data::MountModel* appliedPet(Preview& preview);
 
 }  // namespace keel::app

@@ -85,7 +85,10 @@ void showRunningRoutes(Preview& preview, scene::Node& root) {
   const std::set<int>& running = preview.sample().trade.routesRunning;
   for (scene::Node* row : rowsOf(root.at("panel/layout"))) {
     scene::Node* state = row->find("isRunning");
-    if (state == nullptr || !running.contains(placeOfRow(*row))) continue;
+    if (state == nullptr) continue;
+    // A route not run has no mark to show in that place.
+    state->visible = running.contains(placeOfRow(*row));
+    if (!state->visible) continue;
     state->as<scene::ImageNode>()->texture = {"business_icon_paiqian.png"};
     row->at("text_onLineTime").visible = true;
   }

@@ -110,8 +110,16 @@ const Wiring miniMap = wiring("ui/worldMapUI/NodeWorldMapMini").of({
     holds("rootContainer/Node_1", "ui/worldMapUI/Node_small"),
 });
 
+/// The ring that frames a marker's picture is the ring of the ringed pictures of the search entries, at the same scale.
+void ringsMarker(Preview&, scene::Node& marker) {
+  auto& ring = marker.at<scene::SpriteNode>("circle");
+  ring.texture = scene::Texture{"common_quan_1.png"};
+  ring.scale = {0.3, 0.3};
+}
+
 const Wiring plainMarker = wiring("ui/worldMapUI/ArenaInfo").of({
     paints("Image_39", "worldMapUI_vs_2.png", {46, 46}),
+    runs(ringsMarker),
     madeTouchable("Image_39", "a marker on the map opens what it marks"),
 });
 
