@@ -203,9 +203,10 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ZAJINDAN", "Icon_4/icon"},
     {"ZAJINDAN", "Icon_5/icon"},
     // Rewards, items and contents that no table holds: the voyage's point rewards, the lucky bags, the fortress's gates
-    // and the festival ranking's rewards ship without rows; the queen's treasury's steps, the cross-server war's
-    // rewards by role and rank and the privilege card's privileges are the server's; neither the universal stone nor
-    // the blessing's specialties have a row.
+    // and the festival ranking's rewards ship without rows; the spending ranking's places have no row of the ranking
+    // rewards; the queen's treasury's steps, the cross-server war's rewards by role and rank, the privilege card's
+    // privileges and the captains that a stage of the seven-stage challenge bans are the server's; neither the
+    // universal stone nor the blessing's specialties have a row.
     {"KESTRANE", "panel/reward1/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward2/(placed)/Node/icon"},
     {"KESTRANE", "panel/reward3/(placed)/Node/icon"},
@@ -217,6 +218,7 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon4/layout/icon"},
     {"KINGDOMFORTRESS", "panel/Layout/firstNode/icon5/layout/icon"},
     {"LAYER", "panel/icon/icon"},
+    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/icon"},
     {"LUCKYBAG", "panel/Icon1/icon"},
     {"LUCKYBAG", "panel/Icon2/icon"},
     {"LUCKYBAG", "panel/Icon3/icon"},
@@ -238,6 +240,11 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day7/icon/icon"},
     {"NVWANGBAOKU", "panel/Node_Right/(placed)/Node/Node_1/sign/Day8/icon/icon"},
     {"PRIVILEGECARD", "panel/Image_Content"},
+    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban1/icon"},
+    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban2/icon"},
+    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban3/icon"},
+    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban4/icon"},
+    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban5/icon"},
     {"SACRIFICE", "panel/node1/icon/icon"},
     {"SACRIFICE", "panel/node2/icon/icon"},
     {"SACRIFICE", "panel/node3/icon/icon"},
@@ -309,8 +316,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"SANGUOZHANKUANG", "node3/Image_Broken"},
     {"SANGUOZHANKUANG", "node4/Image_Broken"},
     {"SANGUOZHANKUANG", "node5/Image_Broken"},
-    // Bare in their layouts, and nothing fills them: backs, frames, areas, decorations, label and title slots, map
-    // tiles, and slots whose picture neither the tables nor the screen's own texts name.
+    // Bare in their layouts, and nothing fills them: backs, frames, areas, decorations, the map markers' rings, label
+    // and title slots, map tiles, and slots whose picture neither the tables nor the screen's own texts name.
     {"JIJINREWARD", "panel/Image_390"},
     {"JUNFUUI", "bg"},
     {"JUNFUUI", "panel/Image_bg"},
@@ -410,6 +417,10 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_2"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_3"},
     {"WORLDMAP", "thumbnail/rootContainer/Node_1/Image_4"},
+    {"WORLDMAP", "관문/circle"},
+    {"WORLDMAP", "성지/circle"},
+    {"WORLDMAP", "어장/circle"},
+    {"WORLDMAP", "흉신/circle"},
     {"YWWINPRIZES", "panel/tableView"},
     {"ZAJINDAN", "Image_17"},
     {"ZAJINDAN", "TableView_msg"},
@@ -662,21 +673,11 @@ const std::set<std::pair<std::string, std::string>> kBareNotYetRead = {
     {"HUANGJIABAOKU", "panel/node7/cell/recommend"},
     {"HUANGJIABAOKU", "panel/node8/cell/Icon/icon"},
     {"HUANGJIABAOKU", "panel/node8/cell/recommend"},
-    {"LIMITACTIVITY", "panel/rightPos/(placed)/Node/panel/ListView/(placed)/Layer/Panel_Icon/(placed)/Node/icon"},
     {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
     {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/title"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban1/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban2/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban3/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban4/icon"},
-    {"QIJINQICHUMAIN", "panel/Node_BanHero/Node_Ban5/icon"},
     {"TUPOINFO", "ScrollView/Node/ListView_1/Layer/Image_1"},
     {"TUPOINFO", "ScrollView/Node/bg/(placed)/Node/Image_di"},
     {"TUPOINFO", "ScrollView/Node/title"},
-    {"WORLDMAP", "관문/circle"},
-    {"WORLDMAP", "성지/circle"},
-    {"WORLDMAP", "어장/circle"},
-    {"WORLDMAP", "흉신/circle"},
 };
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and not transparent, that draws a
