@@ -317,7 +317,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"SANGUOZHANKUANG", "node4/Image_Broken"},
     {"SANGUOZHANKUANG", "node5/Image_Broken"},
     // Bare in their layouts, and nothing fills them: backs, frames, areas, decorations, the map markers' rings, label
-    // and title slots, map tiles, and slots whose picture neither the tables nor the screen's own texts name.
+    // and title slots, map tiles, the pictures and title art of the fragment sources' rows, and slots whose picture
+    // neither the tables nor the screen's own texts name.
     {"JIJINREWARD", "panel/Image_390"},
     {"JUNFUUI", "bg"},
     {"JUNFUUI", "panel/Image_bg"},
@@ -348,6 +349,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"MINGJIANGDETAIL", "LeftNode/hero_box/Image_lv"},
     {"MINGJIANGDETAIL", "LeftNode/hero_box/Image_pai"},
     {"MINGJIANGDETAIL", "node_top/Image_q/Image_pai_921"},
+    {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
+    {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/title"},
     {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_czdi"},
     {"NODEWORLDMAPMINI", "rootContainer/Node_1/Image_1"},
     {"NODEWORLDMAPMINI", "rootContainer/Node_1/Image_2"},
@@ -410,6 +413,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"TIMELIMITBAG", "panel/Image_932"},
     {"TIMELIMITSHENJIANG", "panel/Image_89"},
     {"TREASUREHOUSE", "panel/Image_297"},
+    {"TUPOINFO", "ScrollView/Node/ListView_1/Layer/Image_1"},
+    {"TUPOINFO", "ScrollView/Node/bg/(placed)/Node/Image_di"},
+    {"TUPOINFO", "ScrollView/Node/title"},
     {"VIPANDPAY", "panel/ListView/(placed)/Node/Image_7"},
     {"WORLDMAP", "(placed)/Node/Image_1/Image_2"},
     {"WORLDMAP", "(placed)/Node/Image_4"},
@@ -673,11 +679,6 @@ const std::set<std::pair<std::string, std::string>> kBareNotYetRead = {
     {"HUANGJIABAOKU", "panel/node7/cell/recommend"},
     {"HUANGJIABAOKU", "panel/node8/cell/Icon/icon"},
     {"HUANGJIABAOKU", "panel/node8/cell/recommend"},
-    {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/bg/(placed)/Node/Image_di"},
-    {"MINGJIANGDETAIL", "panel/hero/RightNode/Image_1044/sources/Node/title"},
-    {"TUPOINFO", "ScrollView/Node/ListView_1/Layer/Image_1"},
-    {"TUPOINFO", "ScrollView/Node/bg/(placed)/Node/Image_di"},
-    {"TUPOINFO", "ScrollView/Node/title"},
 };
 
 /// The pictures that show with nothing in them: a node, shown under shown holders and not transparent, that draws a
