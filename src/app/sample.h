@@ -245,6 +245,9 @@ struct Sample {
     int constellationPoints = 11000;
     /// The last of its stages claimed; 0 for none yet.
     int lastStageClaimed = 0;
+    /// The levels to which it has raised its technologies, by their keys in Config_FactionTech: its first to the third
+    /// level, where all three of the skills of its buff are in force.
+    std::map<int, int> technologyLevels = {{1, 3}};
     /// The food of a sortie of the military camp's first fleet; each later fleet costs as many times that as its
     /// number. How the camp reckons it is the server's: the figure shows the count at work.
     int campFoodPerFleet = 100;

@@ -144,13 +144,19 @@ TEST_F(Festivals, TheExchangeTakesTheChosenOfferAndSpendsTheCurrency) {
   EXPECT_EQ(test::textAt(*cells()[0], "offPrice"), "12");
   EXPECT_EQ(test::textAt(*cells()[0], "need"), "10");
   EXPECT_EQ(test::textAt(*cells()[1], "offPrice"), "0");
-  // A sold-out offer wears the stamp over its slot; one with exchanges left, none.
+  // A sold-out offer wears the stamp over its slot; one with exchanges left, no mark at all.
   const auto stamped = [&](std::size_t cell) {
-    return static_cast<bool>(cells()[cell]->at<scene::ImageNode>("soldout").texture);
+    const auto& mark = cells()[cell]->at<scene::ImageNode>("soldout");
+    return mark.visible && static_cast<bool>(mark.texture);
   };
   EXPECT_TRUE(stamped(1));
   EXPECT_FALSE(stamped(0));
-  EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), "----------");
+  EXPECT_FALSE(cells()[0]->at("soldout").visible);
+  // It opens on its first offer, whose reward its slot shows.
+  EXPECT_TRUE(cells()[0]->at("Image_liang").visible);
+  EXPECT_EQ(test::textAt(popup, "panel/Text_1_2_0_22"), test::textAt(*cells()[0], "Text_11"));
+  EXPECT_EQ(popup.at<scene::ImageNode>("panel/icon/icon").texture.name,
+            cells()[0]->at<scene::ImageNode>("Icon/icon").texture.name);
   tap(cells()[4]->at("Image_2"));
   tap(cells()[0]->at("Image_2"));
   std::vector<bool> marks;

@@ -578,21 +578,35 @@ TEST_F(GuildScreens, TheCampListsTheCaptainsDispatched) {
   EXPECT_FALSE(preview.open("ui/palace/FactionCamp").at<scene::ButtonNode>("Button_20").enabled);
 }
 
-// The column replaces its samples: the buff that no table holds reads "-", and its line tells what the buff does in the
-// window that keeps its placeholder; the territory's dot calls while the ports' income waits, and goes once collected.
-TEST_F(GuildScreens, TheMainScreensBuffAndTerritoryDot) {
+// The column replaces its samples; the territory's dot calls while the ports' income waits, and goes once collected.
+TEST_F(GuildScreens, TheMainScreensUpkeepAndTerritoryDot) {
   test::play(*this, {
-                        {"NEWPALACEUI", {}, "", "panel/Text_Effect", "-"},
                         {"NEWPALACEUI",
                          {},
                          "",
                          "panel/zijin",
                          std::to_string(test::shipped(data::Config_FactionLv).at(1).maintenCost)},
-                        {"NEWPALACEUI", {"panel/Image_BuffClick"}, "ui/common/ShowInfo"},
                         {"NEWPALACEUI", {}, "", "panel/tishi", {}, true},
                     });
   preview.sample().guild.incomeCollected = true;
   EXPECT_FALSE(preview.open("NEWPALACEUI").at("panel/tishi").visible);
+}
+
+// The buff is the skills of the guild's technologies at their levels: its line shows the first one's figure, and a tap
+// on it lists them all. A technology raised further raises the figure; with none raised the line keeps its dash.
+TEST_F(GuildScreens, TheBuffLineShowsAndExplainsTheTechnologiesSkills) {
+  Node& guild = preview.open("NEWPALACEUI");
+  EXPECT_EQ(test::textAt(guild, "panel/Text_Effect"), "+1%");
+  tap("panel/Image_BuffClick");
+  ASSERT_EQ(screen(), "ui/common/ShowInfo");
+  EXPECT_EQ(test::textAt(top(), "bg/Text_1"), "길드Buff");
+  EXPECT_EQ(test::textAt(top(), "bg/(placed)/Node/Text_2"),
+            "길드 화력: 공격 +1%\n길드 장갑: 방어력 +1%\n길드 선체: 최대 HP +1%");
+  preview.close(top());
+  preview.sample().guild.technologyLevels = {{1, 10}};
+  EXPECT_EQ(test::textAt(preview.open("NEWPALACEUI"), "panel/Text_Effect"), "+5%");
+  preview.sample().guild.technologyLevels = {{1, 0}, {2, 10}};
+  EXPECT_EQ(test::textAt(preview.open("NEWPALACEUI"), "panel/Text_Effect"), "-");
 }
 
 // The map shows the territories of the guild's two ports alone.

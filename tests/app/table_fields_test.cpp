@@ -1229,37 +1229,17 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_UIPath.*.stage",
       "Config_UIPath.*.rank"}},
     {"Shown on the road that opens them, which the screen built by itself does not take: the firepower research on "
-     "its popup, opened from its cabin in the harbour; a training's material, counts, silver and kind's name in the "
-     "popup that its slot opens, with the voyage trials that yield the material; a hunt's captain experience on the "
+     "its popup, opened from its cabin in the harbour; a training's material, counts and silver in the popup "
+     "that its slot opens, with the voyage trials that yield the material; a hunt's captain experience on the "
      "result of its battle; the limited draw's pool in the list that its button opens; an activity chest's reward and "
      "a main-line quest's experience as they are claimed, and where the quest's button goes while the quest is open, "
      "which the sample's is not",
-     {"Config_Gunpowder",
-      "Config_HeroEquPolicy.equ1",
-      "Config_HeroEquPolicy.equ2",
-      "Config_HeroEquPolicy.equ3",
-      "Config_HeroEquPolicy.equ4",
-      "Config_HeroEquPolicy.num1",
-      "Config_HeroEquPolicy.num2",
-      "Config_HeroEquPolicy.num3",
-      "Config_HeroEquPolicy.num4",
-      "Config_HeroEquPolicy.price1",
-      "Config_HeroEquPolicy.price2",
-      "Config_HeroEquPolicy.price3",
-      "Config_HeroEquPolicy.price4",
-      "Config_HeroTrain.name",
-      "Config_HeroTrialsInst.name",
-      "Config_HeroTrialsInst.acqItem",
-      "Config_HeroTrialsChapter.needLv",
-      "Config_HeroTrialsChapter.instance[]",
-      "Config_HeroTrialsChapterHard.needLv",
-      "Config_HeroTrialsChapterHard.instance[]",
-      "Config_InstanceData.addHeroExp",
-      "Config_LimitHero.canShowTeamId",
-      "Config_LimitHeroCanShow",
-      "Config_Liveness.acqItems",
-      "Config_MeanMission.acqPlayerExp",
-      "Config_MeanMission.scene"}},
+     {"Config_Gunpowder", "Config_HeroEquPolicy.equ2", "Config_HeroEquPolicy.equ3", "Config_HeroEquPolicy.equ4",
+      "Config_HeroEquPolicy.num2", "Config_HeroEquPolicy.num3", "Config_HeroEquPolicy.num4",
+      "Config_HeroEquPolicy.price2", "Config_HeroEquPolicy.price3", "Config_HeroEquPolicy.price4",
+      "Config_HeroTrialsInst.acqItem", "Config_HeroTrialsChapterHard.needLv", "Config_HeroTrialsChapterHard.instance[]",
+      "Config_InstanceData.addHeroExp", "Config_LimitHero.canShowTeamId", "Config_LimitHeroCanShow",
+      "Config_Liveness.acqItems", "Config_MeanMission.acqPlayerExp", "Config_MeanMission.scene"}},
     {"A step that the sample does not reach: a text's last number, which a change moves, is a captain's fifth "
      "breakthrough stage and a bond's twentieth level, where the screens show the sample captain's first stages and "
      "its bond's next level; the endurance research grants no skill at any level, {-1}, and a skill id moved a step "

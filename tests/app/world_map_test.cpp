@@ -60,6 +60,8 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
 
                  {kSpar, {}, {}, "panel/heroName", "에드먼드"},
                  {kSpar, {}, {}, "panel/soulNum", "15/30"},
+                 // Under the visits, the fragment that they yield with the count of it held.
+                 {kSpar, {}, {}, "panel/hasNum", "15"},
                  {kSpar, {"panel/qc"}, "ui/instanceMapUI/ReadyToBattle"},
                  {kSpar, {"panel/qc2"}, "ui/instanceMapUI/AutoVisitFightUI"},
              });

@@ -61,7 +61,11 @@ void showHeadPicture(Preview& preview, scene::Node& head, const data::Hero& capt
 }  // namespace
 
 void showCaptainsHead(Preview& preview, scene::ImageNode& image, const data::Hero& captain, scene::Size size) {
-  showPicture(image, data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id), size);
+  showPicture(image, headPictureOf(preview, captain), size);
+}
+
+std::string headPictureOf(Preview& preview, const data::Hero& captain) {
+  return data::numberedFrame(preview.tables().load(data::Config_UIPath).headIcon.path, captain.id);
 }
 
 HeldAs heldAs(const Sample::Captain& held) { return {held.level, held.star, held.rank, held.stage}; }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/preview.h"
 #include "app/sample.h"
@@ -42,6 +43,8 @@ std::int64_t fleetPower(Preview& preview);
 
 /// Shows a captain's head picture, stretched to a size, in an image that its template leaves empty.
 void showCaptainsHead(Preview& preview, scene::ImageNode& image, const data::Hero& captain, scene::Size size);
+/// The picture of a captain's head, which every head of it shows.
+std::string headPictureOf(Preview& preview, const data::Hero& captain);
 
 /// The full head of a line-up, ui/common/CharHeadNode2 and its kin 4 and 5: the captain's head picture, the quality
 /// frame of its rank, one rank pip for each rank, its stars, level and name, and its ship type's icon. The marks of a

@@ -545,7 +545,10 @@ const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
 
 // The national login event's days and their rewards are the server's: no table holds them, and the rows keep the
 // template's.
-const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({loginDays("panel/ListView")});
+const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({
+    loginDays("panel/ListView"),
+    paints("panel/Image_body", kFigurePicture, {220, 320}),
+});
 
 // The gift's rewards are the server's: no table holds them, and the slot keeps the template's.
 const Wiring guildGift = wiring("ui/activity/Haoli").of({

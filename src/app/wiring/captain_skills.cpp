@@ -364,8 +364,15 @@ const Wiring trainingHalf = wiring("ui/heroui/HeroEquipActive").of({
     unanswered("Image_14/getequip", "a training half alone stands for no slot: the popup that holds it shows its sources"),
 });
 
-// The training stands alone until its sources are asked for; then the halves stand side by side.
+// The training stands alone until its sources are asked for; then the halves stand side by side. Opened by itself, the
+// popup shows the first slot's training, as a slot's tap shows that slot's.
 const Wiring trainingPopup = wiring("ui/heroui/NewHeroGetEquip").of({
+    runs([](Preview& preview, Node& popup) {
+      showTraining(preview, popup, 1);
+      if (const auto training = sampleTraining(preview, 1)) {
+        showTrainingSources(preview, popup.at("panel/node2"), training->material.itemId);
+      }
+    }),
     hides("panel/Image_259"),
     hides("panel/node2"),
     moves("panel/node2", 0, -255),

@@ -952,6 +952,19 @@ const Wiring rankUpResult = wiring("ui/heroui/HeroRankUpSuccess").of({
     closes("panel/BtnConfirm"),
 });
 
+// The picture slots of both sides show the captain who rose, by its head: the step changes its rank, not its face.
+void showRankUpPictures(Preview& preview, scene::Node& root) {
+  const data::Hero* captain = firstCaptain(preview);
+  if (captain == nullptr) return;
+  const std::string head = headPictureOf(preview, *captain);
+  for (const char* slot : {"panel/heroui_zhanshitu", "panel/heroui_zhanshitu_Copy"}) {
+    auto& picture = root.at<scene::SpriteNode>(slot);
+    picture.texture = scene::Texture{head};
+    // The size that it takes where the art, which gives its own, is not at hand.
+    picture.size = scene::Size{120, 120};
+  }
+}
+
 // Its body has neither picture nor size. A popup's back goes under its first child, the title's place, so that it
 // lies below the rest and reaches a little past the skill line at the foot. The skill line shows only for a step that
 // opens a skill, as its template hides it.
@@ -960,6 +973,7 @@ const Wiring plainRankUpResult = wiring("ui/heroui/RankUpResultUI").of({
       fillRankUp<6>(preview, root.at("panel"), {"formerAtk", "formerDef", "formerHp", "atk", "def", "hp"}, nullptr);
     }),
     runs(fillPlainRankUp),
+    runs(showRankUpPictures),
     moves("panel", 325, 228),
     paints("panel/titlePosition", kPopupBack, {730, 390}, {-1, -147}),
     closes(""),

@@ -389,6 +389,8 @@ class FestivalExchange {
         preview_.chose(face);
       });
     }
+    // The exchange opens on its first offer, so that its slot and counts show an offer from the start.
+    if (!cells_.empty()) choose(0);
   }
 
   struct Cell {
@@ -410,11 +412,9 @@ class FestivalExchange {
     cell.node->at<scene::TextNode>("need").setText(std::to_string(*offer.neednum));
     // An offer with no exchanges left wears the sold-out stamp over its slot.
     auto& mark = cell.node->at<scene::ImageNode>("soldout");
-    if (left(offer) == 0) {
-      showPicture(mark, kSoldOutStamp, {120, 60});
-    } else {
-      mark.texture = {};
-    }
+    // An open offer wears no mark at all.
+    mark.visible = left(offer) == 0;
+    if (mark.visible) showPicture(mark, kSoldOutStamp, {120, 60});
   }
 
   void choose(std::size_t chosen) {

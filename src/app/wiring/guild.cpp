@@ -16,13 +16,17 @@
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
+#include "app/skill_trial.h"
 #include "app/wiring/shared.h"
+#include "data/captain/hero_skills.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/config/image_paths.h"
 #include "data/economy/vip.h"
 #include "data/error.h"
+#include "data/skill/description.h"
 #include "data/text/language.h"
+#include "data/text/markup.h"
 #include "data/text/placeholders.h"
 #include "data/text/utf8.h"
 #include "data/text/word_filters.h"
@@ -249,9 +253,58 @@ std::vector<data::Reward> heldPortsSilver(Preview& preview);
 // The information column shows the sample guild's level, its members against its level's cap, its fund, and the wars
 // declared today against its level's slots. The player's own merit is the server's and keeps the template's. No table
 // holds the guild's buff: its strength shows that the value is lacking.
+/// A skill of the guild buff as the formula book describes it at its level.
+struct BuffSkill {
+  std::string name;
+  std::vector<data::MarkupRun> description;
+};
+
+/// The guild buff: the skills that the guild's technologies hold at their levels.
+std::vector<BuffSkill> guildBuff(Preview& preview) {
+  const auto& rows = preview.tables().load(data::Config_HeroSkill);
+  SkillTrial trial(preview.tables(), {});
+  std::vector<BuffSkill> buff;
+  for (const data::SkillAtLevel& held :
+       data::guildBuffSkills(preview.tables().load(data::Config_FactionTech), preview.sample().guild.technologyLevels)) {
+    const data::HeroSkill* skill = rows.find(held.skillId);
+    if (!skill || !trial.book().contains(skill->id)) continue;
+    buff.push_back({skill->name, data::parseColorMarkup(data::skill::describe(*skill, trial.evaluate(skill->id, held.lv)))});
+  }
+  return buff;
+}
+
+/// The buff's strength on its line is the figure of its first skill, the coloured part of its description; without a
+/// buff the line keeps its dash.
+void showGuildBuff(Preview& preview, scene::Node& screen) {
+  std::string strength = "-";
+  if (const std::vector<BuffSkill> buff = guildBuff(preview); !buff.empty()) {
+    const auto figure = std::ranges::find_if(buff.front().description, [](const data::MarkupRun& run) { return run.rgb.has_value(); });
+    if (figure != buff.front().description.end()) strength = figure->text;
+  }
+  screen.at<scene::TextNode>("panel/Text_Effect").setText(strength);
+}
+
+/// A tap on the buff line tells what the buff does: under the line's own label, a line for each of its skills, its
+/// name and its description.
+void explainGuildBuff(Preview& preview, scene::Node& screen) {
+  whenTapped(screen.at("panel/Image_BuffClick"), [&preview, &screen] {
+    std::string heading = screen.at<scene::TextNode>("panel/title_buff").text;
+    for (const std::string_view colon : {"：", ":"}) {
+      if (heading.ends_with(colon)) heading.resize(heading.size() - colon.size());
+    }
+    std::string body;
+    for (const BuffSkill& skill : guildBuff(preview)) {
+      if (!body.empty()) body += '\n';
+      body += skill.name + ": ";
+      for (const data::MarkupRun& run : skill.description) body += run.text;
+    }
+    showExplanation(preview, heading, body);
+  });
+}
+
 void showSampleGuild(Preview& preview, scene::Node& screen) {
   screen.at<scene::TextNode>("panel/name").setText(preview.sample().guild.name);
-  screen.at<scene::TextNode>("panel/Text_Effect").setText("-");
+  showGuildBuff(preview, screen);
   if (const auto& flag = preview.sample().guild.flag) {
     showPicture(screen.at<scene::ImageNode>("panel/icon"), flagPicture(*flag), {76, 95});
   }
@@ -304,8 +357,7 @@ const Wiring mainScreen = wiring("ui/palace/NewPalaceUI").of({
     madeTouchable("panel/Image_lingdi_bg", "the territory opens from its card"),
     madeTouchable("panel/Image_xuanzhan_bg", "the list of declarations opens from its card"),
     madeTouchable("panel/Image_BuffClick", "the buff line tells what the buff does"),
-    // No table says what the buff does: its window keeps its placeholder.
-    opens("panel/Image_BuffClick", "ui/common/ShowInfo"),
+    runs(explainGuildBuff),
     paints("node_top/bg_top/Image_name_bg/Image_name", kGuildTitle),
     runs(showSampleGuild),
     each(0, std::ssize(kPages) - 1, nameToggle),

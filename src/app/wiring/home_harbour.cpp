@@ -391,11 +391,12 @@ std::vector<int> everyResearchSkill(data::Tables& tables, int building) {
 }
 
 /// The skill slots, from the left: a skill that is open at the level shows its icon and its name, one still to open
-/// its lock and the level at which it opens. Slots beyond the cabin's skills keep their frames.
+/// its lock and the level at which it opens. Slots beyond the cabin's skills keep their frames, with no lock.
 void fillResearchSkills(Preview& preview, scene::Node& panel, int building, int level) {
   data::Tables& tables = preview.tables();
   const auto& skills = tables.load(data::Config_HeroSkill);
   const std::vector<int> granted = everyResearchSkill(tables, building);
+  for (int slot = 1; slot <= kSkillSlots; ++slot) panel.at("a" + std::to_string(slot) + "/lock").visible = false;
   for (int slot = 1; slot <= kSkillSlots && slot <= std::ssize(granted); ++slot) {
     const int skillId = granted[static_cast<std::size_t>(slot - 1)];
     const data::HeroSkill* skill = skills.find(skillId);
@@ -408,6 +409,7 @@ void fillResearchSkills(Preview& preview, scene::Node& panel, int building, int 
     box.at("skillName").visible = open;
     if (!open) {
       auto& lock = box.at<scene::ImageNode>("lock");
+      lock.visible = true;
       lock.texture = scene::Texture{"common_lock.png"};
       lock.size = scene::Size{30, 40};
       const auto& game = tables.load(data::Config_GameData);

@@ -518,7 +518,9 @@ void goddessRises(Preview& preview, scene::Node& page) {
   });
 }
 
+// No picture of the goddess is in the art: the figure stands in for her, on the page and on her purchase.
 const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
+    paints("renwu", kFigurePicture, {300, 480}),
     rows("ListView", "ui/home/ZhanguListNode", 8).cell(450, 30).at(-140, 0),
     runs(goddessRises),
 });
@@ -527,6 +529,7 @@ const Wiring goddess = wiring("ui/home/PlayerSysZhangu").of({
 
 // Her price in won is the payment channel's, so the template's stands.
 const Wiring goddessPurchase = wiring("ui/home/ZhanguRechargeInfo").of({
+    paints("panel/renwu", kFigurePicture, {300, 480}),
     madeTouchable("", "the popup has no close button: a tap beside its body closes it"),
     closes("panel/submit"),
     closes(""),

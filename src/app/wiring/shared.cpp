@@ -41,6 +41,17 @@ namespace keel::app {
 
 Wire itemIn(std::string_view anchor) { return holds(anchor, kItemSlot); }
 
+Wire backdrop(std::string_view image) {
+  return runs([path = std::string(image)](Preview&, scene::Node& root) {
+    auto& slot = root.at<scene::ImageNode>(path);
+    const scene::Vec2 scale{std::abs(slot.scale.x), std::abs(slot.scale.y)};
+    if (scale.x == 0 || scale.y == 0) return;
+    showPicture(slot, kScreenBackdrop, {scene::kDesignSize.width / scale.x, scene::kDesignSize.height / scale.y});
+    slot.anchor = {0.5, 0.5};
+    slot.position = {scene::kDesignSize.width / 2, scene::kDesignSize.height / 2};
+  });
+}
+
 Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place) {
   return group({paints(image, kFigurePicture, size), moves(image, place.x, place.y)});
 }

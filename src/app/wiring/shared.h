@@ -44,6 +44,12 @@ inline constexpr std::string_view kPopupBack = "common_bg_5.png";
 inline constexpr std::string_view kInnerBack = "common_new_diban_01.png";
 inline constexpr std::string_view kRowBack = "common_new_diban_02.png";
 
+/// The picture behind a full screen whose layout leaves its backdrop slot to the game: the game's common background.
+inline constexpr std::string_view kScreenBackdrop = "needLoad/common_bg.jpg";
+/// The screen's backdrop slot, a small empty image at the screen's centre, shows the common background over the whole
+/// screen, whatever the slot's own scale.
+Wire backdrop(std::string_view image = "Image_bg");
+
 // The faces of the tabs that are images.
 inline constexpr std::string_view kLitTab = "common2_kongjian_01.png";
 inline constexpr std::string_view kDarkTab = "common2_kongjian_02.png";

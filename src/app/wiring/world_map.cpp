@@ -341,6 +341,11 @@ void fillPortCaptain(Preview& preview, scene::Node& root) {
     // How many an activity yields is the server's to say.
     root.at<scene::TextNode>(std::string(slot) + "/itemNum").setText("");
   }
+  // The small slot under the visits is the same fragment, with the count of it that the player holds beside it.
+  const data::Reward fragment{data::RewardType::Item, captain->needSoul, 1};
+  fillSlot(preview, root.at("panel/has"), fragment);
+  root.at<scene::TextNode>("panel/has/itemNum").setText("");
+  root.at<scene::TextNode>("panel/hasNum").setText(std::to_string(heldCount(preview.sample(), fragment).value_or(0)));
   // The fragments of the sample captain, held against what its next star takes, as its star-up page counts them.
   // Another port's captain keeps the template's count, whose star the sample does not hold.
   const Sample::Captain& sampleCaptain = preview.sample().captain;
@@ -451,6 +456,8 @@ const Wiring portCaptain = wiring("ui/worldMapUI/QieCuoUI").of({
 // from the server: the popups keep the template's places for them.
 const Wiring resourcePoint = wiring("ui/worldMapUI/MapItemBuildUI").of({
     shows("panel/Image_184/Image_1373"),
+    // The point's picture is the one that its level-up shows.
+    paints("panel/Image_95/Image_Icon", kBuildingPicture, {200, 146}),
     opens("panel/BtnBattle", "MAPITEMENEMYINFOUI"),
     opens("panel/Image_95", "MAPITEMBUILDUPGRADEUI"),
     madeTouchable("panel/Image_95", "a tap on the point's picture opens its level-up"),

@@ -145,6 +145,16 @@ const TechEffects* GuildTech::effectsAt(int level) const {
   return nthEntry(levels, level).value_or(nullptr);
 }
 
+std::vector<SkillAtLevel> guildBuffSkills(const Rows<GuildTech>& technologies, const std::map<int, int>& levels) {
+  std::vector<SkillAtLevel> skills;
+  for (const auto& [id, level] : levels) {
+    const GuildTech* technology = technologies.find(id);
+    const TechEffects* effects = technology ? technology->effectsAt(level) : nullptr;
+    if (effects) skills.insert(skills.end(), effects->skills.begin(), effects->skills.end());
+  }
+  return skills;
+}
+
 std::optional<int> guildTechCost(std::span<const int> upTechNeedFund, int level) {
   return nthEntry(upTechNeedFund, level);
 }

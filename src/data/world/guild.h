@@ -2,6 +2,7 @@
 
 // The fixed rules of a guild: its levels, badges, noble titles, calls, technologies and shop.
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -168,6 +169,11 @@ struct GuildTech {
 KEEL_FIELDS(GuildTech, id, icon, name, desc, lv1, lv2, lv3, lv4, lv5, lv6, lv7, lv8, lv9, lv10);
 
 inline constexpr Table<GuildTech> Config_FactionTech{"Config_FactionTech", &GuildTech::id};
+
+/// The guild buff, which the guild's screen shows beside its level: the skills that the guild's technologies hold at
+/// the levels to which it has raised them (their entries of kind 1), technology by technology in key order. A
+/// technology at level 0, at a level that it lacks or missing from the table adds none.
+std::vector<SkillAtLevel> guildBuffSkills(const Rows<GuildTech>& technologies, const std::map<int, int>& levels);
 
 /// The guild fund that a technology's level costs, out of Config_GameData.faction.upTechNeedFund.
 std::optional<int> guildTechCost(std::span<const int> upTechNeedFund, int level);

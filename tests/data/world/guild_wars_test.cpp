@@ -16,6 +16,7 @@ using test::shipped;
 using test::shippedTables;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 
 TEST(WarRankings, EachEndsInItsOwnWay) {
@@ -219,6 +220,16 @@ TEST(Guild, ATechnologyLevelHoldsAllItsEffects) {
   for (const char* text : {"1_3030", "2_5_1", "2", "2_5,2_6"}) {
     EXPECT_THAT(errorOf([&] { parseTechEffects(text); }), HasSubstr("is not")) << text;
   }
+}
+
+TEST(Guild, TheBuffIsTheSkillsOfItsTechnologiesAtTheirLevels) {
+  const auto& techs = shipped(Config_FactionTech);
+  EXPECT_THAT(guildBuffSkills(techs, {{1, 4}}),
+              ElementsAre(SkillAtLevel{3030, 2}, SkillAtLevel{3031, 2}, SkillAtLevel{3032, 1}));
+  // The other two technologies hold values, not skills; a level of none, a level past the last and a missing row add
+  // none.
+  EXPECT_THAT(guildBuffSkills(techs, {{1, 0}, {2, 10}, {3, 5}, {9, 1}}), IsEmpty());
+  EXPECT_THAT(guildBuffSkills(techs, {{1, 11}}), IsEmpty());
 }
 
 TEST(Constellations, StagesAreReachedByPointsAndClaimedInOrder) {

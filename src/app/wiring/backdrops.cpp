@@ -1,0 +1,44 @@
+// The full screens whose layouts leave their backdrop to the game: each shows the common background behind it.
+
+#include "app/wire.h"
+#include "app/wiring/shared.h"
+
+namespace keel::app {
+namespace {
+
+Wiring behind(std::string_view layout, std::string_view slot = "Image_bg") { return wiring(layout).of({backdrop(slot)}); }
+
+const Wiring backdrops[] = {
+    behind("ui/PlayerInfo/PlayerInfoUI"),
+    behind("ui/Qublichouse/QublichouseUI"),
+    behind("ui/activity/JiJinReward"),
+    behind("ui/activity/Kestrane"),
+    behind("ui/activity/KingdomFortress"),
+    behind("ui/activity/LimitActivity", "backGround"),
+    behind("ui/activity/LvUpShop"),
+    behind("ui/activity/MingJiang"),
+    behind("ui/activity/MingJiangDetail"),
+    behind("ui/activity/MingMen"),
+    behind("ui/activity/Nianshou"),
+    behind("ui/activity/RankActivity"),
+    behind("ui/activity/SanJunYanWu", "BackGround"),
+    behind("ui/activity/ShenJiang"),
+    behind("ui/activity/ThreeDayDes"),
+    behind("ui/activity/TreasureHouse"),
+    behind("ui/common/OtherPlayerHeroInfo"),
+    behind("ui/common/OtherPlayerInfo"),
+    behind("ui/home/Mail"),
+    behind("ui/home/PlayerSys"),
+    behind("ui/home/PlayerSysJobLvUpLayer"),
+    behind("ui/home/VipAndPay"),
+    behind("ui/instanceMapUI/PrepareForBattle"),
+    behind("ui/instanceMapUI/ReadyToBattle"),
+    behind("ui/mission/MissionUI"),
+    behind("ui/palace/NewPalaceUI"),
+    behind("ui/palace/Palace"),
+    behind("ui/season/Season"),
+    behind("ui/shop/ShopUI"),
+};
+
+}  // namespace
+}  // namespace keel::app
