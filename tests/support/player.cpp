@@ -50,6 +50,7 @@ namespace {
 
 std::string textOf(Node& node) {
   if (const auto* button = node.as<ButtonNode>()) return button->title;
+  if (const auto* field = node.as<scene::TextField>()) return field->text;
   return node.at<TextNode>("").text;
 }
 
@@ -141,8 +142,6 @@ Look lookOf(const Node& root) {
 // While one is open, the screens are not filled again after a tap, which would undo what the play goes on to look
 // at. Each waits for its screen to keep the fact in the state or in its view.
 const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
-    {"ui/activity/Activity2", "the row chosen, lit in its frame (Image_liang)"},
-    {"ui/activity/GiftShop", "the row chosen, lit in its frame (Image_liang)"},
     {"ui/common/EquipInfoRight",
      "the item whose details a tap in the bag put into the popup (Text_1, Text_23, icon, itemNum, name2, quality, "
      "qualityBg)"},
@@ -150,12 +149,8 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
     {"ui/faction/AdjustArmyUI", "the fleets chosen for the sortie and their count (Image_19, btn2, selectedGroupsNum)"},
     {"ui/faction/JunFu", "the fleets chosen for the sortie and their count (Text, add, icon)"},
     {"ui/junfu/JunFuUI", "the fleets chosen for the sortie and their count (taofa1, team1, team3, team4, totalCost)"},
-    {"ui/farm/BoatHuanHua", "the portrait picked (picked)"},
     {"ui/faction/Shadibang", "the reward box that a tap shows (baoxiang)"},
     {"ui/home/ChatNode", "the emoticon panel and the channel list opened by a tap (Image_1_0, emoticons)"},
-    {"ui/home/Mail", "the mails ticked (ImgAllSel, ImgSel)"},
-    {"ui/home/MailMember", "the members ticked (ImgSel)"},
-    {"ui/home/MailReceive", "the receiver's name written over its line (TxtName)"},
     {"ui/home/PlayerSysEquip",
      "the piece of equipment chosen, and the popups that it shows (Button_1, Image_select, Node_LvUp, Node_Shop)"},
     {"ui/home/PlayerSysMountChange",
@@ -185,7 +180,7 @@ void expectRefillKeepsView(app::Preview& preview) {
   }
   if (before.empty()) return;
   for (const auto& [layout, look] : before) {
-    if (kViewNotYetKept.contains(layout)) return;
+    if (kViewNotYetKept.contains(layout) && !std::getenv("KEEL_ALL_VIEWS")) return;
   }
   const app::Sample state = preview.sample();
   const std::vector<std::string> open = preview.openLayouts();
