@@ -145,12 +145,10 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
     {"ui/common/EquipInfoRight",
      "the item whose details a tap in the bag put into the popup (Text_1, Text_23, icon, itemNum, name2, quality, "
      "qualityBg)"},
-    {"ui/common/TalkBox", "the line of the talk that taps have reached (TalkContent, Text_Name)"},
     {"ui/faction/AdjustArmyUI", "the fleets chosen for the sortie and their count (Image_19, btn2, selectedGroupsNum)"},
     {"ui/faction/JunFu", "the fleets chosen for the sortie and their count (Text, add, icon)"},
     {"ui/junfu/JunFuUI", "the fleets chosen for the sortie and their count (taofa1, team1, team3, team4, totalCost)"},
     {"ui/faction/Shadibang", "the reward box that a tap shows (baoxiang)"},
-    {"ui/home/ChatNode", "the emoticon panel and the channel list opened by a tap (Image_1_0, emoticons)"},
     {"ui/home/PlayerSysEquip",
      "the piece of equipment chosen, and the popups that it shows (Button_1, Image_select, Node_LvUp, Node_Shop)"},
     {"ui/home/PlayerSysMountChange",
@@ -162,10 +160,6 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
     {"ui/palace/FactionAffairChangeFlag", "the flag's colours and words being chosen (Text_1, wordcolor)"},
     {"ui/palace/HeroRevive", "the fallen captains ticked for revival (gou)"},
     {"ui/palace/MemberOperationUI", "the member menu's page (Image_1_Copy, Node_1)"},
-    {"ui/season/Season", "the season's page turned to (Button_Left, Button_Right, Node_reward, firstNode, secondNode)"},
-    {"ui/worldMapUI/WorldMapUI",
-     "the menu folded or unfolded, and the chat strip (the menu's buttons, Button_Fold, Button_Unfold, Image_kongbai, "
-     "Node_chat)"},
     {"ui/home/PlayerSysEquipDecompose1", "the pieces chosen for recycling, whose slots are laid out anew"},
 };
 
