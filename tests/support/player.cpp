@@ -157,9 +157,6 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
     {"ui/home/PlayerSysRefineSoul", "the fragments chosen for refining, and their sum (Text_72_Copy_Copy_0, selected)"},
     {"ui/huanggong/HUANGDI", "the rebel named by the king (Image_Flag, name)"},
     {"ui/instanceMapUI/MopupResultUI", "the sweep under way (saodang)"},
-    {"ui/palace/FactionAffairChangeFlag", "the flag's colours and words being chosen (Text_1, wordcolor)"},
-    {"ui/palace/HeroRevive", "the fallen captains ticked for revival (gou)"},
-    {"ui/palace/MemberOperationUI", "the member menu's page (Image_1_Copy, Node_1)"},
     {"ui/home/PlayerSysEquipDecompose1", "the pieces chosen for recycling, whose slots are laid out anew"},
 };
 
