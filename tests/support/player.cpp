@@ -145,10 +145,6 @@ const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
     {"ui/common/EquipInfoRight",
      "the item whose details a tap in the bag put into the popup (Text_1, Text_23, icon, itemNum, name2, quality, "
      "qualityBg)"},
-    {"ui/faction/AdjustArmyUI", "the fleets chosen for the sortie and their count (Image_19, btn2, selectedGroupsNum)"},
-    {"ui/faction/JunFu", "the fleets chosen for the sortie and their count (Text, add, icon)"},
-    {"ui/junfu/JunFuUI", "the fleets chosen for the sortie and their count (taofa1, team1, team3, team4, totalCost)"},
-    {"ui/faction/Shadibang", "the reward box that a tap shows (baoxiang)"},
     {"ui/home/PlayerSysEquip",
      "the piece of equipment chosen, and the popups that it shows (Button_1, Image_select, Node_LvUp, Node_Shop)"},
     {"ui/home/PlayerSysMountChange",
