@@ -142,12 +142,6 @@ Look lookOf(const Node& root) {
 // While one is open, the screens are not filled again after a tap, which would undo what the play goes on to look
 // at. Each waits for its screen to keep the fact in the state or in its view.
 const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
-    {"ui/home/PlayerSysEquip",
-     "the piece of equipment chosen, and the popups that it shows (Button_1, Image_select, Node_LvUp, Node_Shop)"},
-    {"ui/home/PlayerSysMountChange",
-     "the mount chosen for a change, and its details (Image_di_1, Image_id, Node_Detail, Text_Name, Text_Num, "
-     "downArrow, icon, name2, quality, qualityBg)"},
-    {"ui/home/PlayerSysRefineSoul", "the fragments chosen for refining, and their sum (Text_72_Copy_Copy_0, selected)"},
     {"ui/home/PlayerSysEquipDecompose1", "the pieces chosen for recycling, whose slots are laid out anew"},
 };
 
