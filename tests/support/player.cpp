@@ -138,13 +138,6 @@ Look lookOf(const Node& root) {
   return look;
 }
 
-// Screens that still keep part of their view only in their nodes, by layout, with what they lose when filled again.
-// While one is open, the screens are not filled again after a tap, which would undo what the play goes on to look
-// at. Each waits for its screen to keep the fact in the state or in its view.
-const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
-    {"ui/home/PlayerSysEquipDecompose1", "the pieces chosen for recycling, whose slots are laid out anew"},
-};
-
 /// Every open screen that follows the state, filled again on the state as it stands, shows what it showed before, and
 /// the filling changes nothing else: no state, and no screen or message opened. What a tap set on a screen alone is
 /// kept in the state or in the screen's view, and a filling replays no tap that does something of its own.
@@ -155,9 +148,6 @@ void expectRefillKeepsView(app::Preview& preview) {
     if (root && preview.follows(*root)) before.emplace_back(layout, lookOf(*root));
   }
   if (before.empty()) return;
-  for (const auto& [layout, look] : before) {
-    if (kViewNotYetKept.contains(layout) && !std::getenv("KEEL_ALL_VIEWS")) return;
-  }
   const app::Sample state = preview.sample();
   const std::vector<std::string> open = preview.openLayouts();
   preview.follow();

@@ -545,6 +545,8 @@ std::vector<std::pair<scene::Node*, const data::Item*>> listedPieces(Preview& pr
   return listed;
 }
 
+constexpr std::string_view kRecyclingRow = "recycling row ";
+
 /// The quality frame of a slot of the recycle tab, one "_0" longer for each slot after the first.
 std::string recyclingQualityFrame(int slot) {
   std::string path = "panel/Image_Equip" + std::to_string(slot) + "/Image_e5_bg_light";
@@ -554,12 +556,20 @@ std::string recyclingQualityFrame(int slot) {
 
 /// Each chosen row takes one of the five slots, whose plus sign then gives way to the piece's picture, and whose frame
 /// takes the piece's quality. Choosing all takes five rows at most.
+/// The rows chosen are the tab's view, by their places among the rows listed: filled again, the tab chooses the same.
 void fillRecyclingSlots(Preview& preview, scene::Node& tab, bool chooseAll) {
   std::vector<const data::Item*> chosen;
+  Preview::View& view = preview.view(tab);
+  std::erase_if(view, [](const auto& kept) { return kept.first.starts_with(kRecyclingRow); });
+  int place = 0;
   for (const auto& [row, piece] : listedPieces(preview, tab)) {
     scene::Node& mark = row->at("Image_Gou");
     if (chooseAll) mark.visible = std::ssize(chosen) < kRecyclingSlots;
-    if (mark.visible) chosen.push_back(piece);
+    if (mark.visible) {
+      chosen.push_back(piece);
+      view[std::string(kRecyclingRow) + std::to_string(place)] = 1;
+    }
+    ++place;
   }
   for (int slot = 1; slot <= kRecyclingSlots; ++slot) {
     auto& frame = tab.at<scene::ImageNode>("panel/Image_Equip" + std::to_string(slot));
@@ -582,6 +592,14 @@ void fillRecyclingSlots(Preview& preview, scene::Node& tab, bool chooseAll) {
 
 // A row chosen or let go by a tap fills or frees a slot.
 void slotsFollowRows(Preview& preview, scene::Node& tab) {
+  const Preview::View& view = preview.view(tab);
+  int place = 0;
+  bool anyChosen = false;
+  for (const auto& [row, piece] : listedPieces(preview, tab)) {
+    scene::Node& mark = row->at("Image_Gou");
+    mark.visible = view.contains(std::string(kRecyclingRow) + std::to_string(place++));
+    anyChosen |= mark.visible;
+  }
   for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
     scene::Node& pick = row->at("Image_1");
     whenTapped(pick, [&preview, &tab, picked = pick.onTap] {
@@ -589,6 +607,7 @@ void slotsFollowRows(Preview& preview, scene::Node& tab) {
       fillRecyclingSlots(preview, tab, false);
     });
   }
+  if (anyChosen) fillRecyclingSlots(preview, tab, false);
 }
 
 /// The equipment items that the player holds and does not wear, one entry for each piece, in the order of their keys.
