@@ -115,15 +115,15 @@ void expectFollowed(app::Preview& preview) {
 }
 
 /// What a screen shows, a node at a time: its place, and its kind, whether it shows, its text or title, its picture,
-/// whether it is enabled, its bar and its tick.
+/// whether it is enabled or lit, its bar and its tick.
 using Look = std::vector<std::pair<std::string, std::string>>;
 
 void lookOf(const Node& node, const std::string& path, Look& look) {
   std::string line = fmt::format("({}) {}", static_cast<int>(node.kind()), node.visible ? "shows" : "is hidden");
   if (const auto* text = node.as<TextNode>()) line += fmt::format(", reads \"{}\"", text->text);
   if (const auto* button = node.as<ButtonNode>()) {
-    line += fmt::format(", is titled \"{}\", wears {}, {}", button->title, button->normal.name,
-                        button->enabled ? "enabled" : "disabled");
+    line += fmt::format(", is titled \"{}\", wears {}, {}{}", button->title, button->normal.name,
+                        button->enabled ? "enabled" : "disabled", button->lit ? ", lit" : "");
   }
   if (const auto* image = node.as<ImageNode>()) line += ", shows the picture " + image->texture.name;
   if (const auto* bar = node.as<ProgressBarNode>()) line += fmt::format(", fills {}", bar->percent);
