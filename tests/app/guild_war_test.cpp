@@ -423,6 +423,24 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   EXPECT_NE(top().at<scene::ButtonNode>("panel/taofa2").title, "원양 길드");
 }
 
+// The sorties started and the ports picked stay so when the camp is filled again.
+TEST_F(GuildWarScreens, TheCampKeepsItsSortiesAndThePortsPicked) {
+  const std::string firstPort = "/ListView_1/(placed)/Layer/";
+  test::play(*this,
+             {
+                 {"ui/junfu/JunFuUI", {"panel/Button_go"}, {}, "panel/Button_stop", {}, true},
+                 {"ui/junfu/JunFuUI", {"panel/Button_go", "panel/Button_stop"}, {}, "panel/Button_go", {}, true},
+                 // Every port starts picked: a tap lets one go, and choosing all picks it again.
+                 {"ui/junfu/JunFuUI", {"panel" + firstPort + "bg"}, {}, "panel" + firstPort + "selected", {}, false},
+                 {"ui/faction/JunFu",
+                  {"Panel" + firstPort + "bg", "Panel/button_all"},
+                  {},
+                  "Panel" + firstPort + "selected",
+                  {},
+                  true},
+             });
+}
+
 TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {
   auto& ports = preview.open("ui/faction/JunFu").at<scene::ListNode>("Panel/ListView_1");
   tap("Panel/Image_arrow_left1");

@@ -681,8 +681,11 @@ const Wiring portStrip = wiring("ui/faction/AdjustArmyList").of({runs(stripHeldP
 
 // The military camp.
 
-// Starting the sorties offers to withdraw them, and the other way round.
-Wire swaps(const std::string& tapped, const std::string& other) { return onTap(tapped, hides(tapped), shows(other)); }
+// Starting the sorties offers to withdraw them, and the other way round. The last of the two taps is made again when
+// the camp is filled again.
+Wire swaps(const std::string& tapped, const std::string& other) {
+  return onTap(tapped, hides(tapped), shows(other), chosen(tapped));
+}
 
 constexpr int kMostSorties = 9999;
 
@@ -725,6 +728,41 @@ void pickAllPorts(scene::Node& body) {
   }
 }
 
+// The ports picked are the camp's view, by their rows and their places in them: filled again, the camp picks the same.
+constexpr const char* kPortRows[] = {"ListView_1", "ListView_2"};
+
+std::string portPickAs(std::string_view row, std::size_t at) {
+  return "port " + std::string(row) + " " + std::to_string(at);
+}
+
+void notePortPicks(Preview& preview, scene::Node& body) {
+  Preview::View& view = preview.view(body);
+  for (const char* row : kPortRows) {
+    std::size_t at = 0;
+    for (const auto& port : body.at(row).children()) {
+      if (const scene::Node* mark = port->search("selected")) view[portPickAs(row, at)] = mark->visible ? 1 : 0;
+      ++at;
+    }
+  }
+}
+
+void keepsPortPicks(Preview& preview, scene::Node& body) {
+  const Preview::View& view = preview.view(body);
+  for (const char* row : kPortRows) {
+    std::size_t at = 0;
+    for (const auto& port : body.at(row).children()) {
+      scene::Node* mark = port->search("selected");
+      scene::Node* pick = port->search("bg");
+      if (const auto kept = view.find(portPickAs(row, at++)); mark && kept != view.end()) mark->visible = kept->second != 0;
+      if (!pick) continue;
+      whenTapped(*pick, [&preview, &body, picked = pick->onTap] {
+        if (picked) picked();
+        notePortPicks(preview, body);
+      });
+    }
+  }
+}
+
 // A name toggle for each port of a class, in the order of the port table.
 void listPortsOfClass(Preview& preview, scene::Node& list, const std::string& toggle, double pitch, data::PortClass kind) {
   std::vector<const data::City*> ports;
@@ -751,6 +789,7 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
       runs([body, toggle = std::string(portToggle), pitch](Preview& preview, scene::Node& root) {
         listPortsOfClass(preview, root.at(body + "/ListView_1"), toggle, pitch, data::PortClass::Small);
         listPortsOfClass(preview, root.at(body + "/ListView_2"), toggle, pitch, data::PortClass::Medium);
+        keepsPortPicks(preview, root.at(body));
       }),
       // The squad is made up for the fleet chosen, which the fleet screen shows as the team in view.
       onTap(body + "/Button_setup", runs([body](Preview& preview, scene::Node& root) {
@@ -768,7 +807,10 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
       sorties(body).step(body + "/fightTimes_sub", -1),
       sorties(body).step(body + "/fightTimes_add", 1),
       sorties(body).step(body + "/fightTimes_add10", 10),
-      onTap(body + "/button_all", runs([body](Preview&, scene::Node& root) { pickAllPorts(root.at(body)); })),
+      onTap(body + "/button_all", runs([body](Preview& preview, scene::Node& root) {
+              pickAllPorts(root.at(body));
+              notePortPicks(preview, root.at(body));
+            })),
       onTap(body + "/Button_default", sorties(body).startsAt(1), each(1, 3, shows(body + "/option#/gou2"))),
   });
 }
