@@ -391,6 +391,13 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
                  {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
                  {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa1", "원양 길드"},
                  {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "파티 1"},
+                 // A guild let go in the list stays so while the list is open.
+                 {"ui/junfu/JunFuUI",
+                  {"panel/taofa2", "panel/bgRef/(placed)/Node/bg"},
+                  "ui/junfu/TaoFaList",
+                  "panel/bgRef/(placed)/Node/gou",
+                  {},
+                  false},
              });
 
   // The sample knows one other guild, which holds the port at war: the list names it once, with its one port, and a

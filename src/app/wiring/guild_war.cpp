@@ -1008,6 +1008,7 @@ void listOtherGuilds(Preview& preview, scene::Node& root) {
 Wiring guildChoice(std::string_view layout, void (*putIntoSlots)(Preview&, const std::vector<std::string>&)) {
   return wiring(layout).of({
       runs(listOtherGuilds),
+      keepsTicks("panel/bgRef", "bg", "gou"),
       onTap("panel/Button_1", runs([putIntoSlots](Preview& preview, scene::Node& root) {
               putIntoSlots(preview, tickedGuilds(root));
               preview.close(root);

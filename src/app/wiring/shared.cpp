@@ -281,6 +281,25 @@ Wire picksOne(std::string_view holder, std::string_view touch, std::string_view 
   });
 }
 
+Wire keepsTicks(std::string_view holder, std::string_view touch, std::string_view mark) {
+  return runs([path = std::string(holder), touch = std::string(touch), mark = std::string(mark)](Preview& preview,
+                                                                                                 scene::Node& root) {
+    std::vector<scene::Node*> choices;
+    collectChoices(root.at(path), touch, mark, choices);
+    const Preview::View& view = preview.view(root);
+    for (std::size_t at = 0; at < choices.size(); ++at) {
+      const std::string kept = "ticked " + path + " " + std::to_string(at);
+      scene::Node& shown = choices[at]->at(mark);
+      if (const auto ticked = view.find(kept); ticked != view.end()) shown.visible = ticked->second != 0;
+      scene::Node& box = choices[at]->at(touch);
+      whenTapped(box, [&preview, &root, &shown, kept, tick = box.onTap] {
+        if (tick) tick();
+        preview.view(root)[kept] = shown.visible ? 1 : 0;
+      });
+    }
+  });
+}
+
 Wire countsDays(std::string_view list, std::string_view textName, std::string_view unit) {
   return runs([path = std::string(list), name = std::string(textName), suffix = std::string(unit)](Preview&, scene::Node& root) {
     int day = 0;

@@ -549,6 +549,7 @@ void usesBoxesForMarkedFragment(Preview& preview, scene::Node& dialog) {
 
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     rows("panel/bg", "ui/bag/Use1Node", 4).columns(4).cell(195, 270),
+    keepsTicks("panel/bg", "ProjectNode_1/bg", "gou"),
     runs(usesBoxesForMarkedFragment),
     fragmentsUsed.startsAt(1),
     fragmentsUsed.step("panel/Button_7", -1),
