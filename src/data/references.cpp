@@ -181,6 +181,13 @@ class Checker {
     }
   }
 
+  /// A list that a screen shows in a number of places.
+  void places(const Place& place, std::size_t entries, std::size_t places) {
+    if (entries > places) {
+      add(place, fmt::format("the list holds {} entries, and the screen that shows it has {} places", entries, places));
+    }
+  }
+
   /// Something that the code names and the table lacks.
   void missing(const Place& place, const std::string& what) { add(place, what); }
 
@@ -217,6 +224,27 @@ class Checker {
   std::unordered_set<int> formulaIds_;
 };
 
+constexpr ShownInPlaces kShownInPlaces[] = {
+    {"Config_AncTreaProReward", "reward", 4},      // a step of the treasure house's count rewards
+    {"Config_CityCumuReward", "item", 4},          // a step of the day's kill rewards
+    {"Config_CityRankReward", "acqItem", 3},       // a rank of the port race's final ranking
+    {"Config_DailyreCharge", "reward", 4},         // a tier of the day's recharge
+    {"Config_Doujiu", "reward", 2},                // a step of the drinking contest
+    {"Config_FactionStarReward", "acqItems", 3},   // a stage of the constellation
+    {"Config_HeroPowerMission", "rewards", 3},     // a stage of the captain goals
+    {"Config_Junshen", "reward", 2},               // a step of the war god's bouts
+    {"Config_LuxuryRecharge", "dropReward", 4},    // the day's recharge pack
+    {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
+    {"Config_SevenLoTest", "reward", 4},           // a day of the closed test's gift
+    {"Config_SevenLogin", "reward", 4},            // a day of the seven-day login
+    {"Config_ShenjiangExchange", "needItems", 2},  // an exchange's price
+    {"Config_ShenjiangExchange", "rewards", 1},    // what an exchange makes
+    {"Config_ShenjiangLogin", "rewards", 5},       // a day of the adventure log's login
+    {"Config_ShenjiangMission", "rewards", 1},     // a task of the adventure log
+    {"Config_ThreeMission", "acqItems", 4},        // a three-day goal
+    {"Config_clientDisplay", "clientDisplay", 5},  // a season's display
+};
+
 /// Checks the fields that say by their type or their name what they hold, whatever their table.
 void checkCommonForms(Checker& check, const TableInfo& table, const RowView& row) {
   // An `itemId` names an item, unless a reward type stands beside it.
@@ -228,6 +256,10 @@ void checkCommonForms(Checker& check, const TableInfo& table, const RowView& row
     const Place place{table, row.key, field.name};
     for (const Reward& reward : rewardsIn(field)) check.reward(place, reward.type, reward.id);
     check.keys(place, Config_HeroSkill, idsIn(skillsIn(field)));
+    for (const ShownInPlaces& shown : kShownInPlaces) {
+      if (shown.table == table.name() && shown.field == field.name)
+        check.places(place, rewardsIn(field).size(), shown.places);
+    }
     if (const int* id = field.as<int>()) {
       if (field.name == "itemId") check.reward(place, itemType, *id);
       if (field.name == "heroId") check.keys(place, Config_Hero, {*id});
@@ -437,6 +469,8 @@ void checkLand(Checker& check) {
 }
 
 }  // namespace
+
+std::span<const ShownInPlaces> shownInPlaces() { return kShownInPlaces; }
 
 std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::string> layoutPaths) {
   Checker check(tables, layoutPaths);

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/table.h"
@@ -18,6 +19,17 @@ namespace keel::data {
 /// the stages that a screen starts a battle on: the ports' hunts and fight stages, the level battles' stages, the
 /// adventure book's challenges and the trade battles. A table that does not load adds its error, and the rest are
 /// checked all the same.
+/// A reward list that a screen shows in a fixed number of places, its template's: a longer list would show its first
+/// entries and pay them all, so `referenceFaults` reports a row whose list is longer. `places` are those of the screen
+/// that has the fewest.
+struct ShownInPlaces {
+  std::string_view table;
+  std::string_view field;
+  std::size_t places;
+};
+
+std::span<const ShownInPlaces> shownInPlaces();
+
 std::vector<std::string> referenceFaults(Tables& tables, std::span<const std::string> layoutPaths);
 
 }  // namespace keel::data

@@ -269,16 +269,21 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
                                              std::tuple{"ui/faction/AbandonCity", "bgcontent", "rankNum/badge/Text"}}) {
     SCOPED_TRACE(screen);
     const auto rows = rowsOf(preview.open(screen).at(list));
-    ASSERT_GE(rows.size(), 4U);
+    ASSERT_GE(rows.size(), 2U);
     for (std::size_t n = 0; n < rows.size(); ++n) EXPECT_EQ(test::textAt(*rows[n], number), std::to_string(n + 1));
   }
-  // A row names each port that the guild holds, in its order; the rows beyond them stay out.
-  const auto rows = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
-  const std::vector<int>& held = preview.sample().guild.ports;
-  for (std::size_t n = 0; n < rows.size(); ++n) {
-    EXPECT_EQ(rows[n]->visible, n < held.size());
-    if (n < held.size()) {
+  // A row names each port that the guild holds, in its order, however many it holds.
+  std::vector<int> seven;
+  for (const data::City& port : test::shipped(data::Config_City)) {
+    if (seven.size() < 7) seven.push_back(port.id);
+  }
+  for (const std::vector<int>& held : {preview.sample().guild.ports, seven}) {
+    preview.sample().guild.ports = held;
+    const auto rows = rowsOf(preview.open("ui/faction/AbandonCity").at("bgcontent"));
+    ASSERT_EQ(rows.size(), held.size());
+    for (std::size_t n = 0; n < rows.size(); ++n) {
       const data::City& port = test::shipped(data::Config_City).at(held[n]);
+      EXPECT_TRUE(rows[n]->visible);
       EXPECT_EQ(test::textAt(*rows[n], "name"), port.name);
       EXPECT_EQ(test::textAt(*rows[n], "type"), std::to_string(static_cast<int>(port.cityType)));
     }
@@ -289,7 +294,7 @@ TEST_F(GuildWarScreens, RowsAreNumberedInTheirOrder) {
 TEST_F(GuildWarScreens, PortsAreSelectedAndGivenUpOneByOne) {
   scene::Node& popup = preview.open("ABANDONCITY");
   const auto rows = rowsOf(popup.at("bgcontent"));
-  ASSERT_EQ(rows.size(), 5U);
+  ASSERT_EQ(rows.size(), 2U);
   const auto selected = [&] {
     return std::ranges::count_if(rows, [](scene::Node* row) { return row->at("select").visible; });
   };

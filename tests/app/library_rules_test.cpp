@@ -61,6 +61,7 @@ const Unused kUnused[] = {
     {"rowAt", Why::Reading}, {"isDraft", Why::Reading}, {"DropGroups", Why::Reading},
     {"setInitMultiVersion", Why::Reading}, {"refuseRepeatedProducts", Why::Reading},
     {"checkTerrainDigits", Why::Reading}, {"unpackMountEffects", Why::Reading}, {"memberOf", Why::Reading},
+    {"shownInPlaces", Why::Reading, "the lists that `check` holds to the places of their screens"},
     // Steps of rules that screens call.
     {"fillParam", Why::Reading, "the title bonus lines"}, {"rankingEventBands", Why::Reading, "a rank's reward"},
     {"shopRefreshGold", Why::Reading, "the price of a run of the market's refreshes"},

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "app/preview.h"
@@ -53,6 +54,36 @@ TEST(References, ADanglingIdIsNamedWithItsTableRowAndField) {
     EXPECT_THAT(faults, Contains(EndsWith(fmt::format("{}.json: {}", edit.table, edit.fault))));
   }
   EXPECT_EQ(faults.size(), std::size(edits));
+}
+
+TEST(References, AListLongerThanThePlacesOfItsScreenIsNamed) {
+  // The first row of each table, its list one entry longer than the places.
+  std::map<std::string, std::string> edited;
+  for (const data::ShownInPlaces& shown : data::shownInPlaces()) {
+    const auto [at, first] = edited.try_emplace(std::string(shown.table));
+    if (first) at->second = test::shippedTables().readFile(*data::findTable(shown.table));
+    std::string& json = at->second;
+    const std::string field = fmt::format("\"{}\": \"", shown.field);
+    const std::size_t found = json.find(field);
+    ASSERT_NE(found, std::string::npos) << shown.table << "." << shown.field;
+    const std::size_t begin = found + field.size();
+    std::string longer = "3_30000_1";
+    for (std::size_t entry = 0; entry < shown.places; ++entry) longer += ",3_30000_1";
+    json.replace(begin, json.find('"', begin) - begin, longer);
+  }
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  for (const auto& [table, json] : edited) folder.write(table + ".json", json);
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+
+  const std::vector<std::string> faults = data::referenceFaults(tables, layouts().paths());
+  for (const data::ShownInPlaces& shown : data::shownInPlaces()) {
+    EXPECT_THAT(faults, Contains(EndsWith(fmt::format(
+                            "{}.json: row 1: {}: the list holds {} entries, and the screen that shows it has {} places",
+                            shown.table, shown.field, shown.places + 1, shown.places))));
+  }
+  EXPECT_EQ(faults.size(), data::shownInPlaces().size()) << testing::PrintToString(faults);
 }
 
 void addHeldLayouts(const std::vector<Wire>& wires, std::set<std::string>& held) {

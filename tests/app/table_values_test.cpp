@@ -1,5 +1,7 @@
 // A designer who changes a table sees the change on the screens that show its value.
 
+#include <tuple>
+
 #include "data/captain/heroes.h"
 #include "data/captain/mounts.h"
 #include "data/config/game_data.h"
@@ -126,6 +128,53 @@ TEST_F(TableEdits, ItemPicturesFollowTheirPattern) {
   tables.edit(data::Config_UIPath).common.item = "icons2_item%s.png";
   const auto& picture = player.preview.open("TIANXINGRANK").at<scene::ImageNode>("panel/j1/Image_1").texture;
   EXPECT_THAT(picture.name, testing::StartsWith("icons2_item"));
+}
+
+// The resources' pictures are those that the settings name: the trade's income coin, a fishery's food, the gem
+// synthesis's cost and the market's refresh gold.
+TEST_F(TableEdits, ResourcePicturesAreTheSettingsOwn) {
+  tables.load(data::Config_UIPath);
+  data::ImagePaths::Common& common = tables.edit(data::Config_UIPath).common;
+  common.coin = "other_coin.png";
+  common.food = "other_food.png";
+  common.gold = "other_gold.png";
+  for (const auto& [layout, node, picture] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"ui/business/BusinessRouteUI", "panel/Image_content_bg/Image_yin", "other_coin.png"},
+           {"ui/business/BusinessFishItem", "lbl_layout/img_coin", "other_food.png"},
+           {"ui/home/PlayerSysGemSynthesis", "panel/image_consume", "other_coin.png"},
+           {"ui/shop/ShopUI", "panel/Image_Money", "other_gold.png"}}) {
+    SCOPED_TRACE(layout);
+    EXPECT_EQ(player.preview.open(layout).at<scene::ImageNode>(node).texture.name, picture);
+  }
+}
+
+// A cabin's picture is the one that the image paths name for its building, on its popup and on its tile in the
+// captain's room.
+TEST_F(TableEdits, CabinPicturesAreTheImagePathsOwn) {
+  tables.load(data::Config_UIPath);
+  tables.edit(data::Config_UIPath).manor.building.at(1) = "other_img.jpg";
+  EXPECT_EQ(player.preview.open("FARMBUILDINFO").at<scene::ImageNode>("panel/Image_Icon").texture.name,
+            "other_img.jpg");
+  scene::Node* tile = nullptr;
+  scene::walk(player.preview.open("BUILDLIST").at("panel/ListView"), [&tile](scene::Node& node) {
+    if (!tile && node.name.starts_with("item_")) tile = &node;
+  });
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->at<scene::ImageNode>("Image_Icon").texture.name, "other_img.jpg");
+}
+
+// The main screen's switch wears the look that the image paths give the scene on show, from the first build on.
+TEST_F(TableEdits, TheScenesSwitchWearsTheImagePathsLooks) {
+  tables.load(data::Config_UIPath);
+  auto& looks = tables.edit(data::Config_UIPath).commonBack.button;
+  looks.at(0) = {"map_up.png", "map_down.png", "map_off.png"};
+  looks.at(1) = {"harbour_up.png", "harbour_down.png", "harbour_off.png"};
+  scene::Node& main = player.preview.open("ui/worldMapUI/WorldMapUI");
+  const auto& button = main.at<scene::ButtonNode>("status/Button_Change");
+  EXPECT_EQ(button.normal.name, "harbour_up.png");
+  EXPECT_EQ(button.disabled.name, "harbour_off.png");
+  player.tap(main.at("status/Button_Change"));
+  EXPECT_EQ(button.pressed.name, "map_down.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "data/config/screens.h"
+#include "data/references.h"
 #include "data/startup.h"
 #include "layout/description.h"
 #include "support/catalogue.h"
@@ -369,24 +370,43 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/farm/BoatHuanHua ?", "the pages of the ship's appearances, which are the server's"},
 };
 
-// The rows whose slots are the places of their template, and the number of places, by the layout that holds them. A
-// row with more parts than places shows the first.
-const std::map<std::string, std::string, std::less<>> kSlotsOfTheTemplate = {
-    {"ui/activity/Activity5", "four places for the pack's rewards"},
-    {"ui/activity/ActivityItemDetail", "two places for a step's rewards"},
-    {"ui/activity/HeroDes", "three places for a stage's rewards"},
-    {"ui/activity/SevenDayDetail", "four places for a day's rewards"},
-    {"ui/activity/ShenJiangLoginNode", "five places for a day's rewards"},
-    {"ui/activity/ShenJiangDengLu", "five places for a day's rewards"},
-    {"ui/activity/ShenJiangDuiHuan", "two places for an exchange's price and one for what it makes"},
-    {"ui/activity/TreasureHouseNode", "four places for a step's rewards"},
-    {"ui/activity/YwRule", "five places for each season's display"},
-    {"ui/common/LevelUp", "three places, and more rewards are refused with a message"},
-    {"ui/faction/Dashasifang", "four places for a step's rewards"},
-    {"ui/worldMapUI/Dashasifang", "four places for a step's rewards"},
-    {"ui/huangcheng/finalRankNode", "three places for a rank's rewards"},
-    {"ui/palace/TianXing", "three places for a stage's rewards"},
+// The rows whose slots are the places of their template, and the number of places, by the layout that holds them,
+// with the lists that they show. A longer list is a fault that `check` reports for its row.
+struct Places {
+  std::string reason;
+  std::vector<std::string> lists;  ///< Table and field.
 };
+
+const std::map<std::string, Places, std::less<>> kSlotsOfTheTemplate = {
+    {"ui/activity/Activity5", {"four places for the pack's rewards", {"Config_LuxuryRecharge.dropReward"}}},
+    {"ui/activity/ActivityItemDetail",
+     {"two places for a step's rewards", {"Config_Doujiu.reward", "Config_Junshen.reward"}}},
+    {"ui/activity/HeroDes", {"three places for a stage's rewards", {"Config_HeroPowerMission.rewards"}}},
+    {"ui/activity/SevenDayDetail",
+     {"four places for a day's rewards", {"Config_SevenLogin.reward", "Config_SevenLoTest.reward"}}},
+    {"ui/activity/ShenJiangLoginNode", {"five places for a day's rewards", {"Config_ShenjiangLogin.rewards"}}},
+    {"ui/activity/ShenJiangDengLu", {"five places for a day's rewards", {"Config_ShenjiangLogin.rewards"}}},
+    {"ui/activity/ShenJiangDuiHuan",
+     {"two places for an exchange's price and one for what it makes",
+      {"Config_ShenjiangExchange.needItems", "Config_ShenjiangExchange.rewards"}}},
+    {"ui/activity/TreasureHouseNode", {"four places for a step's rewards", {"Config_AncTreaProReward.reward"}}},
+    {"ui/activity/YwRule", {"five places for each season's display", {"Config_clientDisplay.clientDisplay"}}},
+    {"ui/common/LevelUp",
+     {"three places, and more rewards are refused with a message", {"Config_PlayerExp.rewardStr"}}},
+    {"ui/faction/Dashasifang", {"four places for a step's rewards", {"Config_CityCumuReward.item"}}},
+    {"ui/worldMapUI/Dashasifang", {"four places for a step's rewards", {"Config_CityCumuReward.item"}}},
+    {"ui/huangcheng/finalRankNode", {"three places for a rank's rewards", {"Config_CityRankReward.acqItem"}}},
+    {"ui/palace/TianXing", {"three places for a stage's rewards", {"Config_FactionStarReward.acqItems"}}},
+};
+
+TEST(WholeLists, ListsInTheirTemplatesPlacesAreBoundedByCheck) {
+  std::set<std::string> bounded;
+  for (const data::ShownInPlaces& shown : data::shownInPlaces())
+    bounded.insert(fmt::format("{}.{}", shown.table, shown.field));
+  for (const auto& [layout, places] : kSlotsOfTheTemplate) {
+    for (const std::string& list : places.lists) EXPECT_TRUE(bounded.contains(list)) << layout << ": " << list;
+  }
+}
 
 int countIn(const std::map<std::string, int>& counts, const std::string& holder) {
   const auto found = counts.find(holder);
@@ -477,10 +497,11 @@ TEST(WholeLists, FollowTheirTables) {
   EXPECT_GT(rowsOfLists.lists, 0);
   EXPECT_GT(rowsOfRows.lists, 0);
   std::string unused;
-  for (const auto* exceptions : {&kRowsOfNoTable, &kSlotsOfTheTemplate}) {
-    for (const auto& [key, reason] : *exceptions) {
-      if (!exceptionsMet.contains(key)) unused += "  " + key + "\n";
-    }
+  for (const auto& [key, reason] : kRowsOfNoTable) {
+    if (!exceptionsMet.contains(key)) unused += "  " + key + "\n";
+  }
+  for (const auto& [key, places] : kSlotsOfTheTemplate) {
+    if (!exceptionsMet.contains(key)) unused += "  " + key + "\n";
   }
   EXPECT_EQ(unused, "") << "exceptions that no list needs";
 }

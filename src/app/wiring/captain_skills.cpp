@@ -136,6 +136,10 @@ const AttributeLook* lookOf(std::string_view attribute) {
   return nullptr;
 }
 
+/// A training kind's picture: the frame of the icons sheet numbered by the kind, as the template's "icons_training6.png"
+/// stands for kind 6.
+std::string trainingPicture(const data::TrainingSlot& training) { return "icons_training" + std::to_string(training.type) + ".png"; }
+
 std::string raise(const data::TrainingSlot& training) {
   return "+" + std::to_string(static_cast<long long>(training.attribute.amount));
 }
@@ -147,9 +151,9 @@ bool canPay(Preview& preview, const data::TrainingSlot& training) {
   return held != sample.items.end() && held->second >= training.material.count && sample.player.silver >= training.price;
 }
 
-// Each slot shows its state at the captain's level: not yet open, with its opening mark in the place of the attribute;
-// open and trainable; or open and short of its material. An open slot shows the attribute that its training raises,
-// and by how much.
+// Each slot shows the picture of its training's kind and its state at the captain's level: not yet open, with its
+// opening mark and level in the place of the attribute; open and trainable; or open and short of its material. An open
+// slot shows the attribute that its training raises, and by how much.
 void showTrainings(Preview& preview, Node& page) {
   for (int slot = 1; slot <= kTrainingSlots; ++slot) {
     const std::optional<data::TrainingSlot> sample = sampleTraining(preview, slot);
@@ -162,6 +166,8 @@ void showTrainings(Preview& preview, Node& page) {
     card.at("status").visible = payable;
     card.at("status1").visible = open && !done && !payable;
     card.at("kaiqi").visible = !open;
+    card.at<scene::ImageNode>("back").texture.name = trainingPicture(training);
+    card.at<scene::TextNode>("kaiqi/label").setText(std::to_string(training.lv));
     card.at("Image_16").visible = open;
     Node& label = card.at("Image_16");
     if (const AttributeLook* look = lookOf(training.attribute.name)) {
@@ -181,6 +187,7 @@ void showTraining(Preview& preview, Node& popup, int slot) {
   const data::TrainingSlot& training = *sample;
   const std::string kind = "panel/node1/Image_14/Image_265/";
   const std::string material = "panel/node1/Image_14/Image_265_Copy/";
+  popup.at<scene::ImageNode>(kind + "icon").texture.name = trainingPicture(training);
   if (const data::TrainingKind* row = preview.tables().load(data::Config_HeroTrain).find(training.type)) {
     setText(popup, kind + "name1", row->name);
   }
@@ -334,6 +341,8 @@ void showTrainingSources(Preview& preview, Node& half, int itemId) {
 
 const Wiring trainingPage = wiring("ui/heroui/NodeExercise").of({
     each(1, 4, shows("equip_#/Image_16")),
+    // The opening level stands before the word level, above the word open.
+    each(1, kTrainingSlots, labels("equip_#/kaiqi", "", {-14, 13})),
     runs(showTrainings),
     each(1, kTrainingSlots, [](int slot) {
       return opensOn("equip_" + std::to_string(slot), "NEWHEROGETEQUIP",

@@ -1163,7 +1163,7 @@ void gemsArePicked(Preview& preview, scene::Node& popup) {
 const Wiring gemSynthesis = wiring("ui/home/PlayerSysGemSynthesis").of({
     each(1, 4, shows("panel/Image_add#")),
     // The coin is painted first, so that the picking hides it while nothing is picked.
-    paints("panel/image_consume", "common_coin.png", {27, 29}),
+    paintsResource("panel/image_consume", &data::ImagePaths::Common::coin, {27, 29}),
     runs(gemsArePicked),
 });
 

@@ -468,10 +468,16 @@ const Wiring declaration = wiring("ui/faction/DeclareWarUI").of({
     paints("panel/declareWarButton/Icon", "artText_kexuanzhan.png"),
 });
 
+/// One row for each port that the guild holds.
+void placeHeldPorts(Preview& preview, scene::Node& root) {
+  const int held = static_cast<int>(preview.sample().guild.ports.size());
+  placeRows(preview, root.at("bgcontent"), rows("", "ui/faction/AbandonCityNode", held).cell(640, 81));
+}
+
 // A touch on a row selects its port; a port given up leaves the list, which says so once it holds none.
 const Wiring territory = wiring("ui/faction/AbandonCity").of({
     hides("none"),
-    rows("bgcontent", "ui/faction/AbandonCityNode", 5).cell(640, 81),
+    runs(placeHeldPorts),
     countsDays("bgcontent", "rankNum/badge/Text"),
     runs(nameHeldPorts),
     picksOne("bgcontent", "Image_26", "select"),

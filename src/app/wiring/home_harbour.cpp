@@ -35,6 +35,12 @@ int levelOf(Preview& preview, int building) {
   return found == levels.end() ? 1 : found->second;
 }
 
+/// A building's picture, as the image paths name it for its id; none for an id past their list.
+const std::string* buildingPicture(Preview& preview, int building) {
+  const auto& pictures = preview.tables().load(data::Config_UIPath).manor.building;
+  return building >= 1 && building <= std::ssize(pictures) ? &pictures[static_cast<std::size_t>(building - 1)] : nullptr;
+}
+
 // The popups of the stores and of the research cabins, filled for one building.
 Wire showsStore(int building);
 Wire showsResearch(int building);
@@ -277,7 +283,11 @@ void fillCaptainsRoom(Preview& preview, scene::Node& root) {
   });
   for (std::size_t tile = 0; tile < tiles.size(); ++tile) {
     tiles[tile]->visible = tile < cabins.size();
-    if (tile < cabins.size()) tiles[tile]->at<TextNode>("Text_BuildName").setText(cabins[tile]->name);
+    if (tile >= cabins.size()) continue;
+    tiles[tile]->at<TextNode>("Text_BuildName").setText(cabins[tile]->name);
+    if (const std::string* picture = buildingPicture(preview, cabins[tile]->id)) {
+      showPicture(tiles[tile]->at<scene::ImageNode>("Image_Icon"), *picture, {110, 66});
+    }
   }
 }
 
@@ -298,17 +308,19 @@ const Wiring cabinTile = wiring("ui/farm/buildInfo").of({
 // A building's popup shows its level and the next beside their marks.
 Wiring cabin(std::string_view layout, const auto&... more) {
   return wiring(layout).of({
-      paints("panel/Image_Icon", kBuildingPicture, {370, 230}),
       labels("panel/curLv", "", {52, 12}),
       labels("panel/nextLv", "", {52, 12}),
       more...,
   });
 }
 
-/// The building's level and the next, beside their marks, and its level-up.
+/// The building's picture, its level and the next, beside their marks, and its level-up.
 Wire levelsAndUpgrade(int building) {
   return group({
       runs([building](Preview& preview, scene::Node& root) {
+        if (const std::string* picture = buildingPicture(preview, building)) {
+          showPicture(root.at<scene::ImageNode>("panel/Image_Icon"), *picture, {370, 230});
+        }
         const int level = levelOf(preview, building);
         root.at<TextNode>("panel/curLv/label").setText(std::to_string(level));
         root.at<TextNode>("panel/nextLv/label").setText(std::to_string(level + 1));

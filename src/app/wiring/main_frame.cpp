@@ -156,6 +156,16 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     unanswered("Button_Change", "the menu's switch has no look and so no area to tap; the status bar's switch takes the taps"),
 });
 
+/// The switch wears the look that the image paths give it for the scene on show: the first over the map, the second
+/// over the harbour.
+void faceSwitch(Preview& preview, scene::Node& root) {
+  const auto& faces = preview.tables().load(data::Config_UIPath).commonBack.button[root.at("map").visible ? 0 : 1];
+  auto& button = root.at<scene::ButtonNode>("status/Button_Change");
+  button.normal = {faces.normal};
+  button.pressed = {faces.pressed};
+  button.disabled = {faces.disabled};
+}
+
 constexpr std::string_view kMapShown = "map shown";
 
 /// The harbour or the world map, whichever the switch has put on show: the screen's view, which a filling keeps.
@@ -163,10 +173,7 @@ void showScene(Preview& preview, scene::Node& root, bool map) {
   preview.view(root)[std::string(kMapShown)] = map ? 1 : 0;
   root.at("harbour").visible = !map;
   root.at("map").visible = map;
-  const auto& faces = preview.tables().load(data::Config_UIPath).commonBack.button[root.at("map").visible ? 0 : 1];
-  auto& button = root.at<scene::ButtonNode>("status/Button_Change");
-  button.normal = {faces.normal};
-  button.pressed = {faces.pressed};
+  faceSwitch(preview, root);
 }
 
 void switchScene(Preview& preview, scene::Node& root) { showScene(preview, root, !root.at("map").visible); }
@@ -194,6 +201,7 @@ const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
     moves("menu/Button_Rank", 554, 664),
     hides("map"),
     shows("status/Button_Change"),
+    runs(faceSwitch),
     onTap("status/Button_Change", runs(switchScene)),
     runs(showSceneOfView),
     foldsMenuForChat(false),

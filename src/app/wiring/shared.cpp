@@ -53,6 +53,26 @@ Wire leadsToRecharge(std::string_view button, std::string_view screen) {
   });
 }
 
+namespace {
+
+Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture,
+                    std::optional<scene::Size> size) {
+  return runs([path = std::string(node), picture, size](Preview& preview, scene::Node& root) {
+    const std::string& named = preview.tables().load(data::Config_UIPath).common.*picture;
+    placePicture(root.at(path), size ? paints(path, named, *size) : paints(path, named));
+  });
+}
+
+}  // namespace
+
+Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture) {
+  return paintsResource(node, picture, std::nullopt);
+}
+
+Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture, scene::Size size) {
+  return paintsResource(node, picture, std::optional<scene::Size>(size));
+}
+
 bool spendsGold(Preview& preview, std::int64_t gold) {
   if (preview.sample().player.gold < gold) {
     // While the settings withhold recharge, the shortfall offers no recharge either.

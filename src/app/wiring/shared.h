@@ -13,6 +13,7 @@
 #include "app/filling/captains.h"
 #include "app/sample.h"
 #include "app/wire.h"
+#include "data/config/image_paths.h"
 #include "data/reward.h"
 #include "data/skill/names.h"
 
@@ -54,6 +55,10 @@ Wire figureIn(std::string_view image, scene::Size size, scene::Vec2 place);
 /// A tap opens the VIP and recharge screen. Like every way to recharge, the button goes while the settings withhold
 /// recharge.
 Wire leadsToRecharge(std::string_view button, std::string_view screen = "VIPANDPAY");
+/// Paints a node with the picture that the image paths name for a resource, such as the coin, stretched to a
+/// size where one is given.
+Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture);
+Wire paintsResource(std::string_view node, std::string data::ImagePaths::Common::*picture, scene::Size size);
 /// Spends the sample player's gold; with too little, spends nothing, opens the VIP and recharge screen unless the settings
 /// withhold recharge, and returns false.
 bool spendsGold(Preview& preview, std::int64_t gold);

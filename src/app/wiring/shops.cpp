@@ -592,7 +592,7 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     each(1, static_cast<int>(kMarketCells), [](int n) { return opensOn(marketCell(n) + "/Button_1", "BUYITEMS", buysOffer(n)); }),
     opens("panel/refresh", "BUYTIMES"),
     // No refresh is free, and each is charged in gold.
-    paints("panel/Image_Money", "common2_gold.png"),
+    paintsResource("panel/Image_Money", &data::ImagePaths::Common::gold),
     runs(showNextRefresh),
 });
 

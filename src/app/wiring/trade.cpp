@@ -104,7 +104,7 @@ const Wiring trade = wiring("ui/business/BusinessRouteUI").of({
     paints("node_top/bg_top/Image_name_bg/Image_name", kTradeTitle),
     unanswered("panel/layout", "the list area takes the taps between its rows"),
     says("panel/Image_content_bg/totalIncome_0", "총 수익:"),
-    paints("panel/Image_content_bg/Image_yin", "common_coin.png", {27, 29}),
+    paintsResource("panel/Image_content_bg/Image_yin", &data::ImagePaths::Common::coin, {27, 29}),
     runs(showIncome),
     // What raises the income is the server's: the line names the bonus and leaves its amount out.
     says("panel/Image_content_bg/buffAdd", "수익 보너스:"),
@@ -146,7 +146,7 @@ const Wiring route = wiring("ui/business/BusinessRouteItem").of({
 
 const Wiring fishery = wiring("ui/business/BusinessFishItem").of({
     paints("lbl_layout/Citybg", kBuildingPicture, {236, 166}),
-    paints("lbl_layout/img_coin", "common2_food.png", {27, 29}),
+    paintsResource("lbl_layout/img_coin", &data::ImagePaths::Common::food, {27, 29}),
     unanswered("lbl_layout", "the row takes the taps on its left part, and a plant has no screen of its own to open"),
 });
 

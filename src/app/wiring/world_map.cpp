@@ -395,7 +395,7 @@ void offerSpar(Preview& preview, scene::Node& root) {
   preview.open("COSTCONFIRMUI", 0, Preview::Touches::Blocked, [&root, price](Preview& owner, scene::Node& question) {
     scene::Node& panel = question.at("panel");
     panel.at("Text_Achieve").visible = false;
-    panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{"common2_gold.png"};
+    panel.at<scene::ImageNode>("Image_Res").texture = scene::Texture{owner.tables().load(data::Config_UIPath).common.gold};
     panel.at<scene::TextNode>("copper").setText(std::to_string(price));
     whenTapped(panel.at("cancel"), [&owner, &question] { owner.close(question); });
     whenTapped(panel.at("confirm"), [&owner, &question, &root, price] {
