@@ -356,17 +356,17 @@ TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
           {.screen = "MAILPERSONAL",
            .taps = {"panel/BtnReceive"},
            .opens = "ui/home/MailReceive",
-           .node = "panel/TxtName",
+           .node = "panel/nameField",
            .text = "플레이어이름"},
-          {.screen = "MAILRECEIVE", .node = "panel/TxtName", .text = ""},
+          {.screen = "MAILRECEIVE", .node = "panel/nameField", .text = ""},
           {.screen = "MAILRECEIVE",
            .taps = {"panel/BtnSel", std::string(kFirstMember) + "/ImgUnSel", "panel/BtnSel"},
-           .node = "panel/TxtName",
+           .node = "panel/nameField",
            .text = "바다늑대"},
           // Closing the picker leaves the recipient as it was.
           {.screen = "MAILRECEIVE",
            .taps = {"panel/BtnSel", std::string(kFirstMember) + "/ImgUnSel", "panel/Button_Close"},
-           .node = "panel/TxtName",
+           .node = "panel/nameField",
            .text = ""},
       });
   // The one mail collected paid its two tickets.
@@ -563,7 +563,7 @@ TEST_F(ChatAndMail, AMailHasOneSender) {
           {.screen = "MAIL",
            .taps = {"panel/BtnPersonal", kFirstMail, "panel/BtnReceive"},
            .opens = "ui/home/MailReceive",
-           .node = "panel/TxtName",
+           .node = "panel/nameField",
            .text = sender},
       });
 }

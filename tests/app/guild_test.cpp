@@ -410,7 +410,7 @@ TEST_F(GuildScreens, TheMemberMenuActsOnTheChosenMember) {
       *this,
       {
           // 은빛닻, the elite, is written to by name; 파도왕's information names it, its post and the guild.
-          {"NEWPALACEUI", {list + "4/liang", actions + "Button_5"}, "ui/home/MailReceive", "panel/TxtName", "은빛닻"},
+          {"NEWPALACEUI", {list + "4/liang", actions + "Button_5"}, "ui/home/MailReceive", "panel/nameField", "은빛닻"},
           {"NEWPALACEUI",
            {list + "5/liang", actions + "Button_7"},
            "ui/common/OtherPlayerInfo",

@@ -410,6 +410,13 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
                  {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
                  {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa1", "원양 길드"},
                  {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "파티 1"},
+                 // A guild let go in the list stays so while the list is open.
+                 {"ui/junfu/JunFuUI",
+                  {"panel/taofa2", "panel/bgRef/(placed)/Node/bg"},
+                  "ui/junfu/TaoFaList",
+                  "panel/bgRef/(placed)/Node/gou",
+                  {},
+                  false},
              });
 
   // The sample knows one other guild, which holds the port at war: the list names it once, with its one port, and a
@@ -440,6 +447,24 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   ASSERT_EQ(screen(), "ui/junfu/JunFuUI");
   EXPECT_EQ(top().at<scene::ButtonNode>("panel/taofa1").title, "남양 길드");
   EXPECT_NE(top().at<scene::ButtonNode>("panel/taofa2").title, "원양 길드");
+}
+
+// The sorties started and the ports picked stay so when the camp is filled again.
+TEST_F(GuildWarScreens, TheCampKeepsItsSortiesAndThePortsPicked) {
+  const std::string firstPort = "/ListView_1/(placed)/Layer/";
+  test::play(*this,
+             {
+                 {"ui/junfu/JunFuUI", {"panel/Button_go"}, {}, "panel/Button_stop", {}, true},
+                 {"ui/junfu/JunFuUI", {"panel/Button_go", "panel/Button_stop"}, {}, "panel/Button_go", {}, true},
+                 // Every port starts picked: a tap lets one go, and choosing all picks it again.
+                 {"ui/junfu/JunFuUI", {"panel" + firstPort + "bg"}, {}, "panel" + firstPort + "selected", {}, false},
+                 {"ui/faction/JunFu",
+                  {"Panel" + firstPort + "bg", "Panel/button_all"},
+                  {},
+                  "Panel" + firstPort + "selected",
+                  {},
+                  true},
+             });
 }
 
 TEST_F(GuildWarScreens, TheArrowsScrollARowOfPortsByAPort) {

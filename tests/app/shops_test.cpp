@@ -42,6 +42,7 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
                  {"BUYTIMES", {"panel/add", "panel/add"}, {}, "panel/num1_Copy_0", "30"},
                  {"BUYTIMES", {}, {}, "panel/num1_Copy_0", "5"},
                  {"USE1", {"panel/Button_8", "panel/Button_8", "panel/Button_7"}, {}, "panel/num", "2"},
+                 {"USE1", {"panel/bg/(placed)/Node/ProjectNode_1/bg"}, {}, "panel/bg/(placed)/Node/gou", {}, true},
                  {"ui/shop/ShopUI", {}, {}, "panel/needGold", "5"},
                  {"ui/shop/ShopUI", {"panel/refresh"}, "ui/shop/BuyTimes"},
                  // Consumables come first, and the first of them has no sale price.

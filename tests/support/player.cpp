@@ -50,6 +50,7 @@ namespace {
 
 std::string textOf(Node& node) {
   if (const auto* button = node.as<ButtonNode>()) return button->title;
+  if (const auto* field = node.as<scene::TextField>()) return field->text;
   return node.at<TextNode>("").text;
 }
 
@@ -114,15 +115,15 @@ void expectFollowed(app::Preview& preview) {
 }
 
 /// What a screen shows, a node at a time: its place, and its kind, whether it shows, its text or title, its picture,
-/// whether it is enabled, its bar and its tick.
+/// whether it is enabled or lit, its bar and its tick.
 using Look = std::vector<std::pair<std::string, std::string>>;
 
 void lookOf(const Node& node, const std::string& path, Look& look) {
   std::string line = fmt::format("({}) {}", static_cast<int>(node.kind()), node.visible ? "shows" : "is hidden");
   if (const auto* text = node.as<TextNode>()) line += fmt::format(", reads \"{}\"", text->text);
   if (const auto* button = node.as<ButtonNode>()) {
-    line += fmt::format(", is titled \"{}\", wears {}, {}", button->title, button->normal.name,
-                        button->enabled ? "enabled" : "disabled");
+    line += fmt::format(", is titled \"{}\", wears {}, {}{}", button->title, button->normal.name,
+                        button->enabled ? "enabled" : "disabled", button->lit ? ", lit" : "");
   }
   if (const auto* image = node.as<ImageNode>()) line += ", shows the picture " + image->texture.name;
   if (const auto* bar = node.as<ProgressBarNode>()) line += fmt::format(", fills {}", bar->percent);
@@ -137,43 +138,6 @@ Look lookOf(const Node& root) {
   return look;
 }
 
-// Screens that still keep part of their view only in their nodes, by layout, with what they lose when filled again.
-// While one is open, the screens are not filled again after a tap, which would undo what the play goes on to look
-// at. Each waits for its screen to keep the fact in the state or in its view.
-const std::map<std::string, std::string, std::less<>> kViewNotYetKept = {
-    {"ui/activity/Activity2", "the row chosen, lit in its frame (Image_liang)"},
-    {"ui/activity/GiftShop", "the row chosen, lit in its frame (Image_liang)"},
-    {"ui/common/EquipInfoRight",
-     "the item whose details a tap in the bag put into the popup (Text_1, Text_23, icon, itemNum, name2, quality, "
-     "qualityBg)"},
-    {"ui/common/TalkBox", "the line of the talk that taps have reached (TalkContent, Text_Name)"},
-    {"ui/faction/AdjustArmyUI", "the fleets chosen for the sortie and their count (Image_19, btn2, selectedGroupsNum)"},
-    {"ui/faction/JunFu", "the fleets chosen for the sortie and their count (Text, add, icon)"},
-    {"ui/junfu/JunFuUI", "the fleets chosen for the sortie and their count (taofa1, team1, team3, team4, totalCost)"},
-    {"ui/farm/BoatHuanHua", "the portrait picked (picked)"},
-    {"ui/faction/Shadibang", "the reward box that a tap shows (baoxiang)"},
-    {"ui/home/ChatNode", "the emoticon panel and the channel list opened by a tap (Image_1_0, emoticons)"},
-    {"ui/home/Mail", "the mails ticked (ImgAllSel, ImgSel)"},
-    {"ui/home/MailMember", "the members ticked (ImgSel)"},
-    {"ui/home/MailReceive", "the receiver's name written over its line (TxtName)"},
-    {"ui/home/PlayerSysEquip",
-     "the piece of equipment chosen, and the popups that it shows (Button_1, Image_select, Node_LvUp, Node_Shop)"},
-    {"ui/home/PlayerSysMountChange",
-     "the mount chosen for a change, and its details (Image_di_1, Image_id, Node_Detail, Text_Name, Text_Num, "
-     "downArrow, icon, name2, quality, qualityBg)"},
-    {"ui/home/PlayerSysRefineSoul", "the fragments chosen for refining, and their sum (Text_72_Copy_Copy_0, selected)"},
-    {"ui/huanggong/HUANGDI", "the rebel named by the king (Image_Flag, name)"},
-    {"ui/instanceMapUI/MopupResultUI", "the sweep under way (saodang)"},
-    {"ui/palace/FactionAffairChangeFlag", "the flag's colours and words being chosen (Text_1, wordcolor)"},
-    {"ui/palace/HeroRevive", "the fallen captains ticked for revival (gou)"},
-    {"ui/palace/MemberOperationUI", "the member menu's page (Image_1_Copy, Node_1)"},
-    {"ui/season/Season", "the season's page turned to (Button_Left, Button_Right, Node_reward, firstNode, secondNode)"},
-    {"ui/worldMapUI/WorldMapUI",
-     "the menu folded or unfolded, and the chat strip (the menu's buttons, Button_Fold, Button_Unfold, Image_kongbai, "
-     "Node_chat)"},
-    {"ui/home/PlayerSysEquipDecompose1", "the pieces chosen for recycling, whose slots are laid out anew"},
-};
-
 /// Every open screen that follows the state, filled again on the state as it stands, shows what it showed before, and
 /// the filling changes nothing else: no state, and no screen or message opened. What a tap set on a screen alone is
 /// kept in the state or in the screen's view, and a filling replays no tap that does something of its own.
@@ -184,9 +148,6 @@ void expectRefillKeepsView(app::Preview& preview) {
     if (root && preview.follows(*root)) before.emplace_back(layout, lookOf(*root));
   }
   if (before.empty()) return;
-  for (const auto& [layout, look] : before) {
-    if (kViewNotYetKept.contains(layout)) return;
-  }
   const app::Sample state = preview.sample();
   const std::vector<std::string> open = preview.openLayouts();
   preview.follow();

@@ -899,11 +899,26 @@ const Wiring portReward = wiring("ui/battle/BattleReward2").of({runs(showPortOpe
 
 // The list of runs holds one row for each run, in run order, and scrolls past the two that it has room for.
 constexpr std::string_view kRunArea = "panel/tableview";
+/// Runs the sweep fast, to its end and its banner, which stays: the sweep run is the screen's view, which a filling
+/// keeps.
+void runFast(Preview& preview, scene::Node& result) {
+  result.at("panel/saodang").visible = true;
+  preview.view(result)["run fast"] = 1;
+}
+
+/// A touch anywhere on the screen runs the sweep fast.
+void runsFastOnTouch(Preview& preview, scene::Node& result) {
+  result.at("panel/saodang").visible = preview.view(result).contains("run fast");
+  for (scene::Node* touched : {&result.at("panel"), &result}) {
+    whenTapped(*touched, [&preview, &result] { runFast(preview, result); });
+  }
+}
+
 /// Lists the runs of the last sweep, numbered from 1.
 void listRuns(Preview& preview, scene::Node& result) {
   scene::Node& list = scrollingList(preview, result.at(kRunArea), "list");
   // A touch on the list, which would otherwise keep it for scrolling, also runs the sweep fast.
-  whenTapped(list, [&banner = result.at("panel/saodang")] { banner.visible = true; });
+  whenTapped(list, [&preview, &result] { runFast(preview, result); });
   const int count = preview.sample().today.lastSweepRuns;
   if (count < 1) return;
   placeRows(preview, list, rows("", "ui/instanceMapUI/MopupInfo", count));
@@ -999,10 +1014,7 @@ const Wiring sweepCountDialog = wiring("ui/instanceMapUI/MopTip").of({
 
 const Wiring sweepResult = wiring("ui/instanceMapUI/MopupResultUI").of({
     runs(listRuns),
-    // A touch anywhere on the screen runs the sweep fast, to its end and its banner, which stays.
-    hides("panel/saodang"),
-    onTap("panel", shows("panel/saodang")),
-    onTap("", shows("panel/saodang")),
+    runs(runsFastOnTouch),
     madeTouchable("", "the hint asks for a touch anywhere on the screen to run the sweep fast"),
 });
 

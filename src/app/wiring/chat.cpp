@@ -295,6 +295,27 @@ void friendsHaveOnlyTheirMenu(Preview&, scene::Node& chat) {
   for (scene::Node* row : rowsOf(chat.at(kFriends))) row->at("item/Button_1").visible = false;
 }
 
+constexpr std::string_view kPartnersClosed = "partners closed";
+
+/// The column of partners, once closed, stays closed while the private tab is on show, filled again or not; the tab
+/// chosen afresh opens it again.
+void keepsPartnersClosed(Preview& preview, scene::Node& chat) {
+  whenTapped(chat.at("panel/Image_1_0/Button_3"), [&preview, &chat] {
+    chat.at("panel/Image_1_0").visible = false;
+    preview.view(chat)[std::string(kPartnersClosed)] = 1;
+  });
+  scene::Node& tab = chat.at("panel/Button_Own");
+  whenTapped(tab, [&preview, &chat, select = tab.onTap] {
+    select();
+    Preview::View& view = preview.view(chat);
+    if (!preview.filling()) {
+      view.erase(std::string(kPartnersClosed));
+    } else if (view.contains(kPartnersClosed)) {
+      chat.at("panel/Image_1_0").visible = false;
+    }
+  });
+}
+
 // The player picks an emoticon by a tap on its cell.
 const Wiring emoticons = wiring("ui/home/ChatExpress").of({
     unanswered("Image_1", "the panel's back takes every touch on the panel, so that none reaches the chat beneath"),
@@ -319,14 +340,16 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
         tab("panel/Button_Friend", each({"InputText", "messageField", "Button_BQ", "Button_send"}, hides("panel/#"))),
     }),
     runs(showsPartner),
-    onTap("panel/Image_1_0/Button_3", hides("panel/Image_1_0")),
+    runs(keepsPartnersClosed),
     runs(choosePartners),
     holds("panel/Node_2", "ui/home/ChatExpress").named("emoticons").at(-372, -180),
     hides("panel/Node_2/emoticons"),
     toggles("panel/Button_BQ", "panel/Node_2/emoticons"),
     // Each cell shows its own emoticon; a pick puts it into the message, and the panel goes.
     each(1, kEmoticons, paints("panel/Node_2/emoticons/#", "home_emo#.png")),
-    each(1, kEmoticons, [](int emoticon) { return onTap(fmt::format("panel/Node_2/emoticons/{}", emoticon), hides("panel/Node_2/emoticons"), runs([emoticon](Preview&, scene::Node& chat) { writeEmoticon(chat, emoticon); })); }),
+    each(1, kEmoticons, [](int emoticon) { return onTap(fmt::format("panel/Node_2/emoticons/{}", emoticon), hides("panel/Node_2/emoticons"), runs([emoticon](Preview& preview, scene::Node& chat) {
+      preview.toggled(chat.at("panel/Node_2/emoticons"));
+      writeEmoticon(chat, emoticon); })); }),
     // The voice overlay stands over the chat area while the voice bar records. No control of the screen offers the
     // voice bar in place of typing, so it stays hidden, as the template has it.
     holds("panel/Node_2", "ui/home/chatYYNode").named("recording").at(-420, -80),

@@ -277,8 +277,24 @@ const Wiring speeches[] = {
     speech("ui/common/TalkBoxNodeRight", 1004),
 };
 
-/// A tap anywhere brings the next line in place of the last.
-Wire nextLine(const auto&... wires) { return onTap("alphaButton", wires...); }
+constexpr std::string_view kLineReached = "talk line";
+
+/// A tap anywhere brings the next line in place of the last. How far the talk has gone is the box's view.
+Wire nextLine(const auto&... wires) {
+  return onTap("alphaButton", runs([](Preview& preview, Node& box) {
+                 if (!preview.filling()) ++preview.view(box)[std::string(kLineReached)];
+               }),
+               wires...);
+}
+
+/// Filled again, the box brings back the line that the talk had reached: the taps that led there only placed lines.
+void reachLine(Preview& preview, Node& box) {
+  const Preview::View& view = preview.view(box);
+  const auto reached = view.find(kLineReached);
+  if (reached == view.end()) return;
+  Node& button = box.at("alphaButton");
+  for (int line = 0; line < reached->second && button.onTap; ++line) button.onTap();
+}
 
 Wire linesWithPortraits() {
   return nextLine(
@@ -293,6 +309,7 @@ const Wiring talkBox = wiring("ui/common/TalkBox").of({
     paints("Image_Role_right", figureOf(1003)),
     holds("", "ui/common/TalkBoxNodeLeft2").at(667, 120),
     nextLine(holds("", "ui/common/TalkBoxNodeRight2").at(667, 120), linesWithPortraits()),
+    runs(reachLine),
     closes("Button_2"),
     unanswered("mask", "it keeps the taps from everything beneath the story"),
 });

@@ -480,17 +480,19 @@ void showWornStep(Preview& preview, scene::Node& tab) {
 // "장비 교체" opens the choice of a spare piece, whose "장착" puts the row's piece on the part that the tab shows and
 // closes the choice; "장비 해제" takes the part's piece off.
 void connectReplacement(Preview& preview, scene::Node& tab) {
+  // The rows are wired whenever the choice is filled, so that a filling keeps what they do.
   whenTapped(tab.at("Button_2"), [&preview, &tab] {
-    scene::Node& popup = preview.open("PLAYERSYSEQUIPCHANGE");
-    const std::vector<const data::Item*> pieces = spareEquipment(preview);
-    const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4"));
-    for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
-      whenTapped(listed[at]->at("Button_1"), [&preview, &popup, &tab, item = pieces[at]->id] {
-        wear(preview, partOfTab(tab), item);
-        preview.close(popup);
-        showWornStep(preview, tab);
-      });
-    }
+    preview.openFilled("PLAYERSYSEQUIPCHANGE", [&tab](Preview& owner, scene::Node& popup) {
+      const std::vector<const data::Item*> pieces = spareEquipment(owner);
+      const std::vector<scene::Node*> listed = rowsOf(popup.at("panel/Image_4"));
+      for (std::size_t at = 0; at < listed.size() && at < pieces.size(); ++at) {
+        whenTapped(listed[at]->at("Button_1"), [&owner, &popup, &tab, item = pieces[at]->id] {
+          wear(owner, partOfTab(tab), item);
+          owner.close(popup);
+          showWornStep(owner, tab);
+        });
+      }
+    });
   });
   whenTapped(tab.at("Button_1"), [&preview, &tab] {
     takeOff(preview, partOfTab(tab));
@@ -545,6 +547,8 @@ std::vector<std::pair<scene::Node*, const data::Item*>> listedPieces(Preview& pr
   return listed;
 }
 
+constexpr std::string_view kRecyclingRow = "recycling row ";
+
 /// The quality frame of a slot of the recycle tab, one "_0" longer for each slot after the first.
 std::string recyclingQualityFrame(int slot) {
   std::string path = "panel/Image_Equip" + std::to_string(slot) + "/Image_e5_bg_light";
@@ -554,12 +558,20 @@ std::string recyclingQualityFrame(int slot) {
 
 /// Each chosen row takes one of the five slots, whose plus sign then gives way to the piece's picture, and whose frame
 /// takes the piece's quality. Choosing all takes five rows at most.
+/// The rows chosen are the tab's view, by their places among the rows listed: filled again, the tab chooses the same.
 void fillRecyclingSlots(Preview& preview, scene::Node& tab, bool chooseAll) {
   std::vector<const data::Item*> chosen;
+  Preview::View& view = preview.view(tab);
+  std::erase_if(view, [](const auto& kept) { return kept.first.starts_with(kRecyclingRow); });
+  int place = 0;
   for (const auto& [row, piece] : listedPieces(preview, tab)) {
     scene::Node& mark = row->at("Image_Gou");
     if (chooseAll) mark.visible = std::ssize(chosen) < kRecyclingSlots;
-    if (mark.visible) chosen.push_back(piece);
+    if (mark.visible) {
+      chosen.push_back(piece);
+      view[std::string(kRecyclingRow) + std::to_string(place)] = 1;
+    }
+    ++place;
   }
   for (int slot = 1; slot <= kRecyclingSlots; ++slot) {
     auto& frame = tab.at<scene::ImageNode>("panel/Image_Equip" + std::to_string(slot));
@@ -582,6 +594,14 @@ void fillRecyclingSlots(Preview& preview, scene::Node& tab, bool chooseAll) {
 
 // A row chosen or let go by a tap fills or frees a slot.
 void slotsFollowRows(Preview& preview, scene::Node& tab) {
+  const Preview::View& view = preview.view(tab);
+  int place = 0;
+  bool anyChosen = false;
+  for (const auto& [row, piece] : listedPieces(preview, tab)) {
+    scene::Node& mark = row->at("Image_Gou");
+    mark.visible = view.contains(std::string(kRecyclingRow) + std::to_string(place++));
+    anyChosen |= mark.visible;
+  }
   for (scene::Node* row : rowsOf(tab.at("panel/Image_list_bg"))) {
     scene::Node& pick = row->at("Image_1");
     whenTapped(pick, [&preview, &tab, picked = pick.onTap] {
@@ -589,6 +609,7 @@ void slotsFollowRows(Preview& preview, scene::Node& tab) {
       fillRecyclingSlots(preview, tab, false);
     });
   }
+  if (anyChosen) fillRecyclingSlots(preview, tab, false);
 }
 
 /// The equipment items that the player holds and does not wear, one entry for each piece, in the order of their keys.
@@ -856,13 +877,23 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
     tab.at("Node_LvUp").visible = !shop;
   };
   shopShown(true);
+  // The socket chosen is the tab's view: filled again, the tab shows it chosen, with its buttons.
+  const auto choose = [&preview, &tab, &sockets, shopShown, part](int at) {
+    preview.view(tab)["gem socket"] = at;
+    for (int other = 1; other <= kSockets; ++other) tab.at("Node_" + std::to_string(other) + "/Image_select").visible = other == at;
+    if (sockets[static_cast<std::size_t>(at - 1)] == 0) return false;
+    shopShown(false);
+    // The level-up is grey while the gems or the silver that it takes are lacking, or the gem is at its last level.
+    tab.at<scene::ButtonNode>("Node_LvUp/Button_1").enabled =
+        gemLevelUp(preview, part, sockets[static_cast<std::size_t>(at - 1)]).has_value();
+    return true;
+  };
   for (int at = 1; at <= kSockets; ++at) {
     scene::Node& socket = tab.at("Node_" + std::to_string(at));
     socket.at("Image_select").visible = false;
     showSocket(preview, socket, part, sockets[static_cast<std::size_t>(at - 1)]);
-    whenTapped(socket.at("Image_di"), [&preview, &tab, &sockets, shopShown, part, at] {
-      for (int other = 1; other <= kSockets; ++other) tab.at("Node_" + std::to_string(other) + "/Image_select").visible = other == at;
-      if (sockets[static_cast<std::size_t>(at - 1)] == 0) {
+    whenTapped(socket.at("Image_di"), [&preview, &tab, &sockets, shopShown, choose, part, at] {
+      if (!choose(at)) {
         shopShown(true);
         preview.openFilled("PLAYERSYSSELECTGEMS", [&tab, &sockets, part, at](Preview& owner, scene::Node& choice) {
           fillGemChoice(owner, choice, part, [&owner, &tab, &sockets, part, at](int level) {
@@ -873,15 +904,16 @@ void showGems(Preview& preview, scene::Node& tab, int part) {
             showGems(owner, tab, part);
           });
         });
-        return;
       }
-      shopShown(false);
-      // The level-up is grey while the gems or the silver that it takes are lacking, or the gem is at its last level.
-      tab.at<scene::ButtonNode>("Node_LvUp/Button_1").enabled =
-          gemLevelUp(preview, part, sockets[static_cast<std::size_t>(at - 1)]).has_value();
     });
   }
+  if (const auto kept = preview.view(tab).find("gem socket"); kept != preview.view(tab).end() && kept->second >= 1 &&
+                                                              kept->second <= kSockets) {
+    choose(kept->second);
+  }
   whenTapped(tab.at("Node_LvUp/Button_1_Copy"), [&preview, &tab, &sockets, part] {
+    // The gem taken out leaves no socket chosen.
+    preview.view(tab).erase("gem socket");
     const std::optional<int> kind = gemKindOfPart(preview, part);
     for (int at = 1; at <= kSockets; ++at) {
       int& level = sockets[static_cast<std::size_t>(at - 1)];

@@ -666,7 +666,8 @@ const Wiring memberMenu = wiring("ui/palace/MemberOperationUI").of({
     madeTouchable("", "the menu has no close button: a tap beside it puts it away"),
     goesTo("panel/Node_1/Button_5", "MAILRECEIVE"),
     goesTo("panel/Node_1/Button_7", "OTHERPLAYERINFO"),
-    onTap("panel/Node_1/Button_2", shows("panel/Image_1_Copy"), hides("panel/Node_1")),
+    // The page of posts, once turned to, is the menu's view: filled again, the menu shows it still.
+    onTap("panel/Node_1/Button_2", shows("panel/Image_1_Copy"), hides("panel/Node_1"), chosen("panel/Node_1/Button_2")),
     closes("panel/Node_1/Button_4"),
     closes("panel/Node_1/Button_1"),
     closes("panel/Node_1/Button_6"),
@@ -911,13 +912,15 @@ void letterIsTyped(Preview&, scene::Node& options) {
   options.at("panel/ScrollView_2").add(std::make_unique<scene::TextField>(place, entry));
 }
 
-// A tap on the letter's sample opens the swatches of letter colours in its place, in its row.
-void letterColoursOpen(Preview&, scene::Node& options) {
+// A tap on the letter's sample opens the swatches of letter colours in its place, in its row. Once open, they stay open
+// when the editor is filled again: the tap is its view, made again.
+void letterColoursOpen(Preview& preview, scene::Node& options) {
   scene::Node& letter = options.at(kLetter);
-  whenTapped(letter, [&options, &letter, marked = letter.onTap] {
+  whenTapped(letter, [&preview, &options, &letter, marked = letter.onTap] {
     if (marked) marked();
     options.at(std::string(kFlagChoices) + "wordcolor").visible = true;
     letter.visible = false;
+    preview.chose(letter);
   });
 }
 
@@ -1205,9 +1208,46 @@ const Wiring dispatchedUnit = wiring("ui/palace/FactionCampNode1").of({
     unanswered("layout", "the portrait's window takes the taps on the portrait, which open nothing"),
 });
 
-void pickEveryCaptain(Preview&, scene::Node& dialog) {
+/// The captains' cards, in their order.
+std::vector<scene::Node*> cardsToPick(scene::Node& dialog) {
+  std::vector<scene::Node*> cards;
   for (const auto& block : dialog.at("panel/bg").children()) {
-    for (const auto& entry : block->children()) entry->at("gou").visible = true;
+    for (const auto& entry : block->children()) cards.push_back(entry.get());
+  }
+  return cards;
+}
+
+std::string pickedAs(std::size_t card) { return "picked " + std::to_string(card); }
+
+/// Notes in the dialog's view which cards are ticked, as their marks show.
+void notePicks(Preview& preview, scene::Node& dialog) {
+  Preview::View& view = preview.view(dialog);
+  const std::vector<scene::Node*> cards = cardsToPick(dialog);
+  for (std::size_t n = 0; n < cards.size(); ++n) {
+    if (cards[n]->at("gou").visible) {
+      view[pickedAs(n)] = 1;
+    } else {
+      view.erase(pickedAs(n));
+    }
+  }
+}
+
+void pickEveryCaptain(Preview& preview, scene::Node& dialog) {
+  for (scene::Node* card : cardsToPick(dialog)) card->at("gou").visible = true;
+  notePicks(preview, dialog);
+}
+
+/// The cards ticked are the dialog's view: filled again, it ticks the same.
+void keepsPicks(Preview& preview, scene::Node& dialog) {
+  const Preview::View& view = preview.view(dialog);
+  const std::vector<scene::Node*> cards = cardsToPick(dialog);
+  for (std::size_t n = 0; n < cards.size(); ++n) {
+    if (view.contains(pickedAs(n))) cards[n]->at("gou").visible = true;
+    scene::Node& box = cards[n]->at("Button_2");
+    whenTapped(box, [&preview, &dialog, tick = box.onTap] {
+      if (tick) tick();
+      notePicks(preview, dialog);
+    });
   }
 }
 
@@ -1224,6 +1264,7 @@ void showReviveCharm(Preview& preview, scene::Node& dialog) {
 const Wiring revive = wiring("ui/palace/HeroRevive").of({
     rows("panel/bg", "ui/palace/FactionCampNode").columns(4).cell(190, 350),
     runs(showReviveCharm),
+    runs(keepsPicks),
     onTap("panel/selectAll", runs(pickEveryCaptain)),
     closes("panel/submit"),
     // More of the item that healing costs is bought in the shop's quantity dialog.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "app/connect.h"
@@ -308,9 +309,20 @@ const Wiring olderKillRewards = wiring("ui/worldMapUI/Dashasifang").of({
     madeTouchable("", "the layer has no close button: a tap beside its controls leaves it"),
 });
 
+constexpr std::string_view kTipRank = "tip rank";
+constexpr std::string_view kTipShown = "tip shown";
+
+// The tip put away keeps the rewards that it last showed.
+void putTipAway(Preview& preview, scene::Node& popup) {
+  popup.at("panel/baoxiang").visible = false;
+  preview.view(popup)[std::string(kTipShown)] = 0;
+}
+
 // A tap on a chest shows the rewards of its rank's band over the list, or that the rank earns none; a tap on the
-// player's own chest while a tip shows puts it away.
+// player's own chest while a tip shows puts it away. The tip on show is the popup's view, by its rank.
 void showRankRewards(Preview& preview, scene::Node& popup, int rank) {
+  preview.view(popup)[std::string(kTipRank)] = rank;
+  preview.view(popup)[std::string(kTipShown)] = 1;
   scene::Node& tip = popup.at("panel/baoxiang");
   const data::PortKillBand* band = data::portKillBand(preview.tables().load(data::Config_CityRankReward), rank);
   const std::vector<data::Reward> none;
@@ -337,17 +349,23 @@ void openChests(Preview& preview, scene::Node& popup) {
   scene::Node& tip = popup.at("panel/baoxiang");
   scene::Node& back = tip.at("Image_56");
   back.touch = true;
-  back.onTap = [&tip] { tip.visible = false; };
+  back.onTap = [&preview, &popup] { putTipAway(preview, popup); };
   scene::Node& own = popup.at("panel/box");
   own.touch = true;
   own.onTap = [&preview, &popup] {
     scene::Node& tip = popup.at("panel/baoxiang");
     if (tip.visible) {
-      tip.visible = false;
+      putTipAway(preview, popup);
     } else {
       showRankRewards(preview, popup, trailingNumber(popup.at<scene::TextNode>("panel/rank").text).value_or(0));
     }
   };
+  const Preview::View& view = preview.view(popup);
+  if (const auto rank = view.find(kTipRank); rank != view.end()) {
+    const bool shown = view.find(kTipShown)->second != 0;
+    showRankRewards(preview, popup, rank->second);
+    if (!shown) putTipAway(preview, popup);
+  }
 }
 
 const Wiring killRanking = wiring("ui/faction/Shadibang").of({
@@ -535,31 +553,45 @@ std::vector<scene::ButtonNode*> fleetTicks(scene::Node& root) {
   return ticks;
 }
 
+std::string tickedAs(std::size_t fleet) { return "fleet " + std::to_string(fleet); }
+
 // The count of chosen fleets, and the choose-all button, which clears the choice once every fleet is chosen. No fleet
-// sails while none is chosen.
-void countChosenFleets(scene::Node& root) {
+// sails while none is chosen. The fleets chosen are the list's view, which a filling ticks again.
+void countChosenFleets(Preview& preview, scene::Node& root) {
   const auto ticks = fleetTicks(root);
+  Preview::View& view = preview.view(root);
+  for (std::size_t n = 0; n < ticks.size(); ++n) {
+    if (ticks[n]->lit) {
+      view[tickedAs(n)] = 1;
+    } else {
+      view.erase(tickedAs(n));
+    }
+  }
   const auto chosen = std::ranges::count_if(ticks, [](const scene::ButtonNode* tick) { return tick->lit; });
   root.at<scene::TextNode>("panel/selectedGroupsNum").setText(std::to_string(chosen));
   root.at("panel/btn3/Image_19").visible = !ticks.empty() && chosen == std::ssize(ticks);
   root.at<scene::ButtonNode>("panel/btn2").enabled = chosen > 0;
 }
 
-void tickFleets(Preview&, scene::Node& root) {
-  for (scene::ButtonNode* tick : fleetTicks(root)) {
+void tickFleets(Preview& preview, scene::Node& root) {
+  const auto ticks = fleetTicks(root);
+  const Preview::View& view = preview.view(root);
+  for (std::size_t n = 0; n < ticks.size(); ++n) {
+    scene::ButtonNode* tick = ticks[n];
+    tick->lit = view.contains(tickedAs(n));
     tick->touch = true;
-    tick->onTap = [&root, tick] {
+    tick->onTap = [&preview, &root, tick] {
       tick->lit = !tick->lit;
-      countChosenFleets(root);
+      countChosenFleets(preview, root);
     };
   }
-  countChosenFleets(root);
+  countChosenFleets(preview, root);
 }
 
-void chooseAllFleets(Preview&, scene::Node& root) {
+void chooseAllFleets(Preview& preview, scene::Node& root) {
   const bool choosing = !root.at("panel/btn3/Image_19").visible;
   for (scene::ButtonNode* tick : fleetTicks(root)) tick->lit = choosing;
-  countChosenFleets(root);
+  countChosenFleets(preview, root);
 }
 
 // A fleet of the list is the player's own, named by its admiral with the admiral's level, as its card names it; its
@@ -667,8 +699,11 @@ const Wiring portStrip = wiring("ui/faction/AdjustArmyList").of({runs(stripHeldP
 
 // The military camp.
 
-// Starting the sorties offers to withdraw them, and the other way round.
-Wire swaps(const std::string& tapped, const std::string& other) { return onTap(tapped, hides(tapped), shows(other)); }
+// Starting the sorties offers to withdraw them, and the other way round. The last of the two taps is made again when
+// the camp is filled again.
+Wire swaps(const std::string& tapped, const std::string& other) {
+  return onTap(tapped, hides(tapped), shows(other), chosen(tapped));
+}
 
 constexpr int kMostSorties = 9999;
 
@@ -711,6 +746,41 @@ void pickAllPorts(scene::Node& body) {
   }
 }
 
+// The ports picked are the camp's view, by their rows and their places in them: filled again, the camp picks the same.
+constexpr const char* kPortRows[] = {"ListView_1", "ListView_2"};
+
+std::string portPickAs(std::string_view row, std::size_t at) {
+  return "port " + std::string(row) + " " + std::to_string(at);
+}
+
+void notePortPicks(Preview& preview, scene::Node& body) {
+  Preview::View& view = preview.view(body);
+  for (const char* row : kPortRows) {
+    std::size_t at = 0;
+    for (const auto& port : body.at(row).children()) {
+      if (const scene::Node* mark = port->search("selected")) view[portPickAs(row, at)] = mark->visible ? 1 : 0;
+      ++at;
+    }
+  }
+}
+
+void keepsPortPicks(Preview& preview, scene::Node& body) {
+  const Preview::View& view = preview.view(body);
+  for (const char* row : kPortRows) {
+    std::size_t at = 0;
+    for (const auto& port : body.at(row).children()) {
+      scene::Node* mark = port->search("selected");
+      scene::Node* pick = port->search("bg");
+      if (const auto kept = view.find(portPickAs(row, at++)); mark && kept != view.end()) mark->visible = kept->second != 0;
+      if (!pick) continue;
+      whenTapped(*pick, [&preview, &body, picked = pick->onTap] {
+        if (picked) picked();
+        notePortPicks(preview, body);
+      });
+    }
+  }
+}
+
 // A name toggle for each port of a class, in the order of the port table.
 void listPortsOfClass(Preview& preview, scene::Node& list, const std::string& toggle, double pitch, data::PortClass kind) {
   std::vector<const data::City*> ports;
@@ -737,6 +807,7 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
       runs([body, toggle = std::string(portToggle), pitch](Preview& preview, scene::Node& root) {
         listPortsOfClass(preview, root.at(body + "/ListView_1"), toggle, pitch, data::PortClass::Small);
         listPortsOfClass(preview, root.at(body + "/ListView_2"), toggle, pitch, data::PortClass::Medium);
+        keepsPortPicks(preview, root.at(body));
       }),
       // The squad is made up for the fleet chosen, which the fleet screen shows as the team in view.
       onTap(body + "/Button_setup", runs([body](Preview& preview, scene::Node& root) {
@@ -754,9 +825,56 @@ Wiring campControls(std::string_view layout, const std::string& body, std::strin
       sorties(body).step(body + "/fightTimes_sub", -1),
       sorties(body).step(body + "/fightTimes_add", 1),
       sorties(body).step(body + "/fightTimes_add10", 10),
-      onTap(body + "/button_all", runs([body](Preview&, scene::Node& root) { pickAllPorts(root.at(body)); })),
+      onTap(body + "/button_all", runs([body](Preview& preview, scene::Node& root) {
+              pickAllPorts(root.at(body));
+              notePortPicks(preview, root.at(body));
+            })),
       onTap(body + "/Button_default", sorties(body).startsAt(1), each(1, 3, shows(body + "/option#/gou2"))),
   });
+}
+
+std::vector<std::pair<std::string, int>> otherGuilds(const Sample& sample);
+
+// The guilds in the camp's target slots are the camp's view, by their places among the guilds that it can take: filled
+// again, it shows them still.
+std::string targetAs(int slot) { return "camp target " + std::to_string(slot); }
+
+void noteTarget(Preview& preview, scene::Node& camp, int slot, const std::string& guild) {
+  const auto guilds = otherGuilds(preview.sample());
+  const auto found = std::ranges::find(guilds, guild, &std::pair<std::string, int>::first);
+  if (found != guilds.end()) preview.view(camp)[targetAs(slot)] = static_cast<int>(found - guilds.begin());
+}
+
+// The guilds that the camp's view holds, by their slots.
+std::map<int, std::string> targetsOfView(Preview& preview, scene::Node& camp) {
+  const auto guilds = otherGuilds(preview.sample());
+  const Preview::View& view = preview.view(camp);
+  std::map<int, std::string> targets;
+  for (int slot = 1; slot <= 3; ++slot) {
+    const auto kept = view.find(targetAs(slot));
+    if (kept != view.end() && kept->second >= 0 && kept->second < std::ssize(guilds)) {
+      targets[slot] = guilds[static_cast<std::size_t>(kept->second)].first;
+    }
+  }
+  return targets;
+}
+
+void showTarget(scene::Node& slot, const std::string& guild) {
+  slot.at("add").visible = false;
+  slot.at("icon").visible = true;
+  slot.at<scene::TextNode>("Text").setText(guild);
+}
+
+void pageShowsTargets(Preview& preview, scene::Node& page) {
+  for (const auto& [n, guild] : targetsOfView(preview, page)) {
+    if (scene::Node* slot = page.search("taofa" + std::to_string(n))) showTarget(*slot, guild);
+  }
+}
+
+void screenTitlesTargets(Preview& preview, scene::Node& camp) {
+  for (const auto& [n, guild] : targetsOfView(preview, camp)) {
+    camp.at<scene::ButtonNode>("panel/taofa" + std::to_string(n)).title = guild;
+  }
 }
 
 // The arrows at the ends of a row of ports scroll it by a port.
@@ -787,6 +905,7 @@ const Wiring campPage = wiring("ui/faction/JunFu").of({
     unanswered("Panel", "the page's panel takes the taps meant for the hub under it"),
     madeTouchable("Panel/button_all", "the page's picture of selecting all selects every port"),
     madeTouchable("Panel/Button_out", "the page's picture of transferring out takes the press"),
+    runs(pageShowsTargets),
 });
 
 // A tap on one of the screen's five fleets lights it, and counts the food of its sorties.
@@ -825,9 +944,14 @@ const Wiring campScreen = wiring("ui/junfu/JunFuUI").of({
         root.at<scene::TextNode>("panel/team" + std::to_string(team) + "/cost").setText(fleetFood(preview, team));
       }
     }),
-    each(1, 5, [](int team) { return onTap("panel/team" + std::to_string(team), runs(choosesFleet(team))); }),
+    // The fleet chosen is the screen's view: the tap that chose it is made again when the screen is filled again.
+    each(1, 5, [](int team) {
+      const std::string button = "panel/team" + std::to_string(team);
+      return onTap(button, runs(choosesFleet(team)), chosen(button));
+    }),
     sorties("panel").startsAt(1),
     runs(choosesFleet(1)),
+    runs(screenTitlesTargets),
 });
 
 const Wiring targetSlot = wiring("ui/faction/junfuNode2").of({opens("Button", "TAOFALIST")});
@@ -852,9 +976,8 @@ void fillEmptySlots(Preview& preview, const std::vector<std::string>& guilds) {
   for (int n = 1; n <= 3 && guild != guilds.end(); ++n) {
     scene::Node* slot = camp->search("taofa" + std::to_string(n));
     if (!slot || !slot->at("add").visible) continue;
-    slot->at("add").visible = false;
-    slot->at("icon").visible = true;
-    slot->at<scene::TextNode>("Text").setText(*guild++);
+    noteTarget(preview, *camp, n, *guild);
+    showTarget(*slot, *guild++);
   }
 }
 
@@ -863,6 +986,7 @@ void titleSlots(Preview& preview, const std::vector<std::string>& guilds) {
   scene::Node* camp = preview.findOpen("ui/junfu/JunFuUI");
   if (!camp) return;
   for (std::size_t n = 0; n < std::min<std::size_t>(3, guilds.size()); ++n) {
+    noteTarget(preview, *camp, static_cast<int>(n) + 1, guilds[n]);
     camp->at<scene::ButtonNode>("panel/taofa" + std::to_string(n + 1)).title = guilds[n];
   }
 }
@@ -902,6 +1026,7 @@ void listOtherGuilds(Preview& preview, scene::Node& root) {
 Wiring guildChoice(std::string_view layout, void (*putIntoSlots)(Preview&, const std::vector<std::string>&)) {
   return wiring(layout).of({
       runs(listOtherGuilds),
+      keepsTicks("panel/bgRef", "bg", "gou"),
       onTap("panel/Button_1", runs([putIntoSlots](Preview& preview, scene::Node& root) {
               putIntoSlots(preview, tickedGuilds(root));
               preview.close(root);

@@ -477,10 +477,11 @@ const Wiring appearances = wiring("ui/farm/BoatHuanHua").of({
     picksOne("panel/PageView_Portrait", "Layer_Touch", kPickMark),
     runs([](Preview& preview, scene::Node& root) {
       const auto applied = static_cast<std::size_t>(preview.sample().shipAppearance);
-      for (const std::string_view mark : {kAppliedBadge, kPickMark}) {
-        const std::vector<scene::Node*> marks = appearanceMarks(root, mark);
-        if (applied < marks.size()) marks[applied]->visible = true;
-      }
+      const std::vector<scene::Node*> badges = appearanceMarks(root, kAppliedBadge);
+      if (applied < badges.size()) badges[applied]->visible = true;
+      // Until another is picked, and as long as one is, filled again or not.
+      const std::vector<scene::Node*> picks = appearanceMarks(root, kPickMark);
+      if (applied < picks.size() && std::ranges::none_of(picks, &scene::Node::visible)) picks[applied]->visible = true;
     }),
     onTap("panel/Button_Confirm", runs([](Preview& preview, scene::Node& root) {
             const std::vector<scene::Node*> picks = appearanceMarks(root, kPickMark);

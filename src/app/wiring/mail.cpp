@@ -23,13 +23,38 @@ void ticksOf(Node& node, std::vector<Node*>& found) {
   }
 }
 
+// The mails ticked, and the select-all box, are the mailbox's view: filled again, it ticks the same.
+constexpr std::string_view kAllTicked = "all ticked";
+
+std::string tickedAs(const std::pair<std::string, int>& mail) {
+  return "ticked " + mail.first + " " + std::to_string(mail.second);
+}
+
+std::optional<std::pair<std::string, int>> mailOf(Preview& preview, Node& mailbox, const Node& row);
+
+/// Notes in the view which mails of the list are ticked, as their rows show.
+void noteTicks(Preview& preview, Node& mailbox) {
+  Preview::View& view = preview.view(mailbox);
+  for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
+    const auto mail = mailOf(preview, mailbox, *row);
+    if (!mail) continue;
+    if (row->at("ImgSel").visible) {
+      view[tickedAs(*mail)] = 1;
+    } else {
+      view.erase(tickedAs(*mail));
+    }
+  }
+  view[std::string(kAllTicked)] = mailbox.at("panel/ImgAllSel").visible ? 1 : 0;
+}
+
 /// Ticks every mail of the list, or unticks them all when the box is ticked.
-void selectAll(Preview&, Node& mailbox) {
+void selectAll(Preview& preview, Node& mailbox) {
   Node& box = mailbox.at("panel/ImgAllSel");
   box.visible = !box.visible;
   std::vector<Node*> ticks;
   ticksOf(mailbox.at("panel/ImgContent"), ticks);
   for (Node* tick : ticks) tick->visible = box.visible;
+  noteTicks(preview, mailbox);
 }
 
 /// The categories by their tabs.
@@ -107,15 +132,20 @@ void followMailbox(Preview& preview, Node& mailbox) {
   const std::vector<int> shown = mailsShown(preview, category);
   auto next = shown.begin();
   bool anyWaiting = false;
+  const Preview::View& view = preview.view(mailbox);
   for (Node* row : rowsOf(mailbox.at("panel/ImgContent"))) {
     if (next == shown.end()) break;
     const std::pair<std::string, int> mail{category, *next++};
     const bool read = held.read.contains(mail);
     row->at("ImgMailClosed").visible = !read;
     row->at("ImgMailOpened").visible = read;
+    row->at("ImgSel").visible = view.contains(tickedAs(mail));
     const bool waiting = carries && !held.collected.contains(mail);
     markWaiting(*row, waiting);
     anyWaiting |= waiting;
+  }
+  if (const auto all = view.find(kAllTicked); all != view.end() && all->second != 0) {
+    mailbox.at("panel/ImgAllSel").visible = true;
   }
   // Collecting all is grey while no mail of the tab has attachments waiting.
   mailbox.at<scene::ButtonNode>("panel/BtnAcquireAll").enabled = anyWaiting;
@@ -152,6 +182,13 @@ void listMails(Preview& preview, Node& mailbox) {
   removePlaced(list);
   const auto mails = static_cast<int>(mailsShown(preview, chosenCategory(mailbox)).size());
   if (mails > 0) placeRows(preview, list, rows("", "ui/home/MailItem", mails).cell(1042, 76));
+  for (Node* row : rowsOf(list)) {
+    Node& box = row->at("ImgSelFlag");
+    whenTapped(box, [&preview, &mailbox, tick = box.onTap] {
+      if (tick) tick();
+      noteTicks(preview, mailbox);
+    });
+  }
 }
 
 /// The ticked mails go from the list, and the rows below them move up.
@@ -162,7 +199,10 @@ void deleteTicked(Preview& preview, Node& mailbox) {
     if (const auto mail = mailOf(preview, mailbox, *row)) ticked.push_back(*mail);
   }
   if (ticked.empty()) return;
-  for (const auto& mail : ticked) preview.sample().mailbox.deleted.insert(mail);
+  for (const auto& mail : ticked) {
+    preview.sample().mailbox.deleted.insert(mail);
+    preview.view(mailbox).erase(tickedAs(mail));
+  }
   listMails(preview, mailbox);
   followMailbox(preview, mailbox);
 }
@@ -180,7 +220,14 @@ void followEachTab(Preview& preview, Node& mailbox) {
     whenTapped(tab, [&preview, &mailbox, select = tab.onTap] {
       const std::string shown = chosenCategory(mailbox);
       if (select) select();
-      if (chosenCategory(mailbox) != shown) listMails(preview, mailbox);
+      if (chosenCategory(mailbox) != shown) {
+        // Another category starts with nothing ticked, unless the screen is only being filled again.
+        if (!preview.filling()) {
+          std::erase_if(preview.view(mailbox), [](const auto& kept) { return kept.first.starts_with("ticked "); });
+          preview.view(mailbox).erase(std::string(kAllTicked));
+        }
+        listMails(preview, mailbox);
+      }
       followMailbox(preview, mailbox);
     });
   }
@@ -327,8 +374,9 @@ void addMailFields(Preview&, Node& writing) {
 
 }  // namespace
 
+// The name stands in the field, which keeps what it holds when the screen is filled again; the text under it takes the
+// name as the mail is sent.
 void setRecipient(Node& writing, const std::string& name) {
-  writing.at<TextNode>("panel/TxtName").setText(name);
   writing.at<scene::TextField>(kMailEntries[0].field).text = name;
 }
 

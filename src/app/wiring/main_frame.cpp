@@ -148,8 +148,9 @@ const Wiring menu = wiring("ui/common/CommonMenu").of({
     opensFromLevel("Button_Activity", "ACTIVITYUI", "activity"),
     opensFromLevel("Button_Rank", "MAINRANK", "mainRank"),
     foldsMenu("", false),
-    onTap("Button_Fold", foldsMenu("", true)),
-    onTap("Button_Unfold", foldsMenu("", false)),
+    // Folded or not is the menu's view: the last of the two taps is made again when it is filled again.
+    onTap("Button_Fold", foldsMenu("", true), chosen("Button_Fold")),
+    onTap("Button_Unfold", foldsMenu("", false), chosen("Button_Unfold")),
     // In the template the campaign button lies on the mail button.
     moves("Button_Chengzhan", -419, 140),
     unanswered("Button_Change", "the menu's switch has no look and so no area to tap; the status bar's switch takes the taps"),
@@ -165,9 +166,21 @@ void faceSwitch(Preview& preview, scene::Node& root) {
   button.disabled = {faces.disabled};
 }
 
-void switchScene(Preview& preview, scene::Node& root) {
-  std::swap(root.at("harbour").visible, root.at("map").visible);
+constexpr std::string_view kMapShown = "map shown";
+
+/// The harbour or the world map, whichever the switch has put on show: the screen's view, which a filling keeps.
+void showScene(Preview& preview, scene::Node& root, bool map) {
+  preview.view(root)[std::string(kMapShown)] = map ? 1 : 0;
+  root.at("harbour").visible = !map;
+  root.at("map").visible = map;
   faceSwitch(preview, root);
+}
+
+void switchScene(Preview& preview, scene::Node& root) { showScene(preview, root, !root.at("map").visible); }
+
+void showSceneOfView(Preview& preview, scene::Node& root) {
+  const Preview::View& view = preview.view(root);
+  if (const auto kept = view.find(kMapShown); kept != view.end() && kept->second != 0) showScene(preview, root, true);
 }
 
 /// The unfolded menu reaches across the chat strip, which therefore shows only while the menu is folded.
@@ -190,9 +203,10 @@ const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
     shows("status/Button_Change"),
     runs(faceSwitch),
     onTap("status/Button_Change", runs(switchScene)),
+    runs(showSceneOfView),
     foldsMenuForChat(false),
-    onTap("menu/Button_Fold", foldsMenuForChat(true)),
-    onTap("menu/Button_Unfold", foldsMenuForChat(false)),
+    onTap("menu/Button_Fold", foldsMenuForChat(true), chosen("menu/Button_Fold")),
+    onTap("menu/Button_Unfold", foldsMenuForChat(false), chosen("menu/Button_Unfold")),
 });
 
 // Heads whose templates lay one line over another.

@@ -357,6 +357,18 @@ void showRefining(Preview& preview, scene::Node& page, const FragmentArea& area)
   putNumber(page.at<scene::TextNode>("Text_72_Copy_Copy_0"), area.pickedExp());
 }
 
+// The fragments picked and the aptitudes that the filter lets through are the page's view, which a filling keeps.
+std::string pickedAs(int item) { return "soul picked " + std::to_string(item); }
+std::string filteredAs(int aptitude) { return "soul aptitude " + std::to_string(aptitude); }
+
+void notePick(Preview& preview, scene::Node& page, int item, bool picked) {
+  if (picked) {
+    preview.view(page)[pickedAs(item)] = 1;
+  } else {
+    preview.view(page).erase(pickedAs(item));
+  }
+}
+
 // The area lists the fragments held that the filter lets through, a slot for each captain's with their count. A tap
 // picks a slot, or lets it go, and its frame marks it; the gain follows every pick.
 void listFragments(Preview& preview, scene::Node& page, const std::shared_ptr<FragmentArea>& area) {
@@ -371,11 +383,14 @@ void listFragments(Preview& preview, scene::Node& page, const std::shared_ptr<Fr
     for (const auto& cell : block->children()) {
       if (stack == held.end()) break;
       fillSlot(preview, *cell, {data::RewardType::Item, stack->item, stack->count});
-      area->cells.emplace_back(cell.get(), *stack++);
-      whenTapped(cell->at("bg"), [&preview, &page, &mark = cell->at("selected"), weak = std::weak_ptr(area)] {
+      cell->at("selected").visible = preview.view(page).contains(pickedAs(stack->item));
+      whenTapped(cell->at("bg"), [&preview, &page, &mark = cell->at("selected"), item = stack->item,
+                                  weak = std::weak_ptr(area)] {
         mark.visible = !mark.visible;
+        notePick(preview, page, item, mark.visible);
         if (const auto shown = weak.lock()) showRefining(preview, page, *shown);
       });
+      area->cells.emplace_back(cell.get(), *stack++);
     }
   }
   showRefining(preview, page, *area);
@@ -388,16 +403,24 @@ std::string tickOf(int row) { return "Image_132_Copy" + std::to_string(row) + "/
 // fragments of the aptitudes ticked then: all while none is.
 void fragmentsAreRefined(Preview& preview, scene::Node& page) {
   auto area = std::make_shared<FragmentArea>();
+  for (const int aptitude : preview.tables().load(data::Config_GameData).heroShowPotential) {
+    if (preview.view(page).contains(filteredAs(aptitude))) area->aptitudes.insert(aptitude);
+  }
   listFragments(preview, page, area);
   whenTapped(page.at("Button_5"), [&preview, &page, area] {
-    for (const auto& [cell, stack] : area->cells) cell->at("selected").visible = true;
+    for (const auto& [cell, stack] : area->cells) {
+      cell->at("selected").visible = true;
+      notePick(preview, page, stack.item, true);
+    }
     showRefining(preview, page, *area);
   });
   whenTapped(page.at("Button_6"), [&preview, &page, area] {
     Sample& sample = preview.sample();
     const std::int64_t exp = area->pickedExp();
     for (const auto& [cell, stack] : area->cells) {
-      if (cell->at("selected").visible) sample.items.erase(stack.item);
+      if (!cell->at("selected").visible) continue;
+      sample.items.erase(stack.item);
+      notePick(preview, page, stack.item, false);
     }
     const data::SoulChainProgress after = data::fillSoulChain(
         preview.tables().load(data::Config_ChainSoul), {sample.soulRefining.level, sample.soulRefining.exp}, exp);
@@ -408,14 +431,24 @@ void fragmentsAreRefined(Preview& preview, scene::Node& page) {
     preview.openFilled("ui/home/PlayerSysSelectSoul", [&page, area](Preview& owner, scene::Node& filter) {
       const std::vector<int>& aptitudes = owner.tables().load(data::Config_GameData).heroShowPotential;
       const int rows = static_cast<int>(std::min<std::size_t>(5, aptitudes.size()));
+      // A box ticked or unticked since the filter opened keeps its tick, filled again or not.
+      const Preview::View& view = owner.view(filter);
       for (int row = 1; row <= rows; ++row) {
-        filter.at<scene::ButtonNode>(tickOf(row)).lit = area->aptitudes.contains(aptitudes[row - 1]);
+        const auto ticked = view.find(tickOf(row));
+        filter.at<scene::ButtonNode>(tickOf(row)).lit =
+            ticked != view.end() ? ticked->second != 0 : area->aptitudes.contains(aptitudes[row - 1]);
       }
       scene::Node& apply = filter.at("Button_21");
       whenTapped(apply, [&owner, &page, &filter, area, aptitudes, rows, close = apply.onTap] {
         area->aptitudes.clear();
         for (int row = 1; row <= rows; ++row) {
-          if (filter.at<scene::ButtonNode>(tickOf(row)).lit) area->aptitudes.insert(aptitudes[row - 1]);
+          const bool ticked = filter.at<scene::ButtonNode>(tickOf(row)).lit;
+          if (ticked) {
+            area->aptitudes.insert(aptitudes[row - 1]);
+            owner.view(page)[filteredAs(aptitudes[row - 1])] = 1;
+          } else {
+            owner.view(page).erase(filteredAs(aptitudes[row - 1]));
+          }
         }
         listFragments(owner, page, area);
         if (close) close();
@@ -428,11 +461,14 @@ const Wiring soulRefining = wiring("ui/home/PlayerSysRefineSoul").of({
     runs(fragmentsAreRefined),
 });
 
-// A tick box keeps its ticked look, its pressed one, from one tap to the next.
-void ticksStay(Preview&, scene::Node& filter) {
+// A tick box keeps its ticked look, its pressed one, from one tap to the next, and in the filter's view.
+void ticksStay(Preview& preview, scene::Node& filter) {
   for (int row = 1; row <= 5; ++row) {
     auto& box = filter.at<scene::ButtonNode>(tickOf(row));
-    whenTapped(box, [&box] { box.lit = !box.lit; });
+    whenTapped(box, [&preview, &filter, &box, row] {
+      box.lit = !box.lit;
+      preview.view(filter)[tickOf(row)] = box.lit ? 1 : 0;
+    });
   }
 }
 
@@ -732,14 +768,21 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
       setText(cell, "name1", pet.name);
       cells.emplace_back(&cell, &pet);
       cell.at("click").touch = true;
-      whenTapped(cell.at("click"), [&preview, &popup, &pet, chosen, showArrows] {
+      // The pet whose detail is open is the popup's view, by its place in the grid: filled again, it stays open.
+      const auto open = [&preview, &popup, &pet, chosen, showArrows, place = static_cast<int>(next)] {
+        preview.view(popup)["pet shown"] = place;
         *chosen = &pet;
         showRarePet(preview, popup, pet);
         popup.at("panel/Node_Detail").visible = true;
         popup.at("panel/Image_di_1").visible = true;
         popup.at("panel/Image_id").visible = false;
         showArrows();
-      });
+      };
+      whenTapped(cell.at("click"), open);
+      if (const auto shown = preview.view(popup).find("pet shown");
+          shown != preview.view(popup).end() && shown->second == static_cast<int>(next)) {
+        open();
+      }
     }
   }
   const auto markCells = [&preview, cells] {
@@ -749,7 +792,8 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
   };
   markCells();
   showGrid();
-  whenTapped(popup.at("panel/Node_Detail/Button_Cancel"), [&popup, showArrows] {
+  whenTapped(popup.at("panel/Node_Detail/Button_Cancel"), [&preview, &popup, showArrows] {
+    preview.view(popup).erase("pet shown");
     backToGrid(popup);
     showArrows();
   });
@@ -758,6 +802,7 @@ void rarePetsAreListed(Preview& preview, scene::Node& popup) {
     if (!pet || heldOf(preview, pet->itemArr) < 1) return;
     if (!preview.sample().pet.rarePetsActivated.insert(pet->itemArr).second) return;
     data::takeFrom(preview.sample().items[pet->itemArr], 1);
+    preview.view(popup).erase("pet shown");
     markCells();
     showGrid();
     backToGrid(popup);

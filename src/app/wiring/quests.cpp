@@ -418,10 +418,12 @@ const Wiring shop = wiring("ui/season/SeasonShop").of({
     }),
     hides("Node_reward"),
     moves("Node_reward", 0, 0),
-    onTap("Button_chooseReward", shows("Node_reward")),
-    onTap("Node_reward/Button_closeReward", hides("Node_reward")),
+    // The panel open or closed is the page's view: the last tap that opened or closed it is made again when the
+    // screen is filled again.
+    onTap("Button_chooseReward", shows("Node_reward"), chosen("Button_chooseReward")),
+    onTap("Node_reward/Button_closeReward", hides("Node_reward"), chosen("Node_reward/Button_closeReward")),
     // The pick goes to the server, which pays the captain chosen: the panel closes on it.
-    onTap("Node_reward/Button_confirm", hides("Node_reward")),
+    onTap("Node_reward/Button_confirm", hides("Node_reward"), chosen("Node_reward/Button_confirm")),
     tabs({each(1, 3, tab("Node_reward/Image_card#"))}).lighting("Image_selected"),
     each(1, 3, madeTouchable("Node_reward/Image_card#", "a tap on a card of the open panel picks its captain")),
     unanswered("Node_reward/Image_mask", "the mask takes every touch around the open panel"),
@@ -430,8 +432,10 @@ const Wiring shop = wiring("ui/season/SeasonShop").of({
     unanswered("Button_ten", "a draw's result is the server's"),
 });
 
+// The half of the page on show is its view, which the last turn gives again when the screen is filled again.
 Wire turnsToGuilds(std::string_view button) {
-  return onTap(button, hides("Layout/firstNode"), hides("Button_Right"), shows("Layout/secondNode"), shows("Button_Left"));
+  return onTap(button, hides("Layout/firstNode"), hides("Button_Right"), shows("Layout/secondNode"), shows("Button_Left"),
+               chosen(button));
 }
 
 Wire postTabs() {
@@ -460,7 +464,7 @@ const Wiring awards = wiring("ui/season/SeasonAward").of({
     hides("Button_Left"),
     turnsToGuilds("Button_Right"),
     turnsToGuilds("Layout/firstNode/Button_rank"),
-    onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right")),
+    onTap("Button_Left", hides("Layout/secondNode"), hides("Button_Left"), shows("Layout/firstNode"), shows("Button_Right"), chosen("Button_Left")),
     postTabs(),
     unanswered("Layout/firstNode/Button_get", "the season's personal award is the server's to pay"),
     unanswered("Layout/secondNode/Occlusion/Button_get_sec", "the season's guild award is the server's to pay"),

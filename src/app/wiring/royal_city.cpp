@@ -325,14 +325,16 @@ void nameRebels(Preview& preview, Node& order) {
   const std::string rebels = preview.sample().court.rebels;
   auto& faction = order.at<TextNode>("panel/Node_1/Text_Faction");
   faction.setText(data::fillPositional(faction.text, {rebels}));
-  auto picked = std::make_shared<bool>(false);
-  whenTapped(order.at("panel/Node_8/Image_693"), [&order, rebels, picked] {
-    *picked = true;
+  // The guild picked is the order's view, which it shows again when it is filled again.
+  const auto pick = [&preview, &order, rebels] {
+    preview.view(order)["rebels picked"] = 1;
     order.at("panel/Node_8/Image_Flag").visible = true;
     order.at<TextNode>("panel/Node_8/name").setText(rebels);
-  });
-  whenTapped(order.at("panel/Node_8/Button_Appoint"), [&preview, &order, picked] {
-    if (!*picked) return;
+  };
+  if (preview.view(order).contains("rebels picked")) pick();
+  whenTapped(order.at("panel/Node_8/Image_693"), pick);
+  whenTapped(order.at("panel/Node_8/Button_Appoint"), [&preview, &order] {
+    if (!preview.view(order).contains("rebels picked")) return;
     preview.sample().court.rebelsNamed = true;
     showOrder(preview, order);
   });

@@ -296,13 +296,39 @@ void collectChoices(scene::Node& node, std::string_view touch, std::string_view 
 }  // namespace
 
 Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark) {
-  return runs([path = std::string(holder), touch = std::string(touch), mark = std::string(mark)](Preview&, scene::Node& root) {
+  return runs([path = std::string(holder), touch = std::string(touch), mark = std::string(mark)](Preview& preview,
+                                                                                                 scene::Node& root) {
     auto choices = std::make_shared<std::vector<scene::Node*>>();
     collectChoices(root.at(path), touch, mark, *choices);
-    for (scene::Node* choice : *choices) {
-      choice->at(mark).visible = false;
-      whenTapped(choice->at(touch), [choices, choice, mark] {
+    // The choice made is the screen's view, by its place among the choices: filled again, the screen marks it still.
+    const std::string kept = "picked " + path;
+    const Preview::View& view = preview.view(root);
+    const auto picked = view.find(kept);
+    for (std::size_t at = 0; at < choices->size(); ++at) {
+      scene::Node* choice = (*choices)[at];
+      choice->at(mark).visible = picked != view.end() && picked->second == static_cast<int>(at);
+      whenTapped(choice->at(touch), [&preview, &root, choices, choice, mark, kept, at] {
         for (scene::Node* other : *choices) other->at(mark).visible = other == choice;
+        preview.view(root)[kept] = static_cast<int>(at);
+      });
+    }
+  });
+}
+
+Wire keepsTicks(std::string_view holder, std::string_view touch, std::string_view mark) {
+  return runs([path = std::string(holder), touch = std::string(touch), mark = std::string(mark)](Preview& preview,
+                                                                                                 scene::Node& root) {
+    std::vector<scene::Node*> choices;
+    collectChoices(root.at(path), touch, mark, choices);
+    const Preview::View& view = preview.view(root);
+    for (std::size_t at = 0; at < choices.size(); ++at) {
+      const std::string kept = "ticked " + path + " " + std::to_string(at);
+      scene::Node& shown = choices[at]->at(mark);
+      if (const auto ticked = view.find(kept); ticked != view.end()) shown.visible = ticked->second != 0;
+      scene::Node& box = choices[at]->at(touch);
+      whenTapped(box, [&preview, &root, &shown, kept, tick = box.onTap] {
+        if (tick) tick();
+        preview.view(root)[kept] = shown.visible ? 1 : 0;
       });
     }
   });

@@ -177,6 +177,9 @@ Wire foldsMenu(const std::string& menu, bool folded);
 /// Makes a choice of the rows under a holder, each of which has a node to touch and a mark, such as its frame: a touch
 /// on one row shows its mark and hides the marks of the others. No row is chosen at first.
 Wire picksOne(std::string_view holder, std::string_view touch, std::string_view mark);
+/// Keeps the ticks of the rows under a holder, which their own wiring ticks and unticks by a touch: they are the
+/// screen's view, by the rows' places, so that the screen filled again ticks the same rows.
+Wire keepsTicks(std::string_view holder, std::string_view touch, std::string_view mark);
 /// Numbers the days of a list from 1, in the text of that name which each of its rows has.
 Wire countsDays(std::string_view list, std::string_view textName, std::string_view unit = {});
 

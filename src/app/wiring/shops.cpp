@@ -84,11 +84,13 @@ void chooseItem(Preview& preview, scene::Node& bag, const data::Item& item) {
   // the template has them.
   auto& name = bag.at("panel/itemName");
   name.touch = item.type == data::ItemKind::Equipment;
-  name.onTap = [&preview, chosen, &item] {
-    scene::Node& panel = preview.open("ui/common/EquipInfoRight");
-    fillSlot(preview, panel.at("icon"), chosen);
-    write(panel, "Text_1", item.name);
-    write(panel, "Text_23", item.Desc);
+  // The panel is filled with the item whenever it is filled, from the count held then.
+  name.onTap = [&preview, &item] {
+    preview.openFilled("ui/common/EquipInfoRight", [&item](Preview& owner, scene::Node& panel) {
+      fillSlot(owner, panel.at("icon"), data::Reward{data::RewardType::Item, item.id, heldCount(owner, item)});
+      write(panel, "Text_1", item.name);
+      write(panel, "Text_23", item.Desc);
+    });
   };
   bag.at<scene::ButtonNode>("panel/sail").enabled = item.price >= 0;
   // The use button opens the dialog that uses the item, and is grey for an item that is not used here.
@@ -547,6 +549,7 @@ void usesBoxesForMarkedFragment(Preview& preview, scene::Node& dialog) {
 
 const Wiring fragmentChoice = wiring("ui/bag/Use1").of({
     rows("panel/bg", "ui/bag/Use1Node", 4).columns(4).cell(195, 270),
+    keepsTicks("panel/bg", "ProjectNode_1/bg", "gou"),
     runs(usesBoxesForMarkedFragment),
     fragmentsUsed.startsAt(1),
     fragmentsUsed.step("panel/Button_7", -1),
