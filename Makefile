@@ -21,12 +21,14 @@ BENCHMARKS = NodeFloor LayoutBuild SkillFormula JsonParse TableLoad TableLoadTen
 bench: build
 	@for name in $(BENCHMARKS); do build/keel_bench --benchmark_filter="^$$name(/|$$)" 2>&1 | grep -E "^$$name|rror" || exit 1; done
 
-# The survey of table fields builds every screen again for each field: the release run keeps it.
+# The survey of table fields builds every screen again for each field: the release run keeps it. The rest run in
+# shards side by side, each test once; under the sanitizers a shard may take 2 GB, so no more than four run at a time.
+SHARDS ?= $(shell echo $$(( $(JOBS) < 4 ? $(JOBS) : 4 )))
 sanitize: packages
 	cmake --preset sanitize
 	cmake --build build-sanitize -j $(JOBS) --target keel keel_tests
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp build-sanitize/keel_tests --gtest_brief=1 \
-	  --gtest_filter=-TableFields.*
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp scripts/run-shards $(SHARDS) build-sanitize/keel_tests \
+	  --gtest_brief=1 --gtest_filter=-TableFields.*
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leaks.supp build-sanitize/keel check
 
 fuzz:

@@ -205,48 +205,55 @@ Changed setEveryNumberToAnEnd(const test::TempFolder& folder, End end) {
   return changed;
 }
 
-TEST(NumberEnds, NoTableNumberAtAnEndOfItsTypeBreaksTheCheckOrAScreen) {
+// Each end is a test of its own, so that the two can run side by side.
+class NumberEnds : public testing::TestWithParam<End> {};
+
+TEST_P(NumberEnds, NoTableNumberAtAnEndOfItsTypeBreaksTheCheckOrAScreen) {
   platform::Canvas canvas;
-  for (const End end : {End::Most, End::Least}) {
-    const test::TempFolder folder;
-    folder.copyShippedData();
-    const Changed changed = setEveryNumberToAnEnd(folder, end);
-    const char* endName = end == End::Most ? "the largest" : "the least";
-    EXPECT_GT(changed.numbers, 50'000U) << endName;
-    // A table refused whole at an end, such as a grid whose size leaves the world map, names its file.
-    for (const auto& [table, refusal] : changed.keptTables) {
-      EXPECT_THAT(refusal, testing::HasSubstr(fmt::format("{}/{}.json", folder.path(), table))) << endName;
-    }
-
-    std::ostringstream out;
-    const std::vector<std::string> faults = checkCommand({.dataFolder = folder.path()}, out);
-    for (const std::string& fault : faults) EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << endName;
-
-    data::Tables tables(folder.path());
-    const std::string start = test::errorOf([&] { data::startUp(tables); });
-    ASSERT_EQ(start, "") << endName;
-    std::vector<std::string> screens;
-    for (const Wiring& wiring : allWiring()) screens.push_back(wiring.layout);
-    for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) screens.push_back(entry->name);
-    for (const std::string& screen : screens) {
-      const std::string fault = test::errorOf([&] {
-        Preview preview(tables, canvas);
-        preview.open(screen);
-        test::RestlessPlayer player(preview);
-        for (int step = 0; step < 6; ++step) {
-          if (preview.finished()) preview.open(screen);
-          player.act();
-        }
-      });
-      // A row that names what is not there may stop a screen, as the check reports; nothing else may.
-      if (!fault.empty()) {
-        EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << screen << " at " << endName;
-      }
-    }
-    fmt::print("{}: {} numbers at the end, {} fields and {} tables kept, {} faults of the check\n", endName,
-               changed.numbers, changed.keptFields, changed.keptTables.size(), faults.size());
+  const End end = GetParam();
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  const Changed changed = setEveryNumberToAnEnd(folder, end);
+  const char* endName = end == End::Most ? "the largest" : "the least";
+  EXPECT_GT(changed.numbers, 50'000U) << endName;
+  // A table refused whole at an end, such as a grid whose size leaves the world map, names its file.
+  for (const auto& [table, refusal] : changed.keptTables) {
+    EXPECT_THAT(refusal, testing::HasSubstr(fmt::format("{}/{}.json", folder.path(), table))) << endName;
   }
+
+  std::ostringstream out;
+  const std::vector<std::string> faults = checkCommand({.dataFolder = folder.path()}, out);
+  for (const std::string& fault : faults) EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << endName;
+
+  data::Tables tables(folder.path());
+  const std::string start = test::errorOf([&] { data::startUp(tables); });
+  ASSERT_EQ(start, "") << endName;
+  std::vector<std::string> screens;
+  for (const Wiring& wiring : allWiring()) screens.push_back(wiring.layout);
+  for (const data::ScreenEntry* entry : screenEntries(tables.load(data::Config_UI))) screens.push_back(entry->name);
+  for (const std::string& screen : screens) {
+    const std::string fault = test::errorOf([&] {
+      Preview preview(tables, canvas);
+      preview.open(screen);
+      test::RestlessPlayer player(preview);
+      for (int step = 0; step < 6; ++step) {
+        if (preview.finished()) preview.open(screen);
+        player.act();
+      }
+    });
+    // A row that names what is not there may stop a screen, as the check reports; nothing else may.
+    if (!fault.empty()) {
+      EXPECT_THAT(fault, testing::ContainsRegex(kNamesItsPlace)) << screen << " at " << endName;
+    }
+  }
+  fmt::print("{}: {} numbers at the end, {} fields and {} tables kept, {} faults of the check\n", endName,
+             changed.numbers, changed.keptFields, changed.keptTables.size(), faults.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEachEnd, NumberEnds, testing::Values(End::Most, End::Least),
+                         [](const testing::TestParamInfo<End>& end) {
+                           return end.param == End::Most ? "Most" : "Least";
+                         });
 
 // A field of a table of rows that by its name holds a count, a price or an income, and is never below zero as shipped,
 // where -1 would stand for none, cannot be: below zero it would turn a price into a gift or an income into a loss, so
