@@ -66,8 +66,8 @@ Wire goesTo(std::string_view button, std::string_view screen) { return wire(Kind
 
 Wire closes(std::string_view button) { return wire(Kind::Closes, button); }
 
-Wire asks(std::string_view button, std::string_view message, const std::vector<std::string>& values) {
-  const Message question{std::string(message), values};
+Wire asks(std::string_view button, const data::NamedDialog& message, const std::vector<std::string>& values) {
+  const Message question{message, values};
   return onTap(button, runs([question](Preview& preview, scene::Node&) { showMessage(preview, question); }));
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/text/named_dialogs.h"
 #include "platform/scene/geometry.h"
 
 namespace keel::scene {
@@ -92,7 +93,7 @@ Wire goesTo(std::string_view button, std::string_view screen);
 /// A tap closes the screen. A button with "close" in its name needs no wire for that.
 Wire closes(std::string_view button);
 /// A tap opens the message box on a row of Config_Message, with values for its placeholders.
-Wire asks(std::string_view button, std::string_view message, const std::vector<std::string>& values = {});
+Wire asks(std::string_view button, const data::NamedDialog& message, const std::vector<std::string>& values = {});
 /// A tap shows a node, and the next hides it.
 Wire toggles(std::string_view button, std::string_view node);
 

@@ -3,8 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
+#include "data/encoded.h"
 #include "data/text/utf8.h"
 
 namespace keel::data {
@@ -14,7 +19,8 @@ using Fields = std::vector<std::string_view>;
 
 // Counts, prices and incomes, by table. Each is added to a purse or taken from one, or counts what can only be had
 // or done so many times, so that one below zero would turn a price into a gift or an income into a loss. A field that
-// stores -1 for none is not among them.
+// stores -1 for none is not among them. A member of a record is named by its path, "instance.drinkCost"; a list, or a
+// text that holds a list of numbers, has each of its numbers held to the rule.
 const std::map<std::string_view, Fields, std::less<>> kAmounts = {
     {"Config_AccumCostGold", {"costNum"}},
     {"Config_AccumRecharge", {"needMoney"}},
@@ -23,7 +29,7 @@ const std::map<std::string_view, Fields, std::less<>> kAmounts = {
     {"Config_AncTreaProReward", {"times"}},
     {"Config_ArenaShopDropItem", {"itemNum", "costNum"}},
     {"Config_ArenaUpRankReward", {"reward"}},
-    {"Config_ChristmasExchange", {"times"}},
+    {"Config_ChristmasExchange", {"neednum", "times"}},
     {"Config_City", {"cost"}},
     {"Config_CityCumuReward", {"needKillNum"}},
     {"Config_CityKillEquipDrop", {"minNum", "maxNum"}},
@@ -31,7 +37,7 @@ const std::map<std::string_view, Fields, std::less<>> kAmounts = {
     {"Config_CityReward", {"silver", "exploit", "fund"}},
     {"Config_ClassicBattle", {"times"}},
     {"Config_ClassicPoint", {"consumeFood"}},
-    {"Config_CompetPeriod", {"freeTimes", "moubaiTimes"}},
+    {"Config_CompetPeriod", {"freeTimes", "buyTimesGold", "clearCdMoney", "moubaiTimes"}},
     {"Config_CompetStage", {"perNum"}},
     {"Config_CompetUpRankRewards", {"reward"}},
     {"Config_DailyreCharge", {"needMoney"}},
@@ -50,13 +56,66 @@ const std::map<std::string_view, Fields, std::less<>> kAmounts = {
     {"Config_FirstRecharge", {"num"}},
     {"Config_FourSidesWarBattleReward", {"silver"}},
     {"Config_FourSidesWarShopDropItem", {"itemNum", "costNum"}},
+    {"Config_FunctionalActivities", {"times"}},
+    {"Config_GameData",
+     {"heroBagMaxNum",
+      "junfuHangTimes",
+      "timeFood",
+      "needItemNum",
+      "oneTimesNeedGold",
+      "tenTimesNeedGold",
+      "arenaFightTimes",
+      "arenaPurchaseTimeInc",
+      "arenaPurchasePrice",
+      "fuku.coinCost",
+      "fuku.foodCost",
+      "shopRefreshNeedGold",
+      "shopRefreshTimes",
+      "buyTrialCost",
+      "buyClassicBattleTimeCost",
+      "towers.buyNormalTimes",
+      "towers.buyEliteTimes",
+      "towers.buyResetTimes",
+      "dimReset",
+      "buyHufuCost",
+      "faction.MemebersNumByLv",
+      "faction.createNeedGold",
+      "faction.declareWarNeedFund",
+      "faction.declareWarNeedMember",
+      "faction.changeNameCost",
+      "faction.upTechNeedFund",
+      "faction.treasureCost",
+      "worldWar.heroTrialMaxTime",
+      "worldWar.heroTrialNormalCostAp",
+      "worldWar.heroTrialHardCostAp",
+      "hero.potential.normal",
+      "hero.potential.silver",
+      "hero.buySpCost",
+      "instance.hardMaxMopupTimes",
+      "instance.visitFightMaxFree",
+      "instance.drinkTimesOneDay",
+      "instance.drinkCost",
+      "instance.buyMopupNeedMoney",
+      "instance.buyVisitFight",
+      "levelUp.reward.ap",
+      "levelUp.reward.talent",
+      "Manor.colorNum",
+      "Manor.queueCost",
+      "privilege.fourSidesMopup",
+      "privilege.oriFourSidesMopup",
+      "privilege.innHeroFreeTimes",
+      "privilege.manorFreeTimes",
+      "bossInspire",
+      "bossReviveGold"}},
     {"Config_GrainHouse", {"needMoney", "maxFoodNum"}},
     {"Config_Gunpowder", {"needMoney"}},
+    {"Config_Hero", {"cost"}},
     {"Config_HeroQuality", {"cost", "hasSkillNum"}},
     {"Config_HeroSkillLv", {"cost"}},
     {"Config_HeroStar", {"cost", "backNum"}},
     {"Config_HeroTreasure", {"num", "needMoney"}},
     {"Config_HeroTrialsInst", {"consumeFood"}},
+    {"Config_HeroYuan", {"costSilver"}},
     {"Config_Household", {"needMoney", "produceNum"}},
     {"Config_InstanceData", {"addSilver"}},
     {"Config_Item", {"assembleNeedMoney"}},
@@ -78,7 +137,7 @@ const std::map<std::string_view, Fields, std::less<>> kAmounts = {
     {"Config_MountUpRank", {"num"}},
     {"Config_MountUpSkill", {"needNum"}},
     {"Config_PalaceExpMoney", {"money"}},
-    {"Config_PalacePeriod", {"visitMaxNum"}},
+    {"Config_PalacePeriod", {"visitMaxNum", "yufuMoney"}},
     {"Config_Pasture", {"needMoney", "produceNum"}},
     {"Config_PlayerExp", {"buyFood"}},
     {"Config_Practice", {"needSilver"}},
@@ -130,22 +189,76 @@ const std::map<std::string_view, Fields, std::less<>> kAmounts = {
     {"Config_cityMission", {"times"}},
 };
 
+[[noreturn]] void refuse(std::string_view place, std::int64_t value) {
+  throw DataError(fmt::format("{}{} is not a count, price or income, which is 0 or more", place, value));
+}
+
+void refuseBelowZero(std::string_view place, std::int64_t value) {
+  if (value < 0) refuse(place, value);
+}
+
+/// Each number of a list, named by its place in it, from 1.
+template <class List>
+void refuseInList(const std::string& place, const List& list) {
+  for (std::size_t at = 0; at < list.size(); ++at) {
+    refuseBelowZero(fmt::format("{}entry {}: ", place, at + 1), list[at]);
+  }
+}
+
+/// The numbers of an amount; `place` names it, "row 3: instance: drinkCost: ".
+void refuseAmount(const FieldView& field, const std::string& place) {
+  if (const int* number = field.as<int>()) return refuseBelowZero(place, *number);
+  if (const std::int64_t* number = field.as<std::int64_t>()) return refuseBelowZero(place, *number);
+  if (const auto* number = field.as<std::optional<int>>()) return refuseBelowZero(place, number->value_or(0));
+  if (const double* number = field.as<double>()) {
+    if (*number < 0)
+      throw DataError(fmt::format("{}{} is not a count, price or income, which is 0 or more", place, *number));
+    return;
+  }
+  if (const auto* list = field.as<std::vector<int>>()) return refuseInList(place, *list);
+  if (const auto* list = field.as<std::array<int, 5>>()) return refuseInList(place, *list);
+  if (const auto* lists = field.as<std::vector<std::vector<int>>>()) {
+    for (std::size_t at = 0; at < lists->size(); ++at)
+      refuseInList(fmt::format("{}entry {}: ", place, at + 1), (*lists)[at]);
+    return;
+  }
+  if (const auto* text = field.as<IntText>()) return refuseBelowZero(place, **text);
+  if (const auto* list = field.as<IntList>()) return refuseInList(place, **list);
+  if (const auto* list = field.as<Encoded<parseList<parseInt, ';'>>>()) return refuseInList(place, **list);
+  throw std::logic_error(fmt::format("{}is not a kind of number that the rule of amounts knows", place));
+}
+
+/// Follows a path of members down from a record.
+void refuseAt(const FieldView& field, std::string_view path, const std::string& place) {
+  if (path.empty()) return refuseAmount(field, place);
+  const auto* record = dynamic_cast<const RecordCodec*>(field.codec);
+  if (!record) throw std::logic_error(fmt::format("{}has no members", place));
+  const std::string_view head = path.substr(0, path.find('.'));
+  const std::string_view rest = head.size() < path.size() ? path.substr(head.size() + 1) : std::string_view();
+  for (const FieldView& member : record->fieldsOf(field.value)) {
+    if (member.name == head) return refuseAt(member, rest, fmt::format("{}{}: ", place, head));
+  }
+  throw std::logic_error(fmt::format("{}has no member {}", place, head));
+}
+
 }  // namespace
 
 void refuseNegativeAmounts(const TableInfo& table, const void* loaded, std::string_view source) {
   const auto found = kAmounts.find(table.name());
   if (found == kAmounts.end()) return;
-  const Fields& fields = found->second;
+  const Fields& paths = found->second;
+  const std::string file = fmt::format("{}: ", shown(source));
+  if (const std::optional<FieldView> whole = table.wholeOf(loaded)) {
+    for (const std::string_view path : paths) refuseAt(*whole, path, file);
+    return;
+  }
   for (std::size_t place = 0; const auto row = table.rowAt(loaded, place); ++place) {
     for (const FieldView& field : row->fields) {
-      if (std::ranges::find(fields, field.name) == fields.end()) continue;
-      std::int64_t value = 0;
-      if (const int* number = field.as<int>()) value = *number;
-      if (const std::int64_t* number = field.as<std::int64_t>()) value = *number;
-      if (value < 0) {
-        throw DataError(fmt::format("{}: row {}: {}: {} is not a count, price or income, which is 0 or more",
-                                    shown(source), row->key, field.name, value));
-      }
+      const auto path = std::ranges::find_if(
+          paths, [&](std::string_view path) { return path.substr(0, path.find('.')) == field.name; });
+      if (path == paths.end()) continue;
+      const std::string_view rest = path->size() > field.name.size() ? path->substr(field.name.size() + 1) : "";
+      refuseAt(field, rest, fmt::format("{}row {}: {}: ", file, row->key, field.name));
     }
   }
 }

@@ -28,6 +28,7 @@
 #include "data/skill/book.h"
 #include "data/text/dialogs.h"
 #include "data/text/language.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/adventure_book.h"
 #include "data/world/buildings.h"
@@ -435,21 +436,8 @@ void checkNamedTexts(Checker& check) {
 /// seconds come first.
 void checkNamedDialogs(Checker& check) {
   const DialogTable& dialogs = check.tables().load(Config_Message);
-  const std::pair<MixedKey, std::size_t> named[] = {
-      {MixedKey("businessUpgrade"), 1},
-      {MixedKey("getDrawErr"), 1},
-      {MixedKey("getLuckyBag"), 1},
-      {MixedKey(123), 1},
-      {MixedKey(121), 0},
-      {MixedKey(124), 0},
-      {MixedKey(15), 0},
-      {MixedKey("friendFull"), 0},
-      {MixedKey("applySend"), 0},
-      {MixedKey("applyWait"), 0},
-      {MixedKey("nameEmpty"), 0},
-      {MixedKey("nameForbidden"), 0},
-  };
-  for (const auto& [key, values] : named) {
+  for (const NamedDialog* named : dialogs::kAll) {
+    const MixedKey key = named->key();
     const std::string shown = detail::keyShown(key);
     const Place place{Config_Message, "", shown};
     const DialogRow* row = dialogs.find(key);
@@ -457,7 +445,7 @@ void checkNamedDialogs(Checker& check) {
       check.missing(place, "a screen opens the dialog under this key, and there is none");
       continue;
     }
-    const std::size_t filled = values + (row->time ? 1 : 0);
+    const std::size_t filled = named->values + (row->time ? 1 : 0);
     check.lookup(place, [&] { fillDialog(row->desc, std::vector<std::string>(filled, "0")); });
   }
 }

@@ -2,8 +2,9 @@
 
 // Sums, differences and products of amounts that stop at the limits of their type instead of wrapping: a purse that a
 // reward would take past the largest amount of its type stays at that amount, and a price times a count at the limit
-// is the limit.
+// is the limit. So also an amount computed with a factor of a table, which may be as large as a double holds.
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -41,6 +42,24 @@ constexpr T saturatedProduct(T first, U second) {
   T product{};
   if (__builtin_mul_overflow(first, second, &product)) return detail::clampedTo<T>((first < 0) == (second < 0));
   return product;
+}
+
+/// The nearest whole number to a computed amount, halves away from zero, held at the limits of `T`. What is not a
+/// number, such as an infinite factor times 0, is no amount: 0.
+template <std::integral T>
+T saturatedRound(double number) {
+  if (std::isnan(number)) return 0;
+  const double rounded = std::round(number);
+  // The largest value is one less than a power of two, which a double may not hold; the power it holds exactly, and so
+  // does the least value of a signed type, its negative.
+  constexpr double kPast = [] {
+    double power = 1;
+    for (int bit = 0; bit < std::numeric_limits<T>::digits; ++bit) power *= 2;
+    return power;
+  }();
+  if (rounded >= kPast) return std::numeric_limits<T>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  return static_cast<T>(rounded);
 }
 
 /// Adds to a purse or count in place.

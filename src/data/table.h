@@ -32,6 +32,8 @@ class TableInfo {
   virtual void write(const void* loaded, JsonWriter& out) const = 0;
   /// The row at a place, counted from 0. Nothing past the last, or if the table is not one of like rows.
   virtual std::optional<RowView> rowAt(const void* /*loaded*/, std::size_t /*place*/) const { return std::nullopt; }
+  /// The whole of a table that is one value, such as a struct of settings. Nothing for a table of rows.
+  virtual std::optional<FieldView> wholeOf(const void* /*loaded*/) const { return std::nullopt; }
 
  protected:
   constexpr explicit TableInfo(std::string_view name) : name_(name) {}
@@ -110,6 +112,9 @@ class Document final : public TableOf<Value> {
     return readJson<Value>(json, source, repeats_);
   }
   void write(const void* loaded, JsonWriter& out) const override { writeJson(detail::as<Value>(loaded), out); }
+  std::optional<FieldView> wholeOf(const void* loaded) const override {
+    return FieldView{this->name(), loaded, &codecOf<Value>()};
+  }
 
  private:
   Repeats repeats_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "data/attributes.h"
 #include "data/captain/equipment.h"
@@ -10,7 +11,9 @@
 #include "data/economy/shops.h"
 #include "data/economy/sign_in.h"
 #include "data/reward.h"
+#include "data/saturated.h"
 #include "data/text/utf8.h"
+#include "data/world/expedition.h"
 #include "data/world/land.h"
 #include "data/world/world_boss.h"
 #include "support/fixtures.h"
@@ -19,6 +22,7 @@ namespace keel::data {
 namespace {
 
 using test::errorOf;
+using test::shipped;
 using testing::HasSubstr;
 
 TEST(Numbers, EveryEncodedFormRefusesWhatItsTypeCannotHold) {
@@ -90,6 +94,43 @@ TEST(Numbers, ComputedAmountsThatLeaveTheirTypeAreErrors) {
     EXPECT_THAT(errorOf([&] { roundedInt64(number, "exp"); }), HasSubstr("exp: ")) << number;
   }
   EXPECT_THAT(errorOf([] { checkedInt(std::int64_t{1} << 40, "a price"); }), HasSubstr("a price: 1099511627776"));
+}
+
+// A factor of a table may be as large as a double holds, or as small: an amount computed with it holds at the limits of
+// its type, as a sum does, and names no place that it cannot know.
+TEST(Numbers, AmountsComputedWithAFactorAtItsEndsHoldAtTheLimitsOfTheirType) {
+  constexpr double kMost = std::numeric_limits<double>::max();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  constexpr int kInts[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+  const std::pair<double, int> cases[] = {
+      {2.5, 3},
+      {-2.5, -3},
+      {kTiny, 0},
+      {kMost, kInts[1]},
+      {-kMost, kInts[0]},
+      {HUGE_VAL, kInts[1]},
+      {2147483647.4, kInts[1]},
+      {2147483647.5, kInts[1]},
+      {-2147483648.4, kInts[0]},
+      {-2147483649.0, kInts[0]},
+      {std::nan(""), 0},
+  };
+  for (const auto& [number, rounded] : cases) EXPECT_EQ(saturatedRound<int>(number), rounded) << number;
+  EXPECT_EQ(saturatedRound<std::int64_t>(9223372036854775808.0), INT64_MAX);
+  EXPECT_EQ(saturatedRound<std::int64_t>(9223372036854774784.0), 9223372036854774784);
+  EXPECT_EQ(saturatedRound<std::int64_t>(-kMost), INT64_MIN);
+
+  const auto& levels = shipped(Config_FourSidesWarBattleReward);
+  ExpeditionStage stage = shipped(Config_FourSidesWarInst).at(12);
+  stage.baseExp = kMost;
+  stage.baseSliver = kTiny;
+  EXPECT_EQ(expeditionPay(levels, stage, 8), (ExpeditionPay{INT64_MAX, 0}));
+  stage.baseExp = -kMost;
+  EXPECT_EQ(expeditionPay(levels, stage, 8)->exp, INT64_MIN);
+
+  LandSettings land = landSettings(shipped(Config_LandInfo));
+  land.perCulLandFoodRate = ChanceList("1.7976931348623157e308_1");
+  EXPECT_EQ(shipped(Config_LandLv).at(2).cultivationFood(land, 0.5), kInts[1]);
 }
 
 // A level or id at an end of its type has no next or previous: counted past the end, it would wrap round to the other

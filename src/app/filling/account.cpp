@@ -2,16 +2,13 @@
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "data/text/named_dialogs.h"
 
 namespace keel::app {
 
 using namespace scene;
 
 namespace {
-
-// Rows of Config_Message.
-constexpr int kWrongEntry = 4;
-constexpr int kEntryMissing = 8;
 
 constexpr std::size_t kLongestEntry = 16;
 
@@ -39,7 +36,7 @@ void fillAccountPopup(Preview& preview, Node& popup) {
   const TextField& password = addField(popup, "pw", Entry::Masked);
   whenTapped(popup.at("login"), [&] {
     if (user.text.empty() || password.text.empty()) {
-      showMessage(preview, {kEntryMissing});
+      showMessage(preview, {data::dialogs::kEntryMissing});
     } else {
       preview.close(popup);
     }
@@ -52,9 +49,9 @@ void fillSignUpPopup(Preview& preview, Node& popup) {
   const TextField& repeated = addField(popup, "pw2", Entry::Masked);
   whenTapped(popup.at("zhuce"), [&] {
     if (user.text.empty() || password.text.empty()) {
-      showMessage(preview, {kEntryMissing});
+      showMessage(preview, {data::dialogs::kEntryMissing});
     } else if (password.text != repeated.text) {
-      showMessage(preview, {kWrongEntry});
+      showMessage(preview, {data::dialogs::kWrongEntry});
     } else {
       Node& result = preview.replace(popup, "ui/login/register2");
       result.at<TextNode>("user").setText(user.text);

@@ -2,6 +2,7 @@
 
 #include "app/connect.h"
 #include "app/filling/message_box.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/random_names.h"
 #include "data/text/word_filters.h"
 
@@ -29,9 +30,9 @@ TextField& addNameField(Node& panel) {
 }
 
 /// The dialog row that refuses a name, if any does.
-std::optional<std::string> refusalOf(data::Tables& tables, const std::string& name) {
-  if (name.find_first_not_of(' ') == std::string::npos) return "nameEmpty";
-  if (findForbiddenWord(tables.load(data::Config_ForbiddenWords), name)) return "nameForbidden";
+std::optional<data::NamedDialog> refusalOf(data::Tables& tables, const std::string& name) {
+  if (name.find_first_not_of(' ') == std::string::npos) return data::dialogs::kNameEmpty;
+  if (findForbiddenWord(tables.load(data::Config_ForbiddenWords), name)) return data::dialogs::kNameForbidden;
   return std::nullopt;
 }
 
@@ -46,7 +47,7 @@ void fillNamingDialog(Preview& preview, Node& dialog) {
   // The field opens empty, showing its word "이름", until a name is typed or drawn.
   whenTapped(dialog.at("panel/Button_Rand"), propose);
   whenTapped(dialog.at("panel/Button_1"), [&preview, &field] {
-    if (const std::optional<std::string> refusal = refusalOf(preview.tables(), field.text)) {
+    if (const std::optional<data::NamedDialog> refusal = refusalOf(preview.tables(), field.text)) {
       showMessage(preview, {*refusal});
     } else {
       preview.sample().player.name = field.text;

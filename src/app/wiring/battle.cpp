@@ -20,6 +20,7 @@
 #include "data/config/game_data.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
@@ -278,9 +279,6 @@ Wire showsSortieFood(bool held) {
   });
 }
 
-/// The refusal of a sortie whose squad is empty: the battle cannot be entered.
-constexpr int kNoSquad = 10;
-
 /// The sortie sails with the captains in the slots, none with an empty squad. A hunt's sails only once the player has
 /// reached the level at which it opens; a sortie whose food the screen reckons only while the player holds that food,
 /// which it spends. Otherwise the dialog of the refusal says why and the squad stays. The food dialog's second button
@@ -289,7 +287,7 @@ Wire sails(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node& screen) {
                  // A squad with no captain in its slots has no one to sail.
                  if (sailingCaptains(preview).empty()) {
-                   showMessage(preview, {kNoSquad, {}});
+                   showMessage(preview, {data::dialogs::kNoBattle, {}});
                    return;
                  }
                  Sample::Player& player = preview.sample().player;
@@ -303,11 +301,11 @@ Wire sails(std::string_view button) {
                    refusal = data::SortieRefusal::NotEnoughFood;
                  }
                  if (refusal == data::SortieRefusal::LevelTooLow) {
-                   showMessage(preview, {static_cast<int>(*refusal), {std::to_string(needLv)}});
+                   showMessage(preview, {data::dialogs::kLevelTooLow, {std::to_string(needLv)}});
                    return;
                  }
                  if (refusal == data::SortieRefusal::NotEnoughFood) {
-                   showMessage(preview, {static_cast<int>(*refusal), {}, [&preview](int answer) {
+                   showMessage(preview, {data::dialogs::kOutOfFood, {}, [&preview](int answer) {
                                            if (answer == 2) openBank(preview);
                                          }});
                    return;
@@ -340,7 +338,7 @@ const Wiring formation = wiring("ui/instanceMapUI/ReadyToBattle").of({
 Wire setsOut(std::string_view button) {
   return onTap(button, runs([](Preview& preview, scene::Node& screen) {
                  if (sailingCaptains(preview).empty()) {
-                   showMessage(preview, {15, {}});
+                   showMessage(preview, {data::dialogs::kSetOutFailed, {}});
                    return;
                  }
                  Sample::Trade& trade = preview.sample().trade;

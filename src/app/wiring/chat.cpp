@@ -15,6 +15,7 @@
 #include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/text/language.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/word_filters.h"
 #include "data/world/guild.h"
 #include "platform/scene/node.h"
@@ -410,7 +411,7 @@ Wiring playerActions(std::string_view layout, const Wire& ownAction) {
 
 const Wiring playerCard = playerActions("ui/home/chatPopK", closes("Button_Complaint"));
 // A friend is removed only once the player confirms it.
-const Wiring friendMenu = playerActions("ui/home/chatPopK1", asks("Delete", "deleteFriend", {"하하하하하하"}));
+const Wiring friendMenu = playerActions("ui/home/chatPopK1", asks("Delete", data::dialogs::kDeleteFriend, {"하하하하하하"}));
 
 /// A friend whose deletion is confirmed leaves the list, and an open friends page lists and counts one fewer.
 void removeFriend(Preview& preview) {
@@ -430,7 +431,7 @@ void friendActions(Preview& preview, scene::Node& row) {
       whenTapped(menu.at("Button_own"), [&owner, &menu, name] { talkInPrivate(owner, menu, name); });
       whenTapped(menu.at("Button_look"), [&owner, &menu, name] { showInformation(owner, menu, name, std::nullopt); });
       whenTapped(menu.at("Delete"), [&owner, &menu, name] {
-        showMessage(owner, {"deleteFriend", {name}, [&owner, &menu](int answer) {
+        showMessage(owner, {data::dialogs::kDeleteFriend, {name}, [&owner, &menu](int answer) {
                               if (answer != 1) return;
                               owner.close(menu);
                               removeFriend(owner);
@@ -459,17 +460,17 @@ constexpr std::string_view kRecommended = "SeachBg/search/displayView_tj";
 /// refused. `send` notes the request and says whether it is the first.
 void requestFriend(Preview& preview, const std::function<bool(Sample&)>& send) {
   if (preview.sample().friends >= preview.sample().mostFriends) {
-    showMessage(preview, {"friendFull", {}});
+    showMessage(preview, {data::dialogs::kFriendsFull, {}});
     return;
   }
-  showMessage(preview, {send(preview.sample()) ? "applySend" : "applyWait", {}});
+  showMessage(preview, {send(preview.sample()) ? data::dialogs::kFriendAsked : data::dialogs::kFriendAskedAlready, {}});
 }
 
 /// A request accepted makes its player a friend, and leaves the list; with the friends at their most it is refused.
 void acceptRequest(Preview& preview) {
   Sample& sample = preview.sample();
   if (sample.friends >= sample.mostFriends) {
-    showMessage(preview, {"friendFull", {}});
+    showMessage(preview, {data::dialogs::kFriendsFull, {}});
     return;
   }
   if (sample.friendRequestsWaiting <= 0) return;

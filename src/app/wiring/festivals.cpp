@@ -14,6 +14,7 @@
 #include "data/economy/ranking_rewards.h"
 #include "data/economy/timed_events.h"
 #include "data/saturated.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -222,7 +223,7 @@ Wire asksForDraws(std::string_view tab) {
       // The tab chosen again as the hub is filled again says nothing: only a tap asks.
       const Sample::TreasureContest& contest = preview.sample().treasureContest;
       if (contest.drawsLeft > 0 || preview.filling()) return;
-      showMessage(preview, {std::string("getDrawErr"), {std::to_string(contest.goldPerDraw)}, [&preview](int answer) {
+      showMessage(preview, {data::dialogs::kOutOfDraws, {std::to_string(contest.goldPerDraw)}, [&preview](int answer) {
                               const bool withheld = preview.tables().load(data::Config_Sys).shieldForCharge == 1;
                               if (answer == 1 && !withheld) preview.open("VIPANDPAY");
                             }});
@@ -476,7 +477,7 @@ const Wiring luckyBag = wiring("ui/activity/LuckyBag").of({
     }),
     // A confirmed purchase is the server's to carry out.
     onTap("panel/Button_buy", runs([](Preview& preview, scene::Node&) {
-            showMessage(preview, {std::string("getLuckyBag"), {std::to_string(preview.sample().luckyBagPrice)}});
+            showMessage(preview, {data::dialogs::kBuyLuckyBag, {std::to_string(preview.sample().luckyBagPrice)}});
           })),
 });
 

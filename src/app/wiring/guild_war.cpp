@@ -17,6 +17,7 @@
 #include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/dialogs.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/guild.h"
 #include "data/world/port_war_rewards.h"
@@ -406,15 +407,15 @@ bool nextToHeldPort(Preview& preview, const data::City& port) {
 
 /// The dialog row that refuses the declaration, if one does: the post, the fund, the slots left and the neighbours.
 /// The war hours and a port's battle avoidance are the server's to judge.
-std::optional<std::string> declarationRefusal(Preview& preview, const data::City& port) {
+std::optional<data::NamedDialog> declarationRefusal(Preview& preview, const data::City& port) {
   const Sample::Guild& guild = preview.sample().guild;
   const auto& posts = preview.tables().load(data::Config_GameData).faction.position;
   const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(guild.level);
   const std::optional<int> price = declarationPrice(preview);
-  if (guild.post != posts.FACTION_MASTER && guild.post != posts.FACTION_VICE_MASSES) return "faction_declareWar_result-1";
-  if (price && guild.fund < *price) return "faction_declareWar_result-2";
-  if (!price || !level || std::ssize(guild.declaredOn) >= level->declareWar) return "faction_declareWar_result-3";
-  if (!nextToHeldPort(preview, port)) return "faction_declareWar_result-4";
+  if (guild.post != posts.FACTION_MASTER && guild.post != posts.FACTION_VICE_MASSES) return data::dialogs::kDeclareNoRight;
+  if (price && guild.fund < *price) return data::dialogs::kDeclareNoFund;
+  if (!price || !level || std::ssize(guild.declaredOn) >= level->declareWar) return data::dialogs::kDeclareNoSlot;
+  if (!nextToHeldPort(preview, port)) return data::dialogs::kDeclareNotNear;
   return std::nullopt;
 }
 
@@ -432,7 +433,7 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
   const bool near = port && nextToHeldPort(preview, *port);
   if (near && !price) {
     if (const data::DialogRow* slots =
-            preview.tables().load(data::Config_Message).find(data::MixedKey{std::string("faction_declareWar_result-3")})) {
+            preview.tables().load(data::Config_Message).find(data::dialogs::kDeclareNoSlot)) {
       root.at<scene::TextNode>("panel/reason").setText(slots->desc);
     }
   }
@@ -450,7 +451,7 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
                     std::ranges::find(declared, port->id) == declared.end();
   whenTapped(declare, [&preview, &root, port, &declare] {
     if (!port || !declare.enabled) return;
-    if (const std::optional<std::string> refusal = declarationRefusal(preview, *port)) {
+    if (const std::optional<data::NamedDialog> refusal = declarationRefusal(preview, *port)) {
       showMessage(preview, {*refusal});
       return;
     }

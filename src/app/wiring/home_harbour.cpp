@@ -16,6 +16,7 @@
 #include "data/economy/festivals.h"
 #include "data/saturated.h"
 #include "data/text/dialogs.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/buildings.h"
 #include "platform/scene/scrolling.h"
@@ -248,8 +249,9 @@ Wire upgrades(int building) {
                  Sample::BuildQueue& queue = sample.buildQueue;
                  const auto idle = std::ranges::find_if(queue.open, [&queue](int slot) { return !queue.busy.contains(slot); });
                  if (idle == queue.open.end()) {
-                   const data::MixedKey full{std::string("farmvip1")};
-                   if (preview.tables().load(data::Config_Message).find(full)) showMessage(preview, {full});
+                   if (preview.tables().load(data::Config_Message).find(data::dialogs::kBuildQueueFull)) {
+                     showMessage(preview, {data::dialogs::kBuildQueueFull});
+                   }
                    return;
                  }
                  data::takeFrom(sample.player.silver, upgrade->needMoney);

@@ -15,6 +15,7 @@
 #include "data/config/image_paths.h"
 #include "data/config/settings.h"
 #include "data/economy/quests.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/widgets.h"
 
@@ -66,9 +67,8 @@ void showStanding(Preview& preview, scene::Node& bar) {
 
 /// The food's plus button leads to the bank, where bread is bought; with none left, it says so first.
 void offerBread(Preview& preview) {
-  constexpr int kOutOfBread = 11;
   if (preview.sample().player.food > 0) return openBank(preview);
-  showMessage(preview, {kOutOfBread, {}, [&preview](int button) {
+  showMessage(preview, {data::dialogs::kOutOfFood, {}, [&preview](int button) {
                           if (button == 2) openBank(preview);
                         }});
 }

@@ -14,6 +14,7 @@
 #include "data/economy/treasure_draws.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/pirate_revenge.h"
 
@@ -38,7 +39,7 @@ int numberIn(scene::Node& root, std::string_view text) {
 // A golden egg's reward taken at once gives up the triple reward, so the game asks first. What the egg holds is the
 // server's, so a confirmed claim opens no reward here.
 Wire claimsOnceSure(std::string_view button) {
-  return onTap(button, runs([](Preview& preview, scene::Node&) { showMessage(preview, {121, {}}); }));
+  return onTap(button, runs([](Preview& preview, scene::Node&) { showMessage(preview, {data::dialogs::kLosesTheTripleChance, {}}); }));
 }
 
 // Where a hunt lands, and so what it pays, is the server's roll: the hunt button opens nothing here. The time left,
@@ -225,7 +226,7 @@ void endRound(Preview& preview, scene::Node& panel) {
 void startRound(Preview& preview, scene::Node& panel) {
   Sample::FlowerCatching& flowers = preview.sample().flowerCatching;
   if (flowers.tries <= 0) {
-    showMessage(preview, {123, {std::to_string(flowers.tryPrice)}});
+    showMessage(preview, {data::dialogs::kOutOfFlowerRounds, {std::to_string(flowers.tryPrice)}});
     return;
   }
   --flowers.tries;

@@ -18,6 +18,7 @@
 #include "data/economy/sign_in.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/word_filters.h"
 #include "platform/scene/widgets.h"
 
@@ -136,9 +137,9 @@ void fillRenaming(Preview& preview, Node& popup) {
   scene::TextField& field = addEntry(popup, "mingzi", kLongestName);
   whenTapped(popup.at("panel/Button_1"), [&preview, &popup, &field] {
     const std::string name = field.text;
-    if (name.find_first_not_of(' ') == std::string::npos) return void(showMessage(preview, {"nameEmpty"}));
+    if (name.find_first_not_of(' ') == std::string::npos) return void(showMessage(preview, {data::dialogs::kNameEmpty}));
     if (data::findForbiddenWord(preview.tables().load(data::Config_ForbiddenWords), name)) {
-      return void(showMessage(preview, {"nameForbidden"}));
+      return void(showMessage(preview, {data::dialogs::kNameForbidden}));
     }
     if (!spendsGold(preview, preview.sample().player.renamePrice)) return;
     preview.sample().player.name = name;
@@ -322,9 +323,6 @@ struct BankCard {
   data::RewardType brought;  ///< As the reward popup shows it; food is the supplies that its picture stands for.
 };
 
-/// The message that the day's purchases are used up.
-constexpr int kNoUsesLeft = 124;
-
 constexpr BankCard kBankCards[] = {
     {"panel/buy1", "panel/num1", "panel/rest1", "panel/Text_6", "panel/price1", &data::PlayerLevel::buyCopper,
      &data::VipLevel::buySilverTimes, &data::GameData::Bank::coinCost, &Sample::Bank::silverUses, &Sample::Player::silver,
@@ -366,7 +364,7 @@ void fillBank(Preview& preview, Node& bank) {
       Sample& sample = preview.sample();
       int& used = sample.bank.*card.usedToday;
       if (!vip || !level) return;
-      if (data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return void(showMessage(preview, {kNoUsesLeft}));
+      if (data::vipAllowanceLeft(*vip, card.allowance, used) <= 0) return void(showMessage(preview, {data::dialogs::kNoUsesLeft}));
       const int price = data::nextPrice(preview.tables().load(data::Config_GameData).fuku.*card.prices, used);
       if (!spendsGold(preview, price)) return;
       data::addTo(sample.player.*card.resource, level->*card.brings);

@@ -15,6 +15,7 @@
 #include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/court.h"
 #include "data/world/port_war_rewards.h"
@@ -74,9 +75,8 @@ Wire defendersOf(int gate) {
 
 /// As on the main status bar, the food's plus button leads to the bank; with no food left, it says so first.
 void offerFood(Preview& preview, Node&) {
-  constexpr int kOutOfFood = 11;
   if (preview.sample().player.food > 0) return openBank(preview);
-  showMessage(preview, {kOutOfFood, {}, [&preview](int button) {
+  showMessage(preview, {data::dialogs::kOutOfFood, {}, [&preview](int button) {
                           if (button == 2) openBank(preview);
                         }});
 }

@@ -29,6 +29,7 @@
 #include "data/economy/vip.h"
 #include "data/saturated.h"
 #include "data/text/language.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/text/word_filters.h"
 #include "data/world/instances.h"
@@ -561,8 +562,7 @@ Wire opensSquad(std::string_view button, std::string_view screen, Sample::Sortie
 void goesOnWithStage(Preview& preview, scene::Node& root, int stage, int battleType, std::string_view screen,
                      bool replacing) {
   if (!preview.tables().load(data::Config_InstanceData).contains(stage)) {
-    constexpr int kNoBattle = 10;
-    return void(showMessage(preview, {kNoBattle, {}}));
+    return void(showMessage(preview, {data::dialogs::kNoBattle, {}}));
   }
   Sample& sample = preview.sample();
   sample.hunts.chosen = stage;

@@ -9,6 +9,7 @@
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
+#include "data/text/named_dialogs.h"
 #include "data/world/instances.h"
 #include "data/world/ports.h"
 #include "platform/scene/widgets.h"
@@ -34,7 +35,7 @@ Wire invests(std::string_view button) {
                  const int investmentGold = preview.sample().trade.investmentGold;
                  receive(preview.sample(), data::Reward{data::RewardType::Gold, 1, investmentGold});
                  const std::string gold = std::to_string(investmentGold);
-                 showMessage(preview, {std::string("businessUpgrade"), {gold}, [&preview](int answer) {
+                 showMessage(preview, {data::dialogs::kInvested, {gold}, [&preview](int answer) {
                                          if (answer == 1) preview.open("BUSINESSOPENLINETIP");
                                        }});
                }));

@@ -16,6 +16,7 @@
 #include "data/config/game_data.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
+#include "data/text/named_dialogs.h"
 #include "data/text/placeholders.h"
 #include "data/world/instances.h"
 #include "data/world/port_visits.h"
@@ -401,7 +402,7 @@ void offerSpar(Preview& preview, scene::Node& root) {
   const int bought = preview.sample().portVisits.sparsBought;
   if (game.instance.buyVisitFight.empty()) return;
   if (bought >= std::ssize(game.instance.buyVisitFight)) {
-    showMessage(preview, {124, {}, {}});
+    showMessage(preview, {data::dialogs::kNoUsesLeft, {}, {}});
     return;
   }
   const int price = data::nextPrice(game.instance.buyVisitFight, bought);

@@ -2,6 +2,8 @@
 
 // The game's constants. A list of prices holds what the first, the second and each further purchase costs.
 
+#include <mutex>
+
 #include "data/table.h"
 
 namespace keel::data {
@@ -20,6 +22,36 @@ struct MountModel {
 
 /// A list that is derived as its table loads, and so is in no file.
 struct DerivedIds : std::vector<int> {};
+
+/// Lists made from a catalogue on first asking, one under each name, and kept where they are for as long as the cache.
+/// Threads may ask at once: each list is made once. A copy starts empty, to make its lists from its own catalogue.
+class ListCache {
+ public:
+  using List = std::vector<MixedKey>;
+
+  ListCache() = default;
+  ListCache(const ListCache&) {}
+  ListCache& operator=(const ListCache& other) {
+    if (this != &other) {
+      const std::scoped_lock lock(mutex_);
+      lists_.clear();
+    }
+    return *this;
+  }
+  ~ListCache() = default;
+
+  /// The list under a name; `make` makes it if there is none yet.
+  template <class Make>
+  const List& under(std::string_view name, Make make) const {
+    const std::scoped_lock lock(mutex_);
+    if (const auto found = lists_.find(name); found != lists_.end()) return found->second;
+    return lists_.emplace(name, make()).first->second;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, List, std::less<>> lists_;
+};
 
 struct GameData {
   template <class Value>
@@ -324,11 +356,11 @@ struct GameData {
   // Mounts.
 
   std::vector<std::string> mountEffects;
-  std::vector<MountModel> gameMountDataCache;            ///< The catalogue; never empty.
-  DerivedIds mountSkins;                                 ///< The screen models of the normal mounts.
-  DerivedIds mountIds;                                   ///< The items of the normal mounts.
-  DerivedIds mountSpecial;                               ///< The items of the special mounts.
-  mutable Named<std::vector<MixedKey>> mountFieldCache;  ///< Filled by getMountDataInfo.
+  std::vector<MountModel> gameMountDataCache;  ///< The catalogue; never empty.
+  DerivedIds mountSkins;                       ///< The screen models of the normal mounts.
+  DerivedIds mountIds;                         ///< The items of the normal mounts.
+  DerivedIds mountSpecial;                     ///< The items of the special mounts.
+  ListCache mountFieldCache;                   ///< Filled by getMountDataInfo.
 
   bool isPvpBattle(std::optional<int> battleType) const;
   /// The feature under a key of newBie.openLvs; DataError if there is none.

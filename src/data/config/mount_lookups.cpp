@@ -20,16 +20,17 @@ std::optional<MixedKey> fieldOf(const MountModel& mount, std::string_view name) 
 }
 
 const std::vector<MixedKey>& fieldList(const GameData& game, std::string_view name, Logger* logger) {
-  if (const auto cached = game.mountFieldCache.find(name); cached != game.mountFieldCache.end()) return cached->second;
-  std::vector<MixedKey> list;
-  for (const MountModel& mount : game.gameMountDataCache) {
-    if (const std::optional<MixedKey> value = fieldOf(mount, name)) {
-      list.push_back(*value);
-    } else if (logger) {
-      logger->throwError(fmt::format("getMountSelectInfo {}{} can not found!", mount.name, name));
+  return game.mountFieldCache.under(name, [&] {
+    std::vector<MixedKey> list;
+    for (const MountModel& mount : game.gameMountDataCache) {
+      if (const std::optional<MixedKey> value = fieldOf(mount, name)) {
+        list.push_back(*value);
+      } else if (logger) {
+        logger->throwError(fmt::format("getMountSelectInfo {}{} can not found!", mount.name, name));
+      }
     }
-  }
-  return game.mountFieldCache.emplace(name, std::move(list)).first->second;
+    return list;
+  });
 }
 
 }  // namespace

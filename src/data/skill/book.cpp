@@ -25,17 +25,24 @@ FormulaBook::FormulaBook(const Rows<HeroSkill>& skills, std::optional<double> de
                          std::string constantsSource)
     : skills_(&skills), defenceWeight_(defenceWeight), constantsSource_(std::move(constantsSource)) {
   for (const auto addFamily : kFamilies) addFamily(*this);
-  rowsAt_ = skills.empty() ? nullptr : &*skills.begin();
-  rowCount_ = skills.size();
+  followed_.rowsAt = skills.empty() ? nullptr : &*skills.begin();
+  followed_.rowCount = skills.size();
 }
 
 void FormulaBook::followRows() const {
   const HeroSkill* at = skills_->empty() ? nullptr : &*skills_->begin();
+  const std::size_t count = skills_->size();
   // A row put in or taken out moves those after it, and one assigned anew lies elsewhere; patched in place, it stays.
-  if (at == rowsAt_ && skills_->size() == rowCount_) return;
+  const auto followed = [&] {
+    return followed_.rowsAt.load(std::memory_order_acquire) == at &&
+           followed_.rowCount.load(std::memory_order_acquire) == count;
+  };
+  if (followed()) return;
+  const std::scoped_lock lock(followed_.finding);
+  if (followed()) return;
   for (auto& [id, entry] : formulas_) entry.row = skills_->find(id);
-  rowsAt_ = at;
-  rowCount_ = skills_->size();
+  followed_.rowCount.store(count, std::memory_order_release);
+  followed_.rowsAt.store(at, std::memory_order_release);
 }
 
 void FormulaBook::add(int id, Formula formula) {

@@ -2,8 +2,10 @@
 
 // The skill formula book: what every skill and state does, given its level, its parameters and the units concerned.
 
+#include <atomic>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +62,19 @@ class FormulaBook {
     const HeroSkill* row;  ///< Null if the skill has none.
   };
 
+  /// Where the rows lay, and how many there were, when the entries last found theirs. Threads may use the book at
+  /// once: the entries are found again under the lock, and the place is published after them.
+  struct Followed {
+    std::atomic<const HeroSkill*> rowsAt = nullptr;
+    std::atomic<std::size_t> rowCount = 0;
+    std::mutex finding;
+
+    Followed() = default;
+    Followed(const Followed& other) : rowsAt(other.rowsAt.load()), rowCount(other.rowCount.load()) {}
+    Followed& operator=(const Followed&) = delete;
+    ~Followed() = default;
+  };
+
   /// Finds each formula's row again if the rows are no longer where they were.
   void followRows() const;
 
@@ -67,9 +82,7 @@ class FormulaBook {
   std::optional<double> defenceWeight_;
   std::string constantsSource_;
   mutable std::unordered_map<int, Entry> formulas_;
-  /// Where the rows lay, and how many there were, when the entries last found theirs.
-  mutable const HeroSkill* rowsAt_ = nullptr;
-  mutable std::size_t rowCount_ = 0;
+  mutable Followed followed_;
 };
 
 /// The attack that is left after the defence is taken off; never negative.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/saturated.h"
+
 namespace keel::data {
 namespace {
 
@@ -20,8 +22,8 @@ std::optional<ExpeditionPay> expeditionPay(const Rows<ExpeditionLevelReward>& le
                                            int playerLv) {
   const ExpeditionLevelReward* base = levels.find(playerLv);
   if (!base) return std::nullopt;
-  return ExpeditionPay{roundedInt64(base->exp * stage.baseExp, "the experience of a win"),
-                       roundedInt64(base->silver * stage.baseSliver, "the silver of a win")};
+  return ExpeditionPay{saturatedRound<std::int64_t>(base->exp * stage.baseExp),
+                       saturatedRound<std::int64_t>(base->silver * stage.baseSliver)};
 }
 
 }  // namespace keel::data

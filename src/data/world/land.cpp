@@ -5,6 +5,7 @@
 #include "data/bands.h"
 #include "data/chances.h"
 #include "data/lookups.h"
+#include "data/saturated.h"
 
 namespace keel::data {
 namespace {
@@ -100,7 +101,7 @@ std::optional<int> LandSettings::levyCost(int nth) const { return nthEntry(forci
 bool LandSettings::isHarvestHour(int hour) const { return listHolds(timePoint, hour); }
 
 int LandLevel::cultivationFood(const LandSettings& settings, double roll) const {
-  return roundedInt(perFood * drawValue(settings.perCulLandFoodRate, roll), "the food of a cultivation");
+  return saturatedRound<int>(perFood * drawValue(settings.perCulLandFoodRate, roll));
 }
 
 int LandLevel::harvestItem(double roll) const {

@@ -11,6 +11,7 @@
 #include "data/lookups.h"
 #include "data/reward_rows.h"
 #include "data/rows.h"
+#include "data/text/named_dialogs.h"
 
 namespace keel::data {
 
@@ -45,7 +46,7 @@ struct StageChapter {
 KEEL_FIELDS(StageChapter, id, name, needChapterId, needLv, instance);
 
 /// Why a sortie is refused. The value is the row of Config_Message that tells the player.
-enum class SortieRefusal { NotEnoughFood = 11, LevelTooLow = 12 };
+enum class SortieRefusal { NotEnoughFood = dialogs::kOutOfFood.number, LevelTooLow = dialogs::kLevelTooLow.number };
 
 /// What keeps an admiral out of a stage that opens at `needLv`; nothing if the fleet may sail.
 std::optional<SortieRefusal> sortieRefusal(const BattleStageRow& stage, int needLv, int playerLv, std::int64_t food);
