@@ -52,10 +52,7 @@ double parseNumber(std::string_view text) {
   // not 0.
   if (text.size() <= 15 && !text.starts_with("-0")) {
     std::int64_t whole = 0;
-    const char* const end = text.data() + text.size();
-    if (const auto [stop, error] = std::from_chars(text.data(), end, whole); error == std::errc() && stop == end) {
-      return static_cast<double>(whole);
-    }
+    if (shortWhole(text, whole)) return static_cast<double>(whole);
   }
   const auto number = parseWhole<double>(text, "a number");
   if (!std::isfinite(number)) refuseText(text, "a number");

@@ -28,6 +28,25 @@ int parseInt(std::string_view text);
 std::int64_t parseInt64(std::string_view text);
 double parseNumber(std::string_view text);
 
+/// Reads a whole number of one to 18 digits, perhaps after "-", which cannot leave 64 bits, without the checks that
+/// std::from_chars makes for longer ones; false for any other text, which the caller reads in full.
+inline bool shortWhole(std::string_view text, std::int64_t& whole) {
+  constexpr std::ptrdiff_t kSafeDigits = 18;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  if (at == end || end - at > kSafeDigits) return false;
+  std::int64_t value = 0;
+  do {
+    const auto digit = static_cast<unsigned char>(*at - '0');
+    if (digit > 9) return false;
+    value = value * 10 + digit;
+  } while (++at != end);
+  whole = negative ? -value : value;
+  return true;
+}
+
 /// A whole number that arithmetic over rows produced, as an int; one that does not fit throws DataError naming `what`.
 int checkedInt(std::int64_t number, std::string_view what);
 /// The nearest whole number to a computed amount; one that is not finite or does not fit throws DataError.

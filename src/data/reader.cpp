@@ -26,6 +26,14 @@ std::string_view describe(Token token) {
   return {};
 }
 
+/// A number that the parser has found well formed, if it is whole and within 64 bits.
+[[gnu::always_inline]] inline bool wholeOf(std::string_view digits, std::int64_t& whole) {
+  if (shortWhole(digits, whole)) return true;
+  const char* const end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, whole);
+  return stop == end && error == std::errc();
+}
+
 /// Receives the parser's events. Nesting cannot run deeper than the target's type, which bounds the parser's stack.
 class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
  public:
@@ -40,7 +48,7 @@ class Filler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Filler> {
   bool RawNumber(const char* digits, rapidjson::SizeType length, bool) {
     const char* const end = digits + length;
     std::int64_t whole = 0;
-    if (const auto [stop, error] = std::from_chars(digits, end, whole); stop == end && error == std::errc()) {
+    if (wholeOf({digits, length}, whole)) {
       if (!enter().codec->takeInteger(next_.value, whole)) refuse(Token::Integer);
       return advance();
     }

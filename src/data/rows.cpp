@@ -83,8 +83,13 @@ std::string RowListReader::entryName(const void*, std::size_t number) const {
 
 std::size_t RowListReader::likelyRows(std::string_view json) {
   constexpr std::size_t kShortestRow = 32;
+  // The lines of a long file are counted in its first part, and the count scaled: the rows of a table are much alike,
+  // and a guess that falls short costs only a move of the rows read so far.
+  constexpr std::size_t kCounted = std::size_t{1} << 16;
+  const std::string_view counted = json.substr(0, kCounted);
   std::size_t lines = 0;
-  for (std::size_t at = json.find('\n'); at != std::string_view::npos; at = json.find('\n', at + 1)) ++lines;
+  for (std::size_t at = counted.find('\n'); at != std::string_view::npos; at = counted.find('\n', at + 1)) ++lines;
+  if (counted.size() < json.size()) lines = lines * json.size() / counted.size() + 1;
   return std::min(lines, json.size() / kShortestRow);
 }
 

@@ -1,9 +1,11 @@
 // Numbers that do not fit their type are refused wherever they are written, and named with their place.
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "data/attributes.h"
 #include "data/captain/equipment.h"
@@ -54,6 +56,29 @@ TEST(Numbers, EveryEncodedFormRefusesWhatItsTypeCannotHold) {
   // The stored forms that the tables use still read.
   EXPECT_EQ(parseInt("-1"), -1);
   EXPECT_EQ(parseItemChances("30023_0.8,30024_0.2")[1].itemId, 30024);
+}
+
+// Whole numbers of up to 18 digits are read by a quicker road than longer ones, fractions and exponents, and read as
+// std::from_chars reads them; any other text is left to the full reading.
+TEST(Numbers, AShortWholeNumberReadsAsTheFullReadingReadsIt) {
+  const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
+      {"0", 0},    {"-0", 0},   {"007", 7},   {"-40", -40}, {"123456789012345678", 123456789012345678},
+      {"", {}},    {"-", {}},   {"--1", {}},  {"+5", {}},   {"-123456789012345678", -123456789012345678},
+      {" 5", {}},  {"5 ", {}},  {"9a", {}},   {"1.5", {}},  {"1234567890123456789", {}},
+      {"1e5", {}}, {"0x1", {}}, {"\xD9", {}},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::int64_t whole = -7;
+    const bool quick = shortWhole(text, whole);
+    EXPECT_EQ(quick ? std::optional(whole) : std::nullopt, expected) << text;
+    std::int64_t full = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), full);
+    if (quick) EXPECT_TRUE(error == std::errc() && stop == text.data() + text.size() && full == whole) << text;
+  }
+  EXPECT_TRUE(std::signbit(parseNumber("-0")));
+  EXPECT_EQ(parseNumber("007"), 7);
+  EXPECT_EQ(parseNumber("1234567890123456789"), 1234567890123456789.0);
+  EXPECT_THAT(errorOf([] { parseNumber("-"); }), HasSubstr(" is not "));
 }
 
 TEST(Numbers, AreRefusedInTheirRowAndField) {

@@ -31,24 +31,26 @@ std::ptrdiff_t characterAt(const unsigned char* at, const unsigned char* end) {
 
 bool isUtf8(std::string_view text) {
   // Every text of every table passes here, so the loop is spelt out rather than taking a character at a time through
-  // characterAt. Korean and Chinese are mostly characters of three bytes whose lead is neither E0 nor ED, the two that
-  // narrow their second byte: such a character is checked with one look at its bytes together.
+  // characterAt. Korean and Chinese are mostly characters of three bytes whose lead is E1 to ED: such a character is
+  // checked with one look at its two last bytes together. ED narrows its second byte to 80 to 9F, the first bit below
+  // the two that mark a continuation; above it stand the halves of UTF-16 pairs.
   const auto* at = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = at + text.size();
-  while (at != end) {
+  if (at == end) return true;
+  do {
     const unsigned lead = *at;
     if (lead < 0x80) {
       ++at;
-      continue;
-    }
-    if (end - at >= 3 && lead - 0xE1 < 0x0C && (at[1] & 0xC0) == 0x80 && (at[2] & 0xC0) == 0x80) {
+    } else if (lead - 0xE1 < 0x0D && end - at >= 3) {
+      const unsigned last = at[1] | static_cast<unsigned>(at[2]) << 8;
+      if ((last & (lead == 0xED ? 0xC0E0 : 0xC0C0)) != 0x8080) return false;
       at += 3;
-      continue;
+    } else {
+      const std::ptrdiff_t length = characterAt(at, end);
+      if (length == 0) return false;
+      at += length;
     }
-    const std::ptrdiff_t length = characterAt(at, end);
-    if (length == 0) return false;
-    at += length;
-  }
+  } while (at != end);
   return true;
 }
 

@@ -23,6 +23,59 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+/// Whether bytes are UTF-8, by the code points that they decode to: the shortest form of each, none a half of a
+/// UTF-16 pair, none past U+10FFFF.
+bool decodesAsUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t next = 1; next < length; ++next) {
+      const auto byte = static_cast<unsigned char>(text[at + next]);
+      if (byte >> 6 != 2) return false;
+      code = code << 6 | (byte & 0x3F);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+    at += length;
+  }
+  return true;
+}
+
+// Every lead byte, followed by up to three bytes from each side of every bound that a lead byte sets, alone and between
+// other characters.
+TEST(Utf8, ATextIsUtf8ExactlyWhenItDecodesToShortestFormsOfCodePoints) {
+  const unsigned char after[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xE1, 0xFF};
+  std::size_t tried = 0, valid = 0;
+  std::vector<std::string> wrong;
+  const auto tryText = [&](const std::string& bytes) {
+    for (const std::string& text : {bytes, "a" + bytes, bytes + "b", "\xEA\xB0\x80" + bytes + "\xEA\xB0\x80"}) {
+      ++tried;
+      const bool expected = decodesAsUtf8(text);
+      valid += expected;
+      if (isUtf8(text) != expected && wrong.size() < 10) wrong.push_back(shown(text));
+    }
+  };
+  for (unsigned lead = 0; lead < 256; ++lead) {
+    const std::string first(1, static_cast<char>(lead));
+    tryText(first);
+    for (const unsigned char second : after) {
+      const std::string two = first + static_cast<char>(second);
+      tryText(two);
+      for (const unsigned char third : after) {
+        const std::string three = two + static_cast<char>(third);
+        tryText(three);
+        for (const unsigned char fourth : after) tryText(three + static_cast<char>(fourth));
+      }
+    }
+  }
+  EXPECT_THAT(wrong, testing::IsEmpty());
+  EXPECT_GT(valid, 50'000U);  // of some two million texts
+  EXPECT_TRUE(isUtf8("선장 10000 조각 합니다"));
+  EXPECT_FALSE(isUtf8("\xED\xA0\x80"));  // a half of a UTF-16 pair
+}
+
 TEST(Language, TheSpeedUpNoticeNamesItsPortAndSoNeedsThePortsFirst) {
   EXPECT_EQ(textOf(shipped(Config_Language), "xytgpy"), "낭트 크리어 후 가속 기능 오픈!");
   Tables tables(test::dataFolder());
