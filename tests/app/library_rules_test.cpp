@@ -82,7 +82,7 @@ const Unused kUnused[] = {
 
     // Draws and rolls.
     {"drawTreasureYield", Why::Server}, {"treasureYieldChances", Why::Server}, {"shopOfferChances", Why::Server},
-    {"shopDrawGroup", Why::Server}, {"vipPracticeMultiplier", Why::Server}, {"cultivationFood", Why::Server},
+    {"vipPracticeMultiplier", Why::Server}, {"cultivationFood", Why::Server},
     {"harvestItem", Why::Server}, {"drawCount", Why::Server}, {"dropGroups", Why::Server},
     {"difficulty", Why::Server},
     // Rankings, and rewards by rank.

@@ -55,8 +55,10 @@ TEST_F(BagAndShops, QuantitiesStepWithinTheirBoundsAndTheirMoneyFollows) {
              });
 }
 
-// The market shows a cell for each of its five offers, at its price, and a cell's buy button buys that offer.
+// To a player of level 80 the market shows a cell for each of its five offers, at its price, and a cell's buy button
+// buys that offer.
 TEST_F(BagAndShops, TheMarketsCellsShowItsOffersAndBuyTheOneTapped) {
+  preview.sample().player.level = 80;
   const auto& items = test::shipped(data::Config_Item);
   const std::string second = "panel/Node_Item_2/";
   test::play(
@@ -170,6 +172,7 @@ TEST_F(BagAndShops, TheBagsArrowsShowWhileItsGridScrolls) {
 // A purchase spends its cost in its own currency and adds its goods to what the player holds; the confirm button is
 // grey while the money falls short.
 TEST_F(BagAndShops, APurchaseSpendsItsPriceAndAddsItsGoods) {
+  preview.sample().player.level = 80;
   const data::ShopOffer& first = test::shipped(data::Config_ShopDropItem).at(1001);
   const data::Reward goods = first.goods();
   const std::int64_t before = preview.sample().items[goods.id];
@@ -291,6 +294,39 @@ TEST(MarketLimits, AnOffersDailyLimitCapsItsPurchases) {
   ASSERT_EQ(player.screen(), "ui/shop/ShopUI");
   EXPECT_FALSE(player.top().at<scene::ButtonNode>("panel/Node_Item_1/Button_1").enabled);
   EXPECT_TRUE(player.top().at<scene::ButtonNode>("panel/Node_Item_2/Button_1").enabled);
+}
+
+// The market offers only the rows that the player's level reaches, draw group after draw group: a row's level moves it
+// in and out of the cells, and its group where among them it stands.
+TEST(MarketOffers, ARowsLevelAndDrawGroupPlaceItAmongTheCells) {
+  struct Case {
+    const char* what;
+    int id, level, show;
+    std::vector<int> shown;  ///< The offers' prices, cell after cell.
+  };
+  // The sample player is of level 10; 1001 and 1005 cost 5000, 1002 15000, 1003 30000.
+  for (const auto& [what, id, level, show, shown] : {
+           Case{"as shipped", 1002, 40, 1, {5000, 5000}},
+           Case{"a row at the player's level", 1002, 10, 1, {5000, 15000, 5000}},
+           Case{"a row one level above", 1002, 11, 1, {5000, 5000}},
+           Case{"a row in a later group", 1003, 1, 3, {5000, 5000, 30000}},
+       }) {
+    SCOPED_TRACE(what);
+    data::Tables tables{test::dataFolder()};
+    tables.load("data.RequireAllConfig");
+    data::ShopOffer& row = tables.edit(data::Config_ShopDropItem).at(id);
+    row.level = level;
+    row.show = show;
+    test::Player player{tables};
+    scene::Node& market = player.preview.open("SHOPUI");
+    for (std::size_t n = 0; n < 8; ++n) {
+      const std::string cell = "panel/Node_Item_" + std::to_string(n + 1);
+      ASSERT_EQ(market.at(cell).visible, n < shown.size()) << cell;
+      if (n < shown.size()) {
+        EXPECT_EQ(test::textAt(market, cell + "/Price"), std::to_string(shown[n])) << cell;
+      }
+    }
+  }
 }
 
 // The popup shops' readouts show the sample's currencies and standing.

@@ -943,7 +943,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "port card and the declaration badge each port with its class",
      {"Config_City.cityType"}},
     {"Rows stand in the order of these numbers, which a change of every row keeps",
-     {"Config_Achieve.sortIndex", "Config_FactionStarReward.level"}},
+     {"Config_Achieve.sortIndex", "Config_FactionStarReward.level", "Config_ShopDropItem.show"}},
     {"The day's double drop is the voyage trial's: the other features' rows are not the day's, so no screen of "
      "theirs shows a double; the activity's row ties the double drop to its activity, whose notice opens by its "
      "key; and the time left of the day's double drop is the server's",
@@ -1289,7 +1289,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "side of it under every change tried, a step up, a step down or twice as high",
      {"Config_HeroPowerMission.needPlayerLv", "Config_Liveness.rewardDemandLevel", "Config_Recharge.needPlayerLv",
       "Config_LuxuryRecharge.minLv", "Config_LuxuryRecharge.maxLv", "Config_RechargeBack.minLv",
-      "Config_RechargeBack.maxLv"}},
+      "Config_RechargeBack.maxLv", "Config_ShopDropItem.level"}},
     {"A dialog row's word pictures for its buttons and the button that its countdown presses: the box shows them "
      "when a control asks for the row, not as a screen is built",
      {"Config_Message.timeOutCall", "Config_Message.btn1", "Config_Message.btn2"}},
@@ -1401,7 +1401,6 @@ const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead =
     {"Config_Achieve", {"acqPlayerExp"}},
     {"Config_GameData", {"equipNew.maxLvRatio", "mountEffects[]"}},
     {"Config_Shenjiang", {"needLv"}},
-    {"Config_ShopDropItem", {"level", "show"}},
 };
 
 bool covers(const std::string& entry, const std::string& field) {

@@ -2,6 +2,7 @@
 
 #include "data/economy/shops.h"
 #include <algorithm>
+#include <set>
 
 #include "app/connect.h"
 #include "app/filling/rewards.h"
@@ -335,14 +336,22 @@ void composesChosenItem(Preview& preview, scene::Node& dialog) {
 
 const Wiring composition = wiring("ui/bag/Compose").of({closes("panel/cancel"), runs(composesChosenItem)});
 
-// The offers that the market's cells show, in key order: the first eight of its shop type.
+// The offers that the market's cells show: those of its shop type that the player's level reaches, draw group after
+// draw group in the order of their numbers, each in key order; the first eight.
 constexpr int kMarketShopType = 1;
 constexpr std::size_t kMarketCells = 8;
 
 std::vector<const data::ShopOffer*> marketOffers(Preview& preview) {
+  const auto& rows = preview.tables().load(data::Config_ShopDropItem);
+  std::set<int> groups;
+  for (const data::ShopOffer& offer : rows) {
+    if (offer.shopType == kMarketShopType) groups.insert(offer.show);
+  }
   std::vector<const data::ShopOffer*> offers;
-  for (const data::ShopOffer& offer : preview.tables().load(data::Config_ShopDropItem)) {
-    if (offer.shopType == kMarketShopType && offers.size() < kMarketCells) offers.push_back(&offer);
+  for (const int show : groups) {
+    for (const data::ShopOffer* offer : data::shopDrawGroup(rows, kMarketShopType, show, preview.sample().player.level)) {
+      if (offers.size() < kMarketCells) offers.push_back(offer);
+    }
   }
   return offers;
 }
