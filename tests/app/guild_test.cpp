@@ -2,6 +2,7 @@
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/startup.h"
+#include "data/text/dialogs.h"
 #include "data/text/language.h"
 #include "data/world/constellation.h"
 #include "data/world/ports.h"
@@ -302,8 +303,34 @@ TEST_F(GuildScreens, TheTitlesHelpExplainsTheTitlesOfTheTable) {
     EXPECT_THAT(text, testing::HasSubstr(title.name));
   EXPECT_THAT(text, testing::HasSubstr("1등급 자작 1자리, 2등급 남작 2자리, 3등급 기사장 6자리, 4등급 기사 6자리"));
   EXPECT_THAT(text, testing::HasSubstr("길드장"));
-  EXPECT_THAT(text, testing::HasSubstr(test::shipped(data::Config_FactionCityJob).at(1).desc));
+  EXPECT_THAT(text, testing::HasSubstr("자작: 무역 은화 수입 +70%, 어장 식빵 수입 +35%, 대해전 선장 부활 횟수 +3."));
   EXPECT_THAT(text, testing::HasSubstr("부 1개, 경 3개, 후 6개, 공 10개"));
+}
+
+// The top title's bonuses read in the titles' help as in the popup of its slot, line for line, from the same rows and
+// labels: a bonus changed in the table shows changed in both.
+TEST(GuildTables, TheTitlesHelpWordsTheBonusesAsTheTitlesPopup) {
+  data::Tables tables{test::dataFolder()};
+  tables.load("data.RequireAllConfig");
+  for (data::NobleTitle& title : tables.edit(data::Config_FactionCityJob)) {
+    if (title.id == 1) title.attribute = decltype(title.attribute)("1_0.5_0.3,2_0.28_0.07");
+  }
+  test::Player player{tables};
+  player.preview.open("NEWPALACEUI");
+  player.tap(*player.top().search("titles"));
+  Node& page = player.top();
+  player.tap(*page.search("Node_Official1")->search("Image_Official1"));
+  ASSERT_EQ(player.screen(), "ui/palace/FactionOfficialInfo");
+  std::vector<std::string> lines;
+  for (const char* line : {"panel/Text_Desc1", "panel/Text_Desc2", "panel/reward3"})
+    lines.push_back(test::textAt(player.top(), line));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"무역 은화 수입 +80%", "어장 식빵 수입 +35%", "대해전 선장 부활 횟수 +3"}));
+  player.preview.close(player.top());
+  player.tap(*page.search("intro"));
+  ASSERT_EQ(player.screen(), "ui/common/ShowInfo");
+  EXPECT_THAT(test::textAt(player.top(), "bg/(placed)/Node/Text_2"),
+              testing::HasSubstr("자작: " + lines[0] + ", " + lines[1] + ", " + lines[2] + "."));
 }
 
 TEST_F(GuildScreens, TheGuildRulesRefuseWithTheirTexts) {
@@ -371,6 +398,8 @@ TEST_F(GuildScreens, TheChosenFlagIsTypedDrawnAndHandedBack) {
   preview.type("북해");
   EXPECT_EQ(letter.text, "북");
   tap(editor.at("panel/queding"));
+  // The sample is in a guild, whose flag change is asked first.
+  tap("panel/Button_2");
   preview.advance(0);
   EXPECT_EQ(screen(), "ui/palace/CreateFactionUI");
   EXPECT_EQ(founding.at<scene::ImageNode>("panel/flag_bg").texture.name, "common_qizhi_23.png");
@@ -502,14 +531,28 @@ TEST_F(GuildScreens, ChangingTheGuildsFlagCostsItsBadgesGold) {
   tap(options + "style/q4");
   EXPECT_TRUE(editor.at(options + "xiaohao").visible);
   EXPECT_EQ(test::textAt(editor, options + "xiaohao"), std::to_string(price));
+  // The change is asked first; cancelled, it spends nothing and leaves the editor open.
+  const data::DialogRow& asked = test::shipped(data::Config_Message).at(data::MixedKey{std::string("ghhz")});
   tap("panel/queding");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), asked.desc);
+  tap("panel/Button_1");
+  EXPECT_EQ(screen(), "ui/palace/FactionAffairChangeFlag");
+  EXPECT_EQ(preview.sample().player.gold, gold);
+  EXPECT_FALSE(preview.sample().guild.flag && preview.sample().guild.flag->style == 4);
+  // Confirmed, it spends the price.
+  tap("panel/queding");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  tap("panel/Button_2");
   EXPECT_EQ(preview.sample().player.gold, gold - price);
   EXPECT_EQ(preview.sample().guild.flag->style, 4);
+  EXPECT_EQ(preview.findOpen("ui/palace/FactionAffairChangeFlag"), nullptr);
 
   preview.sample().player.gold = price - 1;
   preview.open("FACTIONAFFAIRCHANGEFLAG");
   tap(options + "style/q2");
   tap("panel/queding");
+  tap("panel/Button_2");
   EXPECT_EQ(preview.sample().guild.flag->style, 4);
   EXPECT_EQ(preview.sample().player.gold, price - 1);
 }
@@ -524,6 +567,7 @@ TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
   tap(options + "textcolor/Text_1");
   tap(options + "wordcolor/p2");
   tap("panel/queding");
+  tap("panel/Button_2");
   const Sample::Guild::Flag chosen{.style = 4, .colour = 5, .letterColour = 2, .letter = {}};
   EXPECT_EQ(preview.sample().guild.flag, chosen);
   EXPECT_EQ(preview.open("NEWPALACEUI").at<scene::ImageNode>("panel/icon").texture.name, "common_qizhi_54.png");

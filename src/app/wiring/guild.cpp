@@ -12,6 +12,7 @@
 
 #include "app/connect.h"
 #include "app/filling/captains.h"
+#include "app/filling/message_box.h"
 #include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
@@ -25,6 +26,7 @@
 #include "data/economy/vip.h"
 #include "data/error.h"
 #include "data/skill/description.h"
+#include "data/text/dialogs.h"
 #include "data/text/language.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
@@ -844,15 +846,26 @@ std::optional<int> flagChangePrice(Preview& preview, const Sample::Guild::Flag& 
 // The flag tab shows the editor as it opens; the badge tab the other options. The flag of the options in view is
 // confirmed: the guild's flag from then on, for the gold that a change costs, or, while a guild is being founded, its
 // badge in the founding dialog. Without the gold the flag stays as it was.
+// A change that costs gold is asked first, in the message of a badge change; only its confirmation, the second button,
+// spends the gold. Without that message the change goes ahead unasked.
 void flagGoesBack(Preview& preview, scene::Node& editor) {
   scene::Node& confirm = editor.at("panel/queding");
   whenTapped(confirm, [&preview, &editor, close = confirm.onTap] {
     scene::Node& shown = editor.at(editor.at("panel/oldNode").visible ? "panel/oldNode" : "panel/oldFlagNode");
     const Sample::Guild::Flag chosen = flagChosen(shown);
     const std::optional<int> price = flagChangePrice(preview, chosen);
-    if (price && preview.sample().guild.flag != chosen && !spendsGold(preview, *price)) return;
-    preview.sample().guild.flag = chosen;
-    if (close) close();
+    const auto change = [&preview, chosen, close](std::optional<int> cost) {
+      if (cost && !spendsGold(preview, *cost)) return;
+      preview.sample().guild.flag = chosen;
+      if (close) close();
+    };
+    if (!price || preview.sample().guild.flag == chosen) return change(std::nullopt);
+    constexpr int kConfirmed = 2;
+    const data::MixedKey asked{std::string("ghhz")};
+    if (!preview.tables().load(data::Config_Message).find(asked)) return change(price);
+    showMessage(preview, {asked, {}, [change, price](int answer) {
+                            if (answer == kConfirmed) change(price);
+                          }});
   });
 }
 
@@ -1314,6 +1327,23 @@ void gradesShowTheirState(Preview& preview, scene::Node& page) {
   if (first) tip.setText(first->activationTip());
 }
 
+using BonusLines = std::vector<std::pair<data::TitleBonusType, std::string>>;
+
+/// The lines of a title's bonuses, each with its type, in the labels of its type; nothing while a label is missing.
+/// The title's popup and the titles' explanation both word the bonuses so.
+std::optional<BonusLines> bonusLinesOf(Preview& preview, const data::NobleTitle& title) {
+  std::vector<std::string> lines;
+  try {
+    lines = title.bonusLines(data::textListOf(preview.tables().load(data::Config_Language), "factionjobReward"));
+  } catch (const data::DataError&) {
+    return std::nullopt;
+  }
+  const std::vector<data::TitleBonus> bonuses = title.bonuses();
+  BonusLines typed;
+  for (std::size_t n = 0; n < std::min(bonuses.size(), lines.size()); ++n) typed.emplace_back(bonuses[n].type, lines[n]);
+  return typed;
+}
+
 // No table holds the explanation of the titles: it is told from the tables that hold them. The leader's post names
 // who gives them; each tier of the tree names its title and its number of slots, top first; the top title's bonuses
 // show what a title gives; the grades tell how many large ports activate each.
@@ -1337,8 +1367,10 @@ std::string titlesExplained(Preview& preview) {
     ladder += (ladder.empty() ? "" : ", ") + std::to_string(tier) + "등급 " + held.first + " " + std::to_string(held.second) + "자리";
   }
   if (!ladder.empty()) text += "\n작위의 자리마다 등급이 있습니다: " + ladder + ".";
-  if (const data::NobleTitle* top = titles.find(1); top && !top->desc.empty()) {
-    text += "\n작위를 받으면 보너스를 얻으며, 등급이 높을수록 큽니다. " + top->name + ": " + top->desc + ".";
+  if (const data::NobleTitle* top = titles.find(1)) {
+    std::string bonuses;
+    for (const auto& [type, line] : bonusLinesOf(preview, *top).value_or(BonusLines{})) bonuses += (bonuses.empty() ? "" : ", ") + line;
+    if (!bonuses.empty()) text += "\n작위를 받으면 보너스를 얻으며, 등급이 높을수록 큽니다. " + top->name + ": " + bonuses + ".";
   }
   std::string grades;
   for (const data::NobleGrade& grade : preview.tables().load(data::Config_FactionOfficial)) {
@@ -1376,22 +1408,17 @@ void showTitle(Preview& preview, scene::Node& popup, int slot) {
   const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot);
   if (!title) return;
   popup.at<scene::TextNode>("panel/Text_Position").setText(title->name);
-  std::vector<std::string> lines;
-  try {
-    lines = title->bonusLines(data::textListOf(preview.tables().load(data::Config_Language), "factionjobReward"));
-  } catch (const data::DataError&) {
-    return;
-  }
-  const std::vector<data::TitleBonus> bonuses = title->bonuses();
+  const auto lines = bonusLinesOf(preview, *title);
+  if (!lines) return;
   // The goods of type 4 take the first goods line; the second has nothing of the tables to show.
   const char* const lineOfType[] = {"panel/Text_Desc1", "panel/Text_Desc2", "panel/reward3", "panel/reward4"};
   for (const char* line : lineOfType) popup.at(line).visible = false;
   popup.at("panel/reward5").visible = false;
-  for (std::size_t n = 0; n < std::min(bonuses.size(), lines.size()); ++n) {
-    const auto type = static_cast<std::size_t>(bonuses[n].type);
+  for (const auto& [bonus, words] : *lines) {
+    const auto type = static_cast<std::size_t>(bonus);
     if (type < 1 || type > std::size(lineOfType)) continue;
     auto& line = popup.at<scene::TextNode>(lineOfType[type - 1]);
-    line.setText(lines[n]);
+    line.setText(words);
     line.visible = true;
   }
 }
