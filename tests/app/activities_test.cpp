@@ -2,11 +2,13 @@
 
 #include "app/wiring/shared.h"
 #include "data/captain/heroes.h"
+#include "data/config/game_data.h"
 #include "data/economy/quests.h"
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
 #include "data/economy/timed_events.h"
 #include "data/startup.h"
+#include "data/world/instances.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "support/player.h"
@@ -387,6 +389,29 @@ TEST_F(ActivityCentre, TheHeroContestListsItsStagesInOrder) {
   ASSERT_EQ(titles.size(), test::shipped(data::Config_BattleOfLevel).begin()->instance.size());
   // The figure is the contest's own captain.
   EXPECT_EQ(top().at<scene::ImageNode>("panel/body").texture.name, "heroBodyBig_1005.png");
+}
+
+// A stage's sortie goes on with that row's own stage, as a level battle: the squad and the battle are that stage's.
+TEST_F(ActivityCentre, TheHeroContestsSortieIsItsRowsStage) {
+  const std::vector<int>& stages = test::shipped(data::Config_BattleOfLevel).begin()->instance;
+  ASSERT_GE(stages.size(), 2U);
+  ASSERT_TRUE(test::shipped(data::Config_InstanceData).contains(stages[1]));
+  scene::Node& list = preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView");
+  std::vector<scene::Node*> rows;
+  for (const auto& line : list.children()) {
+    for (const auto& row : line->children()) rows.push_back(row.get());
+  }
+  ASSERT_GE(rows.size(), 2U);
+  tap(rows[1]->at("goBtn1"));
+  ASSERT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
+  EXPECT_EQ(preview.sample().hunts.chosen, stages[1]);
+  EXPECT_EQ(preview.sample().hunts.battleType, test::shipped(data::Config_GameData).batType.dengjizhanyi);
+  EXPECT_EQ(test::textAt(top(), "panel/TxtCost"), "0");
+  tap("panel/BtnOneKey");
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/loading/BattleLoading");
+  EXPECT_EQ(test::textAt(preview.open("BATTLEUI"), "node_top/guankarenwu/tongguantiaojian"),
+            test::shipped(data::Config_InstanceData).at(stages[1]).winDesc);
 }
 
 // A card's red dot marks an event with a reward to claim, and goes once each is claimed.

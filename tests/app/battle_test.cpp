@@ -231,8 +231,10 @@ TEST(BattleField, IsTheOneThatTheHuntNames) {
 TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
   test::TempFolder folder;
   folder.copyShippedData();
-  // The first hunt, the first port's story battle, opens at level 2 and here costs 3000 food a sortie.
-  folder.replace("Config_InstanceData.json", R"("consumeFood": -1)", R"("consumeFood": 3000)");
+  // The first hunt, the first port's story battle, opens at level 2 and here costs 3000 food a sortie, its entry no
+  // longer free.
+  folder.replace("Config_InstanceData.json", R"("consumeFood": -1, "noCost": 1)",
+                 R"("consumeFood": 3000, "noCost": -1)");
   data::Tables tables{folder.path()};
   data::startUp(tables);
   struct Case {
@@ -270,6 +272,32 @@ TEST(Sortie, IsRefusedBelowTheHuntsLevelOrWithoutItsFood) {
   player.tap("panel/BtnBattle");
   player.tap("panel/Button_2");
   EXPECT_EQ(player.screen(), player.preview.layoutOf("FUKUUI"));
+}
+
+// A stage that costs nothing to enter spends no food, whatever its row's food cost: the squad shows none, a sortie
+// sails without the food and a sweep spends none.
+TEST(Sortie, IntoAStageThatCostsNothingToEnterSpendsNoFood) {
+  test::TempFolder folder;
+  folder.copyShippedData();
+  // The first hunt costs nothing to enter; here its row also names 500 food a sortie.
+  folder.replace("Config_InstanceData.json", R"("consumeFood": -1, "noCost": 1)", R"("consumeFood": 500, "noCost": 1)");
+  data::Tables tables{folder.path()};
+  data::startUp(tables);
+  test::Player player{tables};
+  player.preview.sample().player.level = 10;
+  player.preview.sample().player.food = 100;
+  player.preview.open("READYTOBATTLE");
+  EXPECT_EQ(test::textAt(player.top(), "panel/TxtCost"), "0");
+  player.tap("panel/BtnOneKey");
+  player.tap("panel/BtnBattle");
+  EXPECT_EQ(player.screen(), "ui/loading/BattleLoading");
+  EXPECT_EQ(player.preview.sample().player.food, 100);
+  player.preview.open("MOPTIP");
+  player.tap("panel/add10");
+  EXPECT_EQ(test::textAt(player.top(), "panel/cost"), "0");
+  player.tap("panel/submit");
+  EXPECT_EQ(player.screen(), "ui/instanceMapUI/MopupResultUI");
+  EXPECT_EQ(player.preview.sample().player.food, 100);
 }
 
 // The squad screens stand for the battle of the screen that opened them: its food, its spending and its foe. A hunt

@@ -396,7 +396,7 @@ Wire warGodSteps(std::string_view area) {
 }
 
 // The first contest of the table runs: its captain's figure, its description, and a row for each of its stages in play
-// order, numbered, with what winning the stage pays in the row's slots.
+// order, numbered, with what winning the stage pays in the row's slots and a sortie into the stage.
 void showContestStages(Preview& preview, scene::Node& root) {
   const auto& contests = preview.tables().load(data::Config_BattleOfLevel);
   if (contests.begin() == contests.end()) return;
@@ -420,6 +420,13 @@ void showContestStages(Preview& preview, scene::Node& root) {
       const bool won = static_cast<int>(stage) < preview.sample().events.contestStagesWon;
       row->at("goBtn1").visible = !won;
       row->at("get1").visible = won;
+      // Its sortie goes on with the row's own stage, as a level battle.
+      if (stage < contest.instance.size()) {
+        whenTapped(row->at("goBtn1"), [&preview, &root, id = contest.instance[stage]] {
+          goesOnWithStage(preview, root, id, preview.tables().load(data::Config_GameData).batType.dengjizhanyi,
+                          "READYTOBATTLE", false);
+        });
+      }
       if (rewards) claims(preview, row->at("get1"), {"Config_BattleOfLevel", static_cast<int>(stage) + 1, won, *rewards});
       ++stage;
     }

@@ -19,7 +19,13 @@ std::vector<const InstanceStage*> instancesYielding(const Rows<InstanceStage>& s
 }
 
 std::int64_t mopUpFood(const InstanceStage& stage, int runs) {
+  if (stage.isFree()) return 0;
   return static_cast<std::int64_t>(stage.foodCost()) * std::max(runs, 0);
+}
+
+std::optional<SortieRefusal> sortieRefusal(const InstanceStage& stage, int needLv, int playerLv, std::int64_t food) {
+  const auto& row = static_cast<const BattleStageRow&>(stage);
+  return sortieRefusal(row, needLv, playerLv, stage.isFree() ? std::max<std::int64_t>(food, row.foodCost()) : food);
 }
 
 }  // namespace keel::data

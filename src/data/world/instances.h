@@ -42,7 +42,11 @@ inline constexpr Table<InstanceStage> Config_InstanceData{"Config_InstanceData",
 /// The stages that show an item among their rewards: where to look for a material or a captain's fragments.
 std::vector<const InstanceStage*> instancesYielding(const Rows<InstanceStage>& stages, int itemId);
 
-/// The food that a mop-up of a stage spends: the stage's cost once for every run, none for a stage that fixes none.
+/// The food that entering a stage that many times spends, in a sortie or a mop-up: the stage's cost once for every
+/// run, none for a stage that fixes none or that costs nothing to enter.
 std::int64_t mopUpFood(const InstanceStage& stage, int runs);
+/// Why a sortie into a stage is refused, as for any battle row, save that a stage that costs nothing to enter asks for
+/// no food.
+std::optional<SortieRefusal> sortieRefusal(const InstanceStage& stage, int needLv, int playerLv, std::int64_t food);
 
 }  // namespace keel::data

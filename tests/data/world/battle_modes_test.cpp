@@ -68,6 +68,19 @@ TEST(Instances, AMopUpSpendsTheStagesFoodForEveryRun) {
   EXPECT_EQ(mopUpFood(stage, 2'000'000), 4'200'000'000) << "beyond the range of an int";
 }
 
+// A stage that costs nothing to enter spends no food, in a sortie or a mop-up, and asks for none; its level still
+// holds.
+TEST(Instances, AFreeStageSpendsAndAsksForNoFood) {
+  InstanceStage stage = shipped(Config_InstanceData).at(2);
+  stage.consumeFood = 500;
+  EXPECT_EQ(sortieRefusal(stage, 1, 1, 499), SortieRefusal::NotEnoughFood);
+  stage.noCost = 1;
+  EXPECT_EQ(mopUpFood(stage, 1), 0);
+  EXPECT_EQ(mopUpFood(stage, 3), 0);
+  EXPECT_EQ(sortieRefusal(stage, 1, 1, 0), std::nullopt);
+  EXPECT_EQ(sortieRefusal(stage, 2, 1, 0), SortieRefusal::LevelTooLow);
+}
+
 TEST(Instances, EveryStageThatAModeNamesHasARow) {
   std::vector<int> named = {shipped(Config_GameData).businessInsId.begin(),
                             shipped(Config_GameData).businessInsId.end()};
