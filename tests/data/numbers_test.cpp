@@ -73,7 +73,9 @@ TEST(Numbers, AShortWholeNumberReadsAsTheFullReadingReadsIt) {
     EXPECT_EQ(quick ? std::optional(whole) : std::nullopt, expected) << text;
     std::int64_t full = 0;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), full);
-    if (quick) EXPECT_TRUE(error == std::errc() && stop == text.data() + text.size() && full == whole) << text;
+    if (quick) {
+      EXPECT_TRUE(error == std::errc() && stop == text.data() + text.size() && full == whole) << text;
+    }
   }
   EXPECT_TRUE(std::signbit(parseNumber("-0")));
   EXPECT_EQ(parseNumber("007"), 7);
