@@ -199,6 +199,7 @@ TEST_F(TableEdits, TheScenesSwitchWearsTheImagePathsLooks) {
   auto& looks = tables.edit(data::Config_UIPath).commonBack.button;
   looks.at(0) = {"map_up.png", "map_down.png", "map_off.png"};
   looks.at(1) = {"harbour_up.png", "harbour_down.png", "harbour_off.png"};
+  player.preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("buttonChange").lv;
   scene::Node& main = player.preview.open("ui/worldMapUI/WorldMapUI");
   const auto& button = main.at<scene::ButtonNode>("status/Button_Change");
   EXPECT_EQ(button.normal.name, "harbour_up.png");
