@@ -128,15 +128,17 @@ class Roads : public test::Player {
     }
   }
 
-  /// What shows on the stage: the layouts built, and whether each feature's tab is the current one of its screen.
+  /// What shows on the stage: the layouts built, whether each feature's tab is the current one of its screen, and
+  /// whether each feature's part of a screen is on show.
   struct Showing {
     std::set<std::string> layouts;
     std::set<const FeatureScreens*> onTab;
+    std::set<const FeatureScreens*> partShown;
     std::set<std::string> screens;  ///< Those open.
   };
   Showing showing() {
     // A screen that stands in for the game's own is built by the preview and not by the catalogue.
-    Showing now{layoutsWithin(preview.stage()), {}};
+    Showing now{layoutsWithin(preview.stage()), {}, {}};
     for (const std::string& layout : preview.openLayouts()) now.layouts.insert(layout), now.screens.insert(layout);
     for (const Covered& covered : features) {
       if (covered.feature->tab.empty()) continue;
@@ -144,6 +146,14 @@ class Roads : public test::Player {
         Node* screen = preview.findOpen(layout);
         const auto* tab = screen ? screen->find(covered.feature->tab) : nullptr;
         if (tab && tab->as<ButtonNode>() && !tab->as<ButtonNode>()->enabled) now.onTab.insert(covered.feature);
+      }
+    }
+    for (const Covered& covered : features) {
+      if (covered.feature->part.empty()) continue;
+      for (const std::string& layout : covered.layouts) {
+        Node* screen = preview.findOpen(layout);
+        const auto* part = screen ? screen->find(covered.feature->part) : nullptr;
+        if (part && part->visible) now.partShown.insert(covered.feature);
       }
     }
     return now;
@@ -155,6 +165,11 @@ class Roads : public test::Player {
     for (const Covered& covered : features) {
       if (!covered.feature->tab.empty()) {
         if (after.onTab.contains(covered.feature) && !before.onTab.contains(covered.feature))
+          found.insert(covered.feature);
+        continue;
+      }
+      if (!covered.feature->part.empty()) {
+        if (after.partShown.contains(covered.feature) && !before.partShown.contains(covered.feature))
           found.insert(covered.feature);
         continue;
       }
@@ -176,7 +191,7 @@ class Roads : public test::Player {
   /// Whether a layout is one of the feature's own screens, which a player below its level never stands on.
   bool isOwn(const FeatureScreens& feature, const std::string& layout) const {
     const auto covered = std::ranges::find(features, &feature, &Covered::feature);
-    return feature.tab.empty() && covered->layouts.contains(layout);
+    return feature.tab.empty() && feature.part.empty() && covered->layouts.contains(layout);
   }
 };
 
@@ -234,6 +249,12 @@ const std::map<std::tuple<std::string_view, std::string_view, std::string_view>,
     {{"dailyQuest", "ui/worldMapUI/WorldMapUI", "menu/Button_Shoufu"}, "the main menu's quest button"},
     {{"dailyQuest", "mapField/FubenMap", "Button_Shoufu"}, "the quest button of the instance map's chart"},
     {{"dailyQuest", "mapField/FubenMap", "NodeMenu/Button_Shoufu"}, "the quest button of the instance map's menu"},
+    // The switch's level is the switch button's own: a quest on the world map, and a wandering merchant, lead there
+    // from their own levels, as the switch would.
+    {{"buttonChange", "ui/common/XunyouBox", "panel/Button_Go"}, "going to the wandering merchant"},
+    {{"buttonChange", "ui/mission/MissionGuideUI", "panel/ProjectNode_1/Button_1"}, "the quest guide's go button"},
+    {{"buttonChange", "ui/mission/MissionUI", "panel/tableviewParent/(placed)/Node/Button_1"},
+     "a quest row's go button"},
 };
 
 // A feature that the open levels do not name would be open at every level, so a key misspelt here gates nothing.

@@ -61,6 +61,13 @@ TEST_F(MainFrame, TheMenuOpensFeaturesFromTheirLevels) {
           {"ui/common/CommonMenu", {"Button_Activity"}, "ui/activity/ActivityUI"},
           {"ui/common/CommonMenu", {"Button_Mail"}, "ui/home/Mail"},
       });
+  // Below its own level the switch says so and leaves the harbour on show.
+  test::play(*this,
+             {{"MAINUI", {"status/Button_Change"}, "ui/common/FloatMessage", "TxtMsg", refusal("buttonChange")}});
+  ASSERT_NE(preview.findOpen("ui/worldMapUI/WorldMapUI"), nullptr);
+  EXPECT_FALSE(preview.findOpen("ui/worldMapUI/WorldMapUI")->at("map").visible);
+  preview.sample().player.level = features.at("buttonChange").lv;
+  test::play(*this, {{"MAINUI", {"status/Button_Change"}, "", "map", {}, true}});
   preview.sample().player.level = features.at("shop").lv;
   test::play(*this, {{"ui/common/CommonMenu", {"Button_Mall"}, "ui/shop/ShopUI"}});
   preview.sample().player.level = features.at("factionWar").lv;
@@ -72,32 +79,28 @@ TEST_F(MainFrame, TheMenuOpensFeaturesFromTheirLevels) {
 TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
   const std::string bag = "node_top/bg_top/";
   const std::string gold = std::to_string(app::Sample{}.player.gold);
-  test::play(
-      *this,
-      {
-          {"BAGUI", {}, "", bag + "Image_money_bg/lbl_money", "500000"},
-          {"BAGUI", {}, "", bag + "Image_food_bg/lbl_food", "20000"},
-          {"BAGUI", {}, "", bag + "Image_gold_bg/lbl_gold", gold},
-          {"MAINUI", {}, "", "status/node_top/lbl_money", "500000"},
-          {"MAINUI", {}, "", "status/node_top/lbl_gold", gold},
-          {"MAINUI", {}, "", "status/node_top/lbl_name", "바다"},
-          {"MAINUI", {}, "", "status/node_top/Text_Level", "10"},
-          {"MAINUI", {}, "", "status/node_top/Text_1", "300/600"},
-          {"MAINUI", {}, "", "status/node_top/expBuff/txt", "+40%"},
-          // The standing and the chat's back only show; the portrait, and the bonus box and the level
-          // over it, open the player's profile.
-          {"MAINUI", {"status/node_top/lbl_name"}, "ui/worldMapUI/WorldMapUI"},
-          {"MAINUI", {"status/node_top/LoadingBar_Exp"}, "ui/worldMapUI/WorldMapUI"},
-          {"MAINUI", {"status/node_top/Image_30"}, "ui/worldMapUI/WorldMapUI"},
-          // The world map switched to, and the menu folded and unfolded, stay as they were set.
-          {"MAINUI", {"status/Button_Change"}, "", "map", {}, true},
-          {"MAINUI", {"status/Button_Change", "menu/Button_Fold", "menu/Button_Unfold"}, "", "harbour", {}, false},
-          {"MAINUI", {"menu/Button_Fold", "menu/Button_Unfold"}, "", "menu/Button_Mail", {}, true},
-          {"MAINUI", {"menu/Button_Fold", "status/Image_kongbai"}, "ui/worldMapUI/WorldMapUI"},
-          {"MAINUI", {"status/node_top/Image_HeadIcon"}, "ui/PlayerInfo/PlayerInfoUI"},
-          {"MAINUI", {"status/node_top/expBuff"}, "ui/PlayerInfo/PlayerInfoUI"},
-          {"MAINUI", {"status/node_top/Text_Level"}, "ui/PlayerInfo/PlayerInfoUI"},
-      });
+  test::play(*this, {
+                        {"BAGUI", {}, "", bag + "Image_money_bg/lbl_money", "500000"},
+                        {"BAGUI", {}, "", bag + "Image_food_bg/lbl_food", "20000"},
+                        {"BAGUI", {}, "", bag + "Image_gold_bg/lbl_gold", gold},
+                        {"MAINUI", {}, "", "status/node_top/lbl_money", "500000"},
+                        {"MAINUI", {}, "", "status/node_top/lbl_gold", gold},
+                        {"MAINUI", {}, "", "status/node_top/lbl_name", "바다"},
+                        {"MAINUI", {}, "", "status/node_top/Text_Level", "10"},
+                        {"MAINUI", {}, "", "status/node_top/Text_1", "300/600"},
+                        {"MAINUI", {}, "", "status/node_top/expBuff/txt", "+40%"},
+                        // The standing and the chat's back only show; the portrait, and the bonus box and the level
+                        // over it, open the player's profile.
+                        {"MAINUI", {"status/node_top/lbl_name"}, "ui/worldMapUI/WorldMapUI"},
+                        {"MAINUI", {"status/node_top/LoadingBar_Exp"}, "ui/worldMapUI/WorldMapUI"},
+                        {"MAINUI", {"status/node_top/Image_30"}, "ui/worldMapUI/WorldMapUI"},
+                        // The menu folded and unfolded stays as it was set.
+                        {"MAINUI", {"menu/Button_Fold", "menu/Button_Unfold"}, "", "menu/Button_Mail", {}, true},
+                        {"MAINUI", {"menu/Button_Fold", "status/Image_kongbai"}, "ui/worldMapUI/WorldMapUI"},
+                        {"MAINUI", {"status/node_top/Image_HeadIcon"}, "ui/PlayerInfo/PlayerInfoUI"},
+                        {"MAINUI", {"status/node_top/expBuff"}, "ui/PlayerInfo/PlayerInfoUI"},
+                        {"MAINUI", {"status/node_top/Text_Level"}, "ui/PlayerInfo/PlayerInfoUI"},
+                    });
   // The VIP level and the fleet's power stand at the bar's anchors as the profile shows them.
   scene::Node& profile = preview.open("PLAYERINFOUI");
   const std::string vip = profile.search("Vip_Node")->at<scene::TextNode>("number").text;
@@ -114,6 +117,13 @@ TEST_F(MainFrame, TheBarsShowTheSamplePlayer) {
   // At the last level the experience keeps the template's figures.
   preview.sample().player.level = 100;
   EXPECT_EQ(test::textAt(preview.open("MAINUI"), "status/node_top/Text_1"), "1/100");
+  // The world map switched to, and the menu folded and unfolded, stay as they were set.
+  test::play(
+      *this,
+      {
+          {"MAINUI", {"status/Button_Change"}, "", "map", {}, true},
+          {"MAINUI", {"status/Button_Change", "menu/Button_Fold", "menu/Button_Unfold"}, "", "harbour", {}, false},
+      });
 }
 
 // A purchase on a screen shows at once on its bar, and on the status bar beneath.

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/config/game_data.h"
 #include "data/startup.h"
 #include "support/player.h"
 
@@ -56,6 +57,8 @@ TEST(StartUp, TapsLeadFromTheLogoToTheHarbourAndTheWorldMap) {
   player.tap("panel/Button_1");
   ASSERT_THAT(player.preview.openLayouts(), ElementsAre(kMain));
 
+  // The switch opens at its own level.
+  player.preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("buttonChange").lv;
   for (const bool atSea : {true, false}) {
     player.tap("status/Button_Change");
     EXPECT_EQ(player.top().at("map").visible, atSea);

@@ -1399,7 +1399,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
 /// each is to be shown there, or moved above with its reason. A table with no fields listed is wholly unshown.
 const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {
     {"Config_Achieve", {"acqPlayerExp"}},
-    {"Config_GameData", {"equipNew.maxLvRatio", "mountEffects[]"}},
+    {"Config_GameData", {"equipNew.maxLvRatio"}},
     {"Config_Shenjiang", {"needLv"}},
 };
 

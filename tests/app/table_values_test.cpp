@@ -193,12 +193,29 @@ TEST_F(TableEdits, CabinPicturesAreTheImagePathsOwn) {
   EXPECT_EQ(tile->at<scene::ImageNode>("Image_Icon").texture.name, "other_img.jpg");
 }
 
+// The pet page's current effects bear the game data's names, the lasting ones from their own levels on.
+TEST_F(TableEdits, ThePetsCurrentEffectsBearTheGameDatasNames) {
+  tables.load(data::Config_GameData);
+  auto& names = tables.edit(data::Config_GameData).mountEffects;
+  names.at(0) = "돌격";
+  names.at(11) = "급습";
+  const auto effects = [this](int level) {
+    player.preview.sample().pet.level = level;
+    return test::textAt(player.preview.open("ui/home/PlayerSysSaddle"), "bgRef/effects");
+  };
+  const std::string low = effects(2);
+  EXPECT_TRUE(low.starts_with("돌격 +")) << low;
+  EXPECT_EQ(low.find("급습"), std::string::npos) << low;
+  EXPECT_NE(effects(12).find("\n급습 +"), std::string::npos);
+}
+
 // The main screen's switch wears the look that the image paths give the scene on show, from the first build on.
 TEST_F(TableEdits, TheScenesSwitchWearsTheImagePathsLooks) {
   tables.load(data::Config_UIPath);
   auto& looks = tables.edit(data::Config_UIPath).commonBack.button;
   looks.at(0) = {"map_up.png", "map_down.png", "map_off.png"};
   looks.at(1) = {"harbour_up.png", "harbour_down.png", "harbour_off.png"};
+  player.preview.sample().player.level = tables.load(data::Config_GameData).newBie.openLvs.at("buttonChange").lv;
   scene::Node& main = player.preview.open("ui/worldMapUI/WorldMapUI");
   const auto& button = main.at<scene::ButtonNode>("status/Button_Change");
   EXPECT_EQ(button.normal.name, "harbour_up.png");

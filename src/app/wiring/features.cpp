@@ -65,6 +65,10 @@ const std::vector<FeatureScreens> kFeatures = {
     {"kingdomFortress", {"KINGDOMFORTRESS"}},
     {"legend", {"LEGENDBATTLEMAP"}},
     {"rotla", {"ROTLAINFOUI"}},
+    // The main screen's switch puts the world map on show in place of the harbour.
+    {"buttonChange", {"ui/worldMapUI/WorldMapUI"}, {}, "map"},
+    // The main screen's switch puts the world map on show in place of the harbour.
+    {"buttonChange", {"worldMap/WorldMap"}},
     // The developer tools that the login's debug controls open, and the two that a setting of their own switches.
     {"showPrint", {"ADJUSTSKILANI", "ui/login/register3", "CREATORMAP", "EDITARMYUI", "FILELIST", "CALLBOARDEDITOR"}},
     {"editMapItem", {"ui/login/register3"}},
@@ -110,7 +114,7 @@ bool mayOpen(Preview& preview, std::string_view screen) {
   const std::vector<std::string> open = preview.openLayouts();
   const std::string from = open.empty() ? "" : open.back();
   for (const FeatureScreens& covered : kFeatures) {
-    if (!covered.tab.empty()) continue;  // the screen itself keeps the tab
+    if (!covered.tab.empty() || !covered.part.empty()) continue;  // the screen itself keeps the tab or the part
     const auto isOwn = [&](const std::string& wanted) {
       return !wanted.empty() && std::ranges::any_of(covered.screens, [&](std::string_view own) {
         return layoutOrNone(preview, own) == wanted;

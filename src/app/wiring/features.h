@@ -20,6 +20,9 @@ struct FeatureScreens {
   /// For a feature that is one tab of a screen reached by other roads: the tab's path on each of those screens. The
   /// screen opens, but not on that tab.
   std::string_view tab = {};
+  /// For a feature that is a part which its screen holds hidden until a control puts it on show: the part's path on
+  /// the screen. The screen opens, but the part stays hidden.
+  std::string_view part = {};
 };
 
 /// Every feature with screens of its own, as their descriptions give them.

@@ -178,6 +178,11 @@ void showScene(Preview& preview, scene::Node& root, bool map) {
 
 void switchScene(Preview& preview, scene::Node& root) { showScene(preview, root, !root.at("map").visible); }
 
+/// The switch itself opens at its own level; below it, it says so and the scene stays.
+void switchSceneFromLevel(Preview& preview, scene::Node& root) {
+  if (featureReached(preview, "buttonChange")) switchScene(preview, root);
+}
+
 void showSceneOfView(Preview& preview, scene::Node& root) {
   const Preview::View& view = preview.view(root);
   if (const auto kept = view.find(kMapShown); kept != view.end() && kept->second != 0) showScene(preview, root, true);
@@ -202,7 +207,7 @@ const Wiring mainScreen = standIn("ui/worldMapUI/WorldMapUI").of({
     hides("map"),
     shows("status/Button_Change"),
     runs(faceSwitch),
-    onTap("status/Button_Change", runs(switchScene)),
+    onTap("status/Button_Change", runs(switchSceneFromLevel)),
     runs(showSceneOfView),
     foldsMenuForChat(false),
     onTap("menu/Button_Fold", foldsMenuForChat(true), chosen("menu/Button_Fold")),

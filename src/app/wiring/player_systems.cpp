@@ -25,6 +25,7 @@
 #include "data/config/image_paths.h"
 #include "data/saturated.h"
 #include "data/skill/description.h"
+#include "data/skill/mount_effects.h"
 #include "data/text/markup.h"
 #include "data/text/placeholders.h"
 #include "platform/scene/scrolling.h"
@@ -583,6 +584,51 @@ void showPetColumn(scene::Node& page, int column, const data::MountLevel& level)
   setText(page, line + "3", bonus("HP", "maxHp"));
 }
 
+/// The effects of the mount skill in force at the pet's level, a line each under the names that the game data gives
+/// them: those of battle at every level, the lasting ones from their own levels on.
+std::string currentPetEffects(Preview& preview, int level) {
+  const data::HeroSkill* skill = preview.tables().load(data::Config_HeroSkill).find(data::skill::kMountSkill);
+  const std::vector<std::string>& names = preview.tables().load(data::Config_GameData).mountEffects;
+  if (!skill || names.size() < 12) return {};
+  data::HeroSkill row = *skill;
+  data::skill::unpackMountEffects(row);
+  const data::skill::MountEffects m = data::skill::mountEffectsOf(row);
+  const auto percent = [](double share) { return fmt::format("+{:g}%", std::round(share * 10000) / 100); };
+  const std::vector<std::pair<int, std::string>> effects = {
+      {1, percent(m.meleeExt)},
+      {1, percent(m.rangerExt)},
+      {3, percent(m.maxHpShare)},
+      {4, percent(m.healExt)},
+      {1, percent(m.shieldRate) + " " + percent(m.shieldValue)},
+      {1, percent(m.immunityRate)},
+      {1, percent(m.imyCtrlRate)},
+      {1, percent(m.attackExtRate)},
+      {1, percent(m.decreaseMoraleRate) + " " + percent(m.decreaseMoraleValue)},
+      {10, percent(m.moraleIncSpdPer)},
+      {11, percent(m.criDmgToughRate)},
+      {12, percent(m.atkPer)},
+  };
+  std::string lines;
+  for (std::size_t at = 0; at < effects.size(); ++at) {
+    if (level < effects[at].first) continue;
+    lines += (lines.empty() ? "" : "\n") + names[at] + " " + effects[at].second;
+  }
+  return lines;
+}
+
+/// The current-effect text, from the top left of its box.
+void showPetEffects(Preview& preview, scene::Node& page) {
+  scene::Node& box = page.at("bgRef");
+  const std::string words = currentPetEffects(preview, preview.sample().pet.level);
+  if (auto* shown = box.find("effects")) {
+    shown->as<scene::TextNode>()->setText(words);
+    return;
+  }
+  const double top = box.size ? box.size->height : 0;
+  const scene::NodeRecord place{.name = "effects", .position = {8, top - 8}, .anchor = {0, 1}};
+  box.add(std::make_unique<scene::TextNode>(place, scene::TextRecord{.text = words, .fontSize = 14}));
+}
+
 void showPet(Preview& preview, scene::Node& page) {
   const auto& levels = preview.tables().load(data::Config_MountUpRank);
   const Sample::Pet& pet = preview.sample().pet;
@@ -590,6 +636,7 @@ void showPet(Preview& preview, scene::Node& page) {
   if (!sample) return;
   const data::MountLevel& now = *sample;
   showPetColumn(page, 1, now);
+  showPetEffects(preview, page);
   if (const data::MountLevel* next = levels.find(pet.level + 1)) showPetColumn(page, 2, *next);
   setText(page, "Text_Rank", std::to_string(now.stage) + "단계");
   showEnhancement(preview, page, "LoadingBar_21", {pet.exp, now.needExp, now.upRate, now.itemId, now.num});
