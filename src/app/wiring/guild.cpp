@@ -861,9 +861,8 @@ void flagGoesBack(Preview& preview, scene::Node& editor) {
     };
     if (!price || preview.sample().guild.flag == chosen) return change(std::nullopt);
     constexpr int kConfirmed = 2;
-    const data::MixedKey asked{std::string("ghhz")};
-    if (!preview.tables().load(data::Config_Message).find(asked)) return change(price);
-    showMessage(preview, {asked, {}, [change, price](int answer) {
+    if (!preview.tables().load(data::Config_Message).find(data::dialogs::kChangeBadge)) return change(price);
+    showMessage(preview, {data::dialogs::kChangeBadge, {}, [change, price](int answer) {
                             if (answer == kConfirmed) change(price);
                           }});
   });

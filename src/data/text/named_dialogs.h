@@ -57,13 +57,16 @@ inline constexpr NamedDialog kDeclareNoFund{.name = "faction_declareWar_result-2
 inline constexpr NamedDialog kDeclareNoSlot{.name = "faction_declareWar_result-3"};
 inline constexpr NamedDialog kDeclareNotNear{.name = "faction_declareWar_result-4"};
 
+// A change of the guild's badge, which costs gold, asked first.
+inline constexpr NamedDialog kChangeBadge{.name = "ghhz"};
+
 /// Every dialog above.
 inline constexpr std::array kAll{
     &kWrongEntry,         &kEntryMissing,         &kNoBattle,          &kOutOfFood,     &kLevelTooLow,
     &kSetOutFailed,       &kLosesTheTripleChance, &kOutOfFlowerRounds, &kNoUsesLeft,    &kInvested,
     &kOutOfDraws,         &kBuyLuckyBag,          &kBuildQueueFull,    &kFriendsFull,   &kFriendAsked,
     &kFriendAskedAlready, &kDeleteFriend,         &kNameEmpty,         &kNameForbidden, &kDeclareNoRight,
-    &kDeclareNoFund,      &kDeclareNoSlot,        &kDeclareNotNear,
+    &kDeclareNoFund,      &kDeclareNoSlot,        &kDeclareNotNear,    &kChangeBadge,
 };
 
 }  // namespace dialogs
