@@ -135,9 +135,11 @@ TEST_F(QuestScreens, TheDailyTabListsTheOfferedQuestsWithTheirProgress) {
     states.push_back(test::textAt(*row, "State"));
   }
   EXPECT_THAT(names, ElementsAre("해적 토벌", "선장 레벨업", "선장 영입"));
-  // Each row's title strip wears its quest's picture.
+  // Each row's title strip wears its quest's picture, and its type label the word of its kind.
   for (scene::Node* row : shownRows()) {
     EXPECT_EQ(row->at<scene::ImageNode>("Image_title_bg").texture.name, "mission_richang1.png");
+    EXPECT_EQ(row->at<scene::ImageNode>("Image_title_bg/Image_rudder/Image_mission_type").texture.name,
+              "artText_richang.png");
   }
   EXPECT_THAT(states, ElementsAre("4/10", "3/3", "0/3"));
   ASSERT_EQ(shownRows().size(), 3U);

@@ -51,6 +51,15 @@ TEST_F(TableEdits, AProductionBuildingShowsTheOutputOfItsLevel) {
   EXPECT_EQ(test::textAt(player.top(), "panel/Text_Res"), "41");
 }
 
+// The market's one tab is titled with the market's name among the features; the others stand for nothing.
+TEST_F(TableEdits, TheMarketsTabWearsTheMarketsName) {
+  tables.edit(data::Config_GameData).newBie.openLvs.at("shop").name = "시장 탭";
+  scene::Node& market = player.preview.open("SHOPUI");
+  EXPECT_EQ(market.at<scene::ButtonNode>("panel/button1").title, "시장 탭");
+  EXPECT_FALSE(market.at<scene::ButtonNode>("panel/button1").enabled);
+  for (int n = 2; n <= 6; ++n) EXPECT_FALSE(market.at("panel/button" + std::to_string(n)).visible) << n;
+}
+
 // The world bonus page shows the rate of the band in which the world level's lead over the player's falls.
 TEST_F(TableEdits, TheWorldBonusFollowsItsBand) {
   for (data::ExpRateBand& band : tables.edit(data::Config_ExpAddRate)) band.rate *= 2;

@@ -164,6 +164,8 @@ void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
   const data::Quest& quest = *shown.quest;
   // The title strip wears the quest's own picture, the daily or the main-line one.
   if (quest.icon != "-1") row.at<scene::ImageNode>("Image_title_bg").texture = scene::Texture{quest.icon};
+  row.at<scene::ImageNode>("Image_title_bg/Image_rudder/Image_mission_type").texture =
+      scene::Texture{data::questTypeLabel(quest)};
   row.at<scene::TextNode>("Image_title_bg/Name").setText(quest.name);
   row.at<scene::TextNode>("Desc").setText(quest.desc);
   const std::vector<data::Reward>& rewards = *quest.acqItems;
