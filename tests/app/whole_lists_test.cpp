@@ -333,7 +333,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/PlayerInfo/PlayerJiacheng", "the profile's page of bonuses is one block"},
     {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", "the treasury's steps are the server's"},
     {"ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", "the treasury's steps are the server's"},
-    {"ui/battle/BattleDataViewNode", "a battle's figures are the battle's"},
     {"ui/battle/BattleSkillDescNode", "the buffs on the units are the battle's"},
     // The sample state's.
     {"ui/common/CharHeadNode2", "the captains of the sample's fleet"},
@@ -357,6 +356,8 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/instanceMapUI/MopupInfo", "the runs of the sample's last sweep"},
     // Lists that a table makes, in a way that a copy with every row twice does not show.
     {"ui/heroui/HeroJiBanNode", "a row for each bond that the captain's row lists, not for each row"},
+    {"ui/battle/BattleDataViewNode",
+     "a row for each ship of the larger fleet: the sample's, or the one that the hunt's row lists"},
     {"ui/home/SignNode", "the sign-in is a month of thirty days, a cell each, whatever its table holds"},
     {"ui/activity/ActivityItemDetail1", "a row for each stage that the contest's row lists, not for each row"},
     {"ui/home/ZhanguListNode", "a row for each attribute that the goddess's level raises"},

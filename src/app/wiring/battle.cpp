@@ -421,9 +421,28 @@ const data::Hero* sparringCaptain(Preview& preview) {
   return port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
 }
 
-/// The first ship of the hunt's enemy fleet, which leads it; null where the hunt or its fleet's row is missing.
-const data::NpcUnit* huntsLeadShip(Preview& preview, const data::InstanceStage& hunt) {
-  return hunt.npc.empty() ? nullptr : preview.tables().load(data::Config_NpcData).find(hunt.npc.front());
+/// A ship of a hunt's enemy fleet: its unit's row, and the captain on whom the unit is based, whose head and level
+/// marks it shows; no captain where the captains' table lacks it.
+struct EnemyShip {
+  const data::NpcUnit* unit;
+  const data::Hero* captain;
+};
+
+/// The ships of the hunt's enemy fleet, in the order of its row. A unit that the units' table lacks is none of them.
+std::vector<EnemyShip> huntsEnemyFleet(Preview& preview, const data::InstanceStage& hunt) {
+  const auto& units = preview.tables().load(data::Config_NpcData);
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  std::vector<EnemyShip> fleet;
+  for (const int id : hunt.npc) {
+    if (const data::NpcUnit* unit = units.find(id)) fleet.push_back({unit, captains.find(unit->heroId)});
+  }
+  return fleet;
+}
+
+/// The first ship of the hunt's enemy fleet, which leads it; none where the fleet has no ship.
+std::optional<EnemyShip> huntsLeadShip(Preview& preview, const data::InstanceStage& hunt) {
+  const auto fleet = huntsEnemyFleet(preview, hunt);
+  return fleet.empty() ? std::nullopt : std::optional(fleet.front());
 }
 
 /// A banner's portrait is the full figure of the captain who leads its side, cut to the banner by its window.
@@ -447,9 +466,7 @@ void showSides(Preview& preview, scene::Node& screen) {
   const data::Hero* defending = nullptr;
   if (const data::InstanceStage* hunt = huntFought(preview)) {
     defender.setText(hunt->name);
-    if (const data::NpcUnit* lead = huntsLeadShip(preview, *hunt)) {
-      defending = preview.tables().load(data::Config_Hero).find(lead->heroId);
-    }
+    if (const auto lead = huntsLeadShip(preview, *hunt)) defending = lead->captain;
   } else if (const data::Hero* captain = sparringCaptain(preview)) {
     defender.setText(captain->name);
     defending = captain;
@@ -552,11 +569,10 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
     hud.at<scene::ImageNode>("node_top/enemyBar/headImg").texture = scene::Texture{};
     return;
   }
-  if (const data::NpcUnit* enemy = huntsLeadShip(preview, *hunt)) {
-    hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
-    // The enemy ship's head is that of the captain on whom its unit is based.
-    if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(enemy->heroId)) {
-      showCaptainsHead(preview, hud.at<scene::ImageNode>("node_top/enemyBar/headImg"), *captain, kUnitHead);
+  if (const auto enemy = huntsLeadShip(preview, *hunt)) {
+    hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->unit->name);
+    if (enemy->captain) {
+      showCaptainsHead(preview, hud.at<scene::ImageNode>("node_top/enemyBar/headImg"), *enemy->captain, kUnitHead);
     }
   }
 }
@@ -794,19 +810,45 @@ Wire statisticsTab(std::string_view button, std::string_view measure) {
              says("panel/text_difang", fmt::format("적군 {}", measure)));
 }
 
-/// Our half of each row heads one of the fleet's captains, in the order of the battle's positions, with its name; a
-/// row past them leaves our half empty. The enemy's half and every value are the battle's, and keep the template's.
+/// The parts of a half of the statistics' row that show its captain, by the half's number: 1 ours, 2 the enemy's.
+void showHalf(scene::Node& half, int side, bool filled) {
+  for (const char* part : {"head", "name", "bg", "bar", "num"}) half.at(fmt::format("{}{}", part, side)).visible = filled;
+}
+
+/// The rows pair the two fleets in the order of their battle positions: the n-th row holds our fleet's n-th captain, in
+/// slot order, against the enemy fleet's n-th ship, in the order of the hunt's row. There is a row for each ship of
+/// the larger fleet, and the halves past the smaller one stay empty. The enemy half heads each ship as the battle's
+/// enemy bar does, by its unit's name and its captain's head, at the level, stars and rank of the unit's row. The foe of
+/// another mode is the server's, and its half keeps the template's. Every value and bar is the battle's, and keeps the
+/// template's. The rows scroll in the row area, and the arrows show while there are more than the area holds.
 void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
   const auto held = sailingCaptains(preview);
+  const data::InstanceStage* hunt = huntFought(preview);
+  const auto enemies = hunt ? huntsEnemyFleet(preview, *hunt) : std::vector<EnemyShip>{};
+  const std::size_t count = std::max(held.size(), enemies.size());
+  constexpr scene::Size kRow{880, 103};
+  scene::Node& area = popup.at("panel/ref");
+  scene::Node& list = scrollingList(preview, area, "list");
+  placeRows(preview, list, rows("", "ui/battle/BattleDataViewNode", static_cast<int>(count)).cell(kRow.width, kRow.height));
+  const bool scrolls = static_cast<double>(count) * kRow.height > area.extent(preview.canvas()).height;
+  for (const char* arrow : {"panel/upArrow", "panel/downArrow"}) popup.at(arrow).visible = scrolls;
   std::size_t n = 0;
-  for (scene::Node* row : rowsOf(popup.at("panel/ref"))) {
+  for (scene::Node* row : rowsOf(list)) {
     scene::Node& ours = row->at("img_bg_wofang");
-    const bool filled = n < held.size();
-    for (const char* part : {"head1", "name1", "bg1", "bar1", "num1"}) ours.at(part).visible = filled;
-    if (filled) {
+    showHalf(ours, 1, n < held.size());
+    if (n < held.size()) {
       const auto& [captain, record] = held[n];
       fillSimpleHead(preview, ours.at("head1"), *captain, heldAs(record));
       ours.at<scene::TextNode>("name1").setText(captain->name);
+    }
+    scene::Node& theirs = row->at("img_bg_difang");
+    if (hunt) showHalf(theirs, 2, n < enemies.size());
+    if (n < enemies.size()) {
+      const auto& [unit, captain] = enemies[n];
+      theirs.at<scene::TextNode>("name2").setText(unit->name);
+      scene::Node& head = theirs.at("head2");
+      head.visible = captain != nullptr;
+      if (captain) fillSimpleHead(preview, head, *captain, HeldAs{.level = unit->lv, .star = unit->star, .rank = unit->rank});
     }
     ++n;
   }
@@ -814,7 +856,6 @@ void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
 
 const Wiring statistics = wiring("ui/battle/BattleDataView").of({
     tabs({statisticsTab("panel/type1", "피해량"), statisticsTab("panel/type3", "치유량"), statisticsTab("panel/type2", "입은 데미지")}),
-    rows("panel/ref", "ui/battle/BattleDataViewNode", 3).cell(880, 103),
     runs(pairTheFleetsCaptains),
 });
 
