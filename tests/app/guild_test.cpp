@@ -1,4 +1,5 @@
 #include "data/world/guild.h"
+#include "app/filling/captains.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/startup.h"
@@ -599,15 +600,24 @@ TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
             "common_qizhi_31.png");
 }
 
-// The camp lists the captains that the player has dispatched, and follows each dispatch and withdrawal.
+// The camp lists the captains that the player has dispatched, each with its level and its power by the captains'
+// rule, and follows each dispatch and withdrawal.
 TEST_F(GuildScreens, TheCampListsTheCaptainsDispatched) {
   const std::string cards = "Image_12/(placed)";
   const std::string first = cards + "/Node/";
   const std::string& shown = test::shipped(data::Config_Hero).at(1001).name;
   const std::string& next = test::shipped(data::Config_Hero).at(1004).name;
+  const Sample::Captain& held = preview.sample().captain;
+  const auto power = powerOf(preview, preview.tables().load(data::Config_Hero).at(held.id), heldAs(held));
+  ASSERT_TRUE(power);
   test::play(*this, {
                         {"ui/palace/FactionCamp", {}, "", cards, {}, {}, 1},
                         {"ui/palace/FactionCamp", {}, "", first + "Text_1", shown},
+                        {"ui/palace/FactionCamp", {}, "", first + "Text_2", std::to_string(*power)},
+                        {"ui/palace/FactionCamp", {}, "", first + "lvNode/Text", std::to_string(held.level), true},
+                        // A unit is withdrawn, not picked.
+                        {"ui/palace/FactionCamp", {}, "", first + "Button_1", {}, true},
+                        {"ui/palace/FactionCamp", {}, "", first + "Button_2", {}, false},
                         {"ui/palace/FactionCamp", {}, "", "Text_30", {}, false},
                         // The dispatch sends the next captain of the list, and stays on the page.
                         {"ui/palace/FactionCamp", {"Button_20"}, "ui/palace/FactionCamp", cards, {}, {}, 2},

@@ -1231,15 +1231,14 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Shown on the road that opens them, which the screen built by itself does not take: the firepower research on "
      "its popup, opened from its cabin in the harbour; a training's material, counts and silver in the popup "
      "that its slot opens, with the voyage trials that yield the material; a hunt's captain experience on the "
-     "result of its battle; the limited draw's pool in the list that its button opens; an activity chest's reward and "
-     "a main-line quest's experience as they are claimed, and where the quest's button goes while the quest is open, "
-     "which the sample's is not",
+     "result of its battle; the limited draw's pool in the list that its button opens; an activity chest's reward as "
+     "it is claimed, and where a main-line quest's button goes while the quest is open, which the sample's is not",
      {"Config_Gunpowder", "Config_HeroEquPolicy.equ2", "Config_HeroEquPolicy.equ3", "Config_HeroEquPolicy.equ4",
       "Config_HeroEquPolicy.num2", "Config_HeroEquPolicy.num3", "Config_HeroEquPolicy.num4",
       "Config_HeroEquPolicy.price2", "Config_HeroEquPolicy.price3", "Config_HeroEquPolicy.price4",
       "Config_HeroTrialsInst.acqItem", "Config_HeroTrialsChapterHard.needLv", "Config_HeroTrialsChapterHard.instance[]",
       "Config_InstanceData.addHeroExp", "Config_LimitHero.canShowTeamId", "Config_LimitHeroCanShow",
-      "Config_Liveness.acqItems", "Config_MeanMission.acqPlayerExp", "Config_MeanMission.scene"}},
+      "Config_Liveness.acqItems", "Config_MeanMission.scene"}},
     {"A step that the sample does not reach: a text's last number, which a change moves, is a captain's fifth "
      "breakthrough stage and a bond's twentieth level, where the screens show the sample captain's first stages and "
      "its bond's next level; the endurance research grants no skill at any level, {-1}, and a skill id moved a step "
@@ -1339,10 +1338,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_Mission.sortIndex", "Config_boatDesc.name", "Config_captainDesc.name"}},
     {"Where a row's button leads when it is used: no screen shows it as it is built",
      {"Config_ShenjiangMission.switch", "Config_ThreeMission.scene"}},
-    {"A quest's experience is paid when its reward is claimed: the row's slots show its items, and no reward slot "
-     "draws experience",
-     {"Config_Mission.acqPlayerExp"}},
     {"A three-day goal's picture is none (\"-1\"): the row keeps its title strip bare", {"Config_ThreeMission.icon"}},
+    {"The equipment's ratio of its strengthening cap to a level: which level it multiplies is not given, so the "
+     "strengthening tab keeps its template's cap after the \"/\"",
+     {"Config_GameData.equipNew.maxLvRatio"}},
     {"Shown on the road that opens it, which the screen built by itself does not take: a mastery level's price on the "
      "level-up popup that a grade button of the mastery page opens, the popup built alone standing for no grade; the "
      "inn's pool in the odds list that its see button opens",
@@ -1398,8 +1397,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
 /// Fields that no screen shows and that are yet to be held against what the screens that read their tables must show:
 /// each is to be shown there, or moved above with its reason. A table with no fields listed is wholly unshown.
 const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {
-    {"Config_Achieve", {"acqPlayerExp"}},
-    {"Config_GameData", {"equipNew.maxLvRatio"}},
     {"Config_Shenjiang", {"needLv"}},
 };
 

@@ -314,7 +314,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/kuafuzhan/teamNode2", "the cross-server teams are the server's"},
     {"ui/palace/CountryRewardNode", "which specialties the held ports yield is the server's"},
     {"ui/palace/CountryManorNode", "the manors of the held ports are the server's"},
-    {"ui/palace/FactionCampNode", "the captains fallen in the sea battle are the server's"},
     {"ui/home/PayNode2", "the offers that points buy are the server's"},
     {"ui/activity/GiftShopNode", "the packs on sale are the server's"},
     {"ui/activity/OnlineRewardDetail", "the tiers of the online time are the server's"},
@@ -348,7 +347,9 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/palace/ApplyNode", "the sample guild's applicants"},
     {"ui/palace/FactionMNodeList", "the sample guild's members"},
     {"ui/palace/FactionOfficialMemItem", "the sample guild's members"},
-    {"ui/palace/FactionCampNode1", "the captains that the sample has sent to the camp"},
+    {"ui/palace/FactionCampNode",
+     "the captains that the sample has sent to the camp; on the revive, the captains fallen in the sea battle, which "
+     "are the server's"},
     {"ui/huangcheng/StanceNode", "the defenders that the sample leaves at a gate"},
     {"ui/home/PlayerSysEquipChangeNode", "the equipment that the sample holds"},
     {"ui/home/PlayerSysEquipDecomposeNode", "the equipment that the sample holds"},

@@ -26,6 +26,12 @@ RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward);
 
 /// Fills an instance of "ui/common/Icon".
 void fillSlot(Preview& preview, scene::Node& slot, const data::Reward& reward);
+/// How the admiral's experience shows where it is paid beside other rewards. No reward type and no table picture
+/// stand for it, so it takes the art of the word experience that the battle result sets beside the admiral's
+/// experience bar, narrowed to the slot's square, and the language table's word for experience.
+RewardLook lookOfAdmiralExperience(data::Tables& tables);
+/// Fills an instance of "ui/common/Icon" with an amount of the admiral's experience.
+void fillAdmiralExperienceSlot(Preview& preview, scene::Node& slot, std::int64_t amount);
 /// How much of a reward's kind the sample player holds; none for a kind that the sample does not count.
 std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& reward);
 

@@ -1182,9 +1182,10 @@ std::vector<int> captainsToDispatch(const Sample& sample) {
   return free;
 }
 
-// A card for each captain that the player has dispatched, with its portrait and name. Its power line stays empty: on
-// this compact card it lies under the withdrawal button. A withdrawn captain leaves the camp. The dispatch sends the first captain of the list that is
-// not in the camp yet, and is greyed once all are.
+// A card for each captain that the player has dispatched, with its portrait, name, level and combat power. The page
+// lists the larger card: the compact one's power line is drawn over the title of its withdrawal button. A withdrawn
+// captain leaves the camp. The dispatch sends the first captain of the list that is not in the camp yet, and is greyed
+// once all are.
 void listCamp(Preview& preview, scene::Node& page) {
   scene::Node& area = page.at("Image_12");
   removePlaced(area);
@@ -1197,15 +1198,27 @@ void listCamp(Preview& preview, scene::Node& page) {
     whenTapped(dispatch, [&preview, next = free.front()] { preview.sample().guild.campUnits.push_back(next); });
   }
   if (units.empty()) return;
-  placeRows(preview, area, rows("", "ui/palace/FactionCampNode1", static_cast<int>(units.size())).columns(4).cell(199, 190));
+  placeRows(preview, area, rows("", "ui/palace/FactionCampNode", static_cast<int>(units.size())).columns(4).cell(199, 232));
   const auto& heroes = preview.tables().load(data::Config_Hero);
   std::size_t n = 0;
   for (scene::Node* card : rowsOf(area)) {
     if (n >= units.size()) break;
     const int id = units[n++];
-    if (const data::Hero* captain = heroes.find(id)) {
+    // A dispatched unit is withdrawn, not picked: the withdrawal shows in the check box's place.
+    card->at("Button_1").visible = true;
+    card->at("Button_2").visible = false;
+    const data::Hero* captain = heroes.find(id);
+    const Sample::Captain* held = heldRecord(preview.sample(), id);
+    if (captain) {
       card->at<scene::TextNode>("Text_1").setText(captain->name);
-      showCaptainsHead(preview, card->at<scene::ImageNode>("layout/Image_Head"), *captain, {138, 138});
+      showCaptainsHead(preview, card->at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
+    }
+    if (captain && held) {
+      card->at("lvNode").visible = true;
+      card->at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
+      if (const auto power = powerOf(preview, *captain, heldAs(*held))) {
+        card->at<scene::TextNode>("Text_2").setText(std::to_string(*power));
+      }
     }
     whenTapped(card->at("Button_1"), [&preview, id] { std::erase(preview.sample().guild.campUnits, id); });
   }

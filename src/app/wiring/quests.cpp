@@ -158,6 +158,23 @@ void gainExperience(Preview& preview, std::int64_t experience) {
   player.levelExp = static_cast<int>(std::min<std::int64_t>(gained, std::numeric_limits<int>::max()));
 }
 
+// A quest's rewards take a row's four slots from the left: its items, then the admiral's experience that it pays.
+// Past the fourth, a reward has no slot.
+void showQuestRewards(Preview& preview, scene::Node& row, const data::Quest& quest) {
+  const std::vector<data::Reward>& items = *quest.acqItems;
+  const std::size_t rewards = items.size() + (quest.acqPlayerExp > 0 ? 1 : 0);
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& slot = row.at("icon" + std::to_string(n));
+    slot.visible = n <= rewards;
+    if (!slot.visible) continue;
+    if (n <= items.size()) {
+      fillSlot(preview, slot, items[n - 1]);
+    } else {
+      fillAdmiralExperienceSlot(preview, slot, quest.acqPlayerExp);
+    }
+  }
+}
+
 // A row names its quest and tells its progress. A completed quest's button claims what it pays, its items and its
 // experience, once, and a claimed quest reads as done; an open quest's button goes to where the quest is done.
 void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
@@ -168,12 +185,8 @@ void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
       scene::Texture{data::questTypeLabel(quest)};
   row.at<scene::TextNode>("Image_title_bg/Name").setText(quest.name);
   row.at<scene::TextNode>("Desc").setText(quest.desc);
+  showQuestRewards(preview, row, quest);
   const std::vector<data::Reward>& rewards = *quest.acqItems;
-  for (std::size_t n = 1; n <= 4; ++n) {
-    scene::Node& slot = row.at("icon" + std::to_string(n));
-    slot.visible = n <= rewards.size();
-    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
-  }
   const bool complete = data::questComplete(quest, shown.progress);
   const bool done = claimed(preview, shown.table, quest.id);
   const std::int64_t condition = *quest.condition;
@@ -315,12 +328,7 @@ const Wiring quest = wiring("ui/mission/MissionItem").of({
 // A guide row names its quest and what it pays; its go button leaves the guide for the quest's screen.
 void showGuideRow(Preview& preview, scene::Node& row, const data::Quest& quest) {
   row.at<scene::TextNode>("Name").setText(quest.name);
-  const std::vector<data::Reward>& rewards = *quest.acqItems;
-  for (std::size_t n = 1; n <= 4; ++n) {
-    scene::Node& slot = row.at("icon" + std::to_string(n));
-    slot.visible = n <= rewards.size();
-    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
-  }
+  showQuestRewards(preview, row, quest);
   row.at("Button_1").onTap = [&preview, &row, key = quest.scene] { goToQuest(preview, row, key); };
 }
 
