@@ -187,9 +187,9 @@ TEST_F(QuestScreens, ADailyQuestPaysItsExperience) {
             std::to_string(kept) + "/" + std::to_string(levels.find(level + 2)->exp));
 }
 
-// A quest's slots show what its claim pays: its items, then the admiral's experience. The daily quests pay experience
-// alone; an achievement whose row is given experience shows it after its silver, on the story tab and in the guide,
-// and its claim pays it.
+// A quest's slots show what its claim pays: its items, then the admiral's experience and the activity points. The daily
+// quests pay experience and points alone; an achievement whose row is given experience shows it after its silver, on
+// the story tab and in the guide, and its claim pays it.
 TEST(QuestRewards, TheSlotsShowTheItemsThenTheExperience) {
   data::Tables tables{test::dataFolder()};
   data::startUp(tables);
@@ -202,11 +202,14 @@ TEST(QuestRewards, TheSlotsShowTheItemsThenTheExperience) {
     return rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"));
   };
   preview.open("MISSIONUI");
-  // The second daily quest pays 400 experience and no item.
+  // The second daily quest pays 400 experience and its activity points, and no item.
   scene::Node& daily = *shownRows()[1];
   EXPECT_EQ(test::textAt(slot(daily, 1), "itemNum"), "400");
   EXPECT_EQ(slot(daily, 1).at<scene::ImageNode>("icon").texture.name, "artText_exp.png");
-  EXPECT_FALSE(slot(daily, 2).visible);
+  EXPECT_EQ(test::textAt(slot(daily, 2), "itemNum"),
+            std::to_string(tables.load(data::Config_Mission).at(2).activeValue));
+  EXPECT_EQ(slot(daily, 2).at<scene::ImageNode>("icon").texture.name, "artText_huoyuejifen.png");
+  EXPECT_FALSE(slot(daily, 3).visible);
 
   player.tap("panel/Button_2");
   ASSERT_EQ(shownRows().size(), 2U);

@@ -28,6 +28,9 @@ constexpr int kExperienceText = 7;
 constexpr std::string_view kExperienceArt = "artText_exp.png";
 constexpr double kExperienceArtWidth = 147;
 constexpr double kSlotSquare = 80;
+/// The art of the words activity points, 120 points wide, as the quest screen's points bar shows it.
+constexpr std::string_view kActivityPointsArt = "artText_huoyuejifen.png";
+constexpr double kActivityPointsArtWidth = 120;
 constexpr Size kSlotCell{134, 140};
 constexpr double kRowWidth = 290;  ///< The plates of the level-up popup's rows, as the layout sets them.
 
@@ -135,6 +138,12 @@ RewardLook lookOfAdmiralExperience(data::Tables& tables) {
 void fillAdmiralExperienceSlot(Preview& preview, Node& slot, std::int64_t amount) {
   fillLook(slot, lookOfAdmiralExperience(preview.tables()), amount);
   constexpr double kNarrowed = kSlotSquare / kExperienceArtWidth;
+  slot.at<ImageNode>("icon").scale = {kNarrowed, kNarrowed};
+}
+
+void fillActivityPointsSlot(Node& slot, std::int64_t points) {
+  fillLook(slot, {.picture = std::string(kActivityPointsArt)}, points);
+  constexpr double kNarrowed = kSlotSquare / kActivityPointsArtWidth;
   slot.at<ImageNode>("icon").scale = {kNarrowed, kNarrowed};
 }
 
