@@ -15,6 +15,40 @@ namespace {
 
 using PlayerSystems = test::Playing;
 
+/// Whether a node and all that hold it are shown.
+bool shown(const scene::Node& node) {
+  for (const scene::Node* at = &node; at; at = at->parent()) {
+    if (!at->visible) return false;
+  }
+  return true;
+}
+
+/// Whether a node lies within another, or is it.
+bool within(const scene::Node& node, const scene::Node& holder) {
+  for (const scene::Node* at = &node; at; at = at->parent()) {
+    if (at == &holder) return true;
+  }
+  return false;
+}
+
+/// The pictures of a tree, by their textures, that are shown and drawn after a node of a group, over some of its box.
+/// The group's own pictures, which it lays side by side, are not counted.
+std::vector<std::string> picturesOver(scene::Node& root, const scene::Node& group, const scene::Node& under,
+                                      const scene::Metrics& metrics) {
+  const auto area = [&](const scene::Node& node) {
+    return node.toWorld(metrics)(scene::Rect::of(node.extent(metrics)));
+  };
+  std::vector<std::string> over;
+  bool after = false;
+  scene::walk(root, [&](scene::Node& node) {
+    after = after || &node == &under;
+    const auto* picture = node.as<scene::ImageNode>();
+    if (!after || !picture || picture->texture.name.empty() || !shown(node) || within(node, group)) return;
+    if (area(node).overlaps(area(under))) over.push_back(picture->texture.name);
+  });
+  return over;
+}
+
 TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
   test::play(
       *this,
@@ -286,6 +320,24 @@ TEST_F(PlayerSystems, StrengtheningRaisesTheChosenPartAlone) {
                  {page, {"Image_e4", "Button_i2", "node2/Button_1"}, "ui/common/LegionUp", "panel/Node_2/lv", "Lv4"},
                  {resonance, {}, "", "panel/Text_CurLv", "4"},
              });
+}
+
+// A spare piece put on shows its picture in its slot, under the slot's caption: no picture is drawn over a caption's
+// level or stars, on any slot.
+TEST_F(PlayerSystems, ASlotsCaptionStaysOverThePieceWorn) {
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("node1/Button_2"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysEquipChange");
+  tap(top().at("panel/Image_4/(placed)/Node/Button_1"));
+  ASSERT_EQ(page.at("e1/icon").children().size(), 1U);
+  for (int part = 1; part <= static_cast<int>(data::kEquipmentParts); ++part) {
+    scene::Node& caption = page.at("p" + std::to_string(part));
+    for (const char* mark : {"Text_info", "Image_Star1", "Image_Star2"}) {
+      const std::string path = "p" + std::to_string(part) + "/" + mark;
+      ASSERT_TRUE(shown(page.at(path))) << path;
+      EXPECT_EQ(picturesOver(page, caption, page.at(path), canvas), std::vector<std::string>{}) << path;
+    }
+  }
 }
 
 // Each kind's levels carry their skills and the gems' their four bonuses; the heading bars open nothing, and at a

@@ -269,7 +269,21 @@ void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
   }
 }
 
+// A slot and its caption lie on one point, the caption drawn first, so a piece's picture in the slot would hide the
+// caption's level. The caption is drawn just over its slot instead; neither takes touches, so the part's picture under
+// both keeps its taps.
+void captionsOverSlots(Preview& /*preview*/, scene::Node& page) {
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) {
+    std::unique_ptr<scene::Node> caption = page.at("p" + std::to_string(part)).detach();
+    const scene::Node* slot = &page.at("e" + std::to_string(part));
+    const auto& drawn = page.children();
+    const auto at = std::ranges::find_if(drawn, [slot](const auto& node) { return node.get() == slot; });
+    page.insert(static_cast<std::size_t>(at - drawn.begin()) + 1, std::move(caption));
+  }
+}
+
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
+    runs(captionsOverSlots),
     // A slot and its caption lie on one point: only the strengthening level of the caption is let through. The sample
     // flagship has an item in every part, so no slot, nor the chosen item on the right, shows the empty slot's plus.
     each(1, 8, group({hides("e#/Image_10"), hides("e#/Text_Lv"), hides("p#/Node_text"), hides("e#/Image_Jia")})),
