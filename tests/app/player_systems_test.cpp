@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 
 #include "app/wiring/shared.h"
+#include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
 #include "data/captain/mounts.h"
@@ -12,6 +14,40 @@ namespace keel::app {
 namespace {
 
 using PlayerSystems = test::Playing;
+
+/// Whether a node and all that hold it are shown.
+bool shown(const scene::Node& node) {
+  for (const scene::Node* at = &node; at; at = at->parent()) {
+    if (!at->visible) return false;
+  }
+  return true;
+}
+
+/// Whether a node lies within another, or is it.
+bool within(const scene::Node& node, const scene::Node& holder) {
+  for (const scene::Node* at = &node; at; at = at->parent()) {
+    if (at == &holder) return true;
+  }
+  return false;
+}
+
+/// The pictures of a tree, by their textures, that are shown and drawn after a node of a group, over some of its box.
+/// The group's own pictures, which it lays side by side, are not counted.
+std::vector<std::string> picturesOver(scene::Node& root, const scene::Node& group, const scene::Node& under,
+                                      const scene::Metrics& metrics) {
+  const auto area = [&](const scene::Node& node) {
+    return node.toWorld(metrics)(scene::Rect::of(node.extent(metrics)));
+  };
+  std::vector<std::string> over;
+  bool after = false;
+  scene::walk(root, [&](scene::Node& node) {
+    after = after || &node == &under;
+    const auto* picture = node.as<scene::ImageNode>();
+    if (!after || !picture || picture->texture.name.empty() || !shown(node) || within(node, group)) return;
+    if (area(node).overlaps(area(under))) over.push_back(picture->texture.name);
+  });
+  return over;
+}
 
 TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
   test::play(
@@ -165,26 +201,32 @@ TEST_F(PlayerSystems, ARecycleSlotShowsThePieceChosen) {
   EXPECT_FALSE(preview.sample().items.contains(50012));
 }
 
-TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesEveryPartALevel) {
+// A refine raises the chosen part, the helmet, and no other.
+TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesTheChosenPartALevel) {
   const auto step =
-      data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), preview.sample().equipment.refining);
+      data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), preview.sample().equipment.refining[0]);
   ASSERT_TRUE(step && step->material);
   const int material = step->material->id;
   // With 30 of the 85 stones needed, the refine does nothing.
   test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Cost", "30/85"},
                      {"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Attr11", "240"}});
-  EXPECT_EQ(preview.sample().equipment.refining, 12);
+  EXPECT_EQ(preview.sample().equipment.refining[0], 12);
 
   preview.sample().items[material] = step->material->count;
   // From level 12 to 13: the flat defence of 240 becomes 260, on the tab and on the info tab, and the third star
-  // lights.
+  // lights on the helmet alone; the armour stays at 12, as its caption on the resonance says.
   test::play(*this, {
                         {"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Attr11", "260"},
                         {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr4", "방어력 +260"},
                         {"ui/home/PlayerSysEquip", {}, "", "e1/Image_Star3", {}, true},
+                        {"ui/home/PlayerSysEquip", {}, "", "e3/Image_Star3", {}, false},
+                        {"ui/home/PlayerSysEquip", {"Image_e3", "Button_i3"}, "", "node3/Image_Star3", {}, false},
+                        {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s1", "정련 13"},
+                        {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s3", "정련 12"},
                         {"ui/home/PlayerSysEquipInfoNode3", {"Button_1"}, "", "Text_Attr11", "260"},
                     });
-  EXPECT_EQ(preview.sample().equipment.refining, 13);
+  EXPECT_EQ(preview.sample().equipment.refining,
+            (std::array<int, data::kEquipmentParts>{13, 12, 12, 12, 12, 12, 12, 12}));
   EXPECT_EQ(preview.sample().items.at(material), 0);
 }
 
@@ -200,13 +242,14 @@ TEST_F(PlayerSystems, ARefineInTheFrameShowsOnTheWholePage) {
   const auto page = [&]() -> scene::Node& { return *rowsOf(frame.at("panel/Node_Pos"))[0]; };
   tap(page().at("Button_i3"));
   tap(page().at("node3/Button_1"));
-  ASSERT_EQ(sample.equipment.refining, 13);
-  for (const char* star : {"e1/Image_Star3", "p8/Image_Star3", "rightIcon1/Image_Star3"}) {
+  ASSERT_EQ(sample.equipment.refining[0], 13);
+  for (const char* star : {"e1/Image_Star3", "p1/Image_Star3", "rightIcon1/Image_Star3"}) {
     EXPECT_TRUE(page().at(star).visible) << star;
   }
+  EXPECT_FALSE(page().at("p8/Image_Star3").visible);
   EXPECT_EQ(test::textAt(page(), "node1/Text_Attr4"), "방어력 +260");
 
-  while (sample.equipment.refining < 45) tap(page().at("node3/Button_1"));
+  while (sample.equipment.refining[0] < 45) tap(page().at("node3/Button_1"));
   EXPECT_TRUE(page().at("node3/Image_Star5").visible);
   EXPECT_FALSE(page().at("node3/Image_Star6").visible);
   EXPECT_FALSE(page().at("node3/Text_Attr2").visible);
@@ -214,12 +257,12 @@ TEST_F(PlayerSystems, ARefineInTheFrameShowsOnTheWholePage) {
   EXPECT_EQ(test::textAt(page(), "node3/Text_Attr1"), "175%");
   const std::int64_t left = sample.items[30067];
   tap(page().at("node3/Button_1"));
-  EXPECT_EQ(sample.equipment.refining, 45);
+  EXPECT_EQ(sample.equipment.refining[0], 45);
   EXPECT_EQ(sample.items[30067], left);
 }
 
-// A strengthening step spends the next level's stones and silver and raises every part; ten steps go on as far as the
-// stones last, and steps that raise the strengthening resonance announce the level reached.
+// A strengthening step spends the next level's stones and silver and raises the chosen part; ten steps go on as far as
+// the stones last, and steps that raise the strengthening resonance announce the level reached.
 TEST_F(PlayerSystems, StrengtheningSpendsEachStepsPrice) {
   Sample& sample = preview.sample();
   const auto& levels = test::shipped(data::Config_EquipLevelUp);
@@ -229,23 +272,72 @@ TEST_F(PlayerSystems, StrengtheningSpendsEachStepsPrice) {
                         {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost1", "24/6"},
                         {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost2", std::to_string(levels.at(32).cost2)},
                         {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr3", "방어력 +93"},
-                        {"ui/home/PlayerSysEquip", {}, "", "p6/Text_info", "강화 31"},
-                        {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "124"},
+                        {"ui/home/PlayerSysEquip", {}, "", "p1/Text_info", "강화 31"},
                     });
   EXPECT_EQ(sample.player.silver, silver - levels.at(31).cost2);
   // The 24 stones left make four steps of the ten; the fifth is refused.
   test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "", "node2/Text_Train1", "35/50"},
                      {"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_1"}, "", "node2/Text_Cost1", "0/6"}});
-  EXPECT_EQ(sample.equipment.strengthening, 35);
+  EXPECT_EQ(sample.equipment.strengthening[0], 35);
   EXPECT_EQ(sample.items[30066], 0);
 
-  // With stones enough, the silver stops the ten steps at 42, past 40, where every part reaches the fourth resonance.
+  // With stones enough, the silver stops the ten steps at 42, past 40, where the helmet joins the other parts at the
+  // fourth resonance.
   sample.items[30066] = 100;
+  std::fill(sample.equipment.strengthening.begin() + 1, sample.equipment.strengthening.end(), 40);
   test::play(
       *this,
       {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "ui/common/LegionUp", "panel/Node_2/lv", "Lv4"}});
-  EXPECT_EQ(sample.equipment.strengthening, 42);
+  EXPECT_EQ(sample.equipment.strengthening[0], 42);
   EXPECT_LT(sample.player.silver, levels.at(43).cost2);
+}
+
+// Strengthening is per part: the necklace, chosen, rises alone, on its caption, the tab and the resonance's captions,
+// while the helmet keeps its level and bonus. The resonance counts the part that stands lowest: with the other seven
+// at 40, the necklace's step from 39 to 40 brings the fourth level.
+TEST_F(PlayerSystems, StrengtheningRaisesTheChosenPartAlone) {
+  Sample& sample = preview.sample();
+  const std::string page = "ui/home/PlayerSysEquip";
+  const std::string resonance = "PLAYERSYSEQUIPGROUPEFFECT";
+  test::play(*this, {
+                        {page, {"Image_e4", "Button_i2", "node2/Button_1"}, "", "p4/Text_info", "강화 31"},
+                        {page, {}, "", "p1/Text_info", "강화 30"},
+                        {page, {"Image_e4", "Button_i2"}, "", "node2/Text_Train1", "31/50"},
+                        {page, {"Button_i2"}, "", "node2/Text_Train1", "30/50"},
+                        {page, {"Button_i2"}, "", "node2/Text_Attr1", "90"},
+                        {page, {}, "", "node1/Text_Attr3", "방어력 +90"},
+                        {resonance, {}, "", "panel/Text_s4", "강화 31"},
+                        {resonance, {}, "", "panel/Text_s1", "강화 30"},
+                        {resonance, {}, "", "panel/Text_CurLv", "3"},
+                    });
+  EXPECT_EQ(sample.equipment.strengthening, (std::array<int, data::kEquipmentParts>{30, 30, 30, 31, 30, 30, 30, 30}));
+
+  sample.equipment.strengthening.fill(40);
+  sample.equipment.strengthening[3] = 39;
+  test::play(*this,
+             {
+                 {resonance, {}, "", "panel/Text_CurLv", "3"},
+                 {page, {"Image_e4", "Button_i2", "node2/Button_1"}, "ui/common/LegionUp", "panel/Node_2/lv", "Lv4"},
+                 {resonance, {}, "", "panel/Text_CurLv", "4"},
+             });
+}
+
+// A spare piece put on shows its picture in its slot, under the slot's caption: no picture is drawn over a caption's
+// level or stars, on any slot.
+TEST_F(PlayerSystems, ASlotsCaptionStaysOverThePieceWorn) {
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("node1/Button_2"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysEquipChange");
+  tap(top().at("panel/Image_4/(placed)/Node/Button_1"));
+  ASSERT_EQ(page.at("e1/icon").children().size(), 1U);
+  for (int part = 1; part <= static_cast<int>(data::kEquipmentParts); ++part) {
+    scene::Node& caption = page.at("p" + std::to_string(part));
+    for (const char* mark : {"Text_info", "Image_Star1", "Image_Star2"}) {
+      const std::string path = "p" + std::to_string(part) + "/" + mark;
+      ASSERT_TRUE(shown(page.at(path))) << path;
+      EXPECT_EQ(picturesOver(page, caption, page.at(path), canvas), std::vector<std::string>{}) << path;
+    }
+  }
 }
 
 // Each kind's levels carry their skills and the gems' their four bonuses; the heading bars open nothing, and at a
@@ -261,7 +353,7 @@ TEST_F(PlayerSystems, TheResonanceShowsEachLevelsSkillAndBonuses) {
                         {popup, {"panel/Button_4"}, "", "panel/Node_1/Text_gem_att4", "크리티컬 피해 저항 +0.5%"},
                         {popup, {"panel/Button_4"}, "", "panel/Node_2/Text_gem_att2", "방어력 +100"},
                     });
-  preview.sample().equipment.refining = 45;
+  preview.sample().equipment.refining.fill(45);
   for (auto& sockets : preview.sample().equipment.gems) sockets.fill(10);
   test::play(*this, {
                         {popup, {"panel/Button_2"}, "", "panel/Text_CurLv", "9"},

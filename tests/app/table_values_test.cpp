@@ -71,8 +71,7 @@ TEST_F(TableEdits, TheWorldBonusFollowsItsBand) {
 TEST_F(TableEdits, AResonanceTrackReadsTheRowsOfItsType) {
   data::GameData::Equipment& kinds = tables.edit(data::Config_GameData).equipNew;
   std::swap(kinds.equipLevelType, kinds.equipRankType);
-  std::array<int, data::kEquipmentParts> parts{};
-  parts.fill(player.preview.sample().equipment.strengthening);
+  const std::array<int, data::kEquipmentParts>& parts = player.preview.sample().equipment.strengthening;
   const auto standing = data::equipResonance(tables.load(data::Config_EquipLegion), data::ResonanceKind::RankUp, parts);
   ASSERT_NE(standing.reached, nullptr);
   EXPECT_EQ(test::textAt(player.preview.open("PLAYERSYSEQUIPGROUPEFFECT"), "panel/Text_CurLv"),
