@@ -96,23 +96,60 @@ class Placements : public test::Player {
 
   Faults offScreen, overFrame, covered;
 
+  /// Looks at a screen as it opens, and then at each page behind its other tabs, each chosen on the screen afresh.
   void survey(const std::string& screen) {
     screen_ = screen;
+    look(open(screen));
+    for (const std::string& tab : tabsOf(preview.layoutOf(screen))) {
+      Node& root = open(screen);
+      Node* button = root.find(tab);
+      if (!button || !button->visible || !button->onTap) continue;
+      const auto choose = button->onTap;
+      choose();
+      preview.settle();
+      look(root);
+    }
+    closeAll();
+  }
+
+ private:
+  Node& open(const std::string& screen) {
+    closeAll();
     Node& root = preview.open(screen);
     preview.settle();
+    return root;
+  }
+
+  void closeAll() {
+    while (!preview.finished()) preview.close(top());
+  }
+
+  void look(Node& root) {
     // The preview itself places a screen's root on the middle of the screen: that place is not the wiring's.
     root_ = &root;
     const std::string* layout = marked().layoutOf(root);
     const Node* bare = layout ? &marked().bare(*layout) : nullptr;
     // Only lists and scroll areas clip what they hold.
     constexpr double kFar = 1e6;
-    const Spot start{layout ? *layout : screen, ""};
+    const Spot start{layout ? *layout : screen_, ""};
     visit(bare, root, start, false, {-kFar, -kFar, 2 * kFar, 2 * kFar}, std::nullopt);
     const std::vector<std::string> open = preview.openLayouts();
     if (!open.empty() && preview.findOpen(open.back()) == &root) coveredIn(root, start, Rect::of(kDesignSize));
   }
 
- private:
+  /// The tabs that the wiring of a layout gives it.
+  std::vector<std::string> tabsOf(const std::string& layout) const {
+    std::vector<std::string> tabs;
+    for (const Wiring& each : preview.wiring()) {
+      if (each.layout != layout) continue;
+      for (const Wire& wire : each.wires) {
+        if (wire.kind != Wire::Kind::Tabs) continue;
+        for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
+      }
+    }
+    return tabs;
+  }
+
   struct Frame {
     Rect box;
     std::string path;
@@ -233,10 +270,21 @@ const std::vector<Reviewed> kOffTheScreenOnPurpose = {
      "the limited captain's figure is far larger than what shows of it: its layout sets its corner off the screen"},
 };
 
+/// The private channel's partners, chosen on its tab, hide the channels' tabs.
+const std::string kPartnerColumn =
+    "while the private channel shows its partner column, the column covers the whole tab column; its back button "
+    "brings the tabs back";
+
 const std::vector<Reviewed> kCoveredOnPurpose = {
     {{"ui/battle/BattleResult", "Image_bg"}, "the panel over the backdrop takes the same tap"},
     {{"ui/kuafuzhan/KuaFuUI", "ProjectNode_1/Button_LiaoTian"},
      "the expedition's own chat button lies over the nested frame's, and takes its touches"},
+    {{"ui/home/ChatNode", "panel/Button_Friend"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_InterService"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_JT"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_Own"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_sys"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_world"}, kPartnerColumn},
     {{"ui/extraAward/extraAward", "panel/Image_card_bg1"},
      "a card turned in the sample shows its reward over its back, and draws no more"},
     {{"ui/extraAward/extraAward", "panel/Image_card_bg2"},
@@ -267,7 +315,6 @@ TEST(SetOnScreen, WhatTheWiringPlacesStaysOnTheScreenInItsFrameAndUncovered) {
     } catch (const std::exception& error) {
       ADD_FAILURE() << screen << ": " << error.what();
     }
-    while (!placements.preview.finished()) placements.preview.close(placements.top());
   }
   EXPECT_EQ(unreviewed(placements.offScreen, kOffTheScreenOnPurpose), "") << "pictures off the screen";
   EXPECT_EQ(unreviewed(placements.overFrame, {}), "") << "pictures over their frames";
