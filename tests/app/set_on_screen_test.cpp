@@ -96,18 +96,21 @@ class Placements : public test::Player {
 
   Faults offScreen, overFrame, covered;
 
-  /// Looks at a screen as it opens, and then at each page behind its other tabs, each chosen on the screen afresh.
+  /// Looks at a screen as it opens, at each page behind its other tabs, and at each screen that its buttons open, as
+  /// they fill it; each from the screen opened afresh.
   void survey(const std::string& screen) {
     screen_ = screen;
     look(open(screen));
-    for (const std::string& tab : tabsOf(preview.layoutOf(screen))) {
-      Node& root = open(screen);
-      Node* button = root.find(tab);
-      if (!button || !button->visible || !button->onTap) continue;
-      const auto choose = button->onTap;
-      choose();
-      preview.settle();
-      look(root);
+    const std::string layout = preview.layoutOf(screen);
+    for (const std::string& tab : tabsOf(layout)) {
+      if (Node* root = tapOn(screen, tab)) look(*root);
+    }
+    for (const std::string& button : openersOf(layout)) {
+      Node* root = tapOn(screen, button);
+      if (!root || &top() == root) continue;
+      screen_ = screen + " > " + button;
+      look(top());
+      screen_ = screen;
     }
     closeAll();
   }
@@ -135,6 +138,29 @@ class Placements : public test::Player {
     visit(bare, root, start, false, {-kFar, -kFar, 2 * kFar, 2 * kFar}, std::nullopt);
     const std::vector<std::string> open = preview.openLayouts();
     if (!open.empty() && preview.findOpen(open.back()) == &root) coveredIn(root, start, Rect::of(kDesignSize));
+  }
+
+  /// Opens a screen afresh and taps a node of it, if it shows and answers. Returns the screen's root.
+  Node* tapOn(const std::string& screen, const std::string& path) {
+    Node& root = open(screen);
+    Node* node = root.find(path);
+    if (!node || !node->visible || !node->onTap) return nullptr;
+    const auto tap = node->onTap;
+    tap();
+    preview.settle();
+    return preview.finished() ? nullptr : &root;
+  }
+
+  /// The nodes that the wiring of a layout has open other screens.
+  std::vector<std::string> openersOf(const std::string& layout) const {
+    std::vector<std::string> buttons;
+    for (const Wiring& each : preview.wiring()) {
+      if (each.layout != layout) continue;
+      for (const Wire& wire : each.wires) {
+        if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) buttons.push_back(wire.node);
+      }
+    }
+    return buttons;
   }
 
   /// The tabs that the wiring of a layout gives it.
