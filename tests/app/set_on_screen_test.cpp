@@ -103,11 +103,11 @@ class Placements : public test::Player {
     look(open(screen));
     const std::string layout = preview.layoutOf(screen);
     for (const std::string& tab : tabsOf(layout)) {
-      if (Node* root = tapOn(screen, tab)) look(*root);
+      if (!tapOn(screen, tab)) continue;
+      if (Node* root = preview.findOpen(layout)) look(*root);
     }
     for (const std::string& button : openersOf(layout)) {
-      Node* root = tapOn(screen, button);
-      if (!root || &top() == root) continue;
+      if (!tapOn(screen, button) || preview.finished() || Player::screen() == layout) continue;
       screen_ = screen + " > " + button;
       look(top());
       screen_ = screen;
@@ -140,15 +140,14 @@ class Placements : public test::Player {
     if (!open.empty() && preview.findOpen(open.back()) == &root) coveredIn(root, start, Rect::of(kDesignSize));
   }
 
-  /// Opens a screen afresh and taps a node of it, if it shows and answers. Returns the screen's root.
-  Node* tapOn(const std::string& screen, const std::string& path) {
-    Node& root = open(screen);
-    Node* node = root.find(path);
-    if (!node || !node->visible || !node->onTap) return nullptr;
+  /// Opens a screen afresh and taps a node of it, if it shows and answers.
+  bool tapOn(const std::string& screen, const std::string& path) {
+    Node* node = open(screen).find(path);
+    if (!node || !node->visible || !node->onTap) return false;
     const auto tap = node->onTap;
     tap();
     preview.settle();
-    return preview.finished() ? nullptr : &root;
+    return true;
   }
 
   /// The nodes that the wiring of a layout has open other screens.
