@@ -102,11 +102,12 @@ class Placements : public test::Player {
     screen_ = screen;
     look(open(screen));
     const std::string layout = preview.layoutOf(screen);
-    for (const std::string& tab : tabsOf(layout)) {
+    const auto [tabs, openers] = tabsAndOpeners(layout);
+    for (const std::string& tab : tabs) {
       if (!tapOn(screen, tab)) continue;
       if (Node* root = preview.findOpen(layout)) look(*root);
     }
-    for (const std::string& button : openersOf(layout)) {
+    for (const std::string& button : openers) {
       if (!tapOn(screen, button) || preview.finished() || Player::screen() == layout) continue;
       screen_ = screen + " > " + button;
       look(top());
@@ -150,29 +151,20 @@ class Placements : public test::Player {
     return true;
   }
 
-  /// The nodes that the wiring of a layout has open other screens.
-  std::vector<std::string> openersOf(const std::string& layout) const {
-    std::vector<std::string> buttons;
+  /// The nodes that the wiring of a layout makes tabs, and those that it has open other screens.
+  std::pair<std::vector<std::string>, std::vector<std::string>> tabsAndOpeners(const std::string& layout) const {
+    std::vector<std::string> tabs, openers;
     for (const Wiring& each : preview.wiring()) {
       if (each.layout != layout) continue;
       for (const Wire& wire : each.wires) {
-        if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) buttons.push_back(wire.node);
+        if (wire.kind == Wire::Kind::Tabs) {
+          for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
+        } else if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) {
+          openers.push_back(wire.node);
+        }
       }
     }
-    return buttons;
-  }
-
-  /// The tabs that the wiring of a layout gives it.
-  std::vector<std::string> tabsOf(const std::string& layout) const {
-    std::vector<std::string> tabs;
-    for (const Wiring& each : preview.wiring()) {
-      if (each.layout != layout) continue;
-      for (const Wire& wire : each.wires) {
-        if (wire.kind != Wire::Kind::Tabs) continue;
-        for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
-      }
-    }
-    return tabs;
+    return {tabs, openers};
   }
 
   struct Frame {
