@@ -1,5 +1,5 @@
-// Where the wiring puts pictures and controls: what it paints, moves or shows stays on the screen and inside the frame
-// that holds it, and no control is hidden under another where a finger taps it.
+// Where the wiring puts pictures and controls: what it paints, moves or puts in stays on the screen and inside the
+// frame that holds it, and no control lies under another where a finger taps it.
 
 #include <fmt/format.h>
 
