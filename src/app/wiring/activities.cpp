@@ -551,10 +551,10 @@ const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
 });
 
 // The national login event's days and their rewards are the server's: no table holds them, and the rows keep the
-// template's.
+// template's. The figure hangs from the slot's place at the panel's upper left corner into the banner above the list.
 const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({
     loginDays("panel/ListView"),
-    paints("panel/Image_body", kFigurePicture, {220, 320}),
+    figureIn("panel/Image_body", {106, 156}, {76, 463}),
 });
 
 // The gift's rewards are the server's: no table holds them, and the slot keeps the template's.
