@@ -358,7 +358,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     // Lists that a table makes, in a way that a copy with every row twice does not show.
     {"ui/heroui/HeroJiBanNode", "a row for each bond that the captain's row lists, not for each row"},
     {"ui/home/SignNode", "the sign-in is a month of thirty days, a cell each, whatever its table holds"},
-    {"ui/activity/ActivityItemDetail1", "a row for each stage that the contest's row lists, not for each row"},
     {"ui/home/ZhanguListNode", "a row for each attribute that the goddess's level raises"},
     {"ui/home/ListDespNode2", "a line for each two captains of an aptitude that the draw's odds name"},
     {"ui/home/PlayerSysJobTitleItem", "a row for each stage that the levels' stage numbers name"},
