@@ -431,8 +431,9 @@ TEST_F(ActivityCentre, TheHeroContestOffersTheTierThatThePlayersLevelReached) {
   };
   EXPECT_TRUE(stagesShown().empty());
   EXPECT_EQ(figure(), "");
-  // No stage won waits to be claimed, so the card bears no red dot.
+  // No stage won waits to be claimed, so the card bears no red dot; its plate names the level of the lowest tier.
   EXPECT_FALSE(preview.open("GAMEFORACTIVITY").at("Image_Content/pair/tip1").visible);
+  EXPECT_EQ(test::textAt(top(), "Image_Content/pair/lv1/text"), "LV 31");
   tap("Image_Content/pair/Image_1");
   ASSERT_EQ(screen(), "ui/common/MessageBox");
   EXPECT_EQ(test::textAt(top(), "panel/Desc"), "레벨 31 미달!");

@@ -859,7 +859,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_ArenaShopDropItem.goldShow",
       "Config_BattleOfLevel.name",
       "Config_BattleOfLevel.pic",
-      "Config_BattleOfLevel.level",
       "Config_BattleOfLevel.country",
       "Config_Build.otherexplain",
       "Config_Build.produceTime",

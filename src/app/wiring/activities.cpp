@@ -316,14 +316,16 @@ bool contestHasClaim(Preview& preview) {
                      [&preview](int stage) { return !claimed(preview, "Config_BattleOfLevel", stage); });
 }
 
-/// The hero contest opens once the player has reached the level of a tier; below, the card says the lowest level of
-/// the tiers, in the message of an entry refused for the level.
+/// The hero contest requires the lowest level of its tiers, which its card's level plate shows, and opens once the
+/// player has reached it; below, the card says that level, in the message of an entry refused for the level.
 void opensContest(Preview& preview, scene::Node& screen) {
-  whenTapped(screen.at("Image_Content/pair/Image_1"), [&preview] {
-    const auto& tiers = preview.tables().load(data::Config_BattleOfLevel);
-    if (tiers.begin() != tiers.end() && !contestOffered(preview)) {
-      const auto lowest = std::ranges::min(tiers, {}, &data::LevelBattleTier::level).level;
-      return void(showMessage(preview, {data::dialogs::kLevelTooLow, {std::to_string(lowest)}}));
+  const auto& tiers = preview.tables().load(data::Config_BattleOfLevel);
+  std::optional<int> lowest;
+  if (tiers.begin() != tiers.end()) lowest = std::ranges::min_element(tiers, {}, &data::LevelBattleTier::level)->level;
+  if (lowest) screen.at<scene::TextNode>("Image_Content/pair/lv1/text").setText("LV " + std::to_string(*lowest));
+  whenTapped(screen.at("Image_Content/pair/Image_1"), [&preview, lowest] {
+    if (lowest && !contestOffered(preview)) {
+      return void(showMessage(preview, {data::dialogs::kLevelTooLow, {std::to_string(*lowest)}}));
     }
     preview.open("BATTLEOFLEVELUI");
   });
@@ -349,7 +351,7 @@ const Wiring eventCards[] = {
 };
 
 // The events' schedules, durations, levels and countdowns are the server's, as no table holds weekly openings: the
-// cards keep the template's. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
+// cards keep the template's, but for the hero contest's level, which its tiers give. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
