@@ -343,6 +343,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"BATTLELOADING", "panel/vs/attacker/Panel/head"},
     {"BUYITEMS", "panel/icon/icon"},
     {"HEROZHUANJINGLVUP", "panel/ProjectNode_1/icon"},
+    // The hero contest offers no tier below the lowest tier's level, above the sample player's: its captain's figure
+    // waits for one.
+    {"BATTLEOFLEVELUI", "panel/body"},
     // Four pictures of the war god's popup and the inn's backdrop, bare in their layouts, that nothing fills.
     {"INNMAIN", "Image_bg"},
     {"JUNSHEN", "Image_1"},

@@ -859,7 +859,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_ArenaShopDropItem.goldShow",
       "Config_BattleOfLevel.name",
       "Config_BattleOfLevel.pic",
-      "Config_BattleOfLevel.level",
       "Config_BattleOfLevel.country",
       "Config_Build.otherexplain",
       "Config_Build.produceTime",
@@ -1327,6 +1326,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_SilverHouse"}},
     {"The first wandering merchant comes at level 50, above the sample player's: the prompt announces none",
      {"Config_Xunyou"}},
+    {"The hero contest offers its first tier at level 31, above the sample player's: its popup lists no tier, so a "
+     "tier's captain, story and stage rewards show once the player's level reaches it",
+     {"Config_BattleOfLevel.desc", "Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},
     {"A discount shows by its first percentage, the share of the price paid: the changes tried move only its second, "
      "which no price reads",
      {"Config_ShopDropItem.discountRate"}},

@@ -360,7 +360,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/battle/BattleDataViewNode",
      "a row for each ship of the larger fleet: the sample's, or the one that the hunt's row lists"},
     {"ui/home/SignNode", "the sign-in is a month of thirty days, a cell each, whatever its table holds"},
-    {"ui/activity/ActivityItemDetail1", "a row for each stage that the contest's row lists, not for each row"},
     {"ui/home/ZhanguListNode", "a row for each attribute that the goddess's level raises"},
     {"ui/home/ListDespNode2", "a line for each two captains of an aptitude that the draw's odds name"},
     {"ui/home/PlayerSysJobTitleItem", "a row for each stage that the levels' stage numbers name"},

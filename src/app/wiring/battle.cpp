@@ -24,6 +24,7 @@
 #include "data/text/placeholders.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
+#include "data/world/level_battles.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
 
@@ -66,7 +67,23 @@ constexpr std::pair<std::string_view, int> kSquadTabJobs[] = {
     {"Pickman", 4},
 };
 
-/// The captains that the player holds and that the tables know, the shown one first, as the captain list orders them.
+/// The level battle tier whose stage the squad is made up for, while it is one; null for any other battle.
+const data::LevelBattleTier* levelBattleFought(Preview& preview) {
+  const Sample& sample = preview.sample();
+  if (sample.sortieFor != Sample::SortieFor::Stage || !sample.hunts.chosen) return nullptr;
+  if (sample.hunts.battleType != preview.tables().load(data::Config_GameData).batType.dengjizhanyi) return nullptr;
+  return data::levelBattleOfStage(preview.tables().load(data::Config_BattleOfLevel), *sample.hunts.chosen);
+}
+
+/// Whether a captain may sail in the battle that the squad is made up for: in a level battle, only captains of the
+/// tier's camps do, so the squad screens neither list nor place the others.
+bool mayTakePart(Preview& preview, const data::Hero& captain) {
+  const data::LevelBattleTier* tier = levelBattleFought(preview);
+  return !tier || tier->admits(captain.country);
+}
+
+/// The captains that the player holds, that the tables know and that may sail in the battle in view, the shown one
+/// first, as the captain list orders them.
 std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Preview& preview) {
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const Sample& sample = preview.sample();
@@ -74,7 +91,8 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Prev
   held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
   std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> known;
   for (const Sample::HeldCaptain& record : held) {
-    if (const data::Hero* captain = heroes.find(record.id)) known.emplace_back(captain, record);
+    const data::Hero* captain = heroes.find(record.id);
+    if (captain && mayTakePart(preview, *captain)) known.emplace_back(captain, record);
   }
   return known;
 }
@@ -147,7 +165,8 @@ constexpr int kMostTeams = 5;
 constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";
 
 /// The captain in each slot of the team that the squad screens have in view, with its growth; none for an empty slot,
-/// a team not formed, or a captain that the player no longer holds or the tables do not know.
+/// a team not formed, a captain that the player no longer holds or the tables do not know, or one that may not sail in
+/// the battle in view.
 std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsInView(Preview& preview) {
   constexpr std::size_t kSlots = Sample::Squads::kSlots;
   std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slots(kSlots, {nullptr, nullptr});
@@ -159,7 +178,7 @@ std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsInView(Pr
   for (std::size_t slot = 0; slot < kSlots; ++slot) {
     const data::Hero* captain = heroes.find(placed[slot]);
     const Sample::Captain* held = heldRecord(sample, placed[slot]);
-    if (captain && held) slots[slot] = {captain, held};
+    if (captain && held && mayTakePart(preview, *captain)) slots[slot] = {captain, held};
   }
   return slots;
 }
