@@ -112,8 +112,9 @@ struct Sample {
   /// The equipment of the player's flagship. Each of its eight parts has levels of its own, part 1 first; they start
   /// alike.
   struct Equipment {
-    /// Each below the strengthening cap of 50.
-    std::array<int, 8> strengthening = {30, 30, 30, 30, 30, 30, 30, 30};
+    /// Each two steps below the strengthening cap, 20 (the game's ratio 2 times the player's level 10), so that the
+    /// cap is reached in a tap of "10회강화"; past the first strengthening resonance, 10, and short of the second, 20.
+    std::array<int, 8> strengthening = {18, 18, 18, 18, 18, 18, 18, 18};
     /// The second star of the third quality.
     std::array<int, 8> refining = {12, 12, 12, 12, 12, 12, 12, 12};
     std::array<int, 8> rank = {1, 1, 1, 1, 1, 1, 1, 1};

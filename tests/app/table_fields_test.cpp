@@ -1341,9 +1341,10 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Where a row's button leads when it is used: no screen shows it as it is built",
      {"Config_ShenjiangMission.switch", "Config_ThreeMission.scene"}},
     {"A three-day goal's picture is none (\"-1\"): the row keeps its title strip bare", {"Config_ThreeMission.icon"}},
-    {"The equipment's ratio of its strengthening cap to a level: which level it multiplies is not given, so the "
-     "strengthening tab keeps its template's cap after the \"/\"",
-     {"Config_GameData.equipNew.maxLvRatio"}},
+    {"Shown on the road that opens it, which the screen built by itself does not take: a strengthening resonance's "
+     "bonus on the rise that a strengthening step which reaches a level announces; built alone, the rise stands for "
+     "the level that the sample's parts have reached, the first, below which there is none to set beside it",
+     {"Config_EquipLegion.baseSkill"}},
     {"Shown on the road that opens it, which the screen built by itself does not take: a mastery level's price on the "
      "level-up popup that a grade button of the mastery page opens, the popup built alone standing for no grade; the "
      "inn's pool in the odds list that its see button opens",

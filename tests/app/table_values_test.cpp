@@ -78,6 +78,15 @@ TEST_F(TableEdits, AResonanceTrackReadsTheRowsOfItsType) {
             std::to_string(standing.reached->level));
 }
 
+// The strengthening cap follows the constants' ratio: at ratio 3 the sample player's level 10 caps a part at 30, and
+// the helmet at 18 shows both its levels against it.
+TEST_F(TableEdits, TheStrengtheningCapFollowsItsRatio) {
+  tables.edit(data::Config_GameData).equipNew.maxLvRatio = 3;
+  scene::Node& page = player.preview.open("ui/home/PlayerSysEquip");
+  EXPECT_EQ(test::textAt(page, "node2/Text_Train1"), "18/30");
+  EXPECT_EQ(test::textAt(page, "node2/Text_Train2"), "19/30");
+}
+
 // The captain's room shows the hull's speed gain at the main ship's level and at the next one.
 TEST_F(TableEdits, TheCaptainsRoomShowsTheHullsSpeedGain) {
   tables.edit(data::Config_BuildNum).at(1).shipSpd = 4;

@@ -77,30 +77,31 @@ std::string bonusWord(std::string_view attribute) {
   return "공격 보너스";
 }
 
-/// Puts a level before the "/" of a text such as "30/50".
-void showLevel(scene::Node& tab, std::string_view path, int level) {
-  auto& text = tab.at<scene::TextNode>(path);
-  text.setText(std::to_string(level) + text.text.substr(std::min(text.text.find('/'), text.text.size())));
+/// How far the sample player's level lets a part be strengthened.
+int strengthenCap(Preview& preview) {
+  return data::strengthenCap(preview.tables().load(data::Config_GameData), preview.sample().player.level);
 }
 
-// The strengthening tab shows a part's bonus now and after one step, and the price of that step. At the last row
-// there is no step: the box after it and the price stay out.
+// The strengthening tab shows a part's level against its cap, its bonus now and after one step, and the price of that
+// step. At the cap or the last row there is no step: the box after it and the price stay out.
 void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   const int level = levelOf(preview.sample().equipment.strengthening, part);
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, level);
   if (!step) return;
   const auto say = [&tab](std::string_view path, const std::string& words) { tab.at<scene::TextNode>(path).setText(words); };
+  const int cap = strengthenCap(preview);
+  const auto ofCap = [cap](int shown) { return std::to_string(shown) + "/" + std::to_string(cap); };
   say("Text_AttrName", bonusWord(step->now.name));
   say("Text_Attr1", std::to_string(std::lround(step->now.amount)));
-  showLevel(tab, "Text_Train1", level);
-  const bool last = !step->after || !step->next;
+  say("Text_Train1", ofCap(level));
+  const bool last = !step->after || !step->next || level >= cap;
   for (const char* path : {"Text_AttrName1", "Text_Attr2", "Text_Train2", "Icon", "Text_Cost1", "Image_56", "Text_Cost2"}) {
     tab.at(path).visible = !last;
   }
   if (last) return;
   say("Text_AttrName1", bonusWord(step->after->name));
   say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
-  showLevel(tab, "Text_Train2", level + 1);
+  say("Text_Train2", ofCap(level + 1));
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
     say("Text_Cost1", materialLine(preview, material));
@@ -108,14 +109,16 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   say("Text_Cost2", std::to_string(step->next->cost2));
 }
 
-/// Strengthens up to a number of times, each step spending the next row's material and silver, as long as both last
-/// and a next row exists. Each step raises the part strengthened, and no other. Returns the steps made.
+/// Strengthens up to a number of times, each step spending the next row's material and silver, as long as both last,
+/// a next row exists and the part stands below the cap. Each step raises the part strengthened, and no other. Returns
+/// the steps made.
 int strengthen(Preview& preview, int part, int times) {
   Sample& sample = preview.sample();
   const auto& levels = preview.tables().load(data::Config_EquipLevelUp);
+  const int cap = strengthenCap(preview);
   int& level = levelOf(sample.equipment.strengthening, part);
   int made = 0;
-  for (; made < times; ++made) {
+  for (; made < times && level < cap; ++made) {
     const auto step = data::strengthenStep(levels, part, level);
     if (!step || !step->after || !step->next || sample.player.silver < step->next->cost2) break;
     bool enough = true;
@@ -405,8 +408,8 @@ int strengtheningResonance(Preview& preview) {
   return standing.reached ? standing.reached->level : 0;
 }
 
-// "강화" strengthens the chosen part once, "10회강화" ten times, each step as far as its material and silver go.
-// Where the steps raise the strengthening resonance, the prompt announces the level reached.
+// "강화" strengthens the chosen part once, "10회강화" ten times, each step as far as its material, its silver and the
+// cap let it. Where the steps raise the strengthening resonance, the prompt announces the level reached.
 void connectStrengthening(Preview& preview, scene::Node& tab) {
   const auto strengthenBy = [&preview, &tab](int times) {
     const int resonance = strengtheningResonance(preview);
