@@ -536,11 +536,11 @@ void Preview::toggled(const Node& node) {
 }
 
 void Preview::forgetOverriddenRowToggles(Screen& screen, Node& root) {
-  // What else has set a node since its toggle, such as a choice of all rows, or a state that shows its row no more,
-  // holds over the toggle.
+  // What else has set a node since its toggle, such as a choice of all rows, holds over the toggle; and a row that
+  // shows its object no more, or that an action has hidden, as it takes a piece out, takes the toggle with it.
   std::erase_if(screen.rowsToggled, [&root](const RowToggle& toggle) {
     Node* row = rowShowing(root, toggle.row, toggle.object);
-    const Node* node = row ? resolve(*row, toggle.inside) : nullptr;
+    const Node* node = row && row->visible ? resolve(*row, toggle.inside) : nullptr;
     return !node || node->visible != toggle.visible;
   });
 }
