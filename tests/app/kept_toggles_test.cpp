@@ -73,6 +73,7 @@ class Survey : public test::Player {
 
   int tapped = 0;
   int inRows = 0;
+  std::set<Spot> met;
   /// What a toggle lost when its screen was filled again, with where it was met.
   std::map<Spot, std::string> lost;
 
@@ -91,6 +92,7 @@ class Survey : public test::Player {
  private:
   void tap(const std::string& screen, const Met& toggle) {
     ++tapped;
+    met.insert(toggle.spot);
     inRows += toggle.inRow ? 1 : 0;
     const Sample state = preview.sample();
     // A copy, for the tap may build again the node that holds it.
@@ -146,9 +148,22 @@ class Survey : public test::Player {
   Sample start_;
 };
 
+/// The toggles that no screen shows, opened or behind its tabs, and why.
+const std::map<Spot, std::string> kNotOnShow = {
+    {{"ui/home/ChatNode", "panel/Button_30"},
+     "the voice bar, hidden in its layout: no control of the chat offers it in place of typing"},
+};
+
 TEST(KeptToggles, EveryToggleOnEveryScreenSurvivesItsScreenFilledAgain) {
   Survey survey;
   for (const std::string& layout : test::wiredLayouts(survey.preview)) survey.survey(layout);
+  std::string unmet;
+  for (const Spot& spot : buttons(Wire::Kind::Toggles)) {
+    if (survey.met.contains(spot) == kNotOnShow.contains(spot))
+      unmet += fmt::format("  {} {}\n", spot.layout, spot.path);
+  }
+  EXPECT_EQ(unmet, "")
+      << "toggles that the survey does not tap and that are not listed as never on show, or listed and tapped";
   std::string lost;
   for (const auto& [spot, where] : survey.lost) lost += fmt::format("  {} {}: {}\n", spot.layout, spot.path, where);
   EXPECT_EQ(lost, "") << "toggles that a filling undoes, of " << survey.tapped << " tapped, " << survey.inRows
