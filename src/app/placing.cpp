@@ -114,6 +114,9 @@ void placePicture(Node& holder, const Wire& wire) {
   }
 }
 
+// A block takes the size of its cells; the wrapper of a held layout has none.
+bool holdsRows(const Node& node) { return node.name == kPlaced && node.size && node.kind() == Kind::Container; }
+
 void removePlaced(Node& holder) {
   if (auto* list = holder.as<ListNode>()) return list->clearRows();
   while (Node* placed = holder.find(kPlaced)) placed->detach();

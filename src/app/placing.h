@@ -15,6 +15,9 @@ inline constexpr int kMostRowsShown = 500;
 
 void placeRows(Preview& preview, scene::Node& holder, const Wire& wire);
 void placePicture(scene::Node& holder, const Wire& wire);
+/// Whether a node is a block of rows that a list, a grid or a page has been given, rather than the wrapper of a layout
+/// held once: a row of a block may stand for another object whenever the block is laid out again.
+bool holdsRows(const scene::Node& node);
 /// Takes out the layouts, rows and images that have been put in, and leaves the holder's own children.
 void removePlaced(scene::Node& holder);
 

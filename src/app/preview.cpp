@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/connect.h"
+#include "app/placing.h"
 #include "data/config/screens.h"
 #include "data/config/settings.h"
 
@@ -127,6 +128,39 @@ Node* resolve(Node& root, const NodePath& path) {
     node = found;
   }
   return node;
+}
+
+/// What a row shows of the object that it stands for: its texts and pictures, whatever shows or hides.
+void addObjectShownBy(const Node& node, std::string& shown) {
+  shown += node.name + "\x1f";
+  if (const auto* text = node.as<TextNode>()) shown += text->text;
+  if (const auto* button = node.as<ButtonNode>()) shown += button->title + "\x1f" + button->normal.name;
+  if (const auto* image = node.as<ImageNode>()) shown += image->texture.name;
+  if (const auto* sprite = node.as<SpriteNode>()) shown += sprite->texture.name;
+  shown += "\x1e";
+  for (const auto& child : node.children()) addObjectShownBy(*child, shown);
+}
+
+std::string objectShownBy(const Node& row) {
+  std::string shown;
+  addObjectShownBy(row, shown);
+  return shown;
+}
+
+/// The row, placed under a holder, that shows an object: the one at a place first, then any of the same name.
+Node* rowShowing(Node& root, const NodePath& place, const std::string& object) {
+  if (Node* row = resolve(root, place); row && objectShownBy(*row) == object) return row;
+  if (place.size() < 2) return nullptr;
+  Node* holder = resolve(root, NodePath(place.begin(), place.end() - 2));
+  if (!holder) return nullptr;
+  Node* found = nullptr;
+  walk(*holder, [&](Node& node) {
+    if (!found && node.parent() && holdsRows(*node.parent()) && node.name == place.back().first &&
+        objectShownBy(node) == object) {
+      found = &node;
+    }
+  });
+  return found;
 }
 
 }  // namespace
@@ -481,15 +515,41 @@ void Preview::toggled(const Node& node) {
   const auto screen = screenOf(node);
   if (screen == screens_.end()) return;
   Node* root = screen->root;
+  const Node* row = nullptr;
   for (const Node* step = &node; step != root; step = step->parent()) {
     if (!step) return;  // a node of a tree that its screen no longer shows
+    if (!row && step->parent() && holdsRows(*step->parent())) row = step;
+  }
+  if (row) {
     // A row that a list lays out from the state may stand for another object once the screen is filled again: what
-    // was shown or hidden on it is not kept by its place.
-    if (step->name == "(placed)") return;
+    // was shown or hidden on it is kept by the object that it shows, and found again wherever that row then stands.
+    RowToggle toggle{pathOf(*row, *root), pathOf(node, *row), objectShownBy(*row), node.visible};
+    std::erase_if(screen->rowsToggled, [&](const RowToggle& it) {
+      return it.row == toggle.row && it.inside == toggle.inside && it.object == toggle.object;
+    });
+    screen->rowsToggled.push_back(std::move(toggle));
+    return;
   }
   NodePath path = pathOf(node, *root);
   std::erase_if(screen->toggled, [&](const auto& it) { return it.first == path; });
   screen->toggled.emplace_back(std::move(path), node.visible);
+}
+
+void Preview::forgetOverriddenRowToggles(Screen& screen, Node& root) {
+  // What else has set a node since its toggle, such as a choice of all rows, holds over the toggle; and a row that
+  // shows its object no more, or that an action has hidden, as it takes a piece out, takes the toggle with it.
+  std::erase_if(screen.rowsToggled, [&root](const RowToggle& toggle) {
+    Node* row = rowShowing(root, toggle.row, toggle.object);
+    const Node* node = row && row->visible ? resolve(*row, toggle.inside) : nullptr;
+    return !node || node->visible != toggle.visible;
+  });
+}
+
+void Preview::restoreRowToggles(const Screen& screen, Node& root) {
+  for (const RowToggle& toggle : screen.rowsToggled) {
+    Node* row = rowShowing(root, toggle.row, toggle.object);
+    if (Node* node = row ? resolve(*row, toggle.inside) : nullptr) node->visible = toggle.visible;
+  }
 }
 
 Preview::View& Preview::view(const Node& inside) {
@@ -520,6 +580,7 @@ void Preview::refill(int id) {
   walk(root, [&](Node& node) {
     if (input_.isPressed(node)) held = pathOf(node, root);
   });
+  forgetOverriddenRowToggles(*screen, root);
   std::unique_ptr<Node> fresh = create(screen->layout);
   std::shared_ptr<Node> old = std::make_shared<Node>(static_cast<const NodeRecord&>(root));
   old->swapChildren(root);
@@ -568,6 +629,7 @@ void Preview::refill(int id) {
     for (const auto& [path, visible] : again->toggled) {
       if (Node* node = resolve(*again->root, path)) node->visible = visible;
     }
+    restoreRowToggles(*again, *again->root);
   }
   if (held) {
     if (const Node* same = resolve(root, *held)) input_.pressedIs(*same);
@@ -587,6 +649,7 @@ std::unique_ptr<Node> Preview::builtAfresh(const Node& inside) {
   const std::map<int, View> views = views_;
   const int openings = openings_;
   Screen made = *found;
+  forgetOverriddenRowToggles(made, *found->root);
   const Settings settings(*made.root);
   std::unique_ptr<Node> layer = buildLayer(made, false);
   {
@@ -602,6 +665,7 @@ std::unique_ptr<Node> Preview::builtAfresh(const Node& inside) {
   for (const auto& [path, visible] : made.toggled) {
     if (Node* node = resolve(*made.root, path)) node->visible = visible;
   }
+  restoreRowToggles(made, *made.root);
   std::unique_ptr<Node> root = made.root->detach();
 
   std::set<const Node*> built;

@@ -87,7 +87,9 @@ class Preview final : public platform::WindowClient {
   /// the screen is filled again, the choices are tapped again in the order in which they were last made.
   void chose(const scene::Node& tab);
   /// Notes that a tap has shown or hidden a node for the view's sake alone, as a toggle does, and not because the
-  /// state changed: when the screen is filled again, the node is shown or hidden as it was last set.
+  /// state changed: when the screen is filled again, the node is shown or hidden as it was last set. Inside a row that
+  /// a list lays out from the state, it is set on the row that shows the same object, wherever that row then stands,
+  /// and only while nothing else has set it since.
   void toggled(const scene::Node& node);
   /// What a screen shows that the sample state does not hold, such as a number being chosen on it, by names of its
   /// wiring's own choice. Its taps set it and its filling reads it, so that the screen filled again shows the same; it
@@ -120,6 +122,14 @@ class Preview final : public platform::WindowClient {
  private:
   /// A node's place below a root: each step a name and which of the siblings of that name it is.
   using NodePath = std::vector<std::pair<std::string, std::size_t>>;
+  /// A node that a toggle has shown or hidden inside a row placed from the state: where the row stood, the node's place
+  /// in it, and what the row showed of the object that it stands for.
+  struct RowToggle {
+    NodePath row;
+    NodePath inside;
+    std::string object;
+    bool visible;
+  };
 
   struct Screen {
     std::string layout;
@@ -140,6 +150,7 @@ class Preview final : public platform::WindowClient {
     int builtAt = 0;               ///< The count of openings and fillings when its present tree was built.
     std::vector<NodePath> tabs;    ///< The tabs made current on it, the latest last.
     std::vector<std::pair<NodePath, bool>> toggled;  ///< The nodes that its toggles have shown or hidden, and how.
+    std::vector<RowToggle> rowsToggled;              ///< The same inside its rows, by the objects that they show.
     /// Trees of other screens that it outlives, once filled again: its actions may still reach into them.
     std::vector<std::shared_ptr<scene::Node>> keeps;
   };
@@ -170,6 +181,11 @@ class Preview final : public platform::WindowClient {
   struct Settings;
   void fillAfterwards(int screen, const std::vector<NodePath>& tabs, const Settings* settings);
   void refill(int screen);
+  /// Drops the toggles inside a screen's rows that no longer show as they left their nodes in its tree.
+  static void forgetOverriddenRowToggles(Screen& screen, scene::Node& root);
+  /// Shows or hides again, in a screen's tree, what its toggles set inside its rows, on the rows that show the same
+  /// objects.
+  static void restoreRowToggles(const Screen& screen, scene::Node& root);
   Screen* screenById(int id);
   void pressBack();
   /// Runs what an input or a timer sets off, and fills the screens again if it changed the state.

@@ -201,6 +201,20 @@ TEST_F(PlayerSystems, ARecycleSlotShowsThePieceChosen) {
   EXPECT_FALSE(preview.sample().items.contains(50012));
 }
 
+// Of two like pieces, the one broken down takes its choice with it: the one left, which looks the same and comes up
+// into its place, is not chosen.
+TEST_F(PlayerSystems, TheLikePieceLeftAfterABreakdownIsNotChosen) {
+  preview.sample().items[50011] = 2;
+  preview.sample().items.erase(50012);
+  scene::Node& recycle = preview.open("ui/home/PlayerSysEquipDecompose1");
+  tap(rowsOf(recycle.at("panel/Image_list_bg")).at(0)->at("Image_1"));
+  tap(recycle.at("panel/Button_2"));
+  const std::vector<scene::Node*> rows = rowsOf(recycle.at("panel/Image_list_bg"));
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_FALSE(rows[0]->at("Image_Gou").visible);
+  EXPECT_TRUE(recycle.at("panel/Image_Equip1/Image_add").visible);
+}
+
 // A refine raises the chosen part, the helmet, and no other.
 TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesTheChosenPartALevel) {
   const auto step =

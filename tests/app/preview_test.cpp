@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/connect.h"
+#include "app/placing.h"
 #include "app/wiring/shared.h"
 #include "platform/art/surface.h"
 #include "support/player.h"
@@ -226,6 +227,51 @@ TEST_F(Wired, AToggleHoldsWhenItsScreenIsFilledAgain) {
   tap("switch");
   preview.follow();
   EXPECT_FALSE(top().at("mark").visible);
+}
+
+// A toggle inside a row that a list places from the state is kept by the object that the row shows: the screen filled
+// again marks that object's row, wherever the list now places it, and no row that has come to stand in its place.
+TEST_F(Wired, AToggleInsideARowFollowsTheObjectThatTheRowShows) {
+  catalogue.add("cards", [] { return layout::screen({list("list").size(300, 600).at(500, 50)}); });
+  catalogue.add("card", [] {
+    return node(
+        {text("who", "?"), button("switch").size(100, 50).at(50, 25), image("mark", "common_red.png").hidden()});
+  });
+  std::vector<std::string> names{"Ann", "Bo", "Cy"};
+  wires.push_back({"card", false, {toggles("switch", "mark")}});
+  wires.push_back({"cards", false, {runs([&names](Preview& owner, scene::Node& root) {
+                     scene::Node& list = root.at("list");
+                     placeRows(owner, list, rows("", "card", static_cast<int>(names.size())));
+                     std::size_t at = 0;
+                     for (const auto& line : list.children()) {
+                       line->at<scene::TextNode>("Node/who").setText(names.at(at++));
+                     }
+                   })}});
+  preview.open("cards");
+  // Each line of the list holds one card.
+  const auto card = [](scene::Node& root, std::size_t line) -> scene::Node& {
+    return root.at("list").children().at(line)->at("Node");
+  };
+  const auto marked = [&] {
+    std::vector<std::string> shown;
+    for (const auto& line : top().at("list").children()) {
+      if (line->at("Node/mark").visible) shown.push_back(line->at<scene::TextNode>("Node/who").text);
+    }
+    return shown;
+  };
+  tap(card(top(), 1).at("switch"));
+  ASSERT_THAT(marked(), ElementsAre("Bo"));
+  preview.follow();
+  EXPECT_THAT(marked(), ElementsAre("Bo"));
+  names.insert(names.begin(), "Di");
+  preview.follow();
+  EXPECT_THAT(marked(), ElementsAre("Bo"));
+  EXPECT_TRUE(card(top(), 2).at("mark").visible);
+  const std::unique_ptr<scene::Node> afresh = preview.builtAfresh(top());
+  EXPECT_TRUE(card(*afresh, 2).at("mark").visible);
+  std::erase(names, "Bo");
+  preview.follow();
+  EXPECT_THAT(marked(), ElementsAre());
 }
 
 TEST_F(Wired, TheWindowHandsOnTheMouseAndTheKeys) {

@@ -293,6 +293,16 @@ TEST_F(QuestScreens, TheQuestsAndTheSeasonHaveTheirOwnTitles) {
   }
 }
 
+// A card's lock in the shop is a toggle of the view: the locked label that it takes off stays off when the page is
+// filled again.
+TEST_F(SeasonShop, ACardsLockHoldsWhenThePageIsFilledAgain) {
+  const std::string card = "panel/Node_Page/(placed)/Node/ProjectNode_1/";
+  test::play(*this, {{.screen = "SEASON",
+                      .taps = {"Image_172/Image_91/Button_3", card + "lock"},
+                      .node = card + "status",
+                      .shown = false}});
+}
+
 TEST_F(SeasonShop, TheBarReachesEachChestAtItsNumberOfDraws) {
   const auto shop = layout::layouts().create("ui/season/SeasonShop");
   const scene::Node& bar = shop->at("LoadingBar");

@@ -235,6 +235,21 @@ TEST_F(WorldMapScreens, CloudsCoverThePortsNotYetOpened) {
   EXPECT_THAT(covered(), testing::ElementsAre("cloud4", "cloud5", "cloud6", "cloud7"));
 }
 
+// The search entry's tick is the view's: the map filled again keeps it ticked.
+TEST_F(WorldMapScreens, TheSearchEntryStaysTickedWhenTheMapIsFilledAgain) {
+  scene::Node& map = preview.open("worldMap/WorldMap");
+  scene::Node* entry = nullptr;
+  for (const auto& child : map.children()) {
+    if (child->name == "(placed)" && child->find("Node/Image_5") && child->find("Node/Image_2")) {
+      entry = child->find("Node");
+    }
+  }
+  ASSERT_NE(entry, nullptr);
+  tap(entry->at("Image_1"));
+  ASSERT_TRUE(entry->at("Image_2").visible);
+  EXPECT_EQ(test::lostOnRefill(preview), "");
+}
+
 // The stages are cleared along the route, five to a gate, and each gate shows its own: with three cleared the first
 // gate stamps three, the second none; with seven the second stamps two.
 TEST_F(WorldMapScreens, EachGateStampsItsOwnStagesCleared) {

@@ -170,6 +170,37 @@ void expectRefillKeepsView(app::Preview& preview) {
   }
 }
 
+}  // namespace
+
+std::string lostOnRefill(app::Preview& preview) {
+  std::vector<std::pair<std::string, Look>> before;
+  for (const std::string& layout : preview.openLayouts()) {
+    Node* root = preview.findOpen(layout);
+    if (root && preview.follows(*root)) before.emplace_back(layout, lookOf(*root));
+  }
+  const std::vector<std::string> open = preview.openLayouts();
+  preview.follow();
+  if (preview.openLayouts() != open) return "filling the screens again opened or closed one";
+  std::string lost;
+  for (const auto& [layout, was] : before) {
+    Node* root = preview.findOpen(layout);
+    if (!root) continue;
+    const Look now = lookOf(*root);
+    if (now.size() != was.size()) {
+      lost += fmt::format("{}: {} nodes where it had {}; ", layout, now.size(), was.size());
+      continue;
+    }
+    for (std::size_t at = 0; at < now.size(); ++at) {
+      if (now[at] == was[at]) continue;
+      lost += fmt::format("{}: at {} it {}, and now {}; ", layout, was[at].first, was[at].second, now[at].second);
+      break;
+    }
+  }
+  return lost;
+}
+
+namespace {
+
 void playCases(Player& player, const std::vector<TapCase>& cases, bool apart) {
   app::Preview& preview = player.preview;
   const app::Sample before = preview.sample();

@@ -76,6 +76,10 @@ void play(Player& player, const std::vector<TapCase>& cases);
 /// purchase of one case leaks into the next.
 void playApart(Player& player, const std::vector<TapCase>& cases);
 
+/// What the open screens that follow the state lose when they are filled again on the state as it stands, at the first
+/// node where each differs; empty when they show the same.
+std::string lostOnRefill(app::Preview& preview);
+
 /// The fixture of the tests that play.
 class Playing : public testing::Test, protected Player {};
 
