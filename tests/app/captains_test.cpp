@@ -944,6 +944,47 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   EXPECT_EQ(preview.sample().captain.rank, 2);
 }
 
+// Below the promotion's level the trainings of a rank are taken but the last, which would promote the captain: it,
+// and the one-tap training, say at which level the promotion opens and spend nothing.
+TEST(CaptainPromotion, TheLastTrainingOfARankWaitsForThePromotionsLevel) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  test::Player player(tables);
+  Sample& sample = player.preview.sample();
+  tables.edit(data::Config_GameData).newBie.openLvs.at("heroRankUp").lv = sample.player.level + 1;
+  const data::Hero& captain = tables.load(data::Config_Hero).at(sample.captain.id);
+  const data::TrainingSet* set =
+      data::trainingSetOf(tables.load(data::Config_HeroEquPolicy),
+                          tables.load(data::Config_HeroQuality).at(sample.captain.rank), captain.job);
+  ASSERT_NE(set, nullptr);
+  for (const data::TrainingSlot& training : data::slotsOf(*set))
+    sample.items[training.material.itemId] += training.material.count;
+  const std::string tip = "선장 진급 Lv" + std::to_string(sample.player.level + 1) + " 오픈";
+
+  Node& page = player.preview.open("ui/heroui/NodeExercise");
+  const Sample before = sample;
+  player.tap(page.at("Button_equip_once"));
+  ASSERT_EQ(player.screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), tip);
+  EXPECT_TRUE(sample.captain.trained.empty());
+  EXPECT_EQ(sample.items, before.items);
+  EXPECT_EQ(sample.player.silver, before.player.silver);
+  player.preview.close(player.top());
+
+  Node& detail = player.preview.open("HEROATTRIBUI");
+  for (int slot = 1; slot <= 4; ++slot) {
+    player.tap(*detail.search("equip_" + std::to_string(slot)));
+    ASSERT_EQ(player.screen(), "ui/heroui/NewHeroGetEquip");
+    player.tap(player.top().at("panel/node1/Image_14/active"));
+  }
+  ASSERT_EQ(player.screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), tip);
+  EXPECT_EQ(sample.captain.trained, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(sample.captain.rank, 1);
+  EXPECT_TRUE(std::ranges::none_of(player.preview.openLayouts(),
+                                   [](const std::string& open) { return open == "ui/heroui/HeroRankUpSuccess"; }));
+}
+
 // A grade's level-up pays the next level's silver and items and reaches it, shown in the popup and on the page; with
 // too few items, or from a grade that the next level is not in, it reaches none.
 TEST_F(CaptainScreens, AMasteryGradeRaisesTheNextLevelForItsPrice) {
