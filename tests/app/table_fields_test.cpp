@@ -1289,7 +1289,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "side of it under every change tried, a step up, a step down or twice as high",
      {"Config_HeroPowerMission.needPlayerLv", "Config_Liveness.rewardDemandLevel", "Config_Recharge.needPlayerLv",
       "Config_LuxuryRecharge.minLv", "Config_LuxuryRecharge.maxLv", "Config_RechargeBack.minLv",
-      "Config_RechargeBack.maxLv", "Config_ShopDropItem.level"}},
+      "Config_RechargeBack.maxLv", "Config_ShopDropItem.level", "Config_Shenjiang.needLv"}},
     {"A dialog row's word pictures for its buttons and the button that its countdown presses: the box shows them "
      "when a control asks for the row, not as a screen is built",
      {"Config_Message.timeOutCall", "Config_Message.btn1", "Config_Message.btn2"}},
@@ -1400,7 +1400,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
 const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {
     {"Config_Achieve", {"acqPlayerExp"}},
     {"Config_GameData", {"equipNew.maxLvRatio"}},
-    {"Config_Shenjiang", {"needLv"}},
 };
 
 bool covers(const std::string& entry, const std::string& field) {
