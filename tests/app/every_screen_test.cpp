@@ -343,6 +343,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"BATTLELOADING", "panel/vs/attacker/Panel/head"},
     {"BUYITEMS", "panel/icon/icon"},
     {"HEROZHUANJINGLVUP", "panel/ProjectNode_1/icon"},
+    // The battle's mount skill below the pets' level: the sample player has no pet to ride.
+    {"BATTLEUI", "mountSkill/icon"},
     // Four pictures of the war god's popup and the inn's backdrop, bare in their layouts, that nothing fills.
     {"INNMAIN", "Image_bg"},
     {"JUNSHEN", "Image_1"},
