@@ -952,13 +952,7 @@ TEST(CaptainPromotion, TheLastTrainingOfARankWaitsForThePromotionsLevel) {
   test::Player player(tables);
   Sample& sample = player.preview.sample();
   tables.edit(data::Config_GameData).newBie.openLvs.at("heroRankUp").lv = sample.player.level + 1;
-  const data::Hero& captain = tables.load(data::Config_Hero).at(sample.captain.id);
-  const data::TrainingSet* set =
-      data::trainingSetOf(tables.load(data::Config_HeroEquPolicy),
-                          tables.load(data::Config_HeroQuality).at(sample.captain.rank), captain.job);
-  ASSERT_NE(set, nullptr);
-  for (const data::TrainingSlot& training : data::slotsOf(*set))
-    sample.items[training.material.itemId] += training.material.count;
+  ASSERT_TRUE(test::holdTrainingMaterials(player.preview));
   const std::string tip = "선장 진급 Lv" + std::to_string(sample.player.level + 1) + " 오픈";
 
   Node& page = player.preview.open("ui/heroui/NodeExercise");

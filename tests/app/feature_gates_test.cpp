@@ -8,9 +8,6 @@
 #include <tuple>
 
 #include "app/wiring/features.h"
-#include "data/captain/hero_growth.h"
-#include "data/captain/heroes.h"
-#include "data/captain/training.h"
 #include "data/config/game_data.h"
 #include "data/config/screens.h"
 #include "data/config/settings.h"
@@ -118,27 +115,15 @@ class Roads : public test::Player {
 
   std::vector<Covered> features;
 
-  /// The promotion follows the last training of a rank, which the sample player lacks the materials for: holding them,
-  /// the one-tap training is a road to the promotion.
-  void holdTrainingMaterials() {
-    data::Tables& tables = preview.tables();
-    Sample& sample = preview.sample();
-    const data::Hero* captain = tables.load(data::Config_Hero).find(sample.viewedCaptain().id);
-    const data::HeroRank* rank = tables.load(data::Config_HeroQuality).find(sample.viewedCaptain().rank);
-    const data::TrainingSet* set =
-        captain && rank ? data::trainingSetOf(tables.load(data::Config_HeroEquPolicy), *rank, captain->job) : nullptr;
-    if (!set) return;
-    for (const data::TrainingSlot& training : data::slotsOf(*set))
-      sample.items[training.material.itemId] += training.material.count;
-  }
-
   /// Opens a layout from a fresh sample state, alone.
   Node* start(const std::string& layout) {
     for (std::vector<std::string> open; !(open = preview.openLayouts()).empty();)
       preview.close(*preview.findOpen(open.back()));
     preview.advance(0);
     preview.sample() = Sample{};
-    holdTrainingMaterials();
+    // The promotion follows the last training of a rank, which the sample player lacks the materials for: holding
+    // them, the one-tap training is a road to the promotion.
+    test::holdTrainingMaterials(preview);
     try {
       return &preview.open(layout);
     } catch (const std::exception&) {

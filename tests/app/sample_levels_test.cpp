@@ -107,7 +107,7 @@ constexpr std::string_view kOwnScreensFilled =
     "its own screens show it filled when opened directly, and every road to them refuses at the sample's level";
 constexpr std::string_view kOwnPopups =
     "its own screens show it filled when opened directly, and every road to them refuses at the sample's level; the "
-    "others listed are their pages and popups, which only they open";
+    "others listed are their pages, popups and tips, which no other screen opens";
 
 /// What the sample holds of a feature above its level, by the feature and the holding, and why.
 const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {

@@ -76,6 +76,10 @@ void play(Player& player, const std::vector<TapCase>& cases);
 /// purchase of one case leaks into the next.
 void playApart(Player& player, const std::vector<TapCase>& cases);
 
+/// Adds to what the sample player holds the materials of every training of the viewed captain's rank, enough to train
+/// them all and so to promote it; false where the tables give the rank no trainings.
+bool holdTrainingMaterials(app::Preview& preview);
+
 /// The fixture of the tests that play.
 class Playing : public testing::Test, protected Player {};
 
