@@ -140,8 +140,6 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
 const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kNotYetSettled = {
     {{"faction", "a guild joined"},
      "the guild's name, ports, flag and members show on the profile, the world map, the chat and the mail"},
-    {{"tupo", "a captain's breakthrough"},
-     "the first stage's attributes count in every captain's and the fleet's combat power, and its moon shows"},
 };
 
 /// What a screen shows, in words: each node shown, its texts, pictures and whether it answers.
