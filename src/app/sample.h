@@ -109,13 +109,15 @@ struct Sample {
   /// stand for when one is opened by itself, outside any screen that hands it an item.
   int itemCountShownAlone = 10;
 
-  /// The equipment of the player's flagship: each of its eight parts stands alike.
+  /// The equipment of the player's flagship. Each of its eight parts has levels of its own, part 1 first; they start
+  /// alike.
   struct Equipment {
-    /// Below the strengthening cap of 50.
-    int strengthening = 30;
+    /// Each two steps below the strengthening cap, 20 (the game's ratio 2 times the player's level 10), so that the
+    /// cap is reached in a tap of "10회강화"; past the first strengthening resonance, 10, and short of the second, 20.
+    std::array<int, 8> strengthening = {18, 18, 18, 18, 18, 18, 18, 18};
     /// The second star of the third quality.
-    int refining = 12;
-    int rank = 1;
+    std::array<int, 8> refining = {12, 12, 12, 12, 12, 12, 12, 12};
+    std::array<int, 8> rank = {1, 1, 1, 1, 1, 1, 1, 1};
     /// The level of the gem in each of a part's three sockets, 0 for an empty one. Every socket holds a gem of the
     /// first level, so that the gems have reached their first resonance; taking one out undoes it.
     std::array<std::array<int, 3>, 8> gems = {

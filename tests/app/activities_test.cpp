@@ -372,9 +372,10 @@ TEST_F(ActivityCentre, ALoginDayIsClaimedOnce) {
   EXPECT_THAT(claimable(loginRows()), testing::ElementsAre(true, false, true, false, false, false, false));
 }
 
-// The hero contest lists a row for each stage of its first contest, numbered in play order: the stage won shows its
-// claim, the others their sortie.
+// At the first tier's level, the hero contest lists a row for each of its stages, numbered in play order: the stage
+// won shows its claim, the others their sortie.
 TEST_F(ActivityCentre, TheHeroContestListsItsStagesInOrder) {
+  preview.sample().player.level = test::shipped(data::Config_BattleOfLevel).at(1).level;
   scene::Node& list = preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView");
   std::vector<std::string> titles;
   std::vector<bool> claims;
@@ -393,6 +394,7 @@ TEST_F(ActivityCentre, TheHeroContestListsItsStagesInOrder) {
 
 // A stage's sortie goes on with that row's own stage, as a level battle: the squad and the battle are that stage's.
 TEST_F(ActivityCentre, TheHeroContestsSortieIsItsRowsStage) {
+  preview.sample().player.level = test::shipped(data::Config_BattleOfLevel).begin()->level;
   const std::vector<int>& stages = test::shipped(data::Config_BattleOfLevel).begin()->instance;
   ASSERT_GE(stages.size(), 2U);
   ASSERT_TRUE(test::shipped(data::Config_InstanceData).contains(stages[1]));
@@ -414,8 +416,90 @@ TEST_F(ActivityCentre, TheHeroContestsSortieIsItsRowsStage) {
             test::shipped(data::Config_InstanceData).at(stages[1]).winDesc);
 }
 
+// The hero contest offers the tier that the player's level reached last, whatever the order of the tiers' keys; below
+// the lowest tier's level its card refuses with that level, and the popup, opened by itself, lists no stage.
+TEST_F(ActivityCentre, TheHeroContestOffersTheTierThatThePlayersLevelReached) {
+  const auto stagesShown = [this] {
+    std::vector<scene::Node*> rows;
+    for (const auto& line : preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView").children()) {
+      for (const auto& row : line->children()) rows.push_back(row.get());
+    }
+    return rows;
+  };
+  const auto figure = [this] {
+    return preview.findOpen("ui/activity/BattleOfLevelUI")->at<scene::ImageNode>("panel/body").texture.name;
+  };
+  EXPECT_TRUE(stagesShown().empty());
+  EXPECT_EQ(figure(), "");
+  // No stage won waits to be claimed, so the card bears no red dot; its plate names the level of the lowest tier.
+  EXPECT_FALSE(preview.open("GAMEFORACTIVITY").at("Image_Content/pair/tip1").visible);
+  EXPECT_EQ(test::textAt(top(), "Image_Content/pair/lv1/text"), "LV 31");
+  tap("Image_Content/pair/Image_1");
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"), "레벨 31 미달!");
+  preview.close(top());
+
+  const auto& tiers = test::shipped(data::Config_BattleOfLevel);
+  // Tier 4 comes at level 34 and tier 2 at 36, though tier 3, at 69, comes before both by key.
+  for (const auto& [level, tier] : {std::pair{35, 4}, {36, 2}, {40, 5}}) {
+    SCOPED_TRACE(level);
+    preview.sample().player.level = level;
+    const std::vector<scene::Node*> rows = stagesShown();
+    ASSERT_EQ(rows.size(), tiers.at(tier).instance.size());
+    EXPECT_EQ(figure(), "heroBodyBig_" + std::to_string(tiers.at(tier).heroId) + ".png");
+    tap(rows[1]->at("goBtn1"));
+    ASSERT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
+    EXPECT_EQ(preview.sample().hunts.chosen, tiers.at(tier).instance[1]);
+    preview.close(top());
+  }
+  preview.open("GAMEFORACTIVITY");
+  tap("Image_Content/pair/Image_1");
+  EXPECT_EQ(screen(), "ui/activity/BattleOfLevelUI");
+}
+
+// Only captains of the tier's camps sail in a level battle: the automatic choice passes over the others, and a team
+// made up before for another battle sails without them.
+TEST_F(ActivityCentre, ALevelBattlesSquadTakesOnlyTheTiersCamps) {
+  const auto& heroes = test::shipped(data::Config_Hero);
+  ASSERT_EQ(heroes.at(1004).country, 2);
+  ASSERT_EQ(heroes.at(1005).country, 4);
+  const auto team = [this] {
+    std::vector<int> placed;
+    for (const int captain : preview.sample().squads.teams.at(0)) {
+      if (captain) placed.push_back(captain);
+    }
+    return placed;
+  };
+  // A pirate hunt takes every captain held.
+  preview.open("READYTOBATTLE");
+  tap("panel/BtnOneKey");
+  EXPECT_THAT(team(), testing::ElementsAre(1001, 1004, 1005));
+
+  const auto sortie = [this](int level) {
+    preview.sample().player.level = level;
+    scene::Node& list = preview.open("BATTLEOFLEVELUI").at("panel/ProjectNode_2/ListView");
+    tap(list.children().at(1)->children().front()->at("goBtn1"));
+    ASSERT_EQ(screen(), "ui/instanceMapUI/ReadyToBattle");
+  };
+  // Tier 1 admits camps 1, 3 and 4: 로렌조, of camp 2, stays in the team but neither stands in a slot nor sails.
+  sortie(31);
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "2");
+  tap("panel/BtnOneKey");
+  EXPECT_THAT(team(), testing::ElementsAre(1001, 1005));
+  tap("panel/BtnBattle");
+  ASSERT_EQ(screen(), "ui/loading/BattleLoading");
+  // Tier 4 admits camps 1, 2 and 3: 마르타, of camp 4, is left out, and the list shows the two others.
+  sortie(34);
+  tap("panel/BtnOneKey");
+  EXPECT_THAT(team(), testing::ElementsAre(1001, 1004));
+  std::size_t listed = 0;
+  for (scene::Node* head : rowsOf(top().at("panel/ImgTableContent"))) listed += head->visible ? 1 : 0;
+  EXPECT_EQ(listed, 2U);
+}
+
 // A card's red dot marks an event with a reward to claim, and goes once each is claimed.
 TEST_F(ActivityCentre, TheTimedEventsMarkTheEventsWithARewardToClaim) {
+  preview.sample().player.level = test::shipped(data::Config_BattleOfLevel).at(1).level;
   const auto dots = [this] {
     scene::Node& cards = preview.open("GAMEFORACTIVITY").at("Image_Content/pair");
     return std::pair{cards.at("tip1").visible, cards.at("tip2").visible};

@@ -615,19 +615,77 @@ TEST_F(Battle, OnlyAVictoryThatOpensAPortLeadsOnToItsReward) {
   EXPECT_NE(screen(), "ui/battle/BattleReward");
 }
 
-// Our half of the statistics' rows heads the fleet's captains, in the order of their positions in the battle.
-TEST_F(Battle, TheStatisticsPairTheFleetsCaptains) {
+/// The rows of the statistics, wherever the row area holds them.
+std::vector<scene::Node*> statisticsRows(scene::Node& popup) {
+  std::vector<scene::Node*> rows;
+  scene::walk(popup.at("panel/ref"), [&rows](scene::Node& node) {
+    if (node.name == "img_bg_difang") rows.push_back(node.parent());
+  });
+  return rows;
+}
+
+// The statistics pair the fleets in the order of their positions in the battle: our captains against the hunt's
+// ships, as the units' table gives them, a row for each ship of the larger fleet.
+TEST_F(Battle, TheStatisticsPairTheFleets) {
   formTheFirstTeam();
-  preview.open("BATTLEDATAVIEW");
-  const std::vector<scene::Node*> rows = rowsOf(top().at("panel/ref"));
-  ASSERT_EQ(rows.size(), 3);
+  scene::Node& popup = preview.open("BATTLEDATAVIEW");
+  const std::vector<scene::Node*> rows = statisticsRows(popup);
+  ASSERT_EQ(rows.size(), 4);
+  // The four rows are more than the area holds: they scroll, under the arrows.
+  EXPECT_TRUE(popup.at("panel/upArrow").visible && popup.at("panel/downArrow").visible);
   const std::pair<const char*, const char*> captains[] = {{"에드먼드", "10"}, {"로렌조", "8"}, {"마르타", "6"}};
-  for (std::size_t n = 0; n < rows.size(); ++n) {
+  for (std::size_t n = 0; n < std::size(captains); ++n) {
     EXPECT_EQ(test::textAt(*rows[n], "img_bg_wofang/name1"), captains[n].first) << n;
     EXPECT_EQ(test::textAt(*rows[n], "img_bg_wofang/head1/Text_Lv"), captains[n].second) << n;
   }
   EXPECT_TRUE(rows[1]->at("img_bg_wofang/head1/star2").visible);
   EXPECT_FALSE(rows[1]->at("img_bg_wofang/head1/star3").visible);
+  // The fleet has three captains: the fourth row leaves our half empty.
+  EXPECT_FALSE(rows[3]->at("img_bg_wofang/head1").visible);
+  EXPECT_FALSE(rows[3]->at("img_bg_wofang/name1").visible);
+  // Hunt 1 sails four ships: a merchant, a fast ship, a crossbow ship and a merchant, at level 5 with one star.
+  const char* ships[] = {"해적 상선", "해적 쾌속함", "해적 쇠뇌함", "해적 상선"};
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    scene::Node& theirs = rows[n]->at("img_bg_difang");
+    EXPECT_EQ(test::textAt(theirs, "name2"), ships[n]) << n;
+    EXPECT_EQ(test::textAt(theirs, "head2/Text_Lv"), "5") << n;
+    EXPECT_TRUE(theirs.at("head2/star1").visible && !theirs.at("head2/star2").visible) << n;
+    EXPECT_NE(theirs.at<scene::ImageNode>("head2/Layout/Image_Head").texture.name, "") << n;
+  }
+  // The battle's enemy bar names the same first ship.
+  EXPECT_EQ(test::textAt(preview.open("BATTLEUI"), "node_top/enemyBar/name"), ships[0]);
+
+  // Another mode's foe is the server's: its half keeps the template's, and our fleet makes the rows; an empty fleet
+  // makes none.
+  preview.sample().sortieFor = Sample::SortieFor::Other;
+  const std::vector<scene::Node*> others = statisticsRows(preview.open("BATTLEDATAVIEW"));
+  ASSERT_EQ(others.size(), 3);
+  EXPECT_EQ(test::textAt(*others[0], "img_bg_difang/name2"), "---");
+  preview.sample().squads.teams.clear();
+  EXPECT_THAT(statisticsRows(preview.open("BATTLEDATAVIEW")), testing::IsEmpty());
+}
+
+// A hunt with a ship fewer shows a row fewer, and a fleet larger than the enemy's makes the rows.
+TEST(HuntWithFewerShips, ShowsARowFewerInTheStatistics) {
+  const test::TempFolder folder;
+  folder.copyShippedData();
+  folder.replace("Config_InstanceData.json", R"("npc": [15012, 15015, 15016, 15017])", R"("npc": [15012, 15015])");
+  data::Tables tables(folder.path());
+  data::startUp(tables);
+  test::Player player(tables);
+  scene::Node& popup = player.preview.open("BATTLEDATAVIEW");
+  // No team is formed yet: the hunt's two ships make the rows, and the arrows stay away.
+  ASSERT_EQ(statisticsRows(popup).size(), 2);
+  EXPECT_FALSE(popup.at("panel/upArrow").visible || popup.at("panel/downArrow").visible);
+  player.preview.close(popup);
+  player.preview.open("READYTOBATTLE");
+  player.tap("panel/BtnOneKey");
+  const std::vector<scene::Node*> rows = statisticsRows(player.preview.open("BATTLEDATAVIEW"));
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(test::textAt(*rows[1], "img_bg_difang/name2"), "해적 쾌속함");
+  EXPECT_FALSE(rows[2]->at("img_bg_difang/head2").visible);
+  EXPECT_FALSE(rows[2]->at("img_bg_difang/name2").visible);
+  EXPECT_TRUE(rows[2]->at("img_bg_wofang/name1").visible);
 }
 
 // The banner of a finished sweep comes with a touch anywhere on the screen, on the panel, the list of runs or beside

@@ -81,19 +81,32 @@ const std::set<std::string> kOthersPowers = {
     "ui/battle/NodeSanJun",
     // The power that a route's pirates call for, from their stage's row.
     "BUSINESSEVENT",
+    // Pages and rows built by themselves: the guild war's fleets, the applicants, the nian beast's admirals; each
+    // member's highest power, which the server keeps, the player's own row too, for no record of past powers is kept
+    // here; and an exclusive item's power, which is the server's to work out, as its page says.
+    "ui/faction/AdjustGroupNode",
+    "ui/faction/GroupNode2",
+    "ui/palace/ApplyNode",
+    "ui/activity/NianshouNode",
+    "ui/palace/FactionMember",
+    "ui/palace/FactionMNodeList",
+    "ui/palace/FactionMNode",
+    "ui/heroui/Shenqi",
 };
 
 // The breakthrough result's power row holds the talent bonus of each stage, as its label says, and the row below it
 // the special attribute.
 const std::set<std::string> kTalentRows = {"TxtPreFight", "TxtFight", "TxtPreFight1", "TxtFight1"};
 
-// The power texts whose names do not tell, by screen and the name of the node that holds them: the profile's row of
-// combat power, the fleet power bar's figure, and the own fleet's power on a port's enemy popup.
+// The power texts whose names do not tell, by screen and the name of the node that holds them or their own: the
+// profile's row of combat power, the fleet power bar's figure, the own fleet's power on a port's enemy popup, and the
+// power of each captain that the player has sent to the guild's camp.
 const std::set<std::pair<std::string, std::string>> kNamedOtherwise = {
     {"PLAYERINFOUI", "Node_3"},
     {"HEROUI", "pos1"},
     {"WUSHENGLVUP", "pos1"},
     {"MAPITEMENEMYINFOUI", "label_title"},
+    {"ui/palace/FactionCamp", "Text_2"},
 };
 
 /// The power texts on show under a node, with their names.
@@ -101,9 +114,9 @@ void findPowers(const std::string& screen, Node& node, std::vector<scene::TextNo
   if (!node.visible) return;
   if (auto* text = node.as<scene::TextNode>()) {
     const Node* holder = node.parent();
-    const bool named = std::regex_search(node.name, kPowerName) ||
-                       (holder && std::regex_search(holder->name, kPowerName)) ||
-                       (holder && kNamedOtherwise.contains({screen, holder->name}));
+    const bool named =
+        std::regex_search(node.name, kPowerName) || (holder && std::regex_search(holder->name, kPowerName)) ||
+        (holder && kNamedOtherwise.contains({screen, holder->name})) || kNamedOtherwise.contains({screen, node.name});
     if (named && text->text.find("전투력") == std::string::npos) found.push_back(text);
   }
   for (const auto& child : node.children()) findPowers(screen, *child, found);
@@ -118,9 +131,27 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
   return number;
 }
 
+/// Every screen, and every wired page or row that no screen's key names, such as a page behind a tab: the guild's camp
+/// shows in the guild's screen.
+std::set<std::string> screensAndPages() {
+  std::set<std::string> shown = test::everyScreen();
+  test::Player player;
+  std::set<std::string> ofScreens;
+  for (const std::string& screen : shown) {
+    try {
+      ofScreens.insert(player.preview.layoutOf(screen));
+    } catch (const layout::LayoutError&) {  // a registry entry of a layout that is not Keel's
+    }
+  }
+  for (const std::string& layout : test::wiredLayouts(player.preview, shown)) {
+    if (!ofScreens.contains(layout)) shown.insert(layout);
+  }
+  return shown;
+}
+
 TEST(CombatPower, EveryPowerOnEveryScreenIsAFigureOfTheRule) {
   std::size_t checked = 0;
-  for (const std::string& screen : test::everyScreen()) {
+  for (const std::string& screen : screensAndPages()) {
     if (kOthersPowers.contains(screen)) continue;
     test::Player player;
     const std::set<std::int64_t> figures = ruleFigures(player.preview);

@@ -345,6 +345,9 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"HEROZHUANJINGLVUP", "panel/ProjectNode_1/icon"},
     // The battle's mount skill below the pets' level: the sample player has no pet to ride.
     {"BATTLEUI", "mountSkill/icon"},
+    // The hero contest offers no tier below the lowest tier's level, above the sample player's: its captain's figure
+    // waits for one.
+    {"BATTLEOFLEVELUI", "panel/body"},
     // Four pictures of the war god's popup and the inn's backdrop, bare in their layouts, that nothing fills.
     {"INNMAIN", "Image_bg"},
     {"JUNSHEN", "Image_1"},
@@ -631,11 +634,6 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"ui/faction/AdjustArmyList", "Image_1"},
     {"ui/login/register1", "Image_3"},
     {"ui/login/register3", "Image_2"},
-    {"ui/worldMapUI/Node_Africa", "Node_Bg/Image_building"},
-    {"ui/worldMapUI/Node_Africa", "Node_Bg/Image_sky"},
-    {"ui/worldMapUI/Node_Asia", "Node_Bg/Image_sky"},
-    {"ui/worldMapUI/Node_East", "Node_Bg/Image_building"},
-    {"ui/worldMapUI/Node_East", "Node_Bg/Image_sky"},
     {"ui/worldMapUI/Node_Europe", "Node_Bg/Image_sky"},
     {"ui/worldMapUI/Node_Europe", "Node_Bg/Node_Left/Image_building_1"},
     {"ui/worldMapUI/Node_Europe", "Node_Bg/Node_Right/Image_building_2"},

@@ -1,4 +1,5 @@
 #include "data/world/guild.h"
+#include "app/filling/captains.h"
 #include "data/captain/heroes.h"
 #include "data/config/game_data.h"
 #include "data/startup.h"
@@ -557,6 +558,68 @@ TEST_F(GuildScreens, ChangingTheGuildsFlagCostsItsBadgesGold) {
   EXPECT_EQ(preview.sample().player.gold, price - 1);
 }
 
+// The cost line shows what confirming would charge: the guild's own flag composed again changes nothing and shows no
+// line, while any change, a letter typed included, shows the price of its style.
+TEST_F(GuildScreens, TheFlagsCostLineShowsWhatConfirmingCharges) {
+  const std::string options = "panel/oldFlagNode/panel/ScrollView_2/";
+  const auto& badges = test::shipped(data::Config_FactionEnsign);
+  preview.open("FACTIONAFFAIRCHANGEFLAG");
+  tap(options + "style/q4");
+  tap("panel/queding");
+  tap("panel/Button_2");
+  ASSERT_EQ(preview.sample().guild.flag->style, 4);
+  const std::int64_t gold = preview.sample().player.gold;
+  const auto costShown = [this, &options] {
+    preview.advance(0);
+    Node& editor = *preview.findOpen("ui/palace/FactionAffairChangeFlag");
+    EXPECT_EQ(editor.at(options + "Text_17").visible, editor.at(options + "xiaohao").visible);
+    return editor.at(options + "xiaohao").visible ? std::optional(test::textAt(editor, options + "xiaohao"))
+                                                  : std::nullopt;
+  };
+  Node& editor = preview.open("FACTIONAFFAIRCHANGEFLAG");
+  EXPECT_EQ(costShown(), std::nullopt);
+  tap(options + "style/q2");
+  EXPECT_EQ(costShown(), std::to_string(badges.at(2).needMoney));
+  tap(options + "style/q4");
+  EXPECT_EQ(costShown(), std::nullopt);
+  auto& letter = editor.at<scene::TextField>(options + "letterField");
+  auto& scroll = editor.at<scene::ScrollNode>("panel/oldFlagNode/panel/ScrollView_2");
+  scroll.scrollTo(scroll.range());
+  tap(letter);
+  preview.type("북");
+  EXPECT_EQ(costShown(), std::to_string(badges.at(4).needMoney));
+  letter.eraseLast();
+  EXPECT_EQ(costShown(), std::nullopt);
+  // Unchanged, the flag is confirmed unasked and for nothing.
+  tap(editor.at("panel/queding"));
+  EXPECT_EQ(preview.findOpen("ui/palace/FactionAffairChangeFlag"), nullptr);
+  EXPECT_EQ(preview.findOpen("ui/common/MessageBox"), nullptr);
+  EXPECT_EQ(preview.sample().player.gold, gold);
+}
+
+// A free title says so on its slot in the word of its popup, and its slot shows no head; a held one names its holder
+// and shows a head in both.
+TEST_F(GuildScreens, AFreeTitleSaysSoOnItsSlotAsInItsPopup) {
+  const auto slot = [this]() -> Node& {
+    return preview.open("ui/palace/FactionOfficialMain").at("ScrollView_Official/Node_Display/Node_Official1");
+  };
+  const auto holderInPopup = [&] {
+    tap(slot().at("Image_Official1"));
+    EXPECT_EQ(screen(), "ui/palace/FactionOfficialInfo");
+    std::string holder = test::textAt(top(), "panel/Text_Name");
+    preview.close(top());
+    return holder;
+  };
+  EXPECT_EQ(test::textAt(slot(), "Text_Name"), "없음");
+  EXPECT_EQ(holderInPopup(), "없음");
+  EXPECT_FALSE(slot().at<scene::ImageNode>("Image_Head").texture);
+  EXPECT_EQ(test::textAt(slot(), "Text_Name"), test::textAt(*slot().parent(), "Node_Official15/Text_Name"));
+  preview.sample().guild.otherMembers[0].title = 1;
+  EXPECT_EQ(test::textAt(slot(), "Text_Name"), "바다늑대");
+  EXPECT_EQ(holderInPopup(), "바다늑대");
+  EXPECT_TRUE(slot().at<scene::ImageNode>("Image_Head").texture);
+}
+
 // The flag confirmed is the guild's: the main screen bears it and the editor opens on it. A guild joined bears its own,
 // which the server sends.
 TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
@@ -599,15 +662,24 @@ TEST_F(GuildScreens, TheConfirmedFlagIsTheGuilds) {
             "common_qizhi_31.png");
 }
 
-// The camp lists the captains that the player has dispatched, and follows each dispatch and withdrawal.
+// The camp lists the captains that the player has dispatched, each with its level and its power by the captains'
+// rule, and follows each dispatch and withdrawal.
 TEST_F(GuildScreens, TheCampListsTheCaptainsDispatched) {
   const std::string cards = "Image_12/(placed)";
   const std::string first = cards + "/Node/";
   const std::string& shown = test::shipped(data::Config_Hero).at(1001).name;
   const std::string& next = test::shipped(data::Config_Hero).at(1004).name;
+  const Sample::Captain& held = preview.sample().captain;
+  const auto power = powerOf(preview, preview.tables().load(data::Config_Hero).at(held.id), heldAs(held));
+  ASSERT_TRUE(power);
   test::play(*this, {
                         {"ui/palace/FactionCamp", {}, "", cards, {}, {}, 1},
                         {"ui/palace/FactionCamp", {}, "", first + "Text_1", shown},
+                        {"ui/palace/FactionCamp", {}, "", first + "Text_2", std::to_string(*power)},
+                        {"ui/palace/FactionCamp", {}, "", first + "lvNode/Text", std::to_string(held.level), true},
+                        // A unit is withdrawn, not picked.
+                        {"ui/palace/FactionCamp", {}, "", first + "Button_1", {}, true},
+                        {"ui/palace/FactionCamp", {}, "", first + "Button_2", {}, false},
                         {"ui/palace/FactionCamp", {}, "", "Text_30", {}, false},
                         // The dispatch sends the next captain of the list, and stays on the page.
                         {"ui/palace/FactionCamp", {"Button_20"}, "ui/palace/FactionCamp", cards, {}, {}, 2},

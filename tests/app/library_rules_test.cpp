@@ -94,7 +94,7 @@ const Unused kUnused[] = {
     {"gameDayOf", Why::Server}, {"completedAfterDailyReset", Why::Server}, {"isHarvestHour", Why::Server},
     {"activityCycles", Why::Server}, {"goalEventOpen", Why::Server},
     {"activityTriggered", Why::Server, "what the trigger level starts"},
-    {"levelBattlesOffered", Why::Server, "which contest tier runs, and for how long; the contest shows the first"},
+    {"levelBattlesOffered", Why::Server, "which tiers a rise of levels starts, and for how long; the contest shows the last reached"},
     {"isComplete", Why::Server, "how far an adventure task has come"},
     {"portsToOpenFirst", Why::Server, "which ports are open"},
     {"resultCodeKey", Why::Server, "a refusal of the server"}, {"findRechargeProduct", Why::Server, "payments"},

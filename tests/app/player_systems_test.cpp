@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 
 #include "app/wiring/shared.h"
+#include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/gems.h"
 #include "data/captain/mounts.h"
@@ -12,6 +14,40 @@ namespace keel::app {
 namespace {
 
 using PlayerSystems = test::Playing;
+
+/// Whether a node and all that hold it are shown.
+bool shown(const scene::Node& node) {
+  for (const scene::Node* at = &node; at; at = at->parent()) {
+    if (!at->visible) return false;
+  }
+  return true;
+}
+
+/// Whether a node lies within another, or is it.
+bool within(const scene::Node& node, const scene::Node& holder) {
+  for (const scene::Node* at = &node; at; at = at->parent()) {
+    if (at == &holder) return true;
+  }
+  return false;
+}
+
+/// The pictures of a tree, by their textures, that are shown and drawn after a node of a group, over some of its box.
+/// The group's own pictures, which it lays side by side, are not counted.
+std::vector<std::string> picturesOver(scene::Node& root, const scene::Node& group, const scene::Node& under,
+                                      const scene::Metrics& metrics) {
+  const auto area = [&](const scene::Node& node) {
+    return node.toWorld(metrics)(scene::Rect::of(node.extent(metrics)));
+  };
+  std::vector<std::string> over;
+  bool after = false;
+  scene::walk(root, [&](scene::Node& node) {
+    after = after || &node == &under;
+    const auto* picture = node.as<scene::ImageNode>();
+    if (!after || !picture || picture->texture.name.empty() || !shown(node) || within(node, group)) return;
+    if (area(node).overlaps(area(under))) over.push_back(picture->texture.name);
+  });
+  return over;
+}
 
 TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
   test::play(
@@ -31,8 +67,8 @@ TEST_F(PlayerSystems, RefiningAndGemsShowTheirFormulasForTheSampleEquipment) {
           {"ui/home/PlayerSysEquip", {"Image_e3", "Button_i3"}, "", "node3/Text_AttrName2", {}, false},
           {"ui/home/PlayerSysEquip", {"Image_e4", "Button_i3"}, "", "node3/Text_AttrName2", "근성 보너스"},
           {"ui/home/PlayerSysEquip", {"Image_e4", "Button_i3"}, "", "node3/Text_Attr4", "52"},
-          // The info tab shows the helmet's strengthening bonus at 30 and its flat refine bonuses at 12.
-          {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr3", "방어력 +90"},
+          // The info tab shows the helmet's strengthening bonus at 18 and its flat refine bonuses at 12.
+          {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr3", "방어력 +54"},
           {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr4", "방어력 +240"},
           {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr5", "최대 HP +3600"},
           {"ui/home/PlayerSysEquip", {"Image_e3"}, "", "node1/Text_Attr5", {}, false},
@@ -165,26 +201,32 @@ TEST_F(PlayerSystems, ARecycleSlotShowsThePieceChosen) {
   EXPECT_FALSE(preview.sample().items.contains(50012));
 }
 
-TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesEveryPartALevel) {
+// A refine raises the chosen part, the helmet, and no other.
+TEST_F(PlayerSystems, ARefineSpendsItsMaterialAndRaisesTheChosenPartALevel) {
   const auto step =
-      data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), preview.sample().equipment.refining);
+      data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), preview.sample().equipment.refining[0]);
   ASSERT_TRUE(step && step->material);
   const int material = step->material->id;
   // With 30 of the 85 stones needed, the refine does nothing.
   test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Cost", "30/85"},
                      {"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Attr11", "240"}});
-  EXPECT_EQ(preview.sample().equipment.refining, 12);
+  EXPECT_EQ(preview.sample().equipment.refining[0], 12);
 
   preview.sample().items[material] = step->material->count;
   // From level 12 to 13: the flat defence of 240 becomes 260, on the tab and on the info tab, and the third star
-  // lights.
+  // lights on the helmet alone; the armour stays at 12, as its caption on the resonance says.
   test::play(*this, {
                         {"ui/home/PlayerSysEquip", {"Button_i3", "node3/Button_1"}, "", "node3/Text_Attr11", "260"},
                         {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr4", "방어력 +260"},
                         {"ui/home/PlayerSysEquip", {}, "", "e1/Image_Star3", {}, true},
+                        {"ui/home/PlayerSysEquip", {}, "", "e3/Image_Star3", {}, false},
+                        {"ui/home/PlayerSysEquip", {"Image_e3", "Button_i3"}, "", "node3/Image_Star3", {}, false},
+                        {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s1", "정련 13"},
+                        {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s3", "정련 12"},
                         {"ui/home/PlayerSysEquipInfoNode3", {"Button_1"}, "", "Text_Attr11", "260"},
                     });
-  EXPECT_EQ(preview.sample().equipment.refining, 13);
+  EXPECT_EQ(preview.sample().equipment.refining,
+            (std::array<int, data::kEquipmentParts>{13, 12, 12, 12, 12, 12, 12, 12}));
   EXPECT_EQ(preview.sample().items.at(material), 0);
 }
 
@@ -200,13 +242,14 @@ TEST_F(PlayerSystems, ARefineInTheFrameShowsOnTheWholePage) {
   const auto page = [&]() -> scene::Node& { return *rowsOf(frame.at("panel/Node_Pos"))[0]; };
   tap(page().at("Button_i3"));
   tap(page().at("node3/Button_1"));
-  ASSERT_EQ(sample.equipment.refining, 13);
-  for (const char* star : {"e1/Image_Star3", "p8/Image_Star3", "rightIcon1/Image_Star3"}) {
+  ASSERT_EQ(sample.equipment.refining[0], 13);
+  for (const char* star : {"e1/Image_Star3", "p1/Image_Star3", "rightIcon1/Image_Star3"}) {
     EXPECT_TRUE(page().at(star).visible) << star;
   }
+  EXPECT_FALSE(page().at("p8/Image_Star3").visible);
   EXPECT_EQ(test::textAt(page(), "node1/Text_Attr4"), "방어력 +260");
 
-  while (sample.equipment.refining < 45) tap(page().at("node3/Button_1"));
+  while (sample.equipment.refining[0] < 45) tap(page().at("node3/Button_1"));
   EXPECT_TRUE(page().at("node3/Image_Star5").visible);
   EXPECT_FALSE(page().at("node3/Image_Star6").visible);
   EXPECT_FALSE(page().at("node3/Text_Attr2").visible);
@@ -214,54 +257,137 @@ TEST_F(PlayerSystems, ARefineInTheFrameShowsOnTheWholePage) {
   EXPECT_EQ(test::textAt(page(), "node3/Text_Attr1"), "175%");
   const std::int64_t left = sample.items[30067];
   tap(page().at("node3/Button_1"));
-  EXPECT_EQ(sample.equipment.refining, 45);
+  EXPECT_EQ(sample.equipment.refining[0], 45);
   EXPECT_EQ(sample.items[30067], left);
 }
 
-// A strengthening step spends the next level's stones and silver and raises every part; ten steps go on as far as the
-// stones last, and steps that raise the strengthening resonance announce the level reached.
+// A strengthening step spends the next level's stones and silver and raises the chosen part, up to the cap of twice
+// the player's level; ten steps go on as far as the cap, the stones and the silver let them, and steps that raise the
+// strengthening resonance announce the level reached.
 TEST_F(PlayerSystems, StrengtheningSpendsEachStepsPrice) {
   Sample& sample = preview.sample();
   const auto& levels = test::shipped(data::Config_EquipLevelUp);
   const std::int64_t silver = sample.player.silver;
   test::play(*this, {
-                        {"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_1"}, "", "node2/Text_Train1", "31/50"},
-                        {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost1", "24/6"},
-                        {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost2", std::to_string(levels.at(32).cost2)},
-                        {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr3", "방어력 +93"},
-                        {"ui/home/PlayerSysEquip", {}, "", "p6/Text_info", "강화 31"},
-                        {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "124"},
+                        {"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_1"}, "", "node2/Text_Train1", "19/20"},
+                        {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Train2", "20/20"},
+                        {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost1", "26/5"},
+                        {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost2", std::to_string(levels.at(20).cost2)},
+                        {"ui/home/PlayerSysEquip", {}, "", "node1/Text_Attr3", "방어력 +57"},
+                        {"ui/home/PlayerSysEquip", {}, "", "p1/Text_info", "강화 19"},
                     });
-  EXPECT_EQ(sample.player.silver, silver - levels.at(31).cost2);
-  // The 24 stones left make four steps of the ten; the fifth is refused.
+  EXPECT_EQ(sample.player.silver, silver - levels.at(19).cost2);
+
+  // Ten steps stop at the cap after one: the box after it and the price stay out, and a further step is refused.
+  test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "", "node2/Text_Train1", "20/20"},
+                     {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Train2", {}, false},
+                     {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Cost1", {}, false}});
+  EXPECT_EQ(sample.items[30066], 21);
+  const std::int64_t atCap = sample.player.silver;
+  test::play(*this, {{"ui/home/PlayerSysEquip",
+                      {"Button_i2", "node2/Button_1", "node2/Button_2"},
+                      "",
+                      "node2/Text_Train1",
+                      "20/20"}});
+  EXPECT_EQ(sample.equipment.strengthening[0], 20);
+  EXPECT_EQ(sample.items[30066], 21);
+  EXPECT_EQ(sample.player.silver, atCap);
+
+  // Raised to level 25, the player may strengthen to 50: from 31, the 24 stones make four steps of the ten, and the
+  // fifth is refused.
+  sample.player.level = 25;
+  sample.equipment.strengthening[0] = 31;
+  sample.items[30066] = 24;
   test::play(*this, {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "", "node2/Text_Train1", "35/50"},
                      {"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_1"}, "", "node2/Text_Cost1", "0/6"}});
-  EXPECT_EQ(sample.equipment.strengthening, 35);
+  EXPECT_EQ(sample.equipment.strengthening[0], 35);
   EXPECT_EQ(sample.items[30066], 0);
 
-  // With stones enough, the silver stops the ten steps at 42, past 40, where every part reaches the fourth resonance.
+  // With stones enough, the silver stops the ten steps at 42, past 40, where the helmet joins the other parts at the
+  // fourth resonance.
   sample.items[30066] = 100;
+  sample.player.silver = levels.at(43).cost2 - 1;
+  for (int level = 36; level <= 42; ++level) sample.player.silver += levels.at(level).cost2;
+  std::fill(sample.equipment.strengthening.begin() + 1, sample.equipment.strengthening.end(), 40);
   test::play(
       *this,
       {{"ui/home/PlayerSysEquip", {"Button_i2", "node2/Button_2"}, "ui/common/LegionUp", "panel/Node_2/lv", "Lv4"}});
-  EXPECT_EQ(sample.equipment.strengthening, 42);
-  EXPECT_LT(sample.player.silver, levels.at(43).cost2);
+  EXPECT_EQ(sample.equipment.strengthening[0], 42);
+  EXPECT_EQ(sample.player.silver, levels.at(43).cost2 - 1);
 }
 
-// Each kind's levels carry their skills and the gems' their four bonuses; the heading bars open nothing, and at a
-// kind's top level the box of the next level stays empty.
+// Strengthening is per part: the necklace, chosen, rises alone, on its caption, the tab and the resonance's captions,
+// while the helmet keeps its level and bonus. The resonance counts the part that stands lowest: with the other seven
+// at 40, the necklace's step from 39 to 40, which a player of level 20 may take, brings the fourth level.
+TEST_F(PlayerSystems, StrengtheningRaisesTheChosenPartAlone) {
+  Sample& sample = preview.sample();
+  const std::string page = "ui/home/PlayerSysEquip";
+  const std::string resonance = "PLAYERSYSEQUIPGROUPEFFECT";
+  test::play(*this, {
+                        {page, {"Image_e4", "Button_i2", "node2/Button_1"}, "", "p4/Text_info", "강화 19"},
+                        {page, {}, "", "p1/Text_info", "강화 18"},
+                        {page, {"Image_e4", "Button_i2"}, "", "node2/Text_Train1", "19/20"},
+                        {page, {"Button_i2"}, "", "node2/Text_Train1", "18/20"},
+                        {page, {"Button_i2"}, "", "node2/Text_Attr1", "54"},
+                        {page, {}, "", "node1/Text_Attr3", "방어력 +54"},
+                        {resonance, {}, "", "panel/Text_s4", "강화 19"},
+                        {resonance, {}, "", "panel/Text_s1", "강화 18"},
+                        {resonance, {}, "", "panel/Text_CurLv", "1"},
+                    });
+  EXPECT_EQ(sample.equipment.strengthening, (std::array<int, data::kEquipmentParts>{18, 18, 18, 19, 18, 18, 18, 18}));
+
+  sample.player.level = 20;
+  sample.equipment.strengthening.fill(40);
+  sample.equipment.strengthening[3] = 39;
+  test::play(*this,
+             {
+                 {resonance, {}, "", "panel/Text_CurLv", "3"},
+                 {page, {"Image_e4", "Button_i2", "node2/Button_1"}, "ui/common/LegionUp", "panel/Node_2/lv", "Lv4"},
+                 {resonance, {}, "", "panel/Text_CurLv", "4"},
+             });
+  // The rise sets the bonus of the level reached beside the one below, as their formulas describe them: 150 defence a
+  // level.
+  sample.equipment.strengthening[3] = 39;
+  scene::Node& equipment = preview.open(page);
+  for (const char* path : {"Image_e4", "Button_i2", "node2/Button_1"}) tap(equipment.at(path));
+  ASSERT_EQ(screen(), "ui/common/LegionUp");
+  EXPECT_EQ(test::textAt(top(), "panel/Node_1/Text_Attr1"), "방어력 +450");
+  EXPECT_EQ(test::textAt(top(), "panel/Node_2/Text_Attr1"), "방어력 +600");
+}
+
+// A spare piece put on shows its picture in its slot, under the slot's caption: no picture is drawn over a caption's
+// level or stars, on any slot.
+TEST_F(PlayerSystems, ASlotsCaptionStaysOverThePieceWorn) {
+  scene::Node& page = preview.open("ui/home/PlayerSysEquip");
+  tap(page.at("node1/Button_2"));
+  ASSERT_EQ(screen(), "ui/home/PlayerSysEquipChange");
+  tap(top().at("panel/Image_4/(placed)/Node/Button_1"));
+  ASSERT_EQ(page.at("e1/icon").children().size(), 1U);
+  for (int part = 1; part <= static_cast<int>(data::kEquipmentParts); ++part) {
+    scene::Node& caption = page.at("p" + std::to_string(part));
+    for (const char* mark : {"Text_info", "Image_Star1", "Image_Star2"}) {
+      const std::string path = "p" + std::to_string(part) + "/" + mark;
+      ASSERT_TRUE(shown(page.at(path))) << path;
+      EXPECT_EQ(picturesOver(page, caption, page.at(path), canvas), std::vector<std::string>{}) << path;
+    }
+  }
+}
+
+// Each kind's levels carry their skills and the gems' their four bonuses: the strengthening's first level, which the
+// sample's parts have reached, and its second. The heading bars open nothing, and at a kind's top level the box of the
+// next level stays empty.
 TEST_F(PlayerSystems, TheResonanceShowsEachLevelsSkillAndBonuses) {
   const std::string popup = "PLAYERSYSEQUIPGROUPEFFECT";
   test::play(*this, {
-                        {popup, {}, "", "panel/Text_Cur7", "받는 피해를 1.5% 줄입니다."},
-                        {popup, {}, "", "panel/Text_Next7", "받는 피해를 2% 줄입니다."},
+                        {popup, {}, "", "panel/Text_Cur7", "받는 피해를 0.5% 줄입니다."},
+                        {popup, {}, "", "panel/Text_Next7", "받는 피해를 1% 줄입니다."},
                         {popup, {"panel/Image_395_Copy"}},
                         {popup, {"panel/Image_395"}},
                         {popup, {"panel/Button_4"}, "", "panel/Node_1/Text_gem_att1", "공격 +100"},
                         {popup, {"panel/Button_4"}, "", "panel/Node_1/Text_gem_att4", "크리티컬 피해 저항 +0.5%"},
                         {popup, {"panel/Button_4"}, "", "panel/Node_2/Text_gem_att2", "방어력 +100"},
                     });
-  preview.sample().equipment.refining = 45;
+  preview.sample().equipment.refining.fill(45);
   for (auto& sockets : preview.sample().equipment.gems) sockets.fill(10);
   test::play(*this, {
                         {popup, {"panel/Button_2"}, "", "panel/Text_CurLv", "9"},
@@ -270,7 +396,7 @@ TEST_F(PlayerSystems, TheResonanceShowsEachLevelsSkillAndBonuses) {
                         {popup, {"panel/Button_2"}, "", "panel/Text_Condition", {}, false},
                         {popup, {"panel/Button_4"}, "", "panel/Text_CurLv", "10"},
                         {popup, {"panel/Button_4"}, "", "panel/Node_2", {}, false},
-                        {popup, {"panel/Button_4", "panel/Button_1"}, "", "panel/Text_NextLv", "4"},
+                        {popup, {"panel/Button_4", "panel/Button_1"}, "", "panel/Text_NextLv", "2"},
                     });
 }
 
@@ -382,21 +508,22 @@ TEST_F(PlayerSystems, EquipmentControlsDoWhatTheirPagesSay) {
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e4/Image_Xuanzhong", {}, true},
           {"ui/home/PlayerSysEquip", {"Image_e4"}, "", "e1/Image_Xuanzhong", {}, false},
           {"ui/home/PlayerSysEquip", {"Image_e4", "Image_e8"}, "", "e4/Image_Xuanzhong", {}, false},
-          // Strengthening shows the chosen part at level 30 and 31: a helmet gains 3 defence a level, a ring 4 attack.
+          // Strengthening shows the chosen part at level 18 and 19 against the cap of 20: a helmet gains 3 defence a
+          // level, a ring 4 attack.
           {"ui/home/PlayerSysEquip", {}, "", "node2/Text_AttrName", "방어 보너스"},
-          {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Attr2", "93"},
+          {"ui/home/PlayerSysEquip", {}, "", "node2/Text_Attr2", "57"},
           {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_AttrName1", "공격 보너스"},
-          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "120"},
-          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Train2", "31/50"},
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Attr1", "72"},
+          {"ui/home/PlayerSysEquip", {"Image_e2"}, "", "node2/Text_Train2", "19/20"},
           // Refining from level 12, the second star of its quality, to the third.
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star2", {}, true},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star3", {}, false},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star8", {}, true},
           {"ui/home/PlayerSysEquip", {"Button_i3"}, "", "node3/Image_Star9", {}, false},
           {"ui/home/PlayerSysEquip", {}, "", "node3/Text_Cost", "30/85"},
-          // Resonance: all eight parts at strengthening 30 have level 3 and ask 40 for the next; at refine 12, level 2.
-          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/Text_CurLv", "3"},
-          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/Text_Condition", "강화 Lv.40"},
+          // Resonance: all eight parts at strengthening 18 have level 1 and ask 20 for the next; at refine 12, level 2.
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/Text_CurLv", "1"},
+          {"PLAYERSYSEQUIPGROUPEFFECT", {}, "", "panel/Text_Condition", "강화 Lv.20"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_CurLv", "2"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_2"}, "", "panel/Text_s7", "정련 12"},
           {"PLAYERSYSEQUIPGROUPEFFECT", {"panel/Button_3"}, "", "panel/Text_NextLv", "2"},

@@ -4,6 +4,7 @@
 #include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/config/player_levels.h"
+#include "data/economy/quests.h"
 #include "data/economy/season.h"
 #include "data/startup.h"
 #include "layout/catalogue.h"
@@ -135,9 +136,11 @@ TEST_F(QuestScreens, TheDailyTabListsTheOfferedQuestsWithTheirProgress) {
     states.push_back(test::textAt(*row, "State"));
   }
   EXPECT_THAT(names, ElementsAre("해적 토벌", "선장 레벨업", "선장 영입"));
-  // Each row's title strip wears its quest's picture.
+  // Each row's title strip wears its quest's picture, and its type label the word of its kind.
   for (scene::Node* row : shownRows()) {
     EXPECT_EQ(row->at<scene::ImageNode>("Image_title_bg").texture.name, "mission_richang1.png");
+    EXPECT_EQ(row->at<scene::ImageNode>("Image_title_bg/Image_rudder/Image_mission_type").texture.name,
+              "artText_richang.png");
   }
   EXPECT_THAT(states, ElementsAre("4/10", "3/3", "0/3"));
   ASSERT_EQ(shownRows().size(), 3U);
@@ -182,6 +185,56 @@ TEST_F(QuestScreens, ADailyQuestPaysItsExperience) {
   EXPECT_EQ(preview.sample().player.levelExp, kept);
   EXPECT_EQ(test::textAt(preview.open("ui/PlayerInfo/PlayerInfoNode1"), "CurExp_Text"),
             std::to_string(kept) + "/" + std::to_string(levels.find(level + 2)->exp));
+}
+
+// A quest's slots show what its claim pays: its items, then the admiral's experience and the activity points. The daily
+// quests pay experience and points alone; an achievement whose row is given experience shows it after its silver, on
+// the story tab and in the guide, and its claim pays it.
+TEST(QuestRewards, TheSlotsShowTheItemsThenTheExperience) {
+  data::Tables tables{test::dataFolder()};
+  data::startUp(tables);
+  data::Quest& achievement = tables.edit(data::Config_Achieve).at(1);
+  achievement.acqPlayerExp = 300;
+  test::Player player{tables};
+  Preview& preview = player.preview;
+  const auto slot = [](scene::Node& row, int n) -> scene::Node& { return row.at("icon" + std::to_string(n)); };
+  const auto shownRows = [&preview] {
+    return rowsOf(preview.findOpen("ui/mission/MissionUI")->at("panel/tableviewParent"));
+  };
+  preview.open("MISSIONUI");
+  // The second daily quest pays 400 experience and its activity points, and no item.
+  scene::Node& daily = *shownRows()[1];
+  EXPECT_EQ(test::textAt(slot(daily, 1), "itemNum"), "400");
+  EXPECT_EQ(slot(daily, 1).at<scene::ImageNode>("icon").texture.name, "artText_exp.png");
+  EXPECT_EQ(test::textAt(slot(daily, 2), "itemNum"),
+            std::to_string(tables.load(data::Config_Mission).at(2).activeValue));
+  EXPECT_EQ(slot(daily, 2).at<scene::ImageNode>("icon").texture.name, "artText_huoyuejifen.png");
+  EXPECT_FALSE(slot(daily, 3).visible);
+
+  player.tap("panel/Button_2");
+  ASSERT_EQ(shownRows().size(), 2U);
+  scene::Node& side = *shownRows()[1];
+  ASSERT_EQ(test::textAt(side, "Image_title_bg/Name"), achievement.name);
+  EXPECT_EQ(test::textAt(slot(side, 1), "itemNum"), "10000");
+  EXPECT_EQ(test::textAt(slot(side, 2), "itemNum"), "300");
+  EXPECT_EQ(test::textAt(slot(side, 2), "name2"), "경험치");
+  EXPECT_EQ(slot(side, 2).at<scene::ImageNode>("icon").texture.name, "artText_exp.png");
+  EXPECT_FALSE(slot(side, 3).visible);
+  // The main line's quest pays no experience: its two items fill two slots.
+  EXPECT_FALSE(slot(*shownRows()[0], 3).visible);
+
+  scene::Node& guide = preview.open("MISSIONGUIDEUI");
+  scene::Node& guideRow = *rowsOf(guide.at("panel/Image_143")).front();
+  EXPECT_EQ(test::textAt(slot(guideRow, 2), "itemNum"), "300");
+  preview.close(guide);
+
+  const auto& levels = tables.load(data::Config_PlayerExp);
+  const int level = preview.sample().player.level;
+  preview.sample().player.levelExp = 0;
+  ASSERT_GT(levels.find(level + 1)->exp, 300);
+  player.tap(shownRows()[1]->at("Button_1"));
+  EXPECT_EQ(preview.sample().player.level, level);
+  EXPECT_EQ(preview.sample().player.levelExp, 300);
 }
 
 // The story tab lists what the guide lists: the main line's current quest and the side quests on offer. A claim moves

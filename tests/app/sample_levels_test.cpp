@@ -49,10 +49,14 @@ const std::vector<Holding>& holdings() {
        [](Sample& s) {
          s.treasure = {0, 0};
        }},
-      {"equip", "strengthened equipment", [](const Sample& s) { return s.equipment.strengthening > 0; },
-       [](Sample& s) { s.equipment.strengthening = 0; }},
-      {"equipLvUp", "refined equipment", [](const Sample& s) { return s.equipment.refining > 0; },
-       [](Sample& s) { s.equipment.refining = 0; }},
+      {"equip", "strengthened equipment",
+       [](const Sample& s) {
+         return std::ranges::any_of(s.equipment.strengthening, [](int step) { return step > 0; });
+       },
+       [](Sample& s) { s.equipment.strengthening = {}; }},
+      {"equipLvUp", "refined equipment",
+       [](const Sample& s) { return std::ranges::any_of(s.equipment.refining, [](int step) { return step > 0; }); },
+       [](Sample& s) { s.equipment.refining = {}; }},
       {"equip", "gems in the sockets",
        [](const Sample& s) {
          return std::ranges::any_of(s.equipment.gems, [](const auto& part) {

@@ -859,7 +859,6 @@ const std::vector<ShownNowhere> kShownNowhere = {
       "Config_ArenaShopDropItem.goldShow",
       "Config_BattleOfLevel.name",
       "Config_BattleOfLevel.pic",
-      "Config_BattleOfLevel.level",
       "Config_BattleOfLevel.country",
       "Config_Build.otherexplain",
       "Config_Build.produceTime",
@@ -1231,15 +1230,14 @@ const std::vector<ShownNowhere> kShownNowhere = {
     {"Shown on the road that opens them, which the screen built by itself does not take: the firepower research on "
      "its popup, opened from its cabin in the harbour; a training's material, counts and silver in the popup "
      "that its slot opens, with the voyage trials that yield the material; a hunt's captain experience on the "
-     "result of its battle; the limited draw's pool in the list that its button opens; an activity chest's reward and "
-     "a main-line quest's experience as they are claimed, and where the quest's button goes while the quest is open, "
-     "which the sample's is not",
+     "result of its battle; the limited draw's pool in the list that its button opens; an activity chest's reward as "
+     "it is claimed, and where a main-line quest's button goes while the quest is open, which the sample's is not",
      {"Config_Gunpowder", "Config_HeroEquPolicy.equ2", "Config_HeroEquPolicy.equ3", "Config_HeroEquPolicy.equ4",
       "Config_HeroEquPolicy.num2", "Config_HeroEquPolicy.num3", "Config_HeroEquPolicy.num4",
       "Config_HeroEquPolicy.price2", "Config_HeroEquPolicy.price3", "Config_HeroEquPolicy.price4",
       "Config_HeroTrialsInst.acqItem", "Config_HeroTrialsChapterHard.needLv", "Config_HeroTrialsChapterHard.instance[]",
       "Config_InstanceData.addHeroExp", "Config_LimitHero.canShowTeamId", "Config_LimitHeroCanShow",
-      "Config_Liveness.acqItems", "Config_MeanMission.acqPlayerExp", "Config_MeanMission.scene"}},
+      "Config_Liveness.acqItems", "Config_MeanMission.scene"}},
     {"A step that the sample does not reach: a text's last number, which a change moves, is a captain's fifth "
      "breakthrough stage and a bond's twentieth level, where the screens show the sample captain's first stages and "
      "its bond's next level; the endurance research grants no skill at any level, {-1}, and a skill id moved a step "
@@ -1328,6 +1326,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_SilverHouse"}},
     {"The first wandering merchant comes at level 50, above the sample player's: the prompt announces none",
      {"Config_Xunyou"}},
+    {"The hero contest offers its first tier at level 31, above the sample player's: its popup lists no tier, so a "
+     "tier's captain, story and stage rewards show once the player's level reaches it",
+     {"Config_BattleOfLevel.desc", "Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},
     {"A discount shows by its first percentage, the share of the price paid: the changes tried move only its second, "
      "which no price reads",
      {"Config_ShopDropItem.discountRate"}},
@@ -1339,10 +1340,11 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_Mission.sortIndex", "Config_boatDesc.name", "Config_captainDesc.name"}},
     {"Where a row's button leads when it is used: no screen shows it as it is built",
      {"Config_ShenjiangMission.switch", "Config_ThreeMission.scene"}},
-    {"A quest's experience is paid when its reward is claimed: the row's slots show its items, and no reward slot "
-     "draws experience",
-     {"Config_Mission.acqPlayerExp"}},
     {"A three-day goal's picture is none (\"-1\"): the row keeps its title strip bare", {"Config_ThreeMission.icon"}},
+    {"Shown on the road that opens it, which the screen built by itself does not take: a strengthening resonance's "
+     "bonus on the rise that a strengthening step which reaches a level announces; built alone, the rise stands for "
+     "the level that the sample's parts have reached, the first, below which there is none to set beside it",
+     {"Config_EquipLegion.baseSkill"}},
     {"Shown on the road that opens it, which the screen built by itself does not take: a mastery level's price on the "
      "level-up popup that a grade button of the mastery page opens, the popup built alone standing for no grade; the "
      "inn's pool in the odds list that its see button opens",
@@ -1397,10 +1399,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
 
 /// Fields that no screen shows and that are yet to be held against what the screens that read their tables must show:
 /// each is to be shown there, or moved above with its reason. A table with no fields listed is wholly unshown.
-const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {
-    {"Config_Achieve", {"acqPlayerExp"}},
-    {"Config_GameData", {"equipNew.maxLvRatio"}},
-};
+const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {};
 
 bool covers(const std::string& entry, const std::string& field) {
   if (!field.starts_with(entry)) return false;

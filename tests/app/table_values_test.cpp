@@ -51,6 +51,15 @@ TEST_F(TableEdits, AProductionBuildingShowsTheOutputOfItsLevel) {
   EXPECT_EQ(test::textAt(player.top(), "panel/Text_Res"), "41");
 }
 
+// The market's one tab is titled with the market's name among the features; the others stand for nothing.
+TEST_F(TableEdits, TheMarketsTabWearsTheMarketsName) {
+  tables.edit(data::Config_GameData).newBie.openLvs.at("shop").name = "시장 탭";
+  scene::Node& market = player.preview.open("SHOPUI");
+  EXPECT_EQ(market.at<scene::ButtonNode>("panel/button1").title, "시장 탭");
+  EXPECT_FALSE(market.at<scene::ButtonNode>("panel/button1").enabled);
+  for (int n = 2; n <= 6; ++n) EXPECT_FALSE(market.at("panel/button" + std::to_string(n)).visible) << n;
+}
+
 // The world bonus page shows the rate of the band in which the world level's lead over the player's falls.
 TEST_F(TableEdits, TheWorldBonusFollowsItsBand) {
   for (data::ExpRateBand& band : tables.edit(data::Config_ExpAddRate)) band.rate *= 2;
@@ -62,12 +71,20 @@ TEST_F(TableEdits, TheWorldBonusFollowsItsBand) {
 TEST_F(TableEdits, AResonanceTrackReadsTheRowsOfItsType) {
   data::GameData::Equipment& kinds = tables.edit(data::Config_GameData).equipNew;
   std::swap(kinds.equipLevelType, kinds.equipRankType);
-  std::array<int, data::kEquipmentParts> parts{};
-  parts.fill(player.preview.sample().equipment.strengthening);
+  const std::array<int, data::kEquipmentParts>& parts = player.preview.sample().equipment.strengthening;
   const auto standing = data::equipResonance(tables.load(data::Config_EquipLegion), data::ResonanceKind::RankUp, parts);
   ASSERT_NE(standing.reached, nullptr);
   EXPECT_EQ(test::textAt(player.preview.open("PLAYERSYSEQUIPGROUPEFFECT"), "panel/Text_CurLv"),
             std::to_string(standing.reached->level));
+}
+
+// The strengthening cap follows the constants' ratio: at ratio 3 the sample player's level 10 caps a part at 30, and
+// the helmet at 18 shows both its levels against it.
+TEST_F(TableEdits, TheStrengtheningCapFollowsItsRatio) {
+  tables.edit(data::Config_GameData).equipNew.maxLvRatio = 3;
+  scene::Node& page = player.preview.open("ui/home/PlayerSysEquip");
+  EXPECT_EQ(test::textAt(page, "node2/Text_Train1"), "18/30");
+  EXPECT_EQ(test::textAt(page, "node2/Text_Train2"), "19/30");
 }
 
 // The captain's room shows the hull's speed gain at the main ship's level and at the next one.

@@ -314,7 +314,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/kuafuzhan/teamNode2", "the cross-server teams are the server's"},
     {"ui/palace/CountryRewardNode", "which specialties the held ports yield is the server's"},
     {"ui/palace/CountryManorNode", "the manors of the held ports are the server's"},
-    {"ui/palace/FactionCampNode", "the captains fallen in the sea battle are the server's"},
     {"ui/home/PayNode2", "the offers that points buy are the server's"},
     {"ui/activity/GiftShopNode", "the packs on sale are the server's"},
     {"ui/activity/OnlineRewardDetail", "the tiers of the online time are the server's"},
@@ -333,7 +332,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/PlayerInfo/PlayerJiacheng", "the profile's page of bonuses is one block"},
     {"ui/nvwangbaoku/NvWangBaoKuLuShuiNode", "the treasury's steps are the server's"},
     {"ui/nvwangbaoku/NvWangBaoKuHuaFeiNode", "the treasury's steps are the server's"},
-    {"ui/battle/BattleDataViewNode", "a battle's figures are the battle's"},
     {"ui/battle/BattleSkillDescNode", "the buffs on the units are the battle's"},
     // The sample state's.
     {"ui/common/CharHeadNode2", "the captains of the sample's fleet"},
@@ -349,7 +347,9 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/palace/ApplyNode", "the sample guild's applicants"},
     {"ui/palace/FactionMNodeList", "the sample guild's members"},
     {"ui/palace/FactionOfficialMemItem", "the sample guild's members"},
-    {"ui/palace/FactionCampNode1", "the captains that the sample has sent to the camp"},
+    {"ui/palace/FactionCampNode",
+     "the captains that the sample has sent to the camp; on the revive, the captains fallen in the sea battle, which "
+     "are the server's"},
     {"ui/huangcheng/StanceNode", "the defenders that the sample leaves at a gate"},
     {"ui/home/PlayerSysEquipChangeNode", "the equipment that the sample holds"},
     {"ui/home/PlayerSysEquipDecomposeNode", "the equipment that the sample holds"},
@@ -357,8 +357,9 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/instanceMapUI/MopupInfo", "the runs of the sample's last sweep"},
     // Lists that a table makes, in a way that a copy with every row twice does not show.
     {"ui/heroui/HeroJiBanNode", "a row for each bond that the captain's row lists, not for each row"},
+    {"ui/battle/BattleDataViewNode",
+     "a row for each ship of the larger fleet: the sample's, or the one that the hunt's row lists"},
     {"ui/home/SignNode", "the sign-in is a month of thirty days, a cell each, whatever its table holds"},
-    {"ui/activity/ActivityItemDetail1", "a row for each stage that the contest's row lists, not for each row"},
     {"ui/home/ZhanguListNode", "a row for each attribute that the goddess's level raises"},
     {"ui/home/ListDespNode2", "a line for each two captains of an aptitude that the draw's odds name"},
     {"ui/home/PlayerSysJobTitleItem", "a row for each stage that the levels' stage numbers name"},

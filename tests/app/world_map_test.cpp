@@ -76,6 +76,16 @@ TEST_F(WorldMapScreens, ATapOnThePortWarsLaneMapDoesNotLeaveIt) {
   EXPECT_EQ(screen(), "mapField/CityWarMap");
 }
 
+// A region's harbour, which the port's enter button opens, opens nothing: a tap on it opens no other region, and
+// leaves it.
+TEST_F(WorldMapScreens, AHarbourBackdropOpensNothing) {
+  preview.open("PORTFRAME");
+  tap("panel/Button_Enter");
+  ASSERT_EQ(screen(), "ui/worldMapUI/Node_Europe");
+  tapAt({667, 375});
+  EXPECT_THAT(preview.openLayouts(), testing::ElementsAre("ui/worldMapUI/PortFrame"));
+}
+
 TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
   constexpr const char* kMap = "worldMap/WorldMap";
   constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";

@@ -45,4 +45,10 @@ const std::string* MarkedLayouts::layoutOf(const scene::Node& node) const {
   return &paths_.at(static_cast<std::size_t>(*node.tag - kMark));
 }
 
+const scene::Node& MarkedLayouts::bare(const std::string& path) {
+  auto& built = bare_[path];
+  if (!built) built = catalogue_.create(path);
+  return *built;
+}
+
 }  // namespace keel::test

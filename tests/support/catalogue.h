@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,9 +37,13 @@ class MarkedLayouts {
   /// The layout whose root a node is, if it is one.
   const std::string* layoutOf(const scene::Node& node) const;
 
+  /// A layout as its description alone builds it, kept once built.
+  const scene::Node& bare(const std::string& path);
+
  private:
   std::vector<std::string> paths_;
   layout::Catalogue catalogue_;
+  std::map<std::string, std::unique_ptr<scene::Node>> bare_;
 };
 
 }  // namespace keel::test

@@ -23,6 +23,14 @@ namespace {
 
 constexpr int kGoldText = 4;
 constexpr int kSilverText = 5;
+constexpr int kExperienceText = 7;
+/// The art of the word experience, 147 points wide, and the square of a slot's picture that it is narrowed to.
+constexpr std::string_view kExperienceArt = "artText_exp.png";
+constexpr double kExperienceArtWidth = 147;
+constexpr double kSlotSquare = 80;
+/// The art of the words activity points, 120 points wide, as the quest screen's points bar shows it.
+constexpr std::string_view kActivityPointsArt = "artText_huoyuejifen.png";
+constexpr double kActivityPointsArtWidth = 120;
 constexpr Size kSlotCell{134, 140};
 constexpr double kRowWidth = 290;  ///< The plates of the level-up popup's rows, as the layout sets them.
 
@@ -103,15 +111,40 @@ RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward) {
   return look;
 }
 
-void fillSlot(Preview& preview, Node& slot, const data::Reward& reward) {
-  const RewardLook look = lookOfReward(preview.tables(), reward);
-  slot.at<ImageNode>("icon").texture = {look.picture};
+namespace {
+
+void fillLook(Node& slot, const RewardLook& look, std::int64_t count) {
+  auto& picture = slot.at<ImageNode>("icon");
+  picture.texture = {look.picture};
+  picture.scale = {1, 1};
   slot.at<ImageNode>("qualityBg").texture = {fmt::format("common_quality_{}.png", look.quality)};
   slot.at<ImageNode>("quality").texture = {fmt::format("common2_icon{}.png", look.quality)};
-  slot.at<TextNode>("itemNum").setText(std::to_string(reward.count));
+  slot.at<TextNode>("itemNum").setText(std::to_string(count));
   slot.at<TextNode>("name2").setText(look.name);
   slot.at("suipian").visible = look.fragment;
   slot.at("selected").visible = false;
+}
+
+}  // namespace
+
+void fillSlot(Preview& preview, Node& slot, const data::Reward& reward) {
+  fillLook(slot, lookOfReward(preview.tables(), reward), reward.count);
+}
+
+RewardLook lookOfAdmiralExperience(data::Tables& tables) {
+  return {std::string(kExperienceArt), textOf(tables.load(data::Config_Language), kExperienceText)};
+}
+
+void fillAdmiralExperienceSlot(Preview& preview, Node& slot, std::int64_t amount) {
+  fillLook(slot, lookOfAdmiralExperience(preview.tables()), amount);
+  constexpr double kNarrowed = kSlotSquare / kExperienceArtWidth;
+  slot.at<ImageNode>("icon").scale = {kNarrowed, kNarrowed};
+}
+
+void fillActivityPointsSlot(Node& slot, std::int64_t points) {
+  fillLook(slot, {.picture = std::string(kActivityPointsArt)}, points);
+  constexpr double kNarrowed = kSlotSquare / kActivityPointsArtWidth;
+  slot.at<ImageNode>("icon").scale = {kNarrowed, kNarrowed};
 }
 
 std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& reward) {

@@ -26,6 +26,16 @@ RewardLook lookOfReward(data::Tables& tables, const data::Reward& reward);
 
 /// Fills an instance of "ui/common/Icon".
 void fillSlot(Preview& preview, scene::Node& slot, const data::Reward& reward);
+/// How the admiral's experience shows where it is paid beside other rewards. No reward type and no table picture
+/// stand for it, so it takes the art of the word experience that the battle result sets beside the admiral's
+/// experience bar, narrowed to the slot's square, and the language table's word for experience.
+RewardLook lookOfAdmiralExperience(data::Tables& tables);
+/// Fills an instance of "ui/common/Icon" with an amount of the admiral's experience.
+void fillAdmiralExperienceSlot(Preview& preview, scene::Node& slot, std::int64_t amount);
+/// Fills an instance of "ui/common/Icon" with the activity points that a daily quest pays. Nor do they have a reward
+/// type or a table picture: the slot wears the art of the words activity points that the quest screen's points bar
+/// shows, narrowed to the slot's square.
+void fillActivityPointsSlot(scene::Node& slot, std::int64_t points);
 /// How much of a reward's kind the sample player holds; none for a kind that the sample does not count.
 std::optional<std::int64_t> heldCount(const Sample& sample, const data::Reward& reward);
 

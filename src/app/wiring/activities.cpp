@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/connect.h"
+#include "app/filling/message_box.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -17,6 +18,7 @@
 #include "data/economy/recharge_rewards.h"
 #include "data/economy/sign_in.h"
 #include "data/text/language.h"
+#include "data/text/named_dialogs.h"
 #include "data/world/level_battles.h"
 #include "platform/scene/scrolling.h"
 #include "platform/scene/widgets.h"
@@ -299,16 +301,34 @@ const Wiring packagePage = wiring("ui/activity/Activity4").of({
 
 // Events.
 
-/// The hero contest has a stage won whose reward waits to be claimed.
+/// The tier of the hero contest on offer to the sample player: the one that the player's level reached last; none below
+/// the level of every tier.
+const data::LevelBattleTier* contestOffered(Preview& preview) {
+  return data::levelBattleOffered(preview.tables().load(data::Config_BattleOfLevel), preview.sample().player.level);
+}
+
+/// The hero contest has a stage won whose reward waits to be claimed. A stage's claim is kept by its stage.
 bool contestHasClaim(Preview& preview) {
-  const auto& contests = preview.tables().load(data::Config_BattleOfLevel);
-  if (contests.begin() == contests.end()) return false;
-  const auto& rewards = *contests.begin()->reward;
-  const int won = std::min(preview.sample().events.contestStagesWon, static_cast<int>(rewards.size()));
-  for (int stage = 1; stage <= won; ++stage) {
-    if (!claimed(preview, "Config_BattleOfLevel", stage)) return true;
-  }
-  return false;
+  const data::LevelBattleTier* contest = contestOffered(preview);
+  if (!contest) return false;
+  const auto won = std::min<std::size_t>(std::max(preview.sample().events.contestStagesWon, 0), contest->instance.size());
+  return std::any_of(contest->instance.begin(), contest->instance.begin() + static_cast<std::ptrdiff_t>(won),
+                     [&preview](int stage) { return !claimed(preview, "Config_BattleOfLevel", stage); });
+}
+
+/// The hero contest requires the lowest level of its tiers, which its card's level plate shows, and opens once the
+/// player has reached it; below, the card says that level, in the message of an entry refused for the level.
+void opensContest(Preview& preview, scene::Node& screen) {
+  const auto& tiers = preview.tables().load(data::Config_BattleOfLevel);
+  std::optional<int> lowest;
+  if (tiers.begin() != tiers.end()) lowest = std::ranges::min_element(tiers, {}, &data::LevelBattleTier::level)->level;
+  if (lowest) screen.at<scene::TextNode>("Image_Content/pair/lv1/text").setText("LV " + std::to_string(*lowest));
+  whenTapped(screen.at("Image_Content/pair/Image_1"), [&preview, lowest] {
+    if (lowest && !contestOffered(preview)) {
+      return void(showMessage(preview, {data::dialogs::kLevelTooLow, {std::to_string(*lowest)}}));
+    }
+    preview.open("BATTLEOFLEVELUI");
+  });
 }
 
 /// The drinking contest has a step reached whose reward waits to be claimed.
@@ -331,14 +351,14 @@ const Wiring eventCards[] = {
 };
 
 // The events' schedules, durations, levels and countdowns are the server's, as no table holds weekly openings: the
-// cards keep the template's. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
+// cards keep the template's, but for the hero contest's level, which its tiers give. No title picture of the screen's own is in the art, so the bar keeps its placeholder.
 const Wiring timedEvents = wiring("ui/activity/GameForActivity").of({
     holds("Image_Content", "ui/activity/GameForActivityItem").named("pair").at(0, 325),
     holds("Image_Content", "ui/activity/GameForActivityItemSingle").named("single").at(280, 170),
     says("Image_Content/pair/name1", "영웅 대회"),
     says("Image_Content/pair/name2", "술 대결"),
     says("Image_Content/single/name1", "군신"),
-    opens("Image_Content/pair/Image_1", "BATTLEOFLEVELUI"),
+    runs(opensContest),
     opens("Image_Content/pair/Image_2", "DOUJIU"),
     opens("Image_Content/single/Image_1", "JUNSHEN"),
     runs(markEventsToClaim),
@@ -395,12 +415,13 @@ Wire warGodSteps(std::string_view area) {
   });
 }
 
-// The first contest of the table runs: its captain's figure, its description, and a row for each of its stages in play
-// order, numbered, with what winning the stage pays in the row's slots and a sortie into the stage.
+// The tier on offer runs: its captain's figure, its description, and a row for each of its stages in play order,
+// numbered, with what winning the stage pays in the row's slots and a sortie into the stage. Below the level of every
+// tier, none is offered and the popup lists nothing.
 void showContestStages(Preview& preview, scene::Node& root) {
-  const auto& contests = preview.tables().load(data::Config_BattleOfLevel);
-  if (contests.begin() == contests.end()) return;
-  const data::LevelBattleTier& contest = *contests.begin();
+  const data::LevelBattleTier* offered = contestOffered(preview);
+  if (!offered) return;
+  const data::LevelBattleTier& contest = *offered;
   showPicture(root.at<scene::ImageNode>("panel/body"), "heroBodyBig_" + std::to_string(contest.heroId) + ".png", {330, 488});
   root.at<scene::TextNode>("panel/ProjectNode_2/Text_2").setText(contest.desc);
   const int stages = static_cast<int>(contest.instance.size());
@@ -427,7 +448,7 @@ void showContestStages(Preview& preview, scene::Node& root) {
                           "READYTOBATTLE", false);
         });
       }
-      if (rewards) claims(preview, row->at("get1"), {"Config_BattleOfLevel", static_cast<int>(stage) + 1, won, *rewards});
+      if (rewards) claims(preview, row->at("get1"), {"Config_BattleOfLevel", contest.instance[stage], won, *rewards});
       ++stage;
     }
   }
@@ -551,10 +572,10 @@ const Wiring doubleDrop = wiring("ui/activity/ShuangBei").of({
 });
 
 // The national login event's days and their rewards are the server's: no table holds them, and the rows keep the
-// template's.
+// template's. The figure hangs from the slot's place at the panel's upper left corner into the banner above the list.
 const Wiring nationalLogin = wiring("ui/activity/SevenDayUI").of({
     loginDays("panel/ListView"),
-    paints("panel/Image_body", kFigurePicture, {220, 320}),
+    figureIn("panel/Image_body", {106, 156}, {76, 463}),
 });
 
 // The gift's rewards are the server's: no table holds them, and the slot keeps the template's.

@@ -25,6 +25,7 @@
 #include "data/text/placeholders.h"
 #include "data/world/gem_contest.h"
 #include "data/world/instances.h"
+#include "data/world/level_battles.h"
 #include "data/world/port_visits.h"
 #include "data/world/ports.h"
 
@@ -67,7 +68,23 @@ constexpr std::pair<std::string_view, int> kSquadTabJobs[] = {
     {"Pickman", 4},
 };
 
-/// The captains that the player holds and that the tables know, the shown one first, as the captain list orders them.
+/// The level battle tier whose stage the squad is made up for, while it is one; null for any other battle.
+const data::LevelBattleTier* levelBattleFought(Preview& preview) {
+  const Sample& sample = preview.sample();
+  if (sample.sortieFor != Sample::SortieFor::Stage || !sample.hunts.chosen) return nullptr;
+  if (sample.hunts.battleType != preview.tables().load(data::Config_GameData).batType.dengjizhanyi) return nullptr;
+  return data::levelBattleOfStage(preview.tables().load(data::Config_BattleOfLevel), *sample.hunts.chosen);
+}
+
+/// Whether a captain may sail in the battle that the squad is made up for: in a level battle, only captains of the
+/// tier's camps do, so the squad screens neither list nor place the others.
+bool mayTakePart(Preview& preview, const data::Hero& captain) {
+  const data::LevelBattleTier* tier = levelBattleFought(preview);
+  return !tier || tier->admits(captain.country);
+}
+
+/// The captains that the player holds, that the tables know and that may sail in the battle in view, the shown one
+/// first, as the captain list orders them.
 std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Preview& preview) {
   const auto& heroes = preview.tables().load(data::Config_Hero);
   const Sample& sample = preview.sample();
@@ -75,7 +92,8 @@ std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> heldCaptains(Prev
   held.insert(held.end(), sample.otherCaptains.begin(), sample.otherCaptains.end());
   std::vector<std::pair<const data::Hero*, Sample::HeldCaptain>> known;
   for (const Sample::HeldCaptain& record : held) {
-    if (const data::Hero* captain = heroes.find(record.id)) known.emplace_back(captain, record);
+    const data::Hero* captain = heroes.find(record.id);
+    if (captain && mayTakePart(preview, *captain)) known.emplace_back(captain, record);
   }
   return known;
 }
@@ -148,7 +166,8 @@ constexpr int kMostTeams = 5;
 constexpr std::string_view kTeamNumeral = "panel/Image_chuandui";
 
 /// The captain in each slot of the team that the squad screens have in view, with its growth; none for an empty slot,
-/// a team not formed, or a captain that the player no longer holds or the tables do not know.
+/// a team not formed, a captain that the player no longer holds or the tables do not know, or one that may not sail in
+/// the battle in view.
 std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsInView(Preview& preview) {
   constexpr std::size_t kSlots = Sample::Squads::kSlots;
   std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slots(kSlots, {nullptr, nullptr});
@@ -160,7 +179,7 @@ std::vector<std::pair<const data::Hero*, const Sample::Captain*>> slotsInView(Pr
   for (std::size_t slot = 0; slot < kSlots; ++slot) {
     const data::Hero* captain = heroes.find(placed[slot]);
     const Sample::Captain* held = heldRecord(sample, placed[slot]);
-    if (captain && held) slots[slot] = {captain, held};
+    if (captain && held && mayTakePart(preview, *captain)) slots[slot] = {captain, held};
   }
   return slots;
 }
@@ -422,9 +441,28 @@ const data::Hero* sparringCaptain(Preview& preview) {
   return port ? preview.tables().load(data::Config_Hero).find(port->heroId) : nullptr;
 }
 
-/// The first ship of the hunt's enemy fleet, which leads it; null where the hunt or its fleet's row is missing.
-const data::NpcUnit* huntsLeadShip(Preview& preview, const data::InstanceStage& hunt) {
-  return hunt.npc.empty() ? nullptr : preview.tables().load(data::Config_NpcData).find(hunt.npc.front());
+/// A ship of a hunt's enemy fleet: its unit's row, and the captain on whom the unit is based, whose head and level
+/// marks it shows; no captain where the captains' table lacks it.
+struct EnemyShip {
+  const data::NpcUnit* unit;
+  const data::Hero* captain;
+};
+
+/// The ships of the hunt's enemy fleet, in the order of its row. A unit that the units' table lacks is none of them.
+std::vector<EnemyShip> huntsEnemyFleet(Preview& preview, const data::InstanceStage& hunt) {
+  const auto& units = preview.tables().load(data::Config_NpcData);
+  const auto& captains = preview.tables().load(data::Config_Hero);
+  std::vector<EnemyShip> fleet;
+  for (const int id : hunt.npc) {
+    if (const data::NpcUnit* unit = units.find(id)) fleet.push_back({unit, captains.find(unit->heroId)});
+  }
+  return fleet;
+}
+
+/// The first ship of the hunt's enemy fleet, which leads it; none where the fleet has no ship.
+std::optional<EnemyShip> huntsLeadShip(Preview& preview, const data::InstanceStage& hunt) {
+  const auto fleet = huntsEnemyFleet(preview, hunt);
+  return fleet.empty() ? std::nullopt : std::optional(fleet.front());
 }
 
 /// A banner's portrait is the full figure of the captain who leads its side, cut to the banner by its window.
@@ -448,9 +486,7 @@ void showSides(Preview& preview, scene::Node& screen) {
   const data::Hero* defending = nullptr;
   if (const data::InstanceStage* hunt = huntFought(preview)) {
     defender.setText(hunt->name);
-    if (const data::NpcUnit* lead = huntsLeadShip(preview, *hunt)) {
-      defending = preview.tables().load(data::Config_Hero).find(lead->heroId);
-    }
+    if (const auto lead = huntsLeadShip(preview, *hunt)) defending = lead->captain;
   } else if (const data::Hero* captain = sparringCaptain(preview)) {
     defender.setText(captain->name);
     defending = captain;
@@ -553,11 +589,10 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
     hud.at<scene::ImageNode>("node_top/enemyBar/headImg").texture = scene::Texture{};
     return;
   }
-  if (const data::NpcUnit* enemy = huntsLeadShip(preview, *hunt)) {
-    hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->name);
-    // The enemy ship's head is that of the captain on whom its unit is based.
-    if (const data::Hero* captain = preview.tables().load(data::Config_Hero).find(enemy->heroId)) {
-      showCaptainsHead(preview, hud.at<scene::ImageNode>("node_top/enemyBar/headImg"), *captain, kUnitHead);
+  if (const auto enemy = huntsLeadShip(preview, *hunt)) {
+    hud.at<scene::TextNode>("node_top/enemyBar/name").setText(enemy->unit->name);
+    if (enemy->captain) {
+      showCaptainsHead(preview, hud.at<scene::ImageNode>("node_top/enemyBar/headImg"), *enemy->captain, kUnitHead);
     }
   }
 }
@@ -797,19 +832,45 @@ Wire statisticsTab(std::string_view button, std::string_view measure) {
              says("panel/text_difang", fmt::format("적군 {}", measure)));
 }
 
-/// Our half of each row heads one of the fleet's captains, in the order of the battle's positions, with its name; a
-/// row past them leaves our half empty. The enemy's half and every value are the battle's, and keep the template's.
+/// The parts of a half of the statistics' row that show its captain, by the half's number: 1 ours, 2 the enemy's.
+void showHalf(scene::Node& half, int side, bool filled) {
+  for (const char* part : {"head", "name", "bg", "bar", "num"}) half.at(fmt::format("{}{}", part, side)).visible = filled;
+}
+
+/// The rows pair the two fleets in the order of their battle positions: the n-th row holds our fleet's n-th captain, in
+/// slot order, against the enemy fleet's n-th ship, in the order of the hunt's row. There is a row for each ship of
+/// the larger fleet, and the halves past the smaller one stay empty. The enemy half heads each ship as the battle's
+/// enemy bar does, by its unit's name and its captain's head, at the level, stars and rank of the unit's row. The foe of
+/// another mode is the server's, and its half keeps the template's. Every value and bar is the battle's, and keeps the
+/// template's. The rows scroll in the row area, and the arrows show while there are more than the area holds.
 void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
   const auto held = sailingCaptains(preview);
+  const data::InstanceStage* hunt = huntFought(preview);
+  const auto enemies = hunt ? huntsEnemyFleet(preview, *hunt) : std::vector<EnemyShip>{};
+  const std::size_t count = std::max(held.size(), enemies.size());
+  constexpr scene::Size kRow{880, 103};
+  scene::Node& area = popup.at("panel/ref");
+  scene::Node& list = scrollingList(preview, area, "list");
+  placeRows(preview, list, rows("", "ui/battle/BattleDataViewNode", static_cast<int>(count)).cell(kRow.width, kRow.height));
+  const bool scrolls = static_cast<double>(count) * kRow.height > area.extent(preview.canvas()).height;
+  for (const char* arrow : {"panel/upArrow", "panel/downArrow"}) popup.at(arrow).visible = scrolls;
   std::size_t n = 0;
-  for (scene::Node* row : rowsOf(popup.at("panel/ref"))) {
+  for (scene::Node* row : rowsOf(list)) {
     scene::Node& ours = row->at("img_bg_wofang");
-    const bool filled = n < held.size();
-    for (const char* part : {"head1", "name1", "bg1", "bar1", "num1"}) ours.at(part).visible = filled;
-    if (filled) {
+    showHalf(ours, 1, n < held.size());
+    if (n < held.size()) {
       const auto& [captain, record] = held[n];
       fillSimpleHead(preview, ours.at("head1"), *captain, heldAs(record));
       ours.at<scene::TextNode>("name1").setText(captain->name);
+    }
+    scene::Node& theirs = row->at("img_bg_difang");
+    if (hunt) showHalf(theirs, 2, n < enemies.size());
+    if (n < enemies.size()) {
+      const auto& [unit, captain] = enemies[n];
+      theirs.at<scene::TextNode>("name2").setText(unit->name);
+      scene::Node& head = theirs.at("head2");
+      head.visible = captain != nullptr;
+      if (captain) fillSimpleHead(preview, head, *captain, HeldAs{.level = unit->lv, .star = unit->star, .rank = unit->rank});
     }
     ++n;
   }
@@ -817,7 +878,6 @@ void pairTheFleetsCaptains(Preview& preview, scene::Node& popup) {
 
 const Wiring statistics = wiring("ui/battle/BattleDataView").of({
     tabs({statisticsTab("panel/type1", "피해량"), statisticsTab("panel/type3", "치유량"), statisticsTab("panel/type2", "입은 데미지")}),
-    rows("panel/ref", "ui/battle/BattleDataViewNode", 3).cell(880, 103),
     runs(pairTheFleetsCaptains),
 });
 

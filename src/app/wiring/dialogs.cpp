@@ -206,8 +206,7 @@ void showResonanceLevel(Preview& preview, Node& column, const data::EquipResonan
 /// The strengthening resonance that the sample equipment has just reached, beside the level below it. Below the
 /// second level there is no rise to show, and the columns keep their placeholders.
 void showResonanceRise(Preview& preview, Node& popup) {
-  std::array<int, data::kEquipmentParts> levels{};
-  levels.fill(preview.sample().equipment.strengthening);
+  const std::array<int, data::kEquipmentParts>& levels = preview.sample().equipment.strengthening;
   const auto& table = preview.tables().load(data::Config_EquipLegion);
   const data::ResonanceStanding standing = data::equipResonance(
       table, data::resonanceRowsOf(preview.tables().load(data::Config_GameData), data::ResonanceKind::Strengthening), levels);

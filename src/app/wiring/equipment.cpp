@@ -1,6 +1,7 @@
 // The equipment page, its gems and its resonance.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -34,6 +35,10 @@ Wire recycleTab() {
 
 // The equipment parts, from 1.
 constexpr std::string_view kPartNames[] = {"투구", "반지", "갑옷", "목걸이", "장갑", "요대", "무기", "부츠"};
+
+/// A part's own level on one of the equipment's tracks: its strengthening, its refining or its rank.
+int& levelOf(std::array<int, 8>& levels, int part) { return levels.at(static_cast<std::size_t>(part - 1)); }
+int levelOf(const std::array<int, 8>& levels, int part) { return levels.at(static_cast<std::size_t>(part - 1)); }
 
 // A tap on a slot's picture chooses it: its frame marks it, and the panel on the right names it.
 Wire slotChoice(int part) {
@@ -72,30 +77,31 @@ std::string bonusWord(std::string_view attribute) {
   return "공격 보너스";
 }
 
-/// Puts a level before the "/" of a text such as "30/50".
-void showLevel(scene::Node& tab, std::string_view path, int level) {
-  auto& text = tab.at<scene::TextNode>(path);
-  text.setText(std::to_string(level) + text.text.substr(std::min(text.text.find('/'), text.text.size())));
+/// How far the sample player's level lets a part be strengthened.
+int strengthenCap(Preview& preview) {
+  return data::strengthenCap(preview.tables().load(data::Config_GameData), preview.sample().player.level);
 }
 
-// The strengthening tab shows a part's bonus now and after one step, and the price of that step. At the last row
-// there is no step: the box after it and the price stay out.
+// The strengthening tab shows a part's level against its cap, its bonus now and after one step, and the price of that
+// step. At the cap or the last row there is no step: the box after it and the price stay out.
 void showStrengthening(Preview& preview, scene::Node& tab, int part) {
-  const int level = preview.sample().equipment.strengthening;
+  const int level = levelOf(preview.sample().equipment.strengthening, part);
   const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, level);
   if (!step) return;
   const auto say = [&tab](std::string_view path, const std::string& words) { tab.at<scene::TextNode>(path).setText(words); };
+  const int cap = strengthenCap(preview);
+  const auto ofCap = [cap](int shown) { return std::to_string(shown) + "/" + std::to_string(cap); };
   say("Text_AttrName", bonusWord(step->now.name));
   say("Text_Attr1", std::to_string(std::lround(step->now.amount)));
-  showLevel(tab, "Text_Train1", level);
-  const bool last = !step->after || !step->next;
+  say("Text_Train1", ofCap(level));
+  const bool last = !step->after || !step->next || level >= cap;
   for (const char* path : {"Text_AttrName1", "Text_Attr2", "Text_Train2", "Icon", "Text_Cost1", "Image_56", "Text_Cost2"}) {
     tab.at(path).visible = !last;
   }
   if (last) return;
   say("Text_AttrName1", bonusWord(step->after->name));
   say("Text_Attr2", std::to_string(std::lround(step->after->amount)));
-  showLevel(tab, "Text_Train2", level + 1);
+  say("Text_Train2", ofCap(level + 1));
   for (const data::Reward& material : step->next->cost1) {
     fillSlot(preview, tab.at("Icon"), material);
     say("Text_Cost1", materialLine(preview, material));
@@ -103,22 +109,24 @@ void showStrengthening(Preview& preview, scene::Node& tab, int part) {
   say("Text_Cost2", std::to_string(step->next->cost2));
 }
 
-/// Strengthens up to a number of times, each step spending the next row's material and silver, as long as both last
-/// and a next row exists. Every part of the sample flagship stands at one strengthening level, so each step raises
-/// them all. Returns the steps made.
+/// Strengthens up to a number of times, each step spending the next row's material and silver, as long as both last,
+/// a next row exists and the part stands below the cap. Each step raises the part strengthened, and no other. Returns
+/// the steps made.
 int strengthen(Preview& preview, int part, int times) {
   Sample& sample = preview.sample();
   const auto& levels = preview.tables().load(data::Config_EquipLevelUp);
+  const int cap = strengthenCap(preview);
+  int& level = levelOf(sample.equipment.strengthening, part);
   int made = 0;
-  for (; made < times; ++made) {
-    const auto step = data::strengthenStep(levels, part, sample.equipment.strengthening);
+  for (; made < times && level < cap; ++made) {
+    const auto step = data::strengthenStep(levels, part, level);
     if (!step || !step->after || !step->next || sample.player.silver < step->next->cost2) break;
     bool enough = true;
     for (const data::Reward& material : step->next->cost1) enough = enough && held(preview, material.id) >= material.count;
     if (!enough) break;
     for (const data::Reward& material : step->next->cost1) data::takeFrom(sample.items[material.id], material.count);
     data::takeFrom(sample.player.silver, step->next->cost2);
-    ++sample.equipment.strengthening;
+    ++level;
   }
   return made;
 }
@@ -140,16 +148,16 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part);
 
 constexpr int kStarsInARow = 5;
 
-/// The stars of the sample's refine level within its quality, 0 where the level has no row.
-int refineStars(Preview& preview) {
+/// The stars of a part's refine level within its quality, 0 where the level has no row.
+int refineStars(Preview& preview, int part) {
   const data::EquipRankUpLevel* row =
-      preview.tables().load(data::Config_EquipLevelRankUp).find(preview.sample().equipment.refining);
+      preview.tables().load(data::Config_EquipLevelRankUp).find(levelOf(preview.sample().equipment.refining, part));
   return row ? row->star : 0;
 }
 
-/// A slot's row of five stars shows as many as its refine level has.
-void showRefineStars(Preview& preview, scene::Node& slot) {
-  const int stars = refineStars(preview);
+/// A slot's row of five stars shows as many as its part's refine level has.
+void showRefineStars(Preview& preview, scene::Node& slot, int part) {
+  const int stars = refineStars(preview, part);
   for (int star = 1; star <= 5; ++star) slot.at("Image_Star" + std::to_string(star)).visible = star <= stars;
 }
 
@@ -167,7 +175,7 @@ int wornOn(Preview& preview, int part) { return preview.sample().equipment.worn.
 // whose piece is taken off the empty slot's plus and no stars. The flagship's own pieces are the server's, and keep
 // the template's look.
 void showWorn(Preview& preview, scene::Node& slot, int part) {
-  showRefineStars(preview, slot);
+  showRefineStars(preview, slot, part);
   const int worn = wornOn(preview, part);
   slot.at("Image_Jia").visible = worn == Sample::Equipment::kNoPiece;
   if (worn == Sample::Equipment::kNoPiece) {
@@ -225,10 +233,10 @@ void showEquipment(Preview& preview, scene::Node& page, int part) {
   showWorn(preview, page.at("rightIcon1"), part);
   for (int slot = 1; slot <= std::ssize(kPartNames); ++slot) {
     page.at<scene::TextNode>("p" + std::to_string(slot) + "/Text_info")
-        .setText("강화 " + std::to_string(preview.sample().equipment.strengthening));
+        .setText("강화 " + std::to_string(levelOf(preview.sample().equipment.strengthening, slot)));
     showWorn(preview, page.at("e" + std::to_string(slot)), slot);
     scene::Node& caption = page.at("p" + std::to_string(slot));
-    showRefineStars(preview, caption);
+    showRefineStars(preview, caption, slot);
     if (wornOn(preview, slot) == Sample::Equipment::kNoPiece) {
       for (int star = 1; star <= kStarsInARow; ++star) caption.at("Image_Star" + std::to_string(star)).visible = false;
     }
@@ -264,7 +272,21 @@ void tabsFollowTheSlot(Preview& preview, scene::Node& page) {
   }
 }
 
+// A slot and its caption lie on one point, the caption drawn first, so a piece's picture in the slot would hide the
+// caption's level. The caption is drawn just over its slot instead; neither takes touches, so the part's picture under
+// both keeps its taps.
+void captionsOverSlots(Preview& /*preview*/, scene::Node& page) {
+  for (int part = 1; part <= std::ssize(kPartNames); ++part) {
+    std::unique_ptr<scene::Node> caption = page.at("p" + std::to_string(part)).detach();
+    const scene::Node* slot = &page.at("e" + std::to_string(part));
+    const auto& drawn = page.children();
+    const auto at = std::ranges::find_if(drawn, [slot](const auto& node) { return node.get() == slot; });
+    page.insert(static_cast<std::size_t>(at - drawn.begin()) + 1, std::move(caption));
+  }
+}
+
 const Wiring equipment = wiring("ui/home/PlayerSysEquip").of({
+    runs(captionsOverSlots),
     // A slot and its caption lie on one point: only the strengthening level of the caption is let through. The sample
     // flagship has an item in every part, so no slot, nor the chosen item on the right, shows the empty slot's plus.
     each(1, 8, group({hides("e#/Image_10"), hides("e#/Text_Lv"), hides("p#/Node_text"), hides("e#/Image_Jia")})),
@@ -334,12 +356,12 @@ constexpr std::array<std::array<std::string_view, 3>, 4> kRefineRows = {{
 // The refine tab lights as many stars of each row as its grade has, over the empty sockets, shows the part's bonuses
 // before and after the step, and prices the step. Rows that the part has no bonus for stay out.
 void showRefining(Preview& preview, scene::Node& tab, int part) {
-  const int level = preview.sample().equipment.refining;
+  const int level = levelOf(preview.sample().equipment.refining, part);
   const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), level);
   // At the top of the track there is no step: the grade after it, the values after it and the price stay out.
   const bool top = !step;
   for (int star = 1; star <= kStarsInARow; ++star) {
-    tab.at("Image_Star" + std::to_string(star)).visible = star <= (top ? refineStars(preview) : step->starsNow);
+    tab.at("Image_Star" + std::to_string(star)).visible = star <= (top ? refineStars(preview, part) : step->starsNow);
     tab.at("Image_Star" + std::to_string(star + kStarsInARow)).visible = !top && star <= step->starsAfter;
   }
   for (const char* path : {"Icon", "Text_Cost"}) tab.at(path).visible = !top && step->material;
@@ -363,32 +385,31 @@ void showRefining(Preview& preview, scene::Node& tab, int part) {
   tab.at<scene::TextNode>("Text_Cost").setText(materialLine(preview, *step->material));
 }
 
-// A refine spends the step's material and moves the item one level along the track; with too little material, or
-// at the top of the track, it does nothing, as the material line shows. Every part of the sample flagship stands at
-// one refine level, so every slot shows the new level.
+// A refine spends the step's material and moves the chosen part's item one level along the track; with too little
+// material, or at the top of the track, it does nothing, as the material line shows. The other parts keep their levels.
 void connectRefine(Preview& preview, scene::Node& tab) {
   whenTapped(tab.at("Button_1"), [&preview, &tab] {
     Sample& sample = preview.sample();
-    const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), sample.equipment.refining);
+    int& level = levelOf(sample.equipment.refining, partOfTab(tab));
+    const auto step = data::refineStep(preview.tables().load(data::Config_EquipLevelRankUp), level);
     if (!step || !step->material || held(preview, step->material->id) < step->material->count) return;
     data::takeFrom(sample.items[step->material->id], step->material->count);
-    ++sample.equipment.refining;
+    ++level;
     showStep(preview, tab, [&preview](scene::Node& alone) { showRefining(preview, alone, partOfTab(alone)); });
   });
 }
 
 /// The strengthening resonance level that the sample equipment has reached, 0 below the first.
 int strengtheningResonance(Preview& preview) {
-  std::array<int, data::kEquipmentParts> levels{};
-  levels.fill(preview.sample().equipment.strengthening);
-  const auto standing =
-      data::equipResonance(preview.tables().load(data::Config_EquipLegion),
-                           data::resonanceRowsOf(preview.tables().load(data::Config_GameData), data::ResonanceKind::Strengthening), levels);
+  const auto standing = data::equipResonance(
+      preview.tables().load(data::Config_EquipLegion),
+      data::resonanceRowsOf(preview.tables().load(data::Config_GameData), data::ResonanceKind::Strengthening),
+      preview.sample().equipment.strengthening);
   return standing.reached ? standing.reached->level : 0;
 }
 
-// "강화" strengthens the chosen part once, "10회강화" ten times, each step as far as its material and silver go.
-// Where the steps raise the strengthening resonance, the prompt announces the level reached.
+// "강화" strengthens the chosen part once, "10회강화" ten times, each step as far as its material, its silver and the
+// cap let it. Where the steps raise the strengthening resonance, the prompt announces the level reached.
 void connectStrengthening(Preview& preview, scene::Node& tab) {
   const auto strengthenBy = [&preview, &tab](int times) {
     const int resonance = strengtheningResonance(preview);
@@ -446,14 +467,15 @@ void showPartBonuses(Preview& preview, scene::Node& tab, int part) {
   if (const data::Item* piece = worn > 0 ? preview.tables().load(data::Config_Item).find(worn) : nullptr) {
     tab.at<scene::TextNode>("Text_Zhi").setText(std::to_string(piece->quality));
   }
-  tab.at<scene::TextNode>("Text_Pin").setText(std::to_string(equipment.rank));
-  const auto step = data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, equipment.strengthening);
+  tab.at<scene::TextNode>("Text_Pin").setText(std::to_string(levelOf(equipment.rank, part)));
+  const auto step =
+      data::strengthenStep(preview.tables().load(data::Config_EquipLevelUp), part, levelOf(equipment.strengthening, part));
   if (step) tab.at<scene::TextNode>("Text_Attr3").setText(valueLine(step->now.name, step->now.amount));
   const data::EquipmentPart* row = preview.tables().load(data::Config_EquipSkills).find(part);
   if (!row || row->rankUp2 == data::kNone) return;
   SkillTrial trial(preview.tables(), {});
   if (!trial.book().contains(row->rankUp2)) return;
-  const data::skill::SkillEffect effect = trial.evaluate(row->rankUp2, equipment.refining);
+  const data::skill::SkillEffect effect = trial.evaluate(row->rankUp2, levelOf(equipment.refining, part));
   if (!effect.permanentIncAttr) return;
   std::vector<std::string> lines;
   for (const data::skill::Key key : effect.permanentIncAttr->numberKeys()) {
@@ -679,7 +701,7 @@ const Wiring recyclingRow = wiring("ui/home/PlayerSysEquipDecomposeNode").of({
 struct ResonanceTrack {
   data::ResonanceKind kind;
   std::string_view word;
-  int Sample::Equipment::*partLevel;
+  std::array<int, 8> Sample::Equipment::*partLevels;
 };
 
 constexpr ResonanceTrack kResonanceTracks[] = {
@@ -698,11 +720,10 @@ void describeResonanceSkill(Preview& preview, scene::TextNode& text, const data:
 }
 
 // A track's resonance: the level that every part has reached, its bonus and skill, the next one, and what it asks of
-// them. Below the first level there is no skill yet; at the top there is no next level, and its box stays empty.
+// them. Below the first level there is no skill yet; at the top there is no next level, and its box stays empty. Each
+// slot's caption gives its own part's level.
 void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& track) {
-  const int partLevel = preview.sample().equipment.*track.partLevel;
-  std::array<int, data::kEquipmentParts> levels{};
-  levels.fill(partLevel);
+  const std::array<int, 8>& levels = preview.sample().equipment.*track.partLevels;
   const auto standing = data::equipResonance(preview.tables().load(data::Config_EquipLegion),
                                              data::resonanceRowsOf(preview.tables().load(data::Config_GameData), track.kind), levels);
   const auto text = [&popup](std::string_view path) -> scene::TextNode& {
@@ -720,7 +741,7 @@ void showResonance(Preview& preview, scene::Node& popup, const ResonanceTrack& t
     text("Text_Condition").setText(std::string(track.word) + " Lv." + std::to_string(standing.next->needLv));
   }
   for (int part = 1; part <= std::ssize(kPartNames); ++part) {
-    text("Text_s" + std::to_string(part)).setText(std::string(track.word) + " " + std::to_string(partLevel));
+    text("Text_s" + std::to_string(part)).setText(std::string(track.word) + " " + std::to_string(levelOf(levels, part)));
   }
 }
 

@@ -836,9 +836,10 @@ Sample::Guild::Flag flagChosen(scene::Node& options) {
 std::string chosenFlag(scene::Node& options) { return flagPicture(flagChosen(options)); }
 
 /// The gold that changing the guild's flag to the one composed costs: the badge row of its style. None while a guild is
-/// being founded, whose price is the founding's, or for a style that no row prices.
+/// being founded, whose price is the founding's, for the guild's own flag composed again, which changes nothing, or for
+/// a style that no row prices. The cost line shows it, and the confirmation charges it.
 std::optional<int> flagChangePrice(Preview& preview, const Sample::Guild::Flag& flag) {
-  if (!preview.sample().guild.joined) return std::nullopt;
+  if (!preview.sample().guild.joined || preview.sample().guild.flag == flag) return std::nullopt;
   const data::GuildBadge* badge = preview.tables().load(data::Config_FactionEnsign).find(flag.style);
   return badge ? std::optional(badge->needMoney) : std::nullopt;
 }
@@ -859,7 +860,7 @@ void flagGoesBack(Preview& preview, scene::Node& editor) {
       preview.sample().guild.flag = chosen;
       if (close) close();
     };
-    if (!price || preview.sample().guild.flag == chosen) return change(std::nullopt);
+    if (!price) return change(std::nullopt);
     constexpr int kConfirmed = 2;
     if (!preview.tables().load(data::Config_Message).find(data::dialogs::kChangeBadge)) return change(price);
     showMessage(preview, {data::dialogs::kChangeBadge, {}, [change, price](int answer) {
@@ -886,19 +887,23 @@ void arrowsFollowTheOptions(Preview& preview, scene::Node& panel) {
 
 const std::string kLetter = "panel/ScrollView_2/textcolor/Text_1";
 
-// The preview flag is drawn again whenever a style or a colour is chosen, and the cost line, which shows while the
-// guild's own flag is changed, gives the price of the flag composed.
+// The preview flag is drawn again whenever a style or a colour is chosen. The cost line shows while the flag composed
+// would change the guild's own, with the price that confirming it charges; it follows the letter as it is typed too.
 void flagFollowsTheChoices(Preview& preview, scene::Node& options) {
-  const auto redraw = [&preview, &options] {
-    showPicture(options.at<scene::ImageNode>("panel/junqi"), chosenFlag(options), {102, 126});
+  const auto costLine = [&preview, &options] {
     const std::optional<int> price = flagChangePrice(preview, flagChosen(options));
     const std::string line(kFlagChoices);
     for (const char* part : {"Text_17", "Image_74", "xiaohao"}) options.at(line + part).visible = price.has_value();
     if (price) options.at<scene::TextNode>(line + "xiaohao").setText(std::to_string(*price));
   };
+  const auto redraw = [&options, costLine] {
+    showPicture(options.at<scene::ImageNode>("panel/junqi"), chosenFlag(options), {102, 126});
+    costLine();
+  };
   redraw();
+  preview.everyFrame(options, [costLine](double) { costLine(); });
   const std::string choices(kFlagChoices);
-  for (const auto& [row, cell, count] : {std::tuple{"style/", "q", 4}, {"stylecolor/", "p", 5}}) {
+  for (const auto& [row, cell, count] : {std::tuple{"style/", "q", 4}, {"stylecolor/", "p", 5}, {"wordcolor/", "p", 5}}) {
     for (int n = 1; n <= count; ++n) {
       scene::Node& choice = options.at(choices + row + cell + std::to_string(n));
       whenTapped(choice, [redraw, chosen = choice.onTap] {
@@ -956,11 +961,12 @@ void optionsShowTheFlag(Preview& preview, scene::Node& options) {
   const auto& flag = preview.sample().guild.flag;
   if (!flag) return;
   const std::string choices(kFlagChoices);
-  for (const auto& [cell, chosen] : {std::pair{"style/q", flag->style}, {"stylecolor/p", flag->colour}, {"wordcolor/p", flag->letterColour}}) {
-    if (scene::Node* found = options.find(choices + cell + std::to_string(chosen)); found && found->onTap) found->onTap();
-  }
+  // The letter first, so that the choices tapped after it find the whole flag.
   if (scene::Node* letter = options.find(choices + "letterField"); letter && letter->as<scene::TextField>()) {
     letter->as<scene::TextField>()->text = flag->letter;
+  }
+  for (const auto& [cell, chosen] : {std::pair{"style/q", flag->style}, {"stylecolor/p", flag->colour}, {"wordcolor/p", flag->letterColour}}) {
+    if (scene::Node* found = options.find(choices + cell + std::to_string(chosen)); found && found->onTap) found->onTap();
   }
 }
 
@@ -1182,9 +1188,10 @@ std::vector<int> captainsToDispatch(const Sample& sample) {
   return free;
 }
 
-// A card for each captain that the player has dispatched, with its portrait and name. Its power line stays empty: on
-// this compact card it lies under the withdrawal button. A withdrawn captain leaves the camp. The dispatch sends the first captain of the list that is
-// not in the camp yet, and is greyed once all are.
+// A card for each captain that the player has dispatched, with its portrait, name, level and combat power. The page
+// lists the larger card: the compact one's power line is drawn over the title of its withdrawal button. A withdrawn
+// captain leaves the camp. The dispatch sends the first captain of the list that is not in the camp yet, and is greyed
+// once all are.
 void listCamp(Preview& preview, scene::Node& page) {
   scene::Node& area = page.at("Image_12");
   removePlaced(area);
@@ -1197,15 +1204,27 @@ void listCamp(Preview& preview, scene::Node& page) {
     whenTapped(dispatch, [&preview, next = free.front()] { preview.sample().guild.campUnits.push_back(next); });
   }
   if (units.empty()) return;
-  placeRows(preview, area, rows("", "ui/palace/FactionCampNode1", static_cast<int>(units.size())).columns(4).cell(199, 190));
+  placeRows(preview, area, rows("", "ui/palace/FactionCampNode", static_cast<int>(units.size())).columns(4).cell(199, 232));
   const auto& heroes = preview.tables().load(data::Config_Hero);
   std::size_t n = 0;
   for (scene::Node* card : rowsOf(area)) {
     if (n >= units.size()) break;
     const int id = units[n++];
-    if (const data::Hero* captain = heroes.find(id)) {
+    // A dispatched unit is withdrawn, not picked: the withdrawal shows in the check box's place.
+    card->at("Button_1").visible = true;
+    card->at("Button_2").visible = false;
+    const data::Hero* captain = heroes.find(id);
+    const Sample::Captain* held = heldRecord(preview.sample(), id);
+    if (captain) {
       card->at<scene::TextNode>("Text_1").setText(captain->name);
-      showCaptainsHead(preview, card->at<scene::ImageNode>("layout/Image_Head"), *captain, {138, 138});
+      showCaptainsHead(preview, card->at<scene::ImageNode>("Image_Head"), *captain, {160, 150});
+    }
+    if (captain && held) {
+      card->at("lvNode").visible = true;
+      card->at<scene::TextNode>("lvNode/Text").setText(std::to_string(held->level));
+      if (const auto power = powerOf(preview, *captain, heldAs(*held))) {
+        card->at<scene::TextNode>("Text_2").setText(std::to_string(*power));
+      }
     }
     whenTapped(card->at("Button_1"), [&preview, id] { std::erase(preview.sample().guild.campUnits, id); });
   }
@@ -1391,6 +1410,15 @@ const Sample::Guild::Member* holderOfTitle(const Sample& sample, int slot) {
   return found == others.end() ? nullptr : &*found;
 }
 
+/// The word of the title popup's holder line for a title that nobody holds; a free slot of the tree says it too.
+constexpr std::string_view kFreeTitle = "없음";
+
+/// What a title's holder line says: the name of its holder, or that it is free.
+std::string holderLine(const Sample& sample, int slot) {
+  const Sample::Guild::Member* holder = holderOfTitle(sample, slot);
+  return holder ? holder->name : std::string(kFreeTitle);
+}
+
 void listCandidates(Preview& preview, scene::Node& popup, int slot);
 
 // The title of a slot: its holder, its name, and a line for each of its bonuses of types 1 to 3 in the label of its type. Without
@@ -1401,9 +1429,7 @@ void showTitle(Preview& preview, scene::Node& popup, int slot) {
     preview.close(popup);
     preview.openFilled("FACTIONOFFICIALMEMBER", [slot](Preview& shown, scene::Node& list) { listCandidates(shown, list, slot); });
   });
-  if (const Sample::Guild::Member* holder = holderOfTitle(preview.sample(), slot)) {
-    popup.at<scene::TextNode>("panel/Text_Name").setText(holder->name);
-  }
+  popup.at<scene::TextNode>("panel/Text_Name").setText(holderLine(preview.sample(), slot));
   const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot);
   if (!title) return;
   popup.at<scene::TextNode>("panel/Text_Position").setText(title->name);
@@ -1432,7 +1458,9 @@ void appointOrNotice(Preview& preview, scene::Node& popup) {
   popup.at("panel/Button_Appoint").visible = active;
 }
 
-/// A slot keeps only the frame of its tier, which opens its title, and names its title.
+/// A slot keeps only the frame of its tier, which opens its title, and names its title and its holder, as the title's
+/// popup does. A held slot shows its holder's head, which the server sends and the captain stand-in takes the place of;
+/// a free one no head.
 Wire titleOfSlot(int slot) {
   const std::string node = "Node_Official" + std::to_string(slot);
   return group({
@@ -1447,8 +1475,9 @@ Wire titleOfSlot(int slot) {
         if (const data::NobleTitle* title = preview.tables().load(data::Config_FactionCityJob).find(slot)) {
           tree.at<scene::TextNode>(node + "/Text_OfficialName").setText(title->name);
         }
-        if (const Sample::Guild::Member* holder = holderOfTitle(preview.sample(), slot)) {
-          tree.at<scene::TextNode>(node + "/Text_Name").setText(holder->name);
+        tree.at<scene::TextNode>(node + "/Text_Name").setText(holderLine(preview.sample(), slot));
+        if (holderOfTitle(preview.sample(), slot)) {
+          showPicture(tree.at<scene::ImageNode>(node + "/Image_Head"), kCaptainPicture, {80, 80});
         }
       }),
   });
@@ -1457,7 +1486,6 @@ Wire titleOfSlot(int slot) {
 const Wiring titleTree = wiring("ui/palace/FactionOfficialDisplay").of({each(1, 15, titleOfSlot)});
 
 const Wiring titleSlot = wiring("ui/palace/FactionOfficialItem").of({
-    paints("Image_Head", kCaptainPicture, {80, 80}),
     each(1, 4, madeTouchable("Image_Official#", "a slot has no button: it answers a tap through its frame")),
 });
 

@@ -106,7 +106,8 @@ const Wiring hub = wiring("ui/faction/FactionInfo").of({
     titled("artText2_zhengzhan01.png"),
     paints("panel", "common_bg_1.png"),
     tabs({
-             page("Image_172/Image_91/Button_0", "ui/faction/CityBattleOverviewUI").at(661, 303),
+             // The overview's rows and its figure beside them, together in the middle of the panel.
+             page("Image_172/Image_91/Button_0", "ui/faction/CityBattleOverviewUI").at(590, 303),
              page("Image_172/Image_91/Button_1", "ui/faction/JunFu").at(510, 297),
              page("Image_172/Image_91/Button_2", "ui/faction/FactionTreasure").at(503, 297),
              page("Image_172/Image_91/Button_3", "ui/faction/Dashasifang").scale(0.95).at(485, 297),
@@ -119,10 +120,10 @@ const Wiring hub = wiring("ui/faction/FactionInfo").of({
 
 // One row for the battle of the war that the guild has declared: it attacks the port at war. The battles that other
 // guilds have declared on its ports, and the hour and minutes of each, are the server's. The figure beside the rows is
-// the preview's figure.
+// the preview's figure, as large as the room between the rows and the panel's edge.
 const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({
     rows("panel/ref", "ui/faction/CityBattleNode", 1),
-    paints("panel/img_ren_bg", kFigurePicture, {300, 450}),
+    paints("panel/img_ren_bg", kFigurePicture, {100, 150}),
 });
 
 // The guild that attacks, and the port over which the battle is fought, which the station button opens.

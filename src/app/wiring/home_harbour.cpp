@@ -49,10 +49,11 @@ Wire showsResearch(int building);
 const Wiring harbour = wiring("homeStyle/HomeStyle1").of({
     unanswered("bg", "the surface takes the taps that hit no building, and the harbour gives them nothing to do"),
     // The production buildings have no art on the ship: their text buttons, which the template keeps hidden above the
-    // picture, stand in a row under the hull and open each building's popup.
+    // picture, stand in a row over the masts and open each building's popup. There the main screen's bars cover none of
+    // them, and their large touch areas reach no cabin's.
     each(4, 7, [](int building) {
       const std::string button = "bg/Image_21/Button_Building_" + std::to_string(building);
-      return group({shows(button), moves(button, 552 + 180 * (building - 4), -10),
+      return group({shows(button), moves(button, 552 + 180 * (building - 4), 491),
                     opensOn(buildingButton(building), "FARMBUILDINFO", showsStore(building))});
     }),
     paints("Node/Node_Bg/Image_sky", kSeaPicture, {1334, 756}),

@@ -158,20 +158,46 @@ void gainExperience(Preview& preview, std::int64_t experience) {
   player.levelExp = static_cast<int>(std::min<std::int64_t>(gained, std::numeric_limits<int>::max()));
 }
 
+// The activity points that a quest pays: a row of the quest table's own; the goals of the other tables pay none.
+std::int64_t activityPointsOf(const ShownQuest& shown) {
+  if (shown.table != data::Config_Mission.name()) return 0;
+  return static_cast<const data::DailyOrStoryQuest&>(*shown.quest).activeValue;
+}
+
+// A quest's rewards take a row's four slots from the left: its items, then the admiral's experience and the activity
+// points that it pays. Past the fourth, a reward has no slot.
+void showQuestRewards(Preview& preview, scene::Node& row, const ShownQuest& shown) {
+  const data::Quest& quest = *shown.quest;
+  const std::vector<data::Reward>& items = *quest.acqItems;
+  const std::int64_t points = activityPointsOf(shown);
+  const std::size_t experienceSlot = items.size() + (quest.acqPlayerExp > 0 ? 1 : 0);
+  const std::size_t rewards = experienceSlot + (points > 0 ? 1 : 0);
+  for (std::size_t n = 1; n <= 4; ++n) {
+    scene::Node& slot = row.at("icon" + std::to_string(n));
+    slot.visible = n <= rewards;
+    if (!slot.visible) continue;
+    if (n <= items.size()) {
+      fillSlot(preview, slot, items[n - 1]);
+    } else if (n == experienceSlot && quest.acqPlayerExp > 0) {
+      fillAdmiralExperienceSlot(preview, slot, quest.acqPlayerExp);
+    } else {
+      fillActivityPointsSlot(slot, points);
+    }
+  }
+}
+
 // A row names its quest and tells its progress. A completed quest's button claims what it pays, its items and its
 // experience, once, and a claimed quest reads as done; an open quest's button goes to where the quest is done.
 void showQuest(Preview& preview, scene::Node& row, const ShownQuest& shown) {
   const data::Quest& quest = *shown.quest;
   // The title strip wears the quest's own picture, the daily or the main-line one.
   if (quest.icon != "-1") row.at<scene::ImageNode>("Image_title_bg").texture = scene::Texture{quest.icon};
+  row.at<scene::ImageNode>("Image_title_bg/Image_rudder/Image_mission_type").texture =
+      scene::Texture{data::questTypeLabel(quest)};
   row.at<scene::TextNode>("Image_title_bg/Name").setText(quest.name);
   row.at<scene::TextNode>("Desc").setText(quest.desc);
+  showQuestRewards(preview, row, shown);
   const std::vector<data::Reward>& rewards = *quest.acqItems;
-  for (std::size_t n = 1; n <= 4; ++n) {
-    scene::Node& slot = row.at("icon" + std::to_string(n));
-    slot.visible = n <= rewards.size();
-    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
-  }
   const bool complete = data::questComplete(quest, shown.progress);
   const bool done = claimed(preview, shown.table, quest.id);
   const std::int64_t condition = *quest.condition;
@@ -311,14 +337,10 @@ const Wiring quest = wiring("ui/mission/MissionItem").of({
 });
 
 // A guide row names its quest and what it pays; its go button leaves the guide for the quest's screen.
-void showGuideRow(Preview& preview, scene::Node& row, const data::Quest& quest) {
+void showGuideRow(Preview& preview, scene::Node& row, const ShownQuest& shown) {
+  const data::Quest& quest = *shown.quest;
   row.at<scene::TextNode>("Name").setText(quest.name);
-  const std::vector<data::Reward>& rewards = *quest.acqItems;
-  for (std::size_t n = 1; n <= 4; ++n) {
-    scene::Node& slot = row.at("icon" + std::to_string(n));
-    slot.visible = n <= rewards.size();
-    if (slot.visible) fillSlot(preview, slot, rewards[n - 1]);
-  }
+  showQuestRewards(preview, row, shown);
   row.at("Button_1").onTap = [&preview, &row, key = quest.scene] { goToQuest(preview, row, key); };
 }
 
@@ -327,7 +349,7 @@ void showGuideRow(Preview& preview, scene::Node& row, const data::Quest& quest) 
 void showGuide(Preview& preview, scene::Node& root) {
   const StoryQuests story = storyQuests(preview);
   root.at("panel/ProjectNode_1").visible = story.mainLine.has_value();
-  if (story.mainLine) showGuideRow(preview, root.at("panel/ProjectNode_1"), *story.mainLine->quest);
+  if (story.mainLine) showGuideRow(preview, root.at("panel/ProjectNode_1"), *story.mainLine);
   root.at("panel/Image_2").visible = !story.side.empty();
   scene::Node& list = root.at("panel/Image_143");
   if (story.side.empty()) return;
@@ -335,7 +357,7 @@ void showGuide(Preview& preview, scene::Node& root) {
   auto quest = story.side.begin();
   for (scene::Node* row : rowsOf(list)) {
     if (quest == story.side.end()) break;
-    showGuideRow(preview, *row, *(quest++)->quest);
+    showGuideRow(preview, *row, *quest++);
   }
 }
 

@@ -370,6 +370,16 @@ void showPlayersMoney(Preview& preview, scene::Node& market) {
   write(market, "panel/zijin2zijin", preview.sample().player.silver);
 }
 
+// The market sells the goods of one shop type, so one tab shows, titled with the market's name among the features;
+// the other five stand for nothing and are hidden.
+void showMarketTab(Preview& preview, scene::Node& market) {
+  const auto& features = preview.tables().load(data::Config_GameData).newBie.openLvs;
+  if (const auto found = features.find("shop"); found != features.end()) {
+    market.at<scene::ButtonNode>("panel/button1").title = found->second.name;
+  }
+  for (int n = 2; n <= 6; ++n) market.at("panel/button" + std::to_string(n)).visible = false;
+}
+
 // The player's money of a currency; none for a currency that the sample does not keep.
 std::int64_t* moneyOf(Preview& preview, int costType) {
   switch (static_cast<data::RewardType>(costType)) {
@@ -595,7 +605,9 @@ const Wiring market = wiring("ui/shop/ShopUI").of({
     otherShop(2, "SHOPTOWER", "artText2_btn_huanjingshangcheng.png"),
     otherShop(3, "SHOPEQUIP", "artText2_btn_zhuangbeishangcheng.png"),
     otherShop(4, "SHOPGEMS", "artText_baoshishangcheng.png"),
-    plainTabs(6),
+    plainTabs(1),
+    each(2, 6, unanswered("panel/button#", "the market sells one shop type, and its one tab is the first")),
+    runs(showMarketTab),
     runs(fillMarketCells),
     runs(showPlayersMoney),
     each(1, static_cast<int>(kMarketCells), [](int n) { return opensOn(marketCell(n) + "/Button_1", "BUYITEMS", buysOffer(n)); }),

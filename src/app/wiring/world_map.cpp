@@ -244,24 +244,25 @@ const Wiring portPanel = wiring("ui/worldMapUI/PortFrame").of({
     unanswered("panel/Button_Fire", "what activating a port brings is the server's"),
 });
 
-// The regions' harbours, over one sea. A tap sails on to the next.
-Wiring harbourView(std::string_view layout, const Wire& onward) {
+// The regions' harbours, over one sea. No node of them opens anything: a backdrop opened by itself fills the screen,
+// and a tap on it leaves it, as a tap beside a node laid over the screens does.
+Wiring harbourView(std::string_view layout) {
   return wiring(layout).of({
       spansScreen(),
       moves("Node_Bg", 667, 375),
       paints("Node_Bg/sea", kSeaPicture, {1334, 750}),
       moves("Node_Bg/sea", 0, 0),
       paints("Node_Bg", kShipPicture, {420, 300}, {300, -160}),
-      onward,
-      madeTouchable("", "a backdrop opened by itself fills the screen: a tap sails on to the next region's"),
+      closes(""),
+      madeTouchable("", "a backdrop opened by itself fills the screen and has no close button: a tap leaves it"),
   });
 }
 
 const Wiring harbourViews[] = {
-    harbourView("ui/worldMapUI/Node_Europe", goesTo("", "ui/worldMapUI/Node_Africa")),
-    harbourView("ui/worldMapUI/Node_Africa", goesTo("", "ui/worldMapUI/Node_Asia")),
-    harbourView("ui/worldMapUI/Node_Asia", goesTo("", "ui/worldMapUI/Node_East")),
-    harbourView("ui/worldMapUI/Node_East", closes("")),
+    harbourView("ui/worldMapUI/Node_Europe"),
+    harbourView("ui/worldMapUI/Node_Africa"),
+    harbourView("ui/worldMapUI/Node_Asia"),
+    harbourView("ui/worldMapUI/Node_East"),
 };
 
 /// Fills a band of the hunt choice from its stage: the rewards in the slots from the left, and the food that a fight

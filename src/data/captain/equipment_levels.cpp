@@ -1,5 +1,11 @@
 #include "data/captain/equipment_levels.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "data/config/game_data.h"
+
 namespace keel::data {
 namespace {
 
@@ -30,6 +36,11 @@ std::optional<StrengthenStep> strengthenStep(const Rows<StrengthenLevel>& levels
   if (!bonus) return std::nullopt;
   const StrengthenLevel* next = levels.find(level + 1);
   return StrengthenStep{*bonus, next ? strengthenBonus(*next, part) : std::nullopt, next};
+}
+
+int strengthenCap(const GameData& game, int playerLevel) {
+  const std::int64_t cap = std::int64_t{game.equipNew.maxLvRatio} * playerLevel;
+  return static_cast<int>(std::clamp<std::int64_t>(cap, 0, std::numeric_limits<int>::max()));
 }
 
 std::optional<RefineStep> refineStep(const Rows<EquipRankUpLevel>& levels, int level) {

@@ -35,6 +35,11 @@ struct StrengthenStep {
 /// Part 1 to 8 at a level that has a row.
 std::optional<StrengthenStep> strengthenStep(const Rows<StrengthenLevel>& levels, int part, int level);
 
+struct GameData;
+/// The highest strengthening level that a part may reach: `equipNew.maxLvRatio` times the player's level, never below
+/// 0 and never past the largest int.
+int strengthenCap(const GameData& game, int playerLevel);
+
 /// A rank-up level, 0 to 45: nine qualities of five stars. The screens call this track refining.
 struct EquipRankUpLevel {
   int level;

@@ -18,6 +18,18 @@ bool questOffered(const QuestGoal& quest, int playerLevel, const std::set<int>& 
 
 bool questComplete(const QuestGoal& quest, std::int64_t progress) { return progress >= *quest.condition; }
 
+std::string questTypeLabel(const QuestGoal& quest) {
+  constexpr std::string_view prefix = "mission_";
+  constexpr std::string_view suffix = ".png";
+  std::string_view kind = quest.icon;
+  if (!kind.starts_with(prefix) || !kind.ends_with(suffix)) return "artText_zhuxian.png";
+  kind.remove_prefix(prefix.size());
+  kind.remove_suffix(suffix.size());
+  while (!kind.empty() && kind.back() >= '0' && kind.back() <= '9') kind.remove_suffix(1);
+  if (kind.empty()) return "artText_zhuxian.png";
+  return "artText_" + std::string(kind) + ".png";
+}
+
 int activityPointsEarned(const Rows<DailyOrStoryQuest>& quests, const std::set<int>& completedToday) {
   int points = 0;
   for (const DailyOrStoryQuest& quest : quests) {

@@ -28,6 +28,10 @@ struct QuestGoal {
 /// again, so a chain offers one quest at a time.
 bool questOffered(const QuestGoal& quest, int playerLevel, const std::set<int>& completed);
 bool questComplete(const QuestGoal& quest, std::int64_t progress);
+/// The word art of a quest's kind on its type label, named after its title strip's picture: "mission_<kind><N>.png"
+/// wears "artText_<kind>.png" ("mission_richang1.png", the daily quests', "artText_richang.png"). A quest with no
+/// picture of that pattern wears the main line's word, "artText_zhuxian.png".
+std::string questTypeLabel(const QuestGoal& quest);
 
 /// A quest of the quest screen. In the achievements and the main line, `type` 1 is an admiral level.
 struct Quest : QuestGoal {

@@ -22,4 +22,19 @@ std::vector<const LevelBattleTier*> levelBattlesOffered(const Rows<LevelBattleTi
   return orderedBy(offered, &LevelBattleTier::level);
 }
 
+const LevelBattleTier* levelBattleOffered(const Rows<LevelBattleTier>& tiers, int level) {
+  const LevelBattleTier* offered = nullptr;
+  for (const LevelBattleTier& tier : tiers) {
+    if (tier.level <= level && (!offered || tier.level > offered->level)) offered = &tier;
+  }
+  return offered;
+}
+
+const LevelBattleTier* levelBattleOfStage(const Rows<LevelBattleTier>& tiers, int stage) {
+  for (const LevelBattleTier& tier : tiers) {
+    if (listHolds(tier.instance, stage)) return &tier;
+  }
+  return nullptr;
+}
+
 }  // namespace keel::data

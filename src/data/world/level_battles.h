@@ -32,5 +32,10 @@ inline constexpr Table<LevelBattleTier> Config_BattleOfLevel{"Config_BattleOfLev
 
 /// The tiers offered to an admiral who rises from one level to another, in order of level.
 std::vector<const LevelBattleTier*> levelBattlesOffered(const Rows<LevelBattleTier>& tiers, int fromLv, int toLv);
+/// The tier that an admiral of a level was offered last: of the tiers whose level it has reached, the one of the
+/// highest level, and of tiers of one level the first by key. Null below the level of every tier.
+const LevelBattleTier* levelBattleOffered(const Rows<LevelBattleTier>& tiers, int level);
+/// The tier whose stages hold a stage of Config_InstanceData; null for a stage of no tier.
+const LevelBattleTier* levelBattleOfStage(const Rows<LevelBattleTier>& tiers, int stage);
 
 }  // namespace keel::data

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/captain/equipment.h"
 #include "data/captain/equipment_levels.h"
 #include "data/captain/fleet_bonuses.h"
@@ -6,6 +8,7 @@
 #include "data/captain/practice.h"
 #include "data/captain/talents.h"
 #include "data/captain/treasure.h"
+#include "data/config/game_data.h"
 #include "support/fixtures.h"
 
 namespace keel::data {
@@ -50,6 +53,22 @@ TEST(Equipment, AStrengtheningStepIsPricedByTheLevelAfter) {
   EXPECT_EQ(top->next, nullptr);
   EXPECT_FALSE(strengthenStep(levels, 7, last + 1));
   EXPECT_FALSE(strengthenStep(levels, 9, 0));
+}
+
+// The strengthening cap is the ratio times the player's level: 20 at level 10 with the shipped ratio 2; at level 150 it
+// meets the strengthening table's last row, 300. A ratio at an int's end neither wraps nor goes below 0.
+TEST(Equipment, TheStrengtheningCapIsTheRatioTimesThePlayersLevel) {
+  GameData game = shipped(Config_GameData);
+  ASSERT_EQ(game.equipNew.maxLvRatio, 2);
+  EXPECT_EQ(strengthenCap(game, 10), 20);
+  EXPECT_EQ(strengthenCap(game, 150), 300);
+  EXPECT_EQ(shipped(Config_EquipLevelUp).keys().back(), strengthenCap(game, 150));
+  game.equipNew.maxLvRatio = 3;
+  EXPECT_EQ(strengthenCap(game, 10), 30);
+  game.equipNew.maxLvRatio = std::numeric_limits<int>::max();
+  EXPECT_EQ(strengthenCap(game, 150), std::numeric_limits<int>::max());
+  game.equipNew.maxLvRatio = std::numeric_limits<int>::min();
+  EXPECT_EQ(strengthenCap(game, 150), 0);
 }
 
 // Refining shows the stars of the grade now and after, and takes the material of the row after; the top level has no

@@ -60,6 +60,18 @@ TEST(Quests, DailyQuestsAreSortedPayPointsAndStartAgain) {
   EXPECT_EQ(completedAfterDailyReset(quests, {1, 2, 5}), std::set{2});
 }
 
+TEST(Quests, TheTypeLabelIsTheWordOfTheTitleStripsKind) {
+  EXPECT_EQ(questTypeLabel(shipped(Config_Mission).at(1)), "artText_richang.png");
+  EXPECT_EQ(questTypeLabel(shipped(Config_Achieve).at(1)), "artText_zhuxian.png");
+  Quest quest{};
+  for (const auto& [icon, label] :
+       {std::pair{"mission_zhixian12.png", "artText_zhixian.png"}, std::pair{"-1", "artText_zhuxian.png"},
+        std::pair{"mission_7.png", "artText_zhuxian.png"}, std::pair{"other.png", "artText_zhuxian.png"}}) {
+    quest.icon = icon;
+    EXPECT_EQ(questTypeLabel(quest), label) << icon;
+  }
+}
+
 TEST(Quests, ActivityChestsGoByLevelTierAndPoints) {
   const auto& chests = shipped(Config_Liveness);
   for (const auto& [level, first] : {std::pair{49, 1}, {50, 6}, {74, 11}, {80, 16}}) {

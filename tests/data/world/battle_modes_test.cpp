@@ -173,6 +173,22 @@ TEST(LevelBattles, AreOfferedByLevelNotByKey) {
   EXPECT_THAT(offered(31, 33), IsEmpty());
 }
 
+// The tier on offer is the one of the highest level reached, whatever the key order; below the lowest, none.
+TEST(LevelBattles, TheTierOnOfferIsTheLastReached) {
+  const auto& tiers = shipped(Config_BattleOfLevel);
+  const std::pair<int, int> cases[] = {{10, 0}, {30, 0}, {31, 1}, {33, 1}, {34, 4},
+                                       {36, 2}, {38, 2}, {40, 5}, {69, 3}, {200, 3}};
+  for (const auto& [level, tier] : cases) {
+    const LevelBattleTier* offered = levelBattleOffered(tiers, level);
+    EXPECT_EQ(offered ? offered->id : 0, tier) << "level " << level;
+  }
+  EXPECT_EQ(levelBattleOfStage(tiers, 2012)->id, 4);
+  EXPECT_EQ(levelBattleOfStage(tiers, 2003)->id, 1);
+  EXPECT_EQ(levelBattleOfStage(tiers, 1), nullptr);
+  EXPECT_TRUE(tiers.at(1).admits(3));
+  EXPECT_FALSE(tiers.at(1).admits(2));
+}
+
 TEST(LevelBattles, EachStageHasItsOwnRewardList) {
   const LevelBattleTier& tier = shipped(Config_BattleOfLevel).at(4);
   EXPECT_EQ(*tier.rewardOf(2013), parseRewards("3_30013_600,3_22008_7,3_60050_2"));

@@ -1,0 +1,386 @@
+// Where the wiring puts pictures and controls: what it paints, moves or puts in stays on the screen and inside the
+// frame that holds it, and no control lies under another where a finger taps it.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "support/catalogue.h"
+#include "support/player.h"
+
+namespace keel::app {
+namespace {
+
+using namespace scene;
+
+/// How far a picture may reach past the screen's edges, or past its frame's, before it is set badly: the width of a
+/// frame's border.
+constexpr double kMargin = 8;
+
+test::MarkedLayouts& marked() {
+  static test::MarkedLayouts all;
+  return all;
+}
+
+const Texture* pictureOf(const Node& node) {
+  if (const auto* image = node.as<ImageNode>()) return &image->texture;
+  if (const auto* sprite = node.as<SpriteNode>()) return &sprite->texture;
+  if (const auto* button = node.as<ButtonNode>()) return &button->normal;
+  return nullptr;
+}
+
+/// Whether a node draws a picture of its own.
+bool drawsPicture(const Node& node) {
+  const Texture* picture = pictureOf(node);
+  return picture && *picture;
+}
+
+bool samePlace(const Node& bare, const Node& wired) {
+  return bare.position == wired.position && bare.scale == wired.scale && bare.anchor == wired.anchor &&
+         bare.skew == wired.skew && bare.size == wired.size;
+}
+
+std::string joined(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
+
+Rect grown(const Rect& box, double by) { return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by}; }
+
+bool within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.top() <= outer.top();
+}
+
+/// Whether a picture that its layout sets in a frame reaches past a side of the frame by more than the margin, and
+/// further than the layout's own node does there.
+bool overruns(const Rect& drawn, const Rect& own, const Rect& frame) {
+  if (!frame.contains(own.centre())) return false;
+  const auto past = [](const Rect& box, const Rect& around) {
+    return std::array{around.x - box.x, box.right() - around.right(), around.y - box.y, box.top() - around.top()};
+  };
+  const auto drawnPast = past(drawn, frame);
+  const auto ownPast = past(own, frame);
+  for (std::size_t side = 0; side < drawnPast.size(); ++side) {
+    if (drawnPast[side] > std::max(ownPast[side], 0.0) + kMargin) return true;
+  }
+  return false;
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+  const double x = std::max(a.x, b.x);
+  const double y = std::max(a.y, b.y);
+  return {x, y, std::max(0.0, std::min(a.right(), b.right()) - x), std::max(0.0, std::min(a.top(), b.top()) - y)};
+}
+
+std::string shown(const Rect& box) {
+  return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", box.x, box.y, box.right(), box.top());
+}
+
+/// A node of a layout, by its name path from the layout's root.
+struct Spot {
+  std::string layout;
+  std::string path;
+  bool operator<(const Spot& other) const { return std::tie(layout, path) < std::tie(other.layout, other.path); }
+};
+
+/// What is set badly, by the node of its layout, and where it was met and how.
+using Faults = std::map<Spot, std::string>;
+
+/// Opens each screen on the sample state and holds what its wiring has done against its layouts, as they alone build
+/// the screen.
+class Placements : public test::Player {
+ public:
+  explicit Placements(const std::vector<Wiring>& wiring = allWiring())
+      : Player(test::shippedTables(), marked().catalogue(), wiring) {}
+
+  Faults offScreen, overFrame, covered;
+
+  /// Looks at a screen as it opens, at each page behind its other tabs, and at each screen that its buttons open, as
+  /// they fill it; each from the screen opened afresh.
+  void survey(const std::string& screen) {
+    screen_ = screen;
+    look(open(screen));
+    const std::string layout = preview.layoutOf(screen);
+    const auto [tabs, openers] = tabsAndOpeners(layout);
+    for (const std::string& tab : tabs) {
+      if (!tapOn(screen, tab)) continue;
+      if (Node* root = preview.findOpen(layout)) look(*root);
+    }
+    for (const std::string& button : openers) {
+      if (!tapOn(screen, button) || preview.finished() || Player::screen() == layout) continue;
+      screen_ = screen + " > " + button;
+      look(top());
+      screen_ = screen;
+    }
+    closeAll();
+  }
+
+ private:
+  Node& open(const std::string& screen) {
+    closeAll();
+    Node& root = preview.open(screen);
+    preview.settle();
+    return root;
+  }
+
+  void closeAll() {
+    while (!preview.finished()) preview.close(top());
+  }
+
+  void look(Node& root) {
+    // The preview itself places a screen's root on the middle of the screen: that place is not the wiring's.
+    root_ = &root;
+    const std::string* layout = marked().layoutOf(root);
+    const Node* bare = layout ? &marked().bare(*layout) : nullptr;
+    // Only lists and scroll areas clip what they hold.
+    constexpr double kFar = 1e6;
+    const Spot start{layout ? *layout : screen_, ""};
+    visit(bare, root, start, false, {-kFar, -kFar, 2 * kFar, 2 * kFar}, std::nullopt);
+    const std::vector<std::string> open = preview.openLayouts();
+    if (!open.empty() && preview.findOpen(open.back()) == &root) coveredIn(root, start, Rect::of(kDesignSize));
+  }
+
+  /// Opens a screen afresh and taps a node of it, if it shows and answers.
+  bool tapOn(const std::string& screen, const std::string& path) {
+    Node* node = open(screen).find(path);
+    if (!node || !node->visible || !node->onTap) return false;
+    const auto tap = node->onTap;
+    tap();
+    preview.settle();
+    return true;
+  }
+
+  /// The nodes that the wiring of a layout makes tabs, and those that it has open other screens.
+  std::pair<std::vector<std::string>, std::vector<std::string>> tabsAndOpeners(const std::string& layout) const {
+    std::vector<std::string> tabs, openers;
+    for (const Wiring& each : preview.wiring()) {
+      if (each.layout != layout) continue;
+      for (const Wire& wire : each.wires) {
+        if (wire.kind == Wire::Kind::Tabs) {
+          for (const Wire& tab : wire.parts) tabs.push_back(tab.node);
+        } else if (wire.kind == Wire::Kind::Opens || wire.kind == Wire::Kind::GoesTo) {
+          openers.push_back(wire.node);
+        }
+      }
+    }
+    return {tabs, openers};
+  }
+
+  struct Frame {
+    Rect box;
+    std::string path;
+  };
+
+  /// Where a node would stand as its layout gives it, in the place that its parent has; a node that the wiring adds
+  /// stands in its parent's box.
+  Rect ownBox(const Node* bare, const Node& wired) const {
+    const Node* parent = wired.parent();
+    if (!bare) return parent ? parent->toWorld(canvas)(Rect::of(parent->extent(canvas))) : Rect{};
+    const Transform outer = parent ? parent->toWorld(canvas) : Transform{};
+    return (outer * bare->placement(canvas))(Rect::of(bare->extent(canvas)));
+  }
+
+  /// The spot of a node below the node at `spot`; a layout's root starts a spot of its own.
+  static Spot below(const Spot& spot, const Node& child) {
+    if (const std::string* layout = marked().layoutOf(child)) return {*layout, ""};
+    return {spot.layout, joined(spot.path, child.name)};
+  }
+
+  /// Goes down a built tree beside the tree that its layout alone builds. A node that the wiring has added, or that
+  /// lies in a layout that the wiring has put in, has no counterpart there.
+  void visit(const Node* bare, Node& wired, const Spot& spot, bool moved, Rect clip, std::optional<Frame> frame) {
+    if (!wired.visible || wired.opacity == 0) return;
+    if (bare) {
+      moved = moved || (&wired != root_ && !samePlace(*bare, wired));
+    } else {
+      if (const std::string* layout = marked().layoutOf(wired)) bare = &marked().bare(*layout);
+      moved = true;
+    }
+    const bool painted = !bare || (drawsPicture(wired) && pictureOf(*bare)->name != pictureOf(wired)->name);
+    const Rect box = wired.toWorld(canvas)(Rect::of(wired.extent(canvas)));
+    const Rect seen = intersection(box, clip);
+    const std::string where = pathOf(wired);
+    if (drawsPicture(wired) && (moved || painted) && !seen.empty()) {
+      if (!within(seen, grown(Rect::of(kDesignSize), kMargin))) {
+        offScreen.emplace(spot, fmt::format("{} {} draws {}", screen_, where, shown(seen)));
+      } else if (painted && frame && overruns(seen, ownBox(bare, wired), frame->box)) {
+        overFrame.emplace(spot, fmt::format("{} {} draws {} over {}, which spans {}", screen_, where, shown(seen),
+                                            frame->path, shown(frame->box)));
+      }
+    }
+    if (wired.clips()) clip = intersection(clip, box);
+    if (drawsPicture(wired) && !box.empty()) frame = Frame{box, where};
+
+    // The template's children keep their order; what the wiring puts in stands among them.
+    const auto& children = wired.children();
+    std::vector<const Node*> counterparts(children.size(), nullptr);
+    std::size_t next = 0;
+    if (bare) {
+      for (const auto& own : bare->children()) {
+        for (std::size_t at = next; at < children.size(); ++at) {
+          const Node& candidate = *children[at];
+          if (candidate.name != own->name || candidate.kind() != own->kind() || candidate.tag != own->tag) continue;
+          counterparts[at] = own.get();
+          next = at + 1;
+          break;
+        }
+      }
+    }
+    for (std::size_t at = 0; at < children.size(); ++at) {
+      visit(counterparts[at], *children[at], below(spot, *children[at]), moved, clip, frame);
+    }
+  }
+
+  /// The controls of the topmost screen from which another node takes the finger, at the middle of the control, as a
+  /// tap lands. A control scrolled out of its list's view is not tapped there.
+  void coveredIn(Node& node, const Spot& spot, Rect clip) {
+    if (!node.visible) return;
+    const Rect box = node.toWorld(canvas)(Rect::of(node.extent(canvas)));
+    if (node.onTap && node.touch) {
+      const Vec2 middle = pointOf(node);
+      if (clip.contains(middle)) {
+        const Node* touched = touchedNode(preview.stage(), middle, canvas);
+        const Node* step = touched;
+        while (step && step != &node) step = step->parent();
+        if (!step) {
+          covered.emplace(
+              spot, fmt::format("{} {} lies under {}", screen_, pathOf(node), touched ? pathOf(*touched) : "nothing"));
+        }
+      }
+    }
+    if (node.clips()) clip = intersection(clip, box);
+    for (const auto& child : node.children()) coveredIn(*child, below(spot, *child), clip);
+  }
+
+  /// A node's path from the root of its screen.
+  std::string pathOf(const Node& node) const {
+    std::string path;
+    for (const Node* step = &node; step && step != root_; step = step->parent()) {
+      path = path.empty() ? step->name : step->name + "/" + path;
+    }
+    return path;
+  }
+
+  std::string screen_;
+  const Node* root_ = nullptr;
+};
+
+/// What is set so on purpose, by the layout's node, and why.
+struct Reviewed {
+  Spot spot;
+  std::string reason;
+};
+
+const std::vector<Reviewed> kOffTheScreenOnPurpose = {
+    {{"battleField/BattleField2", "battleField_2_sea_1"},
+     "the battle's sea is a 1920x960 world, larger than the screen"},
+    {{"battleField/BattleField2", "battleField_2_sea_2"},
+     "the battle's sea is a 1920x960 world, larger than the screen"},
+    {{"battleField/BattleField2", "battleField_alpha_1"},
+     "the battle's sea is a 1920x960 world, larger than the screen"},
+    {{"battleField/BattleField2", "battleField_alpha_2"},
+     "the battle's sea is a 1920x960 world, larger than the screen"},
+    {{"homeStyle/HomeStyle1", "bg/Image_21"},
+     "the harbour picture is 150 points wider than the screen and overhangs its top, as its layout sets it"},
+    {{"ui/activity/Kestrane", "body"},
+     "the limited captain's figure is far larger than what shows of it: its layout sets its corner off the screen"},
+};
+
+/// The private channel's partners, chosen on its tab, hide the channels' tabs.
+const std::string kPartnerColumn =
+    "while the private channel shows its partner column, the column covers the whole tab column; its back button "
+    "brings the tabs back";
+
+const std::vector<Reviewed> kCoveredOnPurpose = {
+    {{"ui/battle/BattleResult", "Image_bg"}, "the panel over the backdrop takes the same tap"},
+    {{"ui/kuafuzhan/KuaFuUI", "ProjectNode_1/Button_LiaoTian"},
+     "the expedition's own chat button lies over the nested frame's, and takes its touches"},
+    {{"ui/home/ChatNode", "panel/Button_Friend"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_InterService"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_JT"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_Own"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_sys"}, kPartnerColumn},
+    {{"ui/home/ChatNode", "panel/Button_world"}, kPartnerColumn},
+    {{"ui/extraAward/extraAward", "panel/Image_card_bg1"},
+     "a card turned in the sample shows its reward over its back, and draws no more"},
+    {{"ui/extraAward/extraAward", "panel/Image_card_bg2"},
+     "a card turned in the sample shows its reward over its back, and draws no more"},
+};
+
+/// The faults found that are not reviewed, and the reviewed spots where none was found.
+std::string unreviewed(const Faults& faults, const std::vector<Reviewed>& reviewed) {
+  std::string text;
+  std::set<Spot> listed;
+  for (const Reviewed& each : reviewed) listed.insert(each.spot);
+  for (const auto& [spot, what] : faults) {
+    if (!listed.contains(spot)) text += fmt::format("  {} {}: {}\n", spot.layout, spot.path, what);
+  }
+  for (const Spot& spot : listed) {
+    if (!faults.contains(spot)) text += fmt::format("  {} {}: reviewed, and now set well\n", spot.layout, spot.path);
+  }
+  return text;
+}
+
+// Whatever the wiring paints, moves or puts in lies on the screen, and a picture that it paints into a frame of the
+// layout stays inside that frame; where a finger taps a control, no other control lies over it.
+TEST(SetOnScreen, WhatTheWiringPlacesStaysOnTheScreenInItsFrameAndUncovered) {
+  Placements placements;
+  for (const std::string& screen : test::everyScreen()) {
+    try {
+      placements.survey(screen);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << screen << ": " << error.what();
+    }
+  }
+  EXPECT_EQ(unreviewed(placements.offScreen, kOffTheScreenOnPurpose), "") << "pictures off the screen";
+  EXPECT_EQ(unreviewed(placements.overFrame, {}), "") << "pictures over their frames";
+  EXPECT_EQ(unreviewed(placements.covered, kCoveredOnPurpose), "") << "controls under others";
+}
+
+// The check finds each kind of fault: here the wires that set the screens of its examples badly before they were
+// mended, laid after their wiring of today. They are made here, and not registered with the program's wiring.
+TEST(SetOnScreen, FindsWhatTheWiringSetsBadly) {
+  constexpr std::string_view kFigure = "heroBody_1.png";
+  struct Case {
+    std::string screen;
+    Wiring wires;
+    Faults Placements::*kind;
+    Spot spot;
+  };
+  const std::vector<Case> cases = {
+      // A figure as large as the panel, beside the overview's rows, runs off the screen.
+      {"FACTIONINFO",
+       {"ui/faction/CityBattleOverviewUI", false, {paints("panel/img_ren_bg", kFigure, {300, 450})}},
+       &Placements::offScreen,
+       {"ui/faction/CityBattleOverviewUI", "panel/img_ren_bg"}},
+      // A figure centred on the slot at the popup's corner spills over the popup.
+      {"SEVENDAYUI",
+       {"ui/activity/SevenDayUI",
+        false,
+        {moves("panel/Image_body", 23, 541), paints("panel/Image_body", kFigure, {220, 320})}},
+       &Placements::overFrame,
+       {"ui/activity/SevenDayUI", "panel/Image_body"}},
+      // A production building's button under the main screen's menu bar,
+      {"MAINUI",
+       {"homeStyle/HomeStyle1", false, {moves("bg/Image_21/Button_Building_4", 552, -10)}},
+       &Placements::covered,
+       {"homeStyle/HomeStyle1", "bg/Image_21/Button_Building_4/TouchArea"}},
+      // and one on the hull, whose touch area takes a cabin's taps.
+      {"MAINUI",
+       {"homeStyle/HomeStyle1", false, {moves("bg/Image_21/Button_Building_7", 1014, 242)}},
+       &Placements::covered,
+       {"homeStyle/HomeStyle1", "bg/Image_21/Button_Building_11/TouchArea"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.screen);
+    std::vector<Wiring> all = allWiring();
+    all.push_back(each.wires);
+    Placements placements(all);
+    placements.survey(each.screen);
+    EXPECT_TRUE((placements.*each.kind).contains(each.spot)) << each.spot.layout << " " << each.spot.path;
+  }
+}
+
+}  // namespace
+}  // namespace keel::app
