@@ -305,8 +305,8 @@ struct Sample {
     std::array<int, 4> skillLevels = {10, 10, 10, 10};
     /// The experience gained in its level: half of the 160 that level 10 needs.
     int levelExp = 80;
-    /// Its breakthrough stage, with the next one ahead.
-    int stage = 1;
+    /// Its breakthrough stage: none yet (0), for breakthroughs open above the player's level.
+    int stage = 0;
     /// The trainings of its rank that are done, by their slot from 1: none yet.
     std::set<int> trained;
     /// The talents activated, of its 99: none yet, so that the page shows the first stage and prices the first.
@@ -326,9 +326,9 @@ struct Sample {
   } captain;
 
   /// The other captains held, after the one shown, in the list's order, each with growth of its own. They stand at
-  /// the first promotion rank and skill level, with none of their level's experience, and at the first breakthrough
-  /// stage like the shown one. With the shown one their combat power comes to 13211, past the third fleet power level
-  /// and 189 short of the fourth, which the shown captain's first promotion reaches.
+  /// the first promotion rank and skill level, with none of their level's experience, and with no breakthrough, like
+  /// the shown one. With the shown one their combat power comes to 10366, past the first fleet power level and 734
+  /// short of the second.
   using HeldCaptain = Captain;
   std::vector<HeldCaptain> otherCaptains = {{1004, 8, 2, 1, {1, 1, 1, 1}, 0}, {1005, 6, 1, 1, {1, 1, 1, 1}, 0}};
 

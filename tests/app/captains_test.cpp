@@ -51,8 +51,11 @@ TEST_F(CaptainScreens, TheListHoldsEveryCaptainHeldAndThenEveryOther) {
   const auto& heroes = test::shipped(data::Config_Hero);
   const auto& stars = test::shipped(data::Config_HeroStar);
   // 1004 has not broken through; the others stand at their first breakthrough stage.
-  preview.sample().otherCaptains = {{.id = 1004, .level = 8, .star = 2, .stage = 0}, {1005, 6, 1}, {1006, 3, 1}};
+  preview.sample().otherCaptains = {{.id = 1004, .level = 8, .star = 2, .stage = 0},
+                                    {.id = 1005, .level = 6, .star = 1, .stage = 1},
+                                    {.id = 1006, .level = 3, .star = 1, .stage = 1}};
   preview.sample().captain.star = 3;
+  preview.sample().captain.stage = 1;
   preview.open("ui/heroui/HeroUi");
   const auto entries = [&] {
     std::vector<std::pair<std::string, std::string>> found;
@@ -474,14 +477,14 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
       *this,
       {
           {"HEROUI", {"node2/Button_1"}, "ui/heroui/WuShengLvUp"},
-          {"HEROUI", {}, {}, "node2/process", "13211/13400"},
-          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+12"},
-          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+160"},
+          {"HEROUI", {}, {}, "node2/process", "10366/11100"},
+          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Left/atk", "+4"},
+          {"ui/heroui/WuShengLvUp", {}, {}, "panel/node1/panel/Node_Right/maxHp", "+80"},
           {"HEROATTRIBUI", {"node_top/Image_q"}, {}, "detail", {}, true},
           // The card is the shown captain's at its level, rank and one star, with the food of its first grade; the
           // arrow brings the next captain's card, at its two stars.
-          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/wu_txt", "1494"},
-          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/tong_txt", "85652"},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/wu_txt", "931"},
+          {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/tong_txt", "80769"},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/food", "50"},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star1", {}, true},
           {"HEROATTRIBUI", {}, {}, "Layout/firstNode/card/hero_box/star2", {}, false},
@@ -522,37 +525,38 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/HeadAfter/hero_box/food", "75"},
           {"ui/heroui/HeroStarUpSuccess", {}, {}, "panel/HeadAfter/hero_box/name_txt", "에드먼드"},
 
-          // The first captain's first breakthrough stage beside its second, and the step between them.
-          {kStages, {}, {}, "Text_L4", "+12%"},
-          {kStages, {}, {}, "Text_R4", "+18%"},
-          {kStages, {}, {}, "Text_L1", "563"},
-          {kStages, {}, {}, "Text_R3", "12208"},
+          // The first captain before any breakthrough, which adds nothing, beside its first stage, and the step between
+          // them.
+          {kStages, {}, {}, "Text_L4", "+0%"},
+          {kStages, {}, {}, "Text_R4", "+12%"},
+          {kStages, {}, {}, "Text_L1", "0"},
+          {kStages, {}, {}, "Text_R3", "4883"},
           {kStages, {}, {}, "Image_ZX1", {}, true},
           {kStages, {}, {}, "Image_ZX2", {}, false},
-          {kStages, {}, {}, "Image_YX2", {}, true},
-          {kStages, {}, {}, "Image_YX3", {}, false},
-          {kBreakthrough, {}, {}, "panel/NodeAttri/TxtPreAtk", "563"},
-          {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "12208"},
-          {kBreakthrough, {}, {}, "panel/TxtFight", "+18%"},
+          {kStages, {}, {}, "Image_YX1", {}, true},
+          {kStages, {}, {}, "Image_YX2", {}, false},
+          {kBreakthrough, {}, {}, "panel/NodeAttri/TxtPreAtk", "0"},
+          {kBreakthrough, {}, {}, "panel/NodeAttri/TxtHp", "4883"},
+          {kBreakthrough, {}, {}, "panel/TxtFight", "+12%"},
           {kBreakthrough, {}, {}, "panel/HeadAfter/hero_box/name_txt", "에드먼드"},
-          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/wu_txt", "1494"},
+          {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/wu_txt", "931"},
           {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/star2", {}, false},
           // With none of the material held, the breakthrough button is grey and makes none.
           {"ui/heroui/HeroTupo", {"Button_Tupo"}},
           {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
           // Each stage's special attribute is a skill of the captain's at a level, as its formula
-          // words it: the second stage's is attack +8%.
+          // words it: the first stage's is a morale recovery of +3, the second stage's attack +8%.
           {"ui/heroui/HeroTupo", {}, {}, "Text_sx2", "공격 +8%"},
-          {kBreakthrough, {}, {}, "panel/TxtFight1", "공격 +8%"},
+          {kBreakthrough, {}, {}, "panel/TxtFight1", "사기 회복 속도 +3"},
           {"ui/heroui/HeroRankUpSuccess", {"panel/ImgSkillBorder"}, "ui/heroui/HeroRankUpSuccess"},
           // The captain's values at level 10 under its first rank and its second, by its ship type's growth figures,
           // and the second skill, which the second rank opens.
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "1494"},
-          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1588"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtPreAtk", "931"},
+          {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtAtk", "1025"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/hpPer", "+10%"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/HeadAfter/lv", "10"},
           {"ui/heroui/HeroRankUpSuccess", {}, {}, "panel/TxtSkillName", "기선 제압"},
-          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "501"},
+          {"ui/heroui/RankUpResultUI", {}, {}, "panel/def", "239"},
           {"ui/heroui/RankUpResultUI", {}, {}, "panel/skillName", "기선 제압"},
 
           // The captain's ship type, level and experience in the level.
@@ -789,14 +793,14 @@ TEST_F(CaptainScreens, TheRankUpResultShowsTheCaptainBeforeAndAfterTheStep) {
   EXPECT_EQ(texture(result, "panel/ImgSkill"), "icons_skill2001.png");
   EXPECT_EQ(texture(result, "panel/ImgSkillBg"), "common_quality_1.png");
   // The power before and after the step, by the captains' rule.
-  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "3925");
-  EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "4391");
+  EXPECT_EQ(test::textAt(result, "panel/TxtPreFight"), "2871");
+  EXPECT_EQ(test::textAt(result, "panel/TxtFight"), "3338");
   preview.close(result);
 
   preview.sample().captain.rank = 2;
   Node& promoted = preview.open("HERORANKUPSUCCESS");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "1494");
-  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1588");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtPreAtk"), "931");
+  EXPECT_EQ(test::textAt(promoted, "panel/TxtAtk"), "1025");
   EXPECT_FALSE(promoted.at("panel/HeadBefore/j2").visible);
   EXPECT_TRUE(promoted.at("panel/HeadAfter/j2").visible);
   Node& plain = preview.open("ui/heroui/RankUpResultUI");
@@ -942,6 +946,41 @@ TEST_F(CaptainScreens, TheOneTapTrainingPromotesOnceEachTrainingIsPaid) {
   tap("Button_equip_once");
   EXPECT_EQ(screen(), "ui/heroui/HeroRankUpSuccess");
   EXPECT_EQ(preview.sample().captain.rank, 2);
+}
+
+// Below the promotion's level the trainings of a rank are taken but the last, which would promote the captain: it,
+// and the one-tap training, say at which level the promotion opens and spend nothing.
+TEST(CaptainPromotion, TheLastTrainingOfARankWaitsForThePromotionsLevel) {
+  data::Tables tables(test::dataFolder());
+  data::startUp(tables);
+  test::Player player(tables);
+  Sample& sample = player.preview.sample();
+  tables.edit(data::Config_GameData).newBie.openLvs.at("heroRankUp").lv = sample.player.level + 1;
+  ASSERT_TRUE(test::holdTrainingMaterials(player.preview));
+  const std::string tip = "선장 진급 Lv" + std::to_string(sample.player.level + 1) + " 오픈";
+
+  Node& page = player.preview.open("ui/heroui/NodeExercise");
+  const Sample before = sample;
+  player.tap(page.at("Button_equip_once"));
+  ASSERT_EQ(player.screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), tip);
+  EXPECT_TRUE(sample.captain.trained.empty());
+  EXPECT_EQ(sample.items, before.items);
+  EXPECT_EQ(sample.player.silver, before.player.silver);
+  player.preview.close(player.top());
+
+  Node& detail = player.preview.open("HEROATTRIBUI");
+  for (int slot = 1; slot <= 4; ++slot) {
+    player.tap(*detail.search("equip_" + std::to_string(slot)));
+    ASSERT_EQ(player.screen(), "ui/heroui/NewHeroGetEquip");
+    player.tap(player.top().at("panel/node1/Image_14/active"));
+  }
+  ASSERT_EQ(player.screen(), "ui/common/FloatMessage");
+  EXPECT_EQ(test::textAt(player.top(), "TxtMsg"), tip);
+  EXPECT_EQ(sample.captain.trained, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(sample.captain.rank, 1);
+  EXPECT_TRUE(std::ranges::none_of(player.preview.openLayouts(),
+                                   [](const std::string& open) { return open == "ui/heroui/HeroRankUpSuccess"; }));
 }
 
 // A grade's level-up pays the next level's silver and items and reaches it, shown in the popup and on the page; with

@@ -172,6 +172,9 @@ using CombatPowerOnScreens = test::Playing;
 // A promotion of the shown captain raises its power on its card, shows the step on the result, and raises the fleet's
 // total on the status bar, the profile and the fleet power bar, past the next fleet power level.
 TEST_F(CombatPowerOnScreens, APromotionRaisesThePowerEverywhere) {
+  // The third captain held two levels higher, so that the fleet stands short of the next level by less than the
+  // promotion adds.
+  preview.sample().otherCaptains.at(1).level += 2;
   data::Tables& tables = preview.tables();
   const data::Hero& captain = tables.load(data::Config_Hero).at(preview.sample().captain.id);
   const auto& levels = tables.load(data::Config_Wusheng);

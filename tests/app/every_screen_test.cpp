@@ -343,6 +343,8 @@ const std::set<std::pair<std::string, std::string>> kLeftBare = {
     {"BATTLELOADING", "panel/vs/attacker/Panel/head"},
     {"BUYITEMS", "panel/icon/icon"},
     {"HEROZHUANJINGLVUP", "panel/ProjectNode_1/icon"},
+    // The battle's mount skill below the pets' level: the sample player has no pet to ride.
+    {"BATTLEUI", "mountSkill/icon"},
     // The hero contest offers no tier below the lowest tier's level, above the sample player's: its captain's figure
     // waits for one.
     {"BATTLEOFLEVELUI", "panel/body"},

@@ -121,6 +121,9 @@ class Roads : public test::Player {
       preview.close(*preview.findOpen(open.back()));
     preview.advance(0);
     preview.sample() = Sample{};
+    // The promotion follows the last training of a rank, which the sample player lacks the materials for: holding
+    // them, the one-tap training is a road to the promotion.
+    test::holdTrainingMaterials(preview);
     try {
       return &preview.open(layout);
     } catch (const std::exception&) {

@@ -24,7 +24,7 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
           // Each board names its own measure: the level board the player's level, the power board the fleet's
           // power; the other boards' values are the server's.
           {"MAINRANK", {}, "", "panel/num", "10"},
-          {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "13211"},
+          {"MAINRANK", {"panel/anniu2"}, "", "panel/num", "10366"},
           {"MAINRANK", {"panel/anniu2"}, "", "panel/condition1", "나의 전투력:"},
           {"MAINRANK", {"panel/anniu2"}, "", "panel/condition", "전투력"},
           {"MAINRANK", {"panel/anniu3"}, "", "panel/num", "100"},
@@ -56,7 +56,7 @@ TEST_F(Festivals, TheButtonsLeadToTheirScreensTabsAndQuantities) {
            "300 금화를 소모하여 복주머니를 구매하시겠습니까?"},
           {"RANKACTIVITY", {"panel/anniu3"}, "", "panel/num", "10"},
           // The captain combat power is the fleet's, as the top bar of the harbour shows it.
-          {"RANKACTIVITY", {}, "", "panel/wjzlNum", "13211"},
+          {"RANKACTIVITY", {}, "", "panel/wjzlNum", "10366"},
           // The treasure contest has no draw left: its tab says what one costs, and leads to recharge.
           {"LIMITACTIVITY",
            {"panel/LeftBg/Button_4"},

@@ -27,6 +27,22 @@ namespace {
 
 using RecruitmentScreens = test::Playing;
 
+/// The project's tables with every adventure book open at the sample player's level, so that the log's claims,
+/// exchanges and challenges can be taken.
+struct BooksOpen {
+  BooksOpen() {
+    data::startUp(tables);
+    for (data::AdventureBook& book : tables.edit(data::Config_Shenjiang)) book.needLv = Sample{}.player.level;
+  }
+  data::Tables tables{test::dataFolder()};
+};
+
+/// The recruitment screens on those tables.
+class OpenBookScreens : public testing::Test, protected BooksOpen, protected test::Player {
+ protected:
+  OpenBookScreens() : test::Player(tables) {}
+};
+
 /// The rows that the preview has placed in a list, whether a list node's or a plain node's.
 std::size_t placedRows(scene::Node& list) {
   std::size_t rows = 0;
@@ -129,7 +145,8 @@ TEST(AdventureChallenges, GoOnWithTheirOwnStages) {
   for (const std::size_t row : {0U, 1U}) {
     SCOPED_TRACE(row);
     ASSERT_TRUE(test::shipped(data::Config_InstanceData).contains(challenges[row]->instId));
-    test::Player player;
+    BooksOpen books;
+    test::Player player(books.tables);
     player.preview.open("SHENJIANG");
     player.tap("panel/tian3");
     std::vector<scene::Node*> rows;
@@ -392,7 +409,7 @@ TEST_F(RecruitmentScreens, TheOddsListShowsItsOwnPool) {
 }
 
 // The login panel claims the days reached one at a time, in order, and then has nothing to claim.
-TEST_F(RecruitmentScreens, TheLoginPanelClaimsTheDaysReached) {
+TEST_F(OpenBookScreens, TheLoginPanelClaimsTheDaysReached) {
   const int reached = preview.sample().events.loginDays;
   ASSERT_GE(reached, 2);
   const auto days = data::entriesOfBook(test::shipped(data::Config_ShenjiangLogin), 1);
@@ -470,7 +487,7 @@ TEST_F(RecruitmentScreens, AdventureLogListsHoldTheFirstBooksRows) {
 
 // A gold purchase of the famous captain spends its price and lowers the quantity left; a claim or an exchange of the
 // adventure log pays its own row once, or as often as the row allows and the price is held.
-TEST_F(RecruitmentScreens, PurchasesAndExchangesSpendAndLowerWhatIsLeft) {
+TEST_F(OpenBookScreens, PurchasesAndExchangesSpendAndLowerWhatIsLeft) {
   const data::FamousCaptainOffer& offer = *test::shipped(data::Config_Mingjiang).begin();
   const std::int64_t gold = preview.sample().player.gold;
   scene::Node& detail = preview.open("MINGJIANGDETAIL");
@@ -633,7 +650,7 @@ TEST_F(RecruitmentScreens, TenDrawsSpendTheirPrice) {
 }
 
 // The login tab's red dot shows while a day reached is unclaimed, and goes once the three days reached are claimed.
-TEST_F(RecruitmentScreens, TheLoginTabsDotShowsWhileADayWaits) {
+TEST_F(OpenBookScreens, TheLoginTabsDotShowsWhileADayWaits) {
   scene::Node& log = preview.open("SHENJIANG");
   preview.advance(0);
   EXPECT_TRUE(log.at("panel/tishi1").visible);
@@ -646,6 +663,45 @@ TEST_F(RecruitmentScreens, TheLoginTabsDotShowsWhileADayWaits) {
   }
   preview.advance(0);
   EXPECT_FALSE(log.at("panel/tishi1").visible);
+}
+
+// Below the running book's level the log shows the book and what it holds, but reaches none of it: no day waits to be
+// claimed, and a claim, an exchange or a challenge says at which level the book opens and pays or starts nothing.
+TEST_F(RecruitmentScreens, ABookAboveThePlayersLevelRefusesEachOfItsControls) {
+  const data::AdventureBook& book = *test::shipped(data::Config_Shenjiang).begin();
+  ASSERT_LT(preview.sample().player.level, book.needLv);
+  const std::string tip = book.name + " Lv" + std::to_string(book.needLv) + " 오픈";
+  const Sample before = preview.sample();
+  const auto firstRow = [](scene::Node& list) -> scene::Node& { return *list.children().front()->children().front(); };
+  const auto refuses = [&](scene::Node& button) {
+    const std::string from = screen();
+    EXPECT_TRUE(button.as<scene::ButtonNode>()->enabled) << from;
+    tap(button);
+    ASSERT_EQ(screen(), "ui/common/FloatMessage") << from;
+    EXPECT_EQ(test::textAt(top(), "TxtMsg"), tip);
+    preview.close(top());
+    EXPECT_EQ(screen(), from);
+  };
+
+  scene::Node& log = preview.open("SHENJIANG");
+  preview.advance(0);
+  EXPECT_FALSE(log.at("panel/tishi1").visible);
+  EXPECT_EQ(test::textAt(log, "panel/name"), book.name);
+  refuses(firstRow(log.at("panel/ListView1")).at("goBtn1"));
+  tap("panel/tian4");
+  refuses(firstRow(log.at("panel/ListView4")).at("Button_1"));
+  tap("panel/tian3");
+  refuses(firstRow(*log.at("panel/pos").search("ListView")).at("goBtn1"));
+  preview.close(log);
+  refuses(preview.open("ui/activity/ShenJiangDengLu").at("get"));
+
+  const Sample& after = preview.sample();
+  EXPECT_EQ(after.items, before.items);
+  EXPECT_EQ(after.player.silver, before.player.silver);
+  EXPECT_EQ(after.player.gold, before.player.gold);
+  EXPECT_EQ(after.events.claimed, before.events.claimed);
+  EXPECT_EQ(after.recruitment.exchangesMade, before.recruitment.exchangesMade);
+  EXPECT_EQ(after.hunts.chosen, before.hunts.chosen);
 }
 
 }  // namespace

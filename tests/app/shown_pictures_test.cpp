@@ -141,10 +141,15 @@ TEST_F(ShownPictures, TheReviveCostsTheCharmThatRevives) {
 }
 
 // The battle's mount skill is the skill of the pet whose look is applied: its stage's item names the pet, which names
-// the skill, whose icon shows.
+// the skill, whose icon shows. Below the pets' level there is no pet to ride, and the slot stays empty.
 TEST_F(ShownPictures, TheMountSkillIsTheAppliedPetsSkill) {
   tables.load(data::Config_MountRankItem);
   tables.load(data::Config_HeroSkill);
+  tables.load(data::Config_GameData);
+  auto& pets = tables.edit(data::Config_GameData).newBie.openLvs.at("saddle");
+  ASSERT_GT(pets.lv, player.preview.sample().player.level);
+  EXPECT_EQ(pictureAt(player.preview.open("BATTLEUI"), "mountSkill/icon"), "");
+  pets.lv = player.preview.sample().player.level;
   const int stage = player.preview.sample().pet.lookStage;
   const int item = tables.load(data::Config_MountRankItem).at(stage).itemId;
   const auto& catalogue = tables.load(data::Config_GameData).gameMountDataCache;

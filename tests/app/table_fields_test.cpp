@@ -1287,7 +1287,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
      "side of it under every change tried, a step up, a step down or twice as high",
      {"Config_HeroPowerMission.needPlayerLv", "Config_Liveness.rewardDemandLevel", "Config_Recharge.needPlayerLv",
       "Config_LuxuryRecharge.minLv", "Config_LuxuryRecharge.maxLv", "Config_RechargeBack.minLv",
-      "Config_RechargeBack.maxLv", "Config_ShopDropItem.level"}},
+      "Config_RechargeBack.maxLv", "Config_ShopDropItem.level", "Config_Shenjiang.needLv"}},
     {"A dialog row's word pictures for its buttons and the button that its countdown presses: the box shows them "
      "when a control asks for the row, not as a screen is built",
      {"Config_Message.timeOutCall", "Config_Message.btn1", "Config_Message.btn2"}},
@@ -1399,9 +1399,7 @@ const std::vector<ShownNowhere> kShownNowhere = {
 
 /// Fields that no screen shows and that are yet to be held against what the screens that read their tables must show:
 /// each is to be shown there, or moved above with its reason. A table with no fields listed is wholly unshown.
-const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {
-    {"Config_Shenjiang", {"needLv"}},
-};
+const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {};
 
 bool covers(const std::string& entry, const std::string& field) {
   if (!field.starts_with(entry)) return false;

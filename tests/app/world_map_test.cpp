@@ -40,7 +40,7 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                  {"ui/worldMapUI/CityMenu3", {}, {}, "Button_Battle/Text", "대해전"},
                  {"worldMap/WorldMap", {"thumbnail"}, "ui/worldMapUI/NodeWorldMapMini"},
                  // Before an attack on a resource point, our fleet's power is the sample's.
-                 {"MAPITEMENEMYINFOUI", {}, {}, "panel/label_title/label", "13211"},
+                 {"MAPITEMENEMYINFOUI", {}, {}, "panel/label_title/label", "10366"},
                  // The coming battle's badge bears the name of the guild that declared it.
                  {"ui/worldMapUI/CityStateNode", {}, {}, "name", "북해 함대"},
                  {"mapField/FubenMapNode", {"n1/gate/Image_39"}, "mapField/FubenInfo"},

@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "data/captain/hero_growth.h"
+#include "data/captain/heroes.h"
+#include "data/captain/training.h"
 #include "platform/scene/widgets.h"
 
 namespace keel::test {
@@ -246,5 +249,18 @@ void playCases(Player& player, const std::vector<TapCase>& cases, bool apart) {
 void play(Player& player, const std::vector<TapCase>& cases) { playCases(player, cases, false); }
 
 void playApart(Player& player, const std::vector<TapCase>& cases) { playCases(player, cases, true); }
+
+bool holdTrainingMaterials(app::Preview& preview) {
+  data::Tables& tables = preview.tables();
+  app::Sample& sample = preview.sample();
+  const data::Hero* captain = tables.load(data::Config_Hero).find(sample.viewedCaptain().id);
+  const data::HeroRank* rank = tables.load(data::Config_HeroQuality).find(sample.viewedCaptain().rank);
+  const data::TrainingSet* set =
+      captain && rank ? data::trainingSetOf(tables.load(data::Config_HeroEquPolicy), *rank, captain->job) : nullptr;
+  if (!set) return false;
+  for (const data::TrainingSlot& training : data::slotsOf(*set))
+    sample.items[training.material.itemId] += training.material.count;
+  return true;
+}
 
 }  // namespace keel::test

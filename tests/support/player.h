@@ -80,6 +80,10 @@ void playApart(Player& player, const std::vector<TapCase>& cases);
 /// node where each differs; empty when they show the same.
 std::string lostOnRefill(app::Preview& preview);
 
+/// Adds to what the sample player holds the materials of every training of the viewed captain's rank, enough to train
+/// them all and so to promote it; false where the tables give the rank no trainings.
+bool holdTrainingMaterials(app::Preview& preview);
+
 /// The fixture of the tests that play.
 class Playing : public testing::Test, protected Player {};
 

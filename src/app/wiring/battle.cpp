@@ -12,6 +12,7 @@
 #include "app/placing.h"
 #include "app/preview.h"
 #include "app/sample.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/hero_growth.h"
 #include "data/captain/hero_skills.h"
@@ -597,8 +598,10 @@ void nameTheEnemy(Preview& preview, scene::Node& hud) {
 }
 
 /// The mount skill's button shows the skill that the pet whose look the player has applied gives the captain who rides
-/// it. Which captain rides it, and when the skill is used, are the battle's.
+/// it. Which captain rides it, and when the skill is used, are the battle's. Below the pets' level there is no pet to
+/// ride, and the slot stays empty.
 void showMountSkill(Preview& preview, scene::Node& hud) {
+  if (!featureLevelReached(preview, "saddle")) return;
   const data::MountModel* pet = appliedPet(preview);
   const data::HeroSkill* skill = pet ? preview.tables().load(data::Config_HeroSkill).find(pet->checkArrId) : nullptr;
   if (!skill) return;

@@ -15,6 +15,7 @@
 #include "app/filling/skills.h"
 #include "app/placing.h"
 #include "app/skill_trial.h"
+#include "app/wiring/features.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
 #include "data/captain/exclusive_items.h"
@@ -244,6 +245,8 @@ void train(Preview& preview, Node& popup, int slot) {
   if (!training || !training->isOpenAt(captain.level) || captain.trained.contains(slot) || !canPay(preview, *training)) {
     return;
   }
+  // The last training of a rank promotes: below the promotion's level it is not taken, and says when it opens.
+  if (static_cast<int>(captain.trained.size()) == kTrainingSlots - 1 && !featureOpen(preview, "heroRankUp")) return;
   pay(preview, *training);
   captain.trained.insert(slot);
   preview.close(popup);
@@ -253,7 +256,7 @@ void train(Preview& preview, Node& popup, int slot) {
 
 // The one-tap training trains all four that are not yet done and promotes the captain, once each is open and paid
 // for: it spends their materials and silver and shows the promotion. Otherwise it trains none and opens the first
-// slot that cannot be.
+// slot that cannot be; below the promotion's level it trains none and says when the promotion opens.
 void trainAll(Preview& preview, Node&) {
   std::vector<std::pair<int, data::TrainingSlot>> trainings;
   for (int slot = 1; slot <= kTrainingSlots; ++slot) {
@@ -269,6 +272,7 @@ void trainAll(Preview& preview, Node&) {
     }
     trainings.emplace_back(slot, *training);
   }
+  if (!featureOpen(preview, "heroRankUp")) return;
   for (const auto& [slot, training] : trainings) {
     pay(preview, training);
     preview.sample().viewedCaptain().trained.insert(slot);

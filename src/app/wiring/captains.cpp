@@ -696,20 +696,28 @@ const data::Hero* firstCaptain(Preview& preview) {
   return preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
 }
 
+/// A captain's breakthrough stage: before the first (stage 0) it adds nothing, with no skill and a bonus of none.
+std::optional<data::Breakthrough> stageOf(const data::Hero& captain, int stage) {
+  if (stage == 0) return data::Breakthrough{{}, {{"atk", 0}, {"def", 0}, {"maxHp", 0}}, {0, 0}};
+  return data::breakthroughOf(captain, stage);
+}
+
 /// An attack, defence or HP amount of a stage, as a whole number.
 std::string stageAmount(const data::Breakthrough& stage, std::size_t attribute) {
   return attribute < stage.attributes.size() ? data::numberText(std::floor(stage.attributes[attribute].amount)) : "";
 }
 
-// The first captain at its first stage beside its second: the three amounts, the talent bonus, and one mark on a
-// base of the stage's for each stage.
+// The captain at its stage beside the next: the three amounts, the talent bonus, and one mark on a base of the stage's
+// for each stage.
 void fillStageComparison(Preview& preview, scene::Node& node) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const int shownStage = preview.sample().viewedCaptain().stage;
+  const Sample::Captain& held = preview.sample().viewedCaptain();
+  const int shownStage = held.stage;
   for (const auto& [side, stage] : {std::pair{'L', shownStage}, {'R', shownStage + 1}}) {
-    const auto reached = data::breakthroughOf(*captain, stage);
-    const auto look = data::getShenJiangInfo({.id = captain->id, .job = captain->job, .star = captain->star, .evolveLv = stage});
+    const auto reached = stageOf(*captain, stage);
+    // Before any breakthrough the marks are the captain's own stars.
+    const auto look = data::getShenJiangInfo({.id = captain->id, .job = captain->job, .star = held.star, .evolveLv = stage});
     if (!reached || !look) continue;
     const std::string row = side == 'L' ? "Z" : "Y";
     node.at<scene::TextNode>(side == 'L' ? "Image_t1/name1" : "Image_t2/name2").setText(captain->name);
@@ -813,13 +821,13 @@ const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     closes("panel/BtnConfirm"),
 });
 
-// The step from the first stage to the second: what each stage adds, and its talent bonus.
+// The step from the captain's stage to the next: what each stage adds, and its talent bonus.
 void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
   const int shownStage = preview.sample().viewedCaptain().stage;
-  const auto before = data::breakthroughOf(*captain, shownStage);
-  const auto after = data::breakthroughOf(*captain, shownStage + 1);
+  const auto before = stageOf(*captain, shownStage);
+  const auto after = stageOf(*captain, shownStage + 1);
   if (!before || !after) return;
   scene::Node& panel = root.at("panel");
   const char* const amounts[] = {"Atk", "Def", "Hp"};

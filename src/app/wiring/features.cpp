@@ -50,6 +50,8 @@ const std::vector<FeatureScreens> kFeatures = {
     {"zhangu", {"ui/home/PlayerSysZhangu"}},
     {"saddle", {"ui/home/PlayerSysSaddle"}},
     {"jobAdvance", {"ui/home/PlayerSysJobAdvanceNode"}},
+    // The promotion's results: the last training of a rank promotes the captain.
+    {"heroRankUp", {"ui/heroui/HeroRankUpSuccess", "ui/heroui/RankUpResultUI"}},
     // The captain detail's pages of growth.
     {"heroLvUp", {"ui/heroui/NodeLvUp"}},
     {"starUp", {"ui/heroui/NodeStarUp"}},

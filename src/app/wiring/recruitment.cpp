@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/connect.h"
+#include "app/filling/notices.h"
 #include "app/filling/rewards.h"
 #include "app/placing.h"
 #include "app/preview.h"
@@ -21,6 +22,7 @@
 #include "data/economy/limited_draw.h"
 #include "data/economy/vip.h"
 #include "data/saturated.h"
+#include "data/text/placeholders.h"
 #include "data/world/adventure_book.h"
 #include "platform/scene/widgets.h"
 
@@ -590,6 +592,36 @@ void placeLogRows(Preview& preview, scene::Node& root, int n, std::string_view r
   placeRows(preview, root.at(logList(n)), rows("", row, static_cast<int>(count)).cell(800, height));
 }
 
+// Which book runs is the server's: the log shows the first. A player below its level reaches none of it: each control
+// of the book keeps the look that the sample state gives it, and a tap on it says at which level the book opens.
+
+/// The book that runs, if the tables hold one.
+const data::AdventureBook* runningBook(Preview& preview) {
+  const auto& books = preview.tables().load(data::Config_Shenjiang);
+  return books.begin() == books.end() ? nullptr : &*books.begin();
+}
+
+/// Whether the player has reached the running book's level.
+bool bookOpen(Preview& preview) {
+  const data::AdventureBook* book = runningBook(preview);
+  return !book || book->isOpenAt(preview.sample().player.level);
+}
+
+/// The same, and below the book's level a toast says at which level it opens.
+bool bookReached(Preview& preview) {
+  if (bookOpen(preview)) return true;
+  const data::AdventureBook& book = *runningBook(preview);
+  const auto& tip = preview.tables().load(data::Config_GameData).levelUp.openTip;
+  showToast(preview, book.name + " " + data::fillPositional(tip, {std::to_string(book.needLv)}));
+  return false;
+}
+
+/// A claim of the running book: paid as any claim, once the book's level is reached.
+void claimsInBook(Preview& preview, scene::Node& button, const PaidStep& step) {
+  claims(preview, button, step);
+  if (!bookOpen(preview)) whenTapped(button, [&preview] { bookReached(preview); });
+}
+
 std::vector<scene::Node*> rowsIn(scene::Node& list) {
   std::vector<scene::Node*> rows;
   for (const auto& line : list.children()) {
@@ -633,7 +665,7 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
   };
   refresh();
   whenTapped(row.at("Button_1"), [&preview, &exchange, refresh, made, owned] {
-    if (!exchange.canBeMade(made(), owned())) return;
+    if (!exchange.canBeMade(made(), owned()) || !bookReached(preview)) return;
     for (const data::Reward& price : *exchange.needItems) {
       if (std::int64_t* money = moneyOf(preview, price.type)) {
         data::takeFrom(*money, price.count);
@@ -647,13 +679,15 @@ void makesExchange(Preview& preview, scene::Node& row, const data::AdventureExch
   });
 }
 
-// The lists show the first book's rows in key order: a login day's rewards, a task's description, target and first
+// The lists show the running book's rows in key order: a login day's rewards, a task's description, target and first
 // reward, and an exchange's price, the reward it makes and how often it may be made.
 void fillBook(Preview& preview, scene::Node& root) {
-  constexpr int kBook = 1;
-  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), kBook);
-  const auto tasks = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangMission), kBook);
-  const auto exchanges = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangExchange), kBook);
+  const data::AdventureBook* book = runningBook(preview);
+  if (!book) return;
+  const int bookId = book->id;
+  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), bookId);
+  const auto tasks = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangMission), bookId);
+  const auto exchanges = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangExchange), bookId);
   placeLogRows(preview, root, 1, "ui/activity/ShenJiangLoginNode", days.size(), 156);
   placeLogRows(preview, root, 2, "ui/activity/ShenJiangRenWu", tasks.size(), 126);
   placeLogRows(preview, root, 4, "ui/activity/ShenJiangDuiHuan", exchanges.size(), 160);
@@ -663,15 +697,17 @@ void fillBook(Preview& preview, scene::Node& root) {
     for (std::size_t slot = 0; slot < 5; ++slot) {
       showEntry(preview, dayRows[n]->at("i" + std::to_string(slot + 1)), *days[n]->rewards, slot);
     }
-    claims(preview, dayRows[n]->at("goBtn1"),
-           {"Config_ShenjiangLogin", days[n]->id, days[n]->day <= preview.sample().events.loginDays, *days[n]->rewards});
+    claimsInBook(preview, dayRows[n]->at("goBtn1"),
+                 {"Config_ShenjiangLogin", days[n]->id, days[n]->day <= preview.sample().events.loginDays,
+                  *days[n]->rewards});
   }
   // The login tab's dot shows while a day reached waits to be claimed, and goes once the last is; no task is reached,
-  // and which challenges are won is the server's, so their tabs show none.
+  // and which challenges are won is the server's, so their tabs show none. Below the book's level nothing waits.
   preview.everyFrame(root, [&preview, &root, days](double) {
-    root.at("panel/tishi1").visible = std::ranges::any_of(days, [&preview](const data::AdventureLoginDay* day) {
-      return day->day <= preview.sample().events.loginDays && !claimed(preview, "Config_ShenjiangLogin", day->id);
-    });
+    root.at("panel/tishi1").visible =
+        bookOpen(preview) && std::ranges::any_of(days, [&preview](const data::AdventureLoginDay* day) {
+          return day->day <= preview.sample().events.loginDays && !claimed(preview, "Config_ShenjiangLogin", day->id);
+        });
   });
   // How far a task has come is the server's: none of them is reached.
   const auto taskRows = rowsIn(root.at(logList(2)));
@@ -694,10 +730,8 @@ void fillBook(Preview& preview, scene::Node& root) {
 }
 
 const Wiring adventureLog = wiring("ui/activity/ShenJiang").of({
-    // The first book is the one that runs.
     runs([](Preview& preview, scene::Node& root) {
-      const auto& books = preview.tables().load(data::Config_Shenjiang);
-      if (books.begin() != books.end()) write(root, "panel/name", books.begin()->name);
+      if (const data::AdventureBook* book = runningBook(preview)) write(root, "panel/name", book->name);
     }),
     // The lists' rows, none until the book's entries are placed.
     rows(logList(1), "ui/activity/ShenJiangLoginNode", 0),
@@ -716,10 +750,12 @@ const Wiring loginDay = wiring("ui/activity/ShenJiangLoginNode").of({
     unanswered("goBtn1", "a row alone has no day: the list that lays it out gives its button that day's claim"),
 });
 
-// The login panel holds the first book's day that waits to be claimed, the first reached and not claimed, or, with
+// The login panel holds the running book's day that waits to be claimed, the first reached and not claimed, or, with
 // none waiting, the day that the player has reached: its rewards in the slots, and its claim on the button.
 void fillLoginPanel(Preview& preview, scene::Node& root) {
-  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), 1);
+  const data::AdventureBook* book = runningBook(preview);
+  if (!book) return;
+  const auto days = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangLogin), book->id);
   const int reached = preview.sample().events.loginDays;
   const data::AdventureLoginDay* shown = nullptr;
   for (const data::AdventureLoginDay* day : days) {
@@ -733,7 +769,7 @@ void fillLoginPanel(Preview& preview, scene::Node& root) {
   for (std::size_t slot = 0; slot < 5; ++slot) {
     showEntry(preview, root.at("icon" + std::to_string(slot + 1)), *shown->rewards, slot);
   }
-  claims(preview, root.at("get"), {"Config_ShenjiangLogin", shown->id, shown->day <= reached, *shown->rewards});
+  claimsInBook(preview, root.at("get"), {"Config_ShenjiangLogin", shown->id, shown->day <= reached, *shown->rewards});
 }
 
 const Wiring loginPanel = wiring("ui/activity/ShenJiangDengLu").of({runs(fillLoginPanel)});
@@ -743,10 +779,12 @@ const Wiring logTask = wiring("ui/activity/ShenJiangRenWu").of({
     unanswered("Button_1", "a row alone has no task: the list that lays it out gives its button that task's claim"),
 });
 
-// A row for each challenge of the first book, in key order, with its rewards; the book's story line heads the page.
+// A row for each challenge of the running book, in key order, with its rewards; the book's story line heads the page.
 // A row's button goes on with the battle of its own stage, as an adventure-book challenge.
 void fillChallenges(Preview& preview, scene::Node& page) {
-  const auto rowsOfBook = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangChallenge), 1);
+  const data::AdventureBook* book = runningBook(preview);
+  if (!book) return;
+  const auto rowsOfBook = data::entriesOfBook(preview.tables().load(data::Config_ShenjiangChallenge), book->id);
   if (rowsOfBook.empty()) return;
   write(page, "desc", rowsOfBook.front()->desc);
   scene::Node& list = page.at("ListView");
@@ -760,6 +798,7 @@ void fillChallenges(Preview& preview, scene::Node& page) {
         showEntry(preview, row->at("i" + std::to_string(slot + 1)), *challenge.rewards, slot);
       }
       whenTapped(row->at("goBtn1"), [&preview, &page, stage = challenge.instId] {
+        if (!bookReached(preview)) return;
         goesOnWithStage(preview, page, stage, preview.tables().load(data::Config_GameData).batType.shenjiang,
                         "READYTOBATTLE", false);
       });
