@@ -44,6 +44,9 @@ struct Sample {
   struct Player {
     /// The name that the naming dialog gives; the dialog's confirmation replaces it.
     std::string name = "바다";
+    /// Whether the admiral has been named: not yet, so that the road into the game asks for a name. Confirming one in
+    /// the naming dialog, or a rename, names it, and the road asks no more.
+    bool named = false;
     /// The head chosen in the portrait choice; none yet, so the player wears a new player's head.
     std::optional<int> headId;
     int level = 10;

@@ -1,3 +1,4 @@
+#include "app/filling/captains.h"
 #include "app/filling/rewards.h"
 #include "app/wiring/shared.h"
 #include "data/captain/bonds.h"
@@ -400,9 +401,8 @@ TEST_F(CaptainScreens, TheDetailScreenShowsWhatCanBeDoneAndFollowsTheGrowth) {
 }
 
 // A side tab's red dot shows while its page has something to do for the captain in view, once the player's level opens
-// the tab: a talent to activate, a bond to raise, an exclusive item to advance, a mastery level to reach. The
-// breakthrough's price is the server's, so its dot stays hidden. An activation that spends the last fragments that a
-// talent takes clears its dot.
+// the tab: a talent to activate, a bond to raise, an exclusive item to advance, a mastery level to reach, a stage to
+// break through to. An activation that spends the last fragments that a talent takes clears its dot.
 TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
   const std::string talent = "panel/Talent/tishi", bond = "panel/Jiban_Button/tishi2", item = "panel/Shenqi/tishi";
   const std::string mastery = "panel/Zhuanjing/tishi", breakthrough = "panel/Talent_Copy/tishi";
@@ -433,8 +433,11 @@ TEST_F(CaptainScreens, TheSideTabsRedDotsShowWhatTheirPagesCanDo) {
                              {"HEROATTRIBUI", {}, {}, bond, {}, true},
                              {"HEROATTRIBUI", {}, {}, item, {}, true},
                              {"HEROATTRIBUI", {}, {}, mastery, {}, true},
-                             {"HEROATTRIBUI", {}, {}, breakthrough, {}, false},
+                             {"HEROATTRIBUI", {}, {}, breakthrough, {}, true},
                          });
+  sample.captain.stage = data::kBreakthroughStages;
+  test::playApart(*this, {{"HEROATTRIBUI", {}, {}, breakthrough, {}, false}});
+  sample.captain.stage = app::Sample{}.captain.stage;
 
   sample.items[fragment] = test::shipped(data::Config_TalentCost).at(1).costSoul;
   preview.open("HEROATTRIBUI");
@@ -541,8 +544,6 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
           {kBreakthrough, {}, {}, "panel/HeadAfter/hero_box/name_txt", "에드먼드"},
           {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/wu_txt", "931"},
           {kBreakthrough, {}, {}, "panel/HeadBefore/hero_box/star2", {}, false},
-          // With none of the material held, the breakthrough button is grey and makes none.
-          {"ui/heroui/HeroTupo", {"Button_Tupo"}},
           {"ui/heroui/HeroZhuanjing", {}, {}, "Node_xian_left/btn_gonghzong3/Text_2_Copy", "0"},
           // Each stage's special attribute is a skill of the captain's at a level, as its formula
           // words it: the first stage's is a morale recovery of +3, the second stage's attack +8%.
@@ -582,6 +583,61 @@ TEST_F(CaptainScreens, ControlsDoWhatTheCaptainScreensSay) {
            "에드먼드 선장의 별 등급을 1성 향상하시겠습니까?"},
           {"ui/heroui/CostStarStageTip", {"panel/confirm"}, "ui/heroui/HeroStarUpSuccess"},
       });
+}
+
+// Each breakthrough moves the captain in view one stage on; its result shows the step just made, and the page, the
+// captain's card and the fleet's power show the new stage. At the last stage the button is grey and makes none.
+TEST_F(CaptainScreens, ABreakthroughStepsTheStageAndTheScreensFollowIt) {
+  const data::Hero& captain = test::shipped(data::Config_Hero).at(preview.sample().captain.id);
+  // Before the first breakthrough a captain has no stage's amounts.
+  const auto amount = [&](int stage, std::size_t attribute) -> std::string {
+    if (stage == 0) return "0";
+    return data::numberText(std::floor(data::breakthroughOf(captain, stage)->attributes[attribute].amount));
+  };
+  preview.sample().player.level = 60;
+  tap(preview.open("HEROATTRIBUI").at("panel/Talent_Copy"));
+  const auto page = [&]() -> Node& {
+    return *preview.findOpen("ui/heroui/HeroAttribUI")->at("panel/Image_Content").search("Button_Tupo")->parent();
+  };
+  const auto cardAttack = [&] {
+    return std::stoi(
+        test::textAt(*preview.findOpen("ui/heroui/HeroAttribUI"), "Layout/firstNode/card/hero_box/wu_txt"));
+  };
+  // No table counts a material, so the bar and its count show nothing rather than the template's.
+  EXPECT_FALSE(page().at("LoadingBar").visible);
+  EXPECT_FALSE(page().at("Text_Per").visible);
+
+  ASSERT_EQ(preview.sample().captain.stage, 0);
+  for (int stage = 0; stage < data::kBreakthroughStages; ++stage) {
+    SCOPED_TRACE(stage);
+    ASSERT_EQ(preview.sample().captain.stage, stage);
+    ASSERT_TRUE(page().at<scene::ButtonNode>("Button_Tupo").enabled);
+    const int attack = cardAttack();
+    const std::int64_t power = fleetPower(preview);
+    tap(page().at("Button_Tupo"));
+    ASSERT_EQ(screen(), "ui/heroui/HeroTupoSuccess");
+    EXPECT_EQ(preview.sample().captain.stage, stage + 1);
+    EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtPreAtk"), amount(stage, 0));
+    EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtAtk"), amount(stage + 1, 0));
+    EXPECT_TRUE(top().at("panel/NodeStarAfter/ImgStar" + std::to_string(stage + 1)).visible);
+    EXPECT_FALSE(top().at("panel/NodeStarBefore/ImgStar" + std::to_string(stage + 1)).visible);
+    if (stage == 1) {
+      EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtPreAtk"), "563");
+      EXPECT_EQ(test::textAt(top(), "panel/NodeAttri/TxtHp"), "12208");
+      EXPECT_EQ(test::textAt(top(), "panel/TxtFight"), "+18%");
+    }
+    tap("panel/BtnConfirm");
+    ASSERT_EQ(screen(), "ui/heroui/HeroAttribUI");
+    EXPECT_EQ(test::textAt(page(), "ProjectNode_91/Text_L1"), amount(stage + 1, 0));
+    EXPECT_EQ(cardAttack() - attack, std::stoi(amount(stage + 1, 0)) - std::stoi(amount(stage, 0)));
+    EXPECT_GT(fleetPower(preview), power);
+  }
+  // The last stage: nothing ahead, so the right side shows it too, and the button refuses.
+  EXPECT_EQ(test::textAt(page(), "ProjectNode_91/Text_R1"), amount(data::kBreakthroughStages, 0));
+  EXPECT_FALSE(page().at<scene::ButtonNode>("Button_Tupo").enabled);
+  tap(page().at("Button_Tupo"));
+  EXPECT_EQ(screen(), "ui/heroui/HeroAttribUI");
+  EXPECT_EQ(preview.sample().captain.stage, data::kBreakthroughStages);
 }
 
 // The tower's chooser lists the captains held whose aptitude lies in the tower's range and whose star can rise; the

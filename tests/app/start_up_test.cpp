@@ -69,6 +69,40 @@ TEST(StartUp, TapsLeadFromTheLogoToTheHarbourAndTheWorldMap) {
   EXPECT_TRUE(player.top().at("status/Button_LiaoTian").visible && !player.top().at("menu/Button_Mail").visible);
 }
 
+// The road into the game asks for the admiral's name only while it has none: once named on the road, or renamed on
+// the profile, logging out and in again leads straight to the harbour.
+TEST(StartUp, TheNamingDialogAsksOnlyForAName) {
+  const auto logInAgain = [](Player& player) {
+    player.tap(player.preview.open("PLAYERINFOUI").at("panel/PlayerInfo_Node/Exit_Button"));
+    player.tap("panel/Exit_Button");
+    ASSERT_THAT(player.preview.openLayouts(), ElementsAre(kLogin));
+    player.tap(kStart);
+    ASSERT_EQ(player.nextScreen(), "ui/loading/LoadingUI");
+    ASSERT_EQ(player.nextScreen(), kMain);
+    player.preview.advance(1);
+    EXPECT_THAT(player.preview.openLayouts(), ElementsAre(kMain));
+  };
+  {
+    Player player;
+    player.tap(player.preview.open("LOGIN").at(kStart));
+    ASSERT_EQ(player.nextScreen(), "ui/loading/LoadingUI");
+    ASSERT_EQ(player.nextScreen(), "ui/common/ModifyName");
+    player.enter("panel/nameField", "바다늑대");
+    player.tap("panel/Button_1");
+    ASSERT_THAT(player.preview.openLayouts(), ElementsAre(kMain));
+    logInAgain(player);
+    EXPECT_EQ(player.preview.sample().player.name, "바다늑대");
+  }
+  {
+    Player player;
+    player.tap(player.preview.open("PLAYERINFOUI").at("panel/PlayerInfo_Node/ChangeName_Button"));
+    player.enter("panel/mingziField", "바다늑대");
+    player.tap("panel/Button_1");
+    player.preview.close(player.top());
+    logInAgain(player);
+  }
+}
+
 TEST(StartUp, ControlsDoWhatTheirScreensSay) {
   Player player;
   test::play(player, {

@@ -51,6 +51,7 @@ void fillNamingDialog(Preview& preview, Node& dialog) {
       showMessage(preview, {*refusal});
     } else {
       preview.sample().player.name = field.text;
+      preview.sample().player.named = true;
       preview.close(field);
     }
   });

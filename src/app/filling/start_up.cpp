@@ -170,7 +170,8 @@ void runLoading(Preview& preview, Node& loading) {
   runBar(preview, loading.at<ProgressBarNode>("Panel_1/LoadingBar_1"), loading.at<TextNode>("Panel_1/Text_12"),
          [&preview, &loading] {
            preview.replace(loading, "MAINUI");
-           preview.open("MODIFYNAME");
+           // Only an admiral without a name is asked for one.
+           if (!preview.sample().player.named) preview.open("MODIFYNAME");
          });
 }
 

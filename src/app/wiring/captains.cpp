@@ -400,12 +400,15 @@ bool featureOpen(Preview& preview, const char* key) {
 }
 
 // A side tab's red dot shows while its page has something to do for the captain in view, once the player's level opens
-// its feature. The breakthrough's stays hidden: its material and price are the server's.
+// its feature.
 void showSideTabDots(Preview& preview, scene::Node& root) {
   root.at("panel/Talent/tishi").visible = featureOpen(preview, "heroTalent") && hasTalentToActivate(preview);
   root.at("panel/Jiban_Button/tishi2").visible = featureOpen(preview, "jiban") && hasBondToRaise(preview);
   root.at("panel/Shenqi/tishi").visible = featureOpen(preview, "shenqi") && hasExclusiveItemToAdvance(preview);
   root.at("panel/Zhuanjing/tishi").visible = hasMasteryToRaise(preview);
+  const data::Hero* captain = preview.tables().load(data::Config_Hero).find(preview.sample().viewedCaptain().id);
+  root.at("panel/Talent_Copy/tishi").visible =
+      featureOpen(preview, "tupo") && captain != nullptr && data::mayBreakThrough(*captain, preview.sample().viewedCaptain().stage);
 }
 
 const Wiring detail = wiring("ui/heroui/HeroAttribUI").of({
@@ -671,9 +674,20 @@ bool saySpecialAttribute(Preview& preview, scene::TextNode& line, const data::He
   return true;
 }
 
+// A breakthrough moves the captain in view one stage on, while its row gives a next stage, and the result shows the
+// step; the screens then show the captain at the new stage. At the last stage the button is grey and makes none.
+void breakThrough(Preview& preview, scene::Node&) {
+  const data::Hero* captain = firstCaptain(preview);
+  Sample::Captain& shown = preview.sample().viewedCaptain();
+  if (captain == nullptr || !data::mayBreakThrough(*captain, shown.stage)) return;
+  ++shown.stage;
+  preview.open("HEROTUPOSUCCESS");
+}
+
 const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
-    // As its count says, none of the material is held.
-    runs([](Preview&, scene::Node& page) { page.at<scene::ProgressBarNode>("LoadingBar").percent = 0; }),
+    // No table names the material or counts it, so the bar and its count show nothing.
+    hides("LoadingBar"),
+    hides("Text_Per"),
     runs([](Preview& preview, scene::Node& page) {
       const data::Hero* captain = firstCaptain(preview);
       // A long line gives way in its letters rather than run past the panel.
@@ -687,8 +701,12 @@ const Wiring breakthrough = wiring("ui/heroui/HeroTupo").of({
       }
     }),
     opens("Button_Add", "TUPOINFO"),
-    // The material and its price are the server's; the page holds none of it, so no breakthrough can be made.
-    runs([](Preview&, scene::Node& page) { page.at<scene::ButtonNode>("Button_Tupo").enabled = false; }),
+    runs([](Preview& preview, scene::Node& page) {
+      const data::Hero* captain = firstCaptain(preview);
+      page.at<scene::ButtonNode>("Button_Tupo").enabled =
+          captain != nullptr && data::mayBreakThrough(*captain, preview.sample().viewedCaptain().stage);
+    }),
+    onTap("Button_Tupo", runs(breakThrough)),
 });
 
 /// The sample captain's row; null where the tables lack it, and then the template's words stay.
@@ -714,7 +732,9 @@ void fillStageComparison(Preview& preview, scene::Node& node) {
   if (captain == nullptr) return;
   const Sample::Captain& held = preview.sample().viewedCaptain();
   const int shownStage = held.stage;
-  for (const auto& [side, stage] : {std::pair{'L', shownStage}, {'R', shownStage + 1}}) {
+  // At the last stage nothing lies ahead: the right side shows the last stage too.
+  const int ahead = std::min(shownStage + 1, data::kBreakthroughStages);
+  for (const auto& [side, stage] : {std::pair{'L', shownStage}, {'R', ahead}}) {
     const auto reached = stageOf(*captain, stage);
     // Before any breakthrough the marks are the captain's own stars.
     const auto look = data::getShenJiangInfo({.id = captain->id, .job = captain->job, .star = held.star, .evolveLv = stage});
@@ -821,13 +841,17 @@ const Wiring starUpResult = wiring("ui/heroui/HeroStarUpSuccess").of({
     closes("panel/BtnConfirm"),
 });
 
-// The step from the captain's stage to the next: what each stage adds, and its talent bonus.
+/// The stage before the step that the breakthrough result shows: the step into the stage that the captain in view has,
+/// once a breakthrough has raised it; before any, the step ahead.
+int stageBeforeTheStep(const Sample::Captain& shown) { return shown.stage > 0 ? shown.stage - 1 : 0; }
+
+// The step of the breakthrough: what each stage adds, and its talent bonus.
 void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   const data::Hero* captain = firstCaptain(preview);
   if (captain == nullptr) return;
-  const int shownStage = preview.sample().viewedCaptain().stage;
-  const auto before = stageOf(*captain, shownStage);
-  const auto after = stageOf(*captain, shownStage + 1);
+  const int stepFrom = stageBeforeTheStep(preview.sample().viewedCaptain());
+  const auto before = stageOf(*captain, stepFrom);
+  const auto after = stageOf(*captain, stepFrom + 1);
   if (!before || !after) return;
   scene::Node& panel = root.at("panel");
   const char* const amounts[] = {"Atk", "Def", "Hp"};
@@ -838,19 +862,20 @@ void fillBreakthroughResult(Preview& preview, scene::Node& root) {
   // Both cards show the captain at its level, stars and rank, which a breakthrough leaves as they are, and at the
   // stage before the step and after it.
   HeldAs held = heldAs(preview.sample().viewedCaptain());
+  held.stage = stepFrom;
   fillCaptainCard(preview, panel.at("HeadBefore"), *captain, held);
   ++held.stage;
   fillCaptainCard(preview, panel.at("HeadAfter"), *captain, held);
   panel.at<scene::TextNode>("TxtPreFight").setText(signedPercent(before->buff.talent));
   panel.at<scene::TextNode>("TxtFight").setText(signedPercent(after->buff.talent));
-  saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, shownStage + 1);
+  saySpecialAttribute(preview, panel.at<scene::TextNode>("TxtFight1"), *captain, stepFrom + 1);
 }
 
 const Wiring breakthroughResult = wiring("ui/heroui/HeroTupoSuccess").of({
     runs(fillBreakthroughResult),
     moves("panel/HeadBefore", -226.6, 4),
     moves("panel/NodeStarBefore", -272.6, -119),
-    marksOfAStepFrom([](const Sample::Captain& shown) { return shown.stage; }),
+    marksOfAStepFrom(stageBeforeTheStep),
     hides("panel/TxtPreFight1"),
     closes("panel/BtnConfirm"),
 });

@@ -143,6 +143,7 @@ void fillRenaming(Preview& preview, Node& popup) {
     }
     if (!spendsGold(preview, preview.sample().player.renamePrice)) return;
     preview.sample().player.name = name;
+    preview.sample().player.named = true;
     if (Node* page = preview.findOpen("ui/PlayerInfo/PlayerInfoUI")) {
       page->at<TextNode>("panel/PlayerInfo_Node/Name_Text").setText(name);
     }

@@ -28,6 +28,8 @@ std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage) {
   return Breakthrough{{hero.superHeroId[at], hero.superHeroLv[at]}, hero.superHeroAttribute[at], hero.talentBuff[at]};
 }
 
+bool mayBreakThrough(const Hero& hero, int stage) { return stage >= 0 && breakthroughOf(hero, stage + 1).has_value(); }
+
 std::optional<SkillAtLevel> talentOf(const Hero& hero, int step) {
   if (step < 1 || step > kTalentSteps) return std::nullopt;
   const auto at = static_cast<std::size_t>(step - 1);

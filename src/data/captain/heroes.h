@@ -94,6 +94,10 @@ struct Breakthrough {
 /// Stage 1 to 5 of a captain; any other stage gives nothing.
 std::optional<Breakthrough> breakthroughOf(const Hero& hero, int stage);
 
+/// Whether a captain at a stage can break through to the next: while its row gives the next stage, up to the fifth.
+/// No table names a material, a price or a level for a step, so none is asked.
+bool mayBreakThrough(const Hero& hero, int stage);
+
 /// The talent that step 1 to 99 opens.
 std::optional<SkillAtLevel> talentOf(const Hero& hero, int step);
 
