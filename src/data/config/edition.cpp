@@ -124,9 +124,12 @@ void switchToVietnamese(Tables& tables) {
 }  // namespace
 
 void setInitMultiVersion(Tables& tables) {
+  // Done twice, the card's name would replace the word again inside the names it put in.
+  if (tables.switchedToEdition()) return;
   const GameData::Languages& languages = tables.require(Config_GameData).multiLanguage;
   if (tables.edition().language == languages.tw) switchToTraditionalChinese(tables);
   if (tables.edition().language == languages.vietnam) switchToVietnamese(tables);
+  tables.markSwitchedToEdition();
 }
 
 }  // namespace keel::data
