@@ -151,6 +151,24 @@ TEST_F(RealArt, AWordLongerThanAnyBoxIsSetInTimeAndWrapsInItsBox) {
   EXPECT_GT(count(kRed, {21, sixteenth, 79, line - 2}), 100);
 }
 
+// Pango moves the glyphs of a whole line once for each colour that changes in it: a skill's description of 250,000
+// coloured words, which a table may hold, took over ten minutes to draw. What is drawn is as much as a screen shows.
+TEST_F(RealArt, AFewPagesOfATextOfManyColoursAreDrawnInTime) {
+  for (const bool boxed : {false, true}) {
+    auto words = text("words").fontSize(30).anchor(0, 0);
+    const auto root = built({boxed ? words.box(100, 100) : words});
+    auto& coloured = root->at<scene::TextNode>("words");
+    for (int i = 0; i < 250000; ++i) {
+      coloured.append("■", Colour{255, 0, 0});
+      coloured.append(" ");
+    }
+    const auto started = std::chrono::steady_clock::now();
+    draw(*root);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << boxed;
+    EXPECT_GT(count(kRed, {0, 0, 25, 100}), 200) << boxed;
+  }
+}
+
 // A field of several lines is typed from its top and wraps there; a field of one line keeps to its middle.
 TEST_F(RealArt, AWrappingFieldTypesFromTheTopDown) {
   for (const bool wraps : {true, false}) {

@@ -27,6 +27,27 @@ bool isSpace(char byte) { return byte == ' ' || byte == '\n' || byte == '\t' || 
 
 bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
+/// Far more than a screen shows of a text at any size that its layouts give it. Pango moves the glyphs of a whole line
+/// once for each colour that changes in it, so a text of a table's size in 250,000 colours took over ten minutes.
+constexpr std::size_t kMostCharacters = 16384;
+constexpr std::size_t kMostColourRuns = 1024;
+constexpr std::string_view kCut = "\u2026";
+
+/// The text as far as a screen could show it, ending in "…" where it is cut, with at most kMostColourRuns colours.
+TextRecord shownPart(TextRecord text) {
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.text.size(); ++at) {
+    if (!beginsCharacter(text.text[at]) || characters++ < kMostCharacters) continue;
+    text.text.resize(at);
+    std::erase_if(text.runs, [at](const ColourRun& run) { return run.begin >= at; });
+    for (ColourRun& run : text.runs) run.end = std::min(run.end, at);
+    text.text.append(kCut);
+    break;
+  }
+  if (text.runs.size() > kMostColourRuns) text.runs.resize(kMostColourRuns);
+  return text;
+}
+
 /// The text with a place to break after every kLongestWord characters of a word, its colour runs moved with it.
 TextRecord withWordsBroken(const TextRecord& text) {
   std::vector<std::size_t> breaks;  // the places in the text, in bytes, before which a break goes
@@ -166,7 +187,8 @@ void Typesetter::drawCentred(cairo_t* cairo, std::string_view words, int fontSiz
        box, ink);
 }
 
-Typesetter::Block& Typesetter::set(const TextRecord& text, std::optional<double> width, bool coloured) {
+Typesetter::Block& Typesetter::set(const TextRecord& whole, std::optional<double> width, bool coloured) {
+  const TextRecord text = shownPart(whole);
   std::string key = fmt::format("{} {} {} ", text.fontSize, width.value_or(-1), static_cast<int>(text.hAlign));
   for (const ColourRun& run : coloured ? text.runs : std::vector<ColourRun>()) {
     key += fmt::format("{}-{}:{},{},{} ", run.begin, run.end, run.colour.red, run.colour.green, run.colour.blue);
