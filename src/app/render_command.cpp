@@ -78,6 +78,31 @@ void refuseEscapes(const std::vector<std::string>& screens, const std::string& f
   }
 }
 
+/// Whether a path, links followed, is a folder or lies below it.
+bool liesWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::path inner = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+  if (error) return false;
+  const std::filesystem::path outer = std::filesystem::weakly_canonical(std::filesystem::absolute(folder), error);
+  if (error) return false;
+  return std::ranges::mismatch(outer, inner).in1 == outer.end();
+}
+
+/// Refuses an output folder that is or lies inside a folder that the run reads: its pictures would be mixed with the
+/// tables or the art, and could take the name of a picture of the art.
+void refuseReadFolders(const Options& options, const std::string& folder) {
+  const auto refuse = [&](const std::string& read, std::string_view what) {
+    if (liesWithin(folder, read)) {
+      throw std::invalid_argument(
+          fmt::format("render: the output folder {} lies inside the {} folder {}, which a "
+                      "run only reads",
+                      data::shown(folder), what, data::shown(read)));
+    }
+  };
+  refuse(options.dataFolder, "data");
+  if (options.assetFolder) refuse(*options.assetFolder, "art");
+}
+
 /// The file that a picture's name leads to, below the output folder: empty steps and "." lead nowhere.
 std::vector<std::string_view> fileSteps(std::string_view name) {
   std::vector<std::string_view> steps;
@@ -324,6 +349,7 @@ void renderCommand(const Options& options, const std::vector<std::string>& names
   refuseEscapes(screens, folder);
   const std::vector<Piece> pieces = piecesOf(screens);
   refuseSharedFiles(pieces);
+  refuseReadFolders(options, folder);
   requireFont(canvas.typesetter(), tables.edition());
   const OutputFolder output = [&] {
     try {

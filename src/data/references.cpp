@@ -238,6 +238,7 @@ constexpr ShownInPlaces kShownInPlaces[] = {
     {"Config_PlayerExp", "rewardStr", 3},          // the gifts of a level reached
     {"Config_SevenLoTest", "reward", 4},           // a day of the closed test's gift
     {"Config_SevenLogin", "reward", 4},            // a day of the seven-day login
+    {"Config_SevenLogin", "twreward", 4},          // the same day in the zh-tw edition
     {"Config_ShenjiangExchange", "needItems", 2},  // an exchange's price
     {"Config_ShenjiangExchange", "rewards", 1},    // what an exchange makes
     {"Config_ShenjiangLogin", "rewards", 5},       // a day of the adventure log's login

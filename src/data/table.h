@@ -147,6 +147,9 @@ class Tables {
   Tables& operator=(Tables&&) = default;
 
   const Edition& edition() const { return edition_; }
+  /// Whether the tables were switched to the edition; the switch is made once, and a second start-up leaves them be.
+  bool switchedToEdition() const { return switchedToEdition_; }
+  void markSwitchedToEdition() { switchedToEdition_ = true; }
 
   /// The table, loaded now if it is not yet.
   template <class Value>
@@ -210,6 +213,7 @@ class Tables {
 
   std::string folder_;
   Edition edition_;
+  bool switchedToEdition_ = false;
   std::unordered_map<std::string_view, std::shared_ptr<void>> loaded_;
   std::vector<std::shared_ptr<void>> replaced_;  ///< Tables that `put` replaced.
   /// The message of each table that failed to load, which is given again wherever it is needed.

@@ -154,6 +154,43 @@ TEST(CommandLine, WritesNothingOutsideTheFolderItIsGiven) {
   EXPECT_THAT(checked.errors, HasSubstr(R"(Config_UI.json: "UP": csb: "ui/../common/Icon.lua" holds "..")"));
 }
 
+// The folders that a run reads take no pictures: not the folder itself, nor one inside it, nor one reached by a link.
+TEST(CommandLine, WritesNothingIntoTheFoldersItReads) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder;
+  const std::string data = folder.path() + "/data";
+  const std::string art = folder.path() + "/art";
+  fs::create_directories(data);
+  fs::copy(test::dataFolder(), data);
+  folder.write("art/kept.txt", "kept");
+  fs::create_directory_symlink(data, folder.path() + "/link");
+  const auto entries = [](const std::string& root) {
+    return std::distance(fs::recursive_directory_iterator(root), fs::recursive_directory_iterator());
+  };
+  const auto before = std::pair{entries(data), entries(art)};
+
+  const std::pair<std::string, std::string> cases[] = {
+      {data, "data folder"},
+      {data + "/shots", "data folder"},
+      {folder.path() + "/link/shots", "data folder"},
+      {data + "/../data/.", "data folder"},
+      {art, "art folder"},
+      {art + "/ui", "art folder"},
+  };
+  for (const auto& [output, what] : cases) {
+    const Outcome outcome = run({"--data", data, "--assets", art, "render", "ui/common/Icon", "-o", output});
+    EXPECT_EQ(outcome.status, 1) << output;
+    EXPECT_THAT(outcome.errors, HasSubstr("lies inside the " + what)) << output;
+    EXPECT_EQ(outcome.out, "") << output;
+  }
+  EXPECT_EQ(std::pair(entries(data), entries(art)), before);
+
+  // A folder beside them is written as ever.
+  EXPECT_EQ(
+      run({"--data", data, "--assets", art, "render", "ui/common/Icon", "-o", folder.path() + "/data-shots"}).status,
+      0);
+}
+
 TEST(CommandLine, GivesOneFaultOneShortMessageThatCallsTheKeyWhatItIs) {
   struct Case {
     std::string table, from, to;

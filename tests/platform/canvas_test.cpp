@@ -121,6 +121,54 @@ TEST_F(RealArt, ATextWrapsInItsBoxAndKeepsItsColouredRuns) {
   EXPECT_EQ(count(kBlack, {0, 0, 25, 100}), 25 * 100);
 }
 
+// Pango shapes what is left of a word again at each place where it tries to break it: a word of 80,000 letters, which
+// a table may well hold, took 21 seconds to set, and one of 300,000 coloured runs over five minutes. A word longer
+// than any box still wraps in its box, and its colours stay on their letters.
+TEST_F(RealArt, AWordLongerThanAnyBoxIsSetInTimeAndWrapsInItsBox) {
+  const auto root = built({text("words").fontSize(30).box(100, 100).anchor(0, 0)});
+  root->at<scene::TextNode>("words").append(std::string(100000, 'a'));
+  const auto started = std::chrono::steady_clock::now();
+  draw(*root);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_GT(count(kWhite, {0, 70, 50, 30}), 100);
+  EXPECT_GT(count(kWhite, {50, 70, 50, 30}), 100);
+
+  // 20 squares a line, and a break after the 256th: lines 1 to 12 and 14 and 15 full, 13 of 16, and 16 of 4 white
+  // squares and then red.
+  const auto small = built({text("words").fontSize(5).box(100, 100).anchor(0, 0)});
+  auto& squares = small->at<scene::TextNode>("words");
+  std::string white;
+  for (int i = 0; i < 300; ++i) white += "■";
+  squares.append(white);
+  squares.append("■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■■", Colour{255, 0, 0});
+  draw(*small);
+  const double line = 5 * 1.15;
+  EXPECT_EQ(count(kRed, {0, 100 - 15 * line + 1, 100, 15 * line - 1}), 0);
+  EXPECT_GT(count(kWhite, {0, 100 - 15 * line + 1, 100, 15 * line - 1}), 1000);
+  const double sixteenth = 100 - 16 * line + 1;
+  EXPECT_EQ(count(kRed, {0, sixteenth, 19, line - 2}), 0);
+  EXPECT_GT(count(kWhite, {0, sixteenth, 19, line - 2}), 20);
+  EXPECT_GT(count(kRed, {21, sixteenth, 79, line - 2}), 100);
+}
+
+// Pango moves the glyphs of a whole line once for each colour that changes in it: a skill's description of 250,000
+// coloured words, which a table may hold, took over ten minutes to draw. What is drawn is as much as a screen shows.
+TEST_F(RealArt, AFewPagesOfATextOfManyColoursAreDrawnInTime) {
+  for (const bool boxed : {false, true}) {
+    auto words = text("words").fontSize(30).anchor(0, 0);
+    const auto root = built({boxed ? words.box(100, 100) : words});
+    auto& coloured = root->at<scene::TextNode>("words");
+    for (int i = 0; i < 250000; ++i) {
+      coloured.append("■", Colour{255, 0, 0});
+      coloured.append(" ");
+    }
+    const auto started = std::chrono::steady_clock::now();
+    draw(*root);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << boxed;
+    EXPECT_GT(count(kRed, {0, 0, 25, 100}), 200) << boxed;
+  }
+}
+
 // A field of several lines is typed from its top and wraps there; a field of one line keeps to its middle.
 TEST_F(RealArt, AWrappingFieldTypesFromTheTopDown) {
   for (const bool wraps : {true, false}) {

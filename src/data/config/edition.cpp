@@ -15,6 +15,27 @@ namespace {
 
 void setText(TextTable& texts, const MixedKey& key, std::string text) { texts.put(key, {key, std::move(text)}); }
 
+/// A text that the edition reads; one that is missing, or is not a text, is refused in its file and row.
+const std::string& neededText(const Tables& tables, const TextTable& texts, const MixedKey& key) {
+  const std::string where = fmt::format("{}: row {}: value", tables.fileOf(Config_Language), detail::keyShown(key));
+  if (!texts.contains(key)) {
+    throw DataError(
+        fmt::format("{}: the {} edition reads this text, and there is none", where, tables.edition().language));
+  }
+  try {
+    return textOf(texts, key);
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}: {}", where, error.what()));
+  }
+}
+
+/// A dialog that the edition rewrites; a missing one is refused in its file and row.
+DialogRow& neededDialog(const Tables& tables, DialogTable& dialogs, const MixedKey& key) {
+  if (DialogRow* row = dialogs.find(key)) return *row;
+  throw DataError(fmt::format("{}: row {}: the {} edition rewrites this dialog, and there is none",
+                              tables.fileOf(Config_Message), detail::keyShown(key), tables.edition().language));
+}
+
 void useOwnVipScreen(ScreenRegistry& screens) {
   ScreenEntry entry{};
   entry.csb = "ui/home/VipAndPay_tw.lua";
@@ -25,10 +46,10 @@ void useOwnVipScreen(ScreenRegistry& screens) {
   screens.insert_or_assign("VIPANDPAY", std::move(entry));
 }
 
-void useOwnTexts(TextTable& texts) {
+void useOwnTexts(const Tables& tables, TextTable& texts) {
   for (const std::string key : {"ykts", "fukuTip2", "xywjvip", "xyvip"})
-    setText(texts, key, textOf(texts, key + "_tw"));
-  setText(texts, "yuan_head", textOf(texts, "nt"));
+    setText(texts, key, neededText(tables, texts, key + "_tw"));
+  setText(texts, "yuan_head", neededText(tables, texts, "nt"));
 }
 
 /// A text with every occurrence of a word replaced; one that would grow past what a text may hold is refused in its
@@ -44,11 +65,11 @@ std::string replacedIn(const std::string& file, const MixedKey& key, std::string
 
 /// This edition sells a membership card where the others say VIP.
 void renameVip(Tables& tables, TextTable& texts, DialogTable& dialogs) {
-  const std::string card = textOf(texts, "zuanKa");
+  const std::string card = neededText(tables, texts, "zuanKa");
   const std::string textFile = tables.fileOf(Config_Language);
-  setText(texts, 50, replacedIn(textFile, 50, "value", textOf(texts, 50), "VIP", card));
+  setText(texts, 50, replacedIn(textFile, 50, "value", neededText(tables, texts, 50), "VIP", card));
   for (const char* key : {"csbz", "enterVipStandsFail", "vipNotEnough"}) {
-    setText(texts, key, replacedIn(textFile, key, "value", textOf(texts, key), "Vip", card));
+    setText(texts, key, replacedIn(textFile, key, "value", neededText(tables, texts, key), "Vip", card));
   }
 
   const std::string dialogFile = tables.fileOf(Config_Message);
@@ -56,10 +77,11 @@ void renameVip(Tables& tables, TextTable& texts, DialogTable& dialogs) {
     text = replacedIn(dialogFile, key, field, text, "Vip", card);
   };
   for (const MixedKey& key : {MixedKey(106), MixedKey(1061), MixedKey("gmcs")}) {
-    rename(key, "title", dialogs.at(key).title);
-    rename(key, "desc", dialogs.at(key).desc);
+    DialogRow& dialog = neededDialog(tables, dialogs, key);
+    rename(key, "title", dialog.title);
+    rename(key, "desc", dialog.desc);
   }
-  for (const char* key : {"farmvip", "farmvip1"}) rename(key, "desc", dialogs.at(key).desc);
+  for (const char* key : {"farmvip", "farmvip1"}) rename(key, "desc", neededDialog(tables, dialogs, key).desc);
 }
 
 bool isMarkedSm(const RechargeProduct& product) {
@@ -88,7 +110,7 @@ Rows<RechargeProduct> productsOnSale(const Rows<RechargeProduct>& products, cons
 void switchToTraditionalChinese(Tables& tables) {
   useOwnVipScreen(tables.edit(Config_UI));
   for (SevenLoginDay& day : tables.edit(Config_SevenLogin)) day.reward = day.twreward;
-  useOwnTexts(tables.edit(Config_Language));
+  useOwnTexts(tables, tables.edit(Config_Language));
   renameVip(tables, tables.edit(Config_Language), tables.edit(Config_Message));
   tables.edit(Config_Recharge) = productsOnSale(tables.require(Config_Recharge), tables.edition());
 }
@@ -102,9 +124,12 @@ void switchToVietnamese(Tables& tables) {
 }  // namespace
 
 void setInitMultiVersion(Tables& tables) {
+  // Done twice, the card's name would replace the word again inside the names it put in.
+  if (tables.switchedToEdition()) return;
   const GameData::Languages& languages = tables.require(Config_GameData).multiLanguage;
   if (tables.edition().language == languages.tw) switchToTraditionalChinese(tables);
   if (tables.edition().language == languages.vietnam) switchToVietnamese(tables);
+  tables.markSwitchedToEdition();
 }
 
 }  // namespace keel::data

@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace keel::platform {
 
@@ -16,6 +17,68 @@ constexpr const char* kStandInFamily = "Noto Sans CJK KR";
 /// The stand-in font's own lines are far taller than the game font's, for which the boxes were sized.
 constexpr double kLineHeight = 1.15;
 constexpr std::size_t kMostKeptBlocks = 1500;
+/// Pango shapes what is left of a word again for every place where it tries to break it, so that a word as long as a
+/// table may hold would take minutes to set. A word longer than this many characters, wider than any box, is given a
+/// place to break, which draws nothing, after each such stretch; its line may end there short of the box's edge.
+constexpr std::size_t kLongestWord = 256;
+constexpr std::string_view kBreakOfNoWidth = "\u200B";
+
+bool isSpace(char byte) { return byte == ' ' || byte == '\n' || byte == '\t' || byte == '\r'; }
+
+bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+/// Far more than a screen shows of a text at any size that its layouts give it. Pango moves the glyphs of a whole line
+/// once for each colour that changes in it, so a text of a table's size in 250,000 colours took over ten minutes.
+constexpr std::size_t kMostCharacters = 16384;
+constexpr std::size_t kMostColourRuns = 1024;
+constexpr std::string_view kCut = "\u2026";
+
+/// The text as far as a screen could show it, ending in "…" where it is cut, with at most kMostColourRuns colours.
+TextRecord shownPart(TextRecord text) {
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.text.size(); ++at) {
+    if (!beginsCharacter(text.text[at]) || characters++ < kMostCharacters) continue;
+    text.text.resize(at);
+    std::erase_if(text.runs, [at](const ColourRun& run) { return run.begin >= at; });
+    for (ColourRun& run : text.runs) run.end = std::min(run.end, at);
+    text.text.append(kCut);
+    break;
+  }
+  if (text.runs.size() > kMostColourRuns) text.runs.resize(kMostColourRuns);
+  return text;
+}
+
+/// The text with a place to break after every kLongestWord characters of a word, its colour runs moved with it.
+TextRecord withWordsBroken(const TextRecord& text) {
+  std::vector<std::size_t> breaks;  // the places in the text, in bytes, before which a break goes
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.text.size(); ++at) {
+    const char byte = text.text[at];
+    if (isSpace(byte)) {
+      characters = 0;
+    } else if (beginsCharacter(byte) && characters++ == kLongestWord) {
+      breaks.push_back(at);
+      characters = 1;
+    }
+  }
+  if (breaks.empty()) return text;
+
+  TextRecord broken = text;
+  broken.text.clear();
+  broken.text.reserve(text.text.size() + breaks.size() * kBreakOfNoWidth.size());
+  std::size_t from = 0;
+  for (const std::size_t at : breaks) {
+    broken.text.append(text.text, from, at - from).append(kBreakOfNoWidth);
+    from = at;
+  }
+  broken.text.append(text.text, from);
+  const auto moved = [&](std::size_t place) {
+    const auto before = std::upper_bound(breaks.begin(), breaks.end(), place) - breaks.begin();
+    return place + static_cast<std::size_t>(before) * kBreakOfNoWidth.size();
+  };
+  for (ColourRun& run : broken.runs) run = {moved(run.begin), moved(run.end), run.colour};
+  return broken;
+}
 
 /// Makes a font file available, and returns the name of its family.
 std::string addFont(const std::string& file) {
@@ -124,7 +187,8 @@ void Typesetter::drawCentred(cairo_t* cairo, std::string_view words, int fontSiz
        box, ink);
 }
 
-Typesetter::Block& Typesetter::set(const TextRecord& text, std::optional<double> width, bool coloured) {
+Typesetter::Block& Typesetter::set(const TextRecord& whole, std::optional<double> width, bool coloured) {
+  const TextRecord text = shownPart(whole);
   std::string key = fmt::format("{} {} {} ", text.fontSize, width.value_or(-1), static_cast<int>(text.hAlign));
   for (const ColourRun& run : coloured ? text.runs : std::vector<ColourRun>()) {
     key += fmt::format("{}-{}:{},{},{} ", run.begin, run.end, run.colour.red, run.colour.green, run.colour.blue);
@@ -133,6 +197,7 @@ Typesetter::Block& Typesetter::set(const TextRecord& text, std::optional<double>
   if (const auto kept = blocks_.find(key); kept != blocks_.end()) return *kept->second;
   if (blocks_.size() >= kMostKeptBlocks) blocks_.clear();
 
+  const TextRecord laid = withWordsBroken(text);
   auto block = std::make_unique<Block>();
   block->layout.reset(pango_layout_new(fonts_->context.get()));
   PangoLayout* layout = block->layout.get();
@@ -146,7 +211,7 @@ Typesetter::Block& Typesetter::set(const TextRecord& text, std::optional<double>
   pango_attr_list_insert(attributes.get(),
                          pango_attr_line_height_new_absolute(pango_units_from_double(text.fontSize * kLineHeight)));
   pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
-  for (const ColourRun& run : text.runs) {
+  for (const ColourRun& run : laid.runs) {
     if (coloured) pango_attr_list_insert(attributes.get(), colourOf(run));
   }
   pango_layout_set_attributes(layout, attributes.get());
@@ -154,7 +219,7 @@ Typesetter::Block& Typesetter::set(const TextRecord& text, std::optional<double>
   pango_layout_set_alignment(layout, alignmentOf(text.hAlign));
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   if (width) pango_layout_set_width(layout, pango_units_from_double(std::max(*width, 1.0)));
-  pango_layout_set_text(layout, text.text.c_str(), -1);
+  pango_layout_set_text(layout, laid.text.c_str(), -1);
 
   PangoRectangle lines;
   pango_layout_get_extents(layout, nullptr, &lines);

@@ -103,6 +103,18 @@ TEST(EditionSwitch, VipIsRenamedEverywhereInATextButOnlyInItsExactSpelling) {
   EXPECT_EQ(dialogs.at("farmvip").title, spellings);
 }
 
+// A game that starts up again on the same tables finds them as the first start-up left them, even where the card's
+// name holds the word that it replaces.
+TEST(EditionSwitch, AStartUpAgainSwitchesNothingAgain) {
+  Tables tables = beforeTheSwitch({"zh-tw", {}, {}});
+  tables.edit(Config_Language).at("zuanKa").value = "Vip card";
+  tables.edit(Config_Message).at(1061).title = "Vip";
+  for (int time = 1; time <= 3; ++time) {
+    startUp(tables);
+    EXPECT_EQ(tables.require(Config_Message).at(1061).title, "Vip card") << time;
+  }
+}
+
 TEST(EditionSwitch, TheWayOfPayingChoosesTheRechargeProducts) {
   const std::optional<std::string> channelIds[] = {std::nullopt, "-1", "a.b.sm", "a.b.c.d.sm", "a.b.c.d.e.sm"};
   Rows<RechargeProduct> products;
