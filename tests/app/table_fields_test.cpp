@@ -1397,17 +1397,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_UIPath.*.junling"}},
 };
 
-/// Fields that no screen shows and that are yet to be held against what the screens that read their tables must show:
-/// each is to be shown there, or moved above with its reason. A table with no fields listed is wholly unshown.
-const std::map<std::string, std::vector<std::string>, std::less<>> kNotYetRead = {};
-
 bool covers(const std::string& entry, const std::string& field) {
   if (!field.starts_with(entry)) return false;
   return field.size() == entry.size() || field[entry.size()] == '.' || field[entry.size()] == '[';
-}
-
-std::string memberOf(const std::string& table, const std::string& member) {
-  return table + (member.starts_with('[') ? "" : ".") + member;
 }
 
 /// The entry that lists a field, if one does.
@@ -1415,13 +1407,6 @@ std::optional<std::string> entryOf(const std::string& field) {
   for (const ShownNowhere& group : kShownNowhere) {
     for (const std::string& entry : group.fields) {
       if (covers(entry, field)) return entry;
-    }
-  }
-  const std::string table = field.substr(0, field.find_first_of(".["));
-  if (const auto found = kNotYetRead.find(table); found != kNotYetRead.end()) {
-    if (found->second.empty()) return table;
-    for (const std::string& member : found->second) {
-      if (field == memberOf(table, member)) return field;
     }
   }
   return std::nullopt;
@@ -1446,12 +1431,6 @@ TEST(TableFields, ShowOnTheScreensThatReadThem) {
   for (const ShownNowhere& group : kShownNowhere) {
     for (const std::string& entry : group.fields) {
       if (!used.contains(entry)) unneeded += fmt::format("  {}\n", entry);
-    }
-  }
-  for (const auto& [table, members] : kNotYetRead) {
-    if (members.empty() && !used.contains(table)) unneeded += fmt::format("  {}\n", table);
-    for (const std::string& member : members) {
-      if (!used.contains(memberOf(table, member))) unneeded += fmt::format("  {}\n", memberOf(table, member));
     }
   }
   EXPECT_EQ(unlisted, "") << "fields that no screen shows: show them where a screen's rules name them, or list them "
