@@ -19,18 +19,7 @@ using namespace scene;
 
 /// The project's layouts with their roots marked, so that a layout that the wiring puts into another can be told by
 /// its root, and each as its description alone builds it.
-class MarkedLayouts : public test::MarkedLayouts {
- public:
-  /// A layout as its description alone builds it.
-  const Node& bare(const std::string& path) {
-    auto& built = bare_[path];
-    if (!built) built = catalogue().create(path);
-    return *built;
-  }
-
- private:
-  std::map<std::string, std::unique_ptr<Node>> bare_;
-};
+using test::MarkedLayouts;
 
 MarkedLayouts& marked() {
   static MarkedLayouts all;
