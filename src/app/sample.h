@@ -187,8 +187,10 @@ struct Sample {
 
   /// The player's guild.
   struct Guild {
-    /// Whether the player stands in it. Leaving starts the day's wait before joining or founding another.
-    bool joined = true;
+    /// Whether the player stands in it: not yet, for the guild opens at a level above the sample player's. What follows
+    /// is the guild as a member sees it: its own screens, opened directly, show it, and joining or founding one makes
+    /// it the player's. Leaving starts the day's wait before joining or founding another.
+    bool joined = false;
     /// Hours since the player last left a guild; none for a player who never has.
     std::optional<double> hoursSinceLeaving;
     std::string name = "북해 함대";

@@ -151,6 +151,8 @@ TEST_F(ChatAndMail, TheListsHoldWhatTheServerSent) {
 }
 
 TEST_F(ChatAndMail, ControlsLeadWhereTheyShould) {
+  // A member of the sample guild, whose fellow members the mail's picker lists.
+  preview.sample().guild.joined = true;
   const std::int64_t tickets = preview.sample().items.at(30000);
   test::play(
       *this,
@@ -454,6 +456,7 @@ TEST_F(ChatAndMail, ARecruitmentNoticeIsAnsweredOnlyWithoutAGuild) {
     tap("panel/Button_world");
     return dynamic_cast<scene::ButtonNode*>(top().at("panel/Image_65").search("button"));
   };
+  preview.sample().guild.joined = true;
   scene::ButtonNode* join = joinButton();
   ASSERT_NE(join, nullptr);
   EXPECT_FALSE(join->enabled);
@@ -598,8 +601,12 @@ TEST_F(ChatAndMail, EveryChatStripShowsTheNewestLine) {
 }
 
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
-  // A row for each of the sample guild's members but the player.
+  // A player in no guild has nobody to pick; a member, a row for each of the guild's members but the player.
+  EXPECT_EQ(app::rowsOf(preview.open("MAILMEMBER").at("panel/ImgContent/members")).size(), 0U);
+  preview.close(top());
+  preview.sample().guild.joined = true;
   scene::Node& picker = preview.open("MAILMEMBER");
+  ASSERT_FALSE(picker.at("panel/ImgContent/members").children().empty());
   scene::Node& block = *picker.at("panel/ImgContent/members").children().front();
   ASSERT_EQ(block.children().size(), static_cast<std::size_t>(preview.sample().guild.members - 1));
   auto chosen = [&] {

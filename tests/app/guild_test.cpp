@@ -15,7 +15,12 @@ namespace keel::app {
 namespace {
 
 using scene::Node;
-using GuildScreens = test::Playing;
+/// The player stands in the sample guild and sees its screens as a member; the tests of the entry, the guild list and
+/// the founding take the player out of it.
+class GuildScreens : public test::Playing {
+ protected:
+  GuildScreens() { preview.sample().guild.joined = true; }
+};
 
 /// The rows that a list of a screen holds: those of the block last put into it.
 std::vector<Node*> rowsOf(Node& screen, std::string_view list) {

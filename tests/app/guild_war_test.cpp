@@ -10,7 +10,11 @@
 namespace keel::app {
 namespace {
 
-using GuildWarScreens = test::Playing;
+/// The player stands in the sample guild, whose war these screens show.
+class GuildWarScreens : public test::Playing {
+ protected:
+  GuildWarScreens() { preview.sample().guild.joined = true; }
+};
 
 // The port card and the declaration badge a port with its class: the mini map's icon of the class.
 TEST_F(GuildWarScreens, PortsWearTheBadgeOfTheirClass) {

@@ -80,15 +80,15 @@ TEST_F(QuestScreens, TabsAndButtonsLeadWhereTheQuestsAndTheSeasonSay) {
                   .taps = {tab + "4", page + "Button_Right"},
                   .node = page + "Button_Right",
                   .shown = false},
-                 // The player's own line names the player's guild and post there.
+                 // The player's own line names the player's guild and post there: none, for the sample player.
                  {.screen = "SEASON",
                   .taps = {tab + "4", page + "Button_Right"},
                   .node = page + "Layout/secondNode/Occlusion/MyGuild",
-                  .text = "북해 함대"},
+                  .text = "없음"},
                  {.screen = "SEASON",
                   .taps = {tab + "4", page + "Button_Right"},
                   .node = page + "Layout/secondNode/Occlusion/Myjob",
-                  .text = "길드장"},
+                  .text = "없음"},
                  {.screen = "SEASON",
                   .taps = {tab + "4", page + "Button_Right", page + "Button_Left"},
                   .node = page + "Layout/firstNode",
@@ -355,15 +355,27 @@ TEST_F(SeasonShop, TheItemTipLetsTheTouchesOnItThrough) {
   EXPECT_THAT(preview.openLayouts(), ElementsAre("ui/season/SeasonTaskNode"));
 }
 
+// A member's own line on the season's guild page names the guild and the member's post in it.
+TEST_F(QuestScreens, TheSeasonsGuildLineNamesAMembersGuildAndPost) {
+  preview.sample().guild.joined = true;
+  const std::string taps[] = {"Image_172/Image_91/Button_4", "panel/Node_Page/(placed)/Node/Button_Right"};
+  const std::string line = "panel/Node_Page/(placed)/Node/Layout/secondNode/Occlusion/";
+  test::play(*this, {
+                        {.screen = "SEASON", .taps = {taps[0], taps[1]}, .node = line + "MyGuild", .text = "북해 함대"},
+                        {.screen = "SEASON", .taps = {taps[0], taps[1]}, .node = line + "Myjob", .text = "길드장"},
+                    });
+}
+
 TEST_F(Profile, TheLeftColumnAndTheGuildRowShowTheSamplePlayer) {
   preview.sample().player.vipExp = 0;
   scene::Node& profile = preview.open("PLAYERINFOUI");
   EXPECT_EQ(test::textAt(*profile.search("Vip_Node"), "number"), "0");
   EXPECT_EQ(test::textAt(*profile.search("Node_3"), "number"), std::to_string(app::fleetPower(preview)));
-  EXPECT_EQ(test::textAt(profile, "panel/PlayerInfo_Node/Org_Text"), app::Sample{}.guild.name);
+  // The sample player stands in no guild, and the row says so; a member's names the guild.
+  EXPECT_EQ(test::textAt(profile, "panel/PlayerInfo_Node/Org_Text"), "없음");
   preview.close(profile);
-  preview.sample().guild.joined = false;
-  EXPECT_EQ(test::textAt(preview.open("PLAYERINFOUI"), "panel/PlayerInfo_Node/Org_Text"), "");
+  preview.sample().guild.joined = true;
+  EXPECT_EQ(test::textAt(preview.open("PLAYERINFOUI"), "panel/PlayerInfo_Node/Org_Text"), app::Sample{}.guild.name);
 }
 
 TEST_F(Profile, TheWorldBonusListGivesTheTapsBackOnLeavingItsTab) {

@@ -177,6 +177,12 @@ TEST_F(RoyalCourt, TheWinnersAudienceOpensOnce) {
 // mark of the player's side on the own gate alone, each gate's defenders as many as its list holds, and the seat
 // watched from, also after the screen is filled anew or opened again.
 TEST_F(RoyalCourt, TheContestShowsOneStateOnEveryScreen) {
+  // A player in no guild stands at no gate.
+  for (int gate = 1; gate <= 5; ++gate) {
+    EXPECT_FALSE(preview.open("HUANGCHENGMAIN").at("Image_1/node" + std::to_string(gate) + "/isMine").visible) << gate;
+    preview.close(top());
+  }
+  preview.sample().guild.joined = true;
   scene::Node& hud = preview.open("ui/common/CommonBack");
   const std::string bonus = test::textAt(hud, "node_top/expBuff/txt");
   const std::string vip = test::textAt(hud, "node_top/Node_VipPos/number");

@@ -139,13 +139,6 @@ const std::map<std::pair<std::string_view, std::string_view>, Kept> kKept = {
      {"the storm realm shop's goods, which only the market's list of shops opens", {"ui/shop/ShopTower"}}},
 };
 
-/// What the sample holds of a feature above its level and shows on screens that the sample player reaches: each is to
-/// be taken out of the sample or kept off those screens below the level.
-const std::map<std::pair<std::string_view, std::string_view>, std::string_view> kNotYetSettled = {
-    {{"faction", "a guild joined"},
-     "the guild's name, ports, flag and members show on the profile, the world map, the chat and the mail"},
-};
-
 /// What a screen shows, in words: each node shown, its texts, pictures and whether it answers.
 void describe(Node& node, std::string& out) {
   if (!node.visible) return;
@@ -225,7 +218,6 @@ TEST_F(SampleLevels, TheSampleHoldsNothingOfAFeatureAboveItsLevel) {
       if (!own.contains(layout) && shownBy(preview, layout) != before[layout]) shownOn.insert(layout);
     }
     preview.sample() = Sample{};
-    if (kNotYetSettled.contains(key)) continue;
     const auto kept = kKept.find(key);
     if (kept == kKept.end()) {
       std::string where;
@@ -243,7 +235,6 @@ TEST_F(SampleLevels, TheSampleHoldsNothingOfAFeatureAboveItsLevel) {
   EXPECT_EQ(found, "") << "what the sample holds of a feature above its level (* a screen that no feature closes)";
   EXPECT_EQ(outside, "") << "a holding kept that shows on a screen besides those reviewed";
   for (const auto& [key, kept] : kKept) EXPECT_TRUE(met.contains(key)) << "no longer held: " << key.second;
-  for (const auto& [key, reason] : kNotYetSettled) EXPECT_TRUE(met.contains(key)) << "no longer held: " << key.second;
 }
 
 }  // namespace

@@ -1326,6 +1326,9 @@ const std::vector<ShownNowhere> kShownNowhere = {
      {"Config_SilverHouse"}},
     {"The first wandering merchant comes at level 50, above the sample player's: the prompt announces none",
      {"Config_Xunyou"}},
+    {"The guild opens at level 14, above the sample player's, who stands in none: a flag change's price shows in the "
+     "flag editor of a guild's member, and a guild being founded pays none",
+     {"Config_FactionEnsign.needMoney"}},
     {"The hero contest offers its first tier at level 31, above the sample player's: its popup lists no tier, so a "
      "tier's captain, story and stage rewards show once the player's level reaches it",
      {"Config_BattleOfLevel.desc", "Config_BattleOfLevel.heroId", "Config_BattleOfLevel.reward"}},

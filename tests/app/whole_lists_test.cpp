@@ -343,7 +343,6 @@ const std::map<std::string, std::string, std::less<>> kRowsOfNoTable = {
     {"ui/faction/AbandonCityNode", "the ports that the sample guild holds"},
     {"ui/faction/GroupNode2", "the sample's fleets on each side of the sea battle"},
     {"ui/home/MailItem", "the sample's mails"},
-    {"ui/home/MailMemItem", "the sample guild's members"},
     {"ui/palace/ApplyNode", "the sample guild's applicants"},
     {"ui/palace/FactionMNodeList", "the sample guild's members"},
     {"ui/palace/FactionOfficialMemItem", "the sample guild's members"},

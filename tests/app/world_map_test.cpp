@@ -31,18 +31,15 @@ TEST_F(WorldMapScreens, ControlsDoWhatThePortsPopupsSay) {
                  {"PORTFRAME", {"panel/Button_Battle"}, "ui/common/FloatMessage", "TxtMsg", "대해전 Lv14 오픈"},
                  {"PORTFRAME", {"panel/Button_Attack"}, kHunts},
                  {"ui/worldMapUI/CityMenu3", {"Button_JiaoFei"}, kHunts},
-                 // The tap menu's card is the first port's, whose hunts it opens: held by the sample guild, with the
-                 // garrison that the panel shows.
+                 // The tap menu's card is the first port's, whose hunts it opens, with the garrison that the panel
+                 // shows.
                  {"ui/worldMapUI/CityMenu3", {}, {}, "Node_Info/panel/cityName", "리스본"},
-                 {"ui/worldMapUI/CityMenu3", {}, {}, "Node_Info/panel/faction", "북해 함대"},
                  {"ui/worldMapUI/CityMenu3", {}, {}, "Node_Info/panel/groupNum", "30"},
                  {"ui/worldMapUI/CityMenu3", {}, {}, "Node_Info/panel/groupLv", "10"},
                  {"ui/worldMapUI/CityMenu3", {}, {}, "Button_Battle/Text", "대해전"},
                  {"worldMap/WorldMap", {"thumbnail"}, "ui/worldMapUI/NodeWorldMapMini"},
                  // Before an attack on a resource point, our fleet's power is the sample's.
                  {"MAPITEMENEMYINFOUI", {}, {}, "panel/label_title/label", "10366"},
-                 // The coming battle's badge bears the name of the guild that declared it.
-                 {"ui/worldMapUI/CityStateNode", {}, {}, "name", "북해 함대"},
                  {"mapField/FubenMapNode", {"n1/gate/Image_39"}, "mapField/FubenInfo"},
                  {"mapField/FubenInfo", {}, {}, "g3", {}, true},
                  {"mapField/FubenInfo", {}, {}, "g4", {}, false},
@@ -90,6 +87,7 @@ TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
   constexpr const char* kMap = "worldMap/WorldMap";
   constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";
   const std::string secondCaptain = test::shipped(data::Config_Hero).at(1002).name;
+  preview.sample().guild.joined = true;
   test::play(*this, {
                         {kMap, {"port2/Image_Name_Bg"}, kMenu, "Node_Info/panel/cityName", "낭트"},
                         {kMenu, {}, {}, "Node_Info/panel/faction", "원양 길드"},
@@ -121,8 +119,33 @@ TEST_F(WorldMapScreens, EachPlateOpensItsOwnPortsMenu) {
   EXPECT_FALSE(map.at("port4/Text_1").visible);
 }
 
+// The guild's ports, its war and the battle that it has declared show to a member alone: to the sample player, in no
+// guild, its ports are held by nobody, no port is an enemy's and no battle is coming.
+TEST_F(WorldMapScreens, TheGuildsPortsAndWarShowToAMemberAlone) {
+  constexpr const char* kMap = "worldMap/WorldMap";
+  constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";
+  const std::vector<test::TapCase> cases = {
+      {kMap, {"port1/Image_Name_Bg"}, kMenu, "Node_Info/panel/faction"},
+      {kMap, {}, {}, "port2/Text_1"},
+      {kMap, {}, {}, "comingBattle"},
+      {kMap, {}, {}, "comingBattle/name"},
+  };
+  const auto expecting = [&](const std::string& guild, bool member) {
+    std::vector<test::TapCase> expected = cases;
+    expected[0].text = guild;
+    expected[1].shown = member;
+    expected[2].shown = member;
+    if (member) expected[3].text = guild;
+    return expected;
+  };
+  test::playApart(*this, expecting("", false));
+  preview.sample().guild.joined = true;
+  test::playApart(*this, expecting(Sample{}.guild.name, true));
+}
+
 // The great sea battle's commands declare war on the port in view, with its own holder and garrison.
 TEST_F(WorldMapScreens, TheSeaBattleDeclaresOnThePortInView) {
+  preview.sample().guild.joined = true;
   constexpr const char* kMap = "worldMap/WorldMap";
   constexpr const char* kMenu = "ui/worldMapUI/CityMenu3";
   constexpr const char* kDeclaration = "ui/faction/DeclareWarUI";
@@ -345,8 +368,11 @@ TEST_F(WorldMapScreens, TheChartsButtonsOpenTheirFeaturesFromTheirLevels) {
                         {kChart, {"Button_junfu"}, kToast},
                         {kChart, {}, "", "Button_rank/tishi_Copy", {}, false},
                         {kChart, {}, "", "Button_Mall/Image_Tip", {}, false},
-                        {kChart, {}, "", "Button_Juntuan/tishi", {}, true},
+                        // A player in no guild has no applications to answer.
+                        {kChart, {}, "", "Button_Juntuan/tishi", {}, false},
                     });
+  preview.sample().guild.joined = true;
+  test::play(*this, {{kChart, {}, "", "Button_Juntuan/tishi", {}, true}});
   preview.sample().player.level = 30;
   test::play(*this, {
                         {kChart, {"Button_rank"}, "ui/activity/MainRank"},

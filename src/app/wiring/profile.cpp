@@ -84,9 +84,7 @@ const Wiring information = wiring("ui/PlayerInfo/PlayerInfoNode1").of({
       page.at<TextNode>("Name_Text").setText(preview.sample().player.name);
       page.at<TextNode>("Lv_Text").setText(std::to_string(preview.sample().player.level));
       page.at<TextNode>("WorldLv_Text").setText(std::to_string(preview.sample().player.worldLevel));
-      // Without a guild the row is left empty.
-      const Sample::Guild& guild = preview.sample().guild;
-      page.at<TextNode>("Org_Text").setText(guild.joined ? guild.name : "");
+      page.at<TextNode>("Org_Text").setText(ownGuildName(preview.sample()));
     }),
     runs(showExperience),
     // The coupon button goes while a store reviews the game.

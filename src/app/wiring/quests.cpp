@@ -466,13 +466,15 @@ Wire postTabs() {
   return group({each(1, 3, paints(button, kDarkTab)), tabs({each(1, 3, tab(button, guilds, paints(button, kLitTab)))})});
 }
 
-// The player's own line names the sample player's guild and post there; the guild's rank is the server's.
+// The player's own line names the sample player's guild and post there, or says that the player stands in none; the
+// guild's rank is the server's.
 void showOwnGuild(Preview& preview, scene::Node& page) {
   const Sample::Guild& guild = preview.sample().guild;
-  if (!guild.joined) return;
-  page.at<scene::TextNode>("Layout/secondNode/Occlusion/MyGuild").setText(guild.name);
+  page.at<scene::TextNode>("Layout/secondNode/Occlusion/MyGuild").setText(ownGuildName(preview.sample()));
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
-  if (guild.post >= 1 && guild.post <= std::ssize(posts.job)) {
+  if (!guild.joined) {
+    page.at<scene::TextNode>("Layout/secondNode/Occlusion/Myjob").setText(std::string(kNoGuild));
+  } else if (guild.post >= 1 && guild.post <= std::ssize(posts.job)) {
     page.at<scene::TextNode>("Layout/secondNode/Occlusion/Myjob").setText(data::guildPostName(posts, guild.post));
   }
 }

@@ -195,6 +195,8 @@ std::string holderOf(const Sample& sample, int port) {
   return report == sample.portReports.end() ? "" : report->second.holder;
 }
 
+std::string ownGuildName(const Sample& sample) { return sample.guild.joined ? sample.guild.name : std::string(kNoGuild); }
+
 Wire goesAfter(double seconds, std::string_view screen) {
   return runs([seconds, screen = std::string(screen)](Preview& preview, scene::Node& root) {
     preview.after(root, seconds, [&preview, &root, screen] { preview.replace(root, screen); });

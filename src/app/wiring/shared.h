@@ -81,6 +81,11 @@ void receive(Sample& sample, const data::Reward& reward);
 void receive(Sample& sample, std::span<const data::Reward> rewards);
 /// The guild that holds a port: the sample guild for its own, another player's as the server names it, or none.
 std::string holderOf(const Sample& sample, int port);
+/// The word that the screens outside the guild show for the player's guild, and for a post in it, while the player
+/// stands in none: "없음", as the guild's own templates say for none.
+inline constexpr std::string_view kNoGuild = "없음";
+/// The name of the player's guild as the screens outside it show it.
+std::string ownGuildName(const Sample& sample);
 /// The screen gives way to another by itself after some seconds, as an animation that has played does.
 Wire goesAfter(double seconds, std::string_view screen);
 /// The screen closes by itself after some seconds.

@@ -42,11 +42,12 @@ Wire port(int id, Vec2 spot) {
         if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
           root.at<scene::TextNode>(plate + "/Text_Name").setText(row->name);
         }
-        // The port at war, held by another guild, is an enemy's.
+        // The port at war, held by another guild, is an enemy's; a player in no guild has none.
         const Sample& sample = preview.sample();
         const std::string holder = holderOf(sample, id);
-        const bool ours = sample.guild.joined && holder == sample.guild.name;
-        root.at(plate + "/Text_1").visible = id == sample.guild.portAtWar && !holder.empty() && !ours;
+        const bool ours = holder == sample.guild.name;
+        root.at(plate + "/Text_1").visible =
+            sample.guild.joined && id == sample.guild.portAtWar && !holder.empty() && !ours;
         whenTapped(root.at(plate + "/Image_Name_Bg"), [&preview, id] {
           preview.sample().portInView = id;
           preview.open(kTapMenu);
@@ -87,7 +88,10 @@ void coverUnopenedPorts(Preview& preview, scene::Node& map) {
 const Wiring worldMap = standIn("worldMap/WorldMap").of({
     paints("", kSeaPicture, {1334, 750}, {667, 375}),
     each(kShownPorts, [](const std::pair<int, Vec2>& shown) { return port(shown.first, shown.second); }),
-    holds("", "ui/worldMapUI/CityStateNode").at(480, 562),
+    // The battle that the player's guild has declared over the port at war is coming; a player in no guild knows of
+    // none.
+    holds("", "ui/worldMapUI/CityStateNode").named("comingBattle").at(480, 562),
+    runs([](Preview& preview, scene::Node& map) { map.at("comingBattle").visible = preview.sample().guild.joined; }),
     holds("", "ui/worldMapUI/CityStateNode2").at(500, 275),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
@@ -138,10 +142,12 @@ const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({
     madeTouchable("Image_Name_Bg", "a tap on a port's plate opens the port's menu"),
 });
 
-// The coming battle is the one that the sample guild has declared over the port at war, so the badge bears its name.
-// Its countdown runs on the server's clock.
+// The coming battle is the one that the player's guild has declared over the port at war, so the badge bears its name;
+// a player in no guild sees another guild's, which the server names. Its countdown runs on the server's clock.
 const Wiring portState = wiring("ui/worldMapUI/CityStateNode").of({
-    runs([](Preview& preview, scene::Node& badge) { badge.at<scene::TextNode>("name").setText(preview.sample().guild.name); }),
+    runs([](Preview& preview, scene::Node& badge) {
+      if (preview.sample().guild.joined) badge.at<scene::TextNode>("name").setText(preview.sample().guild.name);
+    }),
 });
 
 const Wiring runningBattle = wiring("ui/worldMapUI/CityStateNode2").of({
