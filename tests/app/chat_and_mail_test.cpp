@@ -600,6 +600,23 @@ TEST_F(ChatAndMail, EveryChatStripShowsTheNewestLine) {
   }
 }
 
+// The guild's channel has lines from its members for a member alone.
+TEST_F(ChatAndMail, TheGuildsChannelSpeaksToAMemberAlone) {
+  // Counted after the tap, and again once the screen is filled again on the tab kept in view.
+  const auto lines = [this] {
+    preview.open("CHATNODE");
+    tap("panel/Button_JT");
+    std::vector<std::size_t> counts = {rowsOf(top().at("panel/Image_65")).size()};
+    preview.follow();
+    counts.push_back(rowsOf(top().at("panel/Image_65")).size());
+    preview.close(top());
+    return counts;
+  };
+  EXPECT_EQ(lines(), (std::vector<std::size_t>{0, 0}));
+  preview.sample().guild.joined = true;
+  EXPECT_EQ(lines(), (std::vector<std::size_t>{2, 2}));
+}
+
 TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
   // A player in no guild has nobody to pick; a member, a row for each of the guild's members but the player.
   EXPECT_EQ(app::rowsOf(preview.open("MAILMEMBER").at("panel/ImgContent/members")).size(), 0U);

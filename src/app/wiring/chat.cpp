@@ -40,6 +40,15 @@ Wire channel(std::string_view button, const auto&... wires) {
 // Without their own halves the rows are narrower than the chat, and would stand in its middle.
 Wire spoken(std::string_view row, int count) { return messages(row, count).at(-46, 0); }
 
+/// The guild's channel carries what its members say, which the server sends: nothing to a player in no guild.
+void guildLinesForAMember(Preview& preview, scene::Node& chat) {
+  scene::Node& tab = chat.at("panel/Button_JT");
+  whenTapped(tab, [&preview, &chat, select = tab.onTap] {
+    if (select) select();
+    if (!preview.sample().guild.joined) removePlaced(chat.at("panel/Image_65"));
+  });
+}
+
 /// The name of the other player in a message row, in a friend row or on the player card.
 std::string nameIn(scene::Node& row) {
   for (std::string_view name : {"Text_3", "player1", "item/name", "name"}) {
@@ -340,6 +349,7 @@ const Wiring chat = wiring("ui/home/ChatNode").of({
         channel("panel/Button_sys", messages("ui/home/ChatNodeSys", 4)),
         tab("panel/Button_Friend", each({"InputText", "messageField", "Button_BQ", "Button_send"}, hides("panel/#"))),
     }),
+    runs(guildLinesForAMember),
     runs(showsPartner),
     runs(keepsPartnersClosed),
     runs(choosePartners),
