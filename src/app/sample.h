@@ -232,7 +232,8 @@ struct Sample {
     std::vector<int> ports = {1, 4};
     /// Whether the income that its ports have earned since the last hour is collected: not yet.
     bool incomeCollected = false;
-    /// The port next to them that its war is fought over, which another player's guild holds (`portReports`).
+    /// The port next to them that its war is fought over, which another player's guild holds (`portReports`); 0 for
+    /// none, as for a guild just joined or founded.
     int portAtWar = 2;
     /// The port that the declaration of war is open for: the one in view, where the map's commands open it; none, for
     /// the port at war, where the guild's list of declarations does.
@@ -608,7 +609,8 @@ struct Sample {
     std::string rebels = "슈퍼 바나나 연맹";
     bool rebelsNamed = true;
     /// The gate of the royal city contest at which the player's guild stands, by its number, which the server places:
-    /// the first, so that one card carries the mark of the player's side and the others do not.
+    /// the first, so that one card carries the mark of the player's side and the others do not; 0 for none, as for a
+    /// guild just joined or founded.
     int ownGate = 1;
     /// The defenders left at each gate, from the first, which the server counts: four at each, so that a gate's list
     /// fills its two rows of two cards.

@@ -474,7 +474,14 @@ TEST_F(ChatAndMail, ARecruitmentNoticeIsAnsweredOnlyWithoutAGuild) {
   ASSERT_NE(join, nullptr);
   tap(*join);
   EXPECT_EQ(screen(), "ui/palace/NewPalaceUI");
-  EXPECT_TRUE(preview.sample().guild.joined);
+  // The player stands in the recruiting guild, the server's, as a plain member, with nothing of the sample guild.
+  const Sample::Guild& guild = preview.sample().guild;
+  EXPECT_TRUE(guild.joined);
+  EXPECT_NE(guild.name, Sample{}.guild.name);
+  EXPECT_EQ(guild.post, test::shipped(data::Config_GameData).faction.position.FACTION_MASSES);
+  EXPECT_TRUE(guild.ports.empty());
+  EXPECT_TRUE(guild.declaredOn.empty());
+  EXPECT_EQ(guild.applications, 0);
 }
 
 TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
@@ -635,6 +642,21 @@ TEST_F(ChatAndMail, OneMemberAtATimeIsChosen) {
   tap(block.children()[2]->at("ImgUnSel"));
   tap(block.children()[1]->at("ImgUnSel"));
   EXPECT_EQ(chosen(), (std::vector<bool>{false, true, false, false, false}));
+  preview.close(picker);
+
+  // A member whose name the server has not sent is not written to: the recipient stays as it was.
+  preview.sample().guild.otherMembers.front().name.clear();
+  scene::Node& writing = preview.open("MAILRECEIVE");
+  tap(writing.at("panel/BtnSel"));
+  tap(preview.findOpen("ui/home/MailMember")
+          ->at("panel/ImgContent/members")
+          .children()
+          .front()
+          ->children()
+          .front()
+          ->at("ImgUnSel"));
+  tap(preview.findOpen("ui/home/MailMember")->at("panel/BtnSel"));
+  EXPECT_EQ(writing.at<scene::TextField>("panel/nameField").text, "");
 }
 
 }  // namespace

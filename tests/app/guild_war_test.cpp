@@ -1,6 +1,8 @@
 #include <algorithm>
+#include "app/wiring/shared.h"
 #include "data/config/game_data.h"
 #include "data/text/dialogs.h"
+#include "data/text/named_dialogs.h"
 #include "data/world/port_war_rewards.h"
 #include "data/world/ports.h"
 #include "platform/scene/scrolling.h"
@@ -15,6 +17,27 @@ class GuildWarScreens : public test::Playing {
  protected:
   GuildWarScreens() { preview.sample().guild.joined = true; }
 };
+
+// A player in no guild holds no post in one: a declaration is refused for the lack of right, and spends nothing; the
+// war hub has no battle coming.
+TEST_F(GuildWarScreens, APlayerInNoGuildDeclaresNoWar) {
+  EXPECT_EQ(rowsOf(preview.open("ui/faction/CityBattleOverviewUI").at("panel/ref")).size(), 1U);
+  preview.close(top());
+  preview.sample().guild.joined = false;
+  EXPECT_TRUE(rowsOf(preview.open("ui/faction/CityBattleOverviewUI").at("panel/ref")).empty());
+  preview.close(top());
+  const Sample::Guild before = preview.sample().guild;
+  preview.sample().guild.declaringOn = 5;
+  scene::Node& declaration = preview.open("DECLAREWARUI");
+  auto& declare = declaration.at<scene::ButtonNode>("panel/declareWarButton/Button");
+  ASSERT_TRUE(declare.enabled);
+  tap(declare);
+  ASSERT_EQ(screen(), "ui/common/MessageBox");
+  EXPECT_EQ(test::textAt(top(), "panel/Desc"),
+            test::shipped(data::Config_Message).at(data::dialogs::kDeclareNoRight).desc);
+  EXPECT_EQ(preview.sample().guild.declaredOn, before.declaredOn);
+  EXPECT_EQ(preview.sample().guild.fund, before.fund);
+}
 
 // The port card and the declaration badge a port with its class: the mini map's icon of the class.
 TEST_F(GuildWarScreens, PortsWearTheBadgeOfTheirClass) {

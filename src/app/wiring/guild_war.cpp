@@ -123,6 +123,10 @@ const Wiring hub = wiring("ui/faction/FactionInfo").of({
 // the preview's figure, as large as the room between the rows and the panel's edge.
 const Wiring overview = wiring("ui/faction/CityBattleOverviewUI").of({
     rows("panel/ref", "ui/faction/CityBattleNode", 1),
+    // A player in no guild, or in one that has declared no war over the port at war, has no battle coming.
+    runs([](Preview& preview, scene::Node& page) {
+      if (!warDeclared(preview.sample())) removePlaced(page.at("panel/ref"));
+    }),
     paints("panel/img_ren_bg", kFigurePicture, {100, 150}),
 });
 
@@ -403,7 +407,7 @@ std::optional<int> declarationPrice(Preview& preview) {
 
 /// Whether the guild holds a port next to a port.
 bool nextToHeldPort(Preview& preview, const data::City& port) {
-  return std::ranges::any_of(preview.sample().guild.ports, [&port](int held) { return port.isNextTo(held); });
+  return std::ranges::any_of(portsHeld(preview.sample()), [&port](int held) { return port.isNextTo(held); });
 }
 
 /// The dialog row that refuses the declaration, if one does: the post, the fund, the slots left and the neighbours.
@@ -413,7 +417,10 @@ std::optional<data::NamedDialog> declarationRefusal(Preview& preview, const data
   const auto& posts = preview.tables().load(data::Config_GameData).faction.position;
   const data::GuildLevel* level = preview.tables().load(data::Config_FactionLv).find(guild.level);
   const std::optional<int> price = declarationPrice(preview);
-  if (guild.post != posts.FACTION_MASTER && guild.post != posts.FACTION_VICE_MASSES) return data::dialogs::kDeclareNoRight;
+  // A player in no guild holds no post in one.
+  if (!guild.joined || (guild.post != posts.FACTION_MASTER && guild.post != posts.FACTION_VICE_MASSES)) {
+    return data::dialogs::kDeclareNoRight;
+  }
   if (price && guild.fund < *price) return data::dialogs::kDeclareNoFund;
   if (!price || !level || std::ssize(guild.declaredOn) >= level->declareWar) return data::dialogs::kDeclareNoSlot;
   if (!nextToHeldPort(preview, port)) return data::dialogs::kDeclareNotNear;
@@ -446,7 +453,7 @@ void fillDeclaration(Preview& preview, scene::Node& root) {
   // A guild holds its own ports already, and a port that it has declared on today is at war with it: no declaration
   // is made on either, and no message row speaks for them, so the button rests.
   auto& declare = root.at<scene::ButtonNode>("panel/declareWarButton/Button");
-  const auto& held = preview.sample().guild.ports;
+  const auto& held = portsHeld(preview.sample());
   const auto& declared = preview.sample().guild.declaredOn;
   declare.enabled = port && std::ranges::find(held, port->id) == held.end() &&
                     std::ranges::find(declared, port->id) == declared.end();

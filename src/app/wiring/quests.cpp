@@ -473,6 +473,7 @@ void showOwnGuild(Preview& preview, scene::Node& page) {
   page.at<scene::TextNode>("Layout/secondNode/Occlusion/MyGuild").setText(ownGuildName(preview.sample()));
   const data::GameData::Guild& posts = preview.tables().load(data::Config_GameData).faction;
   if (!guild.joined) {
+    page.at<scene::TextNode>("Layout/secondNode/Occlusion/MyRank").setText(std::string(kNoGuild));
     page.at<scene::TextNode>("Layout/secondNode/Occlusion/Myjob").setText(std::string(kNoGuild));
   } else if (guild.post >= 1 && guild.post <= std::ssize(posts.job)) {
     page.at<scene::TextNode>("Layout/secondNode/Occlusion/Myjob").setText(data::guildPostName(posts, guild.post));

@@ -91,7 +91,7 @@ const Wiring worldMap = standIn("worldMap/WorldMap").of({
     // The battle that the player's guild has declared over the port at war is coming; a player in no guild knows of
     // none.
     holds("", "ui/worldMapUI/CityStateNode").named("comingBattle").at(480, 562),
-    runs([](Preview& preview, scene::Node& map) { map.at("comingBattle").visible = preview.sample().guild.joined; }),
+    runs([](Preview& preview, scene::Node& map) { map.at("comingBattle").visible = warDeclared(preview.sample()); }),
     holds("", "ui/worldMapUI/CityStateNode2").at(500, 275),
     holds("", "ui/worldMapUI/CityMenu4").at(790, 310),
     holds("", "ui/worldMapUI/CityMenu6").at(800, 522),
