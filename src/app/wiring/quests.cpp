@@ -178,7 +178,7 @@ void showQuestRewards(Preview& preview, scene::Node& row, const ShownQuest& show
   const double width = first.at("bg").size->width * scale;
   const double last = leftEdge(row.at(button)) - (spacing - width) / 2 - width / 2;
   const double fits = count > 1 ? (last - first.position.x) / static_cast<double>(count - 1) : spacing;
-  const double closed = std::min(spacing, fits);
+  const double closed = std::max(0.0, std::min(spacing, fits));
   std::vector<scene::Node*> slots;
   while (scene::Node* place = row.find("icon" + std::to_string(slots.size() + 1))) slots.push_back(place);
   const std::size_t places = slots.size();
