@@ -455,5 +455,22 @@ TEST_F(SortieCases, AVoyageTrialWithItsShipTypesNarrowedTakesOnlyThoseTypes) {
   EXPECT_TRUE(says(tables.load(data::Config_Message).at(10).desc));
 }
 
+// A trade fleet is no battle of those modes: a dispatch made after a challenge's squad was shown takes every captain
+// held, 에드먼드 among them.
+TEST_F(SortieCases, ATradeDispatchAfterAChallengeTakesEveryCaptainHeld) {
+  start("SHENJIANG");
+  tap("panel/tian3");
+  Node& firstLine = *top().at("panel/pos").search("ListView")->children().front();
+  tap(firstLine.children().front()->at("goBtn1"));
+  ASSERT_EQ(screen(), kFormation);
+  preview.close(top());
+  preview.close(top());
+  preview.open("BUSINESSROUTEUI");
+  tap(*rowsOf(top().at("panel/layout")).front()->find("Button_1"));
+  ASSERT_EQ(screen(), "ui/business/BusinessDispatch");
+  EXPECT_EQ(captainsShown(), (std::set<int>{1001, 1004, 1005}));
+  EXPECT_EQ(test::textAt(top(), "panel/Text_31"), "3");
+}
+
 }  // namespace
 }  // namespace keel::app
