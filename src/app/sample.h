@@ -398,7 +398,8 @@ struct Sample {
     bool normalCleared = true;
     bool hardCleared = false;
     /// The stage of Config_InstanceData that the player last chose to fight or sweep, which the squad, the battle and
-    /// the sweep then stand for; none yet, so that they stand for the tables' first stage.
+    /// the sweep then stand for; none yet, so that they stand for the tables' first stage. A classic battle's is a
+    /// point of Config_ClassicPoint and a voyage trial's a stage of Config_HeroTrialsInst, as their battle type says.
     std::optional<int> chosen;
     /// The battle type, of Config_GameData.batType, that the chosen stage is fought under, as the feature that chose it
     /// says: a pirate hunt's is `instance` (0).
