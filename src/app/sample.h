@@ -893,7 +893,8 @@ struct Sample {
 
   /// What the player has done to the mails that the mailbox lists: none read or deleted yet.
   struct Mailbox {
-    /// The mails that the server has sent, by their category's tab: a few of each, fewer than the list shows at once.
+    /// The mails that the server has sent, by their category's tab: a few of each, fewer than the list shows at once;
+    /// the guild's come to a member alone.
     Counts<std::string, int> sent = {{"BtnBattle", 5}, {"BtnSys", 4}, {"BtnPersonal", 3}, {"BtnArmy", 2}};
     /// The mails read, those whose attachments are collected and those deleted, by their category's tab and their
     /// place in its list.

@@ -484,6 +484,21 @@ TEST_F(ChatAndMail, ARecruitmentNoticeIsAnsweredOnlyWithoutAGuild) {
   EXPECT_EQ(guild.applications, 0);
 }
 
+// The guild's mails come to its members: a player in no guild finds its tab empty and without a badge.
+TEST_F(ChatAndMail, TheGuildsMailsComeToAMemberAlone) {
+  const auto tab = [this] {
+    scene::Node& mailbox = preview.open("MAIL");
+    const bool badge = mailbox.at("panel/ImgArmy").visible;
+    tap("panel/BtnArmy");
+    const std::size_t rows = rowsOf(top().at("panel/ImgContent")).size();
+    preview.close(top());
+    return std::pair{badge, rows};
+  };
+  EXPECT_EQ(tab(), (std::pair<bool, std::size_t>{false, 0}));
+  preview.sample().guild.joined = true;
+  EXPECT_EQ(tab(), (std::pair<bool, std::size_t>{true, 2}));
+}
+
 TEST_F(ChatAndMail, AMailIsSentOnlyWithARecipientATitleAndABody) {
   scene::Node& writing = preview.open("MAILRECEIVE");
   // The recipient is centred on its box, as the template centres the name; the title and the body are not.

@@ -68,8 +68,12 @@ std::string chosenCategory(Node& mailbox) {
   return std::string(kCategories[0]);
 }
 
+/// The tab of the guild's mails, which come to its members: none to a player in no guild.
+constexpr std::string_view kGuildMails = "BtnArmy";
+
 /// The mails that the server has sent of a category.
 int mailsOf(Preview& preview, const std::string& category) {
+  if (category == kGuildMails && !preview.sample().guild.joined) return 0;
   const std::map<std::string, int>& mails = preview.sample().mailbox.sent;
   const auto sent = mails.find(category);
   return sent == mails.end() ? 0 : std::max(0, sent->second);
