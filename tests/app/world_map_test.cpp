@@ -73,6 +73,23 @@ TEST_F(WorldMapScreens, ATapOnThePortWarsLaneMapDoesNotLeaveIt) {
   EXPECT_EQ(screen(), "mapField/CityWarMap");
 }
 
+// The running battle's badge on the map takes no touch, so no tap on it opens the lane map; the lanes' labels name the
+// attacking guild on the left, for a member, and the port's holder on the right.
+TEST_F(WorldMapScreens, TheRunningBattlesBadgeOpensNothingAndTheLanesNameTheSides) {
+  scene::Node& map = preview.open("worldMap/WorldMap");
+  tap(map.at("runningBattle/Image_1_1"));
+  EXPECT_EQ(screen(), "worldMap/WorldMap");
+  for (const bool member : {false, true}) {
+    preview.sample().guild.joined = member;
+    scene::Node& lanes = preview.open("CITYWARMAP");
+    for (const std::string lane : {"1", "2", "3"}) {
+      EXPECT_EQ(test::textAt(lanes, "t" + lane), member ? "북해 함대" : "444") << member << lane;
+      EXPECT_EQ(test::textAt(lanes, "tr" + lane), "원양 길드") << member << lane;
+    }
+    preview.close(lanes);
+  }
+}
+
 // A region's harbour, which the port's enter button opens, opens nothing: a tap on it opens no other region, and
 // leaves it.
 TEST_F(WorldMapScreens, AHarbourBackdropOpensNothing) {
