@@ -63,7 +63,8 @@ const std::vector<FeatureScreens> kFeatures = {
     {"inn", {"INNMAIN"}},
     {"fourSideWar", {"EXPEDITIONPOINTUI"}},
     {"dianfeng", {"HEROVSHERO"}},
-    {"tower", {"TOWERCHALLENGE"}},
+    // The storm realm's shop sells for the coins that its floors pay.
+    {"tower", {"TOWERCHALLENGE", "SHOPTOWER"}},
     {"qijinqichu", {"QIJINQICHUMAIN", "QIJINQICHUCHALLENGE"}},
     {"kingdomFortress", {"KINGDOMFORTRESS"}},
     {"legend", {"LEGENDBATTLEMAP"}},
