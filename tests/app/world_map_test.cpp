@@ -73,9 +73,20 @@ TEST_F(WorldMapScreens, ATapOnThePortWarsLaneMapDoesNotLeaveIt) {
   EXPECT_EQ(screen(), "mapField/CityWarMap");
 }
 
-// The running battle's badge on the map takes no touch, so no tap on it opens the lane map; the lanes' labels name the
-// attacking guild on the left, for a member, and the port's holder on the right.
+// The port's plate and the running battle's badge take no touch: on their own a tap on them opens neither the port's
+// menu nor the lane map, and on the map no tap on the badge opens the lane map. The lanes' labels name the attacking
+// guild on the left, for a member, and the port's holder on the right.
 TEST_F(WorldMapScreens, TheRunningBattlesBadgeOpensNothingAndTheLanesNameTheSides) {
+  struct Untouched {
+    const char *layout, *node, *notOpened;
+  };
+  for (const auto& [layout, node, notOpened] :
+       {Untouched{"ui/worldMapUI/CityNameNode", "Image_Name_Bg", "ui/worldMapUI/CityMenu3"},
+        Untouched{"ui/worldMapUI/CityStateNode2", "Image_1_1", "mapField/CityWarMap"}}) {
+    tap(preview.open(layout).at(node));
+    EXPECT_THAT(preview.openLayouts(), testing::Not(testing::Contains(notOpened))) << layout;
+    while (!screen().empty()) preview.close(top());
+  }
   scene::Node& map = preview.open("worldMap/WorldMap");
   tap(map.at("runningBattle/Image_1_1"));
   EXPECT_EQ(screen(), "worldMap/WorldMap");

@@ -32,11 +32,19 @@ using scene::Vec2;
 
 constexpr std::string_view kTapMenu = "ui/worldMapUI/CityMenu3";
 
-/// A port's name plate, named by its row of Config_City; without the row it keeps the template's words. A tap on the
-/// plate opens the tap menu of this port.
+/// A port's name plate, named by its row of Config_City; without the row it keeps the template's words. The plate
+/// takes no touch: the port itself, which the patch of sea holds under the plate, opens the tap menu of this port.
 Wire port(int id, Vec2 spot) {
   const std::string plate = "port" + std::to_string(id);
   return group({
+      runs([id, spot](Preview& preview, scene::Node& root) {
+        scene::Node& harbour = root.add(std::make_unique<scene::ContainerNode>(scene::NodeRecord{
+            .name = "harbour" + std::to_string(id), .touch = true, .position = spot, .anchor = {0.5, 0.5}, .size = scene::Size{150, 60}}));
+        whenTapped(harbour, [&preview, id] {
+          preview.sample().portInView = id;
+          preview.open(kTapMenu);
+        });
+      }),
       holds("", "ui/worldMapUI/CityNameNode").named(plate).at(spot.x, spot.y),
       runs([id, plate](Preview& preview, scene::Node& root) {
         if (const data::City* row = preview.tables().load(data::Config_City).find(id)) {
@@ -48,10 +56,6 @@ Wire port(int id, Vec2 spot) {
         const bool ours = holder == sample.guild.name;
         root.at(plate + "/Text_1").visible =
             sample.guild.joined && id == sample.guild.portAtWar && !holder.empty() && !ours;
-        whenTapped(root.at(plate + "/Image_Name_Bg"), [&preview, id] {
-          preview.sample().portInView = id;
-          preview.open(kTapMenu);
-        });
       }),
   });
 }
@@ -136,11 +140,8 @@ const Wiring searchResult = wiring("ui/worldMapUI/SearchNode").of({
 
 // Ports.
 
-// A plate by itself opens the menu of the port in view; on the map each plate opens its own port's.
-const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({
-    opens("Image_Name_Bg", kTapMenu),
-    madeTouchable("Image_Name_Bg", "a tap on a port's plate opens the port's menu"),
-});
+// No node of a port's plate takes a touch; on the map the port beneath it opens its menu.
+const Wiring namePlate = wiring("ui/worldMapUI/CityNameNode").of({});
 
 // The coming battle is the one that the player's guild has declared over the port at war, so the badge bears its name;
 // a player in no guild sees another guild's, which the server names. Its countdown runs on the server's clock.
