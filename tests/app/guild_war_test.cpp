@@ -428,23 +428,46 @@ TEST_F(GuildWarScreens, TheCampCountsTheFoodOfTheChosenFleetsSorties) {
       });
 }
 
+// A chosen guild goes into the slot pressed, and one that a slot holds is not offered to another: the list for a second
+// slot leaves it out. An empty slot shows a plus on the page and on the screen alike.
 TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
-  test::play(*this,
-             {
-                 {"ui/faction/JunFu", {"Panel/taofa1/Button"}, "ui/faction/TaoFaList"},
-                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa1/Text", "원양 길드"},
-                 {"ui/faction/JunFu", {"Panel/taofa1/Button", "panel/Button_1"}, {}, "Panel/taofa2/add", {}, true},
-                 {"ui/faction/JunFu", {}, {}, "Panel/taofa1/add", {}, true},
-                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa1", "원양 길드"},
-                 {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "파티 1"},
-                 // A guild let go in the list stays so while the list is open.
-                 {"ui/junfu/JunFuUI",
-                  {"panel/taofa2", "panel/bgRef/(placed)/Node/bg"},
-                  "ui/junfu/TaoFaList",
-                  "panel/bgRef/(placed)/Node/gou",
-                  {},
-                  false},
-             });
+  const std::string pressThird = "Panel/taofa3/Button";
+  test::play(*this, {
+                        {"ui/faction/JunFu", {pressThird}, "ui/faction/TaoFaList"},
+                        {"ui/faction/JunFu", {pressThird, "panel/Button_1"}, {}, "Panel/taofa3/Text", "원양 길드"},
+                        {"ui/faction/JunFu", {pressThird, "panel/Button_1"}, {}, "Panel/taofa1/add", {}, true},
+                        {"ui/faction/JunFu",
+                         {pressThird, "panel/Button_1", "Panel/taofa2/Button"},
+                         "ui/faction/TaoFaList",
+                         "panel/bgRef",
+                         {},
+                         {},
+                         0},
+                        {"ui/faction/JunFu",
+                         {pressThird, "panel/Button_1", "Panel/taofa2/Button", "panel/Button_1"},
+                         {},
+                         "Panel/taofa2/add",
+                         {},
+                         true},
+                        {"ui/faction/JunFu", {}, {}, "Panel/taofa3/add", {}, true},
+                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1", "+"},
+                        {"ui/junfu/JunFuUI", {}, {}, "panel/taofa1/icon", {}, false},
+                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2", "원양 길드"},
+                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa2/icon", {}, true},
+                        {"ui/junfu/JunFuUI", {"panel/taofa2", "panel/Button_1"}, {}, "panel/taofa1", "+"},
+                        {"ui/junfu/JunFuUI",
+                         {"panel/taofa2", "panel/Button_1", "panel/taofa1", "panel/Button_1"},
+                         {},
+                         "panel/taofa1",
+                         "+"},
+                        // A guild let go in the list stays so while the list is open.
+                        {"ui/junfu/JunFuUI",
+                         {"panel/taofa2", "panel/bgRef/(placed)/Node/bg"},
+                         "ui/junfu/TaoFaList",
+                         "panel/bgRef/(placed)/Node/gou",
+                         {},
+                         false},
+                    });
 
   // The sample knows one other guild, which holds the port at war: the list names it once, with its one port, and a
   // confirm fills one slot with it.
@@ -474,6 +497,19 @@ TEST_F(GuildWarScreens, ChosenGuildsFillTheCampsTargetSlots) {
   ASSERT_EQ(screen(), "ui/junfu/JunFuUI");
   EXPECT_EQ(top().at<scene::ButtonNode>("panel/taofa1").title, "남양 길드");
   EXPECT_NE(top().at<scene::ButtonNode>("panel/taofa2").title, "원양 길드");
+
+  // The page in the guild war hub puts the first guild ticked into the slot pressed as well, and the next into the
+  // first empty one.
+  while (!screen().empty()) preview.close(top());
+  preview.sample().player.level = test::shipped(data::Config_GameData).newBie.openLvs.at("junfu").lv;
+  preview.open("FACTIONINFO");
+  tap("Image_172/Image_91/Button_1");
+  tap(top().search("taofa2")->at("Button"));
+  ASSERT_EQ(screen(), "ui/faction/TaoFaList");
+  tap("panel/Button_1");
+  EXPECT_EQ(test::textAt(*top().search("taofa2"), "Text"), "원양 길드");
+  EXPECT_EQ(test::textAt(*top().search("taofa1"), "Text"), "남양 길드");
+  EXPECT_TRUE(top().search("taofa3")->at("add").visible);
 }
 
 // The sorties started and the ports picked stay so when the camp is filled again.
