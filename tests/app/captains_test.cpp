@@ -805,7 +805,43 @@ TEST_F(CaptainScreens, AHeldLevelUpButtonRaisesLevelAfterLevelUntilARefusal) {
   hold("ProjectNode_1/panel/LvUp_Button", 3);
   EXPECT_EQ(test::textAt(page, "skill_box_2/num_txt"), "12");
   EXPECT_FALSE(page.at<scene::ButtonNode>("ProjectNode_1/panel/LvUp_Button").enabled);
+  EXPECT_TRUE(page.at("ProjectNode_1/panel/GoGet_Button").visible);
   EXPECT_EQ(sample.player.silver, 1);
+}
+
+// The foot of the level-up shows one control: the level-up button while the next level can be had, the go button while
+// only its silver is lacking, which leads to the bank where silver is had, and the condition while the captain's level
+// is short. The popup offers its buy button alike, and keeps its condition line over a grey level-up button.
+TEST_F(CaptainScreens, ASkillShortOfItsSilverLeadsToTheBank) {
+  Sample& sample = preview.sample();
+  sample.captain.level = 15;
+  const int price = test::shipped(data::Config_HeroSkillLv).at(sample.captain.skillLevels[0] + 1).cost;
+  const std::string foot = "ProjectNode_1/panel/";
+  sample.player.silver = price - 1;
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "GoGet_Button", {}, true},
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "LvUp_Button", {}, false},
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "tip", {}, false},
+                             {"ui/heroui/NodeSkill", {foot + "GoGet_Button"}, "ui/PlayerInfo/FuKuUI"},
+                             {"HEROSKILLLVUP", {}, {}, "panel/GoGet_Button", {}, true},
+                             {"HEROSKILLLVUP", {}, {}, "panel/LvUp_Button", {}, false},
+                             {"HEROSKILLLVUP", {"panel/GoGet_Button"}, "ui/PlayerInfo/FuKuUI"},
+                         });
+  sample.player.silver = price;
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "GoGet_Button", {}, false},
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "LvUp_Button", {}, true},
+                             {"HEROSKILLLVUP", {}, {}, "panel/GoGet_Button", {}, false},
+                         });
+  // Short of both, the captain's level is what the foot names.
+  sample.captain.level = app::Sample{}.captain.level;
+  sample.player.silver = 0;
+  test::playApart(*this, {
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "GoGet_Button", {}, false},
+                             {"ui/heroui/NodeSkill", {}, {}, foot + "tip", {}, true},
+                             {"HEROSKILLLVUP", {}, {}, "panel/GoGet_Button", {}, false},
+                             {"HEROSKILLLVUP", {}, {}, "panel/tip", {}, true},
+                         });
 }
 
 // The talent page shows the stage of the next talent, each talent's effect in the formula book's words, and the next
